@@ -1,0 +1,12 @@
+#include "KXRegistration.h"
+
+#include "KXBasic.h"
+#include "KXList.h"
+
+void RegisterCoreClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  TKXBasic::RegisterClass();
+  TKXList::RegisterClass();
+}

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian 12 packages that building and testing Taxaro need.
+# Quiet and quick when everything is already there; needs root (or sudo) otherwise.
+set -eu
+
+packages="build-essential cmake ninja-build ccache pkg-config
+qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev"
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null

@@ -1,0 +1,202 @@
+#include "core/KXException.h"
+#include "core/KXFiles.h"
+#include "platform/rtl/SystemError.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The message of the EKXException that the call raises.
+template <class Call>
+std::string RaisedMessage(Call call) {
+  try {
+    call();
+  } catch (const EKXException& e) {
+    return e.Message();
+  }
+  ADD_FAILURE() << "no EKXException";
+  return {};
+}
+
+}  // namespace
+
+TEST(KXFiles, FileExistFindsFilesFoldersAndMatchingPatterns) {
+  TempDir dir;
+  dir.Write("odhad.pos", "");
+  EXPECT_TRUE(FileExist(dir.File("odhad.pos").c_str()));
+  EXPECT_TRUE(FileExist(TKXString(dir.File("odhad.pos").c_str())));
+  EXPECT_TRUE(FileExist(dir.Path().c_str()));
+  EXPECT_TRUE(FileExist(dir.File("*.POS").c_str()));
+  EXPECT_TRUE(FileExist((dir.Path() + "\\odhad.pos").c_str()));
+  EXPECT_FALSE(FileExist(dir.File("*.rtf").c_str()));
+  EXPECT_FALSE(FileExist(dir.File("ODHAD.pos").c_str()));
+  EXPECT_FALSE(FileExist(dir.File("missing/odhad.pos").c_str()));
+  EXPECT_FALSE(FileExist(static_cast<const char*>(nullptr)));
+  EXPECT_FALSE(FileExist(""));
+}
+
+TEST(KXFiles, DirExistOnlyForFolders) {
+  TempDir dir;
+  dir.Write("a.txt", "");
+  EXPECT_TRUE(DirExist(dir.Path().c_str()));
+  EXPECT_TRUE(DirExist(TKXString((dir.Path() + "/").c_str())));
+  EXPECT_FALSE(DirExist(dir.File("a.txt").c_str()));
+  EXPECT_FALSE(DirExist(dir.File("missing").c_str()));
+  EXPECT_FALSE(DirExist(static_cast<const char*>(nullptr)));
+}
+
+TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
+  TempDir dir;
+  const std::string source = dir.Write("a.txt", "new");
+  const std::string target = dir.Write("b.txt", "old");
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), false); }),
+            SystemErrorMessage(EEXIST));
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_TRUE(KXCopyFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
+  EXPECT_EQ(Read(target), "new");
+  EXPECT_TRUE(KXCopyFile(source.c_str(), dir.File("c.txt").c_str(), false));
+  EXPECT_EQ(Read(dir.File("c.txt")), "new");
+}
+
+TEST(KXFiles, CopyOfAMissingFileRaisesWithTheSystemsText) {
+  TempDir dir;
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(dir.File("missing").c_str(), dir.File("b").c_str(), true); }),
+            SystemErrorMessage(ENOENT));
+}
+
+TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {
+  TempDir dir;
+  const std::string source = dir.Write("a.txt", "new");
+  const std::string target = dir.Write("b.txt", "old");
+
+  EXPECT_FALSE(KXRenameFile(dir.File("missing").c_str(), target.c_str(), true));
+  EXPECT_EQ(Read(target), "old");
+  EXPECT_FALSE(KXRenameFile(source.c_str(), dir.File("no/such/folder/b.txt").c_str(), true));
+  EXPECT_EQ(Read(source), "new");
+
+  EXPECT_FALSE(KXRenameFile(AnsiString(source), AnsiString(target), false));
+  EXPECT_EQ(Read(source), "new");
+  EXPECT_EQ(Read(target), "old");
+
+  EXPECT_TRUE(KXRenameFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
+  EXPECT_FALSE(fs::exists(source));
+  EXPECT_EQ(Read(target), "new");
+}
+
+TEST(KXFiles, RenameOntoItselfKeepsTheFile) {
+  TempDir dir;
+  const std::string file = dir.Write("a.txt", "keep");
+  EXPECT_TRUE(KXRenameFile(file.c_str(), file.c_str(), true));
+  EXPECT_EQ(Read(file), "keep");
+}
+
+TEST(KXFiles, RemoveFileSaysFalseForAMissingFileAndRaisesWhenDeletionFails) {
+  TempDir dir;
+  const std::string file = dir.Write("a.txt", "");
+  EXPECT_TRUE(RemoveFile(file.c_str()));
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(RemoveFile(TKXString(file.c_str())));
+  EXPECT_FALSE(RemoveFile(static_cast<const char*>(nullptr)));
+  EXPECT_EQ(RaisedMessage([&] { RemoveFile(dir.Path().c_str()); }), SystemErrorMessage(EISDIR));
+}
+
+TEST(KXFiles, RemoveFullDirEmptiesTheTreeAndKeepsItsFolders) {
+  TempDir dir;
+  const std::string root = dir.File("obnova");
+  dir.Write("obnova/a.pos", "");
+  dir.Write("obnova/.hidden", "");
+  dir.Write("obnova/sub/b.rtf", "");
+  const std::string locked = dir.Write("obnova/sub/deeper/locked.txt", "");
+  fs::permissions(locked, fs::perms::owner_read);
+  const std::string outside = dir.Write("outside/keep.txt", "keep");
+  fs::create_directory_symlink(dir.File("outside"), dir.File("obnova/link"));
+
+  RemoveFullDir(root.c_str());
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    left.push_back(entry.path().string().substr(root.size() + 1));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"link", "sub", "sub/deeper"}));
+  EXPECT_EQ(Read(outside), "keep") << "a link is not followed out of the tree";
+}
+
+TEST(KXFiles, RemoveFullDirIgnoresMissingAndEmptyFolders) {
+  TempDir dir;
+  RemoveFullDir(dir.File("missing").c_str());
+  RemoveFullDir("");
+  RemoveFullDir(static_cast<const char*>(nullptr));
+  RemoveFullDir(TKXString(dir.Path().c_str()));
+  EXPECT_TRUE(fs::is_directory(dir.Path()));
+}
+
+TEST(KXFiles, MakeDirCreatesOneFolderAndIgnoresFailure) {
+  TempDir dir;
+  MakeDir(dir.File("a").c_str());
+  EXPECT_TRUE(fs::is_directory(dir.File("a")));
+  MakeDir(TKXString(dir.File("a").c_str()));
+  MakeDir(dir.File("x/y").c_str());
+  EXPECT_FALSE(fs::exists(dir.File("x")));
+  MakeDir(static_cast<const char*>(nullptr));
+}
+
+TEST(KXFiles, ProgramAndTemporaryFolders) {
+  const std::string exe = fs::canonical("/proc/self/exe").string();
+  EXPECT_EQ(GetExeName(), exe.c_str());
+  const std::string exeDir = fs::path(exe).parent_path().string() + "/";
+  EXPECT_EQ(GetExeDir(), exeDir.c_str());
+  TKXString out;
+  GetExeDir(out);
+  EXPECT_EQ(out, exeDir.c_str());
+  GetExeName(out);
+  EXPECT_EQ(out, exe.c_str());
+
+  TempDir dir;
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  ::setenv("TMPDIR", dir.Path().c_str(), 1);
+  const TKXString tmp = GetTmpDir();
+  GetTmpDir(out);
+  old ? ::setenv("TMPDIR", saved.c_str(), 1) : ::unsetenv("TMPDIR");
+  EXPECT_EQ(tmp, (dir.Path() + "/").c_str());
+  EXPECT_EQ(out, tmp);
+}
+
+TEST(KXFiles, SpecialFoldersHaveNoTrailingSeparator) {
+  EXPECT_EQ(GetDataApplicationDir(false), "/var/lib/taxaro");
+  EXPECT_EQ(GetCommonApplicationDir(),
+            (fs::canonical("/proc/self/exe").parent_path().string() + "/share").c_str());
+  for (const TKXString& folder :
+       {GetDataApplicationDir(true), GetDocumentsDir(true), GetDocumentsDir(false), GetDesktopDir()}) {
+    ASSERT_FALSE(folder.IsEmpty());
+    EXPECT_EQ(folder[0], '/');
+    EXPECT_NE(folder[folder.Length() - 1], '/');
+  }
+  EXPECT_EQ(GetName(GetDataApplicationDir(true)), "Taxaro");
+  EXPECT_EQ(GetDocumentsDir(false), GetDocumentsDir(true));
+}
+
+TEST(KXFiles, DiskQuestionsAnswerForTheRootFileSystem) {
+  EXPECT_TRUE(DiskExist('C'));
+  EXPECT_TRUE(DiskExist('Q'));
+  EXPECT_GT(GetDiskSize('C'), 0u);
+  EXPECT_LE(GetDiskFree('C'), GetDiskSize('C'));
+}

@@ -1,0 +1,76 @@
+#include "platform/rtl/Stream.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(MemoryStream, WritesSeeksAndReadsBack) {
+  TMemoryStream stream;
+  const std::uint32_t value = 0x01020304;
+  stream.WriteBuffer(&value, sizeof value);
+  stream.WriteBuffer("abc", 3);
+  EXPECT_EQ(stream.GetSize(), 7);
+  EXPECT_EQ(stream.Bytes(), std::string("\x04\x03\x02\x01" "abc", 7));
+
+  stream.SetPosition(4);
+  char text[3];
+  stream.ReadBuffer(text, 3);
+  EXPECT_EQ(std::string(text, 3), "abc");
+  EXPECT_EQ(stream.Remaining(), 0);
+}
+
+TEST(MemoryStream, ShortReadRaisesAndPlainReadSaysHowFar) {
+  TMemoryStream stream;
+  stream.WriteBuffer("ab", 2);
+  stream.SetPosition(0);
+  char buffer[4];
+  EXPECT_THROW(stream.ReadBuffer(buffer, 4), EReadError);
+  stream.SetPosition(1);
+  EXPECT_EQ(stream.Read(buffer, 4), 1u);
+}
+
+TEST(MemoryStream, SetSizeTruncatesAndKeepsThePositionInside) {
+  TMemoryStream stream;
+  stream.WriteBuffer("abcdef", 6);
+  stream.SetSize(2);
+  EXPECT_EQ(stream.GetPosition(), 2);
+  EXPECT_EQ(stream.Bytes(), "ab");
+}
+
+TEST(FileStream, CreatesWritesAndReopensForReading) {
+  TempDir dir;
+  const std::string path = dir.File("a.bin");
+  {
+    TFileStream out(path, fmCreate);
+    out.WriteBuffer("hello", 5);
+  }
+  TFileStream in(path, fmOpenRead | fmShareDenyWrite);
+  EXPECT_EQ(in.GetSize(), 5);
+  char buffer[5];
+  in.ReadBuffer(buffer, 5);
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+  EXPECT_THROW(in.ReadBuffer(buffer, 1), EReadError);
+}
+
+TEST(FileStream, OpeningAMissingFileOrAFolderRaisesWithTheReason) {
+  TempDir dir;
+  try {
+    TFileStream in(dir.File("missing.bin"), fmOpenRead);
+    FAIL() << "no exception";
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(e.Message().find("missing.bin"), std::string::npos);
+  }
+  EXPECT_THROW(TFileStream(dir.Path(), fmOpenRead), EFOpenError);
+  EXPECT_THROW(TFileStream(dir.File("no/such/folder.bin"), fmCreate), EFCreateError);
+}
+
+TEST(FileStream, MemoryStreamSavesAndLoadsFiles) {
+  TempDir dir;
+  TMemoryStream out;
+  out.WriteBuffer("xyz", 3);
+  out.SaveToFile(dir.File("m.bin"));
+  TMemoryStream in;
+  in.LoadFromFile(dir.File("m.bin"));
+  EXPECT_EQ(in.Bytes(), "xyz");
+  EXPECT_EQ(in.GetPosition(), 0);
+}

@@ -1,0 +1,5 @@
+#include "TestStartup.h"
+
+#include "core/KXRegistration.h"
+
+void TestStartup() { RegisterCoreClasses(); }

@@ -1,0 +1,4 @@
+#include "TestStartup.h"
+
+// The platform layers register nothing.
+void TestStartup() {}
