@@ -1,5 +1,6 @@
 #include "RtfStorage.h"
 
+#include "RtfPlainText.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
 
@@ -13,6 +14,8 @@ void TWPRtfText::Assign(const TWPRtfText* source) {
   if (source == this) return;
   rtf_ = source ? source->rtf_ : AnsiString();
 }
+
+AnsiString TWPRtfText::GetPlainText() const { return rtf::ToPlainText(rtf_); }
 
 void TWPRtfStorage::SaveToStream(TStream& stream) const {
   const AnsiString& rtf = text_.GetRtf();

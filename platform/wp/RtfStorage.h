@@ -16,6 +16,8 @@ class TWPRtfText {
   // Copies the rich text of another storage's text; null empties this one.
   void Assign(const TWPRtfText* source);
   const AnsiString& GetRtf() const { return rtf_; }
+  // The text without formatting, as the "ANSI" save format gives it (see RtfPlainText.h).
+  AnsiString GetPlainText() const;
   void SetRtf(AnsiString rtf) { rtf_ = std::move(rtf); }
   bool IsEmpty() const { return rtf_.empty(); }
   void Clear() { rtf_.clear(); }

@@ -1,0 +1,173 @@
+#include "FileLexikon.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "LexikonDate.h"
+#include "LexikonFile.h"
+#include "platform/rtl/Cp1250Literal.h"
+
+namespace {
+
+constexpr const char* kNoPlace = "Chybí místo pro výsledek."_cp;
+
+}  // namespace
+
+FileLexikon::FileLexikon() : loadError_("Data nebyla načtena."_cp), datum_(LexikonToday()) {}
+
+bool FileLexikon::Load(const AnsiString& path) {
+  current_ = {};
+  data_.reset();
+  try {
+    data_ = std::make_unique<LexikonData>(ReadLexikonFile(path));
+    loadError_.clear();
+    return true;
+  } catch (const ELexikonFileError& error) {
+    loadError_ = error.Message();
+    return false;
+  }
+}
+
+HRESULT FileLexikon::Refuse(HRESULT result, AnsiString message) {
+  errorMessage_ = std::move(message);
+  return result;
+}
+
+AnsiString FileLexikon::NotAvailableMessage() const {
+  return "Číselník obcí není k dispozici: "_cp + loadError_;
+}
+
+HRESULT FileLexikon::SelectKU(DWORD kodKU) {
+  current_ = {};
+  if (!data_) {
+    errorMessage_ = NotAvailableMessage();
+    return S_FALSE;
+  }
+  const LexikonKU* ku = data_->FindKU(kodKU);
+  if (!ku) {
+    errorMessage_ = "Katastrální území s kódem "_cp + std::to_string(kodKU) + " není v číselníku obcí."_cp;
+    return S_FALSE;
+  }
+  // The file's references were checked when it was read, so the record is complete.
+  const LexikonObec* obec = data_->FindObec(ku->Obec);
+  current_ = {ku, obec, data_->FindKraj(obec->Kraj), data_->FindOkres(obec->Kraj, obec->Okres)};
+  return S_OK;
+}
+
+HRESULT FileLexikon::get_ValidData(BOOL* valid) {
+  if (!valid) return Refuse(E_POINTER, kNoPlace);
+  *valid = current_.ku != nullptr;
+  return S_OK;
+}
+
+HRESULT FileLexikon::get_ErrorMessage(AnsiString* message) {
+  if (!message) return Refuse(E_POINTER, kNoPlace);
+  *message = errorMessage_;
+  return S_OK;
+}
+
+template <typename T, typename Read>
+HRESULT FileLexikon::Give(T* out, Read read) {
+  if (!out) return Refuse(E_POINTER, kNoPlace);
+  *out = current_.ku ? read(current_) : T{};
+  return S_OK;
+}
+
+HRESULT FileLexikon::get_KodKraje(BYTE* kod) {
+  return Give(kod, [](const Record& r) { return r.obec->Kraj; });
+}
+
+HRESULT FileLexikon::get_KodOkresu(BYTE* kod) {
+  return Give(kod, [](const Record& r) { return r.obec->Okres; });
+}
+
+HRESULT FileLexikon::get_KodObce(DWORD* kod) {
+  return Give(kod, [](const Record& r) { return r.obec->Kod; });
+}
+
+HRESULT FileLexikon::get_PSC(LONG* psc) {
+  return Give(psc, [](const Record& r) { return r.obec->PSC; });
+}
+
+HRESULT FileLexikon::get_NazevKU(AnsiString* nazev) {
+  return Give(nazev, [](const Record& r) { return r.ku->Nazev; });
+}
+
+HRESULT FileLexikon::get_NazevKraje(AnsiString* nazev) {
+  return Give(nazev, [](const Record& r) { return *r.kraj; });
+}
+
+HRESULT FileLexikon::get_NazevOkresu(AnsiString* nazev) {
+  return Give(nazev, [](const Record& r) { return *r.okres; });
+}
+
+HRESULT FileLexikon::get_NazevObce(AnsiString* nazev) {
+  return Give(nazev, [](const Record& r) { return r.obec->Nazev; });
+}
+
+HRESULT FileLexikon::get_PocetObyvatel(DWORD* pocet) {
+  return Give(pocet, [this](const Record& r) { return PopulationAt(*r.obec, datum_); });
+}
+
+HRESULT FileLexikon::get_PrumCenaZem(double* cena) {
+  return Give(cena, [](const Record& r) { return r.ku->PrumCenaZem; });
+}
+
+HRESULT FileLexikon::get_Datum(LONG* datum) {
+  if (!datum) return Refuse(E_POINTER, kNoPlace);
+  *datum = datum_;
+  return S_OK;
+}
+
+HRESULT FileLexikon::SelectDate(LONG datum) {
+  datum_ = datum;
+  return S_OK;
+}
+
+template <typename Select>
+HRESULT FileLexikon::List(Select select, LexikonPair* buffer, DWORD* count) {
+  if (!count) return Refuse(E_POINTER, "Chybí místo pro počet položek seznamu."_cp);
+  constexpr LexikonPair kClosing{nullptr, 0};
+  const DWORD room = buffer ? *count : 0;
+  // Whatever follows, a buffer that has room reads as a list.
+  if (room > 0) buffer[0] = kClosing;
+  if (!data_) {
+    *count = 0;
+    return Refuse(E_FAIL, NotAvailableMessage());
+  }
+  const LexikonData::List& list = select(*data_);
+  const auto needed = static_cast<DWORD>(list.size() + 1);
+  *count = needed;
+  if (!buffer) return S_OK;
+  if (room < needed)
+    return Refuse(E_NOT_SUFFICIENT_BUFFER, "Seznam z číselníku obcí se nevešel do připraveného místa."_cp);
+  std::copy(list.begin(), list.end(), buffer);
+  buffer[list.size()] = kClosing;
+  return S_OK;
+}
+
+HRESULT FileLexikon::LexikonListKraje(LexikonPair* buffer, DWORD* count) {
+  return List(
+      [](const LexikonData& data) -> const auto& { return data.Kraje(); }, buffer, count);
+}
+
+HRESULT FileLexikon::LexikonListOkresy(BYTE kodKraje, LexikonPair* buffer, DWORD* count) {
+  return List(
+      [=](const LexikonData& data) -> const auto& { return data.Okresy(kodKraje); }, buffer, count);
+}
+
+HRESULT FileLexikon::LexikonListObce(BYTE kodKraje, BYTE kodOkresu, LexikonPair* buffer, DWORD* count) {
+  return List(
+      [=](const LexikonData& data) -> const auto& { return data.Obce(kodKraje, kodOkresu); }, buffer, count);
+}
+
+HRESULT FileLexikon::LexikonListKU(DWORD kodObce, LexikonPair* buffer, DWORD* count) {
+  return List(
+      [=](const LexikonData& data) -> const auto& { return data.KatastralniUzemi(kodObce); }, buffer, count);
+}
+
+HRESULT FileLexikon::LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) {
+  return List(
+      [=](const LexikonData& data) -> const auto& { return data.CastiObce(kodObce); }, buffer, count);
+}

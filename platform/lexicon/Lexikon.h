@@ -1,0 +1,60 @@
+#pragma once
+
+#include "HResult.h"
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/WinTypes.h"
+
+// One entry of a lexicon list: a name and the code that goes with it. A list ends with a
+// closing pair whose name is null. The names belong to the lexicon and stay valid while it
+// lives and keeps its data.
+struct LexikonPair {
+  const char* Name;
+  DWORD Code;
+};
+
+// The municipality lexicon: regions, districts, municipalities, their parts and cadastral
+// areas. It has a current record (a cadastral area with everything above it) and a current
+// date, to which the population refers. Texts are code page 1250; dates are day counts
+// since 30 December 1899.
+class ILexikon {
+ public:
+  virtual ~ILexikon() = default;
+
+  // Makes the cadastral area current. An unknown code, or data that could not be loaded,
+  // leaves no current record and a message for get_ErrorMessage; the call still succeeds
+  // (S_FALSE), so that callers decide through get_ValidData.
+  virtual HRESULT SelectKU(DWORD kodKU) = 0;
+  // Non-zero while a current record exists.
+  virtual HRESULT get_ValidData(BOOL* valid) = 0;
+  // The text of the last failed selection or refused call.
+  virtual HRESULT get_ErrorMessage(AnsiString* message) = 0;
+
+  // The current record. Without one: zeros and empty texts.
+  virtual HRESULT get_KodKraje(BYTE* kod) = 0;
+  virtual HRESULT get_KodOkresu(BYTE* kod) = 0;
+  virtual HRESULT get_KodObce(DWORD* kod) = 0;
+  virtual HRESULT get_PSC(LONG* psc) = 0;
+  virtual HRESULT get_NazevKU(AnsiString* nazev) = 0;
+  virtual HRESULT get_NazevKraje(AnsiString* nazev) = 0;
+  virtual HRESULT get_NazevOkresu(AnsiString* nazev) = 0;
+  virtual HRESULT get_NazevObce(AnsiString* nazev) = 0;
+  // The municipality's population at the current date.
+  virtual HRESULT get_PocetObyvatel(DWORD* pocet) = 0;
+  // Average price of agricultural land in the cadastral area.
+  virtual HRESULT get_PrumCenaZem(double* cena) = 0;
+
+  virtual HRESULT get_Datum(LONG* datum) = 0;
+  virtual HRESULT SelectDate(LONG datum) = 0;
+
+  // Lists, each asked twice. Without a buffer, *count receives the number of pairs the
+  // list holds, its closing pair included. With a buffer, *count gives the buffer's room in
+  // pairs and receives the number of pairs written. A buffer with too little room gets only
+  // the closing pair (when it has room for that) and the call fails with
+  // E_NOT_SUFFICIENT_BUFFER, *count then holding the room needed. An unknown region,
+  // district or municipality gives a list of the closing pair alone.
+  virtual HRESULT LexikonListKraje(LexikonPair* buffer, DWORD* count) = 0;
+  virtual HRESULT LexikonListOkresy(BYTE kodKraje, LexikonPair* buffer, DWORD* count) = 0;
+  virtual HRESULT LexikonListObce(BYTE kodKraje, BYTE kodOkresu, LexikonPair* buffer, DWORD* count) = 0;
+  virtual HRESULT LexikonListKU(DWORD kodObce, LexikonPair* buffer, DWORD* count) = 0;
+  virtual HRESULT LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) = 0;
+};

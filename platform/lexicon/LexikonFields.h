@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/WinTypes.h"
+
+// The fields of a lexicon data file line, each read strictly: a field that is not exactly
+// what its kind allows gives nothing.
+namespace lexikon_fields {
+
+std::vector<std::string_view> SplitTabs(std::string_view line);
+
+// Decimal digits only (no sign, no blanks), at most max.
+std::optional<std::uint64_t> Number(std::string_view field, std::uint64_t max);
+
+// A date written YYYY-MM-DD, as a day count since 30 December 1899.
+std::optional<LONG> Date(std::string_view field);
+
+// A non-negative decimal number with "." before the decimals: "12", "12.5".
+std::optional<double> Price(std::string_view field);
+
+// A name in UTF-8: not empty, not too long, no control characters, and every character
+// one that code page 1250 has. Given in code page 1250.
+std::optional<AnsiString> Name(std::string_view utf8);
+
+}  // namespace lexikon_fields

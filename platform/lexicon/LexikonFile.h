@@ -1,0 +1,15 @@
+#pragma once
+
+#include "LexikonData.h"
+#include "platform/rtl/Exception.h"
+
+// A lexicon data file that cannot be read or is damaged. The message, in Czech, names the
+// file and, for a damaged line, its number.
+class ELexikonFileError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Reads a lexicon data file (UTF-8 text, described in docs/lexicon.md) whole: every line is
+// checked, and the first fault raises ELexikonFileError.
+LexikonData ReadLexikonFile(const AnsiString& path);
