@@ -43,6 +43,10 @@ class TKXList : public TKXBasic {
   // further. An unknown class, a class that is not a TKXBasic, a count the stream cannot hold
   // or lists nested too deep raise, leaving the list as it was.
   void Read(TStream* stream) override;
+  // The same; when unknownAware is set, elements that are data records are read without
+  // needing their classes, so records of classes unknown to this program or stored by an
+  // older version can be read.
+  void Read(TStream* stream, bool unknownAware);
 
   std::uint16_t GetCount() const { return std::uint16_t(items_.size()); }
   bool IsReference(std::uint16_t position) const { return refs_.at(position) != 0; }
@@ -67,6 +71,9 @@ class TKXList : public TKXBasic {
   TKXBasic* GetItem(std::uint16_t position) const;
   TKXListCursor* GetPtr(std::uint16_t position);
 
+  // Replaces the content by owned copies of the other list's elements, which must all be
+  // data records (EKXException otherwise, with the list unchanged); null empties the list.
+  void Assign(const TKXList* other);
   // Makes this list reference every element of the other. Owned elements that the other
   // list does not hold are destroyed; those it holds stay alive.
   void AssignRef(const TKXList* other);

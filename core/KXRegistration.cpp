@@ -1,6 +1,8 @@
 #include "KXRegistration.h"
 
 #include "KXBasic.h"
+#include "KXDataObject.h"
+#include "KXDateTime.h"
 #include "KXList.h"
 
 void RegisterCoreClasses() {
@@ -9,4 +11,6 @@ void RegisterCoreClasses() {
   registered = true;
   TKXBasic::RegisterClass();
   TKXList::RegisterClass();
+  TKXDateTime::RegisterClass();
+  RegisterDataObjectClasses();
 }

@@ -4,6 +4,6 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja "$@"
+  cmake -S . -B build -G Ninja -DTAXARO_BUILD_BENCH=ON "$@"
 fi
 cmake --build build

@@ -376,7 +376,6 @@ TEST(KXDateTime, ReadRefusesNewerVersionsAndShortStreams) {
 }
 
 TEST(KXDateTime, RegisteredClassCreatesAndCopies) {
-  TKXDateTime::RegisterClass();
   const TKXClass cls("TKXDateTime");
   ASSERT_FALSE(cls.IsNull());
   EXPECT_TRUE(cls.IsParent(TKXClass("TKXBasic")));

@@ -1,0 +1,245 @@
+#include "core/KXDataClass.h"
+
+#include "core/KXContainer.h"
+#include "core/KXDataClassObject.h"
+#include "core/KXException.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0, std::uint8_t stored = 1) {
+  return DataItem{name, type, sub, count, 0, stored, nullptr};
+}
+
+bool IsAligned(const DataItem& row) {
+  const std::uint8_t type = row.type == dtArray ? std::uint8_t(row.sub.Number()) : row.type;
+  return (row.offset + 1) % kxdata::ValueAlign(type) == 0;
+}
+
+TEST(KXDataClassLayout, BoolDoubleStringPadsEachValueToItsAlignment) {
+  DataItem rows[] = {Row("B", dtBool), Row("D", dtDouble), Row("S", dtString), {}};
+  const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(rows[0].offset, 0);
+  EXPECT_EQ(rows[1].offset, 7);
+  EXPECT_EQ(rows[2].offset, 23);
+  EXPECT_EQ(dataClass.GetSize(), 32u);
+  EXPECT_EQ(dataClass.GetCount(), 3u);
+}
+
+TEST(KXDataClassLayout, EveryTypeAfterAByteIsAlignedAndTakesItsWidth) {
+  for (std::uint8_t type = dtBool; type <= dtQword; ++type) {
+    if (type == dtArray) continue;
+    DataItem rows[] = {Row("A", dtByte), Row("X", type), {}};
+    const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+    EXPECT_TRUE(IsAligned(rows[1])) << int(type);
+    EXPECT_GT(rows[1].offset, rows[0].offset + 1) << int(type);
+    EXPECT_EQ(dataClass.GetSize(), std::uint32_t(rows[1].offset) + 1 + kxdata::ValueWidth(type)) << int(type);
+  }
+}
+
+TEST(KXDataClassLayout, PointerSlotsTakeEightBytes) {
+  for (std::uint8_t type : {dtString, dtRichText, dtExpression, dtTemplate, dtPointer, dtList, dtDataObject, dtBasic,
+                            dtFile, dtBundle, dtDataLink, dtBookCode})
+    EXPECT_EQ(kxdata::ValueWidth(type), 8u) << int(type);
+}
+
+TEST(KXDataClassLayout, ArrayElementsFollowAtAnAlignedStride) {
+  DataItem rows[] = {Row("B", dtBool), Row("Pole", dtArray, dtDouble, 7), {}};
+  const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  const std::uint32_t stride = kxdata::ArrayStride(dtDouble);
+  EXPECT_EQ(stride, 16u);
+  EXPECT_TRUE(IsAligned(rows[1]));
+  EXPECT_EQ(dataClass.GetSize(), std::uint32_t(rows[1].offset) + 7 * stride);
+
+  TKXDataClassObject record(&const_cast<TKXDataClass&>(dataClass));
+  const auto* element3 = static_cast<unsigned char*>(record.ElementValue(rows[1], 3));
+  EXPECT_EQ(element3 - record.GetBuffer(), rows[1].offset + 3 * 16 + 1);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(element3) % alignof(double), 0u);
+}
+
+TEST(KXDataClassLayout, UnknownCodeReservesNothing) {
+  DataItem rows[] = {Row("A", dtByte), Row("X", 31), Row("C", dtByte), {}};
+  const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(rows[1].offset, 2);
+  EXPECT_EQ(rows[2].offset, 2);
+  EXPECT_EQ(dataClass.GetSize(), 4u);
+}
+
+TEST(KXDataClassLayout, DuplicateRowIsInvisibleButKeepsItsBytes) {
+  DataItem rows[] = {Row("A", dtDword), Row("A", dtDword), {}};
+  const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(dataClass.GetCount(), 1u);
+  EXPECT_EQ(dataClass.GetItem("A"), &rows[0]);
+  EXPECT_EQ(dataClass.GetSize(), 16u);
+}
+
+TEST(KXDataClassLayout, EmptyTableGivesARegisteredClassWithoutItems) {
+  DataItem rows[] = {{}};
+  const TKXDataClass dataClass("DC_T_CLASS_EMPTY", 3, rows, 0, nullptr, nullptr, true);
+  EXPECT_EQ(dataClass.GetCount(), 0u);
+  EXPECT_EQ(dataClass.GetSize(), 0u);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_EMPTY"), &dataClass);
+}
+
+TEST(KXDataClassItems, LookupByNameAndIndex) {
+  DataItem rows[] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(dataClass.GetItem("Cena"), &rows[1]);
+  EXPECT_EQ(dataClass.GetItem("cena"), nullptr);
+  EXPECT_EQ(dataClass.GetItem(static_cast<const char*>(nullptr)), nullptr);
+  EXPECT_EQ(dataClass.GetItem(0u), &rows[0]);
+  EXPECT_EQ(dataClass.GetItem(2u), nullptr);
+}
+
+TEST(KXDataClassItems, FlagHelpersSetAndTestOneBitByKind) {
+  std::uint8_t flag = 0;
+  SetItemFlag(flag, 1, true);
+  SetItemFlag(flag, 3, true);
+  SetItemFlag(flag, 4, true);
+  EXPECT_EQ(flag, 0x05);
+  SetItemFlag(flag, 1, false);
+  EXPECT_EQ(flag, 0x04);
+  EXPECT_TRUE(GetItemFlag(flag, 3));
+  EXPECT_FALSE(GetItemFlag(flag, 2));
+  EXPECT_FALSE(GetItemFlag(0xFF, 0));
+}
+
+TEST(KXDataClassItems, RunTimeRowsAreOwnedAndUnstored) {
+  TKXDataClass dataClass(nullptr, 0, nullptr, 0, nullptr, nullptr, false);
+  std::string name = "Pole";
+  dataClass.InsertItem(name.c_str(), dtArray, int(dtWord), 3);
+  name = "changed";
+  const DataItem* row = dataClass.GetItem("Pole");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->stored, 0);
+  EXPECT_EQ(row->sub.Number(), std::uint32_t(dtWord));
+  EXPECT_EQ(row->count, 3);
+  EXPECT_EQ(dataClass.GetSize(), std::uint32_t(row->offset) + 3 * kxdata::ArrayStride(dtWord));
+}
+
+TEST(KXDataClassItems, RowsCannotBeAddedWhileRecordsExist) {
+  TKXDataClass dataClass(nullptr, 0, nullptr, 0, nullptr, nullptr, false);
+  dataClass.InsertItem("A", dtDword, nullptr, 0);
+  auto record = std::make_unique<TKXDataClassObject>(&dataClass);
+  EXPECT_THROW(dataClass.InsertItem("B", dtDword, nullptr, 0), EKXException);
+  record.reset();
+  EXPECT_NO_THROW(dataClass.InsertItem("B", dtDword, nullptr, 0));
+}
+
+class KXDataClassPaths : public testing::Test {
+ protected:
+  DataItem elementRows[3] = {Row("Nazev", dtString), Row("Pole", dtArray, dtByte, 4), {}};
+  TKXDataClass element{"DC_T_CLASS_ELEMENT", 1, elementRows, 0, nullptr, nullptr, true};
+  DataItem rootRows[5] = {Row("Polozky", dtList, &element), Row("Klient", dtDataObject, &element),
+                          Row("Odkaz", dtDataLink, nullptr), Row("Cena", dtDouble), {}};
+  TKXDataClass root{"DC_T_CLASS_ROOT", 1, rootRows, 0, nullptr, nullptr, true};
+};
+
+TEST_F(KXDataClassPaths, GetItemExFollowsSubClasses) {
+  const struct {
+    const char* path;
+    const DataItem* row;
+  } cases[] = {
+      {"Cena", &rootRows[3]},
+      {"Cena.anything", &rootRows[3]},
+      {"Polozky", &rootRows[0]},
+      {"Polozky.%.Nazev", &elementRows[0]},
+      {"Polozky.#7.Nazev", &elementRows[0]},
+      {"Polozky.%", nullptr},
+      {"Klient.Nazev", &elementRows[0]},
+      {"Klient.Pole.#9", &elementRows[1]},
+      {"Odkaz.Nazev", nullptr},
+      {"Chybi.Nazev", nullptr},
+      {"%", nullptr},
+  };
+  for (const auto& c : cases) EXPECT_EQ(root.GetItemEx(c.path, 3), c.row) << c.path;
+}
+
+TEST_F(KXDataClassPaths, SubTypesAreCheckedAgainstTheRegistries) {
+  const DataItem unregistered = Row("X", dtList, static_cast<TKXDataClass*>(nullptr));
+  const struct {
+    DataItem row;
+    bool correct;
+  } cases[] = {
+      {Row("L", dtList, &element), true},
+      {unregistered, false},
+      {Row("D", dtDataObject, nullptr), true},
+      {Row("A", dtArray, dtDouble, 2), true},
+      {Row("A", dtArray, 31, 2), false},
+      {Row("A", dtArray, 0, 2), false},
+      {Row("B", dtBundle, "TKXList"), true},
+      {Row("B", dtBundle, "TNeniTrida"), false},
+      {Row("S", dtString), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TKXDataClass::IsCorrectSubType(&c.row), c.correct) << c.row.name;
+}
+
+TEST(KXDataClassRegistry, SecondClassOfANameIsRefusedAndItsDestructionKeepsTheFirst) {
+  DataItem firstRows[] = {Row("A", dtByte), {}};
+  DataItem secondRows[] = {Row("B", dtByte), {}};
+  TKXDataClass first("DC_T_CLASS_TWICE", 1, firstRows, 0, nullptr, nullptr, true);
+  {
+    TKXDataClass second("DC_T_CLASS_TWICE", 2, secondRows, 0, nullptr, nullptr, true);
+    EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_TWICE"), &first);
+  }
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_TWICE"), &first);
+  EXPECT_TRUE(TKXDataClass::IsRegistredDC(&first));
+}
+
+TEST(KXDataClassRegistry, AliasesStandInForRenamedClasses) {
+  DataItem podlaziRows[] = {Row("A", dtByte), {}};
+  const TKXDataClass podlazi("DC_PODLAZI", 1, podlaziRows, 0, nullptr, nullptr, true);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_PODLAZI_VECNA"), &podlazi);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_HB_KONSTRUKCE"), nullptr);
+  {
+    DataItem vecnaRows[] = {Row("B", dtByte), {}};
+    const TKXDataClass vecna("DC_PODLAZI_VECNA", 1, vecnaRows, 0, nullptr, nullptr, true);
+    EXPECT_EQ(TKXDataClass::FindDataClass("DC_PODLAZI_VECNA"), &vecna);
+  }
+  EXPECT_EQ(TKXDataClass::FindDataClass(static_cast<const char*>(nullptr)), nullptr);
+}
+
+TEST(KXDataClassRegistry, UnregisteredAndUndeclaredClassesStayOut) {
+  DataItem rows[] = {Row("A", dtByte), {}};
+  const TKXDataClass hidden("DC_T_CLASS_HIDDEN", 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_HIDDEN"), nullptr);
+  TKXDataClass later;
+  EXPECT_EQ(later.GetName(), nullptr);
+  DataItem laterRows[] = {Row("B", dtWord), {}};
+  later.Declare("DC_T_CLASS_LATER", 4, laterRows, 0, nullptr, nullptr, true);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_LATER"), &later);
+  EXPECT_EQ(later.GetVersion(), 4);
+}
+
+TEST(KXDataClassRegistry, ImportRegistersClassesNotYetKnown) {
+  // A class without a table is not registered by its constructor.
+  TKXDataClass imported("DC_T_CLASS_IMPORTED", 1, nullptr, 0, nullptr, nullptr, true);
+  TKXDataClass refused("DC_T_CLASS_REFUSED", 1, nullptr, 0, nullptr, nullptr, false);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_IMPORTED"), nullptr);
+  TKXContainerN<TKXDataClass> container;
+  container.Insert(imported.GetName(), &imported);
+  container.Insert(refused.GetName(), &refused);
+  TKXDataClass::ImportClasses(container);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_IMPORTED"), &imported);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_REFUSED"), nullptr);
+}
+
+TEST(KXDataClassRegistry, LastClassTakesTheRegistryWithIt) {
+  if (TKXDataClass::HasRegistry()) GTEST_SKIP() << "classes of the program are registered";
+  {
+    DataItem rows[] = {Row("A", dtByte), {}};
+    const TKXDataClass only("DC_T_CLASS_ONLY", 1, rows, 0, nullptr, nullptr, true);
+    EXPECT_TRUE(TKXDataClass::HasRegistry());
+    EXPECT_EQ(TKXDataClass::GetRegisteredCount(), 1u);
+  }
+  EXPECT_FALSE(TKXDataClass::HasRegistry());
+  DataItem rows[] = {Row("A", dtByte), {}};
+  const TKXDataClass next("DC_T_CLASS_NEXT", 1, rows, 0, nullptr, nullptr, true);
+  EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_NEXT"), &next);
+}
+
+}  // namespace

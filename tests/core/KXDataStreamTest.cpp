@@ -1,0 +1,536 @@
+#include "core/KXDataClassObject.h"
+
+#include "core/KXEmptyValues.h"
+#include "core/KXException.h"
+#include "core/KXExpression.h"
+#include "core/KXFile.h"
+#include "core/KXList.h"
+#include "core/KXStreamIO.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Stream.h"
+#include "platform/wp/RtfStorage.h"
+
+#include "MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0, std::uint8_t stored = 1) {
+  return DataItem{name, type, sub, count, 0, stored, nullptr};
+}
+
+// Little-endian bytes as the record format lays them out.
+class Bytes {
+ public:
+  Bytes& U8(std::uint8_t v) { return Raw(&v, 1); }
+  Bytes& U16(std::uint16_t v) { return Raw(&v, 2); }
+  Bytes& U32(std::uint32_t v) { return Raw(&v, 4); }
+  Bytes& U64(std::uint64_t v) { return Raw(&v, 8); }
+  Bytes& F64(double v) { return Raw(&v, 8); }
+  Bytes& Text(const std::string& text) {
+    U32(std::uint32_t(text.size()));
+    bytes_ += text;
+    return *this;
+  }
+  Bytes& Raw(const void* data, std::size_t size) {
+    bytes_.append(static_cast<const char*>(data), size);
+    return *this;
+  }
+  Bytes& Add(const Bytes& other) {
+    bytes_ += other.bytes_;
+    return *this;
+  }
+  // A record header: class name, version, entry count.
+  Bytes& Header(const std::string& name, std::uint16_t version, std::uint32_t count) {
+    return Text(name).U16(version).U32(count);
+  }
+  // An entry's name, type and flag byte.
+  Bytes& Entry(const std::string& name, std::uint8_t type, std::uint8_t flag = kItemFlagInitial) {
+    return Text(name).U8(type).U8(flag);
+  }
+  const std::string& Get() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+std::string Written(TKXDataClassObject& record) {
+  TMemoryStream stream;
+  record.Write(&stream);
+  return stream.Bytes();
+}
+
+TMemoryStream StreamOf(const std::string& bytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  return stream;
+}
+
+void ReadFrom(TKXDataClassObject& record, const std::string& bytes) {
+  TMemoryStream stream = StreamOf(bytes);
+  record.Read(&stream);
+  EXPECT_EQ(stream.Remaining(), 0);
+}
+
+std::string RtfForm(const std::string& rtf) { return Bytes().Raw("WPRT", 4).Text(rtf).Get(); }
+
+// A TKXList as the list writes it: version 0, count, then class name and data per element.
+Bytes ListForm(std::uint16_t count) { return Bytes().U16(0).U16(count); }
+
+// Bytes of a stream write fail once a single write is this large.
+class ShortStream : public TMemoryStream {
+ public:
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    return count >= 1000 ? 0 : TMemoryStream::Write(buffer, count);
+  }
+};
+
+int convertCalls = 0;
+TKXString convertedName;
+double convertedOld = 0;
+
+bool ConvertFromVersion1(TKXDataObject* old, TKXDataObject* current) {
+  ++convertCalls;
+  convertedName = old->GetString("Nazev");
+  convertedOld = old->GetDouble("Stara cena");
+  current->SetString("Nazev", old->GetString("Nazev"));
+  return true;
+}
+
+void InitNaN(TKXDataObject* record) { record->SetDouble("Cena", KX_NaN); }
+
+class KXDataStream : public testing::Test {
+ protected:
+  DataItem subRows[2] = {Row("Nazev", dtString), {}};
+  TKXDataClass sub{"DC_T_STREAM_SUB", 1, subRows, 0, nullptr, nullptr, true};
+};
+
+struct TypeCase {
+  const char* label;
+  DataItem row;
+  std::function<void(TKXDataClassObject&)> set;
+  std::string value;
+};
+
+TEST_F(KXDataStream, EveryItemTypeHasItsExactFormAndReadsBack) {
+  TKXExpression withBlock("1+2");
+  withBlock.SetBlock("\x01\x02", 2);
+  const TypeCase cases[] = {
+      {"Bool", Row("X", dtBool), [](auto& r) { r.SetBool("X", true); }, Bytes().U8(1).Get()},
+      {"Byte", Row("X", dtByte), [](auto& r) { r.SetByte("X", 0x12); }, Bytes().U8(0x12).Get()},
+      {"Word", Row("X", dtWord), [](auto& r) { r.SetWord("X", 0x1234); }, Bytes().U16(0x1234).Get()},
+      {"Dword", Row("X", dtDword), [](auto& r) { r.SetDword("X", 0x12345678); }, Bytes().U32(0x12345678).Get()},
+      {"Qword", Row("X", dtQword), [](auto& r) { r.SetQword("X", 0x1122334455667788ull); },
+       Bytes().U64(0x1122334455667788ull).Get()},
+      {"Int8", Row("X", dtInt8), [](auto& r) { r.SetInt8("X", -2); }, Bytes().U8(0xFE).Get()},
+      {"Int16", Row("X", dtInt16), [](auto& r) { r.SetInt16("X", -2); }, Bytes().U16(0xFFFE).Get()},
+      {"Int32", Row("X", dtInt32), [](auto& r) { r.SetInt32("X", -2); }, Bytes().U32(0xFFFFFFFE).Get()},
+      {"Int64", Row("X", dtInt64), [](auto& r) { r.SetInt64("X", -2); }, Bytes().U64(~1ull).Get()},
+      {"Double", Row("X", dtDouble), [](auto& r) { r.SetDouble("X", 1.5); }, Bytes().F64(1.5).Get()},
+      {"String", Row("X", dtString), [](auto& r) { r.SetString("X", TKXString("ab")); }, Bytes().Text("ab").Get()},
+      {"BookCode", Row("X", dtBookCode), [](auto& r) { r.SetBookCode("X", TKXString("K1")); },
+       Bytes().Text("K1").Get()},
+      {"RichString", Row("X", dtRichString), [](auto& r) { r.GetRichString("X")->GetRtfText()->SetRtf("{r}"); },
+       RtfForm("{r}")},
+      {"RichText", Row("X", dtRichText), [](auto& r) { r.GetRichText("X")->GetRtfText()->SetRtf("{t}"); },
+       RtfForm("{t}")},
+      {"Template", Row("X", dtTemplate), [](auto&) {}, RtfForm("")},
+      {"Expression", Row("X", dtExpression), [&](auto& r) { r.SetExpression("X", withBlock); },
+       Bytes().Text("1+2").U32(2).Raw("\x01\x02", 2).Get()},
+      {"File", Row("X", dtFile),
+       [](auto& r) {
+         TMemoryStream content;
+         content.WriteBuffer("abc", 3);
+         r.GetFile("X")->SetStream(&content);
+         r.GetFile("X")->ChangeName("a.txt");
+       },
+       Bytes().Text("a.txt").U32(3).Raw("abc", 3).Get()},
+      {"Pointer", Row("X", dtPointer), [](auto&) {}, ""},
+      {"Reserved", Row("X", dtReserved14), [](auto&) {}, ""},
+      {"List", Row("X", dtList, &sub),
+       [&](auto& r) {
+         auto* element = new TKXDataClassObject(&sub);
+         element->SetString("Nazev", TKXString("e"));
+         r.GetList("X")->Insert(element);
+       },
+       ListForm(1)
+           .Text("TKXDataClassObject")
+           .Header("DC_T_STREAM_SUB", 1, 1)
+           .Entry("Nazev", dtString)
+           .Text("e")
+           .Get()},
+      {"Bundle", Row("X", dtBundle, "TKXList"), [](auto& r) { r.GetBundle("X")->Insert(new TKXList); },
+       ListForm(1).Text("TKXList").Add(ListForm(0)).Get()},
+      {"DataObject", Row("X", dtDataObject, &sub), [](auto& r) { r.CreateDataObject("X", 0xFFFF); },
+       Bytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("Nazev", dtString).Text("").Get()},
+      {"Basic", Row("X", dtBasic), [](auto& r) { r.SetBasic("X", new TKXList); },
+       Bytes().Text("TKXList").Add(ListForm(0)).Get()},
+      {"NullBasic", Row("X", dtBasic), [](auto&) {}, Bytes().U32(0).Get()},
+      {"Array", Row("X", dtArray, dtWord, 3), [](auto& r) { r.SetWord("X.#1", 7); },
+       Bytes().U8(dtWord).U32(3).U16(0xFFFF).U16(7).U16(0xFFFF).Get()},
+  };
+  for (const TypeCase& c : cases) {
+    DataItem rows[] = {c.row, {}};
+    TKXDataClass one("DC_T_STREAM_ONE", 5, rows, 0, nullptr, nullptr, true);
+    TKXDataClassObject record(&one);
+    c.set(record);
+    const std::string expected =
+        Bytes().Header("DC_T_STREAM_ONE", 5, 1).Entry("X", c.row.type).Get() + c.value;
+    const std::string written = Written(record);
+    EXPECT_EQ(written, expected) << c.label;
+    EXPECT_EQ(record.WriteGetSize(), written.size()) << c.label;
+    TKXDataClassObject read;
+    ReadFrom(read, written);
+    EXPECT_EQ(Written(read), expected) << c.label;
+    if (c.row.type == dtBasic) delete record.GetBasic("X");
+  }
+}
+
+TEST_F(KXDataStream, StoredItemsOnlyInRowOrder) {
+  DataItem rows[] = {Row("B", dtBool), Row("S", dtString), Row("D", dtDword, {}, 0, 0), {}};
+  TKXDataClass dataClass("DC_T_STREAM_THREE", 2, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  record.SetBool("B", true);
+  record.SetString("S", TKXString("xy"));
+  record.SetDword("D", 9);
+  const std::string expected = Bytes()
+                                   .Header("DC_T_STREAM_THREE", 2, 2)
+                                   .Entry("B", dtBool)
+                                   .U8(1)
+                                   .Entry("S", dtString)
+                                   .Text("xy")
+                                   .Get();
+  EXPECT_EQ(Written(record), expected);
+}
+
+TEST_F(KXDataStream, ArrayOfSevenDoubles) {
+  DataItem rows[] = {Row("P", dtArray, dtDouble, 7), {}};
+  TKXDataClass dataClass("DC_T_STREAM_ARRAY", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  for (std::uint16_t i = 0; i < 7; ++i) record.SetDouble("P.%", i + 0.5, i);
+  Bytes expected;
+  expected.Header("DC_T_STREAM_ARRAY", 1, 1).Entry("P", dtArray).U8(dtDouble).U32(7);
+  for (int i = 0; i < 7; ++i) expected.F64(i + 0.5);
+  EXPECT_EQ(Written(record), expected.Get());
+  EXPECT_EQ(Written(record).size(), expected.Get().size());
+}
+
+TEST_F(KXDataStream, ChangedTypesAndUnknownItemsAreSkipped) {
+  DataItem rows[] = {Row("B", dtInt32), Row("S", dtString), Row("Cena", dtDouble), {}};
+  TKXDataClass dataClass("DC_T_STREAM_CHANGED", 1, rows, 0, InitNaN, nullptr, true);
+  const std::string bytes = Bytes()
+                                .Header("DC_T_STREAM_CHANGED", 1, 4)
+                                .Entry("B", dtBool)
+                                .U8(1)
+                                .Entry("Zmizela", dtDataObject)
+                                .Header("DC_T_STREAM_GONE", 3, 1)
+                                .Entry("Uvnitr", dtWord)
+                                .U16(5)
+                                .Entry("Pole", dtArray)
+                                .U8(dtString)
+                                .U32(2)
+                                .Text("a")
+                                .Text("b")
+                                .Entry("S", dtString)
+                                .Text("ok")
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  EXPECT_EQ(record.GetDataClass(), &dataClass);
+  EXPECT_EQ(record.GetInt32("B"), kEmptyInt32);
+  EXPECT_EQ(record.GetString("S"), "ok");
+  EXPECT_TRUE(std::isnan(record.GetDouble("Cena")));
+}
+
+TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
+  DataItem rows[] = {Row("P", dtArray, dtWord, 2), Row("Za", dtByte), {}};
+  TKXDataClass dataClass("DC_T_STREAM_BOUNDED", 1, rows, 0, nullptr, nullptr, true);
+  const std::string bytes = Bytes()
+                                .Header("DC_T_STREAM_BOUNDED", 1, 2)
+                                .Entry("P", dtArray)
+                                .U8(dtWord)
+                                .U32(5)
+                                .U16(1)
+                                .U16(2)
+                                .U16(3)
+                                .U16(4)
+                                .U16(5)
+                                .Entry("Za", dtByte)
+                                .U8(9)
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  EXPECT_EQ(record.GetWord("P.#0"), 1);
+  EXPECT_EQ(record.GetWord("P.#1"), 2);
+  EXPECT_EQ(record.GetByte("Za"), 9);
+}
+
+TEST_F(KXDataStream, NewerVersionRaisesAndLeavesFreshValues) {
+  DataItem rows[] = {Row("Cena", dtDouble), {}};
+  TKXDataClass dataClass("DC_T_STREAM_VERSION", 1, rows, 0, InitNaN, nullptr, true);
+  TMemoryStream stream = StreamOf(Bytes().Header("DC_T_STREAM_VERSION", 2, 1).Entry("Cena", dtDouble).F64(3).Get());
+  TKXDataClassObject record;
+  try {
+    record.Read(&stream);
+    FAIL() << "no exception";
+  } catch (const EKXException& e) {
+    EXPECT_EQ(e.Message(), "Načítaný soubor je uložen novější verzí programu"_cp);
+  }
+  EXPECT_EQ(record.GetDataClass(), &dataClass);
+  EXPECT_TRUE(std::isnan(record.GetDouble("Cena")));
+}
+
+TEST_F(KXDataStream, OlderVersionGoesThroughTheConvertFunction) {
+  DataItem rows[] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  TKXDataClass dataClass("DC_T_STREAM_CONVERT", 2, rows, 0, nullptr, ConvertFromVersion1, true);
+  convertCalls = 0;
+  const std::string bytes = Bytes()
+                                .Header("DC_T_STREAM_CONVERT", 1, 3)
+                                .Entry("Nazev", dtString)
+                                .Text("stary")
+                                .Entry("Stara cena", dtDouble)
+                                .F64(4.5)
+                                .Entry("Prvky", dtList)
+                                .Add(ListForm(1))
+                                .Text("TKXDataClassObject")
+                                .Header("DC_T_STREAM_SUB", 1, 0)
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  EXPECT_EQ(convertCalls, 1);
+  EXPECT_EQ(convertedName, "stary");
+  EXPECT_EQ(convertedOld, 4.5);
+  EXPECT_EQ(record.GetString("Nazev"), "stary");
+  EXPECT_EQ(record.GetDouble("Cena"), 0.0);
+}
+
+TEST_F(KXDataStream, OlderVersionWithoutConvertMatchesByName) {
+  DataItem rows[] = {Row("Nazev", dtString), {}};
+  TKXDataClass dataClass("DC_T_STREAM_OLDER", 3, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record;
+  ReadFrom(record, Bytes().Header("DC_T_STREAM_OLDER", 1, 1).Entry("Nazev", dtString).Text("n").Get());
+  EXPECT_EQ(record.GetString("Nazev"), "n");
+}
+
+TEST_F(KXDataStream, UnknownClassRaisesAndTheErrorRecordIsPassedOver) {
+  TKXDataClassObject record(&sub);
+  record.SetString("Nazev", TKXString("zustava"));
+  TMemoryStream unknown = StreamOf(Bytes().Header("DC_T_STREAM_NONE", 1, 0).Get());
+  try {
+    record.Read(&unknown);
+    FAIL() << "no exception";
+  } catch (const EKXException& e) {
+    EXPECT_EQ(e.Message(), "Načítá se neznámá DataClass"_cp);
+  }
+  ReadFrom(record, Bytes().Header("ErrorDCO", 0, 0).Get());
+  EXPECT_EQ(record.GetString("Nazev"), "zustava");
+}
+
+TEST_F(KXDataStream, RecordWithoutClassWritesTheErrorRecordAndSaysSo) {
+  MessageSink sink;
+  TKXDataClassObject empty;
+  EXPECT_EQ(Written(empty), Bytes().Header("ErrorDCO", 0, 0).Get());
+  ASSERT_EQ(sink.Shown().size(), 1u);
+  EXPECT_EQ(sink.Shown()[0].text, "Ukládaná data jsou poškozena!"_cp);
+  EXPECT_EQ(sink.Shown()[0].caption, "Chyba");
+  EXPECT_EQ(sink.Shown()[0].flags, unsigned(MB_ICONERROR));
+  EXPECT_EQ(empty.WriteGetSize(), 0u);
+}
+
+// An object of a class that was never registered: no reader could make it again.
+class TUnregistered : public TKXBasic {
+ public:
+  void Write(TStream*) override {}
+  void Read(TStream*) override {}
+};
+
+TEST_F(KXDataStream, EntriesTheFormatCannotHoldAreLeftOutAndNotCounted) {
+  DataItem rows[] = {Row("Prazdny", dtDataObject, &sub), Row("Odkaz", dtDataLink, &sub),
+                     Row("Pole", dtArray, dtList, 2),    Row("Zaklad", dtBasic),
+                     Row("Posledni", dtByte),            {}};
+  TKXDataClass dataClass("DC_T_STREAM_GAPS", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  TKXDataClassObject linked(&sub);
+  record.SetDataObject("Odkaz", &linked);
+  TUnregistered unregistered;
+  record.SetBasic("Zaklad", &unregistered);
+  record.SetByte("Posledni", 4);
+  const std::string expected = Bytes().Header("DC_T_STREAM_GAPS", 1, 1).Entry("Posledni", dtByte).U8(4).Get();
+  EXPECT_EQ(Written(record), expected);
+  EXPECT_EQ(record.WriteGetSize(), expected.size());
+  TKXDataClassObject read;
+  ReadFrom(read, expected);
+  EXPECT_EQ(read.GetDataObject("Prazdny"), nullptr);
+  EXPECT_EQ(read.GetBasic("Zaklad"), nullptr);
+  EXPECT_EQ(read.GetByte("Posledni"), 4);
+}
+
+TEST_F(KXDataStream, FileThatCannotBeWrittenRaises) {
+  DataItem rows[] = {Row("Soubor", dtFile), {}};
+  TKXDataClass dataClass("DC_T_STREAM_FILE", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  TMemoryStream content;
+  content.WriteBuffer(std::string(2000, 'x').data(), 2000);
+  record.GetFile("Soubor")->SetStream(&content);
+  record.GetFile("Soubor")->ChangeName("velky.bin");
+  ShortStream stream;
+  EXPECT_THROW(record.Write(&stream), EWriteError);
+}
+
+TEST_F(KXDataStream, BasicOfAnUnknownClassRaises) {
+  DataItem rows[] = {Row("Zaklad", dtBasic), Row("Za", dtByte), {}};
+  TKXDataClass dataClass("DC_T_STREAM_BASIC", 1, rows, 0, nullptr, nullptr, true);
+  TMemoryStream stream = StreamOf(Bytes()
+                                      .Header("DC_T_STREAM_BASIC", 1, 2)
+                                      .Entry("Zaklad", dtBasic)
+                                      .Text("TNeznama")
+                                      .U32(0)
+                                      .Entry("Za", dtByte)
+                                      .U8(1)
+                                      .Get());
+  TKXDataClassObject record;
+  EXPECT_THROW(record.Read(&stream), EKXException);
+}
+
+TEST_F(KXDataStream, StoredOwnershipBitIsNotTakenOver) {
+  DataItem rows[] = {Row("Prvky", dtList, &sub), {}};
+  TKXDataClass dataClass("DC_T_STREAM_OWN", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record;
+  ReadFrom(record, Bytes().Header("DC_T_STREAM_OWN", 1, 1).Entry("Prvky", dtList, 0x07).Add(ListForm(0)).Get());
+  std::uint8_t requested = 0;
+  EXPECT_EQ(*record.GetFlagData("Prvky", requested, 0xFFFF), 0x03);
+}
+
+TEST_F(KXDataStream, AnyNonZeroBoolByteReadsAsTrue) {
+  DataItem rows[] = {Row("B", dtBool), {}};
+  TKXDataClass dataClass("DC_T_STREAM_BOOL", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record;
+  ReadFrom(record, Bytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(0x7F).Get());
+  EXPECT_TRUE(record.GetBool("B"));
+  EXPECT_EQ(Written(record), Bytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(1).Get());
+}
+
+TEST_F(KXDataStream, NestedRecordsRoundTripAndSizeIsExact) {
+  DataItem rows[] = {Row("Prvky", dtList, &sub), Row("Pod", dtDataObject, &sub), Row("Cena", dtDouble), {}};
+  TKXDataClass dataClass("DC_T_STREAM_TREE", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  for (int i = 0; i < 3; ++i) {
+    auto* element = new TKXDataClassObject(&sub);
+    element->SetString("Nazev", TKXString(std::to_string(i).c_str()));
+    record.GetList("Prvky")->Insert(element);
+  }
+  record.CreateDataObject("Pod", 0xFFFF);
+  record.SetString("Pod.Nazev", TKXString("pod"));
+  record.SetDouble("Cena", 9.25);
+  const std::string written = Written(record);
+  EXPECT_EQ(record.WriteGetSize(), written.size());
+  TKXDataClassObject read;
+  ReadFrom(read, written);
+  EXPECT_EQ(read.GetString("Prvky.#2.Nazev"), "2");
+  EXPECT_EQ(read.GetString("Pod.Nazev"), "pod");
+  EXPECT_EQ(read.GetDouble("Cena"), 9.25);
+  EXPECT_EQ(Written(read), written);
+}
+
+TEST_F(KXDataStream, ReadUnknownExTakesInARecordOfAnyClass) {
+  const std::string bytes = Bytes()
+                                .Header("DC_T_STREAM_FOREIGN", 4, 4)
+                                .Entry("Jmeno", dtString)
+                                .Text("cizi")
+                                .Entry("Pole", dtArray)
+                                .U8(dtWord)
+                                .U32(2)
+                                .U16(3)
+                                .U16(4)
+                                .Entry("Vnoreny", dtDataObject)
+                                .Header("DC_T_STREAM_ALSO_GONE", 1, 1)
+                                .Entry("Kod", dtDword)
+                                .U32(77)
+                                .Entry("Jmeno", dtDword)
+                                .U32(1)
+                                .Get();
+  TMemoryStream stream = StreamOf(bytes);
+  TKXDataClassObject record;
+  EXPECT_EQ(record.ReadUnknownEx(&stream), &record);
+  EXPECT_EQ(stream.Remaining(), 0);
+  EXPECT_TRUE(record.IsGeneric());
+  EXPECT_EQ(record.GetString("Jmeno"), "cizi");
+  EXPECT_EQ(record.GetWord("Pole.#1"), 4);
+  EXPECT_EQ(record.GetDword("Vnoreny.Kod"), 77u);
+  const TKXDataClassObject copy(record);
+  EXPECT_EQ(const_cast<TKXDataClassObject&>(copy).GetDword("Vnoreny.Kod"), 77u);
+}
+
+// A chain of records, each holding the next in "Dalsi".
+std::string Chain(int depth) {
+  Bytes head;
+  for (int i = 0; i < depth; ++i) head.Header("DC_T_STREAM_NEST", 1, 1).Entry("Dalsi", dtDataObject);
+  head.Header("DC_T_STREAM_NEST", 1, 0);
+  return head.Get();
+}
+
+TEST_F(KXDataStream, NestingIsBounded) {
+  TKXDataClass nest;
+  DataItem rows[] = {Row("Dalsi", dtDataObject, &nest), {}};
+  nest.Declare("DC_T_STREAM_NEST", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject shallow;
+  ReadFrom(shallow, Chain(40));
+  TKXDataClassObject deep;
+  TMemoryStream stream = StreamOf(Chain(200));
+  EXPECT_THROW(deep.Read(&stream), EKXException);
+  TMemoryStream skipped = StreamOf(Bytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("X", dtDataObject).Get() + Chain(200));
+  EXPECT_THROW(deep.Read(&skipped), EKXException);
+}
+
+TEST_F(KXDataStream, DamagedStreamsRaiseCleanly) {
+  DataItem rows[] = {Row("Prvky", dtList, &sub), Row("Pole", dtArray, dtString, 2), Row("Text", dtRichText),
+                     Row("Soubor", dtFile), Row("Vzorec", dtExpression), {}};
+  TKXDataClass dataClass("DC_T_STREAM_DAMAGED", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  record.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
+  record.SetString("Pole.#1", TKXString("text"));
+  record.SetExpression("Vzorec", TKXExpression("1+1"));
+  const std::string whole = Written(record);
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    TMemoryStream stream = StreamOf(whole.substr(0, size));
+    TKXDataClassObject read;
+    EXPECT_THROW(read.Read(&stream), Exception) << size;
+  }
+  const std::string huge[] = {
+      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 0xFFFFFFFF).Get(),
+      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Pole", dtArray).U8(dtString).U32(0x7FFFFFFF).Get(),
+      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtArray).U8(dtDouble).U32(0xFFFFFFFF).Get(),
+      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtString).U32(0xFFFFFFF0).Get(),
+      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Prvky", dtList).U16(0).U16(0xFFFF).Get(),
+      Bytes().U32(0xFFFFFFFF).Get(),
+  };
+  for (const std::string& bytes : huge) {
+    TMemoryStream stream = StreamOf(bytes);
+    TKXDataClassObject read;
+    EXPECT_THROW(read.Read(&stream), Exception);
+  }
+}
+
+TEST_F(KXDataStream, EntriesWithoutValuesDoNotStopTheReading) {
+  DataItem rows[] = {Row("Odkaz", dtDataLink, &sub), Row("Za", dtByte), {}};
+  TKXDataClass dataClass("DC_T_STREAM_NOVALUE", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record;
+  ReadFrom(record, Bytes()
+                       .Header("DC_T_STREAM_NOVALUE", 1, 4)
+                       .Entry("Odkaz", dtDataLink)
+                       .Entry("Nic", dtNone)
+                       .Entry("Trida", dtListClass)
+                       .Entry("Za", dtByte)
+                       .U8(6)
+                       .Get());
+  EXPECT_EQ(record.GetByte("Za"), 6);
+}
+
+}  // namespace
