@@ -68,7 +68,9 @@ LONG AppendPath(const char* subKey, std::vector<AnsiString>& path) {
   return path.size() <= kMaxDepth ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER;
 }
 
-LONG ReadOpenKey(const TOpenKey& open, REGSAM needed, TRegKey& tree, const TRegKey*& key) {
+LONG ReadHandleKey(HKEY handle, REGSAM needed, TRegKey& tree, const TRegKey*& key) {
+  TOpenKey open;
+  if (!ResolveHandle(handle, open)) return ERROR_INVALID_HANDLE;
   if (!Allows(open.access, needed)) return ERROR_ACCESS_DENIED;
   const LONG code = CurrentStore().Read(open.root, tree);
   if (code != ERROR_SUCCESS) return code;

@@ -23,8 +23,8 @@ bool Allows(REGSAM granted, REGSAM needed);
 bool ResolveHandle(HKEY key, TOpenKey& open);
 // Appends the names of a sub-key path ("a\b\c"; empty for the key itself).
 LONG AppendPath(const char* subKey, std::vector<AnsiString>& path);
-// Checks the handle's rights and reads its key from the latest tree.
-LONG ReadOpenKey(const TOpenKey& open, REGSAM needed, TRegKey& tree, const TRegKey*& key);
+// Resolves the handle, checks its rights and reads its key from the latest tree.
+LONG ReadHandleKey(HKEY handle, REGSAM needed, TRegKey& tree, const TRegKey*& key);
 // Handles are never reused, so a closed one stays invalid.
 HKEY AddHandle(const TOpenKey& open);
 // Root keys close without effect, as on the platform.

@@ -95,11 +95,9 @@ LONG RegDeleteKey(HKEY key, const char* subKey) {
 LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD*, char* keyClass,
                   DWORD* classLength, FILETIME* lastWriteTime) {
   if (!name || !nameLength || (keyClass && !classLength)) return ERROR_INVALID_PARAMETER;
-  TOpenKey open;
-  if (!ResolveHandle(key, open)) return ERROR_INVALID_HANDLE;
   TRegKey tree;
   const TRegKey* found = nullptr;
-  const LONG code = ReadOpenKey(open, KEY_ENUMERATE_SUB_KEYS, tree, found);
+  const LONG code = ReadHandleKey(key, KEY_ENUMERATE_SUB_KEYS, tree, found);
   if (code != ERROR_SUCCESS) return code;
   if (index >= found->subkeys.size()) return ERROR_NO_MORE_ITEMS;
   const TRegKey& subkey = found->subkeys[index];
@@ -115,11 +113,9 @@ LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classLength, DWORD*, DWORD
                      DWORD* maxValueNameLength, DWORD* maxValueLength,
                      DWORD* securityDescriptorSize, FILETIME* lastWriteTime) {
   if (keyClass && !classLength) return ERROR_INVALID_PARAMETER;
-  TOpenKey open;
-  if (!ResolveHandle(key, open)) return ERROR_INVALID_HANDLE;
   TRegKey tree;
   const TRegKey* found = nullptr;
-  const LONG code = ReadOpenKey(open, KEY_QUERY_VALUE, tree, found);
+  const LONG code = ReadHandleKey(key, KEY_QUERY_VALUE, tree, found);
   if (code != ERROR_SUCCESS) return code;
   if (keyClass && !CopyName("", keyClass, *classLength)) return ERROR_MORE_DATA;
   if (classLength) *classLength = 0;

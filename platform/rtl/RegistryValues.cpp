@@ -51,11 +51,9 @@ LONG RegDeleteValue(HKEY key, const char* valueName) {
 LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,
                      DWORD* dataSize) {
   if (reserved || (data && !dataSize)) return ERROR_INVALID_PARAMETER;
-  TOpenKey open;
-  if (!ResolveHandle(key, open)) return ERROR_INVALID_HANDLE;
   TRegKey tree;
   const TRegKey* found = nullptr;
-  const LONG code = ReadOpenKey(open, KEY_QUERY_VALUE, tree, found);
+  const LONG code = ReadHandleKey(key, KEY_QUERY_VALUE, tree, found);
   if (code != ERROR_SUCCESS) return code;
   const TRegValue* value = found->FindValue(NameOf(valueName));
   if (!value) return ERROR_FILE_NOT_FOUND;
@@ -66,11 +64,9 @@ LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD* ty
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameLength, DWORD* reserved,
                   DWORD* type, BYTE* data, DWORD* dataSize) {
   if (!name || !nameLength || reserved || (data && !dataSize)) return ERROR_INVALID_PARAMETER;
-  TOpenKey open;
-  if (!ResolveHandle(key, open)) return ERROR_INVALID_HANDLE;
   TRegKey tree;
   const TRegKey* found = nullptr;
-  const LONG code = ReadOpenKey(open, KEY_QUERY_VALUE, tree, found);
+  const LONG code = ReadHandleKey(key, KEY_QUERY_VALUE, tree, found);
   if (code != ERROR_SUCCESS) return code;
   if (index >= found->values.size()) return ERROR_NO_MORE_ITEMS;
   const TRegValue& value = found->values[index];

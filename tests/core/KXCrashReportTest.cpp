@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/resource.h>
@@ -21,13 +19,6 @@ void CrashWithReport(const std::string& logPath) {
   *target = 1;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 }  // namespace
 
 TEST(CrashReport, FaultIsReportedToStandardErrorAndTheLogAndEndsTheProgram) {
@@ -37,7 +28,7 @@ TEST(CrashReport, FaultIsReportedToStandardErrorAndTheLogAndEndsTheProgram) {
               "  Exception Code:       \tC0000005\n"
               "  Exception Name:       \tEXCEPTION_ACCESS_VIOLATION\n");
 
-  const std::string report = ReadFile(log);
+  const std::string report = ReadFileBytes(log);
   EXPECT_EQ(report.rfind("  Exception Code:       \tC0000005\n", 0), 0u);
   EXPECT_NE(report.find("  Number of Parameters: \t2\n"
                         "  Parameter 0: \t00000001\t\t"

@@ -5,11 +5,12 @@
 #include "platform/rtl/Stream.h"
 #include "tests/support/TempDir.h"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -23,11 +24,6 @@ std::string Written(const TKXFile& file) {
   TMemoryStream stream;
   file.Write(&stream);
   return stream.Bytes();
-}
-
-std::string ReadNative(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TMemoryStream* StreamOf(TMemoryStream& stream, const std::string& bytes) {
@@ -180,7 +176,7 @@ TEST_F(KXFileDisk, SaveAndLoadRoundTrip) {
   const std::string bytes = "\0\x01\x02 obsah\xff"s;
   const AnsiString path = Path("fotka č. 1.jpg"_cp);
   Filled("jiné.jpg"_cp, bytes).SaveFile(path);
-  EXPECT_EQ(ReadNative(NativePath(path)), bytes);
+  EXPECT_EQ(ReadFileBytes(NativePath(path)), bytes);
 
   TKXFile loaded(path);
   EXPECT_EQ(loaded.FileName(), "fotka č. 1.jpg"_cp);
@@ -191,7 +187,7 @@ TEST_F(KXFileDisk, SaveReplacesAnOldFileAndLeavesNothingElse) {
   const std::string native = dir.Write("plan.txt", "a much longer old content");
   std::filesystem::permissions(native, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   Filled("x", "new").SaveFile(FromNativePath(native));
-  EXPECT_EQ(ReadNative(native), "new");
+  EXPECT_EQ(ReadFileBytes(native), "new");
   EXPECT_EQ(std::filesystem::status(native).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(EntriesInFolder(), 1u);
@@ -200,7 +196,7 @@ TEST_F(KXFileDisk, SaveReplacesAnOldFileAndLeavesNothingElse) {
 TEST_F(KXFileDisk, FailedSaveKeepsTheTargetAndCleansUp) {
   dir.Write("target/inside.txt", "kept");
   EXPECT_THROW(Filled().SaveFile(Path("target")), EWriteError);
-  EXPECT_EQ(ReadNative(dir.File("target/inside.txt")), "kept");
+  EXPECT_EQ(ReadFileBytes(dir.File("target/inside.txt")), "kept");
   EXPECT_EQ(EntriesInFolder(), 1u);
 
   EXPECT_THROW(Filled().SaveFile(Path("missing/file.txt")), EFCreateError);

@@ -10,19 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The message of the EKXException that the call raises.
 template <class Call>
@@ -69,11 +60,11 @@ TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
   const std::string target = dir.Write("b.txt", "old");
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), false); }),
             SystemErrorMessage(EEXIST));
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_TRUE(KXCopyFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
-  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ReadFileBytes(target), "new");
   EXPECT_TRUE(KXCopyFile(source.c_str(), dir.File("c.txt").c_str(), false));
-  EXPECT_EQ(Read(dir.File("c.txt")), "new");
+  EXPECT_EQ(ReadFileBytes(dir.File("c.txt")), "new");
 }
 
 TEST(KXFiles, CopyOfAMissingFileRaisesWithTheSystemsText) {
@@ -88,24 +79,24 @@ TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {
   const std::string target = dir.Write("b.txt", "old");
 
   EXPECT_FALSE(KXRenameFile(dir.File("missing").c_str(), target.c_str(), true));
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_FALSE(KXRenameFile(source.c_str(), dir.File("no/such/folder/b.txt").c_str(), true));
-  EXPECT_EQ(Read(source), "new");
+  EXPECT_EQ(ReadFileBytes(source), "new");
 
   EXPECT_FALSE(KXRenameFile(AnsiString(source), AnsiString(target), false));
-  EXPECT_EQ(Read(source), "new");
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(source), "new");
+  EXPECT_EQ(ReadFileBytes(target), "old");
 
   EXPECT_TRUE(KXRenameFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
 TEST(KXFiles, RenameOntoItselfKeepsTheFile) {
   TempDir dir;
   const std::string file = dir.Write("a.txt", "keep");
   EXPECT_TRUE(KXRenameFile(file.c_str(), file.c_str(), true));
-  EXPECT_EQ(Read(file), "keep");
+  EXPECT_EQ(ReadFileBytes(file), "keep");
 }
 
 TEST(KXFiles, RemoveFileSaysFalseForAMissingFileAndRaisesWhenDeletionFails) {
@@ -136,7 +127,7 @@ TEST(KXFiles, RemoveFullDirEmptiesTheTreeAndKeepsItsFolders) {
     left.push_back(entry.path().string().substr(root.size() + 1));
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"link", "sub", "sub/deeper"}));
-  EXPECT_EQ(Read(outside), "keep") << "a link is not followed out of the tree";
+  EXPECT_EQ(ReadFileBytes(outside), "keep") << "a link is not followed out of the tree";
 }
 
 TEST(KXFiles, RemoveFullDirIgnoresMissingAndEmptyFolders) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 TempDir::TempDir() {
@@ -26,4 +27,9 @@ std::string TempDir::Write(const std::string& name, const std::string& bytes) co
   out << bytes;
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file.string();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }

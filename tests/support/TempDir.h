@@ -21,3 +21,6 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// The whole content of a file (empty when it cannot be read).
+std::string ReadFileBytes(const std::string& path);

@@ -10,21 +10,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
 
@@ -181,7 +172,7 @@ TEST(FileSystem, CopyKeepsContentPermissionsAndTime) {
   fs::last_write_time(source, time);
 
   ASSERT_EQ(filesys::CopyFile(source, dir.File("b.txt"), true), 0);
-  EXPECT_EQ(Read(dir.File("b.txt")), "obsah");
+  EXPECT_EQ(ReadFileBytes(dir.File("b.txt")), "obsah");
   EXPECT_EQ(Permissions(dir.File("b.txt")), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(fs::last_write_time(dir.File("b.txt")), time);
 }
@@ -191,9 +182,9 @@ TEST(FileSystem, CopyOntoAnExistingFileReplacesOnlyWhenAllowed) {
   const std::string source = dir.Write("a.txt", "new");
   const std::string target = dir.Write("b.txt", "old");
   EXPECT_EQ(filesys::CopyFile(source, target, true), EEXIST);
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_EQ(filesys::CopyFile(source, target, false), 0);
-  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ReadFileBytes(target), "new");
   EXPECT_EQ(Names(dir.File("*.*")).size(), 4u) << "no temporary file is left behind";
 }
 
@@ -203,7 +194,7 @@ TEST(FileSystem, FailedCopyLeavesNoTargetAndTheOldTargetIntact) {
   EXPECT_EQ(filesys::CopyFile(dir.File("missing"), dir.File("c.txt"), true), ENOENT);
   EXPECT_FALSE(fs::exists(dir.File("c.txt")));
   EXPECT_EQ(filesys::CopyFile(dir.Path(), target, false), EISDIR);
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(target), "old");
 }
 
 TEST(FileSystem, MoveReplacesOnlyWhenAskedAndKeepsTheTargetOnFailure) {
@@ -211,22 +202,22 @@ TEST(FileSystem, MoveReplacesOnlyWhenAskedAndKeepsTheTargetOnFailure) {
   const std::string source = dir.Write("a.txt", "new");
   const std::string target = dir.Write("b.txt", "old");
   EXPECT_EQ(filesys::MoveFile(source, target, false), EEXIST);
-  EXPECT_EQ(Read(source), "new");
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(source), "new");
+  EXPECT_EQ(ReadFileBytes(target), "old");
 
   EXPECT_EQ(filesys::MoveFile(dir.File("missing"), target, true), ENOENT);
-  EXPECT_EQ(Read(target), "old");
+  EXPECT_EQ(ReadFileBytes(target), "old");
 
   EXPECT_EQ(filesys::MoveFile(source, target, true), 0);
   EXPECT_FALSE(fs::exists(source));
-  EXPECT_EQ(Read(target), "new");
+  EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
 TEST(FileSystem, MovesFoldersAndRenamesInPlace) {
   TempDir dir;
   dir.Write("old/x.txt", "x");
   EXPECT_EQ(filesys::MoveFile(dir.File("old"), dir.File("new"), false), 0);
-  EXPECT_EQ(Read(dir.File("new/x.txt")), "x");
+  EXPECT_EQ(ReadFileBytes(dir.File("new/x.txt")), "x");
 }
 
 TEST(FileSystem, DeleteAndCreateFolderReportErrno) {

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
@@ -369,7 +364,7 @@ TEST_F(RegistryTest, DamagedFileIsKeptAsideAndTheRootStartsEmpty) {
   HKEY key = Create("Kept");
   ASSERT_EQ(SetString(key, "v", "x"), ERROR_SUCCESS);
   RegCloseKey(key);
-  const std::string good = ReadFile(UserFile());
+  const std::string good = ReadFileBytes(UserFile());
 
   const std::string damages[] = {good.substr(0, good.size() - 1), good + "!", "garbage"};
   for (std::size_t i = 0; i < std::size(damages); ++i) {
@@ -377,10 +372,10 @@ TEST_F(RegistryTest, DamagedFileIsKeptAsideAndTheRootStartsEmpty) {
     HKEY opened = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Kept", 0, KEY_READ, &opened), ERROR_FILE_NOT_FOUND);
     const std::string aside = UserFile() + ".bad" + (i == 0 ? "" : "." + std::to_string(i));
-    EXPECT_EQ(ReadFile(aside), damages[i]) << i;
+    EXPECT_EQ(ReadFileBytes(aside), damages[i]) << i;
     // The root works again from empty.
     RegCloseKey(Create("Fresh"));
-    EXPECT_NE(ReadFile(UserFile()), damages[i]);
+    EXPECT_NE(ReadFileBytes(UserFile()), damages[i]);
   }
 }
 
