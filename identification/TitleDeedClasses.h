@@ -32,8 +32,8 @@ extern TKXDataClass DC_LV_VAZBA;
 extern TKXDataClass DC_LISTY_VLASTNICTVI;
 
 // Declares and registers the 25 classes, each after the classes its lists and sub-objects
-// hold. The owner's persons are records of the appraisal document's class "DC_ADRESA", which
-// must be registered before.
+// hold. The owner's persons are records of the common class DC_ADRESA, which must be
+// registered before (RegisterCommonDataClasses).
 void RegisterLvDataClasses();
 
 // The identification subsystem's part of the program's start-up; a further call does nothing.

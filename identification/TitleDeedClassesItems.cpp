@@ -1,10 +1,9 @@
+#include "document/CommonRecords.h"
 #include "identification/TitleDeedClasses.h"
 #include "identification/TitleDeedDefaults.h"
 #include "identification/TitleDeedTables.h"
 
 #include "platform/rtl/Cp1250Literal.h"
-
-#include <cstring>
 
 // The items of a title deed: buildings, parcels, units, building rights, unregistered
 // properties and owners.
@@ -305,8 +304,8 @@ DataItem lvVlastnikItems[] = {
     Saved("Adresa", dtString),
     Saved("Adresa 1", dtString),
     Saved("Adresa 2", dtString),
-    Saved("Vlastnik", dtDataObject),    // DC_ADRESA, see BindPersonClass
-    Saved("Vlastnik 2", dtDataObject),  // DC_ADRESA
+    Saved("Vlastnik", dtDataObject, &DC_ADRESA),
+    Saved("Vlastnik 2", dtDataObject, &DC_ADRESA),
     Saved("Podil 1", dtQword),
     Saved("Podil 2", dtQword),
     Saved("Podil", dtString),
@@ -331,14 +330,6 @@ DataItem lvVlastnikItems[] = {
     EndOfTable(),
 };
 
-// The owner's persons are records of the appraisal document's class, registered before the
-// title-deed classes; the rows take it up when the owner class is declared.
-void BindPersonClass() {
-  TKXDataClass* person = TKXDataClass::FindDataClass("DC_ADRESA");
-  for (DataItem* row = lvVlastnikItems; row->name; ++row)
-    if (std::strcmp(row->name, "Vlastnik") == 0 || std::strcmp(row->name, "Vlastnik 2") == 0) row->sub = person;
-}
-
 }  // namespace
 
 void titledeed::DeclareItemClasses() {
@@ -348,6 +339,5 @@ void titledeed::DeclareItemClasses() {
   DC_LV_PRAVO_STAVBY.Declare("DC_LV_PRAVO_STAVBY", 0, lvPravoStavbyItems, 0, InitLvPravoStavby, nullptr, true);
   DC_LV_NEREGISTROVANA_NEMOVITOST.Declare("DC_LV_NEREGISTROVANA_NEMOVITOST", 0, lvNeregistrovanaNemovitostItems, 0,
                                           InitLvNeregistrovana, nullptr, true);
-  BindPersonClass();
   DC_LV_VLASTNIK.Declare("DC_LV_VLASTNIK", 2, lvVlastnikItems, 0, InitLvVlastnik, ConvertLvVlastnik, true);
 }
