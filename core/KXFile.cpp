@@ -3,19 +3,13 @@
 #include "core/KXFiles.h"
 #include "core/SHA1.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/NativePath.h"
+#include "platform/rtl/SaveFile.h"
 #include "platform/rtl/Stream.h"
-#include "platform/rtl/SystemError.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,59 +17,6 @@ namespace {
 void CheckRemaining(TStream* stream, std::uint32_t length) {
   if (std::int64_t(length) > stream->Remaining())
     throw EReadError("Chyba čtení proudu: neplatná délka vloženého souboru"_cp);
-}
-
-// Creates a file of a fresh name in the target's folder; the mode is the usual one for a
-// new file, or the target's own when it exists.
-int CreateTemporary(const std::string& target, std::string& temporary) {
-  const std::string::size_type slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  struct stat existing {};
-  const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device seed;
-  std::minstd_rand generator(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + ".taxaro-";
-    for (int i = 0; i < 8; ++i) temporary += kLetters[generator() % (sizeof kLetters - 1)];
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      if (replacing) ::fchmod(fd, existing.st_mode & 07777);
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  return -1;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    data += n;
-    size -= std::size_t(n);
-  }
-  return true;
-}
-
-// Writes the bytes to a temporary file beside the target and renames it over the target,
-// so the target is either the old file or the whole new one.
-void ReplaceFile(const AnsiString& path, const char* data, std::size_t size) {
-  const std::string target = NativePath(path);
-  std::string temporary;
-  const int fd = CreateTemporary(target, temporary);
-  if (fd < 0) throw EFCreateError(FileErrorMessage("Soubor \"%s\" nelze vytvořit. "_cp, path, errno));
-  int error = 0;
-  if (!WriteAll(fd, data, size) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error == 0) return;
-  ::unlink(temporary.c_str());
-  throw EWriteError(FileErrorMessage("Do souboru \"%s\" nelze zapsat. "_cp, path, error));
 }
 
 }  // namespace
@@ -120,7 +61,7 @@ void TKXFile::LoadFile(const AnsiString& path) {
 
 void TKXFile::SaveFile(const AnsiString& path) const {
   if (IsEmpty()) return;
-  ReplaceFile(path, content_->Memory(), std::size_t(content_->GetSize()));
+  SaveFileReplacing(path, content_->Memory(), std::size_t(content_->GetSize()));
 }
 
 TMemoryStream* TKXFile::GetFile() {
