@@ -1,25 +1,9 @@
+#include "app/ClassRegistration.h"
 #include "core/KXCrashReport.h"
-#include "core/KXRegistration.h"
-#include "document/CommonRecords.h"
-#include "document/ObjectPartRecords.h"
-#include "identification/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250.h"
 #include "platform/rtl/Cp1250Literal.h"
 
 #include <cstdio>
-
-namespace {
-
-// Every class the program reads from files, in the order the lower layers need: the
-// appraisal's part records bind the identification's classes by name, so they come last.
-void RegisterClasses() {
-  RegisterCoreClasses();
-  RegisterCommonDataClasses();
-  RegisterIdentificationClasses();
-  RegisterReviewDataClasses();
-}
-
-}  // namespace
 
 int main() {
   InstallCrashReport();

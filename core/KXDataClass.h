@@ -175,6 +175,8 @@ class TKXDataClass {
   // Whether the registry exists now, and how many classes it holds.
   static bool HasRegistry() { return classes != nullptr; }
   static std::uint32_t GetRegisteredCount();
+  // The class at a registration-order position; null past the end.
+  static TKXDataClass* GetRegisteredClass(std::uint32_t index);
 
  private:
   friend class TKXDataClassObject;

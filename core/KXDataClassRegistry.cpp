@@ -27,6 +27,7 @@ class TKXDataClass::Registry {
     return found == byName_.end() ? nullptr : found->second;
   }
   std::uint32_t GetCount() const { return std::uint32_t(order_.size()); }
+  TKXDataClass* At(std::uint32_t index) const { return index < order_.size() ? order_[index] : nullptr; }
 
  private:
   std::vector<TKXDataClass*> order_;
@@ -68,6 +69,8 @@ void TKXDataClass::DeleteRegistryWhenEmpty() {
 }
 
 std::uint32_t TKXDataClass::GetRegisteredCount() { return classes ? classes->GetCount() : 0; }
+
+TKXDataClass* TKXDataClass::GetRegisteredClass(std::uint32_t index) { return classes ? classes->At(index) : nullptr; }
 
 TKXDataClass* TKXDataClass::FindDataClass(const char* name) {
   return name ? FindDataClass(std::string_view(name)) : nullptr;

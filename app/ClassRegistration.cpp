@@ -1,0 +1,18 @@
+#include "app/ClassRegistration.h"
+
+#include "core/KXRegistration.h"
+#include "document/AppraisalRecords.h"
+#include "document/CommonRecords.h"
+#include "document/ObjectPartRecords.h"
+#include "document/PriceCorrectionRecords.h"
+#include "identification/TitleDeedClasses.h"
+
+// The appraisal's records bind the identification's classes by name, so they come after it.
+void RegisterClasses() {
+  RegisterCoreClasses();
+  RegisterCommonDataClasses();
+  RegisterPriceCorrectionClasses();
+  RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterAppraisalDataClasses();
+}

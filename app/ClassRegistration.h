@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers every class the program reads from files, in the order the lower layers need.
+// Called once at start-up; a further call does nothing.
+void RegisterClasses();

@@ -1,0 +1,52 @@
+#include "document/PriceCorrectionRecords.h"
+
+#include "core/KXDataObject.h"
+
+// Defined in registration order, so that they are destroyed in the reverse order.
+TKXDataClass DC_KOREKCE_CENY_ITEM;
+TKXDataClass DC_KOREKCE_CENY;
+
+namespace {
+
+// An item written with the record.
+constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr) {
+  return DataItem{name, type, sub, 0, 0, 1, nullptr};
+}
+
+// A value of the computation, left out of a written record.
+constexpr DataItem RunTime(const char* name, std::uint8_t type) {
+  return DataItem{name, type, nullptr, 0, 0, 0, nullptr};
+}
+
+constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+
+// One step: its name, the operation and its amount or coefficient; the running result after the
+// step and the operator's display text are computed.
+DataItem stepItems[] = {
+    Saved("Nazev", dtString),
+    Saved("Operator", dtByte),
+    Saved("Hodnota", dtDouble),
+    RunTime("Mezivysledek", dtDouble),
+    RunTime("Op_str", dtString),
+    EndOfTable(),
+};
+
+// The correction of one price: whether it applies, its steps in order, and the corrected price.
+DataItem correctionItems[] = {
+    Saved("Is_korekce", dtBool),
+    Saved("Korekce", dtList, &DC_KOREKCE_CENY_ITEM),
+    RunTime("Korekce V cena", dtDouble),
+    EndOfTable(),
+};
+
+void InitStep(TKXDataObject* object) {
+  object->SetByte("Operator", 0);
+  object->SetDouble("Hodnota", 0.0);
+}
+
+}  // namespace
+
+void RegisterPriceCorrectionClasses() {
+  DC_KOREKCE_CENY_ITEM.Declare("DC KOREKCE CENY ITEM", 0, stepItems, 0, InitStep, nullptr, true);
+  DC_KOREKCE_CENY.Declare("DC KOREKCE CENY", 0, correctionItems, 0, nullptr, nullptr, true);
+}

@@ -1,0 +1,32 @@
+#include "app/ClassRegistration.h"
+
+#include "core/KXDataClass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A row whose sub-class names a class that no one registered, or that was left unbound
+// because its class registered too late, would make every record of it unreadable.
+TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
+  RegisterClasses();
+  ASSERT_GT(TKXDataClass::GetRegisteredCount(), 0u);
+  std::string unbound;
+  for (std::uint32_t c = 0; c < TKXDataClass::GetRegisteredCount(); ++c) {
+    const TKXDataClass* dataClass = TKXDataClass::GetRegisteredClass(c);
+    for (std::uint32_t r = 0; r < dataClass->GetCount(); ++r) {
+      const DataItem* row = dataClass->GetItem(r);
+      if (!TKXDataClass::IsCorrectSubType(row)) unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
+    }
+  }
+  // Still waiting for their classes: the valued object's methods ("TKXMethod") and the
+  // collateral-suitability items of the recapitulation.
+  EXPECT_EQ(unbound, "DC_OBJECT.Methods\nDC_REKAPITULACE.Vhodnost zastavy\n");
+}
+
+TEST(ClassRegistration, ASecondCallChangesNothing) {
+  RegisterClasses();
+  const std::uint32_t count = TKXDataClass::GetRegisteredCount();
+  RegisterClasses();
+  EXPECT_EQ(TKXDataClass::GetRegisteredCount(), count);
+}

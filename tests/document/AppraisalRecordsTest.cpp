@@ -1,0 +1,758 @@
+#include "document/AppraisalRecords.h"
+
+#include "core/KXDataClassObject.h"
+#include "core/KXEmptyValues.h"
+#include "core/KXException.h"
+#include "core/KXList.h"
+#include "core/KXStreamIO.h"
+#include "document/CommonRecords.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The identification record, the attachments and the collateral-suitability condition are
+// declared by other parts of the program: small classes under their names stand in for them.
+DataItem identificationItems[] = {
+    {"KU TXT", dtString, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+DataItem attachmentItems[] = {
+    {"Auto podklady", dtBool, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+DataItem conditionItems[] = {
+    {"Text", dtString, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+
+TKXDataClass standInIdentification;
+TKXDataClass standInAttachments;
+TKXDataClass standInCondition;
+
+void DeclareStandIn(TKXDataClass& standIn, const char* name, DataItem* items) {
+  if (!TKXDataClass::FindDataClass(name)) standIn.Declare(name, 0, items, 0, nullptr, nullptr, true);
+}
+
+AnsiString Written(TKXDataClassObject& record) {
+  TMemoryStream stream;
+  record.Write(&stream);
+  return stream.Bytes();
+}
+
+void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  record.Read(&stream);
+  EXPECT_EQ(stream.Remaining(), 0);
+}
+
+TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
+  auto* element = new TKXDataClassObject(owner.GetListClass(list));
+  owner.GetList(list)->Insert(element);
+  return *element;
+}
+
+TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_t index) {
+  return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
+}
+
+TKXDataClass* ClassOf(TKXDataObject* record) {
+  auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
+  return classObject ? classObject->GetDataClass() : nullptr;
+}
+
+// A record as an older version of the program wrote it, entry by entry.
+class StoredRecord {
+ public:
+  StoredRecord(const char* className, std::uint16_t version) : className_(className), version_(version) {}
+
+  StoredRecord& Byte(const char* name, std::uint8_t value) {
+    Entry(name, dtByte);
+    ::Write(&entries_, value);
+    return *this;
+  }
+  StoredRecord& Double(const char* name, double value) {
+    Entry(name, dtDouble);
+    ::Write(&entries_, value);
+    return *this;
+  }
+  StoredRecord& String(const char* name, const char* value) {
+    Entry(name, dtString);
+    ::Write(&entries_, value, 0xFFFFFFFF);
+    return *this;
+  }
+
+  AnsiString Bytes() {
+    TMemoryStream record;
+    ::Write(&record, className_, 0xFFFFFFFF);
+    ::Write(&record, version_);
+    ::Write(&record, count_);
+    entries_.SaveToStream(record);
+    return record.Bytes();
+  }
+
+ private:
+  void Entry(const char* name, std::uint8_t type) {
+    ::Write(&entries_, name, 0xFFFFFFFF);
+    ::Write(&entries_, type);
+    ::Write(&entries_, kItemFlagInitial);
+    ++count_;
+  }
+
+  const char* className_;
+  std::uint16_t version_;
+  std::uint32_t count_ = 0;
+  TMemoryStream entries_;
+};
+
+class AppraisalRecordsTest : public testing::Test {
+ protected:
+  // The classes named by text are registered after the appraisal records, so the second call
+  // has to take them up.
+  static void SetUpTestSuite() {
+    RegisterAppraisalDataClasses();
+    DeclareStandIn(standInIdentification, "DC_LISTY_VLASTNICTVI", identificationItems);
+    DeclareStandIn(standInAttachments, "DC_PODKLADY", attachmentItems);
+    DeclareStandIn(standInCondition, "DC_VHODNOST_ITEM", conditionItems);
+    RegisterAppraisalDataClasses();
+  }
+};
+
+struct ClassLayout {
+  TKXDataClass* dataClass;
+  const char* name;
+  std::uint16_t version;
+  std::uint32_t count;
+  std::uint32_t stored;
+  bool initialised;
+  const char* items;  // the item names in order, each followed by "|" but the last
+};
+
+// In registration order.
+const ClassLayout kLayouts[] = {
+    {&DC_CASTI, "DC_CASTI", 0, 8, 3, false,
+     "Id casti|Nazev casti|Popis casti|Plocha jednotek|Porovnavaci hodnota|Vynosova hodnota|"
+     "Ostatni stavby|Hodnota pozemku"},
+    {&DC_TITULNI_STRANA, "DC_TITULNI_STRANA", 0, 67, 67, true,
+     "Metodika|MetodikaDetail|Cislo odhadu|Identifikator odhadu|Cislo odhadu HB|"
+     "Cislo odhadu odhadce|Typ nemovitosti|Typ stavby|Ucel oceneni|Datum prohlidky|"
+     "Datum vyhotoveni|Datum zapocteni|Datum prevzeti|Datum vyhotoveni dtto|Datum zapocteni dtto|"
+     "Datum prevzeti dtto|Pocet vyhotoveni|Za pritomnosti|Typ uveru|Ucel uveru|Is pravo stavby|"
+     "SecondaryUser|Objednatel|Klient|KlientChck|Cislo objednavky|Datum objednavky|Nemovitost|"
+     "Druh casti|Last cast Id|Casti|IsPrehledJednotekSS|IsPrehledJednotekBS|IsPorovnavaciMetodaSS|"
+     "IsPorovnavaciMetodaBS|IsVynosovaMetodaSS|IsVynosovaMetodaBS|Titulni obrazek 1|"
+     "Titulni obrazek 2|Typ dokumentu|HS Kontakt|HS Cislo uveru|HS Cena odhadu|HB INEX|"
+     "HB ID Workflow|HB Pobocka|HB Email|HB Obchodni zastupce|CMSS Cislo uveru|"
+     "CKOM Kategorie hodnoty|BH Cislo smlouvy|LB Pobocka|RB Pobocka|RB Objednatel txt|"
+     "RB Objednatel code|OB Cislo klienta|OB Pobocka|Hypotecni specialista|Pobocka nazev|"
+     "Pobocka adresa|Pobocka telefon|Pobocka email|Typ|Datum check|Identifikator check|"
+     "Odhad cislo check|uDef ucel uveru"},
+    {&DC_PRISTUP_POZ, "DC_PRISTUP_POZ", 0, 22, 22, false,
+     "Id|Parcelni cislo|PCKmen|PCPoddeleni|Druh poz|Vlastnik|KU code|IsValidated|Vymera|"
+     "CislovaniCode|Cislovani|TypParcelyCode|TypParcely|PuvodParcelyCode|PuvodParcely|"
+     "DruhPozemkuCode|DruhPozemku|ZpusobVyuzitiCode|ZpusobVyuziti|UrceniVymeryCode|UrceniVymery|"
+     "IsManual"},
+    {&DC_NALEZ, "DC_NALEZ", 0, 78, 73, true,
+     "Mistopis TXT|Datum dokonceni|Datum zmeny|Datum rekonstrukce|Rekonstrukce|"
+     "Rok dilci rekonstrukce|Rok celkove rekonstrukce|Rok rek strecha|Rok rek fasada|Rok rek okna|"
+     "Rok rek interier|Zatepleni|Zaskleni|Technicky stav|Energeticky prukaz|Energeticky prukaz J|"
+     "Energeticky prukaz ze dne|Energeticky prukaz J ze dne|Celkova dodana energie|"
+     "Energeticky vztazna plocha|Merna spotreba energie|Primarni energie|Hlavni zdroj energie|"
+     "Vyhlaska PENB|Zpracovatel PENB|Evidencni cislo prukazu PENB|Duvod nezajisteni|"
+     "Duvod komentar|Vykon zdroju|Referencni energie|NoRefEnergy|Energeticka narocnost ZH|"
+     "Energeticka narocnost txt|IsZbyvajiciEkonZivotnost|Zbyvajici ekon zivotnost|"
+     "Zbyvajici tech zivotnost|Opotrebeni hlavni stavby|Rekonstrukce J|Rok dilci rekonstrukce J|"
+     "Rok celkove rekonstrukce J|Technicky stav J|Pocet PP|Pocet NP|Pocet bytu|Pocet nebytu|"
+     "Druh vyuziti|Druh polohy|Druh pripojky|Druh vyuziti BS|Druh polohy BS|Druh pripojky BS|"
+     "Typ pozemku|Vyuziti pozemku|Vyuziti pozemku BS|Pristupove pozemky|Druh pristupu|"
+     "Druh pristupu popis|Poloha v obci|Druh dopravy|Nemovitost pronajata|Typ smlouvy|Doba najmu|"
+     "Vyse najmu|Nemovitost pronajata popis|Pravo stavby delka|Pravo stavby vyporadani|"
+     "Pravo stavby popis|Pridatne spoluvlastnictvi|Analyza oceneni TXT|Is Majetkopravni vztah|"
+     "Majetkopravni vztah TXT|Celkovy popis TXT|OBS Druh dopravy autem|OBS Okoli nemovitosti|"
+     "OBS Nemovitost pronajata|OBS RPZ|Kriterium taxonomie|Rok taxonomie"},
+    {&DC_POVODNOVA_MAPA, "DC_POVODNOVA_MAPA", 0, 17, 17, false,
+     "Pozemek Idx|Auto priloha|Kredit celkem|Kredit actual|Kraj|Okres|Obec|KU|PC|Adresa|Zona|"
+     "Zona1|Zona2|Zona3|Zona4|Mapa|Datum"},
+    {&DC_FYZICKE_RIZIKO_HS, "DC_FYZICKE_RIZIKO_HS", 0, 7, 7, true,
+     "Value|RiskMap|LevelName|OldLevel|MitigationReason|MitigationDescription|MRT"},
+    {&DC_FYZICKA_RIZIKA_HS, "DC_FYZICKA_RIZIKA_HS", 0, 19, 19, true,
+     "Loaded|Visible|HeatStress|RiverFlood|DroughtStress|Earthquake|SeaLevelRise|"
+     "FireWeatherStress|PrecipitationStress|TropicalCyclone|ExtratropicalStorm|FlashFlood|Hail|"
+     "StormSurge|Tornado|Tsunami|Wildfire|GlobalLandslide|ColdStress"},
+    {&DC_RIZIKA, "DC_RIZIKA", 0, 25, 25, true,
+     "Rating rizika|Rating rizika txt|Rizika bremeno|Rizika pravo|Rizika misto|Rizika stav|"
+     "Rizika dokumenty|Rizika pravo zavaznost|Ekologicke zatizeni|Zivotni prostredi|"
+     "Prirodni rizika|RizikaSK|RizikaNK|FyzickaRizikaHS|Povoden|Povoden rok|Povoden rozsah|"
+     "Pojisteni povoden|Povodnova mapa|RizikoPovodniZH|Popis rizik bremena|Popis rizik pravo|"
+     "Popis rizik misto|Popis rizik stav|Popis rizik dokumenty"},
+    {&DC_REKAPITULACE_ITEM, "DC_REKAPITULACE_ITEM", 0, 19, 19, false,
+     "Nazev casti|Vecna hodnota|Vecna hodnota stavby|Vecna hodnota ostatni|"
+     "Vecna hodnota ostatni stavby|Vecna hodnota prislusenstvi|Reprodukcni hodnota|"
+     "Reprodukcni hodnota stavby|Reprodukcni hodnota ostatni stavby|Reprodukcni hodnota ostatni|"
+     "Reprodukcni hodnota prislusenstvi|Reprodukcni hodnota poj|Reprodukcni hodnota ost poj|"
+     "Hodnota pozemku|Vynosova hodnota|Porovnavaci hodnota|Obvykla cena|Investice|"
+     "Naklady na opravu"},
+    {&DC_REKAPITULACE, "DC_REKAPITULACE", 0, 104, 104, true,
+     "Vecna celkem SS|Vecna stav SS|Vecna poz SS|Vecna prisl SS|Vecna celkem BS|Vecna stav BS|"
+     "Vecna poz BS|Vecna prisl BS|Porovnavaci SS|Porovnavaci BS|Reprodukcni SS|Reprodukcni BS|"
+     "Reprodukcni stavby SS|Reprodukcni stavby BS|Reprodukcni ostatni SS|Reprodukcni ostatni BS|"
+     "Reprodukcni poj SS|Reprodukcni poj BS|Reprodukcni ost poj SS|Reprodukcni ost poj BS|"
+     "Vynosova SS|Vynosova BS|Summa OCS|Summa OCS bez DPH|Summa OCB|Summa OCB bez DPH|"
+     "Obvykla cena SS|Obvykla cena SS var|Obvykla cena SS euro|Obvykla cena SS bez DPH|"
+     "Obvykla cena BS|Obvykla cena BS var|Obvykla cena BS euro|Obvykla cena BS bez DPH|"
+     "Obvykla cena min|Investice SS|Investice BS|Is varianta stavajici|Is varianta budouci|"
+     "Poznamka stavajici|Poznamka stavajici var|Poznamka budouci|Poznamka budouci var|"
+     "Poznamka budouci min|Hlavni ocenovaci metoda|SS|BS|Manualni soucty SS|Manualni soucty BS|"
+     "Prodejnost|Kupni cena|Druh dokladu|Druh dokladu manual|Kupni cena ze dne|"
+     "Vyhodnoceni kupni ceny|Vyhodnoceni zastavy|Vyhodnoceni zastavy BS|Vnitrni sdeleni|"
+     "Zduvodneni ceny|Zduvodneni ceny KOM|Silne stranky TXT|Slabe stranky TXT|Vymera zem|"
+     "Vymera orna|Vymera travni|Vymera vinice|Vymera chmelnice|Vymera sady|Vymera lesy|"
+     "Vymera ostatni|Jedn kupni cena|JC orna|JC travni porost|JC vinice|JC chmelnice|JC sady|"
+     "JC lesy|JC ostatni|Akc kupni cena|Rozestavenost|Cena pozemku|Plocha pozemku|"
+     "ZapocitatelnaPlocha|UzitnaPlocha|PS Hodnota nemovitosti|PS Hodnota pozemku|"
+     "PS Platnost prava|PS Zivotnost|PS Odskodneni sazba|PS Rizika sazba|PS Stavebni plat|"
+     "PS Kapitalizacni mira|PS Hodnota prava stavby|JCZP Obvykla cena|JCZP Garaze|"
+     "JCZP Venkovni upravy|JCZP Venkovni upravy sazba|JCZP Pozemky|JCZP Cena|JCZP Plocha|"
+     "JCZP Jednotkova cena|Vhodnost zastavy|Supervizi schvali|Supervizi schvali ID"},
+    {&DC_PRAVO_STAVBY_V, "DC_PRAVO_STAVBY_V", 0, 6, 6, false,
+     "Hodnota staveb|Srazka ZDP|Srazka OZB|Srazka STP|Srazka OSR|Hodnota prava stavby"},
+    {&DC_ODHAD_V, "DC_ODHAD_V", 0, 81, 80, true,
+     "Zhotovitel|Typ nemovitosti txt|Typ oceneni|Adresa nemovitosti|Stavby|Pozemky|"
+     "Katastralni udaje|IsCasti|IsSkupina|Casti|Vlastnici S|Vlastnici P|Obj jmeno|Obj adresa|"
+     "Zhotovitel jmeno|Zhotovitel adresa|Vystavitel KL|Kraj txt|Okres txt|Obec txt|Ku txt|Kód KU|"
+     "Mesto6pad|Pocet podlazi|Čislo odhadce|Rok zhotovení|Číslo odhadu txt|Poloha v obci txt|"
+     "Vytapeni txt|Technicky stav txt|Technicky stav J txt|Prukaz txt|Prodejnost txt|SD|ZS|RS|"
+     "IsByt|IsSimpleByt|IsNebyt|IsRD|IsChata|IsGaraz|IsBytovyDum|IsKomercni|IsPuda|"
+     "IsDeveloperskyProjekt|IsStavajiciStav|IsNovostavba|IsRekonstrukce|IsInterni|IsReviewInterni|"
+     "IsReviewExterni|IsTableKonstrukce|IsRozpocetPresent|IsSimplePorov|IsPosudek|"
+     "IsPosouzeniNakladu|IsIdentifikaceXML|IsBytyExtraTable|BCount|BPlocha|BBalkon|BSklep|"
+     "BZahrada|BCelkem|BJC|NCount|NPlocha|NBalkon|NSklep|NZahrada|NCelkem|NJC|GCount|GPlocha|"
+     "GCelkem|GJC|Počet stran příloh|Auto podklady|Prehled podkladu|NoPrintVymery"_cp},
+    {&DC_PROTOKOL_KONSTRUKCE, "DC_PROTOKOL_KONSTRUKCE", 0, 13, 13, true,
+     "Index|Konstrukce|Nazev|Popis|Podil|Podil100|UP|Cena|Rozestavenost|Název|Rozestavěnost|Podíl|"
+     "Realizace"_cp},
+    {&DC_PROTOKOLY_SUBITEM, "DC_PROTOKOLY_SUBITEM", 1, 9, 9, true,
+     "Rozestavenost|Rozestavenost typ|Bourani popis|Bourani dokonceno|Konstrukce|Nazev|Popis|OP|"
+     "JC"},
+    {&DC_PROTOKOLY_ITEM, "DC_PROTOKOLY_ITEM", 1, 137, 126, true,
+     "Typ protokolu|Nazev protokolu|Pocet stran priloh P|Text|IsVystavba|IsAktualizace|IsSAO|"
+     "IsPojistna|Cislo protokolu|Datum prohlidky P|Datum vyhotoveni P|Datum objednavky P|"
+     "Za pritomnosti P|Typ zpravy|Cislo objednavky P|Cislo smlouvy SAO|Cislo uverove smlouvy|"
+     "Cena vyhotoveni|Foto 1|Foto 2|Zahajeni stavby|Dokonceni stavby|Stavebni povoleni|"
+     "Jednotka vznikla|Stavba plynule pokracuje|Stavba odpovida nakladum|"
+     "Stavba odpovida dokumentaci|Souhlas s uzivanim|Stavebni povoleni txt|Jednotka vznikla txt|"
+     "Stavba plynule pokracuje txt|Stavba odpovida nakladum txt|Stavba odpovida dokumentaci txt|"
+     "Souhlas s uzivanim txt|Rozpocet zmenen|Naklady|NakladyPH|IsAutoProstaveno|Prostaveno|"
+     "IsAutoNakladyND|NakladyND|Zmena rozpoctu|AutoProstavenoPopis|AutoNakladyNDPopis|"
+     "IsAutoCenaStavby|IsManualCenaPozemku|Obvykla cena stavby|Obvykla cena pozemku|Obvykla cena|"
+     "Obvykla cena bez DPH|Obvykla cena stavby B|Obvykla cena pozemku B|Kupni cena|Obvykla cena B|"
+     "Obvykla cena B bez DPH|Obvykla cena S|Obvykla cena Min|Pojistne plneni|Zhodnoceni|"
+     "Energeticky prukaz|Energeticky prukaz txt|Is Energeticky prukaz|IsNon Energeticky prukaz|"
+     "Energeticky prukaz ze dne|Celkova dodana energie|Energeticky vztazna plocha|"
+     "Merna spotreba energie|Primarni energie|Hlavni zdroj energie|Vyhlaska PENB|"
+     "Vyhlaska PENB txt|Zpracovatel PENB|Evidencni cislo prukazu PENB|Duvod nezajisteni|"
+     "Duvod nezajisteni txt|Duvod komentar|Vykon zdroju|Referencni energie|IsReferencniEnergie|"
+     "IsVykonZdroju|Kolaudace inzenyrskych siti|Druh posouzeni nakladu|Bouraci prace|RC stavby|"
+     "RC ostatni|VRoz stavby|VRoz ostatni|Rozestavenost HS|Rozestavenost OS|IsBouraciPrace|"
+     "IsOstatniStavby|Popis nemovitosti|Popis udalost|Popis zaver|Kontrola smlouvy|Rozpocet|"
+     "Smlouva|Harmonogram|Faktury|Vady|Bourani popis|Bourani dokonceno|Bourani cena|BouraniPH|"
+     "Konstrukce P|Ostatni stavby|Rozestavenost|Rozestavenost typ|Prilohy|Stavby|Poznamka|LVAll|"
+     "BJAll|CPAll|Is Rozpocet zmenen|HUver|Rozestavenost SP|Poplatek SP|Hodnota SP|Procento SP|"
+     "Zastava SP|Poznamka SP|Datum SP|Zhotovitel SP|Cislo karty|Aktualni obvykla cena|"
+     "BH Cislo smlouvy P|HB INEX|HB ID Workflow|HB Email|HB Klientske cislo|IdentCasual|IdentXML|"
+     "Prot Identifikace|Hlavni stavba|Adresa nemovitosti|IdxStavbaProtokolLV"},
+    {&DC_POSUDEK, "DC_POSUDEK", 0, 2, 2, true,
+     "Posudek|Tisk popis"},
+};
+
+std::string ItemNames(const TKXDataClass& dataClass) {
+  std::string names;
+  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
+    if (i != 0) names += '|';
+    names += dataClass.GetItem(i)->name;
+  }
+  return names;
+}
+
+std::uint32_t StoredCount(const TKXDataClass& dataClass) {
+  std::uint32_t stored = 0;
+  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
+  return stored;
+}
+
+TEST_F(AppraisalRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndInitRoutine) {
+  for (const ClassLayout& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
+    EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
+    EXPECT_EQ(layout.dataClass->GetCount(), layout.count);
+    EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
+    EXPECT_EQ(StoredCount(*layout.dataClass), layout.stored);
+    EXPECT_EQ(layout.dataClass->GetInitFunction() != nullptr, layout.initialised);
+    EXPECT_EQ(layout.dataClass->GetConvertFunction(), nullptr);
+  }
+}
+
+TEST_F(AppraisalRecordsTest, RegisteringAgainChangesNothing) {
+  const std::uint32_t registered = TKXDataClass::GetRegisteredCount();
+  RegisterAppraisalDataClasses();
+  EXPECT_EQ(TKXDataClass::GetRegisteredCount(), registered);
+  EXPECT_EQ(DC_PROTOKOLY_ITEM.GetCount(), 137u);
+}
+
+struct ItemShape {
+  TKXDataClass* dataClass;
+  const char* item;
+  std::uint8_t type;
+  const char* sub;  // the sub-class's registered name
+  bool stored;
+};
+
+const ItemShape kShapes[] = {
+    {&DC_TITULNI_STRANA, "Metodika", dtDword, nullptr, true},
+    {&DC_TITULNI_STRANA, "Typ nemovitosti", dtWord, nullptr, true},
+    {&DC_TITULNI_STRANA, "Druh casti", dtByte, nullptr, true},
+    {&DC_TITULNI_STRANA, "Klient", dtDataObject, "DC_KLIENT", true},
+    {&DC_TITULNI_STRANA, "HB Obchodni zastupce", dtDataObject, "DC_ADRESA", true},
+    {&DC_TITULNI_STRANA, "Casti", dtList, "DC_CASTI", true},
+    {&DC_TITULNI_STRANA, "Titulni obrazek 2", dtFile, nullptr, true},
+    {&DC_TITULNI_STRANA, "HB Pobocka", dtBookCode, nullptr, true},
+    {&DC_TITULNI_STRANA, "HS Cena odhadu", dtDouble, nullptr, true},
+    {&DC_CASTI, "Id casti", dtDword, nullptr, true},
+    {&DC_CASTI, "Hodnota pozemku", dtDouble, nullptr, false},
+    {&DC_PRISTUP_POZ, "IsManual", dtBool, nullptr, true},
+    {&DC_NALEZ, "Mistopis TXT", dtRichText, nullptr, true},
+    {&DC_NALEZ, "Pristupove pozemky", dtList, "DC_PRISTUP_POZ", true},
+    {&DC_NALEZ, "IsZbyvajiciEkonZivotnost", dtBool, nullptr, false},
+    {&DC_NALEZ, "OBS RPZ", dtString, nullptr, false},
+    {&DC_NALEZ, "Rok taxonomie", dtWord, nullptr, true},
+    {&DC_POVODNOVA_MAPA, "Mapa", dtFile, nullptr, true},
+    {&DC_FYZICKA_RIZIKA_HS, "ColdStress", dtDataObject, "DC_FYZICKE_RIZIKO_HS", true},
+    {&DC_RIZIKA, "FyzickaRizikaHS", dtDataObject, "DC_FYZICKA_RIZIKA_HS", true},
+    {&DC_RIZIKA, "Povodnova mapa", dtDataObject, "DC_POVODNOVA_MAPA", true},
+    {&DC_REKAPITULACE, "SS", dtList, "DC_REKAPITULACE_ITEM", true},
+    {&DC_REKAPITULACE, "Vhodnost zastavy", dtList, "DC_VHODNOST_ITEM", true},
+    {&DC_REKAPITULACE, "Supervizi schvali ID", dtBookCode, nullptr, true},
+    {&DC_ODHAD_V, "Zhotovitel", dtDataObject, "DC_ADRESA", true},
+    {&DC_ODHAD_V, "Vlastnici P", dtList, "DC_STRING_LIST", true},
+    {&DC_ODHAD_V, "Prehled podkladu", dtRichText, nullptr, false},
+    {&DC_ODHAD_V, "Počet stran příloh"_cp, dtWord, nullptr, true},
+    {&DC_PROTOKOLY_SUBITEM, "Konstrukce", dtList, "DC_PROTOKOL_KONSTRUKCE", true},
+    {&DC_PROTOKOLY_ITEM, "Pocet stran priloh P", dtDword, nullptr, false},
+    {&DC_PROTOKOLY_ITEM, "Prilohy", dtDataObject, "DC_PODKLADY", true},
+    {&DC_PROTOKOLY_ITEM, "Stavby", dtList, "DC_PROTOKOLY_SUBITEM", true},
+    {&DC_PROTOKOLY_ITEM, "IdentCasual", dtDataObject, "DC_LISTY_VLASTNICTVI", true},
+    {&DC_PROTOKOLY_ITEM, "IdentXML", dtDataObject, "DC_LISTY_VLASTNICTVI", true},
+    {&DC_PROTOKOLY_ITEM, "Ostatni stavby", dtList, "DC_PROTOKOL_KONSTRUKCE", true},
+    {&DC_POSUDEK, "Posudek", dtPointer, nullptr, true},
+};
+
+TEST_F(AppraisalRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
+  for (const ItemShape& shape : kShapes) {
+    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
+    const DataItem* row = shape.dataClass->GetItem(shape.item);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->type, shape.type);
+    EXPECT_EQ(row->sub.Class(), shape.sub ? TKXDataClass::FindDataClass(shape.sub) : nullptr);
+    EXPECT_EQ(row->stored != 0, shape.stored);
+  }
+}
+
+TEST_F(AppraisalRecordsTest, RiskArraysHoldEighteenBytes) {
+  for (const char* item : {"Rizika bremeno", "Rizika pravo", "Rizika misto", "Rizika stav", "Rizika dokumenty",
+                           "Rizika pravo zavaznost"}) {
+    const DataItem* row = DC_RIZIKA.GetItem(item);
+    ASSERT_NE(row, nullptr) << item;
+    EXPECT_EQ(row->type, dtArray) << item;
+    EXPECT_EQ(row->sub.Number(), std::uint32_t(dtByte)) << item;
+    EXPECT_EQ(row->count, 18) << item;
+    EXPECT_NE(row->stored, 0) << item;
+  }
+}
+
+TEST_F(AppraisalRecordsTest, ConstructionRowItemsCarryTheirDescriptions) {
+  const struct {
+    const char* item;
+    const char* description;
+  } kDescriptions[] = {
+      {"Index", "Index při dělení konstrukce"_cp},
+      {"Konstrukce", "Číslo konstrukce"_cp},
+      {"Podil100", "Podíl při dělení konstrukce"_cp},
+      {"UP", "Upravený obj. podíl"_cp},
+      {"Cena", "Cena konstrukce"},
+      {"Nazev", nullptr},
+      {"Podíl"_cp, nullptr},
+  };
+  for (const auto& expected : kDescriptions) {
+    const char* description = DC_PROTOKOL_KONSTRUKCE.GetItem(expected.item)->description;
+    EXPECT_EQ(description ? std::string(description) : std::string("(none)"),
+              expected.description ? std::string(expected.description) : std::string("(none)"))
+        << expected.item;
+  }
+}
+
+TEST_F(AppraisalRecordsTest, NewTitlePageHasItsDefaultsNoPartsAndItsFiveContactRecords) {
+  TKXDataClassObject title(&DC_TITULNI_STRANA);
+  EXPECT_EQ(title.GetDword("Metodika"), 11u);
+  EXPECT_EQ(title.GetDword("MetodikaDetail"), 1u);
+  EXPECT_EQ(title.GetWord("Typ nemovitosti"), 11);
+  EXPECT_EQ(title.GetDword("Typ stavby"), 1u);
+  EXPECT_EQ(title.GetDword("Typ uveru"), 0u);
+  EXPECT_EQ(title.GetDword("Ucel uveru"), 0u);
+  EXPECT_EQ(title.GetDword("Last cast Id"), 0u);
+  EXPECT_EQ(title.GetByte("Druh casti"), 0);
+  EXPECT_EQ(title.GetDword("Pocet vyhotoveni"), 0u);
+  EXPECT_EQ(title.GetByte("Typ dokumentu"), 0);
+  EXPECT_STREQ(title.GetString("RB Objednatel txt").c_str(), "Klient");
+  EXPECT_EQ(title.GetDword("RB Objednatel code"), 1u);
+  // Items the defaults leave alone keep their initial values.
+  EXPECT_EQ(title.GetDword("LB Pobocka"), kEmptyDword);
+  EXPECT_EQ(title.GetDouble("HS Cena odhadu"), 0.0);
+  EXPECT_FALSE(title.GetBool("Is pravo stavby"));
+  EXPECT_EQ(title.GetList("Casti")->GetCount(), 0);
+
+  const struct {
+    const char* item;
+    TKXDataClass* dataClass;
+  } kContacts[] = {{"Objednatel", &DC_ADRESA}, {"Klient", &DC_KLIENT}, {"Nemovitost", &DC_ADRESA},
+                   {"HS Kontakt", &DC_ADRESA}, {"HB Obchodni zastupce", &DC_ADRESA}};
+  for (const auto& contact : kContacts) {
+    EXPECT_EQ(ClassOf(title.GetDataObject(contact.item)), contact.dataClass) << contact.item;
+    EXPECT_STREQ(title.GetString((std::string(contact.item) + ".Stat").c_str()).c_str(), "ČR"_cp) << contact.item;
+  }
+}
+
+TEST_F(AppraisalRecordsTest, NewFindingsLeaveEnergyFiguresAndRemainingLivesNotFilledIn) {
+  TKXDataClassObject findings(&DC_NALEZ);
+  for (const char* item : {"Zbyvajici ekon zivotnost", "Zbyvajici tech zivotnost", "Celkova dodana energie",
+                           "Energeticky vztazna plocha", "Merna spotreba energie", "Primarni energie",
+                           "Vykon zdroju", "Referencni energie"})
+    EXPECT_TRUE(std::isnan(findings.GetDouble(item))) << item;
+  EXPECT_EQ(findings.GetDouble("Opotrebeni hlavni stavby"), 0.0);
+  for (const char* item : {"Rekonstrukce", "Rekonstrukce J", "Druh pripojky", "Druh pripojky BS", "Druh pristupu"})
+    EXPECT_EQ(findings.GetDword(item), 0u) << item;
+  for (const char* item : {"Druh vyuziti", "Druh polohy", "Druh vyuziti BS", "Druh dopravy", "Typ pozemku",
+                           "Vyuziti pozemku", "Vyuziti pozemku BS", "Nemovitost pronajata"})
+    EXPECT_EQ(findings.GetByte(item), 0) << item;
+  EXPECT_EQ(findings.GetDword("Energeticka narocnost ZH"), 1u);
+  // Not among the defaults: the future location stays empty.
+  EXPECT_EQ(findings.GetByte("Druh polohy BS"), kEmptyByte);
+  EXPECT_EQ(findings.GetDword("Zatepleni"), kEmptyDword);
+  EXPECT_EQ(findings.GetList("Pristupove pozemky")->GetCount(), 0);
+}
+
+TEST_F(AppraisalRecordsTest, NewRisksAnswerTheFloodZoneYesAndEveryOtherQuestionNo) {
+  TKXDataClassObject risks(&DC_RIZIKA);
+  for (std::uint16_t row = 0; row < 18; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(risks.GetByte("Rizika bremeno.%", row), 0);
+    EXPECT_EQ(risks.GetByte("Rizika pravo.%", row), 0);
+    EXPECT_EQ(risks.GetByte("Rizika misto.%", row), row == 0 ? 1 : 0);
+    EXPECT_EQ(risks.GetByte("Rizika stav.%", row), 0);
+    EXPECT_EQ(risks.GetByte("Rizika pravo zavaznost.%", row), 255);
+    EXPECT_EQ(risks.GetByte("Rizika dokumenty.%", row), kEmptyByte);
+  }
+  for (const char* item :
+       {"Ekologicke zatizeni", "Zivotni prostredi", "Prirodni rizika", "RizikaSK", "RizikaNK", "RizikoPovodniZH"})
+    EXPECT_EQ(risks.GetDword(item), 0u) << item;
+  EXPECT_EQ(risks.GetByte("Pojisteni povoden"), 0);
+  EXPECT_EQ(risks.GetByte("Povoden"), kEmptyByte);
+  EXPECT_EQ(ClassOf(risks.GetDataObject("Povodnova mapa")), &DC_POVODNOVA_MAPA);
+  EXPECT_EQ(ClassOf(risks.GetDataObject("FyzickaRizikaHS")), &DC_FYZICKA_RIZIKA_HS);
+}
+
+TEST_F(AppraisalRecordsTest, RiskRowEighteenIsOutOfRange) {
+  TKXDataClassObject risks(&DC_RIZIKA);
+  risks.SetByte("Rizika stav.%", 3, 18);
+  EXPECT_EQ(risks.GetByte("Rizika stav.%", 18), kEmptyByte);
+  for (std::uint16_t row = 0; row < 18; ++row) EXPECT_EQ(risks.GetByte("Rizika stav.%", row), 0) << row;
+}
+
+TEST_F(AppraisalRecordsTest, NewHazardSetHoldsEveryHazardInTableOrder) {
+  TKXDataClassObject hazards(&DC_FYZICKA_RIZIKA_HS);
+  EXPECT_FALSE(hazards.GetBool("Loaded"));
+  for (std::uint32_t i = 2; i < DC_FYZICKA_RIZIKA_HS.GetCount(); ++i) {
+    const char* item = DC_FYZICKA_RIZIKA_HS.GetItem(i)->name;
+    EXPECT_EQ(ClassOf(hazards.GetDataObject(item)), &DC_FYZICKE_RIZIKO_HS) << item;
+    EXPECT_EQ(hazards.GetDword((std::string(item) + ".RiskMap").c_str()), 0u) << item;
+    EXPECT_EQ(hazards.GetDword((std::string(item) + ".Value").c_str()), kEmptyDword) << item;
+  }
+}
+
+TEST_F(AppraisalRecordsTest, NewRecapitulationHasTheBuildingRightRatesAndNoUsualPrice) {
+  TKXDataClassObject recapitulation(&DC_REKAPITULACE);
+  EXPECT_EQ(recapitulation.GetDouble("PS Odskodneni sazba"), 50.0);
+  EXPECT_EQ(recapitulation.GetDouble("PS Rizika sazba"), 10.0);
+  EXPECT_EQ(recapitulation.GetDouble("PS Kapitalizacni mira"), 5.0);
+  for (const char* item :
+       {"PS Hodnota prava stavby", "Kupni cena", "Obvykla cena SS", "Obvykla cena BS", "Obvykla cena min"})
+    EXPECT_TRUE(std::isnan(recapitulation.GetDouble(item))) << item;
+  EXPECT_EQ(recapitulation.GetDouble("Obvykla cena SS var"), 0.0);
+  EXPECT_EQ(recapitulation.GetDword("Hlavni ocenovaci metoda"), 1u);
+  EXPECT_EQ(recapitulation.GetDword("Supervizi schvali"), 0u);
+  EXPECT_EQ(recapitulation.GetListClass("Vhodnost zastavy"), TKXDataClass::FindDataClass("DC_VHODNOST_ITEM"));
+}
+
+TEST_F(AppraisalRecordsTest, NewReportRecordAndReportContext) {
+  TKXDataClassObject report(&DC_ODHAD_V);
+  EXPECT_EQ(report.GetWord("Počet stran příloh"_cp), 0);
+  EXPECT_EQ(ClassOf(report.GetDataObject("Zhotovitel")), &DC_ADRESA);
+  EXPECT_EQ(report.GetDword("BCount"), kEmptyDword);
+
+  TKXDataClassObject context(&DC_POSUDEK);
+  EXPECT_TRUE(context.GetBool("Tisk popis"));
+  EXPECT_EQ(context.GetPointer("Posudek"), nullptr);
+
+  TKXDataClassObject result(&DC_PRAVO_STAVBY_V);
+  EXPECT_EQ(result.GetDouble("Hodnota prava stavby"), 0.0);
+}
+
+struct DefaultConstruction {
+  const char* name;
+  double share;
+};
+
+const DefaultConstruction kConstructions[] = {
+    {"Bourací práce"_cp, 2},
+    {"Základy"_cp, 6.5},
+    {"Svislé nosné konstrukce"_cp, 21.5},
+    {"Vodorovné nosné konstrukce"_cp, 8},
+    {"Schodiště"_cp, 2.5},
+    {"Střešní konstrukce"_cp, 5.5},
+    {"Střešní krytina"_cp, 3},
+    {"Kanalizace", 3},
+    {"Rozvod vody", 3},
+    {"Rozvod elektro", 4.5},
+    {"Rozvod plynu", 1},
+    {"Ústřední topení"_cp, 5},
+    {"Okna", 6},
+    {"Dveře a vrata"_cp, 3},
+    {"Vnitřní omítky a obklady"_cp, 8.5},
+    {"Dlažby a podlahy", 3},
+    {"Vybavení hygienických zařízení"_cp, 4},
+    {"Vybavení kuchyní"_cp, 2},
+    {"Ostatní vnitř. vybav."_cp, 5},
+    {"Venkovní omítky a obklady"_cp, 3},
+    {"Venkovní přípojky"_cp, 0},
+    {"Venkovní úpravy"_cp, 0},
+    {"Zpevněná přístupová komunikace"_cp, 0},
+    {"Ostatní"_cp, 0},
+};
+
+TEST_F(AppraisalRecordsTest, NewProtocolStartsWithTheDefaultConstructionsAndTodaysDate) {
+  using namespace std::chrono;
+  const rtl_clock::FixedTime noon(sys_days{2024y / 3 / 5} + 12h);
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  EXPECT_STREQ(protocol.GetString("Datum vyhotoveni P").c_str(), "5.3.2024");
+
+  TKXList* rows = protocol.GetList("Konstrukce P");
+  ASSERT_EQ(rows->GetCount(), std::size(kConstructions));
+  double total = 0.0;
+  for (std::uint16_t i = 0; i < rows->GetCount(); ++i) {
+    SCOPED_TRACE(i);
+    TKXDataClassObject& row = Element(protocol, "Konstrukce P", i);
+    EXPECT_EQ(row.GetDataClass(), &DC_PROTOKOL_KONSTRUKCE);
+    EXPECT_STREQ(row.GetString("Nazev").c_str(), kConstructions[i].name);
+    EXPECT_EQ(row.GetDouble("Podil"), kConstructions[i].share);
+    EXPECT_EQ(row.GetByte("Konstrukce"), i);
+    EXPECT_EQ(row.GetDouble("Rozestavenost"), 100.0);
+    EXPECT_EQ(row.GetDouble("UP"), 100.0);
+    EXPECT_EQ(row.GetByte("Podil100"), 100);
+    EXPECT_EQ(row.GetByte("Realizace"), 1);
+    EXPECT_EQ(row.GetByte("Index"), 0);
+    total += row.GetDouble("Podil");
+  }
+  EXPECT_EQ(total, 100.0);
+  EXPECT_EQ(protocol.GetList("Ostatni stavby")->GetCount(), 0);
+  EXPECT_EQ(protocol.GetList("Stavby")->GetCount(), 0);
+}
+
+TEST_F(AppraisalRecordsTest, NewProtocolHasItsAnswersSwitchesAndSubRecords) {
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  EXPECT_EQ(protocol.GetByte("Typ protokolu"), 1);
+  EXPECT_EQ(protocol.GetByte("Rozpocet zmenen"), 2);
+  for (const char* item : {"Typ zpravy", "Stavebni povoleni", "Jednotka vznikla", "Stavba plynule pokracuje",
+                           "Stavba odpovida nakladum", "Stavba odpovida dokumentaci", "Souhlas s uzivanim",
+                           "Kontrola smlouvy", "Rozestavenost typ"})
+    EXPECT_EQ(protocol.GetByte(item), 0) << item;
+  for (const char* item : {"Celkova dodana energie", "Energeticky vztazna plocha", "Merna spotreba energie",
+                           "Primarni energie", "Vykon zdroju", "Referencni energie", "Kupni cena"})
+    EXPECT_TRUE(std::isnan(protocol.GetDouble(item))) << item;
+  for (const char* item : {"IsAutoProstaveno", "IsAutoNakladyND", "IsAutoCenaStavby"})
+    EXPECT_TRUE(protocol.GetBool(item)) << item;
+  EXPECT_FALSE(protocol.GetBool("IsManualCenaPozemku"));
+  EXPECT_EQ(protocol.GetDouble("Procento SP"), 0.0);
+  EXPECT_EQ(ClassOf(protocol.GetDataObject("Prilohy")), TKXDataClass::FindDataClass("DC_PODKLADY"));
+  EXPECT_EQ(ClassOf(protocol.GetDataObject("IdentCasual")), TKXDataClass::FindDataClass("DC_LISTY_VLASTNICTVI"));
+  EXPECT_EQ(ClassOf(protocol.GetDataObject("IdentXML")), TKXDataClass::FindDataClass("DC_LISTY_VLASTNICTVI"));
+}
+
+TEST_F(AppraisalRecordsTest, NewProtocolBuildingHoldsCommonConstructionRecords) {
+  TKXDataClassObject building(&DC_PROTOKOLY_SUBITEM);
+  EXPECT_EQ(building.GetDouble("Bourani dokonceno"), 100.0);
+  EXPECT_EQ(building.GetByte("Rozestavenost typ"), 0);
+  EXPECT_EQ(building.GetDouble("Rozestavenost"), 0.0);
+  ASSERT_EQ(building.GetList("Konstrukce")->GetCount(), std::size(kConstructions));
+  for (std::uint16_t i = 0; i < std::size(kConstructions); ++i) {
+    SCOPED_TRACE(i);
+    TKXDataClassObject& row = Element(building, "Konstrukce", i);
+    EXPECT_EQ(row.GetDataClass(), &DC_HB_KONSTRUKCE);
+    EXPECT_STREQ(row.GetString("Název"_cp).c_str(), kConstructions[i].name);
+    EXPECT_EQ(row.GetDouble("Podíl"_cp), kConstructions[i].share);
+    EXPECT_EQ(row.GetByte("Konstrukce"), i);
+    // The common construction record's own defaults.
+    EXPECT_EQ(row.GetDouble("Rozestavěnost"_cp), 100.0);
+  }
+}
+
+TEST_F(AppraisalRecordsTest, AWrittenRecordHoldsExactlyTheSavedItems) {
+  for (const ClassLayout& layout : kLayouts) {
+    SCOPED_TRACE(layout.name);
+    TKXDataClassObject record(layout.dataClass);
+    TMemoryStream stream;
+    record.Write(&stream);
+    stream.SetPosition(0);
+    TKXDataClassObject stored;
+    stored.ReadUnknownEx(&stream);
+    for (std::uint32_t i = 0; i < layout.dataClass->GetCount(); ++i) {
+      const DataItem& row = *layout.dataClass->GetItem(i);
+      EXPECT_EQ(stored.GetDataClass()->GetItem(row.name) != nullptr, row.stored != 0) << row.name;
+    }
+    EXPECT_EQ(stored.GetDataClass()->GetCount(), layout.stored);
+  }
+}
+
+TEST_F(AppraisalRecordsTest, TitlePageWithPartsIsWrittenAgainByteForByte) {
+  TKXDataClassObject title(&DC_TITULNI_STRANA);
+  title.SetDword("Metodika", 0x8012);
+  title.SetString("Cislo odhadu", "2024/117");
+  title.SetString("Ucel oceneni", "Zajištění úvěru"_cp);
+  title.SetBool("Datum zapocteni dtto", true);
+  title.SetString("Klient.Prijmeni", "Dvořák"_cp);
+  title.SetByte("Druh casti", 1);
+  title.SetDword("Last cast Id", 2);
+  TKXDataClassObject& first = Append(title, "Casti");
+  first.SetDword("Id casti", 0);
+  first.SetString("Nazev casti", "Dům"_cp);
+  first.SetDouble("Vynosova hodnota", 2400000.0);
+  Append(title, "Casti").SetDword("Id casti", 1);
+  const AnsiString bytes = Written(title);
+
+  TKXDataClassObject reread(&DC_TITULNI_STRANA);
+  ReadBack(bytes, reread);
+  EXPECT_EQ(Written(reread), bytes);
+  EXPECT_EQ(reread.GetDword("Metodika"), 0x8012u);
+  EXPECT_STREQ(reread.GetString("Ucel oceneni").c_str(), "Zajištění úvěru"_cp);
+  EXPECT_TRUE(reread.GetBool("Datum zapocteni dtto"));
+  EXPECT_STREQ(reread.GetString("Klient.Prijmeni").c_str(), "Dvořák"_cp);
+  EXPECT_EQ(reread.GetDword("Last cast Id"), 2u);
+  ASSERT_EQ(reread.GetList("Casti")->GetCount(), 2);
+  EXPECT_STREQ(Element(reread, "Casti", 0).GetString("Nazev casti").c_str(), "Dům"_cp);
+  EXPECT_EQ(Element(reread, "Casti", 1).GetDword("Id casti"), 1u);
+  // The part's computed value is not stored.
+  EXPECT_EQ(Element(reread, "Casti", 0).GetDouble("Vynosova hodnota"), 0.0);
+}
+
+TEST_F(AppraisalRecordsTest, FindingsAndRisksAreWrittenAgainByteForByte) {
+  TKXDataClassObject findings(&DC_NALEZ);
+  findings.SetDouble("Primarni energie", 142.5);
+  findings.SetWord("Pocet NP", 3);
+  findings.SetBool("IsZbyvajiciEkonZivotnost", true);
+  findings.SetByte("OBS Okoli nemovitosti", 4);
+  TKXDataClassObject& parcel = Append(findings, "Pristupove pozemky");
+  parcel.SetString("Parcelni cislo", "1234/5");
+  parcel.SetDword("Vymera", 812);
+  const AnsiString findingsBytes = Written(findings);
+  TKXDataClassObject rereadFindings(&DC_NALEZ);
+  ReadBack(findingsBytes, rereadFindings);
+  EXPECT_EQ(Written(rereadFindings), findingsBytes);
+  EXPECT_EQ(rereadFindings.GetDouble("Primarni energie"), 142.5);
+  EXPECT_TRUE(std::isnan(rereadFindings.GetDouble("Vykon zdroju")));
+  EXPECT_FALSE(rereadFindings.GetBool("IsZbyvajiciEkonZivotnost"));
+  EXPECT_EQ(rereadFindings.GetByte("OBS Okoli nemovitosti"), kEmptyByte);
+  EXPECT_EQ(Element(rereadFindings, "Pristupove pozemky", 0).GetDword("Vymera"), 812u);
+
+  TKXDataClassObject risks(&DC_RIZIKA);
+  risks.SetByte("Rizika pravo.#4", 2);
+  risks.SetByte("Rizika dokumenty.%", 1, 17);
+  risks.SetDword("FyzickaRizikaHS.Hail.Value", 3);
+  risks.SetString("Povodnova mapa.Obec", "Týn nad Vltavou"_cp);
+  const AnsiString riskBytes = Written(risks);
+  TKXDataClassObject rereadRisks(&DC_RIZIKA);
+  ReadBack(riskBytes, rereadRisks);
+  EXPECT_EQ(Written(rereadRisks), riskBytes);
+  EXPECT_EQ(rereadRisks.GetByte("Rizika pravo.#4"), 2);
+  EXPECT_EQ(rereadRisks.GetByte("Rizika misto.#0"), 1);
+  EXPECT_EQ(rereadRisks.GetByte("Rizika dokumenty.%", 17), 1);
+  EXPECT_EQ(rereadRisks.GetByte("Rizika dokumenty.%", 16), kEmptyByte);
+  EXPECT_EQ(rereadRisks.GetDword("FyzickaRizikaHS.Hail.Value"), 3u);
+  EXPECT_STREQ(rereadRisks.GetString("Povodnova mapa.Obec").c_str(), "Týn nad Vltavou"_cp);
+}
+
+TEST_F(AppraisalRecordsTest, ProtocolWithBuildingsIsWrittenAgainByteForByte) {
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  protocol.SetString("Cislo protokolu", "P-7");
+  Element(protocol, "Konstrukce P", 2).SetDouble("Rozestavenost", 40.0);
+  protocol.GetList("Konstrukce P")->Remove(protocol.GetList("Konstrukce P")->GetItem(23));
+  Append(protocol, "Stavby").SetString("Nazev", "Garáž"_cp);
+  protocol.SetString("IdentXML.KU TXT", "Libeň"_cp);
+  protocol.SetString("LVAll", "LV 12");
+  const AnsiString bytes = Written(protocol);
+
+  TKXDataClassObject reread(&DC_PROTOKOLY_ITEM);
+  ReadBack(bytes, reread);
+  EXPECT_EQ(Written(reread), bytes);
+  EXPECT_STREQ(reread.GetString("Cislo protokolu").c_str(), "P-7");
+  ASSERT_EQ(reread.GetList("Konstrukce P")->GetCount(), 23);
+  EXPECT_EQ(Element(reread, "Konstrukce P", 2).GetDouble("Rozestavenost"), 40.0);
+  TKXDataClassObject& building = Element(reread, "Stavby", 0);
+  EXPECT_STREQ(building.GetString("Nazev").c_str(), "Garáž"_cp);
+  ASSERT_EQ(building.GetList("Konstrukce")->GetCount(), std::size(kConstructions));
+  EXPECT_EQ(Element(building, "Konstrukce", 0).GetDataClass(), &DC_HB_KONSTRUKCE);
+  EXPECT_STREQ(reread.GetString("IdentXML.KU TXT").c_str(), "Libeň"_cp);
+  EXPECT_STREQ(reread.GetString("LVAll").c_str(), "");
+}
+
+TEST_F(AppraisalRecordsTest, VersionZeroProtocolIsTakenOverItemByItem) {
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  ReadBack(StoredRecord("DC_PROTOKOLY_ITEM", 0)
+               .Byte("Typ protokolu", 3)
+               .String("Cislo protokolu", "12/2009")
+               .Double("Naklady", 1500000.0)
+               .String("Rozpocet zmenen", "ano")
+               .Byte("Zruseno", 1)
+               .Bytes(),
+           protocol);
+  EXPECT_EQ(protocol.GetDataClass(), &DC_PROTOKOLY_ITEM);
+  EXPECT_EQ(protocol.GetByte("Typ protokolu"), 3);
+  EXPECT_STREQ(protocol.GetString("Cislo protokolu").c_str(), "12/2009");
+  EXPECT_EQ(protocol.GetDouble("Naklady"), 1500000.0);
+  // An entry whose type no longer agrees, and what the stored record lacks, keep the new
+  // protocol's values; an item that no longer exists is passed over.
+  EXPECT_EQ(protocol.GetByte("Rozpocet zmenen"), 2);
+  EXPECT_TRUE(protocol.GetBool("IsAutoCenaStavby"));
+  EXPECT_EQ(protocol.GetList("Konstrukce P")->GetCount(), std::size(kConstructions));
+  EXPECT_NE(protocol.GetDataObject("IdentCasual"), nullptr);
+}
+
+TEST_F(AppraisalRecordsTest, ProtocolOfANewerVersionIsRefused) {
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  try {
+    ReadBack(StoredRecord("DC_PROTOKOLY_ITEM", 2).Byte("Typ protokolu", 3).Bytes(), protocol);
+    FAIL() << "a newer record was read";
+  } catch (const EKXException& e) {
+    EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
+  }
+}
+
+}  // namespace
