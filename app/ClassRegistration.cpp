@@ -3,6 +3,7 @@
 #include "core/KXRegistration.h"
 #include "document/AppraisalRecords.h"
 #include "document/CommonRecords.h"
+#include "document/CostMethodRecords.h"
 #include "document/ObjectPartRecords.h"
 #include "document/PriceCorrectionRecords.h"
 #include "identification/TitleDeedClasses.h"
@@ -12,6 +13,7 @@ void RegisterClasses() {
   RegisterCoreClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
+  RegisterCostMethodRecords();
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAppraisalDataClasses();
