@@ -6,6 +6,7 @@
 #include "document/CostMethodRecords.h"
 #include "document/ObjectPartRecords.h"
 #include "document/PriceCorrectionRecords.h"
+#include "document/UnitComparisonYieldRecords.h"
 #include "identification/TitleDeedClasses.h"
 
 // The appraisal's records bind the identification's classes by name, so they come after it.
@@ -14,6 +15,7 @@ void RegisterClasses() {
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterCostMethodRecords();
+  RegisterUnitComparisonYieldRecords();
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAppraisalDataClasses();
