@@ -5,6 +5,7 @@
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
 #include "document/ObjectPartRecords.h"
+#include "document/OptionGroups.h"
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "identification/TitleDeedClasses.h"
@@ -16,6 +17,7 @@ void RegisterClasses() {
   RegisterPriceCorrectionClasses();
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
+  RegisterOptionClasses();
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAppraisalDataClasses();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/secrets/SecretStore.h"
+
+#include <map>
+
+// A store held in memory, for tests. It can play a desktop without a keyring, where every
+// call fails.
+class MemorySecretStore final : public SecretStore {
+ public:
+  std::optional<AnsiString> Read(const AnsiString& key) override;
+  bool Write(const AnsiString& key, const AnsiString& text) override;
+  bool Remove(const AnsiString& key) override;
+  AnsiString LastError() const override { return lastError_; }
+
+  void SetAvailable(bool available) { available_ = available; }
+  const std::map<AnsiString, AnsiString>& Entries() const { return entries_; }
+
+ private:
+  bool Available();
+
+  std::map<AnsiString, AnsiString> entries_;
+  AnsiString lastError_;
+  bool available_ = true;
+};
