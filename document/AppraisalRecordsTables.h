@@ -1,29 +1,15 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/KXDataItemRows.h"
 
 // Rows of the appraisal records' class tables. The tables are constant-initialised, so a table
 // may name any class of the family whatever the order in which the classes are declared.
 namespace appraisalrecords {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr,
-                         const char* description = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 1, description};
-}
-
-// An item that lives only at run time: left out of a written record, and after reading it
-// keeps its initial value.
-constexpr DataItem RunTime(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 0, nullptr};
-}
-
-// A stored Array of count elements of the element type.
-constexpr DataItem SavedArray(const char* name, std::uint8_t elementType, std::uint16_t count) {
-  return DataItem{name, dtArray, DataSub(int(elementType)), count, 0, 1, nullptr};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
+using kxrows::SavedArray;
 
 // The title page, its parts and access parcels, and the report context.
 extern DataItem titulniStranaItems[];

@@ -1,5 +1,6 @@
 #include "document/CommonRecords.h"
 
+#include "core/KXDataItemRows.h"
 #include "document/CommonRecordsDefaults.h"
 #include "platform/rtl/Cp1250Literal.h"
 
@@ -15,17 +16,9 @@ TKXDataClass DC_FOTO_ITEM;
 
 namespace {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, const char* description = nullptr) {
-  return DataItem{name, type, nullptr, 0, 0, 1, description};
-}
-
-// An item that lives only at run time: left out of a written record.
-constexpr DataItem RunTime(const char* name, std::uint8_t type) {
-  return DataItem{name, type, nullptr, 0, 0, 0, nullptr};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
 
 // The person and the client share their layout, but a class inserts its rows into its own
 // table (it sets their offsets), so each gets a copy.
@@ -64,14 +57,14 @@ DataItem hbKonstrukceItems[] = {
     Saved("Životnost"_cp, dtWord),
     Saved("Celková životnost"_cp, dtWord),
     Saved("Opotřebení"_cp, dtDouble),
-    Saved("Podil100", dtByte, "Podíl při dělení konstrukce"_cp),
-    Saved("UP", dtDouble, "Upravený obj. podíl"_cp),
-    Saved("Select", dtWord, "Index v ComboBoxu"),
-    Saved("Konstrukce", dtByte, "Číslo konstrukce"_cp),
-    Saved("Index", dtByte, "Index při dělení konstrukce"_cp),
+    Saved("Podil100", dtByte, nullptr, "Podíl při dělení konstrukce"_cp),
+    Saved("UP", dtDouble, nullptr, "Upravený obj. podíl"_cp),
+    Saved("Select", dtWord, nullptr, "Index v ComboBoxu"),
+    Saved("Konstrukce", dtByte, nullptr, "Číslo konstrukce"_cp),
+    Saved("Index", dtByte, nullptr, "Index při dělení konstrukce"_cp),
     Saved("UCena", dtDouble),
     Saved("Cena", dtDouble),
-    Saved("Image idx", dtInt8, "Index obrázku standardu"_cp),
+    Saved("Image idx", dtInt8, nullptr, "Index obrázku standardu"_cp),
     EndOfTable(),
 };
 

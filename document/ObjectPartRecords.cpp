@@ -1,5 +1,6 @@
 #include "document/ObjectPartRecords.h"
 
+#include "core/KXDataItemRows.h"
 #include "document/CommonRecords.h"
 #include "document/ObjectPartDefaults.h"
 #include "document/SubClassBinding.h"
@@ -13,20 +14,9 @@ TKXDataClass DC_OBJECT;
 
 namespace {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr,
-                         const char* description = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 1, description};
-}
-
-// An item that lives only at run time: left out of a written record, and after reading it
-// keeps its initial value.
-constexpr DataItem RunTime(const char* name, std::uint8_t type, DataSub sub = nullptr,
-                           const char* description = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 0, description};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
 
 DataItem objTmpItems[] = {
     RunTime("Object", dtBasic),

@@ -1,5 +1,6 @@
 #include "document/OptionGroups.h"
 
+#include "core/KXDataItemRows.h"
 #include "document/CommonRecords.h"
 #include "document/OptionGroupDefaults.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -26,21 +27,10 @@ TKXDataClass DC_OPTIONS;
 
 namespace {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 1, nullptr};
-}
-
-// An item that lives only at run time: left out of a written record.
-constexpr DataItem RunTime(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 0, nullptr};
-}
-
-constexpr DataItem SavedArray(const char* name, std::uint8_t elementType, std::uint16_t count) {
-  return DataItem{name, dtArray, DataSub(int(elementType)), count, 0, 1, nullptr};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
+using kxrows::SavedArray;
 
 DataItem adresarItems[] = {
     Saved("Adresar", dtString),

@@ -1,5 +1,6 @@
 #include "document/PriceCorrectionRecords.h"
 
+#include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
@@ -8,17 +9,9 @@ TKXDataClass DC_KOREKCE_CENY;
 
 namespace {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 1, nullptr};
-}
-
-// A value of the computation, left out of a written record.
-constexpr DataItem RunTime(const char* name, std::uint8_t type) {
-  return DataItem{name, type, nullptr, 0, 0, 0, nullptr};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
 
 // One step: its name, the operation and its amount or coefficient; the running result after the
 // step and the operator's display text are computed.

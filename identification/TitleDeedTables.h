@@ -1,23 +1,14 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/KXDataItemRows.h"
 
 // Rows of the title-deed class tables. The tables are constant-initialised, so a table may
 // name any class of the family whatever the order in which the classes are declared.
 namespace titledeed {
 
-// An item written with the record.
-constexpr DataItem Saved(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 1, nullptr};
-}
-
-// An item that lives only at run time: left out of a written record, and after reading it
-// keeps its initial value.
-constexpr DataItem RunTime(const char* name, std::uint8_t type, DataSub sub = nullptr) {
-  return DataItem{name, type, sub, 0, 0, 0, nullptr};
-}
-
-constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+using kxrows::Saved;
 
 // Each declares its group of classes in registration order.
 void DeclareReferenceClasses();

@@ -2,13 +2,11 @@
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
-#include "core/KXException.h"
 #include "core/KXList.h"
-#include "core/KXStreamIO.h"
 #include "document/CommonRecords.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -38,82 +36,10 @@ TKXDataClass standInIdentification;
 TKXDataClass standInAttachments;
 TKXDataClass standInCondition;
 
-void DeclareStandIn(TKXDataClass& standIn, const char* name, DataItem* items) {
-  if (!TKXDataClass::FindDataClass(name)) standIn.Declare(name, 0, items, 0, nullptr, nullptr, true);
-}
-
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
-
-void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  record.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-}
-
-TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
-  auto* element = new TKXDataClassObject(owner.GetListClass(list));
-  owner.GetList(list)->Insert(element);
-  return *element;
-}
-
-TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_t index) {
-  return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
-}
-
 TKXDataClass* ClassOf(TKXDataObject* record) {
   auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
   return classObject ? classObject->GetDataClass() : nullptr;
 }
-
-// A record as an older version of the program wrote it, entry by entry.
-class StoredRecord {
- public:
-  StoredRecord(const char* className, std::uint16_t version) : className_(className), version_(version) {}
-
-  StoredRecord& Byte(const char* name, std::uint8_t value) {
-    Entry(name, dtByte);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& Double(const char* name, double value) {
-    Entry(name, dtDouble);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& String(const char* name, const char* value) {
-    Entry(name, dtString);
-    ::Write(&entries_, value, 0xFFFFFFFF);
-    return *this;
-  }
-
-  AnsiString Bytes() {
-    TMemoryStream record;
-    ::Write(&record, className_, 0xFFFFFFFF);
-    ::Write(&record, version_);
-    ::Write(&record, count_);
-    entries_.SaveToStream(record);
-    return record.Bytes();
-  }
-
- private:
-  void Entry(const char* name, std::uint8_t type) {
-    ::Write(&entries_, name, 0xFFFFFFFF);
-    ::Write(&entries_, type);
-    ::Write(&entries_, kItemFlagInitial);
-    ++count_;
-  }
-
-  const char* className_;
-  std::uint16_t version_;
-  std::uint32_t count_ = 0;
-  TMemoryStream entries_;
-};
 
 class AppraisalRecordsTest : public testing::Test {
  protected:
@@ -128,22 +54,12 @@ class AppraisalRecordsTest : public testing::Test {
   }
 };
 
-struct ClassLayout {
-  TKXDataClass* dataClass;
-  const char* name;
-  std::uint16_t version;
-  std::uint32_t count;
-  std::uint32_t stored;
-  bool initialised;
-  const char* items;  // the item names in order, each followed by "|" but the last
-};
-
-// In registration order.
-const ClassLayout kLayouts[] = {
-    {&DC_CASTI, "DC_CASTI", 0, 8, 3, false,
+// In registration order; none of the classes has a converter.
+const DataClassLayout kLayouts[] = {
+    {&DC_CASTI, "DC_CASTI", 0, 8, 3, false, false,
      "Id casti|Nazev casti|Popis casti|Plocha jednotek|Porovnavaci hodnota|Vynosova hodnota|"
      "Ostatni stavby|Hodnota pozemku"},
-    {&DC_TITULNI_STRANA, "DC_TITULNI_STRANA", 0, 67, 67, true,
+    {&DC_TITULNI_STRANA, "DC_TITULNI_STRANA", 0, 67, 67, true, false,
      "Metodika|MetodikaDetail|Cislo odhadu|Identifikator odhadu|Cislo odhadu HB|"
      "Cislo odhadu odhadce|Typ nemovitosti|Typ stavby|Ucel oceneni|Datum prohlidky|"
      "Datum vyhotoveni|Datum zapocteni|Datum prevzeti|Datum vyhotoveni dtto|Datum zapocteni dtto|"
@@ -157,12 +73,12 @@ const ClassLayout kLayouts[] = {
      "RB Objednatel code|OB Cislo klienta|OB Pobocka|Hypotecni specialista|Pobocka nazev|"
      "Pobocka adresa|Pobocka telefon|Pobocka email|Typ|Datum check|Identifikator check|"
      "Odhad cislo check|uDef ucel uveru"},
-    {&DC_PRISTUP_POZ, "DC_PRISTUP_POZ", 0, 22, 22, false,
+    {&DC_PRISTUP_POZ, "DC_PRISTUP_POZ", 0, 22, 22, false, false,
      "Id|Parcelni cislo|PCKmen|PCPoddeleni|Druh poz|Vlastnik|KU code|IsValidated|Vymera|"
      "CislovaniCode|Cislovani|TypParcelyCode|TypParcely|PuvodParcelyCode|PuvodParcely|"
      "DruhPozemkuCode|DruhPozemku|ZpusobVyuzitiCode|ZpusobVyuziti|UrceniVymeryCode|UrceniVymery|"
      "IsManual"},
-    {&DC_NALEZ, "DC_NALEZ", 0, 78, 73, true,
+    {&DC_NALEZ, "DC_NALEZ", 0, 78, 73, true, false,
      "Mistopis TXT|Datum dokonceni|Datum zmeny|Datum rekonstrukce|Rekonstrukce|"
      "Rok dilci rekonstrukce|Rok celkove rekonstrukce|Rok rek strecha|Rok rek fasada|Rok rek okna|"
      "Rok rek interier|Zatepleni|Zaskleni|Technicky stav|Energeticky prukaz|Energeticky prukaz J|"
@@ -180,29 +96,29 @@ const ClassLayout kLayouts[] = {
      "Pravo stavby popis|Pridatne spoluvlastnictvi|Analyza oceneni TXT|Is Majetkopravni vztah|"
      "Majetkopravni vztah TXT|Celkovy popis TXT|OBS Druh dopravy autem|OBS Okoli nemovitosti|"
      "OBS Nemovitost pronajata|OBS RPZ|Kriterium taxonomie|Rok taxonomie"},
-    {&DC_POVODNOVA_MAPA, "DC_POVODNOVA_MAPA", 0, 17, 17, false,
+    {&DC_POVODNOVA_MAPA, "DC_POVODNOVA_MAPA", 0, 17, 17, false, false,
      "Pozemek Idx|Auto priloha|Kredit celkem|Kredit actual|Kraj|Okres|Obec|KU|PC|Adresa|Zona|"
      "Zona1|Zona2|Zona3|Zona4|Mapa|Datum"},
-    {&DC_FYZICKE_RIZIKO_HS, "DC_FYZICKE_RIZIKO_HS", 0, 7, 7, true,
+    {&DC_FYZICKE_RIZIKO_HS, "DC_FYZICKE_RIZIKO_HS", 0, 7, 7, true, false,
      "Value|RiskMap|LevelName|OldLevel|MitigationReason|MitigationDescription|MRT"},
-    {&DC_FYZICKA_RIZIKA_HS, "DC_FYZICKA_RIZIKA_HS", 0, 19, 19, true,
+    {&DC_FYZICKA_RIZIKA_HS, "DC_FYZICKA_RIZIKA_HS", 0, 19, 19, true, false,
      "Loaded|Visible|HeatStress|RiverFlood|DroughtStress|Earthquake|SeaLevelRise|"
      "FireWeatherStress|PrecipitationStress|TropicalCyclone|ExtratropicalStorm|FlashFlood|Hail|"
      "StormSurge|Tornado|Tsunami|Wildfire|GlobalLandslide|ColdStress"},
-    {&DC_RIZIKA, "DC_RIZIKA", 0, 25, 25, true,
+    {&DC_RIZIKA, "DC_RIZIKA", 0, 25, 25, true, false,
      "Rating rizika|Rating rizika txt|Rizika bremeno|Rizika pravo|Rizika misto|Rizika stav|"
      "Rizika dokumenty|Rizika pravo zavaznost|Ekologicke zatizeni|Zivotni prostredi|"
      "Prirodni rizika|RizikaSK|RizikaNK|FyzickaRizikaHS|Povoden|Povoden rok|Povoden rozsah|"
      "Pojisteni povoden|Povodnova mapa|RizikoPovodniZH|Popis rizik bremena|Popis rizik pravo|"
      "Popis rizik misto|Popis rizik stav|Popis rizik dokumenty"},
-    {&DC_REKAPITULACE_ITEM, "DC_REKAPITULACE_ITEM", 0, 19, 19, false,
+    {&DC_REKAPITULACE_ITEM, "DC_REKAPITULACE_ITEM", 0, 19, 19, false, false,
      "Nazev casti|Vecna hodnota|Vecna hodnota stavby|Vecna hodnota ostatni|"
      "Vecna hodnota ostatni stavby|Vecna hodnota prislusenstvi|Reprodukcni hodnota|"
      "Reprodukcni hodnota stavby|Reprodukcni hodnota ostatni stavby|Reprodukcni hodnota ostatni|"
      "Reprodukcni hodnota prislusenstvi|Reprodukcni hodnota poj|Reprodukcni hodnota ost poj|"
      "Hodnota pozemku|Vynosova hodnota|Porovnavaci hodnota|Obvykla cena|Investice|"
      "Naklady na opravu"},
-    {&DC_REKAPITULACE, "DC_REKAPITULACE", 0, 104, 104, true,
+    {&DC_REKAPITULACE, "DC_REKAPITULACE", 0, 104, 104, true, false,
      "Vecna celkem SS|Vecna stav SS|Vecna poz SS|Vecna prisl SS|Vecna celkem BS|Vecna stav BS|"
      "Vecna poz BS|Vecna prisl BS|Porovnavaci SS|Porovnavaci BS|Reprodukcni SS|Reprodukcni BS|"
      "Reprodukcni stavby SS|Reprodukcni stavby BS|Reprodukcni ostatni SS|Reprodukcni ostatni BS|"
@@ -224,9 +140,9 @@ const ClassLayout kLayouts[] = {
      "PS Kapitalizacni mira|PS Hodnota prava stavby|JCZP Obvykla cena|JCZP Garaze|"
      "JCZP Venkovni upravy|JCZP Venkovni upravy sazba|JCZP Pozemky|JCZP Cena|JCZP Plocha|"
      "JCZP Jednotkova cena|Vhodnost zastavy|Supervizi schvali|Supervizi schvali ID"},
-    {&DC_PRAVO_STAVBY_V, "DC_PRAVO_STAVBY_V", 0, 6, 6, false,
+    {&DC_PRAVO_STAVBY_V, "DC_PRAVO_STAVBY_V", 0, 6, 6, false, false,
      "Hodnota staveb|Srazka ZDP|Srazka OZB|Srazka STP|Srazka OSR|Hodnota prava stavby"},
-    {&DC_ODHAD_V, "DC_ODHAD_V", 0, 81, 80, true,
+    {&DC_ODHAD_V, "DC_ODHAD_V", 0, 81, 80, true, false,
      "Zhotovitel|Typ nemovitosti txt|Typ oceneni|Adresa nemovitosti|Stavby|Pozemky|"
      "Katastralni udaje|IsCasti|IsSkupina|Casti|Vlastnici S|Vlastnici P|Obj jmeno|Obj adresa|"
      "Zhotovitel jmeno|Zhotovitel adresa|Vystavitel KL|Kraj txt|Okres txt|Obec txt|Ku txt|Kód KU|"
@@ -238,13 +154,13 @@ const ClassLayout kLayouts[] = {
      "IsPosouzeniNakladu|IsIdentifikaceXML|IsBytyExtraTable|BCount|BPlocha|BBalkon|BSklep|"
      "BZahrada|BCelkem|BJC|NCount|NPlocha|NBalkon|NSklep|NZahrada|NCelkem|NJC|GCount|GPlocha|"
      "GCelkem|GJC|Počet stran příloh|Auto podklady|Prehled podkladu|NoPrintVymery"_cp},
-    {&DC_PROTOKOL_KONSTRUKCE, "DC_PROTOKOL_KONSTRUKCE", 0, 13, 13, true,
+    {&DC_PROTOKOL_KONSTRUKCE, "DC_PROTOKOL_KONSTRUKCE", 0, 13, 13, true, false,
      "Index|Konstrukce|Nazev|Popis|Podil|Podil100|UP|Cena|Rozestavenost|Název|Rozestavěnost|Podíl|"
      "Realizace"_cp},
-    {&DC_PROTOKOLY_SUBITEM, "DC_PROTOKOLY_SUBITEM", 1, 9, 9, true,
+    {&DC_PROTOKOLY_SUBITEM, "DC_PROTOKOLY_SUBITEM", 1, 9, 9, true, false,
      "Rozestavenost|Rozestavenost typ|Bourani popis|Bourani dokonceno|Konstrukce|Nazev|Popis|OP|"
      "JC"},
-    {&DC_PROTOKOLY_ITEM, "DC_PROTOKOLY_ITEM", 1, 137, 126, true,
+    {&DC_PROTOKOLY_ITEM, "DC_PROTOKOLY_ITEM", 1, 137, 126, true, false,
      "Typ protokolu|Nazev protokolu|Pocet stran priloh P|Text|IsVystavba|IsAktualizace|IsSAO|"
      "IsPojistna|Cislo protokolu|Datum prohlidky P|Datum vyhotoveni P|Datum objednavky P|"
      "Za pritomnosti P|Typ zpravy|Cislo objednavky P|Cislo smlouvy SAO|Cislo uverove smlouvy|"
@@ -271,35 +187,16 @@ const ClassLayout kLayouts[] = {
      "Zastava SP|Poznamka SP|Datum SP|Zhotovitel SP|Cislo karty|Aktualni obvykla cena|"
      "BH Cislo smlouvy P|HB INEX|HB ID Workflow|HB Email|HB Klientske cislo|IdentCasual|IdentXML|"
      "Prot Identifikace|Hlavni stavba|Adresa nemovitosti|IdxStavbaProtokolLV"},
-    {&DC_POSUDEK, "DC_POSUDEK", 0, 2, 2, true,
+    {&DC_POSUDEK, "DC_POSUDEK", 0, 2, 2, true, false,
      "Posudek|Tisk popis"},
 };
 
-std::string ItemNames(const TKXDataClass& dataClass) {
-  std::string names;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    if (i != 0) names += '|';
-    names += dataClass.GetItem(i)->name;
-  }
-  return names;
-}
-
-std::uint32_t StoredCount(const TKXDataClass& dataClass) {
-  std::uint32_t stored = 0;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
-  return stored;
-}
-
 TEST_F(AppraisalRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndInitRoutine) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
     EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
-    EXPECT_EQ(layout.dataClass->GetCount(), layout.count);
-    EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
-    EXPECT_EQ(StoredCount(*layout.dataClass), layout.stored);
-    EXPECT_EQ(layout.dataClass->GetInitFunction() != nullptr, layout.initialised);
-    EXPECT_EQ(layout.dataClass->GetConvertFunction(), nullptr);
+    ExpectItemsAndRoutines(layout);
   }
 }
 
@@ -309,14 +206,6 @@ TEST_F(AppraisalRecordsTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(TKXDataClass::GetRegisteredCount(), registered);
   EXPECT_EQ(DC_PROTOKOLY_ITEM.GetCount(), 137u);
 }
-
-struct ItemShape {
-  TKXDataClass* dataClass;
-  const char* item;
-  std::uint8_t type;
-  const char* sub;  // the sub-class's registered name
-  bool stored;
-};
 
 const ItemShape kShapes[] = {
     {&DC_TITULNI_STRANA, "Metodika", dtDword, nullptr, true},
@@ -357,16 +246,7 @@ const ItemShape kShapes[] = {
     {&DC_POSUDEK, "Posudek", dtPointer, nullptr, true},
 };
 
-TEST_F(AppraisalRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  for (const ItemShape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
-    const DataItem* row = shape.dataClass->GetItem(shape.item);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->type, shape.type);
-    EXPECT_EQ(row->sub.Class(), shape.sub ? TKXDataClass::FindDataClass(shape.sub) : nullptr);
-    EXPECT_EQ(row->stored != 0, shape.stored);
-  }
-}
+TEST_F(AppraisalRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
 
 TEST_F(AppraisalRecordsTest, RiskArraysHoldEighteenBytes) {
   for (const char* item : {"Rizika bremeno", "Rizika pravo", "Rizika misto", "Rizika stav", "Rizika dokumenty",
@@ -616,19 +496,10 @@ TEST_F(AppraisalRecordsTest, NewProtocolBuildingHoldsCommonConstructionRecords) 
 }
 
 TEST_F(AppraisalRecordsTest, AWrittenRecordHoldsExactlyTheSavedItems) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.name);
     TKXDataClassObject record(layout.dataClass);
-    TMemoryStream stream;
-    record.Write(&stream);
-    stream.SetPosition(0);
-    TKXDataClassObject stored;
-    stored.ReadUnknownEx(&stream);
-    for (std::uint32_t i = 0; i < layout.dataClass->GetCount(); ++i) {
-      const DataItem& row = *layout.dataClass->GetItem(i);
-      EXPECT_EQ(stored.GetDataClass()->GetItem(row.name) != nullptr, row.stored != 0) << row.name;
-    }
-    EXPECT_EQ(stored.GetDataClass()->GetCount(), layout.stored);
+    ExpectOnlyStoredItems(WrittenItems(record), *layout.dataClass, layout.stored);
   }
 }
 
@@ -646,11 +517,9 @@ TEST_F(AppraisalRecordsTest, TitlePageWithPartsIsWrittenAgainByteForByte) {
   first.SetString("Nazev casti", "Dům"_cp);
   first.SetDouble("Vynosova hodnota", 2400000.0);
   Append(title, "Casti").SetDword("Id casti", 1);
-  const AnsiString bytes = Written(title);
 
   TKXDataClassObject reread(&DC_TITULNI_STRANA);
-  ReadBack(bytes, reread);
-  EXPECT_EQ(Written(reread), bytes);
+  RoundTrip(title, reread);
   EXPECT_EQ(reread.GetDword("Metodika"), 0x8012u);
   EXPECT_STREQ(reread.GetString("Ucel oceneni").c_str(), "Zajištění úvěru"_cp);
   EXPECT_TRUE(reread.GetBool("Datum zapocteni dtto"));
@@ -672,10 +541,8 @@ TEST_F(AppraisalRecordsTest, FindingsAndRisksAreWrittenAgainByteForByte) {
   TKXDataClassObject& parcel = Append(findings, "Pristupove pozemky");
   parcel.SetString("Parcelni cislo", "1234/5");
   parcel.SetDword("Vymera", 812);
-  const AnsiString findingsBytes = Written(findings);
   TKXDataClassObject rereadFindings(&DC_NALEZ);
-  ReadBack(findingsBytes, rereadFindings);
-  EXPECT_EQ(Written(rereadFindings), findingsBytes);
+  RoundTrip(findings, rereadFindings);
   EXPECT_EQ(rereadFindings.GetDouble("Primarni energie"), 142.5);
   EXPECT_TRUE(std::isnan(rereadFindings.GetDouble("Vykon zdroju")));
   EXPECT_FALSE(rereadFindings.GetBool("IsZbyvajiciEkonZivotnost"));
@@ -687,10 +554,8 @@ TEST_F(AppraisalRecordsTest, FindingsAndRisksAreWrittenAgainByteForByte) {
   risks.SetByte("Rizika dokumenty.%", 1, 17);
   risks.SetDword("FyzickaRizikaHS.Hail.Value", 3);
   risks.SetString("Povodnova mapa.Obec", "Týn nad Vltavou"_cp);
-  const AnsiString riskBytes = Written(risks);
   TKXDataClassObject rereadRisks(&DC_RIZIKA);
-  ReadBack(riskBytes, rereadRisks);
-  EXPECT_EQ(Written(rereadRisks), riskBytes);
+  RoundTrip(risks, rereadRisks);
   EXPECT_EQ(rereadRisks.GetByte("Rizika pravo.#4"), 2);
   EXPECT_EQ(rereadRisks.GetByte("Rizika misto.#0"), 1);
   EXPECT_EQ(rereadRisks.GetByte("Rizika dokumenty.%", 17), 1);
@@ -707,11 +572,9 @@ TEST_F(AppraisalRecordsTest, ProtocolWithBuildingsIsWrittenAgainByteForByte) {
   Append(protocol, "Stavby").SetString("Nazev", "Garáž"_cp);
   protocol.SetString("IdentXML.KU TXT", "Libeň"_cp);
   protocol.SetString("LVAll", "LV 12");
-  const AnsiString bytes = Written(protocol);
 
   TKXDataClassObject reread(&DC_PROTOKOLY_ITEM);
-  ReadBack(bytes, reread);
-  EXPECT_EQ(Written(reread), bytes);
+  RoundTrip(protocol, reread);
   EXPECT_STREQ(reread.GetString("Cislo protokolu").c_str(), "P-7");
   ASSERT_EQ(reread.GetList("Konstrukce P")->GetCount(), 23);
   EXPECT_EQ(Element(reread, "Konstrukce P", 2).GetDouble("Rozestavenost"), 40.0);
@@ -746,13 +609,7 @@ TEST_F(AppraisalRecordsTest, VersionZeroProtocolIsTakenOverItemByItem) {
 }
 
 TEST_F(AppraisalRecordsTest, ProtocolOfANewerVersionIsRefused) {
-  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
-  try {
-    ReadBack(StoredRecord("DC_PROTOKOLY_ITEM", 2).Byte("Typ protokolu", 3).Bytes(), protocol);
-    FAIL() << "a newer record was read";
-  } catch (const EKXException& e) {
-    EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
-  }
+  ExpectRefusedAsNewer(StoredRecord("DC_PROTOKOLY_ITEM", 2).Byte("Typ protokolu", 3).Bytes(), DC_PROTOKOLY_ITEM);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXFile.h"
-#include "core/KXStreamIO.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -40,69 +40,6 @@ const ClassLayout kLayouts[] = {
      "Podil100:2|UP:8|Select:3|Konstrukce:2|Index:2|UCena:8|Cena:8|Image idx:5"_cp},
     {&DC_STRING_LIST, "DC_STRING_LIST", 0, "Name:9|Titulek:9|String:9"},
     {&DC_FOTO_ITEM, "DC_FOTO_ITEM", 0, "Foto:25"},
-};
-
-std::string ItemsOf(const TKXDataClass& dataClass) {
-  std::string items;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    const DataItem& row = *dataClass.GetItem(i);
-    if (i > 0) items += '|';
-    items += std::string(row.name) + ':' + std::to_string(row.type) + (row.stored ? "" : "*");
-  }
-  return items;
-}
-
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
-
-void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  record.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-}
-
-// A record as an older version of the program wrote it, entry by entry.
-class StoredRecord {
- public:
-  StoredRecord(const char* className, std::uint16_t version) : className_(className), version_(version) {}
-
-  StoredRecord& Dword(const char* name, std::uint32_t value) {
-    Entry(name, dtDword);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& String(const char* name, const char* value) {
-    Entry(name, dtString);
-    ::Write(&entries_, value, 0xFFFFFFFF);
-    return *this;
-  }
-
-  AnsiString Bytes() {
-    TMemoryStream record;
-    ::Write(&record, className_, 0xFFFFFFFF);
-    ::Write(&record, version_);
-    ::Write(&record, count_);
-    entries_.SaveToStream(record);
-    return record.Bytes();
-  }
-
- private:
-  void Entry(const char* name, std::uint8_t type) {
-    ::Write(&entries_, name, 0xFFFFFFFF);
-    ::Write(&entries_, type);
-    ::Write(&entries_, kItemFlagInitial);
-    ++count_;
-  }
-
-  const char* className_;
-  std::uint16_t version_;
-  std::uint32_t count_ = 0;
-  TMemoryStream entries_;
 };
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
@@ -218,10 +155,8 @@ TEST(CommonRecordsTest, StreamRoundTripIsByteExact) {
 
   for (TKXDataClassObject* record : {&person, &parcel, &construction, &strings, &photo}) {
     SCOPED_TRACE(record->GetDataClass()->GetName());
-    const AnsiString bytes = Written(*record);
     TKXDataClassObject copy(record->GetDataClass());
-    ReadBack(bytes, copy);
-    EXPECT_EQ(Written(copy), bytes);
+    RoundTrip(*record, copy);
   }
   TKXDataClassObject client(&DC_KLIENT);
   ReadBack(Written(person), client);

@@ -2,6 +2,7 @@
 
 #include "CostMethodRecordsFixture.h"
 #include "core/KXEmptyValues.h"
+#include "core/KXList.h"
 #include "document/CostCatalogueServices.h"
 #include "platform/rtl/Cp1250Literal.h"
 
@@ -14,37 +15,6 @@
 #include <utility>
 
 namespace {
-
-// A number item read by the type its row gives.
-long double NumberOf(TKXDataClassObject& record, const char* item) {
-  const DataItem* row = record.GetDataClass()->GetItem(item);
-  if (!row) ADD_FAILURE() << "no item " << item;
-  switch (row ? row->type : std::uint8_t(dtNone)) {
-    case dtBool:
-      return record.GetBool(item) ? 1 : 0;
-    case dtByte:
-      return record.GetByte(item);
-    case dtWord:
-      return record.GetWord(item);
-    case dtDword:
-      return record.GetDword(item);
-    case dtQword:
-      return record.GetQword(item);
-    case dtInt8:
-      return record.GetInt8(item);
-    case dtDouble:
-      return record.GetDouble(item);
-    default:
-      ADD_FAILURE() << item << " is not a number";
-      return 0;
-  }
-}
-
-struct InitialValue {
-  TKXDataClass* dataClass;
-  const char* item;
-  long double value;  // KX_NaN: no value
-};
 
 // What the init routines set, and a few items they leave at their types' initial values.
 const InitialValue kInitialValues[] = {
@@ -185,17 +155,7 @@ class CostMethodDefaultsTest : public CostMethodRecordsTest {
   }
 };
 
-TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirInitialValues) {
-  for (const InitialValue& expected : kInitialValues) {
-    SCOPED_TRACE(std::string(expected.dataClass->GetName()) + "." + expected.item);
-    TKXDataClassObject record(expected.dataClass);
-    const long double value = NumberOf(record, expected.item);
-    if (std::isnan(expected.value))
-      EXPECT_TRUE(std::isnan(value));
-    else
-      EXPECT_EQ(value, expected.value);
-  }
-}
+TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kInitialValues); }
 
 TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirTexts) {
   TKXDataClassObject unit(&DC_JEDNOTKA);

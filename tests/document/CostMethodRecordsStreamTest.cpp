@@ -1,10 +1,9 @@
 #include "document/CostMethodRecords.h"
 
 #include "CostMethodRecordsFixture.h"
-#include "core/KXDataEmptyObject.h"
 #include "core/KXEmptyValues.h"
-#include "core/KXException.h"
 #include "core/KXExpression.h"
+#include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +21,6 @@ TKXDataClass* const kAllClasses[] = {
     &DC_DATA_ENA,        &DC_VECNA_THU,            &DC_VECNA_THU_V,
 };
 
-std::uint32_t StoredCount(const TKXDataClass& dataClass) {
-  std::uint32_t stored = 0;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
-  return stored;
-}
-
-// The record as written, read back without its class: one row per written item.
-TKXDataClassObject WrittenItems(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  stream.SetPosition(0);
-  TKXDataClassObject written;
-  written.ReadUnknownEx(&stream);
-  return written;
-}
-
 // The bytes with the record's class version replaced.
 AnsiString WithVersion(AnsiString bytes, std::uint16_t version) {
   const std::uint32_t nameLength = std::uint8_t(bytes[0]) | std::uint8_t(bytes[1]) << 8;
@@ -49,16 +32,7 @@ AnsiString WithVersion(AnsiString bytes, std::uint16_t version) {
 using CostMethodStreamTest = CostMethodRecordsTest;
 
 TEST_F(CostMethodStreamTest, AWrittenRecordHoldsExactlyTheStoredItems) {
-  for (TKXDataClass* dataClass : kAllClasses) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    TKXDataClassObject written = WrittenItems(record);
-    for (std::uint32_t i = 0; i < dataClass->GetCount(); ++i) {
-      const DataItem& row = *dataClass->GetItem(i);
-      EXPECT_EQ(written.GetDataClass()->GetItem(row.name) != nullptr, row.stored != 0) << row.name;
-    }
-    EXPECT_EQ(written.GetDataClass()->GetCount(), StoredCount(*dataClass));
-  }
+  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
 }
 
 TEST_F(CostMethodStreamTest, TechnicalStateWritesItsThirteenItems) {
@@ -68,15 +42,7 @@ TEST_F(CostMethodStreamTest, TechnicalStateWritesItsThirteenItems) {
 }
 
 TEST_F(CostMethodStreamTest, EveryNewRecordIsWrittenAgainByteForByte) {
-  for (TKXDataClass* dataClass : kAllClasses) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    const AnsiString first = Written(record);
-    TKXDataClassObject reread(dataClass);
-    ReadBack(first, reread);
-    EXPECT_EQ(reread.GetDataClass(), dataClass);
-    EXPECT_EQ(Written(reread), first);
-  }
+  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
 }
 
 TEST_F(CostMethodStreamTest, FilledBuildingComesBackWithItsListsAndSubRecords) {
@@ -111,11 +77,9 @@ TEST_F(CostMethodStreamTest, FilledBuildingComesBackWithItsListsAndSubRecords) {
   TKXDataClassObject& element = Append(building, "Opotrebeni.Items");
   element.SetDouble("OP", 12.5);
   element.SetDouble("UP", 3.0);
-  const AnsiString first = Written(building);
 
   TKXDataClassObject reread(&DC_VECNA_THU);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(building, reread);
   EXPECT_STREQ(reread.GetString("Objekt").c_str(), "Rodinný dům č. p. 17"_cp);
   EXPECT_EQ(reread.GetDword("Typ"), 12u);
   EXPECT_EQ(reread.GetByte("IsGaraz"), 1);
@@ -155,10 +119,8 @@ TEST_F(CostMethodStreamTest, FilledOwnershipShareAndElementAreWrittenAgainByteFo
   element.SetString("Druh", "standard");
   for (TKXDataClassObject* record : {&share, &element}) {
     SCOPED_TRACE(record->GetDataClass()->GetName());
-    const AnsiString first = Written(*record);
     TKXDataClassObject reread(record->GetDataClass());
-    ReadBack(first, reread);
-    EXPECT_EQ(Written(reread), first);
+    RoundTrip(*record, reread);
   }
   TKXDataClassObject reread(&DC_VECNA_VYBAVENI_ITEM);
   ReadBack(Written(element), reread);
@@ -302,31 +264,14 @@ TEST_F(CostMethodStreamTest, VersionZeroBuildingKeepsItsListsAndSubRecords) {
 }
 
 TEST_F(CostMethodStreamTest, ConversionsGivenNoStoredRecordKeepTheRecordAndSucceed) {
-  TKXDataEmptyObject notARecord;
-  TKXDataClassObject withoutClass;
-  for (TKXDataClass* dataClass : {&DC_VLASTNICKY_PODIL, &DC_JEDNOTKA, &DC_VECNA_THU}) {
-    SCOPED_TRACE(dataClass->GetName());
-    for (TKXDataObject* stored :
-         {static_cast<TKXDataObject*>(&notARecord), static_cast<TKXDataObject*>(&withoutClass)}) {
-      TKXDataClassObject record(dataClass);
-      const AnsiString before = Written(record);
-      EXPECT_TRUE(dataClass->GetConvertFunction()(stored, &record));
-      EXPECT_EQ(Written(record), before);
-    }
-  }
+  for (TKXDataClass* dataClass : {&DC_VLASTNICKY_PODIL, &DC_JEDNOTKA, &DC_VECNA_THU})
+    ExpectConvertingNothingKeepsTheRecord(*dataClass);
 }
 
 TEST_F(CostMethodStreamTest, RecordsOfANewerVersionAreRefused) {
-  for (TKXDataClass* dataClass : {&DC_JEDNOTKA, &DC_VECNA_THU_V}) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    try {
-      ReadBack(StoredRecord(dataClass->GetName(), dataClass->GetVersion() + 1).Dword("Typ", 3).Bytes(), record);
-      FAIL() << "a newer record was read";
-    } catch (const EKXException& e) {
-      EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
-    }
-  }
+  for (TKXDataClass* dataClass : {&DC_JEDNOTKA, &DC_VECNA_THU_V})
+    ExpectRefusedAsNewer(StoredRecord(dataClass->GetName(), dataClass->GetVersion() + 1).Dword("Typ", 3).Bytes(),
+                         *dataClass);
 }
 
 }  // namespace

@@ -10,18 +10,7 @@
 
 namespace {
 
-struct ClassLayout {
-  TKXDataClass* dataClass;
-  const char* name;
-  std::uint16_t version;
-  std::uint32_t count;
-  std::uint32_t stored;
-  bool initialised;
-  bool converted;
-  const char* items;  // the item names in order, each followed by "|" but the last
-};
-
-const ClassLayout kLayouts[] = {
+const DataClassLayout kLayouts[] = {
     {&DC_OPOTREBENI_BASE, "DC_OPOTREBENI_BASE", 0, 11, 9, true, false,
      "Opotrebeni typ|Opotrebeni met|Stari|Rok|Rok v|Dalsi zivotnost|Celkova zivotnost|Konstr dlouhe ziv|"
      "Opotrebeni|Vychozi cena|Priloha opot"},
@@ -117,34 +106,8 @@ const ClassLayout kLayouts[] = {
      "Celkove_naklady|Bourani"},
 };
 
-std::string ItemNames(const TKXDataClass& dataClass) {
-  std::string names;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    if (i != 0) names += '|';
-    names += dataClass.GetItem(i)->name;
-  }
-  return names;
-}
-
-std::uint32_t StoredCount(const TKXDataClass& dataClass) {
-  std::uint32_t stored = 0;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
-  return stored;
-}
-
 TEST_F(CostMethodRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  for (const ClassLayout& layout : kLayouts) {
-    SCOPED_TRACE(layout.name);
-    EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
-    EXPECT_STREQ(layout.dataClass->GetName(), layout.name);
-    EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
-    EXPECT_EQ(layout.dataClass->GetCount(), layout.count);
-    EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
-    EXPECT_EQ(StoredCount(*layout.dataClass), layout.stored);
-    EXPECT_EQ(layout.dataClass->GetInitFunction() != nullptr, layout.initialised);
-    EXPECT_EQ(layout.dataClass->GetConvertFunction() != nullptr, layout.converted);
-    EXPECT_TRUE(layout.dataClass->IsRegisterFlag());
-  }
+  ExpectDataClassLayouts(kLayouts);
 }
 
 TEST_F(CostMethodRecordsTest, RegisteringAgainChangesNothing) {
@@ -165,14 +128,6 @@ TEST_F(CostMethodRecordsTest, CatalogueObjectsAreBoundToTheCatalogueClassByName)
   ASSERT_NE(row->sub.Class(), nullptr);
   EXPECT_EQ(row->sub.Class(), TKXDataClass::FindDataClass("DC_THU_ITEM"));
 }
-
-struct ItemShape {
-  TKXDataClass* dataClass;
-  const char* item;
-  std::uint8_t type;
-  TKXDataClass* sub;
-  bool stored;
-};
 
 const ItemShape kShapes[] = {
     {&DC_OPOTREBENI_BASE, "Rok", dtString, nullptr, true},
@@ -240,22 +195,7 @@ const ItemShape kShapes[] = {
     {&DC_VECNA_THU_V, "Typ domku", dtString, nullptr, false},
 };
 
-TEST_F(CostMethodRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  for (const ItemShape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
-    const DataItem* row = shape.dataClass->GetItem(shape.item);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->type, shape.type);
-    EXPECT_EQ(row->sub.Class(), shape.sub);
-    EXPECT_EQ(row->stored != 0, shape.stored);
-  }
-}
-
-struct ItemDescription {
-  TKXDataClass* dataClass;
-  const char* item;
-  const char* description;  // null: the item has none
-};
+TEST_F(CostMethodRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
 
 const ItemDescription kDescriptions[] = {
     {&DC_ANALYTIKA_ITEM, "OP", "Objemový podíl konstrukce pro výpočet AMO"_cp},
@@ -273,16 +213,6 @@ const ItemDescription kDescriptions[] = {
     {&DC_VECNA_THU, "Rozpocet", nullptr},
 };
 
-TEST_F(CostMethodRecordsTest, ItemsCarryTheirDescriptions) {
-  for (const ItemDescription& expected : kDescriptions) {
-    SCOPED_TRACE(expected.item);
-    const DataItem* row = expected.dataClass->GetItem(expected.item);
-    ASSERT_NE(row, nullptr);
-    if (expected.description)
-      EXPECT_STREQ(row->description, expected.description);
-    else
-      EXPECT_EQ(row->description, nullptr);
-  }
-}
+TEST_F(CostMethodRecordsTest, ItemsCarryTheirDescriptions) { ExpectItemDescriptions(kDescriptions); }
 
 }  // namespace

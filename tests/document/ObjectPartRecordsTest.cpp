@@ -3,12 +3,12 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXDataEmptyObject.h"
 #include "core/KXEmptyValues.h"
-#include "core/KXException.h"
 #include "core/KXList.h"
 #include "core/KXStreamIO.h"
 #include "document/CommonRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -42,73 +42,6 @@ TKXDataClass standInOwner;
 TKXDataClass standInBuilding;
 TKXDataClass standInParcel;
 TKXDataClass standInUnit;
-
-void DeclareStandIn(TKXDataClass& standIn, const char* name, DataItem* items) {
-  if (!TKXDataClass::FindDataClass(name)) standIn.Declare(name, 0, items, 0, nullptr, nullptr, true);
-}
-
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
-
-void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  record.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-}
-
-TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
-  auto* element = new TKXDataClassObject(owner.GetListClass(list));
-  owner.GetList(list)->Insert(element);
-  return *element;
-}
-
-TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_t index) {
-  return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
-}
-
-// A record as an older version of the program wrote it, entry by entry.
-class StoredRecord {
- public:
-  StoredRecord(const char* className, std::uint16_t version) : className_(className), version_(version) {}
-
-  StoredRecord& Dword(const char* name, std::uint32_t value) {
-    Entry(name, dtDword);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& String(const char* name, const char* value) {
-    Entry(name, dtString);
-    ::Write(&entries_, value, 0xFFFFFFFF);
-    return *this;
-  }
-
-  AnsiString Bytes() {
-    TMemoryStream record;
-    ::Write(&record, className_, 0xFFFFFFFF);
-    ::Write(&record, version_);
-    ::Write(&record, count_);
-    entries_.SaveToStream(record);
-    return record.Bytes();
-  }
-
- private:
-  void Entry(const char* name, std::uint8_t type) {
-    ::Write(&entries_, name, 0xFFFFFFFF);
-    ::Write(&entries_, type);
-    ::Write(&entries_, kItemFlagInitial);
-    ++count_;
-  }
-
-  const char* className_;
-  std::uint16_t version_;
-  std::uint32_t count_ = 0;
-  TMemoryStream entries_;
-};
 
 class ObjectPartRecordsTest : public testing::Test {
  protected:
@@ -148,21 +81,6 @@ const ClassLayout kLayouts[] = {
      "Name|Description|Part index|Method index|Variant index|Section id|Methods|Is used|Is active|UID|Ext Data"},
 };
 
-std::string ItemNames(const TKXDataClass& dataClass) {
-  std::string names;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    if (i != 0) names += '|';
-    names += dataClass.GetItem(i)->name;
-  }
-  return names;
-}
-
-std::uint32_t StoredCount(const TKXDataClass& dataClass) {
-  std::uint32_t stored = 0;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
-  return stored;
-}
-
 TEST_F(ObjectPartRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
   for (const ClassLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.name);
@@ -182,14 +100,6 @@ TEST_F(ObjectPartRecordsTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(DC_PART.GetCount(), 63u);
   EXPECT_EQ(DC_PART.GetItem("Vlastnici")->sub.Class(), TKXDataClass::FindDataClass("DC_LV_VLASTNIK"));
 }
-
-struct ItemShape {
-  TKXDataClass* dataClass;
-  const char* item;
-  std::uint8_t type;
-  const char* sub;  // the sub-class's registered name
-  bool stored;
-};
 
 const ItemShape kShapes[] = {
     {&DC_PART, "Nemovitost", dtDataObject, "DC_ADRESA", true},
@@ -214,14 +124,7 @@ const ItemShape kShapes[] = {
 };
 
 TEST_F(ObjectPartRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  for (const ItemShape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
-    const DataItem* row = shape.dataClass->GetItem(shape.item);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->type, shape.type);
-    EXPECT_EQ(row->sub.Class(), shape.sub ? TKXDataClass::FindDataClass(shape.sub) : nullptr);
-    EXPECT_EQ(row->stored != 0, shape.stored);
-  }
+  ExpectItemShapes(kShapes);
   EXPECT_STREQ(DC_OBJECT.GetItem("Methods")->sub.Name(), "TKXMethod");
 }
 
@@ -307,20 +210,7 @@ TEST_F(ObjectPartRecordsTest, RecordsWithNothingStoredWriteOnlyTheirHeader) {
 }
 
 TEST_F(ObjectPartRecordsTest, AWrittenRecordHoldsExactlyTheSavedItems) {
-  for (TKXDataClass* dataClass : {&DC_PART, &DC_OBJECT}) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    TMemoryStream stream;
-    record.Write(&stream);
-    stream.SetPosition(0);
-    TKXDataClassObject stored;
-    stored.ReadUnknownEx(&stream);
-    for (std::uint32_t i = 0; i < dataClass->GetCount(); ++i) {
-      const DataItem& row = *dataClass->GetItem(i);
-      EXPECT_EQ(stored.GetDataClass()->GetItem(row.name) != nullptr, row.stored != 0) << row.name;
-    }
-    EXPECT_EQ(stored.GetDataClass()->GetCount(), StoredCount(*dataClass));
-  }
+  for (TKXDataClass* dataClass : {&DC_PART, &DC_OBJECT}) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
 }
 
 TEST_F(ObjectPartRecordsTest, ObjectComesBackWithoutItsRunTimeIndexesAndActivity) {
@@ -333,11 +223,9 @@ TEST_F(ObjectPartRecordsTest, ObjectComesBackWithoutItsRunTimeIndexesAndActivity
   object.SetBool("Is active", false);
   object.SetBool("Is used", false);
   object.SetDword("UID", 17);
-  const AnsiString first = Written(object);
 
   TKXDataClassObject reread(&DC_OBJECT);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(object, reread);
   EXPECT_STREQ(reread.GetString("Name").c_str(), "Rodinný dům"_cp);
   EXPECT_EQ(reread.GetDword("Part index"), 0xABCDu);
   EXPECT_STREQ(reread.GetString("Section id").c_str(), "ObjektyAll");
@@ -362,11 +250,9 @@ TEST_F(ObjectPartRecordsTest, PartWithTitleDeedItemsIsWrittenAgainByteForByte) {
   Append(part, "Stavby").SetString("CP", "17");
   Append(part, "Pozemky").SetDword("Vymera", 312);
   Append(part, "Jednotky").SetString("CisloJednotky", "17/4");
-  const AnsiString first = Written(part);
 
   TKXDataClassObject reread(&DC_PART);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(part, reread);
   EXPECT_STREQ(reread.GetString("Název"_cp).c_str(), "Část 1"_cp);
   EXPECT_STREQ(reread.GetString("Nemovitost.Ulice").c_str(), "Náměstí"_cp);
   EXPECT_EQ(reread.GetQword("Podil 2"), 8u);
@@ -430,13 +316,7 @@ TEST_F(ObjectPartRecordsTest, ConvertGivenNoStoredRecordKeepsThePartAndSucceeds)
 }
 
 TEST_F(ObjectPartRecordsTest, PartOfANewerVersionIsRefused) {
-  TKXDataClassObject part(&DC_PART);
-  try {
-    ReadBack(StoredRecord("DC_PART", 2).Dword("Id", 3).Bytes(), part);
-    FAIL() << "a newer record was read";
-  } catch (const EKXException& e) {
-    EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
-  }
+  ExpectRefusedAsNewer(StoredRecord("DC_PART", 2).Dword("Id", 3).Bytes(), DC_PART);
 }
 
 }  // namespace

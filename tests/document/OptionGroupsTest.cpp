@@ -9,9 +9,9 @@
 #include "document/ProgramFolders.h"
 #include "tests/document/OptionTestValues.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
 #include "platform/wp/RtfPlainText.h"
 #include "platform/wp/RtfStorage.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -102,19 +102,6 @@ const ClassLayout kLayouts[] = {
      "Znalecky denik:22>DC_ZD_OPTIONS|Komunikace:22>DC_KOMUNIKACE|DPN:22>DC_DPN_OPTIONS|"
      "Browser:22>DC_BROWSER|User metodiky:22>DC_USER_MET"},
 };
-
-std::string ItemsOf(const TKXDataClass& dataClass) {
-  std::string items;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    const DataItem& row = *dataClass.GetItem(i);
-    if (i > 0) items += '|';
-    items += std::string(row.name) + ':' + std::to_string(row.type);
-    if (row.type == dtArray) items += '/' + std::to_string(row.sub.Number()) + 'x' + std::to_string(row.count);
-    if (row.sub.Class()) items += std::string(">") + row.sub.Class()->GetName();
-    if (!row.stored) items += '*';
-  }
-  return items;
-}
 
 using optiontest::Text;
 using optiontest::Value;
@@ -321,20 +308,6 @@ std::vector<ClassDefaults> AllDefaults() {
   return all;
 }
 
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
-
-void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  record.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-}
-
 TKXDataClassObject* RecordIn(TKXDataObject& record, const char* path) {
   return dynamic_cast<TKXDataClassObject*>(record.GetDataObject(path));
 }
@@ -477,10 +450,8 @@ TEST_F(OptionGroupsTest, WholeRecordRoundTripIsByteExact) {
   options.SetString("Banky.Creditas.PDF archiv", "/archiv");
   options.SetByte("Znalecky denik.Filtr.Metodiky", 3);
   options.GetList("User metodiky.Metodiky")->Insert(new TKXDataClassObject(&DC_METODIKA));
-  const AnsiString bytes = Written(options);
   TKXDataClassObject read(&DC_OPTIONS);
-  ReadBack(bytes, read);
-  EXPECT_EQ(Written(read), bytes);
+  RoundTrip(options, read);
   EXPECT_STREQ(read.GetString("User.Znalec.Prijmeni").c_str(), "Nováková"_cp);
   EXPECT_EQ(read.GetList("User metodiky.Metodiky")->GetCount(), 2);
 }

@@ -2,6 +2,7 @@
 
 #include "CostMethodRecordsFixture.h"
 #include "core/KXEmptyValues.h"
+#include "core/KXList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +17,16 @@ class PriceCorrectionRecordsTest : public testing::Test {
   static void SetUpTestSuite() { RegisterPriceCorrectionClasses(); }
 };
 
-std::string ItemNames(const TKXDataClass& dataClass) {
-  std::string names;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    if (i != 0) names += '|';
-    names += dataClass.GetItem(i)->name;
-  }
-  return names;
-}
-
 TKXDataClassObject& AppendStep(TKXDataObject& correction, const char* name, std::uint8_t op, double value) {
-  auto* step = new TKXDataClassObject(correction.GetListClass("Korekce"));
-  correction.GetList("Korekce")->Insert(step);
-  step->SetString("Nazev", name);
-  step->SetByte("Operator", op);
-  step->SetDouble("Hodnota", value);
-  return *step;
+  TKXDataClassObject& step = Append(correction, "Korekce");
+  step.SetString("Nazev", name);
+  step.SetByte("Operator", op);
+  step.SetDouble("Hodnota", value);
+  return step;
 }
 
 TKXDataClassObject& Step(TKXDataObject& correction, std::uint16_t index) {
-  return dynamic_cast<TKXDataClassObject&>(*correction.GetList("Korekce")->GetItem(index));
-}
-
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
+  return Element(correction, "Korekce", index);
 }
 
 TEST_F(PriceCorrectionRecordsTest, BothClassesAreRegisteredUnderTheirNamesWithBlanks) {
@@ -107,15 +91,9 @@ TEST_F(PriceCorrectionRecordsTest, ACorrectionComesBackWithItsStepsInOrderAndWit
   correction.SetDouble("Korekce V cena", 1180000.0);
   AppendStep(correction, "Sleva za vady"_cp, 1, 20000.0).SetDouble("Mezivysledek", 980000.0);
   AppendStep(correction, "Koeficient polohy", 2, 1.2).SetString("Op_str", "*");
-  const AnsiString bytes = Written(correction);
 
   TKXDataClassObject reread(&DC_KOREKCE_CENY);
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  reread.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-  EXPECT_EQ(Written(reread), bytes);
+  RoundTrip(correction, reread);
 
   EXPECT_TRUE(reread.GetBool("Is_korekce"));
   EXPECT_EQ(reread.GetDouble("Korekce V cena"), 0.0);

@@ -14,37 +14,6 @@
 
 namespace {
 
-// A number item read by the type its row gives.
-long double NumberOf(TKXDataClassObject& record, const char* item) {
-  const DataItem* row = record.GetDataClass()->GetItem(item);
-  if (!row) ADD_FAILURE() << "no item " << item;
-  switch (row ? row->type : std::uint8_t(dtNone)) {
-    case dtBool:
-      return record.GetBool(item) ? 1 : 0;
-    case dtByte:
-      return record.GetByte(item);
-    case dtWord:
-      return record.GetWord(item);
-    case dtDword:
-      return record.GetDword(item);
-    case dtInt8:
-      return record.GetInt8(item);
-    case dtInt32:
-      return record.GetInt32(item);
-    case dtDouble:
-      return record.GetDouble(item);
-    default:
-      ADD_FAILURE() << item << " is not a number";
-      return 0;
-  }
-}
-
-struct InitialValue {
-  TKXDataClass* dataClass;
-  const char* item;
-  long double value;  // KX_NaN: no value
-};
-
 // What the init routines set, and a few items they leave at their types' initial values.
 const InitialValue kInitialValues[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "Podlazi", 1},
@@ -130,17 +99,7 @@ const InitialValue kInitialValues[] = {
 
 using UnitYieldDefaultsTest = UnitYieldRecordsTest;
 
-TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithTheirInitialValues) {
-  for (const InitialValue& expected : kInitialValues) {
-    SCOPED_TRACE(std::string(expected.dataClass->GetName()) + "." + expected.item);
-    TKXDataClassObject record(expected.dataClass);
-    const long double value = NumberOf(record, expected.item);
-    if (std::isnan(expected.value))
-      EXPECT_TRUE(std::isnan(value));
-    else
-      EXPECT_EQ(value, static_cast<long double>(static_cast<double>(expected.value)));
-  }
-}
+TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kInitialValues); }
 
 TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithEmptyListsTextsAndExpressionsAndNoLink) {
   TKXDataClassObject overview(&DC_PREHLED_JEDNOTEK);

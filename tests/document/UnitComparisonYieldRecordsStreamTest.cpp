@@ -1,9 +1,7 @@
 #include "document/UnitComparisonYieldRecords.h"
 
 #include "UnitComparisonYieldRecordsFixture.h"
-#include "core/KXDataEmptyObject.h"
 #include "core/KXEmptyValues.h"
-#include "core/KXException.h"
 #include "core/KXExpression.h"
 #include "document/CostMethodRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -25,41 +23,14 @@ TKXDataClass* const kAllClasses[] = {
 
 constexpr std::uint32_t kNone = kEmptyDword;
 
-// The record as written, read back without its class: one row per written item.
-TKXDataClassObject WrittenItems(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  stream.SetPosition(0);
-  TKXDataClassObject written;
-  written.ReadUnknownEx(&stream);
-  return written;
-}
-
 using UnitYieldStreamTest = UnitYieldRecordsTest;
 
 TEST_F(UnitYieldStreamTest, AWrittenRecordHoldsExactlyTheStoredItems) {
-  for (TKXDataClass* dataClass : kAllClasses) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    TKXDataClassObject written = WrittenItems(record);
-    for (std::uint32_t i = 0; i < dataClass->GetCount(); ++i) {
-      const DataItem& row = *dataClass->GetItem(i);
-      EXPECT_EQ(written.GetDataClass()->GetItem(row.name) != nullptr, row.stored != 0) << row.name;
-    }
-    EXPECT_EQ(written.GetDataClass()->GetCount(), StoredCount(*dataClass));
-  }
+  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
 }
 
 TEST_F(UnitYieldStreamTest, EveryNewRecordIsWrittenAgainByteForByte) {
-  for (TKXDataClass* dataClass : kAllClasses) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    const AnsiString first = Written(record);
-    TKXDataClassObject reread(dataClass);
-    ReadBack(first, reread);
-    EXPECT_EQ(reread.GetDataClass(), dataClass);
-    EXPECT_EQ(Written(reread), first);
-  }
+  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
 }
 
 TEST_F(UnitYieldStreamTest, FilledOverviewComesBackWithItsUnitsTypesAndBuildings) {
@@ -88,11 +59,9 @@ TEST_F(UnitYieldStreamTest, FilledOverviewComesBackWithItsUnitsTypesAndBuildings
   Append(overview, "Typy nebytu").SetDouble("Naklady P", 18.0);
   Append(overview, "Jednotky").SetString("Objekt", "Bytový dům"_cp);
   Append(overview, "Jednotky KN").SetDword("Typ", 14);
-  const AnsiString first = Written(overview);
 
   TKXDataClassObject reread(&DC_PREHLED_JEDNOTEK);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(overview, reread);
   EXPECT_EQ(reread.GetDouble("Koef byt sklep"), 0.5);
   EXPECT_TRUE(reread.GetBool("Ve vice objektech"));
   EXPECT_EQ(reread.GetDouble("SBZapPlocha"), 412.75);
@@ -148,11 +117,9 @@ TEST_F(UnitYieldStreamTest, FilledYieldRecordComesBackWithoutItsRunTimeItemsAndL
   step.SetDouble("Hodnota", 1.1);
   TKXDataClassObject written = WrittenItems(yield);
   EXPECT_EQ(written.GetDataClass()->GetItem("Prehled jednotek"), nullptr);
-  const AnsiString first = Written(yield);
 
   TKXDataClassObject reread(&DC_VYNOSOVA_TRH);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(yield, reread);
   EXPECT_EQ(reread.GetByte("Druh"), 2);
   EXPECT_EQ(reread.GetByte("Udrzba D"), 1);
   EXPECT_STREQ(reread.GetString("Trzni rizika txt").c_str(), "Nízká likvidita"_cp);
@@ -183,11 +150,9 @@ TEST_F(UnitYieldStreamTest, FilledAnalysisComesBackByteForByte) {
   comparable.SetString("Nazev", "Kanceláře Vinohrady"_cp);
   comparable.SetDouble("JCena", 2700.0);
   Append(analysis, "Vynosy ostatni jednotky").SetString("Objekt", "Sklad");
-  const AnsiString first = Written(analysis);
 
   TKXDataClassObject reread(&DC_ANALYZA);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(analysis, reread);
   EXPECT_EQ(reread.GetDouble("Obvykle najemne kancelar"), 2650.0);
   EXPECT_STREQ(Element(reread, "Vynosy kancelar", 0).GetString("Nazev").c_str(), "Kanceláře Vinohrady"_cp);
   EXPECT_EQ(Element(reread, "Vynosy kancelar", 0).GetDouble("JCena"), 2700.0);
@@ -283,10 +248,8 @@ TEST_F(UnitYieldStreamTest, VersionZeroOverviewTakesTheRestByNameAndKeepsWhatItL
   EXPECT_STREQ(Element(converted, "Garaze", 0).GetString("Cislo").c_str(), "7");
 
   // Written again it is a current overview, read as it is.
-  const AnsiString current = Written(converted);
   TKXDataClassObject reread(&DC_PREHLED_JEDNOTEK);
-  ReadBack(current, reread);
-  EXPECT_EQ(Written(reread), current);
+  RoundTrip(converted, reread);
 }
 
 TEST_F(UnitYieldStreamTest, CurrentOverviewKeepsItsNumbers) {
@@ -304,27 +267,13 @@ TEST_F(UnitYieldStreamTest, CurrentOverviewKeepsItsNumbers) {
 }
 
 TEST_F(UnitYieldStreamTest, ConversionGivenNoStoredRecordKeepsTheNewOverview) {
-  TKXDataEmptyObject notARecord;
-  TKXDataClassObject withoutClass;
-  for (TKXDataObject* stored : {static_cast<TKXDataObject*>(&notARecord), static_cast<TKXDataObject*>(&withoutClass)}) {
-    TKXDataClassObject overview(&DC_PREHLED_JEDNOTEK);
-    const AnsiString before = Written(overview);
-    EXPECT_TRUE(DC_PREHLED_JEDNOTEK.GetConvertFunction()(stored, &overview));
-    EXPECT_EQ(Written(overview), before);
-  }
+  ExpectConvertingNothingKeepsTheRecord(DC_PREHLED_JEDNOTEK);
 }
 
 TEST_F(UnitYieldStreamTest, RecordsOfANewerVersionAreRefused) {
-  for (TKXDataClass* dataClass : {&DC_PREHLED_JEDNOTEK, &DC_VYNOSOVA_TRH}) {
-    SCOPED_TRACE(dataClass->GetName());
-    TKXDataClassObject record(dataClass);
-    try {
-      ReadBack(StoredRecord(dataClass->GetName(), dataClass->GetVersion() + 1).Double("Urok", 5.0).Bytes(), record);
-      FAIL() << "a newer record was read";
-    } catch (const EKXException& e) {
-      EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
-    }
-  }
+  for (TKXDataClass* dataClass : {&DC_PREHLED_JEDNOTEK, &DC_VYNOSOVA_TRH})
+    ExpectRefusedAsNewer(StoredRecord(dataClass->GetName(), dataClass->GetVersion() + 1).Double("Urok", 5.0).Bytes(),
+                         *dataClass);
 }
 
 }  // namespace

@@ -12,18 +12,7 @@
 
 namespace {
 
-struct ClassLayout {
-  TKXDataClass* dataClass;
-  const char* name;
-  std::uint16_t version;
-  std::uint32_t count;
-  std::uint32_t stored;
-  bool initialised;
-  bool converted;
-  const char* items;  // the item names in order, each followed by "|" but the last
-};
-
-const ClassLayout kLayouts[] = {
+const DataClassLayout kLayouts[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "DC_PREHLED_JEDNOTEK_ITEM", 0, 53, 52, true, false,
      "Objekt|Cislo|Kategorie|Podlazi|Plocha|Plocha sklep|Plocha balkon|Plocha zahrada|Upravena plocha|"
      "Zapocitatelna plocha|Typ prostoru|Typ prostoru txt|Idx jednotka|Ref jednotka|Orientace|"
@@ -94,23 +83,12 @@ int RegistryPosition(const TKXDataClass* dataClass) {
 using UnitYieldLayoutTest = UnitYieldRecordsTest;
 
 TEST_F(UnitYieldLayoutTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  for (const ClassLayout& layout : kLayouts) {
-    SCOPED_TRACE(layout.name);
-    EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
-    EXPECT_STREQ(layout.dataClass->GetName(), layout.name);
-    EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
-    EXPECT_EQ(layout.dataClass->GetCount(), layout.count);
-    EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
-    EXPECT_EQ(StoredCount(*layout.dataClass), layout.stored);
-    EXPECT_EQ(layout.dataClass->GetInitFunction() != nullptr, layout.initialised);
-    EXPECT_EQ(layout.dataClass->GetConvertFunction() != nullptr, layout.converted);
-    EXPECT_TRUE(layout.dataClass->IsRegisterFlag());
-  }
+  ExpectDataClassLayouts(kLayouts);
 }
 
 TEST_F(UnitYieldLayoutTest, ClassesAreRegisteredInTheirOrderAfterTheBuildingsTheOverviewLists) {
   std::vector<int> positions;
-  for (const ClassLayout& layout : kLayouts) positions.push_back(RegistryPosition(layout.dataClass));
+  for (const DataClassLayout& layout : kLayouts) positions.push_back(RegistryPosition(layout.dataClass));
   for (std::size_t i = 1; i < positions.size(); ++i) EXPECT_LT(positions[i - 1], positions[i]) << kLayouts[i].name;
   EXPECT_GE(RegistryPosition(&DC_VECNA_THU), 0);
   EXPECT_LT(RegistryPosition(&DC_VECNA_THU), RegistryPosition(&DC_PREHLED_JEDNOTEK));
@@ -134,14 +112,6 @@ TEST_F(UnitYieldLayoutTest, BothKindsOfUnitTypeHaveTheirOwnRows) {
     EXPECT_EQ(flat->offset, nonResidential->offset) << flat->name;
   }
 }
-
-struct ItemShape {
-  TKXDataClass* dataClass;
-  const char* item;
-  std::uint8_t type;
-  TKXDataClass* sub;
-  bool stored;
-};
 
 const ItemShape kShapes[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "Podlazi", dtInt8, nullptr, true},
@@ -202,43 +172,19 @@ const ItemShape kShapes[] = {
     {&DC_VYNOSOVA_TRH_V, "CVPOZ", dtDouble, nullptr, false},
 };
 
-TEST_F(UnitYieldLayoutTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  for (const ItemShape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
-    const DataItem* row = shape.dataClass->GetItem(shape.item);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->type, shape.type);
-    EXPECT_EQ(row->sub.Class(), shape.sub);
-    EXPECT_EQ(row->stored != 0, shape.stored);
-  }
-}
-
-struct ItemDescription {
-  const char* item;
-  const char* description;  // null: the item has none
-};
+TEST_F(UnitYieldLayoutTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
 
 const ItemDescription kUnitDescriptions[] = {
-    {"KupniCena", "Kupní cena"_cp},
-    {"VZ", "Vhodná/nevhodná zástava"_cp},
-    {"OCS", "Obvyklá cena současná"_cp},
-    {"OCB", "Obvyklá cena budoucí"_cp},
-    {"OCSDPH", "Obvyklá cena současná bez DPH"_cp},
-    {"OCBDPH", "Obvyklá cena budoucí bez DPH"_cp},
-    {"CV", nullptr},
-    {"GarazBytu", nullptr},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "KupniCena", "Kupní cena"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "VZ", "Vhodná/nevhodná zástava"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "OCS", "Obvyklá cena současná"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "OCB", "Obvyklá cena budoucí"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "OCSDPH", "Obvyklá cena současná bez DPH"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "OCBDPH", "Obvyklá cena budoucí bez DPH"_cp},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "CV", nullptr},
+    {&DC_PREHLED_JEDNOTEK_ITEM, "GarazBytu", nullptr},
 };
 
-TEST_F(UnitYieldLayoutTest, UnitItemsCarryTheirDescriptions) {
-  for (const ItemDescription& expected : kUnitDescriptions) {
-    SCOPED_TRACE(expected.item);
-    const DataItem* row = DC_PREHLED_JEDNOTEK_ITEM.GetItem(expected.item);
-    ASSERT_NE(row, nullptr);
-    if (expected.description)
-      EXPECT_STREQ(row->description, expected.description);
-    else
-      EXPECT_EQ(row->description, nullptr);
-  }
-}
+TEST_F(UnitYieldLayoutTest, UnitItemsCarryTheirDescriptions) { ExpectItemDescriptions(kUnitDescriptions); }
 
 }  // namespace

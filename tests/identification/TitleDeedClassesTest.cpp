@@ -2,6 +2,7 @@
 
 #include "core/KXDataClass.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -126,21 +127,6 @@ const ClassLayout kLayouts[] = {
          "Neregistrovane|IsNeregistrovane BS|Neregistrovane BS|IsZmenyVKN|IsBudouciIdentifikace"},
 };
 
-std::uint32_t StoredCount(const TKXDataClass& dataClass) {
-  std::uint32_t stored = 0;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) stored += dataClass.GetItem(i)->stored != 0 ? 1 : 0;
-  return stored;
-}
-
-std::string ItemNames(const TKXDataClass& dataClass) {
-  std::string names;
-  for (std::uint32_t i = 0; i < dataClass.GetCount(); ++i) {
-    if (i != 0) names += '|';
-    names += dataClass.GetItem(i)->name;
-  }
-  return names;
-}
-
 TEST(TitleDeedClassesTest, EveryClassIsRegisteredUnderItsNameWithItsVersion) {
   for (const ClassLayout& layout : kLayouts) {
     SCOPED_TRACE(layout.name);
@@ -174,14 +160,6 @@ TEST(TitleDeedClassesTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(TKXDataClass::GetRegisteredCount(), registered);
   EXPECT_EQ(DC_LV.GetCount(), 60u);
 }
-
-struct ItemShape {
-  TKXDataClass* dataClass;
-  const char* item;
-  std::uint8_t type;
-  TKXDataClass* sub;
-  bool stored;
-};
 
 const ItemShape kShapes[] = {
     {&DC_LISTY_VLASTNICTVI, "Identifikace mode", dtByte, nullptr, true},
@@ -240,16 +218,7 @@ const ItemShape kShapes[] = {
     {&DC_LV_PRAVO_STAVBY_TYPE, "Pozemky", dtList, &DC_LV_POZEMEK_TYPE_EX, true},
 };
 
-TEST(TitleDeedClassesTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  for (const ItemShape& shape : kShapes) {
-    SCOPED_TRACE(std::string(shape.dataClass->GetName()) + "." + shape.item);
-    const DataItem* row = shape.dataClass->GetItem(shape.item);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->type, shape.type);
-    EXPECT_EQ(row->sub.Class(), shape.sub);
-    EXPECT_EQ(row->stored != 0, shape.stored);
-  }
-}
+TEST(TitleDeedClassesTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
 
 TEST(TitleDeedClassesTest, OwnerPersonsAreRecordsOfTheAddressClass) {
   TKXDataClass* person = TKXDataClass::FindDataClass("DC_ADRESA");

@@ -3,11 +3,10 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXDataEmptyObject.h"
 #include "core/KXEmptyValues.h"
-#include "core/KXException.h"
 #include "core/KXList.h"
-#include "core/KXStreamIO.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -45,74 +44,6 @@ TKXDataClass* const kAllClasses[] = {
     &DC_LISTY_VLASTNICTVI,
 };
 
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
-
-void ReadBack(const AnsiString& bytes, TKXDataClassObject& record) {
-  TMemoryStream stream;
-  stream.WriteBuffer(bytes.data(), bytes.size());
-  stream.SetPosition(0);
-  record.Read(&stream);
-  EXPECT_EQ(stream.Remaining(), 0);
-}
-
-// A record as an older version of the program wrote it, entry by entry.
-class StoredRecord {
- public:
-  StoredRecord(const char* className, std::uint16_t version) : className_(className), version_(version) {}
-
-  StoredRecord& Dword(const char* name, std::uint32_t value) {
-    Entry(name, dtDword);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& Qword(const char* name, std::uint64_t value) {
-    Entry(name, dtQword);
-    ::Write(&entries_, value);
-    return *this;
-  }
-  StoredRecord& String(const char* name, const char* value) {
-    Entry(name, dtString);
-    ::Write(&entries_, value, 0xFFFFFFFF);
-    return *this;
-  }
-
-  AnsiString Bytes() {
-    TMemoryStream record;
-    ::Write(&record, className_, 0xFFFFFFFF);
-    ::Write(&record, version_);
-    ::Write(&record, count_);
-    entries_.SaveToStream(record);
-    return record.Bytes();
-  }
-
- private:
-  void Entry(const char* name, std::uint8_t type) {
-    ::Write(&entries_, name, 0xFFFFFFFF);
-    ::Write(&entries_, type);
-    ::Write(&entries_, kItemFlagInitial);
-    ++count_;
-  }
-
-  const char* className_;
-  std::uint16_t version_;
-  std::uint32_t count_ = 0;
-  TMemoryStream entries_;
-};
-
-TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
-  auto* element = new TKXDataClassObject(owner.GetListClass(list));
-  owner.GetList(list)->Insert(element);
-  return *element;
-}
-
-TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_t index) {
-  return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
-}
-
 TEST(TitleDeedStreamTest, AWrittenRecordHoldsExactlyTheSavedItems) {
   for (TKXDataClass* dataClass : kAllClasses) {
     SCOPED_TRACE(dataClass->GetName());
@@ -122,14 +53,7 @@ TEST(TitleDeedStreamTest, AWrittenRecordHoldsExactlyTheSavedItems) {
     stream.SetPosition(0);
     TKXDataClassObject stored;
     ASSERT_EQ(stored.ReadUnknownEx(&stream), &stored);
-    std::uint32_t saved = 0;
-    for (std::uint32_t i = 0; i < dataClass->GetCount(); ++i) {
-      const DataItem& row = *dataClass->GetItem(i);
-      const bool written = stored.GetDataClass()->GetItem(row.name) != nullptr;
-      EXPECT_EQ(written, row.stored != 0) << row.name;
-      saved += row.stored != 0 ? 1 : 0;
-    }
-    EXPECT_EQ(stored.GetDataClass()->GetCount(), saved);
+    ExpectOnlyStoredItems(stored, *dataClass, StoredCount(*dataClass));
   }
 }
 
@@ -257,13 +181,7 @@ TEST(TitleDeedStreamTest, ConvertersGivenNoStoredRecordConvertNothingAndSucceed)
 }
 
 TEST(TitleDeedStreamTest, RecordOfANewerVersionIsRefused) {
-  TKXDataClassObject deed(&DC_LV);
-  try {
-    ReadBack(StoredRecord("DC_LV", 2).Dword("Id", 3).Bytes(), deed);
-    FAIL() << "a newer record was read";
-  } catch (const EKXException& e) {
-    EXPECT_EQ(e.Message(), AnsiString("Načítaný soubor je uložen novější verzí programu"_cp));
-  }
+  ExpectRefusedAsNewer(StoredRecord("DC_LV", 2).Dword("Id", 3).Bytes(), DC_LV);
 }
 
 // An identification with a title deed holding an item of every kind, each with a reference
@@ -342,11 +260,9 @@ void FillIdentification(TKXDataClassObject& identification) {
 TEST(TitleDeedStreamTest, IdentificationTreeIsWrittenAgainByteForByte) {
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   FillIdentification(identification);
-  const AnsiString first = Written(identification);
 
   TKXDataClassObject reread(&DC_LISTY_VLASTNICTVI);
-  ReadBack(first, reread);
-  EXPECT_EQ(Written(reread), first);
+  RoundTrip(identification, reread);
 
   TKXDataClassObject& deed = Element(reread, "Listy vlastnictvi", 0);
   EXPECT_STREQ(deed.GetString("KU TXT").c_str(), "Kyje");
