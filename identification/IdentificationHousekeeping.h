@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+
+#include <cstdint>
+#include <vector>
+
+class TKXDataObject;
+
+// Small operations over the identification of an appraisal ("DC_LISTY_VLASTNICTVI") and its
+// title deeds that the forms, the verification and the exports share. None keeps state.
+
+// Copies the location (region, district, municipality, cadastral area, their codes and names
+// and the population) from one title deed or identification record to another; with a
+// non-zero flag also the street, the orientation number and "UliceNonExist".
+void CopyLvLocation(TKXDataObject& target, TKXDataObject& source, std::uint8_t withAddress);
+
+// Empties the title-deed lists of both states, the links and the unregistered properties of
+// both states. The counters, the mode bytes and the location stay, so numbers handed out
+// before are not handed out again.
+void ClearLvLists(TKXDataObject& identification);
+
+// Gives an identification without a title deed one new deed, numbered from "Last LV Index".
+void EnsureOneLv(TKXDataObject& identification);
+
+// True when an owner on a title deed in use holds an additional co-ownership share
+// ("TypVlastnictviCode" 3 to 6); false without an identification.
+bool HasAdditionalCoOwnership(TKXDataObject* identification);
+
+// True when a parcel of the deed whose building is part of it names the building, by the
+// cadastre's "Id", among those buildings. A building without an "Id" is named by no parcel.
+bool BuildingIsPartOfParcel(TKXDataObject& deed, TKXDataObject& building);
+
+// True when the "Index" belongs to a building, parcel or unit that is part of the functional
+// unit, in the current or the future state; every title deed counts, whatever "LV mode" says.
+// A current-state parcel that is part of the unit without having been added to it also answers
+// for the first building that is part of that parcel.
+bool IsFunctionalUnitItem(TKXDataObject& identification, std::uint32_t index);
+
+// A valued object of the appraisal as the land count reads it: the code of its section
+// ("SG_ORNA_PUDA" ...) and the data records of its methods in order.
+struct TAppraisalObjectView {
+  AnsiString sectionCode;
+  std::vector<TKXDataObject*> methods;
+};
+
+// The number of parcels entered in the first method of each agricultural and forest land
+// object of the appraisal's "Objects"; 0 without an appraisal.
+std::uint16_t CountLandMethodParcels(const std::vector<TAppraisalObjectView>* appraisalObjects);

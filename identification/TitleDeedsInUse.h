@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class TKXDataObject;
+class TKXList;
+
+namespace titledeed {
+
+// The records of the list in list order; elements that are no records are left out, and a
+// null list has none.
+std::vector<TKXDataObject*> RecordsOf(TKXList* list);
+
+// The title deeds of the list that count under the identification's "LV mode": the first deed
+// always, the further deeds only when "LV mode" is not 0.
+std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* deeds);
+
+// The deeds in use of the identification's current state, "Listy vlastnictvi".
+std::vector<TKXDataObject*> CurrentDeedsInUse(TKXDataObject& identification);
+
+// The element's record, or null when it is none.
+TKXDataObject* RecordAt(TKXList* list, std::uint16_t position);
+
+}  // namespace titledeed
