@@ -6,11 +6,6 @@
 
 namespace itemsearch {
 
-TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position) {
-  TKXBasic* element = list->GetItem(position);
-  return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
-}
-
 std::uint16_t LvRange::Count() const {
   if (!lvs_) return 0;
   const std::uint16_t count = lvs_->GetCount();

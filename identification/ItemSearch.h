@@ -2,6 +2,7 @@
 
 #include "core/KXDataObject.h"
 #include "core/KXList.h"
+#include "identification/TitleDeedsInUse.h"
 #include "platform/rtl/AnsiString.h"
 
 #include <cstdint>
@@ -10,8 +11,7 @@
 // report when an item is missing.
 namespace itemsearch {
 
-// The record of a list element; null when the element holds none.
-TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position);
+using titledeed::RecordAt;
 
 // The title deeds a search visits, in list order: every deed of the list, or only its first.
 // A null list visits nothing.

@@ -5,7 +5,7 @@
 
 namespace titledeed {
 
-TKXDataObject* RecordAt(TKXList* list, std::uint16_t position) {
+TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position) {
   TKXBasic* element = list->GetItem(position);
   return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
 }

@@ -20,6 +20,6 @@ std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* d
 std::vector<TKXDataObject*> CurrentDeedsInUse(TKXDataObject& identification);
 
 // The element's record, or null when it is none.
-TKXDataObject* RecordAt(TKXList* list, std::uint16_t position);
+TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position);
 
 }  // namespace titledeed
