@@ -2,6 +2,7 @@
 
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
+#include "identification/LandKindSlots.h"
 #include "identification/TitleDeedClasses.h"
 #include "identification/TitleDeedNumbering.h"
 #include "identification/TitleDeedsInUse.h"
@@ -55,9 +56,7 @@ bool HoldsCurrentParcel(TKXDataObject& deed, std::uint32_t index) {
 }
 
 bool IsLandSection(const AnsiString& code) {
-  static const char* const kLandSections[] = {"SG_ORNA_PUDA", "SG_TRAVNI_POROST", "SG_VINICE", "SG_CHMELNICE",
-                                              "SG_SADY",      "SG_LESY",          "SG_OSTATNI_ZP"};
-  return std::any_of(std::begin(kLandSections), std::end(kLandSections),
+  return std::any_of(kLandValuationSections.begin(), kLandValuationSections.end(),
                      [&code](const char* land) { return code == land; });
 }
 
