@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/KXDataObject.h"
+#include "core/KXEmptyValues.h"
+#include "document/PropertyTypeRules.h"
+#include "identification/ItemSearch.h"
+#include "platform/rtl/AnsiString.h"
+
+#include <cstdint>
+
+// Small readings that the functional-unit checks share.
+namespace fccheck {
+
+inline AnsiString Text(TKXDataObject& record, const char* key) { return record.GetString(key); }
+
+inline bool IsSet(std::uint32_t index) { return index != kEmptyDword; }
+
+// Used and not removed from the functional unit; whether it was added is not asked.
+inline bool IsCounted(TKXDataObject& item) { return item.GetBool("IsUsed") && !item.GetBool("FCDelItem"); }
+
+inline bool IsUnitAppraisal(TKXDataObject& titlePage) {
+  return PropertySubjectCode(std::int16_t(titlePage.GetWord("Typ nemovitosti"))) == psUnit;
+}
+
+// Calls visit with every item of the named list of every deed of the list, in order.
+template <class Visit>
+void ForEachItemOf(TKXList* lvs, const char* listName, Visit visit) {
+  itemsearch::ForEachItem(itemsearch::AllLvs(lvs), listName, [&](TKXDataObject&, TKXDataObject& item) { visit(item); });
+}
+
+}  // namespace fccheck

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+class TKXConsistList;
+class TKXDataObject;
+class TKXList;
+
+// The checks a functional unit ("funkční celek") passes before its identification is accepted:
+// what it must hold, whether the current state is consistent, whether the future state is
+// linked, and whether the unregistered properties are filled in. Findings go into the
+// consistency list as errors and warnings with an empty source; nothing is shown or raised.
+//
+// "titlePage" is the appraisal's title page ("Typ nemovitosti", "Is pravo stavby");
+// "identification" is the record DC_LISTY_VLASTNICTVI, whose current-state deeds in use the
+// parcel lookups search; the lists are lists of DC_LV records, every deed of them walked.
+// The consistency and links checks also write the links between items that later steps and
+// the exports read, whether they pass or not.
+
+// Items of the named list ("Stavby", "Jednotky", "Pozemky", "Prava stavby") over all deeds
+// that are used and not removed from the unit ("FCDelItem").
+std::uint32_t CountFunctionalUnitItems(TKXList* lvs, const char* listName);
+// The buildings counted as above, plus the used parcels and used building rights that a
+// building is part of, removed or not.
+std::uint32_t CountFunctionalUnitBuildings(TKXList* lvs);
+
+// The unit holds what the subject of the valuation ("propertyType", the title page's "Typ
+// nemovitosti") and the building-right switch require; the first shortfall adds its error and
+// answers false.
+bool CheckFunctionalUnitDefinition(TKXDataObject& titlePage, TKXList* lvs, std::uint16_t propertyType,
+                                   TKXConsistList& consistList);
+
+// The current state: owners' shares, a unit's building and land kept out of the unit, then,
+// only while the list holds no error, the links of buildings, parcels and building rights.
+// False when it added an error.
+bool CheckFunctionalUnitConsistency(TKXDataObject& titlePage, TKXDataObject& identification, TKXList* currentLvs,
+                                    TKXConsistList& consistList);
+
+// The future state: every unit in a building, every building on a parcel, every built-up
+// parcel under a building of the unit; links the building rights. False when it added an error.
+bool CheckFunctionalUnitLinks(TKXDataObject& titlePage, TKXDataObject& identification, TKXList* futureLvs,
+                              TKXConsistList& consistList);
+
+// Every unregistered property names its deed, its kind and its description; rows are numbered
+// from 1. False when it added an error.
+bool CheckUnregisteredProperties(TKXList* properties, TKXConsistList& consistList);
