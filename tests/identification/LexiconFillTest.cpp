@@ -1,0 +1,226 @@
+#include "identification/LexiconFill.h"
+
+#include "MessageSink.h"
+#include "identification/TitleDeedClasses.h"
+#include "platform/lexicon/FileLexikon.h"
+#include "platform/lexicon/LexikonDate.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Exception.h"
+#include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+const AnsiString kValidFile = TAXARO_FIXTURES_DIR "/lexikon/valid.tsv";
+const AnsiString kDamagedFile = TAXARO_FIXTURES_DIR "/lexikon/damaged.tsv";
+
+// Nové Město in Praha, the fixture's area with population rows (2022 and 2024).
+constexpr DWORD kNoveMesto = 727181;
+
+LONG Day(int year, unsigned month, unsigned day) { return *LexikonDayCount(year, month, day); }
+
+std::string Text(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
+
+struct Location {
+  DWORD ku;
+  BYTE kraj;
+  BYTE okres;
+  DWORD obec;
+  const char* krajCode;
+  const char* okresCode;
+  const char* kuText;
+  const char* krajText;
+  const char* okresText;
+  const char* obecText;
+  double price;
+};
+
+TEST(LexiconFill, CompletesTheLocationOfTheCadastralAreaAndGivesItsLandPrice) {
+  const Location cases[] = {
+      {727181, 11, 0, 554782, "CZ011", "CZ0110", "Nové Město"_cp, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp,
+       "Praha", 11.25},
+      {727415, 11, 0, 554782, "CZ011", "CZ0110", "Vinohrady", "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "Praha",
+       10.5},
+      {610003, 64, 2, 582786, "CZ064", "CZ0642", "Brno-město"_cp, "Jihomoravský kraj"_cp, "Brno-město"_cp, "Brno", 8.4},
+  };
+  TCOMILexikonT lexikon(OpenLexikon(kValidFile));
+  MessageSink sink;
+  for (const Location& c : cases) {
+    SCOPED_TRACE(c.ku);
+    TKXDataClassObject lv(&DC_LV);
+
+    EXPECT_DOUBLE_EQ(FillLvMunicipalityData(lexikon, lv, c.ku), c.price);
+
+    EXPECT_EQ(lv.GetByte("Kraj"), c.kraj);
+    EXPECT_EQ(lv.GetByte("Okres"), c.okres);
+    EXPECT_EQ(lv.GetDword("Obec"), c.obec);
+    EXPECT_EQ(lv.GetDword("Obec code"), c.obec);
+    EXPECT_EQ(lv.GetDword("KU"), c.ku);
+    EXPECT_EQ(Text(lv, "Kraj code"), c.krajCode);
+    EXPECT_EQ(Text(lv, "Okres code"), c.okresCode);
+    EXPECT_EQ(Text(lv, "KU TXT"), c.kuText);
+    EXPECT_EQ(Text(lv, "Kraj TXT"), c.krajText);
+    EXPECT_EQ(Text(lv, "Okres TXT"), c.okresText);
+    EXPECT_EQ(Text(lv, "Obec TXT"), c.obecText);
+  }
+  EXPECT_TRUE(sink.Shown().empty());
+}
+
+TEST(LexiconFill, FillsTheIdentificationRecordAlike) {
+  TCOMILexikonT lexikon(OpenLexikon(kValidFile));
+  TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+
+  EXPECT_DOUBLE_EQ(FillLvMunicipalityData(lexikon, identification, 610003), 8.4);
+
+  EXPECT_EQ(identification.GetDword("KU"), 610003u);
+  EXPECT_EQ(Text(identification, "Okres code"), "CZ0642");
+  EXPECT_EQ(Text(identification, "Obec TXT"), "Brno");
+}
+
+struct PopulationCase {
+  LONG date;
+  DWORD population;
+  std::uint32_t trend;
+  const char* trendText;
+};
+
+TEST(LexiconFill, TakesThePopulationAtTheLexiconsDateAndItsTrendOverTwoYears) {
+  const PopulationCase cases[] = {
+      // 1384732 against 1275406 of 2022.
+      {Day(2024, 6, 1), 1384732, 2, "růst"_cp},
+      // Two years back to the day reaches the 2022 row.
+      {Day(2024, 1, 1), 1384732, 2, "růst"_cp},
+      // No row two years back: all of today's population is growth.
+      {Day(2023, 6, 1), 1275406, 2, "růst"_cp},
+      // Before the first row there is no population, which counts as stagnation.
+      {Day(2021, 6, 1), 0, 1, "stagnace"},
+  };
+  TCOMILexikonT lexikon(OpenLexikon(kValidFile));
+  for (const PopulationCase& c : cases) {
+    SCOPED_TRACE(c.date);
+    lexikon.SelectDate(c.date);
+    TKXDataClassObject lv(&DC_LV);
+
+    FillLvMunicipalityData(lexikon, lv, kNoveMesto);
+
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
+    EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
+    EXPECT_EQ(Text(lv, "Demograficky vyvoj txt"), c.trendText);
+    EXPECT_EQ(lexikon.get_Datum(), c.date);
+  }
+}
+
+// The fixture's lexicon with a population set for today and for two years back; any other date
+// gives a figure that no case expects.
+class TwoPopulations : public FileLexikon {
+ public:
+  TwoPopulations(LONG today, DWORD current, DWORD past) : today_(today), current_(current), past_(past) {
+    Load(kValidFile);
+    SelectDate(today);
+  }
+
+  HRESULT get_PocetObyvatel(DWORD* pocet) override {
+    LONG date = 0;
+    get_Datum(&date);
+    *pocet = date == today_ ? current_ : date == today_ - 730 ? past_ : 999999;
+    return S_OK;
+  }
+
+ private:
+  LONG today_;
+  DWORD current_;
+  DWORD past_;
+};
+
+struct TrendCase {
+  DWORD current;
+  DWORD past;
+  std::uint32_t trend;
+  const char* trendText;
+};
+
+TEST(LexiconFill, TheTrendIsGrowthFromTwoPercentDeclineFromMinusTwoPercent) {
+  const TrendCase cases[] = {
+      {1000, 980, 2, "růst"_cp},  {1000, 981, 1, "stagnace"}, {1000, 1000, 1, "stagnace"},
+      {1000, 1019, 1, "stagnace"}, {1000, 1020, 0, "pokles"},  {500, 2000, 0, "pokles"},
+      {2000, 0, 2, "růst"_cp},    {0, 500, 1, "stagnace"},
+  };
+  const LONG today = Day(2024, 6, 1);
+  for (const TrendCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.current) + " against " + std::to_string(c.past));
+    TCOMILexikonT lexikon(std::make_shared<TwoPopulations>(today, c.current, c.past));
+    TKXDataClassObject lv(&DC_LV);
+
+    FillLvMunicipalityData(lexikon, lv, kNoveMesto);
+
+    EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.current);
+    EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
+    EXPECT_EQ(Text(lv, "Demograficky vyvoj txt"), c.trendText);
+    EXPECT_EQ(lexikon.get_Datum(), today);
+  }
+}
+
+struct CodeCase {
+  BYTE kraj;
+  BYTE okres;
+  const char* krajCode;
+  const char* okresCode;
+};
+
+TEST(LexiconFill, RegionAndDistrictCodes) {
+  const CodeCase cases[] = {
+      {21, 0, "CZ020", "CZ0200"}, {81, 2, "CZ080", "CZ0802"},  {32, 10, "CZ032", "CZ032A"},
+      {11, 0, "CZ011", "CZ0110"}, {64, 35, "CZ064", "CZ064Z"}, {64, 36, "CZ064", "CZ064"},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kraj) + "/" + std::to_string(c.okres));
+    EXPECT_EQ(KrajCode(c.kraj), c.krajCode);
+    EXPECT_EQ(OkresCode(c.kraj, c.okres), c.okresCode);
+  }
+}
+
+struct NoDataCase {
+  const char* label;
+  AnsiString file;
+  DWORD ku;
+};
+
+TEST(LexiconFill, WithoutDataForTheAreaTheRecordStaysAsItWasAndThePriceIs0) {
+  const NoDataCase cases[] = {
+      {"unknown area", kValidFile, 999999},
+      {"area the file lacks", kValidFile, 601527},
+      {"damaged file", kDamagedFile, kNoveMesto},
+      {"missing file", TAXARO_FIXTURES_DIR "/lexikon/none.tsv", kNoveMesto},
+  };
+  for (const NoDataCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    TCOMILexikonT lexikon(OpenLexikon(c.file));
+    MessageSink sink;
+    TKXDataClassObject lv(&DC_LV);
+    const AnsiString before = Written(lv);
+
+    EXPECT_EQ(FillLvMunicipalityData(lexikon, lv, c.ku), 0.0);
+
+    EXPECT_EQ(Written(lv), before);
+    EXPECT_TRUE(sink.Shown().empty());
+  }
+}
+
+TEST(LexiconFill, AnUnboundLexiconRaisesAndChangesNothing) {
+  TCOMILexikonT unbound;
+  TKXDataClassObject lv(&DC_LV);
+  const AnsiString before = Written(lv);
+
+  EXPECT_THROW(FillLvMunicipalityData(unbound, lv, kNoveMesto), Exception);
+
+  EXPECT_EQ(Written(lv), before);
+}
+
+}  // namespace
