@@ -69,6 +69,10 @@ void TKXList::Write(TStream* stream) {
 }
 
 void TKXList::Read(TStream* stream) {
+  ReadElements(stream, [](TKXBasic& element, TStream* from) { element.Read(from); });
+}
+
+void TKXList::ReadElements(TStream* stream, ElementReader readElement) {
   const ReadDepth depth;
   std::uint16_t version = 0;
   ::Read(stream, version);
@@ -84,7 +88,7 @@ void TKXList::Read(TStream* stream) {
     TKXString name;
     ::Read(stream, name);
     std::unique_ptr<TKXBasic> element = TKXClass::CreateChecked(name, root);
-    element->Read(stream);
+    readElement(*element, stream);
     read.push_back(std::move(element));
   }
   Clear(true);

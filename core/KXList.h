@@ -84,6 +84,10 @@ class TKXList : public TKXBasic {
   void Sort(TKXCompareFunction compare);
 
  private:
+  using ElementReader = void (*)(TKXBasic& element, TStream* stream);
+  // Reads the stream form, each element by the reader; the content is replaced only when the
+  // whole list was read.
+  void ReadElements(TStream* stream, ElementReader readElement);
   void InsertAt(TKXBasic* element, std::uint16_t position, bool reference);
   void InsertNear(TKXBasic* element, const TKXBasic* neighbour, bool after, bool reference);
   void Append(TKXBasic* element, bool reference) { InsertAt(element, kEnd, reference); }

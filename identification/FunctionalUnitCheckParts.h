@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KXConsistList.h"
 #include "core/KXDataObject.h"
 #include "core/KXEmptyValues.h"
 #include "document/PropertyTypeRules.h"
@@ -21,6 +22,20 @@ inline bool IsCounted(TKXDataObject& item) { return item.GetBool("IsUsed") && !i
 inline bool IsUnitAppraisal(TKXDataObject& titlePage) {
   return PropertySubjectCode(std::int16_t(titlePage.GetWord("Typ nemovitosti"))) == psUnit;
 }
+
+// The state a check runs in: where it searches and where it reports.
+struct Walk {
+  TKXDataObject& identification;
+  TKXList* lvs;
+  TKXConsistList& consistList;
+  bool result = true;
+
+  void Error(const AnsiString& text) {
+    consistList.AddError(text.c_str(), "");
+    result = false;
+  }
+  void Warning(const AnsiString& text) { consistList.AddWarning(text.c_str(), ""); }
+};
 
 // Calls visit with every item of the named list of every deed of the list, in order.
 template <class Visit>

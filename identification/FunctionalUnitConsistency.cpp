@@ -37,28 +37,14 @@ bool HasParcelWithId(TKXDataObject& unit, const AnsiString& id) {
   return itemsearch::FirstInList(unit.GetList("Pozemky"), withId) != nullptr;
 }
 
-// The state the check runs in: where it searches and where it reports.
-struct Walk {
-  TKXDataObject& identification;
-  TKXList* lvs;
-  TKXConsistList& consistList;
-  bool result = true;
+TKXDataObject* ParcelById(Walk& walk, const AnsiString& id) {
+  AnsiString ignored;
+  return FindParcelByIdInLvs(&walk.identification, id, ignored);
+}
 
-  void Error(const AnsiString& text) {
-    consistList.AddError(text.c_str(), "");
-    result = false;
-  }
-  void Warning(const AnsiString& text) { consistList.AddWarning(text.c_str(), ""); }
-
-  TKXDataObject* ParcelById(const AnsiString& id) {
-    AnsiString ignored;
-    return FindParcelByIdInLvs(&identification, id, ignored);
-  }
-
-  AnsiString BuildingLabel(TKXDataObject& building, bool withParcels) {
-    return BuildingLabelFc(&identification, lvs, building, true, true, true, withParcels);
-  }
-};
+AnsiString BuildingLabel(Walk& walk, TKXDataObject& building, bool withParcels) {
+  return BuildingLabelFc(&walk.identification, walk.lvs, building, true, true, true, withParcels);
+}
 
 void CheckOwnerShares(Walk& walk) {
   for (TKXDataObject* deed : RecordsOf(walk.lvs)) {
@@ -88,14 +74,14 @@ void CheckUnitBuilding(Walk& walk, TKXDataObject& unit, TKXDataObject& building)
     walk.Warning(UnitDeedWarning());
   for (TKXDataObject* site : RecordsOf(building.GetList("NaPozemcich"))) {
     const AnsiString id = Text(*site, "Id");
-    if (!HasParcelWithId(unit, id) && !walk.ParcelById(id))
+    if (!HasParcelWithId(unit, id) && !ParcelById(walk, id))
       walk.Error("Chybí zadán pozemek "_cp + ParcelNumberText(*site) + " na kterém stojí stavba "_cp +
                  BuildingNumberText(building) + " ve které se nachází jednotka.\r\n"_cp);
   }
 }
 
 void CheckUnitParcel(Walk& walk, TKXDataObject& unit, TKXDataObject& parcel) {
-  TKXDataObject* found = walk.ParcelById(Text(parcel, "Id"));
+  TKXDataObject* found = ParcelById(walk, Text(parcel, "Id"));
   if (found && found->GetBool("IsUsed"))
     walk.Error("Pozemek "_cp + ParcelNumberText(parcel) +
                " v němž je jednotka vymezena nesmí být součástí označeného funkčního celku. (Je doplněn "
@@ -115,7 +101,7 @@ void CheckUnits(Walk& walk) {
 std::uint32_t LinkBuildingSites(Walk& walk, TKXDataObject& building) {
   std::uint32_t partOf = 0;
   for (TKXDataObject* site : RecordsOf(building.GetList("NaPozemcich"))) {
-    if (TKXDataObject* parcel = walk.ParcelById(Text(*site, "Id"))) {
+    if (TKXDataObject* parcel = ParcelById(walk, Text(*site, "Id"))) {
       parcel->SetDword("StavbaIdx", building.GetDword("Index"));
       if (parcel->GetBool("StavbaJeSoucasti")) {
         ++partOf;
@@ -125,7 +111,7 @@ std::uint32_t LinkBuildingSites(Walk& walk, TKXDataObject& building) {
     }
     const AnsiString siteDeed = Text(*site, "IdLV");
     if (!siteDeed.empty() && siteDeed != Text(building, "IdLV"))
-      walk.Warning("Stavba " + walk.BuildingLabel(building, false) + " se nachází na pozemku "_cp +
+      walk.Warning("Stavba " + BuildingLabel(walk, building, false) + " se nachází na pozemku "_cp +
                    Quoted(Text(*site, "ParcelniCislo")) + MissingDeedAdvice());
   }
   return partOf;
@@ -136,13 +122,13 @@ void CheckBuilding(Walk& walk, TKXDataObject& building) {
   building.SetString("NaPozemkuPC", BuildingSiteParcelsText(walk.lvs, building, ignored));
   if (!building.GetBool("IsUsed")) return;
   if (building.GetBool("JeSoucasti"))
-    walk.Warning("Samostaně evidovaná stavba "_cp + walk.BuildingLabel(building, true) +
+    walk.Warning("Samostaně evidovaná stavba "_cp + BuildingLabel(walk, building, true) +
                  " nemůže být zároveň součástí pozemku.\r\n"_cp);
   if (building.GetBool("JeSoucastiPS"))
-    walk.Warning("Samostaně evidovaná stavba "_cp + walk.BuildingLabel(building, true) +
+    walk.Warning("Samostaně evidovaná stavba "_cp + BuildingLabel(walk, building, true) +
                  " nemůže být zároveň součástí práva stavby.\r\n"_cp);
   if (LinkBuildingSites(walk, building) > 1)
-    walk.Error("Stavba " + walk.BuildingLabel(building, true) + " je evidována jako součást více pozemků.\r\n"_cp);
+    walk.Error("Stavba " + BuildingLabel(walk, building, true) + " je evidována jako součást více pozemků.\r\n"_cp);
 }
 
 // A building standing on a parcel of the unit belongs to the unit unless it is registered on
@@ -174,7 +160,7 @@ AnsiString BurdenedParcelNumber(TKXDataObject& reference) {
 void CheckBuildingRight(Walk& walk, TKXDataObject& right) {
   if (!right.GetBool("IsUsed")) return;
   for (TKXDataObject* reference : RecordsOf(right.GetList("Pozemky"))) {
-    if (TKXDataObject* parcel = walk.ParcelById(Text(*reference, "Id"))) {
+    if (TKXDataObject* parcel = ParcelById(walk, Text(*reference, "Id"))) {
       reference->SetDword("Index", parcel->GetDword("Index"));
       parcel->SetDword("PravoStavbyIdx", right.GetDword("Index"));
     } else {

@@ -15,19 +15,6 @@ namespace {
 
 bool IsRemoved(TKXDataObject& item) { return item.GetBool("FCDelItem"); }
 
-// The state the check runs in: where it searches and where it reports.
-struct Walk {
-  TKXDataObject& identification;
-  TKXList* lvs;
-  TKXConsistList& consistList;
-  bool result = true;
-
-  void Error(const AnsiString& text) {
-    consistList.AddError(text.c_str(), "");
-    result = false;
-  }
-};
-
 void CheckUnit(Walk& walk, TKXDataObject& unit) {
   AnsiString ignored;
   if (!FindBuildingOrPartByIndex(walk.lvs, unit.GetDword("StavbaIdx"), ignored))
