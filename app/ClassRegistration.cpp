@@ -2,6 +2,7 @@
 
 #include "core/KXRegistration.h"
 #include "document/AppraisalRecords.h"
+#include "document/AttachmentRecords.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
 #include "document/ObjectPartRecords.h"
@@ -20,5 +21,6 @@ void RegisterClasses() {
   RegisterOptionClasses();
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
+  RegisterAttachmentDataClasses();
   RegisterAppraisalDataClasses();
 }
