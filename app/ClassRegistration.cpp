@@ -3,8 +3,10 @@
 #include "core/KXRegistration.h"
 #include "document/AppraisalRecords.h"
 #include "document/AttachmentRecords.h"
+#include "document/CollateralSuitability.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
+#include "document/FamilyHouseOverview.h"
 #include "document/ObjectPartRecords.h"
 #include "document/OptionGroups.h"
 #include "document/PriceCorrectionRecords.h"
@@ -22,5 +24,7 @@ void RegisterClasses() {
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
 }

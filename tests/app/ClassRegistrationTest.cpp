@@ -19,9 +19,9 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
       if (!TKXDataClass::IsCorrectSubType(row)) unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
     }
   }
-  // Still waiting for their classes: the price catalogue's items, the valued object's methods
-  // ("TKXMethod") and the collateral-suitability items of the recapitulation.
-  EXPECT_EQ(unbound, "DC VECNA THU.Urs_objekty\nDC_OBJECT.Methods\nDC_REKAPITULACE.Vhodnost zastavy\n");
+  // Still waiting for their classes: the price catalogue's items and the valued object's
+  // methods ("TKXMethod").
+  EXPECT_EQ(unbound, "DC VECNA THU.Urs_objekty\nDC_OBJECT.Methods\n");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "core/KXRegistration.h"
 #include "document/AttachmentRecords.h"
+#include "document/CollateralSuitability.h"
 #include "document/CommonRecords.h"
 
 void TestStartup() {
@@ -9,4 +10,5 @@ void TestStartup() {
   RegisterCommonDataClasses();
   // Registered before the suites that stand in for classes of higher layers by name.
   RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
 }
