@@ -105,6 +105,8 @@ struct SelItem {
 };
 
 inline constexpr std::uint32_t kSelItemEnd = 0xFFFF0002;
+// The image index of a row that shows no picture.
+inline constexpr std::uint16_t kSelItemNoImage = 0xFFFF;
 
 // The first row with that identifier before the end row, or null.
 const SelItem* FindSelItem(std::uint32_t id, const SelItem* table);

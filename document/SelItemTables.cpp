@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint16_t kNoImage = 0xFFFF;
 constexpr std::uint32_t kUnassigned = 0xFFFFFFFF;
 
 std::size_t CountPairs(const LexikonPair* pairs) {
@@ -23,8 +22,8 @@ std::unique_ptr<SelItem[]> BuildTable(const LexikonPair* pairs, std::initializer
   auto table = std::make_unique<SelItem[]>(leading.size() + count + 1);
   SelItem* row = table.get();
   for (const SelItem& lead : leading) *row++ = lead;
-  for (std::size_t i = 0; i < count; ++i) *row++ = SelItem{pairs[i].Code, pairs[i].Name, nullptr, kNoImage};
-  *row = SelItem{kSelItemEnd, nullptr, nullptr, kNoImage};
+  for (std::size_t i = 0; i < count; ++i) *row++ = SelItem{pairs[i].Code, pairs[i].Name, nullptr, kSelItemNoImage};
+  *row = SelItem{kSelItemEnd, nullptr, nullptr, kSelItemNoImage};
   return table;
 }
 
@@ -33,5 +32,5 @@ std::unique_ptr<SelItem[]> BuildTable(const LexikonPair* pairs, std::initializer
 std::unique_ptr<SelItem[]> MakeSelItems(const LexikonPair* pairs) { return BuildTable(pairs, {}); }
 
 std::unique_ptr<SelItem[]> MakeSelItemsWithUnassigned(const LexikonPair* pairs) {
-  return BuildTable(pairs, {SelItem{kUnassigned, "Nezařazeno"_cp, nullptr, kNoImage}});
+  return BuildTable(pairs, {SelItem{kUnassigned, "Nezařazeno"_cp, nullptr, kSelItemNoImage}});
 }

@@ -216,17 +216,15 @@ DataItem marketYieldResultItems[] = {
     EndOfTable(),
 };
 
-constexpr std::uint16_t kNoImage = 0xFFFF;
-
 const SelItem spaceKindItems[] = {
-    {0, "Výnosy z obytných prostor"_cp, "Obytné prostory"_cp, kNoImage},
-    {1, "Výnosy z kancelářských prostor"_cp, "Kancelářské prostory"_cp, kNoImage},
-    {2, "Výnosy z skladovacích prostor"_cp, "Skladovací prostory"_cp, kNoImage},
-    {3, "Výnosy z provozních prostor"_cp, "Provozní prostory"_cp, kNoImage},
-    {4, "Výnosy z výrobních prostor"_cp, "Výrobní prostory"_cp, kNoImage},
-    {5, "Výnosy z ostatních prostor"_cp, "Ostatní prostory"_cp, kNoImage},
-    {6, "Výnosy z pozemků"_cp, "Pozemky"_cp, kNoImage},
-    {kSelItemEnd, nullptr, nullptr, kNoImage},
+    {0, "Výnosy z obytných prostor"_cp, "Obytné prostory"_cp, kSelItemNoImage},
+    {1, "Výnosy z kancelářských prostor"_cp, "Kancelářské prostory"_cp, kSelItemNoImage},
+    {2, "Výnosy z skladovacích prostor"_cp, "Skladovací prostory"_cp, kSelItemNoImage},
+    {3, "Výnosy z provozních prostor"_cp, "Provozní prostory"_cp, kSelItemNoImage},
+    {4, "Výnosy z výrobních prostor"_cp, "Výrobní prostory"_cp, kSelItemNoImage},
+    {5, "Výnosy z ostatních prostor"_cp, "Ostatní prostory"_cp, kSelItemNoImage},
+    {6, "Výnosy z pozemků"_cp, "Pozemky"_cp, kSelItemNoImage},
+    {kSelItemEnd, nullptr, nullptr, kSelItemNoImage},
 };
 
 }  // namespace

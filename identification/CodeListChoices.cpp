@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint16_t kNoImage = 0xFFFF;
 constexpr std::uint32_t kNotStated = 0xFFFFFFFF;
 
 std::size_t CountCodes(const KnCodeRow* codes) {
@@ -22,9 +21,9 @@ std::unique_ptr<SelItem[]> NewCodeListSelItem(const KnCodeRow* codes) {
   if (!codes) return nullptr;
   const std::size_t count = CountCodes(codes);
   auto table = std::make_unique<SelItem[]>(count + 2);
-  for (std::size_t i = 0; i < count; ++i) table[i] = SelItem{codes[i].code, codes[i].text, codes[i].shortText, kNoImage};
+  for (std::size_t i = 0; i < count; ++i) table[i] = SelItem{codes[i].code, codes[i].text, codes[i].shortText, kSelItemNoImage};
   const char* notStated = "Neuvedeno";
-  table[count] = SelItem{kNotStated, notStated, notStated, kNoImage};
-  table[count + 1] = SelItem{kSelItemEnd, nullptr, nullptr, kNoImage};
+  table[count] = SelItem{kNotStated, notStated, notStated, kSelItemNoImage};
+  table[count + 1] = SelItem{kSelItemEnd, nullptr, nullptr, kSelItemNoImage};
   return table;
 }
