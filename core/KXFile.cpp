@@ -79,19 +79,7 @@ void TKXFile::SetStream(TMemoryStream* stream) {
 bool TKXFile::IsEmpty() const { return content_->GetSize() == 0; }
 
 TKXString TKXFile::GetSHA1Hash() const {
-  CSHA1 sha;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(content_->Memory());
-  std::uint64_t left = std::uint64_t(content_->GetSize());
-  for (; left > 0;) {
-    const std::uint32_t piece = std::uint32_t(std::min<std::uint64_t>(left, std::numeric_limits<std::uint32_t>::max()));
-    sha.Update(data, piece);
-    data += piece;
-    left -= piece;
-  }
-  sha.Final();
-  char report[SHA1_REPORT_SIZE] = {};
-  sha.ReportHash(report, sizeof report, SHA1_REPORT_PLAIN);
-  return TKXString(report);
+  return SHA1Report(content_->Memory(), std::uint64_t(content_->GetSize()), SHA1_REPORT_PLAIN);
 }
 
 void TKXFile::ChangeName(const AnsiString& name) { name_ = name; }

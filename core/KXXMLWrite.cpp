@@ -55,18 +55,7 @@ TKXString TwoDecimals(long double value) {
 TKXString GroupedSHA1(TKXFile& file) {
   if (file.IsEmpty()) return "";
   TMemoryStream* content = file.GetFile();
-  CSHA1 sha;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(content->Memory());
-  for (std::int64_t left = content->GetSize(); left > 0;) {
-    const auto piece = std::uint32_t(std::min<std::int64_t>(left, INT32_MAX));
-    sha.Update(data, piece);
-    data += piece;
-    left -= piece;
-  }
-  sha.Final();
-  char report[SHA1_REPORT_SIZE] = {};
-  sha.ReportHash(report, sizeof report, SHA1_REPORT_GROUPED);
-  return report;
+  return SHA1Report(content->Memory(), std::uint64_t(content->GetSize()), SHA1_REPORT_GROUPED);
 }
 
 AnsiString PlainText(const TWPRtfStorage* storage) {

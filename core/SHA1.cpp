@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -179,3 +180,18 @@ bool CSHA1::ReportHash(char* report, std::size_t size, std::uint8_t form) const 
 }
 
 void CSHA1::GetHash(std::uint8_t* destination) const { std::memcpy(destination, m_digest, sizeof m_digest); }
+
+AnsiString SHA1Report(const void* data, std::uint64_t size, std::uint8_t form) {
+  CSHA1 sha;
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  while (size > 0) {
+    const auto piece = std::uint32_t(std::min<std::uint64_t>(size, UINT32_MAX));
+    sha.Update(bytes, piece);
+    bytes += piece;
+    size -= piece;
+  }
+  sha.Final();
+  char report[SHA1_REPORT_SIZE] = {};
+  sha.ReportHash(report, sizeof report, form);
+  return report;
+}

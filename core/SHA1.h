@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/AnsiString.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -48,3 +50,7 @@ class CSHA1 {
   std::uint32_t m_workspace[16];
   std::uint32_t* m_block;
 };
+
+// The digest of the bytes, reported in the given form; sizes beyond 32 bits are hashed in
+// pieces.
+AnsiString SHA1Report(const void* data, std::uint64_t size, std::uint8_t form);

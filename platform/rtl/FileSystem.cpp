@@ -2,6 +2,7 @@
 
 #include "Cp1250Qt.h"
 #include "NativePath.h"
+#include "WriteAll.h"
 
 #include <QDir>
 
@@ -39,17 +40,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-int WriteAll(int fd, const char* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t n = ::write(fd, data, count);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    data += n;
-    count -= std::size_t(n);
-  }
-  return 0;
-}
 
 int CopyContent(int from, int to) {
   std::vector<char> buffer(1 << 16);

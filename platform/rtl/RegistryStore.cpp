@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 #include "RegistryFormat.h"
+#include "WriteAll.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -81,15 +82,9 @@ TLoad Load(const std::string& path, TRegKey& tree) {
   return kDamaged;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += std::size_t(n);
-  }
-  return true;
+bool WriteEncoded(int fd, const TRegKey& tree) {
+  const std::string bytes = EncodeTree(tree);
+  return WriteAll(fd, bytes.data(), bytes.size()) == 0;
 }
 
 // Makes a rename within the folder survive a crash.
@@ -180,7 +175,7 @@ LONG TRegistryStore::Save(TRoot root, const TRegKey& tree) const {
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return ERROR_REGISTRY_IO_FAILED;
-  bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, EncodeTree(tree)) && ::fsync(fd) == 0;
+  bool written = ::fchmod(fd, 0600) == 0 && WriteEncoded(fd, tree) && ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
   if (written && ::rename(temp.c_str(), path.c_str()) == 0) {
     SyncFolder(folder_);

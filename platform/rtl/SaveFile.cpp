@@ -4,6 +4,7 @@
 #include "NativePath.h"
 #include "Stream.h"
 #include "SystemError.h"
+#include "WriteAll.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -39,18 +40,6 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
   return -1;
 }
 
-// 0, or the errno of the failure.
-int WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    data += n;
-    size -= std::size_t(n);
-  }
-  return ::fsync(fd) == 0 ? 0 : errno;
-}
 
 }  // namespace
 
@@ -60,6 +49,7 @@ void SaveFileReplacing(const AnsiString& path, const char* data, std::size_t siz
   const int fd = target.empty() ? (errno = ENOENT, -1) : CreateTemporary(target, temporary);
   if (fd < 0) throw EFCreateError(FileErrorMessage("Soubor \"%s\" nelze vytvořit. "_cp, path, errno));
   int error = WriteAll(fd, data, size);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error == 0) return;
