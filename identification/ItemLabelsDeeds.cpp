@@ -10,7 +10,7 @@ namespace {
 
 // One deed record standing for a unit's deed with the building and the land on other deeds.
 bool HasSeparateBuildingAndLandNumbers(TKXDataObject* identification) {
-  return identification && identification->GetByte("LV mode") == 0 && identification->GetByte("LV form type") == 1;
+  return identification && titledeed::OnlyFirstDeedCounts(*identification) && identification->GetByte("LV form type") == 1;
 }
 
 AnsiString NumberOrNone(const AnsiString& number) { return number.empty() ? AnsiString("bez čísla"_cp) : number; }

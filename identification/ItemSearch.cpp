@@ -14,7 +14,7 @@ std::uint16_t LvRange::Count() const {
 
 LvRange LvsInUse(TKXDataObject* identification) {
   if (!identification) return LvRange(nullptr, true);
-  return LvRange(identification->GetList("Listy vlastnictvi"), identification->GetByte("LV mode") == 0);
+  return LvRange(identification->GetList("Listy vlastnictvi"), titledeed::OnlyFirstDeedCounts(*identification));
 }
 
 bool HasIndex(TKXDataObject& item, const char* key, std::uint32_t index) { return item.GetDword(key) == index; }

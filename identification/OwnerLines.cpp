@@ -8,6 +8,7 @@
 #include "document/PropertyTypeRules.h"
 #include "identification/ItemSearch.h"
 #include "identification/ReportProfiles.h"
+#include "identification/TitleDeedsInUse.h"
 #include "platform/rtl/Cp1250Literal.h"
 
 #include <cstdint>
@@ -203,7 +204,7 @@ void FillReportOwnerLines(TKXDataObject& titlePage, TKXDataObject* identificatio
                           TKXList& landOwners) {
   const OwnerWords words = IsEnglishReportProfile() ? EnglishWords() : CzechWords();
   const std::uint16_t subject = SubjectOf(titlePage);
-  const bool withUnitShare = subject == psUnit && identification && identification->GetByte("LV mode") == 0;
+  const bool withUnitShare = subject == psUnit && identification && titledeed::OnlyFirstDeedCounts(*identification);
   const OwnerLineText first = [words](TKXDataObject& owner) { return FirstLine(owner, words.shareText); };
   const OwnerLineText landFirst = [words, identification](TKXDataObject& owner) {
     return UnitShareLine(owner, identification, words.shareText);

@@ -18,9 +18,11 @@ std::vector<TKXDataObject*> RecordsOf(TKXList* list) {
   return records;
 }
 
+bool OnlyFirstDeedCounts(TKXDataObject& identification) { return identification.GetByte("LV mode") == 0; }
+
 std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* deeds) {
   std::vector<TKXDataObject*> records = RecordsOf(deeds);
-  if (identification.GetByte("LV mode") == 0 && records.size() > 1) records.resize(1);
+  if (OnlyFirstDeedCounts(identification) && records.size() > 1) records.resize(1);
   return records;
 }
 

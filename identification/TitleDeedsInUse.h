@@ -12,6 +12,9 @@ namespace titledeed {
 // null list has none.
 std::vector<TKXDataObject*> RecordsOf(TKXList* list);
 
+// With "LV mode" 0 the properties stand on one title deed: only the first deed counts.
+bool OnlyFirstDeedCounts(TKXDataObject& identification);
+
 // The title deeds of the list that count under the identification's "LV mode": the first deed
 // always, the further deeds only when "LV mode" is not 0.
 std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* deeds);
