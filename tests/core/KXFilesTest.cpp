@@ -1,5 +1,6 @@
 #include "core/KXException.h"
 #include "core/KXFiles.h"
+#include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/SystemError.h"
 
 #include "TempDir.h"
@@ -25,6 +26,11 @@ std::string RaisedMessage(Call call) {
   }
   ADD_FAILURE() << "no EKXException";
   return {};
+}
+
+// A failed copy names both files and ends with the system's text.
+std::string CopyMessage(const std::string& source, const std::string& target, int error) {
+  return "Soubor \"" + source + "\" nelze zkopírovat do \""_cp + target + "\". " + SystemErrorMessage(error);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
   const std::string source = dir.Write("a.txt", "new");
   const std::string target = dir.Write("b.txt", "old");
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), false); }),
-            SystemErrorMessage(EEXIST));
+            CopyMessage(source, target, EEXIST));
   EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_TRUE(KXCopyFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
   EXPECT_EQ(ReadFileBytes(target), "new");
@@ -70,7 +76,7 @@ TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
 TEST(KXFiles, CopyOfAMissingFileRaisesWithTheSystemsText) {
   TempDir dir;
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(dir.File("missing").c_str(), dir.File("b").c_str(), true); }),
-            SystemErrorMessage(ENOENT));
+            CopyMessage(dir.File("missing"), dir.File("b"), ENOENT));
 }
 
 TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {
