@@ -1,8 +1,11 @@
 #include "core/KXException.h"
 #include "core/KXFiles.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/SystemError.h"
 
+#include "KillDuringSave.h"
+#include "SmallFileSystem.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -77,6 +81,62 @@ TEST(KXFiles, CopyOfAMissingFileRaisesWithTheSystemsText) {
   TempDir dir;
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(dir.File("missing").c_str(), dir.File("b").c_str(), true); }),
             CopyMessage(dir.File("missing"), dir.File("b"), ENOENT));
+}
+
+TEST(KXFiles, AKilledCopyLeavesTheOldTargetOrAWholeCopyAndTheNextStartRemovesItsTemporary) {
+  const TempDir dir;
+  const std::string first = dir.Write("first.pos", std::string(64000, 'a'));
+  const std::string second = dir.Write("second.pos", std::string(40000, 'b'));
+  const std::string target = dir.Write("odhad.pos", "old");
+  const int landed = KillDuringSaves(
+      30, dir.Path(), [&](unsigned n) { KXCopyFile((n % 2 ? second : first).c_str(), target.c_str(), true); },
+      [&] {
+        const std::string found = ReadFileBytes(target);
+        EXPECT_TRUE(found == "old" || found == ReadFileBytes(first) || found == ReadFileBytes(second))
+            << found.size() << " bytes";
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a copy";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+}
+
+TEST(KXFiles, AKilledCopyToANewNameLeavesNoFileOrAWholeCopy) {
+  const TempDir dir;
+  const std::string source = dir.Write("odhad.pos", std::string(64000, 'a'));
+  const std::string target = dir.File("kopie.pos");
+  const int landed = KillDuringSaves(
+      30, dir.Path(),
+      [&](unsigned) {
+        RemoveFile(target.c_str());
+        KXCopyFile(source.c_str(), target.c_str(), false);
+      },
+      [&] {
+        if (fs::exists(target)) EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(source));
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a copy";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+  // A copy that was cut off left no name behind to block the next one.
+  RemoveFile(target.c_str());
+  EXPECT_TRUE(KXCopyFile(source.c_str(), target.c_str(), false));
+}
+
+TEST(KXFiles, ACopyOntoAFullDiskFailsNamingBothFilesAndKeepsTheOldTarget) {
+  SmallFileSystem disk(256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system to fill: " << disk.Why();
+  TempDir dir;
+  const std::string source = dir.Write("odhad.pos", std::string(64000, 'a'));
+  const std::string target = disk.File("odhad.pos");
+  std::ofstream(target) << "old";
+  disk.Fill();
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), true); }),
+            CopyMessage(source, target, ENOSPC));
+  EXPECT_EQ(ReadFileBytes(target), "old");
+  const std::string fresh = disk.File("kopie.pos");
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), fresh.c_str(), false); }),
+            CopyMessage(source, fresh, ENOSPC));
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_TRUE(SaveTemporariesIn(disk.Path()).empty());
 }
 
 TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -78,7 +79,10 @@ int KillDuringSaves(int kills, const std::string& folder, const std::function<vo
   std::mt19937 random(20261214);
   std::uniform_int_distribution<long long> moment(0, window);
   int withTemporary = 0;
-  for (int kill = 0; kill < kills; ++kill) {
+  std::set<std::string> seen;
+  // Where saves are quick (a file system in memory), kills rarely find a temporary: the run
+  // goes on, within bounds, until one has.
+  for (int kill = 0; kill < kills || (withTemporary == 0 && kill < 4 * kills); ++kill) {
     const pid_t child = StartSaving(save);
     if (child < 0) {
       ADD_FAILURE() << "fork failed";
@@ -91,7 +95,9 @@ int KillDuringSaves(int kills, const std::string& folder, const std::function<vo
       return withTemporary;
     }
     check();
-    if (!SaveTemporariesIn(folder).empty()) ++withTemporary;
+    bool leftOne = false;
+    for (const std::string& name : SaveTemporariesIn(folder)) leftOne = seen.insert(name).second || leftOne;
+    if (leftOne) ++withTemporary;
   }
   return withTemporary;
 }

@@ -5,12 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
-TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
-
-TempDir::TempDir(const std::string& parent) {
-  const std::filesystem::path pattern = std::filesystem::path(parent) / "taxaro-XXXXXX";
+TempDir::TempDir() {
+  const std::filesystem::path pattern = std::filesystem::temp_directory_path() / "taxaro-XXXXXX";
   std::string buffer = pattern.string();
   if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
   path_ = buffer;
@@ -30,12 +27,6 @@ std::string TempDir::Write(const std::string& name, const std::string& bytes) co
   out << bytes;
   if (!out) throw std::runtime_error("cannot write " + file.string());
   return file.string();
-}
-
-std::string MemoryFolder() {
-  constexpr const char* kShared = "/dev/shm";
-  if (::access(kShared, W_OK | X_OK) == 0) return kShared;
-  return std::filesystem::temp_directory_path().string();
 }
 
 std::string ReadFileBytes(const std::string& path) {

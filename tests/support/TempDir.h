@@ -7,8 +7,6 @@
 class TempDir {
  public:
   TempDir();
-  // A fresh folder under the given one.
-  explicit TempDir(const std::string& parent);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -23,11 +21,6 @@ class TempDir {
  private:
   std::string path_;
 };
-
-// A folder in memory (/dev/shm) where the system has one, else the temporary folder: for tests
-// that save many times and are about what a killed process leaves, not about the disk, so
-// that syncs to a busy disk do not make them slow.
-std::string MemoryFolder();
 
 // The whole content of a file (empty when it cannot be read).
 std::string ReadFileBytes(const std::string& path);

@@ -90,10 +90,10 @@ TEST(SaveFile, MemoryStreamSavesThroughTheSameRoutine) {
 }
 
 TEST(SaveFile, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTemporary) {
-  TempDir dir(MemoryFolder());
+  TempDir dir;
   const std::string target = dir.Write("odhad.pos", "old");
   const int landed = KillDuringSaves(
-      60, dir.Path(), [&](unsigned n) { SaveFileReplacing(target, n % 2 ? kSecond : kFirst); },
+      30, dir.Path(), [&](unsigned n) { SaveFileReplacing(target, n % 2 ? kSecond : kFirst); },
       [&] {
         const std::string found = ReadFileBytes(target);
         EXPECT_TRUE(found == "old" || found == kFirst || found == kSecond) << found.size() << " bytes";
