@@ -11,8 +11,6 @@
 namespace filesys {
 namespace {
 
-constexpr mode_t kUsualPermissions = 0666;
-
 bool NameTaken(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
@@ -51,7 +49,7 @@ int SyncFolderOf(const std::string& path) {
 
 DurableFile::~DurableFile() { Discard(); }
 
-int DurableFile::Open(const std::string& target) {
+int DurableFile::Open(const std::string& target, mode_t permissions) {
   Discard();
   if (target.empty()) return ENOENT;
   target_ = target;
@@ -59,7 +57,7 @@ int DurableFile::Open(const std::string& target) {
   struct stat existing {};
   ownPermissions_ = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   permissions_ = existing.st_mode & 07777;
-  fd_ = CreateSaveTemporary(folder_, kUsualPermissions, temporary_);
+  fd_ = CreateSaveTemporary(folder_, permissions, temporary_);
   if (fd_ >= 0) return 0;
   temporary_.clear();
   return errno;

@@ -19,9 +19,10 @@ class DurableFile {
   DurableFile(const DurableFile&) = delete;
   DurableFile& operator=(const DurableFile&) = delete;
 
-  // Creates the temporary beside the target. A target that is a file already lends the new
-  // file its permissions; a new one gets the usual ones (0666 less the umask).
-  int Open(const std::string& target);
+  // Creates the temporary beside the target with the given permissions (less the umask),
+  // which a new file keeps; a target that is a file already lends the new file its own when
+  // it is put in place.
+  int Open(const std::string& target, mode_t permissions = 0666);
   // Open for reading and writing, positioned at its start.
   int Descriptor() const { return fd_; }
   // The permissions the file gets when it is put in place, instead of the ones Open chose.

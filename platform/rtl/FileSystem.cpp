@@ -61,8 +61,9 @@ int CopyNative(const std::string& source, const std::string& target, bool failIf
   if (::fstat(from.Get(), &info) != 0) return errno;
   if (S_ISDIR(info.st_mode)) return EISDIR;
   if (failIfExists && NameTaken(target)) return EEXIST;
+  // Private while it is written: the source's permissions apply once the copy is complete.
   DurableFile to;
-  if (const int error = to.Open(target)) return error;
+  if (const int error = to.Open(target, 0600)) return error;
   if (const int error = CopyContent(from.Get(), to.Descriptor())) return error;
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
   if (::futimens(to.Descriptor(), times) != 0) return errno;

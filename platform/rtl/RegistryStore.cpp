@@ -161,9 +161,9 @@ LONG TRegistryStore::Modify(TRoot root, const TChange& change) const {
 LONG TRegistryStore::Save(TRoot root, const TRegKey& tree) const {
   const std::string bytes = EncodeTree(tree);
   filesys::DurableFile file;
-  int error = file.Open(FilePath(root));
-  if (error == 0) error = WriteAll(file.Descriptor(), bytes.data(), bytes.size());
+  int error = file.Open(FilePath(root), 0600);
   file.SetPermissions(0600);
+  if (error == 0) error = WriteAll(file.Descriptor(), bytes.data(), bytes.size());
   if (error == 0) error = file.Commit(true);
   return error == 0 ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }

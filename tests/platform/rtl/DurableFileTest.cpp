@@ -74,10 +74,14 @@ TEST(DurableFile, PermissionsOfTheOldFileOrTheOnesAskedFor) {
   EXPECT_EQ(Permissions(kept), fs::perms::owner_read | fs::perms::group_read);
 
   const std::string asked = dir.File("asked.pos");
-  ASSERT_EQ(file.Open(asked), 0);
-  file.SetPermissions(0600);
+  ASSERT_EQ(file.Open(asked, 0600), 0);
+  ASSERT_EQ(SaveTemporariesIn(dir.Path()).size(), 1u);
+  EXPECT_EQ(Permissions(dir.File(SaveTemporariesIn(dir.Path()).front())),
+            fs::perms::owner_read | fs::perms::owner_write)
+      << "private while it is written";
+  file.SetPermissions(0640);
   ASSERT_EQ(file.Commit(false), 0);
-  EXPECT_EQ(Permissions(asked), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Permissions(asked), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(DurableFile, FailuresLeaveNoTemporary) {
