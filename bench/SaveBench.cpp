@@ -48,7 +48,8 @@ void SetSettingsValue(benchmark::State& state) {
   const std::string text = "C:\\Data\\Odhady\\odhad.pos";
   // The thousand values in one save.
   reg::CurrentStore().Modify(reg::kCurrentUser, [&](reg::TRegKey& tree, bool& changed) -> LONG {
-    for (int i = 0; i < 1000; ++i) tree.FindSubkey("Bench")->values.push_back({"Value" + std::to_string(i), REG_SZ, text});
+    reg::TRegKey& bench = *tree.FindSubkey("Bench");
+    for (int i = 0; i < 1000; ++i) bench.values.push_back({"Value" + std::to_string(i), REG_SZ, text});
     changed = true;
     return ERROR_SUCCESS;
   });

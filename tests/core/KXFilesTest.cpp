@@ -1,10 +1,12 @@
 #include "core/KXException.h"
 #include "core/KXFiles.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/SaveFile.h"
 #include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/SystemError.h"
 
 #include "KillDuringSave.h"
+#include "PowerCutDisk.h"
 #include "SmallFileSystem.h"
 #include "TempDir.h"
 
@@ -111,7 +113,9 @@ TEST(KXFiles, AKilledCopyToANewNameLeavesNoFileOrAWholeCopy) {
         KXCopyFile(source.c_str(), target.c_str(), false);
       },
       [&] {
-        if (fs::exists(target)) EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(source));
+        if (fs::exists(target)) {
+          EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(source));
+        }
       });
   EXPECT_GT(landed, 0) << "no kill landed inside a copy";
   RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
@@ -137,6 +141,25 @@ TEST(KXFiles, ACopyOntoAFullDiskFailsNamingBothFilesAndKeepsTheOldTarget) {
             CopyMessage(source, fresh, ENOSPC));
   EXPECT_FALSE(fs::exists(fresh));
   EXPECT_TRUE(SaveTemporariesIn(disk.Path()).empty());
+}
+
+// The copy is on the disk before it takes the target's name: a later sync of another file,
+// which writes the rename to the journal, cannot leave an empty target after a power cut.
+TEST(KXFiles, ACopyReportedDoneSurvivesAPowerCut) {
+  PowerCutDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no ext4 file system whose power can be cut: " << disk.Why();
+  const std::string source = disk.File("odhad.pos");
+  const std::string replaced = disk.File("zaloha.pos");
+  std::ofstream(source) << std::string(64000, 'a');
+  std::ofstream(replaced) << "old";
+  disk.Settle();
+  KXCopyFile(source.c_str(), replaced.c_str(), true);
+  KXCopyFile(source.c_str(), disk.File("kopie.pos").c_str(), false);
+  SaveFileReplacing(disk.File("jiny.pos"), "sync");
+  ASSERT_TRUE(disk.CutPowerAndRemount()) << disk.Why();
+  for (const std::string& copy : {replaced, disk.File("kopie.pos")})
+    EXPECT_TRUE(ReadFileBytes(copy) == std::string(64000, 'a'))
+        << copy << ": " << ReadFileBytes(copy).size() << " bytes";
 }
 
 TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {

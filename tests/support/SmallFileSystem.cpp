@@ -1,31 +1,19 @@
 #include "SmallFileSystem.h"
 
+#include "PrivateMounts.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-std::string Failure(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
-
-}  // namespace
-
 SmallFileSystem::SmallFileSystem(std::size_t bytes) {
-  if (::unshare(CLONE_NEWNS) != 0) {
-    why_ = Failure("unshare(CLONE_NEWNS)");
-    return;
-  }
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-    why_ = Failure("making the mounts private");
-    return;
-  }
+  if (!UsePrivateMounts(why_)) return;
   const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
   if (::mount("taxaro-test", Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
-    why_ = Failure("mounting a tmpfs");
+    why_ = std::string("mounting a tmpfs: ") + std::strerror(errno);
     return;
   }
   mounted_ = true;

@@ -4,6 +4,7 @@
 #include "platform/rtl/Stream.h"
 
 #include "KillDuringSave.h"
+#include "PowerCutDisk.h"
 #include "SmallFileSystem.h"
 #include "TempDir.h"
 
@@ -113,4 +114,18 @@ TEST(SaveFile, AFullDiskFailsNamingTheFileAndKeepsTheOldOne) {
   EXPECT_TRUE(Contains(message, target)) << message;
   EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_TRUE(SaveTemporariesIn(disk.Path()).empty());
+}
+
+TEST(SaveFile, ASaveReportedDoneSurvivesAPowerCut) {
+  PowerCutDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no ext4 file system whose power can be cut: " << disk.Why();
+  const std::string replaced = disk.File("odhad.pos");
+  SaveFileReplacing(replaced, "old");
+  disk.Settle();
+  SaveFileReplacing(replaced, kFirst);
+  SaveFileDurably(disk.File("novy.pos"), kSecond.data(), kSecond.size(), TExistingTarget::Keep);
+  ASSERT_TRUE(disk.CutPowerAndRemount()) << disk.Why();
+  const std::string created = disk.File("novy.pos");
+  EXPECT_TRUE(ReadFileBytes(replaced) == kFirst) << ReadFileBytes(replaced).size() << " bytes";
+  EXPECT_TRUE(ReadFileBytes(created) == kSecond) << ReadFileBytes(created).size() << " bytes";
 }
