@@ -1,8 +1,12 @@
 // Texts from outside: web answers in JSON, RTF documents, patterns with texts, values typed
-// into edit controls, and the lexicon data files that come with the program and its tests.
+// into edit controls, Base64 texts, addresses, version numbers, and the lexicon data files that
+// come with the program and its tests.
 #include "SeedFolder.h"
 
+#include "core/Base64.h"
+#include "core/TaxaroVersion.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Stream.h"
 
 #include <fstream>
 #include <iterator>
@@ -69,6 +73,30 @@ void WriteLexicon(const std::filesystem::path& corpus, const std::filesystem::pa
     seeds.Add(name, Contents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
 }
 
+void WriteBase64(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "base64");
+  seeds.Add("text", AnsiString(EncodeBase64(TKXString("Znalecký posudek č. 12/2024"_cp)).c_str()));
+  TMemoryStream bytes;
+  for (int i = 0; i < 200; ++i) bytes.WriteBuffer(&i, 1);
+  bytes.SetPosition(0);
+  seeds.Add("lines", EncodeBase64(&bytes, 76, lbCRLF));
+  seeds.Add("padded", "YQ==\r\nYWI=\nYWJj");
+}
+
+void WriteUrls(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "url");
+  const char* const urls[] = {"https://user:heslo@www.example.cz:8443/cesta/soubor.xml?a=1&b=2#cast",
+                              "http://host/path@x", "ftp://[::1]:21/", "www.example.cz", "https://h:port/"};
+  for (std::size_t i = 0; i < std::size(urls); ++i) seeds.Add(std::to_string(i), urls[i]);
+}
+
+void WriteVersions(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "version");
+  seeds.Add("release", TTaxaroVersion(3, 2, 1, "", 0).ToString());
+  seeds.Add("beta", TTaxaroVersion(3, 2, 1, "beta", 45).ToString());
+  seeds.Add("build", "12.0.3.4567");
+}
+
 }  // namespace
 
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
@@ -77,4 +105,7 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteRegex(corpus);
   WriteValidators(corpus);
   WriteLexicon(corpus, sourceTree);
+  WriteBase64(corpus);
+  WriteUrls(corpus);
+  WriteVersions(corpus);
 }
