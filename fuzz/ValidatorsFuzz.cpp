@@ -21,7 +21,7 @@ constexpr TextCheck kTextChecks[] = {
 template <typename Number>
 Number Leading(std::string_view bytes) {
   Number number{};
-  std::memcpy(&number, bytes.data(), std::min(sizeof number, bytes.size()));
+  if (!bytes.empty()) std::memcpy(&number, bytes.data(), std::min(sizeof number, bytes.size()));
   return number;
 }
 
