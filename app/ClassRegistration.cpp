@@ -1,6 +1,7 @@
 #include "app/ClassRegistration.h"
 
 #include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -17,7 +18,9 @@
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "identification/TitleDeedClasses.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
+#include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/cost/ThuItemClasses.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
@@ -39,7 +42,10 @@ void RegisterClasses() {
   RegisterAppraisalDataClasses();
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
+  RegisterEasementDataClasses();
   RegisterLandComparisonClasses();
+  RegisterMarketComparisonClasses();
+  RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
   RegisterHbSupervisionClasses();
   RegisterAllBankDataClasses();

@@ -25,9 +25,14 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
   }
   // Still waiting for their classes: the valued object's methods ("TKXMethod") and the root
   // record's valued objects ("TKXObject") of the appraisal document, and the market-data
-  // service's record of a comparable parcel.
+  // services' records of a comparable.
   EXPECT_EQ(unbound,
-            "DC_OBJECT.Methods\nDC_POROV_POZEMEK_PM.DataValuo\nDC_REVIEW_DATA.Objects\nDC_REVIEW_DATA.ObjectsF\n");
+            "DC_OBJECT.Methods\n"
+            "DC_POROV_POZEMEK_PM.DataValuo\n"
+            "DC_POROV_TRH_ITEM.DataValuo\n"
+            "DC_POROV_TRH_ITEM.DataCemap\n"
+            "DC_REVIEW_DATA.Objects\n"
+            "DC_REVIEW_DATA.ObjectsF\n");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {
