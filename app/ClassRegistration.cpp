@@ -4,6 +4,7 @@
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "banks/BhDataClasses.h"
+#include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
 #include "core/KXRegistration.h"
 #include "document/AllBankRecords.h"
@@ -48,5 +49,6 @@ void RegisterClasses() {
   RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
   RegisterHbSupervisionClasses();
+  RegisterHbProtocolClasses();
   RegisterAllBankDataClasses();
 }

@@ -1,12 +1,12 @@
 #include "appraisal/EasementClasses.h"
 
-#include <initializer_list>
-
 #include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 #include "core/KXEmptyValues.h"
 #include "document/CostMethodRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
+
+#include <initializer_list>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_VECNA_BREMENA_ITEM;

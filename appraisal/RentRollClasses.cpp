@@ -1,10 +1,10 @@
 #include "appraisal/RentRollClasses.h"
 
-#include <initializer_list>
-
 #include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 #include "core/KXEmptyValues.h"
+
+#include <initializer_list>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_RENT_ROLL_ITEM;

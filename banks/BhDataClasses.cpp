@@ -1,12 +1,12 @@
 #include "banks/BhDataClasses.h"
 
-#include <initializer_list>
-
 #include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
 #include "identification/TitleDeedClasses.h"
+
+#include <initializer_list>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_SUPERVIZE_BH;

@@ -1,10 +1,10 @@
 #include "document/AllBankRecordsDefaults.h"
 
-#include <initializer_list>
-
 #include "core/KXDataObject.h"
 #include "document/OptionGroups.h"
 #include "document/SpaceTypes.h"
+
+#include <initializer_list>
 
 namespace {
 

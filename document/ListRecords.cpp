@@ -1,9 +1,9 @@
 #include "document/ListRecords.h"
 
-#include <memory>
-
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
+
+#include <memory>
 
 TKXDataObject* AppendListRecord(TKXDataObject* owner, const char* list) {
   TKXDataClass* elementClass = owner->GetListClass(list);

@@ -1,10 +1,10 @@
 #include "document/SpaceTypes.h"
 
-#include <cstdint>
-
 #include "core/KXDataObject.h"
 #include "document/ListRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
+
+#include <cstdint>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 
-#include <cstdint>
-
 #include "appraisal/EasementClasses.h"
 #include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 #include "document/CostMethodRecords.h"
 #include "identification/TitleDeedClasses.h"
+
+#include <cstdint>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_ZS_SROVNAVACI_POZEMEK;

@@ -1,8 +1,5 @@
 #include "methods/comparison/LandComparisonClasses.h"
 
-#include <cmath>
-#include <initializer_list>
-
 #include "core/KXDataClassObject.h"
 #include "core/KXDataItemRows.h"
 #include "core/KXEmptyValues.h"
@@ -10,6 +7,9 @@
 #include "document/CostMethodRecords.h"
 #include "document/SubClassBinding.h"
 #include "platform/rtl/Cp1250Literal.h"
+
+#include <cmath>
+#include <initializer_list>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_POROV_POZEMEK_PM;

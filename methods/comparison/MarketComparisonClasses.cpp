@@ -1,7 +1,5 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 
-#include <initializer_list>
-
 #include "core/KXDataItemRows.h"
 #include "core/KXDataObject.h"
 #include "core/KXEmptyValues.h"
@@ -9,6 +7,8 @@
 #include "document/SubClassBinding.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
+
+#include <initializer_list>
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_KOEFICIENT_ITEM;

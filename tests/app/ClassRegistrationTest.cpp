@@ -1,9 +1,10 @@
+#include "app/ClassRegistration.h"
+
+#include "core/KXDataClass.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/ClassRegistration.h"
-#include "core/KXDataClass.h"
 
 // A record row that names its class by text but was never given the class: its records could
 // not be made.

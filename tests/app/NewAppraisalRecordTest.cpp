@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-
 #include "app/ClassRegistration.h"
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
@@ -10,6 +5,11 @@
 #include "document/AllBankRecords.h"
 #include "document/OptionGroups.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 

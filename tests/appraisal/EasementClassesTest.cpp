@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "appraisal/EasementClasses.h"
+
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
 #include "document/CostMethodRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-
 #include "appraisal/RentRollClasses.h"
+
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 

@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "banks/BhDataClasses.h"
+
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
@@ -10,6 +7,10 @@
 #include "document/CostMethodRecords.h"
 #include "identification/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,13 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "document/AllBankRecords.h"
 
 #include "core/KXBasic.h"
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
-#include "document/AllBankRecords.h"
 #include "document/AppraisalRecords.h"
 #include "document/CostMethodRecords.h"
 #include "document/FamilyHouseOverview.h"
@@ -17,6 +12,12 @@
 #include "document/UnitComparisonYieldRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 

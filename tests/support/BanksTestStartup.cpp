@@ -1,5 +1,6 @@
 #include "TestStartup.h"
 #include "banks/BhDataClasses.h"
+#include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
 #include "core/KXRegistration.h"
 #include "document/CommonRecords.h"
@@ -13,4 +14,5 @@ void TestStartup() {
   RegisterIdentificationClasses();
   RegisterBhDataClasses();
   RegisterHbSupervisionClasses();
+  RegisterHbProtocolClasses();
 }

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <string>
+#include "methods/comparison/AgriculturalLandClasses.h"
 
 #include "appraisal/EasementClasses.h"
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
 #include "document/CostMethodRecords.h"
 #include "identification/TitleDeedClasses.h"
-#include "methods/comparison/AgriculturalLandClasses.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 

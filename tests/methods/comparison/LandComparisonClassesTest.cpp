@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
+#include "methods/comparison/LandComparisonClasses.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
-#include "methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 

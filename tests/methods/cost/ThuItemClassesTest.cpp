@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
+#include "methods/cost/ThuItemClasses.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
-#include "methods/cost/ThuItemClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
