@@ -19,6 +19,7 @@
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "identification/TitleDeedClasses.h"
+#include "market/MarketDataClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -44,6 +45,7 @@ void RegisterClasses() {
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterMarketDataClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();

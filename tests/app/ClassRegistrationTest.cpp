@@ -24,16 +24,9 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
         unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
     }
   }
-  // Still waiting for their classes: the valued object's methods ("TKXMethod") and the root
-  // record's valued objects ("TKXObject") of the appraisal document, and the market-data
-  // services' records of a comparable.
-  EXPECT_EQ(unbound,
-            "DC_OBJECT.Methods\n"
-            "DC_POROV_POZEMEK_PM.DataValuo\n"
-            "DC_POROV_TRH_ITEM.DataValuo\n"
-            "DC_POROV_TRH_ITEM.DataCemap\n"
-            "DC_REVIEW_DATA.Objects\n"
-            "DC_REVIEW_DATA.ObjectsF\n");
+  // Still waiting for the appraisal document's classes: the valued object's methods
+  // ("TKXMethod") and the root record's valued objects ("TKXObject").
+  EXPECT_EQ(unbound, "DC_OBJECT.Methods\nDC_REVIEW_DATA.Objects\nDC_REVIEW_DATA.ObjectsF\n");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {
