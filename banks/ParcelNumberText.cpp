@@ -1,6 +1,7 @@
 #include "banks/ParcelNumberText.h"
 
 #include "core/KXDataObject.h"
+#include "core/KXString.h"
 #include "document/ParcelNumber.h"
 #include "platform/rtl/Cp1250Literal.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/KXString.h"
-
 class TKXDataObject;
+class TKXString;
 
 // Fills a parcel-number record (DC_PC) from a parcel number written as text: the trunk before
 // the first "/" into "Kmen", what follows it into both "Poz" and "PozDíl" (both empty without a

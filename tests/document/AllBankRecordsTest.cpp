@@ -181,7 +181,7 @@ TEST_F(AllBankRecordsTest, ANewRootHoldsEverySectionRecordWithItsClass) {
     SCOPED_TRACE(item);
     EXPECT_EQ(ClassOf(root.GetDataObject(item)), TKXDataClass::FindDataClass(className));
   }
-  // The titled page's own defaults ran in its sub-record.
+  // The title page's own defaults ran in its sub-record.
   EXPECT_EQ(root.GetDword("Titulni strana.Metodika"), 11u);
   // Nothing creates the valued objects' bundles or the protocols here.
   EXPECT_EQ(root.GetList("Protokoly")->GetCount(), 0);
