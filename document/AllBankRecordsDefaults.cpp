@@ -4,6 +4,7 @@
 #include "document/OptionGroups.h"
 #include "document/SpaceTypes.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
