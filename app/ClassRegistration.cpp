@@ -1,6 +1,13 @@
 #include "app/ClassRegistration.h"
 
+#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/EasementClasses.h"
+#include "appraisal/RentRollClasses.h"
+#include "banks/BhDataClasses.h"
+#include "banks/HbProtocolClasses.h"
+#include "banks/HbSupervisionClasses.h"
 #include "core/KXRegistration.h"
+#include "document/AllBankRecords.h"
 #include "document/AppraisalRecords.h"
 #include "document/AttachmentRecords.h"
 #include "document/CollateralSuitability.h"
@@ -12,12 +19,20 @@
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "identification/TitleDeedClasses.h"
+#include "market/MarketDataClasses.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
+#include "methods/comparison/LandComparisonClasses.h"
+#include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/cost/ThuItemClasses.h"
 
-// The appraisal's records bind the identification's classes by name, so they come after it.
+// The appraisal's records bind the classes of higher libraries by name, so they come after
+// them; the root record of the general methodology comes last, when every class it holds is
+// there. The price catalogue's items come before the cost method that lists them.
 void RegisterClasses() {
   RegisterCoreClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
+  RegisterThuItemClasses();
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
   RegisterOptionClasses();
@@ -27,4 +42,15 @@ void RegisterClasses() {
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
+  RegisterRentRollClasses();
+  RegisterCostAssessmentClasses();
+  RegisterEasementDataClasses();
+  RegisterMarketDataClasses();
+  RegisterLandComparisonClasses();
+  RegisterMarketComparisonClasses();
+  RegisterAgriculturalLandClasses();
+  RegisterBhDataClasses();
+  RegisterHbSupervisionClasses();
+  RegisterHbProtocolClasses();
+  RegisterAllBankDataClasses();
 }

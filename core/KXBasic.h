@@ -104,6 +104,9 @@ struct SelItem {
   std::uint16_t image_index;
 };
 
+// Rows that open a group (carrying its caption) and close it in a grouped table.
+inline constexpr std::uint32_t kSelItemGroupStart = 0xFFFF0000;
+inline constexpr std::uint32_t kSelItemGroupEnd = 0xFFFF0001;
 inline constexpr std::uint32_t kSelItemEnd = 0xFFFF0002;
 // The image index of a row that shows no picture.
 inline constexpr std::uint16_t kSelItemNoImage = 0xFFFF;

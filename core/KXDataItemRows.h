@@ -24,6 +24,11 @@ constexpr DataItem SavedArray(const char* name, std::uint8_t elementType, std::u
   return DataItem{name, dtArray, DataSub(int(elementType)), count, 0, 1, nullptr};
 }
 
+// An Array of count elements of the element type that lives only at run time.
+constexpr DataItem RunTimeArray(const char* name, std::uint8_t elementType, std::uint16_t count) {
+  return DataItem{name, dtArray, DataSub(int(elementType)), count, 0, 0, nullptr};
+}
+
 constexpr DataItem EndOfTable() { return DataItem{nullptr, dtNone, nullptr, 0, 0, 0, nullptr}; }
 
 }  // namespace kxrows

@@ -24,9 +24,6 @@ constexpr const char* kDCTypes[] = {
     "DT_RICH_TEXT", "DT_EXPRESSION", "DT_FILE",     "DT_LIST",       "DT_DATA_OBJECT",
     "DT_BINARY",   "DT_INT64",     "DT_QWORD",      nullptr};
 
-constexpr std::uint32_t kSelItemGroupStart = 0xFFFF0000;
-constexpr std::uint32_t kSelItemGroupEnd = 0xFFFF0001;
-
 void SetAttribute(XSDItem& item, const char* name, const char* type) {
   item.Attributes[item.Count].Name = name;
   item.Attributes[item.Count].Type = type;

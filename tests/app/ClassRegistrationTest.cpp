@@ -6,6 +6,10 @@
 
 #include <string>
 
+// A record row that names its class by text but was never given the class: its records could
+// not be made.
+bool NamesAnUnboundClass(const DataItem& row) { return row.type != dtBundle && row.sub.Name() && !row.sub.Class(); }
+
 // A row whose sub-class names a class that no one registered, or that was left unbound
 // because its class registered too late, would make every record of it unreadable.
 TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
@@ -16,12 +20,13 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
     const TKXDataClass* dataClass = TKXDataClass::GetRegisteredClass(c);
     for (std::uint32_t r = 0; r < dataClass->GetCount(); ++r) {
       const DataItem* row = dataClass->GetItem(r);
-      if (!TKXDataClass::IsCorrectSubType(row)) unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
+      if (!TKXDataClass::IsCorrectSubType(row) || NamesAnUnboundClass(*row))
+        unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
     }
   }
-  // Still waiting for their classes: the price catalogue's items and the valued object's
-  // methods ("TKXMethod").
-  EXPECT_EQ(unbound, "DC VECNA THU.Urs_objekty\nDC_OBJECT.Methods\n");
+  // Still waiting for the appraisal document's classes: the valued object's methods
+  // ("TKXMethod") and the root record's valued objects ("TKXObject").
+  EXPECT_EQ(unbound, "DC_OBJECT.Methods\nDC_REVIEW_DATA.Objects\nDC_REVIEW_DATA.ObjectsF\n");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {

@@ -1,5 +1,4 @@
 #include "TestStartup.h"
-
 #include "core/KXRegistration.h"
 
 void TestStartup() { RegisterCoreClasses(); }

@@ -2,6 +2,7 @@
 
 #include "core/KXDataEmptyObject.h"
 #include "core/KXException.h"
+#include "core/KXFile.h"
 #include "core/KXList.h"
 #include "core/KXStreamIO.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -143,6 +144,12 @@ StoredRecord& StoredRecord::String(const char* name, const char* value) {
 StoredRecord& StoredRecord::List(const char* name, TKXList& list) {
   Header(name, dtList);
   list.Write(&entries_);
+  return *this;
+}
+
+StoredRecord& StoredRecord::File(const char* name, const TKXFile& file) {
+  Header(name, dtFile);
+  file.Write(&entries_);
   return *this;
 }
 

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+class TKXFile;
 class TKXList;
 
 // The class's item names in order, each followed by "|" but the last.
@@ -69,6 +70,7 @@ class StoredRecord {
   StoredRecord& Double(const char* name, double value);
   StoredRecord& String(const char* name, const char* value);
   StoredRecord& List(const char* name, TKXList& list);
+  StoredRecord& File(const char* name, const TKXFile& file);
 
   AnsiString Bytes() const;
 

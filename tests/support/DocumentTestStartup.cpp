@@ -1,5 +1,4 @@
 #include "TestStartup.h"
-
 #include "core/KXRegistration.h"
 #include "document/AttachmentRecords.h"
 #include "document/CollateralSuitability.h"
