@@ -13,6 +13,7 @@
 #include "document/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/TitleDeedClasses.h"
+#include "review/ReviewClasses.h"
 
 // The appraisal's records bind the identification's classes by name, so they come after it.
 void RegisterClasses() {
@@ -29,4 +30,5 @@ void RegisterClasses() {
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
 }
