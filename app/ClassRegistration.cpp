@@ -11,11 +11,14 @@
 #include "document/OptionGroups.h"
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
+#include "framework/FrameworkRegistration.h"
 #include "identification/TitleDeedClasses.h"
+#include "review/ReviewClasses.h"
 
 // The appraisal's records bind the identification's classes by name, so they come after it.
 void RegisterClasses() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterCostMethodRecords();
@@ -27,4 +30,5 @@ void RegisterClasses() {
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
 }

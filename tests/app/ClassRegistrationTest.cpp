@@ -19,9 +19,8 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
       if (!TKXDataClass::IsCorrectSubType(row)) unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
     }
   }
-  // Still waiting for their classes: the price catalogue's items and the valued object's
-  // methods ("TKXMethod").
-  EXPECT_EQ(unbound, "DC VECNA THU.Urs_objekty\nDC_OBJECT.Methods\n");
+  // Still waiting for its class: the price catalogue's items.
+  EXPECT_EQ(unbound, "DC VECNA THU.Urs_objekty\n");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {
