@@ -13,6 +13,7 @@
 #include "document/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/TitleDeedClasses.h"
+#include "review/MethodDetailRecord.h"
 #include "review/ReviewClasses.h"
 
 // The appraisal's records bind the identification's classes by name, so they come after it.
@@ -31,4 +32,5 @@ void RegisterClasses() {
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
   RegisterReviewClasses();
+  RegisterMethodDetailClass();
 }
