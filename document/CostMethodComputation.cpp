@@ -104,7 +104,8 @@ void FillDetail(const Run& run, ValuationDetail& detail, double unitPrice, doubl
 
 double ComputeCostVariant(const CostMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                           ValuationDetail* detail) {
-  Run run{context, ReadAppraisalCodes(*context.root), nullptr, data, results};
+  Run run{.context = context, .codes = ReadAppraisalCodes(*context.root), .settings = nullptr, .data = data,
+          .results = results};
   run.settings = CostMethodSettings(run.codes.methodology);
   WriteVariantFlags(run);
   if (run.codes.IsUnitValuation())

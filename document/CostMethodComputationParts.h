@@ -3,10 +3,23 @@
 #include "document/AppraisalCodes.h"
 #include "document/CostMethodComputation.h"
 
+#include <vector>
+
 struct CostMethodSettingsRow;
 
 // The steps of one run of the cost computation and the figures they hand on.
 namespace costcomputation {
+
+// The items of a construction element that the passes over the elements read and write, found
+// once per run.
+struct CostElement {
+  TKXDataObject* record;
+  double* share;          // "ZP"
+  double* adjustedShare;  // "UP"
+  double* price;          // "Cena"
+  double* readiness;      // "Rozestavenost"
+  double* demolition;     // "Bouraci_prace"
+};
 
 struct Run {
   const CostMethodContext& context;
@@ -23,6 +36,8 @@ struct Run {
   long double readiness = 0;
   // Some element has a description.
   bool described = false;
+  // The elements of the variant's list ("Vybaveni", or "Skladba" for a budget).
+  std::vector<CostElement> elements{};
 };
 
 // Areas and garages of a unit, or floors, volumes and quantity of a building; then the texts

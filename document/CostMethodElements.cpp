@@ -39,6 +39,15 @@ TKXList* ElementList(const Run& run) {
   return run.data->GetList(run.context.variantIndex == cvBudget ? "Skladba" : "Vybaveni");
 }
 
+std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
+  std::vector<costcomputation::CostElement> elements;
+  ForEachRecord(list, [&elements](TKXDataObject* record) {
+    elements.push_back({record, &record->GetDouble("ZP"), &record->GetDouble("UP"), &record->GetDouble("Cena"),
+                        &record->GetDouble("Rozestavenost"), &record->GetDouble("Bouraci_prace")});
+  });
+  return elements;
+}
+
 void NoteDescription(Run& run, TKXDataObject* element) {
   if (!element->GetString("Popis").IsEmpty()) run.described = true;
 }
@@ -78,21 +87,20 @@ void PriceByRegulation(Run& run) {
   const long double unitPrice = RegulatedUnitPrice(data);
   data->SetDouble("Jednotkova cena AC", double(unitPrice));
   run.price = run.quantity * unitPrice;
-  TKXList* elements = data->GetList("Vybaveni");
-  ForEachRecord(elements, [&run](TKXDataObject* element) {
-    long double share = element->GetDouble("ZP");
+  for (const costcomputation::CostElement& element : run.elements) {
+    long double share = *element.share;
     long double price = share * run.price / 100.0L;
     for (const auto& [mark, factor] : {std::pair{"S1", kSubstandard}, {"S3", kAboveStandard}, {"S4", 0.0L}}) {
-      if (!element->GetBool(mark)) continue;
+      if (!element.record->GetBool(mark)) continue;
       share *= factor;
       price *= factor;
     }
-    element->SetDouble("UP", double(share));
-    element->SetDouble("Cena", double(price));
-    NoteDescription(run, element);
+    *element.adjustedShare = double(share);
+    *element.price = double(price);
+    NoteDescription(run, element.record);
     run.cost += price;
-  });
-  NormalizeToPercent(elements, "UP", kShareDecimals);
+  }
+  NormalizeToPercent(run.data->GetList("Vybaveni"), "UP", kShareDecimals);
   run.results->SetBool("IsVecnaAC", true);
 }
 
@@ -100,49 +108,44 @@ void PriceByRegulation(Run& run) {
 // then taken again from the prices.
 void PriceByCatalogue(Run& run) {
   TKXList* elements = run.data->GetList("Vybaveni");
-  ForEachRecord(elements, [&run](TKXDataObject* element) {
-    element->SetDouble("UP", element->GetBool("S4") ? 0.0 : element->GetDouble("ZP"));
-    NoteDescription(run, element);
-  });
+  for (const costcomputation::CostElement& element : run.elements) {
+    *element.adjustedShare = element.record->GetBool("S4") ? 0.0 : *element.share;
+    NoteDescription(run, element.record);
+  }
   NormalizeToPercent(elements, "UP", kShareDecimals);
-  ForEachRecord(elements, [&run](TKXDataObject* element) {
-    double price = RoundTo2Decimals(double(element->GetDouble("UP") * run.price / 100.0L));
-    if (element->GetBool("Manual"))
-      price = element->GetDouble("Cena");
+  for (const costcomputation::CostElement& element : run.elements) {
+    double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
+    if (element.record->GetBool("Manual"))
+      price = *element.price;
     else
-      element->SetDouble("Cena", price);
+      *element.price = price;
     run.cost += price;
-  });
-  const long double cost = run.cost;
-  ForEachRecord(elements, [cost](TKXDataObject* element) {
-    element->SetDouble("UP", cost > 0 ? RoundTo2Decimals(double(element->GetDouble("Cena") / cost * 100.0L)) : 0.0);
-  });
+  }
+  for (const costcomputation::CostElement& element : run.elements)
+    *element.adjustedShare = run.cost > 0 ? RoundTo2Decimals(double(*element.price / run.cost * 100.0L)) : 0.0;
   NormalizeToPercent(elements, "UP", kShareDecimals);
   run.results->SetBool("IsVecnaTHU", true);
 }
 
 void PriceByBudget(Run& run) {
-  ForEachRecord(run.data->GetList("Skladba"), [&run](TKXDataObject* element) { run.cost += element->GetDouble("Cena"); });
+  for (const costcomputation::CostElement& element : run.elements) run.cost += *element.price;
   run.results->SetBool("IsVecnaBudget", true);
   run.described = true;
 }
 
-// The sum over the elements of share × item / 100, each term to four decimals.
-long double WeightedSum(TKXList* elements, const char* shareItem, const char* item) {
+// The sum over the elements of share × value / 100, each term to four decimals.
+long double WeightedSum(const std::vector<costcomputation::CostElement>& elements, double* costcomputation::CostElement::*share,
+                        double* costcomputation::CostElement::*value) {
   long double sum = 0;
-  ForEachRecord(elements, [&sum, shareItem, item](TKXDataObject* element) {
-    sum += RoundToDecimals(double(element->GetDouble(shareItem) * (long double)element->GetDouble(item) / 100.0L),
-                           kReadinessDecimals);
-  });
+  for (const costcomputation::CostElement& element : elements)
+    sum += RoundToDecimals(double(*(element.*share) * (long double)*(element.*value) / 100.0L), kReadinessDecimals);
   return sum;
 }
 
-bool AllElementsComplete(TKXList* elements) {
-  bool complete = true;
-  ForEachRecord(elements, [&complete](TKXDataObject* element) {
-    if (std::fabs(element->GetDouble("Rozestavenost") - 100.0L) > kCompleteTolerance) complete = false;
-  });
-  return complete;
+bool AllElementsComplete(const std::vector<costcomputation::CostElement>& elements) {
+  for (const costcomputation::CostElement& element : elements)
+    if (std::fabs(*element.readiness - 100.0L) > kCompleteTolerance) return false;
+  return true;
 }
 
 }  // namespace
@@ -156,6 +159,7 @@ void PriceElements(Run& run) {
   for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget", "IsVecnaSimple"})
     run.results->SetBool(flag, false);
   run.described = false;
+  run.elements = ElementsOf(ElementList(run));
   switch (run.context.variantIndex) {
     case cvPriceRegulation:
       PriceByRegulation(run);
@@ -173,11 +177,12 @@ void PriceElements(Run& run) {
 
 void ComputeReadiness(Run& run) {
   TKXDataObject* data = run.data;
-  TKXList* elements = ElementList(run);
+  using costcomputation::CostElement;
   const bool budget = run.context.variantIndex == cvBudget;
-  run.readiness = WeightedSum(elements, budget ? "ZP" : "UP", "Rozestavenost");
+  run.readiness = WeightedSum(run.elements, budget ? &CostElement::share : &CostElement::adjustedShare,
+                              &CostElement::readiness);
   const std::uint8_t state = run.codes.stateClass;
-  if (AllElementsComplete(elements) || state == 1 || (data->GetBool("IsFuture") && state != 2) || run.cost == 0)
+  if (AllElementsComplete(run.elements) || state == 1 || (data->GetBool("IsFuture") && state != 2) || run.cost == 0)
     run.readiness = 100;
   if (data->GetBool("IsRozestavenostManualne") && run.settings->manualReadiness)
     run.readiness = data->GetDouble("Rozestavenost");
@@ -192,7 +197,8 @@ void ComputeDemolition(Run& run) {
   if (data->GetBool("IsBouraniManual")) {
     results->SetDouble("Bourani", data->GetDouble("Bourani"));
   } else {
-    const double demolition = double(WeightedSum(ElementList(run), "UP", "Bouraci_prace"));
+    using costcomputation::CostElement;
+    const double demolition = double(WeightedSum(run.elements, &CostElement::adjustedShare, &CostElement::demolition));
     data->SetDouble("Bourani", demolition);
     results->SetDouble("Bourani", demolition);
   }

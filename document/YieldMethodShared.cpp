@@ -84,7 +84,8 @@ std::optional<std::int32_t> BuildingYear(yieldcomputation::Run& run) {
 namespace yieldcomputation {
 
 Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results) {
-  Run run{context, ReadAppraisalCodes(*context.root), nullptr, data, results};
+  Run run{.context = context, .codes = ReadAppraisalCodes(*context.root), .settings = nullptr, .data = data,
+          .results = results};
   run.settings = YieldMethodSettings(run.codes.methodologyGroup);
   results->SetBool("IsAutoUdrzba", run.settings->autoMaintenance != 0);
   return run;

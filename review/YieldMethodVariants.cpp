@@ -18,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,11 +60,11 @@ double ComputeYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject* res
   return value;
 }
 
-// Buildings of the section valued by the cost method alone.
-bool IsBuildingValuedByCost(TKXObject& object) {
-  TKXMSection* section = object.GetSection();
-  if (!section || object.MethodCount() != 1) return false;
-  const std::string code = section->code;
+// The sections of buildings valued by the cost method; an object counts when that method is
+// its only one.
+bool IsCostSection(const TKXMSection* section) {
+  if (!section) return false;
+  const std::string_view code = section->code;
   return code == "SG_OBJEKTY" || code == "SG_OSTATNI";
 }
 
@@ -73,8 +74,8 @@ double SumRcb(TKXReview* document, bool future, Belongs belongs) {
   if (!document) return sum;
   TKXList* objects = document->Objects(future);
   for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) {
-    auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i));
-    if (!object || !belongs(*object) || !IsBuildingValuedByCost(*object)) continue;
+    auto* object = static_cast<TKXObject*>(objects->GetItem(i));
+    if (!IsCostSection(object->GetSection()) || !belongs(*object) || object->MethodCount() != 1) continue;
     object->TotalValue();
     TKXDataClassObject& results = object->GetMethod(0)->GetResultData();
     if (results.TestData("RCB") != dtDouble) continue;
