@@ -1,9 +1,11 @@
 #include "document/BuildingPriceCatalogue.h"
 #include "document/CostMethodComputation.h"
 #include "document/ValuationDetail.h"
+#include "platform/rtl/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -496,6 +498,118 @@ TEST_F(CostMethodComputationTest, SimpleVariantAddsAllStructures) {
   EXPECT_EQ(ComputeSimpleCostVariant(cost.get(), costResults.get()), 1400);
   EXPECT_EQ(Result("RCB"), 3000);
   EXPECT_EQ(Result("VHB"), 1800);
+}
+
+}  // namespace
+
+namespace {
+
+// Energy choice tables that name each code by its table.
+class EnergyTablesDouble final : public BuildingPriceCatalogue {
+ public:
+  void FindTypStavby(std::uint32_t, std::uint8_t& kind, std::uint8_t& index) const override {
+    kind = index = kUnknown;
+  }
+  double BasePriceWithRegion(std::uint8_t, std::uint8_t) const override { return 0; }
+  double BasePriceWithRegion2(std::uint8_t, std::uint8_t) const override { return 0; }
+  double IndexedPriceByKind(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint32_t) const override {
+    return 0;
+  }
+  double IndexedUnitPriceA(std::uint8_t, std::uint8_t) const override { return 0; }
+  double IndexedUnitPriceB(std::uint8_t, std::uint8_t) const override { return 0; }
+  double IndexedUnitPriceC(std::uint8_t, std::uint8_t) const override { return 0; }
+  const SelItem* FlatFloorItems() const override { return nullptr; }
+  const SelItem* EnergyItems(EnergyTable table) const override {
+    return table == EnergyTable::Ventilation ? ventilation : common;
+  }
+
+ private:
+  static constexpr SelItem common[] = {{0, "žádný"_cp, nullptr, kSelItemNoImage},
+                                       {1, "první", nullptr, kSelItemNoImage},
+                                       {kSelItemEnd, nullptr, nullptr, kSelItemNoImage}};
+  static constexpr SelItem ventilation[] = {{1, "nucené"_cp, nullptr, kSelItemNoImage},
+                                            {kSelItemEnd, nullptr, nullptr, kSelItemNoImage}};
+};
+
+class CostMethodEnergyTest : public ValuationTest {
+ protected:
+  void SetUp() override {
+    ValuationTest::SetUp();
+    InstallBuildingPriceCatalogue(&tables);
+    for (const char* code : {"Doplnkovy zdroj vytapeni", "Vyuziti doplnkoveho zdroje", "Typ svitidel", "Solar pro TV",
+                             "Rekuperace", "Pouziti rekuperace", "Zpusob vetrani nemovitosti"})
+      cost->SetDword((std::string("DataENA.") + code).c_str(), 1);
+  }
+  void TearDown() override { InstallBuildingPriceCatalogue(nullptr); }
+
+  void Compute() {
+    const CostMethodContext context{root.get(), cvCatalogue, nullptr};
+    ComputeCostVariant(context, cost.get(), costResults.get(), nullptr);
+  }
+
+  bool Reported() { return cost->GetBool("DataENA.IsENA"); }
+  std::string Text(const char* item) { return cost->GetString((std::string("DataENA.") + item).c_str()).c_str(); }
+
+  EnergyTablesDouble tables;
+};
+
+// The banks of groups 1 and 101 report the energy data of houses and of the buildings their
+// units stand in.
+TEST_F(CostMethodEnergyTest, EnergyDataOfHousesForTheBanksThatAskForThem) {
+  const struct {
+    std::uint32_t methodology;
+    std::uint16_t type;
+    bool reported;
+    const char* ventilation;
+  } cases[] = {{11, 11, true, ""}, {1011, 21, true, "nucené"_cp}, {11, 81, true, ""},
+               {11, 51, false, ""}, {31, 11, false, ""}};
+  for (const auto& c : cases) {
+    SetUp();
+    SetTitlePage(c.methodology, c.type);
+    cost->SetBool("DataENA.IsENA", true);
+    Compute();
+    // Other banks leave the energy data as they are.
+    EXPECT_EQ(Reported(), c.reported || c.methodology == 31) << c.methodology << " " << c.type;
+    EXPECT_EQ(Text("Typ svitidel txt"), c.reported ? "první" : "") << c.type;
+    EXPECT_EQ(Text("Zpusob vetrani txt"), c.ventilation) << c.type;
+  }
+  SetTitlePage(11, 11);
+  cost->SetDword("DataENA.Doplnkovy zdroj vytapeni", 0);
+  cost->SetDword("DataENA.Rekuperace", 0);
+  Compute();
+  EXPECT_EQ(Text("Doplnkovy zdroj vytapeni txt"), "žádný"_cp);
+  EXPECT_EQ(Text("Vyuziti doplnkoveho zdroje txt"), "");
+  EXPECT_EQ(Text("Pouziti rekuperace txt"), "");
+  EXPECT_TRUE(cost->GetBool("DataENA.IsTermickySystem"));
+}
+
+// Outside a separate future state the units are looked up in the future state's title deeds.
+TEST_F(CostMethodEnergyTest, UnitsReportTheirBuildingOnce) {
+  SetTitlePage(11, 83);
+  AddDeedUnit(true, 1, "A");
+  AddDeedUnit(true, 2, "A", true);
+  for (const auto& [unit, reported] : {std::pair{1u, true}, {2u, false}}) {
+    cost->SetDword("IdxStavbaLV", unit);
+    Compute();
+    EXPECT_EQ(Reported(), reported) << unit;
+  }
+}
+
+TEST_F(CostMethodEnergyTest, CommercialBuildingStateAndDeliveredEnergy) {
+  SetTitlePage(11, 121);
+  cost->SetByte("TechnickyStav.Technicky stav", 3);
+  cost->SetDword("PENB.Energeticky prukaz", 3);
+  cost->SetDouble("PENB.Energeticky vztazna plocha", 1250);
+  cost->SetDouble("PENB.Merna spotreba energie", 88.4);
+  Compute();
+  EXPECT_EQ(Text("Technicky stav txt"), "neudržovaná k částečné rekonstrukci"_cp);
+  EXPECT_DOUBLE_EQ(cost->GetDouble("PENB.Celkova dodana energie"), 110.5);
+  EXPECT_FALSE(Reported());
+
+  cost->SetDword("PENB.Energeticky prukaz", 8);
+  cost->SetDouble("PENB.Celkova dodana energie", 7);
+  Compute();
+  EXPECT_EQ(cost->GetDouble("PENB.Celkova dodana energie"), 7);
 }
 
 }  // namespace
