@@ -220,6 +220,14 @@ TEST_F(PosudekStreamTest, AMethodsBundleHoldingAnotherClassIsRefused) {
   }
 }
 
+TEST_F(PosudekStreamTest, TheObjectsAndPartsOfAFileMustBeOfTheirClasses) {
+  review.Objects(true)->Insert(new TKXPart);
+  EXPECT_EQ(ReadError(Written(review)), "seznam objektů posudku obsahuje objekt třídy [TKXPart]"_cp);
+  review.Objects(true)->Remove(review.Objects(true)->GetItem(1));
+  review.GetParts().Insert(new TKXObject);
+  EXPECT_EQ(ReadError(Written(review)), "seznam částí posudku obsahuje objekt třídy [TKXObject]"_cp);
+}
+
 TEST_F(PosudekStreamTest, AnObjectOfASectionTheMethodologyLacksRefusesTheFile) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   house->GetData().SetString("Section id", "Neznama");

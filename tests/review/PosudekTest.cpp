@@ -4,6 +4,7 @@
 #include "core/IntToAnsi.h"
 #include "core/KXDateTime.h"
 #include "core/KXException.h"
+#include "core/KXFiles.h"
 #include "core/KXList.h"
 #include "review/Posudek.h"
 #include "review/PosudekMethod.h"
@@ -243,6 +244,18 @@ TEST_F(PosudekTest, UnsavedDocumentsAreNumberedThroughTheRun) {
   EXPECT_EQ(first, TKXString("Posudek - Nepojmenovaný "_cp) + IntToAnsi(n).c_str());
   EXPECT_EQ(second.GetWindowCaption(), TKXString("Posudek - Nepojmenovaný "_cp) + IntToAnsi(n + 1).c_str());
   EXPECT_EQ(review.GetWindowCaption(), TKXString("Posudek - Nepojmenovaný "_cp) + IntToAnsi(n + 2).c_str());
+}
+
+TEST_F(PosudekTest, ASavedDocumentsCaptionShowsItsFileName) {
+  const TKXString programFile = GetExeDir() + "Odhady/x.pos";
+  review.SetFileName(programFile);
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - Odhady/x.pos");
+  EXPECT_EQ(review.GetFileName(), programFile);
+  review.SetFileName("/jinde/x.pos");
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - /jinde/x.pos");
+  const std::string deep = "/" + std::string(120, 'a') + "/posudek.pos";
+  review.SetFileName(deep.c_str());
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - posudek.pos");
 }
 
 TEST_F(PosudekTest, TheFileTextsAreTheAppraisals) {
