@@ -278,7 +278,12 @@ TEST_F(PosudekTest, ACopiedDocumentOwnsCopiesBoundToIt) {
   EXPECT_EQ(object->GetDocument(), &copy);
   EXPECT_EQ(object->GetMethod(0)->GetDocument(), &copy);
   EXPECT_DOUBLE_EQ(object->GetMethod(0)->GetData().GetDouble("Cena"), 5.0);
-  EXPECT_EQ(static_cast<TKXPart*>(copy.GetParts().GetItem(0))->GetDocument(), &copy);
+  auto* part = static_cast<TKXPart*>(copy.GetParts().GetItem(0));
+  EXPECT_EQ(part->GetDocument(), &copy);
+  // The parts keep their ids and the original's counter stays.
+  EXPECT_EQ(part->GetId(), 1u);
+  EXPECT_EQ(copy.GetNextPartId(), 1u);
+  EXPECT_EQ(review.GetNextPartId(), 1u);
   EXPECT_NE(copy.InterfaceItems()[0].get(), review.InterfaceItems()[0].get());
 }
 
