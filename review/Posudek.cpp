@@ -67,14 +67,24 @@ TKXReview::TKXReview(const TKXReview& other)
       lexikon_(other.lexikon_),
       rootData_(other.rootData_),
       staticData_(other.staticData_),
-      nextPartId_(other.nextPartId_),
-      parts_(other.parts_) {
+      nextPartId_(other.nextPartId_) {
   CopyInterfaceItems(other.interfaceItems_);
   for (TKXList* objects : {Objects(false), Objects(true)})
     for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i)
       if (auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i))) object->SetDocument(this);
-  for (std::uint16_t i = 0; i < parts_.GetCount(); ++i)
-    if (auto* part = dynamic_cast<TKXPart*>(parts_.GetItem(i))) part->SetDocument(this);
+  CopyParts(other.parts_);
+}
+
+// The copied parts keep their ids, which the objects' "Part index" name; a part's own copy
+// would draw a new id from the other document.
+void TKXReview::CopyParts(const TKXList& parts) {
+  for (std::uint16_t i = 0; i < parts.GetCount(); ++i) {
+    auto copy = std::make_unique<TKXPart>();
+    copy->GetData().Assign(&static_cast<TKXPart*>(parts.GetItem(i))->GetData());
+    copy->SetDocument(this);
+    parts_.Insert(copy.get());
+    copy.release();
+  }
 }
 
 TKXReview::~TKXReview() = default;

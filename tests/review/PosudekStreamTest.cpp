@@ -220,6 +220,14 @@ TEST_F(PosudekStreamTest, AMethodsBundleHoldingAnotherClassIsRefused) {
   }
 }
 
+TEST_F(PosudekStreamTest, TheObjectsAndPartsOfAFileMustBeOfTheirClasses) {
+  review.Objects(true)->Insert(new TKXPart);
+  EXPECT_EQ(ReadError(Written(review)), "seznam objektů posudku obsahuje objekt třídy [TKXPart]"_cp);
+  review.Objects(true)->Remove(review.Objects(true)->GetItem(1));
+  review.GetParts().Insert(new TKXObject);
+  EXPECT_EQ(ReadError(Written(review)), "seznam částí posudku obsahuje objekt třídy [TKXObject]"_cp);
+}
+
 TEST_F(PosudekStreamTest, AnObjectOfASectionTheMethodologyLacksRefusesTheFile) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   house->GetData().SetString("Section id", "Neznama");
@@ -276,5 +284,23 @@ TEST_F(PosudekStreamTest, AStreamCutShortNeverReads) {
   for (std::size_t length = 0; length < good.size(); length += 7) {
     TKXReview read;
     EXPECT_ANY_THROW(ReadInto(read, good.substr(0, length))) << length;
+  }
+}
+
+// Every byte changed in turn, with the checksum made right again so that the change reaches the
+// records: the document reads or refuses, and never takes more than the stream holds.
+TEST_F(PosudekStreamTest, AChangedByteAnywhereIsReadOrRefused) {
+  const AnsiString good = Written(review);
+  for (std::size_t at = 1; at + 4 < good.size(); at += 17) {
+    for (const char value : {'\0', '\xFF'}) {
+      AnsiString changed = good;
+      changed[at] = value;
+      Reseal(changed);
+      TKXReview read;
+      try {
+        ReadInto(read, changed);
+      } catch (const Exception&) {
+      }
+    }
   }
 }

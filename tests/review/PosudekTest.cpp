@@ -4,6 +4,7 @@
 #include "core/IntToAnsi.h"
 #include "core/KXDateTime.h"
 #include "core/KXException.h"
+#include "core/KXFiles.h"
 #include "core/KXList.h"
 #include "review/Posudek.h"
 #include "review/PosudekMethod.h"
@@ -245,6 +246,18 @@ TEST_F(PosudekTest, UnsavedDocumentsAreNumberedThroughTheRun) {
   EXPECT_EQ(review.GetWindowCaption(), TKXString("Posudek - Nepojmenovaný "_cp) + IntToAnsi(n + 2).c_str());
 }
 
+TEST_F(PosudekTest, ASavedDocumentsCaptionShowsItsFileName) {
+  const TKXString programFile = GetExeDir() + "Odhady/x.pos";
+  review.SetFileName(programFile);
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - Odhady/x.pos");
+  EXPECT_EQ(review.GetFileName(), programFile);
+  review.SetFileName("/jinde/x.pos");
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - /jinde/x.pos");
+  const std::string deep = "/" + std::string(120, 'a') + "/posudek.pos";
+  review.SetFileName(deep.c_str());
+  EXPECT_EQ(review.GetWindowCaption(), "Posudek - posudek.pos");
+}
+
 TEST_F(PosudekTest, TheFileTextsAreTheAppraisals) {
   EXPECT_EQ(review.GetExtension(), "*.pos");
   EXPECT_EQ(review.GetFilter(), "Posudky a odhady programu Taxaro (*.pos)|*.pos|Všechny soubory (*.*)|*.*"_cp);
@@ -265,7 +278,12 @@ TEST_F(PosudekTest, ACopiedDocumentOwnsCopiesBoundToIt) {
   EXPECT_EQ(object->GetDocument(), &copy);
   EXPECT_EQ(object->GetMethod(0)->GetDocument(), &copy);
   EXPECT_DOUBLE_EQ(object->GetMethod(0)->GetData().GetDouble("Cena"), 5.0);
-  EXPECT_EQ(static_cast<TKXPart*>(copy.GetParts().GetItem(0))->GetDocument(), &copy);
+  auto* part = static_cast<TKXPart*>(copy.GetParts().GetItem(0));
+  EXPECT_EQ(part->GetDocument(), &copy);
+  // The parts keep their ids and the original's counter stays.
+  EXPECT_EQ(part->GetId(), 1u);
+  EXPECT_EQ(copy.GetNextPartId(), 1u);
+  EXPECT_EQ(review.GetNextPartId(), 1u);
   EXPECT_NE(copy.InterfaceItems()[0].get(), review.InterfaceItems()[0].get());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// A small methodology for the tests of the appraisal document, in a registry of its own: two
-// sections ("SG_OBJEKTY" named "ObjektyAll" and "SG_POZEMKY" named "PozemkyAll") with a cost
-// slot and a yield slot, and a second methodology whose sections carry the same codes under
-// other names. The cost method has three variants: "Vecna A" and "Vecna B" may replace each
+// A small methodology for the tests of the appraisal document, in a registry of its own: the
+// sections "SG_OBJEKTY" (named "ObjektyAll", a cost and a yield slot) and "SG_POZEMKY" (named
+// "PozemkyAll", a cost slot), a comparison section "SG_POROVNANI" and an arable-land section
+// "SG_ORNA_PUDA" with two slots of one land method; and a second methodology whose first two
+// sections carry the same codes under other names. The cost method has three variants: "Vecna A" and "Vecna B" may replace each
 // other (first id 210), "Vecna C" (first id 211) may not. A variant's value is its record's
 // "Cena" ("Cena" × "Koef" for "Vecna B"); its check refuses a negative "Cena".
 
@@ -11,6 +12,8 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXDataItemRows.h"
 #include "document/AppraisalRecords.h"
+#include "document/AttachmentRecords.h"
+#include "document/FamilyHouseOverview.h"
 #include "document/MethodologyRegistry.h"
 #include "identification/TitleDeedClasses.h"
 #include "review/Posudek.h"
@@ -35,6 +38,9 @@ inline TKXDataClass DC_TEST_VYSLEDEK;
 inline TKXDataClass DC_TEST_REVIEW;
 inline TKXDataClass DC_TEST_REVIEW_2;
 inline TKXDataClass DC_TEST_STATIC;
+inline TKXDataClass DC_TEST_SROVNATELNA;
+inline TKXDataClass DC_TEST_POROVNANI;
+inline TKXDataClass DC_TEST_PUDA;
 
 inline DataItem vecnaItems[] = {
     Saved("Cena", dtDouble),
@@ -56,6 +62,21 @@ inline DataItem vysledekItems[] = {
     RunTime("Hodnota", dtDouble),
     EndOfTable(),
 };
+inline DataItem srovnatelnaItems[] = {
+    Saved("Pouzit", dtBool),
+    Saved("IsDPN", dtBool),
+    Saved("NemovitostId", dtDword),
+    EndOfTable(),
+};
+inline DataItem porovnaniItems[] = {
+    Saved("Seznam", dtList, &DC_TEST_SROVNATELNA),
+    Saved("Porovnavaci hodnota", dtDouble),
+    EndOfTable(),
+};
+inline DataItem pudaItems[] = {
+    Saved("Pozemky", dtList, &DC_LV_POZEMEK),
+    EndOfTable(),
+};
 inline DataItem reviewItems[] = {
     Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
     Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
@@ -63,6 +84,10 @@ inline DataItem reviewItems[] = {
     Saved("ObjectsF", dtBundle, "TKXObject"),
     Saved("Object UID", dtDword),
     Saved("Poznamka", dtString),
+    Saved("Develop", dtDataObject, &DC_PREHLED_RD),
+    Saved("Rekapitulace", dtDataObject, &DC_REKAPITULACE),
+    Saved("Rizika", dtDataObject, &DC_RIZIKA),
+    Saved("Podklady", dtDataObject, &DC_PODKLADY),
     EndOfTable(),
 };
 // The second methodology's root record lacks "Poznamka" and has "Kod" instead.
@@ -84,6 +109,8 @@ inline void InitReview(TKXDataObject* record) {
   record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
   record->CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
   record->SetDword("Object UID", 0);
+  for (const char* item : {"Develop", "Rekapitulace", "Rizika", "Podklady"})
+    if (record->TestData(item) == dtDataObject) record->CreateDataObject(item, TKXDataObject::kNoIndex);
 }
 inline void InitStatic(TKXDataObject* record) { record->SetDword("Stav", 7); }
 inline void InitVynos(TKXDataObject* record) { record->SetDouble("Najem", 12.0); }
@@ -95,6 +122,9 @@ inline void DeclareClasses() {
   DC_TEST_VYSLEDEK.Declare("DC TEST VYSLEDEK", 0, vysledekItems, 0, nullptr, nullptr, true);
   DC_TEST_REVIEW.Declare("DC TEST REVIEW", 0, reviewItems, 0, InitReview, nullptr, true);
   DC_TEST_REVIEW_2.Declare("DC TEST REVIEW 2", 0, review2Items, 0, InitReview, nullptr, true);
+  DC_TEST_SROVNATELNA.Declare("DC TEST SROVNATELNA", 0, srovnatelnaItems, 0, nullptr, nullptr, true);
+  DC_TEST_POROVNANI.Declare("DC TEST POROVNANI", 0, porovnaniItems, 0, nullptr, nullptr, true);
+  DC_TEST_PUDA.Declare("DC TEST PUDA", 0, pudaItems, 0, nullptr, nullptr, true);
   DC_TEST_STATIC.Declare("DC TEST STATIC", 0, staticItems, 0, InitStatic, nullptr, true);
 }
 
@@ -147,11 +177,19 @@ class TestMethodology {
                              CheckPrice, nullptr, ComputePrice, true, nullptr);
     vynos = new TKXMVariant("Vynos A", 300, 1, "V", "", "Výnosová hodnota"_cp, 0, &DC_TEST_VYNOS, &DC_TEST_VYSLEDEK,
                             CheckPrice, nullptr, ComputePrice, true, nullptr);
+    comparisonEntry = new TKXMMethod("Porovnávací"_cp, 500, "");
+    landEntry = new TKXMMethod("Půda"_cp, 600, "");
+    porovnani = new TKXMVariant("Porovnani A", 500, 1, "P", "", "Porovnávací hodnota"_cp, 0, &DC_TEST_POROVNANI,
+                                &DC_TEST_VYSLEDEK, nullptr, nullptr, nullptr, true, nullptr);
+    puda = new TKXMVariant("Puda A", 600, 1, "P", "", "Cena půdy"_cp, 0, &DC_TEST_PUDA, &DC_TEST_VYSLEDEK, nullptr,
+                           nullptr, nullptr, true, nullptr);
     costEntry->variants = {vecnaA, vecnaB, vecnaC};
     yieldEntry->variants = {vynos};
     cost = Descriptor("VecnaHodnota", costEntry, {vecnaA, vecnaB, vecnaC});
     yield = Descriptor("VynosovaHodnota", yieldEntry, {vynos});
     yield->alwaysTakesPart = 1;
+    comparisonDesc = Descriptor("PorovnavaciHodnota", comparisonEntry, {porovnani});
+    landDesc = Descriptor("CenaPudy", landEntry, {puda});
 
     methodology = new TKXMReview(3840, "REV_TEST", "Test", "zkušební metodika"_cp, PrepareData);
     methodology->SetDataClasses(&DC_TEST_REVIEW, &DC_TEST_STATIC);
@@ -160,7 +198,11 @@ class TestMethodology {
     buildings->methodDescs = {cost, yield};
     land = new TKXMSection("PozemkyAll", "SG_POZEMKY", "Pozemky", "");
     land->methodDescs = {cost};
-    methodology->sections = {buildings, land};
+    comparison = new TKXMSection("PorovnaniAll", "SG_POROVNANI", "Porovnání"_cp, "");
+    comparison->methodDescs = {comparisonDesc};
+    arable = new TKXMSection("OrnaPudaAll", "SG_ORNA_PUDA", "Orná půda"_cp, "");
+    arable->methodDescs = {landDesc, landDesc};
+    methodology->sections = {buildings, land, comparison, arable};
     AddPage(*methodology, 1, "Titulní strana"_cp);
     AddPage(*methodology, 2, "Objekty");
 
@@ -188,6 +230,14 @@ class TestMethodology {
   TKXMVariant* vecnaB;
   TKXMVariant* vecnaC;
   TKXMVariant* vynos;
+  TKXMMethod* comparisonEntry;
+  TKXMMethod* landEntry;
+  TKXMVariant* porovnani;
+  TKXMVariant* puda;
+  TKXMethodDesc* comparisonDesc;
+  TKXMethodDesc* landDesc;
+  TKXMSection* comparison;
+  TKXMSection* arable;
   TKXMethodDesc* cost;
   TKXMethodDesc* yield;
   TKXMReview* methodology;
