@@ -10,7 +10,6 @@
 #include <cmath>
 #include <utility>
 
-namespace costmethodelements {
 namespace {
 
 using costcomputation::Run;
@@ -149,11 +148,8 @@ bool AllElementsComplete(const std::vector<costcomputation::CostElement>& elemen
 }
 
 }  // namespace
-}  // namespace costmethodelements
 
 namespace costcomputation {
-
-using namespace costmethodelements;
 
 void PriceElements(Run& run) {
   for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget", "IsVecnaSimple"})

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-namespace costmethodenergy {
 namespace {
 
 using costcomputation::Run;
@@ -76,11 +75,8 @@ void WriteEnergyTexts(TKXDataObject* energy, std::uint32_t propertyGroup) {
 }
 
 }  // namespace
-}  // namespace costmethodenergy
 
 namespace costcomputation {
-
-using namespace costmethodenergy;
 
 void WriteEnergyData(Run& run) {
   const std::uint32_t group = run.codes.methodologyGroup;
