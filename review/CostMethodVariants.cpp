@@ -44,7 +44,7 @@ TKXDataObject* DeedUnit(TKXDataObject& root, TKXDataObject& data) {
 TKXMMethod* GetVecnaMethod() {
   static MethodEntryCache entry;
   if (TKXMMethod* method = entry.Current()) return method;
-  entry.method = new TKXMMethod("Věcná hodnota"_cp, 1, "Věcná hodnota"_cp);
+  entry.Start(new TKXMMethod("Věcná hodnota"_cp, 1, "Věcná hodnota"_cp));
   const char* group = "Věcná hodnota"_cp;
   entry.Add(CostVariant("Vecna THU", "Věcná hodnota dle THU"_cp, "Ocenění stavby věcnou hodnotou dle THU"_cp, group,
                         cvCatalogue, CheckCostMethod, CreateCostMethodFrame, ComputeCostMethod));

@@ -6,7 +6,15 @@
 
 TKXMMethod* MethodEntryCache::Current() const {
   const std::vector<TKXMMethod*>& methods = TKXRegReviewHierarchy::Methods();
-  return std::find(methods.begin(), methods.end(), method) != methods.end() ? method : nullptr;
+  if (!method || std::find(methods.begin(), methods.end(), method) == methods.end()) return nullptr;
+  const bool own = !method->variants.empty() && firstVariant_ < variants.size() &&
+                   method->variants.front() == variants[firstVariant_].get();
+  return own ? method : nullptr;
+}
+
+void MethodEntryCache::Start(TKXMMethod* entry) {
+  method = entry;
+  firstVariant_ = variants.size();
 }
 
 void MethodEntryCache::Add(std::unique_ptr<TKXMVariant> variant) {

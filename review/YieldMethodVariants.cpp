@@ -90,9 +90,9 @@ double SumRcb(TKXReview* document, bool future, Belongs belongs) {
 TKXMMethod* GetVynosovaMethod() {
   static MethodEntryCache entry;
   if (TKXMMethod* method = entry.Current()) return method;
-  entry.method = new TKXMMethod(
+  entry.Start(new TKXMMethod(
       "Výnosová hodnota"_cp, 1,
-      "Výnosová hodnota je hodnota, kterou by bylo nutné při dané úrokové mířemít uloženu v bance, aby její výnos byl stejný jako výnos z nemovitosti."_cp);
+      "Výnosová hodnota je hodnota, kterou by bylo nutné při dané úrokové mířemít uloženu v bance, aby její výnos byl stejný jako výnos z nemovitosti."_cp));
   const char* group = "Výnosová hodnota"_cp;
   const char* ckomGroup = "Výnosová hodnota ČKOM"_cp;
   const char* perpetual = "Konstantní zisk po neomezenou dobu"_cp;

@@ -1,3 +1,4 @@
+#include "document/SpaceTypeNames.h"
 #include "document/ValuationDetail.h"
 #include "document/YieldMethodComputation.h"
 #include "platform/rtl/Clock.h"
@@ -239,6 +240,26 @@ TEST_F(YieldMethodComputationTest, EnglishVariantTextsAndGranularity) {
   EXPECT_TRUE(yieldResults->GetBool("IsKonstatniZiskKom"));
   EXPECT_TRUE(yieldResults->GetBool("GranularityObjects"));
   EXPECT_FALSE(yieldResults->GetBool("GranularityRooms"));
+}
+
+TKXString NameSpaceType(TKXList*, std::uint32_t id) {
+  TKXString name;
+  name.PrintF("prostor %u", id);
+  return name;
+}
+
+// Incomes taken from the space list are named by their space type and headed by their object.
+TEST_F(YieldMethodComputationTest, SpaceIncomesAreNamedByTheirType) {
+  InstallSpaceTypeNamer(NameSpaceType);
+  TKXDataClassObject& income = AddIncome(1000, 10, KX_NaN, 1101);
+  income.SetBool("Take", true);
+  income.SetBool("IsHeader", true);
+  income.SetString("Objekt", "Dům A"_cp);
+  Compute(yvConstantPerpetual);
+  InstallSpaceTypeNamer(nullptr);
+  EXPECT_STREQ(income.GetString("Typ str").c_str(), "prostor 1101");
+  EXPECT_STREQ(income.GetString("HeaderDesc").c_str(), "Objekt: Dům A"_cp);
+  EXPECT_EQ(Result("Plocha staveb"), 10);
 }
 
 TEST_F(YieldMethodComputationTest, OtherIncomesAreHeadedByParcel) {

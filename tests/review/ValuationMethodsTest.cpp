@@ -60,6 +60,21 @@ TEST_F(ValuationMethodsTest, YieldMethodEntryAndVariants) {
   }
 }
 
+// Another registry (a test's own) gets entries of its own; the module's variants outlive the
+// registries, whose clearing releases only the entries.
+TEST_F(ValuationMethodsTest, EntriesAreBuiltOncePerRegistry) {
+  TKXRegReviewHierarchy other;
+  TKXRegReviewHierarchy* previous = TKXRegReviewHierarchy::Install(&other);
+  TKXMMethod* otherCost = GetVecnaMethod();
+  EXPECT_NE(otherCost, costEntry);
+  EXPECT_EQ(GetVecnaMethod(), otherCost);
+  EXPECT_EQ(TKXRegReviewHierarchy::Methods().size(), 1u);
+  EXPECT_EQ(TKXRegReviewHierarchy::Variants().size(), 4u);
+  TKXRegReviewHierarchy::Clear();
+  TKXRegReviewHierarchy::Install(previous);
+  EXPECT_STREQ(costEntry->variants[0]->code, "Vecna THU");
+}
+
 // The object's total is the method's value; the detail record takes the figures.
 TEST_F(ValuationMethodsTest, ObjectValueAndDetailRecord) {
   TKXObject* house = AddHouse(0, "100", 1000, 20);
