@@ -4,7 +4,7 @@
 #include "document/AppraisalCodes.h"
 #include "document/CostMethodComputation.h"
 #include "document/CostMethodSettings.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 #include "document/PropertyTypeRules.h"
 #include "platform/rtl/Cp1250Literal.h"
 

@@ -5,7 +5,7 @@
 #include "document/CostMethodComputationParts.h"
 #include "document/CostMethodSettings.h"
 #include "document/CostRounding.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 #include "document/ValuationDetail.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "document/CostMethodComputationParts.h"
 #include "document/CostMethodSettings.h"
 #include "document/CostRounding.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 #include "document/OwnershipShare.h"
 
 #include <cmath>

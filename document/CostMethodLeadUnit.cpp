@@ -1,6 +1,6 @@
 #include "core/KXDataObject.h"
 #include "document/CostMethodComputation.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 
 #include <set>
 #include <string>

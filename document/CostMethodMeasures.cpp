@@ -6,7 +6,7 @@
 #include "document/CostMethodSettings.h"
 #include "document/CostRounding.h"
 #include "document/FlatLayouts.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 
 #include <cmath>
 

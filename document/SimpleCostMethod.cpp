@@ -1,7 +1,7 @@
 #include "core/KXDataObject.h"
 #include "document/CostMethodComputation.h"
 #include "document/CostRounding.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "core/KXBasic.h"
 #include "core/KXDataObject.h"
 #include "document/CostRounding.h"
-#include "document/ListRecords.h"
+#include "document/RecordWalk.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "document/ValuationDetail.h"
 #include "document/YieldMethodComputationParts.h"
