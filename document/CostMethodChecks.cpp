@@ -4,8 +4,8 @@
 #include "document/AppraisalCodes.h"
 #include "document/CostMethodComputation.h"
 #include "document/CostMethodSettings.h"
-#include "document/RecordWalk.h"
 #include "document/PropertyTypeRules.h"
+#include "document/RecordWalk.h"
 #include "platform/rtl/Cp1250Literal.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "document/CostMethodComputationParts.h"
 #include "document/CostMethodSettings.h"
 #include "document/CostRounding.h"
-#include "document/RecordWalk.h"
 #include "document/OwnershipShare.h"
+#include "document/RecordWalk.h"
 
 #include <cmath>
 #include <utility>
