@@ -18,7 +18,7 @@ class PriceRegulationDouble final : public BuildingPriceCatalogue {
     kind = code >= 10 && code < 40 ? std::uint8_t(code - 10) : kUnknown;
     index = kind == kUnknown ? kUnknown : 3;
   }
-  double BasePriceWithRegion(std::uint8_t index, std::uint8_t) const override { return index == 3 ? 4000 : 0; }
+  double BasePriceWithRegion(std::uint8_t index, std::uint8_t) const override { return index == 3 ? basePrice : 0; }
   double BasePriceWithRegion2(std::uint8_t, std::uint8_t) const override { return 2000; }
   double IndexedPriceByKind(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint32_t flats) const override {
     return 3000 + flats;
@@ -28,6 +28,8 @@ class PriceRegulationDouble final : public BuildingPriceCatalogue {
   double IndexedUnitPriceC(std::uint8_t, std::uint8_t) const override { return 7000; }
   const SelItem* FlatFloorItems() const override { return floors; }
   const SelItem* EnergyItems(EnergyTable) const override { return nullptr; }
+
+  double basePrice = 4000;
 
  private:
   static constexpr SelItem floors[] = {{2, "2. NP", nullptr, kSelItemNoImage},
@@ -178,6 +180,65 @@ TEST_F(CostMethodComputationTest, PriceRegulationScalesSubstandardAndAboveStanda
   EXPECT_EQ(Share("Vybaveni", 2), 36.75);
   EXPECT_EQ(Result("JCena"), 3352);
   EXPECT_TRUE(costResults->GetBool("IsVecnaAC"));
+}
+
+struct RoundingCase {
+  const char* name;
+  const char* volume;
+  double price;
+  std::vector<double> amounts;  // shares (regulation) or budget prices, 50 % each for a budget
+  double wear;
+  double cost;
+  double unitPrice;
+  double costReached;
+  double methodValue;
+};
+
+// The regulation's unit price makes the price; the unit price is taken to whole units, half up.
+TEST_F(CostMethodComputationTest, PriceRegulationRoundsTheUnitPriceAndTheValue) {
+  const RoundingCase cases[] = {
+      // 1235 / 10 = 123.5 goes up to 124.
+      {"half unit price", "10", 123.5, {100}, 0, 1240, 124, 1240, 1240},
+      // Wear of 150 % leaves -620.
+      {"negative value", "10", 123.5, {100}, 150, 1240, 124, 1240, -620},
+      // 1234.5 to hundredths by step is 1234.5, whose half goes up to 1235.
+      {"half value", "1", 1234.5, {100}, 0, 1234.5, 0, 1235, 1235},
+      {"nothing priced", "10", 0, {100}, 0, 0, 0, 0, 0},
+  };
+  for (const RoundingCase& c : cases) {
+    SetUp();
+    catalogue.basePrice = c.price;
+    MeasureVolume(c.volume, 0);
+    cost->SetDword("Typ", 10);
+    for (double share : c.amounts) AddElement("Vybaveni", share);
+    SetWear(c.wear);
+    EXPECT_EQ(Compute(cvPriceRegulation), c.methodValue) << c.name;
+    EXPECT_EQ(cost->GetDouble("Reprodukcni cena"), c.cost) << c.name;
+    EXPECT_EQ(Result("JCena"), c.unitPrice) << c.name;
+    EXPECT_EQ(Result("RCS"), c.costReached) << c.name;
+  }
+}
+
+// The budget's prices make the cost; a credit may make it negative.
+TEST_F(CostMethodComputationTest, BudgetRoundsTheCostReachedAndTheValue) {
+  const RoundingCase cases[] = {
+      // 2000.5 reached rounds half up to 2001, its value by step stays 2000.5 and goes up to 2001.
+      {"half unit", "1", 0, {1000.5, 1000}, 0, 2000.5, 0, 2001, 2001},
+      // -400.5 goes up to -400.
+      {"credit", "1", 0, {-500.5, 100}, 0, -400.5, 0, -400, -400},
+      // 2000.5 over 2 units is 1000.25, taken as 1000, and the cost as 2000.
+      {"two units", "2", 0, {1000.5, 1000}, 20, 2000, 1000, 2000, 1600},
+  };
+  for (const RoundingCase& c : cases) {
+    SetUp();
+    MeasureVolume(c.volume, c.price);
+    for (double price : c.amounts) AddElement("Skladba", 50).SetDouble("Cena", price);
+    SetWear(c.wear);
+    EXPECT_EQ(Compute(cvBudget), c.methodValue) << c.name;
+    EXPECT_EQ(cost->GetDouble("Reprodukcni cena"), c.cost) << c.name;
+    EXPECT_EQ(Result("JCena"), c.unitPrice) << c.name;
+    EXPECT_EQ(Result("RCS"), c.costReached) << c.name;
+  }
 }
 
 TEST_F(CostMethodComputationTest, PriceRegulationTakesTheUnitPriceByBuildingKind) {
