@@ -6,6 +6,7 @@
 #include <memory>
 
 class TFileStream;
+class TStream;
 class TMemoryStream;
 class TKXForm;
 
@@ -103,6 +104,19 @@ class TKXDocument : public TKXBasic {
   TKXString fileName_;
 
  private:
+  friend TKXDocument* LoadDocumentFile(const TKXString& path);
+
+  // Opens the file for reading and writing, locked against other writers; false (holding
+  // no file) when that fails.
+  bool OpenForWriting();
+  // After the file was written: holds it open again, or turns read-only when it cannot.
+  void ReopenAfterWrite();
+  // Steps of ReadFromFile after the check for an already open file.
+  void LoadBody();
+  void RegisterAndShowWindow();
+  // The class name and the file name that precede the body in the recovery form.
+  void WriteRecoveryHeader(TStream* stream);
+
   TKXString autoSaveName_;
   std::unique_ptr<TMemoryStream> autoSaveStream_;
   std::unique_ptr<TFileStream> fileStream_;

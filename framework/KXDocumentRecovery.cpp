@@ -1,0 +1,66 @@
+#include "KXDocument.h"
+
+#include "KXDocumentShell.h"
+
+#include "core/KXException.h"
+#include "core/KXFiles.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/Stream.h"
+
+#include <memory>
+
+namespace {
+
+// The stored file name decides where the restored document's next save writes: it is taken
+// over only when the user agrees; an unattended answer declines.
+bool ConfirmStoredFileName(const TKXString& storedName) {
+  if (storedName.IsEmpty()) return false;
+  TKXString question("Obnovovaný dokument byl naposledy uložen do souboru\r\n"_cp);
+  question += storedName;
+  question += "\r\nMá se dokument i nadále ukládat do tohoto souboru?"_cp;
+  return ShowMessageBox(AnsiString(question), "Upozornění"_cp,
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL) == IDYES;
+}
+
+std::unique_ptr<TKXDocument> CreateNamedDocument(TStream& file) {
+  TKXString className;
+  className.Read(&file);
+  std::unique_ptr<TKXBasic> object = TKXClass::CreateChecked(className, TKXClass(TKXDocument::class_desc));
+  return std::unique_ptr<TKXDocument>(static_cast<TKXDocument*>(object.release()));
+}
+
+}  // namespace
+
+void TKXDocument::WriteRecoveryHeader(TStream* stream) {
+  GetName().Write(stream);
+  fileName_.Write(stream);
+}
+
+void TKXDocument::WriteToFileWH(const TKXString& path) {
+  RemoveFile(path);
+  TFileStream file(AnsiString(path), fmCreate);
+  WriteRecoveryHeader(&file);
+  Write(&file);
+}
+
+TKXDocument* LoadDocumentFile(const TKXString& path) {
+  auto file = std::make_unique<TFileStream>(AnsiString(path), fmOpenReadWrite | fmShareDenyWrite);
+  std::unique_ptr<TKXDocument> document;
+  try {
+    document = CreateNamedDocument(*file);
+    TKXString storedName;
+    storedName.Read(file.get());
+    document->fileStream_ = std::move(file);
+    document->Read(document->fileStream_.get());
+    document->fileStream_.reset();
+    if (ConfirmStoredFileName(storedName)) document->fileName_ = storedName;
+    document->window_ = document->CreateDocumentWindow();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (!document->window_) return nullptr;
+  TKXDocument* restored = document.release();
+  restored->RegisterAndShowWindow();
+  return restored;
+}
