@@ -56,7 +56,7 @@ TKXDocument* LoadDocumentFile(const TKXString& path) {
     document->fileStream_.reset();
     if (ConfirmStoredFileName(storedName)) document->fileName_ = storedName;
     document->window_ = document->CreateDocumentWindow();
-  } catch (const std::exception&) {
+  } catch (...) {
     return nullptr;
   }
   if (!document->window_) return nullptr;
