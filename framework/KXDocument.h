@@ -57,7 +57,9 @@ class TKXDocument : public TKXBasic {
   // nothing: the file is another open document's (that one is brought forward), or reading
   // failed. A document that answers false holds no file and belongs to the caller.
   bool ReadFromFile(const TKXString& name);
-  // Writes the recovery form (class name, file name, body) to the path. Raises on failure.
+  // Writes the recovery form (class name, file name, body) to the path. Raises on failure,
+  // leaving a previous file at the path as it was. The document's own file and flags do not
+  // change.
   void WriteToFileWH(const TKXString& path);
 
   // Prepares an image of the body that the next flush writes over the document's own file.

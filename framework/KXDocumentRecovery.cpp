@@ -3,10 +3,11 @@
 #include "KXDocumentShell.h"
 
 #include "core/KXException.h"
-#include "core/KXFiles.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/FileSystem.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Stream.h"
+#include "platform/rtl/SystemError.h"
 
 #include <memory>
 
@@ -37,11 +38,24 @@ void TKXDocument::WriteRecoveryHeader(TStream* stream) {
   fileName_.Write(stream);
 }
 
+// The body is streamed into a file beside the target, not into memory (this write serves the
+// emergency save when memory runs out), and only the complete file replaces the target: a
+// failure leaves the previous recovery file whole.
 void TKXDocument::WriteToFileWH(const TKXString& path) {
-  RemoveFile(path);
-  TFileStream file(AnsiString(path), fmCreate);
-  WriteRecoveryHeader(&file);
-  Write(&file);
+  const AnsiString target(path);
+  const AnsiString partial = target + ".part";
+  try {
+    TFileStream file(partial, fmCreate);
+    WriteRecoveryHeader(&file);
+    Write(&file);
+  } catch (...) {
+    filesys::DeleteFile(partial);
+    throw;
+  }
+  if (const int error = filesys::MoveFile(partial, target, true)) {
+    filesys::DeleteFile(partial);
+    throw EKXException(FileErrorMessage("Soubor \"%s\" nelze vytvořit. "_cp, target, error));
+  }
 }
 
 TKXDocument* LoadDocumentFile(const TKXString& path) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -116,6 +117,17 @@ TEST_F(DocumentRecovery, WritingReplacesAnOlderRecoveryFile) {
   dir.Write("obnova.rec", std::string(100, 'x'));
   const std::string path = WrittenRecoveryFile("tělo"_cp);
   EXPECT_EQ(ReadFileBytes(path), LibraryString("TTestDocument") + LibraryString(original) + BodyBytes("tělo"_cp));
+}
+
+TEST_F(DocumentRecovery, AFailedWriteLeavesThePreviousRecoveryFileWhole) {
+  const std::string path = WrittenRecoveryFile("tělo"_cp);
+  const std::string previous = ReadFileBytes(path);
+  TTestDocument failing;
+  failing.failWrite = true;
+  EXPECT_THROW(failing.WriteToFileWH(path), EWriteError);
+  EXPECT_EQ(ReadFileBytes(path), previous);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "nothing is left beside it";
+  EXPECT_FALSE(failing.IsWritten());
 }
 
 }  // namespace
