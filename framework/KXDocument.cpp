@@ -1,5 +1,6 @@
 #include "KXDocument.h"
 
+#include "core/KXFiles.h"
 #include "core/KXPath.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
@@ -32,16 +33,25 @@ TKXString TKXDocument::GetFilter() { return TKXString("Všechny soubory (*.*)|*.
 TKXString TKXDocument::GetTitle() { return TKXString("soubor"); }
 TKXString TKXDocument::GetWindowCaption() { return fileName_; }
 
-void TKXDocument::WriteToFile(const TKXString&) {}
-bool TKXDocument::ReadFromFile(const TKXString&) { return false; }
-void TKXDocument::WriteToFileWH(const TKXString&) {}
-void TKXDocument::WriteToAutoSaveStream(const TKXString&) {}
-void TKXDocument::WriteToAutoSaveStreamWH(const TKXString&) {}
-void TKXDocument::FlushAutoSaveStream() {}
-void TKXDocument::ShowAutoSaveError() {}
-void TKXDocument::OpenStream() {}
+void TKXDocument::OpenStream() {
+  if (fileName_.IsEmpty() || !FileExist(fileName_)) return;
+  if (!OpenForWriting()) readOnly_ = true;
+}
+
 void TKXDocument::CloseStream() { fileStream_.reset(); }
 
-TKXDocument* LoadDocumentFile(const TKXString&) { return nullptr; }
+bool TKXDocument::OpenForWriting() {
+  try {
+    fileStream_ = std::make_unique<TFileStream>(AnsiString(fileName_), fmOpenReadWrite | fmShareDenyWrite);
+    return true;
+  } catch (const Exception&) {
+    fileStream_.reset();
+    return false;
+  }
+}
+
+void TKXDocument::ReopenAfterWrite() {
+  readOnly_ = !OpenForWriting();
+}
 
 TKXString BackupFileName(const TKXString& path) { return ReplaceExtension(path, ".bak"); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class TFileStream;
+class TStream;
 class TMemoryStream;
 class TKXForm;
 
@@ -56,7 +57,9 @@ class TKXDocument : public TKXBasic {
   // nothing: the file is another open document's (that one is brought forward), or reading
   // failed. A document that answers false holds no file and belongs to the caller.
   bool ReadFromFile(const TKXString& name);
-  // Writes the recovery form (class name, file name, body) to the path. Raises on failure.
+  // Writes the recovery form (class name, file name, body) to the path. Raises on failure,
+  // leaving a previous file at the path as it was. The document's own file and flags do not
+  // change.
   void WriteToFileWH(const TKXString& path);
 
   // Prepares an image of the body that the next flush writes over the document's own file.
@@ -103,6 +106,19 @@ class TKXDocument : public TKXBasic {
   TKXString fileName_;
 
  private:
+  friend TKXDocument* LoadDocumentFile(const TKXString& path);
+
+  // Opens the file for reading and writing, locked against other writers; false (holding
+  // no file) when that fails.
+  bool OpenForWriting();
+  // After the file was written: holds it open again, or turns read-only when it cannot.
+  void ReopenAfterWrite();
+  // Steps of ReadFromFile after the check for an already open file.
+  void LoadBody();
+  void RegisterAndShowWindow();
+  // The class name and the file name that precede the body in the recovery form.
+  void WriteRecoveryHeader(TStream* stream);
+
   TKXString autoSaveName_;
   std::unique_ptr<TMemoryStream> autoSaveStream_;
   std::unique_ptr<TFileStream> fileStream_;

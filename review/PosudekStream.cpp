@@ -41,30 +41,30 @@ std::int32_t XorWords(const char* bytes, std::int64_t size) {
   return std::int32_t(sum);
 }
 
-// The checksum of the first size bytes of the stream; the position is kept.
-std::int32_t StreamChecksum(TStream* stream, std::int64_t size) {
-  if (auto* memory = dynamic_cast<TMemoryStream*>(stream)) return XorWords(memory->Memory(), size);
+// The checksum of size bytes of the stream from start; the position is kept.
+std::int32_t StreamChecksum(TStream* stream, std::int64_t start, std::int64_t size) {
+  if (auto* memory = dynamic_cast<TMemoryStream*>(stream)) return XorWords(memory->Memory() + start, size);
   const std::int64_t position = stream->GetPosition();
   std::vector<char> bytes(static_cast<std::size_t>(size));
-  stream->SetPosition(0);
+  stream->SetPosition(start);
   stream->ReadBuffer(bytes.data(), bytes.size());
   stream->SetPosition(position);
   return XorWords(bytes.data(), size);
 }
 
-// Whether the checksum stored in the last four bytes of the stream is right; the position is
-// kept.
-bool HasRightChecksum(TStream* stream) {
+// Whether the checksum stored in the last four bytes of the stream is right for the bytes from
+// start on; the position is kept.
+bool HasRightChecksum(TStream* stream, std::int64_t start) {
   const std::int64_t size = stream->GetSize();
   const std::int64_t position = stream->GetPosition();
   std::int32_t stored = 0;
   stream->SetPosition(size - 4);
   ::Read(stream, stored);
   stream->SetPosition(position);
-  return StreamChecksum(stream, size - 4) == stored;
+  return StreamChecksum(stream, start, size - 4 - start) == stored;
 }
 
-void ReadGenerationTwoHeader(TStream* stream, std::uint8_t generation) {
+void ReadGenerationTwoHeader(TStream* stream, std::int64_t start, std::uint8_t generation) {
   std::uint32_t length = 0;
   ::Read(stream, length);
   if (length != kMakerLength) RefuseForeign();
@@ -78,8 +78,9 @@ void ReadGenerationTwoHeader(TStream* stream, std::uint8_t generation) {
   if (generation == kGeneration) {
     std::int32_t storedSize = 0;
     ::Read(stream, storedSize);
-    if (storedSize != stream->GetSize()) Refuse("načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp);
-    if (!HasRightChecksum(stream)) Refuse("načítaný soubor je poškozen - chybný kontrolní součet."_cp);
+    if (storedSize != stream->GetSize() - start)
+      Refuse("načítaný soubor je poškozen - chybná velikost uloženého souboru."_cp);
+    if (!HasRightChecksum(stream, start)) Refuse("načítaný soubor je poškozen - chybný kontrolní součet."_cp);
   }
   std::uint32_t version = 0;
   ::Read(stream, version);
@@ -87,6 +88,7 @@ void ReadGenerationTwoHeader(TStream* stream, std::uint8_t generation) {
 }
 
 void ReadHeader(TStream* stream) {
+  const std::int64_t start = stream->GetPosition();
   if (stream->Remaining() < kShortestStream) RefuseForeign();
   std::uint8_t generation = 0;
   ::Read(stream, generation);
@@ -99,7 +101,7 @@ void ReadHeader(TStream* stream) {
   }
   if (generation > kGeneration) RefuseForeign();
   if (generation == 0) Refuse("načítaný soubor je odhadem starší řady programu, tu tato verze nenačte."_cp);
-  if (generation >= 2) ReadGenerationTwoHeader(stream, generation);
+  if (generation >= 2) ReadGenerationTwoHeader(stream, start, generation);
 }
 
 // Every element of a list read from a file must be of the class the document expects there.
@@ -112,7 +114,10 @@ void RequireElements(TKXList* list, const char* what) {
 
 }  // namespace
 
+// The stored size and the checksum cover the stream form from its first byte, which is the
+// stream's start for an appraisal file and follows the header of a recovery file.
 void TKXReview::Write(TStream* stream) {
+  const std::int64_t start = stream->GetPosition();
   ::Write(stream, kGeneration);
   ::Write(stream, kMaker, kMakerLength);
   ::Write(stream, kMagic);
@@ -125,10 +130,10 @@ void TKXReview::Write(TStream* stream) {
   ::Write(stream, nextPartId_);
   parts_.Write(stream);
   if (auto* memory = dynamic_cast<TMemoryStream*>(stream)) memory->SetSize(memory->GetPosition());
-  const std::int64_t size = stream->GetSize();
+  const std::int64_t size = stream->GetSize() - start;
   stream->SetPosition(sizeAt);
   ::Write(stream, std::int32_t(size + 4));
-  const std::int32_t checksum = StreamChecksum(stream, size);
+  const std::int32_t checksum = StreamChecksum(stream, start, size);
   stream->Seek(0, soEnd);
   ::Write(stream, checksum);
 }
@@ -186,5 +191,5 @@ bool TKXReview::CheckCRC() {
   TMemoryStream copy;
   copy.LoadFromStream(*file);
   file->SetPosition(position);
-  return copy.GetSize() >= 4 && HasRightChecksum(&copy);
+  return copy.GetSize() >= 4 && HasRightChecksum(&copy, 0);
 }

@@ -107,8 +107,8 @@ bool ReadValues(TReader& reader, TRegKey& key) {
   if (!reader.Count(kMinValueSize, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     TRegValue& value = key.values.emplace_back();
-    if (!reader.Bytes(kMaxValueNameLength, value.name) || !reader.U32(value.type) ||
-        !reader.Bytes(kMaxValueSize, value.data))
+    if (!reader.Bytes(kMaxValueNameLength, value.name) || !IsValidValueName(value.name) ||
+        !reader.U32(value.type) || !reader.Bytes(kMaxValueSize, value.data))
       return false;
   }
   return !HasDuplicateNames(key.values);

@@ -58,12 +58,16 @@ bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CompareNames(a, b) == 0;
 }
 
+// The registry calls take names as 0-terminated texts: a name holding a 0 byte could never be
+// named again.
 bool IsValidKeyName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxKeyNameLength &&
-         name.find('\\') == std::string_view::npos;
+         name.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos;
 }
 
-bool IsValidValueName(std::string_view name) { return name.size() <= kMaxValueNameLength; }
+bool IsValidValueName(std::string_view name) {
+  return name.size() <= kMaxValueNameLength && name.find('\0') == std::string_view::npos;
+}
 
 std::uint64_t FileTimeNow() {
   const auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(

@@ -91,3 +91,20 @@ TEST(RegexMatch, NullCountsAsEmptyAndBadPatternsMatchNothing) {
     EXPECT_FALSE(RegexMatch(bad, "a"));
   }
 }
+
+TEST(RegexMatch, CommentGroupsAreRefusedWithoutHanging) {
+  // The library would loop for ever compiling the first three.
+  ExpectCases({
+      {"a*+(?#)b", "ab", false},
+      {"a{1,2}+(?# note)(?#)b", "ab", false},
+      {"(?x)a++ (?#)b", "ab", false},
+      {"(?#)b", "b", false},
+      {"a(?#", "a", false},
+  });
+  // An escaped parenthesis opens no group.
+  ExpectCases({
+      {R"(\(?#)", "(#", true},
+      {R"(\(?#)", "#", true},
+      {R"(\(?#)", "\\", false},
+  });
+}

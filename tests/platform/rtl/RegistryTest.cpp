@@ -419,6 +419,26 @@ TEST(RegistryFormat, RejectsNamesTheStoreWouldNotAccept) {
   EXPECT_FALSE(reg::DecodeTree(reg::EncodeTree(values), decoded));
 }
 
+TEST(RegistryFormat, RejectsNamesHoldingZeroBytesThatNoCallCouldName) {
+  const std::string zeroInside("a\0b", 3);
+  for (const std::string& name : {zeroInside, std::string(1, '\0'), std::string("a\0", 2)}) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    reg::TRegKey withKey;
+    withKey.subkeys.push_back(reg::TRegKey{name, 0, {}, {}});
+    reg::TRegKey withValue;
+    withValue.values.push_back({name, REG_SZ, "1"});
+    reg::TRegKey decoded;
+    EXPECT_FALSE(reg::DecodeTree(reg::EncodeTree(withKey), decoded));
+    EXPECT_FALSE(reg::DecodeTree(reg::EncodeTree(withValue), decoded));
+  }
+  // The same names without the 0 byte are read.
+  reg::TRegKey plain;
+  plain.subkeys.push_back(reg::TRegKey{"ab", 0, {}, {}});
+  plain.values.push_back({"ab", REG_SZ, "1"});
+  reg::TRegKey decoded;
+  EXPECT_TRUE(reg::DecodeTree(reg::EncodeTree(plain), decoded));
+}
+
 TEST(RegistryUnsupported, HivesRemoteRegistriesAndSecurityAreNotOffered) {
   HKEY result = HKEY_USERS;
   DWORD size = 0;

@@ -1,0 +1,20 @@
+// Base64 texts as web answers and XML documents bring embedded files: decoded in each of the
+// ways the program decodes, into a stream, a file, an array and a text.
+#include "FuzzInput.h"
+
+#include "core/Base64.h"
+#include "core/KXFile.h"
+#include "platform/rtl/Stream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const AnsiString text(BytesOf(data, size));
+  TMemoryStream input;
+  Fill(input, text);
+  TMemoryStream output;
+  DecodeBase64(&input, &output);
+  TKXFile file;
+  DecodeBase64(text, &file);
+  delete[] DecodeBase64(text);
+  DecodeBase64(TKXString(text));
+  return 0;
+}

@@ -1,0 +1,50 @@
+// Dates and times as users type them and web answers and imports bring them, in every date
+// form, and date-times as records carry them; what was read is taken apart and written as
+// text in every form.
+#include "FuzzInput.h"
+
+#include "core/KXDateTime.h"
+#include "platform/rtl/Stream.h"
+
+namespace {
+
+void WriteInEveryForm(const TKXDateTime& date) {
+  date.DecodeDate();
+  date.DecodeTime();
+  date.GetVCLDate();
+  for (int format = edfAny; format <= edfMonthName; ++format) date.DateToString(EDateFormat(format));
+  for (int format = etfNone; format <= etfHHMMSSUnderscore; ++format) date.TimeToString(ETimeFormat(format));
+}
+
+void ReadText(std::string_view bytes) {
+  const TKXString text{AnsiString(bytes)};
+  for (int format = edfAny; format <= edfMonthName; ++format) {
+    TKXDateTime date;
+    if (date.DateFromString(text, EDateFormat(format))) WriteInEveryForm(date);
+  }
+  TKXDateTime time;
+  if (time.TimeFromString(text, etfHMS)) WriteInEveryForm(time);
+}
+
+void ReadStored(std::string_view bytes) {
+  TMemoryStream stream;
+  Fill(stream, bytes);
+  TKXDateTime date;
+  try {
+    date.Read(&stream);
+  } catch (const Exception&) {
+    return;
+  }
+  WriteInEveryForm(date);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view bytes = BytesOf(data, size);
+  if ((TakeSelector(bytes) & 1) != 0)
+    ReadStored(bytes);
+  else
+    ReadText(bytes);
+  return 0;
+}

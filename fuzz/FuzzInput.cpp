@@ -1,0 +1,36 @@
+#include "FuzzInput.h"
+
+#include "app/ClassRegistration.h"
+#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/Stream.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  RegisterClasses();
+  SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
+  return 0;
+}
+
+std::string_view BytesOf(const std::uint8_t* data, std::size_t size) {
+  return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
+}
+
+std::uint8_t TakeSelector(std::string_view& bytes) {
+  if (bytes.empty()) return 0;
+  const auto selector = std::uint8_t(bytes.front());
+  bytes.remove_prefix(1);
+  return selector;
+}
+
+void Fill(TMemoryStream& stream, std::string_view bytes) {
+  stream.Clear();
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+}
+
+void Broken(const char* what) {
+  std::fprintf(stderr, "broken promise: %s\n", what);
+  std::abort();
+}

@@ -1,0 +1,56 @@
+// Stands in for libFuzzer in the normal build: hands every file of the given folders, and
+// every file given itself, to the harness once, so that the tests replay each corpus. A fault
+// shows as a crash, an exception or a run that never ends.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+
+namespace {
+
+std::vector<std::filesystem::path> InputsOf(int argc, char** argv) {
+  std::vector<std::filesystem::path> inputs;
+  for (int i = 1; i < argc; ++i) {
+    const std::filesystem::path given(argv[i]);
+    if (!std::filesystem::is_directory(given)) {
+      inputs.push_back(given);
+      continue;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(given))
+      if (entry.is_regular_file()) inputs.push_back(entry.path());
+  }
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
+
+// The input in a buffer of exactly its size, so that a read past its end is one past the
+// allocation.
+std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::filesystem::path> inputs = InputsOf(argc, argv);
+  if (inputs.empty()) {
+    std::fprintf(stderr, "no inputs to replay\n");
+    return 1;
+  }
+  LLVMFuzzerInitialize(&argc, &argv);
+  for (const auto& path : inputs) {
+    const std::vector<std::uint8_t> bytes = Load(path);
+    std::fprintf(stderr, "%s\n", path.filename().c_str());
+    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+  }
+  std::printf("replayed %zu inputs\n", inputs.size());
+  return 0;
+}

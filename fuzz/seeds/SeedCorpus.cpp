@@ -1,0 +1,30 @@
+// Writes the seed corpora of the fuzzing harnesses with the program's own writers. Run once
+// from a build tree; the files it writes into fuzz/corpus/ of the source tree are kept there.
+//
+//   taxaro_fuzz_seeds <source tree>
+#include "SeedFolder.h"
+
+#include "app/ClassRegistration.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <source tree>\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path sourceTree(argv[1]);
+  const std::filesystem::path corpus = sourceTree / "fuzz" / "corpus";
+  try {
+    RegisterClasses();
+    WriteRecordSeeds(corpus);
+    WriteValueSeeds(corpus);
+    WriteTextSeeds(corpus, sourceTree);
+    WriteSettingsSeeds(corpus);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

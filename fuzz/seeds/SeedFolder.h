@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The seed corpus of one harness: a folder of small files, each one input.
+class SeedFolder {
+ public:
+  SeedFolder(const std::filesystem::path& corpus, const char* reader);
+
+  // Writes the input as "seed-<name>"; a selector, when given, goes before the bytes.
+  void Add(std::string_view name, std::string_view bytes);
+  void Add(char selector, std::string_view name, std::string_view bytes);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The writers of each kind of seed; the corpus is the folder that holds one folder per harness.
+void WriteRecordSeeds(const std::filesystem::path& corpus);
+void WriteValueSeeds(const std::filesystem::path& corpus);
+void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+void WriteSettingsSeeds(const std::filesystem::path& corpus);

@@ -1,0 +1,111 @@
+// Texts from outside: web answers in JSON, RTF documents, patterns with texts, values typed
+// into edit controls, Base64 texts, addresses, version numbers, and the lexicon data files that
+// come with the program and its tests.
+#include "SeedFolder.h"
+
+#include "core/Base64.h"
+#include "core/TaxaroVersion.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Stream.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The first byte chooses the mode: "0" decodes escapes, "1" takes UTF-8.
+void WriteJson(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "json");
+  seeds.Add('0', "rates", R"({"rates":[{"validFor":"2024-12-24","currencyCode":"EUR","amount":1,"rate":25.12},)"
+                          R"({"validFor":"2024-12-24","currencyCode":"JPY","amount":100,"rate":15.3}]})");
+  seeds.Add('1', "parcel", R"({"id":123,"kmenoveCislo":"1234","poddeleniCisla":null,"vymera":512.5,)"
+                           R"("katastralniUzemi":{"kod":727181,"nazev":"Nové Město"},"vlastnici":["A","B"],"zastav":true})");
+  seeds.Add('0', "escapes", R"({"text":"P\u0159\u00edbram \"n\u00e1m\u011bst\u00ed\"\n\t\\","empty":{},"list":[],})");
+  seeds.Add('0', "nested", R"({"a":{"b":{"c":[1,[2,[3,{"d":-1.5e3}]]]}},"f":false})");
+}
+
+void WriteRtf(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "rtf");
+  seeds.Add("paragraphs", R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}})"
+                          R"({\colortbl;\red255\green0\blue0;}\f0\fs20 Posudek \'e8.\~12\par\pard\cf1 Druh\'fd\tab odstavec\line dal\'9a\'ed\par})");
+  seeds.Add("table", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\trowd\cellx2000\cellx4000 A\cell B\cell\row\trowd\cellx2000 C\cell\row Konec})");
+  seeds.Add("unicode", R"({\rtf1\ansi\ansicpg1252\uc1 Caf\'e9 \u268?esk\u253?\uc2\u382??x{\*\ignored hidden}\page dal\'9a\'ed})");
+  seeds.Add("fields", R"({\rtf1{\field{\*\fldinst PAGE}{\fldrslt 1}}{\header Hlavi\'e8ka}{\footnote Pozn\'e1mka}{\v skryt\'fd}{\pict\pngblip 89504e47}\sect text\par})");
+  seeds.Add("info", R"({\rtf1{\info{\title N\'e1zev}{\author A}}{\stylesheet{\s1 Nadpis;}}{\listtext 1.}Text\bin3 abc})");
+  seeds.Add("plain", "Obyčejný text bez RTF"_cp);
+}
+
+// Pattern, a 0 byte, text.
+void WriteRegex(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "regex");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([A-Za-z0-9!#-'\*\+\-/=\?\^_`\{-~]+(# jméno){0}(\.[A-Za-z0-9!#-'\*\+\-/=\?\^_`\{-~]+)*@[A-Za-z0-9\-]+(\.[A-Za-z0-9\-]+)+)"_cp,
+       "jan.novak@example.cz"},
+      {R"(\d{1,3}/\d{2}/\d{1,4})", "12/34/5678"},
+      {"[á-ý]+"_cp, "čáý"_cp},
+      {"^(ab)+$", "abab"},
+      {"(a+)b\\1", "aabaa"},
+      {"[[:alpha:]]+\\s\\w*", "Abc d_1"},
+      {"(?i)a|bc{2,}?", "BCC"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    seeds.Add(std::to_string(i), std::string(cases[i].first) + '\0' + cases[i].second);
+}
+
+void WriteValidators(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "validators");
+  const char* const values[] = {"123456",   "12.5.2024",  "jan.novak@example.cz", "a@b.cz; c@d.cz", "123456/7890",
+                                "12345678", "CZ12345678", "ABCDEF0123456789",      "0",              "  "};
+  for (std::size_t i = 0; i < std::size(values); ++i) seeds.Add(std::to_string(i), values[i]);
+}
+
+void WriteLexicon(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  SeedFolder seeds(corpus, "lexicon");
+  seeds.Add("shipped", Contents(sourceTree / "data" / "lexikon" / "obce.tsv"));
+  for (const char* name : {"valid", "damaged"})
+    seeds.Add(name, Contents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
+}
+
+void WriteBase64(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "base64");
+  seeds.Add("text", AnsiString(EncodeBase64(TKXString("Znalecký posudek č. 12/2024"_cp)).c_str()));
+  TMemoryStream bytes;
+  for (int i = 0; i < 200; ++i) bytes.WriteBuffer(&i, 1);
+  bytes.SetPosition(0);
+  seeds.Add("lines", EncodeBase64(&bytes, 76, lbCRLF));
+  seeds.Add("padded", "YQ==\r\nYWI=\nYWJj");
+}
+
+void WriteUrls(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "url");
+  const char* const urls[] = {"https://user:heslo@www.example.cz:8443/cesta/soubor.xml?a=1&b=2#cast",
+                              "http://host/path@x", "ftp://[::1]:21/", "www.example.cz", "https://h:port/"};
+  for (std::size_t i = 0; i < std::size(urls); ++i) seeds.Add(std::to_string(i), urls[i]);
+}
+
+void WriteVersions(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "version");
+  seeds.Add("release", TTaxaroVersion(3, 2, 1, "", 0).ToString());
+  seeds.Add("beta", TTaxaroVersion(3, 2, 1, "beta", 45).ToString());
+  seeds.Add("build", "12.0.3.4567");
+}
+
+}  // namespace
+
+void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  WriteJson(corpus);
+  WriteRtf(corpus);
+  WriteRegex(corpus);
+  WriteValidators(corpus);
+  WriteLexicon(corpus, sourceTree);
+  WriteBase64(corpus);
+  WriteUrls(corpus);
+  WriteVersions(corpus);
+}
