@@ -44,10 +44,14 @@ std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObjec
   return SumBuildingRcb(method->GetDocument(), object, future);
 }
 
+// Only the constant-profit variants price their costs by the buildings' reproduction price;
+// the others are spared computing the buildings.
 YieldMethodContext ContextOf(TKXMethod* method) {
   TKXDataClassObject& root = method->GetDocument()->GetRootData();
-  return {&root, method->GetVariant()->variantIndex, UsesRentRoll(root), IsEnglishReportProfile(),
-          BuildingsReproductionPrice(method, root)};
+  const std::uint8_t variant = method->GetVariant()->variantIndex;
+  const bool constantProfit = variant >= yvConstantPerpetual && variant <= yvConstantPeriodSale;
+  return {&root, variant, UsesRentRoll(root), IsEnglishReportProfile(),
+          constantProfit ? BuildingsReproductionPrice(method, root) : std::nullopt};
 }
 
 using YieldComputation = double (*)(const YieldMethodContext&, TKXDataObject*, TKXDataObject*, ValuationDetail*);

@@ -112,6 +112,17 @@ TEST_F(ValuationMethodsTest, YieldTakesTheBuildingsReproductionPrice) {
   EXPECT_EQ(SumBuildingRcb(review.get(), rent, true), 0);
 }
 
+// The ČKOM variants take the reproduction price their frame stored, not the buildings'.
+TEST_F(ValuationMethodsTest, CkomKeepsItsOwnReproductionPrice) {
+  AddHouse(0, "100", 1000, 0);
+  TKXObject* rent = AddObject(yields, 0);
+  TKXMethod* yield = rent->GetMethod(0);
+  yield->SetVariant(TKXRegReviewHierarchy::FindVariant("VYNOSOVA_HODNOTA_VAR1_CKOM"));
+  yield->GetData().SetDouble("Reprodukci cena", 1000);
+  rent->TotalValue();
+  EXPECT_EQ(yield->GetResultData().GetDouble("RC"), 1000);
+}
+
 TEST_F(ValuationMethodsTest, MethodsCheckThemselves) {
   Root().SetWord("Titulni strana.Typ nemovitosti", 51);
   TKXObject* house = AddHouse(0, "100", 0, 0);
