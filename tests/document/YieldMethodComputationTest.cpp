@@ -83,6 +83,9 @@ TEST_F(YieldMethodComputationTest, CostsOnTheirBases) {
   // 100000 − 21234.5 = 78765.5 rounds half up to 78766.
   EXPECT_EQ(yield->GetDouble("Zisk"), 78766);
   EXPECT_STREQ(yieldResults->GetString("Pojisteni sazba").c_str(), "Stanoveny částkou"_cp);
+  // Rates are written with the user's decimal separator, Czech by default.
+  EXPECT_STREQ(yieldResults->GetString("Udrzba sazba").c_str(), "2,00 %  z RC");
+  EXPECT_STREQ(yieldResults->GetString("Provoz sazba").c_str(), "10,00 %  z výnosů"_cp);
 }
 
 // A bank with automatic maintenance takes it as a rate of the reproduction price whatever
