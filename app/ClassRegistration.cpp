@@ -18,18 +18,22 @@
 #include "document/OptionGroups.h"
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
+#include "framework/FrameworkRegistration.h"
 #include "identification/TitleDeedClasses.h"
 #include "market/MarketDataClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "review/MethodDetailRecord.h"
+#include "review/ReviewClasses.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
 // there. The price catalogue's items come before the cost method that lists them.
 void RegisterClasses() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterThuItemClasses();
@@ -42,6 +46,8 @@ void RegisterClasses() {
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
+  RegisterMethodDetailClass();
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();

@@ -4,13 +4,21 @@
 
 namespace {
 
-// The step of RoundByStep is a double, so it is the double nearest to 0.01, not 0.01 itself.
+// The steps are doubles, so the step of hundredths is the double nearest to 0.01, not 0.01
+// itself.
 constexpr double kHundredthStep = 0.01;
+constexpr double kUnitStep = 1.0;
+constexpr double kThousandStep = 1000.0;
 
 long double PowerOfTen(int n) {
   long double factor = 1.0L;
   for (int i = 0; i < n; ++i) factor *= 10.0L;
   return factor;
+}
+
+double RoundToStep(double x, double step) {
+  const double quotient = double(x / (long double)step);
+  return double(RoundHalfUp(quotient) * (long double)step);
 }
 
 }  // namespace
@@ -28,7 +36,14 @@ double RoundToDecimals(double x, int n) {
 
 double RoundTo2Decimals(double x) { return double(std::floor(x * 100.0L + 0.5L) * 0.01L); }
 
-double RoundByStep(double x) {
-  const double quotient = double(x / (long double)kHundredthStep);
-  return double(RoundHalfUp(quotient) * (long double)kHundredthStep);
-}
+double RoundTo3Decimals(double x) { return double(std::floor(x * 1000.0L + 0.5L) * 0.001L); }
+
+double RoundByStep(double x) { return RoundToStep(x, kHundredthStep); }
+
+double RoundByStep2(double x) { return RoundToStep(x, kUnitStep); }
+
+double RoundByStep3(double x) { return RoundToStep(x, kThousandStep); }
+
+double RoundToThousands(double x) { return double(RoundHalfUp(double(x * 0.001L)) * 1000.0L); }
+
+double RoundToTenThousands(double x) { return double(RoundHalfUp(double(x * 0.0001L)) * 10000.0L); }

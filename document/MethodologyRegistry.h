@@ -13,6 +13,7 @@ class TKXDataObject;
 class TKXMethod;
 class TKXReview;
 class TForm;
+class TKXForm;
 class TWinControl;
 struct SelItem;
 
@@ -22,7 +23,7 @@ class TKXMVariant;
 // valuation: the window of a document, the derived data for reports (the record is made when
 // the pointer is null; the number returned means nothing), the checks, the page frames and
 // the computation of a method.
-using TKXReviewWindowBuilder = TForm* (*)(TKXReview* document);
+using TKXReviewWindowBuilder = TKXForm* (*)(TKXReview* document);
 using TKXPrepareDataRoutine = double (*)(TKXReview* document, TKXDataObject*& data);
 using TKXReviewCheckRoutine = int (*)(TKXReview* document, TKXConsistList& list);
 using TKXVariantCheckRoutine = int (*)(TKXMethod* method, TKXConsistList& list);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     WriteValueSeeds(corpus);
     WriteTextSeeds(corpus, sourceTree);
     WriteSettingsSeeds(corpus);
+    WriteAppraisalSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

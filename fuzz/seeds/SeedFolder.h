@@ -22,3 +22,4 @@ void WriteRecordSeeds(const std::filesystem::path& corpus);
 void WriteValueSeeds(const std::filesystem::path& corpus);
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteSettingsSeeds(const std::filesystem::path& corpus);
+void WriteAppraisalSeeds(const std::filesystem::path& corpus);

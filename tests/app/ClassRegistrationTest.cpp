@@ -24,9 +24,7 @@ TEST(ClassRegistration, EveryRegisteredRowFindsItsSubClass) {
         unbound += std::string(dataClass->GetName()) + "." + row->name + "\n";
     }
   }
-  // Still waiting for the appraisal document's classes: the valued object's methods
-  // ("TKXMethod") and the root record's valued objects ("TKXObject").
-  EXPECT_EQ(unbound, "DC_OBJECT.Methods\nDC_REVIEW_DATA.Objects\nDC_REVIEW_DATA.ObjectsF\n");
+  EXPECT_EQ(unbound, "");
 }
 
 TEST(ClassRegistration, ASecondCallChangesNothing) {

@@ -1,0 +1,36 @@
+// Appraisals as files, packages and recovery files carry them, read into a new document under
+// a small methodology of the harness's own. A document that was read writes again, and its
+// written form reads back to the same bytes.
+#include "FuzzInput.h"
+#include "FuzzMethodology.h"
+
+#include "platform/rtl/Stream.h"
+#include "review/Posudek.h"
+
+namespace {
+
+AnsiString Written(TKXReview& review) {
+  TMemoryStream stream;
+  review.Write(&stream);
+  return stream.Bytes();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzmethodology::FuzzMethodology();
+  TMemoryStream stream;
+  Fill(stream, BytesOf(data, size));
+  TKXReview review;
+  try {
+    review.Read(&stream);
+  } catch (const Exception&) {
+    return 0;
+  }
+  const AnsiString written = Written(review);
+  Fill(stream, written);
+  TKXReview reread;
+  reread.Read(&stream);
+  if (Written(reread) != written) Broken("the written appraisal read back differently");
+  return 0;
+}

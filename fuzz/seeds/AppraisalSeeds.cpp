@@ -1,0 +1,60 @@
+// Appraisals under the harness's methodology: an empty one, one with objects of both states in
+// every variant, with parts, and one of each older generation.
+#include "SeedFolder.h"
+
+#include "../FuzzMethodology.h"
+#include "core/KXList.h"
+#include "platform/rtl/Stream.h"
+#include "review/PosudekMethod.h"
+#include "review/PosudekObject.h"
+#include "review/PosudekPart.h"
+
+namespace {
+
+std::string Written(TKXReview& review) {
+  TMemoryStream stream;
+  review.Write(&stream);
+  return stream.Bytes();
+}
+
+void AddObject(TKXReview& review, TKXMSection* section, bool future, std::size_t variant) {
+  auto* object = new TKXObject(&review, section);
+  object->GetData().SetString("Name", "objekt");
+  TKXMethod* method = object->GetMethod(0);
+  method->SetVariant(method->GetDescriptor()->variants.at(variant));
+  method->GetData().SetDouble("Cena", 1250.5);
+  method->SetTakesPart(true);
+  review.Objects(future)->Insert(object);
+}
+
+// The same appraisal as an older generation wrote it: without size and checksum (3), and
+// without the maker's header as well (1).
+std::string OlderGeneration(const std::string& written, char generation) {
+  std::string older = written.substr(0, written.size() - 4);
+  older.erase(20, 4);
+  older[0] = generation;
+  if (generation == 1) older.erase(1, 4 + 11 + 4 + 4);
+  return older;
+}
+
+}  // namespace
+
+void WriteAppraisalSeeds(const std::filesystem::path& corpus) {
+  SeedFolder folder(corpus, "appraisal");
+  TKXMReview* methodology = fuzzmethodology::FuzzMethodology();
+  TKXReview empty(methodology);
+  folder.Add("empty", Written(empty));
+
+  TKXReview full(methodology);
+  TKXMSection* buildings = methodology->sections.at(0);
+  for (std::size_t variant = 0; variant < 3; ++variant) AddObject(full, buildings, false, variant);
+  AddObject(full, methodology->sections.at(1), true, 0);
+  auto* part = new TKXPart;
+  part->SetDocument(&full);
+  part->GetData().SetDword("Id", full.TakeNextPartId());
+  full.GetParts().Insert(part);
+  const std::string written = Written(full);
+  folder.Add("objects", written);
+  folder.Add("generation-3", OlderGeneration(written, 3));
+  folder.Add("generation-1", OlderGeneration(written, 1));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+
+#include <cstdint>
+
+class TKXConsistList;
+class TKXDataObject;
+class TKXFraction;
+class TKXList;
+class TKXReview;
+
+// The identification's routines over the appraisal document: each hands the document's title
+// page ("Titulni strana"), identification ("Listy vlastnictvi") and valued objects to the record
+// form in identification/, whose header describes the routine.
+
+// Marks the appraisal's identification as not verified and resets every title deed of its
+// current state (identification/ValidationReset.h).
+bool ResetIdentificationValidation(TKXReview& review, bool withManualMarks);
+
+// The functional-unit checks (identification/FunctionalUnitChecks.h); of the document only the
+// title page's "Typ nemovitosti" and "Is pravo stavby" are read.
+bool CheckFunctionalUnitDefinition(TKXReview& review, TKXList* lvs, std::uint16_t propertyType,
+                                   TKXConsistList& consistList);
+bool CheckFunctionalUnitConsistency(TKXReview& review, TKXDataObject& identification, TKXList* currentLvs,
+                                    TKXConsistList& consistList);
+bool CheckFunctionalUnitLinks(TKXReview& review, TKXDataObject& identification, TKXList* futureLvs,
+                              TKXConsistList& consistList);
+
+// The texts and share of the appraised building or units (identification/
+// AppraisedPropertyDescription.h), from both states' objects.
+void DescribeAppraisedBuilding(TKXReview& review, AnsiString& houseNumbers, AnsiString& buildingNumber,
+                               AnsiString& units, TKXFraction& share);
+void DescribeAppraisedBuildingHb(TKXReview& review, AnsiString& houseNumbers, AnsiString& buildingNumber,
+                                 AnsiString& units, TKXFraction& share, bool& sameLv);
+void AppraisedBuildingNumbers(TKXReview& review, AnsiString& text);
+
+// The parcels entered in the first method of each agricultural and forest land object of
+// "Objects"; 0 without a document.
+std::uint16_t CountLandMethodParcels(TKXReview* review);
+
+// Fills the land-kind objects of "Objects" from every title deed (identification/LandRecords.h);
+// new objects are made in the methodology's sections. Nothing without a document.
+void FillLandValuationFromLv(TKXReview* review);

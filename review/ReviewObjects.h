@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/rtl/AnsiString.h"
+
+#include <functional>
+
+class TKXDataObject;
+class TKXObject;
+class TKXReview;
+
+// The code of the object's section ("SG_OBJEKTY"); empty for an object without section.
+AnsiString SectionCodeOf(const TKXObject& object);
+
+// Calls visit for every valued object of "Objects" (or "ObjectsF"), in order.
+void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXObject&)>& visit);
+
+// The root record's sub-record at the path; null when the root record has none.
+TKXDataObject* RootRecord(TKXReview& review, const char* path);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+class TKXMethod;
+class TWinControl;
+
+// The frames that edit the cost and yield methods belong to the libraries of those methods'
+// forms, above this one. They install their maker at start-up; until then no frame is made.
+enum class ValuationFrameKind : std::uint8_t {
+  Cost,                // "Vecna THU", "Vecna AC", "Vecna Rozpocet"
+  SimpleCost,          // "Vecna Simple"
+  MarketYield,         // the market yield variants
+  MarketYieldRentRoll, // the same for an appraisal that takes its rents from a rent roll
+  CkomYield,           // the ČKOM variants
+  UnitYield,           // the variant for apartment buildings
+};
+
+// Makes the frame of the kind for the method in the hosting form, which it owns; the maker
+// stores the variant index in the form and binds the frame to the method (with the data's
+// "IsFuture").
+using ValuationFrameMaker = TWinControl* (*)(ValuationFrameKind kind, TKXMethod* method, TWinControl* form,
+                                             std::uint8_t variantIndex);
+
+// Null withdraws the installed maker.
+void InstallValuationFrameMaker(ValuationFrameMaker maker);
+// The frame, or null without a maker.
+TWinControl* MakeValuationFrame(ValuationFrameKind kind, TKXMethod* method, TWinControl* form);
+
+// Binds the method data's empty "Prehled jednotek" to the appraisal's unit overview of the
+// method's state ("Prehled jednotek BS" for the future state).
+void BindUnitOverview(TKXMethod* method);
