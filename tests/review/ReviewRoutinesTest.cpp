@@ -109,6 +109,28 @@ TEST_F(ReviewRoutinesTest, LandObjectsAreMadeFromTheTitleDeedsAndTheirParcelsCou
   FillLandValuationFromLv(nullptr);
 }
 
+TEST_F(ReviewRoutinesTest, TheAppraisedBuildingsAreNamedFromTheObjectsOfTheirState) {
+  TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
+  Add(lv, "Stavby", {{"Index", 2u}, {"CP", "1234"}});
+  Add(lv, "Stavby", {{"Index", 12u}, {"CP", "12"}});
+  auto appraise = [&](TKXObject* object, std::uint32_t building) {
+    object->GetMethod(0)->GetData().SetDword("IdxStavbaLV", building);
+  };
+  appraise(AddObject(review, m.buildings), 2);
+  appraise(AddObject(review, m.buildings), 12);
+  appraise(AddObject(review, m.buildings, true), 12);
+  // A set of flats names every appraised building of the current state ...
+  Root().SetWord("Titulni strana.Typ nemovitosti", 83);
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  AnsiString text;
+  AppraisedBuildingNumbers(review, text);
+  EXPECT_EQ(text, "1234, 12");
+  // ... and of the future state when that is a separate state.
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  AppraisedBuildingNumbers(review, text);
+  EXPECT_EQ(text, "12");
+}
+
 TEST_F(ReviewRoutinesTest, ResettingTheValidationReachesTheDocumentsIdentification) {
   TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
   lv.SetBool("IsValidated", true);
