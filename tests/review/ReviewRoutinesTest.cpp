@@ -131,6 +131,19 @@ TEST_F(ReviewRoutinesTest, TheAppraisedBuildingsAreNamedFromTheObjectsOfTheirSta
   EXPECT_EQ(text, "12");
 }
 
+TEST_F(ReviewRoutinesTest, TheFunctionalUnitsDefinitionReadsTheBuildingRightOfTheTitlePage) {
+  TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
+  Add(lv, "Stavby", {});
+  TKXList* lvs = Root().GetList("Listy vlastnictvi.Listy vlastnictvi");
+  const std::uint16_t building = Root().GetWord("Titulni strana.Typ nemovitosti");
+  TKXConsistList plain;
+  EXPECT_TRUE(CheckFunctionalUnitDefinition(review, lvs, building, plain));
+  Root().SetBool("Titulni strana.Is pravo stavby", true);
+  TKXConsistList withRight;
+  EXPECT_FALSE(CheckFunctionalUnitDefinition(review, lvs, building, withRight));
+  EXPECT_EQ(withRight.Count(), 1u);
+}
+
 TEST_F(ReviewRoutinesTest, ResettingTheValidationReachesTheDocumentsIdentification) {
   TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
   lv.SetBool("IsValidated", true);
