@@ -104,12 +104,15 @@ void ReadHeader(TStream* stream) {
   if (generation >= 2) ReadGenerationTwoHeader(stream, start, generation);
 }
 
+void RefuseElement(const char* what, TKXBasic& element) {
+  throw EKXException(TKXString(what) + " obsahuje objekt třídy ["_cp + element.GetName() + "]");
+}
+
 // Every element of a list read from a file must be of the class the document expects there.
 template <class T>
 void RequireElements(TKXList* list, const char* what) {
   for (std::uint16_t i = 0; list && i < list->GetCount(); ++i)
-    if (!dynamic_cast<T*>(list->GetItem(i)))
-      throw EKXException(TKXString(what) + " obsahuje objekt třídy ["_cp + list->GetItem(i)->GetName() + "]");
+    if (!dynamic_cast<T*>(list->GetItem(i))) RefuseElement(what, *list->GetItem(i));
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr const char* kNoPlace = "Chybí místo pro výsledek."_cp;
+// Texts of the list template are made here: clang 14 leaves a literal of the code page inside a
+// template as a call that no object file defines.
+constexpr const char* kNoCount = "Chybí místo pro počet položek seznamu."_cp;
+constexpr const char* kListTooLong = "Seznam z číselníku obcí se nevešel do připraveného místa."_cp;
 
 }  // namespace
 
@@ -127,7 +131,7 @@ HRESULT FileLexikon::SelectDate(LONG datum) {
 
 template <typename Select>
 HRESULT FileLexikon::List(Select select, LexikonPair* buffer, DWORD* count) {
-  if (!count) return Refuse(E_POINTER, "Chybí místo pro počet položek seznamu."_cp);
+  if (!count) return Refuse(E_POINTER, kNoCount);
   constexpr LexikonPair kClosing{nullptr, 0};
   const DWORD room = buffer ? *count : 0;
   // Whatever follows, a buffer that has room reads as a list.
@@ -141,7 +145,7 @@ HRESULT FileLexikon::List(Select select, LexikonPair* buffer, DWORD* count) {
   *count = needed;
   if (!buffer) return S_OK;
   if (room < needed)
-    return Refuse(E_NOT_SUFFICIENT_BUFFER, "Seznam z číselníku obcí se nevešel do připraveného místa."_cp);
+    return Refuse(E_NOT_SUFFICIENT_BUFFER, kListTooLong);
   std::copy(list.begin(), list.end(), buffer);
   buffer[list.size()] = kClosing;
   return S_OK;

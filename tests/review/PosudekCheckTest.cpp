@@ -97,7 +97,9 @@ TEST_F(PosudekCheckTest, OnAnAppraisalDividedIntoPartsEachMethodsObjectMustNameA
     EXPECT_EQ(object->GetData().GetDword("Part index"), c.after);
     EXPECT_EQ(Count(list, ciWarning), c.warnings);
     EXPECT_EQ(Count(list, ciError), 0u);
-    if (c.warnings && list.Count() > 0) EXPECT_EQ(list.GetItem(0).GetText(), "není určena část posudku"_cp);
+    if (c.warnings && list.Count() > 0) {
+      EXPECT_EQ(list.GetItem(0).GetText(), "není určena část posudku"_cp);
+    }
   }
 }
 

@@ -109,6 +109,41 @@ TEST_F(ReviewRoutinesTest, LandObjectsAreMadeFromTheTitleDeedsAndTheirParcelsCou
   FillLandValuationFromLv(nullptr);
 }
 
+TEST_F(ReviewRoutinesTest, TheAppraisedBuildingsAreNamedFromTheObjectsOfTheirState) {
+  TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
+  Add(lv, "Stavby", {{"Index", 2u}, {"CP", "1234"}});
+  Add(lv, "Stavby", {{"Index", 12u}, {"CP", "12"}});
+  auto appraise = [&](TKXObject* object, std::uint32_t building) {
+    object->GetMethod(0)->GetData().SetDword("IdxStavbaLV", building);
+  };
+  appraise(AddObject(review, m.buildings), 2);
+  appraise(AddObject(review, m.buildings), 12);
+  appraise(AddObject(review, m.buildings, true), 12);
+  // A set of flats names every appraised building of the current state ...
+  Root().SetWord("Titulni strana.Typ nemovitosti", 83);
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  AnsiString text;
+  AppraisedBuildingNumbers(review, text);
+  EXPECT_EQ(text, "1234, 12");
+  // ... and of the future state when that is a separate state.
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  AppraisedBuildingNumbers(review, text);
+  EXPECT_EQ(text, "12");
+}
+
+TEST_F(ReviewRoutinesTest, TheFunctionalUnitsDefinitionReadsTheBuildingRightOfTheTitlePage) {
+  TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
+  Add(lv, "Stavby", {});
+  TKXList* lvs = Root().GetList("Listy vlastnictvi.Listy vlastnictvi");
+  const std::uint16_t building = Root().GetWord("Titulni strana.Typ nemovitosti");
+  TKXConsistList plain;
+  EXPECT_TRUE(CheckFunctionalUnitDefinition(review, lvs, building, plain));
+  Root().SetBool("Titulni strana.Is pravo stavby", true);
+  TKXConsistList withRight;
+  EXPECT_FALSE(CheckFunctionalUnitDefinition(review, lvs, building, withRight));
+  EXPECT_EQ(withRight.Count(), 1u);
+}
+
 TEST_F(ReviewRoutinesTest, ResettingTheValidationReachesTheDocumentsIdentification) {
   TKXDataClassObject& lv = AddLv(*Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
   lv.SetBool("IsValidated", true);

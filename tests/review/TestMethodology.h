@@ -46,6 +46,7 @@ inline DataItem vecnaItems[] = {
     Saved("Cena", dtDouble),
     Saved("Plocha", dtDouble),
     Saved("Poznamka", dtString),
+    Saved("IdxStavbaLV", dtDword),
     EndOfTable(),
 };
 inline DataItem vecnaBItems[] = {
