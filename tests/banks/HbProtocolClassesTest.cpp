@@ -100,7 +100,9 @@ void ExpectDefaultConstructions(TKXDataObject& owner) {
     EXPECT_EQ(row.GetDataClass(), &DC_HB_KONSTRUKCE);
     EXPECT_EQ(row.GetByte("Konstrukce"), i);
     total += row.GetDouble("Podíl"_cp);
-    if (i >= 20) EXPECT_EQ(row.GetDouble("Podíl"_cp), 0.0) << i;
+    if (i >= 20) {
+      EXPECT_EQ(row.GetDouble("Podíl"_cp), 0.0) << i;
+    }
   }
   EXPECT_NEAR(double(total), 100.0, 1e-9);
   EXPECT_EQ(Text(Element(owner, "Konstrukce", 0), "Název"_cp), "Bourací práce"_cp);
