@@ -3,6 +3,7 @@
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/SpecialFolders.h"
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -18,25 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Every entry of a search, in the order it reports them.
 std::vector<std::string> Names(const std::string& pattern) {
