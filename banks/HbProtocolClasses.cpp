@@ -5,6 +5,7 @@
 #include "core/KXDataItemRows.h"
 #include "core/KXDateTime.h"
 #include "core/KXFile.h"
+#include "core/KXStoredRecord.h"
 #include "document/CommonRecords.h"
 #include "document/ProtocolConstructions.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -236,23 +237,11 @@ void InitExport(TKXDataObject* object) {
   for (const char* item : {"Objednatel", "Parcelní číslo"_cp}) object->CreateDataObject(item, TKXDataObject::kNoIndex);
 }
 
-// The stored record as read under its old item table; null when the reader handed over
-// anything else.
-TKXDataClassObject* StoredRecord(TKXDataObject* stored) {
-  auto* record = dynamic_cast<TKXDataClassObject*>(stored);
-  return record && record->GetDataClass() ? record : nullptr;
-}
-
-bool HasItem(const TKXDataClassObject& record, const char* item, std::uint8_t type) {
-  const DataItem* row = record.GetDataClass()->GetItem(item);
-  return row && row->type == type;
-}
-
 // The first version kept the parcel number as text.
 bool ConvertProtocol(TKXDataObject* stored, TKXDataObject* object) {
   object->Assign(stored);
   TKXDataClassObject* record = StoredRecord(stored);
-  const bool asText = record && HasItem(*record, "Parcelní číslo"_cp, dtString);
+  const bool asText = record && StoredRecordHasItem(*record, "Parcelní číslo"_cp, dtString);
   ParcelNumberFromText(object->GetDataObject("Parcelní číslo"_cp),
                        asText ? record->GetString("Parcelní číslo"_cp) : TKXString());
   return true;
@@ -266,7 +255,7 @@ bool ConvertFile(TKXDataObject* stored, TKXDataObject* object) {
     object->Assign(stored);
     return true;
   }
-  TKXFile* file = HasItem(*record, "Soubor", dtFile) ? record->GetFile("Soubor") : nullptr;
+  TKXFile* file = StoredRecordHasItem(*record, "Soubor", dtFile) ? record->GetFile("Soubor") : nullptr;
   TKXFile* first = object->GetFile("Soubor1");
   if (file && first) {
     *first = *file;

@@ -1,31 +1,19 @@
 #include "document/CostMethodRecordsDefaults.h"
 
 #include "core/KXDataClassObject.h"
+#include "core/KXStoredRecord.h"
 
 namespace {
-
-// The stored record as read under its old item table; null when the reader handed over
-// anything else.
-TKXDataClassObject* StoredRecord(TKXDataObject* stored) {
-  auto* record = dynamic_cast<TKXDataClassObject*>(stored);
-  return record && record->GetDataClass() ? record : nullptr;
-}
-
-// Whether the stored record has the item with exactly this type: the getters do not check.
-bool HasItem(const TKXDataClassObject& record, const char* item, std::uint8_t type) {
-  const DataItem* row = record.GetDataClass()->GetItem(item);
-  return row && row->type == type;
-}
 
 // The copy by name leaves out an item whose type has changed: a narrower unsigned value of the
 // stored record is taken over as the same number. An empty narrow value stays that number
 // rather than turning into the wide empty value.
 void WidenDword(TKXDataClassObject& record, TKXDataObject* object, const char* item) {
-  if (HasItem(record, item, dtDword)) object->SetQword(item, record.GetDword(item));
+  if (StoredRecordHasItem(record, item, dtDword)) object->SetQword(item, record.GetDword(item));
 }
 
 void WidenByte(TKXDataClassObject& record, TKXDataObject* object, const char* from, const char* to) {
-  if (HasItem(record, from, dtByte)) object->SetDword(to, record.GetByte(from));
+  if (StoredRecordHasItem(record, from, dtByte)) object->SetDword(to, record.GetByte(from));
 }
 
 }  // namespace
@@ -54,7 +42,7 @@ bool ConvertCostVariant(TKXDataObject* stored, TKXDataObject* object) {
   object->Assign(stored);
   TKXDataClassObject* record = StoredRecord(stored);
   if (!record || record->GetVersion() != 0) return true;
-  const bool parkingPlace = HasItem(*record, "IsGStani", dtBool) && record->GetBool("IsGStani");
+  const bool parkingPlace = StoredRecordHasItem(*record, "IsGStani", dtBool) && record->GetBool("IsGStani");
   object->SetByte("IsGaraz", parkingPlace ? 1 : 0);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXDataItemRows.h"
 #include "core/KXEmptyValues.h"
+#include "core/KXStoredRecord.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
 #include "document/SubClassBinding.h"
@@ -250,25 +251,13 @@ void PozemkyPMDefaults(TKXDataObject* object) {
   object->SetDouble("UJC", KX_NaN);
 }
 
-// The stored record as read under its old item table; null when the reader handed over
-// anything else.
-TKXDataClassObject* StoredRecord(TKXDataObject* stored) {
-  auto* record = dynamic_cast<TKXDataClassObject*>(stored);
-  return record && record->GetDataClass() ? record : nullptr;
-}
-
-bool HasItem(const TKXDataClassObject& record, const char* item, std::uint8_t type) {
-  const DataItem* row = record.GetDataClass()->GetItem(item);
-  return row && row->type == type;
-}
-
 // The first version kept every coefficient but the price source's the other way up.
 bool ConvertPorovPozemek(TKXDataObject* stored, TKXDataObject* object) {
   object->Assign(stored);
   TKXDataClassObject* record = StoredRecord(stored);
   if (!record || record->GetVersion() != 0) return true;
   for (const char* coefficient : {"KMP", "KPP", "KDD", "KMZ", "KIV", "KVP", "KUV"}) {
-    if (!HasItem(*record, coefficient, dtDouble)) continue;
+    if (!StoredRecordHasItem(*record, coefficient, dtDouble)) continue;
     const double value = record->GetDouble(coefficient);
     if (!std::isnan(value) && std::fabs(value) > 0.005) object->SetDouble(coefficient, 1.0 / value);
   }
@@ -281,7 +270,7 @@ bool ConvertPozemek(TKXDataObject* stored, TKXDataObject* object) {
   TKXDataClassObject* record = StoredRecord(stored);
   if (!record || record->GetVersion() != 0) return true;
   for (const char* item : {"SPodil 1", "SPodil 2"})
-    if (HasItem(*record, item, dtDword)) object->SetQword(item, record->GetDword(item));
+    if (StoredRecordHasItem(*record, item, dtDword)) object->SetQword(item, record->GetDword(item));
   return true;
 }
 
