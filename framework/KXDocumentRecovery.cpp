@@ -4,10 +4,9 @@
 
 #include "core/KXException.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/FileSystem.h"
+#include "platform/rtl/DurableFileStream.h"
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/Stream.h"
-#include "platform/rtl/SystemError.h"
 
 #include <memory>
 
@@ -42,20 +41,10 @@ void TKXDocument::WriteRecoveryHeader(TStream* stream) {
 // emergency save when memory runs out), and only the complete file replaces the target: a
 // failure leaves the previous recovery file whole.
 void TKXDocument::WriteToFileWH(const TKXString& path) {
-  const AnsiString target(path);
-  const AnsiString partial = target + ".part";
-  try {
-    TFileStream file(partial, fmCreate);
-    WriteRecoveryHeader(&file);
-    Write(&file);
-  } catch (...) {
-    filesys::DeleteFile(partial);
-    throw;
-  }
-  if (const int error = filesys::MoveFile(partial, target, true)) {
-    filesys::DeleteFile(partial);
-    throw EKXException(FileErrorMessage("Soubor \"%s\" nelze vytvořit. "_cp, target, error));
-  }
+  TDurableFileStream file{AnsiString(path)};
+  WriteRecoveryHeader(&file);
+  Write(&file);
+  file.Commit();
 }
 
 TKXDocument* LoadDocumentFile(const TKXString& path) {

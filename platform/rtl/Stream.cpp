@@ -146,7 +146,7 @@ TFileStream::~TFileStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::size_t TFileStream::Read(void* buffer, std::size_t count) {
+std::size_t THandleStream::Read(void* buffer, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, count - done);
@@ -157,7 +157,7 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
   return done;
 }
 
-std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+std::size_t THandleStream::Write(const void* buffer, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done, count - done);
@@ -168,12 +168,12 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
   return done;
 }
 
-std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin) {
   const int whence = origin == soBeginning ? SEEK_SET : origin == soCurrent ? SEEK_CUR : SEEK_END;
   return ::lseek(fd_, off_t(offset), whence);
 }
 
-void TFileStream::SetSize(std::int64_t size) {
+void THandleStream::SetSize(std::int64_t size) {
   if (::ftruncate(fd_, off_t(size)) != 0) throw EWriteError(SystemErrorMessage(errno));
   if (GetPosition() > size) SetPosition(size);
 }

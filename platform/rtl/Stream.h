@@ -94,25 +94,32 @@ enum TFileMode : unsigned {
   fmCreate = 0xFF00,
 };
 
+// A stream over a file descriptor that the derived class opens and closes.
+class THandleStream : public TStream {
+ public:
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void* buffer, std::size_t count) override;
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+  void SetSize(std::int64_t size) override;
+
+ protected:
+  THandleStream() = default;
+  int fd_ = -1;
+};
+
 // A file opened as a stream. Opening raises EFOpenError, creating EFCreateError, with the
 // system's reason. Opening for writing with fmShareDenyWrite or fmShareExclusive (or any
 // access with fmShareExclusive) locks the file against every other such opener until the
 // stream is closed; a locked file raises EFOpenError. Readers are never refused.
-class TFileStream : public TStream {
+class TFileStream : public THandleStream {
  public:
   TFileStream(const AnsiString& path, unsigned mode);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
 
-  std::size_t Read(void* buffer, std::size_t count) override;
-  std::size_t Write(const void* buffer, std::size_t count) override;
-  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-  void SetSize(std::int64_t size) override;
-
   const AnsiString& FileName() const { return path_; }
 
  private:
   AnsiString path_;
-  int fd_ = -1;
 };
