@@ -10,4 +10,8 @@ if [ ! -f build-sanitize/build.ninja ]; then
 fi
 cmake --build build-sanitize -j4
 cd build-sanitize
-UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4
+# The crash handler's tests commit faults on purpose (a store through a null pointer, a
+# division by zero) to see the handler report them; the sanitizers stop those faults first, as
+# they should, so these tests are left out here.
+UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 \
+  -E 'FaultHandlerDeath.*/(NullWrite|NullRead|IntegerDivide)|CrashReport\.FaultIsReported'

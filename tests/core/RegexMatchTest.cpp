@@ -92,7 +92,7 @@ TEST(RegexMatch, NullCountsAsEmptyAndBadPatternsMatchNothing) {
   }
 }
 
-TEST(RegexMatch, CommentGroupsAreRefusedWithoutHanging) {
+TEST(RegexMatch, CommentGroupsAndRecursionAreRefusedWithoutHanging) {
   // The library would loop for ever compiling the first three.
   ExpectCases({
       {"a*+(?#)b", "ab", false},
@@ -100,6 +100,22 @@ TEST(RegexMatch, CommentGroupsAreRefusedWithoutHanging) {
       {"(?x)a++ (?#)b", "ab", false},
       {"(?#)b", "b", false},
       {"a(?#", "a", false},
+  });
+  // Recursion, whose matching work grows past any time limit.
+  ExpectCases({
+      {"(a|(?R)b)", "ab", false},
+      {"(a)(?1)", "aa", false},
+      {"(a)(?-1)", "aa", false},
+      {"(a)(?+1)(b)", "abb", false},
+      {"(?<x>a)(?&x)", "aa", false},
+  });
+  // Other groups stay as they were, and so does a named back reference.
+  ExpectCases({
+      {"(?i)ab", "AB", true},
+      {"(?-i)ab", "ab", true},
+      {"(?:a|b)+", "abba", true},
+      {R"((?<x>a)\k<x>)", "aa", true},
+      {"(?=a)a", "a", true},
   });
   // An escaped parenthesis opens no group.
   ExpectCases({
