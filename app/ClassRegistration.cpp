@@ -11,11 +11,13 @@
 #include "document/OptionGroups.h"
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
+#include "framework/FrameworkRegistration.h"
 #include "identification/TitleDeedClasses.h"
 
 // The appraisal's records bind the identification's classes by name, so they come after it.
 void RegisterClasses() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterCostMethodRecords();

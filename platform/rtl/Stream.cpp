@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,21 @@ void TMemoryStream::SaveToFile(const AnsiString& path) const {
   SaveFileReplacing(path, data_.data(), data_.size());
 }
 
+namespace {
+
+// The sharing modes become an advisory lock on the open file: a holder that writes and
+// denies writing to others takes the file's exclusive lock, which refuses a second such
+// holder (another program or another stream of this one) for as long as the first keeps
+// the file open. Readers take no lock and are never refused.
+bool TakesWriteLock(unsigned mode) {
+  const unsigned access = mode & 0x3;
+  const unsigned share = mode & 0xF0;
+  if (share == fmShareExclusive) return true;
+  return share == fmShareDenyWrite && access != fmOpenRead;
+}
+
+}  // namespace
+
 TFileStream::TFileStream(const AnsiString& path, unsigned mode) : path_(path) {
   const std::string native = NativePath(path);
   if (mode == fmCreate) {
@@ -116,6 +132,14 @@ TFileStream::TFileStream(const AnsiString& path, unsigned mode) : path_(path) {
     }
   }
   if (fd_ < 0) throw EFOpenError(FileErrorMessage("Soubor \"%s\" nelze otevřít. "_cp, path, errno));
+  if (TakesWriteLock(mode) && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    if (error != EWOULDBLOCK) throw EFOpenError(FileErrorMessage("Soubor \"%s\" nelze otevřít. "_cp, path, error));
+    AnsiString text = "Soubor \"%s\" nelze otevřít. Soubor je otevřen pro zápis jiným programem."_cp;
+    throw EFOpenError(text.replace(text.find("%s"), 2, path));
+  }
 }
 
 TFileStream::~TFileStream() {

@@ -95,7 +95,9 @@ enum TFileMode : unsigned {
 };
 
 // A file opened as a stream. Opening raises EFOpenError, creating EFCreateError, with the
-// system's reason.
+// system's reason. Opening for writing with fmShareDenyWrite or fmShareExclusive (or any
+// access with fmShareExclusive) locks the file against every other such opener until the
+// stream is closed; a locked file raises EFOpenError. Readers are never refused.
 class TFileStream : public TStream {
  public:
   TFileStream(const AnsiString& path, unsigned mode);

@@ -64,6 +64,28 @@ TEST(FileStream, OpeningAMissingFileOrAFolderRaisesWithTheReason) {
   EXPECT_THROW(TFileStream(dir.File("no/such/folder.bin"), fmCreate), EFCreateError);
 }
 
+TEST(FileStream, AWriterThatDeniesWritingLocksOutOtherSuchWritersUntilItCloses) {
+  TempDir dir;
+  const std::string path = dir.Write("held.bin", "data");
+  {
+    TFileStream holder(path, fmOpenReadWrite | fmShareDenyWrite);
+    try {
+      TFileStream second(path, fmOpenReadWrite | fmShareDenyWrite);
+      FAIL() << "no exception";
+    } catch (const EFOpenError& e) {
+      EXPECT_NE(e.Message().find("held.bin"), std::string::npos);
+    }
+    EXPECT_THROW(TFileStream(path, fmOpenWrite | fmShareExclusive), EFOpenError);
+    EXPECT_THROW(TFileStream(path, fmOpenRead | fmShareExclusive), EFOpenError);
+    // Readers still get in, as under the platform's sharing rules.
+    TFileStream reader(path, fmOpenRead | fmShareDenyNone);
+    TFileStream checker(path, fmOpenRead | fmShareDenyWrite);
+    EXPECT_EQ(reader.GetSize(), 4);
+  }
+  TFileStream again(path, fmOpenReadWrite | fmShareDenyWrite);
+  EXPECT_EQ(again.GetSize(), 4);
+}
+
 TEST(FileStream, MemoryStreamSavesAndLoadsFiles) {
   TempDir dir;
   TMemoryStream out;

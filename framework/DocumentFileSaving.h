@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/KXString.h"
+
+#include <cstddef>
+
+class TKXBasic;
+class TMemoryStream;
+
+// The steps by which a document's file is replaced with a new image. Each raises
+// EKXException (the image EKXLowMemoryException) with the user's message: the step that
+// failed, then "Chyba: " and the cause. Only failures of the platform's exception family and
+// a failed allocation are converted; anything else passes unchanged.
+
+// Serialises the object into the image, first presized to 1.15 times the object's size hint
+// when it gives one and then cut to what was written.
+void BuildDocumentImage(TKXBasic& object, TMemoryStream& image);
+
+// Makes sure the file at the path may be replaced (it is writable and no other holder keeps
+// it open for writing) and, with keepBackup, copies it to its backup name. A missing file
+// needs neither. The file itself is never moved or deleted: until the new one is complete,
+// the last good file stays where it is.
+void PrepareDocumentReplacement(const TKXString& path, bool keepBackup);
+
+// Writes the bytes over the file at the path in one step: either the previous file stays or
+// the new one is complete.
+void ReplaceDocumentFile(const TKXString& path, const char* data, std::size_t size);

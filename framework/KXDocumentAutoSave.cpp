@@ -1,0 +1,85 @@
+#include "KXDocument.h"
+
+#include "DocumentFileSaving.h"
+
+#include "core/KXExceptionReport.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/Stream.h"
+
+#include <exception>
+
+namespace {
+
+// The report of the failure being handled, in the form of a fault report. Only text is made
+// here: the flush runs on the auto-save worker, which must not show anything.
+TKXString DescribeCurrentFailure() {
+  try {
+    throw;
+  } catch (const Exception& failure) {
+    LanguageExceptionPointers pointers(failure);
+    return FormatExceptionReport(pointers.Get());
+  } catch (const std::exception& failure) {
+    const Exception wrapped(failure.what());
+    LanguageExceptionPointers pointers(wrapped);
+    return FormatExceptionReport(pointers.Get());
+  } catch (...) {
+    const Exception wrapped("");
+    LanguageExceptionPointers pointers(wrapped);
+    return FormatExceptionReport(pointers.Get());
+  }
+}
+
+}  // namespace
+
+void TKXDocument::WriteToAutoSaveStream(const TKXString&) {
+  autoSaveName_.Clear();
+  autoSaveStream_ = std::make_unique<TMemoryStream>();
+  Write(autoSaveStream_.get());
+  autoSaveStream_->SetPosition(0);
+}
+
+void TKXDocument::WriteToAutoSaveStreamWH(const TKXString& path) {
+  autoSaveName_ = path;
+  autoSaveStream_ = std::make_unique<TMemoryStream>();
+  WriteRecoveryHeader(autoSaveStream_.get());
+  Write(autoSaveStream_.get());
+  autoSaveStream_->SetPosition(0);
+}
+
+void TKXDocument::FlushAutoSaveStream() {
+  if (!autoSaveStream_) return;
+  const std::unique_ptr<TMemoryStream> image = std::move(autoSaveStream_);
+  const char* data = image->Memory();
+  const auto size = std::size_t(image->GetSize());
+  autoSaveError_.Clear();
+  if (!autoSaveName_.IsEmpty()) {
+    // A recovery file: a failure leaves the previous one and is not reported.
+    try {
+      ReplaceDocumentFile(autoSaveName_, data, size);
+      written_ = true;
+    } catch (...) {
+    }
+    return;
+  }
+  const bool held = fileStream_ != nullptr;
+  fileStream_.reset();
+  try {
+    if (!fileName_.IsEmpty()) {
+      PrepareDocumentReplacement(fileName_, keepBackup_);
+      ReplaceDocumentFile(fileName_, data, size);
+      written_ = true;
+    }
+  } catch (...) {
+    autoSaveError_ = DescribeCurrentFailure();
+  }
+  // Whether or not the write went through, the file in place is the document's.
+  if (held) ReopenAfterWrite();
+}
+
+void TKXDocument::ShowAutoSaveError() {
+  if (autoSaveError_.IsEmpty()) return;
+  const AnsiString report(autoSaveError_);
+  autoSaveError_.Clear();
+  ShowMessageBox(report, "Nastala vyjímka"_cp, MB_TASKMODAL | MB_ICONERROR);
+}

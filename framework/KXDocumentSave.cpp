@@ -1,0 +1,30 @@
+#include "KXDocument.h"
+
+#include "DocumentFileSaving.h"
+
+#include "core/KXException.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Stream.h"
+
+void TKXDocument::WriteToFile(const TKXString& name) {
+  if (!name.IsEmpty()) fileName_ = name;
+  if (fileName_.IsEmpty()) return;
+  const bool held = fileStream_ != nullptr;
+  fileStream_.reset();
+  try {
+    TMemoryStream image;
+    BuildDocumentImage(*this, image);
+    PrepareDocumentReplacement(fileName_, keepBackup_);
+    ReplaceDocumentFile(fileName_, image.Memory(), std::size_t(image.GetSize()));
+  } catch (...) {
+    // The last good file is still in place and still the document's: hold it again.
+    if (held) ReopenAfterWrite();
+    throw;
+  }
+  written_ = true;
+  ReopenAfterWrite();
+  if (!CheckCRC())
+    throw EKXException(
+        "Došlo k chybě při ukládání dokumentu. Soubor dokumentu se nepodařilo korektně uložit.\r\n"
+        "Chyba: Chybný kontrolní součet (CRC)"_cp);
+}

@@ -1,0 +1,9 @@
+#include "TestStartup.h"
+
+#include "core/KXRegistration.h"
+#include "framework/FrameworkRegistration.h"
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+}
