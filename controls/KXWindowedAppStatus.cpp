@@ -20,7 +20,7 @@ void TKXWindowedAppStatus::ShowWindow(TKXForm* window) {
 }
 
 void TKXWindowedAppStatus::ShowMessageWindow(const TKXString& text) {
-  messageWindow_ = std::make_unique<MessageWindow>(AnsiString(text), Qt::WaitCursor);
+  messageWindow_ = std::make_unique<MessageWindow>(AnsiString(text));
   messageWindow_->Show();
 }
 

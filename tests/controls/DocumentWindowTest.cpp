@@ -66,9 +66,14 @@ TEST(DocumentWindowTest, ADocumentOpensByExtensionWithItsWindowAndIsRemembered) 
   QPointer<TKXForm> window = document->GetWindow();
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QString::fromStdString(path)) << "the caption is the file name";
   EXPECT_EQ(status.GetActiveDocument(), document);
   EXPECT_EQ(status.MRUItems().front(), path.c_str());
   EXPECT_EQ(status.GetMRUItem(0), TKXString()) << "an open file is not offered";
+
+  status.OpenDocument(path.c_str(), kEmptyDword);
+  EXPECT_EQ(status.DocumentCount(), 1) << "an open file is only brought forward";
+  EXPECT_EQ(messages.Shown().size(), 1u);
 
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
