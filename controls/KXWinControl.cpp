@@ -4,10 +4,15 @@
 #include "KXFocusNavigation.h"
 #include "KXForm.h"
 #include "KXLibraryEvents.h"
+#include "KXSheetCell.h"
+#include "KXSheetMenu.h"
 
 #include "framework/KXConfig.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWheelEvent>
@@ -341,4 +346,35 @@ bool TKXWinControl::event(QEvent* event) {
     QCoreApplication::sendEvent(Sheet, &left);
   }
   return QWidget::event(event);
+}
+
+void TKXWinControl::contextMenuEvent(QContextMenuEvent* event) {
+  const auto* line = dynamic_cast<const TKXSheetLineState*>(Sheet.data());
+  if (!Sheet || (line && line->HasPopupMenu())) {
+    QWidget::contextMenuEvent(event);
+    return;
+  }
+  const std::unique_ptr<QMenu> menu = BuildSheetMenu(this);
+  if (QAction* chosen = menu->exec(event->globalPos())) PopupMenuItemOnClick(chosen);
+}
+
+void TKXWinControl::PopupMenuItemOnClick(QAction* item) {
+  // Text commands run after the menu is gone, as the edit's own messages would.
+  const auto later = [this](eTextCommand command) {
+    QMetaObject::invokeMethod(this, [this, command] { TextCommand(command); }, Qt::QueuedConnection);
+  };
+  switch (item->data().toInt()) {
+    case smUndo: later(tcUndo); break;
+    case smCut: later(tcCut); break;
+    case smCopy: later(tcCopy); break;
+    case smPaste: later(tcPaste); break;
+    case smDelete: later(tcClear); break;
+    case smLineUp: OnCtrlUp(); break;
+    case smLineDown: OnCtrlDown(); break;
+    case smCutObject: OnObjCut(); break;
+    case smCopyObject: OnObjCopy(); break;
+    case smPasteObject: OnObjPaste(); break;
+    case smDeleteObject: OnObjClear(); break;
+    default: break;
+  }
 }

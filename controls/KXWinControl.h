@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class TKXForm;
 class TKXUndoStack;
 struct TKXUndoItem;
@@ -21,6 +22,8 @@ enum eControlFunction : std::uint8_t { cfNormal, cfGridPattern, cfGridControl };
 enum eStatus : std::uint8_t { stInactive, stActive, stEdited };
 // How a derived control stores a value; each control gives the operations their meaning.
 enum eSetOperation : std::uint8_t { soStore = 0, soStoreQuietly = 1 };
+// The text commands of the sheet context menu, run by controls that edit text.
+enum eTextCommand : std::uint8_t { tcUndo, tcCut, tcCopy, tcPaste, tcClear };
 
 // The base of every data-bound control. It moves the focus between controls by their
 // position when the arrow keys, Tab, Page Up/Down and Home/End are pressed (or hands the key to
@@ -43,6 +46,12 @@ class TKXWinControl : public QWidget, public TKXComponent {
   virtual void Loaded();
 
   virtual void SetInactiveColorUse(bool use);
+  // Runs an item of the sheet context menu.
+  virtual void PopupMenuItemOnClick(QAction* item);
+  // What a text control answers for the sheet context menu; the base edits no text.
+  virtual bool CanUndoText() const { return false; }
+  virtual bool HasTextSelection() const { return false; }
+  virtual void TextCommand(eTextCommand) {}
   virtual void SetInactiveColor(TColor color);
 
   // Key operations answer true when the key continues to the default handling.
@@ -120,6 +129,8 @@ class TKXWinControl : public QWidget, public TKXComponent {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // Inside a sheet without its own menu the control shows the sheet context menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
 
