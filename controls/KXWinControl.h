@@ -20,8 +20,8 @@ enum eAlignment : std::uint8_t { almLeft, almCenter, almRight, almTop, almBottom
 enum eSkipOrder : std::uint8_t { soAlwaysAuto, soFirstAuto, soAlwaysManual, soFirstManual, soSendMessage };
 enum eControlFunction : std::uint8_t { cfNormal, cfGridPattern, cfGridControl };
 enum eStatus : std::uint8_t { stInactive, stActive, stEdited };
-// How a derived control stores a value; each control gives the operations their meaning.
-enum eSetOperation : std::uint8_t { soStore = 0, soStoreQuietly = 1 };
+// How a derived control stores a value: a quiet store writes without telling anyone.
+enum eSetOperation : std::uint8_t { setStore = 0, setQuiet = 1 };
 // The text commands of the sheet context menu, run by controls that edit text.
 enum eTextCommand : std::uint8_t { tcUndo, tcCut, tcCopy, tcPaste, tcClear };
 

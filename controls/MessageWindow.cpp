@@ -76,7 +76,10 @@ void MessageWindow::Init(const AnsiString& text, int width, int stepCount, int p
   stepCount_ = stepCount;
   progressMaximum_ = progressMaximum;
   minimumStepTime_ = minimumStepTime;
+  // Changing a window's flags hides it.
+  const bool shown = form_->isVisible();
   form_->setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (shown) form_->show();
   form_->resize(width, form_->height());
   QCoreApplication::processEvents();
   form_->Zprava1->setText(AnsiToQString(text));

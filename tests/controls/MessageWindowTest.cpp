@@ -53,6 +53,7 @@ TEST(MessageWindowTest, ProgressMovesByIncrements) {
   MessageWindow window("Práce"_cp);
   window.Show();
   window.Init("Práce"_cp, 200, 0, 10, 0);
+  EXPECT_TRUE(window.Form()->isVisible()) << "staying on top keeps the window up";
   EXPECT_FALSE(window.Form()->ProgressBar1->isHidden());
   window.ProgressNextStep(3);
   window.ProgressNextStep(4);
