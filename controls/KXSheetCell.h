@@ -1,9 +1,17 @@
 #pragma once
 
-// What a control inside a sheet asks its sheet about the current line; the sheet implements it.
-class TKXSheetLineState {
+class TKXWinControl;
+
+// What a control inside a sheet tells its sheet and asks it about the current line; the sheet
+// implements it.
+class TKXSheetHost {
  public:
-  virtual ~TKXSheetLineState() = default;
+  virtual ~TKXSheetHost() = default;
+
+  // One of the sheet's cells took the focus.
+  virtual void SubComponentFocused(TKXWinControl* control) = 0;
+  // A cell is about to paste.
+  virtual void OnPaste() = 0;
 
   virtual bool HasPopupMenu() const = 0;
   virtual bool IsFirstLine() const = 0;

@@ -23,7 +23,7 @@ void AddItem(QMenu& menu, const char* caption, bool enabled, eSheetMenuTag tag) 
 
 std::unique_ptr<QMenu> BuildSheetMenu(TKXWinControl* control) {
   auto menu = std::make_unique<QMenu>(control);
-  const auto* line = dynamic_cast<const TKXSheetLineState*>(control->Sheet.data());
+  const auto* line = dynamic_cast<const TKXSheetHost*>(control->Sheet.data());
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   const bool selection = control->HasTextSelection();
   const bool extra = line && line->IsExtraLine();

@@ -309,9 +309,13 @@ bool TKXWinControl::DispatchKey(QKeyEvent* event) {
       return true;
     default: break;
   }
-  if (event->matches(QKeySequence::Paste) && ControlFunction == cfGridPattern && HasMaster()) {
-    if (Tag != tagButton) PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, gcPaste);
-    return false;
+  if (event->matches(QKeySequence::Paste)) {
+    if (ControlFunction == cfGridPattern && HasMaster()) {
+      if (Tag != tagButton) PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, gcPaste);
+      return false;
+    }
+    if (auto* host = dynamic_cast<TKXSheetHost*>(Sheet.data())) host->OnPaste();
+    return true;
   }
   const QString text = event->text();
   if (text.isEmpty()) return true;
@@ -329,6 +333,11 @@ void TKXWinControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TKXWinControl::DefaultKeyHandling(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+
+void TKXWinControl::focusInEvent(QFocusEvent* event) {
+  if (auto* host = dynamic_cast<TKXSheetHost*>(Sheet.data())) host->SubComponentFocused(this);
+  QWidget::focusInEvent(event);
+}
 
 void TKXWinControl::wheelEvent(QWheelEvent* event) {
   if (ControlFunction != cfNormal && HasMaster()) {
@@ -349,7 +358,7 @@ bool TKXWinControl::event(QEvent* event) {
 }
 
 void TKXWinControl::contextMenuEvent(QContextMenuEvent* event) {
-  const auto* line = dynamic_cast<const TKXSheetLineState*>(Sheet.data());
+  const auto* line = dynamic_cast<const TKXSheetHost*>(Sheet.data());
   if (!Sheet || (line && line->HasPopupMenu())) {
     QWidget::contextMenuEvent(event);
     return;

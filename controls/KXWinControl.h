@@ -129,6 +129,7 @@ class TKXWinControl : public QWidget, public TKXComponent {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   // Inside a sheet without its own menu the control shows the sheet context menu.
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool focusNextPrevChild(bool next) override;

@@ -194,6 +194,10 @@ TEST(PageNavigationTest, HomeAndEndReachTheFirstAndLastControlOfTheForm) {
   EXPECT_EQ(form.NameOf(QApplication::focusWidget()), "first");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   EXPECT_EQ(form.NameOf(QApplication::focusWidget()), "last");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+  EXPECT_EQ(form.NameOf(QApplication::focusWidget()), "first");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  EXPECT_EQ(form.NameOf(QApplication::focusWidget()), "last") << "past the end goes to the end";
 }
 
 TEST_F(KeyNavigationTest, EscapeClosesTheFormOnlyFromAnActiveControl) {

@@ -1,5 +1,6 @@
 #include "ControlTesting.h"
 
+#include "controls/KXForm.h"
 #include "controls/KXSheetCell.h"
 #include "controls/KXSheetMenu.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,10 @@
 namespace {
 
 // A sheet standing at a line that the test chooses.
-class LineSheet : public MessageRecorder, public TKXSheetLineState {
+class LineSheet : public MessageRecorder, public TKXSheetHost {
  public:
+  void SubComponentFocused(TKXWinControl* control) override { focused = control; }
+  void OnPaste() override { ++pastes; }
   bool HasPopupMenu() const override { return false; }
   bool IsFirstLine() const override { return first; }
   bool IsLastDataLine() const override { return last; }
@@ -28,6 +32,8 @@ class LineSheet : public MessageRecorder, public TKXSheetLineState {
   bool first = false;
   bool last = false;
   bool extra = false;
+  TKXWinControl* focused = nullptr;
+  int pastes = 0;
 };
 
 class SelectingControl : public TTextControl {
@@ -91,6 +97,29 @@ TEST(SheetMenuTest, ItemsRunTheirCommands) {
   std::vector<std::intptr_t> codes;
   for (const MessageRecorder::Message& message : sheet.messages) codes.push_back(message.wParam);
   EXPECT_EQ(codes, (std::vector<std::intptr_t>{13, 14, 15, 17, 16, 7}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SheetCellTest, ACellTellsItsSheetOfFocusAndPaste) {
+  LineSheet sheet;
+  TKXForm form;
+  auto* cell = new TTextControl(&form);
+  auto* other = new TTextControl(&form);
+  other->move(0, 40);
+  cell->Sheet = &sheet;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  cell->setFocus();
+  EXPECT_EQ(sheet.focused, cell);
+  QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(sheet.pastes, 1);
+  other->setFocus();
+  ASSERT_FALSE(sheet.messages.empty());
+  EXPECT_EQ(sheet.messages.back(), (MessageRecorder::Message{WM_SHEET_COMMAND, 12, 0})) << "the cell was left";
 }
 
 }  // namespace
