@@ -8,6 +8,8 @@
 #include "KXSheetMenu.h"
 
 #include "framework/KXConfig.h"
+#include "framework/KXUndoEvent.h"
+#include "framework/KXUndoStack.h"
 
 #include <QAction>
 #include <QApplication>
@@ -348,7 +350,40 @@ void TKXWinControl::wheelEvent(QWheelEvent* event) {
   QWidget::wheelEvent(event);
 }
 
+void TKXWinControl::RecordUndo(eUndoItemKind kind, std::unique_ptr<TKXUndoData> state, std::uint8_t marker,
+                               const char* description) {
+  TKXUndoStack* stack = Globals->UndoStack;
+  if (!stack) return;
+  if (OnCreateUndo) {
+    OnCreateUndo(this, stack);
+    return;
+  }
+  const bool insideGroupOnly = kind == eUndoItemKind::IntermediateStep || kind == eUndoItemKind::DependentValue;
+  if (insideGroupOnly && !stack->IsGroupOpen()) return;
+  TKXUndoItem item;
+  item.window = this;
+  item.marker = marker;
+  item.kind = kind;
+  item.data = std::move(state);
+  item.form = FindOwnerForm(this);
+  item.description = description;
+  stack->AddItem(std::move(item));
+}
+
+void TKXWinControl::ApplyUndo(TKXUndoItem&) {}
+
 bool TKXWinControl::event(QEvent* event) {
+  if (event->type() == QEvent::Type(WM_MAKEUNDO)) {
+    auto* undo = static_cast<TKXMakeUndoEvent*>(event);
+    TKXUndoStack* stack = Globals->UndoStack;
+    if (OnMakeUndo) {
+      OnMakeUndo(this, undo->Item(), stack);
+    } else {
+      ApplyUndo(*undo->Item());
+    }
+    if (undo->RemovesItself() && stack) stack->RemoveItem(undo->Item());
+    return true;
+  }
   // The sheet of the control that lost the focus learns that its cell was left.
   if (event->type() == QEvent::FocusOut && Sheet && QApplication::focusWidget() != Sheet) {
     TKXMessageEvent left(WM_SHEET_COMMAND, scFocusLeft, 0);

@@ -11,10 +11,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/KXUndoItem.h"
+
 class QAction;
 class TKXForm;
 class TKXUndoStack;
-struct TKXUndoItem;
 
 enum eAlignment : std::uint8_t { almLeft, almCenter, almRight, almTop, almBottom, almNone };
 enum eSkipOrder : std::uint8_t { soAlwaysAuto, soFirstAuto, soAlwaysManual, soFirstManual, soSendMessage };
@@ -92,6 +93,11 @@ class TKXWinControl : public QWidget, public TKXComponent {
   // Reacts to a changed value; FromLoaded when it was just loaded.
   virtual void ChangeData(bool fromLoaded);
 
+  // Records a change in the application's undo stack (OnCreateUndo instead, when set). An
+  // intermediate step or a dependent value is recorded only while an edit group is open.
+  void RecordUndo(eUndoItemKind kind, std::unique_ptr<TKXUndoData> state, std::uint8_t marker,
+                  const char* description);
+
   eStatus GetMStatus() const { return status_; }
   bool GetInactiveColorUse() const { return inactiveColorUse_; }
   TColor GetInactiveColor() const { return inactiveColor_; }
@@ -135,6 +141,8 @@ class TKXWinControl : public QWidget, public TKXComponent {
   bool focusNextPrevChild(bool next) override;
   bool event(QEvent* event) override;
 
+  // Restores the state the item holds; called for an item that the undo stack sends back.
+  virtual void ApplyUndo(TKXUndoItem& item);
   // The key without the library's handling.
   virtual void DefaultKeyHandling(QKeyEvent* event);
 
