@@ -3,7 +3,14 @@
 #include "core/KXRegistration.h"
 #include "framework/FrameworkRegistration.h"
 
+#include <QCoreApplication>
+
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
+  // Undo items travel to their controls as events, which need the application object.
+  static int argc = 1;
+  static char name[] = "taxaro_framework_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
 }

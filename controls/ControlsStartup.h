@@ -1,0 +1,5 @@
+#pragma once
+
+// Ties the controls to the desktop once the application object exists: the configuration's
+// desktop colours come from the palette and the default control height from the screen.
+void StartControls();

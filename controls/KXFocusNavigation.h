@@ -1,0 +1,28 @@
+#pragma once
+
+#include "KXWinControl.h"
+
+class QWidget;
+
+// Directions of FindNeighbour.
+enum eNeighbourDirection : int { ndUp = 0, ndDown = 1, ndRight = 2, ndLeft = 3 };
+
+// The control that the arrow key in that direction reaches from this one by position on the
+// form, entering containers and climbing out of them; null when there is none.
+QWidget* FindNeighbour(QWidget* control, int direction);
+
+// Move the focus by position or to the declared neighbour, as the skip order says; true when
+// the focus moved.
+bool FocusControlUp(QWidget* control, QWidget* declared, eSkipOrder skipOrder);
+bool FocusControlDown(QWidget* control, QWidget* declared, eSkipOrder skipOrder);
+bool FocusControlLeft(QWidget* control, QWidget* declared, eSkipOrder skipOrder);
+bool FocusControlRight(QWidget* control, QWidget* declared, eSkipOrder skipOrder);
+
+// Move the focus a page up or down, or to the first or last control of the scrolling form or
+// scroll box that holds the control; true when the focus moved.
+bool FocusPageUp(QWidget* control);
+bool FocusPageDown(QWidget* control);
+bool FocusHome(QWidget* control);
+bool FocusEnd(QWidget* control);
+
+void ScrollControlIntoView(QWidget* control);

@@ -1,0 +1,25 @@
+#pragma once
+
+class TKXWinControl;
+
+// What a control inside a sheet tells its sheet and asks it about the current line; the sheet
+// implements it.
+class TKXSheetHost {
+ public:
+  virtual ~TKXSheetHost() = default;
+
+  // One of the sheet's cells took the focus.
+  virtual void SubComponentFocused(TKXWinControl* control) = 0;
+  // A cell is about to paste.
+  virtual void OnPaste() = 0;
+
+  virtual bool HasPopupMenu() const = 0;
+  virtual bool IsFirstLine() const = 0;
+  // The last line that holds data (the extra line below it holds none).
+  virtual bool IsLastDataLine() const = 0;
+  // The empty line for a new entry, when the sheet shows one.
+  virtual bool IsExtraLine() const = 0;
+};
+
+// The clipboard format of a sheet line's element: its record as it writes itself.
+inline constexpr const char* kSheetObjectFormat = "CorvinaDObject";

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "KXDocumentShell.h"
+#include "KXDocumentType.h"
+
+#include "core/KXString.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class eProgramFamily : std::uint8_t { epfTXA, epfTRMA };
+
+// Document types that OpenDocument creates, by the number the open dialog gives them.
+enum eDocumentKind : std::uint32_t { dkReview = 1, dkText = 2, dkPhoto = 3 };
+
+// The registry of everything open: documents and their windows, the child, modal and popup
+// windows, the active window and document, and the recently used files. The visual layer
+// derives from it to show windows; this part knows windows only as pointers.
+class TKXAppStatus : public TKXDocumentShell {
+ public:
+  static constexpr int kDefaultMaxMRUItems = 20;
+
+  // Becomes KXLBasedApplication and the installed document shell.
+  TKXAppStatus();
+  TKXAppStatus(const TKXAppStatus&) = delete;
+  TKXAppStatus& operator=(const TKXAppStatus&) = delete;
+  // Destroys the documents still registered.
+  ~TKXAppStatus() override;
+
+  // The document shell.
+  int DocumentCount() const override { return int(documents_.size()); }
+  TKXDocument* GetDocument(int index) const override;
+  void AddMRUItem(const TKXString& path) override;
+  void InsertDocWnd(TKXForm* window, TKXDocument* document) override;
+  void ChangeActiveWnd(TKXForm* window) override;
+  // Showing windows is the visual layer's; here they do nothing.
+  void SetWindowCaption(TKXForm* window, const TKXString& caption) override;
+  void ShowWindow(TKXForm* window) override;
+  void ShowMessageWindow(const TKXString& text) override;
+  void HideMessageWindow() override;
+
+  void InsertChildWnd(TKXForm* window, TKXForm* parent);
+  // Registers a modal window unless it already is the active one.
+  void InsertModalWnd(TKXForm* window, TKXForm* returnTo);
+  void InsertPopupWnd(TKXForm* window);
+  // Unregistering a document window destroys its document.
+  bool DeleteDocWnd(TKXForm* window);
+  bool DeleteChildWnd(TKXForm* window);
+  bool DeleteModalWnd(TKXForm* window);
+  bool DeletePopupWnd(TKXForm* window);
+  bool DeleteWnd(TKXForm* window);
+  int GetNumChildWnd4Parent(TKXForm* parent) const;
+  TKXForm* GetChildWindow4Parent(TKXForm* parent, int index) const;
+
+  // Opens the file as a document of the kind; kEmptyDword takes the kind from the extension.
+  void OpenDocument(const TKXString& path, std::uint32_t type);
+  // The index-th recently used file that exists and is not open; empty past the end.
+  TKXString GetMRUItem(std::uint32_t index) const;
+  const std::vector<TKXString>& MRUItems() const { return mru_; }
+
+  AnsiString GetDocFilter() const;
+  int MessageBoxA(const TKXString& text, const TKXString& caption, unsigned flags);
+
+  // Whether the program is the foreground application; the visual layer knows.
+  virtual bool GetActive() const { return false; }
+  TKXForm* GetActiveWindow() const { return activeWindow_; }
+  TKXDocument* GetActiveDocument() const { return activeDocument_; }
+  eProgramFamily GetProgramFamily() const { return programFamily_; }
+  void SetProgramFamily(eProgramFamily family) { programFamily_ = family; }
+  const TKXString& GetRecoveryDir() const { return recoveryDir_; }
+  void SetRecoveryDir(const AnsiString& folder) { recoveryDir_ = folder; }
+  int GetMaxMRUItems() const { return maxMRUItems_; }
+  void SetMaxMRUItems(int count) { maxMRUItems_ = count; }
+  TKXDocumentTypeCollection& DocumentTypes() { return documentTypes_; }
+
+ private:
+  struct DocWnd {
+    TKXForm* window;
+    TKXDocument* document;
+  };
+  struct ChildWnd {
+    TKXForm* window;
+    TKXForm* parent;
+    TKXDocument* document;
+  };
+  struct ModalWnd {
+    TKXForm* window;
+    TKXForm* returnTo;
+  };
+
+  std::uint32_t KindOfFile(const TKXString& path) const;
+  bool IsOpen(const TKXString& path) const;
+
+  std::vector<TKXDocument*> documents_;
+  std::vector<TKXString> mru_;
+  std::vector<DocWnd> docWindows_;
+  std::vector<ChildWnd> childWindows_;
+  std::vector<ModalWnd> modalWindows_;
+  std::vector<TKXForm*> popupWindows_;
+  TKXForm* activeWindow_ = nullptr;
+  TKXDocument* activeDocument_ = nullptr;
+  TKXDocumentTypeCollection documentTypes_;
+  TKXString recoveryDir_;
+  eProgramFamily programFamily_ = eProgramFamily::epfTXA;
+  int maxMRUItems_ = kDefaultMaxMRUItems;
+};
+
+// The application status; null before it is made and after it is gone.
+extern TKXAppStatus* KXLBasedApplication;

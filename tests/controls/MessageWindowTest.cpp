@@ -1,0 +1,81 @@
+#include "controls/MessageWindow.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Cp1250Qt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MessageWindowTest, StepsAreNumberedWhenACountIsGiven) {
+  MessageWindow window("Načítání"_cp, "příprava"_cp);
+  EXPECT_EQ(window.Form()->windowTitle(), QString::fromUtf8("Zpráva programu Taxaro"));
+  EXPECT_EQ(window.Form()->Zprava2->text(), QString::fromUtf8("příprava"));
+  window.Init("Ukládání"_cp, 200, 7, 0, 0);
+  EXPECT_TRUE(window.Form()->Zprava2->text().isEmpty());
+  EXPECT_EQ(window.Form()->Zprava2->height(), 0) << "an empty line takes no room";
+  for (const char* step : {"první"_cp, "druhý"_cp, "třetí"_cp}) window.MessageNextStep(step);
+  EXPECT_EQ(window.Form()->Zprava2->text(), QString::fromUtf8("Krok 3/7: třetí"));
+
+  window.Init("Jinak"_cp, 200, 0, 0, 0);
+  window.MessageNextStep("bez čísla"_cp);
+  EXPECT_EQ(window.Form()->Zprava2->text(), QString::fromUtf8("bez čísla"));
+}
+
+TEST(MessageWindowTest, ALongStepWidensTheWindowAndAShortOneKeepsIt) {
+  MessageWindow window("Práce"_cp);
+  window.Show();
+  window.Init("Práce"_cp, 120, 0, 0, 0);
+  window.MessageNextStep(std::string(120, 'x'));
+  const int widened = window.Form()->width();
+  EXPECT_GT(widened, 120);
+  window.MessageNextStep("krátký"_cp);
+  EXPECT_EQ(window.Form()->width(), widened);
+}
+
+TEST(MessageWindowTest, StepsKeepTheirMinimumTime) {
+  MessageWindow window("Práce"_cp);
+  window.Init("Práce"_cp, 200, 2, 0, 120);
+  QElapsedTimer timer;
+  timer.start();
+  window.MessageNextStep("a");
+  window.MessageNextStep("b");
+  EXPECT_GE(timer.elapsed(), 119);
+}
+
+TEST(MessageWindowTest, ProgressMovesByIncrements) {
+  MessageWindow window("Práce"_cp);
+  window.Show();
+  window.Init("Práce"_cp, 200, 0, 10, 0);
+  EXPECT_TRUE(window.Form()->isVisible()) << "staying on top keeps the window up";
+  EXPECT_FALSE(window.Form()->ProgressBar1->isHidden());
+  window.ProgressNextStep(3);
+  window.ProgressNextStep(4);
+  EXPECT_EQ(window.Form()->ProgressBar1->value(), 7);
+  window.Init("Práce"_cp, 200, 0, 0, 0);
+  EXPECT_TRUE(window.Form()->ProgressBar1->isHidden());
+}
+
+TEST(MessageWindowTest, HidingTwiceRestoresTheCursorOnce) {
+  QApplication::setOverrideCursor(Qt::IBeamCursor);
+  {
+    MessageWindow window("Čekejte"_cp, Qt::WaitCursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window.Hide();
+    EXPECT_EQ(window.Form(), nullptr);
+    window.Hide();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+  QApplication::restoreOverrideCursor();
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "DocumentTesting.h"
+
+#include "core/KXEmptyValues.h"
+#include "framework/KXAppStatus.h"
+#include "MessageSink.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+int documentsMade = 0;
+
+// Document classes under the names the application status creates, remembering the last
+// one made.
+template <int Kind>
+class NamedDocument : public TTestDocument {
+ public:
+  static inline _class_description* class_desc = nullptr;
+  static inline NamedDocument* last = nullptr;
+  static void Register(const char* name) {
+    class_desc = TKXClass::RegistryClass(name, "TKXDocument", []() -> TKXBasic* { return new NamedDocument; }, nullptr);
+  }
+  NamedDocument() {
+    last = this;
+    window = FakeWindow(++documentsMade % 16);
+  }
+  _class_description* _get_class_desc() const override { return class_desc; }
+};
+using Review = NamedDocument<1>;
+using TextDocument = NamedDocument<2>;
+using PhotoDocument = NamedDocument<3>;
+
+class AppStatusTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TTestDocument::RegisterClass();
+    Review::Register("TKXReview");
+    TextDocument::Register("TKXTextDocument");
+    PhotoDocument::Register("TKXFotoDocument");
+  }
+  void SetUp() override {
+    Review::last = nullptr;
+    TextDocument::last = nullptr;
+    PhotoDocument::last = nullptr;
+  }
+
+  std::string Existing(const std::string& name) { return dir.Write(name, BodyBytes("tělo")); }
+
+  TempDir dir;
+  MessageSink messages;
+  TKXAppStatus status;
+};
+
+TEST_F(AppStatusTest, InstallsItselfAsTheDocumentShell) {
+  EXPECT_EQ(KXLBasedApplication, &status);
+  EXPECT_EQ(GetDocumentShell(), &status);
+  EXPECT_EQ(status.GetMaxMRUItems(), 20);
+  EXPECT_EQ(status.GetActiveWindow(), nullptr);
+}
+
+TEST_F(AppStatusTest, OpenDocumentChoosesTheClassByExtension) {
+  struct Case {
+    eProgramFamily family;
+    const char* name;
+    int kind;
+  };
+  const Case cases[] = {
+      {eProgramFamily::epfTXA, "a.Pos", 1},  {eProgramFamily::epfTXA, "b.rtf", 2},
+      {eProgramFamily::epfTXA, "c.jpg", 3},  {eProgramFamily::epfTXA, "d.trma", 3},
+      {eProgramFamily::epfTRMA, "e.TRMA", 1}, {eProgramFamily::epfTRMA, "f.pos", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    status.SetProgramFamily(c.family);
+    const std::string path = Existing(c.name);
+    status.OpenDocument(path.c_str(), kEmptyDword);
+    TTestDocument* opened = c.kind == 1 ? static_cast<TTestDocument*>(Review::last)
+                            : c.kind == 2 ? static_cast<TTestDocument*>(TextDocument::last)
+                                          : static_cast<TTestDocument*>(PhotoDocument::last);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(status.GetActiveDocument(), opened);
+    EXPECT_EQ(opened->body, "tělo");
+    EXPECT_EQ(AnsiString(status.MRUItems().front()), path);
+  }
+  EXPECT_EQ(status.DocumentCount(), 6);
+}
+
+TEST_F(AppStatusTest, AnExplicitTypeWinsAndAnUnknownOneOpensNothing) {
+  const std::string path = Existing("a.pos");
+  status.OpenDocument(path.c_str(), 2);
+  EXPECT_NE(TextDocument::last, nullptr);
+  EXPECT_EQ(Review::last, nullptr);
+  status.OpenDocument(Existing("b.pos").c_str(), 7);
+  EXPECT_EQ(status.DocumentCount(), 1);
+}
+
+TEST_F(AppStatusTest, RecentFilesAreUniqueAndSkipMissingAndOpenFiles) {
+  const std::string open = Existing("open.pos");
+  const std::string kept = Existing("kept.pos");
+  status.AddMRUItem(kept.c_str());
+  status.AddMRUItem(open.c_str());
+  status.AddMRUItem(dir.File("gone.pos").c_str());
+  status.AddMRUItem(kept.c_str());
+  ASSERT_EQ(status.MRUItems().size(), 3u);
+  EXPECT_EQ(status.MRUItems().front(), kept.c_str());
+
+  status.OpenDocument(open.c_str(), kEmptyDword);
+  ASSERT_EQ(status.DocumentCount(), 1);
+  status.AddMRUItem(dir.File("gone.pos").c_str());
+  EXPECT_EQ(status.GetMRUItem(0), kept.c_str());
+  EXPECT_EQ(status.GetMRUItem(1), TKXString());
+}
+
+TEST_F(AppStatusTest, WindowsChangeTheActiveWindowAndDocument) {
+  auto* first = new TTestDocument;
+  auto* second = new TTestDocument;
+  status.InsertDocWnd(FakeWindow(1), first);
+  status.InsertDocWnd(FakeWindow(2), second);
+  EXPECT_EQ(first->GetWindow(), FakeWindow(1));
+  status.InsertChildWnd(FakeWindow(3), FakeWindow(1));
+  EXPECT_EQ(status.GetActiveDocument(), first);
+  status.InsertChildWnd(FakeWindow(4), FakeWindow(1));
+  EXPECT_EQ(status.GetNumChildWnd4Parent(FakeWindow(1)), 2);
+  EXPECT_EQ(status.GetChildWindow4Parent(FakeWindow(1), 1), FakeWindow(4));
+  EXPECT_EQ(status.GetChildWindow4Parent(FakeWindow(1), 2), nullptr);
+
+  status.ChangeActiveWnd(FakeWindow(2));
+  EXPECT_EQ(status.GetActiveDocument(), second);
+  status.ChangeActiveWnd(FakeWindow(9));
+  EXPECT_EQ(status.GetActiveDocument(), second) << "an unknown window keeps the document";
+
+  status.InsertModalWnd(FakeWindow(9), FakeWindow(2));
+  EXPECT_FALSE(status.DeleteModalWnd(FakeWindow(9))) << "it was already active";
+  status.InsertModalWnd(FakeWindow(5), FakeWindow(2));
+  EXPECT_EQ(status.GetActiveWindow(), FakeWindow(5));
+  EXPECT_TRUE(status.DeleteWnd(FakeWindow(5)));
+  EXPECT_EQ(status.GetActiveWindow(), FakeWindow(2));
+
+  EXPECT_FALSE(status.DeleteWnd(FakeWindow(10)));
+  EXPECT_EQ(status.GetActiveWindow(), FakeWindow(2));
+  EXPECT_TRUE(status.DeleteWnd(FakeWindow(2)));
+  EXPECT_EQ(status.GetActiveWindow(), nullptr);
+  EXPECT_EQ(status.GetActiveDocument(), nullptr);
+  EXPECT_EQ(status.DocumentCount(), 1);
+  EXPECT_EQ(status.GetDocument(0), first);
+}
+
+TEST_F(AppStatusTest, DocFilterFollowsTheProgramFamily) {
+  const std::string txa = status.GetDocFilter();
+  EXPECT_EQ(txa.substr(0, 50), std::string("Posudky a odhady programu Taxaro (*.pos)|*.pos|Tex"));
+  EXPECT_NE(txa.find("Textové dokumenty (*.rtf)|*.rtf|Fotografie, obrázky |*.eps;"_cp), std::string::npos);
+  const std::string backups = "|Záložní soubory programu Taxaro (*.bak)|*.bak"_cp;
+  EXPECT_EQ(txa.substr(txa.size() - backups.size()), backups);
+  status.SetProgramFamily(eProgramFamily::epfTRMA);
+  const std::string trma = status.GetDocFilter();
+  EXPECT_EQ(trma.substr(0, 13), std::string("Průkazy energ"_cp));
+  EXPECT_NE(trma.find("programu Termaro (*.trma)|*.trma|"), std::string::npos);
+  EXPECT_EQ(trma.substr(trma.size() - 6), std::string("|*.bak"));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/KXRegistration.h"
+#include "framework/FrameworkRegistration.h"
+
+#include <QApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  // The forms and controls under test are real widgets on the offscreen platform. The
+  // application object is never destroyed: the input devices that QTest makes are freed by
+  // Qt's own exit handlers, which need it still there.
+  static int argc = 1;
+  static char name[] = "taxaro_controls_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+  StartControls();
+}
