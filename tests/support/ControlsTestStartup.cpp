@@ -15,6 +15,8 @@ void TestStartup() {
   static int argc = 1;
   static char name[] = "taxaro_controls_tests";
   static char* argv[] = {name, nullptr};
+  // Without a display (CI, test discovery) the tests still run on the offscreen platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
   StartControls();
 }
