@@ -52,16 +52,18 @@ std::chrono::microseconds OneSave(const std::function<void(unsigned)>& save) {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
 }
 
-// A child that saves until it is killed; it tells through the pipe when it starts saving, so
-// that the moment of the kill does not depend on how soon the system runs it.
+// A child that saves until it is killed; it tells through the pipe when its first save is
+// done, so that from then on it is always inside a save, and a kill finds it there however
+// slowly a busy machine runs it.
 pid_t StartSaving(const std::function<void(unsigned)>& save) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
   const pid_t child = Spawn([&] {
     ::close(ready[0]);
+    save(0);
     const char go = 1;
     if (::write(ready[1], &go, 1) != 1) ::_exit(1);
-    for (unsigned n = 0;; ++n) save(n);
+    for (unsigned n = 1;; ++n) save(n);
   });
   ::close(ready[1]);
   char go = 0;

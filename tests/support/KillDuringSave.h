@@ -8,8 +8,8 @@
 
 // Saves once here, to time a save, then forks `kills` children one after the other (up to
 // four times as many while no kill has yet left a temporary). Each child calls save(0),
-// save(1), save(2) ... until it is killed (SIGKILL) at a random moment within its first few
-// saves; after each kill `check` looks at what the child left. A child whose save fails adds
+// save(1), save(2) ... until it is killed (SIGKILL) at a random moment within the few saves
+// after its first; after each kill `check` looks at what the child left. A child whose save fails adds
 // a test failure. Returns how many kills left a new save temporary in the folder: more than
 // none shows that kills landed inside saves.
 int KillDuringSaves(int kills, const std::string& folder, const std::function<void(unsigned)>& save,
