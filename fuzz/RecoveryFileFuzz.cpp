@@ -1,0 +1,47 @@
+// Recovery files as the start-up after a crash finds them: the class to create, the file name
+// the document had and its body, read back into a document by LoadDocumentFile under a small
+// methodology of the harness's own. The class named must be a registered document class;
+// nothing the file names is written to.
+#include "FuzzInput.h"
+#include "FuzzMethodology.h"
+
+#include "framework/KXDocument.h"
+#include "platform/rtl/Exception.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// One file per fuzzing process, rewritten for every input.
+const std::string& RecoveryPath() {
+  static const std::string path = [] {
+    const char* folder = std::getenv("TMPDIR");
+    return std::string(folder && *folder ? folder : "/tmp") + "/taxaro-fuzz-recovery-" +
+           std::to_string(::getpid()) + ".rec";
+  }();
+  return path;
+}
+
+void WriteRecoveryFile(std::string_view bytes) {
+  std::FILE* file = std::fopen(RecoveryPath().c_str(), "wb");
+  if (!file) Broken("the recovery file of the harness cannot be written");
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzmethodology::FuzzMethodology();
+  WriteRecoveryFile(BytesOf(data, size));
+  try {
+    std::unique_ptr<TKXDocument> document(LoadDocumentFile(RecoveryPath()));
+  } catch (const Exception&) {
+  }
+  std::remove(RecoveryPath().c_str());
+  return 0;
+}
