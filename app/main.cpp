@@ -2,12 +2,14 @@
 #include "core/KXCrashReport.h"
 #include "platform/rtl/Cp1250.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/SaveTemporary.h"
 
 #include <cstdio>
 
 int main() {
   InstallCrashReport();
   RegisterClasses();
+  filesys::RemoveStaleSaveTemporariesAtStartUp();
   std::fprintf(stderr, "%s\n",
                cp1250::ToUtf8("Taxaro: jádro knihovny je sestaveno, hlavní okno zatím není součástí programu."_cp).c_str());
   return 0;

@@ -2,6 +2,7 @@
 
 #include "core/DirIterator.h"
 #include "core/KXException.h"
+#include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/FileSearch.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/SpecialFolders.h"
@@ -21,6 +22,12 @@ filesys::DiskSpace RootSpace(bool& known) {
   filesys::DiskSpace space;
   known = filesys::QueryDiskSpace("/", space) == 0;
   return space;
+}
+
+// Both files are named: the failure may be the source's (missing) or the target's (a full
+// disk), and the system's text alone does not tell which file the user must look after.
+AnsiString CopyErrorMessage(const AnsiString& source, const AnsiString& target, int error) {
+  return "Soubor \"" + source + "\" nelze zkopírovat do \""_cp + target + "\". " + SystemErrorMessage(error);
 }
 
 void RemoveTreeFile(const TKXString& path) { RemoveFile(path); }
@@ -69,7 +76,8 @@ std::uint64_t GetDiskFree(char) {
 }
 
 bool KXCopyFile(const char* source, const char* target, bool overwrite) {
-  RaiseOnError(filesys::CopyFile(Text(source), Text(target), !overwrite));
+  const int error = filesys::CopyFile(Text(source), Text(target), !overwrite);
+  if (error) throw EKXException(CopyErrorMessage(Text(source), Text(target), error));
   return true;
 }
 

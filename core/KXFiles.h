@@ -33,8 +33,10 @@ bool DiskExist(char drive);
 std::uint64_t GetDiskSize(char drive);
 std::uint64_t GetDiskFree(char drive);
 
-// Copies the file; an existing target is replaced only with overwrite, and a failed copy
-// leaves it as it was. Raises on failure, true otherwise.
+// Copies the file under a temporary name beside the target and then gives it the target's
+// name, synced to the disk: an interrupted or failed copy leaves the target as it was (or
+// absent), never partly written. An existing target is replaced only with overwrite. Raises
+// on failure with both files named and the system's text; true otherwise.
 bool KXCopyFile(const char* source, const char* target, bool overwrite);
 bool KXCopyFile(const TKXString& source, const TKXString& target, bool overwrite);
 

@@ -1,13 +1,13 @@
 #include "FileSystem.h"
 
 #include "Cp1250Qt.h"
+#include "DurableFile.h"
 #include "NativePath.h"
 #include "WriteAll.h"
 
 #include <QDir>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -30,12 +30,6 @@ class Descriptor {
 
   int Get() const { return fd_; }
   bool IsOpen() const { return fd_ >= 0; }
-  // Closes now, reporting a failed close (a late write error) as its errno.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0 ? 0 : errno;
-  }
 
  private:
   int fd_;
@@ -52,56 +46,41 @@ int CopyContent(int from, int to) {
   }
 }
 
-// The content, permissions and modification time of the source into an open target.
-int FillTarget(int from, const struct stat& source, Descriptor& to) {
-  if (const int error = CopyContent(from, to.Get())) return error;
-  if (::fchmod(to.Get(), source.st_mode & 0777) != 0) return errno;
-  const struct timespec times[2] = {source.st_atim, source.st_mtim};
-  if (::futimens(to.Get(), times) != 0) return errno;
-  return to.Close();
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string FolderOf(const std::string& native) {
-  const auto slash = native.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : native.substr(0, slash);
-}
-
-int CopyNew(int from, const struct stat& source, const std::string& target) {
-  Descriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-  if (!to.IsOpen()) return errno;
-  const int error = FillTarget(from, source, to);
-  if (error) ::unlink(target.c_str());
-  return error;
-}
-
-int CopyOver(int from, const struct stat& source, const std::string& target) {
-  std::string temporary = FolderOf(target) + "/.taxaro-copy-XXXXXX";
-  Descriptor to(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!to.IsOpen()) return errno;
-  int error = FillTarget(from, source, to);
-  if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error) ::unlink(temporary.c_str());
-  return error;
-}
-
+// The copy is written under a temporary name and only then given the target's name, so that
+// an interrupted copy never looks like a finished one. A taken name is refused before any
+// byte is copied, and again, atomically, when the name is given.
 int CopyNative(const std::string& source, const std::string& target, bool failIfExists) {
   Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (!from.IsOpen()) return errno;
   struct stat info {};
   if (::fstat(from.Get(), &info) != 0) return errno;
   if (S_ISDIR(info.st_mode)) return EISDIR;
-  return failIfExists ? CopyNew(from.Get(), info, target) : CopyOver(from.Get(), info, target);
+  if (failIfExists && NameTaken(target)) return EEXIST;
+  // Private while it is written: the source's permissions apply once the copy is complete.
+  DurableFile to;
+  if (const int error = to.Open(target, 0600)) return error;
+  if (const int error = CopyContent(from.Get(), to.Descriptor())) return error;
+  const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  if (::futimens(to.Descriptor(), times) != 0) return errno;
+  to.SetPermissions(info.st_mode & 0777);
+  return to.Commit(!failIfExists);
 }
 
 int RenameNative(const std::string& source, const std::string& target, bool replace) {
-  if (replace) return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
-  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the no-replace rename: check first, then rename.
-  struct stat info {};
-  if (::lstat(target.c_str(), &info) == 0) return EEXIST;
+  if (!replace) return RenameWithoutReplacing(source, target);
   return ::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+// The move has happened whatever the syncs say; they only make it survive a power cut, and a
+// caller told of a failure would take the source to be still in place.
+void SyncMove(const std::string& source, const std::string& target) {
+  SyncFolderOf(target);
+  if (FolderOf(source) != FolderOf(target)) SyncFolderOf(source);
 }
 
 // A file on another file system: copy it, then delete the original. Folders stay put.
@@ -123,7 +102,9 @@ int MoveFile(const AnsiString& source, const AnsiString& target, bool replace) {
   const std::string from = NativePath(source);
   const std::string to = NativePath(target);
   const int error = RenameNative(from, to, replace);
-  return error == EXDEV ? MoveAcross(from, to, replace) : error;
+  if (error == EXDEV) return MoveAcross(from, to, replace);
+  if (error == 0) SyncMove(from, to);
+  return error;
 }
 
 int DeleteFile(const AnsiString& path) { return ::unlink(NativePath(path).c_str()) == 0 ? 0 : errno; }

@@ -8,14 +8,16 @@
 // return 0 or the errno of the failure, for the caller to report.
 namespace filesys {
 
-// Copies a file with its permissions and modification time. With failIfExists an existing
-// target is an EEXIST failure. Otherwise the copy is written beside the target and renamed
-// over it, so a failed copy leaves the old target as it was.
+// Copies a file with its permissions and modification time. The copy is written beside the
+// target under a temporary name and put in place durably (DurableFile.h), so an interrupted
+// or failed copy leaves the old target as it was, or no target, and never a partial one.
+// With failIfExists an existing target is an EEXIST failure and is never replaced.
 int CopyFile(const AnsiString& source, const AnsiString& target, bool failIfExists);
 
 // Moves or renames a file or folder. With replace an existing target is replaced in the same
 // step (rename(2)), so the target is never lost when the move fails; without it an existing
-// target is an EEXIST failure. A file moves across file systems by copy and delete.
+// target is an EEXIST failure. A file moves across file systems by copy and delete. The
+// folders are synced after the move, so that it survives a power cut.
 int MoveFile(const AnsiString& source, const AnsiString& target, bool replace);
 
 // Deletes a file (not a folder). Like Linux, and unlike the platform, a read-only file can

@@ -1,5 +1,6 @@
 #include "RegistryStore.h"
 
+#include "DurableFile.h"
 #include "Registry.h"
 #include "RegistryFormat.h"
 #include "WriteAll.h"
@@ -82,19 +83,6 @@ TLoad Load(const std::string& path, TRegKey& tree) {
   return kDamaged;
 }
 
-bool WriteEncoded(int fd, const TRegKey& tree) {
-  const std::string bytes = EncodeTree(tree);
-  return WriteAll(fd, bytes.data(), bytes.size()) == 0;
-}
-
-// Makes a rename within the folder survive a crash.
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 bool Exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
@@ -171,18 +159,13 @@ LONG TRegistryStore::Modify(TRoot root, const TChange& change) const {
 }
 
 LONG TRegistryStore::Save(TRoot root, const TRegKey& tree) const {
-  const std::string path = FilePath(root);
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return ERROR_REGISTRY_IO_FAILED;
-  bool written = ::fchmod(fd, 0600) == 0 && WriteEncoded(fd, tree) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (written && ::rename(temp.c_str(), path.c_str()) == 0) {
-    SyncFolder(folder_);
-    return ERROR_SUCCESS;
-  }
-  ::unlink(temp.c_str());
-  return ERROR_REGISTRY_IO_FAILED;
+  const std::string bytes = EncodeTree(tree);
+  filesys::DurableFile file;
+  int error = file.Open(FilePath(root), 0600);
+  file.SetPermissions(0600);
+  if (error == 0) error = WriteAll(file.Descriptor(), bytes.data(), bytes.size());
+  if (error == 0) error = file.Commit(true);
+  return error == 0 ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }
 
 bool TRegistryStore::EnsureFolder() const {

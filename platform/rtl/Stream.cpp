@@ -2,6 +2,7 @@
 
 #include "Cp1250Literal.h"
 #include "NativePath.h"
+#include "SaveFile.h"
 #include "SystemError.h"
 
 #include <algorithm>
@@ -94,8 +95,7 @@ void TMemoryStream::LoadFromFile(const AnsiString& path) {
 }
 
 void TMemoryStream::SaveToFile(const AnsiString& path) const {
-  TFileStream file(path, fmCreate);
-  SaveToStream(file);
+  SaveFileReplacing(path, data_.data(), data_.size());
 }
 
 namespace {

@@ -72,6 +72,7 @@ class TMemoryStream : public TStream {
   void LoadFromStream(TStream& source);
   void SaveToStream(TStream& target) const;
   void LoadFromFile(const AnsiString& path);
+  // Through SaveFileReplacing: the old file stays until the new one is complete.
   void SaveToFile(const AnsiString& path) const;
   // The content as bytes, for tests and hashing.
   AnsiString Bytes() const { return AnsiString(data_.begin(), data_.end()); }

@@ -2,9 +2,10 @@
 
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/NativePath.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/Stream.h"
-#include "tests/support/TempDir.h"
 
+#include "KillDuringSave.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,23 @@ TEST_F(KXFileDisk, FailedSaveKeepsTheTargetAndCleansUp) {
   EXPECT_EQ(EntriesInFolder(), 1u);
 
   EXPECT_THROW(Filled().SaveFile(Path("missing/file.txt")), EFCreateError);
+}
+
+TEST(KXFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTemporary) {
+  const TempDir dir;
+  const std::string native = dir.Write("plan.pdf", "old");
+  const TKXFile first = Filled("plan.pdf", std::string(64000, 'a'));
+  const TKXFile second = Filled("plan.pdf", std::string(40000, 'b'));
+  const int landed = KillDuringSaves(
+      30, dir.Path(), [&](unsigned n) { (n % 2 ? second : first).SaveFile(FromNativePath(native)); },
+      [&] {
+        const std::string found = ReadFileBytes(native);
+        EXPECT_TRUE(found == "old" || found == std::string(64000, 'a') || found == std::string(40000, 'b'))
+            << found.size() << " bytes";
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a save";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
 }
 
 TEST_F(KXFileDisk, EmptyValueCreatesNoFile) {

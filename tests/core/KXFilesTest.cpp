@@ -1,7 +1,13 @@
 #include "core/KXException.h"
 #include "core/KXFiles.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/SystemError.h"
 
+#include "KillDuringSave.h"
+#include "PowerCutDisk.h"
+#include "SmallFileSystem.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -25,6 +32,11 @@ std::string RaisedMessage(Call call) {
   }
   ADD_FAILURE() << "no EKXException";
   return {};
+}
+
+// A failed copy names both files and ends with the system's text.
+std::string CopyMessage(const std::string& source, const std::string& target, int error) {
+  return "Soubor \"" + source + "\" nelze zkopírovat do \""_cp + target + "\". " + SystemErrorMessage(error);
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
   const std::string source = dir.Write("a.txt", "new");
   const std::string target = dir.Write("b.txt", "old");
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), false); }),
-            SystemErrorMessage(EEXIST));
+            CopyMessage(source, target, EEXIST));
   EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_TRUE(KXCopyFile(TKXString(source.c_str()), TKXString(target.c_str()), true));
   EXPECT_EQ(ReadFileBytes(target), "new");
@@ -70,7 +82,84 @@ TEST(KXFiles, CopyRaisesWithTheSystemsTextWhenTheTargetExists) {
 TEST(KXFiles, CopyOfAMissingFileRaisesWithTheSystemsText) {
   TempDir dir;
   EXPECT_EQ(RaisedMessage([&] { KXCopyFile(dir.File("missing").c_str(), dir.File("b").c_str(), true); }),
-            SystemErrorMessage(ENOENT));
+            CopyMessage(dir.File("missing"), dir.File("b"), ENOENT));
+}
+
+TEST(KXFiles, AKilledCopyLeavesTheOldTargetOrAWholeCopyAndTheNextStartRemovesItsTemporary) {
+  const TempDir dir;
+  const std::string first = dir.Write("first.pos", std::string(64000, 'a'));
+  const std::string second = dir.Write("second.pos", std::string(40000, 'b'));
+  const std::string target = dir.Write("odhad.pos", "old");
+  const int landed = KillDuringSaves(
+      30, dir.Path(), [&](unsigned n) { KXCopyFile((n % 2 ? second : first).c_str(), target.c_str(), true); },
+      [&] {
+        const std::string found = ReadFileBytes(target);
+        EXPECT_TRUE(found == "old" || found == ReadFileBytes(first) || found == ReadFileBytes(second))
+            << found.size() << " bytes";
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a copy";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+}
+
+TEST(KXFiles, AKilledCopyToANewNameLeavesNoFileOrAWholeCopy) {
+  const TempDir dir;
+  const std::string source = dir.Write("odhad.pos", std::string(64000, 'a'));
+  const std::string target = dir.File("kopie.pos");
+  const int landed = KillDuringSaves(
+      30, dir.Path(),
+      [&](unsigned) {
+        RemoveFile(target.c_str());
+        KXCopyFile(source.c_str(), target.c_str(), false);
+      },
+      [&] {
+        if (fs::exists(target)) {
+          EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(source));
+        }
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a copy";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+  // A copy that was cut off left no name behind to block the next one.
+  RemoveFile(target.c_str());
+  EXPECT_TRUE(KXCopyFile(source.c_str(), target.c_str(), false));
+}
+
+TEST(KXFiles, ACopyOntoAFullDiskFailsNamingBothFilesAndKeepsTheOldTarget) {
+  SmallFileSystem disk(256 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system to fill: " << disk.Why();
+  TempDir dir;
+  const std::string source = dir.Write("odhad.pos", std::string(64000, 'a'));
+  const std::string target = disk.File("odhad.pos");
+  std::ofstream(target) << "old";
+  disk.Fill();
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), target.c_str(), true); }),
+            CopyMessage(source, target, ENOSPC));
+  EXPECT_EQ(ReadFileBytes(target), "old");
+  const std::string fresh = disk.File("kopie.pos");
+  EXPECT_EQ(RaisedMessage([&] { KXCopyFile(source.c_str(), fresh.c_str(), false); }),
+            CopyMessage(source, fresh, ENOSPC));
+  EXPECT_FALSE(fs::exists(fresh));
+  EXPECT_TRUE(SaveTemporariesIn(disk.Path()).empty());
+}
+
+// The copy is on the disk before it takes the target's name: a later sync of another file,
+// which writes the rename to the journal, cannot leave an empty target after a power cut.
+TEST(KXFiles, ACopyReportedDoneSurvivesAPowerCut) {
+  PowerCutDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no ext4 file system whose power can be cut: " << disk.Why();
+  const std::string source = disk.File("odhad.pos");
+  const std::string replaced = disk.File("zaloha.pos");
+  std::ofstream(source) << std::string(64000, 'a');
+  std::ofstream(replaced) << "old";
+  disk.Settle();
+  KXCopyFile(source.c_str(), replaced.c_str(), true);
+  KXCopyFile(source.c_str(), disk.File("kopie.pos").c_str(), false);
+  SaveFileReplacing(disk.File("jiny.pos"), "sync");
+  ASSERT_TRUE(disk.CutPowerAndRemount()) << disk.Why();
+  for (const std::string& copy : {replaced, disk.File("kopie.pos")})
+    EXPECT_TRUE(ReadFileBytes(copy) == std::string(64000, 'a'))
+        << copy << ": " << ReadFileBytes(copy).size() << " bytes";
 }
 
 TEST(KXFiles, RenameReplacesTheTargetOnlyWhenTheMoveSucceeds) {

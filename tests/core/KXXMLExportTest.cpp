@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "KillDuringSave.h"
 #include "TempDir.h"
 #include "core/KXBasic.h"
 #include "core/KXDataClass.h"
@@ -20,6 +22,7 @@
 #include "core/KXXMLExport.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
@@ -499,6 +502,29 @@ TEST_F(KXXMLExport, AFailedExportKeepsThePreviousFile) {
                 "<!ELEMENT Dite (Nazev, Dite?)>",
                 "<!ATTLIST Dite type CDATA #IMPLIED class CDATA #IMPLIED>",
             }));
+}
+
+TEST_F(KXXMLExport, AKilledExportLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTemporary) {
+  TKXDataClassObject first(&bonita_);
+  TKXDataClassObject second(&bonita_);
+  first.SetString("BPEJ", TKXString(std::string(30000, 'a').c_str()));
+  second.SetString("BPEJ", TKXString(std::string(20000, 'b').c_str()));
+  const std::string firstXML = ExportToStream(first);
+  const std::string secondXML = ExportToStream(second);
+  exporter_.XMLOutput = xmlOutputFile;
+  exporter_.XMLFileName = dir_.Write("bonita.xml", "old");
+  const int landed = KillDuringSaves(
+      30, dir_.Path(),
+      [&](unsigned n) {
+        if (!exporter_.ExportToXML(n % 2 ? &second : &first)) throw std::runtime_error(exporter_.LastError);
+      },
+      [&] {
+        const std::string found = ReadFileBytes(exporter_.XMLFileName);
+        EXPECT_TRUE(found == "old" || found == firstXML || found == secondXML) << found.size() << " bytes";
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside an export";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir_.Path()); });
+  EXPECT_EQ(FolderEntries(dir_.Path()), std::vector<std::string>{"bonita.xml"});
 }
 
 TEST_F(KXXMLExport, FileModeWithoutNameWritesNothing) {

@@ -6,9 +6,11 @@
 #include "document/OptionColors.h"
 #include "document/OptionSecrets.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/SaveTemporary.h"
 #include "platform/rtl/Stream.h"
 #include "platform/secrets/MemorySecretStore.h"
 #include "tests/document/OptionTestValues.h"
+#include "tests/support/KillDuringSave.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +114,28 @@ TEST_F(ProgramOptionsTest, SavedOptionsReadBackUnchanged) {
   EXPECT_STREQ(OptionGroup(ogUser)->GetString("Znalec.Prijmeni").c_str(), "Dvořák"_cp);
   EXPECT_STREQ(OptionGroup(ogBanky)->GetString("CMSS.Osobni cislo").c_str(), "C-12");
   EXPECT_TRUE(messages_.Shown().empty());
+}
+
+TEST_F(ProgramOptionsTest, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTemporary) {
+  const std::string first(30000, 'a');
+  const std::string second(20000, 'b');
+  const auto saveWith = [&](const std::string& name) {
+    OptionGroup(ogAdresar)->SetString("Default name", name.c_str());
+    Save();
+  };
+  saveWith(second);
+  const std::string secondFile = ReadFileBytes(Shared());
+  saveWith(first);
+  const std::string firstFile = ReadFileBytes(Shared());
+  const int landed = KillDuringSaves(
+      30, dir_.Path(), [&](unsigned n) { saveWith(n % 2 ? second : first); },
+      [&] {
+        const std::string found = ReadFileBytes(Shared());
+        EXPECT_TRUE(found == firstFile || found == secondFile) << found.size() << " bytes";
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a save";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir_.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir_.Path()).empty());
 }
 
 TEST_F(ProgramOptionsTest, PerUserOptionsGoToTheProfileFolder) {

@@ -3,17 +3,21 @@
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/RegistryFormat.h"
 #include "platform/rtl/RegistryStore.h"
+#include "platform/rtl/SaveTemporary.h"
 
+#include "KillDuringSave.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -330,11 +334,12 @@ TEST_F(RegistryTest, AnotherStoreInstanceSeesChangesAndIsSeen) {
   RegCloseKey(key);
 }
 
-TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
-  constexpr int kValuesEach = 40;
+TEST_F(RegistryTest, SeveralProcessesWritingAtOnceLoseNothing) {
+  constexpr int kChildren = 4;
+  constexpr int kValuesEach = 25;
   RegCloseKey(Create("Race"));
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
+  pid_t children[kChildren];
+  for (int c = 0; c < kChildren; ++c) {
     children[c] = fork();
     ASSERT_GE(children[c], 0);
     if (children[c] == 0) {
@@ -356,8 +361,40 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
   ASSERT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
                             nullptr, nullptr, nullptr, nullptr),
             ERROR_SUCCESS);
-  EXPECT_EQ(count, DWORD(2 * kValuesEach));
+  EXPECT_EQ(count, DWORD(kChildren * kValuesEach));
   RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, AKilledSaveLeavesTheOldOrTheNewTreeAndTheNextStartRemovesItsTemporary) {
+  const std::string first(20000, 'a');
+  const std::string second(12000, 'b');
+  HKEY key = Create("Kill");
+  ASSERT_EQ(SetString(key, "v", "old"), ERROR_SUCCESS);
+  const std::string file = dir_.File("HKEY_CURRENT_USER.dat");
+  const int landed = KillDuringSaves(
+      30, dir_.Path(),
+      [&](unsigned n) {
+        if (SetString(key, "v", n % 2 ? second : first) != ERROR_SUCCESS) throw std::runtime_error("not saved");
+      },
+      [&] {
+        reg::TRegKey tree;
+        ASSERT_TRUE(reg::DecodeTree(ReadFileBytes(file), tree));
+        const reg::TRegKey* saved = tree.FindSubkey("Kill");
+        ASSERT_NE(saved, nullptr);
+        ASSERT_NE(saved->FindValue("v"), nullptr);
+        const std::string& value = saved->FindValue("v")->data;
+        EXPECT_TRUE(value == "old" || value == first || value == second) << value.size() << " bytes";
+      });
+  RegCloseKey(key);
+  EXPECT_GT(landed, 0) << "no kill landed inside a save";
+  RunAsNextStart([&] {
+    ::setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1);
+    filesys::RemoveStaleSaveTemporariesAtStartUp();
+  });
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"HKEY_CURRENT_USER.dat", "HKEY_CURRENT_USER.lock"}));
 }
 
 TEST_F(RegistryTest, DamagedFileIsKeptAsideAndTheRootStartsEmpty) {

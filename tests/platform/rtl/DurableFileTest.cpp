@@ -1,0 +1,120 @@
+#include "platform/rtl/DurableFile.h"
+
+#include "KillDuringSave.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms Permissions(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+void Write(const filesys::DurableFile& file, const std::string& bytes) {
+  ASSERT_EQ(::write(file.Descriptor(), bytes.data(), bytes.size()), ssize_t(bytes.size()));
+}
+
+}  // namespace
+
+TEST(DurableFile, TheTargetIsUntouchedUntilTheCommit) {
+  TempDir dir;
+  const std::string target = dir.Write("odhad.pos", "old");
+  filesys::DurableFile file;
+  ASSERT_EQ(file.Open(target), 0);
+  Write(file, "new");
+  EXPECT_EQ(ReadFileBytes(target), "old");
+  EXPECT_EQ(SaveTemporariesIn(dir.Path()).size(), 1u);
+  ASSERT_EQ(file.Commit(true), 0);
+  EXPECT_EQ(ReadFileBytes(target), "new");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+}
+
+TEST(DurableFile, AFileNotCommittedIsRemovedWhenItGoes) {
+  TempDir dir;
+  {
+    filesys::DurableFile file;
+    ASSERT_EQ(file.Open(dir.File("odhad.pos")), 0);
+    Write(file, "partial");
+  }
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST(DurableFile, WithoutReplaceANameTakenMeanwhileStaysAsItIs) {
+  TempDir dir;
+  const std::string target = dir.File("odhad.pos");
+  filesys::DurableFile file;
+  ASSERT_EQ(file.Open(target), 0);
+  Write(file, "ours");
+  dir.Write("odhad.pos", "theirs");
+  EXPECT_EQ(file.Commit(false), EEXIST);
+  EXPECT_EQ(ReadFileBytes(target), "theirs");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+}
+
+TEST(DurableFile, PermissionsOfTheOldFileOrTheOnesAskedFor) {
+  TempDir dir;
+  const std::string kept = dir.Write("kept.pos", "old");
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read);
+  filesys::DurableFile file;
+  ASSERT_EQ(file.Open(kept), 0);
+  ASSERT_EQ(file.Commit(true), 0);
+  EXPECT_EQ(Permissions(kept), fs::perms::owner_read | fs::perms::group_read);
+
+  const std::string asked = dir.File("asked.pos");
+  ASSERT_EQ(file.Open(asked, 0600), 0);
+  ASSERT_EQ(SaveTemporariesIn(dir.Path()).size(), 1u);
+  EXPECT_EQ(Permissions(dir.File(SaveTemporariesIn(dir.Path()).front())),
+            fs::perms::owner_read | fs::perms::owner_write)
+      << "private while it is written";
+  file.SetPermissions(0640);
+  ASSERT_EQ(file.Commit(false), 0);
+  EXPECT_EQ(Permissions(asked), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(DurableFile, FailuresLeaveNoTemporary) {
+  TempDir dir;
+  dir.Write("folder/inside.txt", "kept");
+  filesys::DurableFile file;
+  EXPECT_EQ(file.Open(""), ENOENT);
+  EXPECT_EQ(file.Open(dir.File("missing/odhad.pos")), ENOENT);
+  ASSERT_EQ(file.Open(dir.File("folder")), 0);
+  EXPECT_NE(file.Commit(true), 0);
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"folder"});
+  EXPECT_EQ(file.Commit(true), EBADF) << "nothing left to commit";
+}
+
+TEST(DurableFile, RenameWithoutReplacingMovesFilesAndFoldersOnlyToFreeNames) {
+  TempDir dir;
+  const std::string file = dir.Write("a.txt", "a");
+  const std::string taken = dir.Write("b.txt", "b");
+  EXPECT_EQ(filesys::RenameWithoutReplacing(file, taken), EEXIST);
+  EXPECT_EQ(ReadFileBytes(taken), "b");
+  EXPECT_EQ(filesys::RenameWithoutReplacing(file, dir.File("c.txt")), 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("c.txt")), "a");
+  dir.Write("old/x.txt", "x");
+  EXPECT_EQ(filesys::RenameWithoutReplacing(dir.File("old"), dir.File("new")), 0);
+  EXPECT_EQ(ReadFileBytes(dir.File("new/x.txt")), "x");
+}
+
+TEST(DurableFile, FolderOfAPath) {
+  const struct {
+    const char* path;
+    const char* folder;
+  } cases[] = {{"/data/odhad.pos", "/data"}, {"/odhad.pos", "/"}, {"odhad.pos", "."}, {"a/b/c", "a/b"}};
+  for (const auto& c : cases) EXPECT_EQ(filesys::FolderOf(c.path), c.folder) << c.path;
+  EXPECT_EQ(filesys::SyncFolderOf("/no/such/folder/x"), ENOENT);
+  EXPECT_EQ(filesys::SyncFolderOf("odhad.pos"), 0);
+}
