@@ -8,8 +8,6 @@
 #include "platform/rtl/Cp1250Literal.h"
 #include "review/RecapitulationRows.h"
 
-#include <algorithm>
-
 const char* const kUndividedPartName = "Bez rozlišení částí"_cp;
 
 namespace {
