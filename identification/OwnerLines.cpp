@@ -44,7 +44,13 @@ AnsiString SpouseLine(TKXDataObject* person) {
   return kSpouseIndent + FormatPersonName(person) + ", " + FormatAddressLine(person);
 }
 
+bool IsShareEmpty(TKXDataObject& owner) {
+  return is_NaN(owner.GetQword("Podil 1")) || is_NaN(owner.GetQword("Podil 2"));
+}
+
+// "1 / 2"; an empty share gives the empty text.
 AnsiString OwnerShare(TKXDataObject& owner) {
+  if (IsShareEmpty(owner)) return AnsiString();
   return std::to_string(owner.GetQword("Podil 1")) + " / " + std::to_string(owner.GetQword("Podil 2"));
 }
 
@@ -136,7 +142,7 @@ void AddOwners(TKXDataObject& deed, OwnerLineList& lines, const OwnerLineStyle& 
       return false;
     }
     AnsiString head = AnsiString("SJ, ") + owner.GetString("NazevSJM").c_str();
-    if (owner.GetQword("Podil 1") != 0 && owner.GetQword("Podil 2") != 0)
+    if (owner.GetQword("Podil 1") != 0 && owner.GetQword("Podil 2") != 0 && !IsShareEmpty(owner))
       head += style.words.shareText + OwnerShare(owner);
     lines.Add(head);
     lines.Add(firstLine(owner));

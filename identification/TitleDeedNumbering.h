@@ -21,5 +21,7 @@ std::uint32_t TakeNextLvItemIndex(TKXDataObject& identification);
 bool CheckDuplicateLvIds(TKXDataObject& identification, TKXList* deeds, TKXConsistList& consistList);
 
 // Numbers the deeds of the list that are in use 1, 2, ... in list order and makes the count the
-// identification's "Last LV Index". Deeds not in use keep their numbers.
+// identification's "Last LV Index". Deeds not in use keep their numbers. The items on a renumbered
+// deed, and the unregistered properties kept beside the deeds, keep naming the same deed
+// ("IdxLV").
 void RenumberLvIds(TKXDataObject& identification, TKXList* deeds);

@@ -109,7 +109,9 @@ TEST_F(OwnerLinesTest, OwnerLinesWordPersonsAndSpouses) {
   EXPECT_EQ(OwnerLineFirst(spouses), kFirstSpouse);
   EXPECT_EQ(OwnerLineSecond(spouses), kSecondSpouse);
   TKXDataObject& big = AddOwner(lv45, {{"Nazev", "Obec"}}, 18446744073709551615ull, 0);
-  EXPECT_EQ(OwnerLineFirst(big), "Obec, , spoluvlastnický podíl: 18446744073709551615 / 0"_cp);
+  EXPECT_EQ(OwnerLineFirst(big), "Obec, , spoluvlastnický podíl: "_cp);  // an empty share prints as empty
+  TKXDataObject& filled = AddOwner(lv45, {{"Nazev", "Obec"}}, 18446744073709551614ull, 0);
+  EXPECT_EQ(OwnerLineFirst(filled), "Obec, , spoluvlastnický podíl: 18446744073709551614 / 0"_cp);
 }
 
 struct UnitShareCase {
@@ -168,6 +170,17 @@ TEST_F(OwnerLinesTest, SpousesOnUsedLandGiveThreeLinesWithOneCaption) {
                                         {"", kSecondSpouse},
                                         {"", kPersonLine}}));
   EXPECT_TRUE(LinesOf(buildingOwners).empty());
+}
+
+TEST_F(OwnerLinesTest, SpousesWithAnEmptyShareGetNoShareCaption) {
+  SetType(kHouse);
+  Add(lv45, "Pozemky", {{"IsUsed", true}});
+  AddOwner(lv45, kSpouses, 18446744073709551615ull, 2);
+  landOwners.Insert(new TKXDataClassObject(&DC_STRING_LIST));
+  FillOwnerLines(titlePage, buildingOwners, landOwners, &identification);
+  EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, "SJ, Novák Jan a Nováková Eva"_cp},
+                                        {"", kFirstSpouse},
+                                        {"", kSecondSpouse}}));
 }
 
 struct FillCase {

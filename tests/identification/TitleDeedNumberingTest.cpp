@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,6 +128,27 @@ TEST(TitleDeedNumberingTest, RenumberingRepairsWhatTheCheckFound) {
   EXPECT_TRUE(CheckDuplicateLvIds(identification, deeds, second));
   EXPECT_TRUE(second.IsEmpty());
   EXPECT_EQ(TakeNextLvId(identification), 4u);
+}
+
+TEST(TitleDeedNumberingTest, ItemsKeepNamingTheirDeedWhenItIsRenumbered) {
+  for (const char* list : {"Listy vlastnictvi", "Listy vlastnictvi BS"}) {
+    SCOPED_TRACE(list);
+    TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+    identification.SetByte("LV mode", 1);
+    AddDeeds(identification, list, {3, 3, 1});
+    TKXDataClassObject& second = Element(identification, list, 1);
+    TKXDataClassObject& third = Element(identification, list, 2);
+    Append(second, "Pozemky").SetDword("IdxLV", 3);
+    Append(second, "Stavby").SetDword("IdxLV", 3);
+    Append(third, "Jednotky").SetDword("IdxLV", 1);
+    const char* beside = std::string(list).ends_with("BS") ? "Neregistrovane BS" : "Neregistrovane";
+    Append(identification, beside).SetDword("IdxLV", 1);
+    RenumberLvIds(identification, identification.GetList(list));
+    EXPECT_EQ(Element(second, "Pozemky", 0).GetDword("IdxLV"), 2u);
+    EXPECT_EQ(Element(second, "Stavby", 0).GetDword("IdxLV"), 2u);
+    EXPECT_EQ(Element(third, "Jednotky", 0).GetDword("IdxLV"), 3u);
+    EXPECT_EQ(Element(identification, beside, 0).GetDword("IdxLV"), 3u);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/KXString.h"
+
+#include <vector>
+
+class TKXReview;
+
+// Rebuilds the document's recapitulation from its valued objects as its property type asks
+// (a development of family houses through its overview). Returns the names of the objects left
+// out because more than one of their methods counts; nothing happens without "Rekapitulace".
+std::vector<TKXString> RecapitulateReview(TKXReview& review);

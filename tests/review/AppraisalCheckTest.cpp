@@ -1,0 +1,333 @@
+#include "review/AppraisalCheck.h"
+
+#include "core/KXConsistList.h"
+#include "core/KXDataClassObject.h"
+#include "core/KXEmptyValues.h"
+#include "document/AppraisalRecords.h"
+#include "document/AttachmentRecords.h"
+#include "document/UnitComparisonYieldRecords.h"
+#include "identification/TitleDeedClasses.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
+#include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace {
+
+DataItem rootItems[] = {
+    {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
+    {"Nalez", dtDataObject, &DC_NALEZ, 0, 0, 1, nullptr},
+    {"Rizika", dtDataObject, &DC_RIZIKA, 0, 0, 1, nullptr},
+    {"Rekapitulace", dtDataObject, &DC_REKAPITULACE, 0, 0, 1, nullptr},
+    {"Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI, 0, 0, 1, nullptr},
+    {"Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
+    {"Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInRoot;
+
+// The cost method's and the land method's data as far as the check reads them.
+DataItem methodItems[] = {
+    {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
+    {"Vytapeni", dtDword, nullptr, 0, 0, 1, nullptr},
+    {"Pozemky", dtList, &DC_PRISTUP_POZ, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInMethod;
+
+// Records which appraisals the bank was asked to check.
+class RecordingBankCheck : public IBankAppraisalCheck {
+ public:
+  void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
+    calls.push_back(&appraisal.root);
+    list.AddWarning("banka", "banka");
+  }
+  std::vector<TKXDataObject*> calls;
+};
+
+class AppraisalCheckTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterUnitOverviewClasses();
+    DeclareStandIn(standInRoot, "DC_TEST_CHECK_ROOT", rootItems);
+    DeclareStandIn(standInMethod, "DC_TEST_CHECK_METHOD", methodItems);
+  }
+
+  void SetUp() override {
+    for (const DataItem* item = rootItems; item->name; ++item) root.CreateDataObject(item->name, TKXDataObject::kNoIndex);
+    previous = SetBankAppraisalCheck(BankCheck::Hs, &bank);
+    MakeClean();
+  }
+  void TearDown() override { SetBankAppraisalCheck(BankCheck::Hs, previous); }
+
+  TKXDataObject& Sub(const char* name) { return *root.GetDataObject(name); }
+
+  // An appraisal of a family house under methodology 11 that every general rule accepts.
+  void MakeClean() {
+    TKXDataObject& t = Sub("Titulni strana");
+    t.SetDword("Metodika", 11);
+    t.SetWord("Typ nemovitosti", 11);
+    t.SetDword("Typ stavby", 1);
+    t.SetString("Cislo odhadu", "12/2026");
+    t.SetString("Datum zapocteni", "1.3.2026");
+    t.SetString("Datum vyhotoveni", "5.3.2026");
+    t.SetString("Objednatel.Prijmeni", "Novák"_cp);
+    Sub("Rizika").SetByte("Rizika misto.#0", 2);
+    TKXDataObject& n = Sub("Nalez");
+    n.SetByte("Nemovitost pronajata", 0);
+    n.SetDword("Druh pristupu", 1);
+    n.SetByte("Technicky stav", 1);
+    n.SetByte("Druh vyuziti", 1);
+    n.SetDword("Energeticky prukaz", 0);
+    n.SetDword("Duvod nezajisteni", 1);
+    n.SetByte("Druh polohy", 4);
+    n.SetDword("Poloha v obci", 1);
+    Sub("Listy vlastnictvi").SetBool("IsValidated", true);
+    TKXDataObject& r = Sub("Rekapitulace");
+    TWPRtfStorage reason;
+    reason.GetRtfText()->SetRtf("{\\rtf1 cena}");
+    r.SetRichText("Zduvodneni ceny", &reason);
+    r.SetDouble("Obvykla cena SS", 1000000);
+    r.SetDouble("Obvykla cena BS", 1200000);
+    r.SetDword("Prodejnost", 1);
+  }
+
+  TKXConsistList Run() {
+    TKXConsistList list;
+    CheckGeneralAppraisal(input, list);
+    return list;
+  }
+
+  static bool Holds(const TKXConsistList& list, const std::string& message, const std::string& source) {
+    for (std::uint32_t i = 0; i < list.Count(); ++i)
+      if (message == list.GetItem(i).GetText().c_str() && source == list.GetItem(i).GetSource().c_str()) return true;
+    return false;
+  }
+
+  static std::string Findings(const TKXConsistList& list) { return list.AsTextFull().c_str(); }
+
+  TKXDataClassObject root{&standInRoot};
+  TKXDataClassObject building{&standInMethod};
+  TKXDataClassObject land{&standInMethod};
+  TAppraisalCheckInput input{nullptr, root, {}, nullptr};
+  RecordingBankCheck bank;
+  IBankAppraisalCheck* previous = nullptr;
+};
+
+TEST_F(AppraisalCheckTest, CleanAppraisalPassesAndReachesTheBankCheck) {
+  const TKXConsistList list = Run();
+  EXPECT_EQ(list.Count(), 1u) << Findings(list);
+  ASSERT_EQ(bank.calls.size(), 1u);
+  EXPECT_EQ(bank.calls[0], &root);
+}
+
+TEST_F(AppraisalCheckTest, AppraisalWithoutBuildingObjectIsStillCheckedToTheEnd) {
+  input.buildings[0].present = false;
+  Sub("Rekapitulace").SetDword("Prodejnost", kEmptyDword);
+  const TKXConsistList list = Run();
+  EXPECT_TRUE(Holds(list, "Na kartě Rekapitulace musí být vyplněna položka Prodejnost nemovité věci."_cp, "Prodejnost"));
+  EXPECT_EQ(bank.calls.size(), 1u);
+}
+
+TEST_F(AppraisalCheckTest, EachMethodologyGroupReachesItsBanksCheck) {
+  const std::pair<std::int16_t, BankCheck> cases[] = {
+      {11, BankCheck::Hs},    {25, BankCheck::Cmss},   {21, BankCheck::Hb},         {31, BankCheck::Rb},
+      {41, BankCheck::Bh},    {51, BankCheck::Lb},     {61, BankCheck::Mb},         {71, BankCheck::Ge},
+      {81, BankCheck::Ckom},  {9001, BankCheck::Ckom}, {1001, BankCheck::Eq},       {1051, BankCheck::Cred},
+      {1061, BankCheck::Investown}, {1071, BankCheck::Artesa}, {1011, BankCheck::Count}, {1021, BankCheck::Count},
+      {1041, BankCheck::Count},
+  };
+  for (const auto& [code, expected] : cases) EXPECT_EQ(BankCheckOf(code), expected) << code;
+}
+
+struct RuleCase {
+  const char* name;
+  std::function<void(class AppraisalCheckRules&, TKXDataObject& root)> change;
+  const char* message;
+  const char* source;
+};
+
+class AppraisalCheckRules : public AppraisalCheckTest, public ::testing::WithParamInterface<RuleCase> {
+ public:
+  using AppraisalCheckTest::building;
+  using AppraisalCheckTest::input;
+  using AppraisalCheckTest::land;
+};
+
+TKXDataObject& At(TKXDataObject& root, const char* name) { return *root.GetDataObject(name); }
+
+void SetTitle(TKXDataObject& root, const char* item, const char* text) { At(root, "Titulni strana").SetString(item, text); }
+
+const RuleCase cases[] = {
+      {"1", [](auto&, auto& r) { SetTitle(r, "Cislo odhadu", ""); },
+       "Na kartě Titulní strana musí být vyplněno číslo odhadu."_cp, "Cislo odhadu"},
+      {"2", [](auto&, auto& r) { SetTitle(r, "Datum zapocteni", ""); }, "Musí být vyplněna položka Podle stavu ke dni."_cp,
+       "Datum zapocteni"},
+      {"3", [](auto&, auto& r) { SetTitle(r, "Datum vyhotoveni", ""); }, "Musí být vyplněno datum vyhotovení."_cp,
+       "Datum vyhotoveni"},
+      {"4", [](auto&, auto& r) { SetTitle(r, "Datum zapocteni", "6.3.2026"); },
+       "Datum vyhotovení musí být mladší než datum - Podle stavu ke dni."_cp, "Datum vyhotoveni"},
+      {"5", [](auto&, auto& r) { SetTitle(r, "Objednatel.Prijmeni", ""); },
+       "Musí být vyplněno příjmení objednatele nebo název společnosti."_cp, "Objednatel.Prijmeni"},
+      {"6",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 21);
+         At(r, "Titulni strana").SetDword("MetodikaDetail", 2);
+       },
+       "Musí být vyplněna položka Hash ID Workflow."_cp, "HB ID Workflow"},
+      {"7", [](auto&, auto& r) { At(r, "Rizika").SetByte("Rizika misto.#0", 1); },
+       "Na kartě Rizika musí být vyplněn přepínač Nemovitost situována v záplavovém území."_cp, "Rizika misto"},
+      {"8", [](auto&, auto& r) { At(r, "Nalez").SetByte("Nemovitost pronajata", kEmptyByte); },
+       "Na kartě Nález a místopis musí být vyplněn přepínač Pronájem nemovitosti."_cp, "Nemovitost pronajata"},
+      {"9",
+       [](auto&, auto& r) {
+         TKXDataClassObject& parcel = Append(At(r, "Nalez"), "Pristupove pozemky");
+         parcel.SetString("Parcelni cislo", "12/3");
+         parcel.SetBool("IsValidated", false);
+       },
+       "Na kartě Nález a místopis musí být ověřen přístupový pozemek p.č. 12/3."_cp, "Pristupove pozemky"},
+      {"10", [](auto&, auto& r) { At(r, "Nalez").SetDword("Druh pristupu", 0); },
+       "Na kartě Nález a místopis musí být vyplněna položka Přístup a příjezd k pozemku."_cp, "Druh pristupu"},
+      {"11", [](auto&, auto& r) { At(r, "Nalez").SetByte("Technicky stav", kEmptyByte); },
+       "Na kartě Nález a místopis musí být vyplněn technický stav stavby."_cp, "Technicky stav"},
+      {"12",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 21);
+         At(r, "Nalez").SetByte("Technicky stav J", kEmptyByte);
+       },
+       "Na kartě Nález a místopis musí být vyplněn technický stav jednotky."_cp, "Technicky stav J"},
+      {"13",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         At(r, "Nalez").SetByte("Druh vyuziti BS", 0x40);
+       },
+       "Na kartě Nález a místopis musí být vyplněna položka Využití."_cp, "Druh vyuziti BS"},
+      {"14", [](auto&, auto& r) { At(r, "Nalez").SetByte("Druh vyuziti", 0); },
+       "Na kartě Nález a místopis musí být vyplněna položka Využití."_cp, "Druh vyuziti"},
+      {"15",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 1041);
+         At(r, "Nalez").SetDword("Energeticky prukaz", kEmptyDword);
+       },
+       "Na kartě Nález a místopis musí být vyplněna položka Energetický průkaz stavby."_cp, "Energeticky prukaz"},
+      {"16",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 1041);
+         At(r, "Nalez").SetDword("Energeticky prukaz", 3);
+       },
+       "Musí být vyplněna položka Energetický průkaz stavby ze dne."_cp, "Energeticky prukaz ze dne"},
+      {"17 empty", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", kEmptyDword); },
+       "Na kartě Nález a místopis musí být vyplněna položka Energetický průkaz stavby."_cp, "Energeticky prukaz"},
+      {"17 reason", [](auto&, auto& r) { At(r, "Nalez").SetDword("Duvod nezajisteni", kEmptyDword); },
+       "Na kartě Nález a místopis musí být vyplněna položka Důvod nezajištění PENB."_cp, "Duvod nezajisteni"},
+      {"17 consumption", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },
+       "Musí být vyplněna položka Měrná spotřeba energie."_cp, "Merna spotreba energie"},
+      {"17 area", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },
+       "Musí být vyplněna položka Energeticky vztažná plocha."_cp, "Energeticky vztazna plocha"},
+      {"17 reference", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },
+       "Musí být vyplněna položka Referencni primární energie z neobnovitelných zdrojů."_cp, "Referencni energie"},
+      {"18",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 22);
+         At(r, "Nalez").SetDword("Energeticky prukaz", 4);
+       },
+       "Musí být vyplněna položka Evidenční číslo průkazu."_cp, "Evidencni cislo prukazu PENB"},
+      {"19", [](auto&, auto& r) { At(r, "Nalez").SetByte("Druh polohy", 0xC3); },
+       "Na kartě Nález a místopis musí být vyplněna položka Okolí."_cp, "Druh polohy"},
+      {"20", [](auto&, auto& r) { At(r, "Nalez").SetDword("Poloha v obci", kEmptyDword); },
+       "Na kartě Nález a místopis musí být vyplněna položka Poloha v obci."_cp, "Poloha v obci"},
+      {"21",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 21);
+         At(r, "Nalez").SetWord("Pocet PP", kEmptyWord);
+       },
+       "Na kartě Nález a místopis musí být vyplněn počet podzemních podlaží."_cp, "Pocet PP"},
+      {"22",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 21);
+         At(r, "Nalez").SetWord("Pocet NP", kEmptyWord);
+       },
+       "Na kartě Nález a místopis musí být vyplněn počet nadzemních podlaží."_cp, "Pocet NP"},
+      {"23", [](auto&, auto& r) { At(r, "Titulni strana").SetWord("Typ nemovitosti", 61); },
+       "Na kartě Nález a místopis musí být vyplněna položka Typ pozemků."_cp, "Typ pozemku"},
+      {"24", [](auto&, auto& r) { At(r, "Titulni strana").SetWord("Typ nemovitosti", 61); },
+       "Na kartě Nález a místopis musí být vyplněna položka Využití pozemku."_cp, "Vyuziti pozemku"},
+      {"25", [](auto&, auto& r) { At(r, "Listy vlastnictvi").SetBool("IsValidated", false); },
+       "Nemovitosti uvedené na kartě Identifikace nemovitosti musí být ověřeny."_cp, "Listy vlastnictvi"},
+      {"27",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 71);
+         At(r, "Prehled jednotek").SetDword("Typ seznamu jednotek", 2);
+       },
+       "Na kartě Přehled jednotek musí být vyplněna alespoň jedna jednotka nebo nastavena položka Seznam jednotek na nepoužívat."_cp,
+       "Přehled jednotek"_cp},
+      {"27 future",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 71);
+         At(r, "Titulni strana").SetDword("Typ stavby", 4);
+         At(r, "Prehled jednotek").SetDword("Typ seznamu jednotek", 0);
+         At(r, "Prehled jednotek BS").SetDword("Typ seznamu jednotek", 2);
+       },
+       "Na kartě Přehled jednotek - budoucí stav  musí být vyplněna alespoň jedna jednotka nebo nastavena položka Seznam jednotek na nepoužívat."_cp,
+       "Přehled jednotek"_cp},
+      {"28",
+       [](auto& t, auto&) {
+         Append(t.land, "Pozemky");
+         Append(t.land, "Pozemky");
+         t.input.landData = &t.land;
+       },
+       "Na kartě Pozemky v Seznamu oceňovaných pozemků na řádku 2 musí být vyplněna jednotková cena pozemku (SJC)."_cp,
+       "Jednotkova cena"},
+      {"30",
+       [](auto& t, auto&) {
+         t.input.buildings[0] = {true, &t.building, 1};
+       },
+       "Na kartě Věcná hodnota musí být vyplněna položka Evidována na LV jako."_cp, "IdxStavbaLV"},
+      {"31", [](auto&, auto& r) { At(r, "Rekapitulace").GetRichText("Zduvodneni ceny")->Clear(); },
+       "Na kartě Rekapitulace musí být vyplněno zdůvodnění obvyklé ceny."_cp, "Zduvodneni ceny"},
+      {"32",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         At(r, "Rekapitulace").SetDouble("Obvykla cena SS", KX_NaN);
+       },
+       "Musí být vyplněna obvyklá cena pro stávající  stav."_cp, "Obvykla cena SS"},
+      {"33",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         At(r, "Rekapitulace").SetDouble("Obvykla cena BS", 0.004);
+       },
+       "Musí být vyplněna obvyklá cena pro budoucí stav."_cp, "Obvykla cena BS"},
+      {"34", [](auto&, auto& r) { At(r, "Rekapitulace").SetDouble("Obvykla cena SS", 0); },
+       "Musí být vyplněna obvyklá cena."_cp, "Obvykla cena SS"},
+      {"35", [](auto&, auto& r) { At(r, "Rekapitulace").SetDword("Prodejnost", kEmptyDword); },
+       "Na kartě Rekapitulace musí být vyplněna položka Prodejnost nemovité věci."_cp, "Prodejnost"},
+      {"37",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 21);
+         At(r, "Titulni strana").SetString("HB ID Workflow", "x");
+         At(r, "Nalez").SetDword("Energeticky prukaz", kEmptyDword);
+       },
+       "Na kartě Podklady a přílohy musí být vložena příloha PENB ve formátu PDF. Tato příloha musí být označena zaškrtnutím políčka PENB v záhlaví."_cp,
+       "Podklady"},
+  };
+TEST_P(AppraisalCheckRules, GivesItsMessageWithItsSource) {
+  GetParam().change(*this, root);
+  const TKXConsistList list = Run();
+  EXPECT_TRUE(Holds(list, GetParam().message, GetParam().source)) << Findings(list);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, AppraisalCheckRules, ::testing::ValuesIn(cases),
+                         [](const auto& info) {
+                           std::string name = std::string("Row") + info.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "review/ObjectBudgets.h"
+
+#include "core/KXDataClassObject.h"
+#include "document/AppraisalRecords.h"
+#include "document/ObjectPartRecords.h"
+#include "tests/support/DataClassTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+DataItem rootItems[] = {
+    {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
+    {"Druh odhadu", dtByte, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInRoot;
+
+class ObjectBudgetsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { DeclareStandIn(standInRoot, "DC_TEST_BUDGET_ROOT", rootItems); }
+
+  void SetUp() override {
+    root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+    Title().SetDword("Metodika", 11);
+    Title().SetDword("Typ stavby", 1);
+    root.SetByte("Druh odhadu", 0);
+  }
+
+  TKXDataObject& Title() { return *root.GetDataObject("Titulni strana"); }
+
+  TKXDataObject& Add(TRecapObjects& list, const char* section) {
+    records.push_back(std::make_unique<TKXDataClassObject>(&DC_OBJECT));
+    TKXDataObject& data = *records.back();
+    data.SetBool("Is used", false);
+    data.SetBool("Is active", false);
+    list.push_back({section, &data, {}});
+    return data;
+  }
+
+  std::vector<bool> Active(const TRecapObjects& list) {
+    std::vector<bool> active;
+    for (const TRecapObjectView& object : list) active.push_back(object.data->GetBool("Is active"));
+    return active;
+  }
+
+  TKXDataClassObject root{&standInRoot};
+  std::vector<std::unique_ptr<TKXDataObject>> records;
+  TRecapAppraisal appraisal{root, {}, {}, {}};
+};
+
+TEST_F(ObjectBudgetsTest, HouseTakesOneBuildingWhileAComplexTakesThemAll) {
+  struct Case {
+    std::uint16_t type;
+    std::vector<bool> active;
+  };
+  for (const Case& c : {Case{11, {true, false}}, Case{121, {true, true}}}) {
+    SCOPED_TRACE(c.type);
+    appraisal.objects.clear();
+    Title().SetWord("Typ nemovitosti", c.type);
+    Add(appraisal.objects, "SG_OBJEKTY");
+    Add(appraisal.objects, "SG_OBJEKTY");
+    ApplyObjectBudgets(appraisal);
+    EXPECT_EQ(Active(appraisal.objects), c.active);
+  }
+}
+
+TEST_F(ObjectBudgetsTest, AgriculturalLandUsesEveryParcelObjectAndOtherLandOnlyTheFirst) {
+  struct Case {
+    std::uint16_t type;
+    std::vector<bool> active;
+  };
+  for (const Case& c : {Case{161, {true, true, true}}, Case{61, {true, false, false}}}) {
+    SCOPED_TRACE(c.type);
+    appraisal.objects.clear();
+    Title().SetWord("Typ nemovitosti", c.type);
+    for (int i = 0; i < 3; ++i) Add(appraisal.objects, "SG_POZEMKY");
+    ApplyObjectBudgets(appraisal);
+    EXPECT_EQ(Active(appraisal.objects), c.active);
+    EXPECT_TRUE(appraisal.objects[0].data->GetBool("Is used"));
+    EXPECT_EQ(appraisal.objects[2].data->GetBool("Is used"), c.type == 161);
+  }
+}
+
+TEST_F(ObjectBudgetsTest, MethodSwitchesCountOnlyForMethodology21AndAreNeverChanged) {
+  Title().SetWord("Typ nemovitosti", 11);
+  Title().SetBool("IsVynosovaMetodaSS", false);
+  Title().SetBool("IsPorovnavaciMetodaSS", true);
+  Title().SetBool("IsPrehledJednotekSS", false);
+  Title().SetBool("IsPrehledJednotekBS", false);
+  Add(appraisal.objects, "SG_VYNOSY");
+  Add(appraisal.objects, "SG_POROVNANI");
+  ApplyObjectBudgets(appraisal);
+  EXPECT_EQ(Active(appraisal.objects), (std::vector<bool>{true, true}));
+  Title().SetDword("Metodika", 21);
+  ApplyObjectBudgets(appraisal);
+  EXPECT_EQ(Active(appraisal.objects), (std::vector<bool>{false, true}));
+  EXPECT_FALSE(Title().GetBool("IsPrehledJednotekSS"));
+  EXPECT_FALSE(Title().GetBool("IsPrehledJednotekBS"));
+}
+
+TEST_F(ObjectBudgetsTest, FutureObjectsTakePartOnlyInASeparateFutureState) {
+  Title().SetWord("Typ nemovitosti", 11);
+  Add(appraisal.futureObjects, "SG_OBJEKTY");
+  Add(appraisal.futureObjects, "SG_OBJEKTY");
+  ApplyObjectBudgets(appraisal);
+  EXPECT_EQ(Active(appraisal.futureObjects), (std::vector<bool>{false, false}));
+  Title().SetDword("Typ stavby", 4);
+  ApplyObjectBudgets(appraisal);
+  EXPECT_EQ(Active(appraisal.futureObjects), (std::vector<bool>{true, false}));
+}
+
+}  // namespace
