@@ -155,8 +155,22 @@ void TKXReview::Write(TStream* stream) {
   ::Write(stream, checksum);
 }
 
-// A stream is read into a document made by the default constructor.
+// A stream is read into a document made by the default constructor. A file is read into
+// memory at once: the reading asks for a few bytes at a time, and the checksum needs them all.
 void TKXReview::Read(TStream* stream) {
+  if (dynamic_cast<TMemoryStream*>(stream)) {
+    ReadFromMemory(stream);
+    return;
+  }
+  const std::int64_t start = stream->GetPosition();
+  TMemoryStream memory;
+  memory.CopyFrom(*stream, stream->Remaining());
+  memory.SetPosition(0);
+  ReadFromMemory(&memory);
+  stream->SetPosition(start + memory.GetPosition());
+}
+
+void TKXReview::ReadFromMemory(TStream* stream) {
   if (ReadHeader(stream) == StreamKind::OlderSeries) {
     ConvertOlderSeries(stream);
     return;
