@@ -15,6 +15,7 @@
 #include "review/PosudekMethod.h"
 #include "review/PosudekObject.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,55 @@ TEST_F(AppraisalFileTest, AGenerationThreeFileIsReadWithoutSizeOrChecksum) {
   ASSERT_EQ(read.Objects(false)->GetCount(), 1);
   EXPECT_STREQ(static_cast<TKXObject*>(read.Objects(false)->GetItem(0))->GetMethod(0)->GetVariant()->code,
                "Pozemky PM");
+}
+
+// The program opens a file through its file stream and reads it from memory; the stream is
+// left where a reading from memory leaves it, before the checksum it tested.
+TEST_F(AppraisalFileTest, AFileIsReadThroughItsStream) {
+  AddObject("SG_OBJEKTY", false, "Dům"_cp);
+  TKXDataClassObject& root = document.GetRootData();
+  root.SetByte("Listy vlastnictvi.LV mode FOM", root.GetByte("Listy vlastnictvi.LV mode"));
+  delete document.PrepareReportData();
+  const AnsiString saved = Written(document);
+  const TempDir folder;
+  {
+    TFileStream file(folder.File("odhad.pos").c_str(), fmCreate);
+    file.WriteBuffer(saved.data(), saved.size());
+  }
+  TFileStream file(folder.File("odhad.pos").c_str(), fmOpenRead);
+  TKXReview read;
+  read.Read(&file);
+  EXPECT_EQ(file.GetPosition(), std::int64_t(saved.size() - 4));
+  EXPECT_TRUE(Written(read) == saved);
+}
+
+struct IdentificationCase {
+  std::uint32_t methodology;
+  std::uint8_t mode;
+  int answer;
+  bool asked;
+  std::uint8_t modeAfter;
+};
+
+// Banks that keep title-deed lists of both states ask about an identification made by an older
+// system; the answer decides whether it is cleared and made anew.
+TEST_F(AppraisalFileTest, AnOldIdentificationIsOfferedForRenewal) {
+  const IdentificationCase kCases[] = {
+      {1, 0, IDYES, true, 2}, {1, 3, IDNO, true, 3}, {1, 2, IDYES, false, 2}, {13, 0, IDYES, false, 0}};
+  for (const IdentificationCase& c : kCases) {
+    document.GetRootData().SetDword("Titulni strana.Metodika", c.methodology);
+    document.GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", c.mode);
+    MessageSink messages;
+    messages.Answer(c.answer);
+    TKXReview read;
+    ReadInto(read, Written(document));
+    ASSERT_EQ(messages.Shown().size(), c.asked ? 1u : 0u) << c.methodology << " " << int(c.mode);
+    if (c.asked) {
+      EXPECT_EQ(messages.Shown()[0].caption, "Dotaz programu Taxaro"_cp);
+      EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_ICONQUESTION | MB_YESNO));
+    }
+    EXPECT_EQ(read.GetRootData().GetByte("Listy vlastnictvi.Identifikace mode"), c.modeAfter);
+  }
 }
 
 // Files of versions before the floors: the areas become floors, the old square-metre unit the
