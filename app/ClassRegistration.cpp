@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 
+#include "app/AllBankReview.h"
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
@@ -30,7 +31,7 @@
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
-// there. The price catalogue's items come before the cost method that lists them.
+// there, and the methodology itself after it, once the prototypes of its records can be made. The price catalogue's items come before the cost method that lists them.
 void RegisterClasses() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
@@ -59,4 +60,5 @@ void RegisterClasses() {
   RegisterHbSupervisionClasses();
   RegisterHbProtocolClasses();
   RegisterAllBankDataClasses();
+  BuildAllBankReview();
 }

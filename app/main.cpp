@@ -1,5 +1,6 @@
 #include "app/ClassRegistration.h"
 #include "core/KXCrashReport.h"
+#include "document/MethodologyRegistry.h"
 #include "platform/rtl/Cp1250.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/SaveTemporary.h"
@@ -12,5 +13,7 @@ int main() {
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   std::fprintf(stderr, "%s\n",
                cp1250::ToUtf8("Taxaro: jádro knihovny je sestaveno, hlavní okno zatím není součástí programu."_cp).c_str());
+  // The methodologies live as long as the last document; here no document outlives them.
+  TKXRegReviewHierarchy::Clear();
   return 0;
 }

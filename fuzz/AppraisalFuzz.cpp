@@ -1,5 +1,5 @@
 // Appraisals as files, packages and recovery files carry them, read into a new document under
-// a small methodology of the harness's own. A document that was read writes again, and its
+// a small methodology of the harness's own or the general bank methodology. A document that was read writes again, and its
 // written form reads back to the same bytes.
 #include "FuzzInput.h"
 #include "FuzzMethodology.h"

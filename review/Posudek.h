@@ -140,6 +140,10 @@ class TKXReview : public TKXDocument {
   void RetypeRootData(const TKXDataClassObject* prototype);
   // The steps after reading that bring an older file's derived values up to date.
   void BringUpToDate();
+  // Read of a stream held in memory.
+  void ReadFromMemory(TStream* stream);
+  // Hands an appraisal of the older program series to the legacy converter.
+  void ConvertOlderSeries(TStream* stream);
   void CopyParts(const TKXList& parts);
   void CopyInterfaceItems(const std::vector<std::unique_ptr<TKXReviewInterfaceItem>>& items);
   // Opens the lexicon; when there is none tells the user and raises an EKXException with an

@@ -2,11 +2,14 @@
 
 #include "core/KXException.h"
 #include "core/KXStreamIO.h"
+#include "core/TaxaroVersion.h"
 #include "document/MethodologyRegistry.h"
 #include "document/MethodologyTables.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/Stream.h"
+#include "review/LegacyConversion.h"
 #include "review/PosudekObject.h"
+#include "review/PosudekUpgrade.h"
 #include "review/PosudekPart.h"
 #include "review/ReviewIdentification.h"
 
@@ -64,7 +67,10 @@ bool HasRightChecksum(TStream* stream, std::int64_t start) {
   return StreamChecksum(stream, start, size - 4 - start) == stored;
 }
 
-void ReadGenerationTwoHeader(TStream* stream, std::int64_t start, std::uint8_t generation) {
+// What the header says of the rest of the stream.
+enum class StreamKind { Appraisal, OlderSeries };
+
+StreamKind ReadGenerationTwoHeader(TStream* stream, std::int64_t start, std::uint8_t generation) {
   std::uint32_t length = 0;
   ::Read(stream, length);
   if (length != kMakerLength) RefuseForeign();
@@ -73,7 +79,13 @@ void ReadGenerationTwoHeader(TStream* stream, std::int64_t start, std::uint8_t g
   if (std::memcmp(maker, kMaker, kMakerLength) != 0) RefuseForeign();
   std::uint32_t magic = 0;
   ::Read(stream, magic);
-  if (magic == kOlderSeriesMagic) Refuse("načítaný soubor je odhadem starší řady programu, tu tato verze nenačte."_cp);
+  if (magic == kOlderSeriesMagic) {
+    std::int32_t olderSize = 0;
+    std::uint32_t olderVersion = 0;
+    ::Read(stream, olderSize);
+    ::Read(stream, olderVersion);
+    return StreamKind::OlderSeries;
+  }
   if (magic != kMagic) Refuse("otevíráte soubor vytvořený pro jiný program firmy Corvina-Ard."_cp);
   if (generation == kGeneration) {
     std::int32_t storedSize = 0;
@@ -85,9 +97,10 @@ void ReadGenerationTwoHeader(TStream* stream, std::int64_t start, std::uint8_t g
   std::uint32_t version = 0;
   ::Read(stream, version);
   if (version > kFormatVersion) Refuse("načítaný soubor je vytvořen v novější verzi programu Taxaro."_cp);
+  return StreamKind::Appraisal;
 }
 
-void ReadHeader(TStream* stream) {
+StreamKind ReadHeader(TStream* stream) {
   const std::int64_t start = stream->GetPosition();
   if (stream->Remaining() < kShortestStream) RefuseForeign();
   std::uint8_t generation = 0;
@@ -100,8 +113,9 @@ void ReadHeader(TStream* stream) {
     RefuseForeign();
   }
   if (generation > kGeneration) RefuseForeign();
-  if (generation == 0) Refuse("načítaný soubor je odhadem starší řady programu, tu tato verze nenačte."_cp);
-  if (generation >= 2) ReadGenerationTwoHeader(stream, start, generation);
+  if (generation == 0) return StreamKind::OlderSeries;
+  if (generation >= 2) return ReadGenerationTwoHeader(stream, start, generation);
+  return StreamKind::Appraisal;
 }
 
 void RefuseElement(const char* what, TKXBasic& element) {
@@ -141,9 +155,26 @@ void TKXReview::Write(TStream* stream) {
   ::Write(stream, checksum);
 }
 
-// A stream is read into a document made by the default constructor.
+// A stream is read into a document made by the default constructor. A file is read into
+// memory at once: the reading asks for a few bytes at a time, and the checksum needs them all.
 void TKXReview::Read(TStream* stream) {
-  ReadHeader(stream);
+  if (dynamic_cast<TMemoryStream*>(stream)) {
+    ReadFromMemory(stream);
+    return;
+  }
+  const std::int64_t start = stream->GetPosition();
+  TMemoryStream memory;
+  memory.CopyFrom(*stream, stream->Remaining());
+  memory.SetPosition(0);
+  ReadFromMemory(&memory);
+  stream->SetPosition(start + memory.GetPosition());
+}
+
+void TKXReview::ReadFromMemory(TStream* stream) {
+  if (ReadHeader(stream) == StreamKind::OlderSeries) {
+    ConvertOlderSeries(stream);
+    return;
+  }
   TKXString code;
   ::Read(stream, code);
   SetMethodology(TKXRegReviewHierarchy::FindMethodology(code.c_str()));
@@ -160,7 +191,19 @@ void TKXReview::Read(TStream* stream) {
     for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i)
       static_cast<TKXObject*>(objects->GetItem(i))->SetReview(this);
   }
+  TTaxaroVersion savedBy;
+  savedBy.FromString(rootData_.GetString("TXA version"));
   BringUpToDate();
+  if (NeedsDimensionUpgrade(savedBy)) UpgradeDimensionEntries(*this);
+  AskToRenewIdentification(*this);
+}
+
+// The converted document is a new one: it keeps no file name, so that saving it never
+// overwrites the older series' file.
+void TKXReview::ConvertOlderSeries(TStream* stream) {
+  const TKXString fileName = TKXDocument::GetFileName();
+  SetFileName("");
+  ConvertLegacyAppraisal(*this, stream, fileName);
 }
 
 // What every opened appraisal needs before it is shown: in methodology group 2 the

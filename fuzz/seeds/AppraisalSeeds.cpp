@@ -1,8 +1,10 @@
 // Appraisals under the harness's methodology: an empty one, one with objects of both states in
-// every variant, with parts, and one of each older generation.
+// every variant, with parts, and one of each older generation; and a new appraisal of the
+// general bank methodology with a building and its land.
 #include "SeedFolder.h"
 
 #include "../FuzzMethodology.h"
+#include "app/AllBankReview.h"
 #include "core/KXList.h"
 #include "platform/rtl/Stream.h"
 #include "review/PosudekMethod.h"
@@ -37,6 +39,19 @@ std::string OlderGeneration(const std::string& written, char generation) {
   return older;
 }
 
+// Its identification counts as made by this program, so that reading asks nothing.
+std::string AllBankAppraisal() {
+  TKXMReview* methodology = BuildAllBankReview();
+  TKXReview review(methodology);
+  review.GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", 2);
+  for (const char* code : {"SG_OBJEKTY", "SG_POZEMKY"}) {
+    auto* object = new TKXObject(&review, methodology->FindSection(code));
+    object->GetData().SetString("Name", code);
+    review.Objects(false)->Insert(object);
+  }
+  return Written(review);
+}
+
 }  // namespace
 
 void WriteAppraisalSeeds(const std::filesystem::path& corpus) {
@@ -57,4 +72,5 @@ void WriteAppraisalSeeds(const std::filesystem::path& corpus) {
   folder.Add("objects", written);
   folder.Add("generation-3", OlderGeneration(written, 3));
   folder.Add("generation-1", OlderGeneration(written, 1));
+  folder.Add("all-bank", AllBankAppraisal());
 }

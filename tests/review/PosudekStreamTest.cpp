@@ -84,6 +84,8 @@ class PosudekStreamTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PosudekStreamTest, AnAppraisalReadBackHasItsObjectsMethodsAndPartsBound) {
+  // An identification made by this program: opening does not offer to make it anew.
+  review.GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", 2);
   const AnsiString bytes = Written(review);
   EXPECT_EQ(std::uint8_t(bytes[0]), 4);
   EXPECT_EQ(bytes.substr(5, 11), "Corvina-Ard");

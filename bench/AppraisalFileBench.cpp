@@ -1,0 +1,152 @@
+// A large appraisal (four hundred buildings, each with its cost method's floors and areas, and
+// their land) saved as the program saves it and read back as it opens it, beside a plain
+// durable write and read of the same bytes: the difference is what the appraisal's own stream
+// form costs on top of the disk.
+#include "app/AllBankReview.h"
+#include "app/ClassRegistration.h"
+#include "core/KXExpression.h"
+#include "core/KXList.h"
+#include "document/CostMethodRecords.h"
+#include "document/MethodologyRegistry.h"
+#include "platform/lexicon/FileLexikon.h"
+#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/Stream.h"
+#include "review/Posudek.h"
+#include "review/PosudekMethod.h"
+#include "review/PosudekObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBuildings = 400;
+constexpr int kFloors = 6;
+
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
+
+void AddFloors(TKXDataObject& data, int building) {
+  for (int floor = 0; floor < kFloors; ++floor) {
+    const std::string name = std::to_string(floor + 1) + ".NP budovy " + std::to_string(building);
+    auto* record = new TKXDataClassObject(&DC_PODLAZI_VECNA);
+    record->SetByte("Idx", std::uint8_t(floor));
+    record->SetString("Nazev", name.c_str());
+    record->SetExpression("Plocha", TKXExpression("12.5*8+3.25"));
+    data.GetList("Podlazi")->Insert(record);
+    auto* area = new TKXDataClassObject(data.GetListClass("Vymera list"));
+    area->SetString("Nazev", name.c_str());
+    area->SetExpression("OP", TKXExpression("12.5*8"));
+    data.GetList("Vymera list")->Insert(area);
+  }
+}
+
+std::unique_ptr<TKXReview> LargeAppraisal() {
+  TKXMReview* methodology = BuildAllBankReview();
+  auto document = std::make_unique<TKXReview>(methodology);
+  document->GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", 2);
+  for (int building = 0; building < kBuildings; ++building) {
+    auto* object = new TKXObject(document.get(), methodology->FindSection("SG_OBJEKTY"));
+    object->GetData().SetString("Name", ("Budova " + std::to_string(building)).c_str());
+    AddFloors(object->GetMethod(0)->GetData(), building);
+    document->Objects(false)->Insert(object);
+    auto* land = new TKXObject(document.get(), methodology->FindSection("SG_POZEMKY"));
+    land->GetData().SetString("Name", ("Pozemek " + std::to_string(building)).c_str());
+    document->Objects(false)->Insert(land);
+  }
+  return document;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Prepare() {
+  RegisterClasses();
+  TKXReview::SetLexikonFactory(EmptyLexikon);
+  SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
+}
+
+void SaveAndOpenAppraisal(benchmark::State& state) {
+  Prepare();
+  const BenchFolder folder;
+  const std::string path = folder.Path() + "/odhad.pos";
+  std::unique_ptr<TKXReview> document = LargeAppraisal();
+  for (auto _ : state) {
+    document->WriteToFile(path.c_str());
+    TFileStream file(path.c_str(), fmOpenRead);
+    TKXReview read;
+    read.Read(&file);
+    benchmark::DoNotOptimize(read.Objects(false));
+  }
+  state.counters["MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(std::filesystem::file_size(path)));
+}
+BENCHMARK(SaveAndOpenAppraisal)->Unit(benchmark::kMillisecond);
+
+// The two halves apart: the save alone, and the opening of a file saved once.
+void SaveAppraisal(benchmark::State& state) {
+  Prepare();
+  const BenchFolder folder;
+  const std::string path = folder.Path() + "/odhad.pos";
+  std::unique_ptr<TKXReview> document = LargeAppraisal();
+  for (auto _ : state) document->WriteToFile(path.c_str());
+}
+BENCHMARK(SaveAppraisal)->Unit(benchmark::kMillisecond);
+
+void OpenAppraisal(benchmark::State& state) {
+  Prepare();
+  const BenchFolder folder;
+  const std::string path = folder.Path() + "/odhad.pos";
+  LargeAppraisal()->WriteToFile(path.c_str());
+  for (auto _ : state) {
+    TFileStream file(path.c_str(), fmOpenRead);
+    TKXReview read;
+    read.Read(&file);
+    benchmark::DoNotOptimize(read.Objects(false));
+  }
+}
+BENCHMARK(OpenAppraisal)->Unit(benchmark::kMillisecond);
+
+void WriteAndReadSameBytes(benchmark::State& state) {
+  Prepare();
+  const BenchFolder folder;
+  const std::string path = folder.Path() + "/odhad.pos";
+  TMemoryStream stream;
+  LargeAppraisal()->Write(&stream);
+  const AnsiString bytes = stream.Bytes();
+  for (auto _ : state) {
+    SaveFileReplacing(path.c_str(), bytes);
+    benchmark::DoNotOptimize(FileBytes(path));
+  }
+  state.counters["MB"] = double(bytes.size()) / (1 << 20);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+BENCHMARK(WriteAndReadSameBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
