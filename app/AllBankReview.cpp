@@ -7,6 +7,7 @@
 #include "document/AllBankRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "review/AppraisalCheck.h"
 #include "review/CostMethodVariants.h"
 #include "review/YieldMethodVariants.h"
 
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr char kCode[] = "REV_ALL_BANK";
+
+int CheckAllBankReview(TKXReview* review, TKXConsistList& list) { return CheckGeneralAppraisal(*review, list); }
 
 // The cost method's variants carry the texts of their slot; the other slots offer their
 // variants with the module's own texts.
@@ -119,6 +122,7 @@ TKXMReview* BuildAllBankReview() {
   methodology->shortKind = "Odhad";
   methodology->SetDataClasses(&DC_REVIEW_DATA, &DC_STATIC_DATA_ALL_BANK);
   methodology->windowBuilder = CreateAppraisalWindow;
+  methodology->check = CheckAllBankReview;
   AddSections(*methodology);
   AddAllBankPages(*methodology);
   return methodology;

@@ -1,6 +1,7 @@
 #include "app/AllBankReview.h"
 #include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
+#include "core/KXConsistList.h"
 #include "document/AllBankRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -40,6 +41,16 @@ TEST_F(AllBankReviewTest, IsBuiltOnceAndRegisteredByItsCode) {
   EXPECT_EQ(methodology->rootPrototype->GetDword("Object UID"), 1u);
   EXPECT_NE(methodology->prepareData, nullptr);
   EXPECT_EQ(methodology->windowBuilder, &CreateAppraisalWindow);
+}
+
+// The methodology's check is the general appraisal check: a new, empty appraisal is far from
+// complete and says so.
+TEST_F(AllBankReviewTest, ANewAppraisalIsCheckedByTheGeneralCheck) {
+  ASSERT_NE(BuildAllBankReview()->check, nullptr);
+  TKXReview review{BuildAllBankReview()};
+  TKXConsistList list;
+  review.IsConsistent(list);
+  EXPECT_GT(list.Count(), 0u);
 }
 
 struct SlotRow {
