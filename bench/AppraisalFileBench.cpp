@@ -2,6 +2,8 @@
 // their land) saved as the program saves it and read back as it opens it, beside a plain
 // durable write and read of the same bytes: the difference is what the appraisal's own stream
 // form costs on top of the disk.
+#include "BenchFolder.h"
+
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "core/KXExpression.h"
@@ -29,22 +31,6 @@ namespace {
 
 constexpr int kBuildings = 400;
 constexpr int kFloors = 6;
-
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
 

@@ -1,6 +1,8 @@
 // A durable save of a small and of a large file, and one settings value set in a store that
 // already holds a thousand: each costs one sync of the file and one of its folder, so the
 // times follow the disk's sync time rather than the size of what is saved.
+#include "BenchFolder.h"
+
 #include "platform/rtl/Registry.h"
 #include "platform/rtl/RegistryStore.h"
 #include "platform/rtl/SaveFile.h"
@@ -12,23 +14,6 @@
 #include <string>
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 void SaveFile(benchmark::State& state) {
   const BenchFolder folder;
