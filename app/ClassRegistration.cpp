@@ -20,7 +20,7 @@
 #include "document/PriceCorrectionRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "market/MarketDataClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"

@@ -4,7 +4,7 @@
 #include "core/KXDataObject.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 
 #include <initializer_list>
 

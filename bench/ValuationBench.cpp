@@ -11,7 +11,7 @@
 #include "document/AppraisalRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "document/UnitComparisonYieldRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "review/CostMethodVariants.h"
 #include "review/Posudek.h"
 #include "review/PosudekMethod.h"

@@ -9,7 +9,7 @@
 #include "core/KXDataItemRows.h"
 #include "document/AppraisalRecords.h"
 #include "document/MethodologyRegistry.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "review/Posudek.h"
 

@@ -6,7 +6,7 @@
 #include "document/MethodologyRegistry.h"
 #include "document/MethodologyTables.h"
 #include "document/ValuationDetail.h"
-#include "identification/ItemFinders.h"
+#include "identification/search/ItemFinders.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "review/MethodDetailRecord.h"
 #include "review/MethodEntryCache.h"

@@ -6,7 +6,7 @@
 #include "document/CostMethodRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "document/MethodologyTables.h"
-#include "identification/IdentificationHousekeeping.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/MessageBox.h"
 #include "review/Posudek.h"

@@ -2,7 +2,7 @@
 
 #include "core/KXDataObject.h"
 #include "document/PropertyTypeRules.h"
-#include "identification/ItemFinders.h"
+#include "identification/search/ItemFinders.h"
 #include "review/AppraisalCheckItems.h"
 
 void FillReportDeedNumbers(TKXDataObject& root, TKXDataObject* buildingData) {

@@ -6,7 +6,7 @@
 #include "document/UnitComparisonYieldRecords.h"
 #include "document/ValuationDetail.h"
 #include "document/YieldMethodComputation.h"
-#include "identification/ReportProfiles.h"
+#include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "review/MethodDetailRecord.h"
 #include "review/MethodEntryCache.h"

@@ -5,7 +5,7 @@
 #include "core/KXList.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "identification/AppraisedPropertyDescription.h"
+#include "identification/texts/AppraisedPropertyDescription.h"
 
 #include "core/KXFraction.h"
 #include "core/KXList.h"

@@ -1,4 +1,4 @@
-#include "identification/ChoiceLists.h"
+#include "identification/texts/ChoiceLists.h"
 
 #include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"

@@ -1,7 +1,7 @@
-#include "identification/CodeListChoices.h"
+#include "identification/texts/CodeListChoices.h"
 
 #include "core/KXBasic.h"
-#include "identification/TitleDeedCodeLists.h"
+#include "identification/records/TitleDeedCodeLists.h"
 
 #include <gtest/gtest.h>
 

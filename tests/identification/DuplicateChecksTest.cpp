@@ -1,7 +1,7 @@
-#include "identification/DuplicateChecks.h"
+#include "identification/checks/DuplicateChecks.h"
 
 #include "core/KXDataClassObject.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

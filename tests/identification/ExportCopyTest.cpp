@@ -1,8 +1,8 @@
-#include "identification/ExportCopy.h"
+#include "identification/deeds/ExportCopy.h"
 
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
-#include "identification/TitleDeedsInUse.h"
+#include "identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

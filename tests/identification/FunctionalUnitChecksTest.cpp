@@ -1,10 +1,10 @@
-#include "identification/FunctionalUnitChecks.h"
+#include "identification/checks/FunctionalUnitChecks.h"
 
 #include "core/KXConsistList.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
-#include "identification/ParcelBuildingLinks.h"
-#include "identification/TitleDeedsInUse.h"
+#include "identification/deeds/ParcelBuildingLinks.h"
+#include "identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

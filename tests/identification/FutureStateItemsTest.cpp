@@ -1,7 +1,7 @@
-#include "identification/FutureStateItems.h"
+#include "identification/deeds/FutureStateItems.h"
 
 #include "core/KXList.h"
-#include "identification/ItemFinders.h"
+#include "identification/search/ItemFinders.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,10 +1,10 @@
-#include "identification/IdentificationHousekeeping.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXDataItemRows.h"
 #include "core/KXList.h"
-#include "identification/TitleDeedClasses.h"
-#include "identification/TitleDeedNumbering.h"
+#include "identification/deeds/TitleDeedNumbering.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,7 +1,7 @@
-#include "identification/IdentificationReportTexts.h"
+#include "identification/texts/IdentificationReportTexts.h"
 
 #include "core/KXDataClassObject.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

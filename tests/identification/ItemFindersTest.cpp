@@ -1,4 +1,4 @@
-#include "identification/ItemFinders.h"
+#include "identification/search/ItemFinders.h"
 
 #include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"

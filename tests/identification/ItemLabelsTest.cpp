@@ -1,4 +1,4 @@
-#include "identification/ItemLabels.h"
+#include "identification/texts/ItemLabels.h"
 
 #include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "identification/ItemMatchers.h"
+#include "identification/search/ItemMatchers.h"
 
 #include "core/KXList.h"
 #include "tests/identification/LvTestTrees.h"

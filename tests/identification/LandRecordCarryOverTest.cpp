@@ -1,4 +1,4 @@
-#include "identification/LandRecordCarryOver.h"
+#include "identification/land/LandRecordCarryOver.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"

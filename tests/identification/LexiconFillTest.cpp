@@ -1,7 +1,7 @@
-#include "identification/LexiconFill.h"
+#include "identification/deeds/LexiconFill.h"
 
 #include "MessageSink.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"

@@ -1,7 +1,7 @@
-#include "identification/LvOwnersShare.h"
+#include "identification/deeds/LvOwnersShare.h"
 
 #include "core/KXDataClassObject.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

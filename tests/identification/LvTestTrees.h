@@ -4,7 +4,7 @@
 // of item values, and a short label naming what a lookup returned.
 
 #include "core/KXDataClassObject.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/AnsiString.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,9 +1,9 @@
-#include "identification/OwnerLines.h"
+#include "identification/texts/OwnerLines.h"
 
 #include "core/KXList.h"
 #include "document/CommonRecords.h"
 #include "document/OptionGroups.h"
-#include "identification/ReportProfiles.h"
+#include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,9 +1,9 @@
-#include "identification/ParcelBuildingLinks.h"
+#include "identification/deeds/ParcelBuildingLinks.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "core/KXList.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

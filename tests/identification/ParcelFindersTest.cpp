@@ -1,4 +1,4 @@
-#include "identification/ParcelFinders.h"
+#include "identification/search/ParcelFinders.h"
 
 #include "core/KXList.h"
 #include "platform/rtl/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "identification/ShareSums.h"
+#include "identification/deeds/ShareSums.h"
 
 #include "core/KXEmptyValues.h"
 #include "tests/identification/LvTestTrees.h"

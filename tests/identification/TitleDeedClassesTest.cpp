@@ -1,4 +1,4 @@
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 
 #include "core/KXDataClass.h"
 #include "platform/rtl/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "identification/TitleDeedCodeLists.h"
+#include "identification/records/TitleDeedCodeLists.h"
 
 #include "platform/rtl/Cp1250Literal.h"
 

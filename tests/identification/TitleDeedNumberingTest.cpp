@@ -1,9 +1,9 @@
-#include "identification/TitleDeedNumbering.h"
+#include "identification/deeds/TitleDeedNumbering.h"
 
 #include "core/KXConsistList.h"
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

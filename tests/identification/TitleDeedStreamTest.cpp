@@ -1,4 +1,4 @@
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXDataEmptyObject.h"

@@ -1,7 +1,7 @@
-#include "identification/ValidationReset.h"
+#include "identification/checks/ValidationReset.h"
 
 #include "core/KXDataClassObject.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

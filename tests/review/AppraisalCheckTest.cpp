@@ -6,7 +6,7 @@
 #include "document/AppraisalRecords.h"
 #include "document/AttachmentRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataClassTesting.h"

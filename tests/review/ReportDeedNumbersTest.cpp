@@ -2,7 +2,7 @@
 
 #include "core/KXDataClassObject.h"
 #include "document/AppraisalRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -15,11 +15,11 @@
 #include "document/AttachmentRecords.h"
 #include "document/FamilyHouseOverview.h"
 #include "document/MethodologyRegistry.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "platform/rtl/Cp1250Literal.h"
 #include "review/Posudek.h"
 #include "review/PosudekMethod.h"
 #include "review/PosudekObject.h"
-#include "platform/rtl/Cp1250Literal.h"
 
 #include <memory>
 #include <string>

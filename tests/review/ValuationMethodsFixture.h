@@ -12,7 +12,7 @@
 #include "document/CostMethodRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "document/UnitComparisonYieldRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "review/CostMethodVariants.h"
 #include "review/MethodDetailRecord.h"
 #include "review/Posudek.h"

@@ -5,7 +5,7 @@
 #include "core/KXRegistration.h"
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 
 void TestStartup() {
   RegisterCoreClasses();

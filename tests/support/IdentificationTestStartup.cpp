@@ -1,7 +1,7 @@
 #include "TestStartup.h"
 #include "core/KXRegistration.h"
 #include "document/CommonRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 
 void TestStartup() {
   RegisterCoreClasses();

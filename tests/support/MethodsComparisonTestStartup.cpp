@@ -4,7 +4,7 @@
 #include "document/CommonRecords.h"
 #include "document/CostMethodRecords.h"
 #include "document/UnitComparisonYieldRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"

@@ -8,7 +8,7 @@
 #include "document/FamilyHouseOverview.h"
 #include "document/ObjectPartRecords.h"
 #include "framework/FrameworkRegistration.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "review/ReviewClasses.h"
 
 void TestStartup() {

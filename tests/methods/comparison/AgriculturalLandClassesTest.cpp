@@ -4,7 +4,7 @@
 #include "core/KXDataClassObject.h"
 #include "core/KXList.h"
 #include "document/CostMethodRecords.h"
-#include "identification/TitleDeedClasses.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
