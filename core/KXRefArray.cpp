@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -24,33 +25,40 @@ std::uint16_t LiteralIndex(const char* text, const char* end) {
   return static_cast<std::uint16_t>(result);
 }
 
+// The end of the component that starts at text: its "." or the path's end.
+const char* ComponentEnd(const char* text, const char* end) {
+  const void* dot = std::memchr(text, '.', std::size_t(end - text));
+  return dot ? static_cast<const char*>(dot) : end;
+}
+
 }  // namespace
 
-TRefArray::TRefArray(const char* path, std::uint16_t index) {
+TRefArray::TRefArray(const char* path, std::uint16_t index) : index_(index) {
   if (!path) return;
-  const char* start = path;
-  for (;;) {
-    const char* stop = start;
-    while (*stop && *stop != '.') ++stop;
-    if (count_ == kMaxComponents) {
-      count_ = 0;
-      return;
-    }
-    Component& c = components_[count_++];
-    c.text = start;
-    c.length = std::uint32_t(stop - start);
-    c.name = false;
-    c.index = 0;
-    if (c.length > 0 && *start == '%')
-      c.index = index;
-    else if (c.length > 0 && *start == '#')
-      c.index = LiteralIndex(start + 1, stop);
-    else
-      c.name = true;
-    if (!*stop) {
-      end_ = stop;
-      return;
-    }
-    start = stop + 1;
+  unsigned count = 1;
+  const char* text = path;
+  for (; *text; ++text) {
+    if (*text != '.') continue;
+    if (count <= kMarked) stops_[count - 1] = text;
+    if (++count > kMaxComponents) return;
   }
+  for (unsigned i = count - 1; i < kMarked; ++i) stops_[i] = text;
+  path_ = path;
+  end_ = text;
+  count_ = count;
+}
+
+const char* TRefArray::StartAfterMarked(unsigned i) const {
+  const char* text = stops_[kMarked - 1] + 1;
+  for (i -= kMarked; i > 0; --i) text = ComponentEnd(text, end_) + 1;
+  return text;
+}
+
+const char* TRefArray::StopAfterMarked(unsigned i) const { return ComponentEnd(Start(i), end_); }
+
+std::uint16_t TRefArray::Index(unsigned i) const {
+  const char* text = Start(i);
+  if (*text == '%') return index_;
+  if (*text == '#') return LiteralIndex(text + 1, Stop(i));
+  return 0;
 }
