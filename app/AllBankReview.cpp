@@ -7,9 +7,9 @@
 #include "document/AllBankRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "review/AppraisalCheck.h"
-#include "review/CostMethodVariants.h"
-#include "review/YieldMethodVariants.h"
+#include "review/check/AppraisalCheck.h"
+#include "review/valuation/CostMethodVariants.h"
+#include "review/valuation/YieldMethodVariants.h"
 
 #include <initializer_list>
 #include <string_view>

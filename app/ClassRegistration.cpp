@@ -26,8 +26,8 @@
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/cost/ThuItemClasses.h"
-#include "review/MethodDetailRecord.h"
-#include "review/ReviewClasses.h"
+#include "review/model/ReviewClasses.h"
+#include "review/valuation/MethodDetailRecord.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is

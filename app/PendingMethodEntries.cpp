@@ -4,7 +4,7 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
-#include "review/MethodEntryCache.h"
+#include "review/valuation/MethodEntryCache.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "app/ReviewPreparation.h"
 
-#include "review/Posudek.h"
+#include "review/model/Posudek.h"
 
 #include <utility>
 

@@ -14,9 +14,9 @@
 #include "platform/rtl/MessageBox.h"
 #include "platform/rtl/SaveFile.h"
 #include "platform/rtl/Stream.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "FuzzMethodology.h"
 
 #include "platform/rtl/Stream.h"
-#include "review/Posudek.h"
+#include "review/model/Posudek.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "document/MethodologyRegistry.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/Posudek.h"
+#include "review/model/Posudek.h"
 
 #include <memory>
 

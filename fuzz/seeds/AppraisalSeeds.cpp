@@ -7,9 +7,9 @@
 #include "app/AllBankReview.h"
 #include "core/KXList.h"
 #include "platform/rtl/Stream.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
-#include "review/PosudekPart.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/PosudekPart.h"
 
 namespace {
 

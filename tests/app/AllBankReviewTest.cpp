@@ -5,9 +5,9 @@
 #include "document/AllBankRecords.h"
 #include "document/MethodologyRegistry.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "review/AppraisalCheck.h"
+#include "review/check/AppraisalCheck.h"
 
 #include "core/KXConsistList.h"
 #include "core/KXDataClassObject.h"

@@ -1,4 +1,4 @@
-#include "review/BuildingRight.h"
+#include "review/recapitulation/BuildingRight.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"

@@ -1,10 +1,10 @@
-#include "review/EnergyCertificates.h"
+#include "review/recapitulation/EnergyCertificates.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"
 #include "document/AppraisalRecords.h"
 #include "document/ObjectPartRecords.h"
-#include "review/Recapitulation.h"
+#include "review/recapitulation/Recapitulation.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "review/ObjectBudgets.h"
+#include "review/recapitulation/ObjectBudgets.h"
 
 #include "core/KXDataClassObject.h"
 #include "document/AppraisalRecords.h"

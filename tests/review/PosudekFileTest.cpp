@@ -5,9 +5,9 @@
 #include "core/KXList.h"
 #include "framework/KXDocument.h"
 #include "platform/rtl/Stream.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "core/KXException.h"
 #include "core/KXList.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

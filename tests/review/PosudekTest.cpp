@@ -6,10 +6,10 @@
 #include "core/KXException.h"
 #include "core/KXFiles.h"
 #include "core/KXList.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
-#include "review/PosudekPart.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/PosudekPart.h"
 
 #include <gtest/gtest.h>
 

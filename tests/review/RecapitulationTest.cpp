@@ -1,4 +1,4 @@
-#include "review/Recapitulation.h"
+#include "review/recapitulation/Recapitulation.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXEmptyValues.h"

@@ -1,4 +1,4 @@
-#include "review/ReportDeedNumbers.h"
+#include "review/recapitulation/ReportDeedNumbers.h"
 
 #include "core/KXDataClassObject.h"
 #include "document/AppraisalRecords.h"

@@ -17,9 +17,9 @@
 #include "document/MethodologyRegistry.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 
 #include <memory>
 #include <string>

@@ -13,12 +13,12 @@
 #include "document/MethodologyRegistry.h"
 #include "document/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "review/CostMethodVariants.h"
-#include "review/MethodDetailRecord.h"
-#include "review/Posudek.h"
-#include "review/PosudekMethod.h"
-#include "review/PosudekObject.h"
-#include "review/YieldMethodVariants.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/valuation/CostMethodVariants.h"
+#include "review/valuation/MethodDetailRecord.h"
+#include "review/valuation/YieldMethodVariants.h"
 
 #include <gtest/gtest.h>
 

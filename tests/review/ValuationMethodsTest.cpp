@@ -1,6 +1,6 @@
 #include "core/KXConsistList.h"
 #include "platform/rtl/Cp1250Literal.h"
-#include "review/ValuationFrames.h"
+#include "review/valuation/ValuationFrames.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <string>

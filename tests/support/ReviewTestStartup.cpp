@@ -9,7 +9,7 @@
 #include "document/ObjectPartRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "review/ReviewClasses.h"
+#include "review/model/ReviewClasses.h"
 
 void TestStartup() {
   RegisterCoreClasses();

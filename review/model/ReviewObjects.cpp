@@ -1,0 +1,20 @@
+#include "review/model/ReviewObjects.h"
+
+#include "core/KXList.h"
+#include "document/MethodologyRegistry.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+
+AnsiString SectionCodeOf(const TKXObject& object) {
+  return object.GetSection() ? AnsiString(object.GetSection()->code) : AnsiString();
+}
+
+void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXObject&)>& visit) {
+  TKXList* objects = review.Objects(future);
+  for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) visit(*static_cast<TKXObject*>(objects->GetItem(i)));
+}
+
+TKXDataObject* RootRecord(TKXReview& review, const char* path) {
+  if (review.GetRootData().TestData(path) != dtDataObject) return nullptr;
+  return review.GetRootData().GetDataObject(path);
+}

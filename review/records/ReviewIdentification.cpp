@@ -1,0 +1,140 @@
+#include "review/records/ReviewIdentification.h"
+
+#include "core/KXFraction.h"
+#include "core/KXList.h"
+#include "document/MethodologyRegistry.h"
+#include "identification/checks/FunctionalUnitChecks.h"
+#include "identification/checks/ValidationReset.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
+#include "identification/land/LandRecords.h"
+#include "identification/land/LandValuationDocument.h"
+#include "identification/texts/AppraisedPropertyDescription.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The title page; a root record without one answers every item with its empty value.
+TKXDataObject& TitlePage(TKXReview& review) {
+  TKXDataObject* titlePage = RootRecord(review, "Titulni strana");
+  return titlePage ? *titlePage : review.GetRootData();
+}
+
+std::vector<TKXDataObject*> MethodRecords(TKXObject& object) {
+  std::vector<TKXDataObject*> records;
+  for (std::uint16_t i = 0; i < object.MethodCount(); ++i) records.push_back(&object.GetMethod(i)->GetData());
+  return records;
+}
+
+std::vector<TAppraisedObjectView> AppraisedObjects(TKXReview& review, bool future) {
+  std::vector<TAppraisedObjectView> views;
+  ForEachObject(review, future, [&](TKXObject& object) {
+    views.push_back({SectionCodeOf(object), &object.GetData(), MethodRecords(object)});
+  });
+  return views;
+}
+
+TAppraisedPropertyView AppraisedProperty(TKXReview& review) {
+  return {TitlePage(review), RootRecord(review, "Listy vlastnictvi"), AppraisedObjects(review, false),
+          AppraisedObjects(review, true)};
+}
+
+// A current-state object as the land records fill it.
+class TReviewLandObject : public TLandValuationObject {
+ public:
+  explicit TReviewLandObject(TKXObject& object) : object_(object) {}
+
+  AnsiString SectionCode() const override { return SectionCodeOf(object_); }
+  TKXDataObject& Data() override { return object_.GetData(); }
+  std::vector<TKXDataObject*> MethodData() override { return MethodRecords(object_); }
+
+ private:
+  TKXObject& object_;
+};
+
+// The document as the land records fill it. The views live as long as this adapter.
+class TReviewLandDocument : public TLandValuationDocument {
+ public:
+  explicit TReviewLandDocument(TKXReview& review) : review_(review) {}
+
+  TKXDataObject& Root() override { return review_.GetRootData(); }
+
+  std::vector<TLandValuationObject*> Objects() override {
+    std::vector<TLandValuationObject*> objects;
+    ForEachObject(review_, false, [&](TKXObject& object) { objects.push_back(View(object)); });
+    return objects;
+  }
+
+  TLandValuationObject* AppendObject(const char* sectionCode) override {
+    TKXMReview* methodology = review_.GetMethodology();
+    TKXMSection* section = methodology ? methodology->FindSection(sectionCode) : nullptr;
+    TKXList* objects = review_.Objects(false);
+    if (!section || !objects) return nullptr;
+    auto object = std::make_unique<TKXObject>(&review_, section);
+    objects->Insert(object.get());
+    return View(*object.release());
+  }
+
+ private:
+  TLandValuationObject* View(TKXObject& object) {
+    views_.push_back(std::make_unique<TReviewLandObject>(object));
+    return views_.back().get();
+  }
+
+  TKXReview& review_;
+  std::vector<std::unique_ptr<TReviewLandObject>> views_;
+};
+
+}  // namespace
+
+bool ResetIdentificationValidation(TKXReview& review, bool withManualMarks) {
+  TKXDataObject* identification = RootRecord(review, "Listy vlastnictvi");
+  return !identification || ResetIdentificationValidation(*identification, withManualMarks);
+}
+
+bool CheckFunctionalUnitDefinition(TKXReview& review, TKXList* lvs, std::uint16_t propertyType,
+                                   TKXConsistList& consistList) {
+  return CheckFunctionalUnitDefinition(TitlePage(review), lvs, propertyType, consistList);
+}
+
+bool CheckFunctionalUnitConsistency(TKXReview& review, TKXDataObject& identification, TKXList* currentLvs,
+                                    TKXConsistList& consistList) {
+  return CheckFunctionalUnitConsistency(TitlePage(review), identification, currentLvs, consistList);
+}
+
+bool CheckFunctionalUnitLinks(TKXReview& review, TKXDataObject& identification, TKXList* futureLvs,
+                              TKXConsistList& consistList) {
+  return CheckFunctionalUnitLinks(TitlePage(review), identification, futureLvs, consistList);
+}
+
+void DescribeAppraisedBuilding(TKXReview& review, AnsiString& houseNumbers, AnsiString& buildingNumber,
+                               AnsiString& units, TKXFraction& share) {
+  DescribeAppraisedBuilding(AppraisedProperty(review), houseNumbers, buildingNumber, units, share);
+}
+
+void DescribeAppraisedBuildingHb(TKXReview& review, AnsiString& houseNumbers, AnsiString& buildingNumber,
+                                 AnsiString& units, TKXFraction& share, bool& sameLv) {
+  DescribeAppraisedBuildingHb(AppraisedProperty(review), houseNumbers, buildingNumber, units, share, sameLv);
+}
+
+void AppraisedBuildingNumbers(TKXReview& review, AnsiString& text) {
+  AppraisedBuildingNumbers(AppraisedProperty(review), text);
+}
+
+std::uint16_t CountLandMethodParcels(TKXReview* review) {
+  if (!review) return 0;
+  std::vector<TAppraisalObjectView> objects;
+  ForEachObject(*review, false, [&](TKXObject& object) { objects.push_back({SectionCodeOf(object), MethodRecords(object)}); });
+  return CountLandMethodParcels(&objects);
+}
+
+void FillLandValuationFromLv(TKXReview* review) {
+  if (!review) return;
+  TReviewLandDocument document(*review);
+  FillLandValuationFromLv(&document);
+}

@@ -1,0 +1,187 @@
+#include "review/valuation/YieldMethodVariants.h"
+
+#include "core/KXConsistList.h"
+#include "document/MethodologyRegistry.h"
+#include "document/PropertyTypeRules.h"
+#include "document/UnitComparisonYieldRecords.h"
+#include "document/ValuationDetail.h"
+#include "document/YieldMethodComputation.h"
+#include "identification/texts/ReportProfiles.h"
+#include "platform/rtl/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/valuation/MethodDetailRecord.h"
+#include "review/valuation/MethodEntryCache.h"
+#include "review/valuation/ValuationFrames.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint16_t kYieldFirstId = 211;
+constexpr std::uint16_t kYieldSecondId = 204;
+
+struct YieldVariantRow {
+  const char* code;
+  const char* caption;
+  const char* groupCaption;
+  std::uint8_t index;
+  TKXVariantCheckRoutine check;
+  TKXVariantFrameRoutine frame;
+  TKXVariantComputeRoutine compute;
+};
+
+std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObject& root) {
+  TKXObject* object = method->GetObject();
+  if (!object) return std::nullopt;
+  const bool future = method->GetData().GetBool("IsFuture");
+  const std::int16_t type = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
+  if (PropertyTypeGroup(type) == 17) return SumBuildingRcbByName(method->GetDocument(), object, future);
+  return SumBuildingRcb(method->GetDocument(), object, future);
+}
+
+// Only the constant-profit variants price their costs by the buildings' reproduction price;
+// the others are spared computing the buildings.
+YieldMethodContext ContextOf(TKXMethod* method) {
+  TKXDataClassObject& root = method->GetDocument()->GetRootData();
+  const std::uint8_t variant = method->GetVariant()->variantIndex;
+  const bool constantProfit = variant >= yvConstantPerpetual && variant <= yvConstantPeriodSale;
+  return {&root, variant, UsesRentRoll(root), IsEnglishReportProfile(),
+          constantProfit ? BuildingsReproductionPrice(method, root) : std::nullopt};
+}
+
+using YieldComputation = double (*)(const YieldMethodContext&, TKXDataObject*, TKXDataObject*, ValuationDetail*);
+
+double ComputeYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject* results, YieldComputation compute) {
+  if (!method->GetDocument()) return 0;
+  ValuationDetail figures;
+  const double value = compute(ContextOf(method), &method->GetData(), results, detail ? &figures : nullptr);
+  if (detail) WriteMethodDetail(detail, figures);
+  return value;
+}
+
+// The sections of buildings valued by the cost method; an object counts when that method is
+// its only one.
+bool IsCostSection(const TKXMSection* section) {
+  if (!section) return false;
+  const std::string_view code = section->code;
+  return code == "SG_OBJEKTY" || code == "SG_OSTATNI";
+}
+
+template <class Belongs>
+double SumRcb(TKXReview* document, bool future, Belongs belongs) {
+  double sum = 0;
+  if (!document) return sum;
+  TKXList* objects = document->Objects(future);
+  for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) {
+    auto* object = static_cast<TKXObject*>(objects->GetItem(i));
+    if (!IsCostSection(object->GetSection()) || !belongs(*object) || object->MethodCount() != 1) continue;
+    object->TotalValue();
+    TKXDataClassObject& results = object->GetMethod(0)->GetResultData();
+    if (results.TestData("RCB") != dtDouble) continue;
+    const double price = results.GetDouble("RCB");
+    if (!std::isnan(price)) sum += price;
+  }
+  return sum;
+}
+
+}  // namespace
+
+TKXMMethod* GetVynosovaMethod() {
+  static MethodEntryCache entry;
+  if (TKXMMethod* method = entry.Current()) return method;
+  entry.Start(new TKXMMethod(
+      "Výnosová hodnota"_cp, 1,
+      "Výnosová hodnota je hodnota, kterou by bylo nutné při dané úrokové mířemít uloženu v bance, aby její výnos byl stejný jako výnos z nemovitosti."_cp));
+  const char* group = "Výnosová hodnota"_cp;
+  const char* ckomGroup = "Výnosová hodnota ČKOM"_cp;
+  const char* perpetual = "Konstantní zisk po neomezenou dobu"_cp;
+  const YieldVariantRow rows[] = {
+      {"VYNOSOVA_HODNOTA_VAR0", perpetual, group, yvConstantPerpetual, CheckYieldMethod, CreateYieldFrame,
+       ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR1", perpetual, group, yvConstantPerpetualMix, CheckYieldMethod, CreateYieldFrame,
+       ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR2", "Konstantní zisk po určitou dobu, bez prodeje na konci"_cp, group, yvConstantPeriod,
+       CheckYieldMethod, CreateYieldFrame, ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR3", "Konstantní zisk po určitou dobu, s prodejem na konci"_cp, group,
+       yvConstantPeriodSale, CheckYieldMethod, CreateYieldFrame, ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR4", "Proměnlivý v prvních letech, potom konstantní, bez prodeje na konci"_cp, group,
+       yvVariable, CheckYieldMethod, CreateYieldFrame, ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR5", "Proměnlivý zisk v prvních letech, potom konstantní, s prodejem na konci"_cp, group,
+       yvVariableSale, CheckYieldMethod, CreateYieldFrame, ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR_BD", "Výnosová metoda pro ocenění bytových domů"_cp, group, yvApartmentBuilding,
+       CheckYieldMethod, CreateUnitYieldFrame, ComputeMarketYield},
+      {"VYNOSOVA_HODNOTA_VAR1_CKOM", "ČKOM Konstantní zisk po neomezenou dobu"_cp, ckomGroup, yvCkomConstant,
+       CheckCkomYieldMethod, CreateCkomYieldFrame, ComputeCkomYield},
+      {"VYNOSOVA_HODNOTA_VAR2_CKOM", "ČKOM Konstantní zisk + rostoucí výnos"_cp, ckomGroup, yvCkomGrowing,
+       CheckCkomYieldMethod, CreateCkomYieldFrame, ComputeCkomYield},
+      {"VYNOSOVA_HODNOTA_VAR3_CKOM", "ČKOM Konstantní zisk + rostoucí výnos + inflace"_cp, ckomGroup,
+       yvCkomInflation, CheckCkomYieldMethod, CreateCkomYieldFrame, ComputeCkomYield},
+  };
+  for (const YieldVariantRow& row : rows)
+    entry.Add(std::make_unique<TKXMVariant>(row.code, kYieldFirstId, kYieldSecondId, row.caption,
+                                            "Výnosová metoda tržního oceňování"_cp, row.groupCaption, row.index,
+                                            &DC_VYNOSOVA_TRH, &DC_VYNOSOVA_TRH_V, row.check, row.frame,
+                                            row.compute, false));
+  return entry.method;
+}
+
+int CheckYieldMethod(TKXMethod* method, TKXConsistList& list) {
+  TKXReview* document = method->GetDocument();
+  if (!document) return 0;
+  TKXDataClassObject& root = document->GetRootData();
+  const std::uint32_t partId = root.GetByte("Titulni strana.Druh casti") && method->GetObject()
+                                   ? method->GetObject()->GetData().GetDword("Part index")
+                                   : kNoPart;
+  TKXDataObject* building = document->FindActiveMethodData("SG_OBJEKTY", partId, false);
+  const std::uint32_t energyClass = SurchargeEnergyClass(root, building);
+  CheckMarketYieldVariant(root, method->GetVariant()->variantIndex, &method->GetData(), energyClass, list);
+  return 0;
+}
+
+int CheckCkomYieldMethod(TKXMethod* method, TKXConsistList& list) {
+  CheckCkomYieldVariant(method->GetVariant()->variantIndex, &method->GetData(), list);
+  return 0;
+}
+
+TWinControl* CreateYieldFrame(TKXMethod* method, TWinControl* form) {
+  const bool rentRoll = method->GetDocument() && UsesRentRoll(method->GetDocument()->GetRootData());
+  return MakeValuationFrame(rentRoll ? ValuationFrameKind::MarketYieldRentRoll : ValuationFrameKind::MarketYield,
+                            method, form);
+}
+
+TWinControl* CreateCkomYieldFrame(TKXMethod* method, TWinControl* form) {
+  return MakeValuationFrame(ValuationFrameKind::CkomYield, method, form);
+}
+
+TWinControl* CreateUnitYieldFrame(TKXMethod* method, TWinControl* form) {
+  BindUnitOverview(method);
+  return MakeValuationFrame(ValuationFrameKind::UnitYield, method, form);
+}
+
+double ComputeMarketYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject* results) {
+  return ComputeYield(method, detail, results, ComputeMarketYieldVariant);
+}
+
+double ComputeCkomYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject* results) {
+  return ComputeYield(method, detail, results, ComputeCkomYieldVariant);
+}
+
+double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
+  if (!document || !object) return 0;
+  const bool byPart = HasSeparateParts(document->GetRootData());
+  const std::uint32_t part = object->GetData().GetDword("Part index");
+  return SumRcb(document, future, [byPart, part](TKXObject& candidate) {
+    return !byPart || candidate.GetData().GetDword("Part index") == part;
+  });
+}
+
+double SumBuildingRcbByName(TKXReview* document, TKXObject* object, bool future) {
+  if (!document || !object) return 0;
+  const TKXString name = object->GetData().GetString("Name");
+  return SumRcb(document, future, [&name](TKXObject& candidate) { return candidate.GetData().GetString("Name") == name; });
+}
