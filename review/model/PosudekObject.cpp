@@ -3,6 +3,7 @@
 #include "core/KXException.h"
 #include "core/KXList.h"
 #include "core/KXStreamIO.h"
+#include "document/CostRounding.h"
 #include "document/MethodologyRegistry.h"
 #include "document/ObjectPartRecords.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -183,7 +184,7 @@ double TKXObject::TotalValue() {
     TKXDataClassObject detail;
     sum += method->Compute(&detail);
   }
-  return std::floor(sum + 0.5);
+  return RoundHalfUp(sum);
 }
 
 TKXList& TKXObject::Methods() { return *data_.GetBundle("Methods"); }
