@@ -1,8 +1,8 @@
 #include "app/AllBankPages.h"
 
 #include "app/AppraisalWindowHooks.h"
-#include "document/MethodologyRegistry.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 
 // The appraisal window and its page frames belong to the user interface, which installs them
 // at start-up; the general methodology holds routines that pass each call on to what is

@@ -1,9 +1,9 @@
 #include "app/ClassRegistration.h"
-#include "core/KXCrashReport.h"
-#include "document/MethodologyRegistry.h"
-#include "platform/rtl/Cp1250.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/SaveTemporary.h"
+#include "core/errors/KXCrashReport.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/SaveTemporary.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "appraisal/CostAssessmentClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "document/ListRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "document/common/ListRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_POSOUZENI_NAKLADU_ITEM;

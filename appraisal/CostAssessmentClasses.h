@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The assessment of the client's construction costs ("Posouzeni nakladu" of the root record):
 // its construction lines, the references to the buildings under reconstruction, and the

@@ -1,10 +1,10 @@
 #include "appraisal/EasementClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CostMethodRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/cost/CostMethodRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The easements on valued land ("VBremena" of the land methods' data): the easement with its
 // term, benefit and ownership share, its rent and price lines, and its report record.

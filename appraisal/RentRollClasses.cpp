@@ -1,8 +1,8 @@
 #include "appraisal/RentRollClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The appraisal's rent roll ("Rent Roll" of the root record): its lease rows, imported and
 // entered by hand, the areas and incomes per space category from the rent roll and from the

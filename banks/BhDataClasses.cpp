@@ -1,9 +1,9 @@
 #include "banks/BhDataClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 
 #include <initializer_list>

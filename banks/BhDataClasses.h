@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The BH bank's records: the input of a supervision ("SupervizeBH" of the root record) and the
 // report data built from it, and the title page's report data with one row per valued object.

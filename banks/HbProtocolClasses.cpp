@@ -1,14 +1,14 @@
 #include "banks/HbProtocolClasses.h"
 
 #include "banks/ParcelNumberText.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "core/KXDateTime.h"
-#include "core/KXFile.h"
-#include "core/KXStoredRecord.h"
-#include "document/CommonRecords.h"
-#include "document/ProtocolConstructions.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/time/KXDateTime.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXStoredRecord.h"
+#include "document/records/CommonRecords.h"
+#include "document/common/ProtocolConstructions.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The mortgage bank's construction-progress protocols in the layout of its earlier
 // methodology: the attachment files, an attachment with its files, the attachments of a

@@ -1,9 +1,9 @@
 #include "banks/HbSupervisionClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CommonRecords.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/CommonRecords.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_OLIN_KEY;

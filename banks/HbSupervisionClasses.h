@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The mortgage bank's key record (a code with its text, kept so that records of it found in a
 // stream can be read) and its supervision record ("SupervizeHB" of the root record): the client,

@@ -1,9 +1,9 @@
 #include "banks/ParcelNumberText.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXString.h"
-#include "document/ParcelNumber.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataObject.h"
+#include "core/text/KXString.h"
+#include "document/common/ParcelNumber.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>
 

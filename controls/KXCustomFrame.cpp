@@ -3,7 +3,7 @@
 #include "KXForm.h"
 #include "KXWinControl.h"
 
-#include "core/KXDataObject.h"
+#include "core/data/KXDataObject.h"
 
 #include <atomic>
 

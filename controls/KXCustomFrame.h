@@ -2,7 +2,7 @@
 
 #include "KXComponent.h"
 
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <QRect>
 #include <QWidget>

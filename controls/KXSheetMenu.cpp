@@ -3,8 +3,8 @@
 #include "KXSheetCell.h"
 #include "KXWinControl.h"
 
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Cp1250Qt.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

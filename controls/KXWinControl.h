@@ -3,7 +3,7 @@
 #include "KXComponent.h"
 
 #include "framework/KXColor.h"
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <QPointer>
 #include <QWidget>

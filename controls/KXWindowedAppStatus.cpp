@@ -3,7 +3,7 @@
 #include "KXForm.h"
 #include "MessageWindow.h"
 
-#include "platform/rtl/Cp1250Qt.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QGuiApplication>
 

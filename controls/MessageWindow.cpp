@@ -1,7 +1,7 @@
 #include "MessageWindow.h"
 
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Cp1250Qt.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QLabel>

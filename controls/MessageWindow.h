@@ -2,7 +2,7 @@
 
 #include "KXForm.h"
 
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #include "TaxaroVersion.h"
 
-#include "platform/rtl/NumberFormat.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXString.h"
-#include "platform/rtl/AnsiString.h"
+#include "core/text/KXString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 
 #include "KXDocument.h"
 
-#include "core/KXBasic.h"
-#include "core/KXException.h"
-#include "core/KXFiles.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/SaveFile.h"
-#include "platform/rtl/Stream.h"
+#include "core/classes/KXBasic.h"
+#include "core/errors/KXException.h"
+#include "core/system/KXFiles.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <new>
 

@@ -2,7 +2,7 @@
 
 #include "KXDocument.h"
 
-#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/system/MessageBox.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "KXDocumentShell.h"
 #include "KXDocumentType.h"
 
-#include "core/KXString.h"
+#include "core/text/KXString.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "KXDocument.h"
 
-#include "core/KXEmptyValues.h"
-#include "core/KXFiles.h"
-#include "core/KXPath.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/system/KXFiles.h"
+#include "core/system/KXPath.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "KXColor.h"
 
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "KXDocument.h"
 
-#include "core/KXFiles.h"
-#include "core/KXPath.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/system/KXFiles.h"
+#include "core/system/KXPath.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 _class_description* TKXDocument::class_desc = nullptr;
 

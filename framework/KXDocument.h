@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXBasic.h"
-#include "core/KXString.h"
+#include "core/classes/KXBasic.h"
+#include "core/text/KXString.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "DocumentFileSaving.h"
 
-#include "core/KXExceptionReport.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/MessageBox.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXExceptionReport.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <exception>
 

@@ -2,12 +2,12 @@
 
 #include "KXDocumentShell.h"
 
-#include "core/KXException.h"
-#include "core/KXExceptionReport.h"
-#include "core/KXFiles.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/MessageBox.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "core/errors/KXExceptionReport.h"
+#include "core/system/KXFiles.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <exception>
 

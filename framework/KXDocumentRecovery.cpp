@@ -2,11 +2,11 @@
 
 #include "KXDocumentShell.h"
 
-#include "core/KXException.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/DurableFileStream.h"
-#include "platform/rtl/MessageBox.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/DurableFileStream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <memory>
 

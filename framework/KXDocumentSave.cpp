@@ -2,9 +2,9 @@
 
 #include "DocumentFileSaving.h"
 
-#include "core/KXException.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 void TKXDocument::WriteToFile(const TKXString& name) {
   if (!name.IsEmpty()) fileName_ = name;

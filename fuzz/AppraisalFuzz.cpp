@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 #include "FuzzMethodology.h"
 
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // ways the program decodes, into a stream, a file, an array and a text.
 #include "FuzzInput.h"
 
-#include "core/Base64.h"
-#include "core/KXFile.h"
-#include "platform/rtl/Stream.h"
+#include "core/codecs/Base64.h"
+#include "core/data/KXFile.h"
+#include "platform/rtl/files/Stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const AnsiString text(BytesOf(data, size));

@@ -3,8 +3,8 @@
 // text in every form.
 #include "FuzzInput.h"
 
-#include "core/KXDateTime.h"
-#include "platform/rtl/Stream.h"
+#include "core/time/KXDateTime.h"
+#include "platform/rtl/files/Stream.h"
 
 namespace {
 

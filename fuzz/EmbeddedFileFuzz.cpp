@@ -2,8 +2,8 @@
 // file writes reads back to itself.
 #include "FuzzInput.h"
 
-#include "core/KXFile.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXFile.h"
+#include "platform/rtl/files/Stream.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // itself.
 #include "FuzzInput.h"
 
-#include "core/KXExpression.h"
-#include "platform/rtl/Stream.h"
+#include "core/numbers/KXExpression.h"
+#include "platform/rtl/files/Stream.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // "SG_POZEMKY" named "FuzzPozemky" with a cost slot), two cost variants that may replace one
 // another and one that may not. Built once per process in the program's registry.
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "document/AppraisalRecords.h"
-#include "document/MethodologyRegistry.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "review/model/Posudek.h"

@@ -2,7 +2,7 @@
 // then every query the program puts to an answer, over the whole tree that was read.
 #include "FuzzInput.h"
 
-#include "core/KXJSON.h"
+#include "core/export/KXJSON.h"
 
 namespace {
 

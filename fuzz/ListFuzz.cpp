@@ -3,8 +3,8 @@
 // written form reads back to itself.
 #include "FuzzInput.h"
 
-#include "core/KXList.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/files/Stream.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // writes again in as many bytes as it announces, and its written form reads back to itself.
 #include "FuzzInput.h"
 
-#include "core/KXDataClassObject.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClassObject.h"
+#include "platform/rtl/files/Stream.h"
 
 namespace {
 

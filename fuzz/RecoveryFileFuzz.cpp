@@ -6,7 +6,7 @@
 #include "FuzzMethodology.h"
 
 #include "framework/KXDocument.h"
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/system/Exception.h"
 
 #include <cstdio>
 #include <cstdlib>

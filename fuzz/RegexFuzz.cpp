@@ -3,7 +3,7 @@
 // the fuzzer's time limit.
 #include "FuzzInput.h"
 
-#include "core/RegexMatch.h"
+#include "core/text/RegexMatch.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // written back byte for byte.
 #include "FuzzInput.h"
 
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

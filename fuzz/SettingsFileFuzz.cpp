@@ -3,7 +3,7 @@
 // back to the same tree.
 #include "FuzzInput.h"
 
-#include "platform/rtl/RegistryFormat.h"
+#include "platform/rtl/registry/RegistryFormat.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // whose high five bits give the size of the buffer a text is read into.
 #include "FuzzInput.h"
 
-#include "core/KXStreamIO.h"
-#include "core/KXString.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXStreamIO.h"
+#include "core/text/KXString.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <memory>
 

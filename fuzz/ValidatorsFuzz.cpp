@@ -2,7 +2,7 @@
 // text, and the number checks on its first bytes read as numbers.
 #include "FuzzInput.h"
 
-#include "core/Validators.h"
+#include "core/text/Validators.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,9 +3,9 @@
 // stream, then copied.
 #include "FuzzInput.h"
 
-#include "core/KXStreamIO.h"
-#include "core/KXVariant.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXStreamIO.h"
+#include "core/classes/KXVariant.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
 namespace {

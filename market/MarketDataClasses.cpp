@@ -1,6 +1,6 @@
 #include "market/MarketDataClasses.h"
 
-#include "core/KXDataItemRows.h"
+#include "core/data/KXDataItemRows.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_VALUO_IMAGE;

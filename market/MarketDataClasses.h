@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The records that the market-data services leave in a comparable ("DataValuo" and "DataCemap"
 // of a comparable building or parcel): a picture of a Valuo offer, the offer itself, and the

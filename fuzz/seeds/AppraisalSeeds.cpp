@@ -5,8 +5,8 @@
 
 #include "../FuzzMethodology.h"
 #include "app/AllBankReview.h"
-#include "core/KXList.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/files/Stream.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"

@@ -2,13 +2,13 @@
 // every item, and lists of records and other objects.
 #include "SeedFolder.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDateTime.h"
-#include "core/KXExpression.h"
-#include "core/KXFile.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/time/KXDateTime.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>

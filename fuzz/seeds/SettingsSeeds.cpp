@@ -2,11 +2,11 @@
 // stored in the settings.
 #include "SeedFolder.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXRegistry.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Registry.h"
-#include "platform/rtl/RegistryStore.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/system/KXRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/registry/RegistryStore.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,10 +3,10 @@
 // come with the program and its tests.
 #include "SeedFolder.h"
 
-#include "core/Base64.h"
+#include "core/codecs/Base64.h"
 #include "core/TaxaroVersion.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <fstream>
 #include <iterator>

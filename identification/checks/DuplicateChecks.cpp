@@ -1,9 +1,9 @@
 #include "identification/checks/DuplicateChecks.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXString.h"
+#include "core/data/KXDataObject.h"
+#include "core/text/KXString.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <array>
 #include <cstddef>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/KXConsistList.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/search/ItemSearch.h"
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
 

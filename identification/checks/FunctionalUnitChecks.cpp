@@ -1,9 +1,9 @@
 #include "identification/checks/FunctionalUnitChecks.h"
 
-#include "core/KXConsistList.h"
+#include "core/data/KXConsistList.h"
 #include "identification/checks/FunctionalUnitCheckParts.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "identification/checks/FunctionalUnitChecks.h"
 
-#include "core/KXConsistList.h"
+#include "core/data/KXConsistList.h"
 #include "identification/checks/FunctionalUnitCheckParts.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ParcelFinders.h"
 #include "identification/texts/ItemLabels.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 using namespace fccheck;
 using titledeed::RecordsOf;

@@ -1,6 +1,6 @@
 #include "identification/checks/ValidationReset.h"
 
-#include "core/KXDataObject.h"
+#include "core/data/KXDataObject.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "identification/deeds/IdentificationHousekeeping.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedNumbering.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/land/LandKindSlots.h"

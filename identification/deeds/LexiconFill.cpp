@@ -1,8 +1,8 @@
 #include "identification/deeds/LexiconFill.h"
 
-#include "core/KXDataObject.h"
+#include "core/data/KXDataObject.h"
 #include "platform/lexicon/LexikonWrapper.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "identification/deeds/LvOwnersShare.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 
 TKXFraction OwnersShareOfLv(TKXDataObject& deed, bool onlyUsed, bool simplify) {

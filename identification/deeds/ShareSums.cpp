@@ -1,7 +1,7 @@
 #include "identification/deeds/ShareSums.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "identification/search/ItemSearch.h"
 
 using itemsearch::AllLvs;

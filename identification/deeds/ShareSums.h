@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXFraction.h"
+#include "core/numbers/KXFraction.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "identification/deeds/TitleDeedNumbering.h"
 
-#include "core/KXConsistList.h"
-#include "core/KXDataClass.h"
-#include "core/KXDataObject.h"
-#include "core/KXList.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 
 namespace titledeed {
 

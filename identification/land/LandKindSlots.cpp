@@ -1,7 +1,7 @@
 #include "identification/land/LandKindSlots.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "identification/land/LandValuationDocument.h"
 #include "identification/records/TitleDeedClasses.h"
 

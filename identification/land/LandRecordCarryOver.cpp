@@ -1,11 +1,11 @@
 #include "identification/land/LandRecordCarryOver.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/CostRounding.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/cost/CostRounding.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "identification/land/LandRecords.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXFraction.h"
-#include "document/MethodologyTables.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXFraction.h"
+#include "document/methodology/MethodologyTables.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/land/LandKindSlots.h"
 #include "identification/land/LandValuationDocument.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/NumberFormat.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The data classes of a property's identification by title deeds: the identification record
 // held by the appraisal ("Listy vlastnictvi"), its title deeds, their items and sections, and

@@ -1,9 +1,9 @@
-#include "document/CommonRecords.h"
+#include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "identification/records/TitleDeedDefaults.h"
 #include "identification/records/TitleDeedTables.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 // The items of a title deed: buildings, parcels, units, building rights, unregistered
 // properties and owners.

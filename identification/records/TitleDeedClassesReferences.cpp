@@ -1,7 +1,7 @@
 #include "identification/records/TitleDeedClasses.h"
 #include "identification/records/TitleDeedTables.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 // Reference records: copies of the identifying data of a parcel, building, unit or building
 // right, held in lists of the items that refer to it.

@@ -1,6 +1,6 @@
 #include "identification/records/TitleDeedCodeLists.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 const KnCodeRow LvOwnershipKinds[9] = {
     {0, 0, "", "FO - Fyzická osoba"_cp, "FO"},

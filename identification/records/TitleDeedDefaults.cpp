@@ -1,8 +1,8 @@
 #include "identification/records/TitleDeedDefaults.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataItemRows.h"
+#include "core/data/KXDataItemRows.h"
 
 // Rows of the title-deed class tables. The tables are constant-initialised, so a table may
 // name any class of the family whatever the order in which the classes are declared.

@@ -1,8 +1,8 @@
 #include "identification/search/ItemFinders.h"
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 #include "identification/search/ItemSearch.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 using namespace itemsearch;
 

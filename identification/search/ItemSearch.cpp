@@ -1,6 +1,6 @@
 #include "identification/search/ItemSearch.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 

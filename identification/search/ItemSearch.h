@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/KXDataObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
 

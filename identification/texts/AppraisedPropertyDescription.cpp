@@ -1,9 +1,9 @@
 #include "identification/texts/AppraisedPropertyDescription.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXFraction.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXFraction.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/deeds/ShareSums.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ItemSearch.h"

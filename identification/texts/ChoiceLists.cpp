@@ -1,10 +1,10 @@
 #include "identification/texts/ChoiceLists.h"
 
-#include "core/KXDataObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
 #include "identification/search/ItemSearch.h"
 #include "identification/texts/ItemLabels.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "identification/texts/ChoiceTable.h"
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
 #include <vector>

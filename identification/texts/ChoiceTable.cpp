@@ -1,6 +1,6 @@
 #include "identification/texts/ChoiceTable.h"
 
-#include "document/SelItemTables.h"
+#include "document/methodology/SelItemTables.h"
 
 ChoiceTable::ChoiceTable(std::vector<ChoiceRow> rows) {
   // Every text is in place before a row points at it: the vector is never grown afterwards.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXBasic.h"
-#include "platform/rtl/AnsiString.h"
+#include "core/classes/KXBasic.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "identification/texts/CodeListChoices.h"
 
-#include "core/KXBasic.h"
+#include "core/classes/KXBasic.h"
 #include "identification/records/TitleDeedCodeLists.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "identification/texts/IdentificationReportTexts.h"
 
-#include "core/KXDataObject.h"
-#include "document/ContactFormatting.h"
+#include "core/data/KXDataObject.h"
+#include "document/common/ContactFormatting.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/texts/ItemLabels.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/KXDataObject.h"
-#include "core/KXString.h"
-#include "platform/rtl/AnsiString.h"
+#include "core/data/KXDataObject.h"
+#include "core/text/KXString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 // The pieces that the item labels share.
 namespace itemlabels {

@@ -1,8 +1,8 @@
 #include "identification/texts/ItemLabels.h"
 
-#include "document/ContactFormatting.h"
-#include "document/MethodologyTables.h"
-#include "document/PropertyTypeRules.h"
+#include "document/common/ContactFormatting.h"
+#include "document/methodology/MethodologyTables.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ItemSearch.h"
 #include "identification/texts/ItemLabelParts.h"

@@ -3,7 +3,7 @@
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ParcelFinders.h"
 #include "identification/texts/ItemLabelParts.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 using namespace itemlabels;
 

@@ -2,7 +2,7 @@
 
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/texts/ItemLabelParts.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 using namespace itemlabels;
 

@@ -1,12 +1,12 @@
 #include "identification/texts/ItemLabels.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/texts/ItemLabelParts.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "identification/texts/OwnerLines.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXFraction.h"
-#include "core/KXList.h"
-#include "document/CommonRecords.h"
-#include "document/ContactFormatting.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/numbers/KXFraction.h"
+#include "core/data/KXList.h"
+#include "document/records/CommonRecords.h"
+#include "document/common/ContactFormatting.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/search/ItemSearch.h"
 #include "identification/texts/ReportProfiles.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "identification/texts/ReportProfiles.h"
 
-#include "core/KXDataObject.h"
-#include "document/OptionGroups.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
 
 #include <algorithm>
 #include <string>

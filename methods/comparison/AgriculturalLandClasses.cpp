@@ -1,9 +1,9 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 
 #include "appraisal/EasementClasses.h"
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "document/CostMethodRecords.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "document/cost/CostMethodRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 
 #include <cstdint>

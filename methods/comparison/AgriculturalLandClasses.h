@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The records of the agricultural and forest land methods: a comparable parcel of the index
 // comparison, and the data and results of each method (comparison by the index JTC and by the

@@ -1,13 +1,13 @@
 #include "methods/comparison/LandComparisonClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXStoredRecord.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
-#include "document/SubClassBinding.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXStoredRecord.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/records/SubClassBinding.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The records of the land valuation by comparison ("Pozemky PM"): a comparable parcel, a state
 // line of a parcel, a valued parcel, the method's data and its results.

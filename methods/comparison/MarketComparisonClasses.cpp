@@ -1,12 +1,12 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CommonRecords.h"
-#include "document/SubClassBinding.h"
-#include "document/UnitComparisonYieldRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/CommonRecords.h"
+#include "document/records/SubClassBinding.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>
 

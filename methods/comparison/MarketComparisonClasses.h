@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // The records of the market comparison ("POROVNAVACI_HODNOTA_VAR" and its variant for
 // apartment buildings): a coefficient of a comparable or its definition, a comparable, the

@@ -1,7 +1,7 @@
 #include "methods/cost/ThuItemClasses.h"
 
-#include "core/KXDataItemRows.h"
-#include "core/KXDataObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
 TKXDataClass DC_THU_VYPIS_ITEM;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 // A priced object of a construction-price catalogue (ÚRS or RTS) as the cost method holds it
 // (the elements of "Urs_objekty" of "DC VECNA THU"), with the listing lines that a catalogue

@@ -6,7 +6,7 @@
 
 #include "LexikonDate.h"
 #include "LexikonFile.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

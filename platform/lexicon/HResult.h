@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rtl/WinTypes.h"
+#include "platform/rtl/system/WinTypes.h"
 
 // The result codes of the lexicon interface, with the platform's numbers: zero or positive
 // for success, negative for a refused call.

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/rtl/Clock.h"
+#include "platform/rtl/system/Clock.h"
 
 namespace {
 

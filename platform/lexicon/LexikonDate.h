@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/rtl/WinTypes.h"
+#include "platform/rtl/system/WinTypes.h"
 
 // Dates of the lexicon as day counts since 30 December 1899.
 

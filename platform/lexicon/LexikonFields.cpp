@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "LexikonDate.h"
-#include "platform/rtl/Cp1250.h"
+#include "platform/rtl/text/Cp1250.h"
 
 namespace lexikon_fields {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LexikonData.h"
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/system/Exception.h"
 
 // A lexicon data file that cannot be read or is damaged. The message, in Czech, names the
 // file and, for a damaged line, its number.

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "FileLexikon.h"
-#include "platform/rtl/NativePath.h"
-#include "platform/rtl/SpecialFolders.h"
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/SpecialFolders.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "RtfCodePage.h"
 
-#include "platform/rtl/Cp1250.h"
+#include "platform/rtl/text/Cp1250.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "RtfCodePage.h"
 
-#include "platform/rtl/Cp1250.h"
+#include "platform/rtl/text/Cp1250.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #include "RtfStorage.h"
 
 #include "RtfPlainText.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <bit>
 #include <cstdint>

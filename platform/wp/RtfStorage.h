@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <utility>
 

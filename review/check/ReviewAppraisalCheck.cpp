@@ -1,4 +1,4 @@
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/check/AppraisalCheck.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"

@@ -1,7 +1,7 @@
 #include "review/file/LegacyConversion.h"
 
-#include "core/KXException.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "review/model/MethodEntry.h"
 
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 
 bool IsSameMethodEntry(const TKXMethodDesc* first, const TKXMethodDesc* second) {
   return first && second && first->method && second->method && first->method->id == second->method->id;

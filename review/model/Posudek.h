@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "framework/KXDocument.h"
 #include "platform/lexicon/LexikonWrapper.h"
 

@@ -1,7 +1,7 @@
 #include "review/model/Posudek.h"
 
-#include "core/KXConsistList.h"
-#include "document/MethodologyRegistry.h"
+#include "core/data/KXConsistList.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"
 

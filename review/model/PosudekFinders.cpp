@@ -1,7 +1,7 @@
 #include "review/model/Posudek.h"
 
-#include "document/MethodologyRegistry.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"

@@ -1,8 +1,8 @@
 #include "review/model/Posudek.h"
 
-#include "core/KXException.h"
-#include "document/MethodologyRegistry.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/errors/KXException.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekObject.h"
 
 #include <vector>

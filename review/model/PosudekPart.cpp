@@ -1,9 +1,9 @@
 #include "review/model/PosudekPart.h"
 
-#include "core/KXException.h"
-#include "core/KXStreamIO.h"
-#include "document/ObjectPartRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXStreamIO.h"
+#include "document/records/ObjectPartRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
 _class_description* TKXPart::class_desc = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 
 #include <cstdint>
 

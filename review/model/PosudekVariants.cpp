@@ -1,6 +1,6 @@
 #include "review/model/Posudek.h"
 
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "review/model/ReviewObjects.h"
 
-#include "core/KXList.h"
-#include "document/MethodologyRegistry.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"
 

@@ -1,9 +1,9 @@
 #include "review/recapitulation/BuildingRight.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/AppraisalRecords.h"
-#include "document/YieldMethodComputation.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/yield/YieldMethodComputation.h"
 
 #include <cmath>
 

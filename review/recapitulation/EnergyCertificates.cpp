@@ -1,8 +1,8 @@
 #include "review/recapitulation/EnergyCertificates.h"
 
-#include "core/KXDataClass.h"
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "review/recapitulation/Recapitulation.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KXString.h"
+#include "core/text/KXString.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "review/recapitulation/ObjectBudgets.h"
 
-#include "core/KXDataObject.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataObject.h"
+#include "document/methodology/PropertyTypeRules.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "review/recapitulation/Recapitulation.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/AppraisalRecords.h"
-#include "document/PropertyTypeRules.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/recapitulation/RecapitulationRows.h"
 
 const char* const kUndividedPartName = "Bez rozlišení částí"_cp;

@@ -1,6 +1,6 @@
 #include "review/recapitulation/RecapitulationRows.h"
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 
 TRecapRows TakeRows(TKXDataObject& recapitulation, const char* list) {
   TRecapRows rows;

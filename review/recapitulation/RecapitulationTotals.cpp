@@ -1,7 +1,7 @@
-#include "core/KXDataObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CostRounding.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/cost/CostRounding.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "review/recapitulation/Recapitulation.h"
 #include "review/recapitulation/RecapitulationRows.h"
 

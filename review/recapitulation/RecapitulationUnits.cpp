@@ -1,8 +1,8 @@
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/AppraisalRecords.h"
-#include "document/CostRounding.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/cost/CostRounding.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "review/recapitulation/Recapitulation.h"
 #include "review/recapitulation/RecapitulationRows.h"
 

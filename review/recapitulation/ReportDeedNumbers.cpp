@@ -1,7 +1,7 @@
 #include "review/recapitulation/ReportDeedNumbers.h"
 
-#include "core/KXDataObject.h"
-#include "document/PropertyTypeRules.h"
+#include "core/data/KXDataObject.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/search/ItemFinders.h"
 #include "review/check/AppraisalCheckItems.h"
 

@@ -1,8 +1,8 @@
 #include "review/records/ReviewIdentification.h"
 
-#include "core/KXFraction.h"
-#include "core/KXList.h"
-#include "document/MethodologyRegistry.h"
+#include "core/numbers/KXFraction.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "identification/checks/FunctionalUnitChecks.h"
 #include "identification/checks/ValidationReset.h"
 #include "identification/deeds/IdentificationHousekeeping.h"

@@ -1,8 +1,8 @@
 #include "review/valuation/MethodDetailRecord.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "document/ValuationDetail.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "document/yield/ValuationDetail.h"
 
 TKXDataClass DC_METHOD_DETAIL;
 

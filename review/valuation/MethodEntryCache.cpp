@@ -1,6 +1,6 @@
 #include "review/valuation/MethodEntryCache.h"
 
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 
 #include <algorithm>
 

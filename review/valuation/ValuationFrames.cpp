@@ -1,6 +1,6 @@
 #include "review/valuation/ValuationFrames.h"
 
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 

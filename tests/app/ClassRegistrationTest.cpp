@@ -1,6 +1,6 @@
 #include "app/ClassRegistration.h"
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 #include <gtest/gtest.h>
 

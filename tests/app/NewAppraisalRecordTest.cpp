@@ -1,9 +1,9 @@
 #include "app/ClassRegistration.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/AllBankRecords.h"
-#include "document/OptionGroups.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/AllBankRecords.h"
+#include "document/options/OptionGroups.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

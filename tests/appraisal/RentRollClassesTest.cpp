@@ -1,8 +1,8 @@
 #include "appraisal/RentRollClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

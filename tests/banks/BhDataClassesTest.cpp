@@ -1,10 +1,10 @@
 #include "banks/BhDataClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 

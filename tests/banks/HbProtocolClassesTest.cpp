@@ -1,12 +1,12 @@
 #include "banks/HbProtocolClasses.h"
 
 #include "banks/ParcelNumberText.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXFile.h"
-#include "core/KXList.h"
-#include "document/CommonRecords.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "document/records/CommonRecords.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "banks/HbSupervisionClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CommonRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/CommonRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

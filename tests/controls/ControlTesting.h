@@ -4,8 +4,8 @@
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXLibraryEvents.h"
 #include "controls/KXWinControl.h"
-#include "core/KXDataObject.h"
-#include "platform/rtl/Cp1250Qt.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QPainter>
 #include <QWidget>

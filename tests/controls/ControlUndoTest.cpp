@@ -3,7 +3,7 @@
 #include "controls/KXForm.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

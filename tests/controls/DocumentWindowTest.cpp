@@ -2,10 +2,10 @@
 
 #include "controls/KXForm.h"
 #include "controls/KXWindowedAppStatus.h"
-#include "core/KXEmptyValues.h"
+#include "core/data/KXEmptyValues.h"
 #include "framework/KXDocument.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

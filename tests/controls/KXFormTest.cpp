@@ -2,11 +2,11 @@
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXForm.h"
-#include "core/KXDataClass.h"
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
 #include "framework/KXAppStatus.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QPointer>
 #include <QScreen>

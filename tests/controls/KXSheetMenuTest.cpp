@@ -3,7 +3,7 @@
 #include "controls/KXForm.h"
 #include "controls/KXSheetCell.h"
 #include "controls/KXSheetMenu.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>
 #include <QClipboard>

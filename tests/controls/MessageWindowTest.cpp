@@ -1,6 +1,6 @@
 #include "controls/MessageWindow.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Cp1250Qt.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "core/Base64.h"
+#include "core/codecs/Base64.h"
 
-#include "core/KXFile.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXFile.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

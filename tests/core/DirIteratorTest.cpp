@@ -1,6 +1,6 @@
-#include "core/DirIterator.h"
-#include "core/KXException.h"
-#include "platform/rtl/SystemError.h"
+#include "core/system/DirIterator.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/system/SystemError.h"
 
 #include "TempDir.h"
 

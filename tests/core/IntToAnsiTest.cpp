@@ -1,4 +1,4 @@
-#include "core/IntToAnsi.h"
+#include "core/text/IntToAnsi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "core/KXBasic.h"
+#include "core/classes/KXBasic.h"
 
-#include "core/KXException.h"
-#include "core/KXList.h"
-#include "core/KXRegistration.h"
-#include "core/KXRegistry.h"
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Registry.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXList.h"
+#include "core/classes/KXRegistration.h"
+#include "core/system/KXRegistry.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/registry/Registry.h"
 
 #include "TempDir.h"
 

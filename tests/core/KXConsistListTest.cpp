@@ -1,6 +1,6 @@
-#include "core/KXConsistList.h"
+#include "core/data/KXConsistList.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

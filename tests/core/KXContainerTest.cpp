@@ -1,4 +1,4 @@
-#include "core/KXContainer.h"
+#include "core/data/KXContainer.h"
 
 #include <gtest/gtest.h>
 

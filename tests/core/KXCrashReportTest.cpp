@@ -1,4 +1,4 @@
-#include "core/KXCrashReport.h"
+#include "core/errors/KXCrashReport.h"
 
 #include "TempDir.h"
 

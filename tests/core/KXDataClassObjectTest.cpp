@@ -1,12 +1,12 @@
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 
-#include "core/KXDataEmptyObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXException.h"
-#include "core/KXExpression.h"
-#include "core/KXFile.h"
-#include "core/KXList.h"
-#include "core/KXStreamIO.h"
+#include "core/data/KXDataEmptyObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/errors/KXException.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "core/data/KXStreamIO.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
-#include "core/KXContainer.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXException.h"
+#include "core/data/KXContainer.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/errors/KXException.h"
 
 #include <gtest/gtest.h>
 

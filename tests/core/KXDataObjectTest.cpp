@@ -1,10 +1,10 @@
-#include "core/KXDataObject.h"
+#include "core/data/KXDataObject.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXExpression.h"
-#include "core/KXList.h"
-#include "core/KXRefArray.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXList.h"
+#include "core/data/KXRefArray.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "core/KXDateTime.h"
+#include "core/time/KXDateTime.h"
 
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Exception.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/KXExceptionReport.h"
+#include "core/errors/KXExceptionReport.h"
 
 #include "MessageSink.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/KXExpression.h"
+#include "core/numbers/KXExpression.h"
 
-#include "core/KXEmptyValues.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

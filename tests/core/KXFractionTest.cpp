@@ -1,4 +1,4 @@
-#include "core/KXFraction.h"
+#include "core/numbers/KXFraction.h"
 
 #include <gtest/gtest.h>
 

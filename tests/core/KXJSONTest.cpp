@@ -1,7 +1,7 @@
-#include "core/KXJSON.h"
+#include "core/export/KXJSON.h"
 
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

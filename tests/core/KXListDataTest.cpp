@@ -1,9 +1,9 @@
-#include "core/KXList.h"
+#include "core/data/KXList.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXException.h"
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/KXList.h"
+#include "core/data/KXList.h"
 
-#include "core/KXException.h"
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

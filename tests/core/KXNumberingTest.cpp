@@ -1,7 +1,7 @@
-#include "core/KXString.h"
+#include "core/text/KXString.h"
 
-#include "platform/rtl/Cp1250.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

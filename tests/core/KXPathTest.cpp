@@ -1,4 +1,4 @@
-#include "core/KXPath.h"
+#include "core/system/KXPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/KXRegistry.h"
+#include "core/system/KXRegistry.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "TempDir.h"
 

@@ -1,11 +1,11 @@
-#include "core/KXStreamIO.h"
+#include "core/data/KXStreamIO.h"
 
-#include "core/KXException.h"
-#include "core/KXExpression.h"
-#include "core/KXFile.h"
-#include "core/KXString.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXFile.h"
+#include "core/text/KXString.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/KXString.h"
+#include "core/text/KXString.h"
 
 #include <gtest/gtest.h>
 

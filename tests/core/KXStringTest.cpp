@@ -1,6 +1,6 @@
-#include "core/KXString.h"
+#include "core/text/KXString.h"
 
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/KXVariant.h"
+#include "core/classes/KXVariant.h"
 
-#include "core/KXEmptyValues.h"
-#include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

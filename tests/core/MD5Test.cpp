@@ -1,6 +1,6 @@
-#include "core/MD5.h"
+#include "core/codecs/MD5.h"
 
-#include "platform/rtl/Cp1250.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

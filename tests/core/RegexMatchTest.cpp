@@ -1,6 +1,6 @@
-#include "core/RegexMatch.h"
+#include "core/text/RegexMatch.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/SHA1.h"
+#include "core/codecs/SHA1.h"
 
-#include "platform/rtl/NativePath.h"
+#include "platform/rtl/files/NativePath.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

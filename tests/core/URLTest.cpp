@@ -1,4 +1,4 @@
-#include "core/URL.h"
+#include "core/text/URL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/Validators.h"
+#include "core/text/Validators.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

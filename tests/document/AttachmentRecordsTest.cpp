@@ -1,9 +1,9 @@
-#include "document/AttachmentRecords.h"
+#include "document/records/AttachmentRecords.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

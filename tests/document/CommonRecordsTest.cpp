@@ -1,10 +1,10 @@
-#include "document/CommonRecords.h"
+#include "document/records/CommonRecords.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXFile.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

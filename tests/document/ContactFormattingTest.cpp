@@ -1,9 +1,9 @@
-#include "document/ContactFormatting.h"
+#include "document/common/ContactFormatting.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXString.h"
-#include "document/CommonRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/text/KXString.h"
+#include "document/records/CommonRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

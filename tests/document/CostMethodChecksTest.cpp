@@ -1,6 +1,6 @@
-#include "core/KXConsistList.h"
-#include "document/CostMethodComputation.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXConsistList.h"
+#include "document/cost/CostMethodComputation.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "document/BuildingPriceCatalogue.h"
-#include "document/CostMethodComputation.h"
-#include "document/ValuationDetail.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/cost/BuildingPriceCatalogue.h"
+#include "document/cost/CostMethodComputation.h"
+#include "document/yield/ValuationDetail.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXDataClassObject.h"
-#include "document/CostMethodRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/cost/CostMethodRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

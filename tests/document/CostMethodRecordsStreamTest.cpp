@@ -1,10 +1,10 @@
-#include "document/CostMethodRecords.h"
+#include "document/cost/CostMethodRecords.h"
 
 #include "CostMethodRecordsFixture.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXExpression.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "document/CostMethodRecords.h"
+#include "document/cost/CostMethodRecords.h"
 
 #include "CostMethodRecordsFixture.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

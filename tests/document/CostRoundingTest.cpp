@@ -1,6 +1,6 @@
-#include "document/CostRounding.h"
+#include "document/cost/CostRounding.h"
 
-#include "core/KXEmptyValues.h"
+#include "core/data/KXEmptyValues.h"
 
 #include <gtest/gtest.h>
 

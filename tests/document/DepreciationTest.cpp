@@ -1,8 +1,8 @@
-#include "document/Depreciation.h"
+#include "document/cost/Depreciation.h"
 
 #include "CostMethodRecordsFixture.h"
-#include "core/KXDataEmptyObject.h"
-#include "core/KXEmptyValues.h"
+#include "core/data/KXDataEmptyObject.h"
+#include "core/data/KXEmptyValues.h"
 
 #include <gtest/gtest.h>
 

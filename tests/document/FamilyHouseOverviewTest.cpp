@@ -1,10 +1,10 @@
-#include "document/FamilyHouseOverview.h"
+#include "document/overview/FamilyHouseOverview.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/AppraisalRecords.h"
-#include "document/CollateralSuitability.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/overview/CollateralSuitability.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

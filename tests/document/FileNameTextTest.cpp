@@ -1,6 +1,6 @@
-#include "document/FileNameText.h"
+#include "document/common/FileNameText.h"
 
-#include "platform/rtl/Clock.h"
+#include "platform/rtl/system/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/MethodologyCode.h"
+#include "document/methodology/MethodologyCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "document/MethodologyRegistry.h"
+#include "document/methodology/MethodologyRegistry.h"
 
-#include "core/KXBasic.h"
-#include "core/KXDataClass.h"
-#include "core/KXDataClassObject.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/classes/KXBasic.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "document/MethodologyTables.h"
+#include "document/methodology/MethodologyTables.h"
 
-#include "document/MethodologyTableLookup.h"
-#include "document/MethodologyTablesValueTerms.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/methodology/MethodologyTableLookup.h"
+#include "document/methodology/MethodologyTablesValueTerms.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KXDataObject.h"
-#include "core/KXFile.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXFile.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <charconv>

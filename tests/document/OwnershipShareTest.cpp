@@ -1,8 +1,8 @@
-#include "document/OwnershipShare.h"
+#include "document/common/OwnershipShare.h"
 
 #include "CostMethodRecordsFixture.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 
 #include <gtest/gtest.h>
 

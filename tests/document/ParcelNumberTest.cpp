@@ -1,8 +1,8 @@
-#include "document/ParcelNumber.h"
+#include "document/common/ParcelNumber.h"
 
-#include "core/KXDataClassObject.h"
-#include "document/CommonRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/CommonRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

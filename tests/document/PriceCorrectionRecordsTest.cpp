@@ -1,8 +1,8 @@
-#include "document/PriceCorrectionRecords.h"
+#include "document/records/PriceCorrectionRecords.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "document/PropertyTypeRules.h"
+#include "document/methodology/PropertyTypeRules.h"
 
-#include "core/KXDataClassObject.h"
-#include "document/AppraisalRecords.h"
-#include "document/MethodologyTables.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/methodology/MethodologyTables.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "document/SubClassBinding.h"
+#include "document/records/SubClassBinding.h"
 
-#include "core/KXDataClass.h"
+#include "core/data/KXDataClass.h"
 
 #include <gtest/gtest.h>
 

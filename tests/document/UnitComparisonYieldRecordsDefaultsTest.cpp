@@ -1,10 +1,10 @@
-#include "document/UnitComparisonYieldRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 
 #include "UnitComparisonYieldRecordsFixture.h"
-#include "core/KXBasic.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXExpression.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/classes/KXBasic.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXExpression.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

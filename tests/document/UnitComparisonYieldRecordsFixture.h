@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CostMethodRecordsFixture.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
-#include "document/UnitComparisonYieldRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "document/UnitComparisonYieldRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 
 #include "UnitComparisonYieldRecordsFixture.h"
-#include "document/CostMethodRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/cost/CostMethodRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

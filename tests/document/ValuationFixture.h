@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXExpression.h"
-#include "core/KXList.h"
-#include "document/AppraisalRecords.h"
-#include "document/CostMethodRecords.h"
-#include "document/UnitComparisonYieldRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "core/KXBasic.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/CostMethodRecords.h"
-#include "document/CostMethodSettings.h"
-#include "document/FlatLayouts.h"
-#include "document/YieldMethodSettings.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/classes/KXBasic.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/cost/CostMethodSettings.h"
+#include "document/common/FlatLayouts.h"
+#include "document/yield/YieldMethodSettings.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "document/SpaceTypeNames.h"
-#include "document/ValuationDetail.h"
-#include "document/YieldMethodComputation.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "document/yield/SpaceTypeNames.h"
+#include "document/yield/ValuationDetail.h"
+#include "document/yield/YieldMethodComputation.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 
 #include <chrono>

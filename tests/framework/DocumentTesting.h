@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/KXBasic.h"
-#include "core/KXString.h"
+#include "core/classes/KXBasic.h"
+#include "core/text/KXString.h"
 #include "framework/KXDocument.h"
 #include "framework/KXDocumentShell.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <cstdint>
 #include <memory>

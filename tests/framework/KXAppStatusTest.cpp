@@ -1,6 +1,6 @@
 #include "DocumentTesting.h"
 
-#include "core/KXEmptyValues.h"
+#include "core/data/KXEmptyValues.h"
 #include "framework/KXAppStatus.h"
 #include "MessageSink.h"
 #include "TempDir.h"

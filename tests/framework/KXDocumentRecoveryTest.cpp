@@ -3,7 +3,7 @@
 #include "MessageSink.h"
 #include "TempDir.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "MessageSink.h"
 #include "TempDir.h"
 
-#include "core/KXException.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "TempDir.h"
 
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

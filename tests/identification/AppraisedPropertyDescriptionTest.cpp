@@ -1,8 +1,8 @@
 #include "identification/texts/AppraisedPropertyDescription.h"
 
-#include "core/KXFraction.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/numbers/KXFraction.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "identification/checks/DuplicateChecks.h"
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "identification/deeds/ExportCopy.h"
 
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,11 +1,11 @@
 #include "identification/checks/FunctionalUnitChecks.h"
 
-#include "core/KXConsistList.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

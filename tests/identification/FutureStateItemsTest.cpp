@@ -1,8 +1,8 @@
 #include "identification/deeds/FutureStateItems.h"
 
-#include "core/KXList.h"
+#include "core/data/KXList.h"
 #include "identification/search/ItemFinders.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

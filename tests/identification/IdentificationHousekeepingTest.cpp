@@ -1,11 +1,11 @@
 #include "identification/deeds/IdentificationHousekeeping.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedNumbering.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "identification/texts/ItemLabels.h"
 
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "identification/search/ItemMatchers.h"
 
-#include "core/KXList.h"
+#include "core/data/KXList.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/system/Exception.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "identification/deeds/LvOwnersShare.h"
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 

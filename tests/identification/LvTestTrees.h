@@ -3,9 +3,9 @@
 // Small title-deed trees for the tests of the finders and matchers: records filled from lists
 // of item values, and a short label naming what a lookup returned.
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/text/AnsiString.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "identification/texts/OwnerLines.h"
 
-#include "core/KXList.h"
-#include "document/CommonRecords.h"
-#include "document/OptionGroups.h"
+#include "core/data/KXList.h"
+#include "document/records/CommonRecords.h"
+#include "document/options/OptionGroups.h"
 #include "identification/texts/ReportProfiles.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

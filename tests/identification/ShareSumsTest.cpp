@@ -1,6 +1,6 @@
 #include "identification/deeds/ShareSums.h"
 
-#include "core/KXEmptyValues.h"
+#include "core/data/KXEmptyValues.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

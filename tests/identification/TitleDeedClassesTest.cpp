@@ -1,7 +1,7 @@
 #include "identification/records/TitleDeedClasses.h"
 
-#include "core/KXDataClass.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClass.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "identification/deeds/TitleDeedNumbering.h"
 
-#include "core/KXConsistList.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

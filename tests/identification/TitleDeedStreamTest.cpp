@@ -1,11 +1,11 @@
 #include "identification/records/TitleDeedClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataEmptyObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataEmptyObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "identification/checks/ValidationReset.h"
 
-#include "core/KXDataClassObject.h"
+#include "core/data/KXDataClassObject.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,8 +1,8 @@
 #include "market/MarketDataClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXFile.h"
-#include "core/KXList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "review/recapitulation/EnergyCertificates.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "document/AppraisalRecords.h"
-#include "document/ObjectPartRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/ObjectPartRecords.h"
 #include "review/recapitulation/Recapitulation.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,8 +1,8 @@
 #include "review/recapitulation/ObjectBudgets.h"
 
-#include "core/KXDataClassObject.h"
-#include "document/AppraisalRecords.h"
-#include "document/ObjectPartRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/ObjectPartRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "MessageSink.h"
 #include "TempDir.h"
-#include "core/KXList.h"
+#include "core/data/KXList.h"
 #include "framework/KXDocument.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

@@ -1,9 +1,9 @@
 #include "TestMethodology.h"
 
-#include "core/KXException.h"
-#include "core/KXList.h"
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Stream.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXList.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

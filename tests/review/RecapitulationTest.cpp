@@ -1,10 +1,10 @@
 #include "review/recapitulation/Recapitulation.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/AppraisalRecords.h"
-#include "document/ObjectPartRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/ObjectPartRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

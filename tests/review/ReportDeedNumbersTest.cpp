@@ -1,7 +1,7 @@
 #include "review/recapitulation/ReportDeedNumbers.h"
 
-#include "core/KXDataClassObject.h"
-#include "document/AppraisalRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/AppraisalRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -8,15 +8,15 @@
 // other (first id 210), "Vecna C" (first id 211) may not. A variant's value is its record's
 // "Cena" ("Cena" × "Koef" for "Vecna B"); its check refuses a negative "Cena".
 
-#include "core/KXConsistList.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "document/AppraisalRecords.h"
-#include "document/AttachmentRecords.h"
-#include "document/FamilyHouseOverview.h"
-#include "document/MethodologyRegistry.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/overview/FamilyHouseOverview.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

@@ -4,14 +4,14 @@
 // section "SG_OBJEKTY" with the cost method ("VecnaHodnota", always taking part) and section
 // "SG_VYNOSY" with the yield method ("VynosTrh", taking part).
 
-#include "core/KXDataClassObject.h"
-#include "core/KXDataItemRows.h"
-#include "core/KXExpression.h"
-#include "core/KXList.h"
-#include "document/AppraisalRecords.h"
-#include "document/CostMethodRecords.h"
-#include "document/MethodologyRegistry.h"
-#include "document/UnitComparisonYieldRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/numbers/KXExpression.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"

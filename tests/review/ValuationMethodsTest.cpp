@@ -1,5 +1,5 @@
-#include "core/KXConsistList.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXConsistList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/valuation/ValuationFrames.h"
 #include "tests/review/ValuationMethodsFixture.h"
 

@@ -2,9 +2,9 @@
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
-#include "core/KXRegistration.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
 
 void TestStartup() {
   RegisterCoreClasses();

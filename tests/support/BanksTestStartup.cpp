@@ -2,9 +2,9 @@
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
-#include "core/KXRegistration.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 
 void TestStartup() {

@@ -1,7 +1,7 @@
 #include "TestStartup.h"
 
 #include "controls/ControlsStartup.h"
-#include "core/KXRegistration.h"
+#include "core/classes/KXRegistration.h"
 #include "framework/FrameworkRegistration.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
 #include "TestStartup.h"
-#include "core/KXRegistration.h"
+#include "core/classes/KXRegistration.h"
 
 void TestStartup() { RegisterCoreClasses(); }

@@ -1,11 +1,11 @@
 #include "DataClassTesting.h"
 
-#include "core/KXDataEmptyObject.h"
-#include "core/KXException.h"
-#include "core/KXFile.h"
-#include "core/KXList.h"
-#include "core/KXStreamIO.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataEmptyObject.h"
+#include "core/errors/KXException.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "core/data/KXStreamIO.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

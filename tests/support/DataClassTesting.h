@@ -3,10 +3,10 @@
 // Helpers for the tests of declared data classes: what a class holds, records written to bytes
 // and read back, records as older versions wrote them, and runners for tables of expectations.
 
-#include "core/KXDataClass.h"
-#include "core/KXDataClassObject.h"
-#include "platform/rtl/AnsiString.h"
-#include "platform/rtl/Stream.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
+#include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/files/Stream.h"
 
 #include <cstddef>
 #include <cstdint>

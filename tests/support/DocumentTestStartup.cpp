@@ -1,8 +1,8 @@
 #include "TestStartup.h"
-#include "core/KXRegistration.h"
-#include "document/AttachmentRecords.h"
-#include "document/CollateralSuitability.h"
-#include "document/CommonRecords.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/records/CommonRecords.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,6 +1,6 @@
 #include "TestStartup.h"
 
-#include "core/KXRegistration.h"
+#include "core/classes/KXRegistration.h"
 #include "framework/FrameworkRegistration.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "TestStartup.h"
-#include "core/KXRegistration.h"
-#include "document/CommonRecords.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 
 void TestStartup() {

@@ -1,6 +1,6 @@
 #include "KillDuringSave.h"
 
-#include "platform/rtl/SaveTemporary.h"
+#include "platform/rtl/files/SaveTemporary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestStartup.h"
-#include "core/KXRegistration.h"
+#include "core/classes/KXRegistration.h"
 #include "market/MarketDataClasses.h"
 
 void TestStartup() {

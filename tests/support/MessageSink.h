@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rtl/MessageBox.h"
+#include "platform/rtl/system/MessageBox.h"
 
 #include <deque>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "TestStartup.h"
-#include "core/KXRegistration.h"
-#include "document/CommonRecords.h"
-#include "document/CostMethodRecords.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
+#include "document/cost/CostMethodRecords.h"
 #include "methods/cost/ThuItemClasses.h"
 
 void TestStartup() {

@@ -1,9 +1,9 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 
 #include "appraisal/EasementClasses.h"
-#include "core/KXDataClassObject.h"
-#include "core/KXList.h"
-#include "document/CostMethodRecords.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/cost/CostMethodRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,11 +1,11 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 
-#include "core/KXDataClassObject.h"
-#include "core/KXEmptyValues.h"
-#include "core/KXList.h"
-#include "document/CommonRecords.h"
-#include "document/UnitComparisonYieldRecords.h"
-#include "platform/rtl/Cp1250Literal.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/records/CommonRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

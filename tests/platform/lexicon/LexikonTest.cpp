@@ -12,9 +12,9 @@
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
-#include "platform/rtl/Clock.h"
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/system/Exception.h"
 
 namespace {
 

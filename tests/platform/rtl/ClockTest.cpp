@@ -1,4 +1,4 @@
-#include "platform/rtl/Clock.h"
+#include "platform/rtl/system/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/DurableFileStream.h"
+#include "platform/rtl/files/DurableFileStream.h"
 
 #include "KillDuringSave.h"
 #include "TempDir.h"

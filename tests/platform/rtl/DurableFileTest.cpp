@@ -1,4 +1,4 @@
-#include "platform/rtl/DurableFile.h"
+#include "platform/rtl/files/DurableFile.h"
 
 #include "KillDuringSave.h"
 #include "TempDir.h"

@@ -1,5 +1,5 @@
-#include "platform/rtl/Cp1250Literal.h"
-#include "platform/rtl/NumberFormat.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

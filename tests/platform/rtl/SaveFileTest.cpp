@@ -1,7 +1,7 @@
-#include "platform/rtl/SaveFile.h"
+#include "platform/rtl/files/SaveFile.h"
 
-#include "platform/rtl/SaveTemporary.h"
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/SaveTemporary.h"
+#include "platform/rtl/files/Stream.h"
 
 #include "KillDuringSave.h"
 #include "PowerCutDisk.h"

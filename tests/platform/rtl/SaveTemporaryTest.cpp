@@ -1,6 +1,6 @@
-#include "platform/rtl/SaveTemporary.h"
+#include "platform/rtl/files/SaveTemporary.h"
 
-#include "platform/rtl/Registry.h"
+#include "platform/rtl/registry/Registry.h"
 
 #include "ScopedEnv.h"
 #include "TempDir.h"

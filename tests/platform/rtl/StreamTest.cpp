@@ -1,4 +1,4 @@
-#include "platform/rtl/Stream.h"
+#include "platform/rtl/files/Stream.h"
 
 #include "TempDir.h"
 

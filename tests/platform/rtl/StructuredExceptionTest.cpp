@@ -1,6 +1,6 @@
-#include "platform/rtl/StructuredException.h"
+#include "platform/rtl/system/StructuredException.h"
 
-#include "platform/rtl/Exception.h"
+#include "platform/rtl/system/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/KeychainSecretStore.h"
 #include "platform/secrets/MemorySecretStore.h"
 

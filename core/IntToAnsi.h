@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/rtl/AnsiString.h"
-
-#include <cstdint>
-
-// The decimal text of the number: a leading "-" when negative, no padding, no grouping,
-// whatever the locale.
-AnsiString IntToAnsi(std::int32_t value);

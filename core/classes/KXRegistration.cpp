@@ -1,0 +1,16 @@
+#include "core/classes/KXRegistration.h"
+
+#include "core/classes/KXBasic.h"
+#include "core/data/KXDataObject.h"
+#include "core/time/KXDateTime.h"
+#include "core/data/KXList.h"
+
+void RegisterCoreClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  TKXBasic::RegisterClass();
+  TKXList::RegisterClass();
+  TKXDateTime::RegisterClass();
+  RegisterDataObjectClasses();
+}

@@ -1,0 +1,160 @@
+#include "core/data/KXDataClassObject.h"
+
+#include "core/data/KXList.h"
+#include "core/data/KXRefArray.h"
+
+namespace {
+
+// The shared holders through which a path that ends at a list element answers a request for
+// a slot: the element's record for DataObject and DataLink, the element itself for Basic.
+TKXDataObject* elementData = nullptr;
+TKXBasic* elementObject = nullptr;
+
+TKXDataObject* InternalData(TKXBasic* element) {
+  return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
+}
+
+// The element that the path's index component names, or null.
+TKXBasic* ElementAt(const TKXList* list, const TRefArray& ref) {
+  if (!list || ref.GetCount() < 2 || ref.IsName(1)) return nullptr;
+  const std::uint16_t i = ref.Index(1);
+  return i < list->GetCount() ? list->GetItem(i) : nullptr;
+}
+
+// The answer for an item whose value the path reaches. ListClass is asked of List items only.
+void* Answer(std::uint8_t& requested, std::uint8_t type, void* value) {
+  if (requested == dtListClass) return nullptr;
+  if (requested == 0) requested = type;
+  return value;
+}
+
+std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
+
+bool IsList(std::uint8_t type) { return type == dtList || type == dtReserved20 || type == dtBundle; }
+
+bool IsContainer(std::uint8_t type) { return IsList(type) || type == dtDataObject || type == dtDataLink; }
+
+// A path through a List or Bundle element. A path that ends at the element answers: the
+// element itself when asked for its type, a slot holding it for Basic, a slot holding its
+// record for DataObject and DataLink. A Bundle answers so also for longer paths when asked
+// for its type or for Basic.
+void* ElementData(TKXList* list, const TRefArray& ref, std::uint8_t& requested, bool bundle) {
+  TKXBasic* element = ElementAt(list, ref);
+  if (!element) return nullptr;
+  const bool atElement = ref.GetCount() == 2;
+  if (atElement || (bundle && (requested == 0 || requested == dtBasic))) {
+    if (requested == 0) {
+      requested = dtBasic;
+      return element;
+    }
+    if (requested == dtBasic) {
+      elementObject = element;
+      return &elementObject;
+    }
+    TKXDataObject* data = InternalData(element);
+    if (!data || (requested != dtDataObject && requested != dtDataLink)) return nullptr;
+    elementData = data;
+    return &elementData;
+  }
+  TKXDataObject* data = InternalData(element);
+  return data ? data->GetData(ref.Rest(2), requested, TKXDataObject::kNoIndex) : nullptr;
+}
+
+}  // namespace
+
+void* TKXDataClassObject::GetData(const char* path, std::uint8_t& requested, std::uint16_t index) {
+  if (IsEmpty()) return nullptr;
+  const TRefArray ref(path, index);
+  if (ref.GetCount() == 0 || !ref.IsName(0)) return nullptr;
+  const DataItem* row = dataClass_->GetItem(ref.Name(0));
+  if (!row) return nullptr;
+  const std::uint8_t type = row->type;
+  if (kxdata::IsLeafType(type)) return Answer(requested, type, ItemValue(*row));
+  const bool single = ref.GetCount() == 1;
+  switch (type) {
+    case dtArray:
+      if (single || ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
+      return Answer(requested, ElementType(*row), ElementValue(*row, ref.Index(1)));
+    case dtList:
+    case dtReserved20:
+    case dtBundle:
+      if (single) {
+        if (requested == dtListClass && type != dtBundle) return row->sub.Class();
+        return Answer(requested, type, ItemValue(*row));
+      }
+      return ElementData(Slot<TKXList*>(*row), ref, requested, type == dtBundle);
+    case dtDataObject:
+    case dtDataLink: {
+      if (single) return Answer(requested, type, ItemValue(*row));
+      TKXDataObject* sub = Slot<TKXDataObject*>(*row);
+      return sub ? sub->GetData(ref.Rest(1), requested, index) : nullptr;
+    }
+    case dtBasic:
+      return Answer(requested, type, ItemValue(*row));
+    default:
+      return nullptr;
+  }
+}
+
+std::uint8_t* TKXDataClassObject::GetFlagData(const char* path, std::uint8_t& requested, std::uint16_t index) {
+  if (IsEmpty() || requested == dtListClass) return nullptr;
+  const TRefArray ref(path, index);
+  if (ref.GetCount() == 0 || !ref.IsName(0)) return nullptr;
+  const DataItem* row = dataClass_->GetItem(ref.Name(0));
+  if (!row) return nullptr;
+  const std::uint8_t type = row->type;
+  const bool single = ref.GetCount() == 1;
+  if (type == dtArray) {
+    if (single || ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
+    if (requested == 0) requested = ElementType(*row);
+    return ElementFlag(*row, ref.Index(1));
+  }
+  if (kxdata::IsLeafType(type) || type == dtBasic || (single && IsContainer(type))) {
+    if (requested == 0) requested = type;
+    return ItemFlag(*row);
+  }
+  if (IsList(type)) {
+    TKXDataObject* data = InternalData(ElementAt(Slot<TKXList*>(*row), ref));
+    return data && ref.GetCount() > 2 ? data->GetFlagData(ref.Rest(2), requested, kNoIndex) : nullptr;
+  }
+  if (type == dtDataObject || type == dtDataLink) {
+    TKXDataObject* sub = Slot<TKXDataObject*>(*row);
+    return sub ? sub->GetFlagData(ref.Rest(1), requested, index) : nullptr;
+  }
+  return nullptr;
+}
+
+std::uint16_t TKXDataClassObject::GetRichTextDefaultEC(const char* path, std::uint16_t index) {
+  constexpr std::uint16_t kNone = 0xFFFF;
+  if (IsEmpty()) return kNone;
+  const TRefArray ref(path, index);
+  if (ref.GetCount() == 0 || !ref.IsName(0)) return kNone;
+  const DataItem* row = dataClass_->GetItem(ref.Name(0));
+  if (!row) return kNone;
+  const std::uint8_t type = row->type;
+  const bool single = ref.GetCount() == 1;
+  if (kxdata::IsLeafType(type) || type == dtArray) return std::uint16_t(row->sub.Number());
+  if (type == dtBasic || (single && IsContainer(type))) return kNone;
+  if (IsList(type)) {
+    TKXBasic* element = ElementAt(Slot<TKXList*>(*row), ref);
+    TKXDataObject* data = InternalData(element);
+    return data ? data->GetRichTextDefaultEC(ref.Rest(2), kNoIndex) : 0;
+  }
+  if (type == dtDataObject || type == dtDataLink) {
+    TKXDataObject* sub = Slot<TKXDataObject*>(*row);
+    return sub ? sub->GetRichTextDefaultEC(ref.Rest(1), index) : kNone;
+  }
+  return 0;
+}
+
+void TKXDataClassObject::CreateDataObject(const char* path, std::uint16_t index) {
+  if (IsEmpty()) return;
+  const TRefArray ref(path, index);
+  if (ref.GetCount() == 0 || !ref.IsName(0)) return;
+  const DataItem* row = dataClass_->GetItem(ref.Name(0));
+  if (!row || row->type != dtDataObject || !row->sub.Class()) return;
+  auto* made = new TKXDataClassObject(row->sub.Class());
+  ReleaseHeld(*row);
+  *ItemFlag(*row) &= std::uint8_t(~kItemFlagNotOwned);
+  Slot<TKXDataObject*>(*row) = made;
+}

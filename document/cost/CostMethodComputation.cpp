@@ -1,0 +1,126 @@
+#include "document/cost/CostMethodComputation.h"
+
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/cost/CostMethodComputationParts.h"
+#include "document/cost/CostMethodSettings.h"
+#include "document/cost/CostRounding.h"
+#include "document/common/RecordWalk.h"
+#include "document/yield/ValuationDetail.h"
+
+#include <cmath>
+
+namespace {
+
+using costcomputation::Run;
+
+// "Opotrebeni typ" of the analytic depreciation by construction elements.
+constexpr std::uint8_t kAnalyticWear = 2;
+constexpr std::uint64_t kCostDetailFields = (1ull << 2) | (1ull << 4) | (1ull << 5) | (1ull << 14) | (1ull << 23);
+constexpr std::uint64_t kUnfinishedDetailField = 1ull << 16;
+
+void WriteVariantFlags(Run& run) {
+  const std::uint32_t group = run.codes.propertyGroup;
+  const std::int16_t type = run.codes.propertyType;
+  const bool variantTypes = (group >= 1 && group <= 4) || type == 81 || type == 83 || type == 85;
+  run.results->SetBool("IsVP", variantTypes && run.settings->variantFlag);
+  run.results->SetBool("IsFiktivniRokVystavby", run.codes.methodologyGroup == 102);
+}
+
+void WriteDeedUnit(Run& run) {
+  TKXDataObject* unit = run.context.deedUnit;
+  if (!unit) return;
+  TKXString numbers = unit->GetString("CisloStavby");
+  numbers += "/";
+  numbers += unit->GetString("CisloJednotky");
+  run.results->SetString("CpCj", numbers);
+  run.results->SetQword("SPodil 1", unit->GetQword("SPodil 1"));
+  run.results->SetQword("SPodil 2", unit->GetQword("SPodil 2"));
+}
+
+// With a quantity above 1 the unit price is taken to whole units from the cost, and the cost
+// again from that unit price.
+double WriteReproductionCost(Run& run) {
+  TKXDataObject* data = run.data;
+  TKXDataObject* results = run.results;
+  double unitPrice = data->GetDouble("Jednotkova cena");
+  if (run.quantity > 1) {
+    unitPrice = RoundHalfUp(double(run.cost / run.quantity));
+    run.cost = RoundHalfUp(double(unitPrice * run.quantity));
+  }
+  data->SetDouble("Reprodukcni cena", double(run.cost));
+  const double finishedCost = RoundHalfUp(double(run.cost * run.readiness / 100.0L));
+  results->SetDouble("RCS", finishedCost);
+  results->SetDouble("RCB", run.codes.stateClass == 3 ? finishedCost : double(run.cost));
+  results->SetDouble("JCena", unitPrice);
+  results->SetDouble("JCS", double(unitPrice * run.readiness / 100.0L));
+  return unitPrice;
+}
+
+// The analytic wear weighs each element's wear by its share and the part of it concerned.
+double WearPercent(TKXDataObject* data) {
+  TKXDataObject* depreciation = data->GetDataObject("Opotrebeni");
+  if (!depreciation || depreciation->GetByte("Opotrebeni typ") != kAnalyticWear)
+    return data->GetDouble("Opotrebeni.Opotrebeni");
+  long double wear = 0;
+  ForEachRecord(depreciation->GetList("Items"), [&wear](TKXDataObject* item) {
+    wear += (long double)item->GetDouble("Podil") * item->GetDouble("OP") * item->GetDouble("Opot") / 100.0L / 100.0L;
+  });
+  depreciation->SetDouble("Opotrebeni", double(wear));
+  return double(wear);
+}
+
+// The value after wear and the value of the state reached, to hundredths; the method's value
+// is the latter to whole units.
+double WriteValue(Run& run, double wear) {
+  TKXDataObject* data = run.data;
+  TKXDataObject* results = run.results;
+  const double value = RoundByStep(double((100.0L - wear) * run.cost / 100.0L));
+  data->SetDouble("Vecna hodnota", value);
+  results->SetDouble("Opotrebeni", wear);
+  results->SetWord("Stari", data->GetWord("Opotrebeni.Stari"));
+  results->SetWord("Dalsi zivotnost", data->GetWord("Opotrebeni.Dalsi zivotnost"));
+  results->SetString("FiktivniRokVystavby", data->GetString("Opotrebeni.Rok"));
+  const double reached = RoundByStep(double(value * run.readiness / 100.0L));
+  results->SetDouble("VHS", reached);
+  results->SetDouble("VHB", run.codes.stateClass == 3 ? reached : value);
+  return RoundByStep2(reached);
+}
+
+void FillDetail(const Run& run, ValuationDetail& detail, double unitPrice, double wear, double value) {
+  const bool unfinished = run.codes.stateClass == 2;
+  detail.filled = kCostDetailFields | (unfinished ? kUnfinishedDetailField : 0);
+  detail.unitPrice = unitPrice;
+  detail.quantity = double(run.quantity);
+  detail.area = double(run.areaTotal);
+  detail.wear = wear;
+  detail.priceVO = value;
+  detail.priceBO = value;
+  detail.readiness = double(run.readiness);
+  if (unfinished) detail.unfinishedReadiness = double(run.readiness);
+}
+
+}  // namespace
+
+double ComputeCostVariant(const CostMethodContext& context, TKXDataObject* data, TKXDataObject* results,
+                          ValuationDetail* detail) {
+  Run run{.context = context, .codes = ReadAppraisalCodes(*context.root), .settings = nullptr, .data = data,
+          .results = results};
+  run.settings = CostMethodSettings(run.codes.methodology);
+  WriteVariantFlags(run);
+  if (run.codes.IsUnitValuation())
+    costcomputation::MeasureUnit(run);
+  else
+    costcomputation::MeasureBuilding(run);
+  costcomputation::WriteCommonTexts(run);
+  WriteDeedUnit(run);
+  costcomputation::PriceElements(run);
+  costcomputation::ComputeReadiness(run);
+  costcomputation::ComputeDemolition(run);
+  const double unitPrice = WriteReproductionCost(run);
+  const double wear = WearPercent(data);
+  const double value = WriteValue(run, wear);
+  costcomputation::WriteEnergyData(run);
+  if (detail) FillDetail(run, *detail, unitPrice, wear, value);
+  return value;
+}

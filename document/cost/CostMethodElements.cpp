@@ -1,0 +1,209 @@
+#include "core/data/KXDataObject.h"
+#include "core/text/KXString.h"
+#include "document/cost/BuildingPriceCatalogue.h"
+#include "document/cost/CostMethodComputationParts.h"
+#include "document/cost/CostMethodSettings.h"
+#include "document/cost/CostRounding.h"
+#include "document/common/OwnershipShare.h"
+#include "document/common/RecordWalk.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using costcomputation::Run;
+
+constexpr std::uint8_t kShareDecimals = 2;
+constexpr int kReadinessDecimals = 4;
+// A substandard element costs 54 % less, an above-standard one 54 % more.
+constexpr long double kSubstandard = 1.0L - 0.54L;
+constexpr long double kAboveStandard = 1.54L;
+// Readiness that differs from complete by no more than this counts as complete.
+constexpr long double kCompleteTolerance = 0.001L;
+
+// The price-regulation kinds of building types, as the price catalogue names them.
+enum BuildingKindPrice : std::uint8_t {
+  bkBase = 0,
+  bkBaseOther = 1,
+  bkIndexedByKind = 2,
+  bkUnitA = 3,
+  bkUnitB = 4,
+  bkBaseOtherToo = 5,
+  bkUnitC = 9,
+  bkIndexedByKindToo = 15,
+};
+
+TKXList* ElementList(const Run& run) {
+  return run.data->GetList(run.context.variantIndex == cvBudget ? "Skladba" : "Vybaveni");
+}
+
+std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
+  std::vector<costcomputation::CostElement> elements;
+  ForEachRecord(list, [&elements](TKXDataObject* record) {
+    elements.push_back({record, &record->GetDouble("ZP"), &record->GetDouble("UP"), &record->GetDouble("Cena"),
+                        &record->GetDouble("Rozestavenost"), &record->GetDouble("Bouraci_prace")});
+  });
+  return elements;
+}
+
+void NoteDescription(Run& run, TKXDataObject* element) {
+  if (!element->GetString("Popis").IsEmpty()) run.described = true;
+}
+
+long double RegulatedUnitPrice(TKXDataObject* data) {
+  const BuildingPriceCatalogue& catalogue = CurrentBuildingPriceCatalogue();
+  std::uint8_t kind = 0, index = 0;
+  catalogue.FindTypStavby(data->GetDword("Typ"), kind, index);
+  data->SetDword("Vybaveni typ", kind);
+  const std::uint8_t construction = data->GetByte("Konstrukce");
+  const std::uint8_t attic = data->GetByte("Podkrovi");
+  switch (kind) {
+    case bkBase:
+      return catalogue.BasePriceWithRegion(index, construction);
+    case bkBaseOther:
+    case bkBaseOtherToo:
+      return catalogue.BasePriceWithRegion2(index, construction);
+    case bkIndexedByKind:
+    case bkIndexedByKindToo:
+      return catalogue.IndexedPriceByKind(index, construction, data->GetByte("Strecha"), attic,
+                                          data->GetDword("Pocet bytovych jednotek RD"));
+    case bkUnitA:
+      return catalogue.IndexedUnitPriceA(index, attic);
+    case bkUnitB:
+      return catalogue.IndexedUnitPriceB(index, attic);
+    case bkUnitC:
+      return catalogue.IndexedUnitPriceC(index, attic);
+    default:
+      return 0;
+  }
+}
+
+// Each element takes its share of the price; a substandard, above-standard or missing
+// element scales share and price alike.
+void PriceByRegulation(Run& run) {
+  TKXDataObject* data = run.data;
+  const long double unitPrice = RegulatedUnitPrice(data);
+  data->SetDouble("Jednotkova cena AC", double(unitPrice));
+  run.price = run.quantity * unitPrice;
+  for (const costcomputation::CostElement& element : run.elements) {
+    long double share = *element.share;
+    long double price = share * run.price / 100.0L;
+    for (const auto& [mark, factor] : {std::pair{"S1", kSubstandard}, {"S3", kAboveStandard}, {"S4", 0.0L}}) {
+      if (!element.record->GetBool(mark)) continue;
+      share *= factor;
+      price *= factor;
+    }
+    *element.adjustedShare = double(share);
+    *element.price = double(price);
+    NoteDescription(run, element.record);
+    run.cost += price;
+  }
+  NormalizeToPercent(run.data->GetList("Vybaveni"), "UP", kShareDecimals);
+  run.results->SetBool("IsVecnaAC", true);
+}
+
+// The shares price the elements to hundredths, unless a price was entered; the shares are
+// then taken again from the prices.
+void PriceByCatalogue(Run& run) {
+  TKXList* elements = run.data->GetList("Vybaveni");
+  for (const costcomputation::CostElement& element : run.elements) {
+    *element.adjustedShare = element.record->GetBool("S4") ? 0.0 : *element.share;
+    NoteDescription(run, element.record);
+  }
+  NormalizeToPercent(elements, "UP", kShareDecimals);
+  for (const costcomputation::CostElement& element : run.elements) {
+    double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
+    if (element.record->GetBool("Manual"))
+      price = *element.price;
+    else
+      *element.price = price;
+    run.cost += price;
+  }
+  for (const costcomputation::CostElement& element : run.elements)
+    *element.adjustedShare = run.cost > 0 ? RoundTo2Decimals(double(*element.price / run.cost * 100.0L)) : 0.0;
+  NormalizeToPercent(elements, "UP", kShareDecimals);
+  run.results->SetBool("IsVecnaTHU", true);
+}
+
+void PriceByBudget(Run& run) {
+  for (const costcomputation::CostElement& element : run.elements) run.cost += *element.price;
+  run.results->SetBool("IsVecnaBudget", true);
+  run.described = true;
+}
+
+// The sum over the elements of share × value / 100, each term to four decimals.
+long double WeightedSum(const std::vector<costcomputation::CostElement>& elements, double* costcomputation::CostElement::*share,
+                        double* costcomputation::CostElement::*value) {
+  long double sum = 0;
+  for (const costcomputation::CostElement& element : elements)
+    sum += RoundToDecimals(double(*(element.*share) * (long double)*(element.*value) / 100.0L), kReadinessDecimals);
+  return sum;
+}
+
+bool AllElementsComplete(const std::vector<costcomputation::CostElement>& elements) {
+  for (const costcomputation::CostElement& element : elements)
+    if (std::fabs(*element.readiness - 100.0L) > kCompleteTolerance) return false;
+  return true;
+}
+
+}  // namespace
+
+namespace costcomputation {
+
+void PriceElements(Run& run) {
+  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget", "IsVecnaSimple"})
+    run.results->SetBool(flag, false);
+  run.described = false;
+  run.elements = ElementsOf(ElementList(run));
+  switch (run.context.variantIndex) {
+    case cvPriceRegulation:
+      PriceByRegulation(run);
+      break;
+    case cvCatalogue:
+      PriceByCatalogue(run);
+      break;
+    case cvBudget:
+      PriceByBudget(run);
+      break;
+  }
+  const bool manualReadiness = run.data->GetBool("IsRozestavenostManualne");
+  run.results->SetBool("Is vybaveni", run.described || (run.codes.stateClass == 2 && !manualReadiness));
+}
+
+void ComputeReadiness(Run& run) {
+  TKXDataObject* data = run.data;
+  using costcomputation::CostElement;
+  const bool budget = run.context.variantIndex == cvBudget;
+  run.readiness = WeightedSum(run.elements, budget ? &CostElement::share : &CostElement::adjustedShare,
+                              &CostElement::readiness);
+  const std::uint8_t state = run.codes.stateClass;
+  if (AllElementsComplete(run.elements) || state == 1 || (data->GetBool("IsFuture") && state != 2) || run.cost == 0)
+    run.readiness = 100;
+  if (data->GetBool("IsRozestavenostManualne") && run.settings->manualReadiness)
+    run.readiness = data->GetDouble("Rozestavenost");
+  else
+    data->SetDouble("Rozestavenost", double(run.readiness));
+  run.results->SetDouble("Rozestavenost", double(run.readiness));
+}
+
+void ComputeDemolition(Run& run) {
+  TKXDataObject* data = run.data;
+  TKXDataObject* results = run.results;
+  if (data->GetBool("IsBouraniManual")) {
+    results->SetDouble("Bourani", data->GetDouble("Bourani"));
+  } else {
+    using costcomputation::CostElement;
+    const double demolition = double(WeightedSum(run.elements, &CostElement::adjustedShare, &CostElement::demolition));
+    data->SetDouble("Bourani", demolition);
+    results->SetDouble("Bourani", demolition);
+  }
+  if (data->GetBool("IsCelkoveNakladyManual")) {
+    results->SetDouble("Celkove_naklady", data->GetDouble("Celkove_naklady"));
+  } else {
+    data->SetDouble("Celkove_naklady", 0.0);
+    results->SetDouble("Celkove_naklady", 0.0);
+  }
+}
+
+}  // namespace costcomputation

@@ -1,0 +1,55 @@
+#include "core/data/KXDataObject.h"
+#include "document/cost/CostMethodComputation.h"
+#include "document/cost/CostRounding.h"
+#include "document/common/RecordWalk.h"
+
+#include <cmath>
+
+namespace {
+
+// Below this the wear counts as none.
+constexpr double kLeastWear = 0.01;
+constexpr double kFullWear = 100.0;
+
+struct OtherStructureSums {
+  long double cost = 0;
+  long double costReached = 0;
+  long double value = 0;
+  long double valueReached = 0;
+};
+
+// A structure fully worn, or whose wear was never assessed, adds its costs but no value.
+void AddStructure(OtherStructureSums& sums, TKXDataObject* structure) {
+  const double quantity = structure->GetDouble("Mnozstvi");
+  const double unitPrice = structure->GetDouble("JC");
+  const double cost =
+      std::isnan(quantity) || std::isnan(unitPrice) ? 0.0 : RoundTo2Decimals(double((long double)quantity * unitPrice));
+  const double reached = RoundTo2Decimals(double(cost * (long double)structure->GetDouble("Rozestavenost") / 100.0L));
+  const double wear = structure->GetDouble("Opotrebeni");
+  if (!std::isnan(wear) && wear < kLeastWear) {
+    sums.value += cost;
+    sums.valueReached += reached;
+  } else if (wear >= kLeastWear && wear < kFullWear) {
+    sums.value += cost * (100.0L - wear) / 100.0L;
+    sums.valueReached += reached * (100.0L - wear) / 100.0L;
+  }
+  sums.cost += cost;
+  sums.costReached += reached;
+}
+
+}  // namespace
+
+double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results) {
+  OtherStructureSums sums;
+  ForEachRecord(data->GetList("Ostatni stavby"), [&sums](TKXDataObject* structure) { AddStructure(sums, structure); });
+  results->SetDouble("VHS", double(sums.valueReached));
+  results->SetDouble("VHB", double(sums.value));
+  results->SetDouble("RCS", double(sums.costReached));
+  results->SetDouble("RCB", double(sums.cost));
+  results->SetBool("IsVecnaSimple", true);
+  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget"}) results->SetBool(flag, false);
+  data->SetDouble("Rozpocet", 0.0);
+  data->SetDouble("Vecna hodnota", double(sums.valueReached));
+  data->SetDouble("Reprodukcni cena", double(sums.costReached));
+  return double(sums.valueReached);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/common/AppraisalCodes.h"
+#include "document/yield/YieldMethodComputation.h"
+
+#include <initializer_list>
+
+struct YieldMethodSettingsRow;
+
+// The steps the market and the ČKOM computations share.
+namespace yieldcomputation {
+
+struct Run {
+  const YieldMethodContext& context;
+  AppraisalCodes codes;
+  const YieldMethodSettingsRow* settings;
+  TKXDataObject* data;
+  TKXDataObject* results;
+  // The reproduction price the cost rates may refer to, and the yields after vacancy.
+  long double reproductionPrice = 0;
+  long double yields = 0;
+};
+
+Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results);
+
+// The sum of the costs named ("Udrzba" and so on), each on its basis ("D"): 0 a rate ("P") of
+// the reproduction price, 1 a rate of the yields, 2 the amount entered ("H"); the amounts
+// computed are stored and the results' "sazba" text says how each was found (an amount entered
+// only when describeAmounts is set). Maintenance is always a rate of the reproduction price
+// where the bank wants it so.
+long double SumCosts(Run& run, std::initializer_list<const char*> costs, bool describeAmounts);
+
+// Takes the cost of bringing the property into the valued state off the value, stores the
+// value in the data's "Cena" and answers it.
+double DeductUpgradeCost(Run& run, long double value);
+
+// The remaining economic life where the bank wants it computed.
+void WriteEconomicLifetime(Run& run);
+
+}  // namespace yieldcomputation

@@ -1,0 +1,294 @@
+#include "core/classes/KXBasic.h"
+#include "core/data/KXDataObject.h"
+#include "document/cost/CostRounding.h"
+#include "document/common/RecordWalk.h"
+#include "document/yield/SpaceTypeNames.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+#include "document/yield/ValuationDetail.h"
+#include "document/yield/YieldMethodComputationParts.h"
+#include "document/yield/YieldMethodSettings.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using yieldcomputation::Run;
+
+// Incomes of this kind and above are space types of the appraisal; 8000 is land.
+constexpr std::uint32_t kFirstSpaceType = 1000;
+constexpr std::uint32_t kLandSpaceType = 8000;
+constexpr std::uint32_t kLandIncome = 6;
+constexpr double kLeastLandArea = 0.005;
+constexpr std::uint16_t kLongestPeriod = 100;
+constexpr std::uint64_t kYieldDetailFields = (1ull << 5) | (1ull << 25) | (1ull << 26) | (1ull << 27) | (1ull << 28);
+
+struct VariantTexts {
+  std::uint8_t variant;
+  const char* czech;
+  const char* english;
+  const char* flag;
+  bool sale;
+};
+
+const VariantTexts variantTexts[] = {
+    {yvConstantPerpetual, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
+     "IsKonstatniZiskRez", false},
+    {yvConstantPerpetualMix, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
+     "IsKonstatniZiskKom", false},
+    {yvConstantPeriod, "Konstantní zisk po určitou dobu bez prodeje na konci"_cp,
+     "Constant profit over a period of time without selling at the end", "IsKonstatniZiskKom", false},
+    {yvConstantPeriodSale, "Konstantní zisk po určitou dobu s prodejem na konci"_cp,
+     "Constant profit over a period of time with a sale at the end", "IsKonstatniZiskKom", true},
+    {yvVariable, "Proměnlivý zisk v prvních letech, potom konstantní, bez prodeje na konci"_cp,
+     "Variable profit in the first years, then constant, no sale at the end", "IsPromenlivyZisk", false},
+    {yvVariableSale, "Proměnlivý zisk v prvních letech, potom konstantní, s prodejem na konci"_cp,
+     "Variable profit in the first years, then constant, with a sale at the end", "IsPromenlivyZisk", true},
+};
+
+// The figures the detail reports.
+struct MarketFigures {
+  long double yields = 0;
+  long double costs = 0;
+  long double profit = 0;
+  long double rate = 0;
+};
+
+struct Incomes {
+  long double total = 0;
+  long double weightedRate = 0;
+  long double area = 0;
+  long double buildingArea = 0;
+  long double landArea = 0;
+  // The rate of the last income that has a value.
+  double lastRate = 0;
+};
+
+void WriteVariantTexts(Run& run) {
+  TKXDataObject* results = run.results;
+  for (const char* flag : {"IsKonstatniZiskRez", "IsKonstatniZiskKom", "IsProdejNaKonci", "IsPromenlivyZisk"})
+    results->SetBool(flag, false);
+  for (const VariantTexts& texts : variantTexts) {
+    if (texts.variant != run.context.variantIndex) continue;
+    results->SetString("Varianta", run.context.englishTexts ? texts.english : texts.czech);
+    results->SetBool(texts.flag, true);
+    if (texts.sale) results->SetBool("IsProdejNaKonci", true);
+  }
+}
+
+void WriteGranularity(Run& run) {
+  const char* const flags[] = {"GranularityRooms", "GranularityFloors", "GranularityObjects", "GranularityParts"};
+  for (const char* flag : flags) run.results->SetBool(flag, false);
+  if (!run.context.rentRoll) return;
+  const std::uint32_t granularity = run.data->GetDword("Granularity");
+  run.results->SetBool(granularity < std::size(flags) ? flags[granularity] : flags[0], true);
+}
+
+// Rows of space types taken from the space list are headed by their object; other rows are
+// headed where their parcel changes.
+void DescribeSpaceIncome(Run& run, TKXDataObject* income, std::uint32_t type, TKXString& previousParcel) {
+  if (income->GetBool("Take")) {
+    income->SetString("Typ str", SpaceTypeDisplayName(run.context.root->GetList("Definice typu prostor.Seznam"), type));
+    if (income->GetBool("IsHeader")) {
+      TKXString header = "Objekt: ";
+      header += income->GetString("Objekt");
+      income->SetString("HeaderDesc", header);
+    }
+    return;
+  }
+  income->SetString("Typ str", income->GetString("Objekt"));
+  const TKXString& parcel = income->GetString("Parcelni cislo");
+  const bool header = parcel != previousParcel;
+  income->SetBool("IsHeader", header);
+  if (header) {
+    income->SetString("HeaderDesc", "Ostatní výnosy"_cp);
+    previousParcel = parcel;
+  }
+}
+
+Incomes ReadIncomes(Run& run) {
+  Incomes incomes;
+  TKXString previousParcel = "!!!";
+  ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
+    const double value = income->GetDouble("Hodnota");
+    const double rate = income->GetDouble("Urok");
+    const double area = income->GetDouble("Vymera");
+    if (!std::isnan(value)) {
+      incomes.total += value;
+      incomes.lastRate = rate;
+      if (!std::isnan(rate)) incomes.weightedRate += (long double)value * rate;
+    }
+    const std::uint32_t type = income->GetDword("Typ");
+    bool land;
+    if (type >= kFirstSpaceType) {
+      land = type == kLandSpaceType;
+      DescribeSpaceIncome(run, income, type, previousParcel);
+    } else {
+      land = type == kLandIncome;
+      if (const SelItem* kind = FindSelItem(type, YieldSpaceKindItems())) income->SetString("Typ str", kind->alt_text);
+    }
+    if (std::isnan(area)) return;
+    incomes.area += area;
+    (land ? incomes.landArea : incomes.buildingArea) += area;
+  });
+  return incomes;
+}
+
+// The rate: entered for variant 29, weighted by the incomes otherwise.
+long double CapitalisationRate(Run& run, const Incomes& incomes) {
+  if (run.context.variantIndex == yvConstantPerpetual) return run.data->GetDouble("Urok");
+  if (incomes.total > 0) return RoundTo2Decimals(double(incomes.weightedRate / incomes.total));
+  return incomes.weightedRate;
+}
+
+long double ReproductionPrice(Run& run) {
+  const double price = run.context.buildingsReproductionPrice.value_or(run.data->GetDouble("Reprodukci cena"));
+  const double known = std::isnan(price) ? 0.0 : price;
+  run.results->SetDouble("RC", known);
+  return known;
+}
+
+std::uint16_t PeriodYears(TKXDataObject* data, const char* item) {
+  return std::min(data->GetWord(item), kLongestPeriod);
+}
+
+long double ConstantProfitValue(Run& run, long double profit, long double ratePercent) {
+  TKXDataObject* data = run.data;
+  TKXDataObject* results = run.results;
+  const long double rate = ratePercent / 100.0L;
+  const bool rentalPeriod = run.settings->rentalPeriod != 0;
+  results->SetBool("IsDobaPronajmuti", rentalPeriod);
+  results->SetBool("IsZasobitel", false);
+  if (!(rate > 0)) return 0;
+  switch (run.context.variantIndex) {
+    case yvConstantPerpetual:
+    case yvConstantPerpetualMix: {
+      if (!rentalPeriod) {
+        results->SetBool("IsDobaPronajmuti", false);
+        return RoundByStep(double(profit / rate));
+      }
+      const std::uint16_t years = data->GetWord("Doba pronajmuti");
+      const double factor = RoundToDecimals(AnnuityFactor(double(ratePercent), is_NaN(years) ? 0 : years), 6);
+      results->SetDouble("Zasobitel", factor);
+      results->SetBool("IsZasobitel", true);
+      return RoundByStep(double(profit * factor));
+    }
+    default: {
+      const long double growth = std::pow(1.0L + rate, (long double)PeriodYears(data, "Doba uroceni"));
+      results->SetBool("IsDobaPronajmuti", true);
+      long double value = RoundByStep(double((growth - 1.0L) * profit / (growth * rate)));
+      if (run.context.variantIndex == yvConstantPeriodSale)
+        value += RoundByStep(double(data->GetDouble("Zbytek") / growth));
+      return value;
+    }
+  }
+}
+
+long double ConstantProfit(Run& run, MarketFigures& figures, double& lastRate) {
+  TKXDataObject* data = run.data;
+  TKXDataObject* results = run.results;
+  Incomes incomes = ReadIncomes(run);
+  lastRate = incomes.lastRate;
+  const long double rate = CapitalisationRate(run, incomes);
+  data->SetDouble("Urok", double(rate));
+  if (std::fabs(incomes.landArea) < kLeastLandArea) incomes.landArea = KX_NaN;
+  results->SetDouble("PP", double(incomes.area));
+  results->SetDouble("Plocha staveb", double(incomes.buildingArea));
+  results->SetDouble("Plocha pozemku", double(incomes.landArea));
+  results->SetDouble("Prumer JC", incomes.area > 0 ? RoundHalfUp(double(incomes.total / incomes.area)) : KX_NaN);
+
+  data->SetDouble("Prijmy celkem", double(incomes.total));
+  run.yields = RoundHalfUp(double(data->GetDouble("Procento pronajmuti") * incomes.total / 100.0L));
+  data->SetDouble("Vynosy celkem", double(run.yields));
+  run.reproductionPrice = ReproductionPrice(run);
+  const long double costs = yieldcomputation::SumCosts(run, {"Udrzba", "Provoz", "Pojisteni", "Dan", "Ostatni"}, true);
+  data->SetDouble("Naklady celkem", double(costs));
+
+  double profit = RoundHalfUp(double(run.yields - costs));
+  if (!(profit > 0)) profit = 0;
+  data->SetDouble("Zisk", profit);
+  results->SetDouble("Urocitel", double(1.0L + rate / 100.0L));
+  figures = {run.yields, costs, profit, rate};
+  return ConstantProfitValue(run, profit, rate);
+}
+
+// Without a rate the profits cannot be discounted: the check reports it and the variant has
+// no value rather than one discounted at 100 %.
+long double VariableProfit(Run& run) {
+  TKXDataObject* data = run.data;
+  run.results->SetBool("IsDobaPronajmuti", false);
+  const double ratePercent = data->GetDouble("Urok");
+  const bool rated = !std::isnan(ratePercent) && ratePercent != 0;
+  const long double rate = ratePercent / 100.0L;
+  const long double q = 1.0L + rate;
+  if (rated) run.results->SetDouble("Urocitel", double(q));
+  long double discount = 1;
+  long double sum = 0;
+  long double value = 0;
+  double last = 0;
+  std::uint16_t years = 0;
+  ForEachRecord(data->GetList("Zisky"), [&](TKXDataObject* year) {
+    ++years;
+    discount *= q;
+    last = year->GetDouble("DZisk");
+    if (std::isnan(last)) return;
+    sum += last;
+    value += RoundByStep(double(last / discount));
+  });
+  data->SetDouble("Zisk", double(sum));
+  if (!rated) return 0;
+  if (run.context.variantIndex == yvVariable) {
+    value += RoundByStep(double(last / (discount * rate)));
+  } else {
+    const std::uint16_t period = PeriodYears(data, "Doba uroceni");
+    const long double rest = std::pow(q, (long double)std::max(period - years, 0));
+    value += RoundByStep(double(last / discount * (rest - 1.0L) / (rest * rate)));
+    value += RoundByStep(double(data->GetDouble("Zbytek") / (std::pow(q, (long double)period) * rate)));
+  }
+  return value;
+}
+
+void FillDetail(ValuationDetail& detail, const MarketFigures& figures, double value) {
+  detail.filled = kYieldDetailFields;
+  detail.priceVO = value;
+  detail.priceBO = value;
+  detail.yields = double(figures.yields);
+  detail.costs = double(figures.costs);
+  detail.profit = double(figures.profit);
+  detail.rate = double(figures.rate);
+}
+
+}  // namespace
+
+double ComputeMarketYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
+                                 ValuationDetail* detail) {
+  Run run = yieldcomputation::StartRun(context, data, results);
+  results->SetBool("IsDelenaMiraKapitalizace", run.settings->surchargeRate != 0);
+  data->SetBool("IsEkonomickaZivotnost", run.codes.propertyGroup == 17 && run.settings->economicLifetime);
+  WriteVariantTexts(run);
+  WriteGranularity(run);
+
+  MarketFigures figures;
+  long double value = 0;
+  const std::uint8_t variant = context.variantIndex;
+  if (variant >= yvConstantPerpetual && variant <= yvConstantPeriodSale) {
+    double lastRate = 0;
+    value = ConstantProfit(run, figures, lastRate);
+    if (variant != yvConstantPerpetual) figures.rate = lastRate;
+  } else if (variant == yvVariable || variant == yvVariableSale) {
+    value = VariableProfit(run);
+  }
+  const double result = yieldcomputation::DeductUpgradeCost(run, value);
+  // The variable profits have no single profit: the detail reports the value in its place.
+  if (variant == yvVariable || variant == yvVariableSale) figures.profit = result;
+  yieldcomputation::WriteEconomicLifetime(run);
+  if (detail) FillDetail(*detail, figures, result);
+  return result;
+}
+
+double AnnuityFactor(double ratePercent, double years) {
+  const long double rate = ratePercent / 100.0L;
+  const long double growth = std::pow(1.0L + rate, (long double)years);
+  return double((growth - 1.0L) / (rate * growth));
+}

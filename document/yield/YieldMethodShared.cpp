@@ -1,0 +1,120 @@
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/yield/YieldMethodComputationParts.h"
+#include "document/yield/YieldMethodSettings.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// The bases of a cost ("Udrzba D" and the like).
+enum CostBasis : std::uint8_t {
+  cbReproductionPrice = 0,
+  cbYields = 1,
+  cbAmount = 2,
+};
+
+// Bit 0 of "Nalez.Rekonstrukce": the building was reconstructed as a whole.
+constexpr std::uint32_t kTotalReconstruction = 1;
+
+std::string Item(const char* cost, const char* suffix) { return std::string(cost) + suffix; }
+
+long double Cost(yieldcomputation::Run& run, const char* cost, bool describeAmount) {
+  TKXDataObject* data = run.data;
+  const std::string amountItem = Item(cost, " H");
+  const std::string textItem = Item(cost, " sazba");
+  std::uint8_t basis = data->GetByte(Item(cost, " D").c_str());
+  if (run.settings->autoMaintenance && std::string(cost) == "Udrzba") basis = cbReproductionPrice;
+  if (basis == cbAmount) {
+    if (describeAmount) run.results->SetString(textItem.c_str(), "Stanoveny částkou"_cp);
+    return data->GetDouble(amountItem.c_str());
+  }
+  if (basis != cbReproductionPrice && basis != cbYields) return 0;
+  const double rate = data->GetDouble(Item(cost, " P").c_str());
+  const long double percent = std::isnan(rate) ? 0.0L : rate;
+  const bool ofPrice = basis == cbReproductionPrice;
+  const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;
+  data->SetDouble(amountItem.c_str(), double(amount));
+  run.results->SetString(textItem.c_str(),
+                         Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
+  return amount;
+}
+
+std::int32_t CurrentYear() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(rtl_clock::Now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+// A year written as a whole number, or none.
+std::optional<std::int32_t> WholeNumber(const TKXString& text) {
+  std::int32_t value = 0;
+  const char* end = text.c_str() + text.Length();
+  const auto [last, error] = std::from_chars(text.c_str(), end, value);
+  if (error != std::errc() || last != end || text.IsEmpty()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> Year(std::uint16_t year) {
+  if (is_NaN(year)) return std::nullopt;
+  return year;
+}
+
+std::optional<std::int32_t> BuildingYear(yieldcomputation::Run& run) {
+  const std::uint32_t group = run.codes.propertyGroup;
+  if (group == 12 || group == 8) {
+    run.data->SetBool("IsZbyvajiciEkonZivotnostERSTE", true);
+    return Year(run.data->GetWord("Rok vystavby"));
+  }
+  TKXDataObject* root = run.context.root;
+  if (root->GetDword("Nalez.Rekonstrukce") & kTotalReconstruction)
+    return Year(root->GetWord("Nalez.Rok celkove rekonstrukce"));
+  return WholeNumber(root->GetString("Nalez.Datum dokonceni"));
+}
+
+}  // namespace
+
+namespace yieldcomputation {
+
+Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results) {
+  Run run{.context = context, .codes = ReadAppraisalCodes(*context.root), .settings = nullptr, .data = data,
+          .results = results};
+  run.settings = YieldMethodSettings(run.codes.methodologyGroup);
+  results->SetBool("IsAutoUdrzba", run.settings->autoMaintenance != 0);
+  return run;
+}
+
+long double SumCosts(Run& run, std::initializer_list<const char*> costs, bool describeAmounts) {
+  long double sum = 0;
+  for (const char* cost : costs) sum += Cost(run, cost, describeAmounts);
+  return sum;
+}
+
+double DeductUpgradeCost(Run& run, long double value) {
+  const double upgrade = run.data->GetDouble("Uvedeni do stavu H");
+  const bool deducted = !std::isnan(upgrade) && upgrade != 0;
+  if (deducted) {
+    run.results->SetDouble("Hruba VH", double(value));
+    value -= upgrade;
+  }
+  run.results->SetBool("IsUDS", deducted);
+  run.data->SetDouble("Cena", double(value));
+  return double(value);
+}
+
+void WriteEconomicLifetime(Run& run) {
+  if (!run.settings->economicLifetime) return;
+  const std::int32_t currentYear = CurrentYear();
+  const std::int32_t year = BuildingYear(run).value_or(currentYear);
+  const std::int32_t total = EconomicLifetimeRow(std::uint16_t(run.codes.propertyType))->c;
+  run.data->SetWord("Ekonomicka zivotnost", std::uint16_t(std::max(0, total + year - currentYear)));
+}
+
+}  // namespace yieldcomputation

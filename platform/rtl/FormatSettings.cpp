@@ -1,3 +1,0 @@
-#include "platform/rtl/FormatSettings.h"
-
-TFormatSettings FormatSettings = TFormatSettings::Czech();

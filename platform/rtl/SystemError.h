@@ -1,9 +1,0 @@
-#pragma once
-
-#include "AnsiString.h"
-
-// The system's text for an errno value, in the user's language, in code page 1250.
-AnsiString SystemErrorMessage(int error);
-
-// The pattern with "%s" replaced by the path, followed by the system's text for the error.
-AnsiString FileErrorMessage(const char* pattern, const AnsiString& path, int error);

@@ -1,0 +1,13 @@
+#include "platform/rtl/files/NativePath.h"
+
+#include "platform/rtl/text/Cp1250.h"
+
+#include <algorithm>
+
+std::string NativePath(const AnsiString& path) {
+  std::string native = cp1250::ToUtf8(path);
+  std::replace(native.begin(), native.end(), '\\', '/');
+  return native;
+}
+
+AnsiString FromNativePath(const std::string& native) { return cp1250::FromUtf8(native); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <exception>
+
+// The platform's exception: a message (code page 1250) and a help context.
+class Exception : public std::exception {
+ public:
+  explicit Exception(AnsiString message, int helpContext = 0)
+      : message_(std::move(message)), helpContext_(helpContext) {}
+
+  const AnsiString& Message() const { return message_; }
+  void SetMessage(AnsiString message) { message_ = std::move(message); }
+  int HelpContext() const { return helpContext_; }
+
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  AnsiString message_;
+  int helpContext_;
+};

@@ -1,0 +1,3 @@
+#include "platform/rtl/text/FormatSettings.h"
+
+TFormatSettings FormatSettings = TFormatSettings::Czech();
