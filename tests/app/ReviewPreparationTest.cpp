@@ -136,6 +136,15 @@ TEST_F(ReviewPreparationTest, StampsTheVersionAndMakesTheReportRecordOnlyWhenNon
   SetRunningProgramVersion(previous);
 }
 
+TEST_F(ReviewPreparationTest, TheGeneralMethodologyPreparesTheDocumentsReportRecord) {
+  Root().SetString("TXA version", "");
+  const std::unique_ptr<TKXBasic> prepared(document.PrepareReportData());
+  auto* record = dynamic_cast<TKXDataClassObject*>(prepared.get());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetDataClass(), &DC_ODHAD_V);
+  EXPECT_EQ(Root().GetString("TXA version"), RunningProgramVersion());
+}
+
 TEST_F(ReviewPreparationTest, ChoosesTheObjectsThatTakePartByThePropertyType) {
   struct Case {
     std::int16_t type;
@@ -612,6 +621,22 @@ TEST_F(ReviewPreparationDeedsTest, TheReportNamesTheDeedsTheBuildingAndEachProto
   Title().SetDword("Metodika", 11);
   Prepare();
   EXPECT_NE(AnsiString(protocol.GetString("Hlavni stavba").c_str()).find("321"), AnsiString::npos);
+}
+
+TEST_F(ReviewPreparationDeedsTest, AUnitNamesItsBuildingAndItsOwnNumber) {
+  TKXDataObject& unit = Append(Deed(0), "Jednotky");
+  unit.SetDword("Index", 6);
+  unit.SetString("CisloStavby", "456");
+  unit.SetString("CisloJednotky", "456/7");
+  Element(Root(), "Protokoly", 0).SetDword("IdxStavbaProtokolLV", 6);
+  MethodData(AddObject("SG_OBJEKTY")).SetDword("IdxStavbaLV", 6);
+  Configure(21, 21);
+  Prepare();
+  EXPECT_EQ(Root().GetString("PPTH Cislo popisne"), "456");
+  EXPECT_EQ(Root().GetString("PPTH Cislo jednotky"), "456/7");
+  TKXDataObject& protocol = Element(Root(), "Protokoly", 0);
+  EXPECT_EQ(AnsiString(protocol.GetString("Hlavni stavba").c_str()), UnitLabel(&Identification(), unit, true, true));
+  EXPECT_NE(AnsiString(protocol.GetString("Hlavni stavba").c_str()).find("456/7"), AnsiString::npos);
 }
 
 class RemainingLivesTest : public ReviewPreparationTest {
