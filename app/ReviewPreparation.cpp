@@ -1,7 +1,27 @@
 #include "app/ReviewPreparation.h"
 
+#include "core/data/KXDataClassObject.h"
+#include "core/time/KXDateTime.h"
+#include "document/common/AppraisalCodes.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/methodology/MethodologyTables.h"
+#include "review/check/AppraisalCheckItems.h"
 #include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
+#include "review/recapitulation/BuildingRight.h"
+#include "review/recapitulation/ObjectBudgets.h"
+#include "review/recapitulation/ReviewRecapitulation.h"
+#include "review/records/ReviewRecords.h"
+#include "review/report/AttachmentKinds.h"
+#include "review/report/FindingsPreparation.h"
+#include "review/report/RecapitulationPreparation.h"
+#include "review/report/RemainingLives.h"
+#include "review/report/ReportDeedTexts.h"
+#include "review/report/ReportFlags.h"
+#include "review/report/ReportServices.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -10,13 +30,94 @@ constexpr char kProgramVersion[] = "3.0.0";
 
 const char* runningVersion = nullptr;
 
+// Chooses the objects that take part and recomputes those that do.
+void ChooseAndRecomputeObjects(TKXReview& review, TRecapAppraisal& appraisal) {
+  ApplyObjectBudgets(appraisal);
+  for (bool future : {false, true})
+    ForEachObject(review, future, [](TKXObject& object) {
+      if (object.GetData().GetBool("Is used") && object.GetData().GetBool("Is active")) object.TotalValue();
+    });
+}
+
+bool UsesLandMethods(const AppraisalCodes& codes) {
+  return (codes.propertyType == 161 || codes.propertyType == 165) &&
+         MethodologySendInfo(codes.methodology)->landMethods != 0;
+}
+
+// The recapitulation the property type asks for; returns its value for the report. Only the
+// section-by-section recapitulation and the sets of units keep the usual prices typed into
+// earlier rows; the others start from empty rows.
+double RecapitulateForReport(TKXReview& review, TRecapAppraisal& appraisal, const AppraisalCodes& codes) {
+  const std::int16_t type = codes.propertyType;
+  if (type == 171 || type == 172) {
+    ClearRecapitulationRows(appraisal.root);
+    return ComputeDevelopmentSummary(review);
+  }
+  if (type == 173 || type == 174 || UsesLandMethods(codes)) ClearRecapitulationRows(appraisal.root);
+  return Recapitulate(appraisal);
+}
+
+void ComputeBuildingRight(TKXDataObject& root, const AppraisalCodes& codes) {
+  TKXDataObject* recapitulation = SubRecord(root, "Rekapitulace");
+  if (!recapitulation || codes.propertyGroup != 18) return;
+  std::unique_ptr<TKXDataClassObject> unused;
+  ComputeBuildingRightValue(*recapitulation, unused);
+}
+
+void RefreshRiskLevels(TKXDataObject& root) {
+  IAppraisalSectionServices* services = AppraisalSectionServices();
+  TKXDataObject* risks = SubRecord(root, "Rizika");
+  if (services && risks) services->RefreshPhysicalRiskLevels(*risks);
+}
+
+void PrepareCostAssessment(TKXReview& review) {
+  IAppraisalSectionServices* services = AppraisalSectionServices();
+  TKXDataObject* assessment = SubRecord(review.GetRootData(), "Posouzeni nakladu");
+  if (!services || !assessment) return;
+  services->PreparePosouzeniNakladu(review, *assessment);
+  services->CalculatePosouzeniNakladu(review, *assessment);
+}
+
+TKXDataObject& ReportRecord(TKXDataObject*& data) {
+  if (!data) data = new TKXDataClassObject(&DC_ODHAD_V);
+  return *data;
+}
+
 }  // namespace
 
 const char* RunningProgramVersion() { return runningVersion ? runningVersion : kProgramVersion; }
 
 const char* SetRunningProgramVersion(const char* version) { return std::exchange(runningVersion, version); }
 
-double PrepareReviewData(TKXReview* document, TKXDataObject*&) {
-  document->GetRootData().SetString("TXA version", RunningProgramVersion());
-  return 0;
+double PrepareReviewData(TKXReview* document, TKXDataObject*& data) {
+  TKXReview& review = *document;
+  TKXDataObject& root = review.GetRootData();
+  TKXDataObject& report = ReportRecord(data);
+  const AppraisalCodes codes = ReadAppraisalCodes(root);
+  root.SetString("TXA version", RunningProgramVersion());
+  TakeExternalAppraiser(root, codes);
+  FillReportKindFlags(root, codes, report);
+  ResetSimplifiedAppraisal(root, codes);
+
+  TRecapAppraisal appraisal = RecapAppraisalOf(review);
+  ChooseAndRecomputeObjects(review, appraisal);
+  FillSaleabilityText(root, report);
+  ResetRecapitulationResults(root, codes);
+  SumUnitOverviewPrices(root, codes);
+  double result = SubRecord(root, "Rekapitulace") ? RecapitulateForReport(review, appraisal, codes) : 0.0;
+  ComputeBuildingRight(root, codes);
+  TakeCostAssessmentInvestment(root);
+
+  PrepareFindings(appraisal, codes);
+  PrepareRisks(root);
+  RefreshRiskLevels(root);
+  ComputeRemainingLives(appraisal, codes, Today().DecodeDate().year);
+  PrepareCostAssessment(review);
+  MarkAttachmentKinds(root);
+
+  FillReportDeedTexts(root, review.FindMethodData("SG_POZEMKY", false), review.FindMethodData("SG_OBJEKTY", false));
+  FillProtocolBuildings(root, codes);
+  FillDeedItemTexts(root, codes);
+  if (IBankReportValues* bank = BankReportValuesOf(codes.methodology)) result = bank->Compute(review, report, result);
+  return result;
 }

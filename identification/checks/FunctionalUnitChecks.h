@@ -24,6 +24,12 @@ std::uint32_t CountFunctionalUnitItems(TKXList* lvs, const char* listName);
 // building is part of, removed or not.
 std::uint32_t CountFunctionalUnitBuildings(TKXList* lvs);
 
+// Whether a deed of the current ("Listy vlastnictvi") or the future state ("Listy vlastnictvi
+// BS") of the identification holds an active building, parcel or unit of that "Index", or an
+// active parcel that a building of that "Index" is part of. Active means added to the unit
+// ("FCAddItem"), or used and not removed from it.
+bool FunctionalUnitHasItems(TKXDataObject* identification, std::uint32_t index);
+
 // The unit holds what the subject of the valuation ("propertyType", the title page's "Typ
 // nemovitosti") and the building-right switch require; the first shortfall adds its error and
 // answers false.

@@ -5,8 +5,10 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
 #include "document/records/AttachmentRecords.h"
+#include "document/methodology/MethodologyRules.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/checks/FunctionalUnitChecks.h"
 #include "identification/deeds/TitleDeedNumbering.h"
 #include "identification/search/ItemFinders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -58,8 +60,9 @@ void CheckUnitOverview(TKXDataObject& root, const TCheckContext& context, TKXCon
                 "Přehled jednotek"_cp);
 }
 
+// The land valued with a unit has unit prices only where the methodology prices such land.
 void CheckLandPrices(TKXDataObject* land, const TCheckContext& context, TKXConsistList& list) {
-  if (!land || context.subject == psUnit) return;
+  if (!land || (context.subject == psUnit && !FindMethodologyRules(context.code)->unitLandPriced)) return;
   std::uint32_t number = 0;
   ForEachRow(land->GetList("Pozemky"), [&](TKXDataObject& row) {
     const std::string n = std::to_string(++number);
@@ -188,6 +191,11 @@ BankCheck BankCheckOf(std::int16_t methodologyCode) {
 bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::int16_t propertyType, bool futureLists,
                        const char* caption, TKXConsistList& list) {
   if (propertyType == 171 || propertyType == 172) return true;
+  const std::string text = "Na kartě "_cp + std::string(caption) + " musí být vyplněna položka Evidována na LV jako."_cp;
+  if (!FunctionalUnitHasItems(identification, index)) {
+    list.AddError(text.c_str(), "IdxStavbaLV");
+    return false;
+  }
   AnsiString message;
   TKXDataObject* found = nullptr;
   const bool unit = PropertySubjectCode(propertyType) == psUnit;
@@ -200,7 +208,6 @@ bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::
     found = unit ? FindUnitByIndex(identification, index, message) : FindBuildingByIndex(identification, index, message);
   }
   if (found) return true;
-  const std::string text = "Na kartě "_cp + std::string(caption) + " musí být vyplněna položka Evidována na LV jako."_cp;
   list.AddError(text.c_str(), "IdxStavbaLV");
   return false;
 }

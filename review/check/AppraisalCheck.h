@@ -49,6 +49,6 @@ int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList&
 int CheckGeneralAppraisal(TKXReview& review, TKXConsistList& list);
 
 // Whether the cost method's building (unit) index leads to a building (unit) of the title
-// deeds; otherwise adds the error naming the section's caption.
+// deeds, active in the functional unit; otherwise adds the error naming the section's caption.
 bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::int16_t propertyType, bool futureLists,
                        const char* caption, TKXConsistList& list);

@@ -78,5 +78,6 @@ double RecapitulateUnitSet(TRecapAppraisal& appraisal, bool future);
 // The totals of both states from the rows; manual sums stand when keepManual is set.
 void ComputeRecapitulationTotals(TRecapAppraisal& appraisal, bool keepManual);
 
-// The recapitulation the property type asks for, with the totals.
-void Recapitulate(TRecapAppraisal& appraisal);
+// The recapitulation the property type asks for, with the totals. Returns the sum of the usual
+// prices of the current state's unit rows for a set of units, 0 otherwise.
+double Recapitulate(TRecapAppraisal& appraisal);

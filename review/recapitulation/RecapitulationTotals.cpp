@@ -62,15 +62,16 @@ void ComputeRecapitulationTotals(TRecapAppraisal& appraisal, bool keepManual) {
   recapitulation.SetDouble("Rozestavenost", completion);
 }
 
-void Recapitulate(TRecapAppraisal& appraisal) {
+double Recapitulate(TRecapAppraisal& appraisal) {
   appraisal.skippedObjects.clear();
   const std::int16_t type = std::int16_t(appraisal.root.GetWord("Titulni strana.Typ nemovitosti"));
   if (type != 83 && type != 85) {
     RecapitulateBySection(appraisal);
-    return;
+    return 0;
   }
-  RecapitulateUnitSet(appraisal, false);
+  const double usualPrices = RecapitulateUnitSet(appraisal, false);
   if (BuildingStateClass(appraisal.root.GetDword("Titulni strana.Typ stavby")) != 1)
     RecapitulateUnitSet(appraisal, true);
   ComputeRecapitulationTotals(appraisal, true);
+  return usualPrices;
 }

@@ -24,6 +24,10 @@ TRecapObjects ObjectViews(TKXReview& review, bool future) {
 
 }  // namespace
 
+TRecapAppraisal RecapAppraisalOf(TKXReview& review) {
+  return {review.GetRootData(), ObjectViews(review, false), ObjectViews(review, true), {}};
+}
+
 std::vector<TKXString> RecapitulateReview(TKXReview& review) {
   if (!RootRecord(review, "Rekapitulace")) return {};
   const auto type = std::int16_t(review.GetRootData().GetWord("Titulni strana.Typ nemovitosti"));
@@ -31,7 +35,7 @@ std::vector<TKXString> RecapitulateReview(TKXReview& review) {
     ComputeDevelopmentSummary(review);
     return {};
   }
-  TRecapAppraisal appraisal{review.GetRootData(), ObjectViews(review, false), ObjectViews(review, true), {}};
+  TRecapAppraisal appraisal = RecapAppraisalOf(review);
   Recapitulate(appraisal);
   return appraisal.skippedObjects;
 }

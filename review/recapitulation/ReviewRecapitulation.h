@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/KXString.h"
+#include "review/recapitulation/Recapitulation.h"
 
 #include <vector>
 
@@ -10,3 +11,7 @@ class TKXReview;
 // (a development of family houses through its overview). Returns the names of the objects left
 // out because more than one of their methods counts; nothing happens without "Rekapitulace".
 std::vector<TKXString> RecapitulateReview(TKXReview& review);
+
+// The document's root record and its valued objects of both states as the recapitulation reads
+// them.
+TRecapAppraisal RecapAppraisalOf(TKXReview& review);

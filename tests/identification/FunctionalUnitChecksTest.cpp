@@ -103,6 +103,49 @@ TEST_F(FunctionalUnitChecksTest, CountsTakeUsedItemsNotRemovedFromTheUnit) {
   EXPECT_EQ(CountFunctionalUnitBuildings(Current()), 4u);
 }
 
+TEST(FunctionalUnitHasItems, FindsAnActiveItemOfTheIndexInEitherState) {
+  using Fill = std::function<void(TKXDataObject& identification, TKXDataObject& current, TKXDataObject& future)>;
+  struct Case {
+    const char* name;
+    Fill fill;
+    bool found;
+  };
+  const Case cases[] = {
+      {"nothing", [](auto&, auto&, auto&) {}, false},
+      {"a used building", [](auto&, auto& lv, auto&) { Add(lv, "Stavby", {{"Index", 7u}}); }, true},
+      {"a building of another index", [](auto&, auto& lv, auto&) { Add(lv, "Stavby", {{"Index", 8u}}); }, false},
+      {"an unused building", [](auto&, auto& lv, auto&) { Add(lv, "Stavby", {{"Index", 7u}, {"IsUsed", false}}); },
+       false},
+      {"an unused building added to the unit",
+       [](auto&, auto& lv, auto&) { Add(lv, "Stavby", {{"Index", 7u}, {"IsUsed", false}, {"FCAddItem", true}}); },
+       true},
+      {"a removed building",
+       [](auto&, auto& lv, auto&) { Add(lv, "Stavby", {{"Index", 7u}, {"FCDelItem", true}}); }, false},
+      {"a unit of the future state", [](auto&, auto&, auto& bs) { Add(bs, "Jednotky", {{"Index", 7u}}); }, true},
+      {"a parcel on a second deed",
+       [](auto& identification, auto&, auto&) {
+         Add(AddLv(identification, "11", 600001), "Pozemky", {{"Index", 7u}});
+       },
+       true},
+      {"a building that is part of a used parcel",
+       [](auto&, auto& lv, auto&) { Add(Add(lv, "Pozemky", {{"Index", 3u}}), "StavbySoucasti", {{"Index", 7u}}); },
+       true},
+      {"a building that is part of a removed parcel",
+       [](auto&, auto& lv, auto&) {
+         Add(Add(lv, "Pozemky", {{"Index", 3u}, {"FCDelItem", true}}), "StavbySoucasti", {{"Index", 7u}});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
+    TKXDataObject& current = AddLv(identification, "10", 600001, kCurrent);
+    TKXDataObject& future = AddLv(identification, "10", 600001, kFuture);
+    c.fill(identification, current, future);
+    EXPECT_EQ(FunctionalUnitHasItems(&identification, 7), c.found) << c.name;
+  }
+  EXPECT_FALSE(FunctionalUnitHasItems(nullptr, 7));
+}
+
 const char* const kNeedsBuilding = "V definici funkčního celku musí být uvedena nejméně jedna stavba."_cp;
 const char* const kNeedsUnit = "V definici funkčního celku musí být uvedena nejméně jedna jednotka."_cp;
 const char* const kNeedsParcel = "V definici funkčního celku musí být uveden nejméně jeden pozemek."_cp;

@@ -20,6 +20,20 @@
 
 namespace {
 
+// The cost assessment as far as the check reads it.
+DataItem costItems[] = {
+    {"Typ konstrukce", dtByte, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInCosts;
+
+// A condition of collateral suitability.
+DataItem suitabilityItems[] = {
+    {"IsOk", dtBool, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInSuitability;
+
 DataItem rootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Nalez", dtDataObject, &DC_NALEZ, 0, 0, 1, nullptr},
@@ -28,15 +42,30 @@ DataItem rootItems[] = {
     {"Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI, 0, 0, 1, nullptr},
     {"Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
     {"Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
+    {"Posouzeni nakladu", dtDataObject, &standInCosts, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
 TKXDataClass standInRoot;
+
+// A floor of the cost method and its depreciation.
+DataItem floorItems[] = {
+    {"Plocha", dtExpression, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInFloor;
+DataItem wearItems[] = {
+    {"Opotrebeni", dtDouble, nullptr, 0, 0, 1, nullptr},
+    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
+};
+TKXDataClass standInWear;
 
 // The cost method's and the land method's data as far as the check reads them.
 DataItem methodItems[] = {
     {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
     {"Vytapeni", dtDword, nullptr, 0, 0, 1, nullptr},
     {"Pozemky", dtList, &DC_PRISTUP_POZ, 0, 0, 1, nullptr},
+    {"Podlazi", dtList, &standInFloor, 0, 0, 1, nullptr},
+    {"Opotrebeni", dtDataObject, &standInWear, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
 TKXDataClass standInMethod;
@@ -55,6 +84,10 @@ class AppraisalCheckTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterUnitOverviewClasses();
+    DeclareStandIn(standInCosts, "DC_TEST_CHECK_COSTS", costItems);
+    DeclareStandIn(standInSuitability, "DC_VHODNOST_ITEM", suitabilityItems);
+    DeclareStandIn(standInFloor, "DC_TEST_CHECK_FLOOR", floorItems);
+    DeclareStandIn(standInWear, "DC_TEST_CHECK_WEAR", wearItems);
     DeclareStandIn(standInRoot, "DC_TEST_CHECK_ROOT", rootItems);
     DeclareStandIn(standInMethod, "DC_TEST_CHECK_METHOD", methodItems);
   }
@@ -144,6 +177,56 @@ TEST_F(AppraisalCheckTest, EachMethodologyGroupReachesItsBanksCheck) {
       {1041, BankCheck::Count},
   };
   for (const auto& [code, expected] : cases) EXPECT_EQ(BankCheckOf(code), expected) << code;
+}
+
+TEST_F(AppraisalCheckTest, RepeatedDeedIdsUnvalidateTheIdentificationInEachStateThatHasDeeds) {
+  const char* const duplicate = "Duplicitní výskyt identifikátoru listu vlastnictví."_cp;
+  TKXDataObject& identification = Sub("Listy vlastnictvi");
+  identification.SetByte("LV mode", 1);
+  for (int i = 0; i < 2; ++i) Append(identification, "Listy vlastnictvi BS").SetDword("Id", 4);
+  Append(identification, "Listy vlastnictvi").SetDword("Id", 4);
+  EXPECT_FALSE(Holds(Run(), duplicate, "Listy vlastnictvi"));  // the future deeds count only with per-state lists
+  EXPECT_TRUE(identification.GetBool("IsValidated"));
+  identification.SetByte("Identifikace mode", 2);
+  EXPECT_TRUE(Holds(Run(), duplicate, "Listy vlastnictvi"));
+  EXPECT_FALSE(identification.GetBool("IsValidated"));
+
+  identification.SetBool("IsValidated", true);
+  Sub("Titulni strana").SetDword("Metodika", 21);  // only the HS bank's methodologies check the deeds
+  EXPECT_FALSE(Holds(Run(), duplicate, "Listy vlastnictvi"));
+}
+
+TEST_F(AppraisalCheckTest, TheValuedBuildingMustBeActiveInTheFunctionalUnit) {
+  const char* const missing = "Na kartě Věcná hodnota musí být vyplněna položka Evidována na LV jako."_cp;
+  TKXDataObject& building = Append(Append(Sub("Listy vlastnictvi"), "Listy vlastnictvi"), "Stavby");
+  building.SetDword("Index", 5);
+  this->building.SetDword("IdxStavbaLV", 5);
+  input.buildings[0] = {true, &this->building, 1};
+  struct Case {
+    bool used, added, removed, error;
+  };
+  const Case cases[] = {
+      {true, false, false, false}, {false, true, false, false}, {false, false, false, true}, {true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    building.SetBool("IsUsed", c.used);
+    building.SetBool("FCAddItem", c.added);
+    building.SetBool("FCDelItem", c.removed);
+    EXPECT_EQ(Holds(Run(), missing, "IdxStavbaLV"), c.error) << c.used << c.added << c.removed;
+  }
+}
+
+TEST_F(AppraisalCheckTest, TheLandOfAUnitNeedsUnitPricesOnlyWhereTheMethodologyPricesIt) {
+  Sub("Titulni strana").SetWord("Typ nemovitosti", 21);
+  Append(land, "Pozemky");
+  input.landData = &land;
+  const char* const price =
+      "Na kartě Pozemky v Seznamu oceňovaných pozemků na řádku 1 musí být vyplněna jednotková cena pozemku (SJC)."_cp;
+  const std::pair<std::int16_t, bool> cases[] = {{11, false}, {21, false}, {31, true}, {41, true}, {9991, true}};
+  for (const auto& [methodology, asked] : cases) {
+    Sub("Titulni strana").SetDword("Metodika", std::uint16_t(methodology));
+    EXPECT_EQ(Holds(Run(), price, "Jednotkova cena"), asked) << methodology;
+  }
 }
 
 struct RuleCase {
@@ -260,6 +343,12 @@ const RuleCase cases[] = {
        "Na kartě Nález a místopis musí být vyplněna položka Využití pozemku."_cp, "Vyuziti pozemku"},
       {"25", [](auto&, auto& r) { At(r, "Listy vlastnictvi").SetBool("IsValidated", false); },
        "Nemovitosti uvedené na kartě Identifikace nemovitosti musí být ověřeny."_cp, "Listy vlastnictvi"},
+      {"26",
+       [](auto&, auto& r) {
+         At(r, "Listy vlastnictvi").SetByte("LV mode", 1);
+         for (int i = 0; i < 2; ++i) Append(At(r, "Listy vlastnictvi"), "Listy vlastnictvi").SetDword("Id", 4);
+       },
+       "Duplicitní výskyt identifikátoru listu vlastnictví."_cp, "Listy vlastnictvi"},
       {"27",
        [](auto&, auto& r) {
          At(r, "Titulni strana").SetWord("Typ nemovitosti", 71);
@@ -284,11 +373,63 @@ const RuleCase cases[] = {
        },
        "Na kartě Pozemky v Seznamu oceňovaných pozemků na řádku 2 musí být vyplněna jednotková cena pozemku (SJC)."_cp,
        "Jednotkova cena"},
+      {"28 unit priced by the methodology",
+       [](auto& t, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 31);
+         At(r, "Titulni strana").SetWord("Typ nemovitosti", 21);
+         Append(t.land, "Pozemky");
+         t.input.landData = &t.land;
+       },
+       "Na kartě Pozemky v Seznamu oceňovaných pozemků na řádku 1 musí být vyplněna jednotková cena pozemku (SJC)."_cp,
+       "Jednotkova cena"},
+      {"29",
+       [](auto&, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         At(r, "Posouzeni nakladu").SetByte("Typ konstrukce", 5);
+       },
+       "Na kartě posouzení nákladů je v položce Způsob stanovení nákladů vybrán zjednodušený způsob. Zjednodušené varianty jsou možné jen v metodice ČSOB Hypoteční banky nebo v kompatibilním režimu pro dokončení dohlídek."_cp,
+       "Posouzeni nakladu"},
       {"30",
        [](auto& t, auto&) {
          t.input.buildings[0] = {true, &t.building, 1};
        },
        "Na kartě Věcná hodnota musí být vyplněna položka Evidována na LV jako."_cp, "IdxStavbaLV"},
+      {"30 floor area",
+       [](auto& t, auto&) {
+         Append(t.building, "Podlazi");
+         t.input.buildings[0] = {true, &t.building, 1};
+       },
+       "Na kartě Věcná hodnota musí být vyplněna plocha podlaží."_cp, "Plocha"},
+      {"30 future floor area",
+       [](auto& t, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 4);
+         Append(t.building, "Podlazi");
+         t.input.buildings[1] = {true, &t.building, 1};
+       },
+       "Na kartě Věcná hodnota - budoucí stav musí být vyplněna plocha podlaží."_cp, "Plocha"},
+      {"30 heating",
+       [](auto& t, auto& r) {
+         At(r, "Titulni strana").SetDword("Metodika", 21);
+         t.building.SetDword("Vytapeni", kEmptyDword);
+         t.input.buildings[0] = {true, &t.building, 1};
+       },
+       "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp, "Vytapeni"},
+      {"30 depreciation missing",
+       [](auto& t, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         t.building.CreateDataObject("Opotrebeni", TKXDataObject::kNoIndex);
+         t.building.SetDouble("Opotrebeni.Opotrebeni", KX_NaN);
+         t.input.buildings[0] = {true, &t.building, 1};
+       },
+       "Není zadáno opotřebení novostavby ve výstavbě."_cp, "Opotrebeni"},
+      {"30 depreciation too high",
+       [](auto& t, auto& r) {
+         At(r, "Titulni strana").SetDword("Typ stavby", 2);
+         t.building.CreateDataObject("Opotrebeni", TKXDataObject::kNoIndex);
+         t.building.SetDouble("Opotrebeni.Opotrebeni", 5.5);
+         t.input.buildings[0] = {true, &t.building, 1};
+       },
+       "Opotřebení stavby je příliš vysoké pro ocenění novostavby ve výstavbě."_cp, "Opotrebeni"},
       {"31", [](auto&, auto& r) { At(r, "Rekapitulace").GetRichText("Zduvodneni ceny")->Clear(); },
        "Na kartě Rekapitulace musí být vyplněno zdůvodnění obvyklé ceny."_cp, "Zduvodneni ceny"},
       {"32",
@@ -307,6 +448,12 @@ const RuleCase cases[] = {
        "Musí být vyplněna obvyklá cena."_cp, "Obvykla cena SS"},
       {"35", [](auto&, auto& r) { At(r, "Rekapitulace").SetDword("Prodejnost", kEmptyDword); },
        "Na kartě Rekapitulace musí být vyplněna položka Prodejnost nemovité věci."_cp, "Prodejnost"},
+      {"36",
+       [](auto&, auto& r) {
+         Append(At(r, "Rekapitulace"), "Vhodnost zastavy").SetBool("IsOk", true);
+         Append(At(r, "Rekapitulace"), "Vhodnost zastavy").SetBool("IsOk", false);
+       },
+       "Na kartě Rekapitulace - Musí být vyplněny podmínky vhodnosti zástavy"_cp, "Vhodnost zástavy"_cp},
       {"37",
        [](auto&, auto& r) {
          At(r, "Titulni strana").SetDword("Metodika", 21);
