@@ -325,7 +325,8 @@ void RefreshLandRecordsFromLv(TValuedObjectsDocument* document, TKXList* land) {
     areas.Refresh(*row, *found.parcel);
     row->SetDword("KU", found.lv->GetDword("KU"));
     row->SetString("Katastralni uzemi", found.lv->GetString("KU TXT"));
-    SetShare(*row, found.numerator, found.denominator);
+    // A share the user typed into the row stands, as it does when the list is rebuilt.
+    if (!row->GetBool("SPodil")) SetShare(*row, found.numerator, found.denominator);
     ++i;
   }
 }

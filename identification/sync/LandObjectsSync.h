@@ -15,7 +15,7 @@ class TValuedObjectsDocument;
 // document or an identification.
 void SyncLandObjectsWithLv(TValuedObjectsDocument* document);
 
-// Refreshes the rows of the list from their parcels (number, name, area, cadastral area,
-// share) and removes the rows whose parcel is no longer in use. The first part of a parcel
+// Refreshes the rows of the list from their parcels (number, name, area, cadastral area, and
+// the share unless the user typed one) and removes the rows whose parcel is no longer in use. The first part of a parcel
 // split into two rows must come before its second part. Nothing without both arguments.
 void RefreshLandRecordsFromLv(TValuedObjectsDocument* document, TKXList* land);

@@ -192,7 +192,8 @@ TEST_F(LandObjectsSyncTest, LandAppraisalHasOneObjectPerDeedOfTheCadastre) {
   EXPECT_EQ(Records(made), (std::vector<std::string>{"1 12 100 1/2 - 0 0"}));
 }
 
-// A complex appraised by parts keeps the rows of each land object and refreshes them.
+// A complex appraised by parts keeps the rows of each land object and refreshes them; a share the
+// user typed stands.
 TEST_F(LandObjectsSyncTest, ComplexByPartsRefreshesEveryLandObjectInPlace) {
   document_.SetTitle(3, 121, 1);
   TKXDataClassObject& lv = Lv(Identification(), "45", 7);
@@ -207,10 +208,14 @@ TEST_F(LandObjectsSyncTest, ComplexByPartsRefreshesEveryLandObjectInPlace) {
   FakeObject& partB = document_.Append("SG_POZEMKY");
   AddRecord(partB, 2, 300, 50);
   AddRecord(partB, 3, 650, 50);
+  TKXDataClassObject& typed = AddRecord(partB, 3, 0, 60, 0);
+  typed.SetBool("SPodil", true);
+  typed.SetQword("SPodil 1", 1);
+  typed.SetQword("SPodil 2", 3);
   Sync();
   ASSERT_EQ(document_.Count(), 2u);
   EXPECT_EQ(Records(partA), (std::vector<std::string>{"1 st. 12 500 1/2 100 0 1", "1  0 1/2 10 0 2"}));
-  EXPECT_EQ(Records(partB), (std::vector<std::string>{"3 14 700 1/2 50 0 0"}));
+  EXPECT_EQ(Records(partB), (std::vector<std::string>{"3 14 700 1/2 50 0 0", "3 14 700 1/3 60 0 0"}));
 }
 
 TEST_F(LandObjectsSyncTest, NothingHappensWithoutADocumentOrAList) {

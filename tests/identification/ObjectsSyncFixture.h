@@ -201,7 +201,7 @@ class FakeDocument : public TValuedObjectsDocument {
   FakeObject& Append(const char* section, bool future = false) {
     auto& objects = future ? future_ : current_;
     const bool land = std::string(section) == "SG_POZEMKY";
-    objects.push_back(std::make_unique<FakeObject>(section, std::vector<std::uint16_t>{land ? kLandMethodId : 1}));
+    objects.push_back(std::make_unique<FakeObject>(section, std::vector<std::uint16_t>{std::uint16_t(land ? kLandMethodId : 1)}));
     return *objects.back();
   }
   FakeObject& AppendAppraised(std::uint32_t itemIndex, bool future = false) {
