@@ -106,6 +106,20 @@ TEST_F(BuildingObjectsSyncTest, UnitAppraisalListsTheOtherUnitsAndTheBuildingsWi
                                    }));
 }
 
+// Methodology 1 identifies by title deeds per state: the buildings come from the future state's
+// deeds in use (only the first with "LV mode" 0).
+TEST_F(BuildingObjectsSyncTest, DeedsPerStateTakeTheBuildingsOfTheFutureDeeds) {
+  document_.SetTitle(1, 11);
+  Identification().SetByte("LV mode", 0);
+  Building(Lv(Identification(), "45", 7), 1, "12");
+  Building(Lv(Identification(), "46", 8, "Listy vlastnictvi BS"), 2, "13");
+  Building(Lv(Identification(), "47", 9, "Listy vlastnictvi BS"), 3, "14");
+  FakeObject& land = document_.Append("SG_POZEMKY");
+  SyncBuildingObjectsWithLv(&document_);
+  ASSERT_EQ(Rows(land.Method(), "Ostatni stavby").size(), 1u);
+  EXPECT_EQ(Rows(land.Method(), "Ostatni stavby")[0]->GetDword("Index"), 2u);
+}
+
 TEST_F(BuildingObjectsSyncTest, NothingWithoutALandObject) {
   Building(Lv(Identification(), "45", 7), 2, "13");
   SyncBuildingObjectsWithLv(&document_);

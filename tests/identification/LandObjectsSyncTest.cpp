@@ -218,6 +218,40 @@ TEST_F(LandObjectsSyncTest, ComplexByPartsRefreshesEveryLandObjectInPlace) {
   EXPECT_EQ(Records(partB), (std::vector<std::string>{"3 14 700 1/2 50 0 0", "3 14 700 1/3 60 0 0"}));
 }
 
+struct RefreshCase {
+  const char* name;
+  std::uint32_t buildingType;
+  std::vector<std::string> records;
+};
+
+// Methodology 1 identifies by title deeds per state: the rows find their parcels on the future
+// state's deeds with the parcels' own shares. Parcel 1 is used, parcel 2 only added to the
+// functional unit, parcel 3 used but taken out of it.
+const RefreshCase kRefreshCases[] = {
+    {"current state only: the used parcels", 1, {"1 1 100 1/4 - 0 0", "3 3 300 3/4 - 0 0"}},
+    {"a separate future state: the functional unit", 4, {"1 1 100 1/4 - 0 0", "2 2 200 2/4 - 0 0"}},
+};
+
+TEST_F(LandObjectsSyncTest, RefreshFindsTheParcelsOfTheFunctionalUnitOnTheFutureDeeds) {
+  for (const RefreshCase& c : kRefreshCases) {
+    SCOPED_TRACE(c.name);
+    FakeDocument document;
+    document.SetTitle(1, 121, 1, c.buildingType);
+    TKXDataClassObject& lv = Lv(document.Identification(), "46", 8, "Listy vlastnictvi BS");
+    for (std::uint32_t index : {1u, 2u, 3u}) {
+      TKXDataClassObject& parcel = Parcel(lv, index, std::to_string(index).c_str(), index * 100, index != 2);
+      parcel.SetQword("Podil 1", index);
+      parcel.SetQword("Podil 2", 4);
+    }
+    Element(lv, "Pozemky", 1).SetBool("FCAddItem", true);
+    Element(lv, "Pozemky", 2).SetBool("FCDelItem", true);
+    FakeObject& land = document.Append("SG_POZEMKY");
+    for (std::uint32_t index : {1u, 2u, 3u}) AddRecord(land, index, 0, KX_NaN);
+    SyncLandObjectsWithLv(&document);
+    EXPECT_EQ(Records(land), c.records);
+  }
+}
+
 TEST_F(LandObjectsSyncTest, NothingHappensWithoutADocumentOrAList) {
   SyncLandObjectsWithLv(nullptr);
   RefreshLandRecordsFromLv(&document_, nullptr);
