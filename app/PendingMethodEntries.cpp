@@ -22,11 +22,14 @@ struct StandInVariant {
 struct StandInEntry {
   const char* caption;
   std::array<StandInVariant, 2> variants;
+  // The land comparison keeps its own id, by which the land records follow the title deeds;
+  // 0: the entry's place.
+  std::uint16_t firstId = 0;
 };
 
 // In the order of PendingMethod; a variant without code ends the entry's list.
 const StandInEntry kStandIns[] = {
-    {"Pozemky PM", {{{"Pozemky PM", &DC_POZEMKY_PM, &DC_POZEMKY_PM_V}, {}}}},
+    {"Pozemky PM", {{{"Pozemky PM", &DC_POZEMKY_PM, &DC_POZEMKY_PM_V}, {}}}, 202},
     {"PorovnavaciTrh",
      {{{"POROVNAVACI_HODNOTA_VAR", &DC_POROVNAVACI_TRH, &DC_POROVNAVACI_TRH_V},
        {"POROVNAVACI_HODNOTA_BD_VAR", &DC_POROVNAVACI_TRH, &DC_POROVNAVACI_TRH_V}}}},
@@ -46,17 +49,18 @@ constexpr std::size_t kPendingCount = std::size(kStandIns);
 std::array<TKXMethodEntryFunction, kPendingCount> installed{};
 std::array<MethodEntryCache, kPendingCount> standIns;
 
-// A stand-in variant checks, shows and computes nothing; its ids are its entry's place, so
-// variants of different methods never pass for replacements of one another.
+// A stand-in variant checks, shows and computes nothing; its ids are its entry's own or its
+// place, so variants of different methods never pass for replacements of one another.
 TKXMMethod* StandIn(std::size_t index) {
   MethodEntryCache& entry = standIns[index];
   if (TKXMMethod* method = entry.Current()) return method;
   const StandInEntry& table = kStandIns[index];
   entry.Start(new TKXMMethod(table.caption, 0, ""));
+  const std::uint16_t firstId = table.firstId ? table.firstId : std::uint16_t(index);
   std::uint8_t variantIndex = 0;
   for (const StandInVariant& variant : table.variants) {
     if (!variant.code) break;
-    entry.Add(std::make_unique<TKXMVariant>(variant.code, std::uint16_t(index), variantIndex, variant.code, "", "",
+    entry.Add(std::make_unique<TKXMVariant>(variant.code, firstId, variantIndex, variant.code, "", "",
                                             variantIndex, variant.dataClass, variant.resultClass, nullptr, nullptr,
                                             nullptr, false));
     ++variantIndex;

@@ -99,7 +99,7 @@ double PrepareReviewData(TKXReview* document, TKXDataObject*& data) {
   FillReportKindFlags(root, codes, report);
   ResetSimplifiedAppraisal(root, codes);
 
-  TRecapAppraisal appraisal = RecapAppraisalOf(review);
+  TRecapAppraisal appraisal = RecapAppraisalOf(review, &report);
   ChooseAndRecomputeObjects(review, appraisal);
   FillSaleabilityText(root, report);
   ResetRecapitulationResults(root, codes);

@@ -3,6 +3,7 @@
 #include "core/text/KXString.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,11 +16,12 @@ class TKXList;
 // ("SS") and the future state ("BS"), and the totals of both states.
 
 // A valuation method as the recapitulation reads it: its data, its results (null when it has
-// none) and whether it counts in its object's total.
+// none), whether it counts in its object's total and the code of its variant ("ZS hrre").
 struct TRecapMethodView {
   TKXDataObject* data = nullptr;
   TKXDataObject* results = nullptr;
   bool takesPart = true;
+  TKXString variantCode;
 };
 
 // A valued object: its section's group code, its record ("Is used", "Is active", "Part index",
@@ -33,14 +35,18 @@ struct TRecapObjectView {
 using TRecapObjects = std::vector<TRecapObjectView>;
 
 // What the recapitulation reads and writes of the appraisal: the root record (with "Titulni
-// strana" and "Rekapitulace"), the objects of "Objects" and of "ObjectsF", and the names of the
-// objects it left out because more than one of their methods counts, so that the check can
-// name them.
+// strana", "Rekapitulace" and "Prehled jednotek"), the objects of "Objects" and of "ObjectsF",
+// and the names of the objects it left out because more than one of their methods counts, so
+// that the check can name them. The unit overview's figures go to the report record when one
+// is given; the agricultural land recomputes the used objects first through the hook, when
+// one is given.
 struct TRecapAppraisal {
   TKXDataObject& root;
   TRecapObjects objects;
   TRecapObjects futureObjects;
   std::vector<TKXString> skippedObjects;
+  TKXDataObject* report = nullptr;
+  std::function<void()> recomputeUsedObjects;
 };
 
 // The part id of an object that belongs to every part, and the name of the row of such objects.
@@ -78,6 +84,18 @@ double RecapitulateUnitSet(TRecapAppraisal& appraisal, bool future);
 // The totals of both states from the rows; manual sums stand when keepManual is set.
 void ComputeRecapitulationTotals(TRecapAppraisal& appraisal, bool keepManual);
 
-// The recapitulation the property type asks for, with the totals. Returns the sum of the usual
-// prices of the current state's unit rows for a set of units, 0 otherwise.
+// The totals of a development valued from its unit overview (flats, non-residential units and
+// garages), with the category figures in the report record; returns 0.
+double RecapitulateUnitOverview(TRecapAppraisal& appraisal, TKXDataObject* report);
+// Ties the garages whose "Ref jednotka" is the flat's "Idx jednotka" to the flat: their objects,
+// numbers, floor and prices ("GObjekt" ... "COC", "COCDPH"), with the price item and its
+// counterpart with VAT; true when any garage belongs to the flat.
+bool AttachGaragesToUnit(TKXList* garages, TKXDataObject& flat, const char* priceItem, const char* vatItem);
+// The areas, unit prices and values of agricultural and forest land (types 161 and 165) from
+// the land methods; returns the resulting value.
+double RecapitulateAgriculturalLand(TRecapAppraisal& appraisal);
+
+// The recapitulation the property type asks for, with the totals; returns the value of the
+// type's own recapitulation (the units' usual prices of a set of units, the value of
+// agricultural land), 0 for the others.
 double Recapitulate(TRecapAppraisal& appraisal);

@@ -61,17 +61,3 @@ void ComputeRecapitulationTotals(TRecapAppraisal& appraisal, bool keepManual) {
       built == 0.0 || completed == 0.0 ? 0.0 : std::min(100.0, RoundToDecimals(built / completed * 100.0, 4));
   recapitulation.SetDouble("Rozestavenost", completion);
 }
-
-double Recapitulate(TRecapAppraisal& appraisal) {
-  appraisal.skippedObjects.clear();
-  const std::int16_t type = std::int16_t(appraisal.root.GetWord("Titulni strana.Typ nemovitosti"));
-  if (type != 83 && type != 85) {
-    RecapitulateBySection(appraisal);
-    return 0;
-  }
-  const double usualPrices = RecapitulateUnitSet(appraisal, false);
-  if (BuildingStateClass(appraisal.root.GetDword("Titulni strana.Typ stavby")) != 1)
-    RecapitulateUnitSet(appraisal, true);
-  ComputeRecapitulationTotals(appraisal, true);
-  return usualPrices;
-}

@@ -1,5 +1,6 @@
 #include "review/recapitulation/ReviewRecapitulation.h"
 
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -15,27 +16,38 @@ TRecapObjects ObjectViews(TKXReview& review, bool future) {
     TRecapObjectView view{SectionCodeOf(object).c_str(), &object.GetData(), {}};
     for (std::uint16_t i = 0; i < object.MethodCount(); ++i) {
       TKXMethod* method = object.GetMethod(i);
-      view.methods.push_back({&method->GetData(), &method->GetResultData(), method->TakesPart()});
+      const TKXMVariant* variant = method->GetVariant();
+      view.methods.push_back({&method->GetData(), &method->GetResultData(), method->TakesPart(),
+                              variant ? variant->code : ""});
     }
     views.push_back(std::move(view));
   });
   return views;
 }
 
-}  // namespace
-
-TRecapAppraisal RecapAppraisalOf(TKXReview& review) {
-  return {review.GetRootData(), ObjectViews(review, false), ObjectViews(review, true), {}};
+// Computes every used object of "Objects" afresh.
+void RecomputeUsedObjects(TKXReview& review) {
+  ForEachObject(review, false, [](TKXObject& object) {
+    if (object.GetData().GetBool("Is used")) object.TotalValue();
+  });
 }
 
-std::vector<TKXString> RecapitulateReview(TKXReview& review) {
+}  // namespace
+
+TRecapAppraisal RecapAppraisalOf(TKXReview& review, TKXDataObject* report) {
+  return {review.GetRootData(), ObjectViews(review, false), ObjectViews(review, true), {}, report,
+          [&review] { RecomputeUsedObjects(review); }};
+}
+
+std::vector<TKXString> RecapitulateReview(TKXReview& review, TKXDataObject* report, double* value) {
   if (!RootRecord(review, "Rekapitulace")) return {};
   const auto type = std::int16_t(review.GetRootData().GetWord("Titulni strana.Typ nemovitosti"));
   if (type == 171 || type == 172) {
     ComputeDevelopmentSummary(review);
     return {};
   }
-  TRecapAppraisal appraisal = RecapAppraisalOf(review);
-  Recapitulate(appraisal);
+  TRecapAppraisal appraisal = RecapAppraisalOf(review, report);
+  const double result = Recapitulate(appraisal);
+  if (value) *value = result;
   return appraisal.skippedObjects;
 }

@@ -43,7 +43,7 @@ class EnergyCertificatesTest : public ::testing::Test {
     certificate.SetDouble("Energeticky vztazna plocha", area);
     certificate.SetDouble("Merna spotreba energie", consumption);
     certificate.SetDouble("Celkova dodana energie", 1000);
-    appraisal.objects.push_back({section, &data, {{&method, nullptr, true}}});
+    appraisal.objects.push_back({section, &data, {{&method, nullptr, true, {}}}});
     return certificate;
   }
 
@@ -51,7 +51,7 @@ class EnergyCertificatesTest : public ::testing::Test {
 
   std::vector<std::unique_ptr<TKXDataObject>> records;
   TKXDataClassObject root{&DC_NALEZ};
-  TRecapAppraisal appraisal{root, {}, {}, {}};
+  TRecapAppraisal appraisal{root, {}, {}, {}, nullptr, {}};
   TKXDataClassObject findings{&DC_NALEZ};
 };
 

@@ -49,7 +49,7 @@ class ObjectBudgetsTest : public ::testing::Test {
 
   TKXDataClassObject root{&standInRoot};
   std::vector<std::unique_ptr<TKXDataObject>> records;
-  TRecapAppraisal appraisal{root, {}, {}, {}};
+  TRecapAppraisal appraisal{root, {}, {}, {}, nullptr, {}};
 };
 
 TEST_F(ObjectBudgetsTest, HouseTakesOneBuildingWhileAComplexTakesThemAll) {

@@ -76,7 +76,7 @@ class RecapitulationTest : public ::testing::Test {
     data.SetString("Name", name);
     data.SetDword("Part index", part);
     TRecapObjectView view{section, &data, {}};
-    for (int i = 0; i < methods; ++i) view.methods.push_back({&Record(&standInMethod), &Record(&standInMethod), true});
+    for (int i = 0; i < methods; ++i) view.methods.push_back({&Record(&standInMethod), &Record(&standInMethod), true, {}});
     list.push_back(view);
     return list.back();
   }
@@ -106,7 +106,7 @@ class RecapitulationTest : public ::testing::Test {
   std::vector<std::unique_ptr<TKXDataObject>> records;
   TRecapObjects objects;
   TRecapObjects futureObjects;
-  TRecapAppraisal appraisal{root, {}, {}, {}};
+  TRecapAppraisal appraisal{root, {}, {}, {}, nullptr, {}};
 };
 
 // A house with one building object: completed value 2 000 000, as built 1 500 000.
