@@ -4,5 +4,6 @@
 #include "document/options/OptionGroups.h"
 
 void StoreCalcView(CalcView view) {
-  if (TKXDataObject* program = OptionGroup(ogProgram)) program->SetBool("Calc special", view == CalcView::Builders);
+  TKXDataObject* program = OptionGroup(ogProgram);
+  if (program) program->SetBool("Calc special", view == CalcView::Builders);
 }

@@ -66,6 +66,9 @@ TEST(CalcKeypadTest, KeySequencesGiveTheLineTheResultFlagAndTheErrorIndicator) {
       // Beyond eight digits a result is rounded, never written in scientific notation.
       {"9^10=", "3486784400", true, ""},
       {"1/30000000=", "0,000000033333333", true, ""},
+      {"0-9^10=", "-3486784400", true, ""},
+      {"0-1/30000000=", "-0,000000033333333", true, ""},
+      {"0-9^10=+100=", "-3486784300", true, ""},
       {"1/0=", "1/0", false, "Error"},
       {"2+=", "2+", false, "Error"},
       {"(0-1)^0,5=", "(0-1)^0,5", false, "Error"},
