@@ -1,0 +1,21 @@
+#include "shell/DataFolders.h"
+
+#include "core/KXDataObject.h"
+#include "document/OptionGroups.h"
+#include "document/ProgramFolders.h"
+
+namespace {
+
+TKXString ManualOr(const TKXString& fallback) {
+  TKXDataObject* folders = OptionGroup(ogAdresar);
+  if (folders && folders->GetBool("Is userdata manual")) return folders->GetString("Adresar userdata");
+  return fallback;
+}
+
+}  // namespace
+
+TKXString AppDataDir(bool) { return AppDataDir(); }
+
+TKXString UserDataDir() { return ManualOr(AppDataDir(true)); }
+
+TKXString CompanyUserDataDir() { return ManualOr(AppDataDir(false)); }
