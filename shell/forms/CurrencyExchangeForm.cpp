@@ -30,6 +30,7 @@ TFCurrencyExchange::TFCurrencyExchange(QWidget* parent)
     : QDialog(parent), Rate(std::numeric_limits<double>::quiet_NaN()) {
   setObjectName("FCurrencyExchange");
   setWindowTitle(AnsiToQString("Konverze měn"_cp));
+  setMinimumWidth(460);
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(AnsiToQString("Načítané údaje jsou uvedeny v cizí měně "_cp), this), 0, 0, 1, 3);
   layout->addWidget(new QLabel(AnsiToQString("Měna:"_cp), this), 1, 0);

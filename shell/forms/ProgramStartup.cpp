@@ -10,6 +10,7 @@
 #include "shell/InstanceHandOver.h"
 #include "shell/OpenRequest.h"
 #include "shell/ServiceBlocks.h"
+#include "shell/StartupUpdateCheck.h"
 #include "shell/UpdateCheck.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/QtMessageBoxes.h"
@@ -19,60 +20,12 @@
 #include <QThread>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace {
 
 constexpr int kUpdateWaitMs = 5000;
-
-// The start-up's update check. The worker writes only here, never into a window, and the
-// start-up stops and waits for it before the process ends.
-class StartupUpdateCheck {
- public:
-  StartupUpdateCheck() : thread_([this] { Run(); }) {}
-  ~StartupUpdateCheck() {
-    cancel_ = true;
-    thread_.join();
-  }
-  StartupUpdateCheck(const StartupUpdateCheck&) = delete;
-  StartupUpdateCheck& operator=(const StartupUpdateCheck&) = delete;
-
-  // Waits at most the time; true when the check ended, its findings then handed to the splash.
-  bool WaitInto(TFSplashForm& splash, std::chrono::milliseconds time) {
-    std::unique_lock lock(mutex_);
-    if (!ended_.wait_for(lock, time, [this] { return done_; })) return false;
-    splash.CheckResult = result_;
-    splash.ReportLines = lines_;
-    splash.Findings = found_;
-    return true;
-  }
-
- private:
-  void Run() {
-    std::vector<AnsiString> lines;
-    UpdateFindings found;
-    const int result = CheckForUpdate(&lines, found, false, &cancel_);
-    std::lock_guard lock(mutex_);
-    lines_ = std::move(lines);
-    found_ = std::move(found);
-    result_ = result;
-    done_ = true;
-    ended_.notify_all();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  int result_ = ucFailed;
-  std::vector<AnsiString> lines_;
-  UpdateFindings found_;
-  std::atomic<bool> cancel_{false};
-  std::thread thread_;
-};
 
 // Without a display the program still starts, on the offscreen platform.
 void ChoosePlatformWithoutDisplay() {
@@ -111,12 +64,17 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   PrepareUserFolders(CurrentUserId());
   MigrateUserOptions(CurrentUserId());
   TKXDataObject* program = LoadUserSettings();
-  std::unique_ptr<StartupUpdateCheck> check;
-  if (!program->GetBool("IsInterni")) check = std::make_unique<StartupUpdateCheck>();
+  std::unique_ptr<TStartupUpdateCheck> check;
+  if (!TStartupUpdateCheck::Skipped(program)) check = std::make_unique<TStartupUpdateCheck>();
   splash->ShowStatus("Inicializují se globální styly ..."_cp);
   splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);
   splash->ShowStatus("Inicializuje se program Taxaro ..."_cp);
-  if (check) check->WaitInto(*splash, std::chrono::milliseconds(kUpdateWaitMs));
+  if (check)
+    if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
+      splash->CheckResult = outcome->result;
+      splash->ReportLines = std::move(outcome->lines);
+      splash->Findings = std::move(outcome->found);
+    }
   if (splash->CheckResult == ucFailed && check) {
     splash->ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
     QThread::msleep(500);

@@ -233,8 +233,9 @@ void TFSplashForm::ShowUpdateResult() {
   InfoMemo->show();
   MainScrollBox->hide();
   GrowPanel();
-  InfoMemo->clear();
-  for (const AnsiString& line : ReportLines) InfoMemo->appendPlainText(AnsiToQString(line));
+  QStringList lines;
+  for (const AnsiString& line : ReportLines) lines << AnsiToQString(line);
+  InfoMemo->setPlainText(lines.join('\n'));
   if (CheckResult == ucNotices) {
     AktualizaceButton->hide();
     RunButton->show();

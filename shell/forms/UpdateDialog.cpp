@@ -80,8 +80,9 @@ TFAktualizace::~TFAktualizace() {
 }
 
 void TFAktualizace::ShowLines(const std::vector<AnsiString>& lines) {
-  InfoMemo->clear();
-  for (const AnsiString& line : lines) InfoMemo->appendPlainText(AnsiToQString(line));
+  QStringList text;
+  for (const AnsiString& line : lines) text << AnsiToQString(line);
+  InfoMemo->setPlainText(text.join('\n'));
 }
 
 void TFAktualizace::AddMemoLine(const AnsiString& text) {
