@@ -3,6 +3,7 @@
 #include "controls/ControlsStartup.h"
 #include "core/KXDataObject.h"
 #include "platform/rtl/Cp1250Literal.h"
+#include "platform/rtl/Cp1250Qt.h"
 #include "platform/rtl/FileSystem.h"
 #include "platform/rtl/MessageBox.h"
 #include "shell/CommandLine.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -53,9 +55,65 @@ void ChooseProfile(TFSplashForm& splash) {
   WaitForUser(splash);
 }
 
+// Starts the check on its worker unless the options leave it out; the steps of the start-up
+// run while it works.
+std::unique_ptr<TStartupUpdateCheck> StartUpdateCheck(TFSplashForm& splash, bool checked) {
+  try {
+    if (checked) return std::make_unique<TStartupUpdateCheck>();
+  } catch (const std::system_error& error) {
+    // Without a worker the start goes on as after a failed check.
+    splash.ShowStatus(error.code().message());
+  }
+  return nullptr;
+}
+
+// Waits a while for the check and hands its outcome to the splash; a check that was made and
+// did not answer in time counts as failed and says so.
+void TakeUpdateOutcome(TFSplashForm& splash, TStartupUpdateCheck* check, bool checked) {
+  if (check)
+    if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
+      splash.CheckResult = outcome->result;
+      splash.ReportLines = std::move(outcome->lines);
+      splash.Findings = std::move(outcome->found);
+    }
+  if (splash.CheckResult == ucFailed && checked) {
+    splash.ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
+    QThread::msleep(500);
+  }
+}
+
+// Shows notices or a newer version and waits for the user; true when the user downloaded the
+// installer, which has then been started.
+bool OfferUpdate(std::unique_ptr<TFSplashForm>& splash) {
+  if (splash->CheckResult != ucNotices && splash->CheckResult != ucNewer) return false;
+  splash->SplashState = TFSplashForm::ssWaiting;
+  splash->ShowUpdateResult();
+  WaitForUser(*splash);
+  if (splash->CheckResult != ucNewer || splash->SplashState != TFSplashForm::ssInstall) return false;
+  splash->ShowStatus("Ukončuje se progrram Taxaro a spouší se aktualizace ..."_cp);
+  const AnsiString installer = splash->InstallerPath;
+  const AnsiString digest = splash->Findings.installerSha256;
+  splash.reset();
+  if (!StartInstaller(installer, digest))
+    ShowMessageBox("Staženou aktualizaci se nepodařilo spustit."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  return true;
+}
+
+// A later start brings the program's window to the front, restored when it was minimised.
+void BringToFront() {
+  QWidget* window = FSplashForm ? FSplashForm : QApplication::activeWindow();
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
 // The first instance's interactive run.
 int RunFirstInstance(const std::function<void()>& runProgram) {
-  QApplication::setApplicationDisplayName("Taxaro - Program pro oceňování nemovitostí");
+  OpenRequestHandlers handlers = SetOpenRequestHandlers({});
+  handlers.bringToFront = BringToFront;
+  SetOpenRequestHandlers(std::move(handlers));
+  QApplication::setApplicationDisplayName(AnsiToQString("Taxaro - Program pro oceňování nemovitostí"_cp));
   auto splash = std::make_unique<TFSplashForm>();
   FSplashForm = splash.get();
   splash->show();
@@ -63,40 +121,20 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   ChooseProfile(*splash);
   PrepareUserFolders(CurrentUserId());
   MigrateUserOptions(CurrentUserId());
-  TKXDataObject* program = LoadUserSettings();
-  std::unique_ptr<TStartupUpdateCheck> check;
-  if (!TStartupUpdateCheck::Skipped(program)) check = std::make_unique<TStartupUpdateCheck>();
+  const bool checked = !TStartupUpdateCheck::Skipped(LoadUserSettings());
+  const std::unique_ptr<TStartupUpdateCheck> check = StartUpdateCheck(*splash, checked);
   splash->ShowStatus("Inicializují se globální styly ..."_cp);
   splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);
   splash->ShowStatus("Inicializuje se program Taxaro ..."_cp);
-  if (check)
-    if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
-      splash->CheckResult = outcome->result;
-      splash->ReportLines = std::move(outcome->lines);
-      splash->Findings = std::move(outcome->found);
-    }
-  if (splash->CheckResult == ucFailed && check) {
-    splash->ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
-    QThread::msleep(500);
-  }
-  if (splash->CheckResult == ucNotices || splash->CheckResult == ucNewer) {
-    splash->SplashState = TFSplashForm::ssWaiting;
-    splash->ShowUpdateResult();
-    WaitForUser(*splash);
-    if (splash->CheckResult == ucNewer && splash->SplashState == TFSplashForm::ssInstall) {
-      splash->ShowStatus("Ukončuje se progrram Taxaro a spouší se aktualizace ..."_cp);
-      const AnsiString installer = splash->InstallerPath;
-      const AnsiString digest = splash->Findings.installerSha256;
-      splash.reset();
-      if (!StartInstaller(installer, digest))
-        ShowMessageBox("Staženou aktualizaci se nepodařilo spustit."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
-      return 0;
-    }
-  }
+  TakeUpdateOutcome(*splash, check.get(), checked);
+  if (OfferUpdate(splash)) return 0;
   splash.reset();
-  Blokace().StartRefresh();
+  // The refresh ends, its worker waited for, before the application goes, however the run ends.
+  struct RefreshWhileRunning {
+    RefreshWhileRunning() { Blokace().StartRefresh(); }
+    ~RefreshWhileRunning() { Blokace().StopRefresh(); }
+  } refresh;
   runProgram();
-  Blokace().StopRefresh();
   return 0;
 }
 
