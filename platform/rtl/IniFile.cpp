@@ -52,7 +52,7 @@ TMemIniFile::TMemIniFile(const AnsiString& bytes) {
     if (line[0] == '[') {
       const std::size_t close = line.find(']');
       const AnsiString name = Trimmed(line.substr(1, close == AnsiString::npos ? AnsiString::npos : close - 1));
-      current = const_cast<Section*>(Find(name));
+      current = Find(name);
       if (!current) current = &sections_.emplace_back(Section{name, {}});
       continue;
     }
@@ -70,6 +70,12 @@ TMemIniFile TMemIniFile::Load(const AnsiString& path) {
 
 const TMemIniFile::Section* TMemIniFile::Find(const AnsiString& section) const {
   for (const Section& candidate : sections_)
+    if (SameName(candidate.name, section)) return &candidate;
+  return nullptr;
+}
+
+TMemIniFile::Section* TMemIniFile::Find(const AnsiString& section) {
+  for (Section& candidate : sections_)
     if (SameName(candidate.name, section)) return &candidate;
   return nullptr;
 }

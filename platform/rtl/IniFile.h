@@ -36,6 +36,7 @@ class TMemIniFile {
     std::vector<AnsiString> lines;
   };
   const Section* Find(const AnsiString& section) const;
+  Section* Find(const AnsiString& section);
 
   std::vector<Section> sections_;
 };
