@@ -97,7 +97,7 @@ TFSplashForm::TFSplashForm(QWidget* parent) : QWidget(parent) {
   InfoLabel1 = MakeLabel(this, "InfoLabel1", {30, kStatusTop, 540, kStatusLineHeight});
   InfoLabel2 = MakeLabel(this, "InfoLabel2", {30, kStatusTop + kStatusLineHeight, 540, kStatusLineHeight});
   InfoLabel3 = MakeLabel(this, "InfoLabel3", {30, kStatusTop + 2 * kStatusLineHeight, 540, kStatusLineHeight});
-  FirmaLabel = MakeLabel(this, "FirmaLabel", {30, 240, 540, 18}, AnsiToQString("Corvina-Ard software, s.r.o."));
+  FirmaLabel = MakeLabel(this, "FirmaLabel", {30, 242, 540, 18}, AnsiToQString("Corvina-Ard software, s.r.o."));
   ProgresLabel = MakeLabel(this, "ProgresLabel", {400, 86, 170, 20});
   ProgresLabel->hide();
   Panel1 = new QFrame(this);
