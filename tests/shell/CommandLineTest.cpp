@@ -99,7 +99,9 @@ TEST_F(BatchModesTest, DispatchesByKeywords) {
     int exitCode = -1;
     EXPECT_EQ(HandleCommandLineModes(c.commandLine, exitCode), c.batch) << c.commandLine;
     EXPECT_EQ(calls_, c.calls) << c.commandLine;
-    if (c.batch) EXPECT_EQ(exitCode, 0) << c.commandLine;
+    if (c.batch) {
+      EXPECT_EQ(exitCode, 0) << c.commandLine;
+    }
   }
   EXPECT_TRUE(messages_.Shown().empty());
 }

@@ -110,7 +110,7 @@ TEST_F(HttpsUpdateTest, RefusesPlainHttp) {
 
 TEST_F(HttpsUpdateTest, RefusesAnInstallerWithABadOrMissingDigest) {
   const std::string installer = "#!/bin/sh\necho evil\n";
-  for (const std::string digest : {Sha256("something else"), std::string(), std::string("abc")}) {
+  for (const std::string& digest : {Sha256("something else"), std::string(), std::string("abc")}) {
     Publish(installer, digest);
     UpdateFindings found;
     ASSERT_EQ(CheckForUpdate(nullptr, found, false), ucNothing);

@@ -87,7 +87,9 @@ TEST_F(UpdateCheckTest, NewerLibraryAlone) {
     installedLibrary_ = c.installed;
     found_.installerAddress = "kept";
     EXPECT_EQ(Check(), c.result) << c.installed;
-    if (c.result == ucNewer) EXPECT_EQ(lines_, Lines{"nová knihovna"_cp});
+    if (c.result == ucNewer) {
+      EXPECT_EQ(lines_, Lines{"nová knihovna"_cp});
+    }
     EXPECT_EQ(found_.installerAddress, "kept") << c.installed;
   }
 }

@@ -103,7 +103,9 @@ TEST_F(CurrencyExchangeFormTest, UserEditsAndRefusals) {
     form_.KXButton1Click();
     EXPECT_EQ(form_.result() == QDialog::Accepted, c.accepted) << c.rate << " " << c.date;
     EXPECT_EQ(messages_.Shown().size() - shown, c.accepted ? 0u : 1u) << c.rate << " " << c.date;
-    if (c.message) EXPECT_EQ(messages_.Shown().back().text, c.message);
+    if (c.message) {
+      EXPECT_EQ(messages_.Shown().back().text, c.message);
+    }
   }
   EXPECT_DOUBLE_EQ(form_.Rate, 24.5);
 }
