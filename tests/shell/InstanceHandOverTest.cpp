@@ -107,13 +107,22 @@ TEST_F(InstanceHandOverTest, ScriptedDoubleStartOfTheProgram) {
   EXPECT_EQ(second.exitCode(), 0);
   ASSERT_EQ(received_, std::vector<std::string>{"\"/home/u/Posudky a Odhady/p.pos\""});
 
+  // Without arguments the start only asks the running program to come to the front.
+  QProcess empty;
+  empty.start(QString::fromStdString(program), {});
+  ProcessUntilReceived(2);
+  ASSERT_TRUE(empty.waitForFinished(20000));
+  EXPECT_EQ(empty.exitCode(), 0);
+  ASSERT_EQ(received_.size(), 2u);
+  EXPECT_EQ(received_[1], "");
+
   QProcess batch;
   batch.start(QString::fromStdString(program), {"XDE:/home/u/balik.xde"});
   ASSERT_TRUE(batch.waitForFinished(20000));
   EXPECT_EQ(batch.exitCode(), 1) << "the package module is not part of the program yet";
   EXPECT_NE(batch.readAllStandardError().indexOf("k dispozici"), -1);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
-  EXPECT_EQ(received_.size(), 1u);
+  EXPECT_EQ(received_.size(), 2u);
 }
 
 }  // namespace
