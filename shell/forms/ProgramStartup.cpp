@@ -14,6 +14,7 @@
 #include "shell/StartupUpdateCheck.h"
 #include "shell/UpdateCheck.h"
 #include "shell/UserProfiles.h"
+#include "shell/UserSettings.h"
 #include "shell/forms/QtMessageBoxes.h"
 #include "shell/forms/SplashForm.h"
 

@@ -1,4 +1,5 @@
 #include "shell/UserProfiles.h"
+#include "shell/UserSettings.h"
 
 #include "core/KXDataClassObject.h"
 #include "core/KXException.h"
