@@ -37,10 +37,12 @@ void ChoosePlatformWithoutDisplay() {
 }
 
 // Repaints the splash and lets the application work while the user decides. A splash that
-// the user closed counts as the choice to run the program.
+// the user closed, or one that nobody can see (the offscreen platform), counts as the choice
+// to run the program.
 void WaitForUser(TFSplashForm& splash) {
+  const bool unseen = QApplication::platformName() == "offscreen";
   while (splash.SplashState == TFSplashForm::ssWaiting) {
-    if (!splash.isVisible()) {
+    if (unseen || !splash.isVisible()) {
       splash.SplashState = TFSplashForm::ssRun;
       break;
     }
