@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -116,6 +118,24 @@ TEST_F(UpdateCheckTest, HistoryListsEveryVersionAndTakesLastApplicableUrl) {
   EXPECT_EQ(found_.installerSha256, "bbbb");
   EXPECT_EQ(CheckForUpdateWithHistory(&lines_, found_, false, false), ucNothing);
   EXPECT_EQ(lines_, (Lines{kCurrent, " "}));
+}
+
+TEST_F(UpdateCheckTest, ChecksOnSeveralThreadsKeepApart) {
+  Publish("[MAIN]\nTXAVersion=2.3.0\n[Verze 2.3.0]\n1=nove\n[BLOCKED]\nblockKN=1\nmsgKN=zprava\n");
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 25; ++i) {
+        Lines lines;
+        UpdateFindings found;
+        if (CheckForUpdate(&lines, found, false) != ucNewer || lines != Lines{"", "Verze 2.3.0", "nove"}) ++wrong;
+        const ServiceBlock block = Blokace().Block(TBlokace::KN);
+        if (!block.blocked || block.message != "zprava") ++wrong;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(UpdateCheckTest, FailedDownloadIsReportedOnlyWhenAsked) {
