@@ -1,0 +1,15 @@
+// The central bank's daily exchange-rate list as its server (or whoever answers in its place)
+// sends it: read, every currency found again by its code and given its unit.
+#include "FuzzInput.h"
+
+#include "shell/CnbRates.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const CnbRateList list = ParseCnbRates(std::string(BytesOf(data, size)));
+  for (const CnbRate& rate : list.rates) {
+    if (rate.amount <= 0) Broken("a rate for no amount of its currency");
+    if (!FindCnbRate(list, rate.code)) Broken("a listed currency cannot be found");
+    CnbRateUnit(rate);
+  }
+  return 0;
+}

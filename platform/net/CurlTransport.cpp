@@ -1,0 +1,107 @@
+#include "HttpsClient.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+struct Transfer {
+  const HttpsRequest* request;
+  std::string body;
+  bool tooLarge = false;
+};
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userData) {
+  auto& transfer = *static_cast<Transfer*>(userData);
+  const std::size_t bytes = size * count;
+  if (transfer.body.size() + bytes > transfer.request->maxBytes) {
+    transfer.tooLarge = true;
+    return 0;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+int Progress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<Transfer*>(userData);
+  const HttpsRequest& request = *transfer.request;
+  if (request.cancel && request.cancel->load()) return 1;
+  if (request.onProgress) request.onProgress(std::uint64_t(received), std::uint64_t(total));
+  return 0;
+}
+
+void EnsureGlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+class CurlTransport : public HttpsTransport {
+ public:
+  explicit CurlTransport(std::string caFile) : caFile_(std::move(caFile)) { EnsureGlobalInit(); }
+
+  std::string Get(const HttpsRequest& request) override {
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl) throw ENetError("HTTPS: the transfer cannot be prepared");
+    Transfer transfer{&request, {}};
+    char error[CURL_ERROR_SIZE] = {};
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    if (!caFile_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile_.c_str());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A stalled server must not hold a worker thread for ever: under 1 byte/s for a minute ends it.
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = curl_easy_perform(handle);
+    if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large");
+    if (code != CURLE_OK)
+      throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)));
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) throw ENetError("HTTPS: the server answered " + std::to_string(status));
+    return std::move(transfer.body);
+  }
+
+ private:
+  std::string caFile_;
+};
+
+std::mutex transportMutex;
+std::shared_ptr<HttpsTransport>& Installed() {
+  static std::shared_ptr<HttpsTransport> transport;
+  return transport;
+}
+
+}  // namespace
+
+std::unique_ptr<HttpsTransport> MakeCurlTransport(std::string caFile) {
+  return std::make_unique<CurlTransport>(std::move(caFile));
+}
+
+std::shared_ptr<HttpsTransport> Https() {
+  std::lock_guard lock(transportMutex);
+  std::shared_ptr<HttpsTransport>& transport = Installed();
+  if (!transport) transport = MakeCurlTransport();
+  return transport;
+}
+
+std::shared_ptr<HttpsTransport> SetHttpsTransport(std::shared_ptr<HttpsTransport> transport) {
+  std::lock_guard lock(transportMutex);
+  std::shared_ptr<HttpsTransport> previous = std::move(Installed());
+  Installed() = std::move(transport);
+  return previous;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/rtl/system/Exception.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// Downloads over HTTPS. Every transfer verifies the server's certificate and host name, and
+// only "https" addresses are followed (redirects included); the system's proxy settings
+// apply. Transfers are made by the transport installed for the whole process, which tests
+// replace.
+
+class ENetError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+struct HttpsRequest {
+  std::string url;
+  // Called with the bytes received so far and the total when the server told it (else 0).
+  std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;
+  // A transfer stops with ENetError as soon as this turns true.
+  const std::atomic<bool>* cancel = nullptr;
+  // Answers larger than this fail, so that a server cannot fill the memory or the disk.
+  std::uint64_t maxBytes = 512ull * 1024 * 1024;
+};
+
+class HttpsTransport {
+ public:
+  virtual ~HttpsTransport() = default;
+  // The body of a successful (2xx) answer; anything else raises ENetError.
+  virtual std::string Get(const HttpsRequest& request) = 0;
+};
+
+// The transport over libcurl. caFile names a bundle of trusted certificates in place of the
+// system's; empty uses the system's.
+std::unique_ptr<HttpsTransport> MakeCurlTransport(std::string caFile = {});
+
+// The process's transport (libcurl with the system's certificates until another is set).
+// Set returns the one it replaces; a null transport restores the default.
+std::shared_ptr<HttpsTransport> Https();
+std::shared_ptr<HttpsTransport> SetHttpsTransport(std::shared_ptr<HttpsTransport> transport);

@@ -1,0 +1,21 @@
+#include "shell/DataFolders.h"
+
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramFolders.h"
+
+namespace {
+
+TKXString ManualOr(const TKXString& fallback) {
+  TKXDataObject* folders = OptionGroup(ogAdresar);
+  if (folders && folders->GetBool("Is userdata manual")) return folders->GetString("Adresar userdata");
+  return fallback;
+}
+
+}  // namespace
+
+TKXString AppDataDir(bool) { return AppDataDir(); }
+
+TKXString UserDataDir() { return ManualOr(AppDataDir(true)); }
+
+TKXString CompanyUserDataDir() { return ManualOr(AppDataDir(false)); }

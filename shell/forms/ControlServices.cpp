@@ -1,0 +1,35 @@
+#include "shell/forms/ControlServices.h"
+
+#include "controls/KXForm.h"
+#include "controls/KXWinControl.h"
+#include "shell/ApplicationServices.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+TKXReview* FindDocumentContext(QWidget* control) {
+  for (QWidget* current = control; current;) {
+    if (auto* window = dynamic_cast<TKXReviewWindow*>(current)) return window->GetReview();
+    if (auto* form = dynamic_cast<TKXForm*>(current))
+      current = form->GetParentForm();
+    else
+      current = current->parentWidget();
+  }
+  return nullptr;
+}
+
+std::uint16_t ValuationYear(QWidget* control) { return ValuationYearOf(FindDocumentContext(control)); }
+
+bool CommitActiveEdit(QWidget* form) {
+  if (!form || form != QApplication::activeWindow()) return true;
+  auto* control = dynamic_cast<TKXWinControl*>(form->focusWidget());
+  if (!control) return true;
+  try {
+    if (!control->SetData(nullptr, setQuiet)) return false;
+  } catch (const std::exception&) {
+    // A control that fails while storing does not hold up the command.
+  }
+  QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(control, &focusOut);
+  return true;
+}

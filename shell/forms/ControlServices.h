@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class TKXReview;
+
+// What an appraisal window offers to the controls inside it: the appraisal it shows. The
+// appraisal windows implement it.
+class TKXReviewWindow {
+ public:
+  virtual ~TKXReviewWindow() = default;
+  virtual TKXReview* GetReview() const = 0;
+};
+
+// The appraisal of the appraisal window that holds the control: through the parent forms of
+// library forms (a dialog opened from the window) and the parents of every other widget. Null
+// for a control of no appraisal window, or for null.
+TKXReview* FindDocumentContext(QWidget* control);
+
+// The year of valuation of the control's appraisal, or the current year.
+std::uint16_t ValuationYear(QWidget* control);
+
+// Makes the focused control of the form hand its pending input to its data object before a
+// command runs. False when the control refused its input; true otherwise, also when the form
+// is not the active one or its focused control is not a data-bound control.
+bool CommitActiveEdit(QWidget* form);

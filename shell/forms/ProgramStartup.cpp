@@ -1,0 +1,167 @@
+#include "shell/forms/ProgramStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/rtl/files/FileSystem.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "shell/CommandLine.h"
+#include "shell/Installer.h"
+#include "shell/InstanceHandOver.h"
+#include "shell/OpenRequest.h"
+#include "shell/ServiceBlocks.h"
+#include "shell/StartupUpdateCheck.h"
+#include "shell/UpdateCheck.h"
+#include "shell/UserProfiles.h"
+#include "shell/UserSettings.h"
+#include "shell/forms/QtMessageBoxes.h"
+#include "shell/forms/SplashForm.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+constexpr int kUpdateWaitMs = 5000;
+
+// Without a display the program still starts, on the offscreen platform.
+void ChoosePlatformWithoutDisplay() {
+  if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Repaints the splash and lets the application work while the user decides. A splash that
+// the user closed, or one that nobody can see (the offscreen platform), counts as the choice
+// to run the program.
+void WaitForUser(TFSplashForm& splash) {
+  const bool unseen = QApplication::platformName() == "offscreen";
+  while (splash.SplashState == TFSplashForm::ssWaiting) {
+    if (unseen || !splash.isVisible()) {
+      splash.SplashState = TFSplashForm::ssRun;
+      break;
+    }
+    splash.repaint();
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+}
+
+void ChooseProfile(TFSplashForm& splash) {
+  splash.SplashState = TFSplashForm::ssWaiting;
+  splash.ChooseProfile(ListUserProfiles(kProgramRegistryKey));
+  WaitForUser(splash);
+}
+
+// Starts the check on its worker unless the options leave it out; the steps of the start-up
+// run while it works.
+std::unique_ptr<TStartupUpdateCheck> StartUpdateCheck(TFSplashForm& splash, bool checked) {
+  try {
+    if (checked) return std::make_unique<TStartupUpdateCheck>();
+  } catch (const std::system_error& error) {
+    // Without a worker the start goes on as after a failed check.
+    splash.ShowStatus(error.code().message());
+  }
+  return nullptr;
+}
+
+// Waits a while for the check and hands its outcome to the splash; a check that was made and
+// did not answer in time counts as failed and says so.
+void TakeUpdateOutcome(TFSplashForm& splash, TStartupUpdateCheck* check, bool checked) {
+  if (check)
+    if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
+      splash.CheckResult = outcome->result;
+      splash.ReportLines = std::move(outcome->lines);
+      splash.Findings = std::move(outcome->found);
+    }
+  if (splash.CheckResult == ucFailed && checked) {
+    splash.ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
+    QThread::msleep(500);
+  }
+}
+
+// Shows notices or a newer version and waits for the user; true when the user downloaded the
+// installer, which has then been started.
+bool OfferUpdate(std::unique_ptr<TFSplashForm>& splash) {
+  if (splash->CheckResult != ucNotices && splash->CheckResult != ucNewer) return false;
+  splash->SplashState = TFSplashForm::ssWaiting;
+  splash->ShowUpdateResult();
+  WaitForUser(*splash);
+  if (splash->CheckResult != ucNewer || splash->SplashState != TFSplashForm::ssInstall) return false;
+  splash->ShowStatus("Ukončuje se progrram Taxaro a spouší se aktualizace ..."_cp);
+  const AnsiString installer = splash->InstallerPath;
+  const AnsiString digest = splash->Findings.installerSha256;
+  splash.reset();
+  if (!StartInstaller(installer, digest))
+    ShowMessageBox("Staženou aktualizaci se nepodařilo spustit."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  return true;
+}
+
+// A later start brings the program's window to the front, restored when it was minimised.
+void BringToFront() {
+  QWidget* window = FSplashForm ? FSplashForm : QApplication::activeWindow();
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
+// The first instance's interactive run.
+int RunFirstInstance(const std::function<void()>& runProgram) {
+  OpenRequestHandlers handlers = SetOpenRequestHandlers({});
+  handlers.bringToFront = BringToFront;
+  SetOpenRequestHandlers(std::move(handlers));
+  QApplication::setApplicationDisplayName(AnsiToQString("Taxaro - Program pro oceňování nemovitostí"_cp));
+  auto splash = std::make_unique<TFSplashForm>();
+  FSplashForm = splash.get();
+  splash->show();
+  splash->ShowVersion();
+  ChooseProfile(*splash);
+  PrepareUserFolders(CurrentUserId());
+  MigrateUserOptions(CurrentUserId());
+  const bool checked = !TStartupUpdateCheck::Skipped(LoadUserSettings());
+  const std::unique_ptr<TStartupUpdateCheck> check = StartUpdateCheck(*splash, checked);
+  splash->ShowStatus("Inicializují se globální styly ..."_cp);
+  splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);
+  splash->ShowStatus("Inicializuje se program Taxaro ..."_cp);
+  TakeUpdateOutcome(*splash, check.get(), checked);
+  if (OfferUpdate(splash)) return 0;
+  splash.reset();
+  // The refresh ends, its worker waited for, before the application goes, however the run ends.
+  struct RefreshWhileRunning {
+    RefreshWhileRunning() { Blokace().StartRefresh(); }
+    ~RefreshWhileRunning() { Blokace().StopRefresh(); }
+  } refresh;
+  runProgram();
+  return 0;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
+  const AnsiString commandLine = JoinCommandLine(argc, argv);
+  int exitCode = 0;
+  if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
+  ChoosePlatformWithoutDisplay();
+  QApplication application(argc, argv);
+  StartControls();
+  InstallQtMessageBoxes();
+  try {
+    TInstanceMapping mapping(filesys::ProgramPath());
+    if (!mapping.AcquireInstanceMapping(OnOpenRequest)) {
+      if (mapping.PostCommandLineToInstance(commandLine)) return 0;
+      // The other instance ended meanwhile: this one becomes the first.
+      if (!mapping.AcquireInstanceMapping(OnOpenRequest))
+        throw Exception("Spuštěný program Taxaro nepřevzal příkazovou řádku."_cp);
+    }
+    return RunFirstInstance(runProgram);
+  } catch (const std::exception& error) {
+    ShowMessageBox(error.what(), "Chyba", MB_OK | MB_ICONERROR);
+    return 1;
+  }
+}

@@ -1,0 +1,90 @@
+#include "core/data/KXDataClassObject.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/files/Stream.h"
+#include "shell/UserProfiles.h"
+#include "tests/support/TempDir.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started as a user starts it, on a home folder of its own, with no network.
+class ProgramStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home_.File("run"));
+    ::chmod(home_.File("run").c_str(), 0700);
+    SetRegistryFolder(home_.File("config/Taxaro"));
+  }
+  void TearDown() override { SetRegistryFolder(""); }
+
+  void AddProfile(const char* id) {
+    HKEY key = nullptr;
+    const std::string path = std::string(kProgramRegistryKey) + "\\UserData\\" + id;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  }
+
+  // Runs the program to its end; false when it did not end in time.
+  bool Run(QProcess& program) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home_.File("run")));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString(home_.File("data")));
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home_.File("config")));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The update check finds no server: every download goes to a port where nobody listens.
+    environment.insert("https_proxy", "http://127.0.0.1:9");
+    environment.insert("HTTPS_PROXY", "http://127.0.0.1:9");
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromStdString(fs::canonical(TAXARO_PROGRAM).string()), {});
+    return program.waitForFinished(30000);
+  }
+
+  static std::string OptionsFile() {
+    TKXDataClassObject options(&DC_OPTIONS);
+    TMemoryStream stream;
+    options.Write(&stream);
+    return stream.Bytes();
+  }
+
+  std::string App() const { return home_.File("data/Taxaro/"); }
+
+  TempDir home_;
+};
+
+TEST_F(ProgramStartupTest, TheOnlyProfileIsTakenAndItsOldOptionsMoved) {
+  AddProfile("1204");
+  const std::string options = OptionsFile();
+  home_.Write("data/Taxaro/1204/Options.dat", options);
+  QProcess program;
+  ASSERT_TRUE(Run(program));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(ReadFileBytes(App() + "Users/1204/Options.dat"), options);
+  EXPECT_FALSE(fs::exists(App() + "1204"));
+  EXPECT_NE(program.readAllStandardError().indexOf("Taxaro: "), -1) << "the program went on after its start-up";
+}
+
+TEST_F(ProgramStartupTest, WithoutADisplayNobodyIsAskedToChooseAProfile) {
+  AddProfile("1375");
+  AddProfile("2010");
+  QProcess program;
+  ASSERT_TRUE(Run(program)) << "the start-up waited for a choice that nobody can make";
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(fs::exists(App() + "Users/1375"));
+  EXPECT_FALSE(fs::exists(App() + "Users/2010"));
+  EXPECT_TRUE(fs::is_directory(App() + "Users"));
+}
+
+}  // namespace

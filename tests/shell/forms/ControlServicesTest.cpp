@@ -1,0 +1,108 @@
+#include "shell/forms/ControlServices.h"
+
+#include "controls/KXForm.h"
+#include "controls/KXWinControl.h"
+#include "platform/rtl/system/Clock.h"
+#include "review/model/Posudek.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An appraisal window as the controls see it.
+class TestAppraisalWindow : public QWidget, public TKXReviewWindow {
+ public:
+  explicit TestAppraisalWindow(TKXReview* review) : review_(review) {}
+  TKXReview* GetReview() const override { return review_; }
+
+ private:
+  TKXReview* review_;
+};
+
+void Activate(QWidget* window) {
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+TEST(ControlServicesTest, FindsTheAppraisalThroughParentsAndParentForms) {
+  TKXReview review;
+  TestAppraisalWindow window(&review);
+  auto* frame = new QWidget(&window);
+  auto* control = new QWidget(frame);
+  Activate(&window);
+  // A dialog opened from the window: its parent form is the window.
+  auto dialog = std::make_unique<TKXForm>();
+  auto* dialogControl = new QWidget(dialog.get());
+  QWidget elsewhere;
+
+  struct ContextCase {
+    QWidget* control;
+    TKXReview* review;
+  };
+  const ContextCase cases[] = {{&window, &review}, {frame, &review},    {control, &review},
+                               {dialogControl, &review}, {&elsewhere, nullptr}, {nullptr, nullptr}};
+  for (const ContextCase& c : cases) EXPECT_EQ(FindDocumentContext(c.control), c.review);
+}
+
+TEST(ControlServicesTest, ValuationYearOfAControlWithoutAppraisalIsThisYear) {
+  // 15 June 2031, noon UTC.
+  const rtl_clock::FixedTime now(std::chrono::system_clock::time_point(std::chrono::seconds(1939291200)));
+  QWidget elsewhere;
+  EXPECT_EQ(ValuationYear(&elsewhere), 2031);
+}
+
+// A bound control that accepts, refuses or fails when it stores its input.
+class CommitControl : public TKXWinControl {
+ public:
+  enum Answer { accept, refuse, fail };
+  explicit CommitControl(QWidget* parent) : TKXWinControl(parent) { setFocusPolicy(Qt::StrongFocus); }
+  bool SetData(const void* value, eSetOperation operation) override {
+    stored = value == nullptr && operation == setQuiet;
+    if (answer == fail) throw std::runtime_error("store failed");
+    return answer == accept;
+  }
+  Answer answer = accept;
+  bool stored = false;
+  int focusOuts = 0;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    ++focusOuts;
+    TKXWinControl::focusOutEvent(event);
+  }
+};
+
+TEST(ControlServicesTest, CommitActiveEditAsksTheFocusedControl) {
+  QWidget form;
+  auto* control = new CommitControl(&form);
+  Activate(&form);
+  control->setFocus();
+  struct CommitCase {
+    CommitControl::Answer answer;
+    bool result;
+    int focusOuts;
+  };
+  const CommitCase cases[] = {{CommitControl::accept, true, 1}, {CommitControl::refuse, false, 0}, {CommitControl::fail, true, 1}};
+  for (const CommitCase& c : cases) {
+    control->answer = c.answer;
+    control->focusOuts = 0;
+    control->stored = false;
+    EXPECT_EQ(CommitActiveEdit(&form), c.result);
+    EXPECT_TRUE(control->stored);
+    EXPECT_EQ(control->focusOuts, c.focusOuts);
+  }
+  // No form, or a form that is not the active one: the command goes on without asking.
+  control->answer = CommitControl::refuse;
+  QWidget other;
+  EXPECT_TRUE(CommitActiveEdit(nullptr));
+  EXPECT_TRUE(CommitActiveEdit(&other));
+}
+
+}  // namespace
