@@ -1,5 +1,6 @@
 #include "app/ReviewPreparation.h"
 
+#include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/time/KXDateTime.h"
 #include "document/common/AppraisalCodes.h"
@@ -22,13 +23,8 @@
 #include "review/report/ReportServices.h"
 
 #include <memory>
-#include <utility>
 
 namespace {
-
-constexpr char kProgramVersion[] = "3.0.0";
-
-const char* runningVersion = nullptr;
 
 // Chooses the objects that take part and recomputes those that do.
 void ChooseAndRecomputeObjects(TKXReview& review, TRecapAppraisal& appraisal) {
@@ -84,10 +80,6 @@ TKXDataObject& ReportRecord(TKXDataObject*& data) {
 }
 
 }  // namespace
-
-const char* RunningProgramVersion() { return runningVersion ? runningVersion : kProgramVersion; }
-
-const char* SetRunningProgramVersion(const char* version) { return std::exchange(runningVersion, version); }
 
 double PrepareReviewData(TKXReview* document, TKXDataObject*& data) {
   TKXReview& review = *document;

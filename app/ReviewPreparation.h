@@ -3,13 +3,6 @@
 class TKXDataObject;
 class TKXReview;
 
-// The version this program writes into "TXA version" of every appraisal it prepares, which a
-// later reading compares with the versions that changed the file's data.
-const char* RunningProgramVersion();
-// Replaces the version written (null: the program's own again), so that tests save files that
-// do not change with each release; returns the one it replaces.
-const char* SetRunningProgramVersion(const char* version);
-
 // The general methodology's preparation of an appraisal for a report or a bank export. It
 // brings the appraisal's derived data up to date, so that a report reflects the current inputs:
 // the objects that take part (recomputed), the recapitulation, the building right, the

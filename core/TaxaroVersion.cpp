@@ -1,6 +1,8 @@
-#include "TaxaroVersion.h"
+#include "core/TaxaroVersion.h"
 
 #include "platform/rtl/text/NumberFormat.h"
+
+#include <utility>
 
 namespace {
 
@@ -104,4 +106,21 @@ AnsiString TTaxaroVersion::ToString() const {
   if (!Suffix.IsEmpty()) text += " " + AnsiString(Suffix);
   if (Build != 0) text += "." + IntToStr(Build);
   return text;
+}
+
+namespace {
+
+constexpr char kProgramVersion[] = "2.2.44";
+const char* runningVersion = nullptr;
+
+}  // namespace
+
+const char* RunningProgramVersion() { return runningVersion ? runningVersion : kProgramVersion; }
+
+const char* SetRunningProgramVersion(const char* version) { return std::exchange(runningVersion, version); }
+
+TTaxaroVersion RunningVersion() {
+  TTaxaroVersion version;
+  version.FromString(RunningProgramVersion());
+  return version;
 }

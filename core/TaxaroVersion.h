@@ -34,3 +34,11 @@ class TTaxaroVersion {
   std::uint32_t Build;
   TKXString Suffix;
 };
+
+// The version of the running program: written into "TXA version" of every appraisal it
+// prepares and compared with the versions the update information offers.
+TTaxaroVersion RunningVersion();
+const char* RunningProgramVersion();
+// Replaces the running version (null: the program's own again), so that tests save files that
+// do not change with each release; returns the one it replaces.
+const char* SetRunningProgramVersion(const char* version);

@@ -157,11 +157,6 @@ bool LibraryOutdated(const TMemIniFile& ini) {
 
 }  // namespace
 
-const TTaxaroVersion& RunningVersion() {
-  static const TTaxaroVersion version(2, 2, 44, "", 0);
-  return version;
-}
-
 AnsiString UpdateInfoAddress() {
   std::lock_guard lock(settingsMutex);
   return Address();
@@ -191,7 +186,7 @@ int CheckForUpdate(std::vector<AnsiString>* lines, UpdateFindings& found, bool s
   Blokace().LoadFromIni(*ini);
   if (!lines) return ucNothing;
   const bool notices = ListNotices(*ini, *lines);
-  const TTaxaroVersion& running = RunningVersion();
+  const TTaxaroVersion running = RunningVersion();
   if (!(offered > running) && !libraryOutdated) {
     lines->push_back("Váš program Taxaro je v aktuální platné verzi a není potřeba jej aktualizovat."_cp);
     return notices ? ucNotices : ucNothing;
@@ -219,7 +214,7 @@ int CheckForUpdateWithHistory(std::vector<AnsiString>* lines, UpdateFindings& fo
   Blokace().LoadFromIni(*ini);
   if (!lines) return ucNothing;
   const bool notices = ListNotices(*ini, *lines);
-  const TTaxaroVersion& running = RunningVersion();
+  const TTaxaroVersion running = RunningVersion();
   if (!(offered > running)) {
     lines->push_back("Váš program Taxaro je v aktuální platné verzi a není potřeba jej aktualizovat."_cp);
     lines->push_back(" ");

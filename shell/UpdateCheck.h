@@ -31,9 +31,6 @@ struct UpdateFindings {
 // Results of a check.
 enum : int { ucFailed = -1, ucNothing = 0, ucNotices = 1, ucNewer = 100 };
 
-// The running program's version.
-const TTaxaroVersion& RunningVersion();
-
 // The address of the update information: https on the maker's server unless set otherwise
 // (tests point it at their own server). Set returns the one it replaces.
 AnsiString UpdateInfoAddress();

@@ -1,6 +1,7 @@
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "app/ReviewPreparation.h"
+#include "core/TaxaroVersion.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
 #include "core/data/KXList.h"
