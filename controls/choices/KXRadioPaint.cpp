@@ -16,6 +16,10 @@ void PaintRadioButton(QPainter& painter, const QWidget* widget, bool checked, co
   glyph.initFrom(widget);
   glyph.rect = square.adjusted(inset, inset, -inset, -inset);
   glyph.state |= checked ? QStyle::State_On : QStyle::State_Off;
+  // The glyph keeps its own white face whatever colour the state gives the button.
+  glyph.palette.setColor(QPalette::Base, Qt::white);
+  glyph.palette.setColor(QPalette::Window, Qt::white);
+  glyph.palette.setColor(QPalette::Text, Qt::black);
   if (!widget->isEnabled()) glyph.state &= ~QStyle::State_Enabled;
   widget->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &glyph, &painter, widget);
   painter.setPen(widget->palette().color(QPalette::WindowText));
