@@ -8,10 +8,12 @@
 #include "core/KXExpression.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
+#include "platform/rtl/Cp1250Literal.h"
 #include "platform/rtl/FormatSettings.h"
 #include "MessageSink.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 // A record with an item of every type the edits, check boxes and labels bind.
@@ -32,13 +34,15 @@ class EditFixture {
   EditFixture() : record(&editClass), settings_(FormatSettings) {
     FormatSettings = TFormatSettings::Czech();
     Globals->UndoStack = &stack;
-    record.SetString("Text", TKXString("původní"));
+    record.SetString("Text", TKXString("původní"_cp));
     SetNextFormData(&record, nullptr);
     form = new TKXForm;
     form->resize(420, 200);
+    guard_ = form;
   }
   ~EditFixture() {
-    delete form;
+    // A form that closed has freed itself.
+    delete guard_.data();
     Globals->UndoStack = nullptr;
     Globals->ReplaceOnTyping = true;
     Globals->OverwriteMode = false;
@@ -62,4 +66,5 @@ class EditFixture {
 
  private:
   TFormatSettings settings_;
+  QPointer<TKXForm> guard_;
 };
