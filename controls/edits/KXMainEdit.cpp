@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 
 namespace {
 
@@ -70,9 +71,12 @@ void TKXMainEdit::Init() {
   resize(120, DefaultControlHeight * Globals->ScalePercentage / 100);
   setFocusProxy(window_);
   window_->installEventFilter(this);
-  window_->setGeometry(rect());
+  // The control draws the border itself: the style's frame and margins would leave no room
+  // for the text in a box of the library's height.
+  PlaceWindow();
   if (lineEdit_) {
-    lineEdit_->setFrame(true);
+    lineEdit_->setFrame(false);
+    lineEdit_->setTextMargins(1, 0, 1, 0);
     lineEdit_->setAlignment(EditAlignment(Alignment));
   }
   ApplyStateColours();
@@ -154,7 +158,21 @@ void TKXMainEdit::SetReadOnly(bool readOnly) {
 void TKXMainEdit::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;
-  if (lineEdit_) lineEdit_->setFrame(style == bsSingle);
+  PlaceWindow();
+  update();
+}
+
+void TKXMainEdit::PlaceWindow() {
+  const int border = borderStyle_ == bsSingle ? 1 : 0;
+  window_->setGeometry(rect().adjusted(border, border, -border, -border));
+}
+
+void TKXMainEdit::paintEvent(QPaintEvent* event) {
+  TKXWinControl::paintEvent(event);
+  if (borderStyle_ != bsSingle) return;
+  QPainter painter(this);
+  painter.setPen(ToQColor(GetSystemColor(eSystemColor::ButtonShadow)));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TKXMainEdit::CopyFromPattern(TKXWinControl* pattern, int index, bool clear) {
@@ -633,7 +651,7 @@ void TKXMainEdit::changeEvent(QEvent* event) {
 
 void TKXMainEdit::resizeEvent(QResizeEvent* event) {
   TKXWinControl::resizeEvent(event);
-  window_->setGeometry(rect());
+  PlaceWindow();
 }
 
 void TKXMainEdit::TextChanged() {

@@ -109,6 +109,7 @@ class TKXMainEdit : public TKXWinControl {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
   // The window's own text operations; the multi-line box overrides them for its text edit.
   virtual QString WindowText() const;
@@ -152,6 +153,8 @@ class TKXMainEdit : public TKXWinControl {
 
  private:
   void Init();
+  // The window fills the control inside its border.
+  void PlaceWindow();
   bool HandleEditKey(QKeyEvent* event);
   void ApplyStateColours();
   void CommitOnLeaving();

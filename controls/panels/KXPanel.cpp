@@ -1,6 +1,7 @@
 #include "KXPanel.h"
 
 #include "controls/KXCustomFrame.h"
+#include "controls/KXForm.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/Cp1250Qt.h"
 
@@ -54,6 +55,8 @@ TKXPanel::TKXPanel(QWidget* parent) : TKXWinControl(parent) {
 
 void TKXPanel::Loaded() {
   TKXWinControl::Loaded();
+  // The controls on the panel load with it, as those on the form load with the form.
+  LoadOwnedControls(this);
   if (AutoSize) {
     QRect contents;
     GetControlsRect(contents);

@@ -131,4 +131,13 @@ TEST(KXPanelTest, HidingAPanelShrinksTheAutoSizedFrameToItsRemainingContents) {
   EXPECT_EQ(frame->height(), 120);
 }
 
+TEST(KXPanelTest, ControlsOnAPanelLoadWithTheForm) {
+  TKXForm form;
+  auto* panel = new TKXPanel(&form);
+  auto* inner = new TKXPanel(panel);
+  auto* control = new TTextControl(inner);
+  form.Loaded();
+  EXPECT_EQ(control->loads, 1);
+}
+
 }  // namespace
