@@ -228,6 +228,11 @@ void TKXCheckBox::paintEvent(QPaintEvent*) {
   const int inset = 3 * Globals->ScalePercentage / 100;
   QStyleOptionButton option;
   option.initFrom(this);
+  // The square keeps the window colours whatever the state's background.
+  option.palette.setColor(QPalette::Base, ToQColor(Globals->InactiveBackground));
+  option.palette.setColor(QPalette::Window, ToQColor(Globals->InactiveBackground));
+  option.palette.setColor(QPalette::Text, ToQColor(Globals->InactiveText));
+  option.palette.setColor(QPalette::WindowText, ToQColor(Globals->InactiveText));
   option.rect = square.adjusted(inset, inset, -inset, -inset);
   option.state &= ~QStyle::State_HasFocus;
   option.state |= checked_ ? QStyle::State_On : QStyle::State_Off;

@@ -54,7 +54,9 @@ TKXExpEdit::TKXExpEdit(QWidget* parent)
     : TKXWinControl(parent), edit_(new TKXStringEditExp(this)), label_(new TKXLabel(this, "")) {
   NavigationMarks = nmControl;
   Tag = 0x3010104;
+  // Only a container: the label beside the box shows the colour of the form.
   setAutoFillBackground(false);
+  setPalette(QPalette());
   const int height = DefaultControlHeight * Globals->ScalePercentage / 100;
   resize(241, height);
   // The box inside takes the focus and the keys for the control; only the control is found

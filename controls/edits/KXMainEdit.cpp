@@ -226,6 +226,9 @@ void TKXMainEdit::WindowCopy() {
 void TKXMainEdit::WindowPaste() {
   if (lineEdit_) lineEdit_->paste();
 }
+void TKXMainEdit::WindowReplaceSelection(const QString& text) {
+  if (lineEdit_) lineEdit_->insert(text);
+}
 bool TKXMainEdit::WindowCanUndo() const { return lineEdit_ && lineEdit_->isUndoAvailable(); }
 void TKXMainEdit::WindowUndo() {
   if (lineEdit_) lineEdit_->undo();
@@ -380,7 +383,7 @@ void TKXMainEdit::TextCommand(eTextCommand command) {
     case tcClear:
       if (ReadOnly) break;
       if (GetMStatus() != stEdited) SetEdited();
-      if (lineEdit_) lineEdit_->del();
+      WindowReplaceSelection(QString());
       break;
   }
 }
@@ -469,7 +472,7 @@ void TKXMainEdit::TypeCharacter(QKeyEvent* event) {
       int end = 0;
       WindowSelection(start, end);
       SetWindowSelection(start, std::min(end + 1, int(WindowText().size())));
-      if (lineEdit_) lineEdit_->insert(QString());
+      WindowReplaceSelection(QString());
     }
     if (c != u'\r') PassToWindow(window_, event);
     InspectSelection();

@@ -121,6 +121,7 @@ class TKXMainEdit : public TKXWinControl {
   virtual void WindowCut();
   virtual void WindowCopy();
   virtual void WindowPaste();
+  virtual void WindowReplaceSelection(const QString& text);
   virtual bool WindowCanUndo() const;
   virtual void WindowUndo();
 
