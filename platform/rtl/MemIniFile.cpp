@@ -34,6 +34,8 @@ TMemIniFile::TMemIniFile(const AnsiString& fileName) : fileName_(fileName) {
 
 void TMemIniFile::SetText(const AnsiString& text) {
   sections_.clear();
+  // The index of the section the lines belong to; none before the first header.
+  std::size_t current = sections_.max_size();
   std::size_t position = 0;
   while (position < text.size()) {
     std::size_t end = text.find('\n', position);
@@ -43,17 +45,17 @@ void TMemIniFile::SetText(const AnsiString& text) {
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']') {
       const AnsiString name = Trimmed(line.substr(1, line.size() - 2));
-      if (!Find(name)) sections_.push_back({name, {}});
+      // A section named again goes on where it began.
+      const Section* found = Find(name);
+      if (!found) found = &sections_.emplace_back(Section{name, {}});
+      current = std::size_t(found - sections_.data());
       continue;
     }
-    if (sections_.empty()) continue;
+    if (current >= sections_.size()) continue;
     const std::size_t equals = line.find('=');
     Entry entry = equals == AnsiString::npos ? Entry{line, {}}
                                              : Entry{Trimmed(line.substr(0, equals)), line.substr(equals + 1)};
-    // Later lines of a section that is named again go to its first occurrence.
-    const AnsiString& current = sections_.back().name;
-    auto section = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return SameName(s.name, current); });
-    section->entries.push_back(std::move(entry));
+    sections_[current].entries.push_back(std::move(entry));
   }
 }
 
