@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -55,14 +56,10 @@ TKXMultiLineEdit::TKXMultiLineEdit(QWidget* parent)
 void TKXMultiLineEdit::Loaded() {
   TKXMainEdit::Loaded();
   loaded_ = true;
-  textSync_ = true;
-  text_->setPlainText(Joined(lines_, "\n"));
-  textSync_ = false;
+  // An unbound box shows the lines it was given; a bound one has just loaded its value.
+  if (Reference.empty()) SetWindowText(Joined(lines_, "\n"));
   TextHandling();
-  const bool divide = storedDivide_;
-  storedDivide_ = !divide;
-  exprAutoDivide_ = !divide;
-  SetExprAutoDivide(divide);
+  if (storedDivide_) SetExprAutoDivide(true);
 }
 
 // ---- the window's text without the break opportunities of the division mode
@@ -134,7 +131,10 @@ void TKXMultiLineEdit::RefillLines() {
     lines_.push_back(QStringToAnsi(text));
     return;
   }
-  const int width = text_->viewport()->width() - 2 * int(text_->document()->documentMargin());
+  // The window's own width: its viewport is laid out only once it is shown.
+  const QScrollBar* bar = text_->verticalScrollBar();
+  const int width = text_->contentsRect().width() - (bar->isVisible() ? bar->width() : 0) -
+                    2 * int(text_->document()->documentMargin());
   for (const QString& line : WrappedLines(text, text_->font(), width, exprAutoDivide_)) {
     lines_.push_back(QStringToAnsi(line));
   }

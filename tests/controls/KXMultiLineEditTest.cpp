@@ -93,6 +93,17 @@ TEST(KXMultiLineEditTest, EnterBreaksTheLineWhileEditingAndLeavingStoresTheText)
   EXPECT_TRUE(std::isnan(f.values[0]));
 }
 
+TEST(KXMultiLineEditTest, ALoadedTextKeepsItsOwnLineBreaksWhateverItsWrapping) {
+  MultiLineForm f("Text");
+  const AnsiString text = "Dlouhý první odstavec poznámky, který se v úzkém políčku zalomí.\nDruhý odstavec."_cp;
+  f.record.SetString("Text", TKXString(text));
+  f.next->SetLines({"první", "druhý"});
+  f.Show();
+  EXPECT_EQ(f.edit->GetText(), text);
+  EXPECT_GT(f.edit->GetLines().size(), 2u);
+  EXPECT_EQ(f.next->GetText(), "první\ndruhý") << "an unbound box shows the lines it was given";
+}
+
 class LineSheet : public QWidget, public TKXSheetHost {
  public:
   void SubComponentFocused(TKXWinControl*) override {}
