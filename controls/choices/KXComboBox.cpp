@@ -177,7 +177,7 @@ bool TKXComboBox::SetData(const void* value, eSetOperation) {
 void TKXComboBox::SetDataInt() {
   TKXDataObject* data = GetOwnerDataObject(this);
   if (ReferenceInt.empty() || !data) return;
-  const std::int32_t id = combo_->currentIndex() < 0 ? EmptyIntValue(IntType) : GetSelIndex();
+  const std::int32_t id = combo_->currentIndex() < 0 ? EmptyChoiceValue(IntType) : GetSelIndex();
   WriteIntItem(data, ReferenceInt.c_str(), IntType, id);
   GetData();
   if (OnChangeDataInt) OnChangeDataInt(this, id, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXIntItem.h"
+#include "KXChoiceItem.h"
 
 #include "controls/KXWinControl.h"
 #include "platform/rtl/AnsiString.h"

@@ -55,7 +55,7 @@ void TKXGroupBox::GetData() {
   std::int32_t shown = NoDataDefault;
   if (!Reference.empty() && data) {
     RecordValueUndo(this, eUndoItemKind::DependentValue, value_, UndoDescription());
-    value_ = ReadIntItem(data, Reference.c_str(), IntType);
+    value_ = ReadChoiceItem(data, Reference.c_str(), IntType);
     shown = value_;
   }
   SetCurSel(shown);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "KXIntItem.h"
-
 #include "controls/KXWinControl.h"
 #include "platform/rtl/AnsiString.h"
 
@@ -18,6 +16,9 @@ class TKXRadioButtonG : public TKXWinControl {
   static constexpr std::int32_t kTag = 0x3010402;
 
   using ChangeDataEvent = std::function<void(TKXRadioButtonG* sender, bool value, bool fromLoaded)>;
+
+  // The type of the bound item.
+  enum eIntType : std::uint8_t { itByte, itBool };
 
   explicit TKXRadioButtonG(QWidget* parent = nullptr);
 

@@ -161,7 +161,7 @@ void TKXSelection::GetData() {
     text = BookCodeRowText(specItems_, value_);
   } else {
     // A value the table lacks is shown as unknown but kept: loading never changes the data.
-    value_ = ReadIntItem(data, Reference.c_str(), IntType);
+    value_ = ReadChoiceItem(data, Reference.c_str(), ItemType());
     CreateText(text, value_);
   }
   ShowText(text);
@@ -190,12 +190,12 @@ bool TKXSelection::StoreNumber(eSetOperation operation) {
   AnsiString text;
   if (!CreateText(text, value_)) {
     text = NotStatedText();
-    if (ResetData4Unknown) value_ = EmptyIntValue(IntType);
+    if (ResetData4Unknown) value_ = EmptyChoiceValue(ItemType());
   }
   ShowText(text);
   TKXDataObject* data = GetOwnerDataObject(this);
   if (Reference.empty() || !data) return false;
-  WriteIntItem(data, Reference.c_str(), IntType, value_);
+  WriteIntItem(data, Reference.c_str(), ItemType(), value_);
   if (operation != setQuiet) Notify(value_);
   return true;
 }
@@ -208,7 +208,7 @@ void TKXSelection::Notify(std::int32_t value) {
 void TKXSelection::ChangeData(bool fromLoaded) {
   TKXDataObject* data = GetOwnerDataObject(this);
   if (!OnChangeData || Reference.empty() || !data) return;
-  const std::int32_t value = IntType == itBookCode ? value_ : ReadIntItem(data, Reference.c_str(), IntType);
+  const std::int32_t value = IntType == itBookCode ? value_ : ReadChoiceItem(data, Reference.c_str(), ItemType());
   OnChangeData(this, value, fromLoaded);
   if (!fromLoaded) CallHook(Globals->OnDataChanged, this);
 }

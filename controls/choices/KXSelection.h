@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KXIntItem.h"
+#include "KXChoiceItem.h"
 
 #include "controls/KXWinControl.h"
 #include "platform/rtl/AnsiString.h"
@@ -34,6 +34,9 @@ class TKXSelection : public TKXWinControl {
   using SetParamsEvent = std::function<void(TKXSelection* sender)>;
   using CanChangeEvent = std::function<void(TKXSelection* sender, std::int32_t value, bool& canChange)>;
   using ResizeEvent = std::function<void(TKXSelection* sender)>;
+
+  // The type of the bound item: an integer, or a code-list item (itBookCode).
+  enum eSelectionIntType : std::uint8_t { itByte, itWord, itDWord, itInt8, itInt16, itInt32, itBookCode };
 
   explicit TKXSelection(QWidget* parent = nullptr);
   ~TKXSelection() override;
@@ -112,6 +115,8 @@ class TKXSelection : public TKXWinControl {
   void EraseSpecItems();
   bool IsGridPattern() const;
   void SetTextColor(TColor color);
+  // The integer type of a numeric selection box.
+  eIntType ItemType() const { return eIntType(IntType); }
   void PaintArrow(QPainter& painter);
 
   TKXPopupMenu* popup_ = nullptr;

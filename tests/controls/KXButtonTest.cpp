@@ -31,7 +31,7 @@ class ButtonTest : public testing::Test {
     selection = new TKXSelection(&form);
     selection->setGeometry(10, 10, 150, 22);
     selection->Reference = "D";
-    selection->IntType = itDWord;
+    selection->IntType = TKXSelection::itDWord;
     selection->SetParams(kBuildingKinds);
     group = new TKXGroupBox(&form);
     group->setGeometry(10, 40, 150, 80);

@@ -78,7 +78,7 @@ TEST_F(ComboBoxTest, WithoutASelectionTheIdItemIsLeftEmpty) {
     TKXComboBox* combo = MakeCombo(false, c.reference, c.type);
     combo->SetCurSel(-1);
     combo->SetData(nullptr, setStore);
-    EXPECT_EQ(ReadIntItem(&data.record, c.reference, c.type), c.empty) << c.reference;
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, c.type), c.empty) << c.reference;
   }
 }
 

@@ -159,7 +159,7 @@ TEST_F(RadioTest, AChoiceIsUndone) {
 
 class RadioButtonGTest : public RadioTest {
  protected:
-  TKXRadioButtonG* MakeButton(const char* reference, eIntType type) {
+  TKXRadioButtonG* MakeButton(const char* reference, TKXRadioButtonG::eIntType type) {
     auto* button = new TKXRadioButtonG(&form);
     button->setGeometry(10, 10, 150, 22);
     button->Text = "Ano";
@@ -186,18 +186,18 @@ TEST_F(RadioButtonGTest, LoadingShowsTheStoredStateAndWritesNothing) {
   const Case cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
   for (const Case& c : cases) {
     data.record.SetByte("B", c.stored);
-    TKXRadioButtonG* button = MakeButton("B", itByte);
+    TKXRadioButtonG* button = MakeButton("B", TKXRadioButtonG::itByte);
     EXPECT_EQ(button->GetChecked(), c.checked) << int(c.stored);
     EXPECT_EQ(data.record.GetByte("B"), c.stored) << "loading never writes";
   }
   data.record.SetBool("Bo", true);
-  EXPECT_TRUE(MakeButton("Bo", itBool)->GetChecked());
+  EXPECT_TRUE(MakeButton("Bo", TKXRadioButtonG::itBool)->GetChecked());
   EXPECT_TRUE(bools.empty());
   EXPECT_TRUE(changedHooks.empty());
 }
 
 TEST_F(RadioButtonGTest, ClicksStoreTheShownState) {
-  TKXRadioButtonG* byte = MakeButton("B", itByte);
+  TKXRadioButtonG* byte = MakeButton("B", TKXRadioButtonG::itByte);
   ShowForm();
   QTest::mouseClick(byte, Qt::LeftButton);
   EXPECT_TRUE(byte->GetChecked());
@@ -211,14 +211,14 @@ TEST_F(RadioButtonGTest, ClicksStoreTheShownState) {
   EXPECT_EQ(data.record.GetByte("B"), 0);
   EXPECT_EQ(bools.back(), (BoolChange{false, false}));
 
-  TKXRadioButtonG* flag = MakeButton("Bo", itBool);
+  TKXRadioButtonG* flag = MakeButton("Bo", TKXRadioButtonG::itBool);
   flag->setFocus();
   QTest::keyClick(flag, Qt::Key_X);
   EXPECT_TRUE(data.record.GetBool("Bo"));
 }
 
 TEST_F(RadioButtonGTest, AnIndexedButtonStoresAndReadsBackItsIndex) {
-  TKXRadioButtonG* button = MakeButton("B", itByte);
+  TKXRadioButtonG* button = MakeButton("B", TKXRadioButtonG::itByte);
   button->SetIndex(4);
   button->SetChecked(true);
   EXPECT_EQ(data.record.GetByte("B"), 4);
@@ -231,7 +231,7 @@ TEST_F(RadioButtonGTest, AnIndexedButtonStoresAndReadsBackItsIndex) {
 
 TEST_F(RadioButtonGTest, AGridEditorStoresQuietlyAndAsksTheGridToStoreTheCell) {
   MessageRecorder grid;
-  TKXRadioButtonG* button = MakeButton("B", itByte);
+  TKXRadioButtonG* button = MakeButton("B", TKXRadioButtonG::itByte);
   button->ControlMaster = &grid;
   button->ControlFunction = cfGridControl;
   bools.clear();

@@ -35,7 +35,7 @@ class SelectionTest : public testing::Test {
   }
 
   // A selection box on the record's item, loaded.
-  TKXSelection* MakeSelection(const char* reference, eSelectionIntType type, const SelItem* table = kBuildingKinds) {
+  TKXSelection* MakeSelection(const char* reference, TKXSelection::eSelectionIntType type, const SelItem* table = kBuildingKinds) {
     auto* selection = new TKXSelection(&form);
     selection->move(10, 10);
     selection->Reference = reference;
@@ -71,14 +71,14 @@ class SelectionTest : public testing::Test {
 TEST_F(SelectionTest, LoadingAValueTheTableLacksShowsItAsUnknownAndKeepsIt) {
   struct Case {
     const char* reference;
-    eSelectionIntType type;
+    TKXSelection::eSelectionIntType type;
   };
-  const Case cases[] = {{"B", itByte}, {"W", itWord}, {"D", itDWord}, {"I8", itInt8}, {"I16", itInt16}, {"I32", itInt32}};
+  const Case cases[] = {{"B", TKXSelection::itByte}, {"W", TKXSelection::itWord}, {"D", TKXSelection::itDWord}, {"I8", TKXSelection::itInt8}, {"I16", TKXSelection::itInt16}, {"I32", TKXSelection::itInt32}};
   for (const Case& c : cases) {
-    WriteIntItem(&data.record, c.reference, c.type, 5);
+    WriteIntItem(&data.record, c.reference, eIntType(c.type), 5);
     TKXSelection* selection = MakeSelection(c.reference, c.type);
     EXPECT_EQ(selection->ShownText(), "Neuvedeno") << c.reference;
-    EXPECT_EQ(ReadIntItem(&data.record, c.reference, c.type), 5) << c.reference << ": loading never writes";
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), 5) << c.reference << ": loading never writes";
     EXPECT_EQ(selection->GetCurrentValue(), 5);
   }
   EXPECT_TRUE(changedHooks.empty());
@@ -87,20 +87,20 @@ TEST_F(SelectionTest, LoadingAValueTheTableLacksShowsItAsUnknownAndKeepsIt) {
 TEST_F(SelectionTest, StoringAValueTheTableLacksWritesTheTypesEmptyValue) {
   struct Case {
     const char* reference;
-    eSelectionIntType type;
+    TKXSelection::eSelectionIntType type;
     std::int32_t empty;
   };
-  const Case cases[] = {{"B", itByte, 255},      {"W", itWord, 65535},       {"D", itDWord, -1},
-                        {"I8", itInt8, -128},    {"I16", itInt16, -32768},   {"I32", itInt32, INT32_MIN}};
+  const Case cases[] = {{"B", TKXSelection::itByte, 255},      {"W", TKXSelection::itWord, 65535},       {"D", TKXSelection::itDWord, -1},
+                        {"I8", TKXSelection::itInt8, -128},    {"I16", TKXSelection::itInt16, -32768},   {"I32", TKXSelection::itInt32, INT32_MIN}};
   for (const Case& c : cases) {
     TKXSelection* selection = MakeSelection(c.reference, c.type);
     std::int32_t unknown = 5;
     EXPECT_TRUE(selection->SetData(&unknown, setStore));
-    EXPECT_EQ(ReadIntItem(&data.record, c.reference, c.type), c.empty) << c.reference;
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), c.empty) << c.reference;
     EXPECT_EQ(selection->ShownText(), "Neuvedeno");
     std::int32_t known = 3;
     selection->SetData(&known, setStore);
-    EXPECT_EQ(ReadIntItem(&data.record, c.reference, c.type), 3) << c.reference;
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), 3) << c.reference;
     EXPECT_EQ(selection->ShownText(), "Garáž"_cp);
   }
   EXPECT_EQ(data.record.GetDword("D"), 3u);
@@ -108,18 +108,18 @@ TEST_F(SelectionTest, StoringAValueTheTableLacksWritesTheTypesEmptyValue) {
 
 TEST_F(SelectionTest, FullTextNamesTheGroupsAndAnEmptyTableClearsNothing) {
   data.record.SetDword("D", 7);
-  TKXSelection* plain = MakeSelection("D", itDWord);
+  TKXSelection* plain = MakeSelection("D", TKXSelection::itDWord);
   EXPECT_EQ(plain->ShownText(), "Stodola");
   auto* full = new TKXSelection(&form);
   full->Reference = "D";
-  full->IntType = itDWord;
+  full->IntType = TKXSelection::itDWord;
   full->EnableFullText = true;
   full->SetParams(kBuildingKinds);
   full->Loaded();
   EXPECT_EQ(full->ShownText(), "Jiné stavby - Zemědělské - Stodola"_cp);
 
   const SelItem empty[] = {{kSelItemEnd, "", nullptr, kSelItemNoImage}};
-  TKXSelection* none = MakeSelection("D", itDWord, empty);
+  TKXSelection* none = MakeSelection("D", TKXSelection::itDWord, empty);
   EXPECT_EQ(none->ShownText(), "Neuvedeno");
   EXPECT_EQ(data.record.GetDword("D"), 7u);
 }
@@ -128,7 +128,7 @@ TEST_F(SelectionTest, ACodeListSelectionStoresTheRowsCode) {
   data.record.SetBookCode("K", TKXString("B"));
   auto* selection = new TKXSelection(&form);
   selection->Reference = "K";
-  selection->IntType = itBookCode;
+  selection->IntType = TKXSelection::itBookCode;
   selection->OnSetParams = [](TKXSelection* sender) { sender->SetSpecParams(kMaterials); };
   selection->OnChangeData = [this](TKXSelection*, std::int32_t value, bool fromLoaded) { changes.push_back({value, fromLoaded}); };
   selection->Loaded();
@@ -156,7 +156,7 @@ TEST_F(SelectionTest, ACodeListSelectionStoresTheRowsCode) {
 }
 
 TEST_F(SelectionTest, SetFirstPicksTheFirstChoiceUnlessOneIsSet) {
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   data.record.SetDword("D", 9);
   selection->SetFirst(true);
   EXPECT_EQ(data.record.GetDword("D"), 9u);
@@ -168,7 +168,7 @@ TEST_F(SelectionTest, SetFirstPicksTheFirstChoiceUnlessOneIsSet) {
 }
 
 TEST_F(SelectionTest, AClickOpensTheMenuAndAPickedChoiceIsStored) {
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   int executed = 0;
   selection->OnExecute = [&executed](TKXSelection*, bool clickOnIcon) {
     EXPECT_FALSE(clickOnIcon);
@@ -195,7 +195,7 @@ TEST_F(SelectionTest, AClickOpensTheMenuAndAPickedChoiceIsStored) {
 }
 
 TEST_F(SelectionTest, EnterOpensTheMenuAndItsKeysPickAChoice) {
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   ShowForm();
   selection->setFocus();
   bool opened = false;
@@ -213,7 +213,7 @@ TEST_F(SelectionTest, EnterOpensTheMenuAndItsKeysPickAChoice) {
 
 TEST_F(SelectionTest, TheSameChoiceAgainOrAVetoStoresNothing) {
   data.record.SetDword("D", 1);
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   selection->BuildMenu();
   const auto pick = [selection](int index) { selection->GetPopupMenu()->actions().at(index)->trigger(); };
   changes.clear();
@@ -244,7 +244,7 @@ TEST_F(SelectionTest, TheSameChoiceAgainOrAVetoStoresNothing) {
 TEST_F(SelectionTest, TheMenuShowsGroupsAndContinuesPastTheColumnLimit) {
   const int saved = TKXSelection::MenuColumnItems;
   TKXSelection::MenuColumnItems = 4;  // a limit of three items per level
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   selection->BuildMenu();
   const QList<QAction*> top = selection->GetPopupMenu()->actions();
   ASSERT_EQ(top.size(), 3);
@@ -265,7 +265,7 @@ TEST_F(SelectionTest, TheMenuShowsGroupsAndContinuesPastTheColumnLimit) {
 
 TEST_F(SelectionTest, DeleteAloneDoesNothingAndGridPatternClicksGoToTheGrid) {
   MessageRecorder grid;
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   selection->ControlMaster = &grid;
   selection->ControlFunction = cfGridControl;
   ShowForm();
@@ -292,7 +292,7 @@ TEST_F(SelectionTest, DeleteAloneDoesNothingAndGridPatternClicksGoToTheGrid) {
 
 TEST_F(SelectionTest, APickIsUndoneAndRedone) {
   data.record.SetDword("D", 1);
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   selection->BuildMenu();
   selection->GetPopupMenu()->actions().at(2)->trigger();
   ASSERT_EQ(data.record.GetDword("D"), 3u);
@@ -309,7 +309,7 @@ TEST_F(SelectionTest, APickIsUndoneAndRedone) {
 TEST_F(SelectionTest, AStoreWithoutDataReportsFalseAndLeavesNoGroupOpen) {
   auto* loose = new TKXSelection(nullptr);
   std::unique_ptr<TKXSelection> owner(loose);
-  loose->IntType = itDWord;
+  loose->IntType = TKXSelection::itDWord;
   loose->SetParams(kBuildingKinds);
   std::int32_t value = 2;
   EXPECT_FALSE(loose->SetData(&value, setStore));
@@ -342,7 +342,7 @@ TEST_F(SelectionTest, TheBoxIsDrawnWithItsTextAndArrow) {
   auto* selection = new TKXSelection(&form);
   selection->move(10, 10);
   selection->Reference = "D";
-  selection->IntType = itDWord;
+  selection->IntType = TKXSelection::itDWord;
   selection->EnableFullText = true;
   selection->SetParams(kBuildingKinds);
   selection->Loaded();
@@ -354,7 +354,7 @@ TEST_F(SelectionTest, TheBoxIsDrawnWithItsTextAndArrow) {
 }
 
 TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
-  TKXSelection* selection = MakeSelection("D", itDWord);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
   ShowForm();
   QImage picture;
   QString family;
