@@ -190,6 +190,22 @@ TEST_F(ComboBoxTest, ImageListItemsShowTheirImage) {
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) form.grab().save("combo.png");
 }
 
+TEST_F(ComboBoxTest, EnterOnAListOnlyComboReportsTheSelection) {
+  TKXComboBox* combo = MakeCombo(false);
+  combo->SetCurSel(1);
+  std::vector<int> selected;
+  int enterDowns = 0;
+  combo->OnEnterDown = [&enterDowns](TKXComboBox*) { ++enterDowns; };
+  ShowForm();
+  combo->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(enterDowns, 1);
+  combo->OnSelected = [&selected](TKXComboBox*, int curSel) { selected.push_back(curSel); };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(selected, std::vector<int>{1});
+  EXPECT_EQ(enterDowns, 1) << "OnSelected takes the place of OnEnterDown";
+}
+
 TEST(SimpleComboBoxTest, SelectingReportsTheChangeAndClosingTheList) {
   TKXSimpleComboBox combo;
   combo.addItems({"a", "b"});

@@ -369,4 +369,23 @@ TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) picture.save("selection-menu.png");
 }
 
+TEST_F(SelectionTest, EscapeClosesTheFormWhenItAllows) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  bool allow = false;
+  int asked = 0;
+  form.OnCloseQuery = [&allow, &asked](TKXForm*, bool& canClose) {
+    ++asked;
+    canClose = allow;
+  };
+  form.OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
+  ShowForm();
+  selection->setFocus();
+  QTest::keyClick(selection, Qt::Key_Escape);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form.isVisible());
+  allow = true;
+  QTest::keyClick(selection, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+}
+
 }  // namespace
