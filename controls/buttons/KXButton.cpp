@@ -1,6 +1,7 @@
 #include "KXButton.h"
 
 #include "controls/KXDataObjectLookup.h"
+#include "controls/KXSheetCell.h"
 #include "controls/images/KXImageList.h"
 #include "core/KXDataObject.h"
 #include "framework/KXConfig.h"
@@ -102,6 +103,7 @@ bool TKXButton::SetData(const void* value, eSetOperation operation) {
   if (!data) return false;
   data->SetByte(Reference.c_str(), std::uint8_t(imageIndex_ & 0xFF));
   if (operation != setQuiet) CallHook(Globals->OnDataChanged, this);
+  if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->DataChanged();
   update();
   return true;
 }
@@ -116,8 +118,6 @@ void TKXButton::CopyFromPattern(TKXWinControl* pattern, int a, bool b) {
   imageIndex_ = button->imageIndex_;
   DataButton = button->DataButton;
 }
-
-void TKXButton::ResizeControl(int horizontal, int vertical) { TKXWinControl::ResizeControl(horizontal, vertical); }
 
 void TKXButton::SetActive() {
   TKXWinControl::SetActive();

@@ -40,7 +40,6 @@ class TKXButton : public TKXWinControl {
   void GetData() override;
   bool SetData(const void* value, eSetOperation operation) override;
   void CopyFromPattern(TKXWinControl* pattern, int, bool) override;
-  void ResizeControl(int horizontal, int vertical) override;
   void SetActive() override;
   void SetInactive() override;
 

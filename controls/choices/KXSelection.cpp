@@ -7,6 +7,7 @@
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXForm.h"
 #include "controls/KXLibraryEvents.h"
+#include "controls/KXSheetCell.h"
 #include "controls/images/KXImageList.h"
 #include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
@@ -58,7 +59,7 @@ TKXSelection::~TKXSelection() {
   destroying_ = true;
   if (AutoEraseData) {
     EraseItems();
-    EraseSpecItems();
+    EraseCodeItems();
   }
 }
 
@@ -72,14 +73,14 @@ void TKXSelection::EraseItems() {
   items_ = nullptr;
 }
 
-void TKXSelection::EraseSpecItems() {
-  if (!specItems_) return;
+void TKXSelection::EraseCodeItems() {
+  if (!codeItems_) return;
   if (OnEraseSpecData) {
-    OnEraseSpecData(this, specItems_);
+    OnEraseSpecData(this, codeItems_);
   } else {
-    delete[] specItems_;
+    delete[] codeItems_;
   }
-  specItems_ = nullptr;
+  codeItems_ = nullptr;
 }
 
 void TKXSelection::SetParams(const SelItem* items) {
@@ -88,15 +89,15 @@ void TKXSelection::SetParams(const SelItem* items) {
 }
 
 void TKXSelection::SetSpecParams(const BookCodeItem* items) {
-  if (AutoEraseData && items != specItems_) EraseSpecItems();
-  specItems_ = items;
+  if (AutoEraseData && items != codeItems_) EraseCodeItems();
+  codeItems_ = items;
 }
 
 void TKXSelection::UpdateParams() {
   if (OnSetParams) OnSetParams(this);
 }
 
-bool TKXSelection::HasTable() const { return IntType == itBookCode ? specItems_ != nullptr : items_ != nullptr; }
+bool TKXSelection::HasTable() const { return IntType == itBookCode ? codeItems_ != nullptr : items_ != nullptr; }
 
 void TKXSelection::EnsureParams() {
   if (!HasTable()) UpdateParams();
@@ -110,7 +111,7 @@ bool TKXSelection::CreateText(AnsiString& text, std::int32_t value) {
 void TKXSelection::GetText(AnsiString& text) {
   if (IntType == itBookCode) {
     EnsureParams();
-    text = BookCodeRowText(specItems_, value_);
+    text = BookCodeRowText(codeItems_, value_);
     return;
   }
   CreateText(text, value_);
@@ -124,7 +125,7 @@ std::int32_t TKXSelection::GetFirstId() {
 void TKXSelection::SetFirst(bool onlyIfUnset) {
   if (onlyIfUnset) GetData();
   if (IntType == itBookCode) {
-    if (!specItems_ || (onlyIfUnset && BookCodeRowCount(specItems_) == 0)) return;
+    if (!codeItems_ || (onlyIfUnset && BookCodeRowCount(codeItems_) == 0)) return;
     std::int32_t first = 0;
     SetData(&first, setStore);
     return;
@@ -157,8 +158,8 @@ void TKXSelection::GetData() {
   if (IntType == itBookCode) {
     value_ = -1;
     EnsureParams();
-    value_ = FindBookCodeRow(specItems_, data->GetBookCode(Reference.c_str()).c_str());
-    text = BookCodeRowText(specItems_, value_);
+    value_ = FindBookCodeRow(codeItems_, data->GetBookCode(Reference.c_str()).c_str());
+    text = BookCodeRowText(codeItems_, value_);
   } else {
     // A value the table lacks is shown as unknown but kept: loading never changes the data.
     value_ = ReadChoiceItem(data, Reference.c_str(), ItemType());
@@ -171,17 +172,19 @@ bool TKXSelection::SetData(const void* value, eSetOperation operation) {
   TKXStoreUndo undo(this, value_, operation, UndoDescription(), !applyingUndo_);
   if (value) value_ = *static_cast<const std::int32_t*>(value);
   const bool stored = IntType == itBookCode ? StoreCode(operation) : StoreNumber(operation);
-  return stored;
+  if (!stored) return false;
+  if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->DataChanged();
+  return true;
 }
 
 bool TKXSelection::StoreCode(eSetOperation operation) {
   EnsureParams();
-  const bool inside = value_ >= 0 && std::size_t(value_) < BookCodeRowCount(specItems_);
-  ShowText(BookCodeRowText(specItems_, value_));
+  const bool inside = value_ >= 0 && std::size_t(value_) < BookCodeRowCount(codeItems_);
+  ShowText(BookCodeRowText(codeItems_, value_));
   if (!inside) return false;
   TKXDataObject* data = GetOwnerDataObject(this);
   if (Reference.empty() || !data) return false;
-  data->SetBookCode(Reference.c_str(), TKXString(specItems_[value_].code));
+  data->SetBookCode(Reference.c_str(), TKXString(codeItems_[value_].code));
   if (operation != setQuiet) Notify(value_);
   return true;
 }
@@ -238,8 +241,8 @@ void TKXSelection::BuildMenu() {
   std::vector<SelItem> codes;
   const SelItem* table = items_;
   if (IntType == itBookCode) {
-    codes = BookCodeChoices(specItems_);
-    table = specItems_ ? codes.data() : nullptr;
+    codes = BookCodeChoices(codeItems_);
+    table = codeItems_ ? codes.data() : nullptr;
   }
   popup_->Images = Images;
   FillMenu(popup_, BuildChoiceMenu(table, MenuColumnLimit(MenuColumnItems), MenuBreakCount, Images != nullptr));

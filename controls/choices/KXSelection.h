@@ -112,7 +112,7 @@ class TKXSelection : public TKXWinControl {
   bool StoreCode(eSetOperation operation);
   bool StoreNumber(eSetOperation operation);
   void EraseItems();
-  void EraseSpecItems();
+  void EraseCodeItems();
   bool IsGridPattern() const;
   void SetTextColor(TColor color);
   // The integer type of a numeric selection box.
@@ -124,7 +124,7 @@ class TKXSelection : public TKXWinControl {
   bool destroying_ = false;
   bool applyingUndo_ = false;
   const SelItem* items_ = nullptr;
-  const BookCodeItem* specItems_ = nullptr;
+  const BookCodeItem* codeItems_ = nullptr;
   std::int32_t value_ = -1;
   AnsiString shown_;
 };

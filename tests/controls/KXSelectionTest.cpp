@@ -4,6 +4,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
+#include "controls/KXSheetCell.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
 #include "platform/rtl/Cp1250Literal.h"
@@ -386,6 +387,30 @@ TEST_F(SelectionTest, EscapeClosesTheFormWhenItAllows) {
   allow = true;
   QTest::keyClick(selection, Qt::Key_Escape);
   EXPECT_FALSE(form.isVisible());
+}
+
+class ChangedSheet : public QWidget, public TKXSheetHost {
+ public:
+  void SubComponentFocused(TKXWinControl*) override {}
+  void OnPaste() override {}
+  bool HasPopupMenu() const override { return false; }
+  bool IsFirstLine() const override { return true; }
+  bool IsLastDataLine() const override { return true; }
+  bool IsExtraLine() const override { return false; }
+  void DataChanged() override { ++changed; }
+  int changed = 0;
+};
+
+TEST_F(SelectionTest, ACellEditorTellsItsSheetOfAStoredValue) {
+  ChangedSheet sheet;
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->Sheet = &sheet;
+  std::int32_t value = 2;
+  EXPECT_TRUE(selection->SetData(&value, setStore));
+  EXPECT_EQ(sheet.changed, 1);
+  selection->Reference = "";
+  EXPECT_FALSE(selection->SetData(&value, setStore));
+  EXPECT_EQ(sheet.changed, 1) << "nothing was stored";
 }
 
 }  // namespace
