@@ -152,4 +152,42 @@ TEST(MenusTest, ToolBarButtonsAreFlatAndShowNoHints) {
   EXPECT_FALSE(QToolTip::isVisible()) << "the hint is swallowed";
 }
 
+// How many pixels of the picture have the colour.
+int CountColour(const QImage& picture, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) count += QColor(picture.pixel(x, y)) == colour;
+  }
+  return count;
+}
+
+TEST(MenusTest, ADisabledItemIsGreyEvenWhenSelected) {
+  TKXPopupMenu menu;
+  QPalette palette = menu.palette();
+  const QColor grey(128, 128, 128);
+  const QColor highlightText(255, 255, 0);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  palette.setColor(QPalette::Active, QPalette::HighlightedText, highlightText);
+  palette.setColor(QPalette::Active, QPalette::Highlight, Qt::darkBlue);
+  const auto draw = [&menu, &palette](QStyle::State state) {
+    QImage picture(160, 24, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QStyleOptionMenuItem item;
+    item.initFrom(&menu);
+    item.palette = palette;
+    item.rect = picture.rect();
+    item.text = "IIIII";
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.state = state;
+    menu.style()->drawControl(QStyle::CE_MenuItem, &item, &painter, &menu);
+    return picture;
+  };
+  const QImage disabled = draw(QStyle::State_Selected);
+  EXPECT_GT(CountColour(disabled, grey), 0);
+  EXPECT_EQ(CountColour(disabled, highlightText), 0);
+  const QImage enabled = draw(QStyle::State_Selected | QStyle::State_Enabled);
+  EXPECT_GT(CountColour(enabled, highlightText), 0);
+}
+
 }  // namespace
