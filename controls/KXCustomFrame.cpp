@@ -101,6 +101,13 @@ void TKXCustomFrame::NotifyFrame(TKXCustomFrame* sender, int code, int value) {
 
 void TKXCustomFrame::RefreshControls() { RefreshOwnedControls(this); }
 
+void TKXCustomFrame::AdjustAutoSize() {
+  if (!AutoSize) return;
+  QRect contents;
+  GetFrameControlsRect(this, contents);
+  resize(width(), contents.bottom() + 1);
+}
+
 void TKXMainFrame::Loaded() {
   TKXCustomFrame::Loaded();
   if (auto* form = dynamic_cast<TKXForm*>(GetOwner()); form && form->Tag == tagForm) {
@@ -113,8 +120,6 @@ void NotifyOtherFrames(QWidget* owner, TKXCustomFrame* sender, int code, int val
     if (frame != sender) frame->NotifyFrame(sender, code, value);
   });
 }
-
-namespace {
 
 void WidenBy(const QWidget* control, QRect& rect) {
   const TKXComponent* component = AsComponent(control);
@@ -135,8 +140,6 @@ void WidenBy(const QWidget* control, QRect& rect) {
   if (right) rect.setRight(std::max(rect.right(), g.left() + g.width() - 1));
   if (bottom) rect.setBottom(std::max(rect.bottom(), g.top() + g.height() - 1));
 }
-
-}  // namespace
 
 void GetFrameControlsRect(TKXCustomFrame* frame, QRect& rect) {
   rect.setLeft(0);

@@ -39,6 +39,11 @@ class TKXCustomFrame : public QWidget, public TKXComponent {
   // The data path below the owner's object, as written when the frame is designed; moved to
   // the data path when the frame takes its data.
   AnsiString Hint;
+  // The frame's height follows its visible contents (AdjustAutoSize).
+  bool AutoSize = false;
+
+  // An auto-sized frame takes the height of its visible contents, keeping its place and width.
+  void AdjustAutoSize();
 
  protected:
   QWidget* subFrameContainer_ = nullptr;
@@ -78,3 +83,6 @@ void NotifyOtherFrames(QWidget* owner, TKXCustomFrame* sender, int code, int val
 // The extent of the frame's visible controls, from its top left corner; controls aligned to
 // an edge widen it only along that edge.
 void GetFrameControlsRect(TKXCustomFrame* frame, QRect& rect);
+// Widens the extent by a control that is not a frame: an unaligned control by its right and
+// bottom edges, a control aligned to an edge only along that edge, a client-aligned one not.
+void WidenBy(const QWidget* control, QRect& rect);

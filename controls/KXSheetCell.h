@@ -19,6 +19,10 @@ class TKXSheetHost {
   virtual bool IsLastDataLine() const = 0;
   // The empty line for a new entry, when the sheet shows one.
   virtual bool IsExtraLine() const = 0;
+  // A cell stored a changed value.
+  virtual void DataChanged() {}
+  // The cells show their values again; an empty name means every cell.
+  virtual void UpdateCells(const char* /*name*/) {}
 };
 
 // The clipboard format of a sheet line's element: its record as it writes itself.

@@ -145,6 +145,8 @@ class TKXWinControl : public QWidget, public TKXComponent {
   virtual void ApplyUndo(TKXUndoItem& item);
   // The key without the library's handling.
   virtual void DefaultKeyHandling(QKeyEvent* event);
+  // Changes the state alone, for controls whose state changes announce nothing.
+  void SetMStatus(eStatus status) { status_ = status; }
 
  private:
   // Dispatches the navigation keys; true when the key continues to the default handling.

@@ -50,7 +50,7 @@ TTaxaroVersion ParseVersion(const AnsiString& text) {
 // Each line of the section without its text up to and including the first "=".
 std::vector<AnsiString> SectionValues(const TMemIniFile& ini, const AnsiString& section) {
   std::vector<AnsiString> values;
-  for (const AnsiString& line : ini.ReadSectionLines(section)) {
+  for (const AnsiString& line : ini.ReadSectionValues(section)) {
     const std::size_t equals = line.find('=');
     values.push_back(equals == AnsiString::npos ? line : line.substr(equals + 1));
   }
@@ -75,7 +75,7 @@ struct UrlEntry {
 
 std::vector<UrlEntry> UrlEntries(const TMemIniFile& ini) {
   std::vector<UrlEntry> entries;
-  for (const AnsiString& line : ini.ReadSectionLines("URL")) {
+  for (const AnsiString& line : ini.ReadSectionValues("URL")) {
     const std::size_t equals = line.find('=');
     if (equals == AnsiString::npos) continue;
     AnsiString key = line.substr(0, equals);

@@ -111,6 +111,15 @@ inline constexpr std::uint32_t kSelItemEnd = 0xFFFF0002;
 // The image index of a row that shows no picture.
 inline constexpr std::uint16_t kSelItemNoImage = 0xFFFF;
 
+// A row of a code-list table: a number, then five texts of which the first is the row's code
+// and the second its display text. A table ends with the first row whose code is null.
+struct BookCodeItem {
+  std::uint32_t number;
+  const char* code;
+  const char* text;
+  const char* extra[3];
+};
+
 // The first row with that identifier before the end row, or null.
 const SelItem* FindSelItem(std::uint32_t id, const SelItem* table);
 

@@ -6,6 +6,7 @@
 #include "core/codecs/Base64.h"
 #include "core/TaxaroVersion.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <fstream>
@@ -97,6 +98,17 @@ void WriteVersions(const std::filesystem::path& corpus) {
   seeds.Add("build", "12.0.3.4567");
 }
 
+// The prepared texts of the text boxes' context menus, as the program writes them.
+void WriteIniFiles(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "ini_file");
+  TMemIniFile texts("");
+  texts.WriteString("Ulice", "0", "Hlavní"_cp);
+  texts.WriteString("Ulice", "1", "Nádražní = stará"_cp);
+  texts.WriteString("Obec", "0", "Brno");
+  seeds.Add("written", texts.GetText());
+  seeds.Add("loose", "; poznámka\n[ Prázdná ]\r\n[Klíče]\nbez rovnítka\n=hodnota\nklíč==\n[klíče]\nx=1"_cp);
+}
+
 }  // namespace
 
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
@@ -108,4 +120,5 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteBase64(corpus);
   WriteUrls(corpus);
   WriteVersions(corpus);
+  WriteIniFiles(corpus);
 }

@@ -13,7 +13,7 @@ class ServiceBlocksTest : public ::testing::Test {
  protected:
   void TearDown() override {
     Blokace().StopRefresh();
-    Blokace().LoadFromIni(TMemIniFile(""));
+    Blokace().LoadFromIni(TMemIniFile::FromText(""));
   }
 };
 
@@ -23,7 +23,7 @@ TEST_F(ServiceBlocksTest, ReadsEveryServiceFromBlocked) {
     const std::string name = TBlokace::ServiceName(TBlokace::Service(i));
     ini += "block" + name + "=" + std::to_string(i % 2) + "\nmsg" + name + "=zpráva " + name + "\n";
   }
-  Blokace().LoadFromIni(TMemIniFile(ini));
+  Blokace().LoadFromIni(TMemIniFile::FromText(ini));
   for (int i = 0; i < TBlokace::ServiceCount; ++i) {
     const ServiceBlock block = Blokace().Block(TBlokace::Service(i));
     EXPECT_EQ(block.blocked, i % 2 == 1) << i;
@@ -42,7 +42,7 @@ TEST_F(ServiceBlocksTest, FlagValues) {
                             {"blockMAPY=0", false}, {"blockMAPY=ano", false}, {"blockMAPY=true", false},
                             {"blockMAPY=", false},  {"", false}};
   for (const FlagCase& c : cases) {
-    Blokace().LoadFromIni(TMemIniFile(std::string("[BLOCKED]\n") + c.line + "\n"));
+    Blokace().LoadFromIni(TMemIniFile::FromText(std::string("[BLOCKED]\n") + c.line + "\n"));
     EXPECT_EQ(Blokace().Block(TBlokace::MAPY).blocked, c.blocked) << c.line;
   }
 }
@@ -60,7 +60,7 @@ TEST_F(ServiceBlocksTest, CommandsShowTheNoticeThenStopWhenBlocked) {
       {"[BLOCKED]\n", true, false},
   };
   for (const RuleCase& c : cases) {
-    Blokace().LoadFromIni(TMemIniFile(c.ini));
+    Blokace().LoadFromIni(TMemIniFile::FromText(c.ini));
     MessageSink messages;
     EXPECT_EQ(Blokace().MayUseService(TBlokace::KN), c.mayUse) << c.ini;
     ASSERT_EQ(messages.Shown().size(), c.notice ? 1u : 0u) << c.ini;
@@ -74,7 +74,7 @@ TEST_F(ServiceBlocksTest, CommandsShowTheNoticeThenStopWhenBlocked) {
 
 TEST_F(ServiceBlocksTest, OneRefreshAtATimeAndFailuresKeepTheRecords) {
   ScopedFakeHttps http;
-  Blokace().LoadFromIni(TMemIniFile("[BLOCKED]\nblockTHU=1\n"));
+  Blokace().LoadFromIni(TMemIniFile::FromText("[BLOCKED]\nblockTHU=1\n"));
   http->Hold();
   EXPECT_TRUE(Blokace().RefreshTimerTick());
   http->WaitUntilWaiting(1);

@@ -3,7 +3,12 @@
 #include "platform/rtl/files/Stream.h"
 #include "tests/support/TempDir.h"
 
+#include "platform/rtl/text/Cp1250Literal.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -26,7 +31,7 @@ const char* const kIni =
     "[Empty]\n";
 
 TEST(IniFileTest, ReadsValuesByNameWithoutRegardToCase) {
-  const TMemIniFile ini(kIni);
+  const TMemIniFile ini = TMemIniFile::FromText(kIni);
   struct StringCase {
     const char* section;
     const char* key;
@@ -45,12 +50,12 @@ TEST(IniFileTest, ReadsValuesByNameWithoutRegardToCase) {
 }
 
 TEST(IniFileTest, SectionsInFileOrderWithTheirLines) {
-  const TMemIniFile ini(kIni);
+  const TMemIniFile ini = TMemIniFile::FromText(kIni);
   EXPECT_EQ(ini.ReadSections(), (std::vector<AnsiString>{"MAIN", "Verze 2.2.45", "BLOCKED", "Empty"}));
-  EXPECT_EQ(ini.ReadSectionLines("verze 2.2.45"), (std::vector<AnsiString>{"1=prvni=radek", "bez rovnitka"}));
-  EXPECT_EQ(ini.ReadSectionLines("MAIN"), (std::vector<AnsiString>{"TXAVersion = 2.2.45", "TXASize=1500", "Extra=x"}));
+  EXPECT_EQ(ini.ReadSectionValues("verze 2.2.45"), (std::vector<AnsiString>{"1=prvni=radek", "bez rovnitka"}));
+  EXPECT_EQ(ini.ReadSectionValues("MAIN"), (std::vector<AnsiString>{"TXAVersion=2.2.45", "TXASize=1500", "Extra=x"}));
   EXPECT_TRUE(ini.SectionExists("empty"));
-  EXPECT_TRUE(ini.ReadSectionLines("Empty").empty());
+  EXPECT_TRUE(ini.ReadSectionValues("Empty").empty());
   EXPECT_FALSE(ini.SectionExists("URL"));
 }
 
@@ -69,7 +74,7 @@ TEST(IniFileTest, OddFiles) {
       {"[A] trailing\r\n  x  =  2  \r\n[a]\nx=3\n", {"A"}, "2"},
   };
   for (const OddCase& c : cases) {
-    const TMemIniFile ini(c.text);
+    const TMemIniFile ini = TMemIniFile::FromText(c.text);
     EXPECT_EQ(ini.ReadSections(), c.sections) << c.text;
     EXPECT_EQ(ini.ReadString("A", "x", "d"), c.valueOfX) << c.text;
   }
@@ -79,6 +84,35 @@ TEST(IniFileTest, LoadsAFile) {
   TempDir dir;
   EXPECT_EQ(TMemIniFile::Load(dir.Write("a.ini", "[S]\nk=v\n")).ReadString("S", "k", ""), "v");
   EXPECT_THROW(TMemIniFile::Load(dir.File("missing.ini")), EFOpenError);
+}
+
+TEST(IniFileTest, ReadsSectionsAndKeysWithoutRegardToCase) {
+  TMemIniFile file("");
+  file.SetText("; poznámka\r\n[Ulice]\r\n0=Hlavní\r\n 1 = Nádražní=stará\r\nbez rovnítka\r\n\r\n[Obec]\nx=1\n[ulice]\n2=Polní\n"_cp);
+  EXPECT_TRUE(file.SectionExists("ULICE"));
+  EXPECT_FALSE(file.SectionExists("Kraj"));
+  EXPECT_EQ(file.ReadSection("Ulice"), (std::vector<AnsiString>{"0", "1", "2"}))
+      << "a section named again goes on where it began";
+  EXPECT_EQ(file.ReadSectionValues("Ulice"), (std::vector<AnsiString>{"0=Hlavní"_cp, "1=Nádražní=stará"_cp, "bez rovnítka"_cp, "2=Polní"_cp}));
+  EXPECT_EQ(file.ReadString("obec", "X", "?"), "1");
+  EXPECT_EQ(file.ReadString("Obec", "y", "?"), "?");
+  EXPECT_TRUE(file.ReadSectionValues("Kraj").empty());
+}
+
+TEST(IniFileTest, WritesReplaceOrAppendAndUpdateFileStoresTheBytesAsTheyAre) {
+  TempDir dir;
+  const std::string path = dir.Write("kontexty.ini", "[Ulice]\r\n0=Hlavní\r\n"_cp);
+  TMemIniFile file(path);
+  file.WriteString("ulice", "0", "Dlouhá"_cp);
+  file.WriteString("Ulice", "1", "Krátká"_cp);
+  file.WriteString("Obec", "0", "Brno");
+  EXPECT_EQ(file.ReadString("Ulice", "0", ""), "Dlouhá"_cp);
+  file.UpdateFile();
+  std::ifstream in(path, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "[Ulice]\r\n0=Dlouhá\r\n1=Krátká\r\n\r\n[Obec]\r\n0=Brno\r\n\r\n"_cp);
+  EXPECT_EQ(TMemIniFile(path).ReadString("Obec", "0", ""), "Brno");
+  EXPECT_TRUE(TMemIniFile(dir.File("chybi.ini")).ReadSection("Ulice").empty()) << "a missing file is empty";
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include "ChoiceTesting.h"
+#include "ControlTesting.h"
+
+#include "controls/choices/KXComboBox.h"
+#include "controls/images/KXImageList.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "MessageSink.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComboBoxTest : public testing::Test {
+ protected:
+  // An editable combo box on S and D between neighbours on the left and below.
+  TKXComboBox* MakeCombo(bool writeInEdit, const char* referenceInt = "D", eIntType type = itDWord) {
+    left = new TTextControl(&form);
+    left->setGeometry(10, 10, 80, 22);
+    below = new TTextControl(&form);
+    below->setGeometry(100, 60, 150, 22);
+    auto* combo = new TKXComboBox(&form);
+    combo->setGeometry(100, 10, 150, 22);
+    combo->SetWriteInEdit(writeInEdit);
+    combo->Reference = "S";
+    combo->ReferenceInt = referenceInt;
+    combo->IntType = type;
+    combo->AddItem("Zděná"_cp, 12, 3);
+    combo->AddItem("Dřevěná"_cp, 14, 0);
+    combo->Loaded();
+    return combo;
+  }
+
+  void ShowForm() {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  ChoiceRecord data;
+  ChoiceForm form{&data.record};
+  TTextControl* left = nullptr;
+  TTextControl* below = nullptr;
+};
+
+TEST_F(ComboBoxTest, StoringWritesTheTextAndTheSelectedItemsId) {
+  TKXComboBox* combo = MakeCombo(false);
+  std::vector<std::int32_t> ids;
+  combo->OnChangeDataInt = [&ids](TKXComboBox*, std::int32_t id, bool fromLoaded) {
+    EXPECT_FALSE(fromLoaded);
+    ids.push_back(id);
+  };
+  combo->SetCurSel(0);
+  EXPECT_EQ(combo->GetSelIndex(), 12);
+  EXPECT_TRUE(combo->SetData(nullptr, setStore));
+  EXPECT_EQ(data.record.GetDword("D"), 12u);
+  EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), "Zděná"_cp);
+  EXPECT_EQ(ids, std::vector<std::int32_t>{12});
+
+  data.record.SetString("S", TKXString("Dřevěná"_cp));
+  combo->GetData();
+  EXPECT_EQ(combo->GetCurSel(), 1) << "loading selects the item of the stored text";
+}
+
+TEST_F(ComboBoxTest, WithoutASelectionTheIdItemIsLeftEmpty) {
+  struct Case {
+    const char* reference;
+    eIntType type;
+    std::int32_t empty;
+  };
+  const Case cases[] = {{"B", itByte, 255}, {"W", itWord, 65535}, {"D", itDWord, -1},
+                        {"I8", itInt8, -128}, {"I16", itInt16, -32768}, {"I32", itInt32, INT32_MIN}};
+  for (const Case& c : cases) {
+    WriteIntItem(&data.record, c.reference, c.type, 12);
+    TKXComboBox* combo = MakeCombo(false, c.reference, c.type);
+    combo->SetCurSel(-1);
+    combo->SetData(nullptr, setStore);
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, c.type), c.empty) << c.reference;
+  }
+}
+
+TEST_F(ComboBoxTest, ARefusedTextIsNotStoredAndTheReasonIsShown) {
+  TKXComboBox* combo = MakeCombo(false);
+  combo->OnValidate = [](TKXComboBox*, const char* text, AnsiString& message, bool& result) {
+    result = AnsiString(text) != "Zděná"_cp;
+    message = "Nelze"_cp;
+  };
+  MessageSink sink;
+  data.record.SetDword("D", 5);
+  combo->SetCurSel(0);
+  EXPECT_FALSE(combo->SetData(nullptr, setStore));
+  ASSERT_EQ(sink.Shown().size(), 1u);
+  EXPECT_EQ(sink.Shown()[0].text, "Nelze"_cp);
+  EXPECT_TRUE(sink.Shown()[0].flags & MB_ICONWARNING);
+  EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), "");
+  EXPECT_EQ(data.record.GetDword("D"), 5u);
+}
+
+TEST_F(ComboBoxTest, TypingEditsAndLeavingStoresTheTextAndTheId) {
+  TKXComboBox* combo = MakeCombo(true);
+  combo->SetCurSel(1);
+  ShowForm();
+  combo->setFocus();
+  QLineEdit* edit = combo->Combo()->lineEdit();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(combo->GetMStatus(), stActive);
+  edit->clear();
+  QTest::keyClicks(QApplication::focusWidget(), "Mix");
+  EXPECT_EQ(combo->GetMStatus(), stEdited);
+  below->setFocus();
+  EXPECT_EQ(AnsiString(data.record.GetString("S").c_str()), "Mix");
+  EXPECT_EQ(data.record.GetDword("D"), 14u);
+}
+
+TEST_F(ComboBoxTest, LeftLeavesOnlyFromTheStartOfTheEditedText) {
+  TKXComboBox* combo = MakeCombo(true);
+  ShowForm();
+  combo->setFocus();
+  QWidget* edit = QApplication::focusWidget();
+  QTest::keyClicks(edit, "abc");
+  ASSERT_EQ(combo->GetMStatus(), stEdited);
+  QTest::keyClick(edit, Qt::Key_Left);
+  EXPECT_TRUE(combo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == combo->Combo());
+  EXPECT_EQ(combo->Combo()->lineEdit()->cursorPosition(), 2);
+  combo->Combo()->lineEdit()->setCursorPosition(0);
+  QTest::keyClick(edit, Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), left);
+}
+
+TEST_F(ComboBoxTest, DownMovesInTheOpenListAndOtherwiseToTheControlBelow) {
+  TKXComboBox* combo = MakeCombo(true);
+  combo->SetCurSel(0);
+  ShowForm();
+  combo->setFocus();
+  combo->Combo()->showPopup();
+  QAbstractItemView* list = combo->Combo()->view();
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->currentIndex().row(), 1);
+  combo->Combo()->hidePopup();
+  combo->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), below);
+}
+
+TEST_F(ComboBoxTest, AListOnlyComboHasNoEditAndNavigatesByItsOwnKeys) {
+  TKXComboBox* combo = MakeCombo(false);
+  EXPECT_EQ(combo->Combo()->lineEdit(), nullptr);
+  ShowForm();
+  combo->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), below);
+}
+
+TEST_F(ComboBoxTest, CtrlDeleteInAGridCellAsksTheGridToDeleteTheLine) {
+  MessageRecorder grid;
+  for (bool writeInEdit : {true, false}) {
+    grid.messages.clear();
+    TKXComboBox* combo = MakeCombo(writeInEdit);
+    combo->ControlMaster = &grid;
+    combo->ControlFunction = cfGridControl;
+    ShowForm();
+    combo->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.messages.size(), 1u) << writeInEdit;
+    EXPECT_EQ(grid.messages[0].type, WM_GRID_COMMAND);
+    EXPECT_EQ(grid.messages[0].wParam, gcDeleteLine);
+  }
+}
+
+TEST_F(ComboBoxTest, ImageListItemsShowTheirImage) {
+  TCustomImageList images;
+  for (QColor colour : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    images.Add(QIcon(pixmap));
+  }
+  TKXComboBox* combo = MakeCombo(false);
+  combo->SetImages(&images);
+  combo->SetType(TKXComboBox::tImageList);
+  const QImage shown = combo->Combo()->itemIcon(0).pixmap(16, 16).toImage();
+  EXPECT_EQ(QColor(shown.pixel(8, 8)), QColor(Qt::yellow)) << "item 0 carries image 3";
+  combo->SetCurSel(0);
+  ShowForm();
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) form.grab().save("combo.png");
+}
+
+TEST_F(ComboBoxTest, EnterOnAListOnlyComboReportsTheSelection) {
+  TKXComboBox* combo = MakeCombo(false);
+  combo->SetCurSel(1);
+  std::vector<int> selected;
+  int enterDowns = 0;
+  combo->OnEnterDown = [&enterDowns](TKXComboBox*) { ++enterDowns; };
+  ShowForm();
+  combo->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(enterDowns, 1);
+  combo->OnSelected = [&selected](TKXComboBox*, int curSel) { selected.push_back(curSel); };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(selected, std::vector<int>{1});
+  EXPECT_EQ(enterDowns, 1) << "OnSelected takes the place of OnEnterDown";
+}
+
+TEST(SimpleComboBoxTest, SelectingReportsTheChangeAndClosingTheList) {
+  TKXSimpleComboBox combo;
+  combo.addItems({"a", "b"});
+  int changes = 0;
+  int ends = 0;
+  combo.OnChange = [&changes](TKXSimpleComboBox*) { ++changes; };
+  combo.OnSelectionEnd = [&ends](TKXSimpleComboBox*) { ++ends; };
+  combo.SelectItem(1);
+  EXPECT_EQ(combo.currentIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  combo.show();
+  combo.showPopup();
+  combo.hidePopup();
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+#include "ChoiceTesting.h"
+#include "ControlTesting.h"
+
+#include "controls/choices/KXSelection.h"
+#include "controls/menus/KXMenuItem.h"
+#include "controls/menus/KXPopupMenu.h"
+#include "controls/KXSheetCell.h"
+#include "framework/KXConfig.h"
+#include "framework/KXUndoStack.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const BookCodeItem kMaterials[] = {{0, "A", "Cihla", {}},
+                                   {0, "B", "Beton", {}},
+                                   {0, "C", "Dřevo"_cp, {}},
+                                   {0, "D", "Kámen"_cp, {}},
+                                   {0, nullptr, nullptr, {}}};
+
+class SelectionTest : public testing::Test {
+ protected:
+  SelectionTest() {
+    Globals->UndoStack = &stack;
+    Globals->OnDataChanged = [this](QObject* sender) { changedHooks.push_back(sender); };
+  }
+  ~SelectionTest() override {
+    Globals->UndoStack = nullptr;
+    Globals->OnDataChanged = nullptr;
+  }
+
+  // A selection box on the record's item, loaded.
+  TKXSelection* MakeSelection(const char* reference, TKXSelection::eSelectionIntType type, const SelItem* table = kBuildingKinds) {
+    auto* selection = new TKXSelection(&form);
+    selection->move(10, 10);
+    selection->Reference = reference;
+    selection->IntType = type;
+    selection->OnSetParams = [table](TKXSelection* sender) { sender->SetParams(table); };
+    selection->OnChangeData = [this](TKXSelection*, std::int32_t value, bool fromLoaded) {
+      changes.push_back({value, fromLoaded});
+    };
+    selection->Loaded();
+    return selection;
+  }
+
+  void ShowForm() {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // A click soon after the last test's click would make a double click.
+    QTest::qWait(QApplication::doubleClickInterval());
+  }
+
+  struct Change {
+    std::int32_t value;
+    bool fromLoaded;
+    bool operator==(const Change&) const = default;
+  };
+
+  TKXUndoStack stack;
+  ChoiceRecord data;
+  ChoiceForm form{&data.record};
+  std::vector<QObject*> changedHooks;
+  std::vector<Change> changes;
+};
+
+TEST_F(SelectionTest, LoadingAValueTheTableLacksShowsItAsUnknownAndKeepsIt) {
+  struct Case {
+    const char* reference;
+    TKXSelection::eSelectionIntType type;
+  };
+  const Case cases[] = {{"B", TKXSelection::itByte}, {"W", TKXSelection::itWord}, {"D", TKXSelection::itDWord}, {"I8", TKXSelection::itInt8}, {"I16", TKXSelection::itInt16}, {"I32", TKXSelection::itInt32}};
+  for (const Case& c : cases) {
+    WriteIntItem(&data.record, c.reference, eIntType(c.type), 5);
+    TKXSelection* selection = MakeSelection(c.reference, c.type);
+    EXPECT_EQ(selection->ShownText(), "Neuvedeno") << c.reference;
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), 5) << c.reference << ": loading never writes";
+    EXPECT_EQ(selection->GetCurrentValue(), 5);
+  }
+  EXPECT_TRUE(changedHooks.empty());
+}
+
+TEST_F(SelectionTest, StoringAValueTheTableLacksWritesTheTypesEmptyValue) {
+  struct Case {
+    const char* reference;
+    TKXSelection::eSelectionIntType type;
+    std::int32_t empty;
+  };
+  const Case cases[] = {{"B", TKXSelection::itByte, 255},      {"W", TKXSelection::itWord, 65535},       {"D", TKXSelection::itDWord, -1},
+                        {"I8", TKXSelection::itInt8, -128},    {"I16", TKXSelection::itInt16, -32768},   {"I32", TKXSelection::itInt32, INT32_MIN}};
+  for (const Case& c : cases) {
+    TKXSelection* selection = MakeSelection(c.reference, c.type);
+    std::int32_t unknown = 5;
+    EXPECT_TRUE(selection->SetData(&unknown, setStore));
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), c.empty) << c.reference;
+    EXPECT_EQ(selection->ShownText(), "Neuvedeno");
+    std::int32_t known = 3;
+    selection->SetData(&known, setStore);
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, eIntType(c.type)), 3) << c.reference;
+    EXPECT_EQ(selection->ShownText(), "Garáž"_cp);
+  }
+  EXPECT_EQ(data.record.GetDword("D"), 3u);
+}
+
+TEST_F(SelectionTest, FullTextNamesTheGroupsAndAnEmptyTableClearsNothing) {
+  data.record.SetDword("D", 7);
+  TKXSelection* plain = MakeSelection("D", TKXSelection::itDWord);
+  EXPECT_EQ(plain->ShownText(), "Stodola");
+  auto* full = new TKXSelection(&form);
+  full->Reference = "D";
+  full->IntType = TKXSelection::itDWord;
+  full->EnableFullText = true;
+  full->SetParams(kBuildingKinds);
+  full->Loaded();
+  EXPECT_EQ(full->ShownText(), "Jiné stavby - Zemědělské - Stodola"_cp);
+
+  const SelItem empty[] = {{kSelItemEnd, "", nullptr, kSelItemNoImage}};
+  TKXSelection* none = MakeSelection("D", TKXSelection::itDWord, empty);
+  EXPECT_EQ(none->ShownText(), "Neuvedeno");
+  EXPECT_EQ(data.record.GetDword("D"), 7u);
+}
+
+TEST_F(SelectionTest, ACodeListSelectionStoresTheRowsCode) {
+  data.record.SetBookCode("K", TKXString("B"));
+  auto* selection = new TKXSelection(&form);
+  selection->Reference = "K";
+  selection->IntType = TKXSelection::itBookCode;
+  selection->OnSetParams = [](TKXSelection* sender) { sender->SetSpecParams(kMaterials); };
+  selection->OnChangeData = [this](TKXSelection*, std::int32_t value, bool fromLoaded) { changes.push_back({value, fromLoaded}); };
+  selection->Loaded();
+  EXPECT_EQ(selection->GetCurrentValue(), 1);
+  EXPECT_EQ(selection->ShownText(), "Beton");
+  EXPECT_EQ(changes, (std::vector<Change>{{1, true}}));
+
+  std::int32_t row = 3;
+  EXPECT_TRUE(selection->SetData(&row, setStore));
+  EXPECT_EQ(AnsiString(data.record.GetBookCode("K").c_str()), "D");
+  EXPECT_EQ(selection->ShownText(), "Kámen"_cp);
+  EXPECT_EQ(changes.back(), (Change{3, false}));
+  EXPECT_EQ(changedHooks, std::vector<QObject*>{selection});
+
+  row = 9;
+  EXPECT_FALSE(selection->SetData(&row, setStore));
+  EXPECT_EQ(AnsiString(data.record.GetBookCode("K").c_str()), "D");
+  EXPECT_EQ(selection->ShownText(), "Neuvedeno");
+
+  data.record.SetBookCode("K", TKXString("d"));
+  selection->GetData();
+  EXPECT_EQ(selection->GetCurrentValue(), -1);
+  EXPECT_EQ(selection->ShownText(), "Neuvedeno");
+  EXPECT_EQ(AnsiString(data.record.GetBookCode("K").c_str()), "d");
+}
+
+TEST_F(SelectionTest, SetFirstPicksTheFirstChoiceUnlessOneIsSet) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  data.record.SetDword("D", 9);
+  selection->SetFirst(true);
+  EXPECT_EQ(data.record.GetDword("D"), 9u);
+  selection->SetFirst(false);
+  EXPECT_EQ(data.record.GetDword("D"), 1u);
+  data.record.SetDword("D", 5);
+  selection->SetFirst(true);
+  EXPECT_EQ(data.record.GetDword("D"), 1u);
+}
+
+TEST_F(SelectionTest, AClickOpensTheMenuAndAPickedChoiceIsStored) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  int executed = 0;
+  selection->OnExecute = [&executed](TKXSelection*, bool clickOnIcon) {
+    EXPECT_FALSE(clickOnIcon);
+    ++executed;
+  };
+  ShowForm();
+  bool opened = false;
+  OnNextPopup([&opened, selection](QWidget* popup) {
+    opened = true;
+    EXPECT_TRUE(selection->IsMenuOpen());
+    EXPECT_TRUE(Globals->MenuOpen);
+    auto* menu = qobject_cast<QMenu*>(popup);
+    QAction* garage = menu->actions().at(2);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(garage).center());
+  });
+  QTest::mouseClick(selection, Qt::LeftButton);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(executed, 1);
+  EXPECT_EQ(data.record.GetDword("D"), 3u);
+  EXPECT_EQ(selection->ShownText(), "Garáž"_cp);
+  EXPECT_EQ(changes.back(), (Change{3, false}));
+  EXPECT_FALSE(Globals->MenuOpen);
+  EXPECT_EQ(selection->GetMStatus(), stActive);
+}
+
+TEST_F(SelectionTest, EnterOpensTheMenuAndItsKeysPickAChoice) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  ShowForm();
+  selection->setFocus();
+  bool opened = false;
+  OnNextPopup([&opened](QWidget* popup) {
+    opened = true;
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  QTest::keyClick(selection, Qt::Key_Return);
+  QTRY_VERIFY(opened);
+  EXPECT_EQ(data.record.GetDword("D"), 2u);
+  EXPECT_EQ(selection->ShownText(), "Dům s byty"_cp);
+}
+
+TEST_F(SelectionTest, TheSameChoiceAgainOrAVetoStoresNothing) {
+  data.record.SetDword("D", 1);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->BuildMenu();
+  const auto pick = [selection](int index) { selection->GetPopupMenu()->actions().at(index)->trigger(); };
+  changes.clear();
+  pick(0);
+  EXPECT_TRUE(changes.empty());
+  selection->AlwaysChange = true;
+  pick(0);
+  EXPECT_EQ(changes, (std::vector<Change>{{1, false}}));
+
+  bool asked = false;
+  selection->OnCanChange = [&asked](TKXSelection*, std::int32_t value, bool& canChange) {
+    asked = value == 3;
+    canChange = false;
+  };
+  std::uint32_t announced = 0;
+  selection->OnChange = [&announced](TKXSelection*, std::uint32_t index) { announced = index; };
+  pick(2);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(announced, 0u);
+  EXPECT_EQ(data.record.GetDword("D"), 1u);
+  EXPECT_EQ(selection->ShownText(), "Rodinný dům"_cp);
+  selection->OnCanChange = nullptr;
+  pick(2);
+  EXPECT_EQ(announced, 3u);
+  EXPECT_EQ(data.record.GetDword("D"), 3u);
+}
+
+TEST_F(SelectionTest, TheMenuShowsGroupsAndContinuesPastTheColumnLimit) {
+  const int saved = TKXSelection::MenuColumnItems;
+  TKXSelection::MenuColumnItems = 4;  // a limit of three items per level
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->BuildMenu();
+  const QList<QAction*> top = selection->GetPopupMenu()->actions();
+  ASSERT_EQ(top.size(), 3);
+  EXPECT_EQ(top[2]->text(), QString::fromUtf8("Další..."));
+  const QList<QAction*> more = top[2]->menu()->actions();
+  ASSERT_EQ(more.size(), 3);
+  EXPECT_EQ(static_cast<TKXMenuItem*>(more[0])->ChoiceId, 3);
+  EXPECT_EQ(more[1]->text(), "Stavby") << "a group shows its caption";
+  EXPECT_EQ(more[2]->text(), QString::fromUtf8("Další..."));
+  EXPECT_EQ(static_cast<TKXMenuItem*>(more[2]->menu()->actions().at(0))->ChoiceId, 9);
+  const QList<QAction*> group = more[1]->menu()->actions();
+  ASSERT_EQ(group.size(), 2);
+  EXPECT_EQ(group[0]->text(), QString::fromUtf8("Zemědělské"));
+  static_cast<TKXMenuItem*>(group[1])->trigger();
+  EXPECT_EQ(data.record.GetDword("D"), 8u);
+  TKXSelection::MenuColumnItems = saved;
+}
+
+TEST_F(SelectionTest, DeleteAloneDoesNothingAndGridPatternClicksGoToTheGrid) {
+  MessageRecorder grid;
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->ControlMaster = &grid;
+  selection->ControlFunction = cfGridControl;
+  ShowForm();
+  selection->setFocus();
+  QTest::keyClick(selection, Qt::Key_Delete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(grid.messages.empty());
+  QTest::keyClick(selection, Qt::Key_Delete, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(grid.messages.size(), 1u);
+  EXPECT_EQ(grid.messages[0].type, WM_GRID_COMMAND);
+  EXPECT_EQ(grid.messages[0].wParam, gcDeleteLine);
+
+  grid.messages.clear();
+  selection->ControlFunction = cfGridPattern;
+  bool opened = false;
+  selection->OnExecute = [&opened](TKXSelection*, bool) { opened = true; };
+  QTest::mouseClick(selection, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(grid.messages.size(), 1u);
+  EXPECT_EQ(grid.messages[0].type, WM_GRID_INC);
+}
+
+TEST_F(SelectionTest, APickIsUndoneAndRedone) {
+  data.record.SetDword("D", 1);
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->BuildMenu();
+  selection->GetPopupMenu()->actions().at(2)->trigger();
+  ASSERT_EQ(data.record.GetDword("D"), 3u);
+  ASSERT_EQ(stack.UndoItems().size(), 1u);
+  EXPECT_EQ(AnsiString(stack.UndoItems().front().description), "Změna hodnoty políčka pro výběr z alternativ"_cp);
+  stack.Undo();
+  EXPECT_EQ(data.record.GetDword("D"), 1u);
+  EXPECT_EQ(selection->ShownText(), "Rodinný dům"_cp);
+  stack.Redo();
+  EXPECT_EQ(data.record.GetDword("D"), 3u);
+  EXPECT_FALSE(stack.IsGroupOpen());
+}
+
+TEST_F(SelectionTest, AStoreWithoutDataReportsFalseAndLeavesNoGroupOpen) {
+  auto* loose = new TKXSelection(nullptr);
+  std::unique_ptr<TKXSelection> owner(loose);
+  loose->IntType = TKXSelection::itDWord;
+  loose->SetParams(kBuildingKinds);
+  std::int32_t value = 2;
+  EXPECT_FALSE(loose->SetData(&value, setStore));
+  EXPECT_EQ(loose->ShownText(), "Dům s byty"_cp);
+  EXPECT_FALSE(stack.IsGroupOpen());
+  EXPECT_TRUE(changedHooks.empty());
+}
+
+TEST_F(SelectionTest, AutoEraseDataReleasesReplacedTablesThroughTheEvent) {
+  std::vector<const SelItem*> erased;
+  {
+    TKXSelection selection;
+    selection.AutoEraseData = true;
+    selection.OnEraseData = [&erased](TKXSelection*, const SelItem* items) { erased.push_back(items); };
+    const SelItem first[] = {{kSelItemEnd, "", nullptr, kSelItemNoImage}};
+    const SelItem second[] = {{kSelItemEnd, "", nullptr, kSelItemNoImage}};
+    selection.SetParams(first);
+    selection.SetParams(second);
+    EXPECT_EQ(erased, std::vector<const SelItem*>{first});
+    selection.OnEraseData = [&erased, last = &second[0]](TKXSelection*, const SelItem* items) {
+      EXPECT_EQ(items, last);
+      erased.push_back(items);
+    };
+  }
+  EXPECT_EQ(erased.size(), 2u);
+}
+
+TEST_F(SelectionTest, TheBoxIsDrawnWithItsTextAndArrow) {
+  data.record.SetDword("D", 7);
+  auto* selection = new TKXSelection(&form);
+  selection->move(10, 10);
+  selection->Reference = "D";
+  selection->IntType = TKXSelection::itDWord;
+  selection->EnableFullText = true;
+  selection->SetParams(kBuildingKinds);
+  selection->Loaded();
+  ShowForm();
+  const QImage image = selection->grab().toImage();
+  EXPECT_GT(selection->width(), QFontMetrics(selection->font()).horizontalAdvance(QString::fromUtf8("Jiné stavby - Zemědělské - Stodola")));
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) image.save("selection.png");
+  EXPECT_FALSE(image.isNull());
+}
+
+TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  ShowForm();
+  QImage picture;
+  QString family;
+  OnNextPopup([&picture, &family](QWidget* popup) {
+    family = popup->font().family();
+    picture = popup->grab().toImage();
+    popup->close();
+  });
+  QTest::mouseClick(selection, Qt::LeftButton);
+  EXPECT_EQ(family, "Microsoft Sans Serif");
+  ASSERT_FALSE(picture.isNull());
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) picture.save("selection-menu.png");
+}
+
+TEST_F(SelectionTest, EscapeClosesTheFormWhenItAllows) {
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  bool allow = false;
+  int asked = 0;
+  form.OnCloseQuery = [&allow, &asked](TKXForm*, bool& canClose) {
+    ++asked;
+    canClose = allow;
+  };
+  form.OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
+  ShowForm();
+  selection->setFocus();
+  QTest::keyClick(selection, Qt::Key_Escape);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form.isVisible());
+  allow = true;
+  QTest::keyClick(selection, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+}
+
+class ChangedSheet : public QWidget, public TKXSheetHost {
+ public:
+  void SubComponentFocused(TKXWinControl*) override {}
+  void OnPaste() override {}
+  bool HasPopupMenu() const override { return false; }
+  bool IsFirstLine() const override { return true; }
+  bool IsLastDataLine() const override { return true; }
+  bool IsExtraLine() const override { return false; }
+  void DataChanged() override { ++changed; }
+  int changed = 0;
+};
+
+TEST_F(SelectionTest, ACellEditorTellsItsSheetOfAStoredValue) {
+  ChangedSheet sheet;
+  TKXSelection* selection = MakeSelection("D", TKXSelection::itDWord);
+  selection->Sheet = &sheet;
+  std::int32_t value = 2;
+  EXPECT_TRUE(selection->SetData(&value, setStore));
+  EXPECT_EQ(sheet.changed, 1);
+  selection->Reference = "";
+  EXPECT_FALSE(selection->SetData(&value, setStore));
+  EXPECT_EQ(sheet.changed, 1) << "nothing was stored";
+}
+
+}  // namespace

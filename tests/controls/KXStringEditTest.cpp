@@ -1,0 +1,379 @@
+#include "EditTesting.h"
+
+#include "controls/edits/KXStringEdit.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/IniFile.h"
+#include "TempDir.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// Two string edits side by side on a form over the test record.
+class StringEditForm : public EditFixture {
+ public:
+  StringEditForm() {
+    edit = new TKXStringEdit(form);
+    edit->Reference = "Text";
+    edit->setGeometry(10, 10, 150, 22);
+    next = new TKXStringEdit(form);
+    next->setGeometry(200, 10, 150, 22);
+    edit->OnChangeData = [this](TKXStringEdit*, const char* value, bool fromLoaded) {
+      if (!fromLoaded) changes.push_back(value);
+    };
+  }
+
+  void Focus(TKXMainEdit* control) {
+    control->setFocus();
+    QApplication::processEvents();
+  }
+  AnsiString Stored() { return AnsiString(record.GetString("Text")); }
+  QLineEdit* Line(TKXMainEdit* control) { return static_cast<QLineEdit*>(control->Window()); }
+
+  TKXStringEdit* edit;
+  TKXStringEdit* next;
+  std::vector<AnsiString> changes;
+};
+
+TEST(KXStringEditTest, TypingOnAnActiveBoxReplacesTheValueAndLeavingStoresIt) {
+  StringEditForm f;
+  f.Show();
+  EXPECT_EQ(f.edit->GetText(), "původní"_cp);
+  f.Focus(f.edit);
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+  QTest::keyClicks(f.Line(f.edit), "Nova");
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+  EXPECT_EQ(f.edit->GetText(), "Nova");
+  EXPECT_EQ(f.Stored(), "původní"_cp) << "nothing is stored while typing";
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Stored(), "Nova");
+  EXPECT_EQ(f.edit->GetMStatus(), stInactive);
+  EXPECT_EQ(QApplication::focusWidget(), f.next->Window());
+  EXPECT_EQ(f.changes, std::vector<AnsiString>{"Nova"});
+}
+
+TEST(KXStringEditTest, WithoutReplaceOnTypingACharacterIsAppendedAndEnterOnAnActiveBoxStartsAtTheEnd) {
+  StringEditForm f;
+  Globals->ReplaceOnTyping = false;
+  f.record.SetString("Text", TKXString("125"));
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_7);
+  EXPECT_EQ(f.edit->GetText(), "1257");
+
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Escape);
+  EXPECT_EQ(f.edit->GetText(), "125");
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Return);
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+  EXPECT_EQ(f.edit->GetText(), "125");
+  EXPECT_TRUE(f.edit->CursorOnEnd());
+}
+
+TEST(KXStringEditTest, EnterWhileEditingStoresAndMovesOnAndEscapeAbandonsTheEntryThenClosesTheForm) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClicks(f.Line(f.edit), "abc");
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Stored(), "abc");
+  EXPECT_EQ(QApplication::focusWidget(), f.next->Window());
+
+  f.Focus(f.edit);
+  QTest::keyClicks(f.Line(f.edit), "xyz");
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Escape);
+  EXPECT_EQ(f.edit->GetText(), "abc");
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+  EXPECT_EQ(QApplication::focusWidget(), f.edit->Window());
+  EXPECT_TRUE(f.form->isVisible());
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.form->isVisible()) << "a second Escape closes the form";
+  EXPECT_EQ(f.Stored(), "abc");
+}
+
+TEST(KXStringEditTest, OverwriteModeReplacesTheCharacterAfterTheCaretAndInsertTogglesIt) {
+  StringEditForm f;
+  f.record.SetString("Text", TKXString("12"));
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Home);
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited) << "Home with the value selected starts editing";
+  f.edit->SetCursorPos(0);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Insert);
+  EXPECT_TRUE(Globals->OverwriteMode);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_9);
+  EXPECT_EQ(f.edit->GetText(), "92");
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Insert);
+  EXPECT_FALSE(Globals->OverwriteMode);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_5);
+  EXPECT_EQ(f.edit->GetText(), "952");
+}
+
+TEST(KXStringEditTest, DeleteOnAnActiveBoxEmptiesItWithoutStoringAndCtrlASelectsAll) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+  EXPECT_TRUE(f.edit->HasTextSelection());
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Delete);
+  EXPECT_EQ(f.edit->GetText(), "");
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+  EXPECT_TRUE(f.changes.empty());
+  QTest::keyClick(f.Line(f.edit), Qt::Key_Tab);
+  EXPECT_EQ(f.Stored(), "");
+  EXPECT_EQ(f.changes, std::vector<AnsiString>{""}) << "emptying the box stores the empty text";
+}
+
+struct TrimCase {
+  const char* typed;
+  bool trim;
+  const char* stored;
+};
+
+TEST(KXStringEditTest, TheEntryIsTrimmedOfSpacesButNotOfTabs) {
+  const TrimCase cases[] = {
+      {"  dvě slova  ", true, "dvě slova"},
+      {"  dvě slova  ", false, "  dvě slova  "},
+      {"\tzáložka\t", true, "\tzáložka\t"},
+      {"   ", true, ""},
+      {"", true, ""},
+  };
+  for (const TrimCase& c : cases) {
+    StringEditForm f;
+    f.edit->Trim = c.trim;
+    f.Show();
+    const AnsiString typed = QStringToAnsi(QString::fromUtf8(c.typed));
+    EXPECT_TRUE(f.edit->SetData(typed.c_str(), setStore));
+    EXPECT_EQ(f.Stored(), QStringToAnsi(QString::fromUtf8(c.stored))) << c.typed;
+    EXPECT_EQ(f.edit->GetText(), f.Stored()) << "the box shows what was stored";
+  }
+}
+
+TEST(KXStringEditTest, ValidationRefusesWithTheHandlersMessageOrReplacesTheText) {
+  StringEditForm f;
+  f.Show();
+  f.edit->OnValidate = [](TKXStringEdit*, const char* value, TKXString& message, bool& result) {
+    result = AnsiString(value) != "zakázáno"_cp;
+    message = TKXString("Tento text nelze použít."_cp);
+  };
+  EXPECT_FALSE(f.edit->SetData("  zakázáno  "_cp, setStore)) << "the handler sees the trimmed text";
+  ASSERT_EQ(f.messages.Shown().size(), 1u);
+  EXPECT_EQ(f.messages.Shown()[0].text, "Tento text nelze použít."_cp);
+  EXPECT_EQ(f.messages.Shown()[0].caption, "Upozornění"_cp);
+  EXPECT_EQ(f.messages.Shown()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+
+  f.edit->OnValidateEx = [](TKXStringEdit*, AnsiString& value, TKXString&, bool&) { value = "nahrazeno"; };
+  EXPECT_TRUE(f.edit->SetData("cokoli", setStore)) << "OnValidateEx goes before OnValidate";
+  EXPECT_EQ(f.Stored(), "nahrazeno");
+}
+
+TEST(KXStringEditTest, AnUnchangedCommitFiresNothingAndAnUnboundEditKeepsTheEntryInTheBox) {
+  StringEditForm f;
+  int hooks = 0;
+  f.Show();
+  Globals->OnDataChanged = [&](QObject* sender) { hooks += sender == f.edit; };
+  EXPECT_TRUE(f.edit->SetData("původní"_cp, setStore));
+  EXPECT_TRUE(f.changes.empty());
+  EXPECT_EQ(hooks, 0);
+  EXPECT_TRUE(f.edit->SetData("jiný"_cp, setStore));
+  EXPECT_EQ(hooks, 1);
+
+  f.next->SetText("  volný  ");
+  EXPECT_TRUE(f.next->SetData(nullptr, setStore));
+  EXPECT_EQ(f.next->GetText(), "  volný  ") << "an unbound edit keeps its window text";
+}
+
+TEST(KXStringEditTest, ARefusedEntryKeepsTheFocusInTheFormButNotWhenTheUserSwitchesWindows) {
+  StringEditForm f;
+  f.edit->OnValidate = [](TKXStringEdit*, const char*, TKXString& message, bool& result) {
+    message = TKXString("Ne.");
+    result = false;
+  };
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClicks(f.Line(f.edit), "chyba");
+  QTest::mouseClick(f.next->Window(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), f.edit->Window());
+  EXPECT_EQ(f.edit->GetText(), "chyba") << "the typed text stays for correction";
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+  EXPECT_EQ(f.messages.Shown().size(), 1u);
+
+  TKXForm other;
+  other.resize(100, 50);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(f.messages.Shown().size(), 1u) << "leaving for another window stores nothing";
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+}
+
+TEST(KXStringEditTest, KillFocusModesDecideWhetherLeavingStoresAndWhetherTheBoxBecomesInactive) {
+  const struct {
+    std::uint8_t mode;
+    const char* stored;
+    eStatus state;
+  } cases[] = {
+      {kfNone, "původní", stEdited},
+      {kfInactive, "původní", stInactive},
+      {kfStore, "nove", stEdited},
+      {kfStoreInactive, "nove", stInactive},
+  };
+  for (const auto& c : cases) {
+    StringEditForm f;
+    f.edit->KillFocusMode = c.mode;
+    f.Show();
+    f.Focus(f.edit);
+    QTest::keyClicks(f.Line(f.edit), "nove");
+    f.Focus(f.next);
+    EXPECT_EQ(f.Stored(), QStringToAnsi(QString::fromUtf8(c.stored))) << int(c.mode);
+    EXPECT_EQ(f.edit->GetMStatus(), c.state) << int(c.mode);
+  }
+}
+
+TEST(KXStringEditTest, DraggingTheSelectedMiddleOfAnotherEditStoresItAtOnce) {
+  StringEditForm f;
+  f.Show();
+  f.next->SetText("12345");
+  f.Focus(f.next);
+  f.next->SetSelStartEnd(1, 3);
+  f.next->InspectSelection();
+  EXPECT_TRUE(f.edit->DragOver(f.next->Window()));
+  f.edit->DragDrop(f.next);
+  EXPECT_EQ(f.edit->GetText(), "23");
+  EXPECT_EQ(f.Stored(), "23");
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+}
+
+TEST(KXStringEditTest, CutOnAnActiveBoxTakesTheWholeValueAndStoresTheEmptyText) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  f.edit->SetCursorPos(2);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("původní"));
+  EXPECT_EQ(f.Stored(), "");
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+
+  QApplication::clipboard()->setText("vloženo");
+  QTest::keyClick(f.Line(f.edit), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.edit->GetText(), "vloženo"_cp) << "a paste on an active box replaces its value";
+  EXPECT_EQ(f.edit->GetMStatus(), stEdited);
+
+  f.Focus(f.next);
+  f.Focus(f.edit);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(f.Line(f.edit), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("vloženo"));
+  EXPECT_EQ(f.edit->GetMStatus(), stActive);
+}
+
+TEST(KXStringEditTest, AnEditIsOneUndoStepThatRedoMakesAgain) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  QTest::keyClicks(f.Line(f.edit), "Nova");
+  f.Focus(f.next);
+  ASSERT_EQ(f.Stored(), "Nova");
+  ASSERT_EQ(f.stack.UndoItems().size(), 1u);
+  EXPECT_EQ(AnsiString(f.stack.UndoItems().back().description), "Změna hodnoty editačního políčka"_cp);
+
+  f.stack.Undo();
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+  EXPECT_EQ(f.edit->GetText(), "původní"_cp);
+  EXPECT_FALSE(f.stack.IsUndo());
+  ASSERT_TRUE(f.stack.IsRedo());
+  f.stack.Redo();
+  EXPECT_EQ(f.Stored(), "Nova");
+  EXPECT_EQ(f.edit->GetText(), "Nova");
+  f.stack.Undo();
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+}
+
+TEST(KXStringEditTest, APasswordIsMaskedAndKeptOutOfUndoDragAndTheContextTexts) {
+  StringEditForm f;
+  TMemIniFile texts("");
+  texts.SetText("[Heslo]\r\n0=x\r\n");
+  TKXStringEdit::Kontexty = &texts;
+  f.edit->SetMaskPassword(true);
+  f.edit->ContextName = "Heslo";
+  f.Show();
+  EXPECT_EQ(f.Line(f.edit)->echoMode(), QLineEdit::Password);
+  f.Focus(f.edit);
+  QTest::keyClicks(f.Line(f.edit), "tajne");
+  f.Focus(f.next);
+  EXPECT_EQ(f.Stored(), "tajne");
+  EXPECT_FALSE(f.stack.IsUndo());
+  EXPECT_FALSE(f.next->DragOver(f.edit->Window()));
+  f.edit->SetSelStartEnd(0, 3);
+  f.edit->InspectSelection();
+  f.next->DragDrop(f.edit);
+  EXPECT_EQ(f.next->GetText(), "");
+  const std::unique_ptr<QMenu> menu = f.edit->BuildContextMenu();
+  ASSERT_TRUE(menu);
+  for (QAction* action : menu->actions()) EXPECT_NE(action->data().toInt(), 0x7FFFFFF8) << "no adding item";
+  TKXStringEdit::Kontexty = nullptr;
+}
+
+std::vector<QString> Captions(QMenu* menu) {
+  std::vector<QString> captions;
+  for (QAction* action : menu->actions()) captions.push_back(action->isSeparator() ? "-" : action->text());
+  return captions;
+}
+
+TEST(KXStringEditTest, TheContextMenuOffersThePreparedTextsAndAddsTheEntryToTheFile) {
+  TempDir dir;
+  const AnsiString file = dir.Write("kontexty.ini", "[Ulice]\r\n0=Hlavní\r\n1=Nádražní=stará\r\n"_cp);
+  TMemIniFile texts(file);
+  TKXStringEdit::Kontexty = &texts;
+  TKXStringEdit::FileNameForContextAdding = file;
+  StringEditForm f;
+  f.edit->ContextName = "Ulice";
+  f.Show();
+
+  std::unique_ptr<QMenu> menu = f.edit->BuildContextMenu();
+  ASSERT_TRUE(menu);
+  const char* const expected[] = {
+      "Zpět", "-", "Vyjmout", "Kopírovat", "Vložit", "Odstranit", "-", "Vybrat vše", "-",
+      "Přidat do \"Ulice\"", "Hlavní", "Nádražní=stará"};
+  std::vector<QString> wanted;
+  for (const char* caption : expected) wanted.push_back(QString::fromUtf8(caption));
+  EXPECT_EQ(Captions(menu.get()), wanted);
+
+  f.edit->PopupMenuItemOnClick(menu->actions().back());
+  EXPECT_EQ(f.edit->GetText(), "Nádražní=stará"_cp);
+  EXPECT_EQ(f.Stored(), "původní"_cp) << "a chosen text is not stored yet";
+
+  f.edit->SetText("  Polní  "_cp);
+  f.edit->PopupMenuItemOnClick(menu->actions()[9]);
+  EXPECT_EQ(texts.ReadString("Ulice", "2", ""), "Polní"_cp);
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("2=Polní"_cp), std::string::npos) << "written in code page 1250";
+
+  texts.WriteString("Ulice", "3", "Krátká"_cp);
+  menu = f.edit->BuildContextMenu();
+  ASSERT_TRUE(menu->actions().back()->menu()) << "more than three texts go into a submenu";
+  EXPECT_EQ(menu->actions().back()->text(), "Ulice");
+  EXPECT_EQ(menu->actions().back()->menu()->actions().size(), 4);
+
+  f.edit->ContextName = "Neni";
+  EXPECT_FALSE(f.edit->BuildContextMenu());
+  TKXStringEdit::Kontexty = nullptr;
+  TKXStringEdit::FileNameForContextAdding.clear();
+}
+
+}  // namespace
