@@ -267,6 +267,34 @@ int TKXMultiLineEdit::IndexesToPos(int line, int column) const {
   return position + column - 1;
 }
 
+int TKXMultiLineEdit::SelStart() const {
+  int start = 0;
+  int end = 0;
+  WindowSelection(start, end);
+  return start;
+}
+
+void TKXMultiLineEdit::SetSelStart(int start) { SetWindowSelection(start, start); }
+
+int TKXMultiLineEdit::SelLength() const {
+  int start = 0;
+  int end = 0;
+  WindowSelection(start, end);
+  return end - start;
+}
+
+void TKXMultiLineEdit::SetSelLength(int length) {
+  const int start = SelStart();
+  SetWindowSelection(start, start + length);
+}
+
+AnsiString TKXMultiLineEdit::SelText() const {
+  int start = 0;
+  int end = 0;
+  WindowSelection(start, end);
+  return QStringToAnsi(WindowText().mid(start, end - start));
+}
+
 // ---- data
 
 int TKXMultiLineEdit::DetermineContentType() const {

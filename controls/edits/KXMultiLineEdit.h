@@ -50,6 +50,12 @@ class TKXMultiLineEdit : public TKXMainEdit {
   int IndexesToPos(int line, int column) const;
   // The height the lines need.
   int LinesHeight() const;
+  // The selection: its start, its length (setting it keeps the start) and its text.
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+  AnsiString SelText() const;
 
   ChangeDataEvent OnChangeData;
   AnsiString ResultText;

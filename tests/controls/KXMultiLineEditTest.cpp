@@ -190,6 +190,12 @@ TEST(KXMultiLineEditTest, TheDivisionModeJoinsTheLinesAndShowsTheResultThroughTh
   EXPECT_EQ(f.edit->IndexesToPos(1, 2), int(f.edit->GetLines()[0].size()) + 1);
   f.edit->PosToIndexes(100000, line, column);
   EXPECT_EQ(line, -1);
+
+  f.edit->SetSelStart(3);
+  f.edit->SetSelLength(5);
+  EXPECT_EQ(f.edit->SelStart(), 3);
+  EXPECT_EQ(f.edit->SelLength(), 5);
+  EXPECT_EQ(f.edit->SelText(), QStringToAnsi(sum.mid(3, 5))) << "positions count no break character";
 }
 
 }  // namespace

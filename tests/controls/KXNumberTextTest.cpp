@@ -94,7 +94,9 @@ TEST_F(KXNumberTextTest, IntegerEntriesAreEvaluatedAndRoundedHalfUp) {
     const TNumberEntry entry = EvaluateIntEntry(c.text);
     EXPECT_EQ(entry.valid, c.valid) << c.text;
     EXPECT_EQ(entry.empty, c.empty) << c.text;
-    if (c.valid && !c.empty) EXPECT_EQ(entry.value, c.value) << c.text;
+    if (c.valid && !c.empty) {
+      EXPECT_EQ(entry.value, c.value) << c.text;
+    }
     if (!c.valid) {
       EXPECT_EQ(entry.errorPosition, c.errorPosition) << c.text;
       EXPECT_EQ(entry.message.rfind("Zapsaný údaj není platné číslo\n - "_cp, 0), 0u) << c.text;

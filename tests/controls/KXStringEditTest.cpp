@@ -95,9 +95,10 @@ TEST(KXStringEditTest, EnterWhileEditingStoresAndMovesOnAndEscapeAbandonsTheEntr
   EXPECT_EQ(f.edit->GetMStatus(), stActive);
   EXPECT_EQ(QApplication::focusWidget(), f.edit->Window());
   EXPECT_TRUE(f.form->isVisible());
+  const QPointer<TKXForm> form = f.form;
   QTest::keyClick(f.Line(f.edit), Qt::Key_Escape);
   QApplication::processEvents();
-  EXPECT_FALSE(f.form->isVisible()) << "a second Escape closes the form";
+  EXPECT_TRUE(!form || !form->isVisible()) << "a second Escape closes the form";
   EXPECT_EQ(f.Stored(), "abc");
 }
 
