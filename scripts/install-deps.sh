@@ -4,7 +4,8 @@
 set -eu
 
 packages="build-essential cmake ninja-build ccache pkg-config
-qt6-base-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev libxml2-utils"
+qt6-base-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev libxml2-utils
+libhunspell-dev hunspell-cs"
 
 missing=""
 for p in $packages; do
