@@ -16,8 +16,8 @@ constexpr int kImageCut = 6;
 constexpr int kImageCopy = 7;
 constexpr int kImagePaste = 8;
 
-TEditorMenuItem Item(int tag, const char* caption, int image = TEditorMenuItem::kNoImage, bool enabled = true) {
-  return {false, tag, caption, image, enabled};
+TEditorMenuItem Item(int tag, AnsiString caption, int image = TEditorMenuItem::kNoImage, bool enabled = true) {
+  return {false, tag, std::move(caption), image, enabled};
 }
 
 // The name of a field written as "[name]": one bracket goes from each end.
@@ -56,7 +56,7 @@ void TEditorMenu::AddClipboardItems(const TEditorMenuTarget& editor) {
 void TEditorMenu::AddSpellingItems(const AnsiString& word) {
   const auto suggestions = FitSuggestionBuffer(speller_.SimilarWords(word));
   if (suggestions.empty()) items_.push_back(Item(emNoSuggestions, "(Žádné návrhy)"_cp, TEditorMenuItem::kNoImage, false));
-  for (const auto& suggestion : suggestions) items_.push_back(Item(emSuggestion, suggestion.c_str()));
+  for (const auto& suggestion : suggestions) items_.push_back(Item(emSuggestion, suggestion));
   items_.push_back(TEditorMenuItem::Separator());
   items_.push_back(Item(emSkipWord, "Přeskakovat"_cp, kImageSkip));
   items_.push_back(Item(emAddToDictionary, "Přidat do slovníku"_cp, kImageAdd));
@@ -93,6 +93,7 @@ void TEditorMenu::OnEditorMenuClick(TEditorMenuTarget* editor, const TEditorMenu
 }
 
 void TEditorMenu::AddUserWord(TEditorMenuTarget& editor, int tag) {
+  if (word_.empty()) return;  // the menu opened without a misspelled word
   speller_.AddUserWord(tag == emSkipWord ? TUserWordType::Ignore : TUserWordType::Learn, word_);
   const int caret = editor.CPPosition();
   editor.SetCPPosition(0);

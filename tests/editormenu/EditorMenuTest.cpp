@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +110,12 @@ TEST_F(EditorMenuTest, WithoutAnEditorTheMenuHasNothingAndClicksDoNothing) {
   menu_.KXPopupMenuRTFEditPopup(nullptr);
   EXPECT_TRUE(menu_.Items().empty());
   EXPECT_NO_THROW(menu_.OnEditorMenuClick(nullptr, {false, emPaste, "Vložit"_cp, 8, true}));
+
+  Open({{"kočka"_cp, false}}, 0);
+  editor_.calls.clear();
+  menu_.OnEditorMenuClick(&editor_, {false, emAddToDictionary, "Přidat do slovníku"_cp, 3, true});
+  EXPECT_TRUE(editor_.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("USER.DIC")));
 }
 
 TEST_F(EditorMenuTest, EachClickDoesItsItemsCommand) {
@@ -170,6 +177,32 @@ TEST_F(EditorMenuTest, InsertAsFieldNamesTheFieldByTheSelectionWithoutItsBracket
     EXPECT_EQ(editor_.calls, c.calls) << c.selection;
     EXPECT_EQ(editor_.saveFormat, "RTF");
   }
+}
+
+// The suggestions the program offers come from Debian's Czech dictionary.
+TEST(EditorMenuCzechTest, SuggestionsComeFromTheCzechDictionary) {
+  const TSpellerFolders defaults = DefaultSpellerFolders();
+  if (!std::filesystem::exists(defaults.mainDictionary + ".aff"))
+    GTEST_SKIP() << "hunspell-cs is not installed";
+  TempDir dir;
+  THunspellSpeller speller({defaults.mainDictionary, dir.File("CORVINA.DIC"), dir.Path() + "/"});
+  TEditorMenu menu(speller);
+  RecordingEditor editor;
+  editor.words = {{"Prilis", true}, {"zlutoucky", true}, {"kůň"_cp, false}};
+  struct Case {
+    int caret;
+    AnsiString first;
+  };
+  for (const Case& c : {Case{0, "Příliš"_cp}, Case{1, "žluťoučký"_cp}}) {
+    editor.caret = c.caret;
+    menu.KXPopupMenuRTFEditPopup(&editor);
+    ASSERT_GT(menu.Items().size(), 5u);
+    EXPECT_EQ(menu.Items()[5], (Item{false, emSuggestion, c.first, kNone, true}));
+    EXPECT_EQ(menu.Items().back().tag, emSpellCheck);
+  }
+  editor.caret = 2;
+  menu.KXPopupMenuRTFEditPopup(&editor);
+  EXPECT_EQ(menu.Items().size(), 5u);
 }
 
 }  // namespace
