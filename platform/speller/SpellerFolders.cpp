@@ -1,0 +1,30 @@
+#include "platform/speller/SpellerFolders.h"
+
+#include "platform/rtl/files/SpecialFolders.h"
+
+namespace {
+
+TSpellerFolders& Folders() {
+  static TSpellerFolders folders = DefaultSpellerFolders();
+  return folders;
+}
+
+}  // namespace
+
+TSpellerFolders DefaultSpellerFolders() {
+  using filesys::SpecialFolder;
+  return {
+      "/usr/share/hunspell/cs_CZ",
+      filesys::SpecialFolderPath(SpecialFolder::CommonProgramFiles) + "/CORVINA.DIC",
+      filesys::SpecialFolderPath(SpecialFolder::UserAppData) + "/",
+  };
+}
+
+const TSpellerFolders& SpellerFolders() { return Folders(); }
+
+void SetSpellerFolders(TSpellerFolders folders) { Folders() = std::move(folders); }
+
+AnsiString UserDictionaryPath(const AnsiString& userFolder) {
+  const bool separated = !userFolder.empty() && (userFolder.back() == '/' || userFolder.back() == '\\');
+  return userFolder + (separated || userFolder.empty() ? "" : "/") + "USER.DIC";
+}
