@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     WriteTextSeeds(corpus, sourceTree);
     WriteSettingsSeeds(corpus);
     WriteAppraisalSeeds(corpus);
+    WriteProfileSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -23,3 +23,4 @@ void WriteValueSeeds(const std::filesystem::path& corpus);
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteSettingsSeeds(const std::filesystem::path& corpus);
 void WriteAppraisalSeeds(const std::filesystem::path& corpus);
+void WriteProfileSeeds(const std::filesystem::path& corpus);
