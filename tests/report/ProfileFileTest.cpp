@@ -246,6 +246,33 @@ TEST_F(ProfileFile, DamagedFilesAreRefusedWithAClearMessageAndLoseNothing) {
   }
 }
 
+TEST_F(ProfileFile, ADamagedUserPartRefusesTheWholeLoad) {
+  WriteSystemSample();
+  const std::string user = FileBytes().Int(0x1000002).Text("1.0.0").Byte(1).Int(1).Int(0).Text("V").Bytes();
+  dir.Write("userprof.dat", user);
+  const std::string message = RaisedMessage([&] { engine.InitProfiles(false, false); });
+  EXPECT_EQ(message.rfind("Soubor profilů šablon \""_cp + dir.File("userprof.dat") + "\"", 0), 0u) << message;
+  EXPECT_EQ(engine.GetSouborProfilu(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("userprof.dat")), user);
+
+  // Loading the system part alone does not read it.
+  EXPECT_EQ(Load(true).Sablony.Count(), 2u);
+}
+
+TEST_F(ProfileFile, AUserVariantLeftInItsFileIsReadFromTheUserVariantFile) {
+  WriteSystemSample();
+  dir.Write("userprof.dat", FileBytes()
+                                .Int(0x1000002).Text("1.0.0").Byte(1).Int(1).Int(1)
+                                .Text("Vlastní"_cp).Text("Nemovitost").Int(1).Int(1).Int(2).Int(5)
+                                .Int(1000001).Text("Můj"_cp).Text("Nemovitost").Text("Vlastní"_cp)
+                                .Bytes());
+  dir.Write("uservar.rtf", "..{\\rtf}..");
+  Load(false, true);
+  engine.SetIdProfilu(1000001);
+  EXPECT_EQ(Lookup("Nemovitost"), "{\\rtf");
+  EXPECT_EQ(Lookup("Úvod"_cp), SystemSample::kRtfKratka);
+}
+
 TEST_F(ProfileFile, AMissingVariantFileRefusesTheLoad) {
   dir.Write("sysprof.dat", SystemSample::Profiles());
   const std::string message = RaisedMessage([&] { engine.InitProfiles(true, true); });
