@@ -235,7 +235,9 @@ TEST_F(ProfileFile, DamagedFilesAreRefusedWithAClearMessageAndLoseNothing) {
     const std::string prefix = "Soubor profilů šablon \""_cp + dir.File("sysprof.dat") +
                                "\" je poškozený nebo nečitelný, a proto nebyl načten: "_cp;
     EXPECT_EQ(message.substr(0, prefix.size()), prefix);
-    if (!c.reason.empty()) EXPECT_EQ(message.substr(prefix.size()), c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(message.substr(prefix.size()), c.reason);
+    }
     EXPECT_EQ(engine.GetSouborProfilu(), nullptr);
     EXPECT_EQ(Lookup("Úvod"_cp), "<none>");
     EXPECT_EQ(RaisedMessage([&] { engine.SaveProfiles(true); }),
