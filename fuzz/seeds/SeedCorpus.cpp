@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     WriteSettingsSeeds(corpus);
     WriteAppraisalSeeds(corpus);
     WriteShellSeeds(corpus, sourceTree);
+    WriteProfileSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -24,3 +24,4 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
 void WriteSettingsSeeds(const std::filesystem::path& corpus);
 void WriteAppraisalSeeds(const std::filesystem::path& corpus);
 void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+void WriteProfileSeeds(const std::filesystem::path& corpus);
