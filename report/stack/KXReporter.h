@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/KXString.h"
+#include "report/format/ReportSymbols.h"
 #include "report/stack/DataStack.h"
 #include "report/stack/FunctionRegistry.h"
 #include "report/stack/ReportFunctionTypes.h"
@@ -31,10 +32,16 @@ class TKXReporter {
 
   TDataStack& GetDataStack() { return dataStack_; }
 
+  // The signs of numbers and expressions; the application sets them before each report.
+  TReportSymbols& GetSymbols() { return symbols_; }
+  void _NormalizeNumber(TKXString& text, bool noGrouping) const { symbols_.NormalizeNumber(text, noGrouping); }
+  void _NormalizeExpression(TKXString& text) const { symbols_.NormalizeExpression(text); }
+
  private:
   TDataStack dataStack_;
   TFunctionRegistry<TIfFce> ifFces_;
   TFunctionRegistry<TForFce> forFces_;
   TFunctionRegistry<TFuncFce> funcFces_;
   TKXString indexMask_;
+  TReportSymbols symbols_;
 };
