@@ -52,7 +52,8 @@ void* TDataStack::FindInLoop(TDataStackItem& item, const char* name, std::uint8_
     answered = type;
     value = item.data->GetData(name, answered, TKXDataObject::kNoIndex);
   }
-  if (!value && loop) {
+  // The default loop has answered its specials already.
+  if (!value && loop && function != DefaultForFce) {
     answered = type;
     value = FindLoopSpecial(*loop, name, answered, *this);
   }
