@@ -64,7 +64,7 @@ std::optional<std::int64_t> SignedValue(const void* value, std::uint8_t type) {
 
 bool DoubleText(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols,
                 TKXString& text) {
-  if (std::isnan(value) || (Has(flags, ffNoZero) && std::fabs(value) < 0.00001)) return false;
+  if (std::isnan(value) || (Has(flags, flNoZero) && std::fabs(value) < 0.00001)) return false;
   text = DecimalForm(value, flags, digits, symbols);
   return true;
 }
@@ -81,9 +81,9 @@ bool ExpressionText(const TKXExpression* expression, std::uint32_t flags, std::i
 bool StringText(const TKXString* string, std::uint32_t flags, TKXString& text) {
   if (!string) return false;
   text = *string;
-  if (Has(flags, ffAllCapitals)) {
+  if (Has(flags, flAllCapitals)) {
     text.ToUpper();
-  } else if (Has(flags, ffCapital) && !text.IsEmpty()) {
+  } else if (Has(flags, flCapital) && !text.IsEmpty()) {
     text.ToUpper(0);
   }
   return true;
@@ -100,7 +100,7 @@ bool FieldValueText(const void* value, std::uint8_t type, std::uint32_t flags, s
     case dtDword:
     case dtQword: {
       const std::optional<std::uint64_t> number = UnsignedValue(value, type);
-      if (!number || (Has(flags, ffNoZero) && *number == 0)) return false;
+      if (!number || (Has(flags, flNoZero) && *number == 0)) return false;
       text = UnsignedForm(*number, flags, digits, symbols);
       return true;
     }
@@ -115,7 +115,7 @@ bool FieldValueText(const void* value, std::uint8_t type, std::uint32_t flags, s
     case dtInt32:
     case dtInt64: {
       const std::optional<std::int64_t> number = SignedValue(value, type);
-      if (!number || (Has(flags, ffNoZero) && *number == 0)) return false;
+      if (!number || (Has(flags, flNoZero) && *number == 0)) return false;
       text = SignedForm(*number, flags, digits, symbols);
       return true;
     }

@@ -75,36 +75,36 @@ void PadWithZeros(TKXString& text, std::int32_t width) {
 
 TKXString Finish(TKXString text, bool plus, std::uint32_t flags, const TReportSymbols& symbols) {
   if (plus) text.Insert(0, '+');
-  symbols.NormalizeNumber(text, Has(flags, ffNoGrouping));
+  symbols.NormalizeNumber(text, Has(flags, flNoGrouping));
   return text;
 }
 
 TKXString UnsignedText(std::uint64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, ffRoman)) return Roman(value);
-  if (Has(flags, ffLetters)) return Letters(double(value), false);
-  if (Has(flags, ffLettersUpper)) return Letters(double(value), true);
-  if (Has(flags, ffWords)) return Words(double(value), false);
-  if (Has(flags, ffWordsCapital)) return Words(double(value), true);
+  if (Has(flags, flRoman)) return Roman(value);
+  if (Has(flags, flLetters)) return Letters(double(value), false);
+  if (Has(flags, flLettersUpper)) return Letters(double(value), true);
+  if (Has(flags, flWords)) return Words(double(value), false);
+  if (Has(flags, flWordsCapital)) return Words(double(value), true);
   TKXString text = Decimal(value);
-  if (Has(flags, ffDigits)) {
+  if (Has(flags, flDigits)) {
     PadWithZeros(text, digits);
     return text;
   }
-  if (Has(flags, ffCurrency)) return Money(text, symbols);
+  if (Has(flags, flCurrency)) return Money(text, symbols);
   return text;
 }
 
 TKXString SignedText(std::int64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, ffRoman)) return Roman(value);
-  if (Has(flags, ffLetters)) return Letters(double(value), false);
-  if (Has(flags, ffLettersUpper)) return Letters(double(value), true);
-  if (Has(flags, ffCurrency)) return Money(Decimal(value), symbols);
-  if (Has(flags, ffWords)) return Words(double(value), false);
-  if (Has(flags, ffWordsCapital)) return Words(double(value), true);
-  if (Has(flags, ffSign)) return SignOnly(value > 0, false);
-  if (Has(flags, ffOppositeSign)) return SignOnly(value > 0, true);
+  if (Has(flags, flRoman)) return Roman(value);
+  if (Has(flags, flLetters)) return Letters(double(value), false);
+  if (Has(flags, flLettersUpper)) return Letters(double(value), true);
+  if (Has(flags, flCurrency)) return Money(Decimal(value), symbols);
+  if (Has(flags, flWords)) return Words(double(value), false);
+  if (Has(flags, flWordsCapital)) return Words(double(value), true);
+  if (Has(flags, flSign)) return SignOnly(value > 0, false);
+  if (Has(flags, flOppositeSign)) return SignOnly(value > 0, true);
   TKXString text = Decimal(value);
-  if (Has(flags, ffDigits)) PadWithZeros(text, digits);
+  if (Has(flags, flDigits)) PadWithZeros(text, digits);
   return text;
 }
 
@@ -126,12 +126,12 @@ TKXString RoundedHalfUp(double value, std::int32_t decimals) {
 }
 
 TKXString DecimalText(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, ffCurrency)) return MoneyAmount(value, symbols);
-  if (Has(flags, ffWords)) return Words(value, false);
-  if (Has(flags, ffWordsCapital)) return Words(value, true);
-  if (Has(flags, ffSign)) return SignOnly(value > 0, false);
-  if (Has(flags, ffOppositeSign)) return SignOnly(value > 0, true);
-  if (Has(flags, ffDigits)) return RoundedHalfUp(value, digits);
+  if (Has(flags, flCurrency)) return MoneyAmount(value, symbols);
+  if (Has(flags, flWords)) return Words(value, false);
+  if (Has(flags, flWordsCapital)) return Words(value, true);
+  if (Has(flags, flSign)) return SignOnly(value > 0, false);
+  if (Has(flags, flOppositeSign)) return SignOnly(value > 0, true);
+  if (Has(flags, flDigits)) return RoundedHalfUp(value, digits);
   return Fixed(value, 6);
 }
 
@@ -143,11 +143,11 @@ TKXString UnsignedForm(std::uint64_t value, std::uint32_t flags, std::int32_t di
 
 TKXString SignedForm(std::int64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
   // The smallest value has no absolute value of its type; it is no value and never reaches here.
-  if (Has(flags, ffAbsolute) && value < 0 && value != std::numeric_limits<std::int64_t>::min()) value = -value;
-  return Finish(SignedText(value, flags, digits, symbols), Has(flags, ffPlus) && value > 0, flags, symbols);
+  if (Has(flags, flAbsolute) && value < 0 && value != std::numeric_limits<std::int64_t>::min()) value = -value;
+  return Finish(SignedText(value, flags, digits, symbols), Has(flags, flPlus) && value > 0, flags, symbols);
 }
 
 TKXString DecimalForm(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, ffAbsolute)) value = std::fabs(value);
-  return Finish(DecimalText(value, flags, digits, symbols), Has(flags, ffPlus) && value > 0, flags, symbols);
+  if (Has(flags, flAbsolute)) value = std::fabs(value);
+  return Finish(DecimalText(value, flags, digits, symbols), Has(flags, flPlus) && value > 0, flags, symbols);
 }

@@ -27,12 +27,12 @@ Flags Decode(const char* text) {
   Flags flags;
   for (const char* c = text; *c; ++c) {
     if (*c >= '0' && *c <= '9') {
-      flags.bits |= ffDigits;
+      flags.bits |= flDigits;
       flags.digits = *c - '0';
     } else if (const auto at = kLetters.find(*c); at != std::string::npos) {
       flags.bits |= 1u << at;
     } else {
-      flags.bits |= *c == 'z' ? ffNoZero : *c == 't' ? ffNoGrouping : *c == 'R' ? ffRoman : *c == '+' ? ffPlus : ffUnit;
+      flags.bits |= *c == 'z' ? flNoZero : *c == 't' ? flNoGrouping : *c == 'R' ? flRoman : *c == '+' ? flPlus : flUnit;
     }
   }
   return flags;
