@@ -1,0 +1,4 @@
+#include "TestStartup.h"
+#include "core/classes/KXRegistration.h"
+
+void TestStartup() { RegisterCoreClasses(); }
