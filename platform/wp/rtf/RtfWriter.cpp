@@ -184,8 +184,8 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
     const std::optional<TCellDef>& cell = paragraph->Attr.Cell;
     const TParagraph* previous = paragraph->Prev();
     const TParagraph* next = paragraph->Next();
-    const bool sameRowAsPrevious = cell && previous && previous->Attr.Cell &&
-                                   previous->Attr.Cell->TableId == cell->TableId && previous->Attr.Cell->Row == cell->Row;
+    const bool sameRowAsPrevious = cell && previous && previous->Attr.Cell && previous->Attr.Cell->TableId == cell->TableId &&
+                                   previous->Attr.Cell->Row == cell->Row && previous->Attr.Cell->Column <= cell->Column;
     if (cell && !sameRowAsPrevious) RowDefinition(paragraph);
     out_ += "\\pard";
     ParagraphProperties(paragraph->Attr);
@@ -198,7 +198,8 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
       continue;
     }
     const TCellDef* nextCell = next && next->Attr.Cell ? &*next->Attr.Cell : nullptr;
-    const bool sameRow = nextCell && nextCell->TableId == cell->TableId && nextCell->Row == cell->Row;
+    const bool sameRow = nextCell && nextCell->TableId == cell->TableId && nextCell->Row == cell->Row &&
+                         nextCell->Column >= cell->Column;
     if (sameRow && nextCell->Column == cell->Column) out_ += "\\par\n";
     else if (sameRow) out_ += "\\cell\n";
     else out_ += "\\cell\\row\n";
@@ -208,7 +209,10 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
 void Writer::RowDefinition(const TParagraph* firstOfRow) {
   const TCellDef& row = *firstOfRow->Attr.Cell;
   out_ += "\\trowd";
-  if (const TWPTable* table = document_.Table(row.TableId); table && row.Row == 0) {
+  const TWPTable* table = document_.Table(row.TableId);
+  const TParagraph* previous = firstOfRow->Prev();
+  const bool firstRow = !(previous && previous->Attr.Cell && previous->Attr.Cell->TableId == row.TableId);
+  if (table && firstRow && (!table->Name.empty() || table->Params[0] || table->Params[1] || table->Params[2])) {
     out_ += "{\\*\\kxtable";
     for (const int param : table->Params) Word("kxtp", param);
     Delimit();
@@ -216,7 +220,8 @@ void Writer::RowDefinition(const TParagraph* firstOfRow) {
     out_ += '}';
   }
   int column = -1;
-  for (const TParagraph* p = firstOfRow; p && p->Attr.Cell && p->Attr.Cell->TableId == row.TableId && p->Attr.Cell->Row == row.Row;
+  for (const TParagraph* p = firstOfRow; p && p->Attr.Cell && p->Attr.Cell->TableId == row.TableId &&
+                                        p->Attr.Cell->Row == row.Row && p->Attr.Cell->Column >= column;
        p = p->Next()) {
     if (p->Attr.Cell->Column == column) continue;
     column = p->Attr.Cell->Column;
