@@ -136,6 +136,8 @@ class Reader {
   bool ApplyPicture(const Keyword& keyword, int value);
   void EnterDestination(const Keyword& keyword);
   void Byte(unsigned char byte);
+  // Text bytes that need no conversion, taken as one run from the byte just read.
+  void PlainRun();
   void Character(char ch);
   void AddText(char ch) { AddTextTo(State().sink, ch, State().chr); }
   void AddTextTo(int sink, char ch, const TAttr& attr);
@@ -210,7 +212,8 @@ void Reader::Read() {
         break;
       default:
         if (groups_.empty()) Damaged("text mimo skupinu"_cp);
-        Byte(static_cast<unsigned char>(ch));
+        if (State().destination == Destination::kText && pendingSkip_ == 0 && CodePage() != kCodePage1252) PlainRun();
+        else Byte(static_cast<unsigned char>(ch));
     }
   }
   if (!ended) Damaged("chybí uzavírací závorka"_cp);
@@ -728,6 +731,19 @@ void Reader::Byte(unsigned char byte) {
   }
   if (byte < 0x20) return;
   Character(ByteToCp1250(byte, CodePage()));
+}
+
+bool IsPlainText(char ch) {
+  return static_cast<unsigned char>(ch) >= 0x20 && ch != '\\' && ch != '{' && ch != '}';
+}
+
+void Reader::PlainRun() {
+  const std::size_t start = at_ - 1;
+  if (!IsPlainText(rtf_[start])) return;
+  while (at_ < rtf_.size() && IsPlainText(rtf_[at_])) ++at_;
+  Sink& sink = sinks_[std::size_t(State().sink)];
+  if (!sink.current) sink.current = sink.list->Append();
+  sink.current->LastLine()->Append(rtf_.substr(start, at_ - start), State().chr);
 }
 
 void Reader::Character(char ch) {

@@ -2,6 +2,7 @@
 
 #include "platform/wp/model/WPDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -72,8 +73,17 @@ class Writer {
   std::size_t wordEnd_ = 0;
 };
 
+// Room for the text with a few control words per paragraph and the pictures in hex.
+std::size_t EstimatedSize(const TWPDocument& document) {
+  std::size_t size = 4096;
+  for (const TWPParagraphList* list : {&document.Body, &document.PageHeader, &document.PageFooter})
+    for (const TParagraph* p = list->First(); p; p = p->Next()) size += std::size_t(p->Length()) * 5 / 4 + 64;
+  for (const auto& [ref, object] : document.Objects()) size += object->Data.size() * 2 + object->Data.size() / 32 + 256;
+  return size;
+}
+
 AnsiString Writer::Write() {
-  out_.reserve(4096);
+  out_.reserve(EstimatedSize(document_));
   out_ += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1";
   FontTable();
   ColorTable();
@@ -86,9 +96,18 @@ AnsiString Writer::Write() {
   return std::move(out_);
 }
 
+bool NeedsEscape(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  return byte >= 0x80 || byte < 0x20 || ch == '\\' || ch == '{' || ch == '}';
+}
+
 void Writer::Text(std::string_view text) {
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
+  while (!text.empty()) {
+    const auto plain = std::size_t(std::find_if(text.begin(), text.end(), NeedsEscape) - text.begin());
+    out_.append(text.substr(0, plain));
+    if (plain == text.size()) return;
+    const char ch = text[plain];
+    text.remove_prefix(plain + 1);
     switch (ch) {
       case '\\':
       case '{':
@@ -106,8 +125,7 @@ void Writer::Text(std::string_view text) {
         out_ += "\\page ";
         break;
       default:
-        if (byte >= 0x80 || byte < 0x20) TextHex(byte);
-        else out_ += ch;
+        TextHex(static_cast<unsigned char>(ch));
     }
   }
 }
@@ -383,12 +401,16 @@ void Writer::Picture(const TWPObject& object) {
     Word("kxheight", object.Height);
   }
   out_ += '\n';
-  std::size_t column = 0;
-  for (const char ch : object.Data) {
-    const auto byte = static_cast<unsigned char>(ch);
-    out_ += kHex[byte >> 4];
-    out_ += kHex[byte & 15];
-    if (++column % 64 == 0) out_ += '\n';
+  // Lines of 128 hex digits.
+  const std::size_t start = out_.size();
+  const std::size_t size = object.Data.size();
+  out_.resize(start + size * 2 + size / 64);
+  char* at = out_.data() + start;
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(object.Data[i]);
+    *at++ = kHex[byte >> 4];
+    *at++ = kHex[byte & 15];
+    if ((i + 1) % 64 == 0) *at++ = '\n';
   }
   out_ += '}';
 }
