@@ -7,6 +7,7 @@
 #include "platform/rtl/Stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <strings.h>
 
 TWPRichText::TWPRichText() { ResetCaret(); }
@@ -200,6 +201,11 @@ void TWPRichText::FastMergeText(const TMailMergeEvent& event) {
       const int end = FindFieldEnd(line, start);
       if (end < 0) continue;
       const TWPField* field = document_.Field(line.AttrAt(start).ObjRef);
+      // Fields other than merge fields (page numbers, links) keep what they show.
+      if (field && !field->Instruction.empty()) {
+        start = end;
+        continue;
+      }
       TWPMMInsertTextContents contents;
       contents.FieldName = field ? field->Name : AnsiString();
       contents.Text = line.Text().substr(std::size_t(start + 1), std::size_t(end - start - 1));
@@ -239,4 +245,79 @@ int TWPRichText::InsertObjectAtCP(std::unique_ptr<TWPObject> object, const TAttr
   mark.ObjRef = document_.AddObject(std::move(object));
   caret_.Line->Insert(caret_.Offset++, std::string_view(&kObjectChar, 1), mark);
   return mark.ObjRef;
+}
+
+void TWPRichText::FixFontTable() {
+  for (int i = 0; i < kFontCount - 1; ++i) {
+    TWPFont& font = document_.Header.Font(i);
+    if (font.Name.empty()) break;
+    if (font.Charset == 0 || font.Charset == 1 || font.Charset == 128) font.Charset = kCentralEuropeanCharset;
+  }
+}
+
+void TWPRichText::ConvertFont(const std::function<void(const AnsiString& name, AnsiString& replacement)>& handler) {
+  if (!handler) return;
+  for (int i = 0; i < kFontCount - 1; ++i) {
+    TWPFont& font = document_.Header.Font(i);
+    if (font.Name.empty()) continue;
+    AnsiString replacement = font.Name;
+    handler(font.Name, replacement);
+    if (replacement != font.Name) font.Name = replacement;
+  }
+}
+
+void TWPRichText::ChangeAttrOfWord(const AnsiString& word, const TAttr& attr, unsigned whatToChange) {
+  if (word.empty()) return;
+  const auto change = [&](TAttr& target) {
+    if (whatToChange & WhatBit(wtcFont)) target.Font = attr.Font;
+    if (whatToChange & WhatBit(wtcSize)) target.Size = attr.Size;
+    if (whatToChange & WhatBit(wtcColor)) target.Color = attr.Color;
+    if (whatToChange & WhatBit(wtcBKColor)) target.BGColor = attr.BGColor;
+    if (whatToChange & WhatBit(wtcStyle)) target.Style = attr.Style;
+    if (whatToChange & WhatBit(wtcAddStyle)) target.Style |= attr.Style;
+    if (whatToChange & WhatBit(wtcSubStyle)) target.Style &= ~attr.Style;
+  };
+  int from = caret_.Offset;
+  for (TParagraph* paragraph = caret_.Paragraph; paragraph; paragraph = paragraph->Next()) {
+    for (int l = paragraph == caret_.Paragraph ? paragraph->IndexOfLine(caret_.Line) : 0; l < paragraph->LineCount(); ++l) {
+      TLine& line = *paragraph->Line(l);
+      for (auto at = line.Text().find(word, std::size_t(from)); at != AnsiString::npos; at = line.Text().find(word, at + word.size()))
+        for (std::size_t i = at; i < at + word.size(); ++i) change(line.AttrAt(int(i)));
+      from = 0;
+    }
+  }
+}
+
+AnsiString TWPRichText::GetSelAsStr() const {
+  AnsiString text;
+  const int end = SelStart + std::max(SelLength, 0);
+  TLocationInRichText at = GetLocation(SelStart);
+  for (int position = SelStart; position < end && at.Paragraph; ++position) {
+    if (at.Offset < at.Line->Length()) {
+      const TAttr& attr = at.Line->AttrAt(at.Offset);
+      if (!attr.Has(afsHidden) && !attr.Has(afsIsInsertpoint)) text += at.Line->CharAt(at.Offset);
+      ++at.Offset;
+    } else if (TLine* next = at.Paragraph->NextLine(at.Line)) {
+      at = {at.Paragraph, next, 0};
+      --position;
+    } else {
+      text += "\r\n";
+      TParagraph* paragraph = at.Paragraph->Next();
+      at = paragraph ? TLocationInRichText{paragraph, paragraph->FirstLine(), 0} : TLocationInRichText{};
+    }
+  }
+  return text;
+}
+
+AnsiString TWPRichText::GetCPWord() const {
+  const AnsiString& text = caret_.Line->Text();
+  const auto isWordChar = [](char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte > ' ' && !std::strchr(".,;:!?()[]{}\"'/\\", ch) && byte != 0xA0;
+  };
+  std::size_t start = std::size_t(caret_.Offset);
+  std::size_t end = start;
+  while (start > 0 && isWordChar(text[start - 1])) --start;
+  while (end < text.size() && isWordChar(text[end])) ++end;
+  return text.substr(start, end - start);
 }

@@ -23,6 +23,11 @@ struct TWPMMInsertTextContents {
   int OldObjectRef = 0;
 };
 
+// What ChangeAttrOfWord changes, as bits of its set.
+enum TOneWhatToChange : std::uint8_t { wtcFont, wtcSize, wtcColor, wtcBKColor, wtcStyle, wtcAddStyle, wtcSubStyle };
+
+constexpr unsigned WhatBit(TOneWhatToChange what) { return 1u << what; }
+
 // A rich text with its caret: the document model and the operations the editor and the
 // report engine carry out on it. Every operation keeps the caret on the text.
 class TWPRichText {
@@ -94,8 +99,8 @@ class TWPRichText {
 
   // Fields: the start character (afsIsInsertpoint), the text, the end mark, at the caret.
   void InputField(char startChar, std::string_view text, const AnsiString& name);
-  // Replaces the content of every merge field of the text by what the event gives; the
-  // caret keeps its position as far as the text allows.
+  // Replaces the content of every merge field of the body by what the event gives; other
+  // fields stay. The caret keeps its position as far as the text allows.
   void FastMergeText(const TMailMergeEvent& event);
 
   // Fonts, styles, tables.
@@ -106,6 +111,19 @@ class TWPRichText {
   int NewTable(const AnsiString& name, int param1, int param2, int param3) {
     return document_.NewTable(name, param1, param2, param3);
   }
+
+  // Character sets 0 (ANSI), 1 (default) and 128 of the font table become 238 (Central
+  // European), up to the first entry without a name.
+  void FixFontTable();
+  // Offers every named font of the first 255 to the handler, which may rename it.
+  void ConvertFont(const std::function<void(const AnsiString& name, AnsiString& replacement)>& handler);
+  // Changes the attributes of every occurrence of the word from the caret on: the parts of
+  // the attribute that the set names (TOneWhatToChange bits).
+  void ChangeAttrOfWord(const AnsiString& word, const TAttr& attr, unsigned whatToChange);
+  // The selection as plain text (paragraph ends as CR LF; hidden text and field marks left
+  // out) and the word at the caret.
+  AnsiString GetSelAsStr() const;
+  AnsiString GetCPWord() const;
 
   // Places an object as a character at the caret; returns its number.
   int InsertObjectAtCP(std::unique_ptr<TWPObject> object, const TAttr& attr);

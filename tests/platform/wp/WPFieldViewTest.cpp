@@ -82,3 +82,20 @@ TEST_F(WPFieldViewTest, WithoutAHandlerValuesStayAsTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WPFieldView, OnlyMergeFieldsAreMerged) {
+  TWPRichText text;
+  text.SetRtfText(R"({\rtf1\pard Strana {\field{\*\fldinst PAGE}{\fldrslt 3}} z {\field{\*\fldinst MERGEFIELD Pocet}{\fldrslt 9}}\par})");
+  TWPFieldView view(text);
+  view.OnMailMergeGetText = [](TWPRichText&, const AnsiString& name, TWPMMInsertTextContents& contents) {
+    contents.Text = name == "Pocet" ? "12" : "?";
+  };
+  view.SetFieldViewMode(vmValues);
+  EXPECT_EQ(Shown(text), "Strana 3 z 12");
+  view.SetFieldViewMode(vmNames);
+  EXPECT_EQ(Shown(text), "Strana [3 z [Pocet]");
+}
+
+}  // namespace

@@ -129,3 +129,45 @@ TEST(WPRichText, EditingAtTheCaretKeepsPositionsConsistent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WPRichText, SelectionsWordsAndWordAttributes) {
+  TWPRichText text;
+  Load(text, R"(\pard Cena pozemku, cena stavby{\v  skryt\'e1}\par dal\'9a\'ed cena\par)");
+  text.SelStart = 5;
+  text.SelLength = 33;  // the hidden text and the paragraph end count as positions
+  EXPECT_EQ(text.GetSelAsStr(), "pozemku, cena stavby\r\ndalší"_cp);
+  text.SetCPPosition(8);
+  EXPECT_EQ(text.GetCPWord(), "pozemku");
+  text.SetCPPosition(4);
+  EXPECT_EQ(text.GetCPWord(), "Cena");
+
+  TAttr bold;
+  bold.Include(afsBold);
+  bold.Size = 24;
+  text.SetCPPosition(1);
+  text.ChangeAttrOfWord("cena", bold, WhatBit(wtcAddStyle) | WhatBit(wtcSize));
+  std::string marks;
+  for (const TParagraph* p = text.Document().Body.First(); p; p = p->Next())
+    for (int i = 0; i < p->Length(); ++i) marks += p->FirstLine()->AttrAt(i).Has(afsBold) ? 'b' : '.';
+  EXPECT_EQ(marks, std::string(14, '.') + "bbbb" + std::string(20, '.') + "bbbb");
+  EXPECT_EQ(text.Document().Body.Last()->FirstLine()->AttrAt(7).Size, 24);
+}
+
+TEST(WPRichText, FontTablesAreFixedAndConverted) {
+  TWPRichText text;
+  Load(text, R"(\pard x\par)",
+       R"({\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset1 Times;}{\f2\fcharset128 Sym;}{\f3\fcharset204 Cyr;}{\f5\fcharset0 Far;}})");
+  text.FixFontTable();
+  std::vector<int> charsets;
+  for (int i : {0, 1, 2, 3, 5}) charsets.push_back(text.Header().Font(i).Charset);
+  EXPECT_EQ(charsets, (std::vector<int>{238, 238, 238, 204, 0})) << "the rewrite stops at the first free entry";
+  text.ConvertFont([](const AnsiString& name, AnsiString& replacement) {
+    if (name == "Times") replacement = "Times New Roman";
+  });
+  EXPECT_EQ(text.GetFontName(1), "Times New Roman");
+  EXPECT_EQ(text.GetFontName(5), "Far");
+}
+
+}  // namespace
