@@ -59,6 +59,7 @@ void WriteRtfDocuments(const std::filesystem::path& corpus) {
                   R"(\picwgoal2000\pichgoal1000\picscalex50\picscaley50 89504e470d0a1a0a}\par})"},
       {"field", R"({\rtf1{\header\pard\qr Strana {\field{\*\fldinst PAGE}{\fldrslt 1}}\par}{\footer\pard Pata\par})"
                 R"(\paperw16838\paperh11906\landscape\margl1134\pard Pan {\field{\*\fldinst{ MERGEFIELD Jmeno }}{\fldrslt Jan}}\par})"},
+      {"footnote", R"({\rtf1\pard Cena{\super\chftn}{\footnote\pard\plain{\super\chftn} Podle \'e8. 1\par dal\'9a\'ed} celkem\par})"},
       {"unicode", R"({\rtf1\ansi\ansicpg1252\uc1 caf\'e9 \u268?esk\u253?\uc2\u382??{\super 2}{\sub x}\line a\page b\par})"},
   };
   for (const auto& [name, rtf] : texts) {

@@ -212,7 +212,10 @@ void TWPTextAssembly::CopyLine(const TWPRichText& source, const TParagraph* sour
     } else if (attr.Has(afsIsInsertpoint)) {
       const TWPField* field = source.Document().Field(attr.ObjRef);
       attr.ObjRef = field ? text_.Document().AddField(*field) : 0;
-    } else if (!attr.Has(afsIsFootnote)) {
+    } else if (attr.Has(afsIsFootnote)) {
+      const AnsiString* footnote = source.Document().Footnote(attr.ObjRef);
+      attr.ObjRef = footnote ? text_.Document().AddFootnote(*footnote) : 0;
+    } else {
       attr.ObjRef = 0;
     }
     destLine->Append(sourceLine->CharAt(start + i), attr);

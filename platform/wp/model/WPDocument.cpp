@@ -14,6 +14,7 @@ void TWPDocument::Clear() {
   objects_.clear();
   nextObject_ = 1;
   fields_.clear();
+  footnotes_.clear();
   tables_.clear();
   nextTable_ = 1;
   EnsureParagraph();
@@ -79,6 +80,17 @@ int TWPDocument::AddField(TWPField field) {
   if (found != fields_.end()) return int(found - fields_.begin()) + 1;
   fields_.push_back(std::move(field));
   return int(fields_.size());
+}
+
+const AnsiString* TWPDocument::Footnote(int number) const {
+  const auto found = footnotes_.find(number);
+  return found != footnotes_.end() ? &found->second : nullptr;
+}
+
+int TWPDocument::AddFootnote(AnsiString text) {
+  const int number = footnotes_.empty() ? 1 : footnotes_.rbegin()->first + 1;
+  footnotes_[number] = std::move(text);
+  return number;
 }
 
 const TWPTable* TWPDocument::Table(int id) const {

@@ -41,6 +41,8 @@ inline constexpr char kFieldStartChar = '[';
 inline constexpr char kFieldEndChar = '\x1F';
 // The character that stands for an embedded object.
 inline constexpr char kObjectChar = ' ';
+// The character of a footnote mark (afsIsFootnote, ObjRef the footnote's number).
+inline constexpr char kFootnoteChar = '*';
 
 // The object reference that marks a copied object waiting for its place.
 inline constexpr int kPendingObjectRef = 1000;
@@ -78,6 +80,10 @@ class TWPDocument {
   const TWPField* Field(int ref) const;
   int AddField(TWPField field);
 
+  // Footnotes: their plain text (paragraphs joined by CR LF) by number.
+  const AnsiString* Footnote(int number) const;
+  int AddFootnote(AnsiString text);
+
   const TWPTable* Table(int id) const;
   int NewTable(const AnsiString& name, int param1, int param2, int param3);
 
@@ -85,6 +91,7 @@ class TWPDocument {
   std::map<int, std::unique_ptr<TWPObject>> objects_;
   int nextObject_ = 1;
   std::vector<TWPField> fields_;
+  std::map<int, AnsiString> footnotes_;
   std::map<int, TWPTable> tables_;
   int nextTable_ = 1;
 };

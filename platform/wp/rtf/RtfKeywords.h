@@ -21,6 +21,7 @@ enum class Action {
   kFieldResult,
   kObjectName,
   kStreamName,
+  kFootnote,
   kTableName,
   // document
   kCodePage,

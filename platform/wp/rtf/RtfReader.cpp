@@ -32,6 +32,7 @@ enum class Destination {
   kFieldInstruction,
   kObjectName,
   kStreamName,
+  kFootnote,
   kTableName,
 };
 
@@ -150,6 +151,7 @@ class Reader {
   void PictureEnd(const Group& group);
   void FieldResultStart();
   void FieldEnd(const Group& group);
+  void FootnoteEnd(const Group& group);
   int CodePage() const;
   void SkipFallback();
   void ReadBinary(int count);
@@ -177,6 +179,7 @@ class Reader {
   TWPTable table_;
   int tableParams_ = 0;
   std::uint8_t pendingTabKind_ = tkLeft;
+  AnsiString footnote_;
   std::vector<FieldState> fields_;
   std::vector<PictureState> pictures_;
 };
@@ -266,6 +269,9 @@ void Reader::CloseGroup() {
       break;
     case Destination::kField:
       if (groups_.empty() || groups_.back().field != closed.field) FieldEnd(closed);
+      break;
+    case Destination::kFootnote:
+      if (owner) FootnoteEnd(closed);
       break;
     default:
       break;
@@ -418,6 +424,14 @@ void Reader::EnterDestination(const Keyword& keyword) {
     case Action::kStreamName:
       group.destination = group.picture >= 0 ? Destination::kStreamName : Destination::kSkip;
       break;
+    case Action::kFootnote:
+      if (group.destination != Destination::kText) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination = Destination::kFootnote;
+      footnote_.clear();
+      break;
     case Action::kTableName:
       group.destination = Destination::kTableName;
       table_ = {};
@@ -558,6 +572,7 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
       return true;
     case Action::kParagraph:
       if (group.destination == Destination::kText) ParagraphEnd(Action::kParagraph);
+      if (group.destination == Destination::kFootnote && footnote_.size() < kMaxFootnoteBytes) footnote_ += "\r\n";
       return true;
     case Action::kSection:
       if (group.destination == Destination::kText) ParagraphEnd(Action::kParagraph);
@@ -704,7 +719,8 @@ bool Reader::ApplyCharacter(const Keyword& keyword, int value) {
       chr.Exclude(afsSub);
       return true;
     case Action::kCharacter:
-      if (group.destination == Destination::kText) AddText(char(keyword.value));
+      if (group.destination == Destination::kText || group.destination == Destination::kFootnote)
+        Character(char(keyword.value));
       return true;
     default:
       return false;
@@ -773,6 +789,9 @@ void Reader::Character(char ch) {
       break;
     case Destination::kTableName:
       table_.Name += ch;
+      break;
+    case Destination::kFootnote:
+      if (footnote_.size() < kMaxFootnoteBytes) footnote_ += ch;
       break;
     default:
       break;
@@ -911,6 +930,19 @@ void Reader::FieldEnd(const Group& group) {
     AddTextTo(field.sink, kFieldStartChar, field.startAttr);
   }
   AddTextTo(field.sink, kFieldEndChar, field.startAttr);
+}
+
+// The footnote's text without the paragraph end that closes it; its mark goes where the
+// footnote stood.
+void Reader::FootnoteEnd(const Group& group) {
+  AnsiString text = std::move(footnote_);
+  footnote_.clear();
+  while (text.ends_with("\r\n")) text.resize(text.size() - 2);
+  TAttr attr = groups_.empty() ? group.chr : groups_.back().chr;
+  attr.Include(afsIsFootnote);
+  attr.Include(afsSuper);
+  attr.ObjRef = document_.AddFootnote(AnsiString(Trimmed(text)));
+  AddTextTo(group.sink, kFootnoteChar, attr);
 }
 
 void Reader::ReadBinary(int count) {

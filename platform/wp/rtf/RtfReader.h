@@ -19,5 +19,6 @@ void ReadDocument(std::string_view rtf, TWPDocument& document);
 inline constexpr int kMaxGroupDepth = 256;
 inline constexpr std::size_t kMaxPictureBytes = 64u << 20;
 inline constexpr int kMaxStyles = 4096;
+inline constexpr std::size_t kMaxFootnoteBytes = 1u << 20;
 
 }  // namespace rtf

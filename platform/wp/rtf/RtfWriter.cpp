@@ -66,6 +66,7 @@ class Writer {
   void Run(const TLine& line, int start, int end);
   void Picture(const TWPObject& object);
   void FieldStart(const TAttr& attr);
+  void Footnote(const TAttr& mark, std::string_view text);
 
   const TWPDocument& document_;
   AnsiString out_;
@@ -323,6 +324,11 @@ void Writer::Runs(const TParagraph& paragraph) {
         ++start;
         continue;
       }
+      if (attr.Has(afsIsFootnote)) {
+        if (const AnsiString* footnote = document_.Footnote(attr.ObjRef)) Footnote(attr, *footnote);
+        ++start;
+        continue;
+      }
       if (attr.Has(afsIsObject)) {
         if (const TWPObject* object = document_.Object(attr.ObjRef)) {
           out_ += '{';
@@ -368,6 +374,21 @@ void Writer::FieldStart(const TAttr& attr) {
   CharProperties(shown);
   Delimit();
   inField_ = true;
+}
+
+void Writer::Footnote(const TAttr& mark, std::string_view text) {
+  out_ += '{';
+  TAttr shown = mark;
+  shown.ObjRef = 0;
+  CharProperties(shown);
+  out_ += "\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} ";
+  for (std::size_t end = text.find("\r\n"); end != std::string_view::npos; end = text.find("\r\n")) {
+    Text(text.substr(0, end));
+    out_ += "\\par ";
+    text.remove_prefix(end + 2);
+  }
+  Text(text);
+  out_ += '}';
 }
 
 void Writer::Picture(const TWPObject& object) {

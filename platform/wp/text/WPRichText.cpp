@@ -321,3 +321,12 @@ AnsiString TWPRichText::GetCPWord() const {
   while (end < text.size() && isWordChar(text[end])) ++end;
   return text.substr(start, end - start);
 }
+
+int TWPRichText::InsertFootnoteAtCP(const AnsiString& text, const TAttr& attr) {
+  TAttr mark = attr;
+  mark.Include(afsIsFootnote);
+  mark.Include(afsSuper);
+  mark.ObjRef = document_.AddFootnote(text);
+  caret_.Line->Insert(caret_.Offset++, std::string_view(&kFootnoteChar, 1), mark);
+  return mark.ObjRef;
+}

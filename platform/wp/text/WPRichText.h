@@ -125,6 +125,9 @@ class TWPRichText {
   AnsiString GetSelAsStr() const;
   AnsiString GetCPWord() const;
 
+  // A footnote mark at the caret with the footnote's text; returns the footnote's number.
+  int InsertFootnoteAtCP(const AnsiString& text, const TAttr& attr);
+
   // Places an object as a character at the caret; returns its number.
   int InsertObjectAtCP(std::unique_ptr<TWPObject> object, const TAttr& attr);
 

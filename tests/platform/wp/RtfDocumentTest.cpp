@@ -106,6 +106,22 @@ TEST(RtfDocument, TheReportReadsIntoTheModel) {
   EXPECT_EQ(document.Field(fieldStart.ObjRef)->Name, "Jmeno");
 }
 
+TEST(RtfDocument, FootnotesKeepTheirTextAndTheirPlace) {
+  TWPDocument document;
+  Read(R"({\rtf1\pard Cena{\super\chftn}{\footnote\pard\plain{\super\chftn} Podle \'e8. 1\par dal\'9a\'ed\tab x\par} celkem\par})",
+       document);
+  const TLine& line = *document.Body.First()->FirstLine();
+  EXPECT_EQ(line.Text(), std::string("Cena") + kFootnoteChar + " celkem");
+  const TAttr& mark = line.AttrAt(4);
+  EXPECT_TRUE(mark.Has(afsIsFootnote) && mark.Has(afsSuper));
+  ASSERT_NE(document.Footnote(mark.ObjRef), nullptr);
+  EXPECT_EQ(*document.Footnote(mark.ObjRef), "Podle č. 1\r\ndalší\tx"_cp);
+  TWPDocument again;
+  Read(rtf::WriteDocument(document), again);
+  EXPECT_EQ(again.Body.First()->Text(), line.Text());
+  EXPECT_EQ(*again.Footnote(again.Body.First()->FirstLine()->AttrAt(4).ObjRef), *document.Footnote(mark.ObjRef));
+}
+
 TEST(RtfDocument, SmallFeaturesComeBackFromTheirOwnRtf) {
   const std::vector<std::string> cases = {
       R"({\rtf1{\fonttbl{\f3\fnil\fcharset0 Courier;}}\pard\li567\ri283\fi-283\sa60\sl360\slmult1\keepn\qj\plain\f3 a\par})",
@@ -132,20 +148,14 @@ TEST(RtfDocument, SmallFeaturesComeBackFromTheirOwnRtf) {
   }
 }
 
-TEST(RtfDocument, UnicodeCharactersAndWesternBytesBecomeCodePage1250) {
-  struct Case {
-    std::string rtf;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {R"({\rtf1\uc1\u381?lu\u357?ou\u269?k\u253? k\u367?\u328?})", "Žluťoučký kůň"_cp},
-      {R"({\rtf1\uc2\u269\'63\'68x\uc0\u269 y})", "čxčy"_cp},
-      {R"({\rtf1\ansicpg1252 caf\'e9 \'80})", "café €"_cp},
-      {R"({\rtf1\ansicpg1252{\fonttbl{\f1\fcharset238 Arial CE;}}\f1\'e8})", "č"_cp},
-      {R"({\rtf1 \u-3913?x\u12354?y})", "?x?y"},
-      {R"({\rtf1 a\~b\_c\{\}\\})", "a\xA0" "b-c{}\\"},
-  };
-  for (const Case& c : cases) {
+struct TextCase {
+  std::string rtf;
+  std::string text;
+};
+
+// Each text reads, and reads again after it was written, as the expected code page 1250 text.
+void ExpectTexts(const std::vector<TextCase>& cases) {
+  for (const TextCase& c : cases) {
     SCOPED_TRACE(c.rtf);
     TWPDocument document;
     Read(c.rtf, document);
@@ -154,6 +164,17 @@ TEST(RtfDocument, UnicodeCharactersAndWesternBytesBecomeCodePage1250) {
     Read(rtf::WriteDocument(document), again);
     EXPECT_EQ(again.Body.First()->Text(), c.text);
   }
+}
+
+TEST(RtfDocument, UnicodeCharactersAndWesternBytesBecomeCodePage1250) {
+  ExpectTexts({
+      {R"({\rtf1\uc1\u381?lu\u357?ou\u269?k\u253? k\u367?\u328?})", "Žluťoučký kůň"_cp},
+      {R"({\rtf1\uc2\u269\'63\'68x\uc0\u269 y})", "čxčy"_cp},
+      {R"({\rtf1\ansicpg1252 caf\'e9 \'80})", "café €"_cp},
+      {R"({\rtf1\ansicpg1252{\fonttbl{\f1\fcharset238 Arial CE;}}\f1\'e8})", "č"_cp},
+      {R"({\rtf1 \u-3913?x\u12354?y})", "?x?y"},
+      {R"({\rtf1 a\~b\_c\{\}\\})", "a\xA0" "b-c{}\\"},
+  });
 }
 
 TEST(RtfDocument, DamagedRtfIsRefusedAndLeavesAnEmptyText) {

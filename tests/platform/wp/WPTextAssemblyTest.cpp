@@ -258,6 +258,27 @@ TEST(WPTextAssembly, PostProcessRemovesFieldMarksAndCopiesOtherObjects) {
   EXPECT_EQ(copy->WriteRTFMode, 2);
 }
 
+TEST(WPTextAssembly, FootnotesTravelWithTheirMarks) {
+  TWPRichText source;
+  source.InputText("a");
+  source.InsertFootnoteAtCP("Poznámka", TAttr{});
+  TWPRichText report;
+  report.InsertFootnoteAtCP("Jiná", TAttr{});
+  TWPTextAssembly assembly(report);
+  CopyAll(assembly, source, 0, 2);
+  assembly.PostProcess();
+  report.Document().Body.First()->MergeLines();
+  const TLine& line = *report.Document().Body.First()->FirstLine();
+  ASSERT_EQ(line.Length(), 3);
+  EXPECT_EQ(*report.Document().Footnote(line.AttrAt(0).ObjRef), "Jiná");
+  EXPECT_EQ(*report.Document().Footnote(line.AttrAt(2).ObjRef), "Poznámka");
+  int position = 1;
+  int number = 0;
+  EXPECT_TRUE(assembly.FootnoteFindNext(position, number));
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(number, 2);
+}
+
 TEST(WPTextAssembly, InsertTextTakesTheFirstSuperscriptGroup) {
   struct Case {
     std::string text;
