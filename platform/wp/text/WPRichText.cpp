@@ -115,9 +115,9 @@ TLocationInRichText TWPRichText::SplitAt(const TLocationInRichText& at) {
 TLocationInRichText TWPRichText::InsertAt(TLocationInRichText at, std::string_view text, const TAttr& attr) {
   while (!text.empty()) {
     const std::size_t end = text.find('\r');
-    const std::string_view piece = text.substr(0, end);
-    at.Line->Insert(at.Offset, piece, attr);
-    at.Offset += int(piece.size());
+    const std::string_view part = text.substr(0, end);
+    at.Line->Insert(at.Offset, part, attr);
+    at.Offset += int(part.size());
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
     if (text.starts_with('\n')) text.remove_prefix(1);

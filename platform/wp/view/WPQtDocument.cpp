@@ -241,9 +241,9 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
   }
   TLine& line = *paragraph.FirstLine();
   for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-    const QTextFragment piece = fragment.fragment();
-    const TAttr charAttr = AttrOf(piece.charFormat(), document);
-    QString text = piece.text();
+    const QTextFragment part = fragment.fragment();
+    const TAttr charAttr = AttrOf(part.charFormat(), document);
+    QString text = part.text();
     text.replace(QChar::LineSeparator, QChar('\n'));
     text.replace(kZeroWidthSpace, QChar(kFieldEndChar));
     text.replace(QChar::ObjectReplacementCharacter, QChar(kObjectChar));
