@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 namespace wp {
@@ -148,6 +149,17 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
   QTextTableFormat format;
   format.setCellPadding(2);
   format.setBorder(1);
+  // Column widths from the cell edges of the widest row.
+  const auto widest = std::ranges::max_element(rows, {}, [](const auto& row) { return row.size(); });
+  QList<QTextLength> widths;
+  int left = 0;
+  for (const auto& cell : *widest) {
+    const int right = cell.front()->Attr.Cell->CellX;
+    widths.append(right > left ? QTextLength(QTextLength::FixedLength, (right - left) / kTwipsPerPixel)
+                               : QTextLength(QTextLength::VariableLength, 0));
+    left = std::max(left, right);
+  }
+  format.setColumnWidthConstraints(widths);
   QTextTable* table = cursor.insertTable(int(rows.size()), int(columns), format);
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (std::size_t c = 0; c < rows[r].size(); ++c) {

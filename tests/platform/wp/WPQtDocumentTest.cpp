@@ -64,6 +64,9 @@ TEST(WPQtDocument, FieldsKeepTheirMarksAndTablesBecomeViewTables) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rows(), 2);
   EXPECT_EQ(table->columns(), 2);
+  const QList<QTextLength> widths = table->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_EQ(widths[1].rawValue(), 1000 / 15.0) << "a column is as wide as its cell, in pixels at 96 dpi";
   TWPRichText back;
   wp::FromQTextDocument(view, back.Document());
   EXPECT_EQ(Paragraphs(back), Paragraphs(text));
