@@ -39,6 +39,11 @@ struct TWPTable {
 // the field's number as ObjRef.
 inline constexpr char kFieldStartChar = '[';
 inline constexpr char kFieldEndChar = '\x1F';
+// The start of a field other than a merge field (a page number, a link), never shown.
+inline constexpr char kOtherFieldStartChar = '\x1E';
+
+// Field marks that are never shown, whatever the showing of hidden text.
+constexpr bool IsSilentFieldMark(char ch) { return ch == kFieldEndChar || ch == kOtherFieldStartChar; }
 // The character that stands for an embedded object.
 inline constexpr char kObjectChar = ' ';
 // The character of a footnote mark (afsIsFootnote, ObjRef the footnote's number).

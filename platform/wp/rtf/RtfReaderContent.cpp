@@ -23,6 +23,11 @@ TWPField FieldOfInstruction(const AnsiString& instruction) {
   return {trimmed.substr(0, trimmed.find(' ')), trimmed};
 }
 
+char StartCharOf(const TWPDocument& document, const TAttr& mark) {
+  const TWPField* field = document.Field(mark.ObjRef);
+  return field && !field->Instruction.empty() ? kOtherFieldStartChar : kFieldStartChar;
+}
+
 }  // namespace
 
 void Reader::AddTextTo(int sinkIndex, char ch, const TAttr& attr) {
@@ -143,7 +148,7 @@ void Reader::FieldResultStart() {
   field.startAttr.Include(afsIsInsertpoint);
   field.startAttr.Include(afsHidden);
   field.startAttr.ObjRef = document_.AddField(FieldOfInstruction(field.instruction));
-  AddTextTo(field.sink, kFieldStartChar, field.startAttr);
+  AddTextTo(field.sink, StartCharOf(document_, field.startAttr), field.startAttr);
 }
 
 void Reader::FieldEnd(const Group& group) {
@@ -154,7 +159,7 @@ void Reader::FieldEnd(const Group& group) {
     field.startAttr.Include(afsIsInsertpoint);
     field.startAttr.Include(afsHidden);
     field.startAttr.ObjRef = document_.AddField(FieldOfInstruction(field.instruction));
-    AddTextTo(field.sink, kFieldStartChar, field.startAttr);
+    AddTextTo(field.sink, StartCharOf(document_, field.startAttr), field.startAttr);
   }
   AddTextTo(field.sink, kFieldEndChar, field.startAttr);
 }

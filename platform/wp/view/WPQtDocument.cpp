@@ -24,6 +24,7 @@ constexpr double kTwipsPerPixel = 15.0;  // at 96 dots per inch
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kHiddenPointSize = 0.1;
 const QChar kZeroWidthSpace(0x200B);
+const QChar kZeroWidthJoiner(0x200D);
 
 QColor ColorOf(const TTextHeader& header, int number) {
   const TWPColor rgb = header.NrToColor(number);
@@ -121,7 +122,10 @@ void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const
       int end = start + 1;
       while (end < line.Length() && line.AttrAt(end) == attr) ++end;
       QString text = QString::fromStdU16String(cp1250::ToUtf16(std::string_view(line.Text()).substr(std::size_t(start), std::size_t(end - start))));
-      if (attr.Has(afsIsInsertpoint)) text.replace(QChar(kFieldEndChar), kZeroWidthSpace);
+      if (attr.Has(afsIsInsertpoint)) {
+        text.replace(QChar(kFieldEndChar), kZeroWidthSpace);
+        text.replace(QChar(kOtherFieldStartChar), kZeroWidthJoiner);
+      }
       text.replace(QChar('\n'), QChar::LineSeparator);
       cursor.insertText(text, format);
       start = end;
@@ -258,6 +262,7 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
     QString text = part.text();
     text.replace(QChar::LineSeparator, QChar('\n'));
     text.replace(kZeroWidthSpace, QChar(kFieldEndChar));
+    text.replace(kZeroWidthJoiner, QChar(kOtherFieldStartChar));
     text.replace(QChar::ObjectReplacementCharacter, QChar(kObjectChar));
     line.Append(cp1250::FromUtf16(text.toStdU16String()), charAttr);
   }

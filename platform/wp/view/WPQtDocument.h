@@ -9,7 +9,7 @@ class TWPDocument;
 // Every character of the model becomes one character of the view and every paragraph one
 // block, so positions outside tables are the same in both: hidden characters stay in the view
 // (shown greyed while hidden text is shown, else drawn with no width), a field's end mark is a
-// zero-width space and an object the object-replacement character of its picture. Tables
+// zero-width space, the start of a field other than a merge field a zero-width joiner and an object the object-replacement character of its picture. Tables
 // become QTextTables (a table adds the positions of its frame to the view).
 namespace wp {
 

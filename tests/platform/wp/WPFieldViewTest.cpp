@@ -95,7 +95,7 @@ TEST(WPFieldView, OnlyMergeFieldsAreMerged) {
   view.SetFieldViewMode(vmValues);
   EXPECT_EQ(Shown(text), "Strana 3 z 12");
   view.SetFieldViewMode(vmNames);
-  EXPECT_EQ(Shown(text), "Strana [3 z [Pocet]");
+  EXPECT_EQ(Shown(text), "Strana 3 z [Pocet]");
 }
 
 }  // namespace

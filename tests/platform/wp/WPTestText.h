@@ -19,7 +19,7 @@ inline std::vector<std::string> Paragraphs(const TWPRichText& text) {
 }
 
 // The characters as the editor shows them: hidden ones only while hidden text is shown,
-// field end marks never.
+// field end marks and the starts of other fields never.
 inline std::string Shown(const TWPRichText& text) {
   std::string shown;
   for (const TParagraph* p = text.Document().Body.First(); p; p = p->Next()) {
@@ -28,7 +28,7 @@ inline std::string Shown(const TWPRichText& text) {
       for (int i = 0; i < p->Line(l)->Length(); ++i) {
         const TAttr& attr = p->Line(l)->AttrAt(i);
         if (attr.Has(afsHidden) && !text.ShowInvisibleText) continue;
-        if (attr.Has(afsIsInsertpoint) && p->Line(l)->CharAt(i) == kFieldEndChar) continue;
+        if (attr.Has(afsIsInsertpoint) && IsSilentFieldMark(p->Line(l)->CharAt(i))) continue;
         shown += p->Line(l)->CharAt(i);
       }
   }
