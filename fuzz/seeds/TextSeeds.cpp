@@ -8,6 +8,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/wp/model/WPDocument.h"
+#include "platform/wp/rtf/RtfReader.h"
+#include "platform/wp/rtf/RtfWriter.h"
 
 #include <fstream>
 #include <iterator>
@@ -41,6 +44,30 @@ void WriteRtf(const std::filesystem::path& corpus) {
   seeds.Add("fields", R"({\rtf1{\field{\*\fldinst PAGE}{\fldrslt 1}}{\header Hlavi\'e8ka}{\footnote Pozn\'e1mka}{\v skryt\'fd}{\pict\pngblip 89504e47}\sect text\par})");
   seeds.Add("info", R"({\rtf1{\info{\title N\'e1zev}{\author A}}{\stylesheet{\s1 Nadpis;}}{\listtext 1.}Text\bin3 abc})");
   seeds.Add("plain", "Obyčejný text bez RTF"_cp);
+}
+
+// Texts as the document model's writer gives them back, from small RTF texts of each kind.
+void WriteRtfDocuments(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "rtf_document");
+  const std::pair<const char*, std::string> texts[] = {
+      {"czech", R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fswiss\fcharset238 Arial;}}{\colortbl;\red255\green0\blue0;})"
+                R"(\pard\qj\li567\fi-283\sa120\f0\fs20 \'8elu\'9dou\'e8k\'fd {\cf1\b k\'f9\'f2}{\v skryt\'fd}\par})"},
+      {"styles", R"({\rtf1{\stylesheet{\s0 Normal;}{\s1\sbasedon0\snext0\keepn\b\fs28 Nadpis;}})"
+                 R"(\pard\s1\tx1440\tqr\tx5000 Nadpis\tab 1\par\pard\kxtag3 Text\par})"},
+      {"table", R"({\rtf1\trowd{\*\kxtable\kxtp1\kxtp2\kxtp3 T}\clbrdrt\brdrs\brdrw10\cellx2000\cellx4000)"
+                R"(\pard\intbl A1\cell B1\cell\row\trowd\cellx2000\cellx4000\pard\intbl A2\par a\cell B2\cell\row})"},
+      {"picture", R"({\rtf1\pard Foto {\pict{\*\kxobjname 0123456789Foto}\kxobjtag999\pngblip\picw2\pich1)"
+                  R"(\picwgoal2000\pichgoal1000\picscalex50\picscaley50 89504e470d0a1a0a}\par})"},
+      {"field", R"({\rtf1{\header\pard\qr Strana {\field{\*\fldinst PAGE}{\fldrslt 1}}\par}{\footer\pard Pata\par})"
+                R"(\paperw16838\paperh11906\landscape\margl1134\pard Pan {\field{\*\fldinst{ MERGEFIELD Jmeno }}{\fldrslt Jan}}\par})"},
+      {"footnote", R"({\rtf1\pard Cena{\super\chftn}{\footnote\pard\plain{\super\chftn} Podle \'e8. 1\par dal\'9a\'ed} celkem\par})"},
+      {"unicode", R"({\rtf1\ansi\ansicpg1252\uc1 caf\'e9 \u268?esk\u253?\uc2\u382??{\super 2}{\sub x}\line a\page b\par})"},
+  };
+  for (const auto& [name, rtf] : texts) {
+    TWPDocument document;
+    rtf::ReadDocument(rtf, document);
+    seeds.Add(name, rtf::WriteDocument(document));
+  }
 }
 
 // Pattern, a 0 byte, text.
@@ -114,6 +141,7 @@ void WriteIniFiles(const std::filesystem::path& corpus) {
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   WriteJson(corpus);
   WriteRtf(corpus);
+  WriteRtfDocuments(corpus);
   WriteRegex(corpus);
   WriteValidators(corpus);
   WriteLexicon(corpus, sourceTree);

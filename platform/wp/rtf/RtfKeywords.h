@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string_view>
+
+namespace rtf {
+
+// What a control word does to the reader.
+enum class Action {
+  kIgnore,
+  // destinations
+  kSkipDestination,
+  kTransparentDestination,
+  kFontTable,
+  kColorTable,
+  kStyleSheet,
+  kHeader,
+  kFooter,
+  kPicture,
+  kField,
+  kFieldInstruction,
+  kFieldResult,
+  kObjectName,
+  kStreamName,
+  kFootnote,
+  kTableName,
+  // document
+  kCodePage,
+  kUnicodeSkip,
+  kUnicode,
+  kPaperWidth,
+  kPaperHeight,
+  kMarginLeft,
+  kMarginRight,
+  kMarginTop,
+  kMarginBottom,
+  kLandscape,
+  kPageSize,
+  // font and colour tables, style sheet
+  kFont,
+  kFamily,
+  kCharset,
+  kRed,
+  kGreen,
+  kBlue,
+  kStyle,
+  kBasedOn,
+  kNextStyle,
+  // paragraph
+  kParagraphDefault,
+  kParagraph,
+  kInTable,
+  kAlign,
+  kIndentFirst,
+  kIndentLeft,
+  kIndentRight,
+  kSpaceBefore,
+  kSpaceAfter,
+  kLineSpacing,
+  kLineMultiple,
+  kKeepNext,
+  kKeep,
+  kOutline,
+  kParShading,
+  kParBorder,
+  kCellBorder,
+  kBorderWidth,
+  kBorderColor,
+  kTag,
+  kParFont,
+  kTabKind,
+  kTabPos,
+  // tables
+  kRowDefault,
+  kCellX,
+  kCell,
+  kRow,
+  kTableParam,
+  // characters
+  kPlain,
+  kFontSize,
+  kColor,
+  kBackColor,
+  kToggle,
+  kUnderlineNone,
+  kNoSuperSub,
+  // special characters
+  kCharacter,
+  kSection,
+  // pictures
+  kPictureFormat,
+  kPictureWidth,
+  kPictureHeight,
+  kPictureGoalWidth,
+  kPictureGoalHeight,
+  kPictureScaleX,
+  kPictureScaleY,
+  kPictureShownWidth,
+  kPictureShownHeight,
+  kBinary,
+  kObjectTag,
+};
+
+struct Keyword {
+  std::string_view name;
+  Action action;
+  int value = 0;  // the character, style bit, alignment, border side or kind the word means
+};
+
+// The keyword of a control word, null for one the reader does not know.
+const Keyword* FindReaderKeyword(std::string_view name);
+
+}  // namespace rtf

@@ -1,0 +1,443 @@
+#include "RtfWriter.h"
+
+#include "platform/wp/model/WPDocument.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace rtf {
+
+namespace {
+
+constexpr std::string_view kFamilies[] = {"fnil", "froman", "fswiss", "fmodern", "fscript", "fdecor", "ftech", "fbidi"};
+constexpr std::string_view kAlignments[] = {"ql", "qc", "qr", "qj"};
+constexpr std::string_view kTabKinds[] = {"", "tqc", "tqr", "tqdec"};
+constexpr char kHex[] = "0123456789abcdef";
+
+class Writer {
+ public:
+  explicit Writer(const TWPDocument& document) : document_(document) {}
+
+  AnsiString Write();
+
+ private:
+  void Word(std::string_view word) {
+    out_ += '\\';
+    out_ += word;
+    wordEnd_ = out_.size();
+  }
+  void Word(std::string_view word, long value) {
+    Word(word);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+    wordEnd_ = out_.size();
+  }
+  void WordIf(bool condition, std::string_view word) {
+    if (condition) Word(word);
+  }
+  void NonZero(std::string_view word, long value) {
+    if (value != 0) Word(word, value);
+  }
+  // Ends a control word that text follows.
+  void Delimit() {
+    if (out_.size() == wordEnd_) out_ += ' ';
+  }
+
+  void Text(std::string_view text);
+  void TextHex(unsigned char byte) {
+    out_ += "\\'";
+    out_ += kHex[byte >> 4];
+    out_ += kHex[byte & 15];
+  }
+
+  void FontTable();
+  void ColorTable();
+  void StyleSheet();
+  void PageSetup();
+  void HeaderFooter(std::string_view destination, const TWPParagraphList& text);
+  void Paragraphs(const TWPParagraphList& text);
+  void RowDefinition(const TParagraph* firstOfRow);
+  void ParagraphProperties(const TParAttr& attr);
+  void Border(const TBorder& border, bool forCell);
+  void CharProperties(const TAttr& attr);
+  void Runs(const TParagraph& paragraph);
+  void Run(const TLine& line, int start, int end);
+  void Picture(const TWPObject& object);
+  void FieldStart(const TAttr& attr);
+  void Footnote(const TAttr& mark, std::string_view text);
+
+  const TWPDocument& document_;
+  AnsiString out_;
+  bool inField_ = false;
+  std::size_t wordEnd_ = 0;
+};
+
+// Room for the text with a few control words per paragraph and the pictures in hex.
+std::size_t EstimatedSize(const TWPDocument& document) {
+  std::size_t size = 4096;
+  for (const TWPParagraphList* list : {&document.Body, &document.PageHeader, &document.PageFooter})
+    for (const TParagraph* p = list->First(); p; p = p->Next()) size += std::size_t(p->Length()) * 5 / 4 + 64;
+  for (const auto& [ref, object] : document.Objects()) size += object->Data.size() * 2 + object->Data.size() / 32 + 256;
+  return size;
+}
+
+AnsiString Writer::Write() {
+  out_.reserve(EstimatedSize(document_));
+  out_ += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1";
+  FontTable();
+  ColorTable();
+  StyleSheet();
+  PageSetup();
+  HeaderFooter("header", document_.PageHeader);
+  HeaderFooter("footer", document_.PageFooter);
+  Paragraphs(document_.Body);
+  out_ += "}";
+  return std::move(out_);
+}
+
+bool NeedsEscape(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  return byte >= 0x80 || byte < 0x20 || ch == '\\' || ch == '{' || ch == '}';
+}
+
+void Writer::Text(std::string_view text) {
+  while (!text.empty()) {
+    const auto plain = std::size_t(std::find_if(text.begin(), text.end(), NeedsEscape) - text.begin());
+    out_.append(text.substr(0, plain));
+    if (plain == text.size()) return;
+    const char ch = text[plain];
+    text.remove_prefix(plain + 1);
+    switch (ch) {
+      case '\\':
+      case '{':
+      case '}':
+        out_ += '\\';
+        out_ += ch;
+        break;
+      case '\t':
+        out_ += "\\tab ";
+        break;
+      case '\n':
+        out_ += "\\line ";
+        break;
+      case '\f':
+        out_ += "\\page ";
+        break;
+      default:
+        TextHex(static_cast<unsigned char>(ch));
+    }
+  }
+}
+
+void Writer::FontTable() {
+  out_ += "{\\fonttbl";
+  for (int i = 0; i < kFontCount; ++i) {
+    const TWPFont& font = document_.Header.Font(i);
+    if (font.Name.empty()) continue;
+    out_ += '{';
+    Word("f", i);
+    Word(kFamilies[font.Family < std::size(kFamilies) ? font.Family : 0]);
+    Word("fcharset", font.Charset);
+    Delimit();
+    Text(font.Name);
+    out_ += ";}";
+  }
+  out_ += '}';
+}
+
+void Writer::ColorTable() {
+  out_ += "{\\colortbl;";
+  for (int i = 1; i < document_.Header.ColorCount(); ++i) {
+    const TWPColor color = document_.Header.NrToColor(i);
+    Word("red", (color >> 16) & 0xFF);
+    Word("green", (color >> 8) & 0xFF);
+    Word("blue", color & 0xFF);
+    out_ += ';';
+  }
+  out_ += '}';
+}
+
+void Writer::StyleSheet() {
+  if (document_.Styles.empty()) return;
+  out_ += "{\\stylesheet";
+  for (const TWPRTFStyle& style : document_.Styles) {
+    out_ += '{';
+    if (style.BasedOn >= 0) Word("sbasedon", style.BasedOn);
+    if (style.Next >= 0) Word("snext", style.Next);
+    TParAttr par = style.Par;
+    par.Style = style.Number;
+    if (style.Number == 0) Word("s", 0);
+    ParagraphProperties(par);
+    CharProperties(style.Char);
+    Delimit();
+    Text(style.Name);
+    out_ += ";}";
+  }
+  out_ += '}';
+}
+
+void Writer::PageSetup() {
+  const TWPPageSetup& page = document_.Header.Page;
+  Word("paperw", page.PageWidth);
+  Word("paperh", page.PageHeight);
+  Word("margl", page.LeftMargin);
+  Word("margr", page.RightMargin);
+  Word("margt", page.TopMargin);
+  Word("margb", page.BottomMargin);
+  WordIf(page.Landscape, "landscape");
+  if (page.PageSize != wp_DinA4) Word("kxpagesize", page.PageSize);
+}
+
+void Writer::HeaderFooter(std::string_view destination, const TWPParagraphList& text) {
+  if (text.IsEmpty()) return;
+  out_ += '{';
+  Word(destination);
+  Paragraphs(text);
+  out_ += '}';
+}
+
+void Writer::Paragraphs(const TWPParagraphList& text) {
+  for (const TParagraph* paragraph = text.First(); paragraph; paragraph = paragraph->Next()) {
+    const std::optional<TCellDef>& cell = paragraph->Attr.Cell;
+    const TParagraph* previous = paragraph->Prev();
+    const TParagraph* next = paragraph->Next();
+    const bool sameRowAsPrevious = cell && previous && previous->Attr.Cell && previous->Attr.Cell->TableId == cell->TableId &&
+                                   previous->Attr.Cell->Row == cell->Row && previous->Attr.Cell->Column <= cell->Column;
+    if (cell && !sameRowAsPrevious) RowDefinition(paragraph);
+    out_ += "\\pard";
+    ParagraphProperties(paragraph->Attr);
+    out_ += "\\plain";
+    CharProperties(paragraph->Attr.DefaultAttr);
+    Delimit();
+    Runs(*paragraph);
+    if (!cell) {
+      out_ += "\\par\n";
+      continue;
+    }
+    const TCellDef* nextCell = next && next->Attr.Cell ? &*next->Attr.Cell : nullptr;
+    const bool sameRow = nextCell && nextCell->TableId == cell->TableId && nextCell->Row == cell->Row &&
+                         nextCell->Column >= cell->Column;
+    if (sameRow && nextCell->Column == cell->Column) out_ += "\\par\n";
+    else if (sameRow) out_ += "\\cell\n";
+    else out_ += "\\cell\\row\n";
+  }
+}
+
+void Writer::RowDefinition(const TParagraph* firstOfRow) {
+  const TCellDef& row = *firstOfRow->Attr.Cell;
+  out_ += "\\trowd";
+  const TWPTable* table = document_.Table(row.TableId);
+  const TParagraph* previous = firstOfRow->Prev();
+  const bool firstRow = !(previous && previous->Attr.Cell && previous->Attr.Cell->TableId == row.TableId);
+  if (table && firstRow && (!table->Name.empty() || table->Params[0] || table->Params[1] || table->Params[2])) {
+    out_ += "{\\*\\kxtable";
+    for (const int param : table->Params) Word("kxtp", param);
+    Delimit();
+    Text(table->Name);
+    out_ += '}';
+  }
+  int column = -1;
+  for (const TParagraph* p = firstOfRow; p && p->Attr.Cell && p->Attr.Cell->TableId == row.TableId &&
+                                        p->Attr.Cell->Row == row.Row && p->Attr.Cell->Column >= column;
+       p = p->Next()) {
+    if (p->Attr.Cell->Column == column) continue;
+    column = p->Attr.Cell->Column;
+    Border(p->Attr.Cell->Border, true);
+    Word("cellx", p->Attr.Cell->CellX);
+  }
+}
+
+void Writer::Border(const TBorder& border, bool forCell) {
+  static constexpr std::pair<TBorderSide, std::string_view> kSides[] = {
+      {bsTop, "brdrt"}, {bsLeft, "brdrl"}, {bsBottom, "brdrb"}, {bsRight, "brdrr"}};
+  for (const auto& [side, word] : kSides) {
+    if (!(border.Sides & side)) continue;
+    if (forCell) out_ += "\\cl";
+    else out_ += '\\';
+    out_ += word;
+    Word("brdrs");
+    Word("brdrw", border.Width);
+    NonZero("brdrcf", border.Color);
+  }
+}
+
+void Writer::ParagraphProperties(const TParAttr& attr) {
+  if (attr.Cell) Word("intbl");
+  NonZero("s", attr.Style);
+  if (attr.Alignment != paLeft && attr.Alignment < std::size(kAlignments)) Word(kAlignments[attr.Alignment]);
+  NonZero("fi", attr.IndentFirst);
+  NonZero("li", attr.IndentLeft);
+  NonZero("ri", attr.IndentRight);
+  NonZero("sb", attr.SpaceBefore);
+  NonZero("sa", attr.SpaceAfter);
+  if (attr.LineSpacing != 0) {
+    Word("sl", attr.LineSpacing);
+    Word("slmult", attr.Has(paprMultSpacing) ? 1 : 0);
+  }
+  WordIf(attr.Has(paprKeepN), "keepn");
+  WordIf(attr.Has(paprKeep), "keep");
+  NonZero("outlinelevel", attr.OutlineLevel);
+  NonZero("cbpat", attr.Color);
+  Border(attr.Border, false);
+  NonZero("kxtag", attr.Tag);
+  if (attr.Font != kNoFont) Word("kxparfont", attr.Font);
+  const std::vector<TTabStop>& tabs = document_.Header.Tabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (!attr.Tabs.test(i)) continue;
+    if (tabs[i].Kind != tkLeft && tabs[i].Kind < std::size(kTabKinds)) Word(kTabKinds[tabs[i].Kind]);
+    Word("tx", tabs[i].Pos);
+  }
+}
+
+void Writer::CharProperties(const TAttr& attr) {
+  if (attr.Font != kNoFont) Word("f", attr.Font);
+  NonZero("fs", attr.Size);
+  NonZero("cf", attr.Color);
+  NonZero("cb", attr.BGColor);
+  WordIf(attr.Has(afsBold), "b");
+  WordIf(attr.Has(afsItalic), "i");
+  WordIf(attr.Has(afsUnderline), "ul");
+  WordIf(attr.Has(afsStrikeOut), "strike");
+  WordIf(attr.Has(afsSuper), "super");
+  WordIf(attr.Has(afsSub), "sub");
+  WordIf(attr.Has(afsHidden), "v");
+  WordIf(attr.Has(afsProtected), "protect");
+}
+
+// Characters of equal attributes go into one group; objects and field marks are groups of
+// their own. A field left open at the paragraph's end is closed there.
+void Writer::Runs(const TParagraph& paragraph) {
+  for (int l = 0; l < paragraph.LineCount(); ++l) {
+    const TLine& line = *paragraph.Line(l);
+    int start = 0;
+    while (start < line.Length()) {
+      const TAttr& attr = line.AttrAt(start);
+      if (attr.Has(afsIsInsertpoint)) {
+        if (line.CharAt(start) == kFieldEndChar) {
+          if (inField_) out_ += "}}}";
+          inField_ = false;
+        } else if (!inField_) {
+          FieldStart(attr);
+        }
+        ++start;
+        continue;
+      }
+      if (attr.Has(afsIsFootnote)) {
+        if (const AnsiString* footnote = document_.Footnote(attr.ObjRef)) Footnote(attr, *footnote);
+        ++start;
+        continue;
+      }
+      if (attr.Has(afsIsObject)) {
+        if (const TWPObject* object = document_.Object(attr.ObjRef)) {
+          out_ += '{';
+          CharProperties(attr);
+          Picture(*object);
+          out_ += '}';
+        }
+        ++start;
+        continue;
+      }
+      int end = start + 1;
+      while (end < line.Length() && line.AttrAt(end) == attr) ++end;
+      Run(line, start, end);
+      start = end;
+    }
+  }
+  if (inField_) out_ += "}}}";
+  inField_ = false;
+}
+
+void Writer::Run(const TLine& line, int start, int end) {
+  out_ += '{';
+  CharProperties(line.AttrAt(start));
+  Delimit();
+  Text(std::string_view(line.Text()).substr(std::size_t(start), std::size_t(end - start)));
+  out_ += '}';
+}
+
+void Writer::FieldStart(const TAttr& attr) {
+  const TWPField* field = document_.Field(attr.ObjRef);
+  out_ += "{\\field{\\*\\fldinst{";
+  if (!field || field->Instruction.empty()) {
+    out_ += "MERGEFIELD ";
+    if (field) Text(field->Name);
+  } else {
+    Text(field->Instruction);
+  }
+  out_ += "}}{\\fldrslt{";
+  TAttr shown = attr;
+  shown.Exclude(afsHidden);
+  shown.Exclude(afsIsInsertpoint);
+  shown.ObjRef = 0;
+  CharProperties(shown);
+  Delimit();
+  inField_ = true;
+}
+
+void Writer::Footnote(const TAttr& mark, std::string_view text) {
+  out_ += '{';
+  TAttr shown = mark;
+  shown.ObjRef = 0;
+  CharProperties(shown);
+  out_ += "\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} ";
+  for (std::size_t end = text.find("\r\n"); end != std::string_view::npos; end = text.find("\r\n")) {
+    Text(text.substr(0, end));
+    out_ += "\\par ";
+    text.remove_prefix(end + 2);
+  }
+  Text(text);
+  out_ += '}';
+}
+
+void Writer::Picture(const TWPObject& object) {
+  out_ += "{\\pict";
+  if (object.Tag != 0) Word("kxobjtag", object.Tag);
+  if (!object.Name.empty()) {
+    out_ += "{\\*\\kxobjname ";
+    Text(object.Name);
+    out_ += '}';
+  }
+  if (!object.StreamName.empty()) {
+    out_ += "{\\*\\kxstreamname ";
+    Text(object.StreamName);
+    out_ += '}';
+  }
+  if (object.Format == "wmf") Word("wmetafile", object.MetafileMode);
+  else if (object.Format == "dib") Word("dibitmap0");
+  else if (object.Format == "bmp") Word("wbitmap0");
+  else Word(object.Format + "blip");
+  Word("picw", object.PixelWidth);
+  Word("pich", object.PixelHeight);
+  Word("picwgoal", object.ContentWidth);
+  Word("pichgoal", object.ContentHeight);
+  // Other readers take the scale; the exact size in twips comes back from our own words.
+  if (object.ContentWidth > 0 && object.Width != object.ContentWidth) {
+    Word("picscalex", long(object.Width) * 100 / object.ContentWidth);
+    Word("kxwidth", object.Width);
+  }
+  if (object.ContentHeight > 0 && object.Height != object.ContentHeight) {
+    Word("picscaley", long(object.Height) * 100 / object.ContentHeight);
+    Word("kxheight", object.Height);
+  }
+  out_ += '\n';
+  // Lines of 128 hex digits.
+  const std::size_t start = out_.size();
+  const std::size_t size = object.Data.size();
+  out_.resize(start + size * 2 + size / 64);
+  char* at = out_.data() + start;
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(object.Data[i]);
+    *at++ = kHex[byte >> 4];
+    *at++ = kHex[byte & 15];
+    if ((i + 1) % 64 == 0) *at++ = '\n';
+  }
+  out_ += '}';
+}
+
+}  // namespace
+
+AnsiString WriteDocument(const TWPDocument& document) { return Writer(document).Write(); }
+
+}  // namespace rtf

@@ -1,0 +1,30 @@
+#pragma once
+
+class QTextDocument;
+class TWPDocument;
+
+// The on-screen view of a text: the body as a QTextDocument for the editor and for laying out
+// pages, and the edited view back into the model.
+//
+// Every character of the model becomes one character of the view and every paragraph one
+// block, so positions outside tables are the same in both: hidden characters stay in the view
+// (shown greyed while hidden text is shown, else drawn with no width), a field's end mark is a
+// zero-width space, the start of a field other than a merge field a zero-width joiner and an object the object-replacement character of its picture. Tables
+// become QTextTables (a table adds the positions of its frame to the view).
+namespace wp {
+
+// The QTextFormat property that marks a view character with the model's attribute bits,
+// and the one that holds the model character's ObjRef.
+inline constexpr int kStyleProperty = 0x100100;
+inline constexpr int kObjRefProperty = 0x100101;
+// The block property with the paragraph's tag.
+inline constexpr int kTagProperty = 0x100102;
+
+void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
+// Replaces the model's body by the view's text with the attributes the view carries; the
+// model's style sheet, page setup, header and footer stay. Fonts and colours the view uses
+// are added to the model's tables; characters that carry the model's own properties get
+// their bits and references back.
+void FromQTextDocument(const QTextDocument& view, TWPDocument& document);
+
+}  // namespace wp

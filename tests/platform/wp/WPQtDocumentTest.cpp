@@ -1,0 +1,89 @@
+#include "WPTestText.h"
+
+#include "platform/wp/view/WPQtDocument.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using wptest::Load;
+using wptest::Paragraphs;
+
+const std::string kFonts = R"({\fonttbl{\f0\fcharset238 Arial;}}{\colortbl;\red255\green0\blue0;})";
+
+TEST(WPQtDocument, TextAndAttributesGoToTheViewAndBack) {
+  TWPRichText text;
+  Load(text, R"(\pard\qc\li720 \f0\fs24\b Posudek\par\pard\tx1440 {\i\cf1 \'e8\'e1st}\tab {\v skryt\'e9} a{\super 2}\line x\par)",
+       kFonts);
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  ASSERT_EQ(view.blockCount(), 2);
+  EXPECT_EQ(view.firstBlock().text(), "Posudek");
+  EXPECT_EQ(view.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(view.characterCount(), text.GetCharCount(true)) << "positions agree outside tables";
+  QTextCursor bold(&view);
+  bold.setPosition(1);
+  EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(bold.charFormat().fontFamilies().toStringList(), QStringList{"Arial"});
+  EXPECT_EQ(bold.charFormat().fontPointSize(), 12.0);
+
+  TWPRichText again;
+  again.Document().Clear();
+  wp::FromQTextDocument(view, again.Document());
+  EXPECT_EQ(Paragraphs(again), Paragraphs(text));
+  const TParagraph& first = *again.Document().Body.First();
+  EXPECT_EQ(first.Attr.Alignment, paCenter);
+  EXPECT_EQ(first.Attr.IndentLeft, 720);
+  EXPECT_TRUE(first.FirstLine()->AttrAt(0).Has(afsBold));
+  EXPECT_EQ(first.FirstLine()->AttrAt(0).Size, 24);
+  const TLine& second = *again.Document().Body.Last()->FirstLine();
+  EXPECT_TRUE(second.AttrAt(0).Has(afsItalic));
+  EXPECT_EQ(again.Document().Header.NrToColor(second.AttrAt(0).Color), 0xFF0000u);
+  EXPECT_TRUE(second.AttrAt(5).Has(afsHidden));
+  EXPECT_TRUE(second.AttrAt(13).Has(afsSuper));
+  EXPECT_EQ(again.Document().Header.Tabs().size(), 1u);
+  EXPECT_EQ(again.Document().Header.Tabs()[0].Pos, 1440);
+}
+
+TEST(WPQtDocument, FieldsKeepTheirMarksAndTablesBecomeViewTables) {
+  TWPRichText text;
+  Load(text, R"(\pard a\par\trowd\cellx1000\cellx2000\pard\intbl A1\cell B1\cell\row\trowd\cellx1000\cellx2000)"
+             R"(\pard\intbl A2\cell B2\par b\cell\row\pard z\par)");
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, true);
+  QTextCursor cursor(&view);
+  cursor.setPosition(3);
+  QTextTable* table = cursor.currentTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows(), 2);
+  EXPECT_EQ(table->columns(), 2);
+  const QList<QTextLength> widths = table->format().columnWidthConstraints();
+  ASSERT_EQ(widths.size(), 2);
+  EXPECT_EQ(widths[1].rawValue(), 1000 / 15.0) << "a column is as wide as its cell, in pixels at 96 dpi";
+  TWPRichText back;
+  wp::FromQTextDocument(view, back.Document());
+  EXPECT_EQ(Paragraphs(back), Paragraphs(text));
+  std::vector<std::array<int, 2>> cells;
+  for (const TParagraph* p = back.Document().Body.First(); p; p = p->Next())
+    if (p->Attr.Cell) cells.push_back({p->Attr.Cell->Row, p->Attr.Cell->Column});
+  EXPECT_EQ(cells, (std::vector<std::array<int, 2>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 1}}));
+
+  TWPRichText fields;
+  fields.InputText("Pan ");
+  fields.InputField('[', "Jan", "Jmeno");
+  wp::ToQTextDocument(fields.Document(), view, false);
+  EXPECT_EQ(view.characterCount(), fields.GetCharCount(true));
+  TWPRichText fieldsBack;
+  wp::FromQTextDocument(view, fieldsBack.Document());
+  EXPECT_EQ(Paragraphs(fieldsBack), Paragraphs(fields));
+  EXPECT_TRUE(fieldsBack.Document().Body.First()->FirstLine()->AttrAt(4).Has(afsIsInsertpoint));
+}
+
+}  // namespace
