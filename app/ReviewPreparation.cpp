@@ -1,11 +1,11 @@
 #include "app/ReviewPreparation.h"
 
-#include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/TaxaroVersion.h"
 #include "core/time/KXDateTime.h"
 #include "document/common/AppraisalCodes.h"
-#include "document/records/AppraisalRecords.h"
 #include "document/methodology/MethodologyTables.h"
+#include "document/records/AppraisalRecords.h"
 #include "review/check/AppraisalCheckItems.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"

@@ -1,9 +1,9 @@
 #include "app/ClassRegistration.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/files/SaveTemporary.h"
 #include "shell/forms/ProgramStartup.h"
 
 #include <cstdio>

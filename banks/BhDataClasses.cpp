@@ -2,8 +2,8 @@
 
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 
 #include <initializer_list>

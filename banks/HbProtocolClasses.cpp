@@ -3,11 +3,11 @@
 #include "banks/ParcelNumberText.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "core/time/KXDateTime.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXStoredRecord.h"
-#include "document/records/CommonRecords.h"
+#include "core/time/KXDateTime.h"
 #include "document/common/ProtocolConstructions.h"
+#include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // Typed access by path on a record of about 100 items with nested lists, and writing, reading
 // and copying a tree of about 10,000 records.
+#include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "core/classes/KXRegistration.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <benchmark/benchmark.h>

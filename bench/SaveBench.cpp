@@ -3,9 +3,9 @@
 // times follow the disk's sync time rather than the size of what is saved.
 #include "BenchFolder.h"
 
+#include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/registry/RegistryStore.h"
-#include "platform/rtl/files/SaveFile.h"
 
 #include <benchmark/benchmark.h>
 

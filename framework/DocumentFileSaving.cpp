@@ -5,9 +5,9 @@
 #include "core/classes/KXBasic.h"
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <new>
 

@@ -2,8 +2,8 @@
 
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 _class_description* TKXDocument::class_desc = nullptr;
 

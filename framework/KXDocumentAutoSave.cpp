@@ -3,9 +3,9 @@
 #include "DocumentFileSaving.h"
 
 #include "core/errors/KXExceptionReport.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <exception>
 

@@ -5,9 +5,9 @@
 #include "core/errors/KXException.h"
 #include "core/errors/KXExceptionReport.h"
 #include "core/system/KXFiles.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <exception>
 

@@ -3,10 +3,10 @@
 #include "KXDocumentShell.h"
 
 #include "core/errors/KXException.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/DurableFileStream.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>
 

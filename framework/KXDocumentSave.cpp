@@ -3,8 +3,8 @@
 #include "DocumentFileSaving.h"
 
 #include "core/errors/KXException.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 void TKXDocument::WriteToFile(const TKXString& name) {
   if (!name.IsEmpty()) fileName_ = name;

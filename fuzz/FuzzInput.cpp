@@ -1,8 +1,8 @@
 #include "FuzzInput.h"
 
 #include "app/ClassRegistration.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>

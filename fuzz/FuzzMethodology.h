@@ -7,8 +7,8 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/records/AppraisalRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "document/records/AppraisalRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "review/model/Posudek.h"

@@ -3,8 +3,8 @@
 // stream, then copied.
 #include "FuzzInput.h"
 
-#include "core/data/KXStreamIO.h"
 #include "core/classes/KXVariant.h"
+#include "core/data/KXStreamIO.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 

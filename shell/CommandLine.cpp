@@ -1,8 +1,8 @@
 #include "shell/CommandLine.h"
 
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "shell/Installer.h"
 
 #include "platform/net/HttpsClient.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/PrivateDownloads.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "shell/InstanceHandOver.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QCryptographicHash>
 #include <QDir>

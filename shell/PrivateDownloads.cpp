@@ -1,9 +1,9 @@
 #include "shell/PrivateDownloads.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/Exception.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "shell/ServiceBlocks.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/UpdateCheck.h"
 
 #include <QTimer>

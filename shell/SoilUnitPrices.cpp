@@ -1,9 +1,9 @@
 #include "shell/SoilUnitPrices.h"
 
 #include "core/errors/KXException.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/MethodologyCodeTests.h"
 
 #include <sys/stat.h>

@@ -2,10 +2,10 @@
 
 #include "core/TaxaroVersion.h"
 #include "platform/net/HttpsClient.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/PrivateDownloads.h"
 #include "shell/ServiceBlocks.h"
 

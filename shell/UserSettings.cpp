@@ -7,8 +7,8 @@
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/DataFolders.h"
 #include "shell/UserProfiles.h"
 

@@ -1,5 +1,5 @@
-#include "app/calculator/CalcFormulaText.h"
 #include "app/calculator/CalcFormulas.h"
+#include "app/calculator/CalcFormulaText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/calculator/CalcFormulaText.h"
 #include "app/calculator/CalcFormulas.h"
+#include "app/calculator/CalcFormulaText.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,8 +1,8 @@
 #include "KXButton.h"
 
+#include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXSheetCell.h"
-#include "controls/images/KXImageList.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"

@@ -1,12 +1,12 @@
 #include "KXComboBox.h"
 
+#include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXLibraryEvents.h"
-#include "controls/images/KXImageList.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

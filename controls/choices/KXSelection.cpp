@@ -4,11 +4,11 @@
 #include "KXChoiceText.h"
 #include "KXValueUndo.h"
 
+#include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXForm.h"
 #include "controls/KXLibraryEvents.h"
 #include "controls/KXSheetCell.h"
-#include "controls/images/KXImageList.h"
 #include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "core/classes/KXBasic.h"

@@ -13,8 +13,8 @@
 #include "core/numbers/KXEvaluator.h"
 #include "core/numbers/KXExpression.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,11 +5,11 @@
 #include "controls/KXSheetMenu.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Cp1250Qt.h"
+#include "KXNumberText.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "KXNumberText.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

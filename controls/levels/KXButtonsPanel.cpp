@@ -1,7 +1,7 @@
 #include "KXButtonsPanel.h"
 
-#include "controls/KXDataObjectLookup.h"
 #include "controls/buttons/KXButton.h"
+#include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -2,8 +2,8 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
-#include "core/time/KXDateTime.h"
 #include "core/data/KXList.h"
+#include "core/time/KXDateTime.h"
 
 void RegisterCoreClasses() {
   static bool registered = false;

@@ -1,7 +1,7 @@
 #include "core/classes/KXVariant.h"
 
-#include "core/text/IntToAnsi.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/text/IntToAnsi.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "platform/wp/RtfStorage.h"
 

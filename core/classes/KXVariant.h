@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
+#include "core/numbers/KXExpression.h"
 #include "core/text/KXString.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "core/data/KXDataClass.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXRefArray.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "core/data/KXDataEmptyObject.h"
 
 #include "core/data/KXDataClass.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <memory>

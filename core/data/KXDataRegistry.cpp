@@ -1,12 +1,12 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXStreamIO.h"
+#include "core/numbers/KXExpression.h"
 #include "core/system/KXPath.h"
 #include "core/system/KXRegistry.h"
-#include "core/data/KXStreamIO.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 

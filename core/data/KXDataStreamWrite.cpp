@@ -1,13 +1,13 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
+#include "core/numbers/KXExpression.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>

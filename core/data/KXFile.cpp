@@ -1,10 +1,10 @@
 #include "core/data/KXFile.h"
 
-#include "core/system/KXFiles.h"
 #include "core/codecs/SHA1.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "core/system/KXFiles.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "core/data/KXList.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXStreamIO.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>
 #include <stdexcept>

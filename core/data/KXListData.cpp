@@ -1,6 +1,6 @@
 #include "core/data/KXDataClassObject.h"
-#include "core/errors/KXException.h"
 #include "core/data/KXList.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>

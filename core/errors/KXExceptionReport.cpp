@@ -1,7 +1,7 @@
 #include "core/errors/KXExceptionReport.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 

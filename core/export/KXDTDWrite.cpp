@@ -4,9 +4,9 @@
 #include "core/data/KXDataNesting.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <algorithm>
 

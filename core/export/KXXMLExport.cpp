@@ -2,10 +2,10 @@
 
 #include "core/data/KXDataClass.h"
 #include "core/export/KXXMLText.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/Exception.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <algorithm>
 #include <cstring>

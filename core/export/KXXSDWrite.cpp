@@ -4,12 +4,12 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataNesting.h"
 #include "core/errors/KXException.h"
-#include "platform/rtl/files/SaveFile.h"
 #include "core/export/KXXMLText.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "core/numbers/KXExpression.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <algorithm>
 #include <cstring>

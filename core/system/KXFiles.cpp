@@ -1,12 +1,12 @@
 #include "core/system/KXFiles.h"
 
-#include "core/system/DirIterator.h"
 #include "core/errors/KXException.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "core/system/DirIterator.h"
 #include "platform/rtl/files/FileSearch.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/text/KXString.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <cstdio>

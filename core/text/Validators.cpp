@@ -1,7 +1,7 @@
 #include "core/text/Validators.h"
 
-#include "core/time/KXDateTime.h"
 #include "core/text/RegexMatch.h"
+#include "core/time/KXDateTime.h"
 #include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"

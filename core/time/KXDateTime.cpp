@@ -1,10 +1,10 @@
 #include "core/time/KXDateTime.h"
 
-#include "core/time/KXCalendar.h"
 #include "core/data/KXStreamIO.h"
+#include "core/time/KXCalendar.h"
 #include "platform/rtl/system/Clock.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,10 +2,10 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/AppraisalCodes.h"
+#include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputation.h"
 #include "document/cost/CostMethodSettings.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "document/cost/CostMethodSettings.h"
 #include "document/cost/CostRounding.h"
-#include "document/common/RecordWalk.h"
 #include "document/yield/ValuationDetail.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"
+#include "document/common/OwnershipShare.h"
+#include "document/common/RecordWalk.h"
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "document/cost/CostMethodSettings.h"
 #include "document/cost/CostRounding.h"
-#include "document/common/OwnershipShare.h"
-#include "document/common/RecordWalk.h"
 
 #include <cmath>
 #include <utility>

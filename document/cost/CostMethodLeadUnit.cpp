@@ -1,6 +1,6 @@
 #include "core/data/KXDataObject.h"
-#include "document/cost/CostMethodComputation.h"
 #include "document/common/RecordWalk.h"
+#include "document/cost/CostMethodComputation.h"
 
 #include <set>
 #include <string>

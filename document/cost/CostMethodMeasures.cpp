@@ -1,12 +1,12 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
+#include "document/common/FlatLayouts.h"
+#include "document/common/RecordWalk.h"
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "document/cost/CostMethodSettings.h"
 #include "document/cost/CostRounding.h"
-#include "document/common/FlatLayouts.h"
-#include "document/common/RecordWalk.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "document/cost/CostMethodRecordsDefaults.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/cost/CostMethodRecordsDefaults.h"
 #include "document/cost/CostMethodRecordsTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

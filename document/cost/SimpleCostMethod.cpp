@@ -1,7 +1,7 @@
 #include "core/data/KXDataObject.h"
+#include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputation.h"
 #include "document/cost/CostRounding.h"
-#include "document/common/RecordWalk.h"
 
 #include <cmath>
 

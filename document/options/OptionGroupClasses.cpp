@@ -1,8 +1,8 @@
 #include "document/options/OptionGroups.h"
 
 #include "core/data/KXDataItemRows.h"
-#include "document/records/CommonRecords.h"
 #include "document/options/OptionGroupDefaults.h"
+#include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.

@@ -1,8 +1,8 @@
 #include "document/options/OptionGroupDefaults.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/system/KXFiles.h"
 #include "core/data/KXList.h"
+#include "core/system/KXFiles.h"
 #include "document/options/OptionColors.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"

@@ -2,8 +2,8 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/SecretStore.h"
 
 #include <map>

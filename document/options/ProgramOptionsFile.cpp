@@ -1,17 +1,17 @@
 #include "document/options/ProgramOptions.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
-#include "core/data/KXStreamIO.h"
 #include "document/options/OptionColors.h"
 #include "document/options/OptionGroupDefaults.h"
 #include "document/options/OptionSecrets.h"
 #include "document/options/ProgramFolders.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "document/records/AllBankRecordsTables.h"
 
+#include "document/options/OptionGroups.h"
+#include "document/overview/FamilyHouseOverview.h"
 #include "document/records/AllBankRecords.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
-#include "document/overview/FamilyHouseOverview.h"
-#include "document/options/OptionGroups.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -2,10 +2,10 @@
 #include "document/records/AppraisalRecordsDefaults.h"
 
 #include "core/data/KXDataObject.h"
-#include "core/time/KXDateTime.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/CommonRecords.h"
+#include "core/time/KXDateTime.h"
 #include "document/common/ProtocolConstructions.h"
+#include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>

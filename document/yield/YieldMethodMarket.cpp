@@ -1,7 +1,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
-#include "document/cost/CostRounding.h"
 #include "document/common/RecordWalk.h"
+#include "document/cost/CostRounding.h"
 #include "document/yield/SpaceTypeNames.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "document/yield/ValuationDetail.h"

@@ -3,12 +3,12 @@
 #include "SeedFolder.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/time/KXDateTime.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "core/numbers/KXExpression.h"
+#include "core/time/KXDateTime.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/system/KXRegistry.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/registry/RegistryStore.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>
 #include <iterator>

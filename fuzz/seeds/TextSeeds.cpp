@@ -5,9 +5,9 @@
 
 #include "core/codecs/Base64.h"
 #include "core/TaxaroVersion.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"

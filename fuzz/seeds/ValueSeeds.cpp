@@ -2,12 +2,12 @@
 // primitives, and the variants made of them.
 #include "SeedFolder.h"
 
-#include "core/time/KXDateTime.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXStreamIO.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "core/numbers/KXExpression.h"
+#include "core/time/KXDateTime.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "identification/deeds/ExportCopy.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/numbers/KXFraction.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXFraction.h"
 #include "identification/deeds/ShareSums.h"
 #include "identification/search/ItemSearch.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXFraction.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXFraction.h"
 #include "identification/deeds/LvOwnersShare.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/land/LandRecordCarryOver.h"

@@ -1,11 +1,11 @@
 #include "identification/texts/OwnerLines.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/numbers/KXFraction.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
+#include "core/numbers/KXFraction.h"
 #include "document/common/ContactFormatting.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/records/CommonRecords.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/search/ItemSearch.h"
 #include "identification/texts/ReportProfiles.h"

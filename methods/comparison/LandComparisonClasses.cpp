@@ -4,8 +4,8 @@
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXStoredRecord.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 #include "document/records/SubClassBinding.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

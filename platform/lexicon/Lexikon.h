@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HResult.h"
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/system/WinTypes.h"
+#include "platform/rtl/text/AnsiString.h"
 
 // One entry of a lexicon list: a name and the code that goes with it. A list ends with a
 // closing pair whose name is null. The names belong to the lexicon and stay valid while it

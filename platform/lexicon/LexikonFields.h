@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/system/WinTypes.h"
+#include "platform/rtl/text/AnsiString.h"
 
 // The fields of a lexicon data file line, each read strictly: a field that is not exactly
 // what its kind allows gives nothing.

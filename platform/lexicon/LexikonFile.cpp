@@ -8,10 +8,10 @@
 #include <string>
 
 #include "LexikonFields.h"
-#include "platform/rtl/text/Cp1250.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 ILexikon& TCOMILexikonT::Interface() const {
   if (!lexikon_) throw Exception("Lexikon měst a obcí není připojen."_cp);

@@ -1,8 +1,8 @@
 #include "RtfStorage.h"
 
-#include "RtfPlainText.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "RtfPlainText.h"
 
 #include <bit>
 #include <cstdint>

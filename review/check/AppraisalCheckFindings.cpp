@@ -1,7 +1,7 @@
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
-#include "core/time/KXDateTime.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/time/KXDateTime.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,14 +1,14 @@
 #include "review/model/Posudek.h"
 
-#include "core/text/IntToAnsi.h"
-#include "core/time/KXDateTime.h"
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
+#include "core/text/IntToAnsi.h"
+#include "core/time/KXDateTime.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/LexikonFiles.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"
 

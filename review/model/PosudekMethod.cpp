@@ -1,9 +1,9 @@
 #include "review/model/PosudekMethod.h"
 
 #include "core/data/KXConsistList.h"
-#include "core/errors/KXException.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/MethodEntry.h"

@@ -1,8 +1,8 @@
 #include "review/model/PosudekObject.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "document/cost/CostRounding.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/records/ObjectPartRecords.h"

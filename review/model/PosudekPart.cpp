@@ -1,7 +1,7 @@
 #include "review/model/PosudekPart.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "document/records/ObjectPartRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"

@@ -3,8 +3,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/recapitulation/RecapitulationRows.h"
 

@@ -1,8 +1,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/AppraisalRecords.h"
 #include "document/cost/CostRounding.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/records/AppraisalRecords.h"
 #include "review/recapitulation/Recapitulation.h"
 #include "review/recapitulation/RecapitulationRows.h"
 

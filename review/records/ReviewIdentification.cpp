@@ -1,7 +1,7 @@
 #include "review/records/ReviewIdentification.h"
 
-#include "core/numbers/KXFraction.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXFraction.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "identification/checks/FunctionalUnitChecks.h"
 #include "identification/checks/ValidationReset.h"

@@ -1,11 +1,11 @@
 #include "review/records/ReviewRecords.h"
 
-#include "core/system/KXFiles.h"
 #include "core/data/KXList.h"
+#include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
-#include "document/records/AttachmentRecords.h"
 #include "document/overview/CollateralSuitability.h"
 #include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AttachmentRecords.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

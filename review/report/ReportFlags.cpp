@@ -5,8 +5,8 @@
 #include "document/common/AppraisalCodes.h"
 #include "document/common/ContactFormatting.h"
 #include "document/methodology/MethodologyTables.h"
-#include "document/options/OptionGroups.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/check/AppraisalCheckItems.h"
 

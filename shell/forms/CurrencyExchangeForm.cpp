@@ -1,10 +1,10 @@
 #include "shell/forms/CurrencyExchangeForm.h"
 
 #include "platform/net/HttpsClient.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "shell/CnbRates.h"
 

@@ -2,11 +2,13 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/data/KXDataObject.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "shell/CommandLine.h"
+#include "shell/forms/QtMessageBoxes.h"
+#include "shell/forms/SplashForm.h"
 #include "shell/Installer.h"
 #include "shell/InstanceHandOver.h"
 #include "shell/OpenRequest.h"
@@ -15,8 +17,6 @@
 #include "shell/UpdateCheck.h"
 #include "shell/UserProfiles.h"
 #include "shell/UserSettings.h"
-#include "shell/forms/QtMessageBoxes.h"
-#include "shell/forms/SplashForm.h"
 
 #include <QApplication>
 #include <QThread>

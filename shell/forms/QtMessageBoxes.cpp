@@ -1,7 +1,7 @@
 #include "shell/forms/QtMessageBoxes.h"
 
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
 #include <QMessageBox>

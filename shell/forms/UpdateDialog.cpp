@@ -2,9 +2,9 @@
 
 #include "core/TaxaroVersion.h"
 #include "framework/KXAppStatus.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "shell/Installer.h"
 

@@ -2,8 +2,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/AllBankRecords.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/AllBankRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -4,8 +4,8 @@
 #include "controls/KXWindowedAppStatus.h"
 #include "core/data/KXEmptyValues.h"
 #include "framework/KXDocument.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

@@ -8,9 +8,9 @@
 #include "core/numbers/KXExpression.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
+#include "MessageSink.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
-#include "MessageSink.h"
 
 #include <QApplication>
 #include <QPointer>

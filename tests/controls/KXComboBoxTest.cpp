@@ -4,8 +4,8 @@
 #include "controls/choices/KXComboBox.h"
 #include "controls/images/KXImageList.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "MessageSink.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "EditTesting.h"
 
-#include "controls/KXSheetCell.h"
 #include "controls/edits/KXExpressionWrap.h"
 #include "controls/edits/KXMultiLineEdit.h"
+#include "controls/KXSheetCell.h"
 #include "controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
 

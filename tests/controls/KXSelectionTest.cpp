@@ -2,9 +2,9 @@
 #include "ControlTesting.h"
 
 #include "controls/choices/KXSelection.h"
+#include "controls/KXSheetCell.h"
 #include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
-#include "controls/KXSheetCell.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"

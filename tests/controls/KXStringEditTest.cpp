@@ -1,8 +1,8 @@
 #include "EditTesting.h"
 
 #include "controls/edits/KXStringEdit.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "TempDir.h"
 
 #include <QClipboard>

@@ -1,5 +1,5 @@
-#include "core/system/DirIterator.h"
 #include "core/errors/KXException.h"
+#include "core/system/DirIterator.h"
 #include "platform/rtl/system/SystemError.h"
 
 #include "TempDir.h"

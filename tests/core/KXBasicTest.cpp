@@ -1,13 +1,13 @@
 #include "core/classes/KXBasic.h"
 
-#include "core/errors/KXException.h"
-#include "core/data/KXList.h"
 #include "core/classes/KXRegistration.h"
-#include "core/system/KXRegistry.h"
+#include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
+#include "core/system/KXRegistry.h"
+#include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/registry/Registry.h"
 
 #include "TempDir.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/data/KXDataEmptyObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/errors/KXException.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
+#include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXList.h"
 #include "core/data/KXRefArray.h"
+#include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "core/system/KXRegistry.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include "TempDir.h"

@@ -1,9 +1,9 @@
 #include "core/numbers/KXExpression.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>
 

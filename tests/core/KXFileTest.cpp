@@ -1,9 +1,9 @@
 #include "core/data/KXFile.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "KillDuringSave.h"
 #include "TempDir.h"

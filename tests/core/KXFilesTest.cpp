@@ -1,9 +1,9 @@
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "KillDuringSave.h"
 #include "PowerCutDisk.h"

@@ -1,8 +1,8 @@
 #include "core/data/KXList.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/errors/KXException.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "core/data/KXStreamIO.h"
 
+#include "core/data/KXFile.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
-#include "core/data/KXFile.h"
 #include "core/text/KXString.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/classes/KXVariant.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>

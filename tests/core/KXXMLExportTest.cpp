@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "KillDuringSave.h"
-#include "TempDir.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXMLExport.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/FormatSettings.h"
+#include "core/numbers/KXExpression.h"
+#include "KillDuringSave.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/wp/RtfStorage.h"
+#include "TempDir.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "document/cost/CostMethodRecords.h"
 
-#include "CostMethodRecordsFixture.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "CostMethodRecordsFixture.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,9 +1,9 @@
 #include "document/cost/CostMethodRecords.h"
 
-#include "CostMethodRecordsFixture.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
+#include "CostMethodRecordsFixture.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

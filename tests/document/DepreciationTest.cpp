@@ -1,8 +1,8 @@
 #include "document/cost/Depreciation.h"
 
-#include "CostMethodRecordsFixture.h"
 #include "core/data/KXDataEmptyObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "CostMethodRecordsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
 #include "document/overview/CollateralSuitability.h"
+#include "document/records/AppraisalRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
 #include "document/records/CommonRecords.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

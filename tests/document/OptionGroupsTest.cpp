@@ -2,15 +2,15 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "core/system/KXFiles.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
+#include "core/system/KXFiles.h"
 #include "document/options/OptionColors.h"
 #include "document/options/ProgramFolders.h"
-#include "tests/document/OptionTestValues.h"
+#include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfPlainText.h"
 #include "platform/wp/RtfStorage.h"
+#include "tests/document/OptionTestValues.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "document/common/OwnershipShare.h"
 
-#include "CostMethodRecordsFixture.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "CostMethodRecordsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 
-#include "UnitComparisonYieldRecordsFixture.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "UnitComparisonYieldRecordsFixture.h"
 
 #include <gtest/gtest.h>
 

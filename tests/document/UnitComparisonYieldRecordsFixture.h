@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CostMethodRecordsFixture.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "CostMethodRecordsFixture.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 

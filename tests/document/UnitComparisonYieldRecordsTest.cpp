@@ -1,8 +1,8 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 
-#include "UnitComparisonYieldRecordsFixture.h"
 #include "document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "UnitComparisonYieldRecordsFixture.h"
 
 #include <gtest/gtest.h>
 

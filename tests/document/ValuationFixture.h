@@ -2,10 +2,10 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
+#include "core/numbers/KXExpression.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/AppraisalRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 

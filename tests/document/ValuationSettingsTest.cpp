@@ -1,9 +1,9 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "document/common/FlatLayouts.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/cost/CostMethodSettings.h"
-#include "document/common/FlatLayouts.h"
 #include "document/yield/YieldMethodSettings.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,9 +1,9 @@
-#include "RecordingEditor.h"
-#include "TempDir.h"
 #include "app/editormenu/EditorMenu.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/HunspellSpeller.h"
+#include "RecordingEditor.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

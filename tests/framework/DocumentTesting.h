@@ -4,8 +4,8 @@
 #include "core/text/KXString.h"
 #include "framework/KXDocument.h"
 #include "framework/KXDocumentShell.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "identification/texts/AppraisedPropertyDescription.h"
 
-#include "core/numbers/KXFraction.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXFraction.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

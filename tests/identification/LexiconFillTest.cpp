@@ -1,13 +1,13 @@
 #include "identification/deeds/LexiconFill.h"
 
-#include "MessageSink.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "MessageSink.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "identification/texts/OwnerLines.h"
 
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
 #include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"

@@ -1,8 +1,8 @@
 #include "report/format/FieldValue.h"
 
 #include "core/data/KXDataClass.h"
-#include "core/data/KXList.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/format/FieldFlags.h"

@@ -1,13 +1,13 @@
 #include "TestMethodology.h"
 
-#include "MessageSink.h"
-#include "TempDir.h"
 #include "core/data/KXList.h"
 #include "framework/KXDocument.h"
+#include "MessageSink.h"
 #include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestMethodology.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXList.h"
+#include "core/errors/KXException.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

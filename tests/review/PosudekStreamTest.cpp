@@ -1,8 +1,8 @@
 #include "TestMethodology.h"
 
-#include "core/errors/KXException.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"

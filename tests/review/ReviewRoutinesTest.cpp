@@ -1,8 +1,8 @@
 #include "TestMethodology.h"
 
-#include "MessageSink.h"
 #include "core/data/KXList.h"
 #include "document/overview/CollateralSuitability.h"
+#include "MessageSink.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"

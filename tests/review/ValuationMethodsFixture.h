@@ -6,11 +6,11 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "core/numbers/KXExpression.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
+#include "core/numbers/KXExpression.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "document/records/AppraisalRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "review/model/Posudek.h"

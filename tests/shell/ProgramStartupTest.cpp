@@ -1,7 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
-#include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/registry/Registry.h"
 #include "shell/UserProfiles.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "shell/ServiceBlocks.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/MessageSink.h"
 

@@ -1,10 +1,10 @@
-#include "TestStartup.h"
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

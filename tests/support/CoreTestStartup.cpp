@@ -1,4 +1,4 @@
-#include "TestStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "TestStartup.h"
 
 void TestStartup() { RegisterCoreClasses(); }

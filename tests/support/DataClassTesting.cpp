@@ -1,10 +1,10 @@
 #include "DataClassTesting.h"
 
 #include "core/data/KXDataEmptyObject.h"
-#include "core/errors/KXException.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
+#include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

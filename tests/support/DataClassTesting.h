@@ -5,8 +5,8 @@
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "TestStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/AttachmentRecords.h"
 #include "document/overview/CollateralSuitability.h"
+#include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,7 +1,7 @@
-#include "TestStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,6 +1,6 @@
-#include "TestStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "market/MarketDataClasses.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,13 +1,13 @@
-#include "TestStartup.h"
 #include "appraisal/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

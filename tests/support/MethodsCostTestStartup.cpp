@@ -1,8 +1,8 @@
-#include "TestStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,11 +1,11 @@
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
-#include "document/overview/CollateralSuitability.h"
 #include "document/records/CommonRecords.h"
-#include "document/overview/FamilyHouseOverview.h"
 #include "document/records/ObjectPartRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"

@@ -2,8 +2,8 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
 #include "framework/FrameworkRegistration.h"
 
 #include <QApplication>

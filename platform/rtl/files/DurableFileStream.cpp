@@ -1,8 +1,8 @@
 #include "platform/rtl/files/DurableFileStream.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 TDurableFileStream::TDurableFileStream(const AnsiString& path) : path_(path) {
   if (const int error = file_.Open(NativePath(path)))

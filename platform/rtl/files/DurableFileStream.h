@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/files/DurableFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/AnsiString.h"
 
 // A new file written as a stream, for bodies too large or too urgent to gather in memory
 // first. It is written under a temporary name beside the target (see DurableFile.h) and

@@ -1,7 +1,7 @@
 #include "platform/rtl/files/FileSearch.h"
 
-#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/text/Cp1250.h"
 
 #include <QChar>
 

@@ -1,9 +1,9 @@
 #include "platform/rtl/files/FileSystem.h"
 
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/files/DurableFile.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/WriteAll.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QDir>
 

@@ -2,9 +2,9 @@
 
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
-#include "platform/rtl/files/Stream.h"
 
 #include <algorithm>
 #include <fstream>

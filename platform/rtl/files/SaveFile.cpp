@@ -1,11 +1,11 @@
 #include "platform/rtl/files/SaveFile.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/DurableFile.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
-#include "platform/rtl/system/SystemError.h"
 #include "platform/rtl/files/WriteAll.h"
+#include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cerrno>
 

@@ -1,8 +1,8 @@
 #include "platform/rtl/files/SaveTemporary.h"
 
 #include "platform/rtl/files/NativePath.h"
-#include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/registry/Registry.h"
 
 #include <cerrno>
 #include <cstdint>

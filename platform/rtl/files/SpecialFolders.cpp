@@ -1,7 +1,7 @@
 #include "platform/rtl/files/SpecialFolders.h"
 
-#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/files/FileSystem.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QStandardPaths>
 

@@ -1,9 +1,9 @@
 #include "platform/rtl/files/Stream.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/system/SystemError.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <cerrno>

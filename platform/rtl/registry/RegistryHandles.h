@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/registry/RegistryStore.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <vector>
 

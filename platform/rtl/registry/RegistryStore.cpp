@@ -1,9 +1,9 @@
 #include "platform/rtl/registry/RegistryStore.h"
 
 #include "platform/rtl/files/DurableFile.h"
+#include "platform/rtl/files/WriteAll.h"
 #include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/registry/RegistryFormat.h"
-#include "platform/rtl/files/WriteAll.h"
 
 #include <QFile>
 #include <QStandardPaths>

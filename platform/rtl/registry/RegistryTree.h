@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/system/WinTypes.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "RtfReaderState.h"
 
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfCodePage.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "platform/wp/model/WPDocument.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
 #include <strings.h>

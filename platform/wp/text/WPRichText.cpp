@@ -1,8 +1,8 @@
 #include "WPRichText.h"
 
-#include "platform/wp/RtfPlainText.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
+#include "platform/wp/RtfPlainText.h"
 
 #include "platform/rtl/files/Stream.h"
 

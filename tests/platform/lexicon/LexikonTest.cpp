@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "MessageSink.h"
-#include "TempDir.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/Clock.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "TempDir.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/FileSearch.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "ScopedEnv.h"
 #include "TempDir.h"

@@ -1,9 +1,9 @@
 #include "platform/rtl/registry/Registry.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/registry/RegistryFormat.h"
 #include "platform/rtl/registry/RegistryStore.h"
-#include "platform/rtl/files/SaveTemporary.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include "KillDuringSave.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
-#include "TempDir.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/HunspellSpeller.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TempDir.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/SpellerFolders.h"
 #include "platform/speller/UserDictionary.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

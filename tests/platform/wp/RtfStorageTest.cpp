@@ -1,7 +1,7 @@
 #include "platform/wp/RtfStorage.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 

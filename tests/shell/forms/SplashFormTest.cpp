@@ -1,8 +1,8 @@
 #include "shell/forms/SplashForm.h"
 
+#include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "platform/rtl/registry/Registry.h"
 #include "shell/UserProfiles.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/TempDir.h"
