@@ -5,6 +5,8 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"
 
+#include <memory>
+
 AnsiString SectionCodeOf(const TKXObject& object) {
   return object.GetSection() ? AnsiString(object.GetSection()->code) : AnsiString();
 }
@@ -17,4 +19,14 @@ void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXO
 TKXDataObject* RootRecord(TKXReview& review, const char* path) {
   if (review.GetRootData().TestData(path) != dtDataObject) return nullptr;
   return review.GetRootData().GetDataObject(path);
+}
+
+TKXObject* AppendSectionObject(TKXReview& review, const char* sectionCode) {
+  TKXMReview* methodology = review.GetMethodology();
+  TKXMSection* section = methodology ? methodology->FindSection(sectionCode) : nullptr;
+  TKXList* objects = review.Objects(false);
+  if (!section || !objects) return nullptr;
+  auto object = std::make_unique<TKXObject>(&review, section);
+  objects->Insert(object.get());
+  return object.release();
 }

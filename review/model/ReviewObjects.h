@@ -14,5 +14,9 @@ AnsiString SectionCodeOf(const TKXObject& object);
 // Calls visit for every valued object of "Objects" (or "ObjectsF"), in order.
 void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXObject&)>& visit);
 
+// Appends a new current-state object of the methodology's section to "Objects" and returns it;
+// null when the methodology has no such section or the document no object list.
+TKXObject* AppendSectionObject(TKXReview& review, const char* sectionCode);
+
 // The root record's sub-record at the path; null when the root record has none.
 TKXDataObject* RootRecord(TKXReview& review, const char* path);

@@ -54,13 +54,8 @@ class TReviewValuedObjects : public TValuedObjectsDocument {
   }
 
   TValuedObject* AppendObject(const char* sectionCode) override {
-    TKXMReview* methodology = review_.GetMethodology();
-    TKXMSection* section = methodology ? methodology->FindSection(sectionCode) : nullptr;
-    TKXList* objects = review_.Objects(false);
-    if (!section || !objects) return nullptr;
-    auto object = std::make_unique<TKXObject>(&review_, section);
-    objects->Insert(object.get());
-    return View(*object.release());
+    TKXObject* object = AppendSectionObject(review_, sectionCode);
+    return object ? View(*object) : nullptr;
   }
 
   void RemoveObject(TValuedObject& view) override {
