@@ -17,13 +17,18 @@ struct LevelButton {
   TColor color;
 };
 
+// The levels' colours are given as red, green, blue, running from green for the lowest risk to
+// dark red for the highest; read in TColor's blue-green-red order the higher risks would show
+// blue.
+constexpr TColor FromRgb(unsigned rgb) { return TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF)); }
+
 const std::array<LevelButton, TKXButtonsPanel::kLevels>& LevelButtons() {
   static const std::array<LevelButton, TKXButtonsPanel::kLevels> buttons = {{
-      {"Velmi nízké riziko"_cp, 10, 0x52AD6F},
-      {"Nízké riziko"_cp, 160, 0xB4DD81},
-      {"Střední riziko"_cp, 310, 0xFDA54D},
-      {"Vysoké riziko"_cp, 460, 0xE6624D},
-      {"Velmi vysoké riziko"_cp, 610, 0xC04B4C},
+      {"Velmi nízké riziko"_cp, 10, FromRgb(0x52AD6F)},
+      {"Nízké riziko"_cp, 160, FromRgb(0xB4DD81)},
+      {"Střední riziko"_cp, 310, FromRgb(0xFDA54D)},
+      {"Vysoké riziko"_cp, 460, FromRgb(0xE6624D)},
+      {"Velmi vysoké riziko"_cp, 610, FromRgb(0xC04B4C)},
   }};
   return buttons;
 }

@@ -97,6 +97,16 @@ TEST_F(LevelsTest, ADisallowedButtonIsGreyWhateverTheValue) {
   EXPECT_EQ(Looks(*MakePanel(0xFFFFFFFF)), "-----");
 }
 
+TEST_F(LevelsTest, TheLevelsRunFromGreenToDarkRed) {
+  TKXButtonsPanel* panel = MakePanel(0);
+  const auto red = [&](int level) { return panel->Button(level)->RoundColor & 0xFF; };
+  const auto blue = [&](int level) { return (panel->Button(level)->RoundColor >> 16) & 0xFF; };
+  EXPECT_EQ(panel->Button(1)->RoundColor, 0x6FAD52u) << "green, in TColor's blue-green-red order";
+  EXPECT_EQ(panel->Button(5)->RoundColor, 0x4C4BC0u) << "dark red";
+  for (int level = 3; level <= TKXButtonsPanel::kLevels; ++level)
+    EXPECT_GT(red(level), blue(level)) << "level " << level << " is warm, not blue";
+}
+
 TEST_F(LevelsTest, AnUnboundPanelKeepsItsValueAndStillNotifies) {
   TKXButtonsPanel panel;
   std::vector<std::int32_t> values;
