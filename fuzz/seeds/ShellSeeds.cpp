@@ -1,6 +1,6 @@
 // What the shell reads from outside: the update information of the maker's server, the
 // central bank's exchange-rate list and the soil-unit price file, from the samples that come
-// with the program and its tests.
+// with the program and its tests, and the command lines a second start hands over.
 #include "SeedFolder.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -44,10 +44,21 @@ void WriteSoilPrices(const std::filesystem::path& corpus, const std::filesystem:
   seeds.Add("bad-line", "A\t100\t1.00\r\nB\t100\t1.5\r\n");
 }
 
+// The command lines the program's tests start it with, and the batch modes.
+void WriteCommandLines(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "command_line");
+  seeds.Add("file", "/home/odhadce/Posudky/Rodinný dům.pos"_cp);
+  seeds.Add("quoted", "\"/home/odhadce/Posudky/Byt 2+kk.pos\" \"druhý.pos\""_cp);
+  seeds.Add("package", "XDE: /tmp/balicek.xde");
+  seeds.Add("export", "export indir: \"/data/posudky\" OUTFILE: /tmp/index.csv");
+  seeds.Add("no-value", "EXPORT INDIR:");
+}
+
 }  // namespace
 
 void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   WriteUpdateInfo(corpus);
   WriteCnbRates(corpus, sourceTree);
   WriteSoilPrices(corpus, sourceTree);
+  WriteCommandLines(corpus);
 }
