@@ -78,9 +78,7 @@ std::vector<UrlEntry> UrlEntries(const TMemIniFile& ini) {
   for (const AnsiString& line : ini.ReadSectionValues("URL")) {
     const std::size_t equals = line.find('=');
     if (equals == AnsiString::npos) continue;
-    AnsiString key = line.substr(0, equals);
-    while (!key.empty() && key.back() == ' ') key.pop_back();
-    entries.push_back({key, line.substr(equals + 1)});
+    entries.push_back({line.substr(0, equals), line.substr(equals + 1)});
   }
   return entries;
 }
