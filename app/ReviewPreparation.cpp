@@ -4,7 +4,6 @@
 #include "core/TaxaroVersion.h"
 #include "core/time/KXDateTime.h"
 #include "document/common/AppraisalCodes.h"
-#include "document/methodology/MethodologyTables.h"
 #include "document/records/AppraisalRecords.h"
 #include "review/check/AppraisalCheckItems.h"
 #include "review/model/Posudek.h"
@@ -35,21 +34,16 @@ void ChooseAndRecomputeObjects(TKXReview& review, TRecapAppraisal& appraisal) {
     });
 }
 
-bool UsesLandMethods(const AppraisalCodes& codes) {
-  return (codes.propertyType == 161 || codes.propertyType == 165) &&
-         MethodologySendInfo(codes.methodology)->landMethods != 0;
-}
-
 // The recapitulation the property type asks for; returns its value for the report. Only the
 // section-by-section recapitulation and the sets of units keep the usual prices typed into
-// earlier rows; the others start from empty rows.
+// earlier rows; the others start from empty rows (the unit overview and agricultural land clear
+// them themselves).
 double RecapitulateForReport(TKXReview& review, TRecapAppraisal& appraisal, const AppraisalCodes& codes) {
   const std::int16_t type = codes.propertyType;
   if (type == 171 || type == 172) {
     ClearRecapitulationRows(appraisal.root);
     return ComputeDevelopmentSummary(review);
   }
-  if (type == 173 || type == 174 || UsesLandMethods(codes)) ClearRecapitulationRows(appraisal.root);
   return Recapitulate(appraisal);
 }
 
