@@ -1,0 +1,130 @@
+#include "app/options/CalculationOptionsFrames.h"
+
+#include "app/options/OptionsServices.h"
+#include "app/options/PageLayout.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+namespace {
+
+constexpr SelItem Choice(std::uint32_t id, const char* text) { return {id, text, nullptr, kSelItemNoImage}; }
+constexpr SelItem kEnd = {kSelItemEnd, "", nullptr, kSelItemNoImage};
+
+const SelItem kDivision[] = {Choice(0, " / "), Choice(1, " : "), Choice(2, " ÷ "_cp), kEnd};
+const SelItem kMultiplication[] = {Choice(0, " * "), Choice(1, " • "_cp), Choice(2, " × "_cp), Choice(3, " · "_cp),
+                                   kEnd};
+const SelItem kDecimal[] = {Choice(0, " , "), Choice(1, " . "), kEnd};
+const SelItem kThousands[] = {Choice(0, " mezera "), Choice(1, "žádný"_cp), Choice(2, " . "), Choice(3, " , "), kEnd};
+const SelItem kCurrency[] = {Choice(0, "krátká pomlčka"_cp), Choice(1, "dlouhá pomlčka"_cp),
+                             Choice(2, "2x dlouhá pomlčka"_cp), Choice(3, "dlouhá pomlčka + 2x mezera"_cp),
+                             Choice(4, "00"), kEnd};
+const SelItem kRecapitulation[] = {Choice(0, "jen součty za každý druh"_cp), Choice(1, "ceny všech objektů"_cp),
+                                   Choice(2, "ceny všech objektů s mezisoučty"_cp), kEnd};
+const SelItem kFirstNumber[] = {Choice(0, "nejdříve písmenem, pak číslem"_cp),
+                                Choice(1, "nejdříve číslem, pak písmenem"_cp), kEnd};
+
+void RoundingStep(TPageLayout& page, const char* name, const char* reference, const char* caption) {
+  TKXDoubleEdit* edit = page.Double(name, reference, caption, 2);
+  edit->MinValue = 0.005;
+  edit->MaxValue = 1000000;
+  page.Suffix((std::string(name) + "Unit").c_str(), "Kč"_cp);
+}
+
+void Subsidy(TPageLayout& page, const char* name, const char* reference, const char* caption) {
+  page.Double(name, reference, caption, 0, 110);
+  page.Suffix((std::string(name) + "Unit").c_str(), "Kč/ha"_cp);
+}
+
+}  // namespace
+
+TFVypocetOptionsFrame::TFVypocetOptionsFrame(QWidget* owner, QWidget* container)
+    : TOptionsFrame(owner, container, "FVypocetOptionsFrame1", "Count") {
+  TPageLayout page(this, 440, 640);
+  RoundingStep(page, "KXDoubleEdit1", "Zaokr V", "Zaokrouhlování během výpočtu na:"_cp);
+  RoundingStep(page, "KXDoubleEdit2", "Zaokr O", "Zaokrouhlování cen jednotlivých objektů na:"_cp);
+  RoundingStep(page, "KXDoubleEdit3", "Zaokr R", "Zaokrouhlování výsledné ceny v rekapitulaci na:"_cp);
+  RoundingStep(page, "KXDoubleEdit4", "Zaokr C", "Zaokrouhlování výsledné ceny obecné na:"_cp);
+  page.Double("KXDoubleEdit5", "Koeficient trh", "Koeficient zohlednění nepříznivých tržních podmínek u vinic:"_cp, 2);
+  KXDoubleEdit11 = page.Double("KXDoubleEdit11", "Koeficient inflace",
+                               "Koeficient inflace pro výpočet ceny dle vyhlášky:"_cp, 3);
+  InflationCaption = page.LastCaption();
+  page.Section("Dotace");
+  Subsidy(page, "KXDoubleEdit6", "Dotace orná"_cp, "Orná půda:"_cp);
+  Subsidy(page, "KXDoubleEdit7", "Dotace vinice", "Vinice:");
+  Subsidy(page, "KXDoubleEdit8", "Dotace chmelnice", "Chmelnice:");
+  Subsidy(page, "KXDoubleEdit12", "Dotace sad", "Sady:");
+  Subsidy(page, "KXDoubleEdit13", "Dotace hory", "Horské oblasti:"_cp);
+  Subsidy(page, "KXDoubleEdit14", "Dotace ostatní"_cp, "Ostatní oblasti:"_cp);
+  // Stored for the parts that read them; the user does not change them here.
+  const int bottom = page.Y();
+  for (QWidget* hidden : {static_cast<QWidget*>(page.Check("KXCheckBox6", "Is vypocet K4", "Uvádět v posudku výpočet koeficientu K4"_cp)),
+                          static_cast<QWidget*>(page.Double("KXDoubleEdit9", "Kapitalizace", "Míra kapitalizace:"_cp, 2)),
+                          static_cast<QWidget*>(page.LastCaption()),
+                          static_cast<QWidget*>(page.Double("KXDoubleEdit10", "Urok mira", "Úroková míra:"_cp, 2)),
+                          static_cast<QWidget*>(page.LastCaption()),
+                          static_cast<QWidget*>(page.Check("KXCheckBox4", "Prepocitavat", "Průběžně přepočítávat objekt"_cp))})
+    hidden->hide();
+  KXCheckBox10 = page.Check("KXCheckBox10", "Is fixed KI", "Použít fixní hodnotu koeficientu Ki"_cp);
+  KXCheckBox10->hide();
+  KXCheckBox10->OnChangeData = [this](TKXCheckBox*, bool value, bool) { KXCheckBox10ChangeData(value); };
+  page.Skip(bottom - page.Y());
+  Finish(page, 660);
+}
+
+void TFVypocetOptionsFrame::KXCheckBox10ChangeData(bool value) {
+  KXDoubleEdit11->setVisible(value);
+  InflationCaption->setVisible(value);
+}
+
+TFTiskOptionsFrame::TFTiskOptionsFrame(QWidget* owner, QWidget* container)
+    : TOptionsFrame(owner, container, "FTiskOptionsFrame1", "Print") {
+  TPageLayout page(this, 330, 640);
+  TKXSelection* profile = page.Choice("KXSelection1", "Profil", "Profil vzhledu posudku:"_cp, nullptr, 250);
+  profile->IntType = TKXSelection::itInt32;
+  profile->AlwaysSetParams = true;
+  profile->OnSetParams = [](TKXSelection* sender) { sender->SetParams(ReportProfiles()); };
+  page.Section("Matematické symboly"_cp);
+  page.Choice("KXSelection2", "Symbol div", "Dělení:"_cp, kDivision, 120);
+  page.Choice("KXSelection3", "Symbol mul", "Násobení:"_cp, kMultiplication, 120);
+  page.Choice("KXSelection4", "Symbol dec", "Desetinný symbol:"_cp, kDecimal, 120);
+  page.Choice("KXSelection5", "Symbol tis", "Oddělovač tisíců:"_cp, kThousands, 120);
+  page.Choice("KXSelection6", "Symbol cur", "Formát měny:"_cp, kCurrency, 200);
+  page.Section("Posudek");
+  page.Check("KXCheckBox1", "Rek bez opot", "Uvádět v rekapitulaci ceny bez odpočtu opotřebení"_cp);
+  page.Check("KXCheckBox5", "Rek bez uprav", "Uvádět v rekapitulaci ceny bez úprav"_cp);
+  page.Check("KXCheckBox7", "Rek nakl", "Uvádět v rekapitulaci nákladové ceny"_cp);
+  page.Check("KXCheckBox8", "Rek nakl bez opot", "Uvádět v rekapitulaci nákladové ceny bez odpočtu opotřebení"_cp);
+  page.Check("KXCheckBox9", "Rek nakl bez uprav", "Uvádět v rekapitulaci nákladové ceny bez úprav"_cp);
+  page.Check("KXCheckBox2", "Chapter new page", "Uvádět kapitoly na nové stránce"_cp);
+  page.Check("KXCheckBox3", "All flats in words", "Uvádět číslo slovy za každým bytem a nebytovým prostorem"_cp);
+  page.Check("KXCheckBox4", "Summa flats", "Uvádět při ocenění bytů a nebytových prostor součet v rekapitulaci"_cp);
+  page.Choice("KXSelection7", "Typ rekapitulace", "V rekapitulaci uvádět:"_cp, kRecapitulation, 250);
+  page.Choice("KXSelection8", "First num", "Objekty označovat:"_cp, kFirstNumber, 250);
+  page.Check("KXCheckBox11", "Use CE font",
+             "Používat v programu \"CE\" fonty (pro starší verze systémů MS Windows)"_cp);
+  page.Choice("KXSelection9", "Vynos kind", "Při ocenění výnosovým způsobem uvádět u objektů:"_cp, kRecapitulation, 250);
+  const int bottom = page.Y();
+  page.Check("KXCheckBox6", "Embeded fonts", "Generovat PDF soubor s připojenýmy fonty"_cp)->hide();
+  page.Skip(bottom - page.Y());
+  Finish(page, 660);
+}
+
+TFStrankaOptionsFrame::TFStrankaOptionsFrame(QWidget* owner, QWidget* container)
+    : TOptionsFrame(owner, container, "FStrankaOptionsFrame1", "Page") {
+  TPageLayout page(this, 140, 640);
+  page.Section("Nastavení parametrů stránky"_cp);
+  const char* const margins[][3] = {
+      {"KXDoubleEdit5", "Stranka LO", "Levý okraj:"_cp},
+      {"KXDoubleEdit6", "Stranka PO", "Pravý okraj:"_cp},
+      {"KXDoubleEdit7", "Stranka HO", "Horní okraj:"_cp},
+      {"KXDoubleEdit8", "Stranka DO", "Dolní okraj:"_cp},
+  };
+  for (const auto& margin : margins) {
+    page.Double(margin[0], margin[1], margin[2], 2, 80);
+    page.Suffix((std::string(margin[0]) + "Unit").c_str(), "cm");
+  }
+  Finish(page, 660);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controls/KXForm.h"
+
+#include <memory>
+
+class QTabWidget;
+class TKXButton;
+class TKXMenuItem;
+class TKXPanel;
+class TKXPopupMenu;
+class TOptionsSession;
+class TKXCustomFrame;
+
+// The options dialog "Nastavení": thirteen pages over the working copy of the program
+// options. "Ok" applies the copy, "Zrušit" drops it, closing the window otherwise asks
+// whether to apply it; the reset button restores the defaults of the current page or of all.
+class TFOptions : public TKXForm {
+  Q_OBJECT
+
+ public:
+  // Takes over the working copy (a copy is made when none is given).
+  explicit TFOptions(TKXDataObject* workingCopy = nullptr, QWidget* owner = nullptr);
+  ~TFOptions() override;
+
+  void OkButtonClick();
+  void CancelButtonClick();
+  void ResetButtonClick();
+  void aktulnkarty1Click();
+  void vechnykarty1Click();
+  void FormCloseQuery(bool& canClose);
+
+  int ActivePageIndex() const;
+  void SetActivePageIndex(int index);
+  TKXCustomFrame* PageFrame(int index) const;
+  // Whether the user can reach the page's tab.
+  bool PageTabVisible(int index) const;
+  TOptionsSession& Session() const { return *session_; }
+
+  QTabWidget* KXPageControl1;
+  TKXPanel* KXPanel1;
+  TKXButton* OkButton;
+  TKXButton* CancelButton;
+  TKXButton* ResetButton;
+  TKXPopupMenu* KXPopupMenu1;
+  TKXMenuItem* aktulnkarty1;
+  TKXMenuItem* vechnykarty1;
+
+ private:
+  // Stores what is still typed in the focused control and applies the copy; false when the
+  // control refuses the entry, which then stays in front of the user.
+  bool ApplyChanges();
+  void ReloadPages();
+  void CloseWith(int modalResult);
+
+  std::unique_ptr<TOptionsSession> session_;
+  std::vector<TKXCustomFrame*> frames_;
+};
+
+// Runs the options dialog modally on the working copy, which it takes over; returns the
+// modal result (mrOk 1, mrCancel 2).
+int RunOptionsForm(TKXDataObject* workingCopy);
+// Makes ShowOptionsDialog open this dialog.
+void InstallOptionsDialog();

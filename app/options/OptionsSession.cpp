@@ -1,0 +1,26 @@
+#include "app/options/OptionsSession.h"
+
+#include "app/options/OptionsPages.h"
+#include "app/options/ProgramWideOptions.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/options/ProgramOptions.h"
+
+TOptionsSession::TOptionsSession(TKXDataObject* workingCopy)
+    : copy_(workingCopy ? workingCopy : CreateOptionsWorkingCopy()) {}
+
+TOptionsSession::~TOptionsSession() = default;
+
+TKXDataObject* TOptionsSession::Copy() const { return copy_.get(); }
+
+void TOptionsSession::Apply() {
+  OptionsRoot()->Assign(copy_.get());
+  ApplyProgramWideOptions(*OptionsRoot());
+}
+
+void TOptionsSession::ResetPage(int pageIndex) {
+  const auto pages = OptionsPages();
+  if (pageIndex < 0 || std::size_t(pageIndex) >= pages.size()) return;
+  ResetOptionGroup(copy_.get(), pages[std::size_t(pageIndex)].resetGroup);
+}
+
+void TOptionsSession::ResetAll() { ResetOptionGroup(copy_.get(), ogOptions); }

@@ -1,0 +1,179 @@
+#include "OptionsDialogTesting.h"
+
+#include "app/options/OptionsPages.h"
+#include "app/options/OptionsSession.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/edits/KXStringEdit.h"
+#include "document/options/OptionSecrets.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+AnsiString Text(TKXDataObject* data, const char* path) { return AnsiString(data->GetString(path)); }
+
+TEST(OptionsDialogTest, OkAppliesTheCopyCancelAndTheCloseBoxAnsweredNoKeepEveryOption) {
+  enum Way { ok, cancel, closeYes, closeNo };
+  const std::pair<Way, bool> ways[] = {{ok, true}, {cancel, false}, {closeYes, true}, {closeNo, false}};
+  for (const auto& [way, applied] : ways) {
+    OptionsDialogFixture f;
+    f.Open();
+    f.Copy(opUser)->SetString("Znalec.Prijmeni", "Nováková"_cp);
+    f.Copy(opProgram)->SetDouble("Interval AS", 2.5);
+    if (way == closeYes) f.messages.Answer(IDYES);
+    if (way == closeNo) f.messages.Answer(IDNO);
+    if (way == ok) f.form->OkButton->Click();
+    if (way == cancel) f.form->CancelButton->Click();
+    if (way == closeYes || way == closeNo) f.form->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.form->isHidden()) << way;
+    EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Prijmeni"), applied ? "Nováková"_cp : "") << way;
+    EXPECT_EQ(f.intervals, applied ? std::vector<std::int64_t>{150000} : std::vector<std::int64_t>{}) << way;
+    const bool asked = way == closeYes || way == closeNo;
+    ASSERT_EQ(f.messages.Shown().size(), asked ? 1u : 0u) << way;
+    if (asked) {
+      EXPECT_EQ(f.messages.Shown()[0].text, "Provedené změny ve volbách nejsou uloženy!\nChcete tyto změny uložit?"_cp);
+      EXPECT_EQ(f.messages.Shown()[0].caption, "Upozornění:"_cp);
+    }
+  }
+}
+
+TEST(OptionsDialogTest, AnEntryStillBeingTypedIsAppliedAndARefusedOneKeepsTheDialogOpen) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.Type(opUser, "KXStringEdit14", "Jana");
+  f.form->OkButton->Click();
+  QApplication::processEvents();
+  EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Jmeno"), "Jana");
+  EXPECT_TRUE(f.form->isHidden());
+
+  OptionsDialogFixture g;
+  g.Open();
+  g.Type(opUser, "KXStringEdit15", "Dvorak");
+  g.Copy(opUser)->SetString("Znalec.Jmeno", "Petr");
+  g.Type(opUser, "KXStringEdit12", "586-01");
+  g.form->OkButton->Click();
+  QApplication::processEvents();
+  EXPECT_FALSE(g.form->isHidden());
+  EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Jmeno"), "");
+  EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.PSC"), "");
+  ASSERT_FALSE(g.messages.Shown().empty());
+  EXPECT_EQ(g.messages.Shown().back().text, "Zadané poštovní směrovací číslo obsahuje nesprávný znak."_cp);
+}
+
+TEST(OptionsDialogTest, ResettingAPageKeepsTheIdentityAndResettingAllThenCancellingChangesNothing) {
+  OptionsDialogFixture f;
+  OptionGroup(ogUser)->SetString("Znalec.Jmeno", "Jana");
+  OptionGroup(ogUser)->SetString("Znalec.Ulice", "Polní"_cp);
+  OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "4711");
+  OptionGroup(ogBanky)->SetString("HB.Adresa webove sluzby", "https://test.example");
+  OptionGroup(ogBrowser)->SetBool("Nacitat nazvy", false);
+  OptionGroup(ogPrint)->SetByte("Symbol div", 2);
+  f.Open();
+
+  f.form->SetActivePageIndex(opUser);
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();
+  EXPECT_EQ(Text(f.Copy(opUser), "Znalec.Jmeno"), "Jana");
+  EXPECT_EQ(Text(f.Copy(opUser), "Znalec.Ulice"), "");
+  EXPECT_EQ(f.On<TKXStringEdit>(opUser, "KXStringEdit7")->GetText(), "");
+
+  f.form->SetActivePageIndex(opBanky);
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();
+  EXPECT_EQ(Text(f.Copy(opBanky), "HB.Osobni cislo"), "4711");
+  EXPECT_EQ(Text(f.Copy(opBanky), "HB.Adresa webove sluzby"), "");
+  EXPECT_EQ(f.Copy(opTisk)->GetByte("Symbol div"), 2);
+
+  f.form->SetActivePageIndex(opBrowser);
+  f.messages.Answer(IDNO);
+  f.form->aktulnkarty1Click();
+  EXPECT_FALSE(f.Copy(opBrowser)->GetBool("Nacitat nazvy"));
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();
+  EXPECT_TRUE(f.Copy(opBrowser)->GetBool("Nacitat nazvy"));
+  EXPECT_EQ(f.Copy(opTisk)->GetByte("Symbol div"), 2);
+
+  f.messages.Answer(IDYES);
+  f.form->vechnykarty1Click();
+  EXPECT_EQ(f.Copy(opTisk)->GetByte("Symbol div"), 0);
+  EXPECT_EQ(f.messages.Shown().back().text, "Chcete nastavit všechny původní hodnoty?"_cp);
+  f.form->CancelButton->Click();
+  EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Ulice"), "Polní"_cp);
+  EXPECT_EQ(Text(OptionGroup(ogBanky), "HB.Adresa webove sluzby"), "https://test.example");
+  EXPECT_EQ(OptionGroup(ogPrint)->GetByte("Symbol div"), 2);
+}
+
+TEST(OptionsDialogTest, TheTabsAreThoseOfThePagesAndThreeOfThemAreHidden) {
+  OptionsDialogFixture f;
+  f.Open();
+  EXPECT_EQ(f.form->windowTitle(), QString::fromUtf8("Nastavení"));
+  EXPECT_EQ(f.form->ActivePageIndex(), opProgram);
+  const auto pages = OptionsPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(f.form->PageTabVisible(int(i)), pages[i].visible) << pages[i].name;
+    ASSERT_NE(f.form->PageFrame(int(i)), nullptr) << pages[i].name;
+    EXPECT_EQ(f.Copy(int(i)), f.form->Session().Copy()->GetDataObject(pages[i].dataPath)) << pages[i].name;
+  }
+  for (int hidden : {opColor, opZnaleckyDenik, opDPN}) EXPECT_FALSE(f.form->PageTabVisible(hidden));
+}
+
+TEST(OptionsDialogTest, PasswordsAreMaskedAndReachTheKeyringButNeverTheOptionsFile) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.Copy(opKomunikace)->SetDword("EmailOptions", 8);
+  f.Copy(opKomunikace)->SetBool("SMTP pouzit auth", true);
+  f.Copy(opKomunikace)->SetBool("Proxy pouzit auth", true);
+  f.Copy(opKomunikace)->SetDword("Proxy auth schema", 2);
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();  // reloads the page; the reset does not touch what the test set next
+  f.Copy(opKomunikace)->SetDword("EmailOptions", 8);
+  for (const char* name : {"KXStringEdit5", "KXStringEdit8"}) {
+    auto* edit = f.On<TKXMainEdit>(opKomunikace, name);
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Window())->echoMode(), QLineEdit::Password) << name;
+  }
+  f.form->SetActivePageIndex(opKomunikace);
+  auto* password = f.On<TKXStringEdit>(opKomunikace, "KXStringEdit5");
+  password->SetData("tajne-heslo-42", setStore);
+  password->ChangeData(false);
+  EXPECT_EQ(Text(f.Copy(opKomunikace), "SMTP heslo MASK"), "tajne-heslo-42");
+  f.form->OkButton->Click();
+
+  TempDir dir;
+  SaveOptionsTo(dir.Path().c_str(), "");
+  const std::string file = ReadFileBytes(dir.File("Options.dat"));
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file.find("tajne-heslo-42"), std::string::npos);
+  const AnsiString key = optionsecrets::SecretKey(optionsecrets::SharedOwner(), "Komunikace.SMTP heslo");
+  ASSERT_TRUE(f.secrets.Entries().count(key));
+  EXPECT_EQ(f.secrets.Entries().at(key), "tajne-heslo-42");
+}
+
+}  // namespace
+
+namespace {
+
+// Every page the user can reach is drawn with its controls; TAXARO_PICTURES names a folder
+// that receives the pictures to look at.
+TEST(OptionsDialogTest, EveryReachablePageIsDrawn) {
+  OptionsDialogFixture f;
+  OptionGroup(ogBanky)->SetBool("HB.IsAdmin", true);
+  OptionGroup(ogKomunikace)->SetDword("EmailOptions", 8);
+  f.Open();
+  const QString folder = qEnvironmentVariable("TAXARO_PICTURES");
+  const auto pages = OptionsPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    f.form->SetActivePageIndex(int(i));
+    QApplication::processEvents();
+    const QImage picture = f.form->grab().toImage();
+    ASSERT_FALSE(picture.isNull()) << pages[i].name;
+    EXPECT_GT(f.form->PageFrame(int(i))->height(), 20) << pages[i].name;
+    if (!folder.isEmpty()) picture.save(folder + "/" + QString::fromLatin1(pages[i].name) + ".png");
+  }
+}
+
+}  // namespace
