@@ -48,13 +48,13 @@ const SelItem* ProviderChoices() {
 
 TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FKomunikaceOptionsFrame1", "Komunikace") {
-  TPageLayout page(this, 250, 640);
+  TPageLayout page(this, 300, 760);
   auto refresh = [this](TKXCheckBox*, bool, bool) { ShowPanels(); };
 
   auto* heading = new TKXPanel(this);
   heading->SetBevelOuter(bvNone);
   heading->setObjectName("KXPanelHeading");
-  heading->setGeometry(0, 0, 656, 10);
+  heading->setGeometry(0, 0, 776, 10);
   page.StartOn(heading, 2);
   page.Section("Elektronická komunikace"_cp);
   page.FitPanel(heading);
@@ -88,7 +88,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Section("E-mailová pošta"_cp);
   TKXSelection* program = page.Choice("KXSelection3", "EmailOptions", "Pro odesílání e-mailové pošty používat:"_cp,
-                                      kMailPrograms, 380);
+                                      kMailPrograms, 460);
   program->IntType = TKXSelection::itDWord;
   program->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection4ChangeData(fromLoaded); };
   page.FitPanel(KXPanel2);
@@ -105,13 +105,13 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
                                      ProviderChoices(), 200);
   domain->IntType = TKXSelection::itDWord;
   domain->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection4ChangeData(fromLoaded); };
+  page.Check("KXCheckBox6", "SendMe", "Kopie zprávy do mé e-mailové schránky"_cp);
   KXLabel22 = page.Caption("KXLabel22", "");
   KXLabel23 = page.Caption("KXLabel23", "");
   KXHyperLink1 = new TKXHyperLink(KXPanel15);
   KXHyperLink1->setObjectName("KXHyperLink1");
   KXHyperLink1->SetCaption("manuál jak nastavit Váš účet"_cp);
   KXHyperLink1->setGeometry(KXLabel23->x() + 160, KXLabel23->y(), 220, DefaultControlHeight);
-  page.Check("KXCheckBox6", "SendMe", "Kopie zprávy do mé e-mailové schránky"_cp);
   page.FitPanel(KXPanel15);
 
   KXPanel3 = page.Panel(this, "KXPanel3", 0);
@@ -140,7 +140,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   KXCheckBox2->OnCheckChanged = [this](TKXCheckBox* box) { KXCheckBox2Click(box->GetChecked()); };
   page.FitPanel(KXPanel6);
 
-  resize(656, 10);
+  resize(776, 10);
   Loaded();
   ShowPanels();
 }
@@ -160,6 +160,7 @@ void TFKomunikaceOptionsFrame::ShowPanels() {
   const std::uint32_t domain = data->GetDword("SMTP domain");
   const MailProvider* provider = FindMailProvider(domain);
   ShowAll({KXLabel22, KXLabel23, KXHyperLink1}, panels.providerHints);
+  KXPanel15->resize(KXPanel15->width(), panels.providerHints ? KXHyperLink1->geometry().bottom() + 8 : KXLabel22->y());
   if (panels.providerHints) {
     KXLabel22->SetText(provider->hintLine1);
     KXLabel23->SetText(provider->hintLine2);

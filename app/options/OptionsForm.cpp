@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
-constexpr int kWidth = 720;
+constexpr int kWidth = 840;
 constexpr int kPageHeight = 560;
 constexpr int kPanelHeight = 44;
 

@@ -72,6 +72,7 @@ TKXCheckBox* TPageLayout::Check(const char* name, const char* reference, const c
   box->setObjectName(name);
   box->Reference = reference;
   box->SetText(caption);
+  box->TextAlignment = taRight;
   box->setGeometry(kLeft, y_, width_, DefaultControlHeight);
   y_ += DefaultControlHeight + kRowGap;
   lastCaption_ = nullptr;

@@ -1,0 +1,81 @@
+#include "OptionsDialogTesting.h"
+
+#include "app/options/IdentityOptionsFrames.h"
+#include "app/options/OptionsPages.h"
+#include "app/options/ProgramOptionsFrame.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPanel.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OptionPagesTest, AutoSaveOffHidesTheNameRequirementAndSpeaksOfTheBackupCopy) {
+  OptionsDialogFixture f;
+  f.Open();
+  auto* page = static_cast<TFProgramOptionsFrame*>(f.form->PageFrame(opProgram));
+  EXPECT_FALSE(page->KXCheckBox9->isHidden());
+  EXPECT_EQ(page->IntervalCaption->GetText(), "Interval automatického ukládání souboru:"_cp);
+  page->KXCheckBox7->Toggle();
+  EXPECT_FALSE(f.Copy(opProgram)->GetBool("Auto save"));
+  EXPECT_TRUE(page->KXCheckBox9->isHidden());
+  EXPECT_EQ(page->IntervalCaption->GetText(), "Interval vytváření záložní bezpečnostní kopie:"_cp);
+}
+
+TEST(OptionPagesTest, AZoomChoiceSetsTheZoomAndATypedOneIsKeptWithinItsRange) {
+  OptionsDialogFixture f;
+  f.Open();
+  auto* page = static_cast<TFProgramOptionsFrame*>(f.form->PageFrame(opProgram));
+  EXPECT_TRUE(page->ZoomIntEdit->isHidden());
+  const std::uint32_t choice = 4;
+  page->ZoomSelection->SetData(&choice, setStore);
+  EXPECT_EQ(f.Copy(opProgram)->GetWord("Zoom"), 200);
+  const std::uint32_t other = 1000;
+  page->ZoomSelection->SetData(&other, setStore);
+  EXPECT_FALSE(page->ZoomIntEdit->isHidden());
+  const std::pair<const char*, std::uint16_t> typed[] = {{"140", 140}, {"80", 100}};
+  for (const auto& [text, zoom] : typed) {
+    f.Type(opProgram, "ZoomIntEdit", text);
+    page->KXIntEdit5->Window()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.Copy(opProgram)->GetWord("Zoom"), zoom) << text;
+  }
+  EXPECT_EQ(OptionGroup(ogProgram)->GetWord("Zoom"), 100);
+}
+
+TEST(OptionPagesTest, TheFolderGridFollowsMultiSaveAndAChosenFolderLandsInItsRow) {
+  OptionsDialogFixture f;
+  f.Open();
+  auto* page = static_cast<TFAdresareOptionsFrame*>(f.form->PageFrame(opAdresare));
+  EXPECT_TRUE(page->KXPanel2->isHidden());
+  EXPECT_FALSE(page->KXStringEdit6->isHidden());
+  f.Copy(opAdresare)->SetString("Adresar multi save.#9", "/data/brandhof");
+  page->findChild<TKXCheckBox*>("KXCheckBox1")->Toggle();
+  EXPECT_FALSE(page->KXPanel2->isHidden());
+  EXPECT_TRUE(page->KXStringEdit6->isHidden());
+  EXPECT_GT(page->KXPanel3->y(), page->KXPanel2->y());
+
+  f.nextFolder = std::nullopt;
+  page->MultiSaveButtons[9]->Click();
+  ASSERT_EQ(f.folderStarts.size(), 1u);
+  EXPECT_EQ(f.folderStarts[0], "/data/brandhof");
+  EXPECT_EQ(AnsiString(f.Copy(opAdresare)->GetString("Adresar multi save.#9")), "/data/brandhof");
+  f.nextFolder = AnsiString("/data/posudky/brandhof");
+  page->MultiSaveButtons[9]->Click();
+  EXPECT_EQ(AnsiString(f.Copy(opAdresare)->GetString("Adresar multi save.#9")), "/data/posudky/brandhof");
+  EXPECT_EQ(page->MultiSaveEdits[9]->GetText(), "/data/posudky/brandhof");
+  EXPECT_NE(AnsiString(f.Copy(opAdresare)->GetString("Adresar multi save.#8")), "/data/posudky/brandhof");
+
+  EXPECT_TRUE(page->UserDataWarning->isHidden());
+  page->findChild<TKXCheckBox*>("KXCheckBox2")->Toggle();
+  EXPECT_FALSE(page->UserDataWarning->isHidden());
+  EXPECT_FALSE(page->KXStringEdit3->isHidden());
+}
+
+}  // namespace
