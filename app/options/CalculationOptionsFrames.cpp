@@ -48,9 +48,6 @@ TFVypocetOptionsFrame::TFVypocetOptionsFrame(QWidget* owner, QWidget* container)
   RoundingStep(page, "KXDoubleEdit3", "Zaokr R", "Zaokrouhlování výsledné ceny v rekapitulaci na:"_cp);
   RoundingStep(page, "KXDoubleEdit4", "Zaokr C", "Zaokrouhlování výsledné ceny obecné na:"_cp);
   page.Double("KXDoubleEdit5", "Koeficient trh", "Koeficient zohlednění nepříznivých tržních podmínek u vinic:"_cp, 2);
-  KXDoubleEdit11 = page.Double("KXDoubleEdit11", "Koeficient inflace",
-                               "Koeficient inflace pro výpočet ceny dle vyhlášky:"_cp, 3);
-  InflationCaption = page.LastCaption();
   page.Section("Dotace");
   Subsidy(page, "KXDoubleEdit6", "Dotace orná"_cp, "Orná půda:"_cp);
   Subsidy(page, "KXDoubleEdit7", "Dotace vinice", "Vinice:");
@@ -58,6 +55,10 @@ TFVypocetOptionsFrame::TFVypocetOptionsFrame(QWidget* owner, QWidget* container)
   Subsidy(page, "KXDoubleEdit12", "Dotace sad", "Sady:");
   Subsidy(page, "KXDoubleEdit13", "Dotace hory", "Horské oblasti:"_cp);
   Subsidy(page, "KXDoubleEdit14", "Dotace ostatní"_cp, "Ostatní oblasti:"_cp);
+  page.Skip(8);
+  KXDoubleEdit11 = page.Double("KXDoubleEdit11", "Koeficient inflace",
+                               "Koeficient inflace pro výpočet ceny dle vyhlášky:"_cp, 3);
+  InflationCaption = page.LastCaption();
   // Stored for the parts that read them; the user does not change them here.
   const int bottom = page.Y();
   for (QWidget* hidden : {static_cast<QWidget*>(page.Check("KXCheckBox6", "Is vypocet K4", "Uvádět v posudku výpočet koeficientu K4"_cp)),

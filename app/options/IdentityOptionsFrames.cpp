@@ -84,7 +84,7 @@ TFUserOptionsFrame::TFUserOptionsFrame(QWidget* owner, QWidget* container)
   KXStringEdit12 = page.Text("KXStringEdit12", "Znalec.PSC", "PSČ:"_cp, 90);
   Validated(KXStringEdit12, ValidatePostalCode);
   page.Text("KXStringEdit16", "Město v 6 pádě"_cp, "Město v 6. pádě:"_cp);
-  page.Choice("SexSelection", "Pohlaví"_cp, "Pohlaví:"_cp, kSexes, 90);
+  page.Choice("SexSelection", "Pohlaví"_cp, "Pohlaví:"_cp, kSexes, 120);
   page.Text("KXStringEdit2", "Telefon", "Telefonní číslo (pokud se má uvádět v posudku):"_cp);
   page.Text("KXStringEdit8", "e-mail", "E-mail:");
   KXStringEdit4 = page.Text("KXStringEdit4", "IC", "IČ:"_cp, 120);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
-constexpr int kWidth = 840;
+constexpr int kWidth = 940;
 constexpr int kPageHeight = 560;
 constexpr int kPanelHeight = 44;
 
@@ -46,7 +46,7 @@ TOptionsFrame* MakeFrame(int index, QWidget* owner, QWidget* container) {
     case opBrowser: return new TFBrowserOptionsFrame(owner, container);
     case opZnaleckyDenik: return new TFGroupOptionsFrame(owner, container, "FZDOptionsFrame1", "Znalecky denik");
     case opDPN: return new TFGroupOptionsFrame(owner, container, "FDPNOptionFrame1", "DPN");
-    default: return new TFGroupOptionsFrame(owner, container, "FMetodikyOptionsFrame1", "User metodiky");
+    default: return new TFMetodikyOptionsFrame(owner, container);
   }
 }
 

@@ -24,6 +24,15 @@ TFBrowserOptionsFrame::TFBrowserOptionsFrame(QWidget* owner, QWidget* container)
   Finish(page, 620);
 }
 
+TFMetodikyOptionsFrame::TFMetodikyOptionsFrame(QWidget* owner, QWidget* container)
+    : TOptionsFrame(owner, container, "FMetodikyOptionsFrame1", "User metodiky") {
+  TPageLayout page(this, 200, 600);
+  page.Section("Uživatelsky definovaná metodika"_cp);
+  page.Text("KXStringEdit1", "Metodiky.#0.Nazev", "Název banky:"_cp, 320);
+  page.Text("KXStringEdit2", "Metodiky.#0.Email", "E-mail:", 320);
+  Finish(page, 620);
+}
+
 TFGroupOptionsFrame::TFGroupOptionsFrame(QWidget* owner, QWidget* container, const char* name, const char* dataPath)
     : TOptionsFrame(owner, container, name, dataPath) {
   resize(600, 40);

@@ -13,6 +13,13 @@ class TFBrowserOptionsFrame : public TOptionsFrame {
   TFBrowserOptionsFrame(QWidget* owner, QWidget* container);
 };
 
+class TFMetodikyOptionsFrame : public TOptionsFrame {
+  Q_OBJECT
+
+ public:
+  TFMetodikyOptionsFrame(QWidget* owner, QWidget* container);
+};
+
 class TFGroupOptionsFrame : public TOptionsFrame {
   Q_OBJECT
 

@@ -1,0 +1,181 @@
+#include "OptionsDialogTesting.h"
+
+#include "app/options/BankOptionsFrame.h"
+#include "app/options/CalculationOptionsFrames.h"
+#include "app/options/CommunicationOptionsFrame.h"
+#include "app/options/IdentityOptionsFrames.h"
+#include "app/options/OptionsPages.h"
+#include "app/options/OptionsSession.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPanel.h"
+#include "document/options/OptionColors.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// One edit per page: what the user does on the page, and the item of the options it changes.
+struct PageEdit {
+  int page;
+  std::function<void(OptionsDialogFixture&)> change;
+  const char* item;
+};
+
+void Toggle(OptionsDialogFixture& f, int page, const char* name) { f.On<TKXCheckBox>(page, name)->Toggle(); }
+
+// Types into the box and leaves it for another control of the page, which stores the entry.
+void TypeAndLeave(OptionsDialogFixture& f, int page, const char* name, const char* text, const char* next) {
+  f.Type(page, name, text);
+  f.On<TKXMainEdit>(page, next)->Window()->setFocus();
+  QApplication::processEvents();
+}
+
+AnsiString Value(TKXDataObject* options, const char* item) {
+  switch (options->TestData(item)) {
+    case dtBool: return options->GetBool(item) ? "1" : "0";
+    case dtDouble: return std::to_string(options->GetDouble(item)).c_str();
+    default: return AnsiString(options->GetString(item));
+  }
+}
+
+const PageEdit kPageEdits[] = {
+    {opProgram, [](auto& f) { Toggle(f, opProgram, "KXCheckBox5"); }, "Program.Edit tis space"},
+    {opUser, [](auto& f) { TypeAndLeave(f, opUser, "KXStringEdit22", "Odhady s.r.o.", "KXStringEdit7"); },
+     "User.Znalec.Spolecnost"},
+    {opAdresare, [](auto& f) { Toggle(f, opAdresare, "KXCheckBox2"); }, "Adresar.Is userdata manual"},
+    {opStranka, [](auto& f) { TypeAndLeave(f, opStranka, "KXDoubleEdit5", "3,5", "KXDoubleEdit6"); }, "Page.Stranka LO"},
+    {opBanky, [](auto& f) { Toggle(f, opBanky, "KXCheckBox1"); }, "Banky.HB.IsTestovaciPodatelna"},
+    {opTisk, [](auto& f) { Toggle(f, opTisk, "KXCheckBox5"); }, "Print.Rek bez uprav"},
+    {opColor, [](auto& f) { Toggle(f, opColor, "KXCheckBox1"); }, "Color.Take widows colors"},
+    {opVypocet, [](auto& f) { TypeAndLeave(f, opVypocet, "KXDoubleEdit1", "0,05", "KXDoubleEdit2"); }, "Count.Zaokr V"},
+    {opKomunikace, [](auto& f) { Toggle(f, opKomunikace, "KXCheckBox3"); }, "Komunikace.Use Proxy"},
+    {opBrowser, [](auto& f) { Toggle(f, opBrowser, "KXCheckBox1"); }, "Browser.Nacitat nazvy"},
+    {opMetodiky, [](auto& f) { TypeAndLeave(f, opMetodiky, "KXStringEdit2", "odhady@banka.cz", "KXStringEdit1"); },
+     "User metodiky.Metodiky.#0.Email"},
+};
+
+TEST(OptionPageEditsTest, AnEditOnEveryPageReachesTheOptionsOnOkAndNeverOnCancel) {
+  for (const PageEdit& edit : kPageEdits) {
+    for (const bool ok : {true, false}) {
+      OptionsDialogFixture f;
+      const AnsiString before = Value(OptionGroup(ogOptions), edit.item);
+      f.Open();
+      f.form->SetActivePageIndex(edit.page);
+      edit.change(f);
+      const AnsiString edited = Value(f.form->Session().Copy(), edit.item);
+      EXPECT_NE(edited, before) << edit.item;
+      (ok ? f.form->OkButton : f.form->CancelButton)->Click();
+      EXPECT_EQ(Value(OptionGroup(ogOptions), edit.item), ok ? edited : before) << edit.item << (ok ? " Ok" : " Zrušit");
+    }
+  }
+}
+
+TEST(OptionPageEditsTest, AProviderFillsTheServerAndTheTypedAddressGivesTheUserName) {
+  OptionsDialogFixture f;
+  OptionGroup(ogKomunikace)->SetDword("EmailOptions", 8);
+  f.Open();
+  auto* page = static_cast<TFKomunikaceOptionsFrame*>(f.form->PageFrame(opKomunikace));
+  EXPECT_FALSE(page->KXPanel3->isHidden());
+  const std::uint32_t tiscali = 12;
+  f.On<TKXSelection>(opKomunikace, "KXSelection4")->SetData(&tiscali, setStore);
+  EXPECT_TRUE(page->KXPanel3->isHidden());
+  EXPECT_TRUE(page->KXStringEdit4->isHidden());
+  EXPECT_EQ(page->KXLabel19->GetText(), "@tiscali.cz");
+  EXPECT_EQ(page->KXStringEdit2->Reference, "Odesilatel email short");
+  TypeAndLeave(f, opKomunikace, "KXStringEdit2", "jana@nekde.cz", "KXStringEdit1");
+  TKXDataObject* copy = f.Copy(opKomunikace);
+  EXPECT_EQ(AnsiString(copy->GetString("SMTP uzivatelske jmeno")), "jana");
+  EXPECT_EQ(AnsiString(copy->GetString("Odesilatel email")), "jana@tiscali.cz");
+  EXPECT_EQ(page->KXStringEdit2->GetText(), "jana");
+
+  const std::uint32_t tls = 2;
+  const std::uint16_t port = copy->GetWord("SMTP port");
+  f.On<TKXSelection>(opKomunikace, "KXSelection5")->SetData(&tls, setStore);
+  EXPECT_EQ(page->PortHint->GetText(), "(obvykle port 587)");
+  EXPECT_EQ(copy->GetWord("SMTP port"), port);
+
+  const std::uint32_t desktop = 2;
+  f.On<TKXSelection>(opKomunikace, "KXSelection3")->SetData(&desktop, setStore);
+  EXPECT_TRUE(page->KXPanel15->isHidden());
+  EXPECT_TRUE(page->KXPanel3->isHidden());
+  EXPECT_TRUE(page->KXPanel6->isHidden());
+}
+
+TEST(OptionPageEditsTest, ACertificateIsChosenKeptWhenTheChooserIsCancelledAndCleared) {
+  OptionsDialogFixture f;
+  OptionGroup(ogBanky)->SetString("GE.Nazev certifikatu", "CN=Jana Novakova");
+  OptionGroup(ogBanky)->SetString("GE.Miniatura certifikatu", "AB12");
+  PickedCertificate next;
+  OptionsServices services = GetOptionsServices();
+  services.pickCertificate = [&next](QWidget*) { return next; };
+  SetOptionsServices(services);
+  f.Open();
+  TKXDataObject* copy = f.Copy(opBanky);
+  auto* field = f.On<TKXStringEdit>(opBanky, "KXStringEdit15");
+  f.On<TKXButton>(opBanky, "KXButton3")->Click();
+  EXPECT_EQ(AnsiString(copy->GetString("GE.Nazev certifikatu")), "CN=Jana Novakova");
+  next = {"CN=Petr Dvorak", "CD34"};
+  f.On<TKXButton>(opBanky, "KXButton3")->Click();
+  EXPECT_EQ(AnsiString(copy->GetString("GE.Nazev certifikatu")), "CN=Petr Dvorak");
+  EXPECT_EQ(AnsiString(copy->GetString("GE.Miniatura certifikatu")), "CD34");
+  EXPECT_EQ(field->GetText(), "CN=Petr Dvorak");
+  f.On<TKXButton>(opBanky, "KXButton8")->Click();
+  EXPECT_EQ(AnsiString(copy->GetString("GE.Nazev certifikatu")), "");
+  EXPECT_EQ(AnsiString(copy->GetString("GE.Miniatura certifikatu")), "");
+  EXPECT_EQ(field->GetText(), "");
+}
+
+TEST(OptionPageEditsTest, TheRolesOpenTheBankPanelsAndTheInflationRowFollowsItsSwitch) {
+  struct Case {
+    bool hsInternal, hbInternal, hbAdmin;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, true, false}, Case{false, false, true}}) {
+    OptionsDialogFixture f;
+    OptionGroup(ogBanky)->SetBool("HS.IsInterni", c.hsInternal);
+    OptionGroup(ogBanky)->SetBool("HB.IsInterni", c.hbInternal);
+    OptionGroup(ogBanky)->SetBool("HB.IsAdmin", c.hbAdmin);
+    f.Open();
+    auto* page = static_cast<TFBankyOptionsFrame*>(f.form->PageFrame(opBanky));
+    EXPECT_EQ(!page->KXStringEdit17->ReadOnly, c.hsInternal);
+    EXPECT_EQ(!page->HBPanelInt->isHidden(), c.hbInternal || c.hbAdmin);
+    EXPECT_EQ(!page->HBPanelAdmin->isHidden(), c.hbAdmin);
+    EXPECT_EQ(!page->KXStringEdit12->ReadOnly, c.hbInternal || c.hbAdmin);
+  }
+
+  OptionsDialogFixture f;
+  OptionGroup(ogCount)->SetBool("Is fixed KI", true);
+  f.Open();
+  auto* count = static_cast<TFVypocetOptionsFrame*>(f.form->PageFrame(opVypocet));
+  EXPECT_FALSE(count->KXDoubleEdit11->isHidden());
+  count->KXCheckBox10->Toggle();
+  EXPECT_TRUE(count->KXDoubleEdit11->isHidden());
+  EXPECT_TRUE(count->InflationCaption->isHidden());
+}
+
+TEST(OptionPageEditsTest, TakingTheDesktopColoursLocksThePickersAndStoresTheSystemColours) {
+  OptionsDialogFixture f;
+  const auto previous = optioncolors::SetSystemColorSource([](int index) { return std::uint32_t(0x010101 * index); });
+  OptionGroup(ogColor)->SetBool("Take widows colors", false);
+  OptionGroup(ogColor)->SetDword("ColorItem.%", 0x123456, 0);
+  f.Open();
+  auto* page = static_cast<TFColorOptionsFrame*>(f.form->PageFrame(opColor));
+  EXPECT_TRUE(page->Swatches[0]->isEnabled());
+  EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", 0), 0x123456u);
+  page->KXCheckBox1->Toggle();
+  for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
+    EXPECT_FALSE(page->Swatches[std::size_t(k)]->isEnabled());
+    EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", std::uint16_t(k)),
+              std::uint32_t(0x010101 * optioncolors::ColorItemSystemColor(k)));
+  }
+  optioncolors::SetSystemColorSource(previous);
+}
+
+}  // namespace
