@@ -187,7 +187,7 @@ void TFBankyOptionsFrame::Relayout() {
       for (QObject* child : panel->children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden())
           end = std::max(end, widget->geometry().bottom() + 6);
-      panel->setGeometry(panel->x(), bottom, panel->width(), end);
+      panel->setGeometry(2, bottom, bank->width() - 4, end);
       bottom += end;
     }
     bank->resize(bank->width(), bottom + 2);

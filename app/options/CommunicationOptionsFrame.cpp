@@ -48,13 +48,13 @@ const SelItem* ProviderChoices() {
 
 TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FKomunikaceOptionsFrame1", "Komunikace") {
-  TPageLayout page(this, 300, 760);
+  TPageLayout page(this, 260, 800);
   auto refresh = [this](TKXCheckBox*, bool, bool) { ShowPanels(); };
 
   auto* heading = new TKXPanel(this);
   heading->SetBevelOuter(bvNone);
   heading->setObjectName("KXPanelHeading");
-  heading->setGeometry(0, 0, 776, 10);
+  heading->setGeometry(0, 0, 816, 10);
   page.StartOn(heading, 2);
   page.Section("Elektronická komunikace"_cp);
   page.FitPanel(heading);
@@ -88,7 +88,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Section("E-mailová pošta"_cp);
   TKXSelection* program = page.Choice("KXSelection3", "EmailOptions", "Pro odesílání e-mailové pošty používat:"_cp,
-                                      kMailPrograms, 460);
+                                      kMailPrograms, 540);
   program->IntType = TKXSelection::itDWord;
   program->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection4ChangeData(fromLoaded); };
   page.FitPanel(KXPanel2);
@@ -140,7 +140,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   KXCheckBox2->OnCheckChanged = [this](TKXCheckBox* box) { KXCheckBox2Click(box->GetChecked()); };
   page.FitPanel(KXPanel6);
 
-  resize(776, 10);
+  resize(816, 10);
   Loaded();
   ShowPanels();
 }
