@@ -1,12 +1,16 @@
 #include "app/options/CalculationOptionsFrames.h"
 
+#include "app/options/OptionsRichText.h"
 #include "app/options/OptionsServices.h"
 #include "app/options/PageLayout.h"
+#include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QTextEdit>
 
 namespace {
 
@@ -127,5 +131,68 @@ TFStrankaOptionsFrame::TFStrankaOptionsFrame(QWidget* owner, QWidget* container)
     page.Double(margin[0], margin[1], margin[2], 2, 80);
     page.Suffix((std::string(margin[0]) + "Unit").c_str(), "cm");
   }
-  Finish(page, 660);
+  const char* const buttons[][2] = {
+      {"KXButton1", "Vložit číslo stránky"_cp}, {"KXButton2", "Vložit počet stránek"_cp},
+      {"KXButton4", "Vložit číslo vyhotovení"_cp}, {"KXButton5", "Vložit číslo posudku"_cp},
+      {"KXButton6", "Vložit aktuální datum"_cp},
+  };
+  const int buttonsTop = page.Y() + 4;
+  for (std::size_t i = 0; i < InsertButtons.size(); ++i) {
+    auto* button = new TKXButton(this);
+    button->setObjectName(buttons[i][0]);
+    button->SetCaption(buttons[i][1]);
+    button->setGeometry(8 + int(i) * 176, buttonsTop, 172, 24);
+    button->setEnabled(false);
+    InsertButtons[i] = button;
+  }
+  InsertButtons[0]->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
+  InsertButtons[1]->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
+  InsertButtons[2]->OnClick = [this](TKXWinControl*) { KXButton4Click(); };
+  InsertButtons[3]->OnClick = [this](TKXWinControl*) { KXButton5Click(); };
+  InsertButtons[4]->OnClick = [this](TKXWinControl*) { KXButton6Click(); };
+  page.Skip(36);
+  const char* const texts[][3] = {
+      {"KXRichText4", "HeaderFirst", "Záhlaví první stránky"_cp},
+      {"KXRichText3", "HeaderAll", "Záhlaví ostatních stránek"_cp},
+      {"KXRichText5", "FooterFirst", "Pata první stránky"_cp},
+      {"KXRichText1", "FooterAll", "Pata ostatních stránek"_cp},
+  };
+  for (std::size_t i = 0; i < Editors.size(); ++i) {
+    page.Caption((std::string(texts[i][0]) + "Caption").c_str(), texts[i][2]);
+    auto* editor = new TOptionsRichText(this);
+    editor->setObjectName(texts[i][0]);
+    editor->Reference = texts[i][1];
+    editor->setGeometry(8, page.Y() - 4, 876, 60);
+    editor->OnTextEdited = [this](TOptionsRichText* sender) { KXRichTextEdited(sender); };
+    Editors[i] = editor;
+    page.Skip(62);
+  }
+  Finish(page, 900);
+}
+
+void TFStrankaOptionsFrame::KXRichTextEdited(TOptionsRichText* editor) {
+  target_ = editor;
+  for (TKXButton* button : InsertButtons) button->setEnabled(true);
+}
+
+void TFStrankaOptionsFrame::KXButton1Click() {
+  if (target_) target_->InsertFieldAtCaret("PAGE", "1");
+}
+
+void TFStrankaOptionsFrame::KXButton2Click() {
+  if (target_) target_->InsertFieldAtCaret("NUMPAGES", "1");
+}
+
+void TFStrankaOptionsFrame::KXButton4Click() {
+  if (target_) target_->InsertFieldAtCaret("VYHOTOVENI", "1");
+}
+
+void TFStrankaOptionsFrame::KXButton5Click() {
+  if (!target_) return;
+  target_->InsertTextAtCaret("<CISLO_POSUDKU>");
+  target_->Editor()->setFocus();
+}
+
+void TFStrankaOptionsFrame::KXButton6Click() {
+  if (target_) target_->InsertFieldAtCaret("DATUM", "DATUM");
 }

@@ -1,5 +1,6 @@
 #include "app/options/IdentityOptionsFrames.h"
 
+#include "app/options/OptionsRichText.h"
 #include "app/options/OptionsServices.h"
 #include "app/options/PageLayout.h"
 #include "app/options/UserFieldChecks.h"
@@ -94,6 +95,18 @@ TFUserOptionsFrame::TFUserOptionsFrame(QWidget* owner, QWidget* container)
   const int bottom = page.Y();
   page.Text("KXStringEdit3", "Vypracoval", nullptr)->hide();
   page.Skip(bottom - page.Y());
+  const char* const texts[][3] = {
+      {"KXRichText4", "Zivnostensky list", "Koncesní listina"_cp},
+      {"KXRichText1", "Znalecká doložka"_cp, "Znalecká doložka"_cp},
+  };
+  for (const auto& text : texts) {
+    page.Caption((std::string(text[0]) + "Caption").c_str(), text[2]);
+    auto* editor = new TOptionsRichText(this);
+    editor->setObjectName(text[0]);
+    editor->Reference = text[1];
+    editor->setGeometry(8, page.Y() - 4, 560, 70);
+    page.Skip(72);
+  }
   Finish(page, 580);
 }
 

@@ -13,7 +13,11 @@
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
+#include "app/options/OptionsRichText.h"
 #include "document/options/OptionColors.h"
+#include "platform/wp/RtfStorage.h"
+
+#include <QTextEdit>
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +180,41 @@ TEST(OptionPageEditsTest, TakingTheDesktopColoursLocksThePickersAndStoresTheSyst
               std::uint32_t(0x010101 * optioncolors::ColorItemSystemColor(k)));
   }
   optioncolors::SetSystemColorSource(previous);
+}
+
+}  // namespace
+
+namespace {
+
+AnsiString StoredRtf(TKXDataObject* page, const char* item) {
+  TWPRtfStorage* storage = page->GetRichText(item);
+  return storage ? storage->GetRtfText()->GetRtf() : AnsiString();
+}
+
+TEST(OptionPageEditsTest, TheInsertButtonsWorkOnTheHeaderOrFooterEditedLast) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.form->SetActivePageIndex(opStranka);
+  auto* page = static_cast<TFStrankaOptionsFrame*>(f.form->PageFrame(opStranka));
+  TKXDataObject* copy = f.Copy(opStranka);
+  const AnsiString untouched = StoredRtf(copy, "HeaderFirst");
+  page->KXButton1Click();
+  EXPECT_EQ(StoredRtf(copy, "HeaderFirst"), untouched);
+  EXPECT_FALSE(page->InsertButtons[0]->isEnabled());
+
+  page->Editors[0]->Editor()->setFocus();
+  QTest::keyClicks(page->Editors[0]->Editor(), "Posudek ");
+  EXPECT_TRUE(page->InsertButtons[0]->isEnabled());
+  page->KXButton4Click();
+  page->KXButton5Click();
+  const AnsiString header = StoredRtf(copy, "HeaderFirst");
+  EXPECT_NE(header.find("Posudek"), AnsiString::npos);
+  EXPECT_NE(header.find("VYHOTOVENI"), AnsiString::npos);
+  EXPECT_NE(header.find("<CISLO_POSUDKU>"), AnsiString::npos) << header;
+  EXPECT_NE(page->Editors[0]->Editor()->toPlainText().indexOf("<CISLO_POSUDKU>"), -1);
+
+  f.form->CancelButton->Click();
+  EXPECT_EQ(StoredRtf(OptionGroup(ogPage), "HeaderFirst").find("Posudek"), AnsiString::npos);
 }
 
 }  // namespace
