@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <filesystem>
 
 namespace {
@@ -174,6 +176,29 @@ TEST(OptionsDialogTest, EveryReachablePageIsDrawn) {
     EXPECT_GT(f.form->PageFrame(int(i))->height(), 20) << pages[i].name;
     if (!folder.isEmpty()) picture.save(folder + "/" + QString::fromLatin1(pages[i].name) + ".png");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionsDialogTest, ShowOptionsDialogRunsTheDialogModallyAndReportsHowItClosed) {
+  OptionsDialogFixture f;
+  const ProgramOptionsShell previous = GetProgramOptionsShell();
+  InstallOptionsDialog();
+  for (const bool ok : {true, false}) {
+    QTimer::singleShot(50, [ok] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<TFOptions*>(window);
+        if (!dialog || dialog->isHidden()) continue;
+        dialog->Session().Copy()->SetString("User.Znalec.Prijmeni", ok ? "Kratochvil" : "Jiny");
+        (ok ? dialog->OkButton : dialog->CancelButton)->Click();
+      }
+    });
+    EXPECT_EQ(ShowOptionsDialog(), ok ? 1 : 2);
+    EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Prijmeni"), "Kratochvil");
+  }
+  SetProgramOptionsShell(previous);
 }
 
 }  // namespace
