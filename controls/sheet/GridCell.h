@@ -30,10 +30,8 @@ class TGridCell {
   // Lets the sheet's handler change the text, then keeps it.
   void SetText(AnsiString text);
   const AnsiString& GetText() const { return Text; }
-  void ClearText() { Text.clear(); }
   // A text of the frame's own, kept across recomputations.
   void SetCustomText(const AnsiString& text);
-  bool HasCustomText() const { return customText_; }
 
   // The texts of the cell's numbers, by the column's settings.
   AnsiString FormatIntValue(std::uint8_t type, bool allowedNaN, std::int64_t value) const;

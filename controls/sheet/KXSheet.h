@@ -12,7 +12,6 @@
 #include <QPointer>
 
 class QPainter;
-class TKXMessageEvent;
 
 // The data-bound table: one line per element of a list item of its form's record, with typed
 // columns, one line at a time in edit mode with the columns' shared editors laid over its
@@ -163,7 +162,6 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void LeaveSheet();
   bool StorePendingEdit();
   int ActiveColumn() const;
-  void FocusColumnIn(int col, int row);
   void EnableByLines();
   bool CanTakeFocus(const QWidget* control) const;
   void ClickControl(QWidget* control);

@@ -186,6 +186,8 @@ void TKXSheet::CreateEditControl(TGridColumn& column) {
     button->SetCaption(column.StaticText);
     if (type == dtByte) button->ChangeScale(ScaleMultiplier(), ScaleDivisor());
   }
+  // An edit takes its alignment and look when it is loaded; it has no path yet and loads nothing.
+  if (auto* edit = dynamic_cast<TKXMainEdit*>(control)) edit->Loaded();
   control->hide();
   control->SetInactiveColor(GetInactiveColor());
   control->SetInactiveColorUse(GetInactiveColorUse());
@@ -294,7 +296,7 @@ void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuie
     // like leaving the sheet.
     if (control->hasFocus() && isVisible()) setFocus(Qt::OtherFocusReason);
     auto* edit = dynamic_cast<TKXMainEdit*>(control);
-    const std::uint8_t killFocus = edit ? edit->KillFocusMode : kfNone;
+    const std::uint8_t killFocus = edit ? edit->KillFocusMode : std::uint8_t(kfNone);
     if (edit && hideQuietly) edit->KillFocusMode = kfNone;
     control->hide();
     if (edit && hideQuietly) edit->KillFocusMode = killFocus;

@@ -35,10 +35,6 @@ void TKXSheet::ClickControl(QWidget* control) {
   }
 }
 
-void TKXSheet::FocusColumnIn(int col, int row) {
-  if (InternalFocused || EditLine) FocusOnColRow(col, row);
-}
-
 TGridLine* TKXSheet::InsertLine(int index, TKXDataObject* source) {
   if (!Allowed(OnCanInsertLine, this, index)) return nullptr;
   TGridLine* line = InsertLineObject(index);

@@ -7,6 +7,7 @@
 #include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXMultiLineEdit.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/menus/KXPopupMenu.h"
 #include "controls/sheet/SheetClipboardRecord.h"
 
 #include <QApplication>
@@ -194,6 +195,34 @@ TEST(KXSheetTest, EditsCellsOfEachTypeAndStoresThemWhenTheLineIsLeft) {
   QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(5, 1).center());
   SheetWindow::Settle();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(KXSheetTest, EditsChoicesAndExpressions) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  AddColumn(*sheet, "Vyraz", gctAuto, 120);
+  AddColumn(*sheet, "Vyraz", gctExprResult, 80)->StaticText = "= % m2";
+  w.Fill("Polozky", 2);
+  w.Show();
+
+  ASSERT_TRUE(sheet->FocusOnColRow(3, 0));
+  auto* choice = static_cast<TKXSelection*>(sheet->Columns[3]->EditControl);
+  EXPECT_EQ(SheetWindow::Focused(sheet), choice);
+  choice->BuildMenu();
+  choice->GetPopupMenu()->actions().at(1)->trigger();
+  EXPECT_EQ(w.record->GetByte("Polozky.#0.Typ"), 2);
+
+  ASSERT_TRUE(sheet->FocusOnColRow(6, 0));
+  EXPECT_NE(dynamic_cast<TKXMultiLineEdit*>(SheetWindow::Focused(sheet)), nullptr);
+  SheetWindow::Type("2*3,5");
+  SheetWindow::Press(Qt::Key_Tab);
+  EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
+  // The result column on the same item follows at once.
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
+
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  EXPECT_EQ(sheet->GetLine(0)->Cell(3)->Text, "sklep");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(6)->Text, "2*3,5");
 }
 
 TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {
@@ -491,6 +520,40 @@ TEST(KXSheetTest, FollowsTheListWhenItChangedBehindTheSheet) {
   EXPECT_TRUE(f.sheet->GetLine(3)->IsExtraLine());
 }
 
+TEST(KXSheetTest, AnswersWhereItsCellsAndEditorsAre) {
+  LineFixture f;
+  ASSERT_TRUE(f.sheet->SelectCell(1, 2));
+  TKXWinControl* area = f.sheet->Columns[1]->EditControl;
+  EXPECT_EQ(SheetWindow::Focused(f.sheet), area);
+  EXPECT_EQ(f.sheet->FindCellByControl(area), f.sheet->GetLine(2)->Cell(1));
+  EXPECT_EQ(f.sheet->GetLine(0)->IndexOfCellByControl(area), 1);
+  EXPECT_EQ(f.sheet->GetLine(0)->IndexOfCellByControl(nullptr), -1);
+  AnsiString path;
+  EXPECT_EQ(f.sheet->GetLine(2)->GetDataTypeOfCell(1, path), dtDouble);
+  EXPECT_EQ(path, "Polozky.#2.Vymera");
+  EXPECT_FALSE(f.sheet->SelectCell(0, 9));
+
+  int col = 0;
+  int row = 0;
+  EXPECT_TRUE(f.sheet->PointToColRow(f.sheet->CellRect(3, 1).center(), col, row));
+  EXPECT_EQ(std::make_pair(col, row), std::make_pair(3, 1));
+  EXPECT_FALSE(f.sheet->PointToColRow(QPoint(f.sheet->width() + 5, 40), col, row));
+  EXPECT_EQ(std::make_pair(col, row), std::make_pair(-1, -1));
+
+  // Columns the frame hides are skipped by painting and by the editors.
+  f.sheet->OnColumnShow = [](TSheetModel*, int c, const AnsiString&, bool& visible) { visible = c != 1; };
+  f.sheet->CheckColVisibility();
+  EXPECT_FALSE(f.sheet->Columns[1]->GetVisible());
+  f.sheet->Paint();
+  EXPECT_EQ(f.sheet->Columns[2]->GetLeft(), f.sheet->Columns[0]->GetWidth() + 1);
+  EXPECT_EQ(f.sheet->width(), 3 + 120 + 1 + 60 + 1 + 80 + 1 + 50 + 1 + 60 + 1);
+
+  // A button cell takes the image the frame gives it.
+  f.sheet->SetCellImageIndex(2, 5, 4);
+  EXPECT_EQ(f.sheet->GetLine(2)->Cell(5)->ImageIndex, 4);
+  EXPECT_EQ(static_cast<TKXButton*>(f.sheet->Columns[5]->EditControl)->GetImageIndex(), 4);
+}
+
 // Painting.
 
 QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
@@ -571,7 +634,9 @@ TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
   ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
   sheet->CurrentLine = 0;
   sheet->Paint();
-  EXPECT_EQ(sheet->grab().toImage().pixelColor(inside), Colour(sheet->GetInactiveColor()));
+  const QImage highlighted = sheet->grab().toImage();
+  highlighted.save("/tmp/taxaro-sheet-edit.png");
+  EXPECT_EQ(highlighted.pixelColor(inside), Colour(sheet->GetInactiveColor()));
 }
 
 }  // namespace
