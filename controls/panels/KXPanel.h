@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/KXAlignment.h"
 #include "controls/KXWinControl.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@ class QRect;
 
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle };
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // The library's container panel: a bevelled panel that takes part in the keyboard navigation,
 // can be transparent, reports the extent of its visible contents to the scroll box, and makes

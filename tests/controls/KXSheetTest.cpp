@@ -1,0 +1,642 @@
+#include "SheetTesting.h"
+
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/edits/KXMultiLineEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/menus/KXPopupMenu.h"
+#include "controls/sheet/SheetClipboardRecord.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const SelItem kKinds[] = {{1, "byt", nullptr, kSelItemNoImage},
+                          {2, "sklep", nullptr, kSelItemNoImage},
+                          {kSelItemEnd, nullptr, nullptr, 0}};
+
+// A shown form over a record with lists, with sheets placed on it.
+class SheetWindow {
+ public:
+  SheetWindow() : settings_(FormatSettings) {
+    DeclareSheetClasses();
+    FormatSettings = TFormatSettings::Czech();
+    Globals->UndoStack = &stack;
+    record = std::make_unique<TKXDataClassObject>(&sheetRootClass);
+    SetNextFormData(record.get(), nullptr);
+    form = new TKXForm;
+    form->resize(720, 520);
+    guard_ = form;
+  }
+  ~SheetWindow() {
+    delete guard_.data();
+    Globals->UndoStack = nullptr;
+    FormatSettings = settings_;
+  }
+  SheetWindow(const SheetWindow&) = delete;
+  SheetWindow& operator=(const SheetWindow&) = delete;
+
+  // A sheet with a column of each kind the appraisers use most.
+  TKXSheet* MakeSheet(const char* list, QPoint at) {
+    auto* sheet = new TKXSheet(form);
+    sheet->Reference = list;
+    sheet->move(at);
+    AddColumn(*sheet, "Nazev", gctAuto, 120);
+    TGridColumn* area = AddColumn(*sheet, "Vymera", gctEdit, 80);
+    area->DblDecimalPlaces = 2;
+    area->SetContentAlignment(taRightJustify);
+    AddColumn(*sheet, "Pocet", gctAuto, 60)->AllowedNaN = true;
+    AddColumn(*sheet, "Typ", gctSelection, 80);
+    AddColumn(*sheet, "Hotovo", gctCheck, 50);
+    AddColumn(*sheet, "Ikona", gctButton, 60)->StaticText = "Foto";
+    sheet->OnSelectionSetParams = [](TSheetSender, int, int, const AnsiString&, const SelItem*& items) { items = kKinds; };
+    return sheet;
+  }
+
+  void Fill(const char* list, int count) {
+    for (int i = 0; i < count; ++i) AddElement(*record, list, ("Prvek " + std::to_string(i)).c_str(), 10 + i);
+  }
+
+  void Show() {
+    form->Loaded();
+    form->show();
+    form->activateWindow();
+    (void)QTest::qWaitForWindowActive(form);
+    Settle();
+  }
+
+  static void Settle() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+
+  // A key to whatever has the focus, and what follows from it.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+    Settle();
+  }
+  static void Type(const char* text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    Settle();
+  }
+
+  // The sheet's control that has the focus, or the sheet itself.
+  static QWidget* Focused(TKXSheet* sheet) {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+      if (w == sheet || w->parentWidget() == sheet) return w;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<TKXDataClassObject> record;
+  TKXUndoStack stack;
+  MessageSink messages;
+  TKXForm* form = nullptr;
+
+ private:
+  TFormatSettings settings_;
+  QPointer<TKXForm> guard_;
+};
+
+AnsiString Item(SheetWindow&, const char* list, int row, const char* item) {
+  return list + AnsiString(".#") + std::to_string(row) + "." + item;
+}
+
+TEST(KXSheetTest, GivesEachColumnTheEditorOfItsTypeEvenForAnEmptyList) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  AddColumn(*sheet, "Vyraz", gctAuto, 120);
+  AddColumn(*sheet, "Velky", gctAuto, 80);
+  AddColumn(*sheet, "Neni", gctAuto, 40);
+  w.Show();
+  EXPECT_NE(dynamic_cast<TKXStringEdit*>(sheet->Columns[0]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXDoubleEdit*>(sheet->Columns[1]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXIntEdit*>(sheet->Columns[2]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXSelection*>(sheet->Columns[3]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXCheckBox*>(sheet->Columns[4]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXButton*>(sheet->Columns[5]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXMultiLineEdit*>(sheet->Columns[6]->EditControl), nullptr);
+  auto* big = dynamic_cast<TKXIntEdit*>(sheet->Columns[7]->EditControl);
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->IntType, itInt64);
+  EXPECT_EQ(sheet->Columns[8]->EditControl, nullptr);
+  EXPECT_EQ(sheet->Columns[1]->EditControl->Sheet.data(), sheet);
+  EXPECT_EQ(sheet->Columns[1]->EditControl->CellIndex, 1);
+  // Only the extra line, which counts: the sheet is enabled.
+  EXPECT_EQ(sheet->GetLineCnt(), 1);
+  EXPECT_TRUE(sheet->isEnabled());
+  sheet->SetShowExtraLine(false);
+  sheet->GetData();
+  EXPECT_FALSE(sheet->isEnabled());
+}
+
+TEST(KXSheetTest, EditsCellsOfEachTypeAndStoresThemWhenTheLineIsLeft) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  int clicks = 0;
+  sheet->OnButtonClick = [&](TSheetModel* sender, int row, int col, const AnsiString& name) {
+    EXPECT_EQ(sender, sheet);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 5);
+    EXPECT_EQ(name, "Ikona");
+    ++clicks;
+  };
+  w.Fill("Polozky", 3);
+  w.record->SetByte(Item(w, "Polozky", 0, "Typ").c_str(), 2);
+  w.Show();
+
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  EXPECT_EQ(sheet->ActiveLine(), sheet->GetLine(0));
+  EXPECT_EQ(sheet->Columns[0]->EditControl->Reference, "Polozky.#0.Nazev");
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[0]->EditControl);
+  EXPECT_EQ(static_cast<TKXSelection*>(sheet->Columns[3]->EditControl)->ShownText(), "sklep");
+  SheetWindow::Type("Kuchyn");
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(ElementName(*w.record, "Polozky", 0), "Kuchyn");
+  EXPECT_EQ(sheet->ActiveLine(), sheet->GetLine(1));
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[0]->EditControl);
+
+  const struct {
+    int col;
+    const char* typed;
+    const char* item;
+    double stored;
+  } numbers[] = {{1, "2*3,5", "Vymera", 7.0}, {2, "12", "Pocet", 12}};
+  for (const auto& c : numbers) {
+    ASSERT_TRUE(sheet->FocusOnColRow(c.col, 1));
+    SheetWindow::Type(c.typed);
+    SheetWindow::Press(Qt::Key_Up);
+    const AnsiString path = Item(w, "Polozky", 1, c.item);
+    const double stored = c.col == 1 ? w.record->GetDouble(path.c_str()) : w.record->GetInt32(path.c_str());
+    EXPECT_DOUBLE_EQ(stored, c.stored) << c.item;
+    EXPECT_EQ(sheet->ActiveLine(), sheet->GetLine(0));
+  }
+  // The stored values show in the line that left edit mode.
+  EXPECT_EQ(sheet->GetLine(1)->Cell(1)->Text, "7,00");
+  EXPECT_EQ(sheet->GetLine(1)->Cell(2)->Text, "12");
+
+  // One click on a check box of a line in view mode edits the line and toggles the box.
+  const QRect check = sheet->CellRect(4, 2);
+  ASSERT_FALSE(check.isEmpty());
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, check.center());
+  SheetWindow::Settle();
+  EXPECT_EQ(sheet->ActiveLine(), sheet->GetLine(2));
+  EXPECT_TRUE(w.record->GetBool(Item(w, "Polozky", 2, "Hotovo").c_str()));
+
+  // A click on a cell button runs the frame's handler for that line.
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(5, 1).center());
+  SheetWindow::Settle();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(KXSheetTest, EditsChoicesAndExpressions) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  AddColumn(*sheet, "Vyraz", gctAuto, 120);
+  AddColumn(*sheet, "Vyraz", gctExprResult, 80)->StaticText = "= % m2";
+  w.Fill("Polozky", 2);
+  w.Show();
+
+  ASSERT_TRUE(sheet->FocusOnColRow(3, 0));
+  auto* choice = static_cast<TKXSelection*>(sheet->Columns[3]->EditControl);
+  EXPECT_EQ(SheetWindow::Focused(sheet), choice);
+  choice->BuildMenu();
+  choice->GetPopupMenu()->actions().at(1)->trigger();
+  EXPECT_EQ(w.record->GetByte("Polozky.#0.Typ"), 2);
+
+  ASSERT_TRUE(sheet->FocusOnColRow(6, 0));
+  EXPECT_NE(dynamic_cast<TKXMultiLineEdit*>(SheetWindow::Focused(sheet)), nullptr);
+  SheetWindow::Type("2*3,5");
+  SheetWindow::Press(Qt::Key_Tab);
+  EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
+  // The result column on the same item follows at once.
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
+
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  EXPECT_EQ(sheet->GetLine(0)->Cell(3)->Text, "sklep");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(6)->Text, "2*3,5");
+}
+
+TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 3);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(2, 0));
+  auto* count = sheet->Columns[2]->EditControl;
+  EXPECT_EQ(SheetWindow::Focused(sheet), count);
+
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(sheet->CurrentLine, 1);
+  EXPECT_EQ(SheetWindow::Focused(sheet), count) << "the focus keeps its column";
+  SheetWindow::Press(Qt::Key_Tab);
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[3]->EditControl);
+  SheetWindow::Press(Qt::Key_Up);
+  EXPECT_EQ(sheet->CurrentLine, 0);
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[3]->EditControl);
+
+  // Down from the last data line reaches the extra line; Enter there adds an element.
+  SheetWindow::Press(Qt::Key_Down);
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(sheet->CurrentLine, 2);
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), sheet);
+  EXPECT_TRUE(sheet->IsExtraLine());
+  SheetWindow::Press(Qt::Key_Return);
+  EXPECT_EQ(w.record->GetList("Polozky")->GetCount(), 4);
+  EXPECT_EQ(sheet->GetLineCnt(), 5);
+
+  // A click on a cell puts its line into edit mode and focuses the cell.
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 1).center());
+  SheetWindow::Settle();
+  EXPECT_EQ(sheet->CurrentLine, 1);
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[0]->EditControl);
+  EXPECT_EQ(sheet->Columns[0]->EditControl->Reference, "Polozky.#1.Nazev");
+
+  // A click on the extra line adds an element.
+  const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(30, extra->GetTop() + extra->GetHeight() / 2));
+  SheetWindow::Settle();
+  EXPECT_EQ(w.record->GetList("Polozky")->GetCount(), 5);
+}
+
+TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->Columns[2]->Enabled = false;
+  std::vector<int> presets;
+  sheet->OnEditControlEnable = [&](TSheetSender, int, int col, const AnsiString&, eEnableCell& enabled) {
+    if (col == 2) presets.push_back(enabled);
+    if (col == 0) enabled = ecReadOnly;
+    if (col == 1) enabled = ecHidden;
+  };
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  auto* name = static_cast<TKXStringEdit*>(sheet->Columns[0]->EditControl);
+  EXPECT_TRUE(name->isEnabled());
+  EXPECT_TRUE(name->ReadOnly);
+  EXPECT_FALSE(sheet->Columns[1]->EditControl->isVisible());
+  EXPECT_FALSE(sheet->Columns[2]->EditControl->isEnabled());
+  ASSERT_FALSE(presets.empty());
+  EXPECT_EQ(presets.front(), ecDisabled);
+}
+
+struct LineFixture : SheetWindow {
+  explicit LineFixture(int count = 3) {
+    sheet = MakeSheet("Polozky", {10, 10});
+    Fill("Polozky", count);
+    Show();
+  }
+  std::vector<AnsiString> Names() { return ElementNames(*record, "Polozky"); }
+  TKXSheet* sheet;
+};
+
+TEST(KXSheetTest, InsertsLinesWhereTheyBelong) {
+  LineFixture f;
+  std::vector<std::tuple<AnsiString, AnsiString, int>> inserted;
+  f.sheet->OnLineInserted = [&](TSheetModel*, TKXDataObject* line, TKXDataObject* source, int pos) {
+    inserted.emplace_back(AnsiString(line->GetString("Nazev")), source ? AnsiString(source->GetString("Nazev")) : "", pos);
+  };
+  ASSERT_NE(f.sheet->AddLine(), nullptr);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 1", "Prvek 2", ""}));
+  EXPECT_EQ(f.sheet->GetLineCnt(), 5);
+  EXPECT_TRUE(f.sheet->GetLine(4)->IsExtraLine());
+  ASSERT_NE(f.sheet->InsertLine(2, nullptr), nullptr);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 1", "Prvek 2", "", ""}));
+  EXPECT_EQ(std::get<2>(inserted.back()), 3);
+
+  // Duplicating line 0 by the Insert key of its cell: the copy follows it.
+  inserted.clear();
+  ASSERT_TRUE(f.sheet->FocusOnColRow(0, 0));
+  SheetWindow::Press(Qt::Key_Insert);
+  EXPECT_EQ(f.Names()[1], "Prvek 0");
+  ASSERT_EQ(inserted.size(), 1u);
+  EXPECT_EQ(inserted[0], std::make_tuple(AnsiString("Prvek 0"), AnsiString("Prvek 0"), 1));
+  EXPECT_EQ(f.sheet->CurrentLine, 1);
+  // A quiet copy raises nothing.
+  EXPECT_TRUE(f.sheet->InsertCopyOfDataLine(0, 3));
+  EXPECT_TRUE(f.sheet->AddCopyOfDataLine(0));
+  EXPECT_EQ(inserted.size(), 1u);
+  EXPECT_EQ(f.Names().front(), "Prvek 2");
+  EXPECT_EQ(f.Names().back(), "Prvek 2");
+  EXPECT_FALSE(f.sheet->InsertCopyOfDataLine(0, 40));
+  EXPECT_EQ(f.sheet->LineTotal(), int(f.Names().size()) + 1);
+
+  // The frame may refuse.
+  f.sheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
+  EXPECT_EQ(f.sheet->AddLine(), nullptr);
+  EXPECT_FALSE(f.sheet->InsertCopyOfDataLine(0, 0));
+  EXPECT_EQ(f.sheet->LineTotal(), int(f.Names().size()) + 1);
+}
+
+TEST(KXSheetTest, DeletesLinesAndContinuesOnASensibleLine) {
+  LineFixture f;
+  std::vector<std::pair<int, AnsiString>> deleted;
+  f.sheet->OnLineDeleted = [&](TSheetModel*, int row, TKXDataObject* item) {
+    deleted.emplace_back(row, AnsiString(item->GetString("Nazev")));
+  };
+  ASSERT_TRUE(f.sheet->FocusOnColRow(0, 1));
+  SheetWindow::Press(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 2"}));
+  EXPECT_EQ(deleted, (std::vector<std::pair<int, AnsiString>>{{1, "Prvek 1"}}));
+  EXPECT_EQ(f.sheet->CurrentLine, 1) << "the next line moved up";
+  EXPECT_EQ(SheetWindow::Focused(f.sheet), f.sheet->Columns[0]->EditControl);
+
+  // The last data line: the line above.
+  f.sheet->DeleteLine(1);
+  EXPECT_EQ(f.sheet->CurrentLine, 0);
+  EXPECT_EQ(f.sheet->Columns[0]->EditControl->Reference, "Polozky.#0.Nazev");
+
+  f.sheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
+  f.sheet->DeleteLine(0);
+  EXPECT_EQ(f.Names().size(), 1u);
+  f.sheet->OnCanDeleteLine = nullptr;
+
+  // The extra line is no line to delete; the only data line goes and the sheet keeps the focus.
+  f.sheet->DeleteLine(1);
+  EXPECT_EQ(f.Names().size(), 1u);
+  f.sheet->DeleteLine(0);
+  EXPECT_TRUE(f.Names().empty());
+  EXPECT_EQ(QApplication::focusWidget(), f.sheet);
+  EXPECT_EQ(f.sheet->GetLineCnt(), 1);
+}
+
+TEST(KXSheetTest, DeletingTheLastLineWithoutTheExtraLineHandsTheFocusToTheSurrogate) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->SetShowExtraLine(false);
+  auto* surrogate = new TKXStringEdit(w.form);
+  surrogate->move(10, 400);
+  sheet->Surrogate = surrogate;
+  w.Fill("Polozky", 1);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  sheet->DeleteLine(0);
+  SheetWindow::Settle();
+  EXPECT_EQ(SheetWindow::Focused(sheet), nullptr);
+  EXPECT_TRUE(surrogate->hasFocus() || surrogate->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_FALSE(sheet->isEnabled());
+}
+
+TEST(KXSheetTest, MovesLinesUpAndDownWithTheFocus) {
+  LineFixture f;
+  ASSERT_TRUE(f.sheet->FocusOnColRow(1, 1));
+  SheetWindow::Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 1", "Prvek 0", "Prvek 2"}));
+  EXPECT_EQ(f.sheet->CurrentLine, 0);
+  EXPECT_EQ(SheetWindow::Focused(f.sheet), f.sheet->Columns[1]->EditControl);
+  EXPECT_FALSE(f.sheet->MoveUp()) << "the first line stays";
+  SheetWindow::Press(Qt::Key_Down, Qt::ControlModifier);
+  SheetWindow::Press(Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 2", "Prvek 1"}));
+  EXPECT_EQ(f.sheet->CurrentLine, 2);
+  EXPECT_FALSE(f.sheet->MoveDown()) << "the last data line stays";
+  EXPECT_EQ(f.sheet->GetLine(1)->Cell(0)->Text, "Prvek 2") << "the line left shows its moved element";
+
+  int asked = -1;
+  f.sheet->OnMoveLineUp = [&](TSheetModel*, int current) { asked = current; };
+  EXPECT_TRUE(f.sheet->MoveUp());
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 2", "Prvek 1"}));
+}
+
+TEST(KXSheetTest, CopiesCutsAndPastesLinesThroughTheClipboard) {
+  SheetWindow w;
+  TKXSheet* first = w.MakeSheet("Polozky", {10, 10});
+  TKXSheet* second = w.MakeSheet("Druhe", {10, 260});
+  w.Fill("Polozky", 3);
+  AddElement(*w.record, "Druhe", "Jiny 0");
+  w.Show();
+
+  // Copy on the extra line does nothing.
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(first->FocusOnColRow(0, 1));
+  SheetWindow::Press(Qt::Key_Down);
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_TRUE(first->IsExtraLine());
+  EXPECT_FALSE(first->CopyLine());
+  EXPECT_TRUE(ClipboardRecord().isEmpty());
+
+  ASSERT_TRUE(first->FocusOnColRow(0, 1));
+  EXPECT_TRUE(first->CopyLine());
+  TKXDataClassObject written(first->GetRowDataObject(1));
+  EXPECT_EQ(ClipboardRecord().toStdString(), WriteSheetRecord(written));
+
+  // Into another sheet: after its edit line, focused on the pasted line.
+  ASSERT_TRUE(second->FocusOnColRow(0, 0));
+  EXPECT_TRUE(second->PasteLine());
+  EXPECT_EQ(ElementNames(*w.record, "Druhe"), (std::vector<AnsiString>{"Jiny 0", "Prvek 1"}));
+  EXPECT_DOUBLE_EQ(w.record->GetDouble("Druhe.#1.Vymera"), 11);
+  EXPECT_EQ(second->CurrentLine, 1);
+  EXPECT_EQ(second->GetLineCnt(), 3);
+
+  // Cut copies and deletes.
+  ASSERT_TRUE(first->FocusOnColRow(0, 0));
+  SheetWindow::Press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  first->CutLine();
+  SheetWindow::Settle();
+  EXPECT_EQ(ElementNames(*w.record, "Polozky"), (std::vector<AnsiString>{"Prvek 1", "Prvek 2"}));
+  TKXDataClassObject cut(&sheetRowClass);
+  cut.SetString("Nazev", TKXString("Prvek 0"));
+  cut.SetDouble("Vymera", 10);
+  EXPECT_EQ(ClipboardRecord().toStdString(), WriteSheetRecord(cut));
+  EXPECT_TRUE(w.messages.Shown().empty());
+}
+
+TEST(KXSheetTest, RefusesADamagedOrForeignClipboardRecordWithAMessage) {
+  LineFixture f;
+  TKXDataClassObject foreign(&sheetOtherClass);
+  TKXDataClassObject element(&sheetRowClass);
+  const AnsiString good = WriteSheetRecord(element);
+  const QByteArray cases[] = {QByteArray::fromStdString(WriteSheetRecord(foreign)),
+                              QByteArray::fromStdString(good.substr(0, good.size() - 3)),
+                              QByteArray("\xff\xff\xff\x7f", 4)};
+  ASSERT_TRUE(f.sheet->FocusOnColRow(0, 0));
+  for (const QByteArray& bytes : cases) {
+    PutClipboardRecord(bytes);
+    EXPECT_FALSE(f.sheet->PasteLine());
+  }
+  EXPECT_EQ(f.Names(), (std::vector<AnsiString>{"Prvek 0", "Prvek 1", "Prvek 2"}));
+  EXPECT_EQ(f.sheet->LineTotal(), 4);
+  ASSERT_EQ(f.messages.Shown().size(), 3u);
+  EXPECT_EQ(f.messages.Shown()[0].text, BadSheetRecordMessage());
+  EXPECT_EQ(f.messages.Shown()[0].caption, "Upozornění"_cp);
+  EXPECT_EQ(f.messages.Shown()[0].flags, unsigned(MB_ICONWARNING));
+  // Nothing of the format on the clipboard: no paste, no message.
+  QGuiApplication::clipboard()->setText("text");
+  EXPECT_FALSE(f.sheet->PasteLine());
+  EXPECT_EQ(f.messages.Shown().size(), 3u);
+}
+
+TEST(KXSheetTest, RefreshesASingleCellFromTheData) {
+  LineFixture f;
+  std::vector<std::pair<int, int>> texts;
+  f.sheet->OnCellSetText = [&](TGridCell*, int row, int col, const AnsiString&, AnsiString& text) {
+    texts.emplace_back(row, col);
+    if (col == 0 && text == "upraveno") text = "upraveno!";
+  };
+  f.record->SetString("Polozky.#1.Nazev", TKXString("upraveno"));
+  f.record->SetDouble("Polozky.#1.Vymera", 99.5);
+  f.sheet->ClearAndRepaintCell(0, 1);
+  EXPECT_EQ(f.sheet->GetLine(1)->Cell(0)->Text, "upraveno!");
+  EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{{1, 0}})) << "only the cell is recomputed";
+  EXPECT_EQ(f.sheet->GetLine(1)->Cell(1)->Text, "11,00");
+  f.sheet->ClearAndRepaintCell(1, 1);
+  EXPECT_EQ(f.sheet->GetLine(1)->Cell(1)->Text, "99,50");
+  f.sheet->ClearAndRepaintCell(9, 1);
+  f.sheet->ClearAndRepaintCell(0, 9);
+
+  // On the edit line the editor reloads its value.
+  ASSERT_TRUE(f.sheet->FocusOnColRow(1, 2));
+  f.record->SetString("Polozky.#2.Nazev", TKXString("znovu"));
+  f.sheet->ClearAndRepaintCell(0, 2);
+  EXPECT_EQ(static_cast<TKXStringEdit*>(f.sheet->Columns[0]->EditControl)->GetText(), "znovu");
+
+  // A frame's own text stays until it sets another.
+  f.sheet->SetCellText(2, 0, "vlastní");
+  EXPECT_EQ(f.sheet->GetLine(0)->Cell(2)->Text, "vlastní");
+}
+
+TEST(KXSheetTest, FollowsTheListWhenItChangedBehindTheSheet) {
+  LineFixture f(5);
+  ASSERT_TRUE(f.sheet->FocusOnColRow(0, 4));
+  TKXList* list = f.record->GetList("Polozky");
+  delete list->Extract(std::uint16_t(0));
+  delete list->Extract(std::uint16_t(0));
+  f.sheet->Refresh();
+  EXPECT_EQ(f.sheet->LineTotal(), 4);
+  EXPECT_EQ(f.sheet->GetLine(0)->Cell(0)->Text, "Prvek 2");
+  EXPECT_EQ(f.sheet->CurrentLine, 3) << "clamped to the last counted line";
+  EXPECT_EQ(f.sheet->ActiveLine(), nullptr);
+  EXPECT_TRUE(f.sheet->GetLine(3)->IsExtraLine());
+}
+
+TEST(KXSheetTest, AnswersWhereItsCellsAndEditorsAre) {
+  LineFixture f;
+  ASSERT_TRUE(f.sheet->SelectCell(1, 2));
+  TKXWinControl* area = f.sheet->Columns[1]->EditControl;
+  EXPECT_EQ(SheetWindow::Focused(f.sheet), area);
+  EXPECT_EQ(f.sheet->FindCellByControl(area), f.sheet->GetLine(2)->Cell(1));
+  EXPECT_EQ(f.sheet->GetLine(0)->IndexOfCellByControl(area), 1);
+  EXPECT_EQ(f.sheet->GetLine(0)->IndexOfCellByControl(nullptr), -1);
+  AnsiString path;
+  EXPECT_EQ(f.sheet->GetLine(2)->GetDataTypeOfCell(1, path), dtDouble);
+  EXPECT_EQ(path, "Polozky.#2.Vymera");
+  EXPECT_FALSE(f.sheet->SelectCell(0, 9));
+
+  int col = 0;
+  int row = 0;
+  EXPECT_TRUE(f.sheet->PointToColRow(f.sheet->CellRect(3, 1).center(), col, row));
+  EXPECT_EQ(std::make_pair(col, row), std::make_pair(3, 1));
+  EXPECT_FALSE(f.sheet->PointToColRow(QPoint(f.sheet->width() + 5, 40), col, row));
+  EXPECT_EQ(std::make_pair(col, row), std::make_pair(-1, -1));
+
+  // Columns the frame hides are skipped by painting and by the editors.
+  f.sheet->OnColumnShow = [](TSheetModel*, int c, const AnsiString&, bool& visible) { visible = c != 1; };
+  f.sheet->CheckColVisibility();
+  EXPECT_FALSE(f.sheet->Columns[1]->GetVisible());
+  f.sheet->Paint();
+  EXPECT_EQ(f.sheet->Columns[2]->GetLeft(), f.sheet->Columns[0]->GetWidth() + 1);
+  EXPECT_EQ(f.sheet->width(), 3 + 120 + 1 + 60 + 1 + 80 + 1 + 50 + 1 + 60 + 1);
+
+  // A button cell takes the image the frame gives it.
+  f.sheet->SetCellImageIndex(2, 5, 4);
+  EXPECT_EQ(f.sheet->GetLine(2)->Cell(5)->ImageIndex, 4);
+  EXPECT_EQ(static_cast<TKXButton*>(f.sheet->Columns[5]->EditControl)->GetImageIndex(), 4);
+}
+
+// Painting.
+
+QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+TEST(KXSheetTest, PaintsTheHeaderTheGridAndTheLines) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 4);
+  w.Show();
+  const QImage image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet.png");
+
+  const int header = sheet->Sizes().headerHeight;
+  EXPECT_GT(header, 10);
+  // Every header cell is filled with the button face and framed white at its top.
+  for (int col = 0; col < sheet->GetColCnt(); ++col) {
+    const int x = sheet->Columns[col]->GetLeft() + 4;
+    EXPECT_EQ(image.pixelColor(x, 3), Colour(Globals->ButtonFace)) << col;
+    EXPECT_EQ(image.pixelColor(x, 2), QColor(Qt::white)) << col;
+  }
+  // Grid lines between the columns and under the lines.
+  const QColor grid = Colour(Globals->InactiveBackground);
+  const TGridLine* line = sheet->GetLine(0);
+  const int between = sheet->Columns[0]->GetLeft() + sheet->Columns[0]->GetWidth() + 2;
+  EXPECT_EQ(image.pixelColor(between, line->GetTop() + 3), grid);
+  EXPECT_EQ(image.pixelColor(sheet->Columns[0]->GetLeft() + 10, line->GetTop() + line->GetHeight()), grid);
+  // The sheet follows its columns and lines.
+  int width = 3;
+  for (int col = 0; col < sheet->GetColCnt(); ++col) width += sheet->Columns[col]->GetWidth() + 1;
+  EXPECT_EQ(sheet->width(), width);
+  EXPECT_GE(sheet->height(), header + 5 * (sheet->Sizes().lineHeight + 1) + 4);
+  // The texts are in the cells.
+  EXPECT_EQ(sheet->GetLine(3)->Cell(0)->Text, "Prvek 3");
+  EXPECT_EQ(sheet->GetLine(3)->Cell(1)->Text, "13,00");
+}
+
+TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->SetAutoWidth(false);
+  sheet->Columns[0]->HeaderColSpan = 2;
+  w.Fill("Polozky", 1);
+  w.Show();
+  sheet->resize(230, sheet->height());
+  sheet->Paint();
+  const QImage image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet-narrow.png");
+  // The spanning header has no edge where its covered columns begin.
+  const int edge = sheet->Columns[0]->GetWidth() + 1;
+  EXPECT_EQ(image.pixelColor(edge, sheet->Sizes().headerHeight / 2), Colour(Globals->ButtonFace));
+  // The third column does not fit and gets no editor on the edit line.
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  EXPECT_TRUE(sheet->Columns[1]->EditControl->isVisible());
+  EXPECT_FALSE(sheet->Columns[2]->EditControl->isVisible());
+}
+
+TEST(KXSheetTest, AnEmptySheetWithAHeaderKeepsRoomForIt) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->SetShowExtraLine(false);
+  w.Show();
+  EXPECT_GE(sheet->height(), sheet->Sizes().headerHeight * 2 + 4);
+}
+
+TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  const QRect cell = sheet->CellRect(2, 0);
+  const QPoint inside(cell.right() - 4, cell.center().y());
+  // Line 0 was left; with the default it shows no highlight.
+  EXPECT_EQ(sheet->grab().toImage().pixelColor(inside), Colour(Globals->InactiveBackground));
+  sheet->HideActiveLine = false;
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 0));
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  sheet->CurrentLine = 0;
+  sheet->Paint();
+  const QImage highlighted = sheet->grab().toImage();
+  highlighted.save("/tmp/taxaro-sheet-edit.png");
+  EXPECT_EQ(highlighted.pixelColor(inside), Colour(sheet->GetInactiveColor()));
+}
+
+}  // namespace
