@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     WriteAppraisalSeeds(corpus);
     WriteShellSeeds(corpus, sourceTree);
     WriteProfileSeeds(corpus);
+    WriteParTagSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

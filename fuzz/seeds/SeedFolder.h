@@ -25,3 +25,4 @@ void WriteSettingsSeeds(const std::filesystem::path& corpus);
 void WriteAppraisalSeeds(const std::filesystem::path& corpus);
 void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteProfileSeeds(const std::filesystem::path& corpus);
+void WriteParTagSeeds(const std::filesystem::path& corpus);
