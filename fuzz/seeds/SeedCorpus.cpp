@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     WriteShellSeeds(corpus, sourceTree);
     WriteProfileSeeds(corpus);
     WriteSheetSeeds(corpus);
+    WriteParTagSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -26,3 +26,4 @@ void WriteAppraisalSeeds(const std::filesystem::path& corpus);
 void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);
+void WriteParTagSeeds(const std::filesystem::path& corpus);

@@ -52,6 +52,7 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
   }
   if (attr.Color) format.setBackground(ColorOf(document.Header, attr.Color));
   format.setProperty(kTagProperty, attr.Tag);
+  format.setProperty(kParStyleProperty, attr.Style);
   QList<QTextOption::Tab> tabs;
   const std::vector<TTabStop>& table = document.Header.Tabs();
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -233,6 +234,20 @@ TAttr AttrOf(const QTextCharFormat& format, TWPDocument& document) {
   return attr;
 }
 
+void ReadLineSpacing(const QTextBlockFormat& format, TParAttr& attr) {
+  attr.LineSpacing = 0;
+  attr.Exclude(paprMultSpacing);
+  switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      attr.LineSpacing = int(format.lineHeight() * 240.0 / 100.0 + 0.5);
+      attr.Include(paprMultSpacing);
+      break;
+    case QTextBlockFormat::MinimumHeight: attr.LineSpacing = int(format.lineHeight() * kTwipsPerPixel + 0.5); break;
+    case QTextBlockFormat::FixedHeight: attr.LineSpacing = -int(format.lineHeight() * kTwipsPerPixel + 0.5); break;
+    default: break;
+  }
+}
+
 void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& document) {
   const QTextBlockFormat format = block.blockFormat();
   TParAttr& attr = paragraph.Attr;
@@ -247,6 +262,8 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
   attr.SpaceBefore = int(format.topMargin() * kTwipsPerPixel + 0.5);
   attr.SpaceAfter = int(format.bottomMargin() * kTwipsPerPixel + 0.5);
   attr.Tag = format.property(kTagProperty).toInt();
+  attr.Style = format.property(kParStyleProperty).toInt();
+  ReadLineSpacing(format, attr);
   for (const QTextOption::Tab& tab : format.tabPositions()) {
     const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter
                               : tab.type == QTextOption::RightTab ? tkRight

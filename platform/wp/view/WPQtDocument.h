@@ -19,6 +19,8 @@ inline constexpr int kStyleProperty = 0x100100;
 inline constexpr int kObjRefProperty = 0x100101;
 // The block property with the paragraph's tag.
 inline constexpr int kTagProperty = 0x100102;
+// The block property with the paragraph's style number.
+inline constexpr int kParStyleProperty = 0x100103;
 
 void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
 // Replaces the model's body by the view's text with the attributes the view carries; the

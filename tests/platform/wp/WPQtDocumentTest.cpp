@@ -52,6 +52,36 @@ TEST(WPQtDocument, TextAndAttributesGoToTheViewAndBack) {
   EXPECT_EQ(again.Document().Header.Tabs()[0].Pos, 1440);
 }
 
+TEST(WPQtDocument, StyleNumbersAndLineSpacingComeBackFromTheView) {
+  TWPRichText text;
+  text.InputText("a\r\nb\r\nc\r\nd");
+  struct Case {
+    int style;
+    int spacing;
+    bool multiple;
+  };
+  const Case cases[] = {{3, 360, true}, {0, 283, false}, {7, -300, false}, {1, 0, false}};
+  TParagraph* paragraph = text.Document().Body.First();
+  for (const Case& c : cases) {
+    paragraph->Attr.Style = c.style;
+    paragraph->Attr.LineSpacing = c.spacing;
+    if (c.multiple) paragraph->Attr.Include(paprMultSpacing);
+    paragraph = paragraph->Next();
+  }
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  TWPRichText again;
+  wp::FromQTextDocument(view, again.Document());
+  paragraph = again.Document().Body.First();
+  for (const Case& c : cases) {
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->Attr.Style, c.style);
+    EXPECT_EQ(paragraph->Attr.LineSpacing, c.spacing);
+    EXPECT_EQ(paragraph->Attr.Has(paprMultSpacing), c.multiple);
+    paragraph = paragraph->Next();
+  }
+}
+
 TEST(WPQtDocument, FieldsKeepTheirMarksAndTablesBecomeViewTables) {
   TWPRichText text;
   Load(text, R"(\pard a\par\trowd\cellx1000\cellx2000\pard\intbl A1\cell B1\cell\row\trowd\cellx1000\cellx2000)"

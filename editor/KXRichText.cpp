@@ -1,0 +1,461 @@
+#include "KXRichText.h"
+
+#include "KXRichTextInternal.h"
+
+#include "controls/KXDataObjectLookup.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
+#include "framework/KXConfig.h"
+#include "framework/KXUndoStack.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/RtfStorage.h"
+#include "platform/wp/styles/WPStyleCollection.h"
+#include "platform/wp/text/WPRichText.h"
+#include "platform/wp/view/WPQtDocument.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+std::set<TKXRichText*>& LiveRichTexts() {
+  static std::set<TKXRichText*> controls;
+  return controls;
+}
+
+QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+// The editor's text before a change, as its undo items keep it.
+struct TKXRichTextUndoState : TKXUndoData {
+  explicit TKXRichTextUndoState(AnsiString rtf) : storage(std::make_unique<TWPRtfStorage>()) {
+    storage->GetRtfText()->SetRtf(std::move(rtf));
+  }
+  std::unique_ptr<TWPRtfStorage> storage;
+};
+
+}  // namespace
+
+const char* const TKXRichText::kUndoDescription = "Změna textového editoru"_cp;
+TWPStyleCollection* TKXRichText::GlobalStyleCollection = nullptr;
+std::vector<TKXRichText::TTagDesc> TKXRichText::ParTagPopupItemsDesc;
+bool TKXRichText::desc_created = false;
+AnsiString TKXRichText::ParTagsFileName;
+
+const std::set<TKXRichText*>& TKXRichText::ExistingRichTexts() { return LiveRichTexts(); }
+
+TKXRichText::TKXRichText(QWidget* owner, bool designMode)
+    : TKXWinControl(owner), inner_(new TKXRichText_Internal(this)), model_(std::make_unique<TWPRichText>()),
+      designMode_(designMode) {
+  Tag = tagRichText;
+  NavigationMarks = nmControl;
+  inner_->move(0, 0);
+  SetWidth(kDefaultWidth);
+  SetHeight(kDefaultHeight);
+  setFocusProxy(inner_);
+  if (!designMode_) LiveRichTexts().insert(this);
+  TWPPageSetup& page = model_->Header().Page;
+  page.PageSize = wp_DinA4;
+  page.LeftMargin = page.RightMargin = page.TopMargin = page.BottomMargin = 1440;
+  defaultFontName_ = UseGlobalDefaultFont ? Globals->DefaultFontName : AnsiString("Arial");
+  defaultFontSize_ = UseGlobalDefaultFont ? Globals->DefaultFontSize : 9;
+  ApplyDefaultFontToEditor();
+  SetColor(Globals->InactiveBackground);
+  inner_->viewport()->setCursor(Qt::IBeamCursor);
+  SetUseGlobalStyCol(true);
+}
+
+TKXRichText::~TKXRichText() {
+  // The inner editor goes first, so that losing its focus reaches no half-destroyed control.
+  inner_->Detach();
+  delete inner_;
+  if (designMode_) return;
+  LiveRichTexts().erase(this);
+  if (LiveRichTexts().empty() && !ParTagPopupItemsDesc.empty()) SaveParTags();
+}
+
+// ---- data
+
+TKXDataObject* TKXRichText::DataObject() const {
+  for (QObject* c = parent(); c; c = c->parent()) {
+    const std::int32_t tag = ComponentTag(c);
+    if (tag != tagForm && tag != tagFrame) continue;
+    return DataObjectType == dotExtra ? ::GetExtraDataObject(c) : ::GetDataObject(c);
+  }
+  return nullptr;
+}
+
+TWPRtfStorage* TKXRichText::ItemStorage(bool& found) const {
+  found = false;
+  TKXDataObject* data = DataObject();
+  if (Reference.empty() || !data) return nullptr;
+  // A path that names no rich-text item would be answered by the data object's shared
+  // fallback: never show or store that.
+  if (data->TestData(Reference.c_str()) != dtRichText) return nullptr;
+  TWPRtfStorage* storage = data->GetRichText(Reference.c_str());
+  found = storage != nullptr;
+  return storage;
+}
+
+TWPRtfStorage* TKXRichText::BoundStorage() const {
+  bool found = false;
+  return ItemStorage(found);
+}
+
+bool TKXRichText::DefaultFlag() const {
+  TKXDataObject* data = DataObject();
+  if (!data || Reference.empty()) return false;
+  std::uint8_t requested = dtRichText;
+  const std::uint8_t* flag = data->GetFlagData(Reference.c_str(), requested, TKXDataObject::kNoIndex);
+  return flag && (*flag & kItemFlagDefault);
+}
+
+void TKXRichText::SetDefaultFlag(bool value) {
+  TKXDataObject* data = DataObject();
+  if (!data || Reference.empty()) return;
+  std::uint8_t requested = dtRichText;
+  std::uint8_t* flag = data->GetFlagData(Reference.c_str(), requested, TKXDataObject::kNoIndex);
+  if (!flag) return;
+  if (value) *flag |= kItemFlagDefault;
+  else *flag &= std::uint8_t(~kItemFlagDefault);
+}
+
+void TKXRichText::Loaded() {
+  RecordDesignBounds();
+  ApplyDefaultFontToEditor();
+  inner_->document()->setModified(false);
+  SetCPPosition(0);
+  if (!designMode_ && DataObject() && DefaultFlag() && OnSetDefaultText) OnSetDefaultText(this);
+  if (UseGlobalDefaultFont) SetDefaultFont(Globals->DefaultFontName, Globals->DefaultFontSize);
+  GetData();
+}
+
+void TKXRichText::GetData() {
+  TKXDataObject* data = DataObject();
+  if (Reference.empty() || !data) return;
+  bool found = false;
+  TWPRtfStorage* storage = ItemStorage(found);
+  boundToItem_ = found;
+  if (!found) {
+    Clear();
+    inner_->setReadOnly(true);
+    return;
+  }
+  const int caret = GetCPPosition();
+  const int scroll = inner_->verticalScrollBar()->value();
+  SetRtfText(storage->GetRtfText()->GetRtf());
+  SetCPPosition(caret);
+  inner_->verticalScrollBar()->setValue(scroll);
+}
+
+bool TKXRichText::SetData(const void* source, eSetOperation) {
+  TKXDataObject* data = DataObject();
+  if (Reference.empty() || !data) return false;
+  auto* classObject = dynamic_cast<TKXDataClassObject*>(data);
+  if (!classObject || classObject->IsEmpty()) return false;
+  bool found = false;
+  TWPRtfStorage* storage = ItemStorage(found);
+  if (!found) return false;
+  if (source) {
+    storage->GetRtfText()->Assign(static_cast<const TWPRtfStorage*>(source)->GetRtfText());
+  } else {
+    FixFontTable();
+    // Fields are stored with their values, whatever the control shows.
+    const TKXFieldViewMode shown = FieldViewMode;
+    FieldViewMode = vmValues;
+    storage->GetRtfText()->SetRtf(GetRtfText());
+    FieldViewMode = shown;
+  }
+  SetDefaultFlag(false);
+  if (OnChangeData) OnChangeData(this, storage, false);
+  CallHook(Globals->OnDataChanged, this);
+  return true;
+}
+
+void TKXRichText::ChangeData(bool fromLoaded) {
+  if (Reference.empty() || !DataObject()) return;
+  if (OnChangeData) OnChangeData(this, BoundStorage(), fromLoaded);
+  if (!fromLoaded) CallHook(Globals->OnDataChanged, this);
+}
+
+// ---- states and focus
+
+void TKXRichText::SetEdited() {
+  const bool wasEdited = GetMStatus() == stEdited;
+  SetColor(Globals->EditedBackground);
+  QPalette palette = inner_->palette();
+  palette.setColor(QPalette::Text, ToQColor(Globals->EditedText));
+  inner_->setPalette(palette);
+  if (!wasEdited) CreateUndo(eUndoItemKind::GroupBegin);
+  TKXWinControl::SetEdited();
+}
+
+void TKXRichText::SetActive() { TKXWinControl::SetActive(); }
+
+void TKXRichText::SetInactive() {
+  const bool wasEdited = GetMStatus() == stEdited;
+  TKXWinControl::SetInactive();
+  QPalette palette = inner_->palette();
+  palette.setColor(QPalette::Text, ToQColor(Globals->InactiveText));
+  inner_->setPalette(palette);
+  if (wasEdited) CreateUndo(eUndoItemKind::GroupEnd);
+}
+
+void TKXRichText::SetFocus() { inner_->setFocus(Qt::OtherFocusReason); }
+
+bool TKXRichText::CanFocus() const { return inner_->isEnabled() && inner_->isVisible(); }
+
+std::uint16_t TKXRichText::GetContext() {
+  context_ = 0;
+  if (OnGetContext) OnGetContext(this, context_);
+  return context_;
+}
+
+void TKXRichText::InnerFocusIn() {
+  if (!restoringFocus_ && GetMStatus() != stEdited) SetEdited();
+}
+
+// Losing the focus to another program (or to a popup) keeps everything as it is; otherwise
+// the edited text is stored.
+void TKXRichText::InnerFocusOut(Qt::FocusReason reason) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (GetMStatus() != stEdited) return;
+  SetData(nullptr, setStore);
+  SetInactive();
+}
+
+// ---- the text
+
+void TKXRichText::SyncModel() {
+  wp::FromQTextDocument(*inner_->document(), model_->Document());
+  model_->SetCPPosition(GetCPPosition());
+}
+
+TWPRichText& TKXRichText::Model() {
+  SyncModel();
+  return *model_;
+}
+
+void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
+  wp::ToQTextDocument(model_->Document(), *inner_->document(), model_->ShowInvisibleText);
+  if (selLength > 0) {
+    SetSelection(selStart, selLength);
+  } else {
+    SetCPPosition(caret);
+  }
+}
+
+void TKXRichText::Refresh() { ShowModel(GetCPPosition(), SelStart(), SelLength()); }
+
+AnsiString TKXRichText::GetRtfText() {
+  SyncModel();
+  return model_->GetRtfText();
+}
+
+void TKXRichText::SetRtfText(const AnsiString& rtf) {
+  try {
+    model_->SetRtfText(rtf);
+  } catch (const Exception&) {
+    // A damaged text shows empty, as the model leaves it.
+  }
+  ShowModel(0, 0, 0);
+}
+
+AnsiString TKXRichText::GetPlainText() {
+  SyncModel();
+  return model_->GetPlainText();
+}
+
+void TKXRichText::LoadFromStreamNoStyleSync(TStream& stream) {
+  try {
+    model_->LoadFromStream(stream);
+  } catch (const Exception&) {
+    ShowModel(0, 0, 0);
+    throw;
+  }
+  ShowModel(0, 0, 0);
+}
+
+void TKXRichText::LoadFromStream(TStream& stream) {
+  LoadFromStreamNoStyleSync(stream);
+  if (TWPStyleCollection* collection = GetStyleCollection()) {
+    collection->UpdateAll(model_->Document());
+    ShowModel(0, 0, 0);
+  }
+}
+
+void TKXRichText::SaveToStream(TStream& stream) {
+  SyncModel();
+  model_->SaveToStream(stream);
+}
+
+bool TKXRichText::LoadFromFile(const AnsiString& fileName) {
+  try {
+    TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(file);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void TKXRichText::SaveToFile(const AnsiString& fileName) {
+  TFileStream file(fileName, fmCreate);
+  SaveToStream(file);
+}
+
+void TKXRichText::Clear() {
+  model_->Clear();
+  ShowModel(0, 0, 0);
+}
+
+int TKXRichText::GetCPPosition() const { return inner_->textCursor().position(); }
+
+void TKXRichText::SetCPPosition(int position) {
+  QTextCursor cursor = inner_->textCursor();
+  cursor.setPosition(std::clamp(position, 0, inner_->document()->characterCount() - 1));
+  inner_->setTextCursor(cursor);
+}
+
+int TKXRichText::SelStart() const { return inner_->textCursor().selectionStart(); }
+
+int TKXRichText::SelLength() const {
+  const QTextCursor cursor = inner_->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TKXRichText::SetSelection(int start, int length) {
+  const int last = inner_->document()->characterCount() - 1;
+  QTextCursor cursor = inner_->textCursor();
+  cursor.setPosition(std::clamp(start, 0, last));
+  cursor.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+  inner_->setTextCursor(cursor);
+}
+
+void TKXRichText::SelectAll() { inner_->selectAll(); }
+
+void TKXRichText::InsertTextAtCP(const AnsiString& text) { inner_->textCursor().insertText(AnsiToQString(text)); }
+
+AnsiString TKXRichText::GetSelAsStr() const {
+  QString text = inner_->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  return QStringToAnsi(text);
+}
+
+AnsiString TKXRichText::GetCPWord() const {
+  QTextCursor cursor = inner_->textCursor();
+  cursor.clearSelection();
+  cursor.select(QTextCursor::WordUnderCursor);
+  return QStringToAnsi(cursor.selectedText().trimmed());
+}
+
+void TKXRichText::SetSelText(const AnsiString& text) { inner_->textCursor().insertText(AnsiToQString(text)); }
+
+// ---- undo
+
+void TKXRichText::CreateUndo(eUndoItemKind kind) {
+  TKXUndoStack* stack = Globals->UndoStack;
+  if (!stack || designMode_) return;
+  if (OnCreateUndo) {
+    OnCreateUndo(this, stack);
+    return;
+  }
+  std::unique_ptr<TKXUndoData> state;
+  if (kind != eUndoItemKind::GroupEnd) state = std::make_unique<TKXRichTextUndoState>(GetRtfText());
+  RecordUndo(kind, std::move(state), 4, kUndoDescription);
+}
+
+void TKXRichText::ApplyUndo(TKXUndoItem& item) {
+  auto* state = dynamic_cast<TKXRichTextUndoState*>(item.data.get());
+  if (!state || !Globals->UndoStack) return;
+  const AnsiString rtf = state->storage->GetRtfText()->GetRtf();
+  if (item.kind == eUndoItemKind::IntermediateStep) {
+    SetRtfText(rtf);
+    return;
+  }
+  // The text shown now goes to the other list, so that the change can be made again.
+  CreateUndo(item.kind == eUndoItemKind::DependentValue ? eUndoItemKind::DependentValue : eUndoItemKind::SingleValue);
+  const eUndoItemKind kind = item.kind;
+  SetRtfText(rtf);
+  SetData(state->storage.get(), setStore);
+  if (kind == eUndoItemKind::DependentValue) return;
+  // The focus comes back without starting an edit: the next keystroke starts one.
+  restoringFocus_ = true;
+  SetFocus();
+  restoringFocus_ = false;
+  SetActive();
+}
+
+// ---- layout
+
+void TKXRichText::SetLayoutMode(TWPLayoutMode mode) {
+  const TWPLayoutMode previous = layoutMode_;
+  layoutMode_ = mode;
+  if (mode != previous && OnSetLayoutMode) OnSetLayoutMode(this);
+}
+
+void TKXRichText::SetWidth(int width) {
+  if (Align == alTop || Align == alBottom || Align == alClient) return;
+  inner_->resize(width, inner_->height());
+  resize(width, height());
+}
+
+void TKXRichText::SetHeight(int height) {
+  if (Align == alLeft || Align == alRight || Align == alClient) return;
+  inner_->resize(inner_->width(), height);
+  resize(width(), height);
+}
+
+// The view grows by the share of the default font's size that the zoom adds.
+void TKXRichText::SetZooming(int percent) {
+  if (percent <= 0 || percent == zooming_) return;
+  const auto addedPoints = [this](int zoom) { return defaultFontSize_ * (zoom - 100) / 100; };
+  inner_->zoomIn(addedPoints(percent) - addedPoints(zooming_));
+  zooming_ = percent;
+}
+
+void TKXRichText::resizeEvent(QResizeEvent* event) {
+  TKXWinControl::resizeEvent(event);
+  inner_->setGeometry(rect());
+}
+
+// ---- forwarded properties
+
+void TKXRichText::ApplyDefaultFontToEditor() {
+  QFont font(AnsiToQString(defaultFontName_));
+  font.setPointSize(std::max(1, defaultFontSize_));
+  inner_->document()->setDefaultFont(font);
+  setFont(font);
+}
+
+void TKXRichText::SetDefaultFont(const AnsiString& name, int size) {
+  defaultFontName_ = name;
+  defaultFontSize_ = size;
+  ApplyDefaultFontToEditor();
+}
+
+bool TKXRichText::GetReadOnly() const { return inner_->isReadOnly(); }
+
+void TKXRichText::SetReadOnly(bool readOnly) {
+  ReadOnly = readOnly;
+  inner_->setReadOnly(readOnly || !boundToItem_);
+}
+
+void TKXRichText::SetWordWrap(bool wrap) {
+  inner_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TKXRichText::SetViewOptions(TWPViewOptions options) {
+  viewOptions_ = options;
+  QTextOption option = inner_->document()->defaultTextOption();
+  QTextOption::Flags flags = option.flags();
+  flags.setFlag(QTextOption::ShowTabsAndSpaces, options & (ViewBit(wpShowSPC) | ViewBit(wpShowTAB)));
+  flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, options & (ViewBit(wpShowCR) | ViewBit(wpShowNL)));
+  option.setFlags(flags);
+  inner_->document()->setDefaultTextOption(option);
+}

@@ -1,0 +1,281 @@
+#pragma once
+
+#include "editor/styles/ParTagFile.h"
+
+#include "controls/KXWinControl.h"
+#include "platform/wp/model/WPAttr.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QMenu;
+class QWidget;
+class TKXPageControl;
+class TKXDataObject;
+class TKXRichText_Internal;
+class TParagraph;
+class TStream;
+class TWPParStyle;
+class TWPRichText;
+class TWPRtfStorage;
+class TWPStyleCollection;
+
+enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
+enum TKXFieldViewMode : std::uint8_t { vmNames = 0, vmValues = 1 };
+enum TKXResetFontInRTFMode : std::uint8_t { rfAllways = 0, rfAutomatic = 1, rfNever = 2 };
+enum TWPLayoutMode : std::uint8_t { lmNormal = 0, lmPageWidth = 1, lmFullPage = 2 };
+
+// Formatting marks the editor can show (TWPViewOption bits).
+enum TWPViewOption : std::uint8_t {
+  wpGrayTables = 0,
+  wpShowGridlines = 1,
+  wpShowCR = 2,
+  wpShowFF = 3,
+  wpShowNL = 4,
+  wpShowSPC = 5,
+  wpShowHardSPC = 6,
+  wpShowTAB = 7,
+};
+using TWPViewOptions = std::uint32_t;
+constexpr TWPViewOptions ViewBit(TWPViewOption option) { return TWPViewOptions(1) << option; }
+
+// The data-bound rich-text control: an inner editor (TKXRichText_Internal) over the program's
+// rich-text model fills the control. GetData shows the bound rich-text item; the text is
+// stored back (SetData) when the editor loses the focus. The control takes part in the
+// states, the undo history and the configuration of the controls, gives the editing keys and
+// typing aids of the program, applies paragraph styles and keeps paragraph tags.
+class TKXRichText : public TKXWinControl {
+  Q_OBJECT
+
+ public:
+  using TTagDesc = TParTagDesc;
+  using ChangeDataEvent = std::function<void(TKXRichText* sender, TWPRtfStorage* value, bool fromLoaded)>;
+  using GetContextEvent = std::function<void(TKXRichText* sender, std::uint16_t& context)>;
+  using RichNotifyEvent = std::function<void(TKXRichText* sender)>;
+  using KeyEvent = std::function<void(TKXRichText* sender, int key, Qt::KeyboardModifiers shift)>;
+  using KeyPressEvent = std::function<void(TKXRichText* sender, char& key)>;
+  using MouseEvent = std::function<void(TKXRichText* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)>;
+  using MouseMoveEvent = std::function<void(TKXRichText* sender, Qt::KeyboardModifiers shift, QPoint at)>;
+  using BeforePasteEvent = std::function<void(TKXRichText* sender, bool& doIt, TParagraph* paragraph)>;
+
+  // "Změna textového editoru" in code page 1250.
+  static const char* const kUndoDescription;
+  static constexpr int kDefaultWidth = 121;
+  static constexpr int kDefaultHeight = 161;
+
+  explicit TKXRichText(QWidget* owner = nullptr, bool designMode = false);
+  ~TKXRichText() override;
+
+  // ---- class-wide
+  // Every live control not made in design mode.
+  static const std::set<TKXRichText*>& ExistingRichTexts();
+  // The application's style collection, shared by every editor that uses the global one.
+  static TWPStyleCollection* GlobalStyleCollection;
+  // The known paragraph tags in file order, new ones appended, and whether the tags file was
+  // read (the tag menu was built) in this run.
+  static std::vector<TTagDesc> ParTagPopupItemsDesc;
+  static bool desc_created;
+  // The tags file; empty for "partags.dat" in the program's folder.
+  static AnsiString ParTagsFileName;
+  static AnsiString ParTagsFile();
+
+  // ---- data
+  void Loaded() override;
+  void GetData() override;
+  // Stores the editor's text, or the given TWPRtfStorage's, into the bound item.
+  bool SetData(const void* source, eSetOperation operation) override;
+  void ChangeData(bool fromLoaded) override;
+  void SetEdited() override;
+  void SetActive() override;
+  void SetInactive() override;
+  // False when the control is bound to a path that names no rich-text item: such a control
+  // stays empty and read-only.
+  bool IsBoundToItem() const { return boundToItem_; }
+  // The storage of the bound item; null when nothing is bound.
+  TWPRtfStorage* BoundStorage() const;
+
+  void SetFocus();
+  bool CanFocus() const;
+  std::uint16_t GetContext();
+
+  // ---- the text
+  TKXRichText_Internal* Internal() const { return inner_; }
+  // The model, brought up to date with the editor.
+  TWPRichText& Model();
+  AnsiString GetRtfText();
+  void SetRtfText(const AnsiString& rtf);
+  AnsiString GetPlainText();
+  // Loads RTF from the stream's position on and brings the styles up to the collection's.
+  void LoadFromStream(TStream& stream);
+  void LoadFromStreamNoStyleSync(TStream& stream);
+  void SaveToStream(TStream& stream);
+  // False when the file cannot be read.
+  bool LoadFromFile(const AnsiString& fileName);
+  void SaveToFile(const AnsiString& fileName);
+  void Clear();
+  // Shows the model's text again after it was changed directly.
+  void Refresh();
+
+  int GetCPPosition() const;
+  void SetCPPosition(int position);
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelection(int start, int length);
+  void SelectAll();
+  // Inserts code page 1250 text at the caret with the caret's attributes.
+  void InsertTextAtCP(const AnsiString& text);
+  // The selection as plain text (paragraph ends as CR LF), and the word at the caret.
+  AnsiString GetSelAsStr() const;
+  AnsiString GetCPWord() const;
+  // Replaces the selection by the text.
+  void SetSelText(const AnsiString& text);
+  // The format a text export takes ("RTF", "ANSI"); kept for the callers that choose it.
+  AnsiString TextSaveFormat = "RTF";
+  AnsiString TextLoadFormat = "RTF";
+
+  // ---- keys, typing aids and fonts
+  void ToggleStyle(TOneWrtStyle style);
+  // Whether the character attribute at the caret (the selection's start) has the bit.
+  bool HasStyleAtCP(TOneWrtStyle style) const;
+  // Pastes and applies the paste rule to the pasted text.
+  void PasteFromClipboard();
+  void CutToClipboard();
+  void CopyToClipboard();
+  // The pasted range takes the default font and is justified, as ResetFontInRTFMode and the
+  // configuration allow.
+  void ResetToDefaultFont(int start, int end);
+  void NormalizeAll();
+  void FixFontTable();
+  bool InspectSelection();
+  TKXPageControl* GetParentPageControl() const;
+  TWPViewOptions ViewOptions() const { return viewOptions_; }
+  void SetViewOptions(TWPViewOptions options);
+
+  // ---- undo and layout
+  void CreateUndo(eUndoItemKind kind);
+  void SetLayoutMode(TWPLayoutMode mode);
+  TWPLayoutMode LayoutMode() const { return layoutMode_; }
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetZooming(int percent);
+  int Zooming() const { return zooming_; }
+
+  // ---- forwarded properties
+  AnsiString DefaultFontName() const { return defaultFontName_; }
+  int DefaultFontSize() const { return defaultFontSize_; }
+  void SetDefaultFont(const AnsiString& name, int size);
+  bool GetReadOnly() const;
+  void SetReadOnly(bool readOnly);
+  void SetWordWrap(bool wrap);
+
+  // ---- styles
+  void SetUseGlobalStyCol(bool use);
+  bool GetUseGlobalStyCol() const { return useGlobalStyCol_; }
+  void SetWPStyleCollection(TWPStyleCollection* collection);
+  TWPStyleCollection* GetWPStyleCollection() const { return GetStyleCollection(); }
+  TWPStyleCollection* GetStyleCollection() const;
+  // The model's paragraph at the caret; valid until the text is edited again.
+  TParagraph* ActiveParagraph();
+  void ApplyStyleToCurPar(const AnsiString& name);
+  void ApplyStyleToPar(const AnsiString& name, TParagraph* paragraph);
+  void ApplyCurParStyle2UnstyledPars();
+  void ApplyStyleAttrToCurSel(const AnsiString& name);
+  void AssignAttrFromStyle(const TWPParStyle* style, TParagraph* paragraph);
+  void AssignStyleFromPar(TWPParStyle* style, const TParagraph* paragraph);
+  AnsiString GetStyleDescription(const TWPParStyle* style, bool withBase);
+  void StyleFontPreviewToLabel(const TWPParStyle* style, QWidget* label);
+  int GetStyleNrForName(const AnsiString& name);
+  AnsiString GetStyleNameForNr(int number);
+  void SyncStylesWithGlobalStyCol() {}
+
+  // ---- paragraph tags
+  // A new menu "Značky" with an item per known tag, "<žádná značka>" and "Nová značka...".
+  QMenu* GetParTagPopupItems(QWidget* owner);
+  // Gives the active paragraph the tag of the item's data; "Nová značka..." asks for a name.
+  void ParTagPopupItemsClick(std::int32_t tag);
+  static std::int32_t getNewParTag();
+  static void SaveParTags();
+  void GetTaggedParsFrom(TKXRichText* source);
+  static void CopyTextOfPar(const TParagraph* source, TParagraph* destination);
+  // Asks for a new tag's name; the application may replace the dialog (tests do). Returns
+  // false when cancelled.
+  static std::function<bool(AnsiString& name)> AskNewTagName;
+
+  // ---- properties and events
+  eDataObjectType DataObjectType = dotBasic;
+  TKXFieldViewMode FieldViewMode = vmNames;
+  TKXResetFontInRTFMode ResetFontInRTFMode = rfAutomatic;
+  bool UseGlobalDefaultFont = true;
+  bool AllowParTagging = true;
+
+  ChangeDataEvent OnChangeData;
+  RichNotifyEvent OnSetDefaultText;
+  RichNotifyEvent OnSetLayoutMode;
+  GetContextEvent OnGetContext;
+  KeyEvent OnKeyDown;
+  KeyEvent OnKeyUp;
+  KeyPressEvent OnKeyPress;
+  MouseEvent OnMouseDown;
+  MouseEvent OnMouseUp;
+  MouseMoveEvent OnMouseMove;
+  RichNotifyEvent OnClick;
+  RichNotifyEvent OnDblClick;
+  BeforePasteEvent OnBeforePasteEvent;
+  RichNotifyEvent OnNewParCreatedEvent;
+  RichNotifyEvent OnChange;
+
+ protected:
+  void ApplyUndo(TKXUndoItem& item) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class TKXRichText_Internal;
+
+  // Handlers of the inner editor's input; each answers true when it consumed the input.
+  bool InnerKeyDown(QKeyEvent* event);
+  void InnerKeyUp(QKeyEvent* event);
+  bool InnerCharacter(QKeyEvent* event);
+  void InnerFocusIn();
+  void InnerFocusOut(Qt::FocusReason reason);
+  void InnerMouseDown(QMouseEvent* event);
+  void InnerMouseUp(QMouseEvent* event);
+  void InnerDoubleClick();
+  void InnerMouseMove(QMouseEvent* event);
+  void InnerPasted(int start, int end);
+  void InnerNewParagraph();
+  bool RunShortcut(int key);
+  bool SystemKey(QKeyEvent* event);
+
+  TKXDataObject* DataObject() const;
+  // The bound item's storage, with whether the path names a rich-text item.
+  TWPRtfStorage* ItemStorage(bool& found) const;
+  void SetDefaultFlag(bool value);
+  bool DefaultFlag() const;
+  // Puts the model into the editor, keeping the caret and the selection.
+  void ShowModel(int caret, int selStart, int selLength);
+  void SyncModel();
+  void ApplyStyleToParagraph(const TWPParStyle& style, TParagraph& paragraph);
+  void SuperscriptBeforeCaret();
+  void ApplyDefaultFontToEditor();
+
+  TKXRichText_Internal* inner_;
+  std::unique_ptr<TWPRichText> model_;
+  bool designMode_;
+  bool boundToItem_ = true;
+  int lastSelLength_ = 0;
+  std::uint16_t context_ = 0;
+  bool useGlobalStyCol_ = true;
+  TWPStyleCollection* ownStyleCollection_ = nullptr;
+  AnsiString defaultFontName_;
+  int defaultFontSize_ = 9;
+  TWPLayoutMode layoutMode_ = lmNormal;
+  int zooming_ = 100;
+  TWPViewOptions viewOptions_ = 0;
+  bool pasting_ = false;
+  bool restoringFocus_ = false;
+};

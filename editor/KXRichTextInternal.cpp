@@ -1,0 +1,97 @@
+#include "KXRichTextInternal.h"
+
+#include "KXRichText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace {
+
+// The mark of text copied in this program: the process that copied it.
+const QString kOwnDataFormat = QStringLiteral("application/x-taxaro-richtext-owner");
+
+QByteArray ThisProcess() { return QByteArray::number(QCoreApplication::applicationPid()); }
+
+}  // namespace
+
+bool IsOwnClipboardData() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data && data->data(kOwnDataFormat) == ThisProcess();
+}
+
+TKXRichText_Internal::TKXRichText_Internal(TKXRichText* owner) : QTextEdit(owner), owner_(owner) {
+  setAcceptRichText(true);
+  setTabChangesFocus(false);
+}
+
+void TKXRichText_Internal::keyPressEvent(QKeyEvent* event) {
+  if (!owner_) {
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  if (owner_->InnerKeyDown(event)) {
+    event->accept();
+    return;
+  }
+  if (owner_->InnerCharacter(event)) {
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+  owner_->InspectSelection();
+}
+
+void TKXRichText_Internal::keyReleaseEvent(QKeyEvent* event) {
+  if (owner_) owner_->InnerKeyUp(event);
+  QTextEdit::keyReleaseEvent(event);
+}
+
+void TKXRichText_Internal::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  if (owner_) owner_->InnerFocusIn();
+}
+
+void TKXRichText_Internal::focusOutEvent(QFocusEvent* event) {
+  if (owner_) owner_->InnerFocusOut(event->reason());
+  QTextEdit::focusOutEvent(event);
+}
+
+void TKXRichText_Internal::mousePressEvent(QMouseEvent* event) {
+  if (owner_) owner_->InnerMouseDown(event);
+  QTextEdit::mousePressEvent(event);
+}
+
+void TKXRichText_Internal::mouseReleaseEvent(QMouseEvent* event) {
+  if (owner_) owner_->InnerMouseUp(event);
+  QTextEdit::mouseReleaseEvent(event);
+  if (owner_) owner_->InspectSelection();
+}
+
+void TKXRichText_Internal::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (owner_) owner_->InnerDoubleClick();
+  QTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TKXRichText_Internal::mouseMoveEvent(QMouseEvent* event) {
+  if (owner_) owner_->InnerMouseMove(event);
+  QTextEdit::mouseMoveEvent(event);
+}
+
+// Every paste and drop goes through here: the pasted paragraphs lose their tags, and a paste
+// from the clipboard of another program takes the default font.
+void TKXRichText_Internal::insertFromMimeData(const QMimeData* source) {
+  const int start = textCursor().selectionStart();
+  const int lengthBefore = document()->characterCount() - (textCursor().selectionEnd() - start);
+  QTextEdit::insertFromMimeData(source);
+  const int end = start + (document()->characterCount() - lengthBefore);
+  if (owner_) owner_->InnerPasted(start, end);
+}
+
+QMimeData* TKXRichText_Internal::createMimeDataFromSelection() const {
+  QMimeData* data = QTextEdit::createMimeDataFromSelection();
+  data->setData(kOwnDataFormat, ThisProcess());
+  return data;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTextEdit>
+
+class TKXRichText;
+
+// Whether the clipboard holds text copied in this program, which keeps its fonts when pasted.
+bool IsOwnClipboardData();
+
+// The inner editor of a TKXRichText: the text shown through QTextEdit. Its keys, mouse,
+// focus and pastes go to the owning control first.
+class TKXRichText_Internal : public QTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TKXRichText_Internal(TKXRichText* owner);
+
+  TKXRichText* Owner() const { return owner_; }
+  // The owner is going: from now on the editor handles its input alone.
+  void Detach() { owner_ = nullptr; }
+  // Inserts the data as a paste would, without asking the control.
+  void InsertMimeData(const QMimeData* source) { QTextEdit::insertFromMimeData(source); }
+  // Gives the key to the editor's own handling.
+  void DefaultKey(QKeyEvent* event) { QTextEdit::keyPressEvent(event); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  TKXRichText* owner_;
+};
