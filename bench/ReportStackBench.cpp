@@ -5,7 +5,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "report/stack/DefaultLoop.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <benchmark/benchmark.h>
 

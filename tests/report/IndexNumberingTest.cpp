@@ -1,4 +1,4 @@
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include "ReportRecords.h"
 

@@ -1,7 +1,7 @@
 #include "report/format/ReportSymbols.h"
 
 #include "report/format/FieldFlags.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <gtest/gtest.h>
 

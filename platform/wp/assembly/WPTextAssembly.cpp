@@ -35,6 +35,17 @@ void TWPTextAssembly::CopyFrom(const TWPRichText& source, int start, int end, bo
   UseOwnState();
 }
 
+void TWPTextAssembly::EnterTable(const TWPRichText& source, const TParagraph* sourcePar, bool* inTable,
+                                 std::int32_t* column, std::int32_t* row) {
+  if (!sourcePar || !sourcePar->IsTable()) return;
+  own_ = {};
+  inTable_ = inTable ? inTable : &own_.inTable;
+  column_ = column ? column : &own_.column;
+  row_ = row ? row : &own_.row;
+  CopyPar(source, sourcePar, text_.Document().Body.Last());
+  UseOwnState();
+}
+
 void TWPTextAssembly::UseOwnState() {
   inTable_ = &own_.inTable;
   column_ = &own_.column;

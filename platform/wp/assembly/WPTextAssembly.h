@@ -43,6 +43,11 @@ class TWPTextAssembly {
   void CopyFrom(const TWPRichText& source, int start, int end, bool* inTable, std::int32_t* column, std::int32_t* row,
                 bool* skipFirstBreak, bool* keepWithNext);
   void CopyPar(const TWPRichText& source, const TParagraph* sourcePar, TParagraph* destPar);
+  // Makes the last paragraph a cell of the table the source paragraph lies in, as a copy that
+  // starts in that paragraph would, with the caller's table state: for text written into a
+  // cell before anything of the cell was copied.
+  void EnterTable(const TWPRichText& source, const TParagraph* sourcePar, bool* inTable, std::int32_t* column,
+                  std::int32_t* row);
   void CopyLine(const TWPRichText& source, const TParagraph* sourcePar, const TLine* sourceLine, int start,
                 TParagraph* destPar, TLine* destLine, int& remaining);
 

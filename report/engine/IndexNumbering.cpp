@@ -1,6 +1,6 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXList.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <cinttypes>
 #include <vector>
