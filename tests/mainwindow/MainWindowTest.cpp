@@ -11,6 +11,9 @@
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ProgramFolders.h"
+#include "document/options/ProgramOptions.h"
+#include "shell/UserProfiles.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -271,6 +274,27 @@ TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
   EXPECT_NE(Utf8(Status().GetActiveWindow()->windowTitle()).find("(obnovený)"), std::string::npos);
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().text.rfind("Program obnovil ze zálohy pro obnovení 1 odhad.\r\n"_cp, 0), 0u);
+}
+
+TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheRecoveryFolder) {
+  window->New();
+  const std::string path = dir.File("odhady/dum.pos");
+  answers.push_back({path, 1});
+  window->Save();
+  window->AutoSave();
+  ASSERT_FALSE(std::filesystem::is_empty(RecoveryFolder()));
+  CloseActiveDocumentWindow();
+
+  EXPECT_EQ(Status().DocumentCount(), 0);
+  EXPECT_EQ(Status().GetMRUItem(0), TKXString(path.c_str()));
+  // The start-up made the program's data folder.
+  std::filesystem::create_directories(AppDataDir().c_str());
+  ShutdownProgram();
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(RecoveryFolder()));
+  EXPECT_TRUE(std::filesystem::is_empty(RecoveryFolder()));
+  LoadOptions(CurrentUserId());
+  EXPECT_EQ(OptionGroup(ogProgram)->GetString("MRU List.%", 0), TKXString(path.c_str()));
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds) {

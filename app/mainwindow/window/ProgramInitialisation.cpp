@@ -141,8 +141,10 @@ void ShutdownProgram() {
 void RunMainWindow(const TKXString& commandLine) {
   InitGlobalStyles();
   auto window = std::make_unique<TFMainWindow>();
-  InitializeProgram(commandLine);
+  // The frame is up before the restored and the named documents open inside it, and before
+  // the questions their reading may ask.
   window->show();
+  InitializeProgram(commandLine);
   QEventLoop loop;
   QObject::connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
   window->OnClose = [&loop](TKXForm* sender, TCloseAction& action) {
