@@ -67,9 +67,9 @@ class TKXDocument : public TKXBasic {
   void WriteToAutoSaveStream(const TKXString& name);
   // Prepares an image in recovery form that the next flush writes to the path.
   void WriteToAutoSaveStreamWH(const TKXString& path);
-  // Writes the prepared image to its target and releases it. Runs on the auto-save worker:
-  // it never throws and shows nothing; a failure leaves the previous file in place and its
-  // report in GetAutoSaveError, which the main thread shows with ShowAutoSaveError.
+  // Writes the prepared image to its target and releases it; only the document's own file
+  // marks it written. Runs on the auto-save worker: it never throws and shows nothing; a
+  // failure leaves the previous file in place and its report in GetAutoSaveError.
   void FlushAutoSaveStream();
   // The report of the last failed flush; empty after a flush that succeeded.
   const TKXString& GetAutoSaveError() const { return autoSaveError_; }

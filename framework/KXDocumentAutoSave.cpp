@@ -54,10 +54,10 @@ void TKXDocument::FlushAutoSaveStream() {
   const auto size = std::size_t(image->GetSize());
   autoSaveError_.Clear();
   if (!autoSaveName_.IsEmpty()) {
-    // A recovery file: a failure leaves the previous one and is not reported.
+    // A recovery file: a failure leaves the previous one and is not reported. The document
+    // itself is not saved by it, so it keeps asking to be saved when its window closes.
     try {
       ReplaceDocumentFile(autoSaveName_, data, size);
-      written_ = true;
     } catch (...) {
     }
     return;

@@ -53,10 +53,12 @@ TEST_F(DocumentAutoSave, TheFlushRewritesTheDocumentsFileWithItsBackupAndHoldsIt
 
 TEST_F(DocumentAutoSave, TheRecoveryFlushWritesOnlyTheRecoveryFile) {
   const std::string recovery = dir.File("obnova.rec");
+  document.SetWritten(false);
   document.WriteToAutoSaveStreamWH(recovery);
   EXPECT_EQ(document.GetAutoSaveName(), TKXString(recovery.c_str()));
   FlushOnWorker();
 
+  EXPECT_FALSE(document.IsWritten()) << "a recovery copy does not save the document";
   EXPECT_EQ(ReadFileBytes(path), BodyBytes("uložené"_cp));
   EXPECT_FALSE(std::filesystem::exists(dir.File("odhad.bak")));
   EXPECT_FALSE(IsFree(path)) << "the document's own file stays held";

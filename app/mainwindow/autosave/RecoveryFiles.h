@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/text/KXString.h"
+
+#include <vector>
+
+class TKXDocumentShell;
+
+// The recovery folder: copies of the open documents that the next start restores.
+
+// Writes every registered document into the folder in recovery form and then deletes the
+// folder's other files, so that the earlier copies go only once the new ones exist. Returns
+// the failure text: one paragraph ("Soubor obnovy <file> se nepodařilo vytvořit.", "Chyba: "
+// and the cause) per document that could not be written; empty when all were.
+TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
+
+// Deletes the files of the folder whose names are not among the kept ones (compared without
+// regard to letter case). Failures are ignored: a file left behind is restored once more.
+void RemoveOtherRecoveryFiles(const TKXString& folder, const std::vector<TKXString>& kept);
+
+// Opens one recovery file as a restored document with "(obnovený)" after its caption and
+// its file released. False when the file gave no document; nothing is raised.
+bool RecoverDocumentFile(const TKXString& path);
+
+// Restores every file of the folder (sub-folders are not entered) and returns how many gave
+// a document. A missing folder restores nothing.
+int RestoreRecoveryFolder(const TKXString& folder);
+
+// The notice after the restore: "Program obnovil ze zálohy pro obnovení " with "1 odhad.",
+// "N odhady." (2 to 4) or "N odhadů." and the advice to save the restored appraisal.
+TKXString RestoredDocumentsText(int count);

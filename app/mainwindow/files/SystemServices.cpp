@@ -1,0 +1,71 @@
+#include "SystemServices.h"
+
+#include "platform/rtl/registry/Registry.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kExpansionBuffer = 2048;
+
+// Closes the key however the reading ends.
+class OpenKey {
+ public:
+  OpenKey(HKEY root, const char* subKey) { opened_ = RegOpenKeyEx(root, subKey, 0, KEY_READ, &key_) == ERROR_SUCCESS; }
+  ~OpenKey() {
+    if (opened_) RegCloseKey(key_);
+  }
+  OpenKey(const OpenKey&) = delete;
+  OpenKey& operator=(const OpenKey&) = delete;
+
+  bool IsOpen() const { return opened_; }
+  HKEY Key() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+  bool opened_ = false;
+};
+
+}  // namespace
+
+TKXString ReadRegistryString(HKEY root, const TKXString& subKey, const TKXString& valueName) {
+  const char* path = subKey.c_str();
+  if (*path == '\\') ++path;
+  const OpenKey key(root, path);
+  if (!key.IsOpen()) return TKXString();
+  DWORD size = 0;
+  if (RegQueryValueEx(key.Key(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS || size == 0)
+    return TKXString();
+  std::vector<BYTE> data(size + 1, 0);
+  if (RegQueryValueEx(key.Key(), valueName.c_str(), nullptr, nullptr, data.data(), &size) != ERROR_SUCCESS)
+    return TKXString();
+  return TKXString(reinterpret_cast<const char*>(data.data()));
+}
+
+void ExpandEnvironment(TKXString& text) {
+  const std::string source(text.c_str());
+  std::string expanded;
+  for (std::size_t at = 0; at < source.size();) {
+    const std::size_t open = source.find('%', at);
+    const std::size_t close = open == std::string::npos ? std::string::npos : source.find('%', open + 1);
+    if (close == std::string::npos) {
+      expanded += source.substr(at);
+      break;
+    }
+    expanded += source.substr(at, open - at);
+    const std::string name = source.substr(open + 1, close - open - 1);
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    if (value) {
+      expanded += value;
+      at = close + 1;
+    } else {
+      // An unknown name stays, and its closing sign may open the next one.
+      expanded += source.substr(open, close - open);
+      at = close;
+    }
+  }
+  if (expanded.size() >= kExpansionBuffer) expanded.resize(kExpansionBuffer - 1);
+  text = TKXString(expanded.c_str());
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "controls/KXForm.h"
+
+#include "core/text/KXString.h"
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class TAutoSave;
+class TKXDocument;
+class TKXMainMenu;
+class TKXReporter;
+class TKXToolBar;
+class TKXUndoStack;
+class TMainWindowAppStatus;
+class TMainWindowEditor;
+class TSummaryStatusBar;
+
+// The program's frame window: the document windows inside it, the menu and the two tool bars,
+// the status bar with the summary of the active appraisal, the report engine, the auto-save
+// timer and the application status that registers every document and window. One instance,
+// FMainWindow, lives from the start-up to the end of the program.
+class TFMainWindow : public TKXForm {
+  Q_OBJECT
+
+ public:
+  explicit TFMainWindow(QWidget* owner = nullptr);
+  ~TFMainWindow() override;
+
+  // Copies the print options' number signs into a report engine.
+  static void ApplyNumberSymbols(TKXReporter& reporter);
+
+  // The clipboard and text-stack commands, buttons and menu items alike.
+  void DisableClipboardCommands();
+  void EnableCutCopyCommands(bool on);
+  void EnablePasteCommand(bool on);
+  void EnableStackStoreCommands(bool on);
+  void EnableStackInsertCommand(bool on);
+
+  // The control hooks of the library configuration and what they call.
+  void InstallControlHooks();
+  void OnControlActivated(QObject* control);
+  void OnControlEdited(QObject* control);
+  void OnControlDeactivated();
+  void OnSelectionPresent();
+  void OnSelectionAbsent();
+  void OnDataChanged();
+  void OnFormActivated();
+  // Attaches and detaches a rich-text editor.
+  void EnableEditorCommands(TMainWindowEditor* editor);
+  void DisableEditorCommands(TMainWindowEditor* editor);
+  void ShowParagraphStyle();
+  void RefreshStatusFields();
+
+  // The document commands.
+  void New();
+  void BNewDocClick();
+  void FotoEditor1Click();
+  void Open();
+  void Save();
+  void SaveAs();
+  void BSouborClick();
+  void MRUItemClick(QAction* item);
+  bool SaveDocument(TKXDocument* document);
+  bool SaveDocumentAs(TKXDocument* document);
+
+  // One auto-save run (the timer's tick).
+  void AutoSave();
+  void ApplicationEvents1Deactivate();
+  // Writes every open document into the recovery folder and ends the process.
+  void WriteRecoveryFilesAndExit();
+
+  // The window's own placement between runs ("dialogs.ini").
+  void RestorePlacement();
+  void StorePlacement();
+
+  // Fills the style box from the global style collection.
+  void RefillStyleCombo();
+
+  TMainWindowAppStatus* TxrApplication() const { return appStatus_.get(); }
+  TKXReporter& KXReporter1() const { return *reporter_; }
+  TAutoSave& AutoSaver() const { return *autoSave_; }
+  QMdiArea* WorkSpace() const { return mdiArea_; }
+
+  TKXMainMenu* KXMainMenu1 = nullptr;
+  TKXToolBar* KXToolBar1 = nullptr;
+  TKXToolBar* KXToolBar2 = nullptr;
+  TSummaryStatusBar* KXStatusBar1 = nullptr;
+  QComboBox* KXSimpleComboBox1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QTimer* Timer = nullptr;
+  std::unique_ptr<TKXUndoStack> KXUndoStack1;
+
+  // The "&Soubor" menu and the separator after which the recently used files stand.
+  QMenu* MSoubor = nullptr;
+  QAction* MRUStarter = nullptr;
+  std::vector<QAction*> MRUPlaceholders;
+
+  // Buttons and menu items that the commands switch.
+  QAction *BNew = nullptr, *BOpen = nullptr, *BSave = nullptr;
+  QAction *BPrint = nullptr, *BPreview = nullptr, *BEdit = nullptr, *BObject = nullptr, *BWord = nullptr;
+  QAction *BCut = nullptr, *BCopy = nullptr, *BPaste = nullptr;
+  QAction *BStackCut = nullptr, *BStackCopy = nullptr, *BStackPaste = nullptr;
+  QAction *BUndo = nullptr, *BRedo = nullptr;
+  QAction *MNew = nullptr, *MOpen = nullptr, *MSave = nullptr, *MSaveAs = nullptr;
+  QAction *MCut = nullptr, *MCopy = nullptr, *MPaste = nullptr;
+  QAction *MStackCut = nullptr, *MStackCopy = nullptr, *MStackPaste = nullptr;
+  QAction *MUndo = nullptr, *MRedo = nullptr, *MFind = nullptr, *MFindNext = nullptr, *MReplace = nullptr;
+  QAction *InsertPic = nullptr, *Symbol1 = nullptr;
+  QAction *Font = nullptr, *Paragraph = nullptr, *Page = nullptr, *Numbering = nullptr, *Borders = nullptr;
+  QAction *Tabelators = nullptr, *EditStyle = nullptr;
+  QMenu* Tables = nullptr;
+  QAction *MRTF = nullptr, *MPDF = nullptr, *MPreview = nullptr, *MEdit = nullptr, *MWord = nullptr, *MObject = nullptr;
+  QAction *BHImport = nullptr, *BHExportProIndex = nullptr, *ChangeOdhadVersion = nullptr, *DPorovnavaci = nullptr;
+  QAction *DUrs = nullptr, *DRts = nullptr, *Kontrolapravopisu1 = nullptr;
+  // The colour and border buttons of the second tool bar.
+  std::vector<QAction*> ColorButtons;
+
+  // The rich text attached to the editor commands, and the library control with the focus.
+  TMainWindowEditor* EditorRichText = nullptr;
+  QObject* FocusedControl = nullptr;
+
+  // The tag of the recently-used items that the next rebuild of the menu removes.
+  static constexpr int kMRUItemTag = 125911879;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBars();
+  void BuildStatusBar();
+  void ConnectDocumentCommands();
+  void SubWindowActivated(QMdiSubWindow* window);
+  // The steps of SaveDocument and SaveDocumentAs after the name is known.
+  // False (the failure shown) when the document could not be written.
+  bool WriteDocument(TKXDocument* document, const TKXString& path, const char* message);
+  void OpenAfterDialog(const TKXString& path, int filterIndex);
+  void ShowNewDocument(TKXDocument* document);
+  void SetEditorControlsEnabled(bool on);
+  void StyleBoxChanged();
+
+  std::unique_ptr<TMainWindowAppStatus> appStatus_;
+  std::unique_ptr<TKXReporter> reporter_;
+  std::unique_ptr<TAutoSave> autoSave_;
+  QMdiArea* mdiArea_ = nullptr;
+  QWidget* controlBar_ = nullptr;
+};
+
+// The main window of the program; null before it is made and after it is gone.
+extern TFMainWindow* FMainWindow;

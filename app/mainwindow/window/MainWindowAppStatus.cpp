@@ -1,0 +1,47 @@
+#include "MainWindowAppStatus.h"
+
+#include "controls/KXForm.h"
+#include "framework/KXDocument.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+TMainWindowAppStatus::TMainWindowAppStatus(QMdiArea* workSpace, QObject* activationFilter)
+    : workSpace_(workSpace), activationFilter_(activationFilter) {}
+
+void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
+  if (!window) return;
+  if (!qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    const QSize size = window->size();
+    window->installEventFilter(activationFilter_);
+    QMdiSubWindow* frame = workSpace_->addSubWindow(window);
+    frame->resize(size.expandedTo(QSize(480, 320)));
+    // The frame goes with the window, however the window closes.
+    QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
+  }
+  window->show();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    frame->show();
+    workSpace_->setActiveSubWindow(frame);
+  }
+}
+
+void TMainWindowAppStatus::ShowMessageWindow(const TKXString& text) {
+  activeBeforeMessage_ = GetActiveWindow();
+  TKXWindowedAppStatus::ShowMessageWindow(text);
+}
+
+void TMainWindowAppStatus::HideMessageWindow() {
+  TKXWindowedAppStatus::HideMessageWindow();
+  TKXForm* active = GetActiveWindow();
+  if (active == activeBeforeMessage_) return;
+  bool known = active == nullptr;
+  bool previousKnown = false;
+  for (int i = 0; i < DocumentCount(); ++i) {
+    TKXForm* documentWindow = GetDocument(i)->GetWindow();
+    known = known || documentWindow == active;
+    previousKnown = previousKnown || documentWindow == activeBeforeMessage_;
+  }
+  // A document window that opened meanwhile stays active.
+  if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_);
+}

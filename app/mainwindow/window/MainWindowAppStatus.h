@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/KXWindowedAppStatus.h"
+
+class QMdiArea;
+class QObject;
+
+// The application status of the main window: document windows open inside its work space.
+class TMainWindowAppStatus : public TKXWindowedAppStatus {
+ public:
+  // The filter receives the events of every document window; the main window activates the
+  // windows from its work space instead of from their own activation events.
+  TMainWindowAppStatus(QMdiArea* workSpace, QObject* activationFilter);
+
+  // Places a document window in the work space the first time it is shown.
+  void ShowWindow(TKXForm* window) override;
+  // The waiting window is no window of the program: when it took the activation, the
+  // window that was active before gets it back.
+  void ShowMessageWindow(const TKXString& text) override;
+  void HideMessageWindow() override;
+
+ private:
+  QMdiArea* workSpace_;
+  QObject* activationFilter_;
+  TKXForm* activeBeforeMessage_ = nullptr;
+};

@@ -1,0 +1,266 @@
+#include "MMainWindow.h"
+
+#include "MainWindowAppStatus.h"
+#include "FileDialogs.h"
+
+#include "app/AllBankReview.h"
+#include "app/mainwindow/autosave/AutoSave.h"
+#include "app/mainwindow/dialogs/CreateFileDialog.h"
+#include "app/mainwindow/files/RecentFiles.h"
+#include "app/mainwindow/files/SaveAsRules.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/errors/KXException.h"
+#include "core/system/KXFiles.h"
+#include "core/system/KXPath.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "review/model/Posudek.h"
+#include "shell/forms/ControlServices.h"
+
+#include <QMenu>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString Q(const TKXString& text) { return AnsiToQString(AnsiString(text)); }
+TKXString K(const QString& text) { return TKXString(QStringToAnsi(text)); }
+
+TKXString ProgramFolderOption(const char* item) { return OptionGroup(ogAdresar)->GetString(item); }
+
+// "*.pos" gives "pos".
+QString SuffixOf(const TKXString& extension) {
+  const char* dot = std::strrchr(extension.c_str(), '.');
+  return Q(TKXString(dot ? dot + 1 : extension.c_str()));
+}
+
+// The document's file name (an unnamed appraisal's proposed one) without folder and extension.
+QString ProposedName(TKXDocument* document) { return Q(GetName(TrimExtension(document->GetFileName()))); }
+
+TKXString FailureText(const std::exception& failure) { return TKXString(failure.what()); }
+
+// A document of a class that may not be part of this program yet; null then.
+TKXDocument* CreateDocumentOfClass(const char* className) {
+  std::unique_ptr<TKXBasic> object(TKXClass(className).CreateInstance());
+  auto* document = dynamic_cast<TKXDocument*>(object.get());
+  if (document) object.release();
+  return document;
+}
+
+}  // namespace
+
+void TFMainWindow::ConnectDocumentCommands() {
+  connect(BNew, &QAction::triggered, this, &TFMainWindow::New);
+  connect(MNew, &QAction::triggered, this, &TFMainWindow::New);
+  connect(BOpen, &QAction::triggered, this, &TFMainWindow::Open);
+  connect(MOpen, &QAction::triggered, this, &TFMainWindow::Open);
+  connect(BSave, &QAction::triggered, this, &TFMainWindow::Save);
+  connect(MSave, &QAction::triggered, this, &TFMainWindow::Save);
+  connect(MSaveAs, &QAction::triggered, this, &TFMainWindow::SaveAs);
+  connect(MSoubor, &QMenu::aboutToShow, this, &TFMainWindow::BSouborClick);
+}
+
+void TFMainWindow::ShowNewDocument(TKXDocument* document) {
+  std::unique_ptr<TKXDocument> owned(document);
+  TKXForm* window = document->CreateDocumentWindow();
+  if (!window) return;
+  appStatus_->InsertDocWnd(window, owned.release());
+  appStatus_->ChangeActiveWnd(window);
+  appStatus_->SetWindowCaption(window, document->GetWindowCaption());
+  appStatus_->ShowWindow(window);
+}
+
+// The file of a new appraisal is made by the same safe save as every other: the file the
+// user chose to overwrite keeps its content until the new one is complete, and a failure is
+// reported.
+void TFMainWindow::New() {
+  TKXDataObject* program = OptionGroup(ogProgram);
+  TKXString path;
+  if (program->GetBool("Auto save") && program->GetBool("Required name")) {
+    if (!RunCreateFileDialog(path)) return;
+    if (!DirExist(GetDir(path))) {
+      ShowMessageBox("Neplatná cesta souboru!"_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+      return;
+    }
+  }
+  auto review = std::make_unique<TKXReview>(BuildAllBankReview());
+  review->GetRootData().SetDword("Titulni strana.Metodika", 11);
+  std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());
+  if (!window) return;
+  if (!path.IsEmpty()) {
+    try {
+      review->WriteToFile(path);
+    } catch (const std::exception& failure) {
+      ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\r\n"_cp) + FailureText(failure)),
+                     "Upozornění"_cp, MB_ICONINFORMATION);
+      return;
+    }
+    appStatus_->AddMRUItem(path);
+  }
+  TKXForm* shown = window.release();
+  TKXReview* document = review.release();
+  appStatus_->InsertDocWnd(shown, document);
+  appStatus_->ChangeActiveWnd(shown);
+  appStatus_->SetWindowCaption(shown, document->GetWindowCaption());
+  appStatus_->ShowWindow(shown);
+}
+
+void TFMainWindow::BNewDocClick() {
+  if (TKXDocument* document = CreateDocumentOfClass("TKXTextDocument")) ShowNewDocument(document);
+}
+
+void TFMainWindow::FotoEditor1Click() {
+  if (TKXDocument* document = CreateDocumentOfClass("TKXFotoDocument")) ShowNewDocument(document);
+}
+
+void TFMainWindow::Open() {
+  FileDialogRequest request;
+  request.Title = Q("Otevřít soubor"_cp);
+  request.Folder = Q(ProgramFolderOption("Adresar open"));
+  request.DefaultSuffix = "POS";
+  request.Filter = Q(appStatus_->GetDocFilter());
+  if (RunFileDialog(request)) OpenAfterDialog(K(request.Chosen), request.FilterIndex);
+  OnDataChanged();
+}
+
+void TFMainWindow::OpenAfterDialog(const TKXString& path, int filterIndex) {
+  static constexpr std::uint32_t kKinds[] = {dkReview, dkText, dkPhoto, dkReview};
+  const std::uint32_t kind = filterIndex >= 1 && filterIndex <= 4 ? kKinds[filterIndex - 1] : dkReview;
+  TKXDocument* before = appStatus_->GetActiveDocument();
+  appStatus_->OpenDocument(path, kind);
+  TKXDocument* opened = appStatus_->GetActiveDocument();
+  if (filterIndex != 4 || !opened || opened == before) return;
+  // A backup copy is only looked at: it is neither auto-saved nor saved over.
+  opened->CloseStream();
+  opened->SetReadOnly(true);
+  ShowMessageBox("Otevíráte záložní kopii!\n\n U záložní kopie se neprovádí automatické ukládání odhadu a nejde "
+                 "běžným způsobem uložit.\n\nPro korektní uložení souboru použijte funkci \"Uložit jako\" z menu "
+                 "Soubor."_cp,
+                 "Upozornění!"_cp, MB_ICONWARNING);
+}
+
+void TFMainWindow::Save() {
+  CommitActiveEdit(appStatus_->GetActiveWindow());
+  TKXDocument* document = appStatus_->GetActiveDocument();
+  if (!document) return;
+  if (document->IsReadOnly()) {
+    appStatus_->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
+                            "Pro uložení zvolte nabídku \"Uložit jako\".\r\n"_cp,
+                            "Upozornění"_cp, MB_ICONINFORMATION);
+    return;
+  }
+  SaveDocument(document);
+}
+
+bool TFMainWindow::SaveDocument(TKXDocument* document) {
+  if (document->TKXDocument::GetFileName().IsEmpty()) return SaveDocumentAs(document);
+  appStatus_->ShowMessageWindow("Probíhá ukládání posudku ..."_cp);
+  try {
+    document->WriteToFile(TKXString());
+  } catch (const EKXLowMemoryException& failure) {
+    appStatus_->HideMessageWindow();
+    ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\r\n"_cp) + FailureText(failure) +
+                              "\r\n\r\nProgram Taxaro bude nyní ukončen. Ukončování programu může z důvodů nedostatku "
+                              "paměti trvat déle než obvykle."
+                              "Po opětovném spuštění programu se program pokusí obnovit aktuálně otevřené soubory "
+                              "automaticky."_cp),
+                   "Upozornění"_cp, MB_ICONWARNING);
+    AutoSaver().LowMemoryExit = true;
+    WriteRecoveryFilesAndExit();
+    return false;
+  } catch (const std::exception& failure) {
+    appStatus_->HideMessageWindow();
+    ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\r\n"_cp) + FailureText(failure)),
+                   "Upozornění"_cp, MB_ICONINFORMATION);
+    return false;
+  }
+  // It now has a saved state of its own.
+  document->SetRestored(false);
+  appStatus_->AddMRUItem(document->GetFileName());
+  appStatus_->HideMessageWindow();
+  appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  return true;
+}
+
+bool TFMainWindow::SaveDocumentAs(TKXDocument* document) {
+  FileDialogRequest request;
+  request.Save = true;
+  request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
+  request.Folder = Q(ProgramFolderOption("Adresar"));
+  request.FileName = ProposedName(document);
+  request.DefaultSuffix = SuffixOf(document->GetExtension());
+  request.Filter = Q(document->GetFilter());
+  request.OverwritePrompt = true;
+  if (!RunFileDialog(request)) return false;
+  return WriteDocument(document, K(request.Chosen), "Probíhá ukládání odhadu ..."_cp);
+}
+
+bool TFMainWindow::WriteDocument(TKXDocument* document, const TKXString& path, const char* message) {
+  appStatus_->ShowMessageWindow(message);
+  try {
+    document->WriteToFile(path);
+  } catch (const std::exception& failure) {
+    appStatus_->HideMessageWindow();
+    ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\nSoubor pravděpdobně neexistuje nebo není "
+                                        "dostupný (např. odpojený disk).\nUkládání souboru skončilo s chybou:\n\n"_cp) +
+                              FailureText(failure)),
+                   "Upozornění"_cp, MB_ICONINFORMATION);
+    return false;
+  }
+  document->SetRestored(false);
+  appStatus_->AddMRUItem(document->GetFileName());
+  appStatus_->HideMessageWindow();
+  if (document->GetWindow()) appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  return true;
+}
+
+void TFMainWindow::SaveAs() {
+  CommitActiveEdit(appStatus_->GetActiveWindow());
+  TKXDocument* document = appStatus_->GetActiveDocument();
+  if (!document) {
+    ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+    return;
+  }
+  FileDialogRequest request;
+  request.Save = true;
+  request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
+  request.Folder = Q(ProgramFolderOption("Adresar"));
+  request.FileName = ProposedName(document);
+  request.DefaultSuffix = SuffixOf(document->GetExtension());
+  request.Filter = Q(document->GetFilter());
+  request.OverwritePrompt = true;
+  const TKXString current = document->GetFileName();
+  if (!RunFileDialog(request)) return;
+  const TKXString chosen = K(request.Chosen);
+  if (IsBackupSavedUnderItsName(current, chosen)) {
+    ShowMessageBox("Záložní soubor není možné uložit pod původním jménem.\nV případě chyby v datech by mohlo dojit ke "
+                   "ztrátě Vašich dat.\nUložte prosím záložní soubor pod jiným jménem."_cp,
+                   "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
+  WriteDocument(document, WithDocumentExtension(chosen, document->GetExtension()), "Probíhá ukládání posudku ..."_cp);
+}
+
+void TFMainWindow::BSouborClick() {
+  const QList<QAction*> items = MSoubor->actions();
+  const qsizetype starter = items.indexOf(MRUStarter);
+  for (qsizetype i = starter + 1; i < items.size() && items[i]->data().toInt() == kMRUItemTag; ++i) {
+    MSoubor->removeAction(items[i]);
+    items[i]->deleteLater();
+  }
+  QAction* before = MRUPlaceholders.front();
+  for (const RecentFileEntry& entry : RecentFileEntries(*appStatus_, OptionGroup(ogProgram)->GetWord("Max RI"))) {
+    auto* item = new QAction(Q(entry.Caption), MSoubor);
+    item->setData(kMRUItemTag);
+    item->setToolTip(Q(entry.Path));
+    item->setStatusTip(Q(entry.Path));
+    connect(item, &QAction::triggered, this, [this, item] { MRUItemClick(item); });
+    MSoubor->insertAction(before, item);
+  }
+}
+
+void TFMainWindow::MRUItemClick(QAction* item) { appStatus_->OpenDocument(K(item->statusTip()), kEmptyDword); }

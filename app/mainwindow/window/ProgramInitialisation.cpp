@@ -1,0 +1,158 @@
+#include "ProgramInitialisation.h"
+
+#include "MMainWindow.h"
+#include "MainWindowAppStatus.h"
+#include "PlainReviewWindow.h"
+
+#include "app/AllBankReview.h"
+#include "app/mainwindow/autosave/AutoSave.h"
+#include "app/mainwindow/autosave/RecoveryFiles.h"
+#include "app/mainwindow/files/RecentFiles.h"
+#include "app/mainwindow/files/StartupCommandLine.h"
+#include "app/mainwindow/status/StatusSummary.h"
+#include "controls/MessageWindow.h"
+#include "core/data/KXDataObject.h"
+#include "core/system/KXFiles.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramOptions.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/styles/KXStyleCollection.h"
+#include "review/model/Posudek.h"
+#include "shell/UserProfiles.h"
+#include "shell/forms/SplashForm.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TKXStyleCollection> globalStyles;
+bool editOwnEquipment = false;
+
+void ShowDetail(const char* text) {
+  if (FSplashForm) FSplashForm->ShowDetail(text);
+}
+
+void RestoreEarlierDocuments(TFMainWindow& window) {
+  const TKXString folder = window.TxrApplication()->GetRecoveryDir();
+  if (DirExist(folder)) {
+    const int restored = RestoreRecoveryFolder(folder);
+    if (restored > 0)
+      ShowMessageBox(AnsiString(RestoredDocumentsText(restored)), "Upozornění"_cp, MB_ICONINFORMATION);
+  }
+  MakeDir(folder);
+}
+
+void OpenCommandLineDocument(const StartupCommandLine& parsed) {
+  if (parsed.Path.IsEmpty()) return;
+  // Signed data packages open through the e-filing subsystem, which joins the program later.
+  if (parsed.IsPackage) return;
+  auto review = std::make_unique<TKXReview>();
+  if (review->ReadFromFile(parsed.Path)) review.release();
+}
+
+}  // namespace
+
+void InitGlobalStyles() {
+  globalStyles = std::make_unique<TKXStyleCollection>();
+  globalStyles->OverwriteAttributes = false;
+  globalStyles->AssignDefaultAttr = false;
+}
+
+TKXStyleCollection* GlobalStyleCollection() { return globalStyles.get(); }
+
+bool EditOwnEquipmentCatalogue() { return editOwnEquipment; }
+
+void InitializeProgram(const TKXString& commandLine) {
+  TFMainWindow& window = *FMainWindow;
+  const StartupCommandLine parsed = ParseStartupCommandLine(commandLine);
+  editOwnEquipment = parsed.EditOwnEquipment;
+  ShowDetail("Načítá se infile ..."_cp);
+  ShowDetail("Nastavuje se velikost, pozice a status hlavního okna ..."_cp);
+  window.RestorePlacement();
+  ShowDetail("Načítá se kolecke stylů ..."_cp);
+  if (globalStyles) {
+    try {
+      globalStyles->LoadSystemStyles(AnsiString(GetExeDir() + "kxstyles.ini"));
+    } catch (const std::exception&) {
+      // Without the style file the editors start with no system styles.
+    }
+    window.RefillStyleCombo();
+  }
+  ShowDetail("Načítají se data o uživateli ..."_cp);
+  window.BHImport->setVisible(true);
+  window.BHExportProIndex->setVisible(true);
+  window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||
+                                        OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
+  window.DPorovnavaci->setEnabled(true);
+  ShowDetail("Nastavení parametrů běhu programu ..."_cp);
+  window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
+  window.DUrs->setEnabled(true);
+  window.DRts->setEnabled(true);
+  window.DisableClipboardCommands();
+  window.InstallControlHooks();
+  BuildAllBankReview();
+  InstallPlainReviewWindow();
+  LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
+  ShowDetail("Probíhá inicializace menu ..."_cp);
+  window.Kontrolapravopisu1->setEnabled(FileExist(GetExeDir() + "lgspel.dll"));
+  ShowDetail("Probíhá inicializace stavu programu ..."_cp);
+  RestoreEarlierDocuments(window);
+  const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");
+  const double interval = std::isfinite(minutes) ? minutes * 60 * 1000 : 5 * 60 * 1000;
+  window.Timer->setInterval(int(std::clamp(interval, 1000.0, 24.0 * 3600 * 1000)));
+  window.Timer->start();
+  ShowDetail("Zavádí se uživatelské rozhraní ..."_cp);
+  ShowDetail("END");
+  StatusSummary.requested = 0;
+  for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) StatusSummary.Request(member);
+  window.RefreshStatusFields();
+  OpenCommandLineDocument(parsed);
+}
+
+void ShutdownProgram() {
+  MessageWindow closing("Ukončuje se program Taxaro ..."_cp);
+  closing.Show();
+  TFMainWindow* window = FMainWindow;
+  if (window) {
+    window->Timer->stop();
+    try {
+      RemoveFullDir(window->TxrApplication()->GetRecoveryDir());
+    } catch (const std::exception&) {
+      // What stays there is restored once more at the next start.
+    }
+    StoreRecentFiles(*window->TxrApplication(), *OptionGroup(ogProgram));
+  }
+  try {
+    SaveOptions(CurrentUserId());
+  } catch (const std::exception& failure) {
+    ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
+  }
+  FreeOptions();
+  globalStyles.reset();
+  closing.Hide();
+}
+
+void RunMainWindow(const TKXString& commandLine) {
+  InitGlobalStyles();
+  auto window = std::make_unique<TFMainWindow>();
+  // The frame is up before the restored and the named documents open inside it, and before
+  // the questions their reading may ask.
+  window->show();
+  InitializeProgram(commandLine);
+  QEventLoop loop;
+  QObject::connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
+  window->OnClose = [&loop](TKXForm* sender, TCloseAction& action) {
+    action = caHide;
+    static_cast<TFMainWindow*>(sender)->StorePlacement();
+    loop.quit();
+  };
+  loop.exec();
+  ShutdownProgram();
+  window.reset();
+}

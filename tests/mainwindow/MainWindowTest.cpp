@@ -1,0 +1,417 @@
+#include "app/mainwindow/autosave/AutoSave.h"
+#include "app/mainwindow/files/WindowPlacement.h"
+#include "app/mainwindow/status/StatusSummary.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/MainWindowEditor.h"
+#include "app/mainwindow/window/PlainReviewWindow.h"
+#include "app/mainwindow/window/ProcessEnd.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/mainwindow/window/SummaryStatusBar.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramFolders.h"
+#include "document/options/ProgramOptions.h"
+#include "shell/UserProfiles.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "review/model/Posudek.h"
+#include "tests/framework/DocumentTesting.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include "platform/rtl/files/IniFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// A rich-text editor as the main window sees it.
+class FakeEditor : public QLineEdit, public TMainWindowEditor {
+ public:
+  QWidget* EditorWidget() override { return this; }
+  std::uint32_t GetContext() override { return 7; }
+  AnsiString CurrentStyleName() override { return style; }
+  bool HasActiveParagraph() override { return true; }
+  bool HasSelection() override { return selection; }
+  void ApplyStyleToCurPar(const AnsiString& name) override { applied.push_back("par " + name); }
+  void ApplyStyleAttrToCurSel(const AnsiString& name) override { applied.push_back("sel " + name); }
+
+  AnsiString style;
+  bool selection = false;
+  std::vector<std::string> applied;
+};
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TTestDocument::RegisterClass();
+    std::filesystem::create_directories(dir.File("tmp"));
+    std::filesystem::create_directories(dir.File("odhady"));
+    TKXDataObject* program = OptionGroup(ogProgram);
+    program->SetBool("Auto save", false);
+    OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+    previousRunner = SetFileDialogRunner([this](FileDialogRequest& request) {
+      requests.push_back(request);
+      if (answers.empty()) return false;
+      request.Chosen = QString::fromStdString(answers.front().first);
+      request.FilterIndex = answers.front().second;
+      answers.erase(answers.begin());
+      return true;
+    });
+    previousEnd = SetProcessEndAction([this](int code) { exitCodes.push_back(code); });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window->show();
+  }
+
+  void TearDown() override {
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    SetProcessEndAction(previousEnd);
+    FreeOptions();
+    StatusSummary = TStatusSummary();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+  std::string RecoveryFolder() const { return Status().GetRecoveryDir().c_str(); }
+
+  std::vector<QAction*> RecentItems() const {
+    window->BSouborClick();
+    std::vector<QAction*> items;
+    for (QAction* item : window->MSoubor->actions())
+      if (item->data().toInt() == TFMainWindow::kMRUItemTag) items.push_back(item);
+    return items;
+  }
+
+  // Closes the active document's window as its frame's close box does.
+  void CloseActiveDocumentWindow() {
+    ASSERT_NE(Status().GetActiveDocument(), nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(Status().GetActiveDocument()->GetWindow()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // A document of the test class with a real window in the work space.
+  TTestDocument* AddTestDocument(const std::string& fileName) {
+    auto* document = new TTestDocument;
+    document->body = "rozepsané"_cp;
+    document->SetFileName(fileName.c_str());
+    document->window = new TKXForm();
+    Status().InsertDocWnd(document->window, document);
+    Status().ShowWindow(document->window);
+    return document;
+  }
+
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  std::vector<FileDialogRequest> requests;
+  std::vector<std::pair<std::string, int>> answers;
+  std::vector<int> exitCodes;
+  FileDialogRunner previousRunner;
+  ProcessEndAction previousEnd;
+  std::unique_ptr<TFMainWindow> window;
+};
+
+TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
+  window->New();
+  ASSERT_EQ(Status().DocumentCount(), 1);
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  EXPECT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), 11u);
+  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr);
+  EXPECT_EQ(Utf8(Status().GetActiveWindow()->windowTitle()).rfind("Posudek - Nepojmenovaný", 0), 0u);
+
+  const std::string path = dir.File("odhady/Rodinný dům.pos"_cp);
+  answers.push_back({Utf8(AnsiToQString(path)), 1});
+  window->Save();
+  ASSERT_EQ(requests.size(), 1u) << "an unnamed appraisal is saved under a name the user gives";
+  EXPECT_TRUE(requests[0].Save);
+  EXPECT_EQ(Utf8(requests[0].Title), "Uložit posudek");
+  EXPECT_EQ(Utf8(requests[0].DefaultSuffix), "pos");
+  const std::string saved = Utf8(AnsiToQString(path));
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_GT(std::filesystem::file_size(saved), 0u);
+  EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
+  EXPECT_TRUE(messages.Shown().empty());
+
+  CloseActiveDocumentWindow();
+  EXPECT_EQ(Status().DocumentCount(), 0);
+
+  ASSERT_EQ(RecentItems().size(), 1u);
+  const std::vector<QAction*> items = RecentItems();
+  ASSERT_EQ(items.size(), 1u) << "opening the menu again adds no duplicates";
+  EXPECT_EQ(Utf8(items[0]->text()), "1. Rodinný dům.pos");
+  items[0]->trigger();
+  ASSERT_EQ(Status().DocumentCount(), 1);
+  EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(path.c_str()));
+  EXPECT_TRUE(RecentItems().empty()) << "an open file is not offered";
+}
+
+TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
+  OptionGroup(ogProgram)->SetBool("Auto save", true);
+  OptionGroup(ogProgram)->SetBool("Required name", true);
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || top->windowTitle() != AnsiToQString("Založit nový soubor"_cp)) continue;
+      auto* name = top->findChild<QLineEdit*>();
+      name->setText("novy:dum");
+      auto* ok = top->findChild<QPushButton*>(QString(), Qt::FindChildrenRecursively);
+      for (QPushButton* button : top->findChildren<QPushButton*>())
+        if (button->text() == "Ok") ok = button;
+      ok->click();  // offers the correction, which the recorder accepts
+      EXPECT_EQ(name->text(), "novy-dum");
+      ok->click();
+    }
+  });
+  window->New();
+  ASSERT_EQ(Status().DocumentCount(), 1);
+  const std::string path = dir.File("odhady/novy-dum.pos");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(path.c_str()));
+  EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
+}
+
+TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) {
+  window->New();
+  const std::string path = dir.File("odhady/dum.pos");
+  answers.push_back({path, 1});
+  window->Save();
+  CloseActiveDocumentWindow();
+  std::filesystem::copy_file(path, dir.File("odhady/dum.bak"));
+
+  answers.push_back({dir.File("odhady/dum.bak"), 4});
+  window->Open();
+  ASSERT_EQ(Status().DocumentCount(), 1);
+  TKXDocument* backup = Status().GetActiveDocument();
+  EXPECT_TRUE(backup->IsReadOnly());
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().caption, AnsiString("Upozornění!"_cp));
+  EXPECT_EQ(messages.Shown().back().text.rfind("Otevíráte záložní kopii!"_cp, 0), 0u);
+
+  window->Save();
+  EXPECT_EQ(messages.Shown().back().text.rfind("Soubor je otevřen pouze pro čtení,"_cp, 0), 0u);
+
+  answers.push_back({dir.File("odhady/dum.pos"), 1});
+  window->SaveAs();
+  EXPECT_EQ(messages.Shown().back().text.rfind("Záložní soubor není možné uložit pod původním jménem."_cp, 0), 0u);
+
+  answers.push_back({dir.File("odhady/kopie.bak"), 1});
+  window->SaveAs();
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/kopie.bak.pos")));
+  EXPECT_EQ(backup->GetFileName(), TKXString(dir.File("odhady/kopie.bak.pos").c_str()));
+  EXPECT_FALSE(backup->IsReadOnly());
+}
+
+TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
+  window->New();
+  const std::string path = dir.File("odhady/dum.pos");
+  answers.push_back({path, 1});
+  window->Save();
+  CloseActiveDocumentWindow();
+  // Pictures open as picture documents; a program without them opens nothing.
+  answers.push_back({path, TKXClass("TKXFotoDocument").IsNull() ? 3 : 1});
+  window->Open();
+  EXPECT_EQ(Utf8(requests.back().Title), "Otevřít soubor");
+  if (TKXClass("TKXFotoDocument").IsNull()) {
+    EXPECT_EQ(Status().DocumentCount(), 0);
+  } else {
+    EXPECT_EQ(Status().DocumentCount(), 1);
+  }
+}
+
+TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
+  window->New();
+  ASSERT_TRUE(std::filesystem::is_directory(RecoveryFolder()));
+  TKXDocument* document = Status().GetActiveDocument();
+  document->SetWritten(false);
+  window->Timer->setInterval(20);
+  window->Timer->start();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !std::filesystem::is_empty(RecoveryFolder()); }, 5000));
+  window->Timer->stop();
+  EXPECT_FALSE(document->IsWritten()) << "a recovery copy leaves the question to save in place";
+}
+
+TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
+  window->New();
+  window->AutoSave();
+  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1);
+  window.reset();
+  FreeOptions();
+  OptionGroup(ogProgram)->SetBool("Auto save", false);
+
+  window = std::make_unique<TFMainWindow>();
+  InitializeProgram("");
+  ASSERT_EQ(Status().DocumentCount(), 1);
+  EXPECT_TRUE(Status().GetDocument(0)->IsRestored());
+  EXPECT_NE(Utf8(Status().GetActiveWindow()->windowTitle()).find("(obnovený)"), std::string::npos);
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text.rfind("Program obnovil ze zálohy pro obnovení 1 odhad.\r\n"_cp, 0), 0u);
+}
+
+TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheRecoveryFolder) {
+  window->New();
+  const std::string path = dir.File("odhady/dum.pos");
+  answers.push_back({path, 1});
+  window->Save();
+  window->AutoSave();
+  ASSERT_FALSE(std::filesystem::is_empty(RecoveryFolder()));
+  CloseActiveDocumentWindow();
+
+  EXPECT_EQ(Status().DocumentCount(), 0);
+  EXPECT_EQ(Status().GetMRUItem(0), TKXString(path.c_str()));
+  // The start-up made the program's data folder.
+  std::filesystem::create_directories(AppDataDir().c_str());
+  ShutdownProgram();
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(RecoveryFolder()));
+  EXPECT_TRUE(std::filesystem::is_empty(RecoveryFolder()));
+  LoadOptions(CurrentUserId());
+  EXPECT_EQ(OptionGroup(ogProgram)->GetString("MRU List.%", 0), TKXString(path.c_str()));
+}
+
+TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds) {
+  window->New();
+  TTestDocument* failing = AddTestDocument(dir.File("odhady/test.dat"));
+  failing->failWrite = true;
+  EXPECT_FALSE(window->SaveDocument(failing));
+  EXPECT_EQ(exitCodes, std::vector<int>{1});
+  EXPECT_TRUE(window->AutoSaver().LowMemoryExit);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[0].text.rfind("Soubor se nepodařilo uložit.\r\n"_cp, 0), 0u);
+  EXPECT_NE(messages.Shown()[0].text.find("Program Taxaro bude nyní ukončen."_cp), std::string::npos);
+  EXPECT_EQ(messages.Shown()[1].text.rfind("Soubor obnovy "_cp, 0), 0u);
+  EXPECT_NE(messages.Shown()[1].text.find("test.dat"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1)
+      << "the appraisal that could be written is there";
+  window->AutoSave();
+  EXPECT_EQ(exitCodes.size(), 1u) << "no auto-save after the failure";
+}
+
+TEST_F(MainWindowTest, RunningOutOfMemoryWhileAutoSavingEndsTheProgram) {
+  AddTestDocument(dir.File("odhady/test.dat"))->failWrite = true;
+  window->AutoSave();
+  EXPECT_EQ(exitCodes, std::vector<int>{1});
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown()[0].text.rfind("Došlo k chybě při automatickém ukládání odhadu."_cp, 0), 0u);
+}
+
+TEST_F(MainWindowTest, AnEditorIsAttachedWhileItIsEditedAndDetachedWhenAnotherControlIsActivated) {
+  FakeEditor editor;
+  QLineEdit plain;
+  const std::vector<QAction*> editing = {window->Font, window->Paragraph, window->MFind, window->InsertPic};
+  for (QAction* item : editing) EXPECT_FALSE(item->isEnabled());
+
+  CallHook(Globals->OnControlEdited, &editor);
+  EXPECT_EQ(window->EditorRichText, &editor);
+  EXPECT_EQ(window->FocusedControl, &editor);
+  for (QAction* item : editing) EXPECT_TRUE(item->isEnabled());
+  EXPECT_TRUE(window->KXSimpleComboBox1->isEnabled());
+  for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) EXPECT_TRUE(StatusSummary.IsRequested(member));
+  EXPECT_FALSE(window->MCut->isEnabled());
+  EXPECT_TRUE(window->MPaste->isEnabled());
+  EXPECT_TRUE(window->MStackCopy->isEnabled());
+
+  CallHook(Globals->OnControlSelect, &editor);
+  EXPECT_TRUE(window->MCut->isEnabled());
+  CallHook(Globals->OnControlUnselect, &editor);
+  EXPECT_FALSE(window->MCut->isEnabled());
+
+  CallHook(Globals->OnControlActive, &plain);
+  EXPECT_EQ(window->EditorRichText, nullptr);
+  EXPECT_EQ(window->FocusedControl, &plain);
+  for (QAction* item : editing) EXPECT_FALSE(item->isEnabled());
+  for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) EXPECT_FALSE(StatusSummary.IsRequested(member));
+  EXPECT_TRUE(window->MCut->isEnabled());
+  CallHook(Globals->OnControlInactive, &plain);
+  EXPECT_EQ(window->FocusedControl, nullptr);
+  EXPECT_FALSE(window->MCut->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretAndAppliesTheChosenStyle) {
+  window->KXSimpleComboBox1->addItems({"Normal", "Nadpis 1"});
+  FakeEditor editor;
+  CallHook(Globals->OnControlEdited, &editor);
+  editor.style = "Nadpis 1";
+  editor.OnCaretMoved();
+  EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Nadpis 1");
+  editor.style = "Bez stylu";
+  editor.OnCaretMoved();
+  EXPECT_TRUE(window->KXSimpleComboBox1->currentText().isEmpty());
+
+  window->KXSimpleComboBox1->setCurrentIndex(0);
+  emit window->KXSimpleComboBox1->textActivated("Normal");
+  editor.selection = true;
+  emit window->KXSimpleComboBox1->textActivated("Normal");
+  EXPECT_EQ(editor.applied, (std::vector<std::string>{"par Normal", "sel Normal"}));
+}
+
+TEST_F(MainWindowTest, TheStatusBarSummarisesTheActiveAppraisal) {
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  review->SetWritten(true);
+  window->OnDataChanged();
+  // A building of the first class: the recapitulation's values, computed afresh, as far as
+  // the bar is wide.
+  std::vector<std::string> texts;
+  for (const TStatusPanel& panel : window->KXStatusBar1->Panels) texts.push_back(Utf8(panel.Text));
+  const std::vector<std::string> labels = {"VH celk. = ", "PH = ", "Výnos = ", "", "Repro. = ", "ZapP / UP = "};
+  ASSERT_EQ(texts.size(), labels.size()) << testing::PrintToString(texts);
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(texts[i].rfind(labels[i], 0), 0u) << texts[i];
+  EXPECT_TRUE(texts[3].empty()) << "the market value is not computed yet";
+  EXPECT_FALSE(review->IsWritten()) << "a change asks to be saved again";
+}
+
+TEST_F(MainWindowTest, TheWindowIsPlacedFromTheSettingsFileAndStoresItsPlacement) {
+  window.reset();
+  const std::string ini = std::string(DialogsIniPath().c_str());
+  std::filesystem::create_directories(std::filesystem::path(ini).parent_path());
+  {
+    std::FILE* file = std::fopen(ini.c_str(), "wb");
+    std::fputs("[MainForm]\r\nLeft=5000\r\nTop=30\r\nWidth=300\r\nHeight=200\r\nMaximized=0\r\n", file);
+    std::fclose(file);
+  }
+  window = std::make_unique<TFMainWindow>();
+  InitializeProgram("");
+  EXPECT_EQ(window->geometry().left(), 0) << "a window beyond the desktop comes back onto it";
+  EXPECT_EQ(window->geometry().top(), 30);
+  EXPECT_EQ(window->width(), 300);
+  EXPECT_EQ(window->height(), 200);
+  window->setGeometry(40, 50, 320, 240);
+  window->StorePlacement();
+  const DialogsSettings stored = ReadDialogsSettings(TMemIniFile(AnsiString(ini)), {0, 0, 4000, 4000});
+  ASSERT_TRUE(stored.MainForm.has_value());
+  EXPECT_EQ(stored.MainForm->Left, 40);
+  EXPECT_EQ(stored.MainForm->Width, 320);
+  EXPECT_FALSE(stored.MainForm->Maximized);
+}
+
+}  // namespace
