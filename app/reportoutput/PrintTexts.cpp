@@ -1,0 +1,5 @@
+#include "PrintTexts.h"
+
+AnsiString PrintCopyText;
+AnsiString PrintReviewNumberText;
+bool RtfExportMode = false;

@@ -1,0 +1,217 @@
+#include "ReportOutput.h"
+
+#include "PrintTexts.h"
+#include "ReportOutputHost.h"
+
+#include "document/options/OptionGroups.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/print/WPFieldText.h"
+#include "platform/wp/print/WPHeaderFooters.h"
+#include "platform/wp/print/WPPaginator.h"
+#include "platform/wp/print/WPParagraphCopy.h"
+#include "platform/wp/print/WPPrintPages.h"
+#include "platform/wp/rtf/RtfReader.h"
+#include "platform/wp/text/WPRichText.h"
+#include "review/model/Posudek.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <filesystem>
+#include <numeric>
+
+namespace {
+
+AnsiString ReviewNumber(TKXReview& review) {
+  return review.GetRootData().GetString("Titulni strana.Cislo odhadu");
+}
+
+// The file the appraisal was saved to; empty for one never saved (the appraisal's own
+// GetFileName proposes a name for those, which is no place to write to).
+AnsiString ReviewFileName(TKXReview& review) { return review.TKXDocument::GetFileName(); }
+
+bool FileExists(const AnsiString& path) {
+  std::error_code error;
+  return std::filesystem::exists(NativePath(path), error);
+}
+
+void ShowWriteError(const AnsiString& target) {
+  ShowMessageBox("Do souboru "_cp + target + " nelze zapsat. Pravděpodobně je soubor používán jiným programem."_cp, "Chyba",
+                 MB_ICONERROR);
+}
+
+}  // namespace
+
+AnsiString ChangeFileExtension(const AnsiString& path, const char* extension) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.find_last_of('.');
+  const bool hasExtension = dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash);
+  return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
+void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFooters, const AnsiString& path,
+                    const TPdfDocumentInfo& info) {
+  const TWPPaginator paginator(report, headerFooters);
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(info.Title);
+    writer.setCreator(info.Author);
+    std::vector<int> pages(std::size_t(paginator.PageCount()));
+    std::iota(pages.begin(), pages.end(), 0);
+    if (!PrintPages(paginator, writer, pages)) throw Exception("PDF nelze vytvořit."_cp);
+  }
+  AppendPdfDocumentInfo(pdf, info);
+  SaveFileReplacing(path, pdf.constData(), std::size_t(pdf.size()));
+}
+
+void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path) {
+  TWPRichText output;
+  output.SetRtfText(report.GetRtfText());
+  if (headerFooters && !headerFooters->IsEmpty()) {
+    const int pageCount = TWPPaginator(report.Document(), *headerFooters).PageCount();
+    for (const TWPHeaderFooterKind kind : {wpIsHeader, wpIsFooter}) {
+      // Page 3 stands for the odd pages after the first.
+      const AnsiString& rtf = headerFooters->For(kind, 3);
+      if (rtf.empty()) continue;
+      TWPDocument text;
+      try {
+        rtf::ReadDocument(rtf, text);
+      } catch (const Exception&) {
+        // A damaged header is left out, as printing leaves it out.
+        continue;
+      }
+      wp::RenderFields(text, text.Body, 1, pageCount, WPFieldGetText(), true);
+      TWPParagraphList& target = kind == wpIsHeader ? output.Document().PageHeader : output.Document().PageFooter;
+      target.Clear();
+      wp::CopyParagraphs(text, text.Body, output.Document(), target);
+    }
+  }
+  SaveFileReplacing(path, output.GetRtfText());
+}
+
+void TReportOutput::SetPrintTexts(TKXReview& review) {
+  PrintCopyText.clear();
+  PrintReviewNumberText = ReviewNumber(review);
+  host_.ApplyNumberSymbols(review);
+}
+
+AnsiString TReportOutput::TargetFileName(const AnsiString& knownName, bool askOverwrite, bool pdf) {
+  if (!knownName.empty()) {
+    const AnsiString target = ChangeFileExtension(knownName, pdf ? ".pdf" : ".rtf");
+    if (!askOverwrite || !FileExists(target)) return target;
+    AnsiString question = "Soubor %s již existuje, chcete jej opravdu přepsat?"_cp;
+    question.replace(question.find("%s"), 2, target);
+    if (ShowMessageBox(question, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION) == IDYES) return target;
+  }
+  TSaveFileRequest request;
+  request.Title = pdf ? "Uložit dokument ve formátu PDF"_cp : "Otevřít externě"_cp;
+  request.InitialDir = TKXString(OptionGroup(ogAdresar)->GetString("Adresar"));
+  request.DefaultExt = pdf ? "PDF" : "RTF";
+  request.Filter = pdf ? "Dokument ve formátu PDF (*.pdf)|*.pdf"_cp : "Dokument ve formátu RTF (*.rtf)|*.rtf"_cp;
+  return host_.AskSaveFileName(request);
+}
+
+bool TReportOutput::CreatePdf(TKXReview* review, bool noOverwriteQuestion, const AnsiString& fileName, bool embedFonts) {
+  // Qt's PDF writer always embeds the fonts it uses (as subsets), whatever is asked.
+  (void)embedFonts;
+  host_.CommitActiveEdit();
+  if (!review) review = host_.ActiveReview();
+  TReportText source;
+  AnsiString documentName;
+  if (review) {
+    SetPrintTexts(*review);
+    source = host_.GenerateReviewReport(*review);
+    documentName = ReviewFileName(*review);
+  } else {
+    source = host_.ActiveTextDocument();
+    if (!source.Text) {
+      ShowMessageBox("Dokument nelze převést do formátu PDF. Není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONWARNING);
+      return false;
+    }
+  }
+  if (!source.Text) {
+    ShowMessageBox("Nelze vytvořit výstup odhadu ve formátu PDF. "_cp, "Chyba", MB_ICONWARNING);
+    return false;
+  }
+  const AnsiString target = TargetFileName(fileName.empty() ? documentName : fileName, !noOverwriteQuestion, true);
+  if (target.empty()) return false;
+  try {
+    const TWPHeaderFooters none;
+    WriteReportPdf(source.Text->Document(), source.HeaderFooters ? *source.HeaderFooters : none, target, PdfInfo);
+  } catch (const std::exception&) {
+    ShowWriteError(target);
+    return false;
+  }
+  return true;
+}
+
+void TReportOutput::MPDFClick() {
+  PrintCopyText.clear();
+  if (TKXReview* review = host_.ActiveReview()) PrintReviewNumberText = ReviewNumber(*review);
+  host_.ShowMessageWindow("Probíhá export dokumentu do formátu PDF..."_cp);
+  const bool written = CreatePdf(nullptr, false, AnsiString(), true);
+  host_.HideMessageWindow();
+  if (written) ShowMessageBox("Výstup souboru do formátu PDF byl úspěšně dokončen"_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+}
+
+void TReportOutput::MRTFClick() {
+  host_.CommitActiveEdit();
+  host_.ShowMessageWindow("Probíhá sestavení dokumentu ..."_cp);
+  PrintCopyText.clear();
+  TKXReview* review = host_.ActiveReview();
+  if (!review) {
+    host_.HideMessageWindow();
+    return;
+  }
+  WriteRtfOutput(*review, false);
+}
+
+void TReportOutput::BWordClick() {
+  PrintCopyText.clear();
+  host_.CommitActiveEdit();
+  TKXReview* review = host_.ActiveReview();
+  if (!review) {
+    ShowMessageBox("Převod do externího editoru nelze dokončit. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
+  host_.ShowMessageWindow("Probíhá sestavení dokumentu ..."_cp);
+  WriteRtfOutput(*review, true);
+}
+
+void TReportOutput::WriteRtfOutput(TKXReview& review, bool openExternally) {
+  SetPrintTexts(review);
+  RtfExportMode = true;
+  const TReportText report = host_.GenerateReviewReport(review);
+  RtfExportMode = false;
+  if (!report.Text) {
+    host_.HideMessageWindow();
+    ShowMessageBox("Nelze vytvořit výstup odhadu do formátu RTF. "_cp, "Chyba", MB_ICONWARNING);
+    return;
+  }
+  const AnsiString target = TargetFileName(ReviewFileName(review), true, false);
+  if (target.empty()) {
+    host_.HideMessageWindow();
+    return;
+  }
+  try {
+    WriteReportRtf(*report.Text, report.HeaderFooters, target);
+  } catch (const std::exception&) {
+    host_.HideMessageWindow();
+    ShowWriteError(target);
+    return;
+  }
+  host_.HideMessageWindow();
+  if (!openExternally) {
+    ShowMessageBox("Výstup do RTF byl úspěšně dokončen."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+  } else if (!host_.OpenExternally(target)) {
+    ShowMessageBox("Posudek nelze otevřít v externím editoru."_cp, "Chyba", MB_ICONERROR);
+  }
+}

@@ -1,0 +1,202 @@
+#include "WPPaginator.h"
+
+#include "platform/wp/model/WPDocument.h"
+#include "platform/wp/print/WPParagraphCopy.h"
+#include "platform/wp/rtf/RtfReader.h"
+#include "platform/wp/rtf/RtfWriter.h"
+#include "platform/wp/view/WPQtDocument.h"
+
+#include "platform/rtl/system/Exception.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;  // at 96 dots per inch
+constexpr int kDotsPerMeter96 = 3780;
+// Headers and footers stand this far from the page's edge, or halfway into a narrower margin.
+constexpr double kDecorationDistance = 720 / kTwipsPerPixel;
+// The rich text's default font, for characters that name none.
+constexpr const char* kDefaultFontFamily = "Arial";
+constexpr double kDefaultPointSize = 9;
+
+// The layout's own unit of length, in pixels.
+constexpr double kLayoutUnit = 1.0 / 64;
+
+double Pixels(std::int32_t twips) { return twips / kTwipsPerPixel; }
+
+// A page break of the model is a form feed inside a paragraph: the page ends before the
+// paragraph when it starts with one, and after it otherwise.
+void ApplyPageBreaks(QTextDocument& view) {
+  const QChar formFeed(QChar(12));
+  for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) {
+    const int at = block.text().indexOf(formFeed);
+    if (at < 0) continue;
+    const QTextBlock breaking = at == 0 ? block.previous() : block;
+    if (breaking.isValid()) {
+      QTextBlockFormat format = breaking.blockFormat();
+      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+      QTextCursor(breaking).setBlockFormat(format);
+    }
+    QTextCursor cursor(block);
+    for (int found = at; found >= 0; found = block.text().indexOf(formFeed)) {
+      cursor.setPosition(block.position() + found);
+      cursor.deleteChar();
+    }
+  }
+}
+
+// Paragraphs marked to be kept on one page are not split by a page end.
+void ApplyKeepTogether(const TWPDocument& document, QTextDocument& view) {
+  QTextBlock block = view.begin();
+  for (const TParagraph* paragraph = document.Body.First(); paragraph && block.isValid(); paragraph = paragraph->Next()) {
+    if (paragraph->Attr.Has(paprKeep) && !paragraph->Attr.Cell) {
+      QTextCursor cursor(block);
+      QTextBlockFormat format = block.blockFormat();
+      format.setNonBreakableLines(true);
+      cursor.setBlockFormat(format);
+    }
+    block = block.next();
+  }
+}
+
+// The text's own page header or footer as a text of its own, in RTF; empty when it has none.
+AnsiString OwnDecoration(const TWPDocument& document, const TWPParagraphList& paragraphs) {
+  if (paragraphs.IsEmpty()) return {};
+  TWPDocument text;
+  text.Body.Clear();
+  wp::CopyParagraphs(document, paragraphs, text, text.Body);
+  return rtf::WriteDocument(text);
+}
+
+void Draw(QPainter& painter, const QTextDocument& view, const QRectF& clip) {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = clip;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  view.documentLayout()->draw(&painter, context);
+}
+
+}  // namespace
+
+TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& headerFooters, TWPFieldGetText fieldText)
+    : layoutDevice_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)),
+      headerFooters_(headerFooters),
+      fieldText_(std::move(fieldText)) {
+  layoutDevice_->setDotsPerMeterX(kDotsPerMeter96);
+  layoutDevice_->setDotsPerMeterY(kDotsPerMeter96);
+  const TWPPageSetup& page = document.Header.Page;
+  pageSize_ = QSizeF(Pixels(page.PageWidth), Pixels(page.PageHeight));
+  const double width = std::max(1.0, Pixels(page.PageWidth - page.LeftMargin - page.RightMargin));
+  // The layout keeps lengths in 64ths of a pixel; a page height it can hold exactly puts each
+  // page's lines where the page bands begin.
+  const double height = std::max(1.0, std::floor(Pixels(page.PageHeight - page.TopMargin - page.BottomMargin) / kLayoutUnit) * kLayoutUnit);
+  body_ = QRectF(Pixels(page.LeftMargin), Pixels(page.TopMargin), width, height);
+  headerTop_ = std::min(kDecorationDistance, Pixels(page.TopMargin) / 2);
+  footerBottom_ = pageSize_.height() - std::min(kDecorationDistance, Pixels(page.BottomMargin) / 2);
+
+  // A text printed without headers and footers of its own ranges shows those it carries.
+  for (const auto& [kind, paragraphs] : {std::pair{wpIsHeader, &document.PageHeader}, std::pair{wpIsFooter, &document.PageFooter}})
+    if (!headerFooters_.Has(kind)) {
+      const AnsiString own = OwnDecoration(document, *paragraphs);
+      if (!own.empty()) headerFooters_.Assign(kind, wpraOnAllPages, own);
+    }
+
+  bodyView_ = NewView();
+  wp::ToQTextDocument(document, *bodyView_, false);
+  ApplyKeepTogether(document, *bodyView_);
+  ApplyPageBreaks(*bodyView_);
+  bodyView_->setPageSize(body_.size());
+}
+
+TWPPaginator::~TWPPaginator() = default;
+
+std::unique_ptr<QTextDocument> TWPPaginator::NewView() const {
+  auto view = std::make_unique<QTextDocument>();
+  view->setDocumentMargin(0);
+  QFont font(kDefaultFontFamily);
+  font.setPointSizeF(kDefaultPointSize);
+  view->setDefaultFont(font);
+  view->documentLayout()->setPaintDevice(layoutDevice_.get());
+  return view;
+}
+
+int TWPPaginator::PageCount() const { return std::max(1, bodyView_->pageCount()); }
+
+std::unique_ptr<QTextDocument> TWPPaginator::Decoration(TWPHeaderFooterKind kind, int pageIndex) const {
+  const AnsiString& rtf = headerFooters_.For(kind, pageIndex + 1);
+  if (rtf.empty()) return nullptr;
+  TWPDocument text;
+  try {
+    rtf::ReadDocument(rtf, text);
+  } catch (const Exception&) {
+    // A damaged header is left out; the report itself still prints.
+    return nullptr;
+  }
+  wp::RenderFields(text, text.Body, pageIndex + 1, PageCount(), fieldText_);
+  auto view = NewView();
+  wp::ToQTextDocument(text, *view, false);
+  view->setTextWidth(body_.width());
+  return view;
+}
+
+void TWPPaginator::PaintPage(QPainter& painter, int pageIndex) const {
+  const double height = body_.height();
+  painter.save();
+  painter.translate(body_.topLeft());
+  painter.setClipRect(QRectF(QPointF(0, 0), body_.size()), Qt::IntersectClip);
+  painter.translate(0, -pageIndex * height);
+  // Lines that begin where the next page begins belong to it: the band stops one layout unit
+  // short, so that the layout does not draw them here (a PDF keeps clipped text readable).
+  Draw(painter, *bodyView_, QRectF(0, pageIndex * height, body_.width(), height - kLayoutUnit));
+  painter.restore();
+
+  if (const auto header = Decoration(wpIsHeader, pageIndex)) {
+    painter.save();
+    painter.translate(body_.left(), headerTop_);
+    Draw(painter, *header, QRectF(QPointF(0, 0), header->size()));
+    painter.restore();
+  }
+  if (const auto footer = Decoration(wpIsFooter, pageIndex)) {
+    painter.save();
+    painter.translate(body_.left(), footerBottom_ - footer->size().height());
+    Draw(painter, *footer, QRectF(QPointF(0, 0), footer->size()));
+    painter.restore();
+  }
+}
+
+namespace {
+
+// The lines of a view whose top lies in the band, as text.
+QStringList LinesIn(const QTextDocument& view, double top, double bottom) {
+  QStringList lines;
+  for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) {
+    const QRectF bounds = view.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const double y = bounds.top() + line.y();
+      if (y >= top && y < bottom) lines.append(block.text().mid(line.textStart(), line.textLength()));
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+QString TWPPaginator::PageText(int pageIndex) const {
+  QStringList lines;
+  if (const auto header = Decoration(wpIsHeader, pageIndex)) lines += LinesIn(*header, 0, header->size().height() + 1);
+  const double height = body_.height();
+  lines += LinesIn(*bodyView_, pageIndex * height, (pageIndex + 1) * height);
+  if (const auto footer = Decoration(wpIsFooter, pageIndex)) lines += LinesIn(*footer, 0, footer->size().height() + 1);
+  return lines.join(QChar('\n'));
+}

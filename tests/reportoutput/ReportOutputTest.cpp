@@ -1,0 +1,311 @@
+#include "app/reportoutput/PageFieldText.h"
+#include "app/reportoutput/PrintTexts.h"
+#include "app/reportoutput/ReportOutput.h"
+#include "app/reportoutput/ReportOutputHost.h"
+#include "app/reportoutput/ReportPageSetup.h"
+
+#include "MessageSink.h"
+#include "TempDir.h"
+#include "app/AllBankReview.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
+#include "platform/wp/print/WPHeaderFooters.h"
+#include "platform/wp/text/WPRichText.h"
+#include "review/model/Posudek.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kField = R"({\field{\*\fldinst PAGE}{\fldrslt 1}})";
+
+// A report of several pages as the report engine leaves it: a title, Czech text, a table and
+// a chapter on a page of its own.
+std::string ReportRtf() {
+  std::string body = R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset238 Arial;}}\f0\fs28\b Znaleck\'fd posudek\b0\par\fs20 )";
+  for (int i = 1; i <= 120; ++i)
+    body += "\\'daloha " + std::to_string(i) + R"(: \'9elu\'9dou\'e8k\'fd k\'f9\'f2 \'fap\'ecl \'ef\'e1belsk\'e9 \'f3dy.\par )";
+  body += R"(\page Rekapitulace\par})";
+  return body;
+}
+
+void SetPageOption(const char* item, const std::string& rtf) {
+  OptionGroup(ogPage)->GetRichText(item)->GetRtfText()->SetRtf(rtf);
+}
+
+std::string RtfText(const std::string& body) { return "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 " + body + "\\par}"; }
+
+// The program around the outputs: one appraisal, a report made from the fixture text with the
+// page options' set-up, and the dialogs answered.
+class FakeHost : public TReportOutputHost {
+ public:
+  explicit FakeHost(TKXReview* active) : active_(active) {}
+  void CommitActiveEdit() override { ++commits; }
+  TKXReview* ActiveReview() override { return active_; }
+  TReportText ActiveTextDocument() override { return {activeText, nullptr}; }
+  TReportText GenerateReviewReport(TKXReview& review) override {
+    generatedFor.push_back(&review);
+    rtfModeWhileGenerating = RtfExportMode;
+    if (failGeneration) return {};
+    report.SetRtfText(ReportRtf());
+    SetUpReportPage(report.Document(), *OptionGroup(ogPage));
+    AssignReportHeaderFooters(headers, *OptionGroup(ogPage), review.GetRootData().GetString("Titulni strana.Cislo odhadu"));
+    return {&report, &headers};
+  }
+  void ApplyNumberSymbols(TKXReview& review) override { symbolsFor.push_back(&review); }
+  AnsiString AskSaveFileName(const TSaveFileRequest& request) override {
+    asked.push_back(request);
+    return saveAs;
+  }
+  bool OpenExternally(const AnsiString& path) override {
+    opened.push_back(path);
+    return canOpen;
+  }
+  void ShowMessageWindow(const AnsiString& text) override { windows.push_back(text); }
+  void HideMessageWindow() override { windows.push_back("-"); }
+
+  TWPRichText report;
+  TWPHeaderFooters headers;
+  TWPRichText* activeText = nullptr;
+  bool failGeneration = false;
+  bool rtfModeWhileGenerating = false;
+  int commits = 0;
+  std::vector<TKXReview*> generatedFor;
+  std::vector<TKXReview*> symbolsFor;
+  std::vector<TSaveFileRequest> asked;
+  AnsiString saveAs;
+  std::vector<AnsiString> opened;
+  bool canOpen = true;
+  std::vector<AnsiString> windows;
+
+ private:
+  TKXReview* active_;
+};
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of one page of a PDF as poppler reads it, lines trimmed and blank ones left out.
+QStringList PdfPage(const std::string& path, int page) {
+  const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
+                                         QString::fromStdString(path), "-"});
+  QStringList lines;
+  for (const QString& line : text.split('\n'))
+    if (!line.trimmed().isEmpty()) lines.append(line.simplified());
+  return lines;
+}
+
+class ReportOutputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallPageFieldText();
+    review.GetRootData().SetString("Titulni strana.Cislo odhadu", "42/2026");
+    other.GetRootData().SetString("Titulni strana.Cislo odhadu", "7/2025");
+    SetPageOption("HeaderFirst", RtfText("Titulní strana posudku <CISLO_POSUDKU>"_cp));
+    SetPageOption("HeaderAll", RtfText(R"(Posudek \'e8. <CISLO_POSUDKU> - <CISLO_POSUDKU>, vyhotoven\'ed {\field{\*\fldinst MERGEFIELD VYHOTOVENI}{\fldrslt x}})"));
+    SetPageOption("FooterAll", RtfText("Strana " + kField + R"( z {\field{\*\fldinst MERGEFIELD NP}{\fldrslt x}})"));
+    SetPageOption("FooterFirst", RtfText(" "));
+  }
+
+  TKXReview review{BuildAllBankReview()};
+  TKXReview other{BuildAllBankReview()};
+  TempDir dir;
+  MessageSink messages;
+};
+
+TEST_F(ReportOutputTest, PdfOfTheGivenAppraisalHasItsPagesHeadersAndCzechText) {
+  FakeHost host(&other);
+  TReportOutput output(host);
+  PrintCopyText = "3";
+  PrintReviewNumberText = "7/2025";
+  const std::string target = dir.File("posudek.xml");
+  ASSERT_TRUE(output.CreatePdf(&review, true, target, true));
+  const std::string pdf = dir.File("posudek.pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(host.generatedFor, std::vector<TKXReview*>{&review}) << "the given appraisal, never the active one";
+  EXPECT_EQ(host.symbolsFor, std::vector<TKXReview*>{&review});
+  EXPECT_EQ(PrintReviewNumberText, "42/2026");
+  EXPECT_EQ(PrintCopyText, "");
+
+  const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+  EXPECT_TRUE(info.contains(QRegularExpression("Title: +Posudek\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Author: +Created by Taxaro\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Producer: +Corvina-Ard spol. s r. o. ?\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +\\S+ x \\S+ pts \\(A4\\)"))) << info.toStdString();
+  const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)").match(info);
+  ASSERT_TRUE(pages.hasMatch());
+  const int count = pages.captured(1).toInt();
+  ASSERT_GE(count, 3);
+
+  const QStringList first = PdfPage(pdf, 1);
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(first.front(), "Titulní strana posudku 42/2026");
+  EXPECT_TRUE(first.contains("Znalecký posudek"));
+  EXPECT_TRUE(first.contains("Úloha 1: žluťoučký kůň úpěl ďábelské ódy."));
+  EXPECT_FALSE(first.back().startsWith("Strana")) << "the first page has its own footer";
+  const QString pagesText = QString::number(count) + (count <= 4 ? " strany" : " stran");
+  for (int page = 2; page <= count; ++page) {
+    const QStringList lines = PdfPage(pdf, page);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), "Posudek č. 42/2026 - 42/2026, vyhotovení") << page;
+    EXPECT_EQ(lines.back(), QString("Strana %1 z ").arg(page) + pagesText) << page;
+  }
+  const QStringList last = PdfPage(pdf, count);
+  EXPECT_EQ(last.mid(1, last.size() - 2), QStringList{"Rekapitulace"}) << "the chapter starts a page of its own";
+}
+
+TEST_F(ReportOutputTest, PdfFailuresAreReportedAndWriteNothing) {
+  struct Case {
+    const char* name;
+    bool withReview;
+    bool failGeneration;
+    bool badFolder;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no document", false, false, false, "Dokument nelze převést do formátu PDF. Není aktivní žádný dokument."},
+      {"no report", true, true, false, "Nelze vytvořit výstup odhadu ve formátu PDF. "},
+      {"no folder", true, false, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    MessageSink sink;
+    FakeHost host(c.withReview ? &review : nullptr);
+    host.failGeneration = c.failGeneration;
+    TReportOutput output(host);
+    const std::string target = c.badFolder ? dir.File("chybi/posudek.pdf") : dir.File("posudek.pdf");
+    EXPECT_FALSE(output.CreatePdf(nullptr, true, target, false)) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(target)) << c.name;
+    ASSERT_EQ(sink.Shown().size(), 1u) << c.name;
+    const AnsiString expected = c.message ? cp1250::FromUtf8(c.message)
+                                          : "Do souboru " + target + " nelze zapsat. Pravděpodobně je soubor používán jiným programem."_cp;
+    EXPECT_EQ(sink.Shown()[0].text, expected) << c.name;
+  }
+}
+
+TEST_F(ReportOutputTest, ExistingTargetIsQuestionedAndNoChoosesAnotherFile) {
+  FakeHost host(&review);
+  TReportOutput output(host);
+  const std::string existing = dir.Write("posudek.pdf", "old");
+  host.saveAs = dir.File("jiny.pdf");
+  messages.Answer(IDNO);
+  ASSERT_TRUE(output.CreatePdf(&review, false, dir.File("posudek.pos"), true));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Soubor " + existing + " již existuje, chcete jej opravdu přepsat?"_cp);
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0].Title, "Uložit dokument ve formátu PDF"_cp);
+  EXPECT_EQ(host.asked[0].Filter, "Dokument ve formátu PDF (*.pdf)|*.pdf"_cp);
+  EXPECT_TRUE(std::filesystem::exists(host.saveAs));
+  std::ifstream old(existing);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+}
+
+TEST_F(ReportOutputTest, RtfOutputReadsBackThroughTheRichTextModel) {
+  FakeHost host(&review);
+  TReportOutput output(host);
+  host.saveAs = dir.File("vystup.rtf");
+  output.MRTFClick();
+  EXPECT_TRUE(host.rtfModeWhileGenerating);
+  EXPECT_FALSE(RtfExportMode);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Výstup do RTF byl úspěšně dokončen."_cp);
+  ASSERT_EQ(host.asked.size(), 1u) << "a never-saved appraisal asks for the file";
+  EXPECT_EQ(host.asked[0].Title, "Otevřít externě"_cp);
+
+  std::ifstream file(host.saveAs);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  TWPRichText read;
+  read.SetRtfText(bytes.str());
+  EXPECT_EQ(read.Document().Body.First()->Text(), "Znalecký posudek"_cp);
+  EXPECT_EQ(read.Document().Body.First()->Next()->Text(), "Úloha 1: žluťoučký kůň úpěl ďábelské ódy."_cp);
+  EXPECT_EQ(read.Document().Header.Page, host.report.Document().Header.Page);
+  ASSERT_FALSE(read.Document().PageHeader.IsEmpty());
+  EXPECT_EQ(read.Document().PageHeader.First()->Text(), "Posudek č. 42/2026 - 42/2026, vyhotovení "_cp)
+      << "the copy number of an RTF file is empty";
+  ASSERT_FALSE(read.Document().PageFooter.IsEmpty());
+  const TParagraph& footer = *read.Document().PageFooter.First();
+  const TAttr& page = footer.FirstLine()->AttrAt(7);
+  ASSERT_TRUE(page.Has(afsIsInsertpoint)) << footer.Text();
+  ASSERT_NE(read.Document().Field(page.ObjRef), nullptr);
+  EXPECT_EQ(read.Document().Field(page.ObjRef)->Name, "PAGE") << "page numbers stay fields";
+  EXPECT_TRUE(footer.Text().ends_with(" strany") || footer.Text().ends_with(" stran")) << footer.Text();
+}
+
+TEST_F(ReportOutputTest, ExternalEditorGetsTheWrittenFile) {
+  struct Case {
+    bool active;
+    bool canOpen;
+    const char* message;  // null for none
+  };
+  const Case cases[] = {
+      {false, true, "Převod do externího editoru nelze dokončit. Není aktivní žádný odhad."},
+      {true, true, nullptr},
+      {true, false, "Posudek nelze otevřít v externím editoru."},
+  };
+  for (const Case& c : cases) {
+    MessageSink sink;
+    FakeHost host(c.active ? &review : nullptr);
+    host.canOpen = c.canOpen;
+    host.saveAs = dir.File("externe.rtf");
+    TReportOutput(host).BWordClick();
+    EXPECT_EQ(host.opened.size(), c.active ? 1u : 0u);
+    if (c.active) EXPECT_TRUE(std::filesystem::exists(host.saveAs));
+    ASSERT_EQ(sink.Shown().size(), c.message ? 1u : 0u);
+    if (c.message) EXPECT_EQ(sink.Shown()[0].text, cp1250::FromUtf8(c.message));
+  }
+}
+
+TEST(ReportPageSetup, PlaceholdersAreReplacedEveryTimeInTheirAttributes) {
+  struct Case {
+    const char* body;
+    const char* number;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"<CISLO_POSUDKU> a {\\b <CISLO_POSUDKU>}", "12/3", "12/3 a 12/3"},
+      {"bez", "12/3", "bez"},
+      {"<CISLO_POSUDKU>", "<CISLO_POSUDKU>x", "<CISLO_POSUDKU>x"},
+      {"<CISLO_POSUDKU>", "", ""},
+  };
+  for (const Case& c : cases) {
+    TWPRichText text;
+    text.SetRtfText(ReplaceReviewNumber(RtfText(c.body), c.number));
+    EXPECT_EQ(text.Document().Body.First()->Text(), c.shown) << c.body;
+  }
+  TWPRichText bold;
+  bold.SetRtfText(ReplaceReviewNumber(RtfText("a {\\b <CISLO_POSUDKU>}"), "9"));
+  EXPECT_TRUE(bold.Document().Body.First()->FirstLine()->AttrAt(2).Has(afsBold));
+}
+
+TEST(ReportPageSetup, MarginsComeFromThePageOptions) {
+  TKXDataObject& page = *OptionGroup(ogPage);
+  page.SetDouble("Stranka LO", 2.54);
+  page.SetDouble("Stranka PO", 1.0);
+  page.SetDouble("Stranka HO", 2.5);
+  page.SetDouble("Stranka DO", 0);
+  TWPDocument report;
+  report.Header.Page.Landscape = true;
+  SetUpReportPage(report, page);
+  const TWPPageSetup expected{wp_DinA4, 11906, 16838, 1440, 567, 1417, 0, false};
+  EXPECT_EQ(report.Header.Page, expected);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "TestStartup.h"
+
+#include "app/ClassRegistration.h"
+#include "app/reportoutput/PrintSettings.h"
+
+#include <QApplication>
+
+// The print and find dialogs and the preview are real widgets on the offscreen platform. The
+// application object is never destroyed, as Qt's exit handlers expect.
+void TestStartup() {
+  RegisterClasses();
+  RegisterPrintSettingsClass();
+  static int argc = 1;
+  static char name[] = "taxaro_report_output_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+}

@@ -1,0 +1,19 @@
+#include "TestStartup.h"
+
+#include "app/ClassRegistration.h"
+#include "app/reportoutput/PrintSettings.h"
+
+#include <QGuiApplication>
+
+// The outputs lay out and print real appraisals: every class of the program is registered and
+// an application object on the offscreen platform gives the fonts. It is never destroyed, as
+// Qt's exit handlers expect.
+void TestStartup() {
+  RegisterClasses();
+  RegisterPrintSettingsClass();
+  static int argc = 1;
+  static char name[] = "taxaro_report_output_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QGuiApplication(argc, argv);
+}
