@@ -98,6 +98,11 @@ const TWPTable* TWPDocument::Table(int id) const {
   return found != tables_.end() ? &found->second : nullptr;
 }
 
+TWPTable* TWPDocument::Table(int id) {
+  const auto found = tables_.find(id);
+  return found != tables_.end() ? &found->second : nullptr;
+}
+
 int TWPDocument::NewTable(const AnsiString& name, int param1, int param2, int param3) {
   const int id = nextTable_++;
   tables_[id] = TWPTable{name, {param1, param2, param3}};

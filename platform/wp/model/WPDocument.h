@@ -33,6 +33,9 @@ struct TWPField {
 struct TWPTable {
   AnsiString Name;
   int Params[3] = {0, 0, 0};
+  // The table's distance from the left and the right edge of the text width, twips.
+  int IndentLeft = 0;
+  int IndentRight = 0;
 };
 
 // The character a field starts with and the one that ends it; both carry afsIsInsertpoint and
@@ -90,6 +93,7 @@ class TWPDocument {
   int AddFootnote(AnsiString text);
 
   const TWPTable* Table(int id) const;
+  TWPTable* Table(int id);
   int NewTable(const AnsiString& name, int param1, int param2, int param3);
 
  private:

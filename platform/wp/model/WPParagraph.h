@@ -18,6 +18,9 @@ enum TParProp : std::uint8_t {
   paprKeepN = 2,        // kept on one page with the next paragraph
   paprIsTable = 3,
   paprKeep = 4,  // kept on one page
+  paprNewPage = 5,     // starts a new page
+  paprVertCenter = 6,  // centred vertically in its table cell
+  paprVertBottom = 7,  // at the bottom of its table cell
 };
 using TParProps = std::uint32_t;
 
@@ -28,10 +31,16 @@ enum TParAlign : std::uint8_t { paLeft = 0, paCenter = 1, paRight = 2, paJustify
 // Sides of a paragraph or cell border.
 enum TBorderSide : std::uint8_t { bsLeft = 1, bsTop = 2, bsRight = 4, bsBottom = 8 };
 
+// How a paragraph border is drawn: whether it is on at all, lines between the paragraphs of a
+// bordered range, and the line's style.
+enum TBorderFlag : std::uint8_t { bfEnabled = 1, bfBetween = 2, bfDouble = 4, bfDotted = 8, bfThin = 16 };
+
 struct TBorder {
   std::uint8_t Sides = 0;
-  std::int16_t Width = 0;  // twips
+  std::int16_t Width = 0;  // twips, 0 the default width of 20
   std::uint8_t Color = 0;
+  std::uint8_t Flags = 0;    // TBorderFlag bits
+  std::uint8_t Spacing = 0;  // points between the line and the text
   bool operator==(const TBorder&) const = default;
 };
 
@@ -56,7 +65,8 @@ struct TParAttr {
   std::int32_t SpaceAfter = 0;
   std::int32_t LineSpacing = 0;  // 0 single; with paprMultSpacing 240ths of a line, else twips
   std::uint8_t Alignment = paLeft;
-  std::uint8_t Color = 0;  // shading colour number, 0 none
+  std::uint8_t Color = 0;    // shading colour number, 0 none
+  std::uint8_t Shading = 0;  // shading intensity, percent
   TBorder Border;
   std::uint8_t Font = kNoFont;
   TParProps Props = 0;

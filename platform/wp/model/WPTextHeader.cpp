@@ -52,6 +52,8 @@ int TTextHeader::AddTab(const TTabStop& tab) {
 void TTextHeader::Clear() {
   Page = {};
   DecimalTabChar = ',';
+  TabDefault = 720;
+  RoundTabs = false;
   fonts_.fill({});
   colors_.assign(1, 0);
   tabs_.clear();

@@ -44,6 +44,8 @@ struct TWPPageSetup {
   std::int32_t RightMargin = 1440;
   std::int32_t TopMargin = 1440;
   std::int32_t BottomMargin = 1440;
+  std::int32_t MarginHeader = 720;  // the page header's distance from the page's top edge
+  std::int32_t MarginFooter = 720;  // the page footer's distance from the page's bottom edge
   bool Landscape = false;
   bool operator==(const TWPPageSetup&) const = default;
 };
@@ -55,6 +57,8 @@ class TTextHeader {
 
   TWPPageSetup Page;
   char DecimalTabChar = ',';
+  std::int32_t TabDefault = 720;  // the step of the default tab stops, twips
+  bool RoundTabs = false;         // new tab stops are snapped to the ruler's grid
 
   const TWPFont& Font(int number) const { return fonts_[std::size_t(number & 0xFF)]; }
   TWPFont& Font(int number) { return fonts_[std::size_t(number & 0xFF)]; }

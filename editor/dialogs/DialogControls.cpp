@@ -1,0 +1,72 @@
+#include "editor/dialogs/DialogControls.h"
+
+#include "controls/choices/KXComboBox.h"
+#include "editor/dialogs/WPUnits.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+TDialogNumberBox::TDialogNumberBox(QWidget* parent, int decimals, double step, double minimum, double maximum)
+    : QAbstractSpinBox(parent), Decimals(decimals), Step(step), MinValue(minimum), MaxValue(maximum) {
+  setKeyboardTracking(true);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (OnChange) OnChange();
+  });
+}
+
+AnsiString TDialogNumberBox::Text() const { return QStringToAnsi(lineEdit()->text()); }
+
+void TDialogNumberBox::SetText(const AnsiString& text) { lineEdit()->setText(AnsiToQString(text)); }
+
+void TDialogNumberBox::SetValue(double value) { SetText(DialogNumberText(value, Decimals)); }
+
+void TDialogNumberBox::stepBy(int steps) {
+  const double value = DialogNumber(Text(), 0) + steps * Step;
+  SetValue(std::clamp(value, MinValue, std::max(MinValue, MaxValue)));
+  if (OnChange) OnChange();
+}
+
+QAbstractSpinBox::StepEnabled TDialogNumberBox::stepEnabled() const {
+  if (!isEnabled()) return StepNone;
+  const double value = DialogNumber(Text(), 0);
+  StepEnabled enabled = StepNone;
+  if (value < MaxValue) enabled |= StepUpEnabled;
+  if (value > MinValue) enabled |= StepDownEnabled;
+  return enabled;
+}
+
+QValidator::State TDialogNumberBox::validate(QString&, int&) const { return QValidator::Acceptable; }
+
+QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(AnsiToQString(text), parent); }
+
+QGroupBox* MakeGroup(QWidget* parent, const char* title) { return new QGroupBox(AnsiToQString(title), parent); }
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
+  auto* button = new QPushButton(AnsiToQString(text), parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+TKXSimpleComboBox* MakeCombo(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
+  auto* combo = new TKXSimpleComboBox(parent);
+  combo->setObjectName(name);
+  for (const char* item : items) combo->addItem(AnsiToQString(item));
+  QObject::connect(combo, &QComboBox::activated, combo, [combo] {
+    if (combo->OnChange) combo->OnChange(combo);
+  });
+  return combo;
+}
+
+TDialogNumberBox* MakeNumberBox(QWidget* parent, const char* name, int decimals, double step, double minimum,
+                                double maximum) {
+  auto* box = new TDialogNumberBox(parent, decimals, step, minimum, maximum);
+  box->setObjectName(name);
+  return box;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <QAbstractSpinBox>
+
+#include <functional>
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TKXSimpleComboBox;
+
+// The number box of the format dialogs: a text box with up and down arrows. Its text may be
+// anything, since the dialogs read it with their own fallbacks; the arrows step the number
+// it holds within the limits.
+class TDialogNumberBox : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  TDialogNumberBox(QWidget* parent, int decimals, double step, double minimum, double maximum);
+
+  AnsiString Text() const;
+  // Changes made here are no user changes: OnChange stays quiet.
+  void SetText(const AnsiString& text);
+  void SetValue(double value);
+
+  void stepBy(int steps) override;
+
+  int Decimals;
+  double Step;
+  double MinValue;
+  double MaxValue;
+  // The user typed or stepped.
+  std::function<void()> OnChange;
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  QValidator::State validate(QString& input, int& position) const override;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* text);
+QGroupBox* MakeGroup(QWidget* parent, const char* title);
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text);
+// A drop-down list whose OnChange reports the user's choices as well as SelectItem.
+TKXSimpleComboBox* MakeCombo(QWidget* parent, const char* name, std::initializer_list<const char*> items);
+TDialogNumberBox* MakeNumberBox(QWidget* parent, const char* name, int decimals, double step, double minimum,
+                                double maximum);
