@@ -4,7 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <cstddef>
 #include <iterator>

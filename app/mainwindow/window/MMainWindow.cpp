@@ -17,7 +17,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/styles/KXStyleCollection.h"
-#include "report/stack/KXReporter.h"
+#include "report/engine/KXReporter.h"
 
 #include <QApplication>
 #include <QComboBox>
