@@ -34,6 +34,9 @@ void TListItem::SwapContent(TListItem& other) {
 
 QVariant TListItem::data(int column, int role) const {
   if (role == Qt::ForegroundRole && TextColor.isValid()) return TextColor;
+  // A column's cells are aligned as its header.
+  if (role == Qt::TextAlignmentRole && treeWidget() && column > 0)
+    return treeWidget()->headerItem()->data(column, Qt::TextAlignmentRole);
   if (role == Qt::FontRole && Italic) {
     QFont font = treeWidget() ? treeWidget()->font() : QFont();
     font.setItalic(true);

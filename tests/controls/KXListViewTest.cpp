@@ -160,6 +160,8 @@ TEST_F(ListViewTest, LinesShowTheElementsByTheirPaths) {
   EXPECT_EQ(Shown(), "a@0 b@1 c@2 d@3 Přidat prvek@-1");
   EXPECT_EQ(view->Item(1)->SubItem(0), QString::fromUtf8("2\u00A0500,50"));
   EXPECT_EQ(view->Item(2)->SubItem(0), "-");
+  EXPECT_EQ(view->Item(1)->data(1, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight)
+      << "cells follow their column's alignment";
   EXPECT_EQ(view->Item(0)->SubItemCount(), 1) << "the column without a path stays empty";
   TListItem* adding = view->Item(4);
   EXPECT_TRUE(adding->data(0, Qt::FontRole).value<QFont>().italic());
