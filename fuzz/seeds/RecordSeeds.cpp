@@ -134,6 +134,19 @@ void WriteRecords(const std::filesystem::path& corpus, const std::vector<TKXData
   }
 }
 
+// What a data sequence puts on the clipboard: an object's record as it writes itself.
+void WriteClipboardObjects(const std::filesystem::path& corpus, const std::vector<TKXDataClass*>& classes) {
+  SeedFolder objects(corpus, "object_clipboard");
+  std::size_t filled = 0;
+  for (std::size_t i = 0; i < classes.size() && filled < kFilledClasses / 3; ++i) {
+    if (!HasValueObjects(*classes[i])) continue;
+    TKXDataClassObject record(classes[i]);
+    Fill(record, 0);
+    objects.Add(SeedName(classes[i]->GetName(), i), Written(record));
+    ++filled;
+  }
+}
+
 void WriteLists(const std::filesystem::path& corpus, const std::vector<TKXDataClass*>& classes) {
   SeedFolder lists(corpus, "list");
   for (std::size_t first = 0; first < classes.size(); first += kRecordsPerList) {
@@ -159,5 +172,6 @@ void WriteLists(const std::filesystem::path& corpus, const std::vector<TKXDataCl
 void WriteRecordSeeds(const std::filesystem::path& corpus) {
   const std::vector<TKXDataClass*> classes = RegisteredClasses();
   WriteRecords(corpus, classes);
+  WriteClipboardObjects(corpus, classes);
   WriteLists(corpus, classes);
 }
