@@ -618,6 +618,28 @@ TEST(KXSheetTest, AnEmptySheetWithAHeaderKeepsRoomForIt) {
   EXPECT_GE(sheet->height(), sheet->Sizes().headerHeight * 2 + 4);
 }
 
+// The top left corner of where the extra line draws the check box of column 4.
+QPoint ExtraLineCheckBoxCorner(TKXSheet* sheet) {
+  const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
+  const TGridColumn* column = sheet->Columns[4];
+  const int size = sheet->Sizes().checkBoxWidth;
+  return {column->GetLeft() + 3 + (column->GetWidth() - 2 - size) / 2, extra->GetTop() + 1 + (extra->GetHeight() - 2 - size) / 2};
+}
+
+TEST(KXSheetTest, ShowsTheExtraLineAsAnEmptyGridLineUntilTheFirstElement) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->SetExtraLineStyle(TSheetExtraLineStyle::elsFirstGrid);
+  w.Show();
+  QImage image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet-grid-line.png");
+  EXPECT_NE(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "an empty check box";
+  sheet->AddLine();
+  image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet-table-line.png");
+  EXPECT_EQ(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "the push-button line";
+}
+
 TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
