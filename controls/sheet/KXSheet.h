@@ -156,6 +156,7 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void PaintHeaderCell(QPainter& painter, const TGridColumn* column, int x, int width);
   void PaintLine(QPainter& painter, const TGridLine& line);
   void PaintExtraLine(QPainter& painter, const TGridLine& line);
+  QImage ExtraLineImage(const TGridLine& line, const TGridColumn& column);
   void PaintCell(QPainter& painter, const TGridLine& line, const TGridCell& cell, int x);
   // Commands.
   void RunCommand(int command, std::intptr_t argument);

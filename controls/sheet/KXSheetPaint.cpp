@@ -135,8 +135,9 @@ void TKXSheet::CheckColVisibility() {
   }
 }
 
+// Hidden columns take no room: each visible column starts where the one before it ends, as
+// the lines paint them.
 void TKXSheet::LayoutColumns() {
-  int hidden = 0;
   int left = 0;
   for (int col = 0; col < Columns.Count(); ++col) {
     TGridColumn* column = Columns.GetItem(col);
@@ -145,9 +146,8 @@ void TKXSheet::LayoutColumns() {
       OnColumnShow(this, col, column->Name, visible);
       if (visible != column->GetVisible()) column->SetVisible(visible);
     }
-    column->SetLeft(left - hidden);
-    if (!column->GetVisible()) hidden += column->GetWidth();
-    left += column->GetWidth();
+    column->SetLeft(left);
+    if (column->GetVisible()) left += column->GetWidth() + 1;
   }
 }
 
@@ -193,11 +193,14 @@ void TKXSheet::LayoutLine(TGridLine& line) {
   if (line.IsExtraLine() || line.GetTop() < 0) return;
   Painting = true;
   int x = 0;
+  bool fits = true;
   for (int col = 0; col < line.CellCount(); ++col) {
     TGridCell* cell = line.Cell(col);
     TGridColumn* column = cell->Column();
     if (!column->GetVisible()) continue;
-    if (x + column->GetWidth() + 3 >= width()) {
+    // The first column that does not fit ends the line; the editors after it stay hidden.
+    fits = fits && x + column->GetWidth() + 3 < width();
+    if (!fits) {
       if (cell->EditControl) cell->EditControl->hide();
       continue;
     }
@@ -494,8 +497,20 @@ void TKXSheet::PaintExtraLine(QPainter& painter, const TGridLine& line) {
       }
       case gctButton: {
         const QBrush face(Colour(Globals->ButtonFace));
-        qDrawWinButton(&painter, FieldBox(cell, Sizes().buttonHeight), pal, false, &face);
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextSingleLine, AnsiToQString(column->StaticText));
+        const QRect button = FieldBox(cell, Sizes().buttonHeight);
+        qDrawWinButton(&painter, button, pal, false, &face);
+        QRect caption = button;
+        const QImage icon = ExtraLineImage(line, *column);
+        if (!icon.isNull()) {
+          painter.drawImage(button.left() + 2, button.top() + std::max(2, (button.height() - icon.height()) / 2), icon);
+          caption.setLeft(caption.left() + icon.width() + 2);
+        }
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, AnsiToQString(column->StaticText));
+        break;
+      }
+      case gctImage: {
+        const QImage image = ExtraLineImage(line, *column);
+        if (!image.isNull()) painter.drawImage(cell.left(), cell.top() + (cell.height() - image.height()) / 2, image);
         break;
       }
       case gctStatic:
@@ -506,6 +521,17 @@ void TKXSheet::PaintExtraLine(QPainter& painter, const TGridLine& line) {
     }
     x += column->GetWidth() + 1;
   }
+}
+
+// The picture of an image or button column on the extra line: the frame's, else the column's
+// image of the image list.
+QImage TKXSheet::ExtraLineImage(const TGridLine& line, const TGridColumn& column) {
+  QImage image;
+  if (OnCellSetImage) OnCellSetImage(const_cast<TGridLine*>(&line), line.Index(), column.Index(), column.Name, image);
+  if (image.isNull() && Images && Images->HasImage(column.ImageIndex)) {
+    image = Images->GetIcon(column.ImageIndex).pixmap(Images->Width, Images->Height).toImage();
+  }
+  return image;
 }
 
 void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCell& cell, int x) {

@@ -290,6 +290,33 @@ TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   EXPECT_EQ(presets.front(), ecDisabled);
 }
 
+TEST(KXSheetTest, AValueTheFrameRefusesKeepsTheFocusOnItsLine) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 3);
+  std::vector<std::pair<int, int>> asked;
+  sheet->OnValidateField = [&](TKXWinControl* sender, int col, int row, const void* value, const AnsiString& ref,
+                               TKXString& message, bool& result) {
+    EXPECT_EQ(sender, sheet->Columns[2]->EditControl);
+    EXPECT_EQ(ref, "Polozky.#1.Pocet");
+    asked.emplace_back(col, row);
+    if (*static_cast<const std::int32_t*>(value) > 100) {
+      message = TKXString("Příliš mnoho"_cp);
+      result = false;
+    }
+  };
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(2, 1));
+  SheetWindow::Type("500");
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 1}}));
+  EXPECT_EQ(sheet->CurrentLine, 1);
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[2]->EditControl);
+  EXPECT_NE(w.record->GetInt32("Polozky.#1.Pocet"), 500);
+  ASSERT_FALSE(w.messages.Shown().empty());
+  EXPECT_EQ(w.messages.Shown().back().text, "Příliš mnoho"_cp);
+}
+
 struct LineFixture : SheetWindow {
   explicit LineFixture(int count = 3) {
     sheet = MakeSheet("Polozky", {10, 10});
@@ -616,6 +643,28 @@ TEST(KXSheetTest, AnEmptySheetWithAHeaderKeepsRoomForIt) {
   sheet->SetShowExtraLine(false);
   w.Show();
   EXPECT_GE(sheet->height(), sheet->Sizes().headerHeight * 2 + 4);
+}
+
+// The top left corner of where the extra line draws the check box of column 4.
+QPoint ExtraLineCheckBoxCorner(TKXSheet* sheet) {
+  const TGridLine* extra = sheet->GetLine(sheet->GetLineCnt() - 1);
+  const TGridColumn* column = sheet->Columns[4];
+  const int size = sheet->Sizes().checkBoxWidth;
+  return {column->GetLeft() + 3 + (column->GetWidth() - 2 - size) / 2, extra->GetTop() + 1 + (extra->GetHeight() - 2 - size) / 2};
+}
+
+TEST(KXSheetTest, ShowsTheExtraLineAsAnEmptyGridLineUntilTheFirstElement) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->SetExtraLineStyle(TSheetExtraLineStyle::elsFirstGrid);
+  w.Show();
+  QImage image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet-grid-line.png");
+  EXPECT_NE(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "an empty check box";
+  sheet->AddLine();
+  image = sheet->grab().toImage();
+  image.save("/tmp/taxaro-sheet-table-line.png");
+  EXPECT_EQ(image.pixelColor(ExtraLineCheckBoxCorner(sheet)), Colour(sheet->Color)) << "the push-button line";
 }
 
 TEST(KXSheetTest, HighlightsTheCurrentLineOnlyWhenAsked) {
