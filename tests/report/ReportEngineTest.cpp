@@ -474,3 +474,22 @@ TEST_F(ReportText, MergeFieldsOfRichTextValuesAreFilledFromTheStack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportText, TheFinishedReportsFontsAreCentralEuropeanAndOfferedForRenaming) {
+  Templates({{"Pismo", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset0 Times New Roman;}}\\pard\\plain\\f0 a"
+                           "{\\f1 b}" + Hidden("endtemplate") + "\\par}"}});
+  engine.ConvertFontEvent = [](const AnsiString& name, AnsiString& replacement) {
+    if (name == "Arial") replacement = "Liberation Sans";
+  };
+  Load("Pismo");
+  const TTextHeader& header = text.Document().Header;
+  const TLine& line = *text.Document().Body.First()->FirstLine();
+  ASSERT_EQ(line.Text(), "ab");
+  EXPECT_EQ(header.Font(line.AttrAt(0).Font).Name, "Liberation Sans");
+  EXPECT_EQ(header.Font(line.AttrAt(1).Font).Name, "Times New Roman");
+  EXPECT_EQ(header.Font(line.AttrAt(0).Font).Charset, kCentralEuropeanCharset);
+}
+
+}  // namespace
