@@ -277,7 +277,8 @@ void TReportWalk::Func(const TBookMarkItem& command) {
 void TReportWalk::Include(std::int32_t marker, const TBookMarkItem& command) {
   AnsiString name;
   if (command.flags == ifItem) {
-    std::uint8_t type = dtString;
+    // Asked for any type, so that an item of another type is not read as a text.
+    std::uint8_t type = dtNone;
     const void* value = stack_.FindData(TextOf(command.text1), type);
     if (!value || type != dtString || !Pointed<TKXString>(value)) return;
     name = AnsiString(*Pointed<TKXString>(value));

@@ -257,6 +257,10 @@ TEST_F(Includes, LoadEachTemplateOnceAndLeaveOutTheCharacterBehindTheInclude) {
   const int loaded = engine.Templates().Editor().GetCharCount(true);
   EXPECT_EQ(Report("Hlavni", &Root()), "AdZprava\nBdZprava\nC");
   EXPECT_EQ(engine.Templates().Editor().GetCharCount(true), loaded);
+  // An item that holds no text names no template.
+  Root().SetDword("Cislo", 7);
+  Templates({{"Cislem", OneParagraph("a" + Hidden("include([Cislo])") + "_b")}, {"Dil", OneParagraph("d")}});
+  EXPECT_EQ(Report("Cislem", &Root()), "a_b");
 }
 
 TEST_F(Includes, RefuseATemplateThatIsOpenAlreadyAndPassOverUnknownOnes) {
@@ -460,13 +464,32 @@ TEST_F(ReportText, MergeFieldsOfRichTextValuesAreFilledFromTheStack) {
   value.GetRtfText()->SetRtf("{\\rtf1\\ansi\\pard\\plain a{\\field{\\*\\fldinst{MERGEFIELD Nazev}}{\\fldrslt{x}}}b\\par}");
   Root().SetRichText("Popis", &value);
   engine.MailMergeEvent = [](const AnsiString& field, TWPMMInsertTextContents& contents, TDataStack& stack) {
-    std::uint8_t type = dtString;
+    std::uint8_t type = dtNone;
     const void* found = stack.FindData(field.c_str(), type);
-    contents.Text = found ? AnsiString(**static_cast<TKXString* const*>(found)) : AnsiString("?");
+    contents.Text = found && type == dtString ? AnsiString(**static_cast<TKXString* const*>(found)) : AnsiString("?");
   };
   EXPECT_EQ(Report("Popis", &Root()), "<aZpravab>");
   engine.MailMergeEvent = nullptr;
   EXPECT_EQ(Report("Popis", &Root()), "<axb>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportText, TheFinishedReportsFontsAreCentralEuropeanAndOfferedForRenaming) {
+  Templates({{"Pismo", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset0 Times New Roman;}}\\pard\\plain\\f0 a"
+                           "{\\f1 b}" + Hidden("endtemplate") + "\\par}"}});
+  engine.ConvertFontEvent = [](const AnsiString& name, AnsiString& replacement) {
+    if (name == "Arial") replacement = "Liberation Sans";
+  };
+  Load("Pismo");
+  const TTextHeader& header = text.Document().Header;
+  const TLine& line = *text.Document().Body.First()->FirstLine();
+  ASSERT_EQ(line.Text(), "ab");
+  EXPECT_EQ(header.Font(line.AttrAt(0).Font).Name, "Liberation Sans");
+  EXPECT_EQ(header.Font(line.AttrAt(1).Font).Name, "Times New Roman");
+  EXPECT_EQ(header.Font(line.AttrAt(0).Font).Charset, kCentralEuropeanCharset);
 }
 
 }  // namespace
