@@ -55,6 +55,7 @@ class StylesDialogTest : public ::testing::Test {
   void TearDown() override {
     TFStylesDlg::SetShowProperties({});
     TFStylePropDlg::SetRunFormatDialog({});
+    TFStylePropDlg::SetChooseFont({});
     TKXStylesDlg::SetExistingRichTexts({});
   }
 
@@ -181,6 +182,33 @@ TEST_F(StylesDialogTest, OkBringsTheOpenTextsUpToTheChangedStyles) {
   EXPECT_EQ(styles.Find("Nadpis")->Tag(), TKXStyleCollection::stModified);
   EXPECT_EQ(text.Document().Body.First()->Attr.IndentLeft, 567);
   EXPECT_EQ(text.Document().FindStyle("Nadpis")->Par.IndentLeft, 567);
+}
+
+TEST_F(StylesDialogTest, TheChosenFontReachesTheStyle) {
+  TFStylePropDlg::SetChooseFont([](QFont& font, QColor& color, QWidget*) {
+    font.setFamily("Times New Roman");
+    font.setPointSize(16);
+    font.setBold(false);
+    font.setItalic(true);
+    color = QColor(255, 0, 0);
+    return true;
+  });
+  auto form = Open();
+  form->KXListBox1->setCurrentRow(1);
+  AnswerProperties([](TFStylePropDlg& properties) {
+    properties.Psmo1Click();
+    EXPECT_EQ(properties.KXLabel4->text(), "Times New Roman");
+    EXPECT_TRUE(properties.KXLabel4->font().italic());
+  });
+  form->KXButton3->click();
+  form->KXButton1->click();
+  const TWPParStyle* heading = styles.Find("Nadpis");
+  EXPECT_EQ(heading->GetValue("Font"), "Times New Roman");
+  EXPECT_EQ(heading->GetValue("Size"), "16");
+  EXPECT_EQ(heading->GetValue("Bold"), "");
+  EXPECT_EQ(heading->GetValue("Italic"), "1");
+  EXPECT_EQ(heading->GetValue("Color"), "FF0000");
+  EXPECT_EQ(heading->BasedOnName(), "Normal");
 }
 
 TEST_F(StylesDialogTest, WithoutACollectionNothingIsShown) {
