@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 TDialogNumberBox::TDialogNumberBox(QWidget* parent, int decimals, double step, double minimum, double maximum)
     : QAbstractSpinBox(parent), Decimals(decimals), Step(step), MinValue(minimum), MaxValue(maximum) {
@@ -68,5 +69,7 @@ TDialogNumberBox* MakeNumberBox(QWidget* parent, const char* name, int decimals,
                                 double maximum) {
   auto* box = new TDialogNumberBox(parent, decimals, step, minimum, maximum);
   box->setObjectName(name);
+  // Room for the largest value the box takes with its decimals.
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(int(std::log10(std::max(1.0, maximum))) + 2 + decimals, '0')) + 40);
   return box;
 }

@@ -23,6 +23,8 @@ class TDialogNumberBox : public QAbstractSpinBox {
   TDialogNumberBox(QWidget* parent, int decimals, double step, double minimum, double maximum);
 
   AnsiString Text() const;
+  // The line the text is typed into.
+  QLineEdit* Edit() const { return lineEdit(); }
   // Changes made here are no user changes: OnChange stays quiet.
   void SetText(const AnsiString& text);
   void SetValue(double value);

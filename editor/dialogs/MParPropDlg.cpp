@@ -83,7 +83,7 @@ TFParPropDlg::TFParPropDlg(TParDlgMemory& memory, QWidget* parent) : QDialog(par
   KXRichText1 = new TRichTextPreview(preview);
   KXRichText1->setObjectName("KXRichText1");
   KXRichText1->setMinimumSize(460, 150);
-  KXRichText1->SetScale(0.6);
+  KXRichText1->SetScale(0.8);
   previewLayout->addWidget(KXRichText1);
 
   KXButton1 = MakeButton(this, "KXButton1", "OK");

@@ -17,9 +17,12 @@ constexpr int kMaxPageCopy = 3000;
 // The colour that sets a sample apart from the text around it.
 constexpr unsigned kDistinctColor = 0x000080;
 
+// The three pieces of a sample paragraph, a blank between them so that the words stay apart.
 void InsertParSample(TWPRichText& text, const TAttr& attr) {
   text.InsertTextAtCP(kParSampleFirst, attr);
+  text.InsertTextAtCP(" ", attr);
   text.InsertTextAtCP(kParSampleNext, attr);
+  text.InsertTextAtCP(" ", attr);
   text.InsertTextAtCP(kParSampleNext, attr);
 }
 

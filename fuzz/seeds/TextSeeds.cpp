@@ -9,8 +9,10 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/model/WPDocument.h"
+#include "platform/wp/model/WPTextHeader.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
+#include "platform/wp/styles/KXStyleCollection.h"
 
 #include <fstream>
 #include <iterator>
@@ -136,6 +138,38 @@ void WriteIniFiles(const std::filesystem::path& corpus) {
   seeds.Add("loose", "; poznámka\n[ Prázdná ]\r\n[Klíče]\nbez rovnítka\n=hodnota\nklíč==\n[klíče]\nx=1"_cp);
 }
 
+// Style files as the collection writes them, with the formatting the format dialogs give a
+// style, and one written by hand.
+void WriteStyleFiles(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "style_file");
+  TKXStyleCollection styles;
+  TTextHeader header;
+  TParAttr par;
+  par.IndentLeft = 567;
+  par.IndentFirst = -283;
+  par.LineSpacing = 360;
+  par.Include(paprMultSpacing);
+  par.Include(paprKeepN);
+  par.Border.Sides = bsTop | bsBottom;
+  par.Border.Flags = bfEnabled | bfDouble;
+  par.Border.Width = 260;
+  par.Border.Color = std::uint8_t(header.ColorToNr(0x0000FF));
+  par.Color = std::uint8_t(header.ColorToNr(0xFFFF00));
+  par.Shading = 40;
+  par.Tabs.set(std::size_t(header.AddTab({1134, tkRight})));
+  TAttr chr;
+  chr.Font = std::uint8_t(header.AddFont({"Arial", ffSwiss, kCentralEuropeanCharset}));
+  chr.Size = 24;
+  chr.Include(afsBold);
+  styles.Add("Nadpis", TKXStyleCollection::stSystem)->ReadFromPar(par, chr, header);
+  TWPParStyle* note = styles.Add("Poznámka"_cp, TKXStyleCollection::stSystem);
+  note->SetValue("StyleBaseOn", "Nadpis");
+  note->SetValue("Italic", "1");
+  seeds.Add("written", styles.ToINIText(TKXStyleCollection::stSystem));
+  seeds.Add("loose", "  \r\n[wptools-styles]\r\n[Bez konce\r\nTabs=;1:9;-5:1;x;300\r\nBorderLines=255\r\n"
+                     "[Bez konce]\r\nBorderWidth=99999\r\nShadingColor=zz\r\nSize=-3\r\n"_cp);
+}
+
 }  // namespace
 
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
@@ -149,4 +183,5 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteUrls(corpus);
   WriteVersions(corpus);
   WriteIniFiles(corpus);
+  WriteStyleFiles(corpus);
 }

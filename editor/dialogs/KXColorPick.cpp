@@ -1,0 +1,80 @@
+#include "editor/dialogs/KXColorPick.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+TKXColorPick::ChooseColorHook& Chooser() {
+  static TKXColorPick::ChooseColorHook chooser;
+  return chooser;
+}
+
+bool ChooseColor(QColor& color, QWidget* parent) {
+  if (Chooser()) return Chooser()(color, parent);
+  const QColor chosen = QColorDialog::getColor(color, parent);
+  if (!chosen.isValid()) return false;
+  color = chosen;
+  return true;
+}
+
+}  // namespace
+
+TKXColorPick::TKXColorPick(QWidget* parent) : QPushButton(" ", parent) {
+  setMinimumSize(65, 22);
+  connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TKXColorPick::SetChooseColor(ChooseColorHook hook) { Chooser() = std::move(hook); }
+
+void TKXColorPick::SetPickedColor(const QColor& color) {
+  pickedColor_ = color;
+  update();
+}
+
+void TKXColorPick::SetEditable(bool editable) {
+  editable_ = editable;
+  update();
+}
+
+unsigned TKXColorPick::PickedRgb() const { return pickedColor_.rgb() & 0xFFFFFF; }
+
+void TKXColorPick::SetPickedRgb(unsigned rgb) { SetPickedColor(QColor::fromRgb(rgb & 0xFFFFFF)); }
+
+void TKXColorPick::Click() {
+  if (!editable_) return;
+  QColor color = pickedColor_;
+  if (!ChooseColor(color, this)) return;
+  SetPickedColor(color);
+  if (OnColorChanged) OnColorChanged(this);
+}
+
+void TKXColorPick::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  const QRect r = rect();
+  const int h = r.height();
+  const int right = editable_ ? r.right() - h + 1 : r.right() - 4;
+  const QRect swatch(QPoint(r.left() + 4, r.top() + 4), QPoint(right, r.bottom() - 4));
+  painter.fillRect(swatch, pickedColor_);
+  painter.setPen(Qt::darkGray);
+  painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = swatch.adjusted(-2, -2, 2, 2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+  if (!editable_) return;
+  // The picker's sign: a small palette of three colours.
+  const QRect sign(r.right() - h + 4, r.top() + 4, h - 8, h - 8);
+  const int third = sign.height() / 3;
+  painter.fillRect(QRect(sign.left(), sign.top(), sign.width(), third), QColor(220, 40, 40));
+  painter.fillRect(QRect(sign.left(), sign.top() + third, sign.width(), third), QColor(40, 160, 40));
+  painter.fillRect(QRect(sign.left(), sign.top() + 2 * third, sign.width(), sign.height() - 2 * third), QColor(40, 80, 220));
+}
