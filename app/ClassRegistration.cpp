@@ -19,6 +19,7 @@
 #include "document/records/ObjectPartRecords.h"
 #include "document/records/PriceCorrectionRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
+#include "editor/EditorRegistration.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "market/MarketDataClasses.h"
@@ -35,6 +36,7 @@
 void RegisterClasses() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
+  RegisterEditorClasses();
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterThuItemClasses();

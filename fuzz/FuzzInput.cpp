@@ -4,11 +4,20 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 
+#include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterClasses();
+  // A recovery file may name a text document, whose text lives in an editor widget: the
+  // application object is there, as in the program, on the offscreen platform.
+  static int argc = 1;
+  static char name[] = "taxaro_fuzz";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
   SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
   return 0;
 }

@@ -8,8 +8,8 @@ class TMemoryStream;
 
 // What every harness shares: the harness's bytes in the forms the readers take. Linked
 // beside it comes the start-up that the fuzzer calls before the first input: every class is
-// registered, as the program's start-up does, and message boxes are answered silently with
-// their default button.
+// registered, as the program's start-up does, the application object is made on the offscreen
+// platform, and message boxes are answered silently with their default button.
 
 std::string_view BytesOf(const std::uint8_t* data, std::size_t size);
 

@@ -1,6 +1,8 @@
 #include "app/ClassRegistration.h"
 
+#include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
+#include "framework/KXDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +34,15 @@ TEST(ClassRegistration, ASecondCallChangesNothing) {
   const std::uint32_t count = TKXDataClass::GetRegisteredCount();
   RegisterClasses();
   EXPECT_EQ(TKXDataClass::GetRegisteredCount(), count);
+}
+
+// The main window opens text and picture files as documents of these classes, by name.
+TEST(ClassRegistration, TextAndPictureDocumentsAreDocuments) {
+  RegisterClasses();
+  for (const char* name : {"TKXTextDocument", "TKXFotoDocument"}) {
+    const TKXClass documentClass(name);
+    ASSERT_FALSE(documentClass.IsNull()) << name;
+    EXPECT_TRUE(documentClass.IsParent(TKXClass("TKXDocument"))) << name;
+    EXPECT_NE(documentClass.GetDescription()->copy, nullptr) << name;
+  }
 }

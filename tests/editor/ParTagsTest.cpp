@@ -116,6 +116,8 @@ TEST_F(ParTagsTest, TheMenuListsTheTagsOfTheFileAndTagsTheActiveParagraph) {
   EXPECT_EQ(Captions(menu.get()),
             (std::vector<std::string>{"Úvod", "Popis", "Závěr", "<žádná značka>", "-", "Nová značka..."}));
   EXPECT_TRUE(menu->actions()[3]->isChecked());
+  menu->adjustSize();
+  EXPECT_TRUE(menu->grab().save("/tmp/taxaro_editor_tagmenu.png"));
   menu->actions()[1]->trigger();
   EXPECT_EQ(TagOfBlock(editor, 1), 7);
   EXPECT_EQ(TagOfBlock(editor, 0), 0);
