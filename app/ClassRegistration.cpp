@@ -1,6 +1,7 @@
 #include "app/ClassRegistration.h"
 
 #include "app/AllBankReview.h"
+#include "app/reportoutput/PrintSettings.h"
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
@@ -62,5 +63,6 @@ void RegisterClasses() {
   RegisterHbSupervisionClasses();
   RegisterHbProtocolClasses();
   RegisterAllBankDataClasses();
+  RegisterPrintSettingsClass();
   BuildAllBankReview();
 }

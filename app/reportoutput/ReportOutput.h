@@ -6,9 +6,6 @@
 
 class TKXReview;
 class TReportOutputHost;
-class TWPHeaderFooters;
-class TWPDocument;
-class TWPRichText;
 
 // The report leaving the program as a file: RTF, RTF opened in the desktop's editor, or PDF.
 // Each output works on the appraisal it is given or, for the menu commands, the active
@@ -28,23 +25,15 @@ class TReportOutput {
   void BWordClick();
   void MPDFClick();
 
+  // Before any output of the appraisal: no copy number, the appraisal's own number, and the
+  // number symbols of the print options in the report engine.
+  void SetPrintTexts(TKXReview& review);
+
   TPdfDocumentInfo PdfInfo;
 
  private:
-  void SetPrintTexts(TKXReview& review);
   void WriteRtfOutput(TKXReview& review, bool openExternally);
   AnsiString TargetFileName(const AnsiString& knownName, bool askOverwrite, bool pdf);
 
   TReportOutputHost& host_;
 };
-
-// Writes the pages of a text to a PDF file through the durable save; raises Exception (or a
-// file error) when it cannot be made or written.
-void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFooters, const AnsiString& path,
-                    const TPdfDocumentInfo& info);
-// Writes a text as RTF with the headers and footers of its odd pages (RTF keeps one of each),
-// their page numbers as fields and their other fields as text.
-void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path);
-
-// The path with the extension of its last part replaced (or added).
-AnsiString ChangeFileExtension(const AnsiString& path, const char* extension);

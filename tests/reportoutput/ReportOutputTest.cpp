@@ -249,6 +249,26 @@ TEST_F(ReportOutputTest, RtfOutputReadsBackThroughTheRichTextModel) {
   EXPECT_TRUE(footer.Text().ends_with(" strany") || footer.Text().ends_with(" stran")) << footer.Text();
 }
 
+TEST_F(ReportOutputTest, SavedAppraisalWritesBesideItsFileAndAsksBeforeReplacing) {
+  review.SetFileName(TKXString(dir.File("odhad.pos")));
+  OptionGroup(ogAdresar)->SetString("Adresar", TKXString(dir.Path()));
+  FakeHost host(&review);
+  host.saveAs = dir.File("jinam.rtf");
+  TReportOutput output(host);
+  output.MRTFClick();
+  EXPECT_TRUE(host.asked.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhad.rtf")));
+
+  messages.Answer(IDNO);
+  output.MRTFClick();
+  ASSERT_EQ(messages.Shown().size(), 3u);
+  EXPECT_EQ(messages.Shown()[1].text, "Soubor " + dir.File("odhad.rtf") + " již existuje, chcete jej opravdu přepsat?"_cp);
+  ASSERT_EQ(host.asked.size(), 1u);
+  EXPECT_EQ(host.asked[0].InitialDir, dir.Path());
+  EXPECT_EQ(host.asked[0].DefaultExt, "RTF");
+  EXPECT_TRUE(std::filesystem::exists(host.saveAs));
+}
+
 TEST_F(ReportOutputTest, ExternalEditorGetsTheWrittenFile) {
   struct Case {
     bool active;

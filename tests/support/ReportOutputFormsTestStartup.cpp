@@ -1,7 +1,6 @@
 #include "TestStartup.h"
 
 #include "app/ClassRegistration.h"
-#include "app/reportoutput/PrintSettings.h"
 
 #include <QApplication>
 
@@ -9,7 +8,6 @@
 // application object is never destroyed, as Qt's exit handlers expect.
 void TestStartup() {
   RegisterClasses();
-  RegisterPrintSettingsClass();
   static int argc = 1;
   static char name[] = "taxaro_report_output_forms_tests";
   static char* argv[] = {name, nullptr};

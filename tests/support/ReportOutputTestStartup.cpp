@@ -1,7 +1,6 @@
 #include "TestStartup.h"
 
 #include "app/ClassRegistration.h"
-#include "app/reportoutput/PrintSettings.h"
 
 #include <QGuiApplication>
 
@@ -10,7 +9,6 @@
 // Qt's exit handlers expect.
 void TestStartup() {
   RegisterClasses();
-  RegisterPrintSettingsClass();
   static int argc = 1;
   static char name[] = "taxaro_report_output_tests";
   static char* argv[] = {name, nullptr};

@@ -55,20 +55,6 @@ void ApplyPageBreaks(QTextDocument& view) {
   }
 }
 
-// Paragraphs marked to be kept on one page are not split by a page end.
-void ApplyKeepTogether(const TWPDocument& document, QTextDocument& view) {
-  QTextBlock block = view.begin();
-  for (const TParagraph* paragraph = document.Body.First(); paragraph && block.isValid(); paragraph = paragraph->Next()) {
-    if (paragraph->Attr.Has(paprKeep) && !paragraph->Attr.Cell) {
-      QTextCursor cursor(block);
-      QTextBlockFormat format = block.blockFormat();
-      format.setNonBreakableLines(true);
-      cursor.setBlockFormat(format);
-    }
-    block = block.next();
-  }
-}
-
 // The text's own page header or footer as a text of its own, in RTF; empty when it has none.
 AnsiString OwnDecoration(const TWPDocument& document, const TWPParagraphList& paragraphs) {
   if (paragraphs.IsEmpty()) return {};
@@ -112,7 +98,6 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
 
   bodyView_ = NewView();
   wp::ToQTextDocument(document, *bodyView_, false);
-  ApplyKeepTogether(document, *bodyView_);
   ApplyPageBreaks(*bodyView_);
   bodyView_->setPageSize(body_.size());
 }

@@ -1,0 +1,67 @@
+#include "ReportFiles.h"
+
+#include "platform/rtl/files/SaveFile.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/print/WPFieldText.h"
+#include "platform/wp/print/WPHeaderFooters.h"
+#include "platform/wp/print/WPPaginator.h"
+#include "platform/wp/print/WPParagraphCopy.h"
+#include "platform/wp/print/WPPrintPages.h"
+#include "platform/wp/rtf/RtfReader.h"
+#include "platform/wp/text/WPRichText.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <numeric>
+
+AnsiString ChangeFileExtension(const AnsiString& path, const char* extension) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t dot = path.find_last_of('.');
+  const bool hasExtension = dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash);
+  return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
+void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFooters, const AnsiString& path,
+                    const TPdfDocumentInfo& info) {
+  const TWPPaginator paginator(report, headerFooters);
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(info.Title);
+    writer.setCreator(info.Author);
+    std::vector<int> pages(std::size_t(paginator.PageCount()));
+    std::iota(pages.begin(), pages.end(), 0);
+    if (!PrintPages(paginator, writer, pages)) throw Exception("PDF nelze vytvořit."_cp);
+  }
+  AppendPdfDocumentInfo(pdf, info);
+  SaveFileReplacing(path, pdf.constData(), std::size_t(pdf.size()));
+}
+
+void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path) {
+  TWPRichText output;
+  output.SetRtfText(report.GetRtfText());
+  if (headerFooters && !headerFooters->IsEmpty()) {
+    const int pageCount = TWPPaginator(report.Document(), *headerFooters).PageCount();
+    for (const TWPHeaderFooterKind kind : {wpIsHeader, wpIsFooter}) {
+      // Page 3 stands for the odd pages after the first.
+      const AnsiString& rtf = headerFooters->For(kind, 3);
+      if (rtf.empty()) continue;
+      TWPDocument text;
+      try {
+        rtf::ReadDocument(rtf, text);
+      } catch (const Exception&) {
+        // A damaged header is left out, as printing leaves it out.
+        continue;
+      }
+      wp::RenderFields(text, text.Body, 1, pageCount, WPFieldGetText(), true);
+      TWPParagraphList& target = kind == wpIsHeader ? output.Document().PageHeader : output.Document().PageFooter;
+      target.Clear();
+      wp::CopyParagraphs(text, text.Body, output.Document(), target);
+    }
+  }
+  SaveFileReplacing(path, output.GetRtfText());
+}
