@@ -1,4 +1,5 @@
 #include "app/ClassRegistration.h"
+#include "app/mainwindow/status/TemporaryRecord.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
   InstallCrashReport();
   RegisterClasses();
+  RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));
   const int exitCode = RunProgram(argc, argv, [&commandLine] { RunMainWindow(commandLine); });

@@ -148,6 +148,9 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   EXPECT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), 11u);
   EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr);
   EXPECT_EQ(Utf8(Status().GetActiveWindow()->windowTitle()).rfind("Posudek - Nepojmenovaný", 0), 0u);
+  window->Activate();
+  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr)
+      << "activating the frame keeps its document window the active one";
 
   const std::string path = dir.File("odhady/Rodinný dům.pos"_cp);
   answers.push_back({Utf8(AnsiToQString(path)), 1});

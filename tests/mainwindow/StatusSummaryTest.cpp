@@ -1,6 +1,8 @@
 #include "app/mainwindow/status/NumberSymbols.h"
 #include "app/mainwindow/status/StatusPanels.h"
 #include "app/mainwindow/status/StatusSummary.h"
+#include "app/mainwindow/status/TemporaryRecord.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -170,6 +172,18 @@ TEST(NumberSymbolsTest, ThePrintOptionsChooseTheSigns) {
     EXPECT_EQ(symbols.currency, TKXString(c.currency));
   }
   FreeOptions();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemporaryRecordTest, TheReportSwitchesStartWithTheirDefaults) {
+  TKXDataClassObject record(&DC_TEMPORARY);
+  EXPECT_EQ(record.GetByte("idx"), 1);
+  EXPECT_EQ(record.GetByte("index1"), 1);
+  EXPECT_FALSE(record.GetBool("FIRST_NUM"));
+  for (const char* item : {"TISK_POPIS", "IS_VYPOCET_K4", "IS_NOT_VYNOS338"}) EXPECT_TRUE(record.GetBool(item)) << item;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "TestStartup.h"
 
 #include "app/ClassRegistration.h"
+#include "app/mainwindow/status/TemporaryRecord.h"
 #include "controls/ControlsStartup.h"
 
 #include <QApplication>
 
 void TestStartup() {
   RegisterClasses();
+  RegisterMainWindowClasses();
   // The main window and its dialogs are real windows on the offscreen platform; the
   // application object is never destroyed, as the controls' tests keep theirs.
   static int argc = 1;

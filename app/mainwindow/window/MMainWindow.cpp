@@ -104,6 +104,8 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
       if (!frame->close()) canClose = false;
   };
 
+  // Every window of the program shows the program's mark.
+  QApplication::setWindowIcon(ToolGlyph("Tx"));
   setWindowTitle(Text("Taxaro, verze ") + AnsiToQString(RunningVersion().ToString()));
   resize(1024, 768);
 }
@@ -345,6 +347,15 @@ void TFMainWindow::EnableStackInsertCommand(bool on) {
 bool TFMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ActivationChange && watched != this) return true;
   return TKXForm::eventFilter(watched, event);
+}
+
+void TFMainWindow::Activate() {
+  if (QMdiSubWindow* frame = mdiArea_->currentSubWindow())
+    if (auto* form = qobject_cast<TKXForm*>(frame->widget())) {
+      form->Activate();
+      return;
+    }
+  TKXForm::Activate();
 }
 
 void TFMainWindow::SubWindowActivated(QMdiSubWindow* window) {

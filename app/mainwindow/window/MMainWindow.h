@@ -81,6 +81,9 @@ class TFMainWindow : public TKXForm {
   void RestorePlacement();
   void StorePlacement();
 
+  // The frame's activation is its current document window's.
+  void Activate() override;
+
   // Fills the style box from the global style collection.
   void RefillStyleCombo();
 

@@ -3,6 +3,7 @@
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "PlainReviewWindow.h"
+#include "TerminationRequest.h"
 
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
@@ -144,6 +145,7 @@ void RunMainWindow(const TKXString& commandLine) {
   // The frame is up before the restored and the named documents open inside it, and before
   // the questions their reading may ask.
   window->show();
+  const TerminationRequest termination(window.get());
   InitializeProgram(commandLine);
   QEventLoop loop;
   QObject::connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -1,0 +1,44 @@
+#include "TerminationRequest.h"
+
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The signal handler may only write: the byte wakes the main thread, which closes the window.
+int wakeUp[2] = {-1, -1};
+
+void OnTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeUp[0], &byte, 1);
+}
+
+}  // namespace
+
+TerminationRequest::TerminationRequest(QWidget* mainWindow) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeUp) != 0) return;
+  notifier_ = std::make_unique<QSocketNotifier>(wakeUp[1], QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, mainWindow, [mainWindow] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
+    mainWindow->close();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+}
+
+TerminationRequest::~TerminationRequest() {
+  std::signal(SIGTERM, SIG_DFL);
+  notifier_.reset();
+  for (int& end : wakeUp) {
+    if (end >= 0) ::close(end);
+    end = -1;
+  }
+}
