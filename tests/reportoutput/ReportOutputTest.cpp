@@ -324,7 +324,12 @@ TEST(ReportPageSetup, MarginsComeFromThePageOptions) {
   TWPDocument report;
   report.Header.Page.Landscape = true;
   SetUpReportPage(report, page);
-  const TWPPageSetup expected{wp_DinA4, 11906, 16838, 1440, 567, 1417, 0, false};
+  TWPPageSetup expected;
+  expected.LeftMargin = 1440;
+  expected.RightMargin = 567;
+  expected.TopMargin = 1417;
+  expected.BottomMargin = 0;
+  expected.Landscape = false;
   EXPECT_EQ(report.Header.Page, expected);
 }
 
