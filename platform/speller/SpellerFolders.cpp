@@ -1,6 +1,9 @@
 #include "platform/speller/SpellerFolders.h"
 
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -23,6 +26,12 @@ TSpellerFolders DefaultSpellerFolders() {
 const TSpellerFolders& SpellerFolders() { return Folders(); }
 
 void SetSpellerFolders(TSpellerFolders folders) { Folders() = std::move(folders); }
+
+bool MainDictionaryPresent(const TSpellerFolders& folders) {
+  std::error_code error;
+  const std::string base = NativePath(folders.mainDictionary);
+  return std::filesystem::is_regular_file(base + ".aff", error) && std::filesystem::is_regular_file(base + ".dic", error);
+}
 
 AnsiString UserDictionaryPath(const AnsiString& userFolder) {
   const bool separated = !userFolder.empty() && (userFolder.back() == '/' || userFolder.back() == '\\');

@@ -22,5 +22,8 @@ TSpellerFolders DefaultSpellerFolders();
 const TSpellerFolders& SpellerFolders();
 void SetSpellerFolders(TSpellerFolders folders);
 
+// Whether the main dictionary's ".aff" and ".dic" files are there, so that checking can start.
+bool MainDictionaryPresent(const TSpellerFolders& folders);
+
 // The user's dictionary within a folder: "USER.DIC" after it.
 AnsiString UserDictionaryPath(const AnsiString& userFolder);

@@ -18,6 +18,7 @@
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/speller/SpellerFolders.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "review/model/Posudek.h"
 #include "shell/UserProfiles.h"
@@ -37,6 +38,15 @@ bool editOwnEquipment = false;
 
 void ShowDetail(const char* text) {
   if (FSplashForm) FSplashForm->ShowDetail(text);
+}
+
+// The user's dictionary lives in the folder the options name; the dictionaries stay where the
+// system and the program keep them.
+void UseSpellerFolders(TKXDataObject& folders) {
+  TSpellerFolders spellerFolders = DefaultSpellerFolders();
+  const AnsiString userFolder = folders.GetString("Adresar splch");
+  if (!userFolder.empty()) spellerFolders.userFolder = userFolder;
+  SetSpellerFolders(spellerFolders);
 }
 
 void RestoreEarlierDocuments(TFMainWindow& window) {
@@ -101,7 +111,8 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallPlainReviewWindow();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
-  window.Kontrolapravopisu1->setEnabled(FileExist(GetExeDir() + "lgspel.dll"));
+  UseSpellerFolders(*OptionGroup(ogAdresar));
+  window.Kontrolapravopisu1->setEnabled(MainDictionaryPresent(SpellerFolders()));
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
   RestoreEarlierDocuments(window);
   const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");

@@ -72,6 +72,14 @@ TEST_P(HunspellSpellerTest, TheUserDictionaryIsReadAgainAtTheNextStart) {
   EXPECT_TRUE(next.CheckWord("Dvořák"_cp));
 }
 
+TEST(HunspellSpellerMissingTest, TheMainDictionaryCountsAsPresentOnlyWithBothItsFiles) {
+  TempDir dir;
+  dir.Write("jen.aff", "SET UTF-8\n");
+  EXPECT_TRUE(MainDictionaryPresent({kFixtures + "tiny-utf8", "", ""}));
+  EXPECT_FALSE(MainDictionaryPresent({dir.File("jen"), "", ""}));
+  EXPECT_FALSE(MainDictionaryPresent({dir.File("cs_CZ"), "", ""}));
+}
+
 TEST(HunspellSpellerMissingTest, AMissingDictionaryIsReportedOnceAndLeavesASpellerThatMarksNothing) {
   TempDir dir;
   THunspellSpeller speller({dir.File("cs_CZ"), dir.File("CORVINA.DIC"), dir.Path() + "/"});
