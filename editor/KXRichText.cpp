@@ -294,21 +294,6 @@ void TKXRichText::SaveToStream(TStream& stream) {
   model_->SaveToStream(stream);
 }
 
-bool TKXRichText::LoadFromFile(const AnsiString& fileName) {
-  try {
-    TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(file);
-    return true;
-  } catch (const Exception&) {
-    return false;
-  }
-}
-
-void TKXRichText::SaveToFile(const AnsiString& fileName) {
-  TFileStream file(fileName, fmCreate);
-  SaveToStream(file);
-}
-
 void TKXRichText::Clear() {
   model_->Clear();
   ShowModel(0, 0, 0);

@@ -114,9 +114,20 @@ class TKXRichText : public TKXWinControl {
   void LoadFromStream(TStream& stream);
   void LoadFromStreamNoStyleSync(TStream& stream);
   void SaveToStream(TStream& stream);
+  // Loads RTF from memory, as the stream loader does without bringing the styles up to date.
+  void LoadFromBuffer(const char* buffer, std::size_t length);
+  // A text flowing on from an earlier one loads as any other: our RTF has no page frames.
+  void LoadFlowTextFromStream(TStream& stream) { LoadFromStreamNoStyleSync(stream); }
   // False when the file cannot be read.
   bool LoadFromFile(const AnsiString& fileName);
+  // Empties the text first, so that a file that cannot be read leaves the editor empty.
+  bool LoadFromFileWithClear(const AnsiString& fileName);
+  // Inserts the file's text at the caret; false when the file cannot be read.
+  bool InsertFile(const AnsiString& fileName);
+  // Written through a temporary file, so a failed save keeps the old file whole.
   void SaveToFile(const AnsiString& fileName);
+  // Takes over the other editor's text.
+  void Assign(TKXRichText& source);
   void Clear();
   // Shows the model's text again after it was changed directly.
   void Refresh();
