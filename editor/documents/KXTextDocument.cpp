@@ -90,7 +90,11 @@ void TKXTextDocument::SetUpPage() {
 
 bool TKXTextDocument::IsConsistent(TKXConsistList&) { return false; }
 
-void TKXTextDocument::Write(TStream* stream) { richText_->SaveToStream(*stream); }
+void TKXTextDocument::Write(TStream* stream) {
+  // The window's editor holds the working copy; what is written is what the user sees.
+  SyncFromEditor();
+  richText_->SaveToStream(*stream);
+}
 
 void TKXTextDocument::Read(TStream* stream) {
   richText_->Clear();

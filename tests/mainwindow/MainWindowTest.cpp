@@ -10,6 +10,13 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "core/data/KXDataObject.h"
+#include "editor/KXRichText.h"
+#include "editor/KXRichTextInternal.h"
+#include "editor/documents/KXFotoDocument.h"
+#include "editor/documents/KXTextDocument.h"
+#include "app/mainwindow/window/DocumentEditorWindows.h"
+#include "platform/wp/model/WPParagraph.h"
+#include "platform/wp/styles/KXStyleCollection.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
@@ -30,6 +37,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +49,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -418,3 +427,88 @@ TEST_F(MainWindowTest, TheWindowIsPlacedFromTheSettingsFileAndStoresItsPlacement
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkSpace) {
+  window->BNewDocClick();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(document->GetWindow()->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->mdiArea(), window->WorkSpace());
+  EXPECT_TRUE(frame->isVisible());
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+
+  QTest::keyClicks(editor->Internal(), "Zprava o stavu");
+  EXPECT_EQ(editor->GetPlainText(), "Zprava o stavu");
+  window->resize(900, 640);
+  window->grab().save("/tmp/taxaro_text_document.png");
+
+  const std::string path = dir.File("odhady/zprava.rtf");
+  answers = {{path, 1}};
+  window->Save();
+  ASSERT_TRUE(std::filesystem::exists(path));
+  CloseActiveDocumentWindow();
+  EXPECT_EQ(Status().DocumentCount(), 0);
+
+  answers = {{path, 2}};
+  window->Open();
+  auto* reopened = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_NE(reopened->EditorRichText(), nullptr);
+  EXPECT_EQ(reopened->EditorRichText()->GetPlainText(), "Zprava o stavu");
+}
+
+TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
+  GlobalStyleCollection()->AppendFromText("[WPTOOLS-STYLES]\r\n[Nadpis]\r\nBold=1\r\n[Poznamka]\r\nItalic=1\r\n");
+  window->RefillStyleCombo();
+  window->BNewDocClick();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Internal(), "Titul");
+  QTest::keyClick(editor->Internal(), Qt::Key_Return);
+  QTest::keyClicks(editor->Internal(), "obsah");
+  ASSERT_EQ(editor->GetPlainText(), "Titul\r\nobsah");
+  CallHook(Globals->OnControlEdited, editor);
+  ASSERT_NE(window->EditorRichText, nullptr);
+  EXPECT_EQ(window->EditorRichText->EditorWidget(), editor);
+
+  editor->SetCPPosition(1);
+  window->KXSimpleComboBox1->setCurrentIndex(window->KXSimpleComboBox1->findText("Nadpis"));
+  emit window->KXSimpleComboBox1->textActivated("Nadpis");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(editor->GetStyleNameForNr(editor->ActiveParagraph()->Attr.Style), "Nadpis");
+  EXPECT_EQ(editor->GetPlainText(), "Titul\r\nobsah") << "applying a style keeps the text";
+
+  editor->SetCPPosition(8);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->KXSimpleComboBox1->currentText().isEmpty()) << "the second paragraph has no style";
+  editor->SetCPPosition(2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Nadpis");
+}
+
+TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
+  const std::string picture = dir.File("odhady/fasada.png");
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+  const auto previousAsk = std::exchange(
+      TKXFotoDocument::AskPictureFile,
+      [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
+  window->FotoEditor1Click();
+  TKXFotoDocument::AskPictureFile = previousAsk;
+
+  ASSERT_NE(Status().GetActiveDocument(), nullptr);
+  auto* view = dynamic_cast<TFPhotoEditorWindow*>(Status().GetActiveDocument()->GetWindow());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->HasPicture());
+  auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->mdiArea(), window->WorkSpace());
+  CloseActiveDocumentWindow();
+  EXPECT_EQ(Status().DocumentCount(), 0);
+}

@@ -2,6 +2,7 @@
 
 #include "MainWindowAppStatus.h"
 #include "MainWindowEditor.h"
+#include "RichTextEditor.h"
 
 #include "app/mainwindow/status/AppraisalSummary.h"
 #include "app/mainwindow/status/StatusPanels.h"
@@ -20,8 +21,6 @@
 namespace {
 
 TKXReviewWindow* AppraisalWindowOf(QObject* window) { return dynamic_cast<TKXReviewWindow*>(window); }
-
-TMainWindowEditor* EditorOf(QObject* control) { return dynamic_cast<TMainWindowEditor*>(control); }
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void TFMainWindow::OnControlEdited(QObject* control) {
   FocusedControl = control;
   EnableCutCopyCommands(false);
   EnablePasteCommand(true);
-  if (TMainWindowEditor* editor = EditorOf(control)) {
+  if (TMainWindowEditor* editor = MainWindowEditorOf(control)) {
     EnableEditorCommands(editor);
     RefreshStatusFields();
     EnableStackStoreCommands(true);

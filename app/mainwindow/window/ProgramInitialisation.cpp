@@ -1,5 +1,6 @@
 #include "ProgramInitialisation.h"
 
+#include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "PlainReviewWindow.h"
@@ -14,6 +15,7 @@
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
+#include "editor/KXRichText.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -73,6 +75,8 @@ void InitGlobalStyles() {
   globalStyles = std::make_unique<TKXStyleCollection>();
   globalStyles->OverwriteAttributes = false;
   globalStyles->AssignDefaultAttr = false;
+  // The style box offers these styles; the editors apply them by name from the same collection.
+  TKXRichText::GlobalStyleCollection = globalStyles.get();
 }
 
 TKXStyleCollection* GlobalStyleCollection() { return globalStyles.get(); }
@@ -109,6 +113,7 @@ void InitializeProgram(const TKXString& commandLine) {
   window.InstallControlHooks();
   BuildAllBankReview();
   InstallPlainReviewWindow();
+  InstallDocumentEditorWindows();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));
@@ -146,6 +151,7 @@ void ShutdownProgram() {
     ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
   }
   FreeOptions();
+  TKXRichText::GlobalStyleCollection = nullptr;
   globalStyles.reset();
   closing.Hide();
 }
