@@ -2,6 +2,7 @@
 
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
+#include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
 #include "TerminationRequest.h"
 
@@ -11,6 +12,7 @@
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/StartupCommandLine.h"
 #include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/PageFieldText.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
@@ -97,6 +99,8 @@ void InitializeProgram(const TKXString& commandLine) {
   window.DRts->setEnabled(true);
   window.DisableClipboardCommands();
   window.InstallControlHooks();
+  InstallPageFieldText();
+  ConnectReportOutputCommands(window);
   BuildAllBankReview();
   InstallPlainReviewWindow();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
