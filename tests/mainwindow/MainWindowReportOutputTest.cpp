@@ -2,6 +2,7 @@
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/forms/PrintDialog.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
@@ -10,6 +11,7 @@
 #include "editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/print/WPFieldText.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
@@ -130,6 +132,22 @@ TEST_F(MainWindowReportOutputTest, AppraisalOutputsTakeTheNumberSymbolsOfThePrin
     EXPECT_EQ(messages.Shown().back().text, c.failure);
   }
   EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(MainWindowReportOutputTest, PageFieldsShowTheProgramsTextsAfterTheInitialisation) {
+  PrintReviewNumberText = "123/2026";
+  PrintCopyText = "2";
+  struct FieldCase {
+    const char* name;
+    const char* text;
+  };
+  const FieldCase cases[] = {{"POSUDEK", "123/2026"}, {"VYHOTOVENI", "2"}, {"PAGE", "3"}};
+  for (const FieldCase& c : cases) {
+    TWPTextFieldObject field{c.name, "x", 3, 5};
+    EXPECT_EQ(WPFieldGetText()(field), c.text) << c.name;
+  }
+  PrintReviewNumberText.clear();
+  PrintCopyText.clear();
 }
 
 TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheActiveText) {
