@@ -20,9 +20,21 @@ TKXReview* FindDocumentContext(QWidget* control) {
 
 std::uint16_t ValuationYear(QWidget* control) { return ValuationYearOf(FindDocumentContext(control)); }
 
+namespace {
+
+// The focus rests on a control's inner window (the line of an edit box, the view of a list):
+// the library control is the nearest one among the focus widget and its parents in the form.
+TKXWinControl* FocusedLibraryControl(QWidget* form) {
+  for (QWidget* current = form->focusWidget(); current && current != form; current = current->parentWidget())
+    if (auto* control = dynamic_cast<TKXWinControl*>(current)) return control;
+  return nullptr;
+}
+
+}  // namespace
+
 bool CommitActiveEdit(QWidget* form) {
   if (!form || form != QApplication::activeWindow()) return true;
-  auto* control = dynamic_cast<TKXWinControl*>(form->focusWidget());
+  TKXWinControl* control = FocusedLibraryControl(form);
   if (!control) return true;
   try {
     if (!control->SetData(nullptr, setQuiet)) return false;

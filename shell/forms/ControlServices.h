@@ -21,7 +21,8 @@ TKXReview* FindDocumentContext(QWidget* control);
 // The year of valuation of the control's appraisal, or the current year.
 std::uint16_t ValuationYear(QWidget* control);
 
-// Makes the focused control of the form hand its pending input to its data object before a
-// command runs. False when the control refused its input; true otherwise, also when the form
-// is not the active one or its focused control is not a data-bound control.
+// Makes the focused control of the form (the library control that holds the focus widget)
+// hand its pending input to its data object before a command runs. False when the control
+// refused its input; true otherwise, also when the form is not the active one or no
+// data-bound control holds the focus.
 bool CommitActiveEdit(QWidget* form);

@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "shell/CommandLine.h"
 #include "shell/forms/QtMessageBoxes.h"
+#include "shell/forms/QtTranslations.h"
 #include "shell/forms/SplashForm.h"
 #include "shell/Installer.h"
 #include "shell/InstanceHandOver.h"
@@ -149,6 +150,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
   ChoosePlatformWithoutDisplay();
   QApplication application(argc, argv);
+  const TQtTranslations qtTexts;
   StartControls();
   InstallQtMessageBoxes();
   try {

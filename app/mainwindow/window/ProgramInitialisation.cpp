@@ -3,6 +3,7 @@
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
+#include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
 #include "TerminationRequest.h"
 
@@ -12,6 +13,7 @@
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/StartupCommandLine.h"
 #include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/PageFieldText.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
@@ -111,6 +113,8 @@ void InitializeProgram(const TKXString& commandLine) {
   window.DRts->setEnabled(true);
   window.DisableClipboardCommands();
   window.InstallControlHooks();
+  InstallPageFieldText();
+  ConnectReportOutputCommands(window);
   BuildAllBankReview();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();

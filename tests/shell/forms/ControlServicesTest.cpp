@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,22 +83,36 @@ class CommitControl : public TKXWinControl {
 TEST(ControlServicesTest, CommitActiveEditAsksTheFocusedControl) {
   QWidget form;
   auto* control = new CommitControl(&form);
+  // An edit box takes the focus on its inner line, not on the control itself.
+  auto* inner = new QLineEdit(control);
   Activate(&form);
-  control->setFocus();
   struct CommitCase {
     CommitControl::Answer answer;
     bool result;
     int focusOuts;
   };
   const CommitCase cases[] = {{CommitControl::accept, true, 1}, {CommitControl::refuse, false, 0}, {CommitControl::fail, true, 1}};
-  for (const CommitCase& c : cases) {
-    control->answer = c.answer;
-    control->focusOuts = 0;
-    control->stored = false;
-    EXPECT_EQ(CommitActiveEdit(&form), c.result);
-    EXPECT_TRUE(control->stored);
-    EXPECT_EQ(control->focusOuts, c.focusOuts);
+  for (QWidget* focused : {static_cast<QWidget*>(control), static_cast<QWidget*>(inner)}) {
+    focused->setFocus();
+    ASSERT_EQ(form.focusWidget(), focused);
+    for (const CommitCase& c : cases) {
+      SCOPED_TRACE(focused->metaObject()->className());
+      control->answer = c.answer;
+      control->focusOuts = 0;
+      control->stored = false;
+      EXPECT_EQ(CommitActiveEdit(&form), c.result);
+      EXPECT_TRUE(control->stored);
+      EXPECT_EQ(control->focusOuts, c.focusOuts);
+    }
   }
+  // A plain widget with the focus, outside any library control: nothing to store.
+  auto* plain = new QLineEdit(&form);
+  plain->show();
+  plain->setFocus();
+  ASSERT_EQ(form.focusWidget(), plain);
+  control->stored = false;
+  EXPECT_TRUE(CommitActiveEdit(&form));
+  EXPECT_FALSE(control->stored);
   // No form, or a form that is not the active one: the command goes on without asking.
   control->answer = CommitControl::refuse;
   QWidget other;

@@ -1,0 +1,177 @@
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/reportoutput/PrintTexts.h"
+#include "app/reportoutput/forms/PrintDialog.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramOptions.h"
+#include "editor/KXRichText.h"
+#include "editor/documents/KXTextDocument.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/print/WPFieldText.h"
+#include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainWindowReportOutputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("tmp"));
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+    previousRunner = SetFileDialogRunner([this](FileDialogRequest& request) {
+      requests.push_back(request);
+      if (answers.empty()) return false;
+      request.Chosen = QString::fromStdString(answers.front());
+      answers.erase(answers.begin());
+      return true;
+    });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window->show();
+  }
+
+  void TearDown() override {
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+
+  // A text document with a line of text in a window of the work space, the active document.
+  TKXTextDocument* AddTextDocument() {
+    auto* document = new TKXTextDocument;
+    document->RichText()->SetRtfText("{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 Posudek o ceně\\par}");
+    auto* documentWindow = new TKXForm();
+    Status().InsertDocWnd(documentWindow, document);
+    Status().ShowWindow(documentWindow);
+    return document;
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& shown : messages.Shown()) texts.push_back(shown.text);
+    return texts;
+  }
+
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  std::vector<FileDialogRequest> requests;
+  std::vector<std::string> answers;
+  FileDialogRunner previousRunner;
+  std::unique_ptr<TFMainWindow> window;
+};
+
+TEST_F(MainWindowReportOutputTest, TheActiveTextDocumentGoesToThePdfTheUserNames) {
+  AddTextDocument();
+  ASSERT_TRUE(window->MPDF->isEnabled());
+  const std::string target = dir.File("odhady/zprava.pdf");
+  answers.push_back(target);
+  window->MPDF->trigger();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests[0].Save);
+  EXPECT_EQ(requests[0].Title.toStdString(), "Uložit dokument ve formátu PDF");
+  ASSERT_TRUE(std::filesystem::exists(target));
+  std::ifstream written(target, std::ios::binary);
+  std::string head(5, '\0');
+  written.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Výstup souboru do formátu PDF byl úspěšně dokončen"_cp});
+}
+
+TEST_F(MainWindowReportOutputTest, AppraisalOutputsTakeTheNumberSymbolsOfThePrintOptions) {
+  window->New();
+  ASSERT_NE(dynamic_cast<TKXReview*>(Status().GetActiveDocument()), nullptr);
+  OptionGroup(ogPrint)->SetByte("Symbol dec", 1);
+  OptionGroup(ogPrint)->SetByte("Symbol mul", 2);
+  struct OutputCase {
+    QAction* command;
+    const char* failure;
+  };
+  const OutputCase cases[] = {{window->MRTF, "Nelze vytvořit výstup odhadu do formátu RTF. "_cp},
+                              {window->MWord, "Nelze vytvořit výstup odhadu do formátu RTF. "_cp},
+                              {window->MPDF, "Nelze vytvořit výstup odhadu ve formátu PDF. "_cp}};
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.command->text().toStdString());
+    ASSERT_TRUE(c.command->isEnabled());
+    TReportSymbols& symbols = window->KXReporter1().GetSymbols();
+    symbols.decimalSeparator = ',';
+    symbols.multiplySign = '*';
+    const std::size_t before = messages.Shown().size();
+    c.command->trigger();
+    EXPECT_EQ(symbols.decimalSeparator, '.');
+    EXPECT_EQ(symbols.multiplySign, "×"_cp[0]);
+    // The appraisal's report itself is not made by this program yet: the output says so.
+    ASSERT_EQ(messages.Shown().size(), before + 1);
+    EXPECT_EQ(messages.Shown().back().text, c.failure);
+  }
+  EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(MainWindowReportOutputTest, PageFieldsShowTheProgramsTextsAfterTheInitialisation) {
+  PrintReviewNumberText = "123/2026";
+  PrintCopyText = "2";
+  struct FieldCase {
+    const char* name;
+    const char* text;
+  };
+  const FieldCase cases[] = {{"POSUDEK", "123/2026"}, {"VYHOTOVENI", "2"}, {"PAGE", "3"}};
+  for (const FieldCase& c : cases) {
+    TWPTextFieldObject field{c.name, "x", 3, 5};
+    EXPECT_EQ(WPFieldGetText()(field), c.text) << c.name;
+  }
+  PrintReviewNumberText.clear();
+  PrintCopyText.clear();
+}
+
+TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheActiveText) {
+  AddTextDocument();
+  std::vector<QAction*> commands{window->BPrint};
+  for (QAction* item : window->findChildren<QAction*>())
+    if (item->text() == AnsiToQString("&Tisk ..."_cp)) commands.push_back(item);
+  ASSERT_EQ(commands.size(), 3u) << "the tool bar's button and the items of \"&Soubor\" and \"&Výstup\"";
+  for (QAction* command : commands) {
+    SCOPED_TRACE(command->text().toStdString());
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<TFTisk*>(top);
+        if (!dialog || !dialog->isVisible()) continue;
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), "Tisk");
+        EXPECT_TRUE(dialog->grab().save("/tmp/taxaro_mainwindow_print.png"));
+        dialog->KXButton2->click();
+      }
+    });
+    command->trigger();
+    EXPECT_TRUE(shown);
+  }
+}
+
+}  // namespace

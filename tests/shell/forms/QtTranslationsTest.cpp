@@ -1,0 +1,34 @@
+#include "shell/forms/QtTranslations.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ButtonText(QMessageBox& box, QMessageBox::StandardButton which) {
+  return box.button(which)->text().remove(QLatin1Char('&'));
+}
+
+TEST(QtTranslationsTest, QtDialogsSpeakCzechWhileInstalled) {
+  struct ButtonCase {
+    QMessageBox::StandardButton button;
+    const char* czech;
+    const char* english;
+  };
+  const ButtonCase cases[] = {{QMessageBox::Yes, "Ano", "Yes"}, {QMessageBox::No, "Ne", "No"}};
+  {
+    const TQtTranslations translations;
+    ASSERT_TRUE(translations.Installed());
+    QMessageBox box(QMessageBox::Question, "Upozornění", "Uložit změny?", QMessageBox::Yes | QMessageBox::No);
+    for (const ButtonCase& c : cases) EXPECT_EQ(ButtonText(box, c.button), QString::fromUtf8(c.czech));
+    box.show();
+    EXPECT_TRUE(box.grab().save("/tmp/taxaro_shell_messagebox.png"));
+  }
+  // Removed with the object: Qt's own texts come back.
+  QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+  for (const ButtonCase& c : cases) EXPECT_EQ(ButtonText(box, c.button), QString::fromUtf8(c.english));
+}
+
+}  // namespace
