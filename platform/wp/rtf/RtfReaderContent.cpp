@@ -54,17 +54,15 @@ void Reader::ParagraphEnd(Action how) {
     sink.tableId = document_.NewTable(table_.Name, table_.Params[0], table_.Params[1], table_.Params[2]);
     table_ = {};
     sink.row = sink.column = 0;
+    TakeRowIndents(sink.tableId);
   }
   paragraph->Attr.Include(paprIsTable);
   TCellDef cell;
   cell.TableId = sink.tableId;
   cell.Column = sink.column;
   cell.Row = sink.row;
-  if (sink.column < int(cells_.size())) {
-    cell.CellX = cells_[std::size_t(sink.column)].cellX;
-    cell.Border = cells_[std::size_t(sink.column)].border;
-  }
   paragraph->Attr.Cell = cell;
+  TakeCellDefinition(*paragraph);
   sink.rowParagraphs.push_back(paragraph);
   if (how == Action::kCell) ++sink.column;
 }
@@ -73,16 +71,32 @@ void Reader::ParagraphEnd(Action how) {
 void Reader::RowEnd() {
   Sink& sink = sinks_[std::size_t(State().sink)];
   if (sink.current && sink.current->Length() > 0) ParagraphEnd(Action::kCell);
-  for (TParagraph* paragraph : sink.rowParagraphs) {
-    TCellDef& cell = *paragraph->Attr.Cell;
-    if (cell.CellX == 0 && cell.Column < int(cells_.size())) {
-      cell.CellX = cells_[std::size_t(cell.Column)].cellX;
-      cell.Border = cells_[std::size_t(cell.Column)].border;
-    }
-  }
+  for (TParagraph* paragraph : sink.rowParagraphs)
+    if (paragraph->Attr.Cell->CellX == 0) TakeCellDefinition(*paragraph);
+  if (sink.row == 0 && sink.tableId != 0) TakeRowIndents(sink.tableId);
   sink.rowParagraphs.clear();
   ++sink.row;
   sink.column = 0;
+}
+
+// The edge, border and vertical alignment of the paragraph's cell, once its row defines them.
+void Reader::TakeCellDefinition(TParagraph& paragraph) {
+  TCellDef& cell = *paragraph.Attr.Cell;
+  if (cell.Column >= int(cells_.size())) return;
+  const CellDefinition& definition = cells_[std::size_t(cell.Column)];
+  cell.CellX = definition.cellX;
+  cell.Border = definition.border;
+  paragraph.Attr.Exclude(paprVertCenter);
+  paragraph.Attr.Exclude(paprVertBottom);
+  if (definition.vertical != 0) paragraph.Attr.Include(TParProp(definition.vertical));
+}
+
+// The table keeps the indents of its first row.
+void Reader::TakeRowIndents(int tableId) {
+  if (TWPTable* table = document_.Table(tableId)) {
+    table->IndentLeft = rowIndentLeft_;
+    table->IndentRight = rowIndentRight_;
+  }
 }
 
 void Reader::FinishSink(Sink& sink) {

@@ -12,6 +12,12 @@ namespace {
 
 std::uint8_t ToByte(int value) { return std::uint8_t(std::clamp(value, 0, 255)); }
 
+// A value given in small steps as the model's whole units of `unit` steps, rounded, within
+// 0..limit units: twips as points, hundredths of a percent as percent.
+std::uint8_t InUnits(int steps, int unit, int limit) {
+  return std::uint8_t((std::clamp(steps, 0, unit * limit) + unit / 2) / unit);
+}
+
 }  // namespace
 
 bool Reader::ApplyDocument(const Keyword& keyword, int value) {
@@ -51,6 +57,19 @@ bool Reader::ApplyDocument(const Keyword& keyword, int value) {
       return true;
     case Action::kPageSize:
       page.PageSize = number;
+      return true;
+    case Action::kHeaderDistance:
+      page.MarginHeader = std::max(number, 0);
+      return true;
+    case Action::kFooterDistance:
+      page.MarginFooter = std::max(number, 0);
+      return true;
+    case Action::kDefaultTab:
+      // A step of zero would put every default stop at the same place.
+      if (number > 0) document_.Header.TabDefault = number;
+      return true;
+    case Action::kRoundTabs:
+      document_.Header.RoundTabs = value == kNoValue || value != 0;
       return true;
     case Action::kFamily:
       if (State().destination == Destination::kFontTable) font_.Family = std::uint8_t(keyword.value);
@@ -183,15 +202,26 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
     case Action::kKeep:
       par.Include(paprKeep);
       return true;
+    case Action::kPageBreakBefore:
+      par.Include(paprNewPage);
+      return true;
     case Action::kOutline:
       par.OutlineLevel = number;
       return true;
     case Action::kParShading:
       par.Color = std::uint8_t(number >= 0 && number < int(colorNumbers_.size()) ? colorNumbers_[std::size_t(number)] : 0);
       return true;
+    case Action::kShadingPercent:
+      par.Shading = InUnits(number, 100, 100);
+      return true;
     case Action::kParBorder:
       group.borderTarget = BorderTarget::kParagraph;
       par.Border.Sides |= std::uint8_t(keyword.value);
+      par.Border.Flags |= bfEnabled;
+      return true;
+    case Action::kBorderBetween:
+      group.borderTarget = BorderTarget::kParagraph;
+      par.Border.Flags |= bfEnabled | bfBetween;
       return true;
     case Action::kCellBorder:
       group.borderTarget = BorderTarget::kCell;
@@ -203,6 +233,12 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
     case Action::kBorderColor:
       if (border)
         border->Color = std::uint8_t(number >= 0 && number < int(colorNumbers_.size()) ? colorNumbers_[std::size_t(number)] : 0);
+      return true;
+    case Action::kBorderStyle:
+      if (border) border->Flags |= std::uint8_t(keyword.value);
+      return true;
+    case Action::kBorderSpacing:
+      if (border) border->Spacing = InUnits(number, 20, 255);
       return true;
     case Action::kTag:
       par.Tag = number;
@@ -228,10 +264,22 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
     case Action::kRowDefault:
       cells_.clear();
       cellBorder_ = {};
+      cellVertical_ = 0;
+      rowIndentLeft_ = rowIndentRight_ = 0;
+      return true;
+    case Action::kRowIndentLeft:
+      rowIndentLeft_ = number;
+      return true;
+    case Action::kRowIndentRight:
+      rowIndentRight_ = number;
+      return true;
+    case Action::kCellVertical:
+      cellVertical_ = std::uint8_t(keyword.value);
       return true;
     case Action::kCellX:
-      if (cells_.size() < 1024) cells_.push_back({number, cellBorder_});
+      if (cells_.size() < 1024) cells_.push_back({number, cellBorder_, cellVertical_});
       cellBorder_ = {};
+      cellVertical_ = 0;
       group.borderTarget = BorderTarget::kNone;
       return true;
     case Action::kCell:

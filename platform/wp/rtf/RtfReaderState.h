@@ -48,6 +48,7 @@ struct Sink {
 struct CellDefinition {
   std::int32_t cellX = 0;
   TBorder border;
+  std::uint8_t vertical = 0;  // paprVertCenter, paprVertBottom or 0 for the top
 };
 
 struct FieldState {
@@ -114,6 +115,8 @@ class Reader {
   void AddTextTo(int sink, char ch, const TAttr& attr);
   void ParagraphEnd(Action how);
   void RowEnd();
+  void TakeCellDefinition(TParagraph& paragraph);
+  void TakeRowIndents(int tableId);
   void FinishSink(Sink& sink);
   void FontEntryEnd();
   void ColorEntryEnd();
@@ -146,6 +149,9 @@ class Reader {
   // row definition being read
   std::vector<CellDefinition> cells_;
   TBorder cellBorder_;
+  std::uint8_t cellVertical_ = 0;
+  std::int32_t rowIndentLeft_ = 0;
+  std::int32_t rowIndentRight_ = 0;
   TWPTable table_;
   int tableParams_ = 0;
   std::uint8_t pendingTabKind_ = tkLeft;

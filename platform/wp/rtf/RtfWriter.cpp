@@ -61,6 +61,7 @@ class Writer {
   void RowDefinition(const TParagraph* firstOfRow);
   void ParagraphProperties(const TParAttr& attr);
   void Border(const TBorder& border, bool forCell);
+  void BorderLine(const TBorder& border);
   void CharProperties(const TAttr& attr);
   void Runs(const TParagraph& paragraph);
   void Run(const TLine& line, int start, int end);
@@ -188,6 +189,10 @@ void Writer::PageSetup() {
   Word("margb", page.BottomMargin);
   WordIf(page.Landscape, "landscape");
   if (page.PageSize != wp_DinA4) Word("kxpagesize", page.PageSize);
+  Word("headery", page.MarginHeader);
+  Word("footery", page.MarginFooter);
+  Word("deftab", document_.Header.TabDefault);
+  WordIf(document_.Header.RoundTabs, "kxroundtabs");
 }
 
 void Writer::HeaderFooter(std::string_view destination, const TWPParagraphList& text) {
@@ -238,6 +243,10 @@ void Writer::RowDefinition(const TParagraph* firstOfRow) {
     Text(table->Name);
     out_ += '}';
   }
+  if (table) {
+    NonZero("trleft", table->IndentLeft);
+    NonZero("kxtrright", table->IndentRight);
+  }
   int column = -1;
   for (const TParagraph* p = firstOfRow; p && p->Attr.Cell && p->Attr.Cell->TableId == row.TableId &&
                                         p->Attr.Cell->Row == row.Row && p->Attr.Cell->Column >= column;
@@ -245,6 +254,8 @@ void Writer::RowDefinition(const TParagraph* firstOfRow) {
     if (p->Attr.Cell->Column == column) continue;
     column = p->Attr.Cell->Column;
     Border(p->Attr.Cell->Border, true);
+    WordIf(p->Attr.Has(paprVertCenter), "clvertalc");
+    WordIf(p->Attr.Has(paprVertBottom), "clvertalb");
     Word("cellx", p->Attr.Cell->CellX);
   }
 }
@@ -257,10 +268,22 @@ void Writer::Border(const TBorder& border, bool forCell) {
     if (forCell) out_ += "\\cl";
     else out_ += '\\';
     out_ += word;
-    Word("brdrs");
-    Word("brdrw", border.Width);
-    NonZero("brdrcf", border.Color);
+    BorderLine(border);
   }
+  if (!forCell && (border.Flags & bfBetween)) {
+    Word("brdrbtw");
+    BorderLine(border);
+  }
+}
+
+void Writer::BorderLine(const TBorder& border) {
+  WordIf(!(border.Flags & (bfDouble | bfDotted | bfThin)), "brdrs");
+  WordIf(border.Flags & bfDouble, "brdrdb");
+  WordIf(border.Flags & bfDotted, "brdrdot");
+  WordIf(border.Flags & bfThin, "brdrhair");
+  Word("brdrw", border.Width);
+  NonZero("brdrcf", border.Color);
+  NonZero("brsp", border.Spacing * 20);
 }
 
 void Writer::ParagraphProperties(const TParAttr& attr) {
@@ -278,8 +301,10 @@ void Writer::ParagraphProperties(const TParAttr& attr) {
   }
   WordIf(attr.Has(paprKeepN), "keepn");
   WordIf(attr.Has(paprKeep), "keep");
+  WordIf(attr.Has(paprNewPage), "pagebb");
   NonZero("outlinelevel", attr.OutlineLevel);
   NonZero("cbpat", attr.Color);
+  NonZero("shading", attr.Shading * 100);
   Border(attr.Border, false);
   NonZero("kxtag", attr.Tag);
   if (attr.Font != kNoFont) Word("kxparfont", attr.Font);
