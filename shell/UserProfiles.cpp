@@ -9,25 +9,6 @@ TKXString& UserId() {
   return id;
 }
 
-// A key of HKEY_LOCAL_MACHINE opened for reading, closed when it goes.
-class OpenKey {
- public:
-  explicit OpenKey(const AnsiString& path) {
-    opened_ = RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key_) == ERROR_SUCCESS;
-  }
-  ~OpenKey() {
-    if (opened_) RegCloseKey(key_);
-  }
-  OpenKey(const OpenKey&) = delete;
-  OpenKey& operator=(const OpenKey&) = delete;
-  bool IsOpen() const { return opened_; }
-  HKEY Key() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-  bool opened_ = false;
-};
-
 std::optional<AnsiString> SubKeyName(HKEY key, DWORD index) {
   DWORD maxLength = 0;
   if (RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, &maxLength, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -47,7 +28,7 @@ const TKXString& CurrentUserId() { return UserId(); }
 void SetCurrentUserId(const TKXString& id) { UserId() = id; }
 
 std::optional<std::vector<TKXString>> ListUserProfiles(const char* programKey) {
-  const OpenKey userData(AnsiString(programKey) + "\\UserData");
+  const TRegistryReadKey userData(HKEY_LOCAL_MACHINE, (AnsiString(programKey) + "\\UserData").c_str());
   if (!userData.IsOpen()) return std::nullopt;
   std::vector<TKXString> ids;
   for (DWORD index = 0;; ++index) {
@@ -60,7 +41,7 @@ std::optional<std::vector<TKXString>> ListUserProfiles(const char* programKey) {
 }
 
 TKXString UserProfileName(const char* programKey, const TKXString& id) {
-  const OpenKey profile(AnsiString(programKey) + "\\UserData\\" + AnsiString(id));
+  const TRegistryReadKey profile(HKEY_LOCAL_MACHINE, (AnsiString(programKey) + "\\UserData\\" + AnsiString(id)).c_str());
   if (!profile.IsOpen()) return {};
   DWORD type = 0, size = 0;
   if (RegQueryValueEx(profile.Key(), "ProfileName", nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)

@@ -10,30 +10,12 @@ namespace {
 
 constexpr std::size_t kExpansionBuffer = 2048;
 
-// Closes the key however the reading ends.
-class OpenKey {
- public:
-  OpenKey(HKEY root, const char* subKey) { opened_ = RegOpenKeyEx(root, subKey, 0, KEY_READ, &key_) == ERROR_SUCCESS; }
-  ~OpenKey() {
-    if (opened_) RegCloseKey(key_);
-  }
-  OpenKey(const OpenKey&) = delete;
-  OpenKey& operator=(const OpenKey&) = delete;
-
-  bool IsOpen() const { return opened_; }
-  HKEY Key() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-  bool opened_ = false;
-};
-
 }  // namespace
 
 TKXString ReadRegistryString(HKEY root, const TKXString& subKey, const TKXString& valueName) {
   const char* path = subKey.c_str();
   if (*path == '\\') ++path;
-  const OpenKey key(root, path);
+  const TRegistryReadKey key(root, path);
   if (!key.IsOpen()) return TKXString();
   DWORD size = 0;
   if (RegQueryValueEx(key.Key(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS || size == 0)

@@ -108,3 +108,14 @@ int TWPDocument::NewTable(const AnsiString& name, int param1, int param2, int pa
   tables_[id] = TWPTable{name, {param1, param2, param3}};
   return id;
 }
+
+bool IsFieldStart(const TLine& line, int index) {
+  return line.AttrAt(index).Has(afsIsInsertpoint) && line.CharAt(index) != kFieldEndChar;
+}
+
+int FindFieldEnd(const TLine& line, int start) {
+  const int ref = line.AttrAt(start).ObjRef;
+  for (int i = start + 1; i < line.Length(); ++i)
+    if (line.AttrAt(i).Has(afsIsInsertpoint) && line.CharAt(i) == kFieldEndChar && line.AttrAt(i).ObjRef == ref) return i;
+  return -1;
+}

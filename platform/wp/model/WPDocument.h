@@ -47,6 +47,10 @@ inline constexpr char kOtherFieldStartChar = '\x1E';
 
 // Field marks that are never shown, whatever the showing of hidden text.
 constexpr bool IsSilentFieldMark(char ch) { return ch == kFieldEndChar || ch == kOtherFieldStartChar; }
+// Whether a field starts at the index of the line, and where on the line its end mark stands
+// (-1 when the field goes on past the line).
+bool IsFieldStart(const TLine& line, int index);
+int FindFieldEnd(const TLine& line, int start);
 // The character that stands for an embedded object.
 inline constexpr char kObjectChar = ' ';
 // The character of a footnote mark (afsIsFootnote, ObjRef the footnote's number).

@@ -11,17 +11,6 @@ TWPFieldGetText& InstalledHook() {
   return hook;
 }
 
-bool IsFieldStart(const TLine& line, int index) {
-  return line.AttrAt(index).Has(afsIsInsertpoint) && line.CharAt(index) != kFieldEndChar;
-}
-
-int FindFieldEnd(const TLine& line, int start) {
-  const int ref = line.AttrAt(start).ObjRef;
-  for (int i = start + 1; i < line.Length(); ++i)
-    if (line.AttrAt(i).Has(afsIsInsertpoint) && line.CharAt(i) == kFieldEndChar && line.AttrAt(i).ObjRef == ref) return i;
-  return -1;
-}
-
 TAttr ShownAttr(const TLine& line, int start, int end) {
   TAttr attr = end > start + 1 ? line.AttrAt(start + 1) : line.AttrAt(start);
   attr.Exclude(afsIsInsertpoint);

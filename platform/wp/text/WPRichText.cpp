@@ -176,21 +176,6 @@ void TWPRichText::InputField(char startChar, std::string_view text, const AnsiSt
   caret_.Line->Insert(caret_.Offset++, std::string_view(&kFieldEndChar, 1), mark);
 }
 
-namespace {
-
-bool IsFieldStart(const TLine& line, int index) {
-  return line.AttrAt(index).Has(afsIsInsertpoint) && line.CharAt(index) != kFieldEndChar;
-}
-
-int FindFieldEnd(const TLine& line, int start) {
-  const int ref = line.AttrAt(start).ObjRef;
-  for (int i = start + 1; i < line.Length(); ++i)
-    if (line.AttrAt(i).Has(afsIsInsertpoint) && line.CharAt(i) == kFieldEndChar && line.AttrAt(i).ObjRef == ref) return i;
-  return -1;
-}
-
-}  // namespace
-
 void TWPRichText::FastMergeText(const TMailMergeEvent& event) {
   const int caret = GetCPPosition();
   for (TParagraph* paragraph = document_.Body.First(); paragraph; paragraph = paragraph->Next()) {
