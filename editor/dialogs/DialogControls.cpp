@@ -2,11 +2,14 @@
 
 #include "controls/choices/KXComboBox.h"
 #include "editor/dialogs/WPUnits.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -47,6 +50,27 @@ QValidator::State TDialogNumberBox::validate(QString&, int&) const { return QVal
 QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(AnsiToQString(text), parent); }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* title) { return new QGroupBox(AnsiToQString(title), parent); }
+
+QGroupBox* MakeFontPreviewGroup(QWidget* parent, const char* labelName, QLabel*& label) {
+  QGroupBox* group = MakeGroup(parent, " Náhled písma "_cp);
+  auto* layout = new QHBoxLayout(group);
+  label = new QLabel(group);
+  label->setObjectName(labelName);
+  label->setMinimumHeight(36);
+  layout->addWidget(label);
+  return group;
+}
+
+QGroupBox* MakeDescriptionGroup(QWidget* parent, QPlainTextEdit*& memo) {
+  QGroupBox* group = MakeGroup(parent, " Popis ");
+  auto* layout = new QHBoxLayout(group);
+  memo = new QPlainTextEdit(group);
+  memo->setObjectName("KXMemo1");
+  memo->setReadOnly(true);
+  memo->setFixedHeight(54);
+  layout->addWidget(memo);
+  return group;
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
   auto* button = new QPushButton(AnsiToQString(text), parent);

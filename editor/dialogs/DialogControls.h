@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class TKXSimpleComboBox;
@@ -46,6 +47,10 @@ class TDialogNumberBox : public QAbstractSpinBox {
 QLabel* MakeLabel(QWidget* parent, const char* text);
 QGroupBox* MakeGroup(QWidget* parent, const char* title);
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text);
+// The style dialogs' two read-only groups: " Náhled písma " with the label that shows the
+// style's font, and " Popis " with the memo that describes the style.
+QGroupBox* MakeFontPreviewGroup(QWidget* parent, const char* labelName, QLabel*& label);
+QGroupBox* MakeDescriptionGroup(QWidget* parent, QPlainTextEdit*& memo);
 // A drop-down list whose OnChange reports the user's choices as well as SelectItem.
 TKXSimpleComboBox* MakeCombo(QWidget* parent, const char* name, std::initializer_list<const char*> items);
 TDialogNumberBox* MakeNumberBox(QWidget* parent, const char* name, int decimals, double step, double minimum,

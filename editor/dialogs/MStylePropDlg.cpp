@@ -97,20 +97,8 @@ TFStylePropDlg::TFStylePropDlg(QWidget* parent) : QDialog(parent) {
   sample_ = BuildStyleSample(KXRichText1->Text());
   KXRichText1->Refresh();
 
-  QGroupBox* font = MakeGroup(this, " Náhled písma "_cp);
-  auto* fontLayout = new QHBoxLayout(font);
-  KXLabel4 = new QLabel(font);
-  KXLabel4->setObjectName("KXLabel4");
-  KXLabel4->setMinimumHeight(36);
-  fontLayout->addWidget(KXLabel4);
-
-  QGroupBox* description = MakeGroup(this, " Popis ");
-  auto* descriptionLayout = new QHBoxLayout(description);
-  KXMemo1 = new QPlainTextEdit(description);
-  KXMemo1->setObjectName("KXMemo1");
-  KXMemo1->setReadOnly(true);
-  KXMemo1->setFixedHeight(54);
-  descriptionLayout->addWidget(KXMemo1);
+  QGroupBox* font = MakeFontPreviewGroup(this, "KXLabel4", KXLabel4);
+  QGroupBox* description = MakeDescriptionGroup(this, KXMemo1);
 
   KXButton3 = MakeButton(this, "KXButton3", "Formát..."_cp);
   KXPopupMenu1 = new QMenu(this);

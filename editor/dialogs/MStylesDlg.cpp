@@ -58,20 +58,8 @@ TFStylesDlg::TFStylesDlg(QWidget* parent) : QDialog(parent) {
   KXRichText1->SetScale(0.5);
   sampleLayout->addWidget(KXRichText1);
 
-  QGroupBox* font = MakeGroup(this, " Náhled písma "_cp);
-  auto* fontLayout = new QHBoxLayout(font);
-  KXLabel2 = new QLabel(font);
-  KXLabel2->setObjectName("KXLabel2");
-  KXLabel2->setMinimumHeight(36);
-  fontLayout->addWidget(KXLabel2);
-
-  QGroupBox* description = MakeGroup(this, " Popis ");
-  auto* descriptionLayout = new QHBoxLayout(description);
-  KXMemo1 = new QPlainTextEdit(description);
-  KXMemo1->setObjectName("KXMemo1");
-  KXMemo1->setReadOnly(true);
-  KXMemo1->setFixedHeight(54);
-  descriptionLayout->addWidget(KXMemo1);
+  QGroupBox* font = MakeFontPreviewGroup(this, "KXLabel2", KXLabel2);
+  QGroupBox* description = MakeDescriptionGroup(this, KXMemo1);
 
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
