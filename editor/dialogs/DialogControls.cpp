@@ -51,6 +51,18 @@ QLabel* MakeLabel(QWidget* parent, const char* text) { return new QLabel(AnsiToQ
 
 QGroupBox* MakeGroup(QWidget* parent, const char* title) { return new QGroupBox(AnsiToQString(title), parent); }
 
+QHBoxLayout* MakeOkCancelRow(QWidget* parent, const char* okName, QPushButton*& ok, const char* cancelName,
+                             QPushButton*& cancel) {
+  ok = MakeButton(parent, okName, "OK");
+  cancel = MakeButton(parent, cancelName, "Zrušit"_cp);
+  ok->setDefault(true);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
 QGroupBox* MakeFontPreviewGroup(QWidget* parent, const char* labelName, QLabel*& label) {
   QGroupBox* group = MakeGroup(parent, " Náhled písma "_cp);
   auto* layout = new QHBoxLayout(group);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +48,9 @@ class TDialogNumberBox : public QAbstractSpinBox {
 QLabel* MakeLabel(QWidget* parent, const char* text);
 QGroupBox* MakeGroup(QWidget* parent, const char* title);
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text);
+// The row of the default button "OK" and the button "Zrušit", pushed to the right.
+QHBoxLayout* MakeOkCancelRow(QWidget* parent, const char* okName, QPushButton*& ok, const char* cancelName,
+                             QPushButton*& cancel);
 // The style dialogs' two read-only groups: " Náhled písma " with the label that shows the
 // style's font, and " Popis " with the memo that describes the style.
 QGroupBox* MakeFontPreviewGroup(QWidget* parent, const char* labelName, QLabel*& label);

@@ -118,13 +118,7 @@ TFBorderDlg::TFBorderDlg(QWidget* parent) : QDialog(parent) {
   AddRow(styleGrid, 4, "Mezera:", KXIntEdit3, "bodů"_cp);
   AddRow(styleGrid, 5, "Barva:", KXColorPick2);
 
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(lines, 0, 0);

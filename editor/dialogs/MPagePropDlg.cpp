@@ -65,13 +65,7 @@ TFPagePropDlg::TFPagePropDlg(QWidget* parent) : QDialog(parent) {
   KXRichText1->setFixedSize(190, 250);
   previewLayout->addWidget(KXRichText1);
 
-  KXButton2 = MakeButton(this, "KXButton2", "OK");
-  KXButton3 = MakeButton(this, "KXButton3", "Zrušit"_cp);
-  KXButton2->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(KXButton2);
-  buttons->addWidget(KXButton3);
+  auto* buttons = MakeOkCancelRow(this, "KXButton2", KXButton2, "KXButton3", KXButton3);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(format, 0, 0);

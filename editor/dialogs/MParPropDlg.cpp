@@ -86,13 +86,7 @@ TFParPropDlg::TFParPropDlg(TParDlgMemory& memory, QWidget* parent) : QDialog(par
   KXRichText1->SetScale(0.8);
   previewLayout->addWidget(KXRichText1);
 
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(indents, 0, 0, 2, 1);

@@ -16,13 +16,7 @@ TFParTagProp::TFParTagProp(QWidget* parent) : QDialog(parent) {
   KXStringEdit1 = new QLineEdit(this);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit1->setMinimumWidth(220);
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
   auto* layout = new QGridLayout(this);
   layout->addWidget(MakeLabel(this, "Jméno značky:"_cp), 0, 0);
   layout->addWidget(KXStringEdit1, 0, 1);

@@ -107,14 +107,8 @@ TFStylePropDlg::TFStylePropDlg(QWidget* parent) : QDialog(parent) {
   KXPopupMenu1->addAction(AnsiToQString("Odstavec"), this, [this] { Odstavec1Click(); });
   KXPopupMenu1->addAction(AnsiToQString("Tabulátory"_cp), this, [this] { Tabultory1Click(); });
   KXPopupMenu1->addAction(AnsiToQString("Ohraničení"_cp), this, [this] { Ohranien1Click(); });
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(KXButton3);
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
+  buttons->insertWidget(0, KXButton3);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(names);

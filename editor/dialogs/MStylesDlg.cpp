@@ -66,15 +66,11 @@ TFStylesDlg::TFStylesDlg(QWidget* parent) : QDialog(parent) {
   KXButton4 = MakeButton(this, "KXButton4", "Nový"_cp);
   KXButton3 = MakeButton(this, "KXButton3", "Upravit");
   KXButton5 = MakeButton(this, "KXButton5", "Odstranit");
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {KXButton4, KXButton3, KXButton5}) buttons->addWidget(button);
-  buttons->addWidget(Label1);
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
+  buttons->insertWidget(0, KXButton4);
+  buttons->insertWidget(1, KXButton3);
+  buttons->insertWidget(2, KXButton5);
+  buttons->insertWidget(3, Label1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(sample);

@@ -45,13 +45,7 @@ TFTableDlg::TFTableDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(KXDoubleEdit1, 3, 1);
   grid->addWidget(MakeLabel(this, "%"), 3, 2);
 
-  KXButton1 = MakeButton(this, "KXButton1", "OK");
-  KXButton2 = MakeButton(this, "KXButton2", "Zrušit"_cp);
-  KXButton1->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(KXButton1);
-  buttons->addWidget(KXButton2);
+  auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
 
   auto* layout = new QGridLayout(this);
   layout->addLayout(grid, 0, 0);

@@ -79,14 +79,8 @@ TFTabsDlg::TFTabsDlg(QWidget* parent) : QDialog(parent) {
   step->addWidget(MakeLabel(this, "cm"));
 
   KXButton4 = MakeButton(this, "KXButton4", "Vymazat vše"_cp);
-  KXButton5 = MakeButton(this, "KXButton5", "OK");
-  KXButton6 = MakeButton(this, "KXButton6", "Zrušit"_cp);
-  KXButton5->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(KXButton4);
-  buttons->addStretch();
-  buttons->addWidget(KXButton5);
-  buttons->addWidget(KXButton6);
+  auto* buttons = MakeOkCancelRow(this, "KXButton5", KXButton5, "KXButton6", KXButton6);
+  buttons->insertWidget(0, KXButton4);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(KXListBox1, 0, 0, 2, 1);
