@@ -367,7 +367,12 @@ void TKXComboBox::ClosedUp() {
   if (ControlMaster) PostLibraryMessage(ControlMaster, WM_GRID_COMMAND, 7);
 }
 
-TKXSimpleComboBox::TKXSimpleComboBox(QWidget* parent) : QComboBox(parent) {}
+TKXSimpleComboBox::TKXSimpleComboBox(QWidget* parent) : QComboBox(parent) {
+  // Only the user's pick reports a change; the dialogs fill and preset their boxes silently.
+  connect(this, &QComboBox::activated, this, [this] {
+    if (OnChange) OnChange(this);
+  });
+}
 
 void TKXSimpleComboBox::SelectItem(int index) {
   setCurrentIndex(index);

@@ -95,9 +95,6 @@ TKXSimpleComboBox* MakeCombo(QWidget* parent, const char* name, std::initializer
   auto* combo = new TKXSimpleComboBox(parent);
   combo->setObjectName(name);
   for (const char* item : items) combo->addItem(AnsiToQString(item));
-  QObject::connect(combo, &QComboBox::activated, combo, [combo] {
-    if (combo->OnChange) combo->OnChange(combo);
-  });
   return combo;
 }
 

@@ -222,4 +222,17 @@ TEST(SimpleComboBoxTest, SelectingReportsTheChangeAndClosingTheList) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST(SimpleComboBoxTest, OnlyTheUsersPickReportsAChange) {
+  TKXSimpleComboBox combo;
+  combo.addItems({"a", "b", "c"});
+  std::vector<int> changes;
+  combo.OnChange = [&changes](TKXSimpleComboBox* sender) { changes.push_back(sender->currentIndex()); };
+  combo.setCurrentIndex(2);
+  EXPECT_TRUE(changes.empty()) << "a preset by the program is no change of the user's";
+  combo.show();
+  combo.setFocus();
+  QTest::keyClick(&combo, Qt::Key_Up);
+  EXPECT_EQ(changes, std::vector<int>{1});
+}
+
 }  // namespace
