@@ -53,6 +53,12 @@ TKXForm::TKXForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   }
 }
 
+// A form deleted by its owner, or made on the stack, never passes through its close event: it
+// leaves the application's lists here, so that no list keeps the address of a dead window.
+TKXForm::~TKXForm() {
+  if (!unregistered_ && KXLBasedApplication) KXLBasedApplication->DeleteWnd(this);
+}
+
 void TKXForm::Loaded() {
   const int percentage = Globals->ScalePercentage;
   if (percentage != 100) ScaleBy(percentage, 100);

@@ -25,6 +25,7 @@ class TKXForm : public QWidget, public TKXComponent {
 
   // A window of its own; the owner, when given, destroys it with itself.
   explicit TKXForm(QWidget* owner = nullptr);
+  ~TKXForm() override;
 
   // To be called at the end of the derived form's constructor, once its controls are made:
   // scales the form, fits it to the screen and loads the controls it holds outside frames.

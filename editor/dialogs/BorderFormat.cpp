@@ -100,7 +100,11 @@ void ApplyBorderState(const std::vector<TParagraph*>& range, TTextHeader& header
     if (touched.Left) SetSide(attr, bsLeft, state.Left);
     if (touched.Right) SetSide(attr, bsRight, state.Right);
     if (touched.Between) SetFlag(attr, bfBetween, state.Between);
-    if (attr.Border.Sides == 0 && (attr.Border.Flags & bfBetween) == 0) continue;
+    // A paragraph left without any line has no border, but keeps its other border values.
+    if (attr.Border.Sides == 0 && (attr.Border.Flags & bfBetween) == 0) {
+      attr.Border.Flags &= std::uint8_t(~bfEnabled);
+      continue;
+    }
     attr.Border.Flags |= bfEnabled;
     if (touched.Double) SetFlag(attr, bfDouble, state.Double);
     if (touched.Dotted) SetFlag(attr, bfDotted, state.Dotted);

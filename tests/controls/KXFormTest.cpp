@@ -272,6 +272,23 @@ TEST_F(FormClosingTest, OnCloseWithHideKeepsTheFormRegisteredAndAlive) {
   delete parent;
 }
 
+TEST_F(FormClosingTest, AFormDeletedWithoutClosingLeavesTheLists) {
+  auto* parent = new TKXForm;
+  auto* child = new TKXForm;
+  status.InsertChildWnd(child, parent);
+  status.ChangeActiveWnd(child);
+  delete child;
+  EXPECT_EQ(status.GetActiveWindow(), nullptr);
+  EXPECT_EQ(status.GetNumChildWnd4Parent(parent), 0);
+  {
+    TKXForm message;
+    status.InsertPopupWnd(&message);
+    status.ChangeActiveWnd(&message);
+  }
+  EXPECT_EQ(status.GetActiveWindow(), nullptr);
+  delete parent;
+}
+
 TEST_F(FormClosingTest, ActivationMakesTheFormActiveAndCallsTheHooks) {
   std::vector<std::string> hooks;
   Globals->OnWindowChanged = [&hooks](QObject*) { hooks.push_back("window"); };

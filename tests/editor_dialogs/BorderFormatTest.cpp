@@ -117,6 +117,7 @@ TEST_F(BorderRangeTest, WritesTheTouchedValuesToEveryParagraph) {
   ApplyBorderState(range, header, state, clear);
   EXPECT_EQ(range[1]->Attr.Border.Sides, 0);
   EXPECT_EQ(range[1]->Attr.Border.Width, 260);
+  for (TParagraph* p : range) EXPECT_FALSE(p->Attr.Border.Flags & bfEnabled) << "no line left, no border";
 }
 
 }  // namespace
