@@ -5,6 +5,7 @@
 #include <memory>
 
 class TKXRichText;
+class TKXReview;
 
 // A free text document: an RTF file edited in the text-editor window. The document keeps its
 // text in a hidden rich-text control; while the window is open the window's editor holds the
@@ -46,6 +47,10 @@ class TKXTextDocument : public TKXDocument {
   // Replaces the document's text by the control's and shows it in the editor.
   void SetText(TKXRichText* control);
   TKXRichText* RichText() const { return richText_.get(); }
+
+  // The appraisal whose report the document shows, set by the report commands; null for a
+  // free text. The appraisal may close before the document: users check that it is still open.
+  TKXReview* SourceReview = nullptr;
 
  private:
   void SetUpPage();

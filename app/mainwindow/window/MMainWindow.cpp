@@ -90,6 +90,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   BuildToolBars();
   BuildStatusBar();
   ConnectDocumentCommands();
+  MakeXmlExporters();
 
   Timer = new QTimer(this);
   Timer->setInterval(60000);
@@ -155,16 +156,16 @@ void TFMainWindow::BuildMenus() {
   QMenu* output = KXMainMenu1->addMenu(Text("&Výstup"_cp));
   MRTF = AddItem(output, "Výstup do &RTF ..."_cp);
   MPDF = AddItem(output, "Výstup do P&DF ..."_cp);
-  AddItem(output, "Výstup do XML ..."_cp, nullptr, false);
+  VstupdoXML1 = AddItem(output, "Výstup do XML ..."_cp, nullptr, false);
   MWord = AddItem(output, "Otevřít &externě"_cp);
   AddItem(output, "&Tisk ..."_cp, "Ctrl+P");
   MObject = AddItem(output, "&Ocenit objekt"_cp, "F9");
   MPreview = AddItem(output, "&Prohlédnout odhad"_cp, "Shift+F9");
   MEdit = AddItem(output, "&Upravit odhad"_cp, "Ctrl+F9");
-  AddItem(output, "Odeslat odhad na iPodatelnu"_cp);
+  SendReview = AddItem(output, "Odeslat odhad na iPodatelnu"_cp);
   BHExportProIndex = AddItem(output, "Export dat pro cenový index"_cp, nullptr, false);
   AddItem(output, "Odeslat protokol"_cp, nullptr, false);
-  AddItem(output, "Odeslat odhad e-mailem (bez el. podpisu)"_cp, nullptr, false);
+  SendReviewObsolete = AddItem(output, "Odeslat odhad e-mailem (bez el. podpisu)"_cp, nullptr, false);
 
   QMenu* edit = KXMainMenu1->addMenu(Text("Úpr&avy"_cp));
   MUndo = AddItem(edit, "&Zpět"_cp, "Ctrl+Z", true, false);
@@ -246,6 +247,7 @@ void TFMainWindow::BuildMenus() {
   // The guides are documents of the maker that this installation does not carry.
   help->addMenu(Text("Návody"_cp))->setEnabled(false);
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
+  ConnectSendCommands();
 }
 
 void TFMainWindow::BuildToolBars() {

@@ -4,6 +4,7 @@
 
 #include "core/text/KXString.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,9 +15,19 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class TAutoSave;
+enum class TBankOutputCommand : std::uint8_t;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
+class TKXReview;
+class TKXDataObject;
+class TKXXMLExport;
+class TKXXSDExporter;
+struct BookCodeItem;
+struct XSDItem;
+namespace XSD {
+struct Element;
+}
 class TKXToolBar;
 class TKXUndoStack;
 class TMainWindowAppStatus;
@@ -71,6 +82,27 @@ class TFMainWindow : public TKXForm {
   bool SaveDocument(TKXDocument* document);
   bool SaveDocumentAs(TKXDocument* document);
 
+  // The commands that hand the active appraisal to its bank.
+  void SendReviewClick();
+  void VstupdoXML1Click();
+  void SendReviewObsoleteClick();
+  // The active document's appraisal: the appraisal itself, or the one whose report a text
+  // document shows; null otherwise.
+  TKXReview* ActiveAppraisal();
+  // The appraisal's check with its messages; true when the output may go on.
+  bool CheckBeforeOutput(TKXReview& appraisal);
+
+  // The answers to the XML exporter that the banks' XML writers run on.
+  int KXXSDExporter1EditOccurance(TKXXSDExporter* sender, const XSD::Element* element, TKXDataObject* data);
+  bool KXXSDExporter1EditValue(TKXXSDExporter* sender, const XSD::Element* element, AnsiString& value,
+                               double& number, TKXDataObject* data);
+  bool KXXSDExporter1ProcessBookCode(TKXXSDExporter* sender, const XSD::Element* element, const BookCodeItem* table,
+                                     std::int32_t index, TKXString& key, TKXString& text);
+  int KXXSDExporter1ProcessChoices(TKXXSDExporter* sender, char choice, const XSD::Element* alternatives,
+                                   TKXDataObject* data);
+  int KXXSDExporter1ProcessSpecialType(TKXXSDExporter* sender, const XSD::Element* element, TKXDataObject* data);
+  void KXXMLExport1ExportXSDElement(TKXXMLExport* sender, XSDItem& item, bool& saved);
+
   // One auto-save run (the timer's tick).
   void AutoSave();
   void ApplicationEvents1Deactivate();
@@ -91,6 +123,10 @@ class TFMainWindow : public TKXForm {
   TKXReporter& KXReporter1() const { return *reporter_; }
   TAutoSave& AutoSaver() const { return *autoSave_; }
   QMdiArea* WorkSpace() const { return mdiArea_; }
+
+  // The XML writers the window carries (owned by the window).
+  TKXXSDExporter* KXXSDExporter1 = nullptr;
+  TKXXMLExport* KXXMLExport1 = nullptr;
 
   TKXMainMenu* KXMainMenu1 = nullptr;
   TKXToolBar* KXToolBar1 = nullptr;
@@ -123,6 +159,7 @@ class TFMainWindow : public TKXForm {
   QAction *MRTF = nullptr, *MPDF = nullptr, *MPreview = nullptr, *MEdit = nullptr, *MWord = nullptr, *MObject = nullptr;
   QAction *BHImport = nullptr, *BHExportProIndex = nullptr, *ChangeOdhadVersion = nullptr, *DPorovnavaci = nullptr;
   QAction *DUrs = nullptr, *DRts = nullptr, *Kontrolapravopisu1 = nullptr;
+  QAction *SendReview = nullptr, *VstupdoXML1 = nullptr, *SendReviewObsolete = nullptr;
   // The colour and border buttons of the second tool bar.
   std::vector<QAction*> ColorButtons;
 
@@ -141,6 +178,10 @@ class TFMainWindow : public TKXForm {
   void BuildToolBars();
   void BuildStatusBar();
   void ConnectDocumentCommands();
+  void ConnectSendCommands();
+  void MakeXmlExporters();
+  // The preparation the three bank commands share, then the command's routine.
+  void HandToBank(TBankOutputCommand command);
   void SubWindowActivated(QMdiSubWindow* window);
   // The steps of SaveDocument and SaveDocumentAs after the name is known.
   // False (the failure shown) when the document could not be written.

@@ -1,0 +1,54 @@
+#include "platform/webdesk/WebDeskEnvironment.h"
+
+#include "platform/rtl/files/FileSystem.h"
+#include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/webdesk/WebDeskLibrary.h"
+
+#include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+AnsiString ProgramFolder() {
+  const AnsiString program = filesys::ProgramPath();
+  const auto slash = program.rfind('/');
+  return slash == AnsiString::npos ? AnsiString() : program.substr(0, slash);
+}
+
+std::optional<TWebDeskEnvironment>& Current() {
+  static std::optional<TWebDeskEnvironment> environment;
+  return environment;
+}
+
+}  // namespace
+
+TWebDeskEnvironment DefaultWebDeskEnvironment() {
+  TWebDeskEnvironment environment;
+  environment.libraryPath = ProgramFolder() + "/libwebdesk.so";
+  environment.runtimePath =
+      QStringToAnsi(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/QtWebEngineProcess");
+  environment.installerPath = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) +
+                              "/Corvina-Ard/CorvinaMSWebview2Setup.exe";
+  environment.openFile = [](const AnsiString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(AnsiToQString(path)));
+  };
+  return environment;
+}
+
+const TWebDeskEnvironment& WebDeskEnvironment() {
+  if (!Current()) Current() = DefaultWebDeskEnvironment();
+  return *Current();
+}
+
+TWebDeskEnvironment SetWebDeskEnvironment(TWebDeskEnvironment environment) {
+  TWebDeskEnvironment previous = WebDeskEnvironment();
+  Current() = std::move(environment);
+  WebDeskLibrary().Free();
+  WebDeskLibrary().Version.reset();
+  return previous;
+}

@@ -1,0 +1,379 @@
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/webdesk/WebDesk.h"
+#include "platform/webdesk/WebDeskEnvironment.h"
+#include "platform/webdesk/WebView2Check.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kLibraryWarning =
+    "Knihovnu WebDesk.dll pro získávání dat z internetu se nepodařilo načíst.\nV případě přetrvávajících problémů "
+    "přeinstalujte program nebo kontaktujte technickou podporu."_cp;
+const std::string kExportWarning =
+    "Knihovna WebDesk.dll je poškozená nebo zastaralá.\nV případě přetrvávajících problémů přeinstalujte program "
+    "nebo kontaktujte technickou podporu."_cp;
+const std::string kRuntimeQuestion =
+    "Program Taxaro pro získávání dat z internetu potřebuje stáhnout a naistalovat komponentu internetového "
+    "prohlížeče Webview2.\nBez této komponenty nebude možné používat získávání dat z internetu.\nStáhnout a "
+    "nainstalovat tuto komponentu?"_cp;
+
+// The stand-in library as the test sees it: held open by the test too, so that what it noted
+// outlives the binding's freeing of it.
+class StandIn {
+ public:
+  explicit StandIn(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+    Reset = Find<void()>("StandInReset");
+    Fail = Find<void(int)>("StandInFail");
+    HandMapData = Find<void(int)>("StandInHandMapData");
+    Calls = Find<int(const char*)>("StandInCalls");
+    LastCall = Find<const char*()>("StandInLastCall");
+    Visible = Find<int()>("StandInVisible");
+    Reset();
+  }
+  ~StandIn() { dlclose(handle_); }
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+
+  void (*Reset)();
+  void (*Fail)(int mode);
+  void (*HandMapData)(int on);
+  int (*Calls)(const char* name);
+  const char* (*LastCall)();
+  int (*Visible)();
+
+ private:
+  template <typename Function>
+  Function* Find(const char* name) {
+    auto* found = reinterpret_cast<Function*>(dlsym(handle_, name));
+    if (!found) throw std::runtime_error(std::string("stand-in lacks ") + name);
+    return found;
+  }
+  void* handle_;
+};
+
+// One wrapper: the export it calls, how it fails and what it needs.
+struct WrapperCase {
+  const char* exportName;
+  std::function<int()> call;
+  int failure;
+  bool browsing;
+  bool visibility;
+  // The arguments the export received, as the stand-in notes them; empty: not checked.
+  const char* received = "";
+};
+
+TNemovitostRaw** estates = nullptr;
+TPozemekItem** parcels = nullptr;
+TPozemekItem* parcel = nullptr;
+TVlastnikItem** owners = nullptr;
+TLVItemResult* deed = nullptr;
+TUHULItem** stands = nullptr;
+TTHUItem** indicators = nullptr;
+TJPGItem** pages = nullptr;
+TCarRaw** cars = nullptr;
+TFotoConvertItem picture{};
+bool ownersFlag = false;
+void* mapBuffer = nullptr;
+std::int32_t mapSize = 0;
+TMemoryStream mapStream;
+AnsiString mapName;
+
+std::vector<WrapperCase> Wrappers() {
+  return {
+      {"ShowBrowser", [] { return WebDeskShow(); }, -2000, true, false},
+      {"GetNemovitosti", [] { return EdgeGetNemovitosti(estates, true, false); }, -2000, true, true,
+       "GetNemovitosti 1"},
+      {"FreeNemovitosti", [] { return EdgeFreeNemovitosti(estates); }, -1, false, false},
+      {"GetPozemkyKN", [] { return EdgeGetPozemkyKN(parcels, 1, 2, "a", 3, "b", "c", true); }, -2000, true, true,
+       "GetPozemkyKN 1 2 a 3 b c"},
+      {"FreePozemkyKN", [] { return EdgeFreePozemkyKN(parcels); }, -1, false, false},
+      {"GetPozemekKN", [] { return EdgeGetPozemekKN(parcel, owners, 1, "a", "b", 2, "c", "d"); }, -2000, true, false,
+       "GetPozemekKN 1 a b 2 c d"},
+      {"FreePozemekKN", [] { return EdgeFreePozemekKN(parcel, owners); }, -1, false, false},
+      {"GetVlastniciKN", [] { return EdgeGetVlastniciKN(owners, 1, 2, &ownersFlag, 3, "a", "b", false); }, -2000, true,
+       true, "GetVlastniciKN 1 2 3 a b"},
+      {"FreeVlastniciKN", [] { return EdgeFreeVlastniciKN(owners); }, -1, false, false},
+      {"GetMapaKN", [] { return EdgeGetMapaKN(mapStream, mapName, "a", "b", true, false, 5, "c", "d", true); }, -2000,
+       true, true},
+      {"ResolveLV", [] { return EdgeResolveLV(deed, 600016, 77, true, 2, "a", "b", true); }, -1, true, true,
+       "ResolveLV 600016 77 1 2 a b"},
+      {"FreeLV", [] { return EdgeFreeLV(deed); }, -1, false, false},
+      {"GetUHUL", [] { return EdgeGetUHUL(stands); }, -2000, true, false},
+      {"FreeUHUL", [] { return EdgeFreeUHUL(stands); }, -1, false, false},
+      {"GetThu", [] { return EdgeGetThu(indicators); }, -2000, true, false},
+      {"GetThuEx", [] { return EdgeGetThuEx(indicators, 9); }, -2000, true, false, "GetThuEx 9"},
+      {"FreeThu", [] { return EdgeFreeThu(indicators); }, -1, false, false},
+      {"GetMapyCz", [] { return EdgeGetMapyCz(1, 2, 3, 4, 5, true, mapBuffer, mapSize); }, -2000, true, false,
+       "GetMapyCz 1 2 3 4 5 1"},
+      {"FreeMapyCz", [] { return EdgeFreeMapyCz(mapBuffer); }, -1, false, false, "FreeMapyCz 1"},
+      {"Xls2CSV_ODBC", [] { return Xls2CSV_ODBC("a.xls", "a.csv", "List1"); }, -1, false, false,
+       "Xls2CSV_ODBC a.xls a.csv List1"},
+      {"Xls2CSV_OLEDB", [] { return Xls2CSV_OLEDB("a.xls", "a.csv", "List1"); }, -1, false, false,
+       "Xls2CSV_OLEDB a.xls a.csv List1"},
+      {"OpenPictureEx", [] { return OpenPictureEx(picture); }, -2000, false, false},
+      {"Heic2JPG", [] { return Heic2JPG(picture); }, -2000, false, false},
+      {"FreeFotoItem", [] { return FreeFotoItem(picture); }, -1, false, false},
+      {"PDF2JPG", [] { return PDF2JPG(pages); }, -2000, false, false},
+      {"PDF2JPGEx", [] { return PDF2JPGEx(pages, 2); }, -2000, false, false, "PDF2JPGEx 2"},
+      {"FreePDF2JPG", [] { return FreePDF2JPG(pages); }, -1, false, false},
+      {"GetCars", [] { return EdgeGetCars(cars, true); }, -2000, true, true, "GetCars 0"},
+      {"FreeCars", [] { return EdgeFreeCars(cars); }, -1, false, false},
+  };
+}
+
+class WebDeskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetRegistryFolder(dir.File("registry"));
+    previous = SetWebDeskEnvironment(Environment(WEBDESK_STANDIN, true));
+  }
+
+  void TearDown() override {
+    SetWebDeskEnvironment(previous);
+    SetRegistryFolder("");
+  }
+
+  // The library at that path, with or without the browser runtime.
+  TWebDeskEnvironment Environment(const std::string& library, bool runtime) {
+    TWebDeskEnvironment environment;
+    environment.libraryPath = library;
+    environment.runtimePath = runtime ? dir.Write("runtime/QtWebEngineProcess", "") : dir.File("runtime/none");
+    environment.installerPath = dir.File("share/Corvina-Ard/CorvinaMSWebview2Setup.exe");
+    environment.openFile = [this](const AnsiString& path) {
+      opened.push_back(path);
+      return true;
+    };
+    return environment;
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& shown : messages.Shown()) texts.push_back(shown.text);
+    return texts;
+  }
+
+  TempDir dir;
+  MessageSink messages;
+  StandIn standIn{WEBDESK_STANDIN};
+  TWebDeskEnvironment previous;
+  std::vector<std::string> opened;
+};
+
+TEST_F(WebDeskTest, EveryWrapperPassesItsArgumentsOnAndAnswersTheExportsResult) {
+  for (const WrapperCase& c : Wrappers()) {
+    SCOPED_TRACE(c.exportName);
+    const int visibleBefore = standIn.Calls("SetBrowserVisible");
+    EXPECT_EQ(c.call(), 42);
+    EXPECT_EQ(standIn.Calls(c.exportName), 1);
+    if (*c.received) {
+      EXPECT_STREQ(standIn.LastCall(), c.received);
+    }
+    EXPECT_EQ(standIn.Calls("SetBrowserVisible"), visibleBefore + (c.visibility ? 1 : 0));
+  }
+  EXPECT_NE(estates, nullptr);
+  EXPECT_NE(parcel, nullptr);
+  EXPECT_NE(deed, nullptr);
+  EXPECT_TRUE(ownersFlag);
+  // The release calls got back exactly what the retrievals handed out.
+  EXPECT_STREQ(standIn.LastCall(), "FreeCars 1");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(WebDeskTest, TheVisibilityFlagReachesTheLibraryAndNotTheExport) {
+  EdgeGetCars(cars, true);
+  EXPECT_EQ(standIn.Visible(), 1);
+  EXPECT_STREQ(standIn.LastCall(), "GetCars 0");
+  EdgeGetNemovitosti(estates, false, false);
+  EXPECT_EQ(standIn.Visible(), 0);
+  EXPECT_STREQ(standIn.LastCall(), "GetNemovitosti 0");
+}
+
+TEST_F(WebDeskTest, AnExportThatThrowsAnswersTheWrappersCodeWithoutAMessage) {
+  for (int mode : {1, 2}) {
+    standIn.Fail(mode);
+    for (const WrapperCase& c : Wrappers()) {
+      SCOPED_TRACE(std::string(c.exportName) + (mode == 1 ? " std::exception" : " int"));
+      EXPECT_EQ(c.call(), c.failure);
+    }
+  }
+  AnsiString version = "před";
+  EXPECT_EQ(WebDeskVerze(version), -2000);
+  EXPECT_EQ(version, "před");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(WebDeskTest, TheVersionIsAskedOnceAndAFailedQueryIsNotKept) {
+  standIn.Fail(1);
+  AnsiString version;
+  EXPECT_EQ(WebDeskVerze(version), -2000);
+  standIn.Fail(0);
+  EXPECT_EQ(WebDeskVerze(version), 42);
+  EXPECT_EQ(version, "1.97");
+  version.clear();
+  EXPECT_EQ(WebDeskVerze(version), 0);
+  EXPECT_EQ(version, "1.97");
+  EXPECT_EQ(standIn.Calls("WebDeskVerze"), 2);
+
+  // The cached text needs no library at all.
+  EdgeFreeDll();
+  version.clear();
+  EXPECT_EQ(WebDeskVerze(version), 0);
+  EXPECT_EQ(version, "1.97");
+  EXPECT_EQ(standIn.Calls("WebDeskVerze"), 2);
+  SetWebDeskEnvironment(Environment(dir.File("missing.so"), true));
+  EXPECT_EQ(WebDeskVerze(version), -1000) << "a new library path forgets the old library's version";
+  EXPECT_EQ(Texts(), std::vector<std::string>{kLibraryWarning});
+}
+
+TEST_F(WebDeskTest, AMissingLibraryIsReportedByEveryWrapperAndTriedAgainLater) {
+  const std::string path = dir.File("lib/libwebdesk.so");
+  SetWebDeskEnvironment(Environment(path, true));
+  for (const WrapperCase& c : Wrappers()) {
+    SCOPED_TRACE(c.exportName);
+    const std::size_t before = messages.Shown().size();
+    EXPECT_EQ(c.call(), -1000);
+    ASSERT_EQ(messages.Shown().size(), before + 1);
+    EXPECT_EQ(messages.Shown().back().text, kLibraryWarning);
+    EXPECT_EQ(messages.Shown().back().caption, "Upozornění."_cp);
+    EXPECT_EQ(messages.Shown().back().flags, unsigned(MB_OK | MB_ICONWARNING));
+  }
+  AnsiString version;
+  EXPECT_EQ(WebDeskVerze(version), -1000);
+
+  // Installed later: the next call loads it.
+  std::filesystem::create_directories(dir.File("lib"));
+  std::filesystem::copy_file(WEBDESK_STANDIN, path);
+  EXPECT_EQ(Heic2JPG(picture), 42);
+}
+
+TEST_F(WebDeskTest, TheLibraryIsNeverLookedForAlongTheSearchPath) {
+  SetWebDeskEnvironment(Environment("libwebdesk.so", true));
+  EXPECT_EQ(OpenPictureEx(picture), -1000);
+  EXPECT_EQ(Texts(), std::vector<std::string>{kLibraryWarning});
+}
+
+TEST_F(WebDeskTest, WithoutTheRuntimeBrowsingWrappersAskAndNeverTouchTheLibrary) {
+  SetWebDeskEnvironment(Environment(dir.File("missing.so"), false));
+  for (const WrapperCase& c : Wrappers()) {
+    SCOPED_TRACE(c.exportName);
+    const std::size_t before = messages.Shown().size();
+    messages.Answer(IDNO);
+    const int result = c.call();
+    ASSERT_EQ(messages.Shown().size(), before + 1);
+    // Browsing wrappers stop at the question; the others go on to the missing library.
+    EXPECT_EQ(result, c.browsing ? -2000 : -1000);
+    EXPECT_EQ(messages.Shown().back().text, c.browsing ? kRuntimeQuestion : kLibraryWarning);
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(WebDeskTest, AnOlderLibraryWithoutAnExportFailsOnlyTheWrappersThatNeedIt) {
+  StandIn old(WEBDESK_STANDIN_OLD);
+  SetWebDeskEnvironment(Environment(WEBDESK_STANDIN_OLD, true));
+  for (const WrapperCase& c : Wrappers()) {
+    SCOPED_TRACE(c.exportName);
+    const std::size_t before = messages.Shown().size();
+    const bool lacking = c.visibility || std::strcmp(c.exportName, "GetThuEx") == 0;
+    EXPECT_EQ(c.call(), lacking ? -1000 : 42);
+    EXPECT_EQ(messages.Shown().size(), before + (lacking ? 1 : 0));
+    if (lacking) {
+      EXPECT_EQ(messages.Shown().back().text, kExportWarning);
+    }
+    // Without SetBrowserVisible the export is not even looked at.
+    EXPECT_EQ(old.Calls(c.exportName), lacking ? 0 : 1);
+  }
+  // Asked again, the missing export is looked for again.
+  EXPECT_EQ(EdgeGetThuEx(indicators, 1), -1000);
+  EXPECT_EQ(messages.Shown().back().text, kExportWarning);
+}
+
+TEST_F(WebDeskTest, TheMapIsCopiedOutOfTheLibraryAndGivenBack) {
+  TMemoryStream stream;
+  stream.Write("old", 3);
+  AnsiString name = "old.png";
+  EXPECT_EQ(EdgeGetMapaKN(stream, name, "a", "b", false, false, 1, "c", "d", false), 42);
+  EXPECT_EQ(std::string(static_cast<const char*>(stream.Memory()), std::size_t(stream.GetSize())), "PNG-DATA");
+  EXPECT_EQ(name, "mapa.png");
+  EXPECT_EQ(standIn.Calls("FreeMapaKN"), 1);
+  EXPECT_STREQ(standIn.LastCall(), "FreeMapaKN 1 1");
+
+  // No picture: the caller's stream and name stay, nothing is given back.
+  standIn.HandMapData(0);
+  EXPECT_EQ(EdgeGetMapaKN(stream, name, "a", "b", true, false, 5, "c", "d", false), 42);
+  EXPECT_STREQ(standIn.LastCall(), "GetMapaKN a b 1 0 5 c d");
+  EXPECT_EQ(stream.GetSize(), 8);
+  EXPECT_EQ(name, "mapa.png");
+  EXPECT_EQ(standIn.Calls("FreeMapaKN"), 1);
+}
+
+TEST_F(WebDeskTest, ALibraryWithoutTheMapsReleaseIsNotAskedForTheMap) {
+  StandIn lacking(WEBDESK_STANDIN_NO_MAP_RELEASE);
+  SetWebDeskEnvironment(Environment(WEBDESK_STANDIN_NO_MAP_RELEASE, true));
+  TMemoryStream stream;
+  AnsiString name;
+  EXPECT_EQ(EdgeGetMapaKN(stream, name, "a", "b", false, false, 1, "c", "d", false), -1000);
+  EXPECT_EQ(Texts(), std::vector<std::string>{kExportWarning});
+  EXPECT_EQ(lacking.Calls("GetMapaKN"), 0);
+  EXPECT_EQ(lacking.Calls("SetBrowserVisible"), 1);
+  EXPECT_EQ(Heic2JPG(picture), 42);
+}
+
+TEST_F(WebDeskTest, TheRuntimeCountsAsInstalledWhereverItsClientKeyHoldsItsVersion) {
+  const char* key = "SOFTWARE\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}";
+  const char* key32 = "SOFTWARE\\WOW6432Node\\Microsoft\\EdgeUpdate\\Clients\\{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}";
+  struct PlaceCase {
+    HKEY root;
+    const char* key;
+    const char* value;
+    bool installed;
+  };
+  const PlaceCase cases[] = {{HKEY_LOCAL_MACHINE, key32, "pv", true},
+                             {HKEY_LOCAL_MACHINE, key, "pv", true},
+                             {HKEY_CURRENT_USER, key, "pv", true},
+                             {HKEY_CURRENT_USER, key32, "pv", false},
+                             {HKEY_LOCAL_MACHINE, key, "name", false}};
+  SetWebDeskEnvironment(Environment(WEBDESK_STANDIN, false));
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    std::filesystem::remove_all(dir.File("registry"));
+    HKEY opened = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(c.root, c.key, 0, nullptr, 0, KEY_WRITE, nullptr, &opened, nullptr), ERROR_SUCCESS);
+    // Only the value's presence counts, not what it holds.
+    ASSERT_EQ(RegSetValueEx(opened, c.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1), ERROR_SUCCESS);
+    RegCloseKey(opened);
+    const std::size_t before = messages.Shown().size();
+    if (!c.installed) messages.Answer(IDNO);
+    EXPECT_EQ(EdgeCheckWebView2(), c.installed);
+    EXPECT_EQ(messages.Shown().size(), before + (c.installed ? 0 : 1));
+  }
+}
+
+TEST_F(WebDeskTest, AYesStartsTheInstallerAndStillAnswersNotInstalled) {
+  SetWebDeskEnvironment(Environment(WEBDESK_STANDIN, false));
+  messages.Answer(IDYES);
+  EXPECT_EQ(WebDeskShow(), -2000);
+  EXPECT_EQ(opened, std::vector<std::string>{dir.File("share/Corvina-Ard/CorvinaMSWebview2Setup.exe")});
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[0].text, kRuntimeQuestion);
+  EXPECT_EQ(messages.Shown()[0].caption, "Dotaz na instalaci potřebné komponenty."_cp);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+  EXPECT_EQ(messages.Shown()[1].text, "Počkejte, prosím na instalaci komponenty Webview2 pro získání dat z internetu"_cp);
+  EXPECT_EQ(messages.Shown()[1].caption, "Instalace Webview2."_cp);
+  EXPECT_EQ(messages.Shown()[1].flags, unsigned(MB_OK | MB_ICONINFORMATION));
+  EXPECT_EQ(standIn.Calls("ShowBrowser"), 0);
+}
+
+}  // namespace
