@@ -5,7 +5,7 @@ set -eu
 
 packages="build-essential cmake ninja-build ccache pkg-config
 qt6-base-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev libxml2-utils
-libcurl4-openssl-dev openssl fonts-crosextra-carlito libhunspell-dev hunspell-cs poppler-utils
+libcurl4-openssl-dev libzip-dev openssl fonts-crosextra-carlito libhunspell-dev hunspell-cs poppler-utils
 qt6-translations-l10n"
 
 missing=""

@@ -3,6 +3,7 @@
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
+#include "MainWindowMail.h"
 #include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
 #include "TerminationRequest.h"
@@ -115,6 +116,7 @@ void InitializeProgram(const TKXString& commandLine) {
   window.InstallControlHooks();
   InstallPageFieldText();
   ConnectReportOutputCommands(window);
+  ConnectMailCommands(window);
   BuildAllBankReview();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();

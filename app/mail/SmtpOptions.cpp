@@ -1,0 +1,44 @@
+#include "SmtpOptions.h"
+
+#include "core/data/KXDataObject.h"
+#include "platform/mail/MailAddress.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+namespace {
+
+void Append(std::vector<std::string>& boxes, const AnsiString& field) {
+  for (const AnsiString& box : MailAddressList(field)) boxes.push_back(box);
+}
+
+}  // namespace
+
+SmtpSettings SmtpSettingsFromOptions(TKXDataObject& komunikace) {
+  SmtpSettings settings;
+  settings.host = TrimMailText(komunikace.GetString("SMTP server"));
+  settings.port = komunikace.GetWord("SMTP port");
+  switch (komunikace.GetDword("SMTP zabezpeceni")) {
+    case 0: settings.security = SmtpSecurity::None; break;
+    case 1: settings.security = SmtpSecurity::Implicit; break;
+    default: settings.security = SmtpSecurity::StartTls; break;
+  }
+  if (komunikace.GetBool("SMTP pouzit auth")) {
+    // Servers take the credentials in UTF-8 (RFC 4616).
+    settings.user = cp1250::ToUtf8(AnsiString(komunikace.GetString("SMTP uzivatelske jmeno")));
+    settings.password = cp1250::ToUtf8(AnsiString(komunikace.GetString("SMTP heslo")));
+  }
+  return settings;
+}
+
+SmtpEnvelope SmtpEnvelopeFor(TKXDataObject& komunikace, const MailMessage& message) {
+  SmtpEnvelope envelope;
+  const std::vector<AnsiString> sender = MailAddressList(message.from);
+  if (!sender.empty()) envelope.from = sender.front();
+  Append(envelope.recipients, message.to);
+  Append(envelope.recipients, message.cc);
+  if (komunikace.GetBool("SendMe"))
+    Append(envelope.recipients, message.from);
+  else
+    Append(envelope.recipients, komunikace.GetString("Adresa skryté kopie"_cp));
+  return envelope;
+}

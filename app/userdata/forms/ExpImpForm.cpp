@@ -1,0 +1,160 @@
+#include "ExpImpForm.h"
+
+#include "app/userdata/UserDataArchive.h"
+#include "app/userdata/UserDataKinds.h"
+#include "app/userdata/UserDataTransfer.h"
+#include "controls/KXForm.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "shell/DataFolders.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
+
+constexpr std::uint8_t kTextStackImport = 4;
+constexpr std::uint8_t kJournalImport = 2;
+
+ExpImpPathChooser& Chooser() {
+  static ExpImpPathChooser chooser;
+  return chooser;
+}
+
+QString ChooseWithDialog(QWidget* parent, bool file, const QString& start) {
+  if (file)
+    return QFileDialog::getOpenFileName(parent, Text("Výběr souboru"_cp), start, QString(), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+  return QFileDialog::getExistingDirectory(parent, Text("Výběr souboru"_cp), start,
+                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+}
+
+void Inform(const char* text) { ShowMessageBox(text, "Informace", MB_OK | MB_ICONINFORMATION); }
+
+}  // namespace
+
+TFExpImp::TFExpImp(std::uint8_t kind, QWidget* callingForm, const AnsiString& folder, QWidget* owner)
+    : TKXForm(owner), DataFolder(AnsiString(UserDataDir())), kind_(kind), callingForm_(callingForm) {
+  setObjectName("FExpImp");
+  auto* layout = new QGridLayout(this);
+  EILabel = new QLabel(this);
+  KXStringEdit1 = new QLineEdit(AnsiToQString(folder), this);
+  KXStringEdit1->setMinimumWidth(320);
+  EILabel->setBuddy(KXStringEdit1);
+  AddrButton = new QPushButton(Text("Výběr souboru"_cp), this);
+  layout->addWidget(EILabel, 0, 0, 1, 2);
+  layout->addWidget(KXStringEdit1, 1, 0);
+  layout->addWidget(AddrButton, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  ExpImpButton2 = new QPushButton(Text("Importovat data ze starší verze"_cp), this);
+  buttons->addWidget(ExpImpButton2);
+  buttons->addStretch();
+  ExpImpButton1 = new QPushButton(this);
+  ExpImpButton1->setDefault(true);
+  StornoButton = new QPushButton(Text("Zrušit"_cp), this);
+  buttons->addWidget(ExpImpButton1);
+  buttons->addWidget(StornoButton);
+  layout->addLayout(buttons, 2, 0, 1, 2);
+  connect(AddrButton, &QPushButton::clicked, this, [this] { AddrButtonClick(); });
+  connect(ExpImpButton1, &QPushButton::clicked, this, [this] { ExpImpButton1Click(); });
+  connect(ExpImpButton2, &QPushButton::clicked, this, [this] { ExpImpButton2Click(); });
+  connect(StornoButton, &QPushButton::clicked, this, [this] { StornoButtonClick(); });
+  ApplyKindTexts();
+  Loaded();
+}
+
+void TFExpImp::ApplyKindTexts() {
+  const TExpImpKindTexts texts = ExpImpKindTexts(kind_);
+  setWindowTitle(Text(texts.title));
+  EILabel->setText(Text(texts.label));
+  ExpImpButton1->setText(Text(texts.action));
+  ExpImpButton2->setVisible(texts.olderVersionButton);
+  ExpImpButton1->setEnabled(kind_ < kExpImpKindCount);
+}
+
+void TFExpImp::AddrButtonClick() {
+  const bool file = kind_ == kTextStackImport;
+  const QString start = KXStringEdit1->text();
+  const QString chosen = Chooser() ? Chooser()(this, file, start) : ChooseWithDialog(this, file, start);
+  if (chosen.isEmpty()) return;
+  KXStringEdit1->setText(chosen);
+  // A chosen text-stack file is imported at once, as the dialog always did.
+  if (file) ExpImpButton1Click();
+}
+
+bool TFExpImp::Transfer() {
+  const AnsiString path = QStringToAnsi(KXStringEdit1->text().trimmed());
+  if (kind_ == kTextStackImport) {
+    if (!QFileInfo::exists(AnsiToQString(path)) || path.empty()) {
+      ShowMessageBox("Soubor "_cp + path + " neexistuje."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    if (!ImportTextStackFile(path)) {
+      ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+      return false;
+    }
+    Inform("Zasobník programu Taxaro byl naimportován."_cp);
+    return true;
+  }
+  const TUserDataStore store = StoreOfKind(kind_);
+  try {
+    if (IsExportKind(kind_)) {
+      const AnsiString archive = ExportUserData(store, DataFolder, path);
+      ShowMessageBox("Data byla exportována do souboru "_cp + archive + ".", "Informace", MB_OK | MB_ICONINFORMATION);
+    } else {
+      ImportUserData(store, path, DataFolder);
+      Inform("Data byla naimportována."_cp);
+    }
+  } catch (const Exception& error) {
+    ShowMessageBox(error.Message(), "Chyba", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return true;
+}
+
+void TFExpImp::ExpImpButton1Click() {
+  if (!Transfer()) return;
+  SetModalResult(1);
+  close();
+}
+
+void TFExpImp::ExpImpButton2Click() {
+  if (kind_ == kJournalImport)
+    Inform("Na načítání znaleckého deníku ze starších verzí zřady programů TXR se pracuje."_cp);
+}
+
+void TFExpImp::StornoButtonClick() {
+  SetModalResult(2);
+  close();
+}
+
+ExpImpPathChooser SetExpImpPathChooser(ExpImpPathChooser chooser) {
+  ExpImpPathChooser previous = std::move(Chooser());
+  Chooser() = std::move(chooser);
+  return previous;
+}
+
+int RunExpImpDialog(std::uint8_t kind, QWidget* callingForm) {
+  QPointer<TFExpImp> form = new TFExpImp(kind, callingForm, AnsiString(UserDataDir()));
+  form->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  form->OnClose = [&loop](TKXForm*, TCloseAction& action) {
+    action = caHide;
+    loop.quit();
+  };
+  form->show();
+  loop.exec();
+  const int result = form && form->GetModalResult() ? form->GetModalResult() : 2;
+  delete form.data();
+  return result;
+}

@@ -1,0 +1,22 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
+#include "framework/FrameworkRegistration.h"
+
+#include <QApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterCommonDataClasses();
+  RegisterOptionClasses();
+  static int argc = 1;
+  static char name[] = "taxaro_userdata_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}

@@ -1,0 +1,151 @@
+#include "app/userdata/forms/ExpImpForm.h"
+
+#include "app/userdata/UserDataKinds.h"
+#include "app/userdata/UserDataTransfer.h"
+
+#include "MessageSink.h"
+#include "TempDir.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+AnsiString Ansi(const QString& text) { return QStringToAnsi(text); }
+
+class ExpImpFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousChooser_ = SetExpImpPathChooser([this](QWidget*, bool file, const QString&) {
+      chooserAskedForFile_ = file;
+      return chosen_;
+    });
+    previousImporter_ = SetTextStackImporter([this](const AnsiString& path) { imported_.push_back(path); });
+  }
+  void TearDown() override {
+    SetExpImpPathChooser(previousChooser_);
+    SetTextStackImporter(previousImporter_);
+  }
+
+  MessageSink messages_;
+  TempDir data_;
+  TempDir carried_;
+  QString chosen_;
+  bool chooserAskedForFile_ = false;
+  std::vector<AnsiString> imported_;
+
+ private:
+  ExpImpPathChooser previousChooser_;
+  TextStackImporter previousImporter_;
+};
+
+TEST_F(ExpImpFormTest, ShowsTheTextsOfEachKind) {
+  struct Case {
+    std::uint8_t kind;
+    const char* title;
+    const char* label;
+    const char* action;
+    bool olderVersion;
+  };
+  const Case cases[] = {
+      {0, "Import dat Editoru vybavení:"_cp, "Adresář pro import dat:"_cp, "Importovat data", true},
+      {2, "Import dat Znaleckého deníku:"_cp, "Adresář pro import dat:"_cp, "Importovat data", true},
+      {4, "Import dat Zásobníku textů:"_cp, "Importovaný soubor:"_cp, "Importovat data", false},
+      {7, "Export dat Databáze porovnatelných nemovitostí:"_cp, "Adresář pro export dat:"_cp, "Exportovat data", false},
+      {8, "FExpImp", "Importovaný soubor:"_cp, "Import data", true},
+  };
+  for (const Case& c : cases) {
+    TFExpImp form(c.kind, nullptr, data_.Path());
+    form.show();
+    EXPECT_EQ(Ansi(form.windowTitle()), c.title);
+    EXPECT_EQ(Ansi(form.EILabel->text()), c.label);
+    EXPECT_EQ(Ansi(form.ExpImpButton1->text()), c.action);
+    EXPECT_EQ(form.ExpImpButton2->isVisible(), c.olderVersion) << int(c.kind);
+    EXPECT_EQ(Ansi(form.AddrButton->text()), "Výběr souboru"_cp);
+    if (c.kind == 7) form.grab().save(QStringLiteral("/tmp/taxaro-expimp-7.png"));
+  }
+}
+
+TEST_F(ExpImpFormTest, ExportThenImportMovesTheJournal) {
+  data_.Write("denik.dat", "deník");
+  data_.Write("objednatele.dat", "klienti");
+  TFExpImp exporting(3, nullptr, carried_.Path());
+  exporting.DataFolder = data_.Path();
+  exporting.show();
+  exporting.ExpImpButton1->click();
+  EXPECT_FALSE(exporting.isVisible());
+  EXPECT_EQ(exporting.GetModalResult(), 1);
+  EXPECT_TRUE(std::filesystem::exists(carried_.File(StoreArchiveName(TUserDataStore::Journal))));
+
+  TempDir other;
+  TFExpImp importing(2, nullptr, "");
+  importing.DataFolder = other.Path();
+  importing.show();
+  chosen_ = QString::fromStdString(carried_.Path());
+  importing.AddrButton->click();
+  EXPECT_FALSE(chooserAskedForFile_);
+  EXPECT_TRUE(importing.isVisible()) << "a chosen folder waits for the action";
+  importing.ExpImpButton1->click();
+  EXPECT_FALSE(importing.isVisible());
+  EXPECT_EQ(ReadFileBytes(other.File("denik.dat")), "deník");
+  EXPECT_EQ(ReadFileBytes(other.File("objednatele.dat")), "klienti");
+  ASSERT_EQ(messages_.Shown().size(), 2u);
+  EXPECT_EQ(messages_.Shown()[1].text, "Data byla naimportována."_cp);
+}
+
+TEST_F(ExpImpFormTest, AFailedTransferKeepsTheDialogOpenWithTheReason) {
+  TFExpImp importing(6, nullptr, carried_.Path());
+  importing.DataFolder = data_.Path();
+  importing.show();
+  importing.ExpImpButton1->click();
+  EXPECT_TRUE(importing.isVisible());
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].caption, "Chyba");
+  EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));
+}
+
+TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
+  const std::string file = carried_.Write("zasobnik.dat", "stack");
+  TFExpImp form(4, nullptr, "");
+  form.show();
+  chosen_ = QString::fromStdString(file);
+  form.AddrButton->click();
+  EXPECT_TRUE(chooserAskedForFile_);
+  EXPECT_EQ(imported_, (std::vector<AnsiString>{file}));
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].text, "Zasobník programu Taxaro byl naimportován."_cp);
+  EXPECT_EQ(messages_.Shown()[0].caption, "Informace");
+}
+
+TEST_F(ExpImpFormTest, CancelAndTheOlderVersionButtonTransferNothing) {
+  data_.Write("EVYB_USR.DAT", "vybaveni");
+  TFExpImp form(1, nullptr, carried_.Path());
+  form.DataFolder = data_.Path();
+  form.show();
+  chosen_.clear();
+  form.AddrButton->click();
+  EXPECT_EQ(Ansi(form.KXStringEdit1->text()), carried_.Path()) << "a cancelled choice changes nothing";
+  form.StornoButton->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.GetModalResult(), 2);
+  EXPECT_TRUE(std::filesystem::is_empty(carried_.Path()));
+
+  TFExpImp journal(2, nullptr, "");
+  journal.ExpImpButton2->click();
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].text, "Na načítání znaleckého deníku ze starších verzí zřady programů TXR se pracuje."_cp);
+  TFExpImp equipment(0, nullptr, "");
+  equipment.ExpImpButton2->click();
+  EXPECT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_TRUE(imported_.empty());
+}
+
+}  // namespace
