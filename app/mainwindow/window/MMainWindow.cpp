@@ -246,6 +246,7 @@ void TFMainWindow::BuildMenus() {
   // The guides are documents of the maker that this installation does not carry.
   help->addMenu(Text("Návody"_cp))->setEnabled(false);
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
+  ConnectEditingCommands();
 }
 
 void TFMainWindow::BuildToolBars() {
@@ -308,6 +309,7 @@ void TFMainWindow::BuildToolBars() {
     QAction* button = AddButton(KXToolBar2, hint, ToolGlyph(glyph), shown, false);
     ColorButtons.push_back(button);
   }
+  ConnectEditingButtons();
 }
 
 void TFMainWindow::BuildStatusBar() { KXStatusBar1->setMinimumHeight(22); }
