@@ -2,6 +2,7 @@
 
 #include "app/AllBankReview.h"
 #include "app/reportoutput/PrintSettings.h"
+#include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
@@ -64,5 +65,6 @@ void RegisterClasses() {
   RegisterHbProtocolClasses();
   RegisterAllBankDataClasses();
   RegisterPrintSettingsClass();
+  RegisterTextStackItemClass();
   BuildAllBankReview();
 }

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     WriteSheetSeeds(corpus);
     WriteParTagSeeds(corpus);
     WriteUserDataSeeds(corpus);
+    WriteTextStackSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -28,3 +28,4 @@ void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);
 void WriteParTagSeeds(const std::filesystem::path& corpus);
 void WriteUserDataSeeds(const std::filesystem::path& corpus);
+void WriteTextStackSeeds(const std::filesystem::path& corpus);

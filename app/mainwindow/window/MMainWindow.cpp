@@ -248,6 +248,7 @@ void TFMainWindow::BuildMenus() {
   help->addMenu(Text("Návody"_cp))->setEnabled(false);
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
   ConnectSendCommands();
+  ConnectEditingCommands();
 }
 
 void TFMainWindow::BuildToolBars() {
@@ -310,6 +311,7 @@ void TFMainWindow::BuildToolBars() {
     QAction* button = AddButton(KXToolBar2, hint, ToolGlyph(glyph), shown, false);
     ColorButtons.push_back(button);
   }
+  ConnectEditingButtons();
 }
 
 void TFMainWindow::BuildStatusBar() { KXStatusBar1->setMinimumHeight(22); }

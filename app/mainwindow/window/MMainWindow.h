@@ -5,6 +5,8 @@
 #include "core/text/KXString.h"
 
 #include <cstdint>
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,13 @@ struct XSDItem;
 namespace XSD {
 struct Element;
 }
+class TFFindReplace;
+class TFKalendar;
+class TFZasobnik;
+class TKXDocument;
+class TKXMainMenu;
+class TKXReporter;
+class TKXRichText;
 class TKXToolBar;
 class TKXUndoStack;
 class TMainWindowAppStatus;
@@ -119,6 +128,52 @@ class TFMainWindow : public TKXForm {
   // Fills the style box from the global style collection.
   void RefillStyleCombo();
 
+  // The clipboard, text-stack, editing, insert, format and table commands.
+  void BCutClick();
+  void BCopyClick();
+  void BPasteClick();
+  void BCutzClick();
+  void BCopyzClick();
+  void BPastezClick();
+  void UndoClick();
+  void RedoClick();
+  void MFindClick();
+  void MFindNextClick();
+  void MReplaceClick();
+  void InsertPicClick();
+  void Insert();
+  void FontClick();
+  void StrankaClick();
+  void ParagraphClick();
+  void NumberingClick();
+  void BordersClick();
+  void TabelatorsClick();
+  void EditStyleClick();
+  void TablesClick();
+  void TableSplitCellsClick();
+  void TableCombineCellsClick();
+  void TableInsertRowClick();
+  void TableSelectRowClick();
+  void TableDeleteRowClick();
+  void TableInsertColumnClick();
+  void TableSelectColumnClick();
+  void TableDeleteColumnClick();
+  // The tools and options.
+  void Znaleckdenk1Click();
+  void Kalkulaka1Click();
+  void Kalend1Click();
+  void LexikonClick();
+  void Editorstandard1Click();
+  void Editorzsobnkutext1Click();
+  void DUrsClick();
+  void DRtsClick();
+  void DPorovnavaciClick();
+  void Aktualizaceprogramu1Click();
+  void Options1Click();
+  // The find and replace dialog and the calendar while they exist.
+  TFFindReplace* FindDialog() const;
+  TFKalendar* Calendar() const;
+
   TMainWindowAppStatus* TxrApplication() const { return appStatus_.get(); }
   TKXReporter& KXReporter1() const { return *reporter_; }
   TAutoSave& AutoSaver() const { return *autoSave_; }
@@ -182,6 +237,15 @@ class TFMainWindow : public TKXForm {
   void MakeXmlExporters();
   // The preparation the three bank commands share, then the command's routine.
   void HandToBank(TBankOutputCommand command);
+  void ConnectEditingCommands();
+  void ConnectEditingButtons();
+  // Connects the tool commands among the holders' actions.
+  void ConnectToolCommands(const QList<QWidget*>& holders);
+  // The rich-text control of the attached editor; null when none is attached.
+  TKXRichText* EditedRichText() const;
+  // A new picker on the attached editor; null without one.
+  TFZasobnik* OpenTextStackPicker(int mode, bool cut);
+  void OpenFindDialog(bool replace);
   void SubWindowActivated(QMdiSubWindow* window);
   // The steps of SaveDocument and SaveDocumentAs after the name is known.
   // False (the failure shown) when the document could not be written.
@@ -196,6 +260,8 @@ class TFMainWindow : public TKXForm {
   std::unique_ptr<TAutoSave> autoSave_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* controlBar_ = nullptr;
+  QPointer<TFFindReplace> findDialog_;
+  QPointer<TFKalendar> calendar_;
 };
 
 // The main window of the program; null before it is made and after it is gone.

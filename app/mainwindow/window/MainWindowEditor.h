@@ -6,6 +6,7 @@
 #include <functional>
 
 class QWidget;
+class TKXRichText;
 
 // What the main window needs of a rich-text editor control to attach it to its editor tool
 // bar, its Edit, Insert and Format menus and its paragraph-style box. The rich-text editor
@@ -25,6 +26,8 @@ class TMainWindowEditor {
   virtual bool HasSelection() = 0;
   virtual void ApplyStyleToCurPar(const AnsiString& styleName) = 0;
   virtual void ApplyStyleAttrToCurSel(const AnsiString& styleName) = 0;
+  // The rich-text control that the editing commands work on; null for an editor that is none.
+  virtual TKXRichText* RichText() { return nullptr; }
 
   // Called by the editor whenever its caret changes line or column; set while attached.
   std::function<void()> OnCaretMoved;

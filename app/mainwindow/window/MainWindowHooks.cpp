@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/status/AppraisalSummary.h"
 #include "app/mainwindow/status/StatusPanels.h"
+#include "app/textstack/TextStack.h"
 #include "app/mainwindow/status/StatusSummary.h"
 #include "SummaryStatusBar.h"
 #include "core/data/KXDataObject.h"
@@ -49,7 +50,9 @@ void TFMainWindow::OnControlEdited(QObject* control) {
     EnableEditorCommands(editor);
     RefreshStatusFields();
     EnableStackStoreCommands(true);
-    // The text stack joins the program later; until then it holds nothing to insert.
+    const std::uint16_t context = std::uint16_t(editor->GetContext());
+    EnableStackInsertCommand(ZasobnikTextu && (ZasobnikTextu->CountForContext(context) > 0 ||
+                                               ZasobnikTextu->CountForContext(0) > 0));
   } else if (EditorRichText) {
     DisableEditorCommands(EditorRichText);
   }

@@ -6,6 +6,7 @@
 #include "MainWindowMail.h"
 #include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
+#include "ProgramTextStack.h"
 #include "TerminationRequest.h"
 
 #include "app/AllBankReview.h"
@@ -110,6 +111,8 @@ void InitializeProgram(const TKXString& commandLine) {
   window.DPorovnavaci->setEnabled(true);
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
+  ShowDetail("Načítají se data zásobníku textů ..."_cp);
+  LoadTextStack();
   window.DUrs->setEnabled(true);
   window.DRts->setEnabled(true);
   window.DisableClipboardCommands();
@@ -151,6 +154,7 @@ void ShutdownProgram() {
     }
     StoreRecentFiles(*window->TxrApplication(), *OptionGroup(ogProgram));
   }
+  FreeTextStack();
   try {
     SaveOptions(CurrentUserId());
   } catch (const std::exception& failure) {

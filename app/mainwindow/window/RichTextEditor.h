@@ -21,6 +21,7 @@ class TRichTextEditor : public QObject, public TMainWindowEditor {
   bool HasSelection() override;
   void ApplyStyleToCurPar(const AnsiString& styleName) override;
   void ApplyStyleAttrToCurSel(const AnsiString& styleName) override;
+  TKXRichText* RichText() override { return richText_; }
 
  private:
   TKXRichText* richText_;

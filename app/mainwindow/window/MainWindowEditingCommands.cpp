@@ -1,0 +1,295 @@
+#include "MMainWindow.h"
+
+#include "FileDialogs.h"
+#include "MainWindowEditor.h"
+#include "ProgramInitialisation.h"
+
+#include "app/mainwindow/dialogs/FindReplaceDialog.h"
+#include "app/mainwindow/dialogs/SymbolDialog.h"
+#include "app/options/OptionsForm.h"
+#include "app/textstack/forms/TextStackTarget.h"
+#include "app/textstack/forms/Zasobnik.h"
+#include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
+#include "editor/KXRichText.h"
+#include "editor/KXRichTextInternal.h"
+#include "editor/dialogs/KXBorderDlg.h"
+#include "editor/dialogs/KXPageDlg.h"
+#include "editor/dialogs/KXParDlg.h"
+#include "editor/dialogs/KXStylesDlg.h"
+#include "editor/dialogs/KXTableDlg.h"
+#include "editor/dialogs/KXTabsDlg.h"
+#include "document/options/ProgramFolders.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/model/WPObject.h"
+#include "platform/wp/text/WPRichText.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMenu>
+#include <QTextCursor>
+
+#include <memory>
+
+namespace {
+
+// A widget that takes the clipboard's cut, copy and paste: the control itself, the part of
+// it that has the focus, or the first of its parts that can.
+QWidget* ClipboardWidget(QObject* control) {
+  auto* widget = qobject_cast<QWidget*>(control);
+  if (!widget) return nullptr;
+  const auto takesClipboard = [](QWidget* candidate) {
+    return candidate && candidate->metaObject()->indexOfMethod("paste()") >= 0;
+  };
+  for (QWidget* candidate : {widget, widget->focusWidget(), widget->focusProxy()})
+    if (takesClipboard(candidate)) return candidate;
+  for (QWidget* part : widget->findChildren<QWidget*>())
+    if (takesClipboard(part)) return part;
+  return nullptr;
+}
+
+// The rich-text control pastes by its paste rule; the library's controls take the command
+// themselves; any other widget through its own slot.
+void SendClipboardCommand(QObject* control, eTextCommand command) {
+  if (auto* richText = qobject_cast<TKXRichText*>(control)) {
+    if (command == tcCut) richText->CutToClipboard();
+    if (command == tcCopy) richText->CopyToClipboard();
+    if (command == tcPaste) richText->PasteFromClipboard();
+  } else if (auto* libraryControl = qobject_cast<TKXWinControl*>(control)) {
+    libraryControl->TextCommand(command);
+  } else if (QWidget* widget = ClipboardWidget(control)) {
+    QMetaObject::invokeMethod(widget, command == tcCut ? "cut" : command == tcCopy ? "copy" : "paste");
+  }
+}
+
+// A format dialog changed the control's text: the control shows it and stores it when it is
+// left, as if the user had typed.
+void ShowChangedText(TKXRichText& richText) {
+  richText.Refresh();
+  if (richText.GetMStatus() != stEdited) richText.SetEdited();
+}
+
+void RunFormatDialog(TKXRichText* richText, TKXCustomDlg&& dialog) {
+  if (!richText) return;
+  dialog.RichText = &richText->Model();
+  if (dialog.Execute()) ShowChangedText(*richText);
+}
+
+// The picture object of the rich-text kit that the extension (in upper case) names; empty for
+// an extension it has none for.
+AnsiString PictureKind(const QString& extension) {
+  if (extension == "BMP" || extension == "WMF") return "bmp";
+  if (extension == "JPG" || extension == "JPEG") return "jpeg";
+  if (extension == "GIF") return "gif";
+  return AnsiString();
+}
+
+}  // namespace
+
+TKXRichText* TFMainWindow::EditedRichText() const { return EditorRichText ? EditorRichText->RichText() : nullptr; }
+
+void TFMainWindow::ConnectEditingCommands() {
+  const std::pair<QAction*, void (TFMainWindow::*)()> commands[] = {
+      {MCut, &TFMainWindow::BCutClick},
+      {MCopy, &TFMainWindow::BCopyClick},
+      {MPaste, &TFMainWindow::BPasteClick},
+      {MStackCut, &TFMainWindow::BCutzClick},
+      {MStackCopy, &TFMainWindow::BCopyzClick},
+      {MStackPaste, &TFMainWindow::BPastezClick},
+      {MUndo, &TFMainWindow::UndoClick},
+      {MRedo, &TFMainWindow::RedoClick},
+      {MFind, &TFMainWindow::MFindClick},
+      {MFindNext, &TFMainWindow::MFindNextClick},
+      {MReplace, &TFMainWindow::MReplaceClick},
+      {InsertPic, &TFMainWindow::InsertPicClick},
+      {Symbol1, &TFMainWindow::Insert},
+      {Font, &TFMainWindow::FontClick},
+      {Page, &TFMainWindow::StrankaClick},
+      {Paragraph, &TFMainWindow::ParagraphClick},
+      {Numbering, &TFMainWindow::NumberingClick},
+      {Borders, &TFMainWindow::BordersClick},
+      {Tabelators, &TFMainWindow::TabelatorsClick},
+      {EditStyle, &TFMainWindow::EditStyleClick},
+  };
+  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, this, handler);
+  void (TFMainWindow::*const tableCommands[])() = {
+      &TFMainWindow::TablesClick,         &TFMainWindow::TableSplitCellsClick,   &TFMainWindow::TableCombineCellsClick,
+      &TFMainWindow::TableInsertRowClick, &TFMainWindow::TableSelectRowClick,    &TFMainWindow::TableDeleteRowClick,
+      &TFMainWindow::TableInsertColumnClick, &TFMainWindow::TableSelectColumnClick, &TFMainWindow::TableDeleteColumnClick};
+  // The items of "Tabulka" stand in the order of their commands.
+  const QList<QAction*> tableItems = Tables->actions();
+  for (qsizetype i = 0; i < tableItems.size() && i < qsizetype(std::size(tableCommands)); ++i)
+    connect(tableItems[i], &QAction::triggered, this, tableCommands[i]);
+  QList<QWidget*> menus;
+  for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) menus.push_back(menu);
+  ConnectToolCommands(menus);
+  // "Nastavení" opens the options dialog.
+  InstallOptionsDialog();
+}
+
+// The buttons are made after the menus.
+void TFMainWindow::ConnectEditingButtons() {
+  const std::pair<QAction*, void (TFMainWindow::*)()> commands[] = {
+      {BCut, &TFMainWindow::BCutClick},       {BCopy, &TFMainWindow::BCopyClick},
+      {BPaste, &TFMainWindow::BPasteClick},   {BStackCut, &TFMainWindow::BCutzClick},
+      {BStackCopy, &TFMainWindow::BCopyzClick}, {BStackPaste, &TFMainWindow::BPastezClick},
+      {BUndo, &TFMainWindow::UndoClick},      {BRedo, &TFMainWindow::RedoClick},
+  };
+  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, this, handler);
+  ConnectToolCommands(QList<QWidget*>{KXToolBar1});
+}
+
+// ---- clipboard and text stack
+
+void TFMainWindow::BCutClick() { SendClipboardCommand(FocusedControl, tcCut); }
+
+void TFMainWindow::BCopyClick() { SendClipboardCommand(FocusedControl, tcCopy); }
+
+void TFMainWindow::BPasteClick() { SendClipboardCommand(FocusedControl, tcPaste); }
+
+TFZasobnik* TFMainWindow::OpenTextStackPicker(int mode, bool cut) {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return nullptr;
+  auto* picker = new TFZasobnik(this);
+  picker->setAttribute(Qt::WA_DeleteOnClose);
+  // The picker goes with the editor it works on.
+  auto* target = new TRichTextStackTarget(*richText);
+  connect(picker, &QObject::destroyed, [target] { delete target; });
+  connect(richText, &QObject::destroyed, picker, &QObject::deleteLater);
+  picker->CutSelection = cut;
+  picker->SetMode(mode);
+  picker->Bind(target);
+  return picker;
+}
+
+void TFMainWindow::BCutzClick() {
+  if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kAddMode, true)) picker->show();
+}
+
+void TFMainWindow::BCopyzClick() {
+  if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kAddMode, false)) picker->exec();
+}
+
+void TFMainWindow::BPastezClick() {
+  if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kPickMode, false)) picker->exec();
+}
+
+// ---- undo, find and replace
+
+void TFMainWindow::UndoClick() {
+  TKXRichText* richText = EditedRichText();
+  if (richText && richText->Internal()->document()->isUndoAvailable()) richText->Internal()->undo();
+}
+
+void TFMainWindow::RedoClick() {
+  TKXRichText* richText = EditedRichText();
+  if (richText && richText->Internal()->document()->isRedoAvailable()) richText->Internal()->redo();
+}
+
+TFFindReplace* TFMainWindow::FindDialog() const { return findDialog_; }
+
+void TFMainWindow::OpenFindDialog(bool replace) {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return;
+  if (!findDialog_) findDialog_ = new TFFindReplace(this);
+  findDialog_->SetTarget(richText->Internal());
+  findDialog_->SetReplaceMode(replace);
+  findDialog_->show();
+  findDialog_->raise();
+  findDialog_->activateWindow();
+}
+
+void TFMainWindow::MFindClick() { OpenFindDialog(false); }
+
+void TFMainWindow::MReplaceClick() { OpenFindDialog(true); }
+
+void TFMainWindow::MFindNextClick() {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return;
+  if (!findDialog_ || findDialog_->SearchText().isEmpty()) return OpenFindDialog(false);
+  findDialog_->SetTarget(richText->Internal());
+  findDialog_->FindNext();
+}
+
+// ---- insert
+
+void TFMainWindow::InsertPicClick() {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return;
+  FileDialogRequest dialog;
+  dialog.Title = AnsiToQString("Vložit obrázek"_cp);
+  dialog.Folder = AnsiToQString(AnsiString(DocumentsDir().c_str()));
+  dialog.DefaultSuffix = "BMP";
+  dialog.Filter = AnsiToQString("Obrázky|*.bmp;*.wmf;*.jpg;*.jpeg;*.gif|Všechny soubory|*.*"_cp);
+  if (!RunFileDialog(dialog)) return;
+  const QFileInfo chosen(dialog.Chosen);
+  const AnsiString kind = PictureKind(chosen.suffix().toUpper());
+  if (kind.empty()) return;
+  QFile file(dialog.Chosen);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  auto picture = std::make_unique<TWPObject>();
+  if (!picture->LoadFromData(kind, AnsiString(bytes.constData(), std::size_t(bytes.size())))) return;
+  picture->WriteRTFMode = 2;
+  picture->Width = picture->ContentWidth;
+  picture->Height = picture->ContentHeight;
+  TWPRichText& model = richText->Model();
+  const int caret = richText->GetCPPosition();
+  model.InsertObjectAtCP(std::move(picture), model.AttrAtCP());
+  ShowChangedText(*richText);
+  richText->SetCPPosition(caret + 1);
+}
+
+void TFMainWindow::Insert() {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return;
+  TFSymbol dialog(this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return;
+  richText->InsertTextAtCP(std::string(1, dialog.Chosen()));
+  if (richText->GetMStatus() != stEdited) richText->SetEdited();
+}
+
+// ---- format
+
+void TFMainWindow::FontClick() {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) return;
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, richText->Internal()->currentFont(), this,
+                                          AnsiToQString("Písmo"_cp));
+  if (!chosen) return;
+  QTextCharFormat format;
+  format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+  richText->Internal()->mergeCurrentCharFormat(format);
+  if (richText->GetMStatus() != stEdited) richText->SetEdited();
+}
+
+void TFMainWindow::StrankaClick() { RunFormatDialog(EditedRichText(), TKXPageDlg()); }
+
+void TFMainWindow::ParagraphClick() { RunFormatDialog(EditedRichText(), TKXParDlg()); }
+
+void TFMainWindow::NumberingClick() {
+  if (!EditedRichText()) return;
+  ShowMessageBox("Odrážky a číslování nejsou v této verzi programu k dispozici."_cp, "Upozornění"_cp,
+                 MB_ICONINFORMATION);
+}
+
+void TFMainWindow::BordersClick() { RunFormatDialog(EditedRichText(), TKXBorderDlg()); }
+
+void TFMainWindow::TabelatorsClick() { RunFormatDialog(EditedRichText(), TKXTabsDlg()); }
+
+void TFMainWindow::TablesClick() { RunFormatDialog(EditedRichText(), TKXTableDlg()); }
+
+void TFMainWindow::EditStyleClick() {
+  TKXStylesDlg dialog;
+  dialog.StyleCollection = GlobalStyleCollection();
+  dialog.SystemStyles = true;
+  TKXRichText* richText = EditedRichText();
+  if (richText) dialog.RichText = &richText->Model();
+  if (dialog.Execute() && richText) ShowChangedText(*richText);
+}

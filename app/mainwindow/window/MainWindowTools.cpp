@@ -1,0 +1,126 @@
+#include "MMainWindow.h"
+
+#include "MainWindowAppStatus.h"
+#include "ToolGlyphs.h"
+
+#include "app/calculatorform/CalcForm.h"
+#include "app/mainwindow/dialogs/CalendarForm.h"
+#include "app/textstack/TextStack.h"
+#include "app/textstack/forms/ZasobnikEdit.h"
+#include "controls/MessageWindow.h"
+#include "controls/edits/KXStringEdit.h"
+#include "core/time/KXDateTime.h"
+#include "document/options/ProgramOptions.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "shell/forms/UpdateDialog.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+// The tool that this installation of the program does not carry.
+void ToolMissing(const char* tool) {
+  ShowMessageBox(AnsiString(tool) + " není v této instalaci programu k dispozici."_cp, "Upozornění"_cp,
+                 MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void TFMainWindow::ConnectToolCommands(const QList<QWidget*>& holders) {
+  // The tools' menu items and buttons, found by their captions and hints.
+  const std::pair<const char*, void (TFMainWindow::*)()> commands[] = {
+      {"&Znalecký deník"_cp, &TFMainWindow::Znaleckdenk1Click},
+      {"Znalecký deník"_cp, &TFMainWindow::Znaleckdenk1Click},
+      {"&Kalkulačka"_cp, &TFMainWindow::Kalkulaka1Click},
+      {"Kalkulačka"_cp, &TFMainWindow::Kalkulaka1Click},
+      {"K&alendář"_cp, &TFMainWindow::Kalend1Click},
+      {"Kalendář"_cp, &TFMainWindow::Kalend1Click},
+      {"&Lexikon měst a obcí ČR"_cp, &TFMainWindow::LexikonClick},
+      {"Lexikon měst a obcí"_cp, &TFMainWindow::LexikonClick},
+      {"Editor vybavení"_cp, &TFMainWindow::Editorstandard1Click},
+      {"&Editor zásobníku textů"_cp, &TFMainWindow::Editorzsobnkutext1Click},
+      {"Zásobník textů"_cp, &TFMainWindow::Editorzsobnkutext1Click},
+      {"Databáze dat THU Ú&RS Praha"_cp, &TFMainWindow::DUrsClick},
+      {"Databáze dat THU RTS &Brno"_cp, &TFMainWindow::DRtsClick},
+      {"&Databáze  porovnatelných nemovitostí (DPN)"_cp, &TFMainWindow::DPorovnavaciClick},
+      {"Aktualizace programu"_cp, &TFMainWindow::Aktualizaceprogramu1Click},
+      {"Aktualizovat program"_cp, &TFMainWindow::Aktualizaceprogramu1Click},
+      {"Nastavení"_cp, &TFMainWindow::Options1Click},
+  };
+  for (QWidget* holder : holders)
+    for (QAction* action : holder->actions())
+      for (const auto& [caption, handler] : commands)
+        if (action->text() == AnsiToQString(caption)) connect(action, &QAction::triggered, this, handler);
+}
+
+void TFMainWindow::Znaleckdenk1Click() { ToolMissing("Znalecký deník"_cp); }
+
+void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(FocusedControl)); }
+
+TFKalendar* TFMainWindow::Calendar() const { return calendar_; }
+
+void TFMainWindow::Kalend1Click() {
+  if (!calendar_) {
+    calendar_ = new TFKalendar(this);
+    calendar_->activateWindow();
+  }
+  TKXDateTime today;
+  today.CurrentDate();
+  calendar_->SetDate(today);
+  // Only a string edit takes a date as text.
+  calendar_->SetTargetEdit(qobject_cast<TKXStringEdit*>(FocusedControl));
+  calendar_->exec();
+}
+
+void TFMainWindow::LexikonClick() { ToolMissing("Lexikon měst a obcí ČR"_cp); }
+
+void TFMainWindow::Editorstandard1Click() { ToolMissing("Editor vybavení"_cp); }
+
+void TFMainWindow::Editorzsobnkutext1Click() {
+  if (!ZasobnikTextu) return ToolMissing("Zásobník textů"_cp);
+  if (!WZasobnikEdit) {
+    auto* editor = new TFZasobnikEdit;
+    editor->setWindowIcon(ToolGlyph("≡"));
+    MessageWindow loading("Načítá se zásobník textů ..."_cp);
+    loading.Show();
+    editor->FillTree(-1);
+    TxrApplication()->InsertPopupWnd(editor);
+    QMdiSubWindow* frame = WorkSpace()->addSubWindow(editor);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    WorkSpace()->setActiveSubWindow(frame);
+    loading.Hide();
+    return;
+  }
+  for (QMdiSubWindow* frame : WorkSpace()->subWindowList())
+    if (frame->widget() == WZasobnikEdit) {
+      frame->show();
+      WorkSpace()->setActiveSubWindow(frame);
+      return;
+    }
+  WZasobnikEdit->show();
+}
+
+void TFMainWindow::DUrsClick() { ToolMissing("Databáze dat THU ÚRS Praha"_cp); }
+
+void TFMainWindow::DRtsClick() { ToolMissing("Databáze dat THU RTS Brno"_cp); }
+
+void TFMainWindow::DPorovnavaciClick() { ToolMissing("Databáze porovnatelných nemovitostí (DPN)"_cp); }
+
+void TFMainWindow::Aktualizaceprogramu1Click() {
+  if (!WAktualizace) {
+    auto* dialog = new TFAktualizace(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->LoadUpdateInfo();
+  }
+  WAktualizace->activateWindow();
+  WAktualizace->exec();
+}
+
+void TFMainWindow::Options1Click() { ShowOptionsDialog(); }

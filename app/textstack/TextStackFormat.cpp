@@ -1,0 +1,189 @@
+#include "TextStackFormat.h"
+
+#include "core/errors/KXException.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Reads little-endian values and length-prefixed texts, refusing to read past the end.
+class TBytes {
+ public:
+  explicit TBytes(std::string_view bytes) : bytes_(bytes) {}
+
+  void Seek(std::uint32_t position) {
+    if (position > bytes_.size()) throw EReadError("Stream read error");
+    at_ = position;
+  }
+  std::uint8_t Byte() { return std::uint8_t(Take(1)[0]); }
+  std::uint16_t Word() {
+    const std::string_view b = Take(2);
+    return std::uint16_t(std::uint8_t(b[0]) | std::uint8_t(b[1]) << 8);
+  }
+  std::uint32_t Dword() {
+    const std::string_view b = Take(4);
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | std::uint8_t(b[std::size_t(i)]);
+    return value;
+  }
+  AnsiString Text() {
+    const std::uint8_t length = Byte();
+    return AnsiString(Take(length));
+  }
+  std::size_t Size() const { return bytes_.size(); }
+
+ private:
+  std::string_view Take(std::size_t count) {
+    if (count > bytes_.size() - at_) throw EReadError("Stream read error");
+    const std::string_view taken = bytes_.substr(at_, count);
+    at_ += count;
+    return taken;
+  }
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+bool BlockInside(std::size_t fileSize, std::uint32_t position, std::uint32_t size) {
+  return position <= fileSize && std::uint64_t(position) + size <= fileSize;
+}
+
+// The final key of a version-1 key from 32768 up; 0xFFFFFFFF for one that has none.
+std::uint32_t VersionOneKey(std::uint16_t key) {
+  static constexpr std::pair<std::uint16_t, std::uint16_t> kKeys[] = {
+      {32809, 25}, {32824, 18}, {32825, 20}, {32826, 19}, {32827, 19}, {32828, 19},
+      {32829, 3},  {32830, 3},  {33323, 9},  {33324, 12}, {33325, 13}, {33379, 1},
+      {33381, 2},  {33422, 17}, {33432, 16}, {33444, 15}, {33464, 14}, {34358, 20},
+  };
+  for (const auto& [old, final] : kKeys)
+    if (old == key) return final;
+  return 0xFFFFFFFF;
+}
+
+void PutByte(AnsiString& out, std::uint8_t value) { out.push_back(char(value)); }
+void PutWord(AnsiString& out, std::uint16_t value) {
+  for (int i = 0; i < 2; ++i) PutByte(out, std::uint8_t(value >> (8 * i)));
+}
+void PutDword(AnsiString& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) PutByte(out, std::uint8_t(value >> (8 * i)));
+}
+void PutText(AnsiString& out, const AnsiString& text) {
+  const std::size_t length = std::min<std::size_t>(text.size(), 255);
+  PutByte(out, std::uint8_t(length));
+  out.append(text, 0, length);
+}
+
+}  // namespace
+
+std::uint16_t ConvertOldContextKey(std::uint16_t key) {
+  static constexpr std::pair<std::uint16_t, std::uint16_t> kKeys[] = {
+      {3, 5},   {4, 8},   {5, 9},   {6, 10},  {7, 11},  {8, 12},  {9, 13},  {10, 14}, {11, 15},
+      {12, 16}, {13, 17}, {14, 18}, {15, 19}, {16, 20}, {17, 3},  {18, 25},
+  };
+  for (const auto& [old, converted] : kKeys)
+    if (old == key) return converted;
+  if ((key >= 100 && key <= 105) || (key >= 108 && key <= 110)) return 150;
+  if (key == 106 || key == 107) return 151;
+  return key;
+}
+
+TTextStackIndex ReadUserStack(std::string_view bytes, std::uint32_t loadTime, std::vector<TPolozkaZasobniku>& items) {
+  TBytes file(bytes);
+  TTextStackIndex index;
+  index.Version = file.Byte();
+  if (index.Version < 1 || index.Version > kTextStackVersion)
+    throw EKXException("Soubor se zásobníkem textů obsahuje chybná data nebo se jendá o novou verzi"_cp);
+  index.IndexOffset = file.Dword();
+  file.Seek(index.IndexOffset);
+  const std::uint32_t count = file.Dword();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    TPolozkaZasobniku item;
+    item.Name = file.Text();
+    std::uint32_t key = 0;
+    bool converted = index.Version == kTextStackVersion;
+    if (index.Version <= 2) {
+      key = file.Word();
+      item.Position = file.Dword();
+      item.Size = file.Dword();
+      item.TimeStamp = index.Version == 1 ? -1 : std::int32_t(loadTime);
+      if (index.Version == 1 && key >= 32768) {
+        key = VersionOneKey(std::uint16_t(key));
+        converted = true;
+      }
+    } else {
+      item.Shortcut = file.Text();
+      key = file.Word();
+      item.Position = file.Dword();
+      item.Size = file.Dword();
+      item.TimeStamp = std::int32_t(file.Dword());
+      item.Default = file.Byte() != 0 && index.Version == kTextStackVersion;
+    }
+    if (key == 0xFFFFFFFF || !BlockInside(file.Size(), item.Position, item.Size)) continue;
+    item.Context = converted ? std::uint16_t(key) : ConvertOldContextKey(std::uint16_t(key));
+    item.UserItem = true;
+    items.push_back(std::move(item));
+  }
+  return index;
+}
+
+TTextStackIndex ReadMakerStack(std::string_view bytes, std::vector<TPolozkaZasobniku>& items) {
+  TBytes file(bytes);
+  TTextStackIndex index;
+  index.Version = file.Byte();
+  if (index.Version > kTextStackVersion)
+    throw EKXException("Soubor KXZasobnik se zásobníkem textů obsahuje chybná data nebo se jedná o novou verzi"_cp);
+  index.IndexOffset = file.Dword();
+  file.Seek(index.IndexOffset);
+  const std::uint32_t count = file.Dword();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    TPolozkaZasobniku item;
+    item.Name = file.Text();
+    item.Shortcut = file.Text();
+    item.Context = file.Word();
+    item.Position = file.Dword();
+    item.Size = file.Dword();
+    item.TimeStamp = std::int32_t(file.Dword());
+    item.Default = file.Byte() != 0;
+    item.UserItem = false;
+    if (!BlockInside(file.Size(), item.Position, item.Size)) continue;
+    item.Text = std::make_unique<TMemoryStream>();
+    item.Text->WriteBuffer(bytes.data() + item.Position, item.Size);
+    item.Text->SetPosition(0);
+    items.push_back(std::move(item));
+  }
+  return index;
+}
+
+std::string_view StackTextBlock(std::string_view bytes, std::uint32_t position, std::uint32_t size) {
+  if (!BlockInside(bytes.size(), position, size)) throw EReadError("Stream read error");
+  return bytes.substr(position, size);
+}
+
+AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& indexOffset) {
+  AnsiString out;
+  PutByte(out, kTextStackVersion);
+  PutDword(out, 0);
+  for (TPolozkaZasobniku* item : items) {
+    item->Position = std::uint32_t(out.size());
+    const AnsiString text = item->Text ? item->Text->Bytes() : AnsiString();
+    item->Size = std::uint32_t(text.size());
+    out += text;
+  }
+  indexOffset = std::uint32_t(out.size());
+  PutDword(out, std::uint32_t(items.size()));
+  for (const TPolozkaZasobniku* item : items) {
+    PutText(out, item->Name);
+    PutText(out, item->Shortcut);
+    PutWord(out, item->Context);
+    PutDword(out, item->Position);
+    PutDword(out, item->Size);
+    PutDword(out, std::uint32_t(item->TimeStamp));
+    PutByte(out, item->Default ? 1 : 0);
+  }
+  for (int i = 0; i < 4; ++i) out[std::size_t(1 + i)] = char(std::uint8_t(indexOffset >> (8 * i)));
+  return out;
+}

@@ -1,0 +1,35 @@
+#include "TextStackTarget.h"
+
+#include "editor/KXRichText.h"
+#include "editor/KXRichTextInternal.h"
+#include "platform/wp/text/WPRichText.h"
+#include "platform/wp/view/WPQtDocument.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+std::uint16_t TRichTextStackTarget::GetContext() { return richText_.GetContext(); }
+
+void TRichTextStackTarget::SaveSelectionToStream(TStream& stream) {
+  QTextDocument selection;
+  QTextCursor(&selection).insertFragment(richText_.Internal()->textCursor().selection());
+  TWPRichText text;
+  wp::FromQTextDocument(selection, text.Document());
+  text.SaveToStream(stream);
+}
+
+void TRichTextStackTarget::DeleteSelection() { richText_.Internal()->textCursor().removeSelectedText(); }
+
+void TRichTextStackTarget::InsertFromStream(TStream& stream) {
+  TWPRichText text;
+  text.LoadFromStream(stream);
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  QTextCursor cursor = richText_.Internal()->textCursor();
+  const int start = cursor.selectionStart();
+  cursor.insertFragment(QTextDocumentFragment(&view));
+  richText_.Internal()->setTextCursor(cursor);
+  richText_.ResetToDefaultFont(start, cursor.position());
+  if (richText_.GetMStatus() != stEdited) richText_.SetEdited();
+}

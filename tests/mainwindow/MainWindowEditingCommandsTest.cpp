@@ -1,0 +1,486 @@
+#include "app/mainwindow/dialogs/CalendarForm.h"
+#include "app/mainwindow/dialogs/FindReplaceDialog.h"
+#include "app/mainwindow/dialogs/SymbolDialog.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/mainwindow/window/ProgramTextStack.h"
+#include "app/textstack/MemoryTextStack.h"
+#include "app/textstack/forms/Zasobnik.h"
+#include "app/textstack/forms/ZasobnikEdit.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "core/data/KXDataObject.h"
+#include "core/time/KXDateTime.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramFolders.h"
+#include "document/options/ProgramOptions.h"
+#include "editor/KXRichText.h"
+#include "editor/KXRichTextInternal.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/model/WPDocument.h"
+#include "platform/wp/text/WPRichText.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Command = void (TFMainWindow::*)();
+
+// Runs the action on the modal window that the next command opens.
+void WhenModal(std::function<void(QWidget&)> action) {
+  QTimer::singleShot(0, [action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    action(*modal);
+  });
+}
+
+void CloseModal(QWidget& modal) {
+  if (auto* dialog = qobject_cast<QDialog*>(&modal))
+    dialog->reject();
+  else
+    modal.close();
+}
+
+std::unique_ptr<TMemoryStream> RichTextStream(const char* text) {
+  TKXRichText editor;
+  editor.InsertTextAtCP(text);
+  auto stream = std::make_unique<TMemoryStream>();
+  editor.SaveToStream(*stream);
+  stream->SetPosition(0);
+  return stream;
+}
+
+// The main window with a form that holds a rich-text editor of context 700 with "Dobrý den"
+// and a string and a number edit; the program's text stack is one in memory.
+class MainWindowEditingCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("tmp"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    previousRunner = SetFileDialogRunner([this](FileDialogRequest& request) {
+      requests.push_back(request);
+      if (answer.empty()) return false;
+      request.Chosen = QString::fromStdString(answer);
+      return true;
+    });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window->show();
+    ZasobnikTextu = &stack;
+
+    form = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(form.get());
+    editor = new TKXRichText(form.get());
+    editor->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = 700; };
+    stringEdit = new TKXStringEdit(form.get());
+    numberEdit = new TKXDoubleEdit(form.get());
+    for (QWidget* control : std::initializer_list<QWidget*>{editor, stringEdit, numberEdit}) layout->addWidget(control);
+    form->show();
+    editor->InsertTextAtCP("Dobrý den"_cp);
+  }
+
+  void TearDown() override {
+    FreeTextStack();
+    form.reset();
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  // The editor enters edit: the main window attaches it.
+  void AttachEditor() { window->OnControlEdited(editor); }
+
+  void AddToStack(const char* name, std::uint16_t context, const char* text) {
+    TPolozkaZasobniku item;
+    item.Name = name;
+    item.Context = context;
+    item.Text = RichTextStream(text);
+    item.Size = std::uint32_t(item.Text->GetSize());
+    stack.AddItem(std::move(item));
+  }
+
+  QAction* Item(const char* caption) const {
+    for (QAction* action : window->findChildren<QAction*>())
+      if (action->text() == AnsiToQString(caption)) return action;
+    return nullptr;
+  }
+
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  TMemoryTextStack stack;
+  std::vector<FileDialogRequest> requests;
+  std::string answer;
+  FileDialogRunner previousRunner;
+  std::unique_ptr<TFMainWindow> window;
+  std::unique_ptr<QWidget> form;
+  TKXRichText* editor = nullptr;
+  TKXStringEdit* stringEdit = nullptr;
+  TKXDoubleEdit* numberEdit = nullptr;
+};
+
+TEST_F(MainWindowEditingCommandsTest, WithoutAnAttachedEditorTheEditorCommandsDoNothing) {
+  const Command commands[] = {
+      &TFMainWindow::BCutzClick,          &TFMainWindow::BCopyzClick,           &TFMainWindow::BPastezClick,
+      &TFMainWindow::UndoClick,           &TFMainWindow::RedoClick,             &TFMainWindow::MFindClick,
+      &TFMainWindow::MFindNextClick,      &TFMainWindow::MReplaceClick,         &TFMainWindow::InsertPicClick,
+      &TFMainWindow::Insert,              &TFMainWindow::FontClick,             &TFMainWindow::StrankaClick,
+      &TFMainWindow::ParagraphClick,      &TFMainWindow::NumberingClick,        &TFMainWindow::BordersClick,
+      &TFMainWindow::TabelatorsClick,     &TFMainWindow::TablesClick,           &TFMainWindow::TableSplitCellsClick,
+      &TFMainWindow::TableCombineCellsClick, &TFMainWindow::TableInsertRowClick, &TFMainWindow::TableSelectRowClick,
+      &TFMainWindow::TableDeleteRowClick, &TFMainWindow::TableInsertColumnClick, &TFMainWindow::TableSelectColumnClick,
+      &TFMainWindow::TableDeleteColumnClick, &TFMainWindow::BCutClick,          &TFMainWindow::BCopyClick,
+      &TFMainWindow::BPasteClick,
+  };
+  for (Command command : commands) (window.get()->*command)();
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(window->FindDialog(), nullptr);
+  EXPECT_TRUE(window->findChildren<TFZasobnik*>().empty());
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, ClipboardCommandsWorkOnWhicheverControlHasTheFocus) {
+  stringEdit->SetText("Praha");
+  stringEdit->SetActive();
+  window->OnControlActivated(stringEdit);
+  window->BCopyClick();
+  EXPECT_EQ(QApplication::clipboard()->text(), "Praha");
+
+  window->OnControlEdited(editor);
+  editor->SetCPPosition(0);
+  window->BPasteClick();
+  EXPECT_EQ(editor->GetPlainText(), "PrahaDobrý den"_cp);
+
+  editor->SetSelection(0, 5);
+  window->BCutClick();
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Praha");
+}
+
+TEST_F(MainWindowEditingCommandsTest, TextStackCommandsStoreAndInsertThroughThePicker) {
+  AttachEditor();
+  editor->SetSelection(6, 3);
+  WhenModal([](QWidget& modal) {
+    auto& picker = dynamic_cast<TFZasobnik&>(modal);
+    EXPECT_TRUE(picker.Panel3->isVisible());
+    picker.KXStringEdit1->setText("Den");
+    QTest::mouseClick(picker.KXButton2, Qt::LeftButton);
+  });
+  window->BCopyzClick();
+  ASSERT_EQ(stack.Count(), 1);
+  EXPECT_EQ(stack.GetItem(0).Context, 700);
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+
+  editor->SetCPPosition(0);
+  WhenModal([](QWidget& modal) {
+    auto& picker = dynamic_cast<TFZasobnik&>(modal);
+    EXPECT_FALSE(picker.Panel3->isVisible());
+    ASSERT_EQ(picker.KXListBox2->count(), 1);
+    picker.KXListBoxSelected(picker.KXListBox2->item(0));
+  });
+  window->BPastezClick();
+  EXPECT_EQ(editor->GetPlainText(), "denDobrý den"_cp);
+
+  // Cutting shows the picker without waiting and takes the stored text out.
+  editor->SetSelection(0, 3);
+  window->BCutzClick();
+  const QList<TFZasobnik*> pickers = window->findChildren<TFZasobnik*>();
+  ASSERT_EQ(pickers.size(), 1);
+  EXPECT_FALSE(pickers[0]->isModal());
+  pickers[0]->KXStringEdit1->setText("Den2");
+  QTest::mouseClick(pickers[0]->KXButton1, Qt::LeftButton);
+  EXPECT_EQ(stack.Count(), 2);
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, InsertFromTheStackIsOfferedWhenTheEditorsContextOrTheGlobalStackHasText) {
+  struct Case {
+    std::vector<std::uint16_t> contexts;
+    bool offered;
+  };
+  const Case cases[] = {{{}, false}, {{701}, false}, {{700}, true}, {{0}, true}};
+  for (const Case& c : cases) {
+    TMemoryTextStack local;
+    for (std::uint16_t context : c.contexts) {
+      TPolozkaZasobniku item;
+      item.Context = context;
+      local.AddItem(std::move(item));
+    }
+    ZasobnikTextu = &local;
+    AttachEditor();
+    EXPECT_EQ(window->MStackPaste->isEnabled(), c.offered) << c.contexts.size();
+    EXPECT_EQ(window->BStackPaste->isEnabled(), c.offered);
+    EXPECT_TRUE(window->MStackCopy->isEnabled());
+  }
+  ZasobnikTextu = nullptr;
+  AttachEditor();
+  EXPECT_FALSE(window->MStackPaste->isEnabled());
+}
+
+TEST_F(MainWindowEditingCommandsTest, UndoRedoAndTheMenuItemsReachTheAttachedEditor) {
+  AttachEditor();
+  editor->SetCPPosition(0);
+  editor->Internal()->textCursor().insertText("Ahoj. ");
+  window->MUndo->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+  window->BRedo->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "Ahoj. Dobrý den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
+  editor->SetRtfText("{\\rtf1 den za dnem, den po dni}");
+  AttachEditor();
+  editor->SetCPPosition(0);
+  window->MFind->trigger();
+  TFFindReplace* dialog = window->FindDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->ReplaceEdit->isVisible());
+  dialog->FindEdit->setText("den");
+  EXPECT_TRUE(dialog->FindNext());
+  EXPECT_EQ(editor->SelStart(), 0);
+  window->MFindNextClick();
+  EXPECT_EQ(editor->SelStart(), 13);
+  // The search goes round to the start.
+  window->MFindNextClick();
+  EXPECT_EQ(editor->SelStart(), 0);
+
+  dialog->FindEdit->setText("noc");
+  EXPECT_FALSE(dialog->FindNext());
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Hledaný text nebyl nalezen."_cp);
+
+  window->MReplaceClick();
+  EXPECT_TRUE(dialog->ReplaceEdit->isVisible());
+  dialog->FindEdit->setText("den");
+  dialog->ReplaceEdit->setText("noc");
+  EXPECT_EQ(dialog->ReplaceAll(), 2);
+  EXPECT_EQ(editor->GetPlainText(), "noc za dnem, noc po dni");
+}
+
+TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCaret) {
+  struct Case {
+    const char* file;
+    const char* format;  // the picture written; null: nothing is inserted
+  };
+  const Case cases[] = {
+      {"obr.bmp", "bmp"}, {"obr.JPG", "jpeg"}, {"obr.jpeg", "jpeg"}, {"obr.png", nullptr}, {"obr.tif", nullptr},
+  };
+  AttachEditor();
+  int pictures = 0;
+  for (const Case& c : cases) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const std::string path = dir.File(c.file);
+    ASSERT_TRUE(image.save(QString::fromStdString(path), c.format ? c.format : "png"));
+    answer = path;
+    editor->SetCPPosition(0);
+    window->InsertPicClick();
+    if (c.format) ++pictures;
+    EXPECT_EQ(int(editor->Model().Document().Objects().size()), pictures) << c.file;
+  }
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests[0].Title, AnsiToQString("Vložit obrázek"_cp));
+  EXPECT_EQ(requests[0].DefaultSuffix, "BMP");
+  EXPECT_EQ(requests[0].Folder, AnsiToQString(AnsiString(DocumentsDir().c_str())));
+}
+
+TEST_F(MainWindowEditingCommandsTest, SymbolDialogInsertsTheChosenCharacterAtTheCaret) {
+  AttachEditor();
+  editor->SetCPPosition(5);
+  WhenModal([](QWidget& modal) {
+    auto& symbols = dynamic_cast<TFSymbol&>(modal);
+    EXPECT_FALSE(symbols.VlozitButton->isEnabled());
+    symbols.Choose("§"_cp[0]);
+    EXPECT_EQ(symbols.Preview->text(), QString::fromUtf8("§"));
+    QTest::mouseClick(symbols.VlozitButton, Qt::LeftButton);
+  });
+  window->Symbol1->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý§ den"_cp);
+
+  WhenModal(CloseModal);
+  window->Symbol1->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý§ den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, FormatCommandsOpenTheirDialogsOnTheEditor) {
+  struct Case {
+    QAction* TFMainWindow::*item;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {&TFMainWindow::Page, "FPagePropDlg"},     {&TFMainWindow::Paragraph, "FParPropDlg"},
+      {&TFMainWindow::Borders, "FBorderDlg"},    {&TFMainWindow::Tabelators, "FTabsDlg"},
+      {&TFMainWindow::EditStyle, "FStylesDlg"},
+  };
+  AttachEditor();
+  for (const Case& c : cases) {
+    QString opened;
+    WhenModal([&opened](QWidget& modal) {
+      opened = modal.objectName();
+      CloseModal(modal);
+    });
+    (window.get()->*c.item)->trigger();
+    EXPECT_EQ(opened.toStdString(), c.dialog);
+  }
+  QString opened;
+  WhenModal([&opened](QWidget& modal) {
+    opened = modal.objectName();
+    CloseModal(modal);
+  });
+  window->Tables->actions().front()->trigger();
+  EXPECT_EQ(opened, "FTableDlg");
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, TableCommandsChangeTheTableAtTheCaret) {
+  AttachEditor();
+  QTextCursor cursor = editor->Internal()->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  QTextTable* table = cursor.insertTable(2, 2);
+  editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  const QList<QAction*> items = window->Tables->actions();
+  struct Case {
+    int item;  // in the menu "Tabulka"
+    int rows;
+    int columns;
+  };
+  const Case cases[] = {{3, 3, 2}, {6, 3, 3}, {5, 2, 3}, {8, 2, 2}};
+  for (const Case& c : cases) {
+    items[c.item]->trigger();
+    EXPECT_EQ(table->rows(), c.rows) << items[c.item]->text().toStdString();
+    EXPECT_EQ(table->columns(), c.columns) << items[c.item]->text().toStdString();
+  }
+  items[4]->trigger();
+  EXPECT_EQ(editor->Internal()->textCursor().selectionStart(), table->cellAt(0, 0).firstPosition());
+  EXPECT_EQ(editor->Internal()->textCursor().selectionEnd(), table->cellAt(0, 1).lastPosition());
+  items[2]->trigger();
+  EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+  editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  items[1]->trigger();
+  EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 1);
+}
+
+TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
+  struct Case {
+    const char* item;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Znalecký deník"_cp, "Znalecký deník není v této instalaci programu k dispozici."_cp},
+      {"&Lexikon měst a obcí ČR"_cp, "Lexikon měst a obcí ČR není v této instalaci programu k dispozici."_cp},
+      {"Editor vybavení"_cp, "Editor vybavení není v této instalaci programu k dispozici."_cp},
+      {"Databáze dat THU Ú&RS Praha"_cp, "Databáze dat THU ÚRS Praha není v této instalaci programu k dispozici."_cp},
+      {"Databáze dat THU RTS &Brno"_cp, "Databáze dat THU RTS Brno není v této instalaci programu k dispozici."_cp},
+      {"&Databáze  porovnatelných nemovitostí (DPN)"_cp,
+       "Databáze porovnatelných nemovitostí (DPN) není v této instalaci programu k dispozici."_cp},
+  };
+  for (const Case& c : cases) {
+    QAction* item = Item(c.item);
+    ASSERT_NE(item, nullptr) << c.item;
+    item->setEnabled(true);
+    item->trigger();
+    ASSERT_FALSE(messages.Shown().empty()) << c.item;
+    EXPECT_EQ(messages.Shown().back().text, c.message);
+    EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+  }
+  EXPECT_EQ(messages.Shown().size(), std::size(cases));
+}
+
+TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
+  AddToStack("Obec", 700, "Obec leží v kraji"_cp);
+  Item("Zásobník textů"_cp)->trigger();
+  ASSERT_NE(WZasobnikEdit, nullptr);
+  TFZasobnikEdit* first = WZasobnikEdit;
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_EQ(window->WorkSpace()->subWindowList().front()->widget(), first);
+  EXPECT_NE(first->NodeOf(0), nullptr);
+  EXPECT_TRUE(stack.FullRewrite);
+  Item("&Editor zásobníku textů"_cp)->trigger();
+  EXPECT_EQ(WZasobnikEdit, first);
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+
+  window->WorkSpace()->subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WZasobnikEdit, nullptr);
+  EXPECT_EQ(stack.Saves, 1);
+
+  ZasobnikTextu = nullptr;
+  window->Editorzsobnkutext1Click();
+  EXPECT_EQ(WZasobnikEdit, nullptr);
+  EXPECT_EQ(messages.Shown().back().text, "Zásobník textů není v této instalaci programu k dispozici."_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, CalendarTransfersTheDateOnlyIntoAStringEdit) {
+  window->OnControlActivated(numberEdit);
+  WhenModal([](QWidget& modal) {
+    auto& calendar = dynamic_cast<TFKalendar&>(modal);
+    EXPECT_FALSE(calendar.PrenestButton->isVisible());
+    TKXDateTime today;
+    today.CurrentDate();
+    const TKXDate day = today.DecodeDate();
+    EXPECT_EQ(calendar.Calendar->selectedDate(), QDate(day.year, day.month, day.day));
+    CloseModal(modal);
+  });
+  Item("K&alendář"_cp)->trigger();
+
+  window->OnControlActivated(stringEdit);
+  WhenModal([](QWidget& modal) {
+    auto& calendar = dynamic_cast<TFKalendar&>(modal);
+    ASSERT_TRUE(calendar.PrenestButton->isVisible());
+    calendar.Calendar->setSelectedDate(QDate(2026, 3, 7));
+    QTest::mouseClick(calendar.PrenestButton, Qt::LeftButton);
+  });
+  Item("Kalendář"_cp)->trigger();
+  EXPECT_EQ(stringEdit->GetText(), "7.3.2026");
+}
+
+TEST_F(MainWindowEditingCommandsTest, CalculatorOpensForTheFocusedControl) {
+  window->OnControlActivated(numberEdit);
+  QPointer<QWidget> shown;
+  WhenModal([&shown](QWidget& modal) {
+    shown = &modal;
+    modal.close();
+  });
+  Item("Kalkulačka"_cp)->trigger();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown->windowTitle(), AnsiToQString("Kalkulačka"_cp));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "TestStartup.h"
+
+#include "app/textstack/TextStackItemClass.h"
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "editor/EditorRegistration.h"
+#include "framework/FrameworkRegistration.h"
+
+#include <QApplication>
+
+// The text-stack dialogs are real windows on the offscreen platform; the application object
+// is never destroyed, as Qt's exit handlers expect.
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterOptionClasses();
+  RegisterEditorClasses();
+  RegisterTextStackItemClass();
+  static int argc = 1;
+  static char name[] = "taxaro_textstack_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}

@@ -1,0 +1,236 @@
+#include "app/textstack/TextStackFile.h"
+#include "app/textstack/TextStackFormat.h"
+#include "core/errors/KXException.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TPolozkaZasobniku Item(const char* name, const char* shortcut, std::uint16_t context, const std::string& text,
+                       bool isDefault = false) {
+  TPolozkaZasobniku item;
+  item.Name = name;
+  item.Shortcut = shortcut;
+  item.Context = context;
+  item.Default = isDefault;
+  item.TimeStamp = 4711;
+  item.Modified = true;
+  item.Text = std::make_unique<TMemoryStream>();
+  item.Text->WriteBuffer(text.data(), text.size());
+  return item;
+}
+
+std::string Written(std::vector<TPolozkaZasobniku> items) {
+  std::vector<TPolozkaZasobniku*> pointers;
+  for (TPolozkaZasobniku& item : items) pointers.push_back(&item);
+  std::uint32_t indexOffset = 0;
+  return WriteUserStack(pointers, indexOffset);
+}
+
+// A user's file of an older version: the text "ABC" and one entry per key.
+std::string OlderFile(std::uint8_t version, const std::vector<std::uint16_t>& keys, std::uint8_t defaultByte = 0) {
+  std::string file(1, char(version));
+  const auto dword = [&file](std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) file.push_back(char(value >> (8 * i)));
+  };
+  dword(8);
+  file += "ABC";
+  dword(std::uint32_t(keys.size()));
+  for (std::uint16_t key : keys) {
+    file += "\x04Text";
+    if (version >= 3) file += "\x02sc";
+    file.push_back(char(key & 0xFF));
+    file.push_back(char(key >> 8));
+    dword(5);
+    dword(3);
+    if (version >= 3) {
+      dword(99);
+      file.push_back(char(defaultByte));
+    }
+  }
+  return file;
+}
+
+std::string TextOf(const TPolozkaZasobniku& item) { return item.Text ? item.Text->Bytes() : "<none>"; }
+
+// A program folder with the maker's file of one global snippet and a user's folder.
+class TextStackFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<TPolozkaZasobniku> maker;
+    maker.push_back(Item("Výrobce"_cp, "vy", 0, "{maker}"));
+    program.Write("kxzasobnik.dat", Written(std::move(maker)));
+  }
+
+  std::unique_ptr<TTextStackFile> Loaded() {
+    auto stack = std::make_unique<TTextStackFile>(program.Path() + "/", user.Path() + "/");
+    stack->Load();
+    return stack;
+  }
+
+  std::string UserFile(const char* name = "zasobnik.dat") const { return ReadFileBytes(user.File(name)); }
+
+  TempDir program;
+  TempDir user;
+  MessageSink messages;
+};
+
+TEST_F(TextStackFileTest, SavedSnippetsLoadAgainAfterTheMakersWithTheirTextsOnDemand) {
+  auto stack = Loaded();
+  ASSERT_EQ(stack->Count(), 1);
+  EXPECT_EQ(TextOf(stack->GetItem(0)), "{maker}");
+  stack->AddItem(Item("Obec", "ob", 700, "{obec}", true));
+  stack->AddItem(Item(std::string(300, 'n').c_str(), "", 801, ""));
+  stack->Save();
+  EXPECT_FALSE(stack->GetItem(1).Modified);
+
+  auto again = Loaded();
+  ASSERT_EQ(again->Count(), 3);
+  EXPECT_EQ(again->Count(1), 2);
+  const TPolozkaZasobniku& obec = again->GetItem(1);
+  EXPECT_EQ(obec.Name, "Obec");
+  EXPECT_EQ(obec.Shortcut, "ob");
+  EXPECT_EQ(obec.Context, 700);
+  EXPECT_TRUE(obec.Default);
+  EXPECT_EQ(obec.TimeStamp, 4711);
+  EXPECT_EQ(obec.Text, nullptr);
+  again->LoadItemText(1);
+  EXPECT_EQ(TextOf(again->GetItem(1)), "{obec}");
+  // Names keep the 255 bytes their length byte can tell.
+  EXPECT_EQ(again->GetItem(2).Name, std::string(255, 'n'));
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(TextStackFileTest, OlderUserFilesLoadWithTheirKeysConverted) {
+  struct Case {
+    std::uint8_t version;
+    std::vector<std::uint16_t> keys;
+    std::uint8_t defaultByte;
+    std::vector<std::uint16_t> contexts;
+    bool isDefault;
+  };
+  const Case cases[] = {
+      {1, {32809, 40000, 3, 33379}, 0, {25, 5, 1}, false},
+      {2, {17, 100, 106, 900}, 0, {3, 150, 151, 900}, false},
+      {3, {4, 18}, 1, {8, 25}, false},
+      {4, {4, 18}, 1, {4, 18}, true},
+  };
+  for (const Case& c : cases) {
+    user.Write("zasobnik.dat", OlderFile(c.version, c.keys, c.defaultByte));
+    auto stack = Loaded();
+    std::vector<std::uint16_t> contexts;
+    for (int i = 1; i < stack->Count(); ++i) {
+      contexts.push_back(stack->GetItem(i).Context);
+      EXPECT_EQ(stack->GetItem(i).Default, c.isDefault) << int(c.version);
+      EXPECT_EQ(stack->GetItem(i).Shortcut, c.version >= 3 ? "sc" : "") << int(c.version);
+    }
+    EXPECT_EQ(contexts, c.contexts) << int(c.version);
+    stack->LoadItemText(1);
+    EXPECT_EQ(TextOf(stack->GetItem(1)), "ABC");
+    const std::int32_t stamp = stack->GetItem(1).TimeStamp;
+    if (c.version == 1) EXPECT_EQ(stamp, -1);
+    // Version 2 stamps its items with the time of loading.
+    if (c.version == 2) EXPECT_TRUE(stamp != -1 && stamp != 99);
+    if (c.version >= 3) EXPECT_EQ(stamp, 99);
+
+    // The next save writes version 4 with the converted keys.
+    stack->FullRewrite = true;
+    stack->Save();
+    EXPECT_EQ(UserFile()[0], 4);
+    auto again = Loaded();
+    ASSERT_EQ(again->Count(), stack->Count());
+    for (int i = 1; i < again->Count(); ++i) EXPECT_EQ(again->GetItem(i).Context, stack->GetItem(i).Context);
+    again->LoadItemText(1);
+    EXPECT_EQ(TextOf(again->GetItem(1)), "ABC");
+  }
+}
+
+TEST_F(TextStackFileTest, AnEntryWhoseTextLiesOutsideTheFileIsDropped) {
+  std::string file = OlderFile(4, {700, 701});
+  // The second entry's size reaches past the end.
+  file[file.size() - 9] = 100;
+  user.Write("zasobnik.dat", file);
+  auto stack = Loaded();
+  ASSERT_EQ(stack->Count(), 2);
+  EXPECT_EQ(stack->GetItem(1).Context, 700);
+}
+
+TEST_F(TextStackFileTest, ASaveWithNothingChangedOnlyRefreshesTheBackup) {
+  user.Write("zasobnik.dat", OlderFile(4, {700}));
+  user.Write("zasobnik.bak", "old");
+  auto stack = Loaded();
+  stack->Save();
+  EXPECT_EQ(UserFile("zasobnik.bak"), OlderFile(4, {700}));
+  EXPECT_EQ(UserFile(), OlderFile(4, {700}));
+
+  // Deleting every snippet leaves a file of none, so they do not come back.
+  stack->Delete(1);
+  stack->FullRewrite = true;
+  stack->Save();
+  EXPECT_EQ(Loaded()->Count(), 1);
+}
+
+TEST_F(TextStackFileTest, ADamagedUserFileIsSetAsideAndItsBackupTakesItsPlace) {
+  user.Write("zasobnik.dat", "\x09garbage");
+  user.Write("zasobnik.bak", OlderFile(4, {700}));
+  auto stack = Loaded();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text,
+            "Soubor se zásobníkem textů obsahuje chybná data.\nBude otevřen soubor se záložní kopií.\nKontaktujte prosím "
+            "firmu Corvina-Ard."_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Informace."_cp);
+  EXPECT_EQ(stack->Count(), 2);
+  EXPECT_EQ(UserFile("zasobnik.err"), "\x09garbage");
+  EXPECT_EQ(UserFile(), OlderFile(4, {700}));
+
+  // Without a backup the readable snippets stay and are written anew.
+  std::string cut = OlderFile(4, {700, 701});
+  cut.resize(cut.size() - 3);
+  user.Write("zasobnik.dat", cut);
+  std::filesystem::remove(user.File("zasobnik.bak"));
+  auto kept = Loaded();
+  EXPECT_EQ(messages.Shown().back().text,
+            "Soubor se zásobníkem textů obsahuje chybná data.\nKontaktujte prosím firmu Corvina-Ard."_cp);
+  ASSERT_EQ(kept->Count(), 2);
+  EXPECT_EQ(TextOf(kept->GetItem(1)), "ABC");
+  kept->Save();
+  auto again = Loaded();
+  ASSERT_EQ(again->Count(), 2);
+  again->LoadItemText(1);
+  EXPECT_EQ(TextOf(again->GetItem(1)), "ABC");
+}
+
+TEST_F(TextStackFileTest, WithoutTheMakersFileTheUsersSnippetsAreKept) {
+  user.Write("zasobnik.dat", OlderFile(4, {700}));
+  std::filesystem::remove(program.File("kxzasobnik.dat"));
+  auto stack = Loaded();
+  ASSERT_EQ(stack->Count(), 1);
+  stack->AddItem(Item("Nový"_cp, "", 701, "x"));
+  stack->Save();
+  auto again = Loaded();
+  ASSERT_EQ(again->Count(), 2);
+  again->LoadItemText(0);
+  EXPECT_EQ(TextOf(again->GetItem(0)), "ABC");
+}
+
+TEST_F(TextStackFileTest, AMakersFileOfANewerVersionIsRefused) {
+  program.Write("kxzasobnik.dat", std::string("\x05\x05\x00\x00\x00\x00\x00\x00\x00", 9));
+  try {
+    Loaded();
+    FAIL() << "accepted";
+  } catch (const EKXException& refusal) {
+    EXPECT_EQ(refusal.Message(),
+              "Soubor KXZasobnik se zásobníkem textů obsahuje chybná data nebo se jedná o novou verzi"_cp);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "app/textstack/MemoryTextStack.h"
+#include "app/textstack/TextStackContexts.h"
+#include "app/textstack/TextStackEntry.h"
+#include "core/classes/KXBasic.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TPolozkaZasobniku Item(const char* name, const char* shortcut, std::uint16_t context, bool user = true,
+                       bool isDefault = false) {
+  TPolozkaZasobniku item;
+  item.Name = name;
+  item.Shortcut = shortcut;
+  item.Context = context;
+  item.UserItem = user;
+  item.Default = isDefault;
+  return item;
+}
+
+// The maker's default of context 700, a user's global and a user's snippet of 700.
+class TextStackTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    stack.AddItem(Item("Obec", "ob", 700, false, true));
+    stack.AddItem(Item("Úvod"_cp, "uv", 0));
+    stack.AddItem(Item("Obec", "ob2", 700));
+  }
+
+  std::vector<bool> Defaults() {
+    std::vector<bool> flags;
+    for (int i = 0; i < stack.Count(); ++i) flags.push_back(stack.GetItem(i).Default);
+    return flags;
+  }
+
+  TMemoryTextStack stack;
+  MessageSink messages;
+};
+
+TEST_F(TextStackTest, CountsByKindAndByContext) {
+  EXPECT_EQ(stack.Count(0), 3);
+  EXPECT_EQ(stack.Count(1), 2);
+  EXPECT_EQ(stack.Count(2), 1);
+  EXPECT_EQ(stack.Count(3), 0);
+  EXPECT_EQ(stack.CountForContext(700), 2);
+  EXPECT_EQ(stack.CountForContext(0), 1);
+  EXPECT_EQ(stack.CountForContext(701), 0);
+}
+
+TEST_F(TextStackTest, DeleteRemovesOnlyTheUsersItemsAndShiftsTheLaterOnes) {
+  stack.Delete(0);
+  ASSERT_EQ(stack.Count(), 3);
+  stack.Delete(1);
+  ASSERT_EQ(stack.Count(), 2);
+  EXPECT_EQ(stack.GetItem(1).Shortcut, "ob2");
+}
+
+TEST_F(TextStackTest, SetDefaultTextKeepsOneDefaultPerContextAndRefusesTheGlobalStack) {
+  stack.SetDefaultText(2);
+  EXPECT_EQ(Defaults(), (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(messages.Shown().empty());
+
+  stack.SetDefaultText(1);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Globální zásobník nemůže mít výchozí text!"_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Upozornění"_cp);
+  EXPECT_EQ(Defaults(), (std::vector<bool>{false, false, true}));
+
+  // The maker's items cannot be made default.
+  stack.SetDefaultText(0);
+  EXPECT_EQ(Defaults(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(TextStackTest, RefusesNewEntriesAsThePickerDoes) {
+  struct Case {
+    const char* name;
+    const char* shortcut;
+    std::uint16_t context;
+    const char* refusal;  // null: accepted
+  };
+  const Case cases[] = {
+      {"", "", 0, "Nelze zadat prázdný název"_cp},
+      {"", "x", 700, "Nelze zadat prázdný název"_cp},
+      {"Nový"_cp, "x", 0, "Zkratka musí mít alespoň dva znaky"_cp},
+      {"Nový"_cp, "", 0, nullptr},
+      {"Nový"_cp, "xy", 700, nullptr},
+      // Two global snippets may not share a name; a global and a local one may.
+      {"Úvod"_cp, "", 0, "Nelze zadat již použitý název"_cp},
+      {"Úvod"_cp, "", 700, nullptr},
+      {"Obec", "", 0, nullptr},
+      {"Obec", "", 700, "Nelze zadat již použitý název"_cp},
+      {"obec", "", 700, nullptr},
+      // A global shortcut must be free in every context, a local one in its own only.
+      {"Nový"_cp, "ob2", 0, "Nelze zadat již použitou zkratku"_cp},
+      {"Nový"_cp, "ob2", 701, nullptr},
+      {"Nový"_cp, "ob2", 700, "Nelze zadat již použitou zkratku"_cp},
+      {"Nový"_cp, "uv", 700, nullptr},
+  };
+  for (const Case& c : cases) {
+    const char* refusal = RefuseStackEntry(stack, c.name, c.shortcut, c.context);
+    EXPECT_EQ(std::string(refusal ? refusal : "-"), std::string(c.refusal ? c.refusal : "-"))
+        << c.name << " / " << c.shortcut << " / " << c.context;
+  }
+}
+
+TEST(TextStackContextsTest, TableRowsInTheEditorsOrder) {
+  EXPECT_EQ(TextStackContextCount(), 22);
+  EXPECT_EQ(TextStackContextRow(0), 0);
+  EXPECT_EQ(TextStackContextRow(205), 13);
+  EXPECT_EQ(TextStackContextRow(904), 21);
+  EXPECT_EQ(TextStackContextRow(25), -1);
+  EXPECT_EQ(TextStackContexts[TextStackContextCount()].id, kSelItemEnd);
+  EXPECT_STREQ(TextStackContexts[12].text, "Věcná hodnota"_cp);
+}
+
+}  // namespace
