@@ -5,6 +5,7 @@
 
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
+#include "controls/grid/KXControlsDrawing.h"
 #include "controls/images/KXImageList.h"
 #include "core/data/KXDataClass.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -49,33 +50,6 @@ QString Elided(const QFont& font, const QString& text, int width) {
 // The field box of edits and choices: a sunken frame of the box height, centred in the cell.
 QRect FieldBox(const QRect& cell, int height) {
   return QRect(cell.left(), cell.top() + (cell.height() - height) / 2, cell.width(), height);
-}
-
-void DrawCheckBox(QPainter& painter, const QPalette& palette, const QRect& box, bool checked, bool enabled) {
-  const QBrush fill(enabled ? Colour(GetSystemColor(eSystemColor::Window)) : palette.color(QPalette::Button));
-  qDrawWinPanel(&painter, box, palette, true, &fill);
-  if (!checked) return;
-  painter.save();
-  painter.setPen(QPen(enabled ? palette.color(QPalette::WindowText) : palette.color(QPalette::Dark), 2));
-  const QRectF inner = QRectF(box).adjusted(3, 3, -3, -3);
-  QPainterPath mark;
-  mark.moveTo(inner.left(), inner.center().y());
-  mark.lineTo(inner.left() + inner.width() * 0.4, inner.bottom() - 1);
-  mark.lineTo(inner.right(), inner.top() + 1);
-  painter.drawPath(mark);
-  painter.restore();
-}
-
-void DrawComboArrow(QPainter& painter, const QPalette& palette, const QRect& button) {
-  qDrawWinButton(&painter, button, palette, false, &palette.button());
-  const QPointF centre = QRectF(button).center();
-  const qreal half = std::max<qreal>(2, button.height() / 5.0);
-  QPainterPath arrow;
-  arrow.moveTo(centre.x() - half, centre.y() - half / 2);
-  arrow.lineTo(centre.x() + half, centre.y() - half / 2);
-  arrow.lineTo(centre.x(), centre.y() + half / 2);
-  arrow.closeSubpath();
-  painter.fillPath(arrow, palette.color(QPalette::ButtonText));
 }
 
 }  // namespace
