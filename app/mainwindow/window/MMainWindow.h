@@ -4,9 +4,9 @@
 
 #include "core/text/KXString.h"
 
-#include <cstdint>
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,32 +16,29 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTimer;
+struct BookCodeItem;
 class TAutoSave;
-enum class TBankOutputCommand : std::uint8_t;
+class TFFindReplace;
+class TFKalendar;
+class TFZasobnik;
+class TKXDataObject;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
 class TKXReview;
-class TKXDataObject;
-class TKXXMLExport;
-class TKXXSDExporter;
-struct BookCodeItem;
-struct XSDItem;
-namespace XSD {
-struct Element;
-}
-class TFFindReplace;
-class TFKalendar;
-class TFZasobnik;
-class TKXDocument;
-class TKXMainMenu;
-class TKXReporter;
 class TKXRichText;
 class TKXToolBar;
 class TKXUndoStack;
+class TKXXMLExport;
+class TKXXSDExporter;
 class TMainWindowAppStatus;
 class TMainWindowEditor;
 class TSummaryStatusBar;
+struct XSDItem;
+enum class TBankOutputCommand : std::uint8_t;
+namespace XSD {
+struct Element;
+}
 
 // The program's frame window: the document windows inside it, the menu and the two tool bars,
 // the status bar with the summary of the active appraisal, the report engine, the auto-save
