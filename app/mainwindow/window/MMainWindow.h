@@ -16,23 +16,23 @@ class QMenu;
 class QTimer;
 class TAutoSave;
 enum class TBankOutputCommand : std::uint8_t;
+class TKXDataObject;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
 class TKXReview;
-class TKXDataObject;
+class TKXToolBar;
+class TKXUndoStack;
 class TKXXMLExport;
 class TKXXSDExporter;
+class TMainWindowAppStatus;
+class TMainWindowEditor;
+class TSummaryStatusBar;
 struct BookCodeItem;
 struct XSDItem;
 namespace XSD {
 struct Element;
 }
-class TKXToolBar;
-class TKXUndoStack;
-class TMainWindowAppStatus;
-class TMainWindowEditor;
-class TSummaryStatusBar;
 
 // The program's frame window: the document windows inside it, the menu and the two tool bars,
 // the status bar with the summary of the active appraisal, the report engine, the auto-save
