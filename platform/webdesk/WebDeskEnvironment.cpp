@@ -29,7 +29,9 @@ std::optional<TWebDeskEnvironment>& Current() {
 
 TWebDeskEnvironment DefaultWebDeskEnvironment() {
   TWebDeskEnvironment environment;
-  environment.libraryPath = ProgramFolder() + "/libwebdesk.so";
+  // Without a known program folder there is no library to load: never one at the root.
+  const AnsiString folder = ProgramFolder();
+  if (!folder.empty()) environment.libraryPath = folder + "/libwebdesk.so";
   environment.runtimePath =
       QStringToAnsi(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/QtWebEngineProcess");
   environment.installerPath = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) +

@@ -21,6 +21,7 @@ class TAutoSave;
 class TFFindReplace;
 class TFKalendar;
 class TFZasobnik;
+enum class TBankOutputCommand : std::uint8_t;
 class TKXDataObject;
 class TKXDocument;
 class TKXMainMenu;
@@ -36,6 +37,8 @@ class TMainWindowEditor;
 class TSummaryStatusBar;
 struct XSDItem;
 enum class TBankOutputCommand : std::uint8_t;
+struct BookCodeItem;
+struct XSDItem;
 namespace XSD {
 struct Element;
 }

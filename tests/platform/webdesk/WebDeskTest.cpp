@@ -377,3 +377,15 @@ TEST_F(WebDeskTest, AYesStartsTheInstallerAndStillAnswersNotInstalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebDeskEnvironmentTest, TheLibraryAndTheInstallerAreLookedForBesideTheProgram) {
+  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  const TWebDeskEnvironment environment = DefaultWebDeskEnvironment();
+  EXPECT_EQ(environment.libraryPath, folder + "/libwebdesk.so");
+  EXPECT_EQ(environment.installerPath, folder + "/share/Corvina-Ard/CorvinaMSWebview2Setup.exe");
+  EXPECT_TRUE(environment.openFile);
+}
+
+}  // namespace
