@@ -9,7 +9,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
 #include "framework/KXAppStatus.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -18,7 +17,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
