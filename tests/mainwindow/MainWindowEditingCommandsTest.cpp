@@ -471,16 +471,22 @@ TEST_F(MainWindowEditingCommandsTest, CalendarTransfersTheDateOnlyIntoAStringEdi
   EXPECT_EQ(stringEdit->GetText(), "7.3.2026");
 }
 
-TEST_F(MainWindowEditingCommandsTest, CalculatorOpensForTheFocusedControl) {
+TEST_F(MainWindowEditingCommandsTest, CalculatorAndOptionsOpenModally) {
+  struct Case {
+    const char* item;
+    const char* window;
+  };
+  const Case cases[] = {{"Kalkulačka"_cp, "Kalkulačka"_cp}, {"&Kalkulačka"_cp, "Kalkulačka"_cp}, {"Nastavení"_cp, "Nastavení"_cp}};
   window->OnControlActivated(numberEdit);
-  QPointer<QWidget> shown;
-  WhenModal([&shown](QWidget& modal) {
-    shown = &modal;
-    modal.close();
-  });
-  Item("Kalkulačka"_cp)->trigger();
-  ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(shown->windowTitle(), AnsiToQString("Kalkulačka"_cp));
+  for (const Case& c : cases) {
+    QString shown;
+    WhenModal([&shown](QWidget& modal) {
+      shown = modal.windowTitle();
+      modal.close();
+    });
+    Item(c.item)->trigger();
+    EXPECT_EQ(shown, AnsiToQString(c.window)) << c.item;
+  }
 }
 
 }  // namespace

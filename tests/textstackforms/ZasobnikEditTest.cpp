@@ -259,7 +259,8 @@ TEST_F(ZasobnikEditTest, CommandsWithoutASelectedSnippetExplainWhatToDo) {
 TEST_F(ZasobnikEditTest, DeletingRenumbersTheLaterSnippetsAndKeepsTheMakersOnes) {
   Select(3);
   messages.Answer(IDNO);
-  window->DelText();
+  QTest::keyClick(window->KXTreeView1, Qt::Key_Delete, Qt::ControlModifier);
+  ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().text, "Chystáte se odstranit položku - Obec"_cp);
   EXPECT_EQ(stack.Count(), 7);
 

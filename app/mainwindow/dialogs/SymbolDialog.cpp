@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,7 +46,11 @@ TFSymbol::TFSymbol(QWidget* parent) : QDialog(parent) {
     cell->setData(kCodeRole, int(codes[i]));
     Grid->setItem(int(i) / kColumns, int(i) % kColumns, cell);
   }
-  Grid->setFixedSize(kColumns * 26 + 2, 8 * 26 + 2);
+  // Every column shows; the rows scroll.
+  Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const int frame = 2 * Grid->frameWidth();
+  Grid->setFixedSize(kColumns * 26 + Grid->verticalScrollBar()->sizeHint().width() + frame, 8 * 26 + frame);
   Preview = new QLabel(this);
   Preview->setObjectName("Preview");
   Preview->setAlignment(Qt::AlignCenter);

@@ -9,7 +9,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
 #include "framework/KXAppStatus.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -18,7 +17,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -111,6 +109,7 @@ TFZasobnikEdit::TFZasobnikEdit(QWidget* owner) : TKXForm(owner) {
     KXPopupMenu1Popup();
     KXPopupMenu1->popup(KXTreeView1->viewport()->mapToGlobal(at));
   });
+  KXTreeView1->installEventFilter(this);
   OnClose = [this](TKXForm*, TCloseAction&) { FormClose(); };
   Loaded();
   for (QAction* command : {ToolButton2, ToolButton3, ToolButton8}) command->setEnabled(false);
@@ -259,12 +258,15 @@ void TFZasobnikEdit::FocusTree() {
   if (KXTreeView1->isVisible() && KXTreeView1->isEnabled()) KXTreeView1->setFocus();
 }
 
-void TFZasobnikEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier && KXTreeView1->hasFocus()) {
-    DelText();
-    return;
+bool TFZasobnikEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == KXTreeView1 && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+      DelText();
+      return true;
+    }
   }
-  TKXForm::keyPressEvent(event);
+  return TKXForm::eventFilter(watched, event);
 }
 
 void TFZasobnikEdit::KXPopupMenu1Popup() {

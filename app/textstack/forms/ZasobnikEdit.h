@@ -74,7 +74,8 @@ class TFZasobnikEdit : public TKXForm {
   QAction* DefaultPol;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // Ctrl+Delete in the tree deletes the selected snippet.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildToolBar();
