@@ -246,6 +246,7 @@ void TFMainWindow::BuildMenus() {
   // The guides are documents of the maker that this installation does not carry.
   help->addMenu(Text("Návody"_cp))->setEnabled(false);
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
+  BuildEditorMenu();
 }
 
 void TFMainWindow::BuildToolBars() {

@@ -14,6 +14,7 @@ class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class TAutoSave;
+class TEditorPopupMenu;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
@@ -129,6 +130,8 @@ class TFMainWindow : public TKXForm {
   // The rich text attached to the editor commands, and the library control with the focus.
   TMainWindowEditor* EditorRichText = nullptr;
   QObject* FocusedControl = nullptr;
+  // The context menu of the rich-text editors, a child of the window.
+  TEditorPopupMenu* KXPopupMenuRTFEdit = nullptr;
 
   // The tag of the recently-used items that the next rebuild of the menu removes.
   static constexpr int kMRUItemTag = 125911879;
@@ -138,6 +141,7 @@ class TFMainWindow : public TKXForm {
 
  private:
   void BuildMenus();
+  void BuildEditorMenu();
   void BuildToolBars();
   void BuildStatusBar();
   void ConnectDocumentCommands();
