@@ -16,8 +16,11 @@
 
 namespace {
 
-// About 50 pages: per page a heading, four paragraphs of Czech text and a 3x4 table.
-std::string ReportRtf() {
+// About 50 pages: per page a heading that keeps with the next paragraph, four paragraphs of
+// Czech text and a 3x4 table; with keepTogether every paragraph and row keeps together too.
+std::string ReportRtf(bool keepTogether = false) {
+  const std::string keep = keepTogether ? R"(\keep)" : "";
+  const std::string rowKeep = keepTogether ? R"(\trkeep)" : "";
   std::string rtf = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss\fcharset238 Arial;}{\f1\froman\fcharset238 Times New Roman;}})";
   const std::string sentence =
       R"(P\'f8edm\'ectem ocen\'ecn\'ed je rodinn\'fd d\'f9m \'e8.p. 1234 v obci \'8elu\'9dou\'e8ky, )"
@@ -25,12 +28,12 @@ std::string ReportRtf() {
   for (int page = 1; page <= 50; ++page) {
     rtf += R"(\pard\keepn\sb240\plain\f0\fs28\b )" + std::to_string(page) + R"(. Kapitola\par)";
     for (int paragraph = 0; paragraph < 4; ++paragraph) {
-      rtf += R"(\pard\qj\fi284\sa120\plain\f1\fs22 )";
+      rtf += R"(\pard)" + keep + R"(\qj\fi284\sa120\plain\f1\fs22 )";
       for (int i = 0; i < 5; ++i) rtf += sentence;
       rtf += R"(\par)";
     }
     for (int row = 0; row < 4; ++row) {
-      rtf += R"(\trowd\cellx3000\cellx6000\cellx9000)";
+      rtf += R"(\trowd)" + rowKeep + R"(\cellx3000\cellx6000\cellx9000)";
       for (int cell = 0; cell < 3; ++cell) rtf += R"(\pard\intbl\plain\f0\fs20 Bu\'f2ka )" + std::to_string(cell) + R"(\cell)";
       rtf += R"(\row)";
     }
@@ -55,6 +58,18 @@ void BM_Paginate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Paginate)->Unit(benchmark::kMillisecond);
+
+// The same report when every paragraph and row must not split across pages.
+void BM_PaginateKeptTogether(benchmark::State& state) {
+  TWPRichText text;
+  text.SetRtfText(ReportRtf(true));
+  const TWPHeaderFooters footers = Footers();
+  for (auto _ : state) {
+    const TWPPaginator paginator(text.Document(), footers);
+    benchmark::DoNotOptimize(paginator.PageCount());
+  }
+}
+BENCHMARK(BM_PaginateKeptTogether)->Unit(benchmark::kMillisecond);
 
 void BM_PrintToPdf(benchmark::State& state) {
   TWPRichText text;

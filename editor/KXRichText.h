@@ -13,6 +13,7 @@
 #include <set>
 #include <vector>
 
+class QContextMenuEvent;
 class QMenu;
 class QWidget;
 class TKXPageControl;
@@ -217,6 +218,12 @@ class TKXRichText : public TKXWinControl {
   // false when cancelled.
   static std::function<bool(AnsiString& name)> AskNewTagName;
 
+  // ---- context menu
+  // The program's context menu of the rich-text editors, shown for the editor at the screen
+  // position; while none is installed the inner editor shows its own.
+  using PopupMenuEvent = std::function<void(TKXRichText* sender, QPoint globalPos)>;
+  static PopupMenuEvent PopupMenuHook;
+
   // ---- properties and events
   eDataObjectType DataObjectType = dotBasic;
   TKXFieldViewMode FieldViewMode = vmNames;
@@ -259,6 +266,7 @@ class TKXRichText : public TKXWinControl {
   void InnerMouseMove(QMouseEvent* event);
   void InnerPasted(int start, int end);
   void InnerNewParagraph();
+  bool InnerContextMenu(QContextMenuEvent* event);
   bool RunShortcut(int key);
   bool SystemKey(QKeyEvent* event);
 

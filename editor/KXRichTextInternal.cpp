@@ -80,6 +80,11 @@ void TKXRichText_Internal::mouseMoveEvent(QMouseEvent* event) {
   QTextEdit::mouseMoveEvent(event);
 }
 
+void TKXRichText_Internal::contextMenuEvent(QContextMenuEvent* event) {
+  if (owner_ && owner_->InnerContextMenu(event)) return;
+  QTextEdit::contextMenuEvent(event);
+}
+
 // Every paste and drop goes through here: the pasted paragraphs lose their tags, and a paste
 // from the clipboard of another program takes the default font.
 void TKXRichText_Internal::insertFromMimeData(const QMimeData* source) {

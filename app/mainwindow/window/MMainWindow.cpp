@@ -249,6 +249,7 @@ void TFMainWindow::BuildMenus() {
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
   ConnectSendCommands();
   ConnectEditingCommands();
+  BuildEditorMenu();
 }
 
 void TFMainWindow::BuildToolBars() {

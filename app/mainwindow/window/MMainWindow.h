@@ -23,6 +23,7 @@ class TFKalendar;
 class TFZasobnik;
 enum class TBankOutputCommand : std::uint8_t;
 class TKXDataObject;
+class TEditorPopupMenu;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
@@ -221,6 +222,8 @@ class TFMainWindow : public TKXForm {
   // The rich text attached to the editor commands, and the library control with the focus.
   TMainWindowEditor* EditorRichText = nullptr;
   QObject* FocusedControl = nullptr;
+  // The context menu of the rich-text editors, a child of the window.
+  TEditorPopupMenu* KXPopupMenuRTFEdit = nullptr;
 
   // The tag of the recently-used items that the next rebuild of the menu removes.
   static constexpr int kMRUItemTag = 125911879;
@@ -230,6 +233,7 @@ class TFMainWindow : public TKXForm {
 
  private:
   void BuildMenus();
+  void BuildEditorMenu();
   void BuildToolBars();
   void BuildStatusBar();
   void ConnectDocumentCommands();

@@ -46,13 +46,15 @@ struct TBorder {
 
 inline constexpr int kTabCount = 128;
 
-// Where a table paragraph stands: its table, cell and the cell's right edge.
+// Where a table paragraph stands: its table, cell and the cell's right edge, and whether its
+// row must stand whole on one page (every cell of the row carries the same mark).
 struct TCellDef {
   std::int32_t TableId = 0;
   std::int32_t Column = 0;
   std::int32_t Row = 0;
   std::int32_t CellX = 0;  // right edge of the cell, twips from the left margin
   TBorder Border;
+  bool KeepRow = false;
   bool operator==(const TCellDef&) const = default;
 };
 

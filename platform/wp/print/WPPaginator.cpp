@@ -1,6 +1,7 @@
 #include "WPPaginator.h"
 
 #include "platform/wp/model/WPDocument.h"
+#include "platform/wp/print/WPKeepTogether.h"
 #include "platform/wp/print/WPParagraphCopy.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
@@ -100,6 +101,7 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   wp::ToQTextDocument(document, *bodyView_, false);
   ApplyPageBreaks(*bodyView_);
   bodyView_->setPageSize(body_.size());
+  wp::KeepTogetherAcrossPages(*bodyView_);
 }
 
 TWPPaginator::~TWPPaginator() = default;

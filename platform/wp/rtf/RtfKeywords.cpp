@@ -183,6 +183,7 @@ constexpr Keyword kKeywords[] = {
     {"tqc", Action::kTabKind, 1},
     {"tqdec", Action::kTabKind, 3},
     {"tqr", Action::kTabKind, 2},
+    {"trkeep", Action::kRowKeep, 0},
     {"trleft", Action::kRowIndentLeft, 0},
     {"trowd", Action::kRowDefault, 0},
     {"tx", Action::kTabPos, 0},

@@ -84,6 +84,7 @@ enum class Action {
   kCellVertical,
   kRowIndentLeft,
   kRowIndentRight,
+  kRowKeep,
   kCell,
   kRow,
   kTableParam,

@@ -67,21 +67,26 @@ void Reader::ParagraphEnd(Action how) {
   if (how == Action::kCell) ++sink.column;
 }
 
-// A row definition may follow its cells; cells read before it take their edges now.
+// A row definition may follow its cells; cells read before it take their edges now, and
+// every cell the row's keeping together.
 void Reader::RowEnd() {
   Sink& sink = sinks_[std::size_t(State().sink)];
   if (sink.current && sink.current->Length() > 0) ParagraphEnd(Action::kCell);
-  for (TParagraph* paragraph : sink.rowParagraphs)
+  for (TParagraph* paragraph : sink.rowParagraphs) {
     if (paragraph->Attr.Cell->CellX == 0) TakeCellDefinition(*paragraph);
+    paragraph->Attr.Cell->KeepRow = rowKeep_;
+  }
   if (sink.row == 0 && sink.tableId != 0) TakeRowIndents(sink.tableId);
   sink.rowParagraphs.clear();
   ++sink.row;
   sink.column = 0;
 }
 
-// The edge, border and vertical alignment of the paragraph's cell, once its row defines them.
+// The edge, border and vertical alignment of the paragraph's cell and whether its row keeps
+// together, once its row defines them.
 void Reader::TakeCellDefinition(TParagraph& paragraph) {
   TCellDef& cell = *paragraph.Attr.Cell;
+  cell.KeepRow = rowKeep_;
   if (cell.Column >= int(cells_.size())) return;
   const CellDefinition& definition = cells_[std::size_t(cell.Column)];
   cell.CellX = definition.cellX;

@@ -266,6 +266,10 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
       cellBorder_ = {};
       cellVertical_ = 0;
       rowIndentLeft_ = rowIndentRight_ = 0;
+      rowKeep_ = false;
+      return true;
+    case Action::kRowKeep:
+      rowKeep_ = true;
       return true;
     case Action::kRowIndentLeft:
       rowIndentLeft_ = number;

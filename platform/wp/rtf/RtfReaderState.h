@@ -152,6 +152,7 @@ class Reader {
   std::uint8_t cellVertical_ = 0;
   std::int32_t rowIndentLeft_ = 0;
   std::int32_t rowIndentRight_ = 0;
+  bool rowKeep_ = false;
   TWPTable table_;
   int tableParams_ = 0;
   std::uint8_t pendingTabKind_ = tkLeft;

@@ -247,6 +247,7 @@ void Writer::RowDefinition(const TParagraph* firstOfRow) {
     NonZero("trleft", table->IndentLeft);
     NonZero("kxtrright", table->IndentRight);
   }
+  WordIf(row.KeepRow, "trkeep");
   int column = -1;
   for (const TParagraph* p = firstOfRow; p && p->Attr.Cell && p->Attr.Cell->TableId == row.TableId &&
                                         p->Attr.Cell->Row == row.Row && p->Attr.Cell->Column >= column;

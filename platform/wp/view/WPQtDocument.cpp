@@ -53,6 +53,9 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
   if (attr.Color) format.setBackground(ColorOf(document.Header, attr.Color));
   format.setProperty(kTagProperty, attr.Tag);
   format.setProperty(kParStyleProperty, attr.Style);
+  if (attr.Has(paprKeep)) format.setProperty(kKeepProperty, true);
+  if (attr.Has(paprKeepN)) format.setProperty(kKeepNextProperty, true);
+  if (attr.Cell && attr.Cell->KeepRow) format.setProperty(kKeepRowProperty, true);
   QList<QTextOption::Tab> tabs;
   const std::vector<TTabStop>& table = document.Header.Tabs();
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -263,6 +266,8 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
   attr.SpaceAfter = int(format.bottomMargin() * kTwipsPerPixel + 0.5);
   attr.Tag = format.property(kTagProperty).toInt();
   attr.Style = format.property(kParStyleProperty).toInt();
+  if (format.boolProperty(kKeepProperty)) attr.Include(paprKeep);
+  if (format.boolProperty(kKeepNextProperty)) attr.Include(paprKeepN);
   ReadLineSpacing(format, attr);
   for (const QTextOption::Tab& tab : format.tabPositions()) {
     const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter
@@ -303,6 +308,7 @@ void FromQTextDocument(const QTextDocument& view, TWPDocument& document) {
       def.Row = cell.row();
       def.Column = cell.column();
       def.CellX = (cell.column() + 1) * 2000;
+      def.KeepRow = block.blockFormat().boolProperty(kKeepRowProperty);
       paragraph->Attr.Cell = def;
       paragraph->Attr.Include(paprIsTable);
     }

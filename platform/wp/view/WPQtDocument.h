@@ -21,6 +21,11 @@ inline constexpr int kObjRefProperty = 0x100101;
 inline constexpr int kTagProperty = 0x100102;
 // The block property with the paragraph's style number.
 inline constexpr int kParStyleProperty = 0x100103;
+// The block properties that keep a paragraph on one page, with the next one, and a table
+// row whole on one page; set only when true.
+inline constexpr int kKeepProperty = 0x100104;
+inline constexpr int kKeepNextProperty = 0x100105;
+inline constexpr int kKeepRowProperty = 0x100106;
 
 void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
 // Replaces the model's body by the view's text with the attributes the view carries; the
