@@ -41,7 +41,7 @@ void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFoo
   SaveFileReplacing(path, pdf.constData(), std::size_t(pdf.size()));
 }
 
-void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path) {
+AnsiString ReportRtfText(const TWPRichText& report, const TWPHeaderFooters* headerFooters) {
   TWPRichText output;
   output.SetRtfText(report.GetRtfText());
   if (headerFooters && !headerFooters->IsEmpty()) {
@@ -63,5 +63,9 @@ void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFoo
       wp::CopyParagraphs(text, text.Body, output.Document(), target);
     }
   }
-  SaveFileReplacing(path, output.GetRtfText());
+  return output.GetRtfText();
+}
+
+void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path) {
+  SaveFileReplacing(path, ReportRtfText(report, headerFooters));
 }

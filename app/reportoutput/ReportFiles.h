@@ -12,8 +12,10 @@ class TWPRichText;
 // file error) when it cannot be made or written.
 void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFooters, const AnsiString& path,
                     const TPdfDocumentInfo& info);
-// Writes a text as RTF with the headers and footers of its odd pages (RTF keeps one of each),
-// their page numbers as fields and their other fields as text.
+// A text as RTF with the headers and footers of its odd pages (RTF keeps one of each), their
+// page numbers as fields and their other fields as text.
+AnsiString ReportRtfText(const TWPRichText& report, const TWPHeaderFooters* headerFooters);
+// Writes that RTF to the file.
 void WriteReportRtf(const TWPRichText& report, const TWPHeaderFooters* headerFooters, const AnsiString& path);
 
 // The path with the extension of its last part replaced (or added).

@@ -127,8 +127,8 @@ TEST_F(MainWindowReportOutputTest, AppraisalOutputsTakeTheNumberSymbolsOfThePrin
     c.command->trigger();
     EXPECT_EQ(symbols.decimalSeparator, '.');
     EXPECT_EQ(symbols.multiplySign, "×"_cp[0]);
-    // The appraisal's report itself is not made by this program yet: the output says so.
-    ASSERT_EQ(messages.Shown().size(), before + 1);
+    // No templates lie beside the test program: the output ends saying it has no report.
+    ASSERT_GT(messages.Shown().size(), before);
     EXPECT_EQ(messages.Shown().back().text, c.failure);
   }
   EXPECT_TRUE(requests.empty());

@@ -4,22 +4,66 @@
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 
+#include "app/reportoutput/PrintTexts.h"
+#include "app/reportoutput/ReportFiles.h"
+#include "app/reportoutput/ValuedObjectWindow.h"
 #include "app/reportoutput/forms/PrintCommand.h"
-#include "app/reportoutput/forms/ReportPreview.h"
+#include "core/data/KXConsistList.h"
+#include "core/errors/KXException.h"
 #include "editor/KXRichText.h"
+#include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXTextDocument.h"
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "shell/DataFolders.h"
 #include "shell/forms/ControlServices.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 #include <QUrl>
 
+#include <filesystem>
+
+namespace {
+
+AnsiString ReviewNumber(TKXReview& review) { return review.GetRootData().GetString("Titulni strana.Cislo odhadu"); }
+
+bool FileExists(const AnsiString& path) {
+  std::error_code error;
+  return std::filesystem::exists(NativePath(path), error);
+}
+
+AnsiString ReplaceReportQuestion(const AnsiString& name) {
+  return "Soubor "_cp + name + " již existuje.\r\n\r\n"_cp + "Přejete si jej přepsat?\r\n\r\n"_cp +
+         "ANO - přepíše soubor na disku aktuální verzí, ale můžete si přepsat dříve vytvořené grafické úpravy.\r\n\r\n"_cp +
+         "NE - otevře uložený soubor z disku aktuální verzí, obsah ale nemusí souhlasit s aktualními daty zadanými do formulářů.\r\n\r\n"_cp +
+         "STORNO - vrátí vás přímo do programu. Pokud chcete zachovat původní verzi souboru zvolte Storno, pak soubor přejmenujte volbou Uložit jako z menu Soubor a pak znovu zvolte funkci Upravit z menu Výstup.\r\n"_cp;
+}
+
+// The system templates beside the program; the user's own files in the user data folder.
+void LoadReportTemplates(TKXReporter& engine) {
+  const TKXString userFolder = UserDataDir();
+  engine.Profiles().UserProfileFileName = userFolder + "userprof.dat";
+  engine.Profiles().UserVariantFileName = userFolder + "uservar.rtf";
+  try {
+    engine.InitProfiles(true, false);
+  } catch (const EKXException& damaged) {
+    ShowMessageBox(damaged.Message(), "Chyba", MB_ICONERROR);
+  }
+}
+
+}  // namespace
+
 TMainWindowReportOutput::TMainWindowReportOutput(TFMainWindow& window)
-    : QObject(&window), Output(*this), window_(window) {}
+    : QObject(&window), Generator(window.KXReporter1(), &TFMainWindow::ApplyNumberSymbols), Output(*this),
+      window_(window) {}
 
 void TMainWindowReportOutput::CommitActiveEdit() { ::CommitActiveEdit(window_.TxrApplication()->GetActiveWindow()); }
 
@@ -29,15 +73,19 @@ TKXReview* TMainWindowReportOutput::ActiveReview() {
 
 TReportText TMainWindowReportOutput::ActiveTextDocument() {
   auto* document = dynamic_cast<TKXTextDocument*>(window_.TxrApplication()->GetActiveDocument());
-  if (!document || !document->RichText()) return {};
-  return {&document->RichText()->Model(), nullptr};
+  if (!document) return {};
+  // The window's editor holds the working copy.
+  TKXRichText* text = document->EditorRichText();
+  if (!text) text = document->RichText();
+  if (!text) return {};
+  return {&text->Model(), nullptr};
 }
 
-// The appraisal's report is made by the report engine's run over the appraisal's templates,
-// which the program does not carry yet: no appraisal gives a report to output.
-TReportText TMainWindowReportOutput::GenerateReviewReport(TKXReview&) { return {}; }
+TReportText TMainWindowReportOutput::GenerateReviewReport(TKXReview& review) {
+  return Generator.GenerateReviewReport(review);
+}
 
-void TMainWindowReportOutput::ApplyNumberSymbols(TKXReview&) { TFMainWindow::ApplyNumberSymbols(window_.KXReporter1()); }
+void TMainWindowReportOutput::ApplyNumberSymbols(TKXReview&) { Generator.ApplyNumberSymbols(); }
 
 AnsiString TMainWindowReportOutput::AskSaveFileName(const TSaveFileRequest& request) {
   FileDialogRequest dialog;
@@ -61,35 +109,142 @@ void TMainWindowReportOutput::ShowMessageWindow(const AnsiString& text) {
 
 void TMainWindowReportOutput::HideMessageWindow() { window_.TxrApplication()->HideMessageWindow(); }
 
-TReportText TMainWindowReportOutput::ActiveReport() {
-  CommitActiveEdit();
-  if (TKXReview* review = ActiveReview()) {
-    Output.SetPrintTexts(*review);
-    return GenerateReviewReport(*review);
-  }
-  return ActiveTextDocument();
+TReportText TMainWindowReportOutput::ReviewReportToPrint(TKXReview& review) {
+  ShowMessageWindow("Probíhá tisk posudku ..."_cp);
+  Output.SetPrintTexts(review);
+  const TReportText report = GenerateReviewReport(review);
+  HideMessageWindow();
+  return report;
 }
 
 void TMainWindowReportOutput::Print() {
-  const TReportText report = ActiveReport();
+  CommitActiveEdit();
+  TReportText report;
+  if (TKXReview* review = ActiveReview()) {
+    report = ReviewReportToPrint(*review);
+  } else if (window_.TxrApplication()->GetActiveDocument()) {
+    report = ActiveTextDocument();
+  } else {
+    ShowMessageBox("Dokument nelze vytisknout. Není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
   if (!report.Text) return;
   QPrinter printer;
   PrintReportThroughDialog(report, printer, &window_);
 }
 
-void TMainWindowReportOutput::Preview() {
-  const TReportText report = ActiveReport();
-  if (report.Text) PreviewReport(report, &window_);
+TKXForm* TMainWindowReportOutput::ShowDocumentWindow(std::unique_ptr<TKXTextDocument> document) {
+  TKXForm* window = document->CreateDocumentWindow();
+  if (!window) return nullptr;
+  TMainWindowAppStatus& status = *window_.TxrApplication();
+  TKXTextDocument* shown = document.release();
+  status.InsertDocWnd(window, shown);
+  status.ChangeActiveWnd(window);
+  status.SetWindowCaption(window, shown->GetWindowCaption());
+  status.ShowWindow(window);
+  // A report is as wide as its page: its window takes the whole work space.
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    frame->setGeometry(window_.WorkSpace()->viewport()->rect());
+  return window;
+}
+
+std::unique_ptr<TKXTextDocument> TMainWindowReportOutput::EditDocument(TKXReview& review) {
+  const TKXString reviewFile = review.TKXDocument::GetFileName();
+  if (reviewFile.IsEmpty()) return std::make_unique<TKXTextDocument>();
+  const AnsiString name = ChangeFileExtension(AnsiString(reviewFile), ".rtf");
+  const int answer =
+      FileExists(name) ? ShowMessageBox(ReplaceReportQuestion(name), "Dotaz", MB_YESNOCANCEL | MB_ICONQUESTION) : IDYES;
+  if (answer == IDCANCEL) return nullptr;
+  auto document = std::make_unique<TKXTextDocument>(TKXString(name));
+  if (answer == IDYES) return document;
+  // The stored file opens as it is, or its window comes forward when it is open already.
+  if (document->ReadFromFile(TKXString(name))) document.release();
+  return nullptr;
+}
+
+void TMainWindowReportOutput::ShowReviewReport(std::unique_ptr<TKXTextDocument> document, TKXReview& review,
+                                               bool preview) {
+  ShowMessageWindow("Probíhá výpočet posudku ..."_cp);
+  Generator.ApplyNumberSymbols();
+  const TReportText report = GenerateReviewReport(review);
+  HideMessageWindow();
+  if (!report.Text) {
+    ShowMessageBox("Nelze zobrazit výpočet odhadu. "_cp, "Chyba", MB_ICONWARNING);
+    return;
+  }
+  document->RichText()->SetRtfText(ReportRtfText(*report.Text, report.HeaderFooters));
+  auto* window = dynamic_cast<TTextEditorWindow*>(ShowDocumentWindow(std::move(document)));
+  if (window && window->EditorRichText()) window->EditorRichText()->SetReadOnly(preview);
+}
+
+void TMainWindowReportOutput::BPreviewClick() {
+  CommitActiveEdit();
+  PrintCopyText = "1";
+  TKXReview* review = ActiveReview();
+  if (!review) {
+    ShowMessageBox("Nelze zobrazit výpočet odhadu. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
+  PrintReviewNumberText = ReviewNumber(*review);
+  ShowReviewReport(std::make_unique<TKXTextDocument>(), *review, true);
+}
+
+void TMainWindowReportOutput::BEditClick() {
+  CommitActiveEdit();
+  PrintCopyText = "1";
+  TKXReview* review = ActiveReview();
+  if (!review) {
+    ShowMessageBox("Nelze zobrazit výpočet odhadu. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
+  PrintReviewNumberText = ReviewNumber(*review);
+  if (std::unique_ptr<TKXTextDocument> document = EditDocument(*review))
+    ShowReviewReport(std::move(document), *review, false);
+}
+
+void TMainWindowReportOutput::MObjectClick() {
+  TKXForm* objectWindow = window_.TxrApplication()->GetActiveWindow();
+  auto* valued = dynamic_cast<TKXValuedObjectWindow*>(objectWindow);
+  TKXMethod* method = valued ? valued->GetMethod() : nullptr;
+  if (!method) return;
+  ShowMessageWindow("Oceňuje se objekt ..."_cp);
+  ::CommitActiveEdit(objectWindow);
+  const TKXConsistList findings = Generator.CheckObject(*method);
+  if (findings.IsError()) {
+    HideMessageWindow();
+    ShowMessageBox("Nelze zobrazit výpočet objektu. "_cp + AnsiString(findings.AsText()), "Chyba", MB_ICONWARNING);
+    return;
+  }
+  if (findings.IsWarning()) ShowMessageBox(AnsiString(findings.AsText()), "Upozornění"_cp, MB_ICONINFORMATION);
+  const TReportText report = Generator.ObjectReport(*method);
+  HideMessageWindow();
+  if (!report.Text) return;
+  auto document = std::make_unique<TKXTextDocument>();
+  document->RichText()->SetRtfText(report.Text->GetRtfText());
+  TKXTextDocument* shown = document.get();
+  // A computation to look at: its window closes without asking to save it. The mark is set
+  // once the window has taken the text, which counts as a change.
+  if (ShowDocumentWindow(std::move(document))) shown->SetWritten(true);
+}
+
+std::unique_ptr<TWPRichText> TMainWindowReportOutput::ProcessTemplate(const char* name) {
+  TKXReview* review = ActiveReview();
+  return review ? Generator.ProcessTemplate(*review, name) : nullptr;
 }
 
 TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window) {
+  LoadReportTemplates(window.KXReporter1());
   auto* output = new TMainWindowReportOutput(window);
   QObject::connect(window.MRTF, &QAction::triggered, output, [output] { output->Output.MRTFClick(); });
   QObject::connect(window.MPDF, &QAction::triggered, output, [output] { output->Output.MPDFClick(); });
   for (QAction* command : {window.MWord, window.BWord})
     QObject::connect(command, &QAction::triggered, output, [output] { output->Output.BWordClick(); });
   for (QAction* command : {window.MPreview, window.BPreview})
-    QObject::connect(command, &QAction::triggered, output, [output] { output->Preview(); });
+    QObject::connect(command, &QAction::triggered, output, [output] { output->BPreviewClick(); });
+  for (QAction* command : {window.MEdit, window.BEdit})
+    QObject::connect(command, &QAction::triggered, output, [output] { output->BEditClick(); });
+  for (QAction* command : {window.MObject, window.BObject})
+    QObject::connect(command, &QAction::triggered, output, [output] { output->MObjectClick(); });
   // The tool bar's button and the "&Tisk ..." items of the menus "&Soubor" and "&Výstup".
   const QString printItem = AnsiToQString("&Tisk ..."_cp);
   for (QAction* command : window.findChildren<QAction*>())

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "app/reportoutput/ReportGeneration.h"
 #include "app/reportoutput/ReportOutput.h"
 #include "app/reportoutput/ReportOutputHost.h"
 
 #include <QObject>
 
+#include <memory>
+
 class TFMainWindow;
+class TKXForm;
+class TKXTextDocument;
+class TWPRichText;
 
 // The main window's side of the report output: the active document and edit, the report
-// engine's number symbols, the save dialog and the desktop's programs, and the output, print
-// and preview commands of the menu and the tool bar. Lives as a child of the window.
+// engine's number symbols, the save dialog and the desktop's programs, and the output, print,
+// preview, edit and object report commands of the menu and the tool bar. The reports
+// themselves come from the generator. Lives as a child of the window.
 class TMainWindowReportOutput : public QObject, public TReportOutputHost {
  public:
   explicit TMainWindowReportOutput(TFMainWindow& window);
@@ -24,16 +31,34 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   void ShowMessageWindow(const AnsiString& text) override;
   void HideMessageWindow() override;
 
-  // The report of the active document: the text document's text, or the appraisal's report.
-  TReportText ActiveReport();
+  // "Tisk": the active text document, or the active appraisal's report, through the print dialog.
   void Print();
-  void Preview();
+  // "Prohlédnout odhad" and "Upravit odhad": the active appraisal's report in a new text
+  // window, read-only or to be edited (and saved beside the appraisal as ".rtf").
+  void BPreviewClick();
+  void BEditClick();
+  // "Ocenit objekt": the computation report of the active object window's method.
+  void MObjectClick();
+  // The named template filled for the active appraisal; null without one or when the
+  // template gives nothing.
+  std::unique_ptr<TWPRichText> ProcessTemplate(const char* name);
 
+  TReportGenerator Generator;
   TReportOutput Output;
 
  private:
+  // The report of the active appraisal for the print command, its message window open.
+  TReportText ReviewReportToPrint(TKXReview& review);
+  // The document of "Upravit odhad": named by the appraisal's file with ".rtf", or unnamed;
+  // null when the user keeps the file there or cancels.
+  std::unique_ptr<TKXTextDocument> EditDocument(TKXReview& review);
+  void ShowReviewReport(std::unique_ptr<TKXTextDocument> document, TKXReview& review, bool preview);
+  // Registers the document's window with the application status, active and shown.
+  TKXForm* ShowDocumentWindow(std::unique_ptr<TKXTextDocument> document);
+
   TFMainWindow& window_;
 };
 
-// Makes the window's report output and connects its commands.
+// Makes the window's report output, loads the report engine's templates and connects the
+// commands.
 TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window);

@@ -1,0 +1,174 @@
+#include "ReportGeneration.h"
+
+#include "ReportPageSetup.h"
+
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/errors/KXException.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramOptions.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+
+namespace {
+
+// Keeps the rich texts from resetting their fonts while the templates are filled, and lets
+// them again afterwards, however the run ends.
+class TFontResetPause {
+ public:
+  TFontResetPause() : saved_(Globals && Globals->ResetRichTextFont) {
+    if (Globals) Globals->ResetRichTextFont = false;
+  }
+  ~TFontResetPause() {
+    if (Globals) Globals->ResetRichTextFont = saved_;
+  }
+  TFontResetPause(const TFontResetPause&) = delete;
+  TFontResetPause& operator=(const TFontResetPause&) = delete;
+
+ private:
+  bool saved_;
+};
+
+// The record through which the templates reach the appraisal.
+std::unique_ptr<TKXDataClassObject> ReviewContext(TKXReview& review) {
+  auto context = std::make_unique<TKXDataClassObject>(&DC_POSUDEK);
+  context->SetPointer("Posudek", &review);
+  return context;
+}
+
+const char* ReviewTemplateName(const TKXReview& review) {
+  const TKXMReview* methodology = review.GetMethodology();
+  return methodology ? methodology->shortKind : nullptr;
+}
+
+void Push(TKXReporter& engine, TKXDataObject* source) {
+  if (source) engine.InsertDataObj(source);
+}
+
+}  // namespace
+
+bool AcceptIncompleteReview(const TKXConsistList& findings) {
+  if (!findings.IsError()) return true;
+  const AnsiString question = AnsiString("Posudek není úplný. Chybí vyplněny položky:"_cp) + "\n\r" +
+                              AnsiString(findings.AsText()) + "\r\n\r\nPřejete si přesto pokračovat?"_cp;
+  return ShowMessageBox(question, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+TReportGenerator::TReportGenerator(TKXReporter& engine, TApplyNumberSymbols applyNumberSymbols)
+    : engine_(engine), applyNumberSymbols_(applyNumberSymbols) {}
+
+TReportGenerator::~TReportGenerator() = default;
+
+void TReportGenerator::SelectPrintProfile() { engine_.SetIdProfilu(OptionGroup(ogPrint)->GetInt32("Profil")); }
+
+std::unique_ptr<TMemoryStream> TReportGenerator::Run(const char* name) {
+  if (!name) {
+    engine_.GetDataStack().ClearDataStack();
+    return nullptr;
+  }
+  std::unique_ptr<TMemoryStream> stream;
+  try {
+    stream = engine_.ProcessTemplates(name);
+  } catch (const EKXException& damaged) {
+    ShowMessageBox(damaged.Message(), "Chyba", MB_ICONERROR);
+    return nullptr;
+  }
+  if (stream) stream->SetPosition(0);
+  return stream;
+}
+
+void TReportGenerator::LoadReport(TMemoryStream& stream) {
+  report_.Clear();
+  report_.Header().DecimalTabChar = ',';
+  report_.LoadFromStream(stream);
+}
+
+TReportText TReportGenerator::GenerateReviewReport(TKXReview& review) {
+  TKXConsistList findings;
+  review.IsConsistent(findings);
+  if (!AcceptIncompleteReview(findings)) return {};
+  const std::unique_ptr<TKXBasic> reportData(review.PrepareReportData());
+  SelectPrintProfile();
+  // A run already under way owns the engine's data stack; the records below would outlive
+  // their place on it.
+  if (engine_.IsBusy()) return {};
+  const std::unique_ptr<TKXDataClassObject> context = ReviewContext(review);
+  TKXDataObject& root = review.GetRootData();
+  Push(engine_, OptionsRoot());
+  Push(engine_, ActiveUserOptions(&root));
+  Push(engine_, context.get());
+  Push(engine_, &root);
+  Push(engine_, &review.GetStaticData());
+  Push(engine_, dynamic_cast<TKXDataObject*>(reportData.get()));
+  const TFontResetPause fontReset;
+  const std::unique_ptr<TMemoryStream> stream = Run(ReviewTemplateName(review));
+  if (!stream) return {};
+
+  TKXDataObject& page = *OptionGroup(ogPage);
+  LoadReport(*stream);
+  // The template's own page yields to the page options.
+  SetUpReportPage(report_.Document(), page);
+  AssignReportHeaderFooters(headerFooters_, page, root.GetString("Titulni strana.Cislo odhadu"));
+  return {&report_, &headerFooters_};
+}
+
+TKXConsistList TReportGenerator::CheckObject(TKXMethod& method) {
+  TKXConsistList findings;
+  const TKXMVariant* variant = method.GetVariant();
+  if (variant && variant->check) variant->check(&method, findings);
+  return findings;
+}
+
+TReportText TReportGenerator::ObjectReport(TKXMethod& method) {
+  TKXMVariant* variant = method.GetVariant();
+  TKXObject* object = method.GetObject();
+  TKXReview* review = method.GetDocument();
+  if (!variant || !object || !review) return {};
+  TKXDataClassObject result(variant->resultDataClass);
+  // The computation types its detail record as it needs; the report reads only the result.
+  TKXDataClassObject detail;
+  if (variant->compute) variant->compute(&method, &detail, &result);
+  SelectPrintProfile();
+  ApplyNumberSymbols();
+  if (engine_.IsBusy()) return {};
+
+  TKXDataClassObject valued(&DC_OBJ_TMP);
+  valued.SetBasic("Object", object);
+  valued.SetBasic("Method", &method);
+  valued.SetString("StavSB", "Ocenění"_cp);
+  const std::unique_ptr<TKXDataClassObject> context = ReviewContext(*review);
+  Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, context.get());
+  Push(engine_, &valued);
+  Push(engine_, &object->GetData());
+  Push(engine_, &method.GetData());
+  Push(engine_, &result);
+  const std::unique_ptr<TMemoryStream> stream = Run(variant->groupCaption);
+  if (!stream) return {};
+  LoadReport(*stream);
+  return {&report_, nullptr};
+}
+
+std::unique_ptr<TWPRichText> TReportGenerator::ProcessTemplate(TKXReview& review, const char* name) {
+  SelectPrintProfile();
+  ApplyNumberSymbols();
+  if (engine_.IsBusy()) return nullptr;
+  const std::unique_ptr<TKXDataClassObject> context = ReviewContext(review);
+  Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, context.get());
+  Push(engine_, &review.GetRootData());
+  const std::unique_ptr<TMemoryStream> stream = Run(name);
+  if (!stream) return nullptr;
+  auto text = std::make_unique<TWPRichText>();
+  text->LoadFromStream(*stream);
+  return text;
+}

@@ -1,0 +1,315 @@
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/MainWindowReportOutput.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/reportoutput/PrintTexts.h"
+#include "app/reportoutput/TemplateSet.h"
+#include "app/reportoutput/ValuedObjectWindow.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "editor/KXRichText.h"
+#include "editor/documents/DocumentWindows.h"
+#include "editor/documents/KXTextDocument.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/text/WPRichText.h"
+#include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
+#include "tests/review/TestMethodology.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string Fixture(const char* name) { return FileText(std::string(TAXARO_FIXTURES_DIR) + "/reportgen/" + name); }
+
+std::string PlainText(const TWPRichText& text) {
+  std::string plain = text.GetPlainText();
+  for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
+  return plain;
+}
+
+// The main window started as the program starts it, its report engine reading the fixture
+// templates: "Odhad", the general methodology's report, "Informace" and "Věcná hodnota".
+class MainWindowReportGenerationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("tmp"));
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+    previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window->show();
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                     {{"Odhad", Fixture("zprava.rtf")},
+                      {"Informace", Fixture("informace.rtf")},
+                      {"Věcná hodnota"_cp, Fixture("vecna.rtf")}});
+    TKXReporter& engine = window->KXReporter1();
+    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    engine.InitProfiles(true, false);
+  }
+
+  void TearDown() override {
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+
+  TMainWindowReportOutput& Output() const {
+    for (QObject* child : window->children())
+      if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return *output;
+    throw std::logic_error("no report output");
+  }
+
+  TKXReview& NewAppraisal(const char* number) {
+    window->New();
+    auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+    if (!review) throw std::logic_error("no appraisal");
+    review->GetRootData().SetString("Titulni strana.Cislo odhadu", number);
+    return *review;
+  }
+
+  // The editor of the active window when it is a text window.
+  TKXRichText* ActiveEditor() const {
+    auto* textWindow = dynamic_cast<TTextEditorWindow*>(Status().GetActiveWindow());
+    return textWindow ? textWindow->EditorRichText() : nullptr;
+  }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& shown : messages.Shown()) texts.push_back(shown.text);
+    return texts;
+  }
+
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  FileDialogRunner previousRunner;
+  std::unique_ptr<TFMainWindow> window;
+};
+
+TEST_F(MainWindowReportGenerationTest, PreviewShowsTheAppraisalsReportReadOnly) {
+  TKXReview& review = NewAppraisal("42/2026");
+  PrintCopyText = "7";
+  window->MPreview->trigger();
+  EXPECT_EQ(PrintCopyText, "1");
+  EXPECT_EQ(PrintReviewNumberText, "42/2026");
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = ActiveEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->GetReadOnly());
+  const std::string text = PlainText(editor->Model());
+  EXPECT_TRUE(text.starts_with("Znalecký posudek č. 42/2026\n"_cp)) << text;
+  EXPECT_NE(text.find("Žluťoučký kůň úpěl ďábelské ódy.\n"_cp), std::string::npos) << text;
+  EXPECT_TRUE(document->TKXDocument::GetFileName().IsEmpty());
+  EXPECT_TRUE(window->WorkSpace()->grab().save("/tmp/taxaro_report_preview.png"));
+
+  // The appraisal is still there to be previewed again: each preview is a window of its own.
+  Status().ChangeActiveWnd(review.GetWindow());
+  window->OnFormActivated();
+  window->BPreview->trigger();
+  EXPECT_NE(Status().GetActiveDocument(), document);
+  EXPECT_NE(dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument()), nullptr);
+}
+
+// What the program shows with its own templates for a new appraisal.
+TEST_F(MainWindowReportGenerationTest, NewAppraisalPreviewWithTheProgramsTemplates) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = NewAppraisal("42/2026");
+  review.GetRootData().SetString("Titulni strana.Nemovitost.Mesto", "Brno");
+  window->resize(1000, 700);
+  window->MPreview->trigger();
+  ASSERT_NE(ActiveEditor(), nullptr);
+  const std::string text = PlainText(ActiveEditor()->Model());
+  EXPECT_TRUE(text.starts_with("ZNALECKÝ POSUDEK\nč. 42/2026\no ceně nemovitosti\n"_cp)) << text;
+  EXPECT_NE(text.find("Brno"), std::string::npos) << text;
+  QApplication::processEvents();
+  EXPECT_TRUE(window->grab().save("/tmp/taxaro_report_preview_program.png"));
+}
+
+TEST_F(MainWindowReportGenerationTest, PreviewWithoutReportSaysSo) {
+  struct Case {
+    const char* name;
+    bool appraisal;
+    const char* message;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"no appraisal", false, "Nelze zobrazit výpočet odhadu. Není aktivní žádný odhad.", "Upozornění"},
+      {"no template", true, "Nelze zobrazit výpočet odhadu. ", "Chyba"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageSink sink;
+    if (c.appraisal) {
+      NewAppraisal("1/2026");
+      window->KXReporter1().DeleteProfiles();
+    }
+    TKXDocument* before = Status().GetActiveDocument();
+    window->MPreview->trigger();
+    ASSERT_FALSE(sink.Shown().empty());
+    EXPECT_EQ(sink.Shown().back().text, cp1250::FromUtf8(c.message));
+    EXPECT_EQ(sink.Shown().back().caption, cp1250::FromUtf8(c.caption));
+    EXPECT_EQ(Status().GetActiveDocument(), before) << "no window opens";
+  }
+}
+
+TEST_F(MainWindowReportGenerationTest, EditOfASavedAppraisalAsksBeforeReplacingItsRtf) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool newWindow;
+    const char* shown;  // the text of the window that opens
+  };
+  const Case cases[] = {
+      {"Storno keeps everything", IDCANCEL, false, nullptr},
+      {"Ne opens the stored file", IDNO, true, "Stará verze posudku"},
+      {"Ano makes the report anew", IDYES, true, "Znalecký posudek č. 42/2026\n"},
+  };
+  TKXReview& review = NewAppraisal("42/2026");
+  TKXForm* reviewWindow = review.GetWindow();
+  review.SetFileName(TKXString(dir.File("odhady/odhad.pos")));
+  const std::string rtf = dir.File("odhady/odhad.rtf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(rtf, std::ios::binary) << "{\\rtf1\\ansi\\ansicpg1250 Star\\'e1 verze posudku\\par}";
+    Status().ChangeActiveWnd(reviewWindow);
+    window->OnFormActivated();
+    MessageSink sink;
+    sink.Answer(c.answer);
+    window->MEdit->trigger();
+    ASSERT_FALSE(sink.Shown().empty());
+    EXPECT_EQ(sink.Shown()[0].text,
+              "Soubor " + rtf +
+                  " již existuje.\r\n\r\nPřejete si jej přepsat?\r\n\r\n"
+                  "ANO - přepíše soubor na disku aktuální verzí, ale můžete si přepsat dříve vytvořené grafické úpravy.\r\n\r\n"
+                  "NE - otevře uložený soubor z disku aktuální verzí, obsah ale nemusí souhlasit s aktualními daty zadanými do formulářů.\r\n\r\n"
+                  "STORNO - vrátí vás přímo do programu. Pokud chcete zachovat původní verzi souboru zvolte Storno, pak soubor přejmenujte volbou Uložit jako z menu Soubor a pak znovu zvolte funkci Upravit z menu Výstup.\r\n"_cp);
+    EXPECT_EQ(sink.Shown()[0].caption, "Dotaz");
+    EXPECT_EQ(sink.Shown()[0].flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
+    auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+    ASSERT_EQ(document != nullptr, c.newWindow);
+    if (!document) continue;
+    EXPECT_EQ(AnsiString(document->TKXDocument::GetFileName()), rtf);
+    ASSERT_NE(ActiveEditor(), nullptr);
+    EXPECT_FALSE(ActiveEditor()->GetReadOnly());
+    EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with(cp1250::FromUtf8(c.shown))) << PlainText(ActiveEditor()->Model());
+    Status().DeleteDocWnd(document->GetWindow());
+  }
+}
+
+TEST_F(MainWindowReportGenerationTest, EditOfANeverSavedAppraisalOpensAnUnnamedText) {
+  NewAppraisal("3/2026");
+  window->BEdit->trigger();
+  EXPECT_TRUE(messages.Shown().empty() || messages.Shown().back().caption != "Dotaz");
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->TKXDocument::GetFileName().IsEmpty());
+  ASSERT_NE(ActiveEditor(), nullptr);
+  EXPECT_FALSE(ActiveEditor()->GetReadOnly());
+  EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with("Znalecký posudek č. 3/2026\n"_cp));
+}
+
+// The window of a valued object as the object report sees it.
+class ObjectWindow : public TKXForm, public TKXValuedObjectWindow {
+ public:
+  explicit ObjectWindow(TKXMethod* method) : method_(method) {}
+  TKXMethod* GetMethod() const override { return method_; }
+
+ private:
+  TKXMethod* method_;
+};
+
+TEST_F(MainWindowReportGenerationTest, ObjectReportOpensTheComputationOfTheActiveObjectWindow) {
+  reviewtest::TestMethodology methodology;
+  TKXReview review(methodology.methodology);
+  review.GetRootData().SetString("Titulni strana.Cislo odhadu", "5/2026");
+  TKXMethod& method = *reviewtest::AddObject(review, methodology.buildings, false, "Garáž"_cp)->GetMethod(0);
+  method.GetData().SetDouble("Plocha", 20);
+  method.GetData().SetString("Poznamka", "nová"_cp);
+  struct Case {
+    const char* name;
+    bool objectWindow;
+    double price;
+    const char* message;  // null for none
+    const char* report;   // null for no window
+  };
+  const Case cases[] = {
+      {"another window", false, 100, nullptr, nullptr},
+      {"check error", true, -1, "Nelze zobrazit výpočet objektu. ", nullptr},
+      {"computed", true, 1500, nullptr, "Výpočet objektu Garáž (Ocenění)\nPlocha 20,0, hodnota 1 500,00, poznámka nová\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageSink sink;
+    method.GetData().SetDouble("Cena", c.price);
+    ObjectWindow objectWindow(&method);
+    TKXForm plainWindow;
+    Status().ChangeActiveWnd(c.objectWindow ? static_cast<TKXForm*>(&objectWindow) : &plainWindow);
+    // As the object window does when it becomes active.
+    window->MObject->setEnabled(true);
+    window->MObject->trigger();
+    ASSERT_EQ(sink.Shown().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_TRUE(sink.Shown()[0].text.starts_with(cp1250::FromUtf8(c.message)));
+      EXPECT_NE(sink.Shown()[0].text.find("záporná cena"_cp), std::string::npos);
+      EXPECT_EQ(sink.Shown()[0].caption, "Chyba");
+    }
+    auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+    ASSERT_EQ(document != nullptr, c.report != nullptr);
+    if (!document) continue;
+    EXPECT_TRUE(document->IsWritten()) << "its window closes without asking to save it";
+    ASSERT_NE(ActiveEditor(), nullptr);
+    EXPECT_EQ(PlainText(ActiveEditor()->Model()), cp1250::FromUtf8(c.report));
+    Status().DeleteDocWnd(document->GetWindow());
+  }
+  Status().ChangeActiveWnd(nullptr);
+}
+
+TEST_F(MainWindowReportGenerationTest, NamedTemplateIsFilledForTheActiveAppraisalOnly) {
+  EXPECT_EQ(Output().ProcessTemplate("Informace"), nullptr) << "no active document";
+  NewAppraisal("8/2026");
+  const std::unique_ptr<TWPRichText> text = Output().ProcessTemplate("Informace");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(PlainText(*text), "Informace o nemovitosti posudku 8/2026, poznámka \n"_cp);
+  window->MPreview->trigger();
+  ASSERT_NE(dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument()), nullptr);
+  EXPECT_EQ(Output().ProcessTemplate("Informace"), nullptr) << "a text document is no appraisal";
+}
+
+}  // namespace

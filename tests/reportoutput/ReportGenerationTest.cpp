@@ -1,0 +1,397 @@
+#include "app/reportoutput/PageFieldText.h"
+#include "app/reportoutput/PrintTexts.h"
+#include "app/reportoutput/ReportGeneration.h"
+#include "app/reportoutput/ReportOutput.h"
+#include "app/reportoutput/TemplateSet.h"
+#include "app/reportoutput/WindowlessReportHost.h"
+
+#include "MessageSink.h"
+#include "app/AllBankReview.h"
+#include "TempDir.h"
+#include "core/data/KXConsistList.h"
+#include "core/data/KXDataObject.h"
+#include "core/errors/KXException.h"
+#include "document/options/OptionGroups.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
+#include "report/engine/KXReporter.h"
+#include "tests/review/TestMethodology.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using reviewtest::AddObject;
+
+int symbolsApplied = 0;
+
+// The print options' signs as the program's own routine would set them: decimal comma and
+// the whole amount's ",-".
+void ApplySymbols(TKXReporter& engine) {
+  ++symbolsApplied;
+  engine.GetSymbols().decimalSeparator = ',';
+  engine.GetSymbols().thousandsSeparator = ' ';
+  engine.GetSymbols().currency = ",-";
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string Fixture(const char* name) { return FileText(std::string(TAXARO_FIXTURES_DIR) + "/reportgen/" + name); }
+
+// A text's paragraphs, each ended by "\n".
+std::string PlainText(const TWPRichText& text) {
+  std::string plain = text.GetPlainText();
+  for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
+  return plain;
+}
+
+std::string RtfText(const std::string& body) {
+  return "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 " + body + "\\par}";
+}
+
+void SetPageOption(const char* item, const std::string& rtf) {
+  OptionGroup(ogPage)->GetRichText(item)->GetRtfText()->SetRtf(rtf);
+}
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The lines of one page of a PDF as poppler reads them, trimmed, blank ones left out.
+QStringList PdfPage(const std::string& path, int page) {
+  const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
+                                             QString::fromStdString(path), "-"});
+  QStringList lines;
+  for (const QString& line : text.split('\n'))
+    if (!line.trimmed().isEmpty()) lines.append(line.simplified());
+  return lines;
+}
+
+// An appraisal of the small test methodology, whose report template is "Zprava", and an
+// engine whose system profiles hold the fixture templates.
+class ReportGenerationTest : public testing::Test {
+ protected:
+  ReportGenerationTest() {
+    methodology.methodology->shortKind = "Zprava";
+    UseTemplates({});
+    review.GetRootData().SetString("Titulni strana.Cislo odhadu", "42/2026");
+    OptionGroup(ogUser)->SetString("Vypracoval", "Ing. Jan Novák"_cp);
+    symbolsApplied = 0;
+  }
+
+  ~ReportGenerationTest() override {
+    methodology.methodology->check = reviewtest::CheckWholeReview;
+    FreeOptions();
+  }
+
+  // The fixture templates and the extra ones given, as the engine's system profiles.
+  void UseTemplates(const std::vector<TTemplateSource>& extra) {
+    std::vector<TTemplateSource> sources = {{"Zprava", Fixture("zprava.rtf")},
+                                            {"Informace", Fixture("informace.rtf")},
+                                            {"Věcná hodnota"_cp, Fixture("vecna.rtf")}};
+    sources.insert(sources.end(), extra.begin(), extra.end());
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    engine.Clear();
+    engine.InitProfiles(true, false);
+  }
+
+  std::string Report() {
+    const TReportText report = generator.GenerateReviewReport(review);
+    return report.Text ? PlainText(*report.Text) : "<none>";
+  }
+
+  void ExpectEngineIdle() {
+    EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+    EXPECT_FALSE(engine.IsBusy());
+  }
+
+  reviewtest::TestMethodology methodology;
+  TempDir dir;
+  MessageSink messages;
+  TKXReporter engine;
+  TReportGenerator generator{engine, ApplySymbols};
+  TKXReview review{methodology.methodology};
+};
+
+TEST_F(ReportGenerationTest, AppraisalReportPrintsToPdfWithHeadersPageFieldsAndCzechText) {
+  InstallPageFieldText();
+  SetPageOption("HeaderFirst", RtfText("Titulní strana <CISLO_POSUDKU>"_cp));
+  SetPageOption("HeaderAll", RtfText(R"(Posudek \'e8. <CISLO_POSUDKU>, vyhotoven\'ed {\field{\*\fldinst MERGEFIELD VYHOTOVENI}{\fldrslt x}})"));
+  SetPageOption("FooterFirst", RtfText("Úvodní strana"_cp));
+  SetPageOption("FooterAll", RtfText(R"(Strana {\field{\*\fldinst PAGE}{\fldrslt 1}} z {\field{\*\fldinst MERGEFIELD NP}{\fldrslt x}})"));
+  OptionGroup(ogPage)->SetDouble("Stranka LO", 2.5);
+  AddObject(review, methodology.buildings, false, "Garáž"_cp);
+  AddObject(review, methodology.buildings, false, "Kůlna"_cp);
+  // The report data prepared for the run is newer on the engine's stack than the static data.
+  review.GetStaticData().SetDword("Stav", 3);
+  review.GetRootData().SetDouble("Rekapitulace.Obvykla cena SS", 2450000);
+
+  TWindowlessReportHost host(generator);
+  TReportOutput output(host);
+  ASSERT_TRUE(output.CreatePdf(&review, true, dir.File("odhad.pos"), true));
+  const std::string pdf = dir.File("odhad.pdf");
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(symbolsApplied, 1);
+  ExpectEngineIdle();
+
+  const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +3\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +\\S+ x \\S+ pts \\(A4\\)"))) << info.toStdString();
+  // Each page: its header, its body, its footer.
+  const std::string expected[] = {
+      "Titulní strana 42/2026 | Znalecký posudek č. 42/2026 | Zpracovatel: Ing. Jan Novák | "
+      "Příprava dat: 100, stav 7, šablony 1 | Žluťoučký kůň úpěl ďábelské ódy. | Obvyklá cena: 2 450 000,- Kč | "
+      "Úvodní strana",
+      // A PDF has no copy number.
+      "Posudek č. 42/2026, vyhotovení | Oceňované objekty | Objekt Garáž | Objekt Kůlna | Strana 2 z 3 strany",
+      "Posudek č. 42/2026, vyhotovení | Závěr | Posudek 42/2026 končí. | Strana 3 z 3 strany",
+  };
+  for (int page = 1; page <= 3; ++page)
+    EXPECT_EQ(PdfPage(pdf, page).join(" | ").toStdString(), expected[page - 1]) << page;
+}
+
+TEST_F(ReportGenerationTest, ReportTakesThePageOptionsOverTheTemplatesPage) {
+  TKXDataObject& page = *OptionGroup(ogPage);
+  page.SetDouble("Stranka LO", 2.54);
+  page.SetDouble("Stranka HO", 1.0);
+  SetPageOption("HeaderAll", RtfText("Posudek <CISLO_POSUDKU> a <CISLO_POSUDKU>"));
+  // An empty text leaves its pages without a footer.
+  SetPageOption("FooterAll", "");
+  const TReportText report = generator.GenerateReviewReport(review);
+  ASSERT_NE(report.Text, nullptr);
+  ASSERT_NE(report.HeaderFooters, nullptr);
+  const TWPPageSetup& setup = report.Text->Document().Header.Page;
+  EXPECT_EQ(setup.PageWidth, 11906);
+  EXPECT_EQ(setup.PageHeight, 16838);
+  EXPECT_EQ(setup.LeftMargin, 1440);
+  EXPECT_EQ(setup.TopMargin, 567);
+  EXPECT_EQ(report.Text->Document().Header.DecimalTabChar, ',');
+  TWPRichText header;
+  header.SetRtfText(report.HeaderFooters->For(wpIsHeader, 2));
+  EXPECT_EQ(header.Document().Body.First()->Text(), "Posudek 42/2026 a 42/2026");
+  EXPECT_TRUE(report.HeaderFooters->For(wpIsFooter, 2).empty());
+}
+
+int WarnOnly(TKXReview*, TKXConsistList& list) {
+  list.AddWarning("chybí fotografie"_cp, "Foto");
+  return 0;
+}
+
+TEST_F(ReportGenerationTest, MissingValuesAreQuestionedBeforeTheReport) {
+  struct Case {
+    const char* name;
+    const char* note;  // "chyba" makes the methodology's check find an error
+    bool warningsOnly;
+    int answer;
+    bool asked;
+    bool made;
+  };
+  const Case cases[] = {
+      {"complete", "", false, IDNO, false, true},
+      {"warnings only", "", true, IDNO, false, true},
+      {"errors, answered Yes", "chyba", false, IDYES, true, true},
+      {"errors, answered No", "chyba", false, IDNO, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageSink sink;
+    sink.Answer(c.answer);
+    review.GetRootData().SetString("Poznamka", c.note);
+    review.GetRootData().SetDword("Object UID", 0);
+    methodology.methodology->check = c.warningsOnly ? WarnOnly : reviewtest::CheckWholeReview;
+    const std::string report = Report();
+    EXPECT_EQ(report != "<none>", c.made);
+    EXPECT_EQ(review.GetRootData().GetDword("Object UID"), c.made ? 100u : 0u) << "the report data are prepared only for a report";
+    ASSERT_EQ(sink.Shown().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      const MessageBoxRequest& question = sink.Shown()[0];
+      EXPECT_EQ(question.text, "Posudek není úplný. Chybí vyplněny položky:\n\r"_cp + AnsiString([] {
+                                 TKXConsistList list;
+                                 list.AddError("chybný posudek"_cp, "Poznamka");
+                                 return list.AsText();
+                               }()) + "\r\n\r\nPřejete si přesto pokračovat?"_cp);
+      EXPECT_EQ(question.caption, "Upozornění"_cp);
+      EXPECT_EQ(question.flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+    }
+    ExpectEngineIdle();
+  }
+}
+
+// Records whether the rich texts reset their fonts while the templates run.
+std::optional<bool> fontResetDuringRun;
+
+bool FontResetOn(const char*, TDataStack&, const char*) {
+  fontResetDuringRun = Globals->ResetRichTextFont;
+  return true;
+}
+
+TEST_F(ReportGenerationTest, FontResetIsOffDuringTheRunAndRestoredHoweverItEnds) {
+  const std::string probe = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard {\\v if(Pismo(x))}pismo{\\v endif}{\\v endtemplate}\\par}";
+  UseTemplates({{"Sonda", probe}, {"Poskozena", "{\\rtf1{\\stylesheet{\\s1 a;}"}});
+  engine.InsertIfFce(FontResetOn, "Pismo");
+  for (const char* name : {"Sonda", "Poskozena", "Chybi"}) {
+    SCOPED_TRACE(name);
+    methodology.methodology->shortKind = name;
+    for (const bool before : {true, false}) {
+      Globals->ResetRichTextFont = before;
+      fontResetDuringRun.reset();
+      Report();
+      if (std::string_view(name) == "Sonda") EXPECT_EQ(fontResetDuringRun, std::optional<bool>(false));
+      EXPECT_EQ(Globals->ResetRichTextFont, before);
+      ExpectEngineIdle();
+    }
+  }
+  Globals->ResetRichTextFont = true;
+}
+
+TEST_F(ReportGenerationTest, TheTemplateIsTheOneTheMethodologyNames) {
+  struct Case {
+    const char* templateName;
+    const char* report;
+    const char* message;
+  };
+  const Case cases[] = {
+      // A bank export may switch the methodology to a template of its own.
+      {"Informace", "Informace o nemovitosti posudku 42/2026, poznámka \n", nullptr},
+      {"Chybi", "<none>", nullptr},
+      {nullptr, "<none>", nullptr},
+      {"Poskozena", "<none>", "Soubor Poskozena obsahuje chybná data."},
+  };
+  UseTemplates({{"Poskozena", "{\\rtf1{\\stylesheet{\\s1 a;}"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName ? c.templateName : "none");
+    MessageSink sink;
+    methodology.methodology->shortKind = c.templateName;
+    EXPECT_EQ(Report(), cp1250::FromUtf8(c.report));
+    ASSERT_EQ(sink.Shown().size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(sink.Shown()[0].text, cp1250::FromUtf8(c.message));
+      EXPECT_EQ(sink.Shown()[0].caption, "Chyba");
+    }
+    ExpectEngineIdle();
+  }
+}
+
+TEST_F(ReportGenerationTest, NamedTemplateWorksOnTheAppraisalItIsGiven) {
+  TKXReview other{methodology.methodology};
+  other.GetRootData().SetString("Titulni strana.Cislo odhadu", "7/2025");
+  // Errors of the appraisal ask nothing here.
+  other.GetRootData().SetString("Poznamka", "chyba");
+  struct Case {
+    TKXReview* review;
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {&review, "Informace", "Informace o nemovitosti posudku 42/2026, poznámka \n"},
+      {&other, "Informace", "Informace o nemovitosti posudku 7/2025, poznámka chyba\n"},
+      {&other, "Chybi", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : c.name);
+    symbolsApplied = 0;
+    const std::unique_ptr<TWPRichText> text = generator.ProcessTemplate(*c.review, c.name);
+    EXPECT_EQ(symbolsApplied, 1);
+    ASSERT_EQ(text != nullptr, c.text != nullptr);
+    if (text) {
+      EXPECT_EQ(PlainText(*text), cp1250::FromUtf8(c.text));
+      EXPECT_EQ(text->Document().Header.Page.LeftMargin, 567) << "no page set-up of the options";
+    }
+    ExpectEngineIdle();
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ReportGenerationTest, ObjectReportComputesTheMethodIntoItsTemplate) {
+  TKXObject* garage = AddObject(review, methodology.buildings, false, "Garáž"_cp);
+  TKXMethod& method = *garage->GetMethod(0);
+  ASSERT_EQ(method.GetVariant(), methodology.vecnaA);
+  method.GetData().SetDouble("Plocha", 120.5);
+  method.GetData().SetString("Poznamka", "bez vady");
+  struct Case {
+    double price;
+    const char* finding;  // null for none
+  };
+  const Case cases[] = {{1500, nullptr}, {-1, "záporná cena"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    method.GetData().SetDouble("Cena", c.price);
+    const TKXConsistList findings = generator.CheckObject(method);
+    EXPECT_EQ(findings.IsError(), c.finding != nullptr);
+    if (c.finding) EXPECT_EQ(AnsiString(findings.GetItem(0).GetText()), cp1250::FromUtf8(c.finding));
+  }
+  method.GetData().SetDouble("Cena", 1500);
+  symbolsApplied = 0;
+  const TReportText report = generator.ObjectReport(method);
+  ASSERT_NE(report.Text, nullptr);
+  EXPECT_EQ(report.HeaderFooters, nullptr);
+  EXPECT_EQ(PlainText(*report.Text), "Výpočet objektu Garáž (Ocenění)\nPlocha 120,5, hodnota 1 500,00, poznámka bez vady\n"_cp);
+  EXPECT_EQ(symbolsApplied, 1);
+  EXPECT_TRUE(method.GetResultData().IsEmpty()) << "the report computes into a record of its own";
+  ExpectEngineIdle();
+}
+
+TEST(TemplateSet, TemplatesDifferingOnlyInLetterCaseWriteNothing) {
+  TempDir dir;
+  const std::vector<TTemplateSource> twice = {{"Odhad", "{\\rtf1 a}"}, {"ODHAD", "{\\rtf1 b}"}};
+  EXPECT_THROW(WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), twice), EKXException);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("sysprof.dat")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("sysvar.rtf")));
+}
+
+// The program's own templates turn a new appraisal of the general methodology into a
+// readable report.
+TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& root = review.GetRootData();
+  root.SetString("Titulni strana.Cislo odhadu", "42/2026");
+  root.SetString("Titulni strana.Nemovitost.Ulice", "Dlouhá"_cp);
+  root.SetString("Titulni strana.Nemovitost.CP", "12");
+  root.SetString("Titulni strana.Nemovitost.PSC", "110 00");
+  root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
+  root.SetString("Titulni strana.Ucel oceneni", "zjištění obvyklé ceny"_cp);
+  const TReportText report = generator.GenerateReviewReport(review);
+  ASSERT_NE(report.Text, nullptr);
+  const std::string text = PlainText(*report.Text);
+  for (const char* line : {"ZNALECKÝ POSUDEK\n", "č. 42/2026\n", "Informace o nemovitosti\n",
+                           "Nemovitost: Dlouhá 12, 110 00 Praha\n", "Účel ocenění: zjištění obvyklé ceny\n",
+                           "Rekapitulace hodnot\n", "Věcná hodnota: "})
+    EXPECT_NE(text.find(cp1250::FromUtf8(line)), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("Objednatel"), std::string::npos) << "what the appraisal lacks is left out";
+  FreeOptions();
+}
+
+}  // namespace
