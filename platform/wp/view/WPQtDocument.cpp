@@ -263,6 +263,8 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
   attr.SpaceAfter = int(format.bottomMargin() * kTwipsPerPixel + 0.5);
   attr.Tag = format.property(kTagProperty).toInt();
   attr.Style = format.property(kParStyleProperty).toInt();
+  if (format.hasProperty(QTextFormat::BackgroundBrush))
+    attr.Color = std::uint8_t(document.Header.ColorToNr(RgbOf(format.background().color())));
   ReadLineSpacing(format, attr);
   for (const QTextOption::Tab& tab : format.tabPositions()) {
     const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter
