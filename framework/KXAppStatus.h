@@ -49,6 +49,13 @@ class TKXAppStatus : public TKXDocumentShell {
   bool DeleteModalWnd(TKXForm* window);
   bool DeletePopupWnd(TKXForm* window);
   bool DeleteWnd(TKXForm* window);
+  // The registered windows of each list, in registration order.
+  int DocWindowCount() const { return int(docWindows_.size()); }
+  TKXForm* GetDocWindow(int index) const { return docWindows_[std::size_t(index)].window; }
+  int ChildWindowCount() const { return int(childWindows_.size()); }
+  TKXForm* GetChildWindow(int index) const { return childWindows_[std::size_t(index)].window; }
+  int PopupWindowCount() const { return int(popupWindows_.size()); }
+  TKXForm* GetPopupWindow(int index) const { return popupWindows_[std::size_t(index)]; }
   int GetNumChildWnd4Parent(TKXForm* parent) const;
   TKXForm* GetChildWindow4Parent(TKXForm* parent, int index) const;
 

@@ -32,11 +32,32 @@ QSize ImageCell(const QWidget* widget) {
   return ScaledImageSize(images->Width, images->Height, Globals->ScalePercentage);
 }
 
+// The cell left of the captions: the images' when the menu has them, else room for the check
+// marks of a menu with items that can be checked.
+QSize LeadingCell(const QStyleOptionMenuItem& item, const QWidget* widget) {
+  const QSize images = ImageCell(widget);
+  if (images.width() > 0 || !item.menuHasCheckableItems) return images;
+  const int side = QFontMetrics(MenuFont()).height();
+  return QSize(side, side);
+}
+
 // The caption and the shortcut text, which the menu joins with a tab.
 std::pair<QString, QString> SplitMenuText(const QString& text) {
   const qsizetype tab = text.indexOf(u'\t');
   if (tab < 0) return {text, QString()};
   return {text.left(tab), text.mid(tab + 1)};
+}
+
+// The mark of a checked item, in the item's text colour.
+void DrawCheckMark(const QRect& cell, const QColor& color, QPainter* painter) {
+  const QRectF mark = QRectF(cell).adjusted(cell.width() * 0.25, cell.height() * 0.3, -cell.width() * 0.2,
+                                            -cell.height() * 0.25);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(color, std::max(1.5, cell.height() / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter->drawPolyline(QPolygonF{QPointF(mark.left(), mark.center().y()),
+                                  QPointF(mark.left() + mark.width() * 0.35, mark.bottom()), mark.topRight()});
+  painter->restore();
 }
 
 }  // namespace
@@ -73,7 +94,7 @@ QSize TKXMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
   TKXMenuItemMeasure measure;
   measure.caption = metrics.size(Qt::TextShowMnemonic | Qt::TextExpandTabs, caption);
   if (!shortcut.isEmpty()) measure.shortcut = metrics.size(0, shortcut);
-  measure.imageWidth = ImageCell(widget).width();
+  measure.imageWidth = LeadingCell(*item, widget).width();
   measure.proposed = separator ? QSize() : size;
   measure.separator = separator;
   QSize measured = MeasureMenuItem(measure, Globals->ScalePercentage);
@@ -107,7 +128,8 @@ void TKXMenuStyle::drawControl(ControlElement element, const QStyleOption* optio
     painter->restore();
     return;
   }
-  const QRect cell(r.left() + 1, r.top() + 1, ImageCell(widget).width(), ImageCell(widget).height());
+  const QSize leading = LeadingCell(*item, widget);
+  const QRect cell(r.left() + 1, r.top() + 1, leading.width(), leading.height());
   const bool hasImage = MenuImages(widget) && !item->icon.isNull() && cell.width() > 0;
   if (hasImage) {
     painter->drawPixmap(cell, item->icon.pixmap(cell.size(), enabled ? QIcon::Normal : QIcon::Disabled));
@@ -125,6 +147,8 @@ void TKXMenuStyle::drawControl(ControlElement element, const QStyleOption* optio
     color = item->palette.color(QPalette::Active, QPalette::HighlightedText);
   }
   painter->setPen(color);
+  if (!hasImage && item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked && cell.width() > 0)
+    DrawCheckMark(cell, color, painter);
   const QFontMetrics metrics(painter->font());
   const auto [caption, shortcut] = SplitMenuText(item->text);
   const int textLeft = cell.left() + cell.width() + 2;

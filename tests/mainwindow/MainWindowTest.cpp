@@ -118,6 +118,9 @@ class MainWindowTest : public testing::Test {
   // Closes the active document's window as its frame's close box does.
   void CloseActiveDocumentWindow() {
     ASSERT_NE(Status().GetActiveDocument(), nullptr);
+    // Activating a window counts as a change; the question about unsaved work on closing is
+    // tested with the closing itself.
+    Status().GetActiveDocument()->SetWritten(true);
     auto* frame = qobject_cast<QMdiSubWindow*>(Status().GetActiveDocument()->GetWindow()->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->close();

@@ -34,12 +34,15 @@ QIcon BorderPicture(int tag) {
   painter.setPen(QPen(Qt::lightGray, 1, Qt::DotLine));
   painter.drawRect(1, 1, 15, 15);
   painter.setPen(QPen(Qt::black, 2));
-  const bool all = tag == 45, none = tag == 50;
-  if (none) return QIcon(picture);
-  if (all || tag == 46) painter.drawLine(1, 1, 1, 16);
-  if (all || tag == 47) painter.drawLine(1, 1, 16, 1);
+  const bool all = tag == 49;
+  if (all || tag == 47) painter.drawLine(1, 1, 1, 16);
+  if (all || tag == 46) painter.drawLine(1, 1, 16, 1);
   if (all || tag == 48) painter.drawLine(16, 1, 16, 16);
-  if (all || tag == 49) painter.drawLine(1, 16, 16, 16);
+  if (all || tag == 45) painter.drawLine(1, 16, 16, 16);
+  if (all) {
+    painter.drawLine(8, 1, 8, 16);
+    painter.drawLine(1, 8, 16, 8);
+  }
   return QIcon(picture);
 }
 
@@ -77,6 +80,10 @@ TToolWin::TToolWin(QWidget* owner) : QDialog(owner, Qt::Popup) {
   Panel1->adjustSize();
   Panel2->adjustSize();
 }
+
+QColor TToolWin::SwatchColour(int number) { return number >= 0 && number < 15 ? kColours[number] : QColor(Qt::black); }
+
+QIcon TToolWin::BorderIcon(int tag) { return BorderPicture(tag); }
 
 QToolButton* TToolWin::Button(int tag) const {
   const QString name = tag >= 45 ? QString("Border%1").arg(tag) : QString("Colour%1").arg(tag);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 class QToolButton;
 class QWidget;
@@ -18,6 +19,10 @@ class TToolWin : public QDialog {
   // Places the window under the button and shows the colours or the borders by the mode.
   void Setup(int mode, QWidget* under);
   void ColorButtonClick(int tag);
+
+  // The colour of a colour number and the picture of a border button's tag.
+  static QColor SwatchColour(int number);
+  static QIcon BorderIcon(int tag);
 
   QWidget* Panel1;
   QWidget* Panel2;

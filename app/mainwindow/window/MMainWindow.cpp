@@ -91,6 +91,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   BuildStatusBar();
   ConnectDocumentCommands();
   MakeXmlExporters();
+  ConnectWindowCommands();
 
   Timer = new QTimer(this);
   Timer->setInterval(60000);
@@ -100,10 +101,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   });
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TFMainWindow::SubWindowActivated);
 
-  OnCloseQuery = [this](TKXForm*, bool& canClose) {
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-      if (!frame->close()) canClose = false;
-  };
+  OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
 
   // Every window of the program shows the program's mark.
   QApplication::setWindowIcon(ToolGlyph("Tx"));
@@ -114,7 +112,9 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
 TFMainWindow::~TFMainWindow() {
   Timer->stop();
   // The documents go before the window that holds theirs.
-  for (QMdiSubWindow* frame : mdiArea_->subWindowList()) frame->widget()->removeEventFilter(this);
+  // A frame whose window has gone waits for its own deletion without one.
+  for (QMdiSubWindow* frame : mdiArea_->subWindowList())
+    if (QWidget* window = frame->widget()) window->removeEventFilter(this);
   appStatus_.reset();
   if (Globals) {
     if (Globals->UndoStack == KXUndoStack1.get()) Globals->UndoStack = nullptr;
@@ -244,8 +244,7 @@ void TFMainWindow::BuildMenus() {
   for (const char* item : {"Správa certifikátů"_cp, "Možnosti internetu"_cp,
                            "Dokoupení kreditu Fluvio Report pro povodňové mapy"_cp})
     AddItem(help, item);
-  // The guides are documents of the maker that this installation does not carry.
-  help->addMenu(Text("Návody"_cp))->setEnabled(false);
+  help->addMenu(Text("Návody"_cp));
   AddItem(help, "&O aplikaci Taxaro ..."_cp);
   ConnectSendCommands();
   ConnectEditingCommands();

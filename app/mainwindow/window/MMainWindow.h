@@ -24,6 +24,7 @@ class TFZasobnik;
 enum class TBankOutputCommand : std::uint8_t;
 class TKXDataObject;
 class TEditorPopupMenu;
+class TFAbout;
 class TKXDocument;
 class TKXMainMenu;
 class TKXReporter;
@@ -174,6 +175,40 @@ class TFMainWindow : public TKXForm {
   // The find and replace dialog and the calendar while they exist.
   TFFindReplace* FindDialog() const;
   TFKalendar* Calendar() const;
+  // Closing: the question, the document windows closed one by one, the placement kept.
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+  // The "&Okno" menu: its list of windows rebuilt when it opens, and the arrangements.
+  void Okno1Click();
+  void ShowListedWindow(TKXForm* window);
+  void Usporadat();
+  // Help, guides, web pages and system tools.
+  void MHelpClick();
+  void BTextClick();
+  void OprogramuClick();
+  void OpenGuide(const char* path);
+  void KreditFluvioReportClick();
+  void SpravceCertifikatu1Click();
+  void MonostiInternetu2Click();
+  void VzdalenaPomocClick();
+  // The zoom box and the colour and border buttons act on the attached editor.
+  void ComboBox1Change(int position);
+  void ComboBox1KeyPress();
+  void ColourButtonDropDown(QAction* button);
+  void ColourButtonClick(QAction* button);
+  // The protocol commands and the other commands.
+  void BNewProtokolClick();
+  void SendProtokolClick();
+  void Zmnitodhadnaprotokol1Click();
+  void ChangeOdhadVersionClick();
+  void OdstranitzodhadudetailnzznamydatabzeValuo1Click();
+  void BHImportClick();
+  void BHExportProIndexClick();
+  void iPodatelnaClick();
+  void EditProfileClick();
+  void Editorkontextovchnabdek1Click();
+  void Internetovprohle1Click();
+  void TestproMAC1Click();
 
   TMainWindowAppStatus* TxrApplication() const { return appStatus_.get(); }
   TKXReporter& KXReporter1() const { return *reporter_; }
@@ -219,6 +254,18 @@ class TFMainWindow : public TKXForm {
   // The colour and border buttons of the second tool bar.
   std::vector<QAction*> ColorButtons;
 
+  // The window, help, protocol and other commands' items.
+  QMenu *Okno1 = nullptr, *Navody = nullptr;
+  QAction *Uspodatikony1 = nullptr, *MHelp = nullptr, *BHelp = nullptr, *BText = nullptr, *OprogramuTXR30001 = nullptr;
+  QAction *SpravceCertifikatu1 = nullptr, *MonostiInternetu2 = nullptr, *KreditFluvioReport = nullptr;
+  QAction *VzdalenaPomoc = nullptr, *Internetovprohle1 = nullptr;
+  QAction *BNewProtokol = nullptr, *SendProtokol = nullptr, *Zmnitodhadnaprotokol1 = nullptr;
+  QAction *OdstranitzodhadudetailnzznamydatabzeValuo1 = nullptr, *iPodatelna = nullptr, *EditProfile = nullptr;
+  QAction *BEditProfile = nullptr, *Editorkontextovchnabdek1 = nullptr, *TestproMAC1 = nullptr;
+  QAction *Rozvazatmetody = nullptr;
+  // The about box, made on first use.
+  TFAbout* FAbout = nullptr;
+
   // The rich text attached to the editor commands, and the library control with the focus.
   TMainWindowEditor* EditorRichText = nullptr;
   QObject* FocusedControl = nullptr;
@@ -250,12 +297,20 @@ class TFMainWindow : public TKXForm {
   // A new picker on the attached editor; null without one.
   TFZasobnik* OpenTextStackPicker(int mode, bool cut);
   void OpenFindDialog(bool replace);
+  void ConnectWindowCommands();
+  void ConnectHelpCommands();
+  void ConnectZoomAndColourButtons();
+  void ConnectProtocolCommands();
   void SubWindowActivated(QMdiSubWindow* window);
   // The steps of SaveDocument and SaveDocumentAs after the name is known.
   // False (the failure shown) when the document could not be written.
   bool WriteDocument(TKXDocument* document, const TKXString& path, const char* message);
   void OpenAfterDialog(const TKXString& path, int filterIndex);
   void ShowNewDocument(TKXDocument* document);
+  // A new appraisal of the general methodology, of the kind ("Druh odhadu") unless it is
+  // kKeepDocumentKind, saved at once when the options ask for a name first.
+  static constexpr int kKeepDocumentKind = -1;
+  void CreateReview(int documentKind);
   void SetEditorControlsEnabled(bool on);
   void StyleBoxChanged();
 

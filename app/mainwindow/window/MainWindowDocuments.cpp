@@ -77,7 +77,9 @@ void TFMainWindow::ShowNewDocument(TKXDocument* document) {
 // The file of a new appraisal is made by the same safe save as every other: the file the
 // user chose to overwrite keeps its content until the new one is complete, and a failure is
 // reported.
-void TFMainWindow::New() {
+void TFMainWindow::New() { CreateReview(kKeepDocumentKind); }
+
+void TFMainWindow::CreateReview(int documentKind) {
   TKXDataObject* program = OptionGroup(ogProgram);
   TKXString path;
   if (program->GetBool("Auto save") && program->GetBool("Required name")) {
@@ -88,6 +90,7 @@ void TFMainWindow::New() {
     }
   }
   auto review = std::make_unique<TKXReview>(BuildAllBankReview());
+  if (documentKind != kKeepDocumentKind) review->GetRootData().SetByte("Druh odhadu", std::uint8_t(documentKind));
   review->GetRootData().SetDword("Titulni strana.Metodika", 11);
   std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());
   if (!window) return;

@@ -1,6 +1,9 @@
 #include "PlainReviewWindow.h"
 
+#include "ReviewWindowClosing.h"
+
 #include "app/AppraisalWindowHooks.h"
+#include "review/model/Posudek.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,6 +20,9 @@ TFPlainReviewWindow::TFPlainReviewWindow(TKXReview* review) : review_(review) {
   caption_->setFont(font);
   layout->addWidget(caption_);
   resize(560, 360);
+  OnCloseQuery = [this](TKXForm*, bool& canClose) {
+    if (review_) AskBeforeClosingReview(*this, *review_, canClose);
+  };
 }
 
 void TFPlainReviewWindow::changeEvent(QEvent* event) {

@@ -178,7 +178,7 @@ void RunMainWindow(const TKXString& commandLine) {
   QObject::connect(window.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
   window->OnClose = [&loop](TKXForm* sender, TCloseAction& action) {
     action = caHide;
-    static_cast<TFMainWindow*>(sender)->StorePlacement();
+    static_cast<TFMainWindow*>(sender)->FormClose();
     loop.quit();
   };
   loop.exec();

@@ -268,6 +268,8 @@ void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& docu
   attr.Style = format.property(kParStyleProperty).toInt();
   if (format.boolProperty(kKeepProperty)) attr.Include(paprKeep);
   if (format.boolProperty(kKeepNextProperty)) attr.Include(paprKeepN);
+  if (format.hasProperty(QTextFormat::BackgroundBrush))
+    attr.Color = std::uint8_t(document.Header.ColorToNr(RgbOf(format.background().color())));
   ReadLineSpacing(format, attr);
   for (const QTextOption::Tab& tab : format.tabPositions()) {
     const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter

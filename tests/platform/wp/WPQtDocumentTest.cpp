@@ -52,6 +52,25 @@ TEST(WPQtDocument, TextAndAttributesGoToTheViewAndBack) {
   EXPECT_EQ(again.Document().Header.Tabs()[0].Pos, 1440);
 }
 
+TEST(WPQtDocument, AParagraphsShadingColourComesBackFromTheView) {
+  TWPRichText text;
+  text.InputText("stinovany\r\nbez stinu");
+  TParagraph* shaded = text.Document().Body.First();
+  shaded->Attr.Color = std::uint8_t(text.Document().Header.ColorToNr(0x00FFFF));
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  QTextCursor second(view.lastBlock());
+  QTextBlockFormat yellow;
+  yellow.setBackground(QColor(255, 255, 0));
+  second.mergeBlockFormat(yellow);
+
+  TWPRichText again;
+  wp::FromQTextDocument(view, again.Document());
+  const TTextHeader& header = again.Document().Header;
+  EXPECT_EQ(header.NrToColor(again.Document().Body.First()->Attr.Color), 0x00FFFFu);
+  EXPECT_EQ(header.NrToColor(again.Document().Body.Last()->Attr.Color), 0xFFFF00u) << "a colour given in the editor";
+}
+
 TEST(WPQtDocument, StyleNumbersAndLineSpacingComeBackFromTheView) {
   TWPRichText text;
   text.InputText("a\r\nb\r\nc\r\nd");

@@ -1,0 +1,103 @@
+#include "MMainWindow.h"
+
+#include "DesktopOpen.h"
+#include "MenuItemLookup.h"
+
+#include "app/mainwindow/about/AboutForm.h"
+#include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
+#include "core/system/KXFiles.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+// The maker's web server, which holds the guides, and the flood-map service.
+constexpr const char* kMakerServer = "https://www.corvina-ard.cz";
+constexpr const char* kFloodMapOrderPage = "https://www.fluvioreport.cz/b2b/package/order";
+
+struct Guide {
+  const char* Caption;
+  const char* Path;
+};
+
+constexpr Guide kGuides[] = {
+    {"Nastavení emailového klienta"_cp, "/TXA/Navody/NastaveniEmail.pdf"},
+    {"Nastavení českých fontů Windows 8"_cp, "/TXA/NastaveniFontu8.pdf"},
+    {"Nastavení českých fontů Windows 10"_cp, "/TXA/NastaveniFontu10.pdf"},
+    {"Posouzení nákladů"_cp, "/TXA/DilciNavody/PosouzeniNakladu.pdf"},
+    {"Identifikace nemovitostí HS"_cp, "/TXA/DilciNavody/IdentifikaceNemovitostiHS.pdf"},
+    {"Identifikace nemovitostí"_cp, "/TXA/DilciNavody/IdentifikaceNemovitosti.pdf"},
+    {"Identifikace nemovitých - rozdíly ČSOB"_cp, "/TXA/IdentifikaceCSOB.pdf"},
+    {"Zpracování dohlídky"_cp, "/TXA/DilciNavody/ZpracovaniDohlidky.pdf"},
+    {"Developerský projekt"_cp, "/TXA/DilciNavody/DeveloperskyProjekt.pdf"},
+    {"Nový protokol"_cp, "/TXA/NovyProtokol.pdf"},
+};
+
+// A document of the program folder opened with its viewer; the message when it cannot be.
+void OpenProgramDocument(const char* fileName, const char* failure) {
+  if (!OpenOnDesktop({DesktopRequest::Document, AnsiString(GetExeDir() + fileName), {}}))
+    ShowMessageBox(failure, "Chyba", MB_ICONERROR);
+}
+
+void OpenWebPage(const AnsiString& address) { OpenOnDesktop({DesktopRequest::WebPage, address, {}}); }
+
+}  // namespace
+
+void TFMainWindow::ConnectHelpCommands() {
+  QMenu* help = FindSubMenu(KXMainMenu1, "Nápo&věda"_cp);
+  MHelp = FindItem(help, "&Uživatelská příručka"_cp);
+  SpravceCertifikatu1 = FindItem(help, "Správa certifikátů"_cp);
+  MonostiInternetu2 = FindItem(help, "Možnosti internetu"_cp);
+  KreditFluvioReport = FindItem(help, "Dokoupení kreditu Fluvio Report pro povodňové mapy"_cp);
+  OprogramuTXR30001 = FindItem(help, "&O aplikaci Taxaro ..."_cp);
+  Navody = FindSubMenu(help, "Návody"_cp);
+  for (const Guide& guide : kGuides)
+    connect(Navody->addAction(AnsiToQString(guide.Caption)), &QAction::triggered, this,
+            [this, path = guide.Path] { OpenGuide(path); });
+  BHelp = FindItem(KXToolBar1, "Nápověda"_cp);
+  BText = FindItem(KXToolBar1, "Text vyhlášky"_cp);
+  VzdalenaPomoc = FindItem(FindSubMenu(KXMainMenu1, "&Nástroje"_cp), "Vzdálená pomoc"_cp);
+  for (QAction* item : {MHelp, BHelp}) connect(item, &QAction::triggered, this, &TFMainWindow::MHelpClick);
+  connect(BText, &QAction::triggered, this, &TFMainWindow::BTextClick);
+  connect(OprogramuTXR30001, &QAction::triggered, this, &TFMainWindow::OprogramuClick);
+  connect(SpravceCertifikatu1, &QAction::triggered, this, &TFMainWindow::SpravceCertifikatu1Click);
+  connect(MonostiInternetu2, &QAction::triggered, this, &TFMainWindow::MonostiInternetu2Click);
+  connect(KreditFluvioReport, &QAction::triggered, this, &TFMainWindow::KreditFluvioReportClick);
+  connect(VzdalenaPomoc, &QAction::triggered, this, &TFMainWindow::VzdalenaPomocClick);
+}
+
+void TFMainWindow::MHelpClick() {
+  OpenProgramDocument("Manuál Taxaro.pdf"_cp,
+                      "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
+}
+
+void TFMainWindow::BTextClick() {
+  OpenProgramDocument("Nápověda/vyhlaska.chm"_cp,
+                      "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Internet Explorer 4,0 (nebo vyšší)."_cp);
+}
+
+void TFMainWindow::OpenGuide(const char* path) { OpenWebPage(AnsiString(kMakerServer) + path); }
+
+void TFMainWindow::KreditFluvioReportClick() { OpenWebPage(kFloodMapOrderPage); }
+
+void TFMainWindow::SpravceCertifikatu1Click() {
+  OpenOnDesktop({DesktopRequest::SystemTool, "rundll32.exe", "cryptui.dll,CryptUIStartCertMgr"});
+}
+
+void TFMainWindow::MonostiInternetu2Click() { OpenOnDesktop({DesktopRequest::SystemTool, "inetcpl.cpl", ",6"}); }
+
+void TFMainWindow::VzdalenaPomocClick() {
+  if (!OpenOnDesktop({DesktopRequest::Program, AnsiString(GetExeDir() + "ZevezOzev.exe"), {}}))
+    ShowMessageBox("Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp, "Chyba",
+                   MB_ICONERROR);
+}
+
+void TFMainWindow::OprogramuClick() {
+  if (!FAbout) FAbout = new TFAbout(this);
+  FAbout->Execute();
+}

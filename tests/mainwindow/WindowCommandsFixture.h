@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/mainwindow/files/WindowPlacement.h"
+#include "app/mainwindow/status/StatusSummary.h"
+#include "app/mainwindow/window/DesktopOpen.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProcessEnd.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramOptions.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main window of the program in a folder of its own, its file dialogs answered from a
+// queue, its message boxes and desktop requests recorded.
+class WindowCommandsFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("tmp"));
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    OptionGroup(ogProgram)->SetBool("Required name", false);
+    OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+    previousRunner = SetFileDialogRunner([this](FileDialogRequest& request) {
+      requests.push_back(request);
+      if (chosenPaths.empty()) return false;
+      request.Chosen = QString::fromStdString(chosenPaths.front());
+      chosenPaths.erase(chosenPaths.begin());
+      return true;
+    });
+    previousOpener = SetDesktopOpener([this](const DesktopRequest& request) {
+      opened.push_back(request);
+      return desktopAnswers;
+    });
+    previousEnd = SetProcessEndAction([](int) {});
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window->show();
+  }
+
+  void TearDown() override {
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    SetDesktopOpener(previousOpener);
+    SetProcessEndAction(previousEnd);
+    FreeOptions();
+    StatusSummary = TStatusSummary();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+  static std::string Utf8Of(const QString& text) { return text.toStdString(); }
+
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& request : messages.Shown()) texts.push_back(request.text);
+    return texts;
+  }
+
+  // Runs the action once the next modal window has opened, while the caller waits for it.
+  static void WhenModalOpens(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+      QWidget* modal = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                         : QApplication::activeModalWidget();
+      if (!modal) {
+        WhenModalOpens(action);
+        return;
+      }
+      action(modal);
+    });
+  }
+
+  // Saves the picture of the widget for a person to look at.
+  static void Keep(QWidget& widget, const std::string& name) {
+    widget.grab().save(QString::fromStdString("/tmp/taxaro-wincmds-" + name + ".png"));
+  }
+
+  TempDir dir;
+  ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  std::vector<FileDialogRequest> requests;
+  std::vector<std::string> chosenPaths;
+  std::vector<DesktopRequest> opened;
+  bool desktopAnswers = true;
+  FileDialogRunner previousRunner;
+  DesktopOpener previousOpener;
+  ProcessEndAction previousEnd;
+  std::unique_ptr<TFMainWindow> window;
+};
