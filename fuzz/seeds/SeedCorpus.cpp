@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     WriteProfileSeeds(corpus);
     WriteSheetSeeds(corpus);
     WriteParTagSeeds(corpus);
+    WritePictureSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -27,3 +27,4 @@ void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem:
 void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);
 void WriteParTagSeeds(const std::filesystem::path& corpus);
+void WritePictureSeeds(const std::filesystem::path& corpus);
