@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     WriteParTagSeeds(corpus);
     WriteUserDataSeeds(corpus);
     WriteTextStackSeeds(corpus);
+    WritePictureSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -29,3 +29,4 @@ void WriteSheetSeeds(const std::filesystem::path& corpus);
 void WriteParTagSeeds(const std::filesystem::path& corpus);
 void WriteUserDataSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
+void WritePictureSeeds(const std::filesystem::path& corpus);

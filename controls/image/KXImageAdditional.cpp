@@ -1,0 +1,8 @@
+#include "KXImageAdditional.h"
+
+#include "KXImage.h"
+
+void TKXImageAdditional::SetShowButtons(bool show) {
+  showButtons_ = show;
+  if (Owner) Owner->ShowButtonsChanged();
+}
