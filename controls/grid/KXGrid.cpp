@@ -119,7 +119,11 @@ void TKXGrid::ChangeData() {
   CallHook(Globals->OnDataChanged, this);
 }
 
-void TKXGrid::SetHeightForRows(int rows) { resize(width(), rows * GetDefaultRowHeight() + 4); }
+// A grid whose height follows its rows shows them all and needs no vertical bar.
+void TKXGrid::SetHeightForRows(int rows) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  resize(width(), rows * GetDefaultRowHeight() + 4);
+}
 
 void TKXGrid::UpdateHeight() {
   if (AutoHeight) SetHeightForRows(RowCount() + 1);
@@ -131,6 +135,8 @@ std::uint8_t TKXGrid::AllowedCell(int col, int row) {
   OnEnableCell(this, col, row, enabled);
   return enabled;
 }
+
+bool TKXGrid::CanEnter(int col, int row) { return HasEditor(PatternKind(col)) && AllowedCell(col, row) == 0; }
 
 void TKXGrid::DeleteRow(int row) { TKXStringGrid::DeleteRow(row); }
 

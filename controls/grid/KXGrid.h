@@ -92,6 +92,8 @@ class TKXGrid : public TKXStringGrid {
 
   // 0 when the cell can be entered, else the state OnEnableCell gives it.
   virtual std::uint8_t AllowedCell(int col, int row);
+  // Whether moves and clicks may make the cell current: allowed, and its column has an editor.
+  bool CanEnter(int col, int row);
 
   // The grid that last moved the focus out of itself by a move.
   static TKXGrid* LastGridLeft();
@@ -142,13 +144,15 @@ class TKXGrid : public TKXStringGrid {
   // Editors.
   TKXWinControl* CreateEditor(int col, int row);
   void WireEditor(TKXWinControl* editor, eGridPatternKind kind);
+  void BindEditor(int col, int row);
   void PlaceEditor();
   void DiscardEditor();
   bool StoreEditor(int col, int row);
   bool TakeEditorText(int col, int row);
   void EditorStateChanged();
   void EditorButtonClicked();
-  void PassClickToEditor(QMouseEvent* event);
+  // The click that chose the cell, at its point in the cell, works on the new editor.
+  void PassClickToEditor(QPoint inCell, Qt::MouseButton button);
   // Commands.
   void RunGridCommand(int code, std::intptr_t lParam);
   void StartNewElement(std::intptr_t wParam, std::intptr_t lParam);

@@ -37,20 +37,27 @@ bool TKXGrid::NewSelection(int col, int row) {
     DiscardEditor();
   }
   editor_ = CreateEditor(col, row);
-  AnsiString path;
-  ComposeCellReference(path, col, row);
-  editor_->Reference = path;
-  if (auto* combo = dynamic_cast<TKXComboBox*>(editor_.data()); combo && !combo->ReferenceInt.empty()) {
-    AnsiString intPath = combo->ReferenceInt;
-    ComposeCellReference(intPath, col, row);
-    combo->ReferenceInt = intPath;
-  }
+  BindEditor(col, row);
   if (!IsPatternRow(row)) editor_->GetData();
   GetData(col, row);
   PlaceEditor();
   editor_->setFocus(Qt::OtherFocusReason);
   busy_ = false;
   return true;
+}
+
+// The editor's paths become those of the cell; a combo box's second path likewise.
+void TKXGrid::BindEditor(int col, int row) {
+  AnsiString path;
+  ComposeCellReference(path, col, row);
+  editor_->Reference = path;
+  auto* combo = dynamic_cast<TKXComboBox*>(editor_.data());
+  auto* pattern = dynamic_cast<TKXComboBox*>(Pattern(col));
+  if (combo && pattern && !pattern->ReferenceInt.empty()) {
+    AnsiString intPath = pattern->ReferenceInt;
+    ComposeCellReference(intPath, col, row);
+    combo->ReferenceInt = intPath;
+  }
 }
 
 bool TKXGrid::ExecuteOldSelection(int col, int row) {
@@ -141,10 +148,11 @@ void TKXGrid::GetData(int col, int row) {
   const AnsiString& text = Cell(col, row);
   if (auto* expression = dynamic_cast<TKXExpEdit*>(editor_.data())) {
     const TExpressionCell cell = SplitExpressionCell(text);
-    expression->Edit()->SetText(cell.expression);
+    // A text set again would count as the user's change.
+    if (expression->Edit()->GetText() != cell.expression) expression->Edit()->SetText(cell.expression);
     expression->ResultLabel()->SetText(cell.label);
   } else if (auto* edit = dynamic_cast<TKXMainEdit*>(editor_.data())) {
-    edit->SetText(text);
+    if (edit->GetText() != text) edit->SetText(text);
   } else if (auto* button = dynamic_cast<TKXButton*>(editor_.data())) {
     if (button->Images && button->DataButton) {
       button->SetImageIndex(std::uint16_t(ButtonCellImageIndex(text)));

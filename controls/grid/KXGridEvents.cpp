@@ -150,26 +150,25 @@ void TKXGrid::mousePressEvent(QMouseEvent* event) {
   int col = 0;
   int row = 0;
   if (!MouseToCell(event->position().toPoint(), col, row)) return;
-  if (AllowedCell(col, row) != 0) return;
+  if (!CanEnter(col, row)) return;
   if (editor_ && col == Col() && row == Row()) return;
   enteredByMouse_ = false;
+  const QPoint inCell = event->position().toPoint() - CellRect(col, row).topLeft();
   if (!NewSelection(col, row) || !editor_) return;
-  PassClickToEditor(event);
+  PassClickToEditor(inCell, event->button());
 }
 
 void TKXGrid::mouseReleaseEvent(QMouseEvent*) {}
 
 // The click that chose the cell works on its new editor: a button is pressed and released by
 // it, a check box toggled.
-void TKXGrid::PassClickToEditor(QMouseEvent* event) {
-  const QRect cell = CellRect(Col(), Row());
+void TKXGrid::PassClickToEditor(QPoint inCell, Qt::MouseButton button) {
   QWidget* target = InputWindow(editor_);
-  const QPoint inCell = event->position().toPoint() - cell.topLeft();
   const QPoint point = target->mapFrom(editor_, inCell);
   if (!target->rect().contains(point)) return;
-  const bool pressAndRelease = event->button() == Qt::LeftButton && (dynamic_cast<TKXButton*>(editor_.data()) ||
-                                                                      dynamic_cast<TKXCheckBox*>(editor_.data()));
-  PostClick(target, point, event->button() == Qt::RightButton ? Qt::RightButton : Qt::LeftButton, pressAndRelease);
+  const bool pressAndRelease = button == Qt::LeftButton && (dynamic_cast<TKXButton*>(editor_.data()) ||
+                                                            dynamic_cast<TKXCheckBox*>(editor_.data()));
+  PostClick(target, point, button == Qt::RightButton ? Qt::RightButton : Qt::LeftButton, pressAndRelease);
 }
 
 void TKXGrid::keyPressEvent(QKeyEvent* event) {

@@ -64,8 +64,13 @@ std::unique_ptr<TKXWinControl> TKXGrid::MakeFillControl(int col) {
   return std::unique_ptr<TKXWinControl>(CreateControlFromPattern(PatternKind(col), pattern, viewport()));
 }
 
+// A fixed-text column shows its text in every row, as a row that is added shows it.
 void TKXGrid::FillColumn(int col, const std::vector<int>& rows) {
   const eGridPatternKind kind = PatternKind(col);
+  if (kind == eGridPatternKind::None) {
+    for (const int row : rows) FillCell(col, row);
+    return;
+  }
   if (!FilledWholeGrid(kind)) return;
   const std::unique_ptr<TKXWinControl> control = MakeFillControl(col);
   if (!control) return;

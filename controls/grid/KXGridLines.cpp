@@ -36,16 +36,12 @@ bool TKXGrid::InsertLine(TKXDataObject* element, int row) {
   SetRowCount(RowCount() + 1);
   MoveRow(RowCount() - 1, row);
   for (int col = 0; col < ColCount(); ++col) FillCell(col, row);
-  if (ReferenceType == rtSeqEditor && row != Row() && editor_) {
-    SetCurrentCell(Col(), row);
-    NewSelection(Col(), row);
-  } else if (editor_) {
-    // The editor stays with its element, which moved with its row.
-    AnsiString path;
-    ComposeCellReference(path, Col(), Row());
-    editor_->Reference = path;
-    PlaceEditor();
-  }
+  if (!editor_) return true;
+  // The editor stays with its element, which moved with its row; it is stored there before
+  // the new row becomes current.
+  BindEditor(Col(), Row());
+  PlaceEditor();
+  if (ReferenceType == rtSeqEditor && row != Row()) NewSelection(Col(), row);
   return true;
 }
 
@@ -61,7 +57,7 @@ bool TKXGrid::DeleteLine(int row) {
   // An editor elsewhere keeps its entry; the one on the deleted row goes with it.
   if (editing && Row() != row && !SetData(Col(), Row())) return false;
   DiscardEditor();
-  const TGridMoveSpace space{ColCount(), RowCount(), [this](int c, int r) { return AllowedCell(c, r) == 0; }};
+  const TGridMoveSpace space{ColCount(), RowCount(), [this](int c, int r) { return CanEnter(c, r); }};
   int col = Col();
   int current = Row();
   if (current == row) {

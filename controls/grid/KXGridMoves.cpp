@@ -8,7 +8,7 @@
 namespace {
 
 TGridMoveSpace MoveSpace(TKXGrid* grid) {
-  return TGridMoveSpace{grid->ColCount(), grid->RowCount(), [grid](int col, int row) { return grid->AllowedCell(col, row) == 0; }};
+  return TGridMoveSpace{grid->ColCount(), grid->RowCount(), [grid](int col, int row) { return grid->CanEnter(col, row); }};
 }
 
 // The form or scroll box the grid scrolls in.
@@ -104,7 +104,7 @@ bool TKXGrid::GoPage(int col, int row, bool down) {
   if (y < 0 || y >= viewport()->height() || !MouseToCell(QPoint(std::max(current.center().x(), 0), y), hitCol, hitRow)) {
     const auto end = down ? RowAbove(space, col, RowCount()) : RowBelow(space, col, -1);
     if (end && *end != row) target = QPoint(col, *end);
-  } else if (AllowedCell(hitCol, hitRow) == 0) {
+  } else if (CanEnter(hitCol, hitRow)) {
     target = QPoint(hitCol, hitRow);
   } else {
     for (int r = hitRow; r >= 0 && r < RowCount() && !target; r += down ? 1 : -1) {
