@@ -74,11 +74,11 @@ void TFMainWindow::ShowNewDocument(TKXDocument* document) {
   appStatus_->ShowWindow(window);
 }
 
+void TFMainWindow::New() { CreateReview(kKeepDocumentKind); }
+
 // The file of a new appraisal is made by the same safe save as every other: the file the
 // user chose to overwrite keeps its content until the new one is complete, and a failure is
 // reported.
-void TFMainWindow::New() { CreateReview(kKeepDocumentKind); }
-
 void TFMainWindow::CreateReview(int documentKind) {
   TKXDataObject* program = OptionGroup(ogProgram);
   TKXString path;
