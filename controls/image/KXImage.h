@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QToolButton;
 class TKXFile;
 class TKXImageAdditional;

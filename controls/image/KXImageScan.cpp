@@ -2,7 +2,6 @@
 
 #include "KXImageDialogs.h"
 #include "KXImageMessages.h"
-#include "KXImagePicture.h"
 
 #include "platform/image/PictureWriter.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -6,7 +6,6 @@
 #include <sane/sane.h>
 #include <sane/saneopts.h>
 
-#include <cstring>
 #include <string>
 
 namespace {

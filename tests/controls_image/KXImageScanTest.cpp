@@ -44,7 +44,9 @@ TEST(KXImageScanTest, ScansAPageIntoTheFileItemAtTheRequestedResolution) {
     EXPECT_NEAR(stored.Image.dotsPerMeterX() * 0.0254, c.storedDpi, 0.5) << c.what << ": the picture carries its resolution";
     EXPECT_FALSE(fixture.image->GetPicture()->Empty()) << c.what;
     EXPECT_EQ(fixture.changes, std::vector<QObject*>{fixture.image}) << c.what;
-    if (c.dpi == 0 && c.askedDpi == 0) EXPECT_TRUE(fixture.form->grab().save("/tmp/taxaro_image_scan.png"));
+    if (c.dpi == 0 && c.askedDpi == 0) {
+      EXPECT_TRUE(fixture.form->grab().save("/tmp/taxaro_image_scan.png"));
+    }
   }
 }
 

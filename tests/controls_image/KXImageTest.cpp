@@ -129,7 +129,9 @@ TEST(KXImageTest, AnInsertedPhotographIsStoredReducedToThePrintSize) {
     EXPECT_EQ(stored.Kind, TPictureKind::pkJpeg) << c.what;
     EXPECT_EQ(stored.Image.size(), c.stored) << c.what;
     EXPECT_EQ(asked, c.askedDpi ? 1 : 0) << c.what;
-    if (c.askedDpi) EXPECT_EQ(fixture.image->ResolutionDPI, c.askedDpi) << "the answer is kept";
+    if (c.askedDpi) {
+      EXPECT_EQ(fixture.image->ResolutionDPI, c.askedDpi) << "the answer is kept";
+    }
     EXPECT_EQ(fixture.changes, std::vector<QObject*>{fixture.image}) << c.what << ": the document is changed";
     // The panel shows a copy reduced to its area.
     EXPECT_EQ(fixture.image->GetPicture()->Image.size(), QSize(267, 200)) << c.what;
