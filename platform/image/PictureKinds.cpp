@@ -45,6 +45,19 @@ TPictureKind PictureKindOfBytes(const char* data, std::size_t size) {
   return TPictureKind::pkNone;
 }
 
+const char* QtPictureFormat(TPictureKind kind) {
+  switch (kind) {
+    case TPictureKind::pkJpeg: return "jpeg";
+    case TPictureKind::pkBitmap: return "bmp";
+    case TPictureKind::pkPng: return "png";
+    case TPictureKind::pkTiff: return "tiff";
+    case TPictureKind::pkGif: return "gif";
+    case TPictureKind::pkEps:
+    case TPictureKind::pkNone: break;
+  }
+  return nullptr;
+}
+
 AnsiString PictureExtension(TPictureKind kind) {
   switch (kind) {
     case TPictureKind::pkJpeg: return "jpg";

@@ -15,6 +15,8 @@ TPictureKind RegisteredKindOfFile(const AnsiString& path);
 // The class that the bytes themselves announce by their signature; pkNone when they announce
 // none the program knows.
 TPictureKind PictureKindOfBytes(const char* data, std::size_t size);
+// The name of Qt's image plug-in format of a class; null for a class Qt does not draw.
+const char* QtPictureFormat(TPictureKind kind);
 // The extension (without the dot) and the file-dialog filter of a class.
 AnsiString PictureExtension(TPictureKind kind);
 AnsiString PictureFilter(TPictureKind kind);

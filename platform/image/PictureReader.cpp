@@ -11,19 +11,6 @@
 
 namespace {
 
-const char* QtFormat(TPictureKind kind) {
-  switch (kind) {
-    case TPictureKind::pkJpeg: return "jpeg";
-    case TPictureKind::pkBitmap: return "bmp";
-    case TPictureKind::pkPng: return "png";
-    case TPictureKind::pkTiff: return "tiff";
-    case TPictureKind::pkGif: return "gif";
-    case TPictureKind::pkEps:
-    case TPictureKind::pkNone: break;
-  }
-  return nullptr;
-}
-
 bool WithinLimits(const QSize& size) {
   return size.isValid() && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide &&
          static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels;
@@ -35,7 +22,7 @@ constexpr qint64 kMaxPictureFileSize = 512LL * 1024 * 1024;
 }  // namespace
 
 bool ReadPicture(const char* data, std::size_t size, TPictureKind kind, TPicture& picture) {
-  const char* format = QtFormat(kind);
+  const char* format = QtPictureFormat(kind);
   if (!format || PictureKindOfBytes(data, size) != kind) return false;
   QByteArray bytes = QByteArray::fromRawData(data, qsizetype(size));
   QBuffer buffer(&bytes);

@@ -1,6 +1,7 @@
 #include "PictureWriter.h"
 
 #include "PictureError.h"
+#include "PictureKinds.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -9,25 +10,9 @@
 #include <QImageWriter>
 #include <QPainter>
 
-namespace {
-
-const char* QtFormat(TPictureKind kind) {
-  switch (kind) {
-    case TPictureKind::pkJpeg: return "jpeg";
-    case TPictureKind::pkBitmap: return "bmp";
-    case TPictureKind::pkPng: return "png";
-    case TPictureKind::pkTiff: return "tiff";
-    case TPictureKind::pkGif:
-    case TPictureKind::pkEps:
-    case TPictureKind::pkNone: break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 AnsiString WritePicture(const TPicture& picture) {
-  const char* format = QtFormat(picture.Kind);
+  // GIF is read but never written: the program stores no GIF pictures of its own.
+  const char* format = picture.Kind == TPictureKind::pkGif ? nullptr : QtPictureFormat(picture.Kind);
   if (picture.Empty() || !format) throw EPictureError("Obrázek nelze uložit"_cp);
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -177,27 +177,25 @@ void TMainWindowReportOutput::ShowReviewReport(std::unique_ptr<TKXTextDocument> 
   if (window && window->EditorRichText()) window->EditorRichText()->SetReadOnly(preview);
 }
 
-void TMainWindowReportOutput::BPreviewClick() {
+TKXReview* TMainWindowReportOutput::ReviewToShow() {
   CommitActiveEdit();
   PrintCopyText = "1";
   TKXReview* review = ActiveReview();
   if (!review) {
     ShowMessageBox("Nelze zobrazit výpočet odhadu. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);
-    return;
+    return nullptr;
   }
   PrintReviewNumberText = ReviewNumber(*review);
-  ShowReviewReport(std::make_unique<TKXTextDocument>(), *review, true);
+  return review;
+}
+
+void TMainWindowReportOutput::BPreviewClick() {
+  if (TKXReview* review = ReviewToShow()) ShowReviewReport(std::make_unique<TKXTextDocument>(), *review, true);
 }
 
 void TMainWindowReportOutput::BEditClick() {
-  CommitActiveEdit();
-  PrintCopyText = "1";
-  TKXReview* review = ActiveReview();
-  if (!review) {
-    ShowMessageBox("Nelze zobrazit výpočet odhadu. Není aktivní žádný odhad."_cp, "Upozornění"_cp, MB_ICONWARNING);
-    return;
-  }
-  PrintReviewNumberText = ReviewNumber(*review);
+  TKXReview* review = ReviewToShow();
+  if (!review) return;
   if (std::unique_ptr<TKXTextDocument> document = EditDocument(*review))
     ShowReviewReport(std::move(document), *review, false);
 }

@@ -47,6 +47,9 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   TReportOutput Output;
 
  private:
+  // The active appraisal for the preview and edit commands, its edit committed and its number
+  // set for the print texts; null (the user told) when there is none.
+  TKXReview* ReviewToShow();
   // The report of the active appraisal for the print command, its message window open.
   TReportText ReviewReportToPrint(TKXReview& review);
   // The document of "Upravit odhad": named by the appraisal's file with ".rtf", or unnamed;
