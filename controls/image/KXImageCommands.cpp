@@ -45,7 +45,7 @@ TConvertedPicture OpenWithOwnDialog() {
   TPicture picture;
   if (!ReadPictureFile(path, picture)) {
     ShowImageError(kFileLoadFailed);
-    return {kWebDeskFailed, {}, path};
+    return {kConversionFailed, {}, path};
   }
   return {kConversionDone, WritePicture(ToJpegPicture(picture)), path};
 }

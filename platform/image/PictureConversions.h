@@ -5,16 +5,16 @@
 #include <functional>
 
 // The picture conversions that the WebDesk library offers, reached through hooks that the
-// program's WebDesk binding installs. Until it does, each answers kWebDeskMissing.
+// program's WebDesk binding installs. Until it does, each answers kConversionMissing.
 inline constexpr int kConversionDone = 0;
-inline constexpr int kWebDeskFailed = -100;
-inline constexpr int kWebDeskMissing = -1000;
-inline constexpr int kWebDeskCallFailed = -2000;
+inline constexpr int kConversionFailed = -100;
+inline constexpr int kConversionMissing = -1000;
+inline constexpr int kConversionCallFailed = -2000;
 
 // What a conversion gives back: its result, the picture as JPEG bytes (empty when none) and
 // the chosen file's path. The binding copies WebDesk's record into it and frees the record.
 struct TConvertedPicture {
-  int Result = kWebDeskMissing;
+  int Result = kConversionMissing;
   AnsiString Jpeg;
   AnsiString FileName;
 };
@@ -31,6 +31,6 @@ TPictureOpener SetPictureOpener(TPictureOpener opener);
 bool HasHeicConverter();
 bool HasPictureOpener();
 
-// Through the installed hooks; kWebDeskMissing without one.
+// Through the installed hooks; kConversionMissing without one.
 TConvertedPicture Heic2JPG(const AnsiString& path);
 TConvertedPicture OpenPictureEx();

@@ -8,6 +8,7 @@
 #include "PlainReviewWindow.h"
 #include "ProgramTextStack.h"
 #include "TerminationRequest.h"
+#include "WebBrowserCommand.h"
 
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
@@ -25,6 +26,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/SpellerFolders.h"
+#include "platform/webdesk/WebDesk.h"
+#include "platform/webdesk/WebDeskPictures.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "review/model/Posudek.h"
 #include "shell/UserProfiles.h"
@@ -120,6 +123,8 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallPageFieldText();
   ConnectReportOutputCommands(window);
   ConnectMailCommands(window);
+  SetWebBrowserCommand([] { WebDeskShow(); });
+  InstallWebDeskPictureHooks();
   BuildAllBankReview();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();

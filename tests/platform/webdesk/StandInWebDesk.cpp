@@ -20,6 +20,9 @@ bool mapData = true;
 
 char mapBytes[] = "PNG-DATA";
 char mapName[] = "mapa.png";
+char jpegBytes[] = "JPEG";
+char chosenPicture[] = "/home/znalec/foto.heic";
+int released = 0;
 void* records[] = {&calls, nullptr};
 
 template <typename... Args>
@@ -44,7 +47,12 @@ int Hand(const char* name, Record*** list) {
 
 }  // namespace
 
-struct TFotoConvertItem;
+// The library's picture record, laid out as the program's.
+struct TFotoConvertItem {
+  char* FileName;
+  void* Data;
+  std::int32_t Size;
+};
 struct TJPGItem;
 
 extern "C" {
@@ -56,7 +64,10 @@ void StandInReset() {
   failure = 0;
   visible = -1;
   mapData = true;
+  released = 0;
 }
+// How many of its blocks the library was handed back.
+int StandInReleased() { return released; }
 void StandInFail(int mode) { failure = mode; }
 void StandInHandMapData(int on) { mapData = on != 0; }
 int StandInCalls(const char* name) { return calls.count(name) ? calls[name] : 0; }
@@ -151,9 +162,25 @@ int Xls2CSV_OLEDB(const char* a, const char* b, const char* c) {
   return Note("Xls2CSV_OLEDB", Show(a), Show(b), Show(c));
 }
 
-int OpenPictureEx(TFotoConvertItem* item) { return Note("OpenPictureEx", item != nullptr); }
-int Heic2JPG(TFotoConvertItem* item) { return Note("Heic2JPG", item != nullptr); }
-int FreeFotoItem(TFotoConvertItem* item) { return Note("FreeFotoItem", item != nullptr); }
+// Fills the record as the library does: its own blocks for the picture and, when it chose the
+// file, for the name; a conversion of the caller's file leaves the caller's name null.
+static int HandPicture(const char* name, TFotoConvertItem* item, char* chosenName) {
+  const int result = Note(name, item != nullptr);
+  if (item) *item = TFotoConvertItem{chosenName, jpegBytes, 4};
+  return result;
+}
+
+int OpenPictureEx(TFotoConvertItem* item) { return HandPicture("OpenPictureEx", item, chosenPicture); }
+int Heic2JPG(TFotoConvertItem* item) { return HandPicture("Heic2JPG", item, nullptr); }
+int FreeFotoItem(TFotoConvertItem* item) {
+  const int result = Note("FreeFotoItem", item != nullptr);
+  if (item) {
+    if (item->FileName) ++released;
+    if (item->Data) ++released;
+    *item = TFotoConvertItem{nullptr, nullptr, 0};
+  }
+  return result;
+}
 
 int PDF2JPG(void*** list) { return Hand("PDF2JPG", list); }
 int PDF2JPGEx(void*** list, std::int32_t mode) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
+#include "platform/webdesk/WebDeskPictures.h"
 #include "platform/webdesk/WebView2Check.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
@@ -41,6 +42,7 @@ class StandIn {
     Calls = Find<int(const char*)>("StandInCalls");
     LastCall = Find<const char*()>("StandInLastCall");
     Visible = Find<int()>("StandInVisible");
+    Released = Find<int()>("StandInReleased");
     Reset();
   }
   ~StandIn() { dlclose(handle_); }
@@ -53,6 +55,7 @@ class StandIn {
   int (*Calls)(const char* name);
   const char* (*LastCall)();
   int (*Visible)();
+  int (*Released)();
 
  private:
   template <typename Function>
@@ -386,6 +389,36 @@ TEST(WebDeskEnvironmentTest, TheLibraryAndTheInstallerAreLookedForBesideTheProgr
   EXPECT_EQ(environment.libraryPath, folder + "/libwebdesk.so");
   EXPECT_EQ(environment.installerPath, folder + "/share/Corvina-Ard/CorvinaMSWebview2Setup.exe");
   EXPECT_TRUE(environment.openFile);
+}
+
+TEST_F(WebDeskTest, PicturesAreCopiedOutAndOnlyTheLibrarysBlocksGivenBack) {
+  const TConvertedPicture converted = ConvertHeicThroughWebDesk("/home/znalec/IMG_0001.HEIC");
+  EXPECT_EQ(converted.Result, 42);
+  EXPECT_EQ(converted.Jpeg, "JPEG");
+  EXPECT_TRUE(converted.FileName.empty());
+  EXPECT_EQ(standIn.Released(), 1) << "the picture only: the path stays the caller's";
+
+  const TConvertedPicture chosen = OpenPictureThroughWebDesk();
+  EXPECT_EQ(chosen.Jpeg, "JPEG");
+  EXPECT_EQ(chosen.FileName, "/home/znalec/foto.heic");
+  EXPECT_EQ(standIn.Released(), 3);
+
+  InstallWebDeskPictureHooks();
+  EXPECT_EQ(Heic2JPG(AnsiString("/home/znalec/IMG_0002.heif")).Jpeg, "JPEG");
+  EXPECT_EQ(OpenPictureEx().FileName, "/home/znalec/foto.heic");
+  SetHeicConverter({});
+  SetPictureOpener({});
+}
+
+TEST_F(WebDeskTest, WithoutTheLibraryAPictureAnswersMissingAndNothingIsReleased) {
+  SetWebDeskEnvironment(Environment(dir.File("missing.so"), true));
+  const TConvertedPicture converted = ConvertHeicThroughWebDesk("/home/znalec/IMG_0001.HEIC");
+  EXPECT_EQ(converted.Result, kWebDeskMissing);
+  EXPECT_TRUE(converted.Jpeg.empty());
+  EXPECT_EQ(standIn.Calls("FreeFotoItem"), 0);
+  InstallWebDeskPictureHooks();
+  EXPECT_FALSE(HasHeicConverter());
+  EXPECT_FALSE(HasPictureOpener()) << "the panels keep their own file dialog";
 }
 
 }  // namespace
