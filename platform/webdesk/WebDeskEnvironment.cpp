@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QUrl>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -54,3 +55,5 @@ TWebDeskEnvironment SetWebDeskEnvironment(TWebDeskEnvironment environment) {
   WebDeskLibrary().Version.reset();
   return previous;
 }
+
+bool WebDeskLibraryPresent() { return std::filesystem::exists(WebDeskEnvironment().libraryPath); }

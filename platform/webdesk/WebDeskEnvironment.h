@@ -22,6 +22,9 @@ struct TWebDeskEnvironment {
 // opening of files.
 TWebDeskEnvironment DefaultWebDeskEnvironment();
 
+// Whether the library file of the environment in use is there.
+bool WebDeskLibraryPresent();
+
 // The environment in use; the default until one is set.
 const TWebDeskEnvironment& WebDeskEnvironment();
 // Sets the environment and returns the one it replaces. The library loaded so far is freed

@@ -5,7 +5,6 @@
 #include "WebDeskRecords.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -40,7 +39,7 @@ TConvertedPicture OpenPictureThroughWebDesk() {
 void InstallWebDeskPictureHooks() {
   // Without the library the picture panels keep their own file dialog instead of warning about
   // the missing library at every opening.
-  if (!std::filesystem::exists(WebDeskEnvironment().libraryPath)) return;
+  if (!WebDeskLibraryPresent()) return;
   SetHeicConverter(ConvertHeicThroughWebDesk);
   SetPictureOpener(OpenPictureThroughWebDesk);
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 TKXReview* FindDocumentContext(QWidget* control) {
   for (QWidget* current = control; current;) {
@@ -30,10 +32,18 @@ TKXWinControl* FocusedLibraryControl(QWidget* form) {
   return nullptr;
 }
 
+// A document window lives in the main window's work space, whose top-level window is the
+// active one: the document window is the active form when it is the work space's active one.
+bool IsActiveForm(QWidget* form) {
+  if (form == QApplication::activeWindow()) return true;
+  auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  return frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame && frame->isActiveWindow();
+}
+
 }  // namespace
 
 bool CommitActiveEdit(QWidget* form) {
-  if (!form || form != QApplication::activeWindow()) return true;
+  if (!form || !IsActiveForm(form)) return true;
   TKXWinControl* control = FocusedLibraryControl(form);
   if (!control) return true;
   try {

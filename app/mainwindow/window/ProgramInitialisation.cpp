@@ -27,6 +27,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/SpellerFolders.h"
 #include "platform/webdesk/WebDesk.h"
+#include "platform/webdesk/WebDeskEnvironment.h"
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "review/model/Posudek.h"
@@ -123,7 +124,8 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallPageFieldText();
   ConnectReportOutputCommands(window);
   ConnectMailCommands(window);
-  SetWebBrowserCommand([] { WebDeskShow(); });
+  // Without WebDesk the browser command says that it is not available, as other missing parts do.
+  if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });
   InstallWebDeskPictureHooks();
   BuildAllBankReview();
   InstallPlainReviewWindow();

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,4 +122,25 @@ TEST(ControlServicesTest, CommitActiveEditAsksTheFocusedControl) {
   EXPECT_TRUE(CommitActiveEdit(&other));
 }
 
+TEST(ControlServicesTest, CommitActiveEditStoresInTheWorkSpacesActiveDocumentWindowOnly) {
+  QWidget frame;
+  auto* area = new QMdiArea(&frame);
+  area->resize(600, 400);
+  auto* active = new QWidget;
+  auto* activeControl = new CommitControl(active);
+  auto* other = new QWidget;
+  auto* otherControl = new CommitControl(other);
+  area->addSubWindow(other)->show();
+  area->addSubWindow(active)->show();
+  Activate(&frame);
+  area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(active->parentWidget()));
+  activeControl->setFocus();
+  otherControl->answer = activeControl->answer = CommitControl::refuse;
+  EXPECT_FALSE(CommitActiveEdit(active)) << "the document window the user types in";
+  EXPECT_TRUE(activeControl->stored);
+  EXPECT_TRUE(CommitActiveEdit(other));
+  EXPECT_FALSE(otherControl->stored) << "a document window behind it is not asked";
+}
+
 }  // namespace
+
