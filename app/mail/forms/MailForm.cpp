@@ -1,7 +1,7 @@
 #include "MailForm.h"
 
 #include "MailStatusForm.h"
-#include "ModalRun.h"
+#include "controls/KXFormModal.h"
 
 #include "app/mail/MailComposition.h"
 #include "app/mail/MailDispatch.h"

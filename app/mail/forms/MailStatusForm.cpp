@@ -1,7 +1,7 @@
 #include "MailStatusForm.h"
 
 #include "MailForm.h"
-#include "ModalRun.h"
+#include "controls/KXFormModal.h"
 
 #include "app/mail/MailComposition.h"
 #include "app/mail/SmtpOptions.h"

@@ -4,12 +4,12 @@
 #include "app/userdata/UserDataKinds.h"
 #include "app/userdata/UserDataTransfer.h"
 #include "controls/KXForm.h"
+#include "controls/KXFormModal.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "shell/DataFolders.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -146,15 +146,7 @@ ExpImpPathChooser SetExpImpPathChooser(ExpImpPathChooser chooser) {
 
 int RunExpImpDialog(std::uint8_t kind, QWidget* callingForm) {
   QPointer<TFExpImp> form = new TFExpImp(kind, callingForm, AnsiString(UserDataDir()));
-  form->setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  form->OnClose = [&loop](TKXForm*, TCloseAction& action) {
-    action = caHide;
-    loop.quit();
-  };
-  form->show();
-  loop.exec();
-  const int result = form && form->GetModalResult() ? form->GetModalResult() : 2;
+  const int result = RunFormModal(*form);
   delete form.data();
   return result;
 }

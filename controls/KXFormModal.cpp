@@ -1,6 +1,6 @@
-#include "ModalRun.h"
+#include "KXFormModal.h"
 
-#include "controls/KXForm.h"
+#include "KXForm.h"
 
 #include <QEventLoop>
 #include <QPointer>
