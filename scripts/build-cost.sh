@@ -1,0 +1,54 @@
+#!/bin/bash
+# The cost of a clean build and test run on a small machine: clones the committed checkout into a
+# temporary folder, then configures, builds and runs every test there as ./test.sh does, pinned
+# to two cores, with two jobs and ccache disabled. Prints wall and CPU time (user + system) of
+# each step, the slowest compilations and links, and the lines of sources.
+#
+#   scripts/build-cost.sh [cores]     cores: the CPUs to pin to, "0,1" unless told
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cores=${1:-0,1}
+sh "$root/scripts/install-deps.sh"
+
+work=$(mktemp -d /tmp/taxaro-build-cost.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+git clone -q "$root" "$work/taxaro"
+cd "$work/taxaro"
+export CCACHE_DISABLE=1
+
+TIMEFORMAT='%R %U %S'
+declare -A wall cpu
+# Runs one step pinned to the cores, its output kept in the log, and keeps its times.
+step() {
+  local name=$1; shift
+  local times
+  { times=$( { time taskset -c "$cores" "$@" >>"$work/log" 2>&1; } 2>&1 ); } || {
+    echo "$name failed; the end of its output:" >&2; tail -n 40 "$work/log" >&2; exit 1; }
+  read -r real user sys <<<"$times"
+  wall[$name]=$real
+  cpu[$name]=$(awk "BEGIN { print $user + $sys }")
+}
+
+step configure sh scripts/configure.sh
+step build cmake --build build -j2
+cd build
+step test env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+cd ..
+
+minutes() { awk "BEGIN { printf \"%.1f\", $1 / 60 }"; }
+echo "step       wall min  CPU min"
+total_wall=0; total_cpu=0
+for s in configure build test; do
+  printf '%-10s %8s %8s\n' "$s" "$(minutes "${wall[$s]}")" "$(minutes "${cpu[$s]}")"
+  total_wall=$(awk "BEGIN { print $total_wall + ${wall[$s]} }")
+  total_cpu=$(awk "BEGIN { print $total_cpu + ${cpu[$s]} }")
+done
+printf '%-10s %8s %8s\n' total "$(minutes "$total_wall")" "$(minutes "$total_cpu")"
+echo
+grep -E 'tests passed|tests failed' "$work/log" | tail -n 1
+echo
+echo "slowest compilations and links (s):"
+awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
+echo
+find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l |
+  xargs printf 'lines of sources: %s\n'
