@@ -1,12 +1,11 @@
 #include "core/TaxaroVersion.h"
 
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/NumberFormat.h"
 
 #include <utility>
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Walks a 1-based range of a text. Every access is checked against the range, which the
 // caller has checked against the text.

@@ -26,7 +26,7 @@ constexpr std::uint32_t kInitial[4] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x103
 // How far a seed moves each initial word.
 constexpr std::uint32_t kSeedFactor[4] = {11, 71, 37, 97};
 
-constexpr std::uint32_t kFilePiece = 2048;
+constexpr std::uint32_t kMd5FilePiece = 2048;
 
 std::uint32_t PassFunction(int pass, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   switch (pass) {
@@ -134,14 +134,14 @@ std::int32_t md5file(const char* path, std::uint32_t seed, MD5_CTX* context) {
   std::unique_ptr<TFileStream> file = OpenForReading(path);
   if (!file) return 0;
   MD5Init(context, seed);
-  std::uint8_t piece[kFilePiece];
+  std::uint8_t piece[kMd5FilePiece];
   std::int64_t total = 0;
   std::size_t read = 0;
   do {
-    read = file->Read(piece, kFilePiece);
+    read = file->Read(piece, kMd5FilePiece);
     MD5Update(context, piece, std::uint32_t(read));
     total += std::int64_t(read);
-  } while (read == kFilePiece);
+  } while (read == kMd5FilePiece);
   MD5Final(context);
   return total > INT32_MAX ? INT32_MAX : std::int32_t(total);
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint32_t kInitialState[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
-constexpr std::uint32_t kFilePiece = 8000;
+constexpr std::uint32_t kSha1FilePiece = 8000;
 constexpr char kUnknownReport[] = "Error: Unknown report type!";
 
 std::uint32_t StepFunction(int step, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
@@ -124,9 +124,9 @@ bool CSHA1::HashFile(const char* path) {
   try {
     TFileStream file(path, fmOpenRead | fmShareDenyWrite);
     const std::int64_t size = file.GetSize();
-    std::uint8_t piece[kFilePiece];
-    for (std::int64_t left = size; left > 0; left -= kFilePiece) {
-      const std::uint32_t length = left < kFilePiece ? std::uint32_t(left) : kFilePiece;
+    std::uint8_t piece[kSha1FilePiece];
+    for (std::int64_t left = size; left > 0; left -= kSha1FilePiece) {
+      const std::uint32_t length = left < kSha1FilePiece ? std::uint32_t(left) : kSha1FilePiece;
       file.ReadBuffer(piece, length);
       Update(piece, length);
     }

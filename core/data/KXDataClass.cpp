@@ -1,5 +1,6 @@
 #include "core/data/KXDataClass.h"
 
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXRefArray.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -10,8 +11,6 @@
 namespace {
 
 std::uint32_t AlignUp(std::uint32_t value, std::uint32_t align) { return (value + align - 1) / align * align; }
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 }  // namespace
 

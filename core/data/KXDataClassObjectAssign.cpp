@@ -1,6 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace {
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 template <class T>
 void CopyObject(void* target, const void* source) {

@@ -1,5 +1,6 @@
 #include "core/data/KXDataClassObject.h"
 
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXList.h"
 #include "core/data/KXRefArray.h"
 
@@ -27,8 +28,6 @@ void* Answer(std::uint8_t& requested, std::uint8_t type, void* value) {
   if (requested == 0) requested = type;
   return value;
 }
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 bool IsList(std::uint8_t type) { return type == dtList || type == dtReserved20 || type == dtBundle; }
 

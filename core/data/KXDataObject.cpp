@@ -1,6 +1,7 @@
 #include "core/data/KXDataObject.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
@@ -27,12 +28,6 @@ T& ValueOr(void* data, T empty) {
 template <class T>
 void Store(void* data, T value) {
   if (data) *static_cast<T*>(data) = value;
-}
-
-// Items that hold an object answer with the slot; the getter hands out the object.
-template <class T>
-T* ObjectIn(void* slot) {
-  return slot ? *static_cast<T**>(slot) : nullptr;
 }
 
 // Two distinct shared empty strings: one for String, one for BookCode.

@@ -1,6 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
@@ -18,8 +19,6 @@
 // as sub-keys. The registry is the user's own store; what cannot be read is left as it is.
 
 namespace {
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 TKXString Suffixed(const char* name, const char* suffix) {
   TKXString text(name);
@@ -39,11 +38,6 @@ TKXString SubKey(const TKXString& key, const TKXString& name) {
   path += "\\";
   path += name;
   return path;
-}
-
-template <class T>
-T* ObjectIn(void* slot) {
-  return *static_cast<T**>(slot);
 }
 
 template <class T>

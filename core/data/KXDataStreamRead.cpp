@@ -1,6 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kErrorRecord = "ErrorDCO";
 // An entry holds at least its name's length, its type code and its flag byte.
 constexpr std::uint32_t kMinEntryBytes = 6;
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 std::string_view View(const TKXString& text) { return {text.c_str(), text.Length()}; }
 

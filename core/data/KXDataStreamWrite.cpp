@@ -1,6 +1,7 @@
 #include "core/data/KXDataClassObject.h"
 
 #include "core/data/KXDataNesting.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
@@ -15,10 +16,6 @@
 #include <limits>
 
 namespace {
-
-constexpr char kErrorRecord[] = "ErrorDCO";
-
-std::uint8_t ElementType(const DataItem& row) { return std::uint8_t(row.sub.Number()); }
 
 // Bytes of a plain number in the record format (its in-memory width).
 std::uint32_t PlainWidth(std::uint8_t type) { return kxdata::ValueWidth(type); }

@@ -9,6 +9,9 @@ class TKXFile;
 class TKXExpression;
 class TWPRtfStorage;
 
+// The class name written in place of an empty (damaged) record; a reader skips the record.
+inline constexpr char kErrorRecord[] = "ErrorDCO";
+
 // Values on a stream in a fixed little-endian form, with no padding; texts carry no 0 byte.
 // Lengths read from a stream are checked against what remains before anything is allocated:
 // a length the stream cannot hold raises EReadError.

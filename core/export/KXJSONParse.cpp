@@ -26,7 +26,7 @@ AnsiString PositionMessage(const char* prefix, int line, int column) {
   return prefix + std::to_string(line) + " na pozici " + std::to_string(column) + ".";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsJsonBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A tab does not end a token, so a number followed by a tab no longer converts.
 bool EndsToken(char c) { return c == '\0' || c == ',' || c == '}' || c == ']' || c == ' ' || c == '\r' || c == '\n'; }
@@ -89,7 +89,7 @@ void TKXJSON::Step() {
 }
 
 void TKXJSON::SkipBlanks() {
-  while (IsBlank(*Pos)) {
+  while (IsJsonBlank(*Pos)) {
     ++Column;
     if (*Pos == '\r' || *Pos == '\n') {
       ++Line;

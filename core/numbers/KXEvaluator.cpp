@@ -1,6 +1,7 @@
 #include "core/numbers/KXEvaluator.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
@@ -30,9 +31,8 @@ constexpr long double kLargestInteger = 999999999999999999.0L;
 constexpr long double kTooLarge = 1.79e308L;
 
 bool IsAllowed(char c) { return c == ' ' || c == kNoBreakSpace || kAllowed.find(c) != std::string_view::npos; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(char c) { return c == ' ' || c == kNoBreakSpace; }
-bool IsBlank(char c) { return IsSpace(c) || c == '\t'; }
+bool IsExpressionBlank(char c) { return IsSpace(c) || c == '\t'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']'; }
 // The end of a sub-expression: the end of the text or a closing bracket.
 bool IsEnd(char c) { return c == 0 || IsClosingBracket(c); }
@@ -150,7 +150,7 @@ class Parser {
   }
 
   void SkipBlanks() {
-    while (IsBlank(*p_)) ++p_;
+    while (IsExpressionBlank(*p_)) ++p_;
   }
 
   // Opens any brackets, then reads a number into the current place. An operator without

@@ -1,5 +1,6 @@
 #include "core/text/KXString.h"
 
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -66,8 +67,6 @@ const Table& SystemUpper() {
 }
 
 unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool StartsPair(const char* text, std::size_t i) {
   return (text[i] == 'c' || text[i] == 'C') && (text[i + 1] == 'h' || text[i + 1] == 'H');

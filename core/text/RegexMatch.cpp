@@ -1,5 +1,7 @@
 #include "core/text/RegexMatch.h"
 
+#include "platform/rtl/text/AsciiDigit.h"
+
 #include <boost/regex.hpp>
 
 #include <locale>
@@ -7,8 +9,6 @@
 #include <string_view>
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the text after "(?" opens a group that the library mishandles and the program never
 // writes: a comment "(?#...)", on which the library loops for ever after a possessive

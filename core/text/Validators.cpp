@@ -3,6 +3,7 @@
 #include "core/text/RegexMatch.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
@@ -39,7 +40,6 @@ bool Refuse(TKXString& message, const char* text) {
   return false;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 // Spaces and control characters.
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }

@@ -2,6 +2,7 @@
 
 #include "core/time/KXCalendar.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
@@ -44,8 +45,6 @@ int MonthOfName(const AnsiString& text) {
 }
 
 bool IsDateSeparator(char c) { return c == '.' || c == '-' || c == '/'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The separator a format demands; 0 where any of the three will do, -1 for no known format.
 int RequiredSeparator(EDateFormat format) {
   switch (format) {

@@ -1,5 +1,7 @@
 #include "LexikonFields.h"
 
+#include "platform/rtl/text/AsciiDigit.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,8 +15,6 @@ namespace {
 constexpr std::size_t kMaxNameBytes = 200;
 constexpr std::size_t kMaxDigits = 12;
 constexpr double kMaxPrice = 1e9;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);

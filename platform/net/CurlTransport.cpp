@@ -1,4 +1,5 @@
 #include "HttpsClient.h"
+#include "platform/net/CurlGlobal.h"
 
 #include <curl/curl.h>
 
@@ -23,7 +24,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userD
   return bytes;
 }
 
-int Progress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
   auto& transfer = *static_cast<Transfer*>(userData);
   const HttpsRequest& request = *transfer.request;
   if (request.cancel && request.cancel->load()) return 1;
@@ -31,14 +32,9 @@ int Progress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, 
   return 0;
 }
 
-void EnsureGlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 class CurlTransport : public HttpsTransport {
  public:
-  explicit CurlTransport(std::string caFile) : caFile_(std::move(caFile)) { EnsureGlobalInit(); }
+  explicit CurlTransport(std::string caFile) : caFile_(std::move(caFile)) { EnsureCurlGlobalInit(); }
 
   std::string Get(const HttpsRequest& request) override {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -63,7 +59,7 @@ class CurlTransport : public HttpsTransport {
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, TransferProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     const CURLcode code = curl_easy_perform(handle);

@@ -1,11 +1,11 @@
 #include "SmtpClient.h"
+#include "platform/net/CurlGlobal.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -25,17 +25,12 @@ std::size_t Supply(char* buffer, std::size_t size, std::size_t count, void* user
   return bytes;
 }
 
-int Progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+int UploadProgress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
   auto& upload = *static_cast<Upload*>(userData);
   if (!*upload.progress) return 0;
   if ((*upload.progress)(std::uint64_t(uploaded), upload.message->size())) return 0;
   upload.stopped = true;
   return 1;
-}
-
-void EnsureGlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // A host name or an address in brackets; anything else could change what the address means.
@@ -80,7 +75,7 @@ Recipients RecipientList(const SmtpEnvelope& envelope) {
 void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope, const std::string& message,
                      const SmtpProgress& progress) {
   CheckRequest(settings, envelope);
-  EnsureGlobalInit();
+  EnsureCurlGlobalInit();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) throw ENetError("SMTP: the transfer cannot be prepared");
   CURL* handle = curl.get();
@@ -109,7 +104,7 @@ void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope,
   curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
   curl_easy_setopt(handle, CURLOPT_READFUNCTION, Supply);
   curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, UploadProgress);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &upload);
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);

@@ -1,6 +1,7 @@
 #include "RtfPlainText.h"
 
 #include "RtfCodePage.h"
+#include "platform/rtl/text/AsciiDigit.h"
 
 #include "platform/rtl/text/Cp1250.h"
 
@@ -22,7 +23,7 @@ constexpr int kCentralEuropeanCharset = 238;
 constexpr char kLineBreak[] = "\r\n";
 constexpr std::size_t kLineBreakLength = sizeof kLineBreak - 1;
 
-enum class Action {
+enum class PlainAction {
   kSkipDestination,
   kFontTable,
   kParagraph,
@@ -42,93 +43,91 @@ enum class Action {
   kPlain,
 };
 
-struct Keyword {
+struct PlainKeyword {
   std::string_view name;
-  Action action;
+  PlainAction action;
   char16_t character = 0;
 };
 
 // Sorted by name for the binary search.
-constexpr Keyword kKeywords[] = {
-    {"aftncn", Action::kSkipDestination},
-    {"aftnsep", Action::kSkipDestination},
-    {"aftnsepc", Action::kSkipDestination},
-    {"annotation", Action::kSkipDestination},
-    {"ansicpg", Action::kCodePage},
-    {"atnauthor", Action::kSkipDestination},
-    {"atnid", Action::kSkipDestination},
-    {"bullet", Action::kCharacter, 0x2022},
-    {"cell", Action::kCell},
-    {"colortbl", Action::kSkipDestination},
-    {"deff", Action::kDefaultFont},
-    {"do", Action::kSkipDestination},
-    {"emdash", Action::kCharacter, 0x2014},
-    {"emspace", Action::kCharacter, u' '},
-    {"endash", Action::kCharacter, 0x2013},
-    {"enspace", Action::kCharacter, u' '},
-    {"f", Action::kFont},
-    {"fcharset", Action::kCharset},
-    {"filetbl", Action::kSkipDestination},
-    {"fldinst", Action::kSkipDestination},
-    {"fonttbl", Action::kFontTable},
-    {"footer", Action::kSkipDestination},
-    {"footerf", Action::kSkipDestination},
-    {"footerl", Action::kSkipDestination},
-    {"footerr", Action::kSkipDestination},
-    {"footnote", Action::kSkipDestination},
-    {"ftncn", Action::kSkipDestination},
-    {"ftnsep", Action::kSkipDestination},
-    {"ftnsepc", Action::kSkipDestination},
-    {"header", Action::kSkipDestination},
-    {"headerf", Action::kSkipDestination},
-    {"headerl", Action::kSkipDestination},
-    {"headerr", Action::kSkipDestination},
-    {"info", Action::kSkipDestination},
-    {"ldblquote", Action::kCharacter, 0x201C},
-    {"line", Action::kLine},
-    {"listoverridetable", Action::kSkipDestination},
-    {"listtable", Action::kSkipDestination},
-    {"listtext", Action::kSkipDestination},
-    {"lquote", Action::kCharacter, 0x2018},
-    {"nestcell", Action::kCell},
-    {"nestrow", Action::kRow},
-    {"nonesttables", Action::kSkipDestination},
-    {"nonshppict", Action::kSkipDestination},
-    {"object", Action::kSkipDestination},
-    {"page", Action::kPageBreak},
-    {"par", Action::kParagraph},
-    {"pict", Action::kSkipDestination},
-    {"plain", Action::kPlain},
-    {"pn", Action::kSkipDestination},
-    {"pntext", Action::kSkipDestination},
-    {"qmspace", Action::kCharacter, u' '},
-    {"rdblquote", Action::kCharacter, 0x201D},
-    {"revtbl", Action::kSkipDestination},
-    {"row", Action::kRow},
-    {"rquote", Action::kCharacter, 0x2019},
-    {"rsidtbl", Action::kSkipDestination},
-    {"sect", Action::kPageBreak},
-    {"shp", Action::kSkipDestination},
-    {"stylesheet", Action::kSkipDestination},
-    {"tab", Action::kTab},
-    {"tc", Action::kSkipDestination},
-    {"template", Action::kSkipDestination},
-    {"txe", Action::kSkipDestination},
-    {"u", Action::kUnicode},
-    {"uc", Action::kUnicodeSkip},
-    {"v", Action::kHidden},
-    {"xe", Action::kSkipDestination},
+constexpr PlainKeyword kPlainKeywords[] = {
+    {"aftncn", PlainAction::kSkipDestination},
+    {"aftnsep", PlainAction::kSkipDestination},
+    {"aftnsepc", PlainAction::kSkipDestination},
+    {"annotation", PlainAction::kSkipDestination},
+    {"ansicpg", PlainAction::kCodePage},
+    {"atnauthor", PlainAction::kSkipDestination},
+    {"atnid", PlainAction::kSkipDestination},
+    {"bullet", PlainAction::kCharacter, 0x2022},
+    {"cell", PlainAction::kCell},
+    {"colortbl", PlainAction::kSkipDestination},
+    {"deff", PlainAction::kDefaultFont},
+    {"do", PlainAction::kSkipDestination},
+    {"emdash", PlainAction::kCharacter, 0x2014},
+    {"emspace", PlainAction::kCharacter, u' '},
+    {"endash", PlainAction::kCharacter, 0x2013},
+    {"enspace", PlainAction::kCharacter, u' '},
+    {"f", PlainAction::kFont},
+    {"fcharset", PlainAction::kCharset},
+    {"filetbl", PlainAction::kSkipDestination},
+    {"fldinst", PlainAction::kSkipDestination},
+    {"fonttbl", PlainAction::kFontTable},
+    {"footer", PlainAction::kSkipDestination},
+    {"footerf", PlainAction::kSkipDestination},
+    {"footerl", PlainAction::kSkipDestination},
+    {"footerr", PlainAction::kSkipDestination},
+    {"footnote", PlainAction::kSkipDestination},
+    {"ftncn", PlainAction::kSkipDestination},
+    {"ftnsep", PlainAction::kSkipDestination},
+    {"ftnsepc", PlainAction::kSkipDestination},
+    {"header", PlainAction::kSkipDestination},
+    {"headerf", PlainAction::kSkipDestination},
+    {"headerl", PlainAction::kSkipDestination},
+    {"headerr", PlainAction::kSkipDestination},
+    {"info", PlainAction::kSkipDestination},
+    {"ldblquote", PlainAction::kCharacter, 0x201C},
+    {"line", PlainAction::kLine},
+    {"listoverridetable", PlainAction::kSkipDestination},
+    {"listtable", PlainAction::kSkipDestination},
+    {"listtext", PlainAction::kSkipDestination},
+    {"lquote", PlainAction::kCharacter, 0x2018},
+    {"nestcell", PlainAction::kCell},
+    {"nestrow", PlainAction::kRow},
+    {"nonesttables", PlainAction::kSkipDestination},
+    {"nonshppict", PlainAction::kSkipDestination},
+    {"object", PlainAction::kSkipDestination},
+    {"page", PlainAction::kPageBreak},
+    {"par", PlainAction::kParagraph},
+    {"pict", PlainAction::kSkipDestination},
+    {"plain", PlainAction::kPlain},
+    {"pn", PlainAction::kSkipDestination},
+    {"pntext", PlainAction::kSkipDestination},
+    {"qmspace", PlainAction::kCharacter, u' '},
+    {"rdblquote", PlainAction::kCharacter, 0x201D},
+    {"revtbl", PlainAction::kSkipDestination},
+    {"row", PlainAction::kRow},
+    {"rquote", PlainAction::kCharacter, 0x2019},
+    {"rsidtbl", PlainAction::kSkipDestination},
+    {"sect", PlainAction::kPageBreak},
+    {"shp", PlainAction::kSkipDestination},
+    {"stylesheet", PlainAction::kSkipDestination},
+    {"tab", PlainAction::kTab},
+    {"tc", PlainAction::kSkipDestination},
+    {"template", PlainAction::kSkipDestination},
+    {"txe", PlainAction::kSkipDestination},
+    {"u", PlainAction::kUnicode},
+    {"uc", PlainAction::kUnicodeSkip},
+    {"v", PlainAction::kHidden},
+    {"xe", PlainAction::kSkipDestination},
 };
-static_assert(std::ranges::is_sorted(kKeywords, {}, &Keyword::name));
+static_assert(std::ranges::is_sorted(kPlainKeywords, {}, &PlainKeyword::name));
 
-const Keyword* FindKeyword(std::string_view name) {
-  const auto* found = std::ranges::lower_bound(kKeywords, name, {}, &Keyword::name);
-  return found != std::end(kKeywords) && found->name == name ? found : nullptr;
+const PlainKeyword* FindKeyword(std::string_view name) {
+  const auto* found = std::ranges::lower_bound(kPlainKeywords, name, {}, &PlainKeyword::name);
+  return found != std::end(kPlainKeywords) && found->name == name ? found : nullptr;
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -175,7 +174,7 @@ class PlainTextReader {
   int ReadHexByte();
   void SkipBinary(const ControlWord& word);
   void Apply(const ControlWord& word);
-  void ApplyFontWord(Action action, int value);
+  void ApplyFontWord(PlainAction action, int value);
   void Text(char c);
 
   int CodePage() const;
@@ -330,50 +329,50 @@ void PlainTextReader::SkipBinary(const ControlWord& word) {
 }
 
 void PlainTextReader::Apply(const ControlWord& word) {
-  const Keyword* keyword = FindKeyword(word.name);
+  const PlainKeyword* keyword = FindKeyword(word.name);
   if (!keyword) return;
   GroupState& state = State();
   switch (keyword->action) {
-    case Action::kSkipDestination: state.destination = Destination::kSkipped; break;
-    case Action::kFontTable:
+    case PlainAction::kSkipDestination: state.destination = Destination::kSkipped; break;
+    case PlainAction::kFontTable:
       if (state.destination == Destination::kText) state.destination = Destination::kFontTable;
       break;
-    case Action::kParagraph:
+    case PlainAction::kParagraph:
       if (InBody()) EndParagraph();
       break;
-    case Action::kPageBreak:
+    case PlainAction::kPageBreak:
       if (InBody() && out_.size() > paragraphStart_) pendingPageBreak_ = true;
       break;
-    case Action::kLine:
+    case PlainAction::kLine:
       if (Visible()) {
         FlushPending();
         out_ += kLineBreak;
       }
       break;
-    case Action::kTab: EmitUnicode(u'\t'); break;
-    case Action::kCell:
+    case PlainAction::kTab: EmitUnicode(u'\t'); break;
+    case PlainAction::kCell:
       if (InBody()) ++pendingCells_;
       break;
-    case Action::kRow:
+    case PlainAction::kRow:
       if (InBody()) EndRow();
       break;
-    case Action::kCharacter: EmitUnicode(keyword->character); break;
-    case Action::kUnicode:
+    case PlainAction::kCharacter: EmitUnicode(keyword->character); break;
+    case PlainAction::kUnicode:
       if (word.hasParameter) EmitUnicodeWord(word.parameter);
       fallbackLeft_ = state.fallbackCount;
       break;
-    case Action::kUnicodeSkip: state.fallbackCount = std::max(0, word.hasParameter ? word.parameter : 1); break;
-    case Action::kCodePage:
+    case PlainAction::kUnicodeSkip: state.fallbackCount = std::max(0, word.hasParameter ? word.parameter : 1); break;
+    case PlainAction::kCodePage:
       if (word.hasParameter) documentCodePage_ = word.parameter;
       break;
-    case Action::kHidden: state.hidden = !word.hasParameter || word.parameter != 0; break;
-    case Action::kPlain:
+    case PlainAction::kHidden: state.hidden = !word.hasParameter || word.parameter != 0; break;
+    case PlainAction::kPlain:
       state.hidden = false;
       state.font = -1;
       break;
-    case Action::kDefaultFont:
-    case Action::kFont:
-    case Action::kCharset:
+    case PlainAction::kDefaultFont:
+    case PlainAction::kFont:
+    case PlainAction::kCharset:
       if (word.hasParameter) ApplyFontWord(keyword->action, word.parameter);
       break;
   }
@@ -381,19 +380,19 @@ void PlainTextReader::Apply(const ControlWord& word) {
 
 // Inside the font table \fN names the font being declared and \fcharsetN gives its character
 // set; in the body \fN selects the font of the text that follows.
-void PlainTextReader::ApplyFontWord(Action action, int value) {
+void PlainTextReader::ApplyFontWord(PlainAction action, int value) {
   GroupState& state = State();
-  if (action == Action::kDefaultFont) {
+  if (action == PlainAction::kDefaultFont) {
     defaultFont_ = value;
   } else if (state.destination == Destination::kFontTable) {
-    if (action == Action::kFont) {
+    if (action == PlainAction::kFont) {
       definedFont_ = value;
     } else if (value == kCentralEuropeanCharset) {
       centralEuropeanFonts_.insert(definedFont_);
     } else {
       centralEuropeanFonts_.erase(definedFont_);
     }
-  } else if (action == Action::kFont) {
+  } else if (action == PlainAction::kFont) {
     state.font = value;
   }
 }

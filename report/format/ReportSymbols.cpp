@@ -1,10 +1,9 @@
 #include "report/format/ReportSymbols.h"
 
+#include "platform/rtl/text/AsciiDigit.h"
 #include "report/format/FieldFlags.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Where the integer part of a number text ends: at its first "." or ",", else at its end.
 std::uint32_t IntegerEnd(const TKXString& text) {

@@ -1,6 +1,7 @@
 #include "report/template/TemplateStyles.h"
 
 #include "core/errors/KXException.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <set>
@@ -12,7 +13,6 @@ constexpr std::string_view kStyleSheet = "\\stylesheet";
 constexpr int kLastCandidate = 65533;
 constexpr int kAllTaken = 65535;
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 char At(const AnsiString& text, std::size_t at) { return at < text.size() ? text[at] : '\0'; }

@@ -11,15 +11,15 @@
 namespace filesys {
 namespace {
 
-bool NameTaken(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 // Hard links are refused by file systems that have none, and for folders.
 bool WithoutLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
 
 }  // namespace
+
+bool NameTaken(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');

@@ -56,4 +56,7 @@ int SyncFolderOf(const std::string& path);
 // The folder part of a path: "." without a "/", "/" for a name in the root.
 std::string FolderOf(const std::string& path);
 
+// Whether anything holds the name: a file, a folder or a link, even one that leads nowhere.
+bool NameTaken(const std::string& path);
+
 }  // namespace filesys

@@ -46,11 +46,6 @@ int CopyContent(int from, int to) {
   }
 }
 
-bool NameTaken(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 // The copy is written under a temporary name and only then given the target's name, so that
 // an interrupted copy never looks like a finished one. A taken name is refused before any
 // byte is copied, and again, atomically, when the name is given.

@@ -77,13 +77,13 @@ AnsiString Fixed(const TFloatRec& rec, int decimals, char thousands, char decima
 }
 
 template <typename T>
-AnsiString DecimalText(T value) {
+AnsiString DecimalDigits(T value) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return AnsiString(buffer, result.ptr);
 }
 
-AnsiString HexText(unsigned long long value, int digits) {
+AnsiString UpperHexDigits(unsigned long long value, int digits) {
   char buffer[24];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
   std::transform(buffer, end, buffer, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
@@ -128,18 +128,18 @@ AnsiString FloatToStr(long double value, const TFormatSettings& settings) {
 
 AnsiString FloatToStr(long double value) { return FloatToStr(value, FormatSettings); }
 
-AnsiString IntToStr(int value) { return DecimalText(value); }
-AnsiString IntToStr(unsigned value) { return DecimalText(value); }
-AnsiString IntToStr(long value) { return DecimalText(value); }
-AnsiString IntToStr(unsigned long value) { return DecimalText(value); }
-AnsiString IntToStr(long long value) { return DecimalText(value); }
-AnsiString IntToStr(unsigned long long value) { return DecimalText(value); }
+AnsiString IntToStr(int value) { return DecimalDigits(value); }
+AnsiString IntToStr(unsigned value) { return DecimalDigits(value); }
+AnsiString IntToStr(long value) { return DecimalDigits(value); }
+AnsiString IntToStr(unsigned long value) { return DecimalDigits(value); }
+AnsiString IntToStr(long long value) { return DecimalDigits(value); }
+AnsiString IntToStr(unsigned long long value) { return DecimalDigits(value); }
 
-AnsiString IntToHex(int value, int digits) { return HexText(unsigned(value), digits); }
-AnsiString IntToHex(unsigned value, int digits) { return HexText(value, digits); }
-AnsiString IntToHex(long value, int digits) { return HexText((unsigned long)(value), digits); }
-AnsiString IntToHex(unsigned long value, int digits) { return HexText(value, digits); }
+AnsiString IntToHex(int value, int digits) { return UpperHexDigits(unsigned(value), digits); }
+AnsiString IntToHex(unsigned value, int digits) { return UpperHexDigits(value, digits); }
+AnsiString IntToHex(long value, int digits) { return UpperHexDigits((unsigned long)(value), digits); }
+AnsiString IntToHex(unsigned long value, int digits) { return UpperHexDigits(value, digits); }
 AnsiString IntToHex(long long value, int digits) {
-  return HexText((unsigned long long)(value), digits);
+  return UpperHexDigits((unsigned long long)(value), digits);
 }
-AnsiString IntToHex(unsigned long long value, int digits) { return HexText(value, digits); }
+AnsiString IntToHex(unsigned long long value, int digits) { return UpperHexDigits(value, digits); }

@@ -1,4 +1,5 @@
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/NumberFormat.h"
 
 #include <charconv>
@@ -15,8 +16,6 @@ locale_t CLocale() {
   static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
   return locale;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the text against the float grammar and rewrites it with "." as the decimal point;
 // false when it is not a number.

@@ -3,6 +3,7 @@
 #include "RtfReaderState.h"
 
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfCodePage.h"
@@ -24,8 +25,6 @@ AnsiString Trimmed(std::string_view text) {
 namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
