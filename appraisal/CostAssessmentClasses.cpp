@@ -17,7 +17,7 @@ using kxrows::RunTime;
 using kxrows::Saved;
 
 // One construction line; prices in Kč, the completion in per cent.
-DataItem itemItems[] = {
+DataItem costItemItems[] = {
     Saved("Idx", dtDword),
     Saved("Konstrukce", dtString, nullptr, "Název konstrukce"_cp),
     Saved("Popis", dtString, nullptr, "Popis konstrukce"),
@@ -132,7 +132,7 @@ void RegisterCostAssessmentClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_POSOUZENI_NAKLADU_ITEM.Declare("DC_POSOUZENI_NAKLADU_ITEM", 0, itemItems, 0, InitCostAssessmentItem, nullptr,
+  DC_POSOUZENI_NAKLADU_ITEM.Declare("DC_POSOUZENI_NAKLADU_ITEM", 0, costItemItems, 0, InitCostAssessmentItem, nullptr,
                                     true);
   DC_OBJEKTY_REF.Declare("DC_OBJEKTY_REF", 0, objektyRefItems, 0, nullptr, nullptr, true);
   DC_POSOUZENI_NAKLADU.Declare("DC_POSOUZENI_NAKLADU", 0, posouzeniItems, 0, InitCostAssessment, nullptr, true);

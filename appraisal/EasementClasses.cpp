@@ -19,7 +19,7 @@ using kxrows::EndOfTable;
 using kxrows::RunTime;
 using kxrows::Saved;
 
-DataItem itemItems[] = {
+DataItem easementItemItems[] = {
     Saved("Jmeno", dtString),
     Saved("KCena", dtDouble),
     Saved("ICena", dtDouble),
@@ -109,7 +109,7 @@ void RegisterEasementDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_VECNA_BREMENA_ITEM.Declare("DC_VECNA_BREMENA_ITEM", 0, itemItems, 0, EasementItemDefaults, nullptr, true);
+  DC_VECNA_BREMENA_ITEM.Declare("DC_VECNA_BREMENA_ITEM", 0, easementItemItems, 0, EasementItemDefaults, nullptr, true);
   DC_VECNA_BREMENA.Declare("DC_VECNA_BREMENA", 0, bremenaItems, 0, EasementDefaults, nullptr, true);
   DC_VECNA_BREMENA_V.Declare("DC_VECNA_BREMENA_V", 0, bremenaVItems, 0, nullptr, nullptr, true);
 }

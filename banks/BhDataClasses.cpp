@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/RecordDefaults.h"
 #include "identification/records/TitleDeedClasses.h"
 
 #include <initializer_list>
@@ -21,7 +22,7 @@ using kxrows::RunTime;
 using kxrows::Saved;
 
 // The texts at the end are filled for the report and never written.
-DataItem supervizeItems[] = {
+DataItem bhSupervizeItems[] = {
     Saved("Prevzit z odhadu", dtBool),
     Saved("Kraj TXT", dtString),
     Saved("Okres TXT", dtString),
@@ -85,7 +86,7 @@ DataItem supervizeItems[] = {
     EndOfTable(),
 };
 
-DataItem supervizeVItems[] = {
+DataItem bhSupervizeVItems[] = {
     RunTime("Nadpis supervize ci CTP", dtString),
     RunTime("IsSupervizeCiOstatni", dtBool),
     RunTime("IsSupervizeCenZjisteni", dtBool),
@@ -187,12 +188,8 @@ DataItem titulniItems[] = {
     EndOfTable(),
 };
 
-void CreateSubRecords(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->CreateDataObject(item, TKXDataObject::kNoIndex);
-}
-
 // Recommended loading 80 % (code 2), first-class standing.
-void InitSupervision(TKXDataObject* object) {
+void InitBhSupervision(TKXDataObject* object) {
   object->SetByte("Bonita", 1);
   object->SetByte("Ucel posouzeni", 0);
   object->SetByte("Podil nebytu", 0);
@@ -218,8 +215,8 @@ void RegisterBhDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_SUPERVIZE_BH.Declare("DC_SUPERVIZE_BH", 0, supervizeItems, 0, InitSupervision, nullptr, true);
-  DC_SUPERVIZE_BH_V.Declare("DC_SUPERVIZE_BH_V", 0, supervizeVItems, 0, nullptr, nullptr, true);
+  DC_SUPERVIZE_BH.Declare("DC_SUPERVIZE_BH", 0, bhSupervizeItems, 0, InitBhSupervision, nullptr, true);
+  DC_SUPERVIZE_BH_V.Declare("DC_SUPERVIZE_BH_V", 0, bhSupervizeVItems, 0, nullptr, nullptr, true);
   DC_TITULNI_ITEM_BH_V.Declare("DC_TITULNI_ITEM_BH_V", 0, titulniItemItems, 0, InitTitleItem, nullptr, true);
   DC_TITULNI_BH_V.Declare("DC_TITULNI_BH_V", 0, titulniItems, 0, InitTitlePage, nullptr, true);
 }

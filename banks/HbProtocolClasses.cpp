@@ -8,6 +8,7 @@
 #include "core/time/KXDateTime.h"
 #include "document/common/ProtocolConstructions.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/RecordDefaults.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>
@@ -192,10 +193,6 @@ DataItem exportItems[] = {
     Saved("PDF Protokol", dtFile),
     EndOfTable(),
 };
-
-void SetBytes(TKXDataObject* object, std::initializer_list<const char*> items, std::uint8_t value) {
-  for (const char* item : items) object->SetByte(item, value);
-}
 
 void AppendConstructions(TKXDataObject* object) {
   AppendProtocolConstructions(object, "Konstrukce", &DC_HB_KONSTRUKCE, "Název"_cp, "Podíl"_cp);

@@ -23,7 +23,7 @@ DataItem olinKeyItems[] = {
 
 // A coded item is kept flat as the code, its "Key" and its "P1"; the texts left out of the file
 // are filled for the report.
-DataItem supervizeItems[] = {
+DataItem hbSupervizeItems[] = {
     Saved("Klientske cislo", dtString),
     Saved("Klient telefon", dtString),
     Saved("Klient", dtDataObject, &DC_ADRESA),
@@ -78,7 +78,7 @@ DataItem supervizeItems[] = {
 
 // The loan amount starts as not stated; the property coefficient leaves the pledge values as
 // they are until the appraiser changes it.
-void InitSupervision(TKXDataObject* object) {
+void InitHbSupervision(TKXDataObject* object) {
   object->SetDword("Ucel uveru code", 0);
   object->SetDword("Forma uzivani", 1);
   object->SetDword("Supervizi schvali", 0);
@@ -95,5 +95,5 @@ void RegisterHbSupervisionClasses() {
   if (declared) return;
   declared = true;
   DC_OLIN_KEY.Declare("DC_OLIN_KEY", 0, olinKeyItems, 0, nullptr, nullptr, true);
-  DC_SUPERVIZE_HB.Declare("DC_SUPERVIZE_HB", 0, supervizeItems, 0, InitSupervision, nullptr, true);
+  DC_SUPERVIZE_HB.Declare("DC_SUPERVIZE_HB", 0, hbSupervizeItems, 0, InitHbSupervision, nullptr, true);
 }

@@ -1,5 +1,6 @@
 #include "ControlsStartup.h"
 
+#include "controls/KXQtColor.h"
 #include "framework/KXConfig.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 #include <QScreen>
 
 namespace {
-
-TColor FromQColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
 TColor PaletteColor(eSystemColor color) {
   const QPalette palette = QApplication::palette();

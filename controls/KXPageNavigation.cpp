@@ -39,11 +39,11 @@ std::vector<QWidget*> ChildWidgets(QWidget* container) {
   return widgets;
 }
 
-bool CanTakeFocus(const QWidget* widget) { return ComponentMarks(widget) & nmFocusable; }
+bool TakesPageFocus(const QWidget* widget) { return ComponentMarks(widget) & nmFocusable; }
 
 bool Usable(const QWidget* widget) {
   if (!widget->isVisible() || !widget->isEnabled()) return false;
-  if (CanTakeFocus(widget)) return true;
+  if (TakesPageFocus(widget)) return true;
   for (QObject* child : widget->children()) {
     auto* inner = qobject_cast<QWidget*>(child);
     if (inner && !inner->isWindow() && Usable(inner)) return true;
@@ -67,7 +67,7 @@ QWidget* NearestTop(QWidget* container, int y) {
 
 // Inside containers: a usable child that spans y, else the one whose top is nearest.
 QWidget* Descend(QWidget* found, int y, bool spanFirst) {
-  while (found && !CanTakeFocus(found)) {
+  while (found && !TakesPageFocus(found)) {
     y -= found->y();
     QWidget* inner = nullptr;
     if (spanFirst) {

@@ -6,6 +6,7 @@
 #include "KXLibraryEvents.h"
 #include "KXSheetCell.h"
 #include "KXSheetMenu.h"
+#include "controls/KXQtColor.h"
 
 #include "framework/KXConfig.h"
 #include "framework/KXUndoEvent.h"
@@ -18,12 +19,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWheelEvent>
-
-namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
-}  // namespace
 
 void PostLibraryMessage(QObject* receiver, int message, std::intptr_t wParam, std::intptr_t lParam) {
   if (receiver) QCoreApplication::postEvent(receiver, new TKXMessageEvent(message, wParam, lParam));

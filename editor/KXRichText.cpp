@@ -1,6 +1,7 @@
 #include "KXRichText.h"
 
 #include "KXRichTextInternal.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataClass.h"
@@ -28,8 +29,6 @@ std::set<TKXRichText*>& LiveRichTexts() {
   static std::set<TKXRichText*> controls;
   return controls;
 }
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // The editor's text before a change, as its undo items keep it.
 struct TKXRichTextUndoState : TKXUndoData {

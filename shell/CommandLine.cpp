@@ -9,7 +9,7 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kClosingQuote = char(148);
 
-BatchModeHandlers& Handlers() {
+BatchModeHandlers& BatchHandlers() {
   static BatchModeHandlers handlers;
   return handlers;
 }
@@ -35,13 +35,13 @@ int RunBatch(const std::function<bool()>& job) {
 }
 
 int VerifyPackage(const AnsiString& commandLine, std::size_t keyword) {
-  const auto& handler = Handlers().verifyPackage;
+  const auto& handler = BatchHandlers().verifyPackage;
   if (!handler) return Fail("Ověření podepsaného balíčku není v této verzi programu k dispozici."_cp);
   return RunBatch([&] { return handler(ExtractCommandToken(commandLine, keyword + 1 + 4)); });
 }
 
 int ExportPriceIndex(const AnsiString& commandLine, std::size_t inDir, std::size_t outFile) {
-  const auto& handler = Handlers().priceIndexExport;
+  const auto& handler = BatchHandlers().priceIndexExport;
   if (!handler) return Fail("Export posudků pro cenový index není v této verzi programu k dispozici."_cp);
   return RunBatch([&] {
     return handler(ExtractCommandToken(commandLine, inDir + 1 + 6), ExtractCommandToken(commandLine, outFile + 1 + 8));
@@ -74,8 +74,8 @@ AnsiString ExtractCommandToken(const AnsiString& text, std::size_t position) {
 }
 
 BatchModeHandlers SetBatchModeHandlers(BatchModeHandlers handlers) {
-  BatchModeHandlers previous = std::move(Handlers());
-  Handlers() = std::move(handlers);
+  BatchModeHandlers previous = std::move(BatchHandlers());
+  BatchHandlers() = std::move(handlers);
   return previous;
 }
 

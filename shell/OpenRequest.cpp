@@ -8,7 +8,7 @@
 
 namespace {
 
-OpenRequestHandlers& Handlers() {
+OpenRequestHandlers& InstalledOpenHandlers() {
   static OpenRequestHandlers handlers;
   return handlers;
 }
@@ -31,8 +31,8 @@ void ReadAppraisal(const AnsiString& path) {
 }  // namespace
 
 OpenRequestHandlers SetOpenRequestHandlers(OpenRequestHandlers handlers) {
-  OpenRequestHandlers previous = std::move(Handlers());
-  Handlers() = std::move(handlers);
+  OpenRequestHandlers previous = std::move(InstalledOpenHandlers());
+  InstalledOpenHandlers() = std::move(handlers);
   return previous;
 }
 
@@ -42,7 +42,7 @@ AnsiString OpenRequestPath(const AnsiString& commandLine) {
 }
 
 void OnOpenRequest(const AnsiString& commandLine) {
-  const OpenRequestHandlers& handlers = Handlers();
+  const OpenRequestHandlers& handlers = InstalledOpenHandlers();
   try {
     if (handlers.bringToFront) handlers.bringToFront();
     const AnsiString path = OpenRequestPath(commandLine);

@@ -4,7 +4,7 @@
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "shell/MethodologyCodeTests.h"
+#include "document/methodology/MethodologyCode.h"
 
 #include <sys/stat.h>
 

@@ -22,3 +22,9 @@ AnsiString CalcFormulaText(const char* pattern, Values... values) {
 inline long double CalcHeightFromAngle(long double degrees, long double length) {
   return std::tan(degrees * kCalcPi / 180) * length;
 }
+
+// The answer of a way of measurement that does not exist: no formula and no value.
+inline long double CalcNoFormula(AnsiString& text) {
+  text.clear();
+  return 0;
+}

@@ -3,11 +3,6 @@
 
 namespace {
 
-long double None(AnsiString& text) {
-  text.clear();
-  return 0;
-}
-
 // The L of two gable roofs: each wing's prism less the half of the other's width it shares.
 long double TwoGableRoofsL(long double a, long double b, long double x, long double y, long double v,
                            AnsiString& text) {
@@ -26,13 +21,13 @@ long double CalcGableRoof(int way, const double* in, AnsiString& text) {
   else if (way == 2)
     v = CalcHeightFromAngle(in[2], b / 2);
   else
-    return None(text);
+    return CalcNoFormula(text);
   text = CalcFormulaText("(1/2)*%.2f*%.2f*%.2f", a, b, v);
   return a * b * v / 2;
 }
 
 long double CalcGableRoofWithHalfHip(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double l = in[0], a = in[1], b = in[2], v = in[3], x = in[4], h = in[5];
   text = CalcFormulaText("(1/2)*(%.2f+%.2f)*%.2f*%.2f + (1/6)*(%.2f*(%.2f-%.2f))*(2*%.2f+%.2f)",
                          a, b, x, l, b, v, x, l, h);
@@ -40,21 +35,21 @@ long double CalcGableRoofWithHalfHip(int way, const double* in, AnsiString& text
 }
 
 long double CalcMansardRoof(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], x = in[2], v1 = in[3], v2 = in[4];
   text = CalcFormulaText("(1/2)*%.2f*(%.2f*%.2f + %.2f*%.2f + %.2f*%.2f)", a, x, v2, v1, x, b, v1);
   return a * (x * v2 + v1 * x + b * v1) / 2;
 }
 
 long double CalcHipRoof(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], v = in[2], h = in[3];
   text = CalcFormulaText("(1/6)*%.2f*%.2f*(2*%.2f+%.2f)", b, v, a, h);
   return b * v * (2 * a + h) / 6;
 }
 
 long double CalcHalfHipRoof(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], v = in[2], u = in[3];
   text = CalcFormulaText("(1/6)*%.2f*%.2f*(3*%.2f-%.2f)", b, v, a, u);
   return b * v * (3 * a - u) / 6;
@@ -69,18 +64,18 @@ long double CalcShedRoof(int way, const double* in, AnsiString& text) {
     // A single slope rises over the whole depth.
     v = CalcHeightFromAngle(in[2], b);
   else
-    return None(text);
+    return CalcNoFormula(text);
   text = CalcFormulaText("0.5*%.2f*%.2f*%.2f", a, b, v);
   return a * b * v / 2;
 }
 
 long double CalcTwoGableRoofsL(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   return TwoGableRoofsL(in[0], in[1], in[2], in[3], in[4], text);
 }
 
 long double CalcTwoHipRoofsL(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], x = in[2], y = in[3], v = in[4], c = in[5], d = in[6];
   const long double gables = TwoGableRoofsL(a, b, x, y, v, text);
   text += CalcFormulaText(" - (1/3)*(%.2f*%.2f)*(1/2)*%.2f - (1/3)*(%.2f*%.2f)*(1/2)*%.2f", y, d, v, x, c, v);
@@ -88,14 +83,14 @@ long double CalcTwoHipRoofsL(int way, const double* in, AnsiString& text) {
 }
 
 long double CalcTwoGableRoofsT(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], x = in[2], y = in[3], v = in[4];
   text = CalcFormulaText("(1/2)*%.2f*(%.2f*%.2f + %.2f*%.2f + (1/4)*%.2f*%.2f)", v, a, b, x, y, b, y);
   return v * (a * b + x * y + b * y / 4) / 2;
 }
 
 long double CalcTwoGableRoofsTUneven(int way, const double* in, AnsiString& text) {
-  if (way != 1) return None(text);
+  if (way != 1) return CalcNoFormula(text);
   const long double a = in[0], b = in[1], v = in[2], x = in[3], y = in[4], h = in[5];
   text = CalcFormulaText(
       "(1/2)*%.2f*%.2f*%.2f + (1/2)*%.2f*%.2f*%.2f + (1/12)*%.2f*%.2f*%.2f*%.2f/%.2f",

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kWidth = 640;
+constexpr int kBankPageWidth = 640;
 
 std::string Path(const char* bank, const char* item) { return std::string(bank) + "." + item; }
 
@@ -40,7 +40,7 @@ TKXStringEdit* PersonalNumber(TPageLayout& page, const char* name, const char* b
 
 TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FBankyOptionsFrame1", "Banky") {
-  TPageLayout page(this, 300, kWidth);
+  TPageLayout page(this, 300, kBankPageWidth);
   std::vector<QWidget*> panels;
   auto certificate = [this, &page](const char* bank, const char* field, const char* choose, const char* clear) {
     TKXStringEdit* edit = page.Text(field, Path(bank, "Nazev certifikatu").c_str(),
@@ -152,7 +152,7 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
     }
     page.FitPanel(panels.back());
   }
-  resize(kWidth + 16, 10);
+  resize(kBankPageWidth + 16, 10);
   Loaded();
   ApplyRoles();
 }

@@ -14,21 +14,19 @@
 
 namespace {
 
-constexpr SelItem Choice(std::uint32_t id, const char* text) { return {id, text, nullptr, kSelItemNoImage}; }
-constexpr SelItem kEnd = {kSelItemEnd, "", nullptr, kSelItemNoImage};
 
-const SelItem kDivision[] = {Choice(0, " / "), Choice(1, " : "), Choice(2, " ÷ "_cp), kEnd};
-const SelItem kMultiplication[] = {Choice(0, " * "), Choice(1, " • "_cp), Choice(2, " × "_cp), Choice(3, " · "_cp),
-                                   kEnd};
-const SelItem kDecimal[] = {Choice(0, " , "), Choice(1, " . "), kEnd};
-const SelItem kThousands[] = {Choice(0, " mezera "), Choice(1, "žádný"_cp), Choice(2, " . "), Choice(3, " , "), kEnd};
-const SelItem kCurrency[] = {Choice(0, "krátká pomlčka"_cp), Choice(1, "dlouhá pomlčka"_cp),
-                             Choice(2, "2x dlouhá pomlčka"_cp), Choice(3, "dlouhá pomlčka + 2x mezera"_cp),
-                             Choice(4, "00"), kEnd};
-const SelItem kRecapitulation[] = {Choice(0, "jen součty za každý druh"_cp), Choice(1, "ceny všech objektů"_cp),
-                                   Choice(2, "ceny všech objektů s mezisoučty"_cp), kEnd};
-const SelItem kFirstNumber[] = {Choice(0, "nejdříve písmenem, pak číslem"_cp),
-                                Choice(1, "nejdříve číslem, pak písmenem"_cp), kEnd};
+const SelItem kDivision[] = {PlainSelItem(0, " / "), PlainSelItem(1, " : "), PlainSelItem(2, " ÷ "_cp), kSelItemEndRow};
+const SelItem kMultiplication[] = {PlainSelItem(0, " * "), PlainSelItem(1, " • "_cp), PlainSelItem(2, " × "_cp), PlainSelItem(3, " · "_cp),
+                                   kSelItemEndRow};
+const SelItem kDecimal[] = {PlainSelItem(0, " , "), PlainSelItem(1, " . "), kSelItemEndRow};
+const SelItem kThousands[] = {PlainSelItem(0, " mezera "), PlainSelItem(1, "žádný"_cp), PlainSelItem(2, " . "), PlainSelItem(3, " , "), kSelItemEndRow};
+const SelItem kCurrency[] = {PlainSelItem(0, "krátká pomlčka"_cp), PlainSelItem(1, "dlouhá pomlčka"_cp),
+                             PlainSelItem(2, "2x dlouhá pomlčka"_cp), PlainSelItem(3, "dlouhá pomlčka + 2x mezera"_cp),
+                             PlainSelItem(4, "00"), kSelItemEndRow};
+const SelItem kRecapitulation[] = {PlainSelItem(0, "jen součty za každý druh"_cp), PlainSelItem(1, "ceny všech objektů"_cp),
+                                   PlainSelItem(2, "ceny všech objektů s mezisoučty"_cp), kSelItemEndRow};
+const SelItem kFirstNumber[] = {PlainSelItem(0, "nejdříve písmenem, pak číslem"_cp),
+                                PlainSelItem(1, "nejdříve číslem, pak písmenem"_cp), kSelItemEndRow};
 
 void RoundingStep(TPageLayout& page, const char* name, const char* reference, const char* caption) {
   TKXDoubleEdit* edit = page.Double(name, reference, caption, 2);
@@ -87,16 +85,16 @@ void TFVypocetOptionsFrame::KXCheckBox10ChangeData(bool value) {
 TFTiskOptionsFrame::TFTiskOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FTiskOptionsFrame1", "Print") {
   TPageLayout page(this, 330, 640);
-  TKXSelection* profile = page.Choice("KXSelection1", "Profil", "Profil vzhledu posudku:"_cp, nullptr, 250);
+  TKXSelection* profile = page.PlainSelItem("KXSelection1", "Profil", "Profil vzhledu posudku:"_cp, nullptr, 250);
   profile->IntType = TKXSelection::itInt32;
   profile->AlwaysSetParams = true;
   profile->OnSetParams = [](TKXSelection* sender) { sender->SetParams(ReportProfiles()); };
   page.Section("Matematické symboly"_cp);
-  page.Choice("KXSelection2", "Symbol div", "Dělení:"_cp, kDivision, 120);
-  page.Choice("KXSelection3", "Symbol mul", "Násobení:"_cp, kMultiplication, 120);
-  page.Choice("KXSelection4", "Symbol dec", "Desetinný symbol:"_cp, kDecimal, 120);
-  page.Choice("KXSelection5", "Symbol tis", "Oddělovač tisíců:"_cp, kThousands, 120);
-  page.Choice("KXSelection6", "Symbol cur", "Formát měny:"_cp, kCurrency, 200);
+  page.PlainSelItem("KXSelection2", "Symbol div", "Dělení:"_cp, kDivision, 120);
+  page.PlainSelItem("KXSelection3", "Symbol mul", "Násobení:"_cp, kMultiplication, 120);
+  page.PlainSelItem("KXSelection4", "Symbol dec", "Desetinný symbol:"_cp, kDecimal, 120);
+  page.PlainSelItem("KXSelection5", "Symbol tis", "Oddělovač tisíců:"_cp, kThousands, 120);
+  page.PlainSelItem("KXSelection6", "Symbol cur", "Formát měny:"_cp, kCurrency, 200);
   page.Section("Posudek");
   page.Check("KXCheckBox1", "Rek bez opot", "Uvádět v rekapitulaci ceny bez odpočtu opotřebení"_cp);
   page.Check("KXCheckBox5", "Rek bez uprav", "Uvádět v rekapitulaci ceny bez úprav"_cp);
@@ -106,11 +104,11 @@ TFTiskOptionsFrame::TFTiskOptionsFrame(QWidget* owner, QWidget* container)
   page.Check("KXCheckBox2", "Chapter new page", "Uvádět kapitoly na nové stránce"_cp);
   page.Check("KXCheckBox3", "All flats in words", "Uvádět číslo slovy za každým bytem a nebytovým prostorem"_cp);
   page.Check("KXCheckBox4", "Summa flats", "Uvádět při ocenění bytů a nebytových prostor součet v rekapitulaci"_cp);
-  page.Choice("KXSelection7", "Typ rekapitulace", "V rekapitulaci uvádět:"_cp, kRecapitulation, 250);
-  page.Choice("KXSelection8", "First num", "Objekty označovat:"_cp, kFirstNumber, 250);
+  page.PlainSelItem("KXSelection7", "Typ rekapitulace", "V rekapitulaci uvádět:"_cp, kRecapitulation, 250);
+  page.PlainSelItem("KXSelection8", "First num", "Objekty označovat:"_cp, kFirstNumber, 250);
   page.Check("KXCheckBox11", "Use CE font",
              "Používat v programu \"CE\" fonty (pro starší verze systémů MS Windows)"_cp);
-  page.Choice("KXSelection9", "Vynos kind", "Při ocenění výnosovým způsobem uvádět u objektů:"_cp, kRecapitulation, 250);
+  page.PlainSelItem("KXSelection9", "Vynos kind", "Při ocenění výnosovým způsobem uvádět u objektů:"_cp, kRecapitulation, 250);
   const int bottom = page.Y();
   page.Check("KXCheckBox6", "Embeded fonts", "Generovat PDF soubor s připojenýmy fonty"_cp)->hide();
   page.Skip(bottom - page.Y());

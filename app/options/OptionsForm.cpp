@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kModalOk = 1;
 constexpr int kModalCancel = 2;
-constexpr int kWidth = 940;
+constexpr int kOptionsWidth = 940;
 constexpr int kPageHeight = 560;
 constexpr int kPanelHeight = 44;
 
@@ -73,11 +73,11 @@ TFOptions::TFOptions(TKXDataObject* workingCopy, QWidget* owner)
   setObjectName("FOptions");
   setWindowTitle(AnsiToQString("Nastavení"_cp));
   SetDataObjects(session_->Copy(), nullptr);
-  resize(kWidth, kPageHeight + kPanelHeight);
+  resize(kOptionsWidth, kPageHeight + kPanelHeight);
 
   KXPageControl1 = new QTabWidget(this);
   KXPageControl1->setObjectName("KXPageControl1");
-  KXPageControl1->setGeometry(4, 4, kWidth - 8, kPageHeight - 4);
+  KXPageControl1->setGeometry(4, 4, kOptionsWidth - 8, kPageHeight - 4);
   const auto pages = OptionsPages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     auto* scroll = new QScrollArea;
@@ -94,9 +94,9 @@ TFOptions::TFOptions(TKXDataObject* workingCopy, QWidget* owner)
   KXPanel1 = new TKXPanel(this);
   KXPanel1->setObjectName("KXPanel1");
   KXPanel1->SetBevelOuter(bvNone);
-  KXPanel1->setGeometry(0, kPageHeight, kWidth, kPanelHeight);
-  OkButton = MakeButton(KXPanel1, "OkButton", "Ok", kWidth - 200, 90);
-  CancelButton = MakeButton(KXPanel1, "CancelButton", "Zrušit"_cp, kWidth - 100, 90);
+  KXPanel1->setGeometry(0, kPageHeight, kOptionsWidth, kPanelHeight);
+  OkButton = MakeButton(KXPanel1, "OkButton", "Ok", kOptionsWidth - 200, 90);
+  CancelButton = MakeButton(KXPanel1, "CancelButton", "Zrušit"_cp, kOptionsWidth - 100, 90);
   ResetButton = MakeButton(KXPanel1, "ResetButton", "Nastavit původní hodnoty"_cp, 8, 200);
   OkButton->OnClick = [this](TKXWinControl*) { OkButtonClick(); };
   CancelButton->OnClick = [this](TKXWinControl*) { CancelButtonClick(); };

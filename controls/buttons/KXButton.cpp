@@ -1,8 +1,9 @@
 #include "KXButton.h"
 
-#include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
+#include "controls/KXQtColor.h"
 #include "controls/KXSheetCell.h"
+#include "controls/images/KXImageList.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
-const char* UndoDescription() { return "Stisknutí tlačítka"_cp; }
+const char* ButtonUndoText() { return "Stisknutí tlačítka"_cp; }
 
 // Closes the click's undo group and frees the button for the next click, also when the
 // handler throws.
@@ -60,7 +59,7 @@ void TKXButton::ChangeScale(int numerator, int denominator) {
   scaleDenominator_ = denominator > 0 ? denominator : 100;
 }
 
-void TKXButton::CreateUndo(eUndoItemKind kind) { RecordUndo(kind, nullptr, 0, UndoDescription()); }
+void TKXButton::CreateUndo(eUndoItemKind kind) { RecordUndo(kind, nullptr, 0, ButtonUndoText()); }
 
 void TKXButton::Click() {
   if (UseMutex) {

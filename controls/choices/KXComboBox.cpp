@@ -1,8 +1,9 @@
 #include "KXComboBox.h"
 
-#include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXLibraryEvents.h"
+#include "controls/KXQtColor.h"
+#include "controls/images/KXImageList.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 constexpr int kDataRole = Qt::UserRole;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* UndoDescription() { return "Změna zaškrtávacího políčka"_cp; }
+const char* GroupBoxUndoText() { return "Změna zaškrtávacího políčka"_cp; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void TKXGroupBox::GetData() {
   TKXDataObject* data = GetOwnerDataObject(this);
   std::int32_t shown = NoDataDefault;
   if (!Reference.empty() && data) {
-    RecordValueUndo(this, eUndoItemKind::DependentValue, value_, UndoDescription());
+    RecordValueUndo(this, eUndoItemKind::DependentValue, value_, GroupBoxUndoText());
     value_ = ReadChoiceItem(data, Reference.c_str(), IntType);
     shown = value_;
   }
@@ -62,7 +62,7 @@ void TKXGroupBox::GetData() {
 }
 
 bool TKXGroupBox::SetData(const void* value, eSetOperation operation) {
-  TKXStoreUndo undo(this, value_, operation, UndoDescription(), !applyingUndo_);
+  TKXStoreUndo undo(this, value_, operation, GroupBoxUndoText(), !applyingUndo_);
   const std::int32_t stored = value ? *static_cast<const std::int32_t*>(value) : value_;
   bool canChange = true;
   if (OnValidate) OnValidate(this, stored, canChange);
@@ -104,7 +104,7 @@ bool TKXGroupBox::event(QEvent* event) {
 }
 
 void TKXGroupBox::ApplyUndo(TKXUndoItem& item) {
-  ApplyValueUndo(this, item, value_, UndoDescription(), [this](std::int32_t saved, eSetOperation) {
+  ApplyValueUndo(this, item, value_, GroupBoxUndoText(), [this](std::int32_t saved, eSetOperation) {
     applyingUndo_ = true;
     SetData(&saved, setStore);
     applyingUndo_ = false;

@@ -3,6 +3,7 @@
 #include "KXChoiceMenu.h"
 #include "KXChoiceText.h"
 #include "KXValueUndo.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/images/KXImageList.h"
 #include "controls/KXDataObjectLookup.h"
@@ -28,9 +29,7 @@ int TKXSelection::MenuColumnItems = -1;
 
 namespace {
 
-const char* UndoDescription() { return "Změna hodnoty políčka pro výběr z alternativ"_cp; }
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+const char* SelectionUndoText() { return "Změna hodnoty políčka pro výběr z alternativ"_cp; }
 
 int MeasureColumnItems() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -148,7 +147,7 @@ void TKXSelection::ShowText(const AnsiString& text) {
 }
 
 void TKXSelection::GetData() {
-  RecordValueUndo(this, eUndoItemKind::DependentValue, value_, UndoDescription());
+  RecordValueUndo(this, eUndoItemKind::DependentValue, value_, SelectionUndoText());
   TKXDataObject* data = GetOwnerDataObject(this);
   if (Reference.empty() || !data) {
     update();
@@ -169,7 +168,7 @@ void TKXSelection::GetData() {
 }
 
 bool TKXSelection::SetData(const void* value, eSetOperation operation) {
-  TKXStoreUndo undo(this, value_, operation, UndoDescription(), !applyingUndo_);
+  TKXStoreUndo undo(this, value_, operation, SelectionUndoText(), !applyingUndo_);
   if (value) value_ = *static_cast<const std::int32_t*>(value);
   const bool stored = IntType == itBookCode ? StoreCode(operation) : StoreNumber(operation);
   if (!stored) return false;
@@ -395,7 +394,7 @@ void TKXSelection::changeEvent(QEvent* event) {
 }
 
 void TKXSelection::ApplyUndo(TKXUndoItem& item) {
-  ApplyValueUndo(this, item, value_, UndoDescription(), [this](std::int32_t saved, eSetOperation operation) {
+  ApplyValueUndo(this, item, value_, SelectionUndoText(), [this](std::int32_t saved, eSetOperation operation) {
     applyingUndo_ = true;
     SetData(&saved, operation);
     applyingUndo_ = false;

@@ -1,6 +1,7 @@
 #include "KXCheckBox.h"
 
 #include "controls/KXDataObjectLookup.h"
+#include "controls/KXQtColor.h"
 #include "controls/KXSheetCell.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
@@ -13,8 +14,6 @@
 #include <QStyleOptionButton>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 struct TCheckState : TKXUndoData {
   explicit TCheckState(bool c) : checked(c) {}

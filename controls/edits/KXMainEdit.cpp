@@ -3,6 +3,7 @@
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXForm.h"
 #include "controls/KXLibraryEvents.h"
+#include "controls/KXQtColor.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -16,10 +17,6 @@
 #include <QPainter>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
-TColor FromQColor(const QColor& color) { return TColor(color.red() | (color.green() << 8) | (color.blue() << 16)); }
 
 // The message that tells the parent form about Escape.
 constexpr int kParentEscapeMessage = 1126;

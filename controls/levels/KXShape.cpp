@@ -1,5 +1,7 @@
 #include "KXShape.h"
 
+#include "controls/KXQtColor.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -22,8 +24,6 @@ std::vector<TKXShape*>& Shapes() {
   static std::vector<TKXShape*> shapes;
   return shapes;
 }
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 Qt::PenStyle QtPenStyle(TPenStyle style) {
   switch (style) {

@@ -1,6 +1,7 @@
 #include "KXCustomListView.h"
 
 #include "KXListItem.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/KXFocusNavigation.h"
 #include "controls/images/KXImageList.h"
@@ -16,8 +17,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // Draws every line at the height the list asks for.
 class TRowHeightDelegate : public QStyledItemDelegate {

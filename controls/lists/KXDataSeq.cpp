@@ -3,6 +3,7 @@
 #include "KXDragControlObject.h"
 #include "KXListItem.h"
 #include "KXObjectClipboard.h"
+#include "controls/KXQtColor.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXList.h"
@@ -21,8 +22,6 @@
 #include <memory>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 void AddMenuItem(QMenu& menu, const char* caption, bool enabled, eDataSeqMenuTag tag) {
   QAction* action = menu.addAction(AnsiToQString(caption));

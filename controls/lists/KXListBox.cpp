@@ -2,6 +2,7 @@
 
 #include "KXDragControlObject.h"
 #include "KXListBoxPainter.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXForm.h"
@@ -21,8 +22,6 @@
 #include <utility>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // Icon handles are numbered from 1; 0 is no icon.
 std::int32_t HandleOf(std::size_t index) { return std::int32_t(index + 1); }

@@ -1,6 +1,7 @@
 #include "KXListBoxPainter.h"
 
 #include "KXListBox.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/images/KXImageList.h"
 #include "framework/KXConfig.h"
@@ -8,8 +9,6 @@
 #include <QPainter>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 int ImageOf(std::int32_t value) { return (std::uint32_t(value) >> 16) & 0xFF; }
 int FontOf(std::int32_t value) { return (std::uint32_t(value) >> 24) & 0xFF; }

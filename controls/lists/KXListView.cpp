@@ -2,6 +2,7 @@
 
 #include "KXListItem.h"
 #include "KXListValueText.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataClassObject.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 int Scaled(int value) { return value * Globals->ScalePercentage / 100; }
 

@@ -1,6 +1,7 @@
 #include "KXPageControl.h"
 
 #include "KXScrollBox.h"
+#include "controls/KXQtColor.h"
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXDataObjectLookup.h"
@@ -19,8 +20,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 struct TKXPageUndoData : TKXUndoData {
   explicit TKXPageUndoData(std::int16_t index) : pageIndex(index) {}

@@ -2,6 +2,7 @@
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXForm.h"
+#include "controls/KXQtColor.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -10,8 +11,6 @@
 #include <QRect>
 
 namespace {
-
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // Draws one bevel of the given width inside the rectangle and returns the rectangle inside it.
 QRect DrawBevel(QPainter& painter, QRect rect, TBevelCut cut, int width) {

@@ -111,6 +111,10 @@ inline constexpr std::uint32_t kSelItemEnd = 0xFFFF0002;
 // The image index of a row that shows no picture.
 inline constexpr std::uint16_t kSelItemNoImage = 0xFFFF;
 
+// A row with a text alone, and the row that ends a table.
+constexpr SelItem PlainSelItem(std::uint32_t id, const char* text) { return {id, text, nullptr, kSelItemNoImage}; }
+inline constexpr SelItem kSelItemEndRow = {kSelItemEnd, "", nullptr, kSelItemNoImage};
+
 // A row of a code-list table: a number, then five texts of which the first is the row's code
 // and the second its display text. A table ends with the first row whose code is null.
 struct BookCodeItem {

@@ -14,3 +14,9 @@ template <class T>
 T* ObjectIn(void* slot) {
   return slot ? *static_cast<T**>(slot) : nullptr;
 }
+
+// A value handed out as an untyped address, read as the type of its item.
+template <class T>
+T SlotValue(const void* value) {
+  return *static_cast<const T*>(value);
+}

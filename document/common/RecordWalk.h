@@ -15,3 +15,9 @@ void ForEachRecord(TKXList* list, Visit visit) {
     if (auto* record = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr) visit(record);
   }
 }
+
+// The record at a position of a list whose elements are all records (a family-house overview's
+// rows); any other element raises std::bad_cast.
+inline TKXDataObject& RecordAt(TKXList& list, std::uint16_t position) {
+  return dynamic_cast<TKXDataObject&>(*list.GetItem(position));
+}

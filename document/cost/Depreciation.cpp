@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kFullWear = 100.0;
 constexpr std::uint8_t kLimit80 = 80;
 constexpr std::uint8_t kLimit85 = 85;
 

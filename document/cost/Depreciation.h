@@ -10,6 +10,9 @@ class TKXDataObject;
 // "DC_OPOTREBENI_ANALYT" and "DC_ANALYTIKA_ITEM". They keep no state: every call works on the
 // records it is given.
 
+// A wear in per cent at which nothing is left of a building's value.
+inline constexpr double kFullWear = 100.0;
+
 // "Opotrebeni met": how the wear is computed.
 enum DepreciationMethod : std::uint8_t {
   kDepreciationLinear = 0,

@@ -2,6 +2,7 @@
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputation.h"
 #include "document/cost/CostRounding.h"
+#include "document/cost/Depreciation.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace {
 
 // Below this the wear counts as none.
 constexpr double kLeastWear = 0.01;
-constexpr double kFullWear = 100.0;
 
 struct OtherStructureSums {
   long double cost = 0;

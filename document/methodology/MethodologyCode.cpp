@@ -7,10 +7,9 @@ constexpr std::uint8_t kNumberBits = 0x7F;
 
 }  // namespace
 
-bool MetodikaFrom(std::uint8_t methodology, std::uint8_t number) {
-  return (methodology & kNumberBits) >= (number & kNumberBits);
-}
-
-bool IsTrzniMetodika(std::uint8_t methodology) { return (methodology & kMarketBit) != 0; }
-
-bool IsMetodika32to36(std::uint8_t methodology) { return methodology >= 32 && methodology <= 36; }
+bool MetodikaEqual(std::uint8_t first, std::uint8_t second) { return (first & kNumberBits) == (second & kNumberBits); }
+bool MetodikaUpTo(std::uint8_t code, std::uint8_t bound) { return (code & kNumberBits) <= (bound & kNumberBits); }
+bool MetodikaFrom(std::uint8_t code, std::uint8_t bound) { return (code & kNumberBits) >= (bound & kNumberBits); }
+bool IsVyhlaskovaMetodika(std::uint8_t code) { return (code & kMarketBit) == 0; }
+bool IsTrzniMetodika(std::uint8_t code) { return (code & kMarketBit) != 0; }
+bool IsMetodika32to36(std::uint8_t code) { return code >= 32 && code <= 36; }

@@ -3,16 +3,15 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "document/common/RecordWalk.h"
 
 namespace {
-
-TKXDataObject& At(TKXList& list, std::uint16_t position) { return dynamic_cast<TKXDataObject&>(*list.GetItem(position)); }
 
 // The position of the type among the overview's types; the number of types when it is unknown.
 std::size_t TypePosition(TKXDataObject& develop, std::uint32_t typeIndex) {
   TKXList& types = *develop.GetList("TypyRD");
   std::uint16_t position = 0;
-  while (position < types.GetCount() && At(types, position).GetDword("Index") != typeIndex) ++position;
+  while (position < types.GetCount() && RecordAt(types, position).GetDword("Index") != typeIndex) ++position;
   return position;
 }
 
@@ -40,7 +39,7 @@ const TDevelopmentMethodView* FindSectionMethod(const std::vector<TDevelopmentOb
 
 void CopySummaryCoefficients(TKXDataObject& row, TKXList& oldRows, std::uint32_t key, const char* keyItem) {
   for (std::uint16_t i = 0; i < oldRows.GetCount(); ++i) {
-    TKXDataObject& old = At(oldRows, i);
+    TKXDataObject& old = RecordAt(oldRows, i);
     if (old.GetDword(keyItem) != key) continue;
     for (const char* coefficient : {"Koeficient Stavba", "Koeficient Pozemek", "Koeficient"})
       row.SetDouble(coefficient, old.GetDouble(coefficient));

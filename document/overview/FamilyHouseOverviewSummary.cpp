@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "document/common/RecordWalk.h"
 
 #include <cmath>
 #include <memory>
@@ -46,14 +47,12 @@ struct Summary {
   Totals totals;
 };
 
-TKXDataObject& At(TKXList& list, std::uint16_t position) { return dynamic_cast<TKXDataObject&>(*list.GetItem(position)); }
-
 double ValueOf(TKXDataObject* record, const char* item) { return record ? record->GetDouble(item) : KX_NaN; }
 
 TKXDataObject* FindType(TKXDataObject& develop, std::uint32_t typeIndex) {
   TKXList& types = *develop.GetList("TypyRD");
   for (std::uint16_t i = 0; i < types.GetCount(); ++i)
-    if (At(types, i).GetDword("Index") == typeIndex) return &At(types, i);
+    if (RecordAt(types, i).GetDword("Index") == typeIndex) return &RecordAt(types, i);
   return nullptr;
 }
 
@@ -236,7 +235,7 @@ void SummariseParcels(Summary& summary) {
   TKXList& parcels = *summary.appraisal.develop.GetList("Pozemky");
   Totals& totals = summary.totals;
   for (std::uint16_t i = 0; i < parcels.GetCount(); ++i) {
-    TKXDataObject& parcel = At(parcels, i);
+    TKXDataObject& parcel = RecordAt(parcels, i);
     if (parcel.GetDword("Ref Stavba") == kEmptyDword) {
       SummariseSeparateParcel(summary, parcel);
       continue;
@@ -294,7 +293,7 @@ std::int64_t AssignHouseParcels(TKXList& parcels, std::uint32_t houseIndex, cons
                                 AnsiString& numbers, double& area, double unitPrice, double landCoefficient) {
   std::int64_t first = -1;
   for (std::uint16_t i = 0; i < parcels.GetCount(); ++i) {
-    TKXDataObject& parcel = At(parcels, i);
+    TKXDataObject& parcel = RecordAt(parcels, i);
     if (parcel.GetDword("Ref Stavba") != houseIndex) continue;
     if (first < 0) first = parcel.GetDword("Index");
     parcel.SetString("Stavba", houseName);
@@ -316,7 +315,7 @@ double ComputeDevelopmentSummary(const TDevelopmentAppraisal& appraisal) {
   oldRows.ExtractFrom(develop.GetList("Souhrn"), false);
   Summary summary{appraisal, oldRows, {}};
   TKXList& houses = *develop.GetList("Domy");
-  for (std::uint16_t i = 0; i < houses.GetCount(); ++i) SummariseHouse(summary, At(houses, i));
+  for (std::uint16_t i = 0; i < houses.GetCount(); ++i) SummariseHouse(summary, RecordAt(houses, i));
   SummariseParcels(summary);
   WriteOverviewTotals(develop, summary.totals);
   WriteRecapitulation(appraisal.recapitulation, summary.totals);

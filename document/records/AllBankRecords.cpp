@@ -19,7 +19,7 @@ namespace {
 using namespace allbank;
 
 // None of the classes converts: records of older versions are read item by item by name.
-void DeclareClasses() {
+void DeclareAllBankClasses() {
   DC_ADR_XML_BW.Declare("DC_ADR_XML_BW", 0, adrXmlBwItems, 0, nullptr, nullptr, true);
   DC_VLASTNIK_BW.Declare("DC_VLASTNIK_BW", 0, vlastnikBwItems, 0, nullptr, nullptr, true);
   DC_POZEMEK_BW.Declare("DC_POZEMEK_BW", 0, pozemekBwItems, 0, nullptr, nullptr, true);
@@ -38,5 +38,5 @@ void RegisterAllBankDataClasses() {
   BindSubClassesByName(reviewDataItems);
   if (declared) return;
   declared = true;
-  DeclareClasses();
+  DeclareAllBankClasses();
 }

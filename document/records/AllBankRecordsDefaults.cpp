@@ -2,16 +2,13 @@
 
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/RecordDefaults.h"
 #include "document/yield/SpaceTypes.h"
 
 #include <cstdint>
 #include <initializer_list>
 
 namespace {
-
-void CreateSubRecords(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->CreateDataObject(item, TKXDataObject::kNoIndex);
-}
 
 // A bank's internal appraiser makes internal appraisals (0); everyone else external ones (1).
 std::uint8_t DefaultAppraisalKind() {

@@ -27,7 +27,7 @@ namespace {
 using namespace appraisalrecords;
 
 // None of the classes converts: records of older versions are read item by item by name.
-void DeclareClasses() {
+void DeclareAppraisalClasses() {
   DC_CASTI.Declare("DC_CASTI", 0, castiItems, 0, nullptr, nullptr, true);
   DC_TITULNI_STRANA.Declare("DC_TITULNI_STRANA", 0, titulniStranaItems, 0, InitTitlePage, nullptr, true);
   DC_PRISTUP_POZ.Declare("DC_PRISTUP_POZ", 0, pristupPozItems, 0, nullptr, nullptr, true);
@@ -56,5 +56,5 @@ void RegisterAppraisalDataClasses() {
   BindSubClassesByName(protokolyItemItems);
   if (declared) return;
   declared = true;
-  DeclareClasses();
+  DeclareAppraisalClasses();
 }

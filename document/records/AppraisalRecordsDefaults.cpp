@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "document/records/RecordDefaults.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
@@ -9,17 +10,9 @@
 
 namespace {
 
-void CreateSubRecords(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->CreateDataObject(item, TKXDataObject::kNoIndex);
-}
-
 // A Double that is to start as not filled in rather than as zero.
 void SetNotFilledIn(TKXDataObject* object, std::initializer_list<const char*> items) {
   for (const char* item : items) object->SetDouble(item, KX_NaN);
-}
-
-void SetBytes(TKXDataObject* object, std::initializer_list<const char*> items, std::uint8_t value) {
-  for (const char* item : items) object->SetByte(item, value);
 }
 
 void SetDwords(TKXDataObject* object, std::initializer_list<const char*> items, std::uint32_t value) {

@@ -1,5 +1,6 @@
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AppraisalRecordsDefaults.h"
+#include "document/records/RecordDefaults.h"
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -9,14 +10,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <initializer_list>
-
-namespace {
-
-void SetBytes(TKXDataObject* object, std::initializer_list<const char*> items, std::uint8_t value) {
-  for (const char* item : items) object->SetByte(item, value);
-}
-
-}  // namespace
 
 namespace appraisalrecords {
 

@@ -126,7 +126,7 @@ DataItem objectItems[] = {
     EndOfTable(),
 };
 
-void DeclareClasses() {
+void DeclareObjectPartClasses() {
   using namespace objectpart;
   DC_OBJ_TMP.Declare("DC_OBJ_TMP", 0, objTmpItems, 0, InitObjTmp, nullptr, true);
   DC_VA_T3K.Declare("DC_VA_T3K", 0, vaT3kItems, 0, nullptr, nullptr, true);
@@ -141,5 +141,5 @@ void RegisterReviewDataClasses() {
   BindSubClassesByName(partItems);
   if (declared) return;
   declared = true;
-  DeclareClasses();
+  DeclareObjectPartClasses();
 }

@@ -12,17 +12,17 @@
 namespace {
 
 using yieldcomputation::Run;
+using yieldcomputation::kLongestPeriod;
+using yieldcomputation::kYieldDetailFields;
 
 constexpr double kLeastArea = 0.05;
-constexpr std::uint16_t kLongestPeriod = 100;
 constexpr int kIterations = 100;
-constexpr std::uint64_t kYieldDetailFields = (1ull << 5) | (1ull << 25) | (1ull << 26) | (1ull << 27) | (1ull << 28);
 // The figures of the split into land and building, which stay without value when the split
 // cannot be made.
 const char* const splitResults[] = {"Pomer", "W", "PRN", "PHR", "PPN", "Zasobitel", "FHP", "PHP", "VHNEM",
                                     "VHCEL", "VHPOZ", "VHREZ", "CVPOZ", "PPNEM", "PPPOZ", "PPPOS"};
 
-void ReadIncomes(Run& run) {
+void ReadCkomIncomes(Run& run) {
   long double total = 0, area = 0;
   ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
     const double value = income->GetDouble("Hodnota");
@@ -121,7 +121,7 @@ double SplitValue(Run& run, long double profit, long double rate, long double gr
 double ComputeCkomYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                                ValuationDetail* detail) {
   Run run = yieldcomputation::StartRun(context, data, results);
-  ReadIncomes(run);
+  ReadCkomIncomes(run);
   const double price = data->GetDouble("Reprodukci cena");
   results->SetDouble("RC", price);
   run.reproductionPrice = std::isnan(price) ? 0.0 : price;

@@ -3,12 +3,18 @@
 #include "document/common/AppraisalCodes.h"
 #include "document/yield/YieldMethodComputation.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 struct YieldMethodSettingsRow;
 
 // The steps the market and the ČKOM computations share.
 namespace yieldcomputation {
+
+// Periods of letting are counted up to a hundred years.
+inline constexpr std::uint16_t kLongestPeriod = 100;
+// The figures of the method's detail that a yield computation fills.
+inline constexpr std::uint64_t kYieldDetailFields = (1ull << 5) | (1ull << 25) | (1ull << 26) | (1ull << 27) | (1ull << 28);
 
 struct Run {
   const YieldMethodContext& context;

@@ -15,14 +15,14 @@
 namespace {
 
 using yieldcomputation::Run;
+using yieldcomputation::kLongestPeriod;
+using yieldcomputation::kYieldDetailFields;
 
 // Incomes of this kind and above are space types of the appraisal; 8000 is land.
 constexpr std::uint32_t kFirstSpaceType = 1000;
 constexpr std::uint32_t kLandSpaceType = 8000;
 constexpr std::uint32_t kLandIncome = 6;
 constexpr double kLeastLandArea = 0.005;
-constexpr std::uint16_t kLongestPeriod = 100;
-constexpr std::uint64_t kYieldDetailFields = (1ull << 5) | (1ull << 25) | (1ull << 26) | (1ull << 27) | (1ull << 28);
 
 struct VariantTexts {
   std::uint8_t variant;
@@ -107,7 +107,7 @@ void DescribeSpaceIncome(Run& run, TKXDataObject* income, std::uint32_t type, TK
   }
 }
 
-Incomes ReadIncomes(Run& run) {
+Incomes ReadMarketIncomes(Run& run) {
   Incomes incomes;
   TKXString previousParcel = "!!!";
   ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
@@ -188,7 +188,7 @@ long double ConstantProfitValue(Run& run, long double profit, long double ratePe
 long double ConstantProfit(Run& run, MarketFigures& figures, double& lastRate) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
-  Incomes incomes = ReadIncomes(run);
+  Incomes incomes = ReadMarketIncomes(run);
   lastRate = incomes.lastRate;
   const long double rate = CapitalisationRate(run, incomes);
   data->SetDouble("Urok", double(rate));

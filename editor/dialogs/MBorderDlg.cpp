@@ -55,7 +55,7 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* text) {
   return box;
 }
 
-void AddRow(QGridLayout* grid, int row, const char* label, QWidget* control, const char* unit = nullptr) {
+void AddBorderRow(QGridLayout* grid, int row, const char* label, QWidget* control, const char* unit = nullptr) {
   grid->addWidget(MakeLabel(control->parentWidget(), label), row, 0);
   grid->addWidget(control, row, 1);
   if (unit) grid->addWidget(MakeLabel(control->parentWidget(), unit), row, 2);
@@ -77,8 +77,8 @@ TFBorderDlg::TFBorderDlg(QWidget* parent) : QDialog(parent) {
   KXColorPick1->setObjectName("KXColorPick1");
   KXColorPick1->SetEditable(true);
   KXIntEdit1 = MakeNumberBox(shading, "KXIntEdit1", 0, 1, 0, 100);
-  AddRow(shadingGrid, 0, "Barva:", KXColorPick1);
-  AddRow(shadingGrid, 1, "Sytost:", KXIntEdit1, "%");
+  AddBorderRow(shadingGrid, 0, "Barva:", KXColorPick1);
+  AddBorderRow(shadingGrid, 1, "Sytost:", KXIntEdit1, "%");
 
   QGroupBox* lines = MakeGroup(this, " Ohraničení "_cp);
   auto* linesLayout = new QHBoxLayout(lines);
@@ -114,9 +114,9 @@ TFBorderDlg::TFBorderDlg(QWidget* parent) : QDialog(parent) {
   KXColorPick2 = new TKXColorPick(style);
   KXColorPick2->setObjectName("KXColorPick2");
   KXColorPick2->SetEditable(true);
-  AddRow(styleGrid, 3, "Tloušťka:"_cp, KXIntEdit2, "bodů"_cp);
-  AddRow(styleGrid, 4, "Mezera:", KXIntEdit3, "bodů"_cp);
-  AddRow(styleGrid, 5, "Barva:", KXColorPick2);
+  AddBorderRow(styleGrid, 3, "Tloušťka:"_cp, KXIntEdit2, "bodů"_cp);
+  AddBorderRow(styleGrid, 4, "Mezera:", KXIntEdit3, "bodů"_cp);
+  AddBorderRow(styleGrid, 5, "Barva:", KXColorPick2);
 
   auto* buttons = MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2);
 

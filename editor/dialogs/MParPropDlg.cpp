@@ -20,7 +20,7 @@
 
 namespace {
 
-void AddRow(QGridLayout* grid, int row, const char* label, QWidget* control, const char* unit = nullptr,
+void AddParagraphRow(QGridLayout* grid, int row, const char* label, QWidget* control, const char* unit = nullptr,
             QLabel** unitLabel = nullptr) {
   QWidget* parent = control->parentWidget();
   grid->addWidget(MakeLabel(parent, label), row, 0);
@@ -51,12 +51,12 @@ TFParPropDlg::TFParPropDlg(TParDlgMemory& memory, QWidget* parent) : QDialog(par
   KXSimpleComboBox3 = MakeCombo(indents, "KXSimpleComboBox3", {"(žádné)"_cp, "první řádek"_cp, "předsazení"_cp});
   KXDoubleEdit3 = MakeNumberBox(indents, "KXDoubleEdit3", 2, 0.1, 0, 50);
   KXSimpleComboBox4 = MakeCombo(indents, "KXSimpleComboBox4", {"Nahoru", "Na střed"_cp, "Dolů"_cp});
-  AddRow(indentGrid, 0, "Zarovnání:"_cp, KXSimpleComboBox1);
-  AddRow(indentGrid, 1, "Odsazení zleva:"_cp, KXDoubleEdit1, "cm");
-  AddRow(indentGrid, 2, "Odsazení zprava:"_cp, KXDoubleEdit2, "cm");
-  AddRow(indentGrid, 3, "Speciální:"_cp, KXSimpleComboBox3);
-  AddRow(indentGrid, 4, "O kolik:", KXDoubleEdit3, "cm");
-  AddRow(indentGrid, 5, "Vertikální v buňce:"_cp, KXSimpleComboBox4);
+  AddParagraphRow(indentGrid, 0, "Zarovnání:"_cp, KXSimpleComboBox1);
+  AddParagraphRow(indentGrid, 1, "Odsazení zleva:"_cp, KXDoubleEdit1, "cm");
+  AddParagraphRow(indentGrid, 2, "Odsazení zprava:"_cp, KXDoubleEdit2, "cm");
+  AddParagraphRow(indentGrid, 3, "Speciální:"_cp, KXSimpleComboBox3);
+  AddParagraphRow(indentGrid, 4, "O kolik:", KXDoubleEdit3, "cm");
+  AddParagraphRow(indentGrid, 5, "Vertikální v buňce:"_cp, KXSimpleComboBox4);
 
   QGroupBox* spacing = MakeGroup(this, " Mezery a řádkování "_cp);
   auto* spacingGrid = new QGridLayout(spacing);
@@ -65,10 +65,10 @@ TFParPropDlg::TFParPropDlg(TParDlgMemory& memory, QWidget* parent) : QDialog(par
   KXSimpleComboBox2 = MakeCombo(spacing, "KXSimpleComboBox2",
                                 {"Jednoduché"_cp, "1,5 řádku"_cp, "Dvojité"_cp, "Násobky"_cp, "Nejméně"_cp, "Přesně"_cp});
   KXDoubleEdit6 = MakeNumberBox(spacing, "KXDoubleEdit6", 2, 1, 0, 999);
-  AddRow(spacingGrid, 0, "Mezera před:"_cp, KXDoubleEdit4, "cm");
-  AddRow(spacingGrid, 1, "Mezera za:", KXDoubleEdit5, "cm");
-  AddRow(spacingGrid, 2, "Řádkování:"_cp, KXSimpleComboBox2);
-  AddRow(spacingGrid, 3, "Výška:"_cp, KXDoubleEdit6, "cm", &KXLabel14);
+  AddParagraphRow(spacingGrid, 0, "Mezera před:"_cp, KXDoubleEdit4, "cm");
+  AddParagraphRow(spacingGrid, 1, "Mezera za:", KXDoubleEdit5, "cm");
+  AddParagraphRow(spacingGrid, 2, "Řádkování:"_cp, KXSimpleComboBox2);
+  AddParagraphRow(spacingGrid, 3, "Výška:"_cp, KXDoubleEdit6, "cm", &KXLabel14);
   spacingGrid->setRowStretch(4, 1);
 
   QGroupBox* paging = MakeGroup(this, " Stránkování "_cp);

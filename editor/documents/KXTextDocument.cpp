@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kPageTwipsPerCm = 1440.0 / 2.54;
 
 // Every request for the caption of an unnamed text document gets the next number.
 int nextUnnamedCaption = 1;
 
-int CmToTwips(double cm) { return std::isfinite(cm) ? int(std::lround(cm * kTwipsPerCm)) : 0; }
+int CmToTwips(double cm) { return std::isfinite(cm) ? int(std::lround(cm * kPageTwipsPerCm)) : 0; }
 
 bool OnGuiThread() {
   const QCoreApplication* application = QCoreApplication::instance();

@@ -22,7 +22,7 @@ constexpr std::size_t kFilledClasses = 12;
 constexpr int kFilledDepth = 2;
 constexpr std::size_t kRecordsPerList = 10;
 
-const char* const kRtf = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 Rodinn\'fd d\'f9m \b s\'a0gar\'e1\'9e\'ed\b0\par})";
+const char* const kRecordRtf = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 Rodinn\'fd d\'f9m \b s\'a0gar\'e1\'9e\'ed\b0\par})";
 
 std::string Written(TKXBasic& object) {
   TMemoryStream stream;
@@ -78,13 +78,13 @@ void FillItem(TKXDataClassObject& record, const DataItem& row, int depth) {
     case dtBookCode: return record.SetBookCode(name, TKXString("LV 123"));
     case dtExpression: return record.SetExpression(name, TKXExpression("2*(3,5+1)"));
     case dtRichString:
-      if (TWPRtfStorage* storage = record.GetRichString(name)) storage->GetRtfText()->SetRtf(kRtf);
+      if (TWPRtfStorage* storage = record.GetRichString(name)) storage->GetRtfText()->SetRtf(kRecordRtf);
       return;
     case dtRichText:
-      if (TWPRtfStorage* storage = record.GetRichText(name)) storage->GetRtfText()->SetRtf(kRtf);
+      if (TWPRtfStorage* storage = record.GetRichText(name)) storage->GetRtfText()->SetRtf(kRecordRtf);
       return;
     case dtTemplate:
-      if (TWPRtfStorage* storage = record.GetTemplate(name)) storage->GetRtfText()->SetRtf(kRtf);
+      if (TWPRtfStorage* storage = record.GetTemplate(name)) storage->GetRtfText()->SetRtf(kRecordRtf);
       return;
     case dtFile:
       if (TKXFile* file = record.GetFile(name)) FillFile(*file);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
+std::string ShellFileContents(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -34,13 +34,13 @@ void WriteUpdateInfo(const std::filesystem::path& corpus) {
 
 void WriteCnbRates(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   SeedFolder seeds(corpus, "cnb_rates");
-  seeds.Add("daily", Contents(sourceTree / "tests" / "fixtures" / "cnb" / "denni_kurz.txt"));
+  seeds.Add("daily", ShellFileContents(sourceTree / "tests" / "fixtures" / "cnb" / "denni_kurz.txt"));
   seeds.Add("no-number", "11.12.2026\r\nzem\xC4\x9B|m\xC4\x9Bna\r\nEMU|euro|1|EUR|24,335");
 }
 
 void WriteSoilPrices(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   SeedFolder seeds(corpus, "soil_prices");
-  seeds.Add("shipped", Contents(sourceTree / "data" / "bpej" / "ceny.tsv"));
+  seeds.Add("shipped", ShellFileContents(sourceTree / "data" / "bpej" / "ceny.tsv"));
   seeds.Add("bad-line", "A\t100\t1.00\r\nB\t100\t1.5\r\n");
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
+std::string TextFileContents(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path.string());
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -98,9 +98,9 @@ void WriteValidators(const std::filesystem::path& corpus) {
 
 void WriteLexicon(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
   SeedFolder seeds(corpus, "lexicon");
-  seeds.Add("shipped", Contents(sourceTree / "data" / "lexikon" / "obce.tsv"));
+  seeds.Add("shipped", TextFileContents(sourceTree / "data" / "lexikon" / "obce.tsv"));
   for (const char* name : {"valid", "damaged"})
-    seeds.Add(name, Contents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
+    seeds.Add(name, TextFileContents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
 }
 
 void WriteBase64(const std::filesystem::path& corpus) {

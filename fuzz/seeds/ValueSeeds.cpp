@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kRtf = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 V\'fdm\'ecra \b 120\b0  m\u178?\par})";
+const char* const kValueRtf = R"({\rtf1\ansi\ansicpg1250\deff0{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 V\'fdm\'ecra \b 120\b0  m\u178?\par})";
 
 template <typename Value>
 std::string Written(const Value& value) {
@@ -68,7 +68,7 @@ void WriteFiles(const std::filesystem::path& corpus) {
 
 void WriteRichText(const std::filesystem::path& corpus) {
   SeedFolder seeds(corpus, "rich_text");
-  seeds.Add("text", StorageOf(kRtf));
+  seeds.Add("text", StorageOf(kValueRtf));
   seeds.Add("empty", StorageOf(""));
 }
 
@@ -119,7 +119,7 @@ void WriteVariants(const std::filesystem::path& corpus) {
   seeds.Add('0', "text", "Praha 4"_cp);
   seeds.Add('1', "expression", Written(WithBlock("3*4")));
   seeds.Add('2', "file", Written(FileOf("plan.dwg", "AC1015")));
-  seeds.Add('3', "rich-text", StorageOf(kRtf));
+  seeds.Add('3', "rich-text", StorageOf(kValueRtf));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ const std::array<const char*, kCategoryCount> kMessages = {
     "Duplicitní výskyt identifikátorů práva stavby"_cp,
 };
 
-AnsiString Text(TKXDataObject& record, const char* path) {
+AnsiString ItemText(TKXDataObject& record, const char* path) {
   const TKXString& text = record.GetString(path);
   return AnsiString(text.c_str(), text.Length());
 }
@@ -112,9 +112,9 @@ void DuplicateWalk::Add(Category category, TNemovitostiKey key) {
 }
 
 void DuplicateWalk::CheckDeed(TKXDataObject& deed, const Scope& scope) {
-  if (!Text(deed, "Nazev").empty())
-    Add(kDeedNumber, {{"CisloLV", Text(deed, "Nazev")}, {"IdKatUzemi", Number(deed, "KU")}});
-  if (!Text(deed, "IdKN").empty()) Add(kDeedId, {{"IdLVKN", Text(deed, "IdKN")}});
+  if (!ItemText(deed, "Nazev").empty())
+    Add(kDeedNumber, {{"CisloLV", ItemText(deed, "Nazev")}, {"IdKatUzemi", Number(deed, "KU")}});
+  if (!ItemText(deed, "IdKN").empty()) Add(kDeedId, {{"IdLVKN", ItemText(deed, "IdKN")}});
 
   // An owner stands once on each deed; the same person may own on several.
   sets_[kOwnerId].clear();
@@ -138,45 +138,45 @@ void DuplicateWalk::CheckOwner(TKXDataObject& owner) {
   const std::uint32_t kind = owner.GetDword("TypVlastnictviCode");
   // Additional co-ownership (kinds 3 to 6) names an item, not a person.
   if (kind >= 3 && kind <= 6) return;
-  if (!Text(owner, "Id").empty()) Add(kOwnerId, {{"IdKN", Text(owner, "Id")}});
-  if (kind == 1 && !Text(owner, "Vlastnik.ICO").empty()) Add(kOwnerIco, {{"IC", Text(owner, "Vlastnik.ICO")}});
+  if (!ItemText(owner, "Id").empty()) Add(kOwnerId, {{"IdKN", ItemText(owner, "Id")}});
+  if (kind == 1 && !ItemText(owner, "Vlastnik.ICO").empty()) Add(kOwnerIco, {{"IC", ItemText(owner, "Vlastnik.ICO")}});
 }
 
 void DuplicateWalk::CheckBuilding(TKXDataObject& building) {
   if (IsAuxiliary(building)) {
-    Add(kBuildingHelper, {{"helper", Text(building, "PomocnaIdent")}});
+    Add(kBuildingHelper, {{"helper", ItemText(building, "PomocnaIdent")}});
     return;
   }
   const std::uint32_t type = building.GetDword("TypStavbyCode");
   if (type == 0 || type == 1)
-    Add(kBuildingNumber, {{"Cislo", Text(building, "CP")},
+    Add(kBuildingNumber, {{"Cislo", ItemText(building, "CP")},
                           {"TypCisla", Number(building, "TypStavbyCode")},
                           {"KodCObce", Number(building, "CastObceCode")}});
-  if (!Text(building, "Id").empty()) Add(kBuildingId, {{"IdKN", Text(building, "Id")}});
+  if (!ItemText(building, "Id").empty()) Add(kBuildingId, {{"IdKN", ItemText(building, "Id")}});
 }
 
 void DuplicateWalk::CheckParcel(TKXDataObject& parcel, const AnsiString& area) {
   if (IsAuxiliary(parcel)) {
-    Add(kParcelHelper, {{"helper", Text(parcel, "PomocnaIdent")}});
+    Add(kParcelHelper, {{"helper", ItemText(parcel, "PomocnaIdent")}});
     return;
   }
   Add(kParcelNumber, {{"ku", area},
                       {"cislovani", Number(parcel, "CislovaniCode")},
-                      {"kmen", Text(parcel, "PCKmen")},
-                      {"PCPoddeleni", Text(parcel, "PCPoddeleni")},
-                      {"PCDil", Text(parcel, "PCDil")},
+                      {"kmen", ItemText(parcel, "PCKmen")},
+                      {"PCPoddeleni", ItemText(parcel, "PCPoddeleni")},
+                      {"PCDil", ItemText(parcel, "PCDil")},
                       {"TypParcely", Number(parcel, "TypParcelyCode")},
                       {"PuvodParcely", Number(parcel, "PuvodParcelyCode")}});
-  if (!Text(parcel, "Id").empty()) Add(kParcelId, {{"IdKN", Text(parcel, "Id")}});
+  if (!ItemText(parcel, "Id").empty()) Add(kParcelId, {{"IdKN", ItemText(parcel, "Id")}});
 }
 
 void DuplicateWalk::CheckUnit(TKXDataObject& unit) {
   if (IsAuxiliary(unit)) {
-    Add(kUnitHelper, {{"helper", Text(unit, "PomocnaIdent")}});
+    Add(kUnitHelper, {{"helper", ItemText(unit, "PomocnaIdent")}});
     return;
   }
-  Add(kUnitNumber, {{"CisloVchodu", Text(unit, "CisloStavby")}, {"CisloJednotky", Text(unit, "CisloJednotky")}});
-  if (!Text(unit, "Id").empty()) Add(kUnitId, {{"IdKN", Text(unit, "Id")}});
+  Add(kUnitNumber, {{"CisloVchodu", ItemText(unit, "CisloStavby")}, {"CisloJednotky", ItemText(unit, "CisloJednotky")}});
+  if (!ItemText(unit, "Id").empty()) Add(kUnitId, {{"IdKN", ItemText(unit, "Id")}});
 }
 
 void DuplicateWalk::CheckBuildingRight(TKXDataObject& right) {
@@ -184,10 +184,10 @@ void DuplicateWalk::CheckBuildingRight(TKXDataObject& right) {
   sets_[kRightParcel].clear();
   sets_[kRightPurpose].clear();
   for (TKXDataObject* parcel : RecordsOf(right, "Pozemky"))
-    Add(kRightParcel, {{"PCKmen", Text(*parcel, "PCKmen")}, {"PCPoddeleni", Text(*parcel, "PCPoddeleni")}});
+    Add(kRightParcel, {{"PCKmen", ItemText(*parcel, "PCKmen")}, {"PCPoddeleni", ItemText(*parcel, "PCPoddeleni")}});
   for (TKXDataObject* purpose : RecordsOf(right, "Ucel prava stavby"))
-    Add(kRightPurpose, {{"Nazev", Text(*purpose, "Nazev")}});
-  if (!Text(right, "Id").empty()) Add(kRightId, {{"IdKN", Text(right, "Id")}});
+    Add(kRightPurpose, {{"Nazev", ItemText(*purpose, "Nazev")}});
+  if (!ItemText(right, "Id").empty()) Add(kRightId, {{"IdKN", ItemText(right, "Id")}});
 }
 
 }  // namespace

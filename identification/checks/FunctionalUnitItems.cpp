@@ -6,16 +6,16 @@
 
 namespace {
 
-bool IsActive(TKXDataObject& item) {
+bool IsActiveFcItem(TKXDataObject& item) {
   return item.GetBool("FCAddItem") || (item.GetBool("IsUsed") && !item.GetBool("FCDelItem"));
 }
 
 bool IsActiveWithIndex(TKXDataObject& item, std::uint32_t index) {
-  return IsActive(item) && itemsearch::HasIndex(item, "Index", index);
+  return IsActiveFcItem(item) && itemsearch::HasIndex(item, "Index", index);
 }
 
 bool HoldsPartBuilding(TKXDataObject& parcel, std::uint32_t index) {
-  if (!IsActive(parcel) || parcel.TestData("StavbySoucasti") != dtList) return false;
+  if (!IsActiveFcItem(parcel) || parcel.TestData("StavbySoucasti") != dtList) return false;
   return itemsearch::FirstInList(parcel.GetList("StavbySoucasti"), [index](TKXDataObject& building) {
            return itemsearch::HasIndex(building, "Index", index);
          }) != nullptr;

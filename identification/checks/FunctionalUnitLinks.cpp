@@ -42,7 +42,7 @@ SiteCounts CountSites(Walk& walk, TKXDataObject& building) {
   return counts;
 }
 
-void CheckBuilding(Walk& walk, TKXDataObject& building) {
+void CheckBuildingLinks(Walk& walk, TKXDataObject& building) {
   building.SetDword("IdxPravoStavby", kEmptyDword);
   if (IsRemoved(building)) return;
   bool ignored = false;
@@ -54,7 +54,7 @@ void CheckBuilding(Walk& walk, TKXDataObject& building) {
   if (counts.partOf > 1) walk.Error("Stavba " + label + " je evidována jako součást více pozemků."_cp);
 }
 
-void CheckParcel(Walk& walk, TKXDataObject& parcel) {
+void CheckParcelLinks(Walk& walk, TKXDataObject& parcel) {
   const std::uint32_t buildingIndex = parcel.GetDword("StavbaIdx");
   if (IsRemoved(parcel) || !IsSet(buildingIndex)) return;
   AnsiString ignored;
@@ -86,8 +86,8 @@ bool CheckFunctionalUnitLinks(TKXDataObject& titlePage, TKXDataObject& identific
   Walk walk{identification, futureLvs, consistList};
   if (IsUnitAppraisal(titlePage))
     ForEachItemOf(futureLvs, "Jednotky", [&](TKXDataObject& unit) { CheckUnit(walk, unit); });
-  ForEachItemOf(futureLvs, "Stavby", [&](TKXDataObject& building) { CheckBuilding(walk, building); });
-  ForEachItemOf(futureLvs, "Pozemky", [&](TKXDataObject& parcel) { CheckParcel(walk, parcel); });
+  ForEachItemOf(futureLvs, "Stavby", [&](TKXDataObject& building) { CheckBuildingLinks(walk, building); });
+  ForEachItemOf(futureLvs, "Pozemky", [&](TKXDataObject& parcel) { CheckParcelLinks(walk, parcel); });
   ForEachItemOf(futureLvs, "Prava stavby", [&](TKXDataObject& right) { LinkBuildingRight(walk, right); });
   return walk.result;
 }

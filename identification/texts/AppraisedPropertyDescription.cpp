@@ -81,7 +81,7 @@ AnsiString UnitHouseNumber(TKXDataObject* identification, TKXDataObject& unit, A
   return buildingNumber;
 }
 
-void AppendListed(AnsiString& text, const AnsiString& piece) {
+void AppendToList(AnsiString& text, const AnsiString& piece) {
   if (!text.empty()) text += ", ";
   text += piece;
 }
@@ -99,8 +99,8 @@ class UnitTexts {
   // A unit whose house number is unknown adds nothing to the house numbers.
   void Add(TKXDataObject& unit) {
     const AnsiString houseNumber = UnitHouseNumber(identification_, unit, buildingNumber_);
-    if (!houseNumber.empty() && listed_.insert(houseNumber).second) AppendListed(houseNumbers_, houseNumber);
-    AppendListed(units_, UnitLabel(identification_, unit, false, false));
+    if (!houseNumber.empty() && listed_.insert(houseNumber).second) AppendToList(houseNumbers_, houseNumber);
+    AppendToList(units_, UnitLabel(identification_, unit, false, false));
   }
 
  private:
@@ -213,6 +213,6 @@ void AppraisedBuildingNumbers(const TAppraisedPropertyView& appraisal, AnsiStrin
       appraisal, OnlyFirstObject(appraisal), [](const TAppraisedObjectView&) { return true; },
       [&](TKXDataObject& method) {
         if (TKXDataObject* building = BuildingByIndex(appraisal.identification, method.GetDword("IdxStavbaLV")))
-          AppendListed(text, Text(*building, "CP"));
+          AppendToList(text, Text(*building, "CP"));
       });
 }

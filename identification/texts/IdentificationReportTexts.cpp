@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr std::uint32_t kJointProperty = 2;
+constexpr std::uint32_t kJointOwnership = 2;
 
 // The text of "NaPozemkuPC" of a building of the state being prepared.
 using SiteParcelsText = std::function<AnsiString(TKXDataObject& building)>;
 
 void PrepareOwner(TKXDataObject& owner) {
-  if (owner.GetDword("TypVlastnictviCode") != kJointProperty) return;
+  if (owner.GetDword("TypVlastnictviCode") != kJointOwnership) return;
   owner.SetString("Adresa 1", FormatAddressLine(owner.GetDataObject("Vlastnik")));
   owner.SetString("Adresa 2", FormatAddressLine(owner.GetDataObject("Vlastnik 2")));
 }

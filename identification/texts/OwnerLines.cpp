@@ -151,7 +151,7 @@ void AddOwners(TKXDataObject& deed, OwnerLineList& lines, const OwnerLineStyle& 
   });
 }
 
-std::uint16_t SubjectOf(TKXDataObject& titlePage) {
+std::uint16_t OwnerSubjectOf(TKXDataObject& titlePage) {
   return PropertySubjectCode(static_cast<std::int16_t>(titlePage.GetWord("Typ nemovitosti")));
 }
 
@@ -203,13 +203,13 @@ void FillOwnerLines(TKXDataObject& titlePage, TKXList& buildingOwners, TKXList& 
                     TKXDataObject* identification) {
   const OwnerLineText first = [](TKXDataObject& owner) { return OwnerLineFirst(owner); };
   const OwnerLineStyle style{CzechWords(), OnlyUsedOwners(identification), first, first};
-  FillLines(SubjectOf(titlePage), identification, style, buildingOwners, landOwners);
+  FillLines(OwnerSubjectOf(titlePage), identification, style, buildingOwners, landOwners);
 }
 
 void FillReportOwnerLines(TKXDataObject& titlePage, TKXDataObject* identification, TKXList& buildingOwners,
                           TKXList& landOwners) {
   const OwnerWords words = IsEnglishReportProfile() ? EnglishWords() : CzechWords();
-  const std::uint16_t subject = SubjectOf(titlePage);
+  const std::uint16_t subject = OwnerSubjectOf(titlePage);
   const bool withUnitShare = subject == psUnit && identification && titledeed::OnlyFirstDeedCounts(*identification);
   const OwnerLineText first = [words](TKXDataObject& owner) { return FirstLine(owner, words.shareText); };
   const OwnerLineText landFirst = [words, identification](TKXDataObject& owner) {

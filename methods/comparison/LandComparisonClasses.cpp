@@ -6,6 +6,7 @@
 #include "core/data/KXStoredRecord.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/RecordDefaults.h"
 #include "document/records/SubClassBinding.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -218,10 +219,6 @@ DataItem pozemkyPmVItems[] = {
     RunTime("IsFuturePozemky", dtBool),
     EndOfTable(),
 };
-
-void CreateSubRecords(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->CreateDataObject(item, TKXDataObject::kNoIndex);
-}
 
 // Every coefficient, the total and the weight start neutral, and the comparable takes part.
 void PorovPozemekDefaults(TKXDataObject* object) {

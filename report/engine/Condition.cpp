@@ -1,6 +1,7 @@
 #include "report/engine/Condition.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr double kZero = 0.00005;
 
-template <class T>
-T Read(const void* value) {
-  return *static_cast<const T*>(value);
-}
-
 bool NotZero(double value) { return !std::isnan(value) && std::fabs(value) >= kZero; }
 
 }  // namespace
@@ -26,43 +22,43 @@ bool ConditionValue(const void* value, std::uint8_t type) {
   switch (type) {
     case dtBool:
     case dtByte:
-      return Read<std::uint8_t>(value) != 0;
+      return SlotValue<std::uint8_t>(value) != 0;
     case dtWord:
-      return Read<std::uint16_t>(value) != 0;
+      return SlotValue<std::uint16_t>(value) != 0;
     case dtDword:
-      return Read<std::uint32_t>(value) != 0;
+      return SlotValue<std::uint32_t>(value) != 0;
     case dtInt8:
-      return Read<std::int8_t>(value) != 0;
+      return SlotValue<std::int8_t>(value) != 0;
     case dtInt16:
-      return Read<std::int16_t>(value) != 0;
+      return SlotValue<std::int16_t>(value) != 0;
     case dtInt32:
-      return Read<std::int32_t>(value) != 0;
+      return SlotValue<std::int32_t>(value) != 0;
     case dtInt64:
-      return Read<std::int64_t>(value) != 0;
+      return SlotValue<std::int64_t>(value) != 0;
     case dtQword:
-      return Read<std::uint64_t>(value) != 0;
+      return SlotValue<std::uint64_t>(value) != 0;
     case dtDouble:
-      return NotZero(Read<double>(value));
+      return NotZero(SlotValue<double>(value));
     case dtString: {
-      const TKXString* text = Read<const TKXString*>(value);
+      const TKXString* text = SlotValue<const TKXString*>(value);
       return text && !text->IsEmpty();
     }
     case dtRichString:
     case dtRichText: {
-      const TWPRtfStorage* text = Read<const TWPRtfStorage*>(value);
+      const TWPRtfStorage* text = SlotValue<const TWPRtfStorage*>(value);
       return text && !text->IsEmpty();
     }
     case dtExpression: {
-      const TKXExpression* expression = Read<const TKXExpression*>(value);
+      const TKXExpression* expression = SlotValue<const TKXExpression*>(value);
       return expression && NotZero(double(expression->Evaluate()));
     }
     case dtList:
     case dtBundle: {
-      const TKXList* list = Read<const TKXList*>(value);
+      const TKXList* list = SlotValue<const TKXList*>(value);
       return list && list->GetCount() > 0;
     }
     case dtFile: {
-      const TKXFile* file = Read<const TKXFile*>(value);
+      const TKXFile* file = SlotValue<const TKXFile*>(value);
       return file && !file->IsEmpty();
     }
     default:

@@ -36,3 +36,5 @@ enum TSymbolFlag : std::uint32_t {
   sfDivide = 2,     // "/"
   sfDecimal = 3,    // ","
 };
+
+inline bool HasFieldFlag(std::uint32_t flags, std::uint32_t flag) { return (flags & flag) != 0; }

@@ -1,6 +1,7 @@
 #include "report/format/FieldValue.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "report/format/FieldFlags.h"
@@ -13,17 +14,10 @@
 
 namespace {
 
-bool Has(std::uint32_t flags, std::uint32_t flag) { return (flags & flag) != 0; }
-
-template <class T>
-T Read(const void* value) {
-  return *static_cast<const T*>(value);
-}
-
 // The unsigned value, or none at the type's largest value, which marks "no value".
 template <class T>
 std::optional<std::uint64_t> Unsigned(const void* value) {
-  const T number = Read<T>(value);
+  const T number = SlotValue<T>(value);
   if (number == std::numeric_limits<T>::max()) return std::nullopt;
   return number;
 }
@@ -31,7 +25,7 @@ std::optional<std::uint64_t> Unsigned(const void* value) {
 // The signed value, or none at the type's smallest value, which marks "no value".
 template <class T>
 std::optional<std::int64_t> Signed(const void* value) {
-  const T number = Read<T>(value);
+  const T number = SlotValue<T>(value);
   if (number == std::numeric_limits<T>::min()) return std::nullopt;
   return number;
 }
@@ -64,7 +58,7 @@ std::optional<std::int64_t> SignedValue(const void* value, std::uint8_t type) {
 
 bool DoubleText(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols,
                 TKXString& text) {
-  if (std::isnan(value) || (Has(flags, flNoZero) && std::fabs(value) < 0.00001)) return false;
+  if (std::isnan(value) || (HasFieldFlag(flags, flNoZero) && std::fabs(value) < 0.00001)) return false;
   text = DecimalForm(value, flags, digits, symbols);
   return true;
 }
@@ -81,9 +75,9 @@ bool ExpressionText(const TKXExpression* expression, std::uint32_t flags, std::i
 bool StringText(const TKXString* string, std::uint32_t flags, TKXString& text) {
   if (!string) return false;
   text = *string;
-  if (Has(flags, flAllCapitals)) {
+  if (HasFieldFlag(flags, flAllCapitals)) {
     text.ToUpper();
-  } else if (Has(flags, flCapital) && !text.IsEmpty()) {
+  } else if (HasFieldFlag(flags, flCapital) && !text.IsEmpty()) {
     text.ToUpper(0);
   }
   return true;
@@ -100,13 +94,13 @@ bool FieldValueText(const void* value, std::uint8_t type, std::uint32_t flags, s
     case dtDword:
     case dtQword: {
       const std::optional<std::uint64_t> number = UnsignedValue(value, type);
-      if (!number || (Has(flags, flNoZero) && *number == 0)) return false;
+      if (!number || (HasFieldFlag(flags, flNoZero) && *number == 0)) return false;
       text = UnsignedForm(*number, flags, digits, symbols);
       return true;
     }
     case dtList:
     case dtBundle: {
-      const TKXList* list = Read<const TKXList*>(value);
+      const TKXList* list = SlotValue<const TKXList*>(value);
       text = UnsignedForm(list ? list->GetCount() : 0, flags, digits, symbols);
       return true;
     }
@@ -115,16 +109,16 @@ bool FieldValueText(const void* value, std::uint8_t type, std::uint32_t flags, s
     case dtInt32:
     case dtInt64: {
       const std::optional<std::int64_t> number = SignedValue(value, type);
-      if (!number || (Has(flags, flNoZero) && *number == 0)) return false;
+      if (!number || (HasFieldFlag(flags, flNoZero) && *number == 0)) return false;
       text = SignedForm(*number, flags, digits, symbols);
       return true;
     }
     case dtDouble:
-      return DoubleText(Read<double>(value), flags, digits, symbols, text);
+      return DoubleText(SlotValue<double>(value), flags, digits, symbols, text);
     case dtExpression:
-      return ExpressionText(Read<const TKXExpression*>(value), flags, digits, symbols, text);
+      return ExpressionText(SlotValue<const TKXExpression*>(value), flags, digits, symbols, text);
     case dtString:
-      return StringText(Read<const TKXString*>(value), flags, text);
+      return StringText(SlotValue<const TKXString*>(value), flags, text);
     default:
       return false;
   }

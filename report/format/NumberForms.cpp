@@ -15,8 +15,6 @@ namespace {
 
 const char* const kCrowns = " Kč"_cp;
 
-bool Has(std::uint32_t flags, std::uint32_t flag) { return (flags & flag) != 0; }
-
 TKXString Decimal(std::uint64_t value) {
   TKXString text;
   text.PrintF("%" PRIu64, value);
@@ -75,36 +73,36 @@ void PadWithZeros(TKXString& text, std::int32_t width) {
 
 TKXString Finish(TKXString text, bool plus, std::uint32_t flags, const TReportSymbols& symbols) {
   if (plus) text.Insert(0, '+');
-  symbols.NormalizeNumber(text, Has(flags, flNoGrouping));
+  symbols.NormalizeNumber(text, HasFieldFlag(flags, flNoGrouping));
   return text;
 }
 
 TKXString UnsignedText(std::uint64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, flRoman)) return Roman(value);
-  if (Has(flags, flLetters)) return Letters(double(value), false);
-  if (Has(flags, flLettersUpper)) return Letters(double(value), true);
-  if (Has(flags, flWords)) return Words(double(value), false);
-  if (Has(flags, flWordsCapital)) return Words(double(value), true);
+  if (HasFieldFlag(flags, flRoman)) return Roman(value);
+  if (HasFieldFlag(flags, flLetters)) return Letters(double(value), false);
+  if (HasFieldFlag(flags, flLettersUpper)) return Letters(double(value), true);
+  if (HasFieldFlag(flags, flWords)) return Words(double(value), false);
+  if (HasFieldFlag(flags, flWordsCapital)) return Words(double(value), true);
   TKXString text = Decimal(value);
-  if (Has(flags, flDigits)) {
+  if (HasFieldFlag(flags, flDigits)) {
     PadWithZeros(text, digits);
     return text;
   }
-  if (Has(flags, flCurrency)) return Money(text, symbols);
+  if (HasFieldFlag(flags, flCurrency)) return Money(text, symbols);
   return text;
 }
 
 TKXString SignedText(std::int64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, flRoman)) return Roman(value);
-  if (Has(flags, flLetters)) return Letters(double(value), false);
-  if (Has(flags, flLettersUpper)) return Letters(double(value), true);
-  if (Has(flags, flCurrency)) return Money(Decimal(value), symbols);
-  if (Has(flags, flWords)) return Words(double(value), false);
-  if (Has(flags, flWordsCapital)) return Words(double(value), true);
-  if (Has(flags, flSign)) return SignOnly(value > 0, false);
-  if (Has(flags, flOppositeSign)) return SignOnly(value > 0, true);
+  if (HasFieldFlag(flags, flRoman)) return Roman(value);
+  if (HasFieldFlag(flags, flLetters)) return Letters(double(value), false);
+  if (HasFieldFlag(flags, flLettersUpper)) return Letters(double(value), true);
+  if (HasFieldFlag(flags, flCurrency)) return Money(Decimal(value), symbols);
+  if (HasFieldFlag(flags, flWords)) return Words(double(value), false);
+  if (HasFieldFlag(flags, flWordsCapital)) return Words(double(value), true);
+  if (HasFieldFlag(flags, flSign)) return SignOnly(value > 0, false);
+  if (HasFieldFlag(flags, flOppositeSign)) return SignOnly(value > 0, true);
   TKXString text = Decimal(value);
-  if (Has(flags, flDigits)) PadWithZeros(text, digits);
+  if (HasFieldFlag(flags, flDigits)) PadWithZeros(text, digits);
   return text;
 }
 
@@ -126,12 +124,12 @@ TKXString RoundedHalfUp(double value, std::int32_t decimals) {
 }
 
 TKXString DecimalText(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, flCurrency)) return MoneyAmount(value, symbols);
-  if (Has(flags, flWords)) return Words(value, false);
-  if (Has(flags, flWordsCapital)) return Words(value, true);
-  if (Has(flags, flSign)) return SignOnly(value > 0, false);
-  if (Has(flags, flOppositeSign)) return SignOnly(value > 0, true);
-  if (Has(flags, flDigits)) return RoundedHalfUp(value, digits);
+  if (HasFieldFlag(flags, flCurrency)) return MoneyAmount(value, symbols);
+  if (HasFieldFlag(flags, flWords)) return Words(value, false);
+  if (HasFieldFlag(flags, flWordsCapital)) return Words(value, true);
+  if (HasFieldFlag(flags, flSign)) return SignOnly(value > 0, false);
+  if (HasFieldFlag(flags, flOppositeSign)) return SignOnly(value > 0, true);
+  if (HasFieldFlag(flags, flDigits)) return RoundedHalfUp(value, digits);
   return Fixed(value, 6);
 }
 
@@ -143,11 +141,11 @@ TKXString UnsignedForm(std::uint64_t value, std::uint32_t flags, std::int32_t di
 
 TKXString SignedForm(std::int64_t value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
   // The smallest value has no absolute value of its type; it is no value and never reaches here.
-  if (Has(flags, flAbsolute) && value < 0 && value != std::numeric_limits<std::int64_t>::min()) value = -value;
-  return Finish(SignedText(value, flags, digits, symbols), Has(flags, flPlus) && value > 0, flags, symbols);
+  if (HasFieldFlag(flags, flAbsolute) && value < 0 && value != std::numeric_limits<std::int64_t>::min()) value = -value;
+  return Finish(SignedText(value, flags, digits, symbols), HasFieldFlag(flags, flPlus) && value > 0, flags, symbols);
 }
 
 TKXString DecimalForm(double value, std::uint32_t flags, std::int32_t digits, const TReportSymbols& symbols) {
-  if (Has(flags, flAbsolute)) value = std::fabs(value);
-  return Finish(DecimalText(value, flags, digits, symbols), Has(flags, flPlus) && value > 0, flags, symbols);
+  if (HasFieldFlag(flags, flAbsolute)) value = std::fabs(value);
+  return Finish(DecimalText(value, flags, digits, symbols), HasFieldFlag(flags, flPlus) && value > 0, flags, symbols);
 }

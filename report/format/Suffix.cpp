@@ -1,6 +1,7 @@
 #include "report/format/Suffix.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/data/KXDataSlots.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 
@@ -9,11 +10,6 @@
 #include <limits>
 
 namespace {
-
-template <class T>
-T Read(const void* value) {
-  return *static_cast<const T*>(value);
-}
 
 // Rounded down; NaN counts as 0 and values beyond the range as its ends.
 std::int64_t Floor(long double value) {
@@ -41,30 +37,30 @@ std::int64_t SuffixNumber(const void* value, std::uint8_t type) {
   if (!value) return 0;
   switch (type) {
     case dtByte:
-      return Read<std::uint8_t>(value);
+      return SlotValue<std::uint8_t>(value);
     case dtWord:
-      return Read<std::uint16_t>(value);
+      return SlotValue<std::uint16_t>(value);
     case dtDword:
-      return Read<std::uint32_t>(value);
+      return SlotValue<std::uint32_t>(value);
     case dtQword:
-      return Clamped(Read<std::uint64_t>(value));
+      return Clamped(SlotValue<std::uint64_t>(value));
     case dtInt8:
-      return Magnitude(Read<std::int8_t>(value));
+      return Magnitude(SlotValue<std::int8_t>(value));
     case dtInt16:
-      return Magnitude(Read<std::int16_t>(value));
+      return Magnitude(SlotValue<std::int16_t>(value));
     case dtInt32:
-      return Magnitude(Read<std::int32_t>(value));
+      return Magnitude(SlotValue<std::int32_t>(value));
     case dtInt64:
-      return Magnitude(Read<std::int64_t>(value));
+      return Magnitude(SlotValue<std::int64_t>(value));
     case dtDouble:
-      return Floor(Read<double>(value));
+      return Floor(SlotValue<double>(value));
     case dtExpression: {
-      const TKXExpression* expression = Read<const TKXExpression*>(value);
+      const TKXExpression* expression = SlotValue<const TKXExpression*>(value);
       return expression ? Floor(expression->Evaluate()) : 0;
     }
     case dtList:
     case dtBundle: {
-      const TKXList* list = Read<const TKXList*>(value);
+      const TKXList* list = SlotValue<const TKXList*>(value);
       return list ? list->GetCount() : 0;
     }
     default:

@@ -20,7 +20,7 @@ bool EmptyOrBelow(TKXDataObject& record, const char* item, double limit) {
   return IsEmptyItem(record, item) || record.GetDouble(item) < limit;
 }
 
-void AddIf(bool condition, TKXConsistList& list, const char* message, const char* source) {
+void AddErrorIf(bool condition, TKXConsistList& list, const char* message, const char* source) {
   if (condition) list.AddError(message, source);
 }
 
@@ -34,28 +34,28 @@ bool HasCertificateClass(std::int8_t c) { return c >= 1 && c <= 7; }
 void CheckBankOneEnergy(TKXDataObject& n, TKXConsistList& list) {
   const std::int8_t c = CertificateClass(n);
   if (!HasCertificateClass(c)) {
-    AddIf(c != 0, list, kCertificateMissing, "Energeticky prukaz");
-    AddIf(c == 0 && IsEmptyItem(n, "Duvod nezajisteni"), list,
+    AddErrorIf(c != 0, list, kCertificateMissing, "Energeticky prukaz");
+    AddErrorIf(c == 0 && IsEmptyItem(n, "Duvod nezajisteni"), list,
           "Na kartě Nález a místopis musí být vyplněna položka Důvod nezajištění PENB."_cp, "Duvod nezajisteni");
     return;
   }
-  AddIf(IsEmptyItem(n, "Energeticky prukaz ze dne"), list, kCertificateDate, "Energeticky prukaz ze dne");
-  AddIf(EmptyOrBelow(n, "Energeticky vztazna plocha", 0.005), list, kReferenceArea, "Energeticky vztazna plocha");
-  AddIf(IsEmptyItem(n, "Merna spotreba energie") || !(n.GetDouble("Merna spotreba energie") > 0.005), list,
+  AddErrorIf(IsEmptyItem(n, "Energeticky prukaz ze dne"), list, kCertificateDate, "Energeticky prukaz ze dne");
+  AddErrorIf(EmptyOrBelow(n, "Energeticky vztazna plocha", 0.005), list, kReferenceArea, "Energeticky vztazna plocha");
+  AddErrorIf(IsEmptyItem(n, "Merna spotreba energie") || !(n.GetDouble("Merna spotreba energie") > 0.005), list,
         kSpecificConsumption, "Merna spotreba energie");
-  AddIf(IsEmptyItem(n, "Primarni energie"), list, kPrimaryEnergy, "Primarni energie");
+  AddErrorIf(IsEmptyItem(n, "Primarni energie"), list, kPrimaryEnergy, "Primarni energie");
   if ((n.GetDword("Vyhlaska PENB") & 0xFF) != 1 && !n.GetBool("NoRefEnergy"))
-    AddIf(EmptyOrBelow(n, "Referencni energie", 0.005), list,
+    AddErrorIf(EmptyOrBelow(n, "Referencni energie", 0.005), list,
           "Musí být vyplněna položka Referencni primární energie z neobnovitelných zdrojů."_cp, "Referencni energie");
 }
 
 void CheckBankTwoEnergy(TKXDataObject& n, TKXConsistList& list) {
   if (!HasCertificateClass(CertificateClass(n))) return;
-  AddIf(IsEmptyItem(n, "Energeticky prukaz ze dne"), list, kCertificateDate, "Energeticky prukaz ze dne");
-  AddIf(IsEmptyItem(n, "Energeticky vztazna plocha"), list, kReferenceArea, "Energeticky vztazna plocha");
-  AddIf(IsEmptyItem(n, "Merna spotreba energie"), list, kSpecificConsumption, "Merna spotreba energie");
-  AddIf(IsEmptyItem(n, "Primarni energie"), list, kPrimaryEnergy, "Primarni energie");
-  AddIf(IsEmptyItem(n, "Evidencni cislo prukazu PENB"), list, "Musí být vyplněna položka Evidenční číslo průkazu."_cp,
+  AddErrorIf(IsEmptyItem(n, "Energeticky prukaz ze dne"), list, kCertificateDate, "Energeticky prukaz ze dne");
+  AddErrorIf(IsEmptyItem(n, "Energeticky vztazna plocha"), list, kReferenceArea, "Energeticky vztazna plocha");
+  AddErrorIf(IsEmptyItem(n, "Merna spotreba energie"), list, kSpecificConsumption, "Merna spotreba energie");
+  AddErrorIf(IsEmptyItem(n, "Primarni energie"), list, kPrimaryEnergy, "Primarni energie");
+  AddErrorIf(IsEmptyItem(n, "Evidencni cislo prukazu PENB"), list, "Musí být vyplněna položka Evidenční číslo průkazu."_cp,
         "Evidencni cislo prukazu PENB");
 }
 
@@ -102,15 +102,15 @@ TCheckContext CheckContextOf(TKXDataObject& root) {
 }
 
 void CheckTitlePage(TKXDataObject& t, const TCheckContext& context, TKXConsistList& list) {
-  AddIf(IsEmptyItem(t, "Cislo odhadu"), list, "Na kartě Titulní strana musí být vyplněno číslo odhadu."_cp, "Cislo odhadu");
-  AddIf(IsEmptyItem(t, "Datum zapocteni"), list, "Musí být vyplněna položka Podle stavu ke dni."_cp, "Datum zapocteni");
-  AddIf(IsEmptyItem(t, "Datum vyhotoveni"), list, "Musí být vyplněno datum vyhotovení."_cp, "Datum vyhotoveni");
+  AddErrorIf(IsEmptyItem(t, "Cislo odhadu"), list, "Na kartě Titulní strana musí být vyplněno číslo odhadu."_cp, "Cislo odhadu");
+  AddErrorIf(IsEmptyItem(t, "Datum zapocteni"), list, "Musí být vyplněna položka Podle stavu ke dni."_cp, "Datum zapocteni");
+  AddErrorIf(IsEmptyItem(t, "Datum vyhotoveni"), list, "Musí být vyplněno datum vyhotovení."_cp, "Datum vyhotoveni");
   TKXDateTime counted, made;
   if (ReadsAsDate(t, "Datum zapocteni", counted) && ReadsAsDate(t, "Datum vyhotoveni", made))
-    AddIf(counted.GetValue() > made.GetValue(), list, "Datum vyhotovení musí být mladší než datum - Podle stavu ke dni."_cp, "Datum vyhotoveni");
-  AddIf(t.GetString("Objednatel.Prijmeni").IsEmpty() && t.GetString("Objednatel.Spolecnost").IsEmpty(), list,
+    AddErrorIf(counted.GetValue() > made.GetValue(), list, "Datum vyhotovení musí být mladší než datum - Podle stavu ke dni."_cp, "Datum vyhotoveni");
+  AddErrorIf(t.GetString("Objednatel.Prijmeni").IsEmpty() && t.GetString("Objednatel.Spolecnost").IsEmpty(), list,
         "Musí být vyplněno příjmení objednatele nebo název společnosti."_cp, "Objednatel.Prijmeni");
-  AddIf(context.code == 21 && t.GetDword("MetodikaDetail") == 2 && IsEmptyItem(t, "HB ID Workflow"), list,
+  AddErrorIf(context.code == 21 && t.GetDword("MetodikaDetail") == 2 && IsEmptyItem(t, "HB ID Workflow"), list,
         "Musí být vyplněna položka Hash ID Workflow."_cp, "HB ID Workflow");
 }
 
@@ -120,7 +120,7 @@ void CheckRisks(TKXDataObject& root, const TCheckContext& context, TKXConsistLis
   const MethodologyRiskSectionRow* row = MethodologyRiskSectionFlags(context.code);
   const std::uint8_t answer = risks->GetByte("Rizika misto.#0");
   const bool asked = row && row->floodZoneAsked;
-  AddIf(asked ? answer < 2 : answer == 0, list,
+  AddErrorIf(asked ? answer < 2 : answer == 0, list,
         "Na kartě Rizika musí být vyplněn přepínač Nemovitost situována v záplavovém území."_cp, "Rizika misto");
 }
 
@@ -128,7 +128,7 @@ void CheckFindings(TKXDataObject& n, const TCheckContext& context, TKXConsistLis
   const MethodologyFindingsRow* row = MethodologyFindingsFlags(context.code);
   const bool building = context.subject == psBuilding || context.subject == psUnit;
   const bool land = context.subject == psLand;
-  AddIf(row && row->leaseAsked && IsEmptyItem(n, "Nemovitost pronajata"), list,
+  AddErrorIf(row && row->leaseAsked && IsEmptyItem(n, "Nemovitost pronajata"), list,
         "Na kartě Nález a místopis musí být vyplněn přepínač Pronájem nemovitosti."_cp, "Nemovitost pronajata");
   if (row && row->accessParcelsValidated)
     ForEachRow(n.GetList("Pristupove pozemky"), [&](TKXDataObject& parcel) {
@@ -138,33 +138,33 @@ void CheckFindings(TKXDataObject& n, const TCheckContext& context, TKXConsistLis
       message += ".";
       list.AddError(message, TKXString("Pristupove pozemky"));
     });
-  AddIf(n.GetDword("Druh pristupu") == 0, list,
+  AddErrorIf(n.GetDword("Druh pristupu") == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Přístup a příjezd k pozemku."_cp, "Druh pristupu");
-  AddIf(building && IsEmptyItem(n, "Technicky stav"), list,
+  AddErrorIf(building && IsEmptyItem(n, "Technicky stav"), list,
         "Na kartě Nález a místopis musí být vyplněn technický stav stavby."_cp, "Technicky stav");
-  AddIf(context.subject == psUnit && IsEmptyItem(n, "Technicky stav J"), list,
+  AddErrorIf(context.subject == psUnit && IsEmptyItem(n, "Technicky stav J"), list,
         "Na kartě Nález a místopis musí být vyplněn technický stav jednotky."_cp, "Technicky stav J");
   const char* use = context.stateClass != 1 ? "Druh vyuziti BS" : "Druh vyuziti";
-  AddIf(building && (n.GetByte(use) & 0x3F) == 0, list,
+  AddErrorIf(building && (n.GetByte(use) & 0x3F) == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Využití."_cp, use);
   if (context.group == 104 && !land) {
-    AddIf(IsEmptyItem(n, "Energeticky prukaz"), list, kCertificateMissing, "Energeticky prukaz");
+    AddErrorIf(IsEmptyItem(n, "Energeticky prukaz"), list, kCertificateMissing, "Energeticky prukaz");
     const std::uint32_t certificate = n.GetDword("Energeticky prukaz");
-    AddIf(certificate != kEmptyDword && certificate != 0 && IsEmptyItem(n, "Energeticky prukaz ze dne"), list,
+    AddErrorIf(certificate != kEmptyDword && certificate != 0 && IsEmptyItem(n, "Energeticky prukaz ze dne"), list,
           kCertificateDate, "Energeticky prukaz ze dne");
   }
   if (context.group == 1 && !land && context.propertyGroup != 12) CheckBankOneEnergy(n, list);
   if (context.group == 2 && !land) CheckBankTwoEnergy(n, list);
-  AddIf((n.GetByte("Druh polohy") & 0x3C) == 0, list,
+  AddErrorIf((n.GetByte("Druh polohy") & 0x3C) == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Okolí."_cp, "Druh polohy");
-  AddIf(IsEmptyItem(n, "Poloha v obci"), list,
+  AddErrorIf(IsEmptyItem(n, "Poloha v obci"), list,
         "Na kartě Nález a místopis musí být vyplněna položka Poloha v obci."_cp, "Poloha v obci");
-  AddIf(context.subject == psUnit && IsEmptyItem(n, "Pocet PP"), list,
+  AddErrorIf(context.subject == psUnit && IsEmptyItem(n, "Pocet PP"), list,
         "Na kartě Nález a místopis musí být vyplněn počet podzemních podlaží."_cp, "Pocet PP");
-  AddIf(context.subject == psUnit && IsEmptyItem(n, "Pocet NP"), list,
+  AddErrorIf(context.subject == psUnit && IsEmptyItem(n, "Pocet NP"), list,
         "Na kartě Nález a místopis musí být vyplněn počet nadzemních podlaží."_cp, "Pocet NP");
-  AddIf(land && n.GetByte("Typ pozemku") == 0, list,
+  AddErrorIf(land && n.GetByte("Typ pozemku") == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Typ pozemků."_cp, "Typ pozemku");
-  AddIf(land && n.GetByte("Vyuziti pozemku") == 0, list,
+  AddErrorIf(land && n.GetByte("Vyuziti pozemku") == 0, list,
         "Na kartě Nález a místopis musí být vyplněna položka Využití pozemku."_cp, "Vyuziti pozemku");
 }

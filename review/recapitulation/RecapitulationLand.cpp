@@ -55,10 +55,6 @@ struct LandSums {
   }
 };
 
-void AddFilled(double& sum, double value) {
-  if (!is_NaN(value)) sum += value;
-}
-
 bool IsUsed(const TRecapObjectView& object) { return object.data && object.data->GetBool("Is used"); }
 
 // The land appraisal: the land records of its land objects, by kind.
@@ -71,7 +67,7 @@ void SumLandRecords(const TRecapObjects& objects, LandSums& sums) {
         const LandKind kind = KindOfCode(record.GetDword("DruhPozemkuCode"));
         const double area = record.GetDouble("Rozloha");
         if (!is_NaN(area)) sums.AddArea(kind, std::uint32_t(std::trunc(area)));
-        AddFilled(sums.price[kind], record.GetDouble("Cena"));
+        AddIfFilled(sums.price[kind], record.GetDouble("Cena"));
       });
     }
   }

@@ -13,10 +13,6 @@
 
 namespace {
 
-void AddFilled(double& sum, double value) {
-  if (!is_NaN(value)) sum += value;
-}
-
 // A text of the garages' objects or numbers: each joins with ", " unless it is the whole text
 // so far.
 void JoinText(AnsiString& text, const TKXString& part) {
@@ -47,14 +43,14 @@ CategorySums SumCategory(TKXList* units, const char* priceItem, OverviewTotals& 
     sums.cellar += unit.GetDouble("Plocha sklep");
     sums.garden += unit.GetDouble("Plocha zahrada");
     sums.adjusted += unit.GetDouble("Upravena plocha");
-    AddFilled(sums.price, unit.GetDouble(priceItem));
-    AddFilled(totals.current, unit.GetDouble("OCS"));
-    AddFilled(totals.completed, unit.GetDouble("OCB"));
-    AddFilled(totals.comparison, unit.GetDouble("UC"));
-    AddFilled(totals.yield, unit.GetDouble("CV"));
-    AddFilled(totals.replacement, unit.GetDouble("RC"));
-    AddFilled(totals.vhs, unit.GetDouble("VHS"));
-    AddFilled(totals.vhb, unit.GetDouble("VHB"));
+    AddIfFilled(sums.price, unit.GetDouble(priceItem));
+    AddIfFilled(totals.current, unit.GetDouble("OCS"));
+    AddIfFilled(totals.completed, unit.GetDouble("OCB"));
+    AddIfFilled(totals.comparison, unit.GetDouble("UC"));
+    AddIfFilled(totals.yield, unit.GetDouble("CV"));
+    AddIfFilled(totals.replacement, unit.GetDouble("RC"));
+    AddIfFilled(totals.vhs, unit.GetDouble("VHS"));
+    AddIfFilled(totals.vhb, unit.GetDouble("VHB"));
   });
   return sums;
 }
@@ -149,8 +145,8 @@ bool AttachGaragesToUnit(TKXList* garages, TKXDataObject& flat, const char* pric
     JoinText(objects, garage.GetString("Objekt"));
     JoinText(numbers, garage.GetString("Cislo"));
     floor = garage.GetInt8("Podlazi");
-    AddFilled(price, garage.GetDouble(priceItem));
-    AddFilled(vat, garage.GetDouble(vatItem));
+    AddIfFilled(price, garage.GetDouble(priceItem));
+    AddIfFilled(vat, garage.GetDouble(vatItem));
   });
   if (!any) {
     flat.SetString("GObjekt", TKXString());

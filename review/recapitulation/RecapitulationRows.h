@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 
 #include <array>
@@ -40,6 +41,11 @@ void ForEachRow(TKXList* list, Visit visit) {
 }
 
 using TRecapRows = std::vector<std::unique_ptr<TKXDataClassObject>>;
+
+// Adds a value to a sum unless it was left empty (NaN).
+inline void AddIfFilled(double& sum, double value) {
+  if (!is_NaN(value)) sum += value;
+}
 
 // Copies of the rows of the recapitulation's list, which is then emptied: the rows are rebuilt
 // and keep only what the user typed into them.

@@ -42,10 +42,6 @@ struct UnitSums {
   double value = 0, yield = 0, comparison = 0, usualPrice = 0;
 };
 
-void AddIfFilled(double& sum, double value) {
-  if (!is_NaN(value)) sum += value;
-}
-
 void FillUnitRow(TKXDataObject& row, const TRecapObjectView& unit, const PartValues& part, bool completed,
                  const TRecapRows& saved, UnitSums& sums) {
   TKXDataObject* data = unit.methods.front().data;

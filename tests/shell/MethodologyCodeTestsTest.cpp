@@ -1,4 +1,4 @@
-#include "shell/MethodologyCodeTests.h"
+#include "document/methodology/MethodologyCode.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
+QString MailText(const char* cp1250) { return AnsiToQString(cp1250); }
 
 AttachmentChooser& Chooser() {
   static AttachmentChooser chooser;
@@ -41,7 +41,7 @@ AttachmentChooser& Chooser() {
 }
 
 QStringList ChooseWithDialog(QWidget* parent, const QString& folder) {
-  return QFileDialog::getOpenFileNames(parent, Text("Otevřít soubor"_cp), folder, QStringLiteral("*.*"), nullptr,
+  return QFileDialog::getOpenFileNames(parent, MailText("Otevřít soubor"_cp), folder, QStringLiteral("*.*"), nullptr,
                                        QFileDialog::DontUseNativeDialog);
 }
 
@@ -51,7 +51,7 @@ bool FileExists(const AnsiString& path) { return QFileInfo(AnsiToQString(path)).
 
 TFMail::TFMail(QWidget* owner) : TKXForm(owner) {
   setObjectName("FMail");
-  setWindowTitle(Text("Elektronická pošta"_cp));
+  setWindowTitle(MailText("Elektronická pošta"_cp));
   BuildLayout();
   KXStringEdit1->setText(AnsiToQString(SenderLine(*OptionGroup(ogKomunikace))));
   OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
@@ -80,14 +80,14 @@ void TFMail::BuildLayout() {
   int row = 0;
   for (auto [caption, edit] : {std::pair{"Od:", KXStringEdit1}, std::pair{"Komu:", KXStringEdit2},
                                std::pair{"Kopie:", KXStringEdit3}}) {
-    auto* label = new QLabel(Text(caption), this);
+    auto* label = new QLabel(MailText(caption), this);
     label->setBuddy(edit);
     addresses->addWidget(label, row, 0);
     addresses->addWidget(edit, row++, 1);
   }
   layout->addLayout(addresses);
 
-  auto* attachments = new QGroupBox(Text("Přílohy"_cp), this);
+  auto* attachments = new QGroupBox(MailText("Přílohy"_cp), this);
   auto* attachmentRow = new QHBoxLayout(attachments);
   KXListView1 = new QTreeWidget(attachments);
   KXListView1->setObjectName("KXListView1");
@@ -102,8 +102,8 @@ void TFMail::BuildLayout() {
   KXListView1->setMaximumHeight(110);
   attachmentRow->addWidget(KXListView1, 1);
   auto* attachmentButtons = new QVBoxLayout;
-  AddButton = new QPushButton(Text("Přidat"_cp), attachments);
-  DelButton = new QPushButton(Text("Odebrat"), attachments);
+  AddButton = new QPushButton(MailText("Přidat"_cp), attachments);
+  DelButton = new QPushButton(MailText("Odebrat"), attachments);
   DelButton->setEnabled(false);
   attachmentButtons->addWidget(AddButton);
   attachmentButtons->addWidget(DelButton);
@@ -112,7 +112,7 @@ void TFMail::BuildLayout() {
   layout->addWidget(attachments);
 
   auto* subjectRow = new QHBoxLayout;
-  auto* subjectLabel = new QLabel(Text("Předmět:"_cp), this);
+  auto* subjectLabel = new QLabel(MailText("Předmět:"_cp), this);
   subjectLabel->setBuddy(KXStringEdit4);
   subjectRow->addWidget(subjectLabel);
   subjectRow->addWidget(KXStringEdit4, 1);
@@ -123,9 +123,9 @@ void TFMail::BuildLayout() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  SendEmail = new QPushButton(Text("Odeslat e-mail"), this);
+  SendEmail = new QPushButton(MailText("Odeslat e-mail"), this);
   SendEmail->setDefault(true);
-  CancelEmail = new QPushButton(Text("Zrušit e-mail"_cp), this);
+  CancelEmail = new QPushButton(MailText("Zrušit e-mail"_cp), this);
   buttons->addWidget(SendEmail);
   buttons->addWidget(CancelEmail);
   layout->addLayout(buttons);

@@ -24,7 +24,7 @@
 
 namespace {
 
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
+QString StatusText(const char* cp1250) { return AnsiToQString(cp1250); }
 
 class EAttachmentError : public Exception {
  public:
@@ -42,7 +42,7 @@ std::string ReadAttachment(const AnsiString& path) {
 
 TFMailStatus::TFMailStatus(TFMail& mailForm, QWidget* owner) : TKXForm(owner), mailForm_(mailForm) {
   setObjectName("FMailStatus");
-  setWindowTitle(Text("Odesílání e-mailové zprávy"_cp));
+  setWindowTitle(StatusText("Odesílání e-mailové zprávy"_cp));
   BuildLayout();
   OnCloseQuery = [this](TKXForm*, bool& canClose) { canClose = !Sending; };
   Loaded();
@@ -50,11 +50,11 @@ TFMailStatus::TFMailStatus(TFMail& mailForm, QWidget* owner) : TKXForm(owner), m
 
 void TFMailStatus::BuildLayout() {
   auto* layout = new QVBoxLayout(this);
-  Header = new QLabel(Text("Probíhá odesílání emailové zprávy ..."_cp), this);
+  Header = new QLabel(StatusText("Probíhá odesílání emailové zprávy ..."_cp), this);
   QFont bold = Header->font();
   bold.setBold(true);
   Header->setFont(bold);
-  Status = new QLabel(Text("Probíhá připojování k poštovnímu serveru ..."_cp), this);
+  Status = new QLabel(StatusText("Probíhá připojování k poštovnímu serveru ..."_cp), this);
   Status->setWordWrap(true);
   layout->addWidget(Header);
   layout->addWidget(Status);
@@ -67,14 +67,14 @@ void TFMailStatus::BuildLayout() {
   panel->addWidget(Memo1);
   KXPanel4->hide();
   layout->addWidget(KXPanel4, 1);
-  layout->addWidget(new QLabel(Text("Průběh odesílání emailu"_cp), this));
+  layout->addWidget(new QLabel(StatusText("Průběh odesílání emailu"_cp), this));
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setRange(0, 100);
   layout->addWidget(ProgressBar1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   KXButton1 = new QPushButton(QStringLiteral("OK"), this);
-  KXButton2 = new QPushButton(Text("Zrušit"_cp), this);
+  KXButton2 = new QPushButton(StatusText("Zrušit"_cp), this);
   buttons->addWidget(KXButton1);
   buttons->addWidget(KXButton2);
   layout->addLayout(buttons);
@@ -94,7 +94,7 @@ void TFMailStatus::showEvent(QShowEvent* event) {
 
 void TFMailStatus::FormShow() {
   KXPanel4->hide();
-  Status->setText(Text("Inicilizuje se e-mailový klient ..."_cp));
+  Status->setText(StatusText("Inicilizuje se e-mailový klient ..."_cp));
   ProgressBar1->setValue(0);
   KXButton1->setEnabled(false);
   KXButton2->setEnabled(true);
@@ -119,7 +119,7 @@ MailMessage TFMailStatus::ComposedMessage() {
 }
 
 bool TFMailStatus::Progress(std::uint64_t sent) {
-  if (sent > 0) Status->setText(Text("Probíhá odesílání příloh ..."_cp));
+  if (sent > 0) Status->setText(StatusText("Probíhá odesílání příloh ..."_cp));
   const double share = std::min(75.0, double(sent) * 75 / double(totalBytes_));
   SetProgress(20 + int(share));
   return !interrupted_;
@@ -132,7 +132,7 @@ void TFMailStatus::Timer1Timer() {
   try {
     TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
     const SmtpSettings settings = SmtpSettingsFromOptions(komunikace);
-    Status->setText(Text("Připravují se přílohy k odeslání ..."_cp));
+    Status->setText(StatusText("Připravují se přílohy k odeslání ..."_cp));
     SetProgress(5);
     const MailMessage message = ComposedMessage();
     const SmtpEnvelope envelope = SmtpEnvelopeFor(komunikace, message);
@@ -150,7 +150,7 @@ void TFMailStatus::Succeeded() {
   Failed = false;
   Sending = false;
   SetProgress(100);
-  Header->setText(Text("E-mailová zpráva byla úspěšně odeslána"_cp));
+  Header->setText(StatusText("E-mailová zpráva byla úspěšně odeslána"_cp));
   OptionGroup(ogKomunikace)->SetBool("IsSend", true);
   Status->clear();
   KXButton1->setEnabled(true);
@@ -170,8 +170,8 @@ void TFMailStatus::Fail(const AnsiString& reason) {
   KXPanel4->show();
   KXButton1->setEnabled(true);
   KXButton2->setEnabled(false);
-  Header->setText(Text("Odeslání e-mailové zprávy se nezdařilo"_cp));
-  Status->setText(Text("Při odesílání došlo k chybě"_cp));
+  Header->setText(StatusText("Odeslání e-mailové zprávy se nezdařilo"_cp));
+  Status->setText(StatusText("Při odesílání došlo k chybě"_cp));
   Memo1->appendPlainText(AnsiToQString(reason));
 }
 
