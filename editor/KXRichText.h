@@ -4,6 +4,7 @@
 
 #include "controls/KXWinControl.h"
 #include "platform/wp/model/WPAttr.h"
+#include "platform/wp/text/WPFieldView.h"
 
 #include <QPointer>
 
@@ -27,7 +28,6 @@ class TWPRtfStorage;
 class TWPStyleCollection;
 
 enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
-enum TKXFieldViewMode : std::uint8_t { vmNames = 0, vmValues = 1 };
 enum TKXResetFontInRTFMode : std::uint8_t { rfAllways = 0, rfAutomatic = 1, rfNever = 2 };
 enum TWPLayoutMode : std::uint8_t { lmNormal = 0, lmPageWidth = 1, lmFullPage = 2 };
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const SelItem kDivision[] = {PlainSelItem(0, " / "), PlainSelItem(1, " : "), PlainSelItem(2, " ÷ "_cp), kSelItemEndRow};
 const SelItem kMultiplication[] = {PlainSelItem(0, " * "), PlainSelItem(1, " • "_cp), PlainSelItem(2, " × "_cp), PlainSelItem(3, " · "_cp),
                                    kSelItemEndRow};
@@ -85,16 +84,16 @@ void TFVypocetOptionsFrame::KXCheckBox10ChangeData(bool value) {
 TFTiskOptionsFrame::TFTiskOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FTiskOptionsFrame1", "Print") {
   TPageLayout page(this, 330, 640);
-  TKXSelection* profile = page.PlainSelItem("KXSelection1", "Profil", "Profil vzhledu posudku:"_cp, nullptr, 250);
+  TKXSelection* profile = page.Choice("KXSelection1", "Profil", "Profil vzhledu posudku:"_cp, nullptr, 250);
   profile->IntType = TKXSelection::itInt32;
   profile->AlwaysSetParams = true;
   profile->OnSetParams = [](TKXSelection* sender) { sender->SetParams(ReportProfiles()); };
   page.Section("Matematické symboly"_cp);
-  page.PlainSelItem("KXSelection2", "Symbol div", "Dělení:"_cp, kDivision, 120);
-  page.PlainSelItem("KXSelection3", "Symbol mul", "Násobení:"_cp, kMultiplication, 120);
-  page.PlainSelItem("KXSelection4", "Symbol dec", "Desetinný symbol:"_cp, kDecimal, 120);
-  page.PlainSelItem("KXSelection5", "Symbol tis", "Oddělovač tisíců:"_cp, kThousands, 120);
-  page.PlainSelItem("KXSelection6", "Symbol cur", "Formát měny:"_cp, kCurrency, 200);
+  page.Choice("KXSelection2", "Symbol div", "Dělení:"_cp, kDivision, 120);
+  page.Choice("KXSelection3", "Symbol mul", "Násobení:"_cp, kMultiplication, 120);
+  page.Choice("KXSelection4", "Symbol dec", "Desetinný symbol:"_cp, kDecimal, 120);
+  page.Choice("KXSelection5", "Symbol tis", "Oddělovač tisíců:"_cp, kThousands, 120);
+  page.Choice("KXSelection6", "Symbol cur", "Formát měny:"_cp, kCurrency, 200);
   page.Section("Posudek");
   page.Check("KXCheckBox1", "Rek bez opot", "Uvádět v rekapitulaci ceny bez odpočtu opotřebení"_cp);
   page.Check("KXCheckBox5", "Rek bez uprav", "Uvádět v rekapitulaci ceny bez úprav"_cp);
@@ -104,11 +103,11 @@ TFTiskOptionsFrame::TFTiskOptionsFrame(QWidget* owner, QWidget* container)
   page.Check("KXCheckBox2", "Chapter new page", "Uvádět kapitoly na nové stránce"_cp);
   page.Check("KXCheckBox3", "All flats in words", "Uvádět číslo slovy za každým bytem a nebytovým prostorem"_cp);
   page.Check("KXCheckBox4", "Summa flats", "Uvádět při ocenění bytů a nebytových prostor součet v rekapitulaci"_cp);
-  page.PlainSelItem("KXSelection7", "Typ rekapitulace", "V rekapitulaci uvádět:"_cp, kRecapitulation, 250);
-  page.PlainSelItem("KXSelection8", "First num", "Objekty označovat:"_cp, kFirstNumber, 250);
+  page.Choice("KXSelection7", "Typ rekapitulace", "V rekapitulaci uvádět:"_cp, kRecapitulation, 250);
+  page.Choice("KXSelection8", "First num", "Objekty označovat:"_cp, kFirstNumber, 250);
   page.Check("KXCheckBox11", "Use CE font",
              "Používat v programu \"CE\" fonty (pro starší verze systémů MS Windows)"_cp);
-  page.PlainSelItem("KXSelection9", "Vynos kind", "Při ocenění výnosovým způsobem uvádět u objektů:"_cp, kRecapitulation, 250);
+  page.Choice("KXSelection9", "Vynos kind", "Při ocenění výnosovým způsobem uvádět u objektů:"_cp, kRecapitulation, 250);
   const int bottom = page.Y();
   page.Check("KXCheckBox6", "Embeded fonts", "Generovat PDF soubor s připojenýmy fonty"_cp)->hide();
   page.Skip(bottom - page.Y());

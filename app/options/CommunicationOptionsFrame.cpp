@@ -18,7 +18,6 @@
 
 namespace {
 
-
 const SelItem kProxySchemes[] = {PlainSelItem(1, "Žádné (None)"_cp), PlainSelItem(2, "Základní (Basic)"_cp),
                                  PlainSelItem(3, "Zabezpečené (Digest)"_cp),
                                  PlainSelItem(4, "Integrované ověřování Windows (NTLM)"_cp), kSelItemEndRow};
@@ -59,7 +58,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
 
   KXPanel10 = page.Panel(this, "KXPanel10", 0);
   page.Check("KXCheckBox5", "Use WinInet", "Použít pro internetovou komunikaci knihovnu WinInet"_cp)->OnChangeData = refresh;
-  TKXSelection* log = page.PlainSelItem("KXSelection1", "Log level", "Úroveň logování komunikace:"_cp, kLogLevels, 200);
+  TKXSelection* log = page.Choice("KXSelection1", "Log level", "Úroveň logování komunikace:"_cp, kLogLevels, 200);
   log->IntType = TKXSelection::itDWord;
   page.Check("KXCheckBox7", "Use WinAPI", "Použít pro internetovou komunikaci Windows API"_cp);
   page.FitPanel(KXPanel10);
@@ -72,7 +71,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   page.Text("KXStringEdit6", "Proxy server", "Adresa Proxy serveru:"_cp, 260);
   page.Int("KXIntEdit2", "Proxy port", "Port:")->IntType = itWord;
   page.Check("KXCheckBox4", "Proxy pouzit auth", "Proxy server vyžaduje ověření přístupu"_cp)->OnChangeData = refresh;
-  KXSelection2 = page.PlainSelItem("KXSelection2", "Proxy auth schema", "Ověřování uživatele:"_cp, kProxySchemes, 260);
+  KXSelection2 = page.Choice("KXSelection2", "Proxy auth schema", "Ověřování uživatele:"_cp, kProxySchemes, 260);
   KXSelection2->IntType = TKXSelection::itDWord;
   KXSelection2->OnChangeData = [this](TKXSelection*, std::int32_t, bool) { ShowPanels(); };
   ProxySchemeCaption = page.LastCaption();
@@ -85,7 +84,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
 
   KXPanel2 = page.Panel(this, "KXPanel2", 0);
   page.Section("E-mailová pošta"_cp);
-  TKXSelection* program = page.PlainSelItem("KXSelection3", "EmailOptions", "Pro odesílání e-mailové pošty používat:"_cp,
+  TKXSelection* program = page.Choice("KXSelection3", "EmailOptions", "Pro odesílání e-mailové pošty používat:"_cp,
                                       kMailPrograms, 540);
   program->IntType = TKXSelection::itDWord;
   program->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection4ChangeData(fromLoaded); };
@@ -99,7 +98,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   KXLabel19 = page.Suffix("KXLabel19", "@seznam.cz");
   KXLabel19->resize(200, KXLabel19->height());
   page.Text("KXStringEdit1", "Odesilatel jmeno", "Zobrazované jméno odesílatele:"_cp, 260);
-  TKXSelection* domain = page.PlainSelItem("KXSelection4", "SMTP domain", "Doménové jméno mého poštovního serveru:"_cp,
+  TKXSelection* domain = page.Choice("KXSelection4", "SMTP domain", "Doménové jméno mého poštovního serveru:"_cp,
                                      ProviderChoices(), 200);
   domain->IntType = TKXSelection::itDWord;
   domain->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) { KXSelection4ChangeData(fromLoaded); };
@@ -117,7 +116,7 @@ TFKomunikaceOptionsFrame::TFKomunikaceOptionsFrame(QWidget* owner, QWidget* cont
   page.Text("KXStringEdit3", "SMTP server", "Adresa:", 260);
   page.Int("KXIntEdit1", "SMTP port", "Port:")->IntType = itWord;
   PortHint = page.Suffix("PortHint", "(obvykle port 465)");
-  TKXSelection* security = page.PlainSelItem("KXSelection5", "SMTP zabezpeceni", "Zabezpečení:"_cp, kSecurity, 260);
+  TKXSelection* security = page.Choice("KXSelection5", "SMTP zabezpeceni", "Zabezpečení:"_cp, kSecurity, 260);
   security->IntType = TKXSelection::itDWord;
   security->OnChangeData = [this](TKXSelection*, std::int32_t value, bool) { KXSelection5ChangeData(value); };
   page.Check("KXCheckBox1", "SMTP pouzit auth", "Server vyžaduje ověření přístupu"_cp)->OnChangeData = refresh;

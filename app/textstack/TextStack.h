@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+// Names and shortcuts of the stack's texts are stored behind a one-byte length.
+inline constexpr int kMaxStoredLength = 255;
+
 // The text stack: the maker's and the user's snippets in load order, addressed by their
 // index. Where the snippets are kept (a file, or memory only) is the derived class's.
 class TZasobnikTextu {

@@ -30,7 +30,7 @@ constexpr const char* kMakerLines[] = {
     "web: <a href=\"https://www.corvina-ard.cz\">www.corvina-ard.cz</a>",
 };
 
-QLabel* Label(QWidget* owner, const char* cp1250, int pointsMore = 0, bool bold = false) {
+QLabel* AboutLabel(QWidget* owner, const char* cp1250, int pointsMore = 0, bool bold = false) {
   auto* label = new QLabel(AnsiToQString(cp1250), owner);
   QFont font = label->font();
   font.setPointSize(font.pointSize() + pointsMore);
@@ -59,11 +59,11 @@ TFAbout::TFAbout(QWidget* owner) : TModalForm(owner) {
   picture->setPixmap(QApplication::windowIcon().pixmap(64, 64));
   head->addWidget(picture, 0, Qt::AlignTop);
   auto* title = new QVBoxLayout;
-  title->addWidget(Label(this, "Taxaro<sup>®</sup>"_cp, 14, true));
-  title->addWidget(Label(this, "Software pro oceňování nemovitostí"_cp, 1));
+  title->addWidget(AboutLabel(this, "Taxaro<sup>®</sup>"_cp, 14, true));
+  title->addWidget(AboutLabel(this, "Software pro oceňování nemovitostí"_cp, 1));
   auto* version = new QHBoxLayout;
-  version->addWidget(Label(this, "verze:"));
-  Label4 = Label(this, "", 0, true);
+  version->addWidget(AboutLabel(this, "verze:"));
+  Label4 = AboutLabel(this, "", 0, true);
   version->addWidget(Label4);
   version->addStretch();
   title->addLayout(version);
@@ -73,19 +73,19 @@ TFAbout::TFAbout(QWidget* owner) : TModalForm(owner) {
 
   auto* details = new QGridLayout;
   details->setColumnStretch(1, 1);
-  details->addWidget(Label(this, "softwarová firma"_cp), 0, 0, Qt::AlignTop);
+  details->addWidget(AboutLabel(this, "softwarová firma"_cp), 0, 0, Qt::AlignTop);
   auto* maker = new QVBoxLayout;
   for (const char* line : kMakerLines) {
-    QLabel* label = Label(this, line);
+    QLabel* label = AboutLabel(this, line);
     label->setOpenExternalLinks(true);
     maker->addWidget(label);
   }
   details->addLayout(maker, 0, 1);
-  details->addWidget(Label(this, "licence pro"), 1, 0, Qt::AlignTop);
+  details->addWidget(AboutLabel(this, "licence pro"), 1, 0, Qt::AlignTop);
   auto* appraiser = new QVBoxLayout;
-  KXLabel15 = Label(this, "", 0, true);
-  KXLabel16 = Label(this, "");
-  KXLabel17 = Label(this, "");
+  KXLabel15 = AboutLabel(this, "", 0, true);
+  KXLabel16 = AboutLabel(this, "");
+  KXLabel17 = AboutLabel(this, "");
   for (QLabel* label : {KXLabel15, KXLabel16, KXLabel17}) appraiser->addWidget(label);
   details->addLayout(appraiser, 1, 1);
   layout->addLayout(details);

@@ -21,7 +21,7 @@ TKXString PlainRecoveryName(TKXDocument* document) {
   return name + tag + "].pos";
 }
 
-TKXString FoldedCase(TKXString name) {
+TKXString FoldedRecoveryName(TKXString name) {
   name.ToLower();
   return name;
 }
@@ -42,8 +42,8 @@ std::vector<TKXString> RecoveryNames(const std::vector<TKXDocument*>& documents)
   for (TKXDocument* document : documents) {
     const TKXString plain = PlainRecoveryName(document);
     TKXString name = plain;
-    for (int number = 2; taken.count(FoldedCase(name).c_str()); ++number) name = Numbered(plain, number);
-    taken.insert(FoldedCase(name).c_str());
+    for (int number = 2; taken.count(FoldedRecoveryName(name).c_str()); ++number) name = Numbered(plain, number);
+    taken.insert(FoldedRecoveryName(name).c_str());
     names.push_back(name);
   }
   return names;

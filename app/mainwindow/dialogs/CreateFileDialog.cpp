@@ -26,7 +26,7 @@ namespace {
 QString Q(const TKXString& text) { return AnsiToQString(AnsiString(text)); }
 TKXString K(const QString& text) { return TKXString(QStringToAnsi(text)); }
 
-QLabel* Label(QWidget* owner, const char* text, bool bold = false) {
+QLabel* DialogLabel(QWidget* owner, const char* text, bool bold = false) {
   auto* label = new QLabel(AnsiToQString(text), owner);
   label->setWordWrap(true);
   if (bold) {
@@ -55,12 +55,12 @@ TFCreateFileDialog::TFCreateFileDialog(QWidget* owner) : TModalForm(owner) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(10, 10, 5, 5);
   grid->setVerticalSpacing(6);
-  grid->addWidget(Label(this, "V režimu automatického ukládádní je nutné vždy zadat název pro nově vytvářený soubor !"_cp, true),
+  grid->addWidget(DialogLabel(this, "V režimu automatického ukládádní je nutné vždy zadat název pro nově vytvářený soubor !"_cp, true),
                   0, 0, 1, 3);
   grid->addWidget(
-      Label(this, "Výchozí cestu a název souboru je možné změnit v menu Volby / Nastavení - na kartě Adresáře"_cp), 1, 0, 1, 3);
-  grid->addWidget(Label(this, "Zadejte název nového souboru"_cp, true), 2, 0, 1, 3);
-  grid->addWidget(Label(this, "Výchozí cesta:"_cp), 3, 0);
+      DialogLabel(this, "Výchozí cestu a název souboru je možné změnit v menu Volby / Nastavení - na kartě Adresáře"_cp), 1, 0, 1, 3);
+  grid->addWidget(DialogLabel(this, "Zadejte název nového souboru"_cp, true), 2, 0, 1, 3);
+  grid->addWidget(DialogLabel(this, "Výchozí cesta:"_cp), 3, 0);
   PathLabel = new QLabel(Q(OptionGroup(ogAdresar)->GetString("Adresar")), this);
   PathLabel->setFrameShape(QFrame::StyledPanel);
   PathLabel->setMinimumWidth(340);
@@ -68,10 +68,10 @@ TFCreateFileDialog::TFCreateFileDialog(QWidget* owner) : TModalForm(owner) {
   KXButton1 = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), this);
   KXButton1->setToolTip(AnsiToQString("Změnit aktuální cestu pro uložení nového souboru"_cp));
   grid->addWidget(KXButton1, 3, 2);
-  grid->addWidget(Label(this, "Název souboru:"_cp), 4, 0);
+  grid->addWidget(DialogLabel(this, "Název souboru:"_cp), 4, 0);
   KXStringEdit2 = new QLineEdit(Q(OptionGroup(ogAdresar)->GetString("Default name")), this);
   grid->addWidget(KXStringEdit2, 4, 1);
-  grid->addWidget(Label(this, "Seznam naposledy zpracovávaných souborů:"_cp), 5, 0, 1, 3);
+  grid->addWidget(DialogLabel(this, "Seznam naposledy zpracovávaných souborů:"_cp), 5, 0, 1, 3);
   KXListBox1 = new QListWidget(this);
   KXListBox1->setEnabled(false);
   KXListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

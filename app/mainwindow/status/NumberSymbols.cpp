@@ -16,7 +16,7 @@ const char* const kThousands[] = {" ", "", ".", ","};
 const char* const kCurrency[] = {"-", "–"_cp, "––"_cp, "–  "_cp, "00"};
 
 template <std::size_t N>
-const char* Choice(const char* const (&choices)[N], std::uint8_t value) {
+const char* SymbolChoice(const char* const (&choices)[N], std::uint8_t value) {
   return choices[value < N ? value : 0];
 }
 
@@ -24,11 +24,11 @@ const char* Choice(const char* const (&choices)[N], std::uint8_t value) {
 
 void ApplyNumberSymbols(TKXReporter& reporter, TKXDataObject& printOptions) {
   TReportSymbols& symbols = reporter.GetSymbols();
-  symbols.divideSign = Choice(kDivide, printOptions.GetByte("Symbol div"))[0];
-  symbols.multiplySign = Choice(kMultiply, printOptions.GetByte("Symbol mul"))[0];
-  symbols.decimalSeparator = Choice(kDecimal, printOptions.GetByte("Symbol dec"))[0];
-  symbols.thousandsSeparator = Choice(kThousands, printOptions.GetByte("Symbol tis"))[0];
+  symbols.divideSign = SymbolChoice(kDivide, printOptions.GetByte("Symbol div"))[0];
+  symbols.multiplySign = SymbolChoice(kMultiply, printOptions.GetByte("Symbol mul"))[0];
+  symbols.decimalSeparator = SymbolChoice(kDecimal, printOptions.GetByte("Symbol dec"))[0];
+  symbols.thousandsSeparator = SymbolChoice(kThousands, printOptions.GetByte("Symbol tis"))[0];
   symbols.currency.Clear();
   symbols.currency += symbols.decimalSeparator;
-  symbols.currency += Choice(kCurrency, printOptions.GetByte("Symbol cur"));
+  symbols.currency += SymbolChoice(kCurrency, printOptions.GetByte("Symbol cur"));
 }

@@ -22,10 +22,7 @@
 
 namespace {
 
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
-
-// Names and shortcuts are stored behind a one-byte length.
-constexpr int kMaxStoredLength = 255;
+QString PickerText(const char* cp1250) { return AnsiToQString(cp1250); }
 
 void AddLine(QListWidget* list, const TPolozkaZasobniku& item, int index) {
   auto* line = new TCollatedListItem(AnsiToQString(item.Name), list);
@@ -36,7 +33,7 @@ void AddLine(QListWidget* list, const TPolozkaZasobniku& item, int index) {
 
 TFZasobnik::TFZasobnik(QWidget* parent) : QDialog(parent) {
   setObjectName("FZasobnik");
-  setWindowTitle(Text("Zásobník textů"_cp));
+  setWindowTitle(PickerText("Zásobník textů"_cp));
   KXListBox1 = new QListWidget(this);
   KXListBox1->setObjectName("KXListBox1");
   KXListBox2 = new QListWidget(this);
@@ -47,13 +44,13 @@ TFZasobnik::TFZasobnik(QWidget* parent) : QDialog(parent) {
     connect(list, &QListWidget::itemClicked, this, &TFZasobnik::KXListBoxSelected);
     connect(list, &QListWidget::itemActivated, this, &TFZasobnik::KXListBoxSelected);
   }
-  KXButton3 = new QPushButton(Text("Jiný ..."_cp), this);
+  KXButton3 = new QPushButton(PickerText("Jiný ..."_cp), this);
   KXButton3->setObjectName("KXButton3");
   connect(KXButton3, &QPushButton::clicked, this, &TFZasobnik::KXButton3Click);
 
   auto* upper = new QGridLayout;
-  upper->addWidget(new QLabel(Text("Globální:"_cp), this), 0, 0);
-  upper->addWidget(new QLabel(Text("Lokální:"_cp), this), 0, 1);
+  upper->addWidget(new QLabel(PickerText("Globální:"_cp), this), 0, 0);
+  upper->addWidget(new QLabel(PickerText("Lokální:"_cp), this), 0, 1);
   upper->addWidget(KXButton3, 0, 2, Qt::AlignRight);
   upper->addWidget(KXListBox1, 1, 0);
   upper->addWidget(KXListBox2, 1, 1, 1, 2);
@@ -65,17 +62,17 @@ TFZasobnik::TFZasobnik(QWidget* parent) : QDialog(parent) {
   KXStringEdit2 = new QLineEdit(Panel3);
   KXStringEdit2->setObjectName("KXStringEdit2");
   for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) edit->setMaxLength(kMaxStoredLength);
-  KXButton1 = new QPushButton(Text("Přidat do globálního zásobníku"_cp), Panel3);
+  KXButton1 = new QPushButton(PickerText("Přidat do globálního zásobníku"_cp), Panel3);
   KXButton1->setObjectName("KXButton1");
-  KXButton2 = new QPushButton(Text("Přidat do lokálního zásobníku"_cp), Panel3);
+  KXButton2 = new QPushButton(PickerText("Přidat do lokálního zásobníku"_cp), Panel3);
   KXButton2->setObjectName("KXButton2");
   connect(KXButton1, &QPushButton::clicked, this, &TFZasobnik::KXButton1Click);
   connect(KXButton2, &QPushButton::clicked, this, &TFZasobnik::KXButton2Click);
   auto* lower = new QGridLayout(Panel3);
   lower->setContentsMargins(0, 0, 0, 0);
-  lower->addWidget(new QLabel(Text("Popis:"_cp), Panel3), 0, 0);
+  lower->addWidget(new QLabel(PickerText("Popis:"_cp), Panel3), 0, 0);
   lower->addWidget(KXStringEdit1, 0, 1);
-  lower->addWidget(new QLabel(Text("Zkratka:"_cp), Panel3), 1, 0);
+  lower->addWidget(new QLabel(PickerText("Zkratka:"_cp), Panel3), 1, 0);
   lower->addWidget(KXStringEdit2, 1, 1);
   lower->addWidget(KXButton1, 2, 0, 1, 2);
   lower->addWidget(KXButton2, 3, 0, 1, 2);

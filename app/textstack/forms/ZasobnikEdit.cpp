@@ -30,7 +30,7 @@ std::function<void(int, TFZasobnikEdit*)> TFZasobnikEdit::TransferDialog;
 
 namespace {
 
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
+QString EditorText(const char* cp1250) { return AnsiToQString(cp1250); }
 
 const char* const kNothingSelected[] = {
     "Nemáte vybranou žádnou položku.\nKlikněte nejprve na nějaký popis v seznamu,\n(objeví se u něj šipka) a tu pak "
@@ -70,7 +70,7 @@ int NodeData(const QTreeWidgetItem* node) { return node->data(0, TFZasobnikEdit:
 
 TFZasobnikEdit::TFZasobnikEdit(QWidget* owner) : TKXForm(owner) {
   setObjectName("FZasobnikEdit");
-  setWindowTitle(Text("Editor zásobníku textů"_cp));
+  setWindowTitle(EditorText("Editor zásobníku textů"_cp));
   WZasobnikEdit = this;
   KXTreeView1 = new QTreeWidget(this);
   KXTreeView1->setObjectName("KXTreeView1");
@@ -88,9 +88,9 @@ TFZasobnikEdit::TFZasobnikEdit(QWidget* owner) : TKXForm(owner) {
   BuildPopupMenu();
 
   auto* captions = new QHBoxLayout;
-  captions->addWidget(new QLabel(Text("Název:"_cp), this));
+  captions->addWidget(new QLabel(EditorText("Název:"_cp), this));
   captions->addWidget(NazevLabel, 1);
-  captions->addWidget(new QLabel(Text("Zkratka:"_cp), this));
+  captions->addWidget(new QLabel(EditorText("Zkratka:"_cp), this));
   captions->addWidget(ShortcutLabel, 1);
   auto* textPanel = new QVBoxLayout;
   textPanel->addLayout(captions);
@@ -122,8 +122,8 @@ void TFZasobnikEdit::BuildToolBar() {
   KXToolBar1->setObjectName("KXToolBar1");
   const QStyle* look = style();
   const auto add = [this](const QIcon& icon, const char* hint, void (TFZasobnikEdit::*handler)()) {
-    QAction* button = KXToolBar1->addAction(icon, Text(hint));
-    button->setToolTip(Text(hint));
+    QAction* button = KXToolBar1->addAction(icon, EditorText(hint));
+    button->setToolTip(EditorText(hint));
     connect(button, &QAction::triggered, this, handler);
     return button;
   };
@@ -142,10 +142,10 @@ void TFZasobnikEdit::BuildToolBar() {
 void TFZasobnikEdit::BuildPopupMenu() {
   KXPopupMenu1 = new QMenu(this);
   KXPopupMenu1->setObjectName("KXPopupMenu1");
-  PridatPol = KXPopupMenu1->addAction(Text("Přidat položku"_cp), this, &TFZasobnikEdit::AddText);
-  UpravitPol = KXPopupMenu1->addAction(Text("Upravit položku"_cp), this, &TFZasobnikEdit::UpdateText);
-  DelPol = KXPopupMenu1->addAction(Text("Odstranit položku"_cp), this, &TFZasobnikEdit::DelText);
-  DefaultPol = KXPopupMenu1->addAction(Text("Nastavit jako výchozí"_cp), this, &TFZasobnikEdit::SetDefaultText);
+  PridatPol = KXPopupMenu1->addAction(EditorText("Přidat položku"_cp), this, &TFZasobnikEdit::AddText);
+  UpravitPol = KXPopupMenu1->addAction(EditorText("Upravit položku"_cp), this, &TFZasobnikEdit::UpdateText);
+  DelPol = KXPopupMenu1->addAction(EditorText("Odstranit položku"_cp), this, &TFZasobnikEdit::DelText);
+  DefaultPol = KXPopupMenu1->addAction(EditorText("Nastavit jako výchozí"_cp), this, &TFZasobnikEdit::SetDefaultText);
 }
 
 void TFZasobnikEdit::FillTree(int selectIndex) {

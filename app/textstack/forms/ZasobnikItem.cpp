@@ -21,16 +21,14 @@
 
 namespace {
 
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
-
-constexpr int kMaxStoredLength = 255;
+QString ItemDialogText(const char* cp1250) { return AnsiToQString(cp1250); }
 
 }  // namespace
 
 TFZasobnikItem::TFZasobnikItem(TKXDataObject* data, TFZasobnikEdit* editor, QWidget* parent)
     : QDialog(parent), data_(data), editor_(editor) {
   setObjectName("FZasobnikItem");
-  setWindowTitle(Text("Položka zásobníku textů"_cp));
+  setWindowTitle(ItemDialogText("Položka zásobníku textů"_cp));
   KXStringEdit1 = new QLineEdit(this);
   KXStringEdit1->setObjectName("KXStringEdit1");
   KXStringEdit2 = new QLineEdit(this);
@@ -38,18 +36,18 @@ TFZasobnikItem::TFZasobnikItem(TKXDataObject* data, TFZasobnikEdit* editor, QWid
   for (QLineEdit* edit : {KXStringEdit1, KXStringEdit2}) edit->setMaxLength(kMaxStoredLength);
   KXSelection1 = new QComboBox(this);
   KXSelection1->setObjectName("KXSelection1");
-  KXCheckBox1 = new QCheckBox(Text("Použít tento text jako výchozí při tvorbě posudků"_cp), this);
+  KXCheckBox1 = new QCheckBox(ItemDialogText("Použít tento text jako výchozí při tvorbě posudků"_cp), this);
   KXCheckBox1->setObjectName("KXCheckBox1");
   OKButton = new QPushButton("Ok", this);
   OKButton->setObjectName("OKButton");
   OKButton->setDefault(true);
-  StornoButton = new QPushButton(Text("Zrušit"_cp), this);
+  StornoButton = new QPushButton(ItemDialogText("Zrušit"_cp), this);
   StornoButton->setObjectName("StornoButton");
 
   auto* fields = new QFormLayout;
-  fields->addRow(Text("Název:"_cp), KXStringEdit1);
-  fields->addRow(Text("Zkratka:"_cp), KXStringEdit2);
-  fields->addRow(Text("Zatřídění:"_cp), KXSelection1);
+  fields->addRow(ItemDialogText("Název:"_cp), KXStringEdit1);
+  fields->addRow(ItemDialogText("Zkratka:"_cp), KXStringEdit2);
+  fields->addRow(ItemDialogText("Zatřídění:"_cp), KXSelection1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(OKButton);
