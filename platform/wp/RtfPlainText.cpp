@@ -18,7 +18,7 @@ namespace rtf {
 namespace {
 
 // Deeper groups are not tracked: each shares the state of the deepest tracked one.
-constexpr std::size_t kMaxGroupDepth = 1000;
+constexpr std::size_t kMaxTrackedGroupDepth = 1000;
 constexpr int kCentralEuropeanCharset = 238;
 constexpr char kLineBreak[] = "\r\n";
 constexpr std::size_t kLineBreakLength = sizeof kLineBreak - 1;
@@ -229,7 +229,7 @@ bool PlainTextReader::ConsumeFallback() {
 
 void PlainTextReader::OpenGroup() {
   fallbackLeft_ = 0;
-  if (groups_.size() > kMaxGroupDepth)
+  if (groups_.size() > kMaxTrackedGroupDepth)
     ++untrackedDepth_;
   else
     groups_.push_back(State());
