@@ -129,6 +129,8 @@ TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_
   return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
 }
 
+std::uint16_t CountOf(TKXDataObject& owner, const char* list) { return owner.GetList(list)->GetCount(); }
+
 TKXDataClass* ClassOf(TKXDataObject* record) {
   auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
   return classObject ? classObject->GetDataClass() : nullptr;
