@@ -29,9 +29,7 @@ namespace {
 constexpr std::size_t kStoredSizeAt = 20;
 constexpr std::size_t kVersionAt = 24;
 
-std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
-
-AnsiString Written(TKXReview& document) {
+AnsiString WrittenReview(TKXReview& document) {
   TMemoryStream stream;
   document.Write(&stream);
   return stream.Bytes();
@@ -80,7 +78,8 @@ class AppraisalFileTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterClasses();
-    TKXReview::SetLexikonFactory(EmptyLexikon);
+    // Each appraisal gets an empty lexicon of its own.
+    TKXReview::SetLexikonFactory([]() -> std::shared_ptr<ILexikon> { return std::make_shared<FileLexikon>(); });
   }
   static void TearDownTestSuite() { TKXReview::SetLexikonFactory(nullptr); }
 
@@ -118,7 +117,7 @@ TEST_F(AppraisalFileTest, ANewAppraisalIsSavedReadAndSavedAgainWithTheSameBytes)
   // states differ there would come back with that one byte changed.
   TKXDataClassObject& root = document.GetRootData();
   root.SetByte("Listy vlastnictvi.LV mode FOM", root.GetByte("Listy vlastnictvi.LV mode"));
-  const AnsiString saved = Written(document);
+  const AnsiString saved = WrittenReview(document);
 
   MessageSink messages;
   TKXReview read;
@@ -130,7 +129,7 @@ TEST_F(AppraisalFileTest, ANewAppraisalIsSavedReadAndSavedAgainWithTheSameBytes)
   EXPECT_STREQ(vineyard->GetSection()->code, "SG_VINICE");
   EXPECT_STREQ(vineyard->GetMethod(0)->GetVariant()->code, "ZS vinice vynos");
   EXPECT_EQ(read.GetRootData().GetString("TXA version"), RunningProgramVersion());
-  const AnsiString again = Written(read);
+  const AnsiString again = WrittenReview(read);
   ASSERT_EQ(again.size(), saved.size());
   std::size_t firstDifference = 0;
   while (firstDifference < saved.size() && again[firstDifference] == saved[firstDifference]) ++firstDifference;
@@ -179,7 +178,7 @@ TEST_F(AppraisalFileTest, EveryRefusalNamesWhatIsWrongWithTheFile) {
        "načítaný soubor je odhadem starší řady programu, tu tato verze nenačte."_cp},
   };
   AddObject("SG_OBJEKTY", false, "Dům"_cp);
-  const AnsiString saved = Written(document);
+  const AnsiString saved = WrittenReview(document);
   ASSERT_EQ(saved.substr(32, 12), "REV_ALL_BANK");
   for (const CraftedFile& file : kFiles) {
     AnsiString bytes = saved;
@@ -200,7 +199,7 @@ void RecordConversion(TKXReview&, TStream* stream, const TKXString& fileName) {
 // The older series' layout follows the two values after its magic; the converter reads it from
 // there, and the document keeps no name, so that saving never overwrites the older file.
 TEST_F(AppraisalFileTest, TheOlderSeriesGoesToTheConverterAfterItsHeader) {
-  AnsiString bytes = Written(document);
+  AnsiString bytes = WrittenReview(document);
   PutWord(bytes, 16, 0x55555555);
   const TKXLegacyConverter previous = SetLegacyConverter(RecordConversion);
   TKXReview read;
@@ -218,7 +217,7 @@ TEST_F(AppraisalFileTest, TheOlderSeriesGoesToTheConverterAfterItsHeader) {
 TEST_F(AppraisalFileTest, TruncatedOrFlippedFilesAreRefusedWithAMessage) {
   MethodData(AddObject("SG_OBJEKTY", false, "Dům"_cp)).SetString("Jednotka", "m3");
   AddObject("SG_VYNOSY", false, "Nájemní dům"_cp);
-  const AnsiString saved = Written(document);
+  const AnsiString saved = WrittenReview(document);
   const AnsiString older = AsGenerationThree(saved);
   MessageSink messages;
   for (std::size_t length = 0; length < saved.size(); length += 7)
@@ -234,7 +233,7 @@ TEST_F(AppraisalFileTest, TruncatedOrFlippedFilesAreRefusedWithAMessage) {
 
 TEST_F(AppraisalFileTest, AGenerationThreeFileIsReadWithoutSizeOrChecksum) {
   AddObject("SG_POZEMKY", false, "Zahrada"_cp);
-  const AnsiString older = AsGenerationThree(Written(document));
+  const AnsiString older = AsGenerationThree(WrittenReview(document));
   TKXReview read;
   ReadInto(read, older);
   ASSERT_EQ(read.Objects(false)->GetCount(), 1);
@@ -249,7 +248,7 @@ TEST_F(AppraisalFileTest, AFileIsReadThroughItsStream) {
   TKXDataClassObject& root = document.GetRootData();
   root.SetByte("Listy vlastnictvi.LV mode FOM", root.GetByte("Listy vlastnictvi.LV mode"));
   delete document.PrepareReportData();
-  const AnsiString saved = Written(document);
+  const AnsiString saved = WrittenReview(document);
   const TempDir folder;
   {
     TFileStream file(folder.File("odhad.pos").c_str(), fmCreate);
@@ -259,7 +258,7 @@ TEST_F(AppraisalFileTest, AFileIsReadThroughItsStream) {
   TKXReview read;
   read.Read(&file);
   EXPECT_EQ(file.GetPosition(), std::int64_t(saved.size() - 4));
-  EXPECT_TRUE(Written(read) == saved);
+  EXPECT_TRUE(WrittenReview(read) == saved);
 }
 
 struct IdentificationCase {
@@ -281,7 +280,7 @@ TEST_F(AppraisalFileTest, AnOldIdentificationIsOfferedForRenewal) {
     MessageSink messages;
     messages.Answer(c.answer);
     TKXReview read;
-    ReadInto(read, Written(document));
+    ReadInto(read, WrittenReview(document));
     ASSERT_EQ(messages.Shown().size(), c.asked ? 1u : 0u) << c.methodology << " " << int(c.mode);
     if (c.asked) {
       EXPECT_EQ(messages.Shown()[0].caption, "Dotaz programu Taxaro"_cp);
@@ -328,7 +327,7 @@ class DimensionUpgradeTest : public AppraisalFileTest {
   // The appraisal saved by the version, read back.
   void ReadAsSavedBy(const char* version, TKXReview& read) {
     document.GetRootData().SetString("TXA version", version);
-    ReadInto(read, Written(document));
+    ReadInto(read, WrittenReview(document));
   }
 
   static TKXDataObject& ReadMethodData(TKXReview& read, std::uint16_t object) {

@@ -31,8 +31,6 @@
 
 namespace {
 
-std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
-
 // Records what the report preparation asks of the appraisal window's sections.
 class RecordingSectionServices : public IAppraisalSectionServices {
  public:
@@ -73,7 +71,8 @@ class ReviewPreparationTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterClasses();
-    TKXReview::SetLexikonFactory(EmptyLexikon);
+    // Each appraisal gets an empty lexicon of its own.
+    TKXReview::SetLexikonFactory([]() -> std::shared_ptr<ILexikon> { return std::make_shared<FileLexikon>(); });
   }
   static void TearDownTestSuite() { TKXReview::SetLexikonFactory(nullptr); }
 

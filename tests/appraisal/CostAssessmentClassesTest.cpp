@@ -12,7 +12,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kCostAssessmentLayouts[] = {
     {&DC_POSOUZENI_NAKLADU_ITEM, "DC_POSOUZENI_NAKLADU_ITEM", 0, 6, 6, true, false,
      "Idx|Konstrukce|Popis|Cena|CenaBezDPH|Rozestavenost"},
     {&DC_OBJEKTY_REF, "DC_OBJEKTY_REF", 0, 1, 1, false, false, "StavbaLVIndex"},
@@ -30,7 +30,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(CostAssessmentClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kCostAssessmentLayouts);
   const ItemDescription descriptions[] = {
       {&DC_POSOUZENI_NAKLADU_ITEM, "Idx", nullptr},
       {&DC_POSOUZENI_NAKLADU_ITEM, "Konstrukce", "Název konstrukce"_cp},
@@ -53,7 +53,7 @@ TEST(CostAssessmentClasses, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kCostAssessmentInitialValues[] = {
     {&DC_POSOUZENI_NAKLADU, "IsInitialized", 0},        {&DC_POSOUZENI_NAKLADU, "Typ konstrukce", 255},
     {&DC_POSOUZENI_NAKLADU, "Typ bourani", 0},          {&DC_POSOUZENI_NAKLADU, "IsStanovitCelkoveNaklady", 0},
     {&DC_POSOUZENI_NAKLADU, "IsStanovitNaklady", 1},    {&DC_POSOUZENI_NAKLADU, "IsNakladyManual", 1},
@@ -63,7 +63,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST(CostAssessmentClasses, ANewAssessmentStartsUnchosenWithTheTenGreenConstructions) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kCostAssessmentInitialValues);
   TKXDataClassObject assessment(&DC_POSOUZENI_NAKLADU);
   std::vector<std::string> green;
   for (std::uint16_t i = 0; i < assessment.GetList("Manualni Vybaveni ZH")->GetCount(); ++i) {
@@ -102,7 +102,8 @@ TEST(CostAssessmentClasses, AnAssessmentIsReadBackWithoutItsComputedFlags) {
   EXPECT_EQ(Element(reread, "StavbyVRekonstrukci", 0).GetDword("StavbaLVIndex"), 2u);
   // The green constructions are read from the file, not appended to the defaults again.
   EXPECT_EQ(reread.GetList("Manualni Vybaveni ZH")->GetCount(), 10);
-  for (const DataClassLayout& layout : kLayouts) ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
+  for (const DataClassLayout& layout : kCostAssessmentLayouts)
+    ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kEasementLayouts[] = {
     {&DC_VECNA_BREMENA_ITEM, "DC_VECNA_BREMENA_ITEM", 0, 6, 6, true, false, "Jmeno|KCena|ICena|Vymera|JCena|Procento"},
     {&DC_VECNA_BREMENA, "DC_VECNA_BREMENA", 0, 21, 21, true, false,
      "Druh|Druh doba|Typ|O Najem|S Najem|O Cena|Doba trvání|Počet let|Omezeni|KCena|Vymera|JCena|KCena S|"
@@ -24,7 +24,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(EasementClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kEasementLayouts);
   const ItemShape shapes[] = {
       {&DC_VECNA_BREMENA, "O Cena", dtList, &DC_VECNA_BREMENA_ITEM, true},
       {&DC_VECNA_BREMENA, "Počet let"_cp, dtWord, nullptr, true},
@@ -35,7 +35,7 @@ TEST(EasementClasses, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kEasementInitialValues[] = {
     {&DC_VECNA_BREMENA, "JCena", KX_NaN},
     {&DC_VECNA_BREMENA, "KCena", KX_NaN},
     {&DC_VECNA_BREMENA, "Vymera S", KX_NaN},
@@ -60,7 +60,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST(EasementClasses, ANewEasementHoldsItsDefaultsAndItsShare) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kEasementInitialValues);
   TKXDataClassObject easement(&DC_VECNA_BREMENA);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(easement.GetDataObject("VPodil"))->GetDataClass(), &DC_VLASTNICKY_PODIL);
 }
@@ -76,7 +76,7 @@ TEST(EasementClasses, AnEasementIsReadBackAsItWasWritten) {
   EXPECT_EQ(reread.GetDouble("Uzitek"), 12000.0);
   EXPECT_EQ(Element(reread, "O Najem", 0).GetDouble("Procento"), 3.4);
   EXPECT_TRUE(std::isnan(reread.GetDouble("JCena S")));
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kEasementLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWritesOnlyStoredItems(*layout.dataClass);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);

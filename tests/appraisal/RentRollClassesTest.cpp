@@ -12,7 +12,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kRentRollLayouts[] = {
     {&DC_RENT_ROLL_ITEM, "DC_RENT_ROLL_ITEM", 0, 25, 25, false, false,
      "Najemce|Typ plochy|Typ plochy Selection|Typ plochy Secondary|Typ plochy code|Najem mesic JKS|"
      "Najem mesic JC|Pronajem plocha|Pronajem plocha KS|Najem mesic|Efektivni najem|Najem rok|"
@@ -31,7 +31,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(RentRollClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kRentRollLayouts);
   EXPECT_EQ(ItemsOf(DC_RENT_ROLL_ITEM).rfind("Najemce:9|Typ plochy:9|Typ plochy Selection:4|", 0), 0u);
   EXPECT_EQ(ItemsOf(DC_RENT_ROLL)
                 .rfind("IsUsed:1|NajemTabulka:21>DC_RENT_ROLL_ITEM|"
@@ -40,7 +40,7 @@ TEST(RentRollClasses, AreRegisteredWithTheirItemsAndRoutines) {
             0u);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kRentRollInitialValues[] = {
     {&DC_RENT_ROLL, "IsUsed", 0},
     {&DC_RENT_ROLL, "Kurz meny", 1.0},
     {&DC_RENT_ROLL, "Zdroj kurzu", 0},
@@ -53,7 +53,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST(RentRollClasses, ANewRentRollIsUnusedInCrownsWithEmptySummaries) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kRentRollInitialValues);
   TKXDataClassObject rentRoll(&DC_RENT_ROLL);
   EXPECT_EQ(std::string(rentRoll.GetString("Kod meny").c_str()), "CZK");
   for (const char* summary : {"RentRoll plochy", "RentRoll vynosy", "Vynosovka plochy", "Vynosovka vynosy"}) {
@@ -79,7 +79,7 @@ TEST(RentRollClasses, ARentRollIsReadBackAsItWasWritten) {
   EXPECT_EQ(Element(reread, "NajemTabulkaManual", 0).GetDouble("Najem rok"), 120000.0);
   EXPECT_EQ(reread.GetDouble("RentRoll plochy.Byty"), 250.5);
   EXPECT_TRUE(std::isnan(reread.GetDouble("RentRoll plochy.Kancelare")));
-  for (const DataClassLayout& layout : kLayouts) ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
+  for (const DataClassLayout& layout : kRentRollLayouts) ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kBhDataLayouts[] = {
     {&DC_SUPERVIZE_BH, "DC_SUPERVIZE_BH", 0, 60, 50, true, false,
      "Prevzit z odhadu|Kraj TXT|Okres TXT|Obec TXT|KU TXT|Ulice|Cislo orientacni|KU code|Obec code|Okres code|"
      "Kraj code|Vecna hodnota|Reprodukcni hodnota|Porovnavaci hodnota|Vynosova hodnota|Zastava SS|Zastava BS|"
@@ -46,7 +46,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(BhDataClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kBhDataLayouts);
   const ItemShape shapes[] = {
       {&DC_SUPERVIZE_BH, "KU code", dtDword, nullptr, true},
       {&DC_SUPERVIZE_BH, "Okres code", dtString, nullptr, true},
@@ -67,7 +67,7 @@ TEST(BhDataClasses, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kBhDataInitialValues[] = {
     {&DC_SUPERVIZE_BH, "Bonita", 1},
     {&DC_SUPERVIZE_BH, "Ucel posouzeni", 0},
     {&DC_SUPERVIZE_BH, "Podil nebytu", 0},
@@ -85,7 +85,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST(BhDataClasses, NewRecordsHoldTheirDefaultsAndSubRecords) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kBhDataInitialValues);
   TKXDataClassObject supervision(&DC_SUPERVIZE_BH);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(supervision.GetDataObject("Klient"))->GetDataClass(), &DC_ADRESA);
   TKXDataClassObject row(&DC_TITULNI_ITEM_BH_V);
@@ -109,7 +109,7 @@ TEST(BhDataClasses, ASupervisionIsReadBackWithoutItsReportTexts) {
   EXPECT_EQ(reread.GetDouble("Zastava SS"), 2400000.0);
   EXPECT_EQ(std::string(reread.GetString("Klient.Jmeno").c_str()), "Novak");
   EXPECT_EQ(std::string(reread.GetString("Bonita str").c_str()), "");
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kBhDataLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWritesOnlyStoredItems(*layout.dataClass);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);

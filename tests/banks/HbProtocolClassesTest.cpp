@@ -19,7 +19,7 @@ namespace {
 
 std::string Text(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kHbProtocolLayouts[] = {
     {&DC_HB_SOUBOR, "DC_HB_SOUBOR", 1, 31, 21, true, true,
      "Titulek|Druh podkladu|Počet stran|Počet stran foto|Počet souboru|Soubor1|Soubor2|Soubor3|Soubor4|Soubor5|"
      "Soubor6|Soubor7|Soubor8|Popis1|Popis2|Popis3|Popis4|Popis5|Popis6|Popis7|Popis8|IsDruhFoto1|IsDruhFoto2|"
@@ -51,7 +51,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(HbProtocolClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kHbProtocolLayouts);
   const ItemShape shapes[] = {
       {&DC_HB_PROTOKOLY_ITEM, "Konstrukce", dtList, &DC_HB_KONSTRUKCE, true},
       {&DC_HB_PROTOKOLY_ITEM, "Parcelní číslo"_cp, dtDataObject, &DC_PC, true},
@@ -69,7 +69,7 @@ TEST(HbProtocolClasses, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kHbProtocolInitialValues[] = {
     {&DC_HB_SOUBOR, "Počet stran"_cp, 1},
     {&DC_HB_SOUBOR, "Počet stran foto"_cp, 1},
     {&DC_HB_PODKLAD, "Počet stran"_cp, 1},
@@ -88,7 +88,7 @@ const InitialValue kInitialValues[] = {
     {&DC_HB_PROTOKOLY_ITEM, "Pobočka"_cp, 0xFFFFFFFFu},
 };
 
-TEST(HbProtocolClasses, NewRecordsHoldTheirDefaults) { ExpectInitialValues(kInitialValues); }
+TEST(HbProtocolClasses, NewRecordsHoldTheirDefaults) { ExpectInitialValues(kHbProtocolInitialValues); }
 
 // 24 rows numbered from 0 whose shares make the whole building; the last four count nothing.
 void ExpectDefaultConstructions(TKXDataObject& owner) {
@@ -193,7 +193,7 @@ TEST(HbProtocolClasses, AProtocolIsReadBackAsItWasWritten) {
   EXPECT_EQ(Text(*reread.GetDataObject("Parcelní číslo"_cp), "PC"), "56/2");
   EXPECT_EQ(Text(Element(reread, "Stavby", 0), "Nazev"), "Garáž"_cp);
   EXPECT_EQ(reread.GetList("Konstrukce")->GetCount(), 24);
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kHbProtocolLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
   }

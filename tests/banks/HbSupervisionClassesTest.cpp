@@ -12,7 +12,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kHbSupervisionLayouts[] = {
     {&DC_OLIN_KEY, "DC_OLIN_KEY", 0, 2, 2, false, false, "Key|P1"},
     {&DC_SUPERVIZE_HB, "DC_SUPERVIZE_HB", 0, 49, 44, true, false,
      "Klientske cislo|Klient telefon|Klient|Klient je objednatel|Vyse uveru|Ucel uveru code|Forma uzivani|"
@@ -27,7 +27,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(HbSupervisionClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kHbSupervisionLayouts);
   const ItemShape shapes[] = {
       {&DC_OLIN_KEY, "Key", dtDword, nullptr, true},
       {&DC_SUPERVIZE_HB, "Klient", dtDataObject, &DC_ADRESA, true},
@@ -40,7 +40,7 @@ TEST(HbSupervisionClasses, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kHbSupervisionInitialValues[] = {
     {&DC_SUPERVIZE_HB, "Ucel uveru code", 0},
     {&DC_SUPERVIZE_HB, "Forma uzivani", 1},
     {&DC_SUPERVIZE_HB, "Supervizi schvali", 0},
@@ -53,7 +53,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST(HbSupervisionClasses, ANewSupervisionHasNoLoanYetAndANeutralCoefficient) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kHbSupervisionInitialValues);
   TKXDataClassObject supervision(&DC_SUPERVIZE_HB);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(supervision.GetDataObject("Klient"))->GetDataClass(), &DC_ADRESA);
 }
@@ -69,7 +69,7 @@ TEST(HbSupervisionClasses, ASupervisionIsReadBackWithoutItsTexts) {
   EXPECT_EQ(std::string(reread.GetBookCode("Typ uveru").c_str()), "HU");
   EXPECT_EQ(std::string(reread.GetString("Ucel txt").c_str()), "");
   EXPECT_TRUE(std::isnan(TKXDataClassObject(&DC_SUPERVIZE_HB).GetDouble("Vyse uveru")));
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kHbSupervisionLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWritesOnlyStoredItems(*layout.dataClass);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);

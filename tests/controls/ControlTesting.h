@@ -7,10 +7,14 @@
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QWidget>
 
 #include <vector>
+
+// A library colour (0x00BBGGRR) as Qt's.
+inline QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 // The least bound control: it shows the text at its Reference and counts its loads.
 class TTextControl : public TKXWinControl {

@@ -8,8 +8,6 @@
 
 namespace {
 
-QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 class MainEditForm : public EditFixture {
  public:
   MainEditForm() {

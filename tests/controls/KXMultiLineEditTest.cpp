@@ -104,7 +104,7 @@ TEST(KXMultiLineEditTest, ALoadedTextKeepsItsOwnLineBreaksWhateverItsWrapping) {
   EXPECT_EQ(f.next->GetText(), "první\ndruhý") << "an unbound box shows the lines it was given";
 }
 
-class LineSheet : public QWidget, public TKXSheetHost {
+class CountingLineSheet : public QWidget, public TKXSheetHost {
  public:
   void SubComponentFocused(TKXWinControl*) override {}
   void OnPaste() override {}
@@ -120,7 +120,7 @@ class LineSheet : public QWidget, public TKXSheetHost {
 
 TEST(KXMultiLineEditTest, AnUnchangedTextFiresNothingButStillTellsTheSheet) {
   MultiLineForm f("Text");
-  LineSheet sheet;
+  CountingLineSheet sheet;
   f.edit->Sheet = &sheet;
   f.Show();
   EXPECT_TRUE(f.edit->SetData(nullptr, setStore));

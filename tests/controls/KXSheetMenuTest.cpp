@@ -20,7 +20,7 @@
 namespace {
 
 // A sheet standing at a line that the test chooses.
-class LineSheet : public MessageRecorder, public TKXSheetHost {
+class RecordingLineSheet : public MessageRecorder, public TKXSheetHost {
  public:
   void SubComponentFocused(TKXWinControl* control) override { focused = control; }
   void OnPaste() override { ++pastes; }
@@ -61,7 +61,7 @@ QAction* ItemTagged(const QMenu& menu, eSheetMenuTag tag) {
 
 TEST(SheetMenuTest, ItemsFollowTheLineTheSelectionAndTheClipboard) {
   QGuiApplication::clipboard()->clear();
-  LineSheet sheet;
+  RecordingLineSheet sheet;
   SelectingControl cell(nullptr);
   cell.Sheet = &sheet;
   sheet.first = true;
@@ -83,7 +83,7 @@ TEST(SheetMenuTest, ItemsFollowTheLineTheSelectionAndTheClipboard) {
 }
 
 TEST(SheetMenuTest, ItemsRunTheirCommands) {
-  LineSheet sheet;
+  RecordingLineSheet sheet;
   SelectingControl cell(nullptr);
   cell.Sheet = &sheet;
   const auto menu = BuildSheetMenu(&cell);
@@ -104,7 +104,7 @@ TEST(SheetMenuTest, ItemsRunTheirCommands) {
 namespace {
 
 TEST(SheetCellTest, ACellTellsItsSheetOfFocusAndPaste) {
-  LineSheet sheet;
+  RecordingLineSheet sheet;
   TKXForm form;
   auto* cell = new TTextControl(&form);
   auto* other = new TTextControl(&form);

@@ -583,8 +583,6 @@ TEST(KXSheetTest, AnswersWhereItsCellsAndEditorsAre) {
 
 // Painting.
 
-QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 TEST(KXSheetTest, PaintsTheHeaderTheGridAndTheLines) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

@@ -38,6 +38,9 @@ inline TPicture Photo(int width, int height, TPictureKind kind = TPictureKind::p
   return picture;
 }
 
+// A pixel of that red corner.
+inline bool Reddish(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90; }
+
 inline AnsiString Bytes(const TPicture& picture) { return WritePicture(picture); }
 
 // The bytes and name a file item holds.

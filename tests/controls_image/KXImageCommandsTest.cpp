@@ -15,8 +15,6 @@ namespace {
 
 bool Dark(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
 
-bool Reddish(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90; }
-
 void OfferOnClipboard(const char* type, const AnsiString& bytes) {
   auto* data = new QMimeData;
   data->setData(type, QByteArray(bytes.data(), qsizetype(bytes.size())));

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool Reddish(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 90; }
-
 // How many different colours the part of the picture holds: a drawn button or picture has
 // many, an empty place one or two.
 int Colours(const QImage& picture, const QRect& part) {

@@ -50,26 +50,26 @@ std::string AllBytes() {
   return bytes;
 }
 
-std::string PseudoRandom(std::size_t size) {
+std::string PseudoRandomBytes(std::size_t size) {
   std::mt19937 generator(5);
   std::string bytes(size, '\0');
   for (char& c : bytes) c = char(generator() & 0xFF);
   return bytes;
 }
 
-struct Vector {
+struct Base64Vector {
   std::string bytes;
   std::string text;
 };
 
 // RFC 4648, section 10, and the three letters of the classic example.
-const Vector kVectors[] = {
+const Base64Vector kBase64Vectors[] = {
     {"", ""},         {"f", "Zg=="},       {"fo", "Zm8="},    {"foo", "Zm9v"},   {"foob", "Zm9vYg=="},
     {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"Man", "TWFu"}, {"Ma", "TWE="}, {"M", "TQ=="},
 };
 
 TEST(Base64, EncodesTheStandardVectorsInEveryForm) {
-  for (const Vector& v : kVectors) {
+  for (const Base64Vector& v : kBase64Vectors) {
     SCOPED_TRACE(v.bytes);
     EXPECT_EQ(Encoded(v.bytes, 80, lbCRLF), v.text);
     EXPECT_EQ(std::string(AnsiString(EncodeBase64(Library(v.bytes)))), v.text);
@@ -82,7 +82,7 @@ TEST(Base64, EncodesTheStandardVectorsInEveryForm) {
 }
 
 TEST(Base64, DecodesTheStandardVectorsInEveryForm) {
-  for (const Vector& v : kVectors) {
+  for (const Base64Vector& v : kBase64Vectors) {
     SCOPED_TRACE(v.text);
     EXPECT_EQ(Decoded(v.text), v.bytes);
     EXPECT_EQ(DecodedArray(v.text, v.bytes.size()), v.bytes);
@@ -148,7 +148,7 @@ class Base64Lines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(Base64Lines, BreakAfterEveryFullLine) {
   const LineCase& c = GetParam();
-  EXPECT_EQ(Layout(Encoded(PseudoRandom(c.bytes), c.lineLength, c.lineBreak)), c.layout);
+  EXPECT_EQ(Layout(Encoded(PseudoRandomBytes(c.bytes), c.lineLength, c.lineBreak)), c.layout);
 }
 
 // "|" is CR LF, "/" LF alone.
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{120, -4, lbCRLF, "160"}, LineCase{0, 80, lbCRLF, ""}));
 
 TEST(Base64, LargeStreamsBreakLinesAcrossPieces) {
-  const std::string bytes = PseudoRandom(100000);
+  const std::string bytes = PseudoRandomBytes(100000);
   const std::string text = Encoded(bytes, 80, lbCRLF);
   EXPECT_EQ(text.size(), 133336u + 2 * 1666);
   for (std::size_t line = 0; line + 82 <= text.size(); line += 82) ASSERT_EQ(text.compare(line + 80, 2, "\r\n"), 0);
@@ -209,7 +209,7 @@ TEST(Base64, CharactersOutsideTheAlphabetAreSkipped) {
 }
 
 TEST(Base64, TextSplitIntoAnyLinesDecodesTheSame) {
-  const std::string bytes = PseudoRandom(1000);
+  const std::string bytes = PseudoRandomBytes(1000);
   for (std::int32_t lineLength = 1; lineLength <= 90; lineLength += 7)
     for (EBase64_LineBreak lineBreak : {lbCRLF, lbLF}) {
       SCOPED_TRACE(lineLength);

@@ -50,8 +50,6 @@ class DirIteratorTest : public testing::Test {
   TempDir dir_;
 };
 
-}  // namespace
-
 TEST_F(DirIteratorTest, RecursiveWalkReportsAFoldersContentBeforeTheFolder) {
   dir_.Write("b.pos", "");
   dir_.Write("sub/a.txt", "");
@@ -144,3 +142,5 @@ TEST_F(DirIteratorTest, LinksToFoldersAreReportedButNotEntered) {
   DirIterator(dir_.File("tree").c_str(), "*.*", true, OnFile, OnFolder).Run();
   EXPECT_EQ(gEvents, std::vector<std::string>{"D " + dir_.File("tree/link")});
 }
+
+}  // namespace

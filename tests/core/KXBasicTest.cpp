@@ -330,8 +330,8 @@ TEST(QwordToDouble, BothHalvesAreUnsigned) {
   EXPECT_EQ(QwordToDouble(0, 0), 0.0);
 }
 
-std::chrono::system_clock::time_point Utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
-                                          int second = 0) {
+std::chrono::system_clock::time_point SystemUtc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                                                int second = 0) {
   using namespace std::chrono;
   return sys_days{std::chrono::year{year} / month / day} + hours{hour} + minutes{minute} + seconds{second};
 }
@@ -341,10 +341,10 @@ TEST(TimeStamp, CountsOnACalendarOfThirtyOneDayMonths) {
     std::chrono::system_clock::time_point now;
     std::uint32_t stamp;
   } cases[] = {
-      {Utc(2000, 1, 1), 86400u},
-      {Utc(2000, 2, 1), 2764800u},
-      {Utc(2000, 1, 1, 23, 59, 59), 86400u + 86399u},
-      {Utc(2024, 3, 15, 12, 34, 56) + std::chrono::milliseconds(999),
+      {SystemUtc(2000, 1, 1), 86400u},
+      {SystemUtc(2000, 2, 1), 2764800u},
+      {SystemUtc(2000, 1, 1, 23, 59, 59), 86400u + 86399u},
+      {SystemUtc(2024, 3, 15, 12, 34, 56) + std::chrono::milliseconds(999),
        24u * 32140800u + 2u * 2678400u + 15u * 86400u + 12u * 3600u + 34u * 60u + 56u},
   };
   for (const auto& c : cases) {

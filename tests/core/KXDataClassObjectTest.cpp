@@ -8,6 +8,7 @@
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
+#include "tests/support/DataItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,6 @@
 #include <string>
 
 namespace {
-
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0) {
-  return DataItem{name, type, sub, count, 0, 1, nullptr};
-}
 
 // A Basic object that counts how many of its kind are alive.
 class TDataProbe : public TKXBasic {
@@ -63,18 +60,18 @@ class KXDataRecords : public testing::Test {
     initCalls = 0;
   }
 
-  DataItem itemRows[3] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  DataItem itemRows[3] = {ItemRow("Nazev", dtString), ItemRow("Cena", dtDouble), {}};
   TKXDataClass item{"DC_T_REC_ITEM", 1, itemRows, 0, InitWithCena, nullptr, true};
-  DataItem otherRows[3] = {Row("Nazev", dtString), Row("Cena", dtInt32), {}};
+  DataItem otherRows[3] = {ItemRow("Nazev", dtString), ItemRow("Cena", dtInt32), {}};
   TKXDataClass other{"DC_T_REC_OTHER", 1, otherRows, 0, nullptr, nullptr, true};
   DataItem allRows[21] = {
-      Row("Bool", dtBool),          Row("Byte", dtByte),          Row("Word", dtWord),
-      Row("Dword", dtDword),        Row("Qword", dtQword),        Row("Int8", dtInt8),
-      Row("Int16", dtInt16),        Row("Int32", dtInt32),        Row("Int64", dtInt64),
-      Row("Double", dtDouble),      Row("String", dtString),      Row("Rich", dtRichText),
-      Row("Vzorec", dtExpression),  Row("Soubor", dtFile),        Row("Seznam", dtList, &item),
-      Row("Balik", dtBundle, "TDataProbe"), Row("Objekt", dtDataObject, &item), Row("Zaklad", dtBasic),
-      Row("Pole", dtArray, dtDouble, 3), Row("Texty", dtArray, dtString, 2), {}};
+      ItemRow("Bool", dtBool),          ItemRow("Byte", dtByte),          ItemRow("Word", dtWord),
+      ItemRow("Dword", dtDword),        ItemRow("Qword", dtQword),        ItemRow("Int8", dtInt8),
+      ItemRow("Int16", dtInt16),        ItemRow("Int32", dtInt32),        ItemRow("Int64", dtInt64),
+      ItemRow("Double", dtDouble),      ItemRow("String", dtString),      ItemRow("Rich", dtRichText),
+      ItemRow("Vzorec", dtExpression),  ItemRow("Soubor", dtFile),        ItemRow("Seznam", dtList, &item),
+      ItemRow("Balik", dtBundle, "TDataProbe"), ItemRow("Objekt", dtDataObject, &item), ItemRow("Zaklad", dtBasic),
+      ItemRow("Pole", dtArray, dtDouble, 3), ItemRow("Texty", dtArray, dtString, 2), {}};
   TKXDataClass all{"DC_T_REC_ALL", 1, allRows, 0, nullptr, nullptr, true};
 };
 
@@ -303,7 +300,7 @@ TEST_F(KXDataRecords, SetDataClassKeepsMatchingValuesOverTheInitFunction) {
 }
 
 TEST_F(KXDataRecords, SetDataClassRenamedItemLosesItsValue) {
-  DataItem renamedRows[3] = {Row("Jmeno", dtString), Row("Cena", dtInt32), {}};
+  DataItem renamedRows[3] = {ItemRow("Jmeno", dtString), ItemRow("Cena", dtInt32), {}};
   TKXDataClass renamed("DC_T_REC_RENAMED", 1, renamedRows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&other);
   record.SetString("Nazev", TKXString("ztraceno"));

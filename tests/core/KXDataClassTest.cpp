@@ -3,6 +3,7 @@
 #include "core/data/KXContainer.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/errors/KXException.h"
+#include "tests/support/DataItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,13 @@
 
 namespace {
 
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0, std::uint8_t stored = 1) {
-  return DataItem{name, type, sub, count, 0, stored, nullptr};
-}
-
 bool IsAligned(const DataItem& row) {
   const std::uint8_t type = row.type == dtArray ? std::uint8_t(row.sub.Number()) : row.type;
   return (row.offset + 1) % kxdata::ValueAlign(type) == 0;
 }
 
 TEST(KXDataClassLayout, BoolDoubleStringPadsEachValueToItsAlignment) {
-  DataItem rows[] = {Row("B", dtBool), Row("D", dtDouble), Row("S", dtString), {}};
+  DataItem rows[] = {ItemRow("B", dtBool), ItemRow("D", dtDouble), ItemRow("S", dtString), {}};
   const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
   EXPECT_EQ(rows[0].offset, 0);
   EXPECT_EQ(rows[1].offset, 7);
@@ -33,7 +30,7 @@ TEST(KXDataClassLayout, BoolDoubleStringPadsEachValueToItsAlignment) {
 TEST(KXDataClassLayout, EveryTypeAfterAByteIsAlignedAndTakesItsWidth) {
   for (std::uint8_t type = dtBool; type <= dtQword; ++type) {
     if (type == dtArray) continue;
-    DataItem rows[] = {Row("A", dtByte), Row("X", type), {}};
+    DataItem rows[] = {ItemRow("A", dtByte), ItemRow("X", type), {}};
     const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
     EXPECT_TRUE(IsAligned(rows[1])) << int(type);
     EXPECT_GT(rows[1].offset, rows[0].offset + 1) << int(type);
@@ -48,7 +45,7 @@ TEST(KXDataClassLayout, PointerSlotsTakeEightBytes) {
 }
 
 TEST(KXDataClassLayout, ArrayElementsFollowAtAnAlignedStride) {
-  DataItem rows[] = {Row("B", dtBool), Row("Pole", dtArray, dtDouble, 7), {}};
+  DataItem rows[] = {ItemRow("B", dtBool), ItemRow("Pole", dtArray, dtDouble, 7), {}};
   const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
   const std::uint32_t stride = kxdata::ArrayStride(dtDouble);
   EXPECT_EQ(stride, 16u);
@@ -62,7 +59,7 @@ TEST(KXDataClassLayout, ArrayElementsFollowAtAnAlignedStride) {
 }
 
 TEST(KXDataClassLayout, UnknownCodeReservesNothing) {
-  DataItem rows[] = {Row("A", dtByte), Row("X", 31), Row("C", dtByte), {}};
+  DataItem rows[] = {ItemRow("A", dtByte), ItemRow("X", 31), ItemRow("C", dtByte), {}};
   const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
   EXPECT_EQ(rows[1].offset, 2);
   EXPECT_EQ(rows[2].offset, 2);
@@ -70,7 +67,7 @@ TEST(KXDataClassLayout, UnknownCodeReservesNothing) {
 }
 
 TEST(KXDataClassLayout, DuplicateRowIsInvisibleButKeepsItsBytes) {
-  DataItem rows[] = {Row("A", dtDword), Row("A", dtDword), {}};
+  DataItem rows[] = {ItemRow("A", dtDword), ItemRow("A", dtDword), {}};
   const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
   EXPECT_EQ(dataClass.GetCount(), 1u);
   EXPECT_EQ(dataClass.GetItem("A"), &rows[0]);
@@ -86,7 +83,7 @@ TEST(KXDataClassLayout, EmptyTableGivesARegisteredClassWithoutItems) {
 }
 
 TEST(KXDataClassItems, LookupByNameAndIndex) {
-  DataItem rows[] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  DataItem rows[] = {ItemRow("Nazev", dtString), ItemRow("Cena", dtDouble), {}};
   const TKXDataClass dataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
   EXPECT_EQ(dataClass.GetItem("Cena"), &rows[1]);
   EXPECT_EQ(dataClass.GetItem("cena"), nullptr);
@@ -132,10 +129,10 @@ TEST(KXDataClassItems, RowsCannotBeAddedWhileRecordsExist) {
 
 class KXDataClassPaths : public testing::Test {
  protected:
-  DataItem elementRows[3] = {Row("Nazev", dtString), Row("Pole", dtArray, dtByte, 4), {}};
+  DataItem elementRows[3] = {ItemRow("Nazev", dtString), ItemRow("Pole", dtArray, dtByte, 4), {}};
   TKXDataClass element{"DC_T_CLASS_ELEMENT", 1, elementRows, 0, nullptr, nullptr, true};
-  DataItem rootRows[5] = {Row("Polozky", dtList, &element), Row("Klient", dtDataObject, &element),
-                          Row("Odkaz", dtDataLink, nullptr), Row("Cena", dtDouble), {}};
+  DataItem rootRows[5] = {ItemRow("Polozky", dtList, &element), ItemRow("Klient", dtDataObject, &element),
+                          ItemRow("Odkaz", dtDataLink, nullptr), ItemRow("Cena", dtDouble), {}};
   TKXDataClass root{"DC_T_CLASS_ROOT", 1, rootRows, 0, nullptr, nullptr, true};
 };
 
@@ -160,27 +157,27 @@ TEST_F(KXDataClassPaths, GetItemExFollowsSubClasses) {
 }
 
 TEST_F(KXDataClassPaths, SubTypesAreCheckedAgainstTheRegistries) {
-  const DataItem unregistered = Row("X", dtList, static_cast<TKXDataClass*>(nullptr));
+  const DataItem unregistered = ItemRow("X", dtList, static_cast<TKXDataClass*>(nullptr));
   const struct {
     DataItem row;
     bool correct;
   } cases[] = {
-      {Row("L", dtList, &element), true},
+      {ItemRow("L", dtList, &element), true},
       {unregistered, false},
-      {Row("D", dtDataObject, nullptr), true},
-      {Row("A", dtArray, dtDouble, 2), true},
-      {Row("A", dtArray, 31, 2), false},
-      {Row("A", dtArray, 0, 2), false},
-      {Row("B", dtBundle, "TKXList"), true},
-      {Row("B", dtBundle, "TNeniTrida"), false},
-      {Row("S", dtString), true},
+      {ItemRow("D", dtDataObject, nullptr), true},
+      {ItemRow("A", dtArray, dtDouble, 2), true},
+      {ItemRow("A", dtArray, 31, 2), false},
+      {ItemRow("A", dtArray, 0, 2), false},
+      {ItemRow("B", dtBundle, "TKXList"), true},
+      {ItemRow("B", dtBundle, "TNeniTrida"), false},
+      {ItemRow("S", dtString), true},
   };
   for (const auto& c : cases) EXPECT_EQ(TKXDataClass::IsCorrectSubType(&c.row), c.correct) << c.row.name;
 }
 
 TEST(KXDataClassRegistry, SecondClassOfANameIsRefusedAndItsDestructionKeepsTheFirst) {
-  DataItem firstRows[] = {Row("A", dtByte), {}};
-  DataItem secondRows[] = {Row("B", dtByte), {}};
+  DataItem firstRows[] = {ItemRow("A", dtByte), {}};
+  DataItem secondRows[] = {ItemRow("B", dtByte), {}};
   TKXDataClass first("DC_T_CLASS_TWICE", 1, firstRows, 0, nullptr, nullptr, true);
   {
     TKXDataClass second("DC_T_CLASS_TWICE", 2, secondRows, 0, nullptr, nullptr, true);
@@ -191,12 +188,12 @@ TEST(KXDataClassRegistry, SecondClassOfANameIsRefusedAndItsDestructionKeepsTheFi
 }
 
 TEST(KXDataClassRegistry, AliasesStandInForRenamedClasses) {
-  DataItem podlaziRows[] = {Row("A", dtByte), {}};
+  DataItem podlaziRows[] = {ItemRow("A", dtByte), {}};
   const TKXDataClass podlazi("DC_PODLAZI", 1, podlaziRows, 0, nullptr, nullptr, true);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_PODLAZI_VECNA"), &podlazi);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_HB_KONSTRUKCE"), nullptr);
   {
-    DataItem vecnaRows[] = {Row("B", dtByte), {}};
+    DataItem vecnaRows[] = {ItemRow("B", dtByte), {}};
     const TKXDataClass vecna("DC_PODLAZI_VECNA", 1, vecnaRows, 0, nullptr, nullptr, true);
     EXPECT_EQ(TKXDataClass::FindDataClass("DC_PODLAZI_VECNA"), &vecna);
   }
@@ -204,12 +201,12 @@ TEST(KXDataClassRegistry, AliasesStandInForRenamedClasses) {
 }
 
 TEST(KXDataClassRegistry, UnregisteredAndUndeclaredClassesStayOut) {
-  DataItem rows[] = {Row("A", dtByte), {}};
+  DataItem rows[] = {ItemRow("A", dtByte), {}};
   const TKXDataClass hidden("DC_T_CLASS_HIDDEN", 1, rows, 0, nullptr, nullptr, false);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_HIDDEN"), nullptr);
   TKXDataClass later;
   EXPECT_EQ(later.GetName(), nullptr);
-  DataItem laterRows[] = {Row("B", dtWord), {}};
+  DataItem laterRows[] = {ItemRow("B", dtWord), {}};
   later.Declare("DC_T_CLASS_LATER", 4, laterRows, 0, nullptr, nullptr, true);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_LATER"), &later);
   EXPECT_EQ(later.GetVersion(), 4);
@@ -231,13 +228,13 @@ TEST(KXDataClassRegistry, ImportRegistersClassesNotYetKnown) {
 TEST(KXDataClassRegistry, LastClassTakesTheRegistryWithIt) {
   if (TKXDataClass::HasRegistry()) GTEST_SKIP() << "classes of the program are registered";
   {
-    DataItem rows[] = {Row("A", dtByte), {}};
+    DataItem rows[] = {ItemRow("A", dtByte), {}};
     const TKXDataClass only("DC_T_CLASS_ONLY", 1, rows, 0, nullptr, nullptr, true);
     EXPECT_TRUE(TKXDataClass::HasRegistry());
     EXPECT_EQ(TKXDataClass::GetRegisteredCount(), 1u);
   }
   EXPECT_FALSE(TKXDataClass::HasRegistry());
-  DataItem rows[] = {Row("A", dtByte), {}};
+  DataItem rows[] = {ItemRow("A", dtByte), {}};
   const TKXDataClass next("DC_T_CLASS_NEXT", 1, rows, 0, nullptr, nullptr, true);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_NEXT"), &next);
 }

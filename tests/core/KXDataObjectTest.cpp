@@ -6,6 +6,7 @@
 #include "core/data/KXRefArray.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
+#include "tests/support/DataItemRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,6 @@
 #include <string>
 
 namespace {
-
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0) {
-  return DataItem{name, type, sub, count, 0, 1, nullptr};
-}
 
 // A root record with every kind of container; its list elements carry lists themselves.
 class KXDataPaths : public testing::Test {
@@ -41,21 +38,21 @@ class KXDataPaths : public testing::Test {
     return element;
   }
 
-  DataItem itemRows[5] = {Row("Nazev", dtString, 7), Row("Cena", dtDouble), Row("Podpolozky", dtList, &item),
-                          Row("Obraz", dtRichText, 12), {}};
+  DataItem itemRows[5] = {ItemRow("Nazev", dtString, 7), ItemRow("Cena", dtDouble), ItemRow("Podpolozky", dtList, &item),
+                          ItemRow("Obraz", dtRichText, 12), {}};
   TKXDataClass item{"DC_T_PATH_ITEM", 1, itemRows, 0, nullptr, nullptr, true};
-  DataItem linkedRows[2] = {Row("Fotografie", dtList, &item), {}};
+  DataItem linkedRows[2] = {ItemRow("Fotografie", dtList, &item), {}};
   TKXDataClass linkedClass{"DC_T_PATH_LINKED", 1, linkedRows, 0, nullptr, nullptr, true};
   DataItem rootRows[14] = {
-      Row("Flag", dtBool),          Row("Kod", dtWord),
-      Row("Cena", dtDouble),        Row("Nazev", dtString),
-      Row("Koeficienty", dtList, &item), Row("Podlazi", dtList, &item),
-      Row("Metody", dtBundle, "TKXDataClassObject"), Row("Klient", dtDataObject, &item),
-      Row("DataValuo", dtDataLink, &linkedClass), Row("ColorItem", dtArray, dtDword, 12),
-      Row("Zaklad", dtBasic),       Row("Obraz", dtRichText),
-      Row("Vzorec", dtExpression),  {}};
+      ItemRow("Flag", dtBool),          ItemRow("Kod", dtWord),
+      ItemRow("Cena", dtDouble),        ItemRow("Nazev", dtString),
+      ItemRow("Koeficienty", dtList, &item), ItemRow("Podlazi", dtList, &item),
+      ItemRow("Metody", dtBundle, "TKXDataClassObject"), ItemRow("Klient", dtDataObject, &item),
+      ItemRow("DataValuo", dtDataLink, &linkedClass), ItemRow("ColorItem", dtArray, dtDword, 12),
+      ItemRow("Zaklad", dtBasic),       ItemRow("Obraz", dtRichText),
+      ItemRow("Vzorec", dtExpression),  {}};
   TKXDataClass rootClass{"DC_T_PATH_ROOT", 1, rootRows, 0, nullptr, nullptr, true};
-  DataItem linkRows[2] = {Row("DataValuo", dtDataLink, &linkedClass), {}};
+  DataItem linkRows[2] = {ItemRow("DataValuo", dtDataLink, &linkedClass), {}};
   TKXDataClass linkClass{"DC_T_PATH_LINK", 1, linkRows, 0, nullptr, nullptr, true};
 
   TKXDataClassObject root{&rootClass};

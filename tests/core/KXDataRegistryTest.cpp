@@ -9,6 +9,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
+#include "DataItemRows.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@
 
 namespace {
 
-constexpr const char* kKey = "Software\\Taxaro\\DataTest";
-
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0, std::uint8_t stored = 1) {
-  return DataItem{name, type, sub, count, 0, stored, nullptr};
-}
+constexpr const char* kDataTestKey = "Software\\Taxaro\\DataTest";
 
 class KXDataRegistry : public testing::Test {
  protected:
@@ -46,15 +43,15 @@ class KXDataRegistry : public testing::Test {
   }
 
   TempDir dir;
-  DataItem subRows[3] = {Row("Nazev", dtString), Row("Pocet", dtInt16), {}};
+  DataItem subRows[3] = {ItemRow("Nazev", dtString), ItemRow("Pocet", dtInt16), {}};
   TKXDataClass sub{"DC_T_REG_SUB", 1, subRows, 0, nullptr, nullptr, true};
   DataItem rows[19] = {
-      Row("Bool", dtBool),        Row("Int8", dtInt8),         Row("Word", dtWord),
-      Row("Int32", dtInt32),      Row("Int64", dtInt64),       Row("Qword", dtQword),
-      Row("Double", dtDouble),    Row("Nazev", dtString),      Row("Kod", dtBookCode),
-      Row("Vzorec", dtExpression), Row("Text", dtRichText),    Row("Soubor", dtFile),
-      Row("Pole", dtArray, dtDouble, 3), Row("Pod", dtDataObject, &sub), Row("Prvky", dtList, &sub),
-      Row("Ukazatel", dtPointer), Row("Docasne", dtDword, {}, 0, 0), Row("Odkaz", dtDataLink, &sub), {}};
+      ItemRow("Bool", dtBool),        ItemRow("Int8", dtInt8),         ItemRow("Word", dtWord),
+      ItemRow("Int32", dtInt32),      ItemRow("Int64", dtInt64),       ItemRow("Qword", dtQword),
+      ItemRow("Double", dtDouble),    ItemRow("Nazev", dtString),      ItemRow("Kod", dtBookCode),
+      ItemRow("Vzorec", dtExpression), ItemRow("Text", dtRichText),    ItemRow("Soubor", dtFile),
+      ItemRow("Pole", dtArray, dtDouble, 3), ItemRow("Pod", dtDataObject, &sub), ItemRow("Prvky", dtList, &sub),
+      ItemRow("Ukazatel", dtPointer), ItemRow("Docasne", dtDword, {}, 0, 0), ItemRow("Odkaz", dtDataLink, &sub), {}};
   TKXDataClass dataClass{"DC_T_REG_ROOT", 2, rows, 0, nullptr, nullptr, true};
 };
 
@@ -83,18 +80,18 @@ TEST_F(KXDataRegistry, RecordRoundTripsThroughItsKey) {
   record.SetInt16("Pod.Pocet", -3);
   AddElements(record, 3);
   record.SetDword("Docasne", 1);
-  record.WriteToRegistry(HKEY_CURRENT_USER, kKey);
+  record.WriteToRegistry(HKEY_CURRENT_USER, kDataTestKey);
 
-  EXPECT_TRUE(KeyExists(std::string(kKey) + "\\Prvky.0"));
-  EXPECT_TRUE(KeyExists(std::string(kKey) + "\\Prvky.2"));
-  EXPECT_FALSE(KeyExists(std::string(kKey) + "\\Prvky.3"));
+  EXPECT_TRUE(KeyExists(std::string(kDataTestKey) + "\\Prvky.0"));
+  EXPECT_TRUE(KeyExists(std::string(kDataTestKey) + "\\Prvky.2"));
+  EXPECT_FALSE(KeyExists(std::string(kDataTestKey) + "\\Prvky.3"));
 
   TKXDataClassObject read(&dataClass);
   read.CreateDataObject("Pod", 0xFFFF);
   read.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
   int dummy = 0;
   read.SetPointer("Ukazatel", &dummy);
-  read.ReadFromRegistry(HKEY_CURRENT_USER, kKey);
+  read.ReadFromRegistry(HKEY_CURRENT_USER, kDataTestKey);
   EXPECT_TRUE(read.GetBool("Bool"));
   EXPECT_EQ(read.GetInt8("Int8"), -5);
   EXPECT_EQ(read.GetWord("Word"), 65000);
@@ -123,23 +120,23 @@ TEST_F(KXDataRegistry, RecordRoundTripsThroughItsKey) {
 TEST_F(KXDataRegistry, ShorterListDoesNotReadBackTheOldElements) {
   TKXDataClassObject record(&dataClass);
   AddElements(record, 5);
-  record.WriteToRegistry(HKEY_CURRENT_USER, kKey);
+  record.WriteToRegistry(HKEY_CURRENT_USER, kDataTestKey);
   AddElements(record, 2);
-  record.WriteToRegistry(HKEY_CURRENT_USER, kKey);
+  record.WriteToRegistry(HKEY_CURRENT_USER, kDataTestKey);
   TKXDataClassObject read(&dataClass);
-  read.ReadFromRegistry(HKEY_CURRENT_USER, kKey);
+  read.ReadFromRegistry(HKEY_CURRENT_USER, kDataTestKey);
   EXPECT_EQ(read.GetList("Prvky")->GetCount(), 2);
 }
 
 TEST_F(KXDataRegistry, KeyOfAnotherClassOrNewerVersionIsNotRead) {
   TKXDataClassObject other(&sub);
   other.SetString("Nazev", TKXString("jiny"));
-  other.WriteToRegistry(HKEY_CURRENT_USER, kKey);
+  other.WriteToRegistry(HKEY_CURRENT_USER, kDataTestKey);
   TKXDataClassObject record(&dataClass);
-  record.ReadFromRegistry(HKEY_CURRENT_USER, kKey);
+  record.ReadFromRegistry(HKEY_CURRENT_USER, kDataTestKey);
   EXPECT_TRUE(record.GetString("Nazev").IsEmpty());
 
-  DataItem newerRows[] = {Row("Nazev", dtString), Row("Pocet", dtInt16), {}};
+  DataItem newerRows[] = {ItemRow("Nazev", dtString), ItemRow("Pocet", dtInt16), {}};
   {
     TKXDataClass newer("DC_T_REG_SUB_NEWER", 2, newerRows, 0, nullptr, nullptr, true);
     TKXDataClassObject written(&newer);

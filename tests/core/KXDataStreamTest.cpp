@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
+#include "DataItemRows.h"
 #include "MessageSink.h"
 
 #include <gtest/gtest.h>
@@ -21,37 +22,33 @@
 
 namespace {
 
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint16_t count = 0, std::uint8_t stored = 1) {
-  return DataItem{name, type, sub, count, 0, stored, nullptr};
-}
-
 // Little-endian bytes as the record format lays them out.
-class Bytes {
+class StreamBytes {
  public:
-  Bytes& U8(std::uint8_t v) { return Raw(&v, 1); }
-  Bytes& U16(std::uint16_t v) { return Raw(&v, 2); }
-  Bytes& U32(std::uint32_t v) { return Raw(&v, 4); }
-  Bytes& U64(std::uint64_t v) { return Raw(&v, 8); }
-  Bytes& F64(double v) { return Raw(&v, 8); }
-  Bytes& Text(const std::string& text) {
+  StreamBytes& U8(std::uint8_t v) { return Raw(&v, 1); }
+  StreamBytes& U16(std::uint16_t v) { return Raw(&v, 2); }
+  StreamBytes& U32(std::uint32_t v) { return Raw(&v, 4); }
+  StreamBytes& U64(std::uint64_t v) { return Raw(&v, 8); }
+  StreamBytes& F64(double v) { return Raw(&v, 8); }
+  StreamBytes& Text(const std::string& text) {
     U32(std::uint32_t(text.size()));
     bytes_ += text;
     return *this;
   }
-  Bytes& Raw(const void* data, std::size_t size) {
+  StreamBytes& Raw(const void* data, std::size_t size) {
     bytes_.append(static_cast<const char*>(data), size);
     return *this;
   }
-  Bytes& Add(const Bytes& other) {
+  StreamBytes& Add(const StreamBytes& other) {
     bytes_ += other.bytes_;
     return *this;
   }
   // A record header: class name, version, entry count.
-  Bytes& Header(const std::string& name, std::uint16_t version, std::uint32_t count) {
+  StreamBytes& Header(const std::string& name, std::uint16_t version, std::uint32_t count) {
     return Text(name).U16(version).U32(count);
   }
   // An entry's name, type and flag byte.
-  Bytes& Entry(const std::string& name, std::uint8_t type, std::uint8_t flag = kItemFlagInitial) {
+  StreamBytes& Entry(const std::string& name, std::uint8_t type, std::uint8_t flag = kItemFlagInitial) {
     return Text(name).U8(type).U8(flag);
   }
   const std::string& Get() const { return bytes_; }
@@ -60,13 +57,13 @@ class Bytes {
   std::string bytes_;
 };
 
-std::string Written(TKXDataClassObject& record) {
+std::string WrittenRecord(TKXDataClassObject& record) {
   TMemoryStream stream;
   record.Write(&stream);
   return stream.Bytes();
 }
 
-TMemoryStream StreamOf(const std::string& bytes) {
+TMemoryStream StreamHolding(const std::string& bytes) {
   TMemoryStream stream;
   stream.WriteBuffer(bytes.data(), bytes.size());
   stream.SetPosition(0);
@@ -74,15 +71,15 @@ TMemoryStream StreamOf(const std::string& bytes) {
 }
 
 void ReadFrom(TKXDataClassObject& record, const std::string& bytes) {
-  TMemoryStream stream = StreamOf(bytes);
+  TMemoryStream stream = StreamHolding(bytes);
   record.Read(&stream);
   EXPECT_EQ(stream.Remaining(), 0);
 }
 
-std::string RtfForm(const std::string& rtf) { return Bytes().Raw("WPRT", 4).Text(rtf).Get(); }
+std::string RtfForm(const std::string& rtf) { return StreamBytes().Raw("WPRT", 4).Text(rtf).Get(); }
 
 // A TKXList as the list writes it: version 0, count, then class name and data per element.
-Bytes ListForm(std::uint16_t count) { return Bytes().U16(0).U16(count); }
+StreamBytes ListForm(std::uint16_t count) { return StreamBytes().U16(0).U16(count); }
 
 // Bytes of a stream write fail once a single write is this large.
 class ShortStream : public TMemoryStream {
@@ -108,7 +105,7 @@ void InitNaN(TKXDataObject* record) { record->SetDouble("Cena", KX_NaN); }
 
 class KXDataStream : public testing::Test {
  protected:
-  DataItem subRows[2] = {Row("Nazev", dtString), {}};
+  DataItem subRows[2] = {ItemRow("Nazev", dtString), {}};
   TKXDataClass sub{"DC_T_STREAM_SUB", 1, subRows, 0, nullptr, nullptr, true};
 };
 
@@ -123,38 +120,40 @@ TEST_F(KXDataStream, EveryItemTypeHasItsExactFormAndReadsBack) {
   TKXExpression withBlock("1+2");
   withBlock.SetBlock("\x01\x02", 2);
   const TypeCase cases[] = {
-      {"Bool", Row("X", dtBool), [](auto& r) { r.SetBool("X", true); }, Bytes().U8(1).Get()},
-      {"Byte", Row("X", dtByte), [](auto& r) { r.SetByte("X", 0x12); }, Bytes().U8(0x12).Get()},
-      {"Word", Row("X", dtWord), [](auto& r) { r.SetWord("X", 0x1234); }, Bytes().U16(0x1234).Get()},
-      {"Dword", Row("X", dtDword), [](auto& r) { r.SetDword("X", 0x12345678); }, Bytes().U32(0x12345678).Get()},
-      {"Qword", Row("X", dtQword), [](auto& r) { r.SetQword("X", 0x1122334455667788ull); },
-       Bytes().U64(0x1122334455667788ull).Get()},
-      {"Int8", Row("X", dtInt8), [](auto& r) { r.SetInt8("X", -2); }, Bytes().U8(0xFE).Get()},
-      {"Int16", Row("X", dtInt16), [](auto& r) { r.SetInt16("X", -2); }, Bytes().U16(0xFFFE).Get()},
-      {"Int32", Row("X", dtInt32), [](auto& r) { r.SetInt32("X", -2); }, Bytes().U32(0xFFFFFFFE).Get()},
-      {"Int64", Row("X", dtInt64), [](auto& r) { r.SetInt64("X", -2); }, Bytes().U64(~1ull).Get()},
-      {"Double", Row("X", dtDouble), [](auto& r) { r.SetDouble("X", 1.5); }, Bytes().F64(1.5).Get()},
-      {"String", Row("X", dtString), [](auto& r) { r.SetString("X", TKXString("ab")); }, Bytes().Text("ab").Get()},
-      {"BookCode", Row("X", dtBookCode), [](auto& r) { r.SetBookCode("X", TKXString("K1")); },
-       Bytes().Text("K1").Get()},
-      {"RichString", Row("X", dtRichString), [](auto& r) { r.GetRichString("X")->GetRtfText()->SetRtf("{r}"); },
+      {"Bool", ItemRow("X", dtBool), [](auto& r) { r.SetBool("X", true); }, StreamBytes().U8(1).Get()},
+      {"Byte", ItemRow("X", dtByte), [](auto& r) { r.SetByte("X", 0x12); }, StreamBytes().U8(0x12).Get()},
+      {"Word", ItemRow("X", dtWord), [](auto& r) { r.SetWord("X", 0x1234); }, StreamBytes().U16(0x1234).Get()},
+      {"Dword", ItemRow("X", dtDword), [](auto& r) { r.SetDword("X", 0x12345678); },
+       StreamBytes().U32(0x12345678).Get()},
+      {"Qword", ItemRow("X", dtQword), [](auto& r) { r.SetQword("X", 0x1122334455667788ull); },
+       StreamBytes().U64(0x1122334455667788ull).Get()},
+      {"Int8", ItemRow("X", dtInt8), [](auto& r) { r.SetInt8("X", -2); }, StreamBytes().U8(0xFE).Get()},
+      {"Int16", ItemRow("X", dtInt16), [](auto& r) { r.SetInt16("X", -2); }, StreamBytes().U16(0xFFFE).Get()},
+      {"Int32", ItemRow("X", dtInt32), [](auto& r) { r.SetInt32("X", -2); }, StreamBytes().U32(0xFFFFFFFE).Get()},
+      {"Int64", ItemRow("X", dtInt64), [](auto& r) { r.SetInt64("X", -2); }, StreamBytes().U64(~1ull).Get()},
+      {"Double", ItemRow("X", dtDouble), [](auto& r) { r.SetDouble("X", 1.5); }, StreamBytes().F64(1.5).Get()},
+      {"String", ItemRow("X", dtString), [](auto& r) { r.SetString("X", TKXString("ab")); },
+       StreamBytes().Text("ab").Get()},
+      {"BookCode", ItemRow("X", dtBookCode), [](auto& r) { r.SetBookCode("X", TKXString("K1")); },
+       StreamBytes().Text("K1").Get()},
+      {"RichString", ItemRow("X", dtRichString), [](auto& r) { r.GetRichString("X")->GetRtfText()->SetRtf("{r}"); },
        RtfForm("{r}")},
-      {"RichText", Row("X", dtRichText), [](auto& r) { r.GetRichText("X")->GetRtfText()->SetRtf("{t}"); },
+      {"RichText", ItemRow("X", dtRichText), [](auto& r) { r.GetRichText("X")->GetRtfText()->SetRtf("{t}"); },
        RtfForm("{t}")},
-      {"Template", Row("X", dtTemplate), [](auto&) {}, RtfForm("")},
-      {"Expression", Row("X", dtExpression), [&](auto& r) { r.SetExpression("X", withBlock); },
-       Bytes().Text("1+2").U32(2).Raw("\x01\x02", 2).Get()},
-      {"File", Row("X", dtFile),
+      {"Template", ItemRow("X", dtTemplate), [](auto&) {}, RtfForm("")},
+      {"Expression", ItemRow("X", dtExpression), [&](auto& r) { r.SetExpression("X", withBlock); },
+       StreamBytes().Text("1+2").U32(2).Raw("\x01\x02", 2).Get()},
+      {"File", ItemRow("X", dtFile),
        [](auto& r) {
          TMemoryStream content;
          content.WriteBuffer("abc", 3);
          r.GetFile("X")->SetStream(&content);
          r.GetFile("X")->ChangeName("a.txt");
        },
-       Bytes().Text("a.txt").U32(3).Raw("abc", 3).Get()},
-      {"Pointer", Row("X", dtPointer), [](auto&) {}, ""},
-      {"Reserved", Row("X", dtReserved14), [](auto&) {}, ""},
-      {"List", Row("X", dtList, &sub),
+       StreamBytes().Text("a.txt").U32(3).Raw("abc", 3).Get()},
+      {"Pointer", ItemRow("X", dtPointer), [](auto&) {}, ""},
+      {"Reserved", ItemRow("X", dtReserved14), [](auto&) {}, ""},
+      {"List", ItemRow("X", dtList, &sub),
        [&](auto& r) {
          auto* element = new TKXDataClassObject(&sub);
          element->SetString("Nazev", TKXString("e"));
@@ -166,15 +165,15 @@ TEST_F(KXDataStream, EveryItemTypeHasItsExactFormAndReadsBack) {
            .Entry("Nazev", dtString)
            .Text("e")
            .Get()},
-      {"Bundle", Row("X", dtBundle, "TKXList"), [](auto& r) { r.GetBundle("X")->Insert(new TKXList); },
+      {"Bundle", ItemRow("X", dtBundle, "TKXList"), [](auto& r) { r.GetBundle("X")->Insert(new TKXList); },
        ListForm(1).Text("TKXList").Add(ListForm(0)).Get()},
-      {"DataObject", Row("X", dtDataObject, &sub), [](auto& r) { r.CreateDataObject("X", 0xFFFF); },
-       Bytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("Nazev", dtString).Text("").Get()},
-      {"Basic", Row("X", dtBasic), [](auto& r) { r.SetBasic("X", new TKXList); },
-       Bytes().Text("TKXList").Add(ListForm(0)).Get()},
-      {"NullBasic", Row("X", dtBasic), [](auto&) {}, Bytes().U32(0).Get()},
-      {"Array", Row("X", dtArray, dtWord, 3), [](auto& r) { r.SetWord("X.#1", 7); },
-       Bytes().U8(dtWord).U32(3).U16(0xFFFF).U16(7).U16(0xFFFF).Get()},
+      {"DataObject", ItemRow("X", dtDataObject, &sub), [](auto& r) { r.CreateDataObject("X", 0xFFFF); },
+       StreamBytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("Nazev", dtString).Text("").Get()},
+      {"Basic", ItemRow("X", dtBasic), [](auto& r) { r.SetBasic("X", new TKXList); },
+       StreamBytes().Text("TKXList").Add(ListForm(0)).Get()},
+      {"NullBasic", ItemRow("X", dtBasic), [](auto&) {}, StreamBytes().U32(0).Get()},
+      {"Array", ItemRow("X", dtArray, dtWord, 3), [](auto& r) { r.SetWord("X.#1", 7); },
+       StreamBytes().U8(dtWord).U32(3).U16(0xFFFF).U16(7).U16(0xFFFF).Get()},
   };
   for (const TypeCase& c : cases) {
     DataItem rows[] = {c.row, {}};
@@ -182,50 +181,50 @@ TEST_F(KXDataStream, EveryItemTypeHasItsExactFormAndReadsBack) {
     TKXDataClassObject record(&one);
     c.set(record);
     const std::string expected =
-        Bytes().Header("DC_T_STREAM_ONE", 5, 1).Entry("X", c.row.type).Get() + c.value;
-    const std::string written = Written(record);
+        StreamBytes().Header("DC_T_STREAM_ONE", 5, 1).Entry("X", c.row.type).Get() + c.value;
+    const std::string written = WrittenRecord(record);
     EXPECT_EQ(written, expected) << c.label;
     EXPECT_EQ(record.WriteGetSize(), written.size()) << c.label;
     TKXDataClassObject read;
     ReadFrom(read, written);
-    EXPECT_EQ(Written(read), expected) << c.label;
+    EXPECT_EQ(WrittenRecord(read), expected) << c.label;
     if (c.row.type == dtBasic) delete record.GetBasic("X");
   }
 }
 
 TEST_F(KXDataStream, StoredItemsOnlyInRowOrder) {
-  DataItem rows[] = {Row("B", dtBool), Row("S", dtString), Row("D", dtDword, {}, 0, 0), {}};
+  DataItem rows[] = {ItemRow("B", dtBool), ItemRow("S", dtString), ItemRow("D", dtDword, {}, 0, 0), {}};
   TKXDataClass dataClass("DC_T_STREAM_THREE", 2, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   record.SetBool("B", true);
   record.SetString("S", TKXString("xy"));
   record.SetDword("D", 9);
-  const std::string expected = Bytes()
+  const std::string expected = StreamBytes()
                                    .Header("DC_T_STREAM_THREE", 2, 2)
                                    .Entry("B", dtBool)
                                    .U8(1)
                                    .Entry("S", dtString)
                                    .Text("xy")
                                    .Get();
-  EXPECT_EQ(Written(record), expected);
+  EXPECT_EQ(WrittenRecord(record), expected);
 }
 
 TEST_F(KXDataStream, ArrayOfSevenDoubles) {
-  DataItem rows[] = {Row("P", dtArray, dtDouble, 7), {}};
+  DataItem rows[] = {ItemRow("P", dtArray, dtDouble, 7), {}};
   TKXDataClass dataClass("DC_T_STREAM_ARRAY", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   for (std::uint16_t i = 0; i < 7; ++i) record.SetDouble("P.%", i + 0.5, i);
-  Bytes expected;
+  StreamBytes expected;
   expected.Header("DC_T_STREAM_ARRAY", 1, 1).Entry("P", dtArray).U8(dtDouble).U32(7);
   for (int i = 0; i < 7; ++i) expected.F64(i + 0.5);
-  EXPECT_EQ(Written(record), expected.Get());
-  EXPECT_EQ(Written(record).size(), expected.Get().size());
+  EXPECT_EQ(WrittenRecord(record), expected.Get());
+  EXPECT_EQ(WrittenRecord(record).size(), expected.Get().size());
 }
 
 TEST_F(KXDataStream, ChangedTypesAndUnknownItemsAreSkipped) {
-  DataItem rows[] = {Row("B", dtInt32), Row("S", dtString), Row("Cena", dtDouble), {}};
+  DataItem rows[] = {ItemRow("B", dtInt32), ItemRow("S", dtString), ItemRow("Cena", dtDouble), {}};
   TKXDataClass dataClass("DC_T_STREAM_CHANGED", 1, rows, 0, InitNaN, nullptr, true);
-  const std::string bytes = Bytes()
+  const std::string bytes = StreamBytes()
                                 .Header("DC_T_STREAM_CHANGED", 1, 4)
                                 .Entry("B", dtBool)
                                 .U8(1)
@@ -250,9 +249,9 @@ TEST_F(KXDataStream, ChangedTypesAndUnknownItemsAreSkipped) {
 }
 
 TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
-  DataItem rows[] = {Row("P", dtArray, dtWord, 2), Row("Za", dtByte), {}};
+  DataItem rows[] = {ItemRow("P", dtArray, dtWord, 2), ItemRow("Za", dtByte), {}};
   TKXDataClass dataClass("DC_T_STREAM_BOUNDED", 1, rows, 0, nullptr, nullptr, true);
-  const std::string bytes = Bytes()
+  const std::string bytes = StreamBytes()
                                 .Header("DC_T_STREAM_BOUNDED", 1, 2)
                                 .Entry("P", dtArray)
                                 .U8(dtWord)
@@ -273,9 +272,10 @@ TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
 }
 
 TEST_F(KXDataStream, NewerVersionRaisesAndLeavesFreshValues) {
-  DataItem rows[] = {Row("Cena", dtDouble), {}};
+  DataItem rows[] = {ItemRow("Cena", dtDouble), {}};
   TKXDataClass dataClass("DC_T_STREAM_VERSION", 1, rows, 0, InitNaN, nullptr, true);
-  TMemoryStream stream = StreamOf(Bytes().Header("DC_T_STREAM_VERSION", 2, 1).Entry("Cena", dtDouble).F64(3).Get());
+  TMemoryStream stream =
+      StreamHolding(StreamBytes().Header("DC_T_STREAM_VERSION", 2, 1).Entry("Cena", dtDouble).F64(3).Get());
   TKXDataClassObject record;
   try {
     record.Read(&stream);
@@ -288,10 +288,10 @@ TEST_F(KXDataStream, NewerVersionRaisesAndLeavesFreshValues) {
 }
 
 TEST_F(KXDataStream, OlderVersionGoesThroughTheConvertFunction) {
-  DataItem rows[] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  DataItem rows[] = {ItemRow("Nazev", dtString), ItemRow("Cena", dtDouble), {}};
   TKXDataClass dataClass("DC_T_STREAM_CONVERT", 2, rows, 0, nullptr, ConvertFromVersion1, true);
   convertCalls = 0;
-  const std::string bytes = Bytes()
+  const std::string bytes = StreamBytes()
                                 .Header("DC_T_STREAM_CONVERT", 1, 3)
                                 .Entry("Nazev", dtString)
                                 .Text("stary")
@@ -312,31 +312,31 @@ TEST_F(KXDataStream, OlderVersionGoesThroughTheConvertFunction) {
 }
 
 TEST_F(KXDataStream, OlderVersionWithoutConvertMatchesByName) {
-  DataItem rows[] = {Row("Nazev", dtString), {}};
+  DataItem rows[] = {ItemRow("Nazev", dtString), {}};
   TKXDataClass dataClass("DC_T_STREAM_OLDER", 3, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record;
-  ReadFrom(record, Bytes().Header("DC_T_STREAM_OLDER", 1, 1).Entry("Nazev", dtString).Text("n").Get());
+  ReadFrom(record, StreamBytes().Header("DC_T_STREAM_OLDER", 1, 1).Entry("Nazev", dtString).Text("n").Get());
   EXPECT_EQ(record.GetString("Nazev"), "n");
 }
 
 TEST_F(KXDataStream, UnknownClassRaisesAndTheErrorRecordIsPassedOver) {
   TKXDataClassObject record(&sub);
   record.SetString("Nazev", TKXString("zustava"));
-  TMemoryStream unknown = StreamOf(Bytes().Header("DC_T_STREAM_NONE", 1, 0).Get());
+  TMemoryStream unknown = StreamHolding(StreamBytes().Header("DC_T_STREAM_NONE", 1, 0).Get());
   try {
     record.Read(&unknown);
     FAIL() << "no exception";
   } catch (const EKXException& e) {
     EXPECT_EQ(e.Message(), "Načítá se neznámá DataClass"_cp);
   }
-  ReadFrom(record, Bytes().Header("ErrorDCO", 0, 0).Get());
+  ReadFrom(record, StreamBytes().Header("ErrorDCO", 0, 0).Get());
   EXPECT_EQ(record.GetString("Nazev"), "zustava");
 }
 
 TEST_F(KXDataStream, RecordWithoutClassWritesTheErrorRecordAndSaysSo) {
   MessageSink sink;
   TKXDataClassObject empty;
-  EXPECT_EQ(Written(empty), Bytes().Header("ErrorDCO", 0, 0).Get());
+  EXPECT_EQ(WrittenRecord(empty), StreamBytes().Header("ErrorDCO", 0, 0).Get());
   ASSERT_EQ(sink.Shown().size(), 1u);
   EXPECT_EQ(sink.Shown()[0].text, "Ukládaná data jsou poškozena!"_cp);
   EXPECT_EQ(sink.Shown()[0].caption, "Chyba");
@@ -352,9 +352,9 @@ class TUnregistered : public TKXBasic {
 };
 
 TEST_F(KXDataStream, EntriesTheFormatCannotHoldAreLeftOutAndNotCounted) {
-  DataItem rows[] = {Row("Prazdny", dtDataObject, &sub), Row("Odkaz", dtDataLink, &sub),
-                     Row("Pole", dtArray, dtList, 2),    Row("Zaklad", dtBasic),
-                     Row("Posledni", dtByte),            {}};
+  DataItem rows[] = {ItemRow("Prazdny", dtDataObject, &sub), ItemRow("Odkaz", dtDataLink, &sub),
+                     ItemRow("Pole", dtArray, dtList, 2),    ItemRow("Zaklad", dtBasic),
+                     ItemRow("Posledni", dtByte),            {}};
   TKXDataClass dataClass("DC_T_STREAM_GAPS", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   TKXDataClassObject linked(&sub);
@@ -362,8 +362,8 @@ TEST_F(KXDataStream, EntriesTheFormatCannotHoldAreLeftOutAndNotCounted) {
   TUnregistered unregistered;
   record.SetBasic("Zaklad", &unregistered);
   record.SetByte("Posledni", 4);
-  const std::string expected = Bytes().Header("DC_T_STREAM_GAPS", 1, 1).Entry("Posledni", dtByte).U8(4).Get();
-  EXPECT_EQ(Written(record), expected);
+  const std::string expected = StreamBytes().Header("DC_T_STREAM_GAPS", 1, 1).Entry("Posledni", dtByte).U8(4).Get();
+  EXPECT_EQ(WrittenRecord(record), expected);
   EXPECT_EQ(record.WriteGetSize(), expected.size());
   TKXDataClassObject read;
   ReadFrom(read, expected);
@@ -373,7 +373,7 @@ TEST_F(KXDataStream, EntriesTheFormatCannotHoldAreLeftOutAndNotCounted) {
 }
 
 TEST_F(KXDataStream, FileThatCannotBeWrittenRaises) {
-  DataItem rows[] = {Row("Soubor", dtFile), {}};
+  DataItem rows[] = {ItemRow("Soubor", dtFile), {}};
   TKXDataClass dataClass("DC_T_STREAM_FILE", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   TMemoryStream content;
@@ -385,40 +385,40 @@ TEST_F(KXDataStream, FileThatCannotBeWrittenRaises) {
 }
 
 TEST_F(KXDataStream, BasicOfAnUnknownClassRaises) {
-  DataItem rows[] = {Row("Zaklad", dtBasic), Row("Za", dtByte), {}};
+  DataItem rows[] = {ItemRow("Zaklad", dtBasic), ItemRow("Za", dtByte), {}};
   TKXDataClass dataClass("DC_T_STREAM_BASIC", 1, rows, 0, nullptr, nullptr, true);
-  TMemoryStream stream = StreamOf(Bytes()
-                                      .Header("DC_T_STREAM_BASIC", 1, 2)
-                                      .Entry("Zaklad", dtBasic)
-                                      .Text("TNeznama")
-                                      .U32(0)
-                                      .Entry("Za", dtByte)
-                                      .U8(1)
-                                      .Get());
+  TMemoryStream stream = StreamHolding(StreamBytes()
+                                           .Header("DC_T_STREAM_BASIC", 1, 2)
+                                           .Entry("Zaklad", dtBasic)
+                                           .Text("TNeznama")
+                                           .U32(0)
+                                           .Entry("Za", dtByte)
+                                           .U8(1)
+                                           .Get());
   TKXDataClassObject record;
   EXPECT_THROW(record.Read(&stream), EKXException);
 }
 
 TEST_F(KXDataStream, StoredOwnershipBitIsNotTakenOver) {
-  DataItem rows[] = {Row("Prvky", dtList, &sub), {}};
+  DataItem rows[] = {ItemRow("Prvky", dtList, &sub), {}};
   TKXDataClass dataClass("DC_T_STREAM_OWN", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record;
-  ReadFrom(record, Bytes().Header("DC_T_STREAM_OWN", 1, 1).Entry("Prvky", dtList, 0x07).Add(ListForm(0)).Get());
+  ReadFrom(record, StreamBytes().Header("DC_T_STREAM_OWN", 1, 1).Entry("Prvky", dtList, 0x07).Add(ListForm(0)).Get());
   std::uint8_t requested = 0;
   EXPECT_EQ(*record.GetFlagData("Prvky", requested, 0xFFFF), 0x03);
 }
 
 TEST_F(KXDataStream, AnyNonZeroBoolByteReadsAsTrue) {
-  DataItem rows[] = {Row("B", dtBool), {}};
+  DataItem rows[] = {ItemRow("B", dtBool), {}};
   TKXDataClass dataClass("DC_T_STREAM_BOOL", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record;
-  ReadFrom(record, Bytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(0x7F).Get());
+  ReadFrom(record, StreamBytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(0x7F).Get());
   EXPECT_TRUE(record.GetBool("B"));
-  EXPECT_EQ(Written(record), Bytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(1).Get());
+  EXPECT_EQ(WrittenRecord(record), StreamBytes().Header("DC_T_STREAM_BOOL", 1, 1).Entry("B", dtBool).U8(1).Get());
 }
 
 TEST_F(KXDataStream, NestedRecordsRoundTripAndSizeIsExact) {
-  DataItem rows[] = {Row("Prvky", dtList, &sub), Row("Pod", dtDataObject, &sub), Row("Cena", dtDouble), {}};
+  DataItem rows[] = {ItemRow("Prvky", dtList, &sub), ItemRow("Pod", dtDataObject, &sub), ItemRow("Cena", dtDouble), {}};
   TKXDataClass dataClass("DC_T_STREAM_TREE", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   for (int i = 0; i < 3; ++i) {
@@ -429,18 +429,18 @@ TEST_F(KXDataStream, NestedRecordsRoundTripAndSizeIsExact) {
   record.CreateDataObject("Pod", 0xFFFF);
   record.SetString("Pod.Nazev", TKXString("pod"));
   record.SetDouble("Cena", 9.25);
-  const std::string written = Written(record);
+  const std::string written = WrittenRecord(record);
   EXPECT_EQ(record.WriteGetSize(), written.size());
   TKXDataClassObject read;
   ReadFrom(read, written);
   EXPECT_EQ(read.GetString("Prvky.#2.Nazev"), "2");
   EXPECT_EQ(read.GetString("Pod.Nazev"), "pod");
   EXPECT_EQ(read.GetDouble("Cena"), 9.25);
-  EXPECT_EQ(Written(read), written);
+  EXPECT_EQ(WrittenRecord(read), written);
 }
 
 TEST_F(KXDataStream, ReadUnknownExTakesInARecordOfAnyClass) {
-  const std::string bytes = Bytes()
+  const std::string bytes = StreamBytes()
                                 .Header("DC_T_STREAM_FOREIGN", 4, 4)
                                 .Entry("Jmeno", dtString)
                                 .Text("cizi")
@@ -456,7 +456,7 @@ TEST_F(KXDataStream, ReadUnknownExTakesInARecordOfAnyClass) {
                                 .Entry("Jmeno", dtDword)
                                 .U32(1)
                                 .Get();
-  TMemoryStream stream = StreamOf(bytes);
+  TMemoryStream stream = StreamHolding(bytes);
   TKXDataClassObject record;
   EXPECT_EQ(record.ReadUnknownEx(&stream), &record);
   EXPECT_EQ(stream.Remaining(), 0);
@@ -470,7 +470,7 @@ TEST_F(KXDataStream, ReadUnknownExTakesInARecordOfAnyClass) {
 
 // A chain of records, each holding the next in "Dalsi".
 std::string Chain(int depth) {
-  Bytes head;
+  StreamBytes head;
   for (int i = 0; i < depth; ++i) head.Header("DC_T_STREAM_NEST", 1, 1).Entry("Dalsi", dtDataObject);
   head.Header("DC_T_STREAM_NEST", 1, 0);
   return head.Get();
@@ -478,51 +478,52 @@ std::string Chain(int depth) {
 
 TEST_F(KXDataStream, NestingIsBounded) {
   TKXDataClass nest;
-  DataItem rows[] = {Row("Dalsi", dtDataObject, &nest), {}};
+  DataItem rows[] = {ItemRow("Dalsi", dtDataObject, &nest), {}};
   nest.Declare("DC_T_STREAM_NEST", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject shallow;
   ReadFrom(shallow, Chain(40));
   TKXDataClassObject deep;
-  TMemoryStream stream = StreamOf(Chain(200));
+  TMemoryStream stream = StreamHolding(Chain(200));
   EXPECT_THROW(deep.Read(&stream), EKXException);
-  TMemoryStream skipped = StreamOf(Bytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("X", dtDataObject).Get() + Chain(200));
+  TMemoryStream skipped =
+      StreamHolding(StreamBytes().Header("DC_T_STREAM_SUB", 1, 1).Entry("X", dtDataObject).Get() + Chain(200));
   EXPECT_THROW(deep.Read(&skipped), EKXException);
 }
 
 TEST_F(KXDataStream, DamagedStreamsRaiseCleanly) {
-  DataItem rows[] = {Row("Prvky", dtList, &sub), Row("Pole", dtArray, dtString, 2), Row("Text", dtRichText),
-                     Row("Soubor", dtFile), Row("Vzorec", dtExpression), {}};
+  DataItem rows[] = {ItemRow("Prvky", dtList, &sub), ItemRow("Pole", dtArray, dtString, 2), ItemRow("Text", dtRichText),
+                     ItemRow("Soubor", dtFile), ItemRow("Vzorec", dtExpression), {}};
   TKXDataClass dataClass("DC_T_STREAM_DAMAGED", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   record.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
   record.SetString("Pole.#1", TKXString("text"));
   record.SetExpression("Vzorec", TKXExpression("1+1"));
-  const std::string whole = Written(record);
+  const std::string whole = WrittenRecord(record);
   for (std::size_t size = 0; size < whole.size(); ++size) {
-    TMemoryStream stream = StreamOf(whole.substr(0, size));
+    TMemoryStream stream = StreamHolding(whole.substr(0, size));
     TKXDataClassObject read;
     EXPECT_THROW(read.Read(&stream), Exception) << size;
   }
   const std::string huge[] = {
-      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 0xFFFFFFFF).Get(),
-      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Pole", dtArray).U8(dtString).U32(0x7FFFFFFF).Get(),
-      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtArray).U8(dtDouble).U32(0xFFFFFFFF).Get(),
-      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtString).U32(0xFFFFFFF0).Get(),
-      Bytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Prvky", dtList).U16(0).U16(0xFFFF).Get(),
-      Bytes().U32(0xFFFFFFFF).Get(),
+      StreamBytes().Header("DC_T_STREAM_DAMAGED", 1, 0xFFFFFFFF).Get(),
+      StreamBytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Pole", dtArray).U8(dtString).U32(0x7FFFFFFF).Get(),
+      StreamBytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtArray).U8(dtDouble).U32(0xFFFFFFFF).Get(),
+      StreamBytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Jine", dtString).U32(0xFFFFFFF0).Get(),
+      StreamBytes().Header("DC_T_STREAM_DAMAGED", 1, 1).Entry("Prvky", dtList).U16(0).U16(0xFFFF).Get(),
+      StreamBytes().U32(0xFFFFFFFF).Get(),
   };
   for (const std::string& bytes : huge) {
-    TMemoryStream stream = StreamOf(bytes);
+    TMemoryStream stream = StreamHolding(bytes);
     TKXDataClassObject read;
     EXPECT_THROW(read.Read(&stream), Exception);
   }
 }
 
 TEST_F(KXDataStream, EntriesWithoutValuesDoNotStopTheReading) {
-  DataItem rows[] = {Row("Odkaz", dtDataLink, &sub), Row("Za", dtByte), {}};
+  DataItem rows[] = {ItemRow("Odkaz", dtDataLink, &sub), ItemRow("Za", dtByte), {}};
   TKXDataClass dataClass("DC_T_STREAM_NOVALUE", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record;
-  ReadFrom(record, Bytes()
+  ReadFrom(record, StreamBytes()
                        .Header("DC_T_STREAM_NOVALUE", 1, 4)
                        .Entry("Odkaz", dtDataLink)
                        .Entry("Nic", dtNone)

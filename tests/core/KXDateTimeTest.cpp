@@ -65,14 +65,14 @@ class ZoneScope {
   std::optional<std::string> previous_;
 };
 
-rtl_clock::TimePoint Utc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+rtl_clock::TimePoint ClockUtc(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   using namespace std::chrono;
   const sys_days date = year_month_day{std::chrono::year(year), std::chrono::month(unsigned(month)),
                                        std::chrono::day(unsigned(day))};
   return date + hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
 }
 
-std::string Bytes(std::initializer_list<int> bytes) {
+std::string ByteString(std::initializer_list<int> bytes) {
   std::string s;
   for (int b : bytes) s += char(b);
   return s;
@@ -330,7 +330,7 @@ TEST(KXDateTime, StreamForm) {
   TMemoryStream stream;
   dt.Write(&stream);
   double value = 737801.5;
-  std::string expected = Bytes({0, 2, 0, 0, 0});
+  std::string expected = ByteString({0, 2, 0, 0, 0});
   expected.append(reinterpret_cast<const char*>(&value), sizeof value);
   EXPECT_EQ(stream.Bytes(), expected);
 
@@ -350,14 +350,14 @@ TEST(KXDateTime, StreamForm) {
   EXPECT_EQ(read.GetKind(), -1);
   TMemoryStream back;
   read.Write(&back);
-  EXPECT_EQ(back.Bytes().substr(0, 5), Bytes({0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(back.Bytes().substr(0, 5), ByteString({0, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(KXDateTime, ReadRefusesNewerVersionsAndShortStreams) {
   TKXDateTime dt;
   dt.SetVCLDate(1);
   TMemoryStream newer;
-  newer.Write(Bytes({1, 2, 0, 0, 0}).data(), 5);
+  newer.Write(ByteString({1, 2, 0, 0, 0}).data(), 5);
   ::Write(&newer, 5.0);
   newer.SetPosition(0);
   try {
@@ -368,7 +368,7 @@ TEST(KXDateTime, ReadRefusesNewerVersionsAndShortStreams) {
   }
 
   TMemoryStream shortStream;
-  shortStream.Write(Bytes({0, 3, 0, 0, 0, 1, 2}).data(), 7);
+  shortStream.Write(ByteString({0, 3, 0, 0, 0, 1, 2}).data(), 7);
   shortStream.SetPosition(0);
   EXPECT_THROW(dt.Read(&shortStream), EReadError);
   EXPECT_EQ(dt.GetVCLDate(), 1);
@@ -398,7 +398,7 @@ TEST(KXDateTime, RegisteredClassCreatesAndCopies) {
 TEST(KXDateTime, TodayComesFromTheProgramsClockInLocalTime) {
   const ZoneScope prague("CET-1CEST,M3.5.0,M10.5.0/3");
   // 22:30 UTC is already the next day in Prague (summer time, two hours ahead).
-  const rtl_clock::FixedTime fixed(Utc(2020, 10, 5, 22, 30, 15, 567));
+  const rtl_clock::FixedTime fixed(ClockUtc(2020, 10, 5, 22, 30, 15, 567));
   ExpectDate(Today(), {6, 10, 2020});
   EXPECT_EQ(Today().GetKind(), 2);
   EXPECT_EQ(Today().DecodeTime().hour, 0);

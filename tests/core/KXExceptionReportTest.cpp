@@ -39,9 +39,7 @@ constexpr const char* kRegisters =
     "  SegDs: \t0000002B\t  SegEs: \t0000002B\t  SegFs: \t00000053\t  SegGs: \t0000002B\n"
     "  ESP:    \t0012FF80\t  EFlags: \t00010246\t  SegCs:  \t00000023\t  SegSs:  \t0000002B\n";
 
-std::string Report(const EXCEPTION_POINTERS* pointers) {
-  return AnsiString(FormatExceptionReport(pointers));
-}
+std::string ReportOf(const EXCEPTION_POINTERS* pointers) { return AnsiString(FormatExceptionReport(pointers)); }
 
 class ExceptionReport : public testing::Test {
  protected:
@@ -51,11 +49,9 @@ class ExceptionReport : public testing::Test {
   MessageSink sink_;
 };
 
-}  // namespace
-
 TEST_F(ExceptionReport, AccessViolationWithTwoParameters) {
   Fault fault(0xC0000005, {1, 0x1C});
-  EXPECT_EQ(Report(fault.Pointers()),
+  EXPECT_EQ(ReportOf(fault.Pointers()),
             std::string("  Exception Code:       \tC0000005\n"
                         "  Exception Name:       \tEXCEPTION_ACCESS_VIOLATION\n\n"
                         "  The program tried to read or write memory at an address it has no "
@@ -72,7 +68,7 @@ TEST_F(ExceptionReport, AccessViolationWithTwoParameters) {
 
 TEST_F(ExceptionReport, UnknownCodeHasNoNameOrDescription) {
   Fault fault(0xC00000FD, {});
-  EXPECT_EQ(Report(fault.Pointers()),
+  EXPECT_EQ(ReportOf(fault.Pointers()),
             std::string("  Exception Code:       \tC00000FD\n"
                         "  Exception Flags:      \t00000000\t\t"
                         "  Exception Record:     \t00000000\n"
@@ -106,7 +102,7 @@ TEST_F(ExceptionReport, EveryKnownCodeIsNamed) {
   };
   for (const Case& c : cases) {
     Fault fault(c.code, {});
-    const std::string report = Report(fault.Pointers());
+    const std::string report = ReportOf(fault.Pointers());
     const std::string nameLine = std::string("  Exception Name:       \t") + c.name + "\n\n  ";
     EXPECT_NE(report.find(nameLine), std::string::npos) << c.name;
     // The description is one line of its own before the flags.
@@ -119,7 +115,7 @@ TEST_F(ExceptionReport, EveryKnownCodeIsNamed) {
 TEST_F(ExceptionReport, LanguageExceptionShowsItsMessage) {
   const Exception exception("Soubor nelze otevřít"_cp);
   LanguageExceptionPointers pointers(exception);
-  const std::string report = Report(pointers.Get());
+  const std::string report = ReportOf(pointers.Get());
   EXPECT_EQ(report.substr(0, report.find("  Exception Record:")),
             std::string("  Exception Code:       \t0EEDFADE\n"
                         "  Message: ") +
@@ -131,7 +127,7 @@ TEST_F(ExceptionReport, LanguageExceptionShowsItsMessage) {
 
 TEST_F(ExceptionReport, ThreeParametersLeaveNoEmptyLineBeforeTheRegisters) {
   Fault fault(0xC0000005, {1, 2, 3});
-  const std::string report = Report(fault.Pointers());
+  const std::string report = ReportOf(fault.Pointers());
   EXPECT_NE(report.find("  Number of Parameters: \t3\n"
                         "  Parameter 0: \t00000001\t\t"
                         "  Parameter 1: \t00000002\n"
@@ -143,7 +139,7 @@ TEST_F(ExceptionReport, ThreeParametersLeaveNoEmptyLineBeforeTheRegisters) {
 TEST_F(ExceptionReport, WideValuesAreShownWhole) {
   Fault fault(0xC0000005, {0, 0x7FFF12345678});
   fault.Record().ExceptionAddress = reinterpret_cast<void*>(0x55550000ABCDull);
-  const std::string report = Report(fault.Pointers());
+  const std::string report = ReportOf(fault.Pointers());
   EXPECT_NE(report.find("  Exception Address:    \t55550000ABCD\t\t"), std::string::npos);
   EXPECT_NE(report.find("  Parameter 1: \t7FFF12345678\n"), std::string::npos);
 }
@@ -151,14 +147,14 @@ TEST_F(ExceptionReport, WideValuesAreShownWhole) {
 TEST_F(ExceptionReport, ParameterCountBeyondTheRecordShowsOnlyWhatItHolds) {
   Fault fault(0xC0000005, {});
   fault.Record().NumberParameters = 1000;
-  const std::string report = Report(fault.Pointers());
+  const std::string report = ReportOf(fault.Pointers());
   EXPECT_NE(report.find("  Number of Parameters: \t1000\n"), std::string::npos);
   EXPECT_NE(report.find("  Parameter 14: "), std::string::npos);
   EXPECT_EQ(report.find("  Parameter 15: "), std::string::npos);
 }
 
 TEST_F(ExceptionReport, MissingPointersReadAsZeros) {
-  const std::string report = Report(nullptr);
+  const std::string report = ReportOf(nullptr);
   EXPECT_EQ(report.rfind("  Exception Code:       \t00000000\n  Exception Flags:", 0), 0u);
   EXPECT_NE(report.find("  SegSs:  \t00000000\n"), std::string::npos);
 }
@@ -167,7 +163,7 @@ TEST_F(ExceptionReport, FixedBufferFormGivesTheSameText) {
   Fault fault(0xC0000094, {});
   FaultText text;
   FormatExceptionReport(fault.Pointers(), text);
-  EXPECT_EQ(std::string(text.Data(), text.Length()), Report(fault.Pointers()));
+  EXPECT_EQ(std::string(text.Data(), text.Length()), ReportOf(fault.Pointers()));
 }
 
 TEST_F(ExceptionReport, ReportBoxIsATaskModalErrorBox) {
@@ -176,7 +172,7 @@ TEST_F(ExceptionReport, ReportBoxIsATaskModalErrorBox) {
   ASSERT_EQ(sink_.Shown().size(), 1u);
   EXPECT_EQ(sink_.Shown()[0].caption, "Nastala vyjímka"_cp);
   EXPECT_EQ(sink_.Shown()[0].flags, unsigned(MB_TASKMODAL | MB_ICONERROR));
-  EXPECT_EQ(sink_.Shown()[0].text, Report(fault.Pointers()));
+  EXPECT_EQ(sink_.Shown()[0].text, ReportOf(fault.Pointers()));
 }
 
 TEST_F(ExceptionReport, MessageBoxShowsTheExceptionsMessage) {
@@ -258,3 +254,5 @@ TEST_F(ExceptionReport, GuardedCallLetsOtherExceptionsPass) {
   GuardedCall([] {}, [&] { handled = true; });
   EXPECT_FALSE(handled);
 }
+
+}  // namespace

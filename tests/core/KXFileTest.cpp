@@ -21,13 +21,13 @@ using namespace std::string_literals;
 
 std::string Content(TKXFile& file) { return file.GetFile()->Bytes(); }
 
-std::string Written(const TKXFile& file) {
+std::string WrittenFile(const TKXFile& file) {
   TMemoryStream stream;
   file.Write(&stream);
   return stream.Bytes();
 }
 
-TMemoryStream* StreamOf(TMemoryStream& stream, const std::string& bytes) {
+TMemoryStream* Refill(TMemoryStream& stream, const std::string& bytes) {
   stream.Clear();
   stream.WriteBuffer(bytes.data(), bytes.size());
   stream.SetPosition(0);
@@ -38,7 +38,7 @@ TMemoryStream* StreamOf(TMemoryStream& stream, const std::string& bytes) {
 TKXFile Filled(const std::string& name = "staré.txt"_cp, const std::string& bytes = "old") {
   TKXFile file;
   TMemoryStream source;
-  file.SetStream(StreamOf(source, bytes));
+  file.SetStream(Refill(source, bytes));
   file.ChangeName(name);
   return file;
 }
@@ -46,11 +46,11 @@ TKXFile Filled(const std::string& name = "staré.txt"_cp, const std::string& byt
 TEST(KXFile, NameWithoutContentStoresAZeroSize) {
   TKXFile file;
   file.ChangeName("foto.jpg");
-  EXPECT_EQ(Written(file), "\x08\0\0\0foto.jpg\0\0\0\0"s);
+  EXPECT_EQ(WrittenFile(file), "\x08\0\0\0foto.jpg\0\0\0\0"s);
 
   TMemoryStream stream;
   TKXFile read = Filled();
-  read.Read(StreamOf(stream, Written(file)));
+  read.Read(Refill(stream, WrittenFile(file)));
   EXPECT_EQ(read.FileName(), "foto.jpg");
   EXPECT_TRUE(read.IsEmpty());
   EXPECT_EQ(stream.Remaining(), 0);
@@ -59,11 +59,11 @@ TEST(KXFile, NameWithoutContentStoresAZeroSize) {
 TEST(KXFile, ContentWithoutNameIsNotStored) {
   TKXFile file = Filled("", "data");
   EXPECT_FALSE(file.IsEmpty());
-  EXPECT_EQ(Written(file), "\0\0\0\0"s);
+  EXPECT_EQ(WrittenFile(file), "\0\0\0\0"s);
 
   TMemoryStream stream;
   TKXFile read = Filled();
-  read.Read(StreamOf(stream, Written(file)));
+  read.Read(Refill(stream, WrittenFile(file)));
   EXPECT_EQ(read.FileName(), "");
   EXPECT_TRUE(read.IsEmpty());
 }
@@ -111,7 +111,7 @@ TEST(KXFile, DamagedLengthsAreRefusedBeforeReading) {
   for (const std::string& bytes : cases) {
     TMemoryStream stream;
     TKXFile file = Filled();
-    EXPECT_THROW(file.Read(StreamOf(stream, bytes)), EReadError) << testing::PrintToString(bytes);
+    EXPECT_THROW(file.Read(Refill(stream, bytes)), EReadError) << testing::PrintToString(bytes);
     EXPECT_TRUE(file.IsEmpty());
     EXPECT_EQ(file.FileName(), "");
   }
@@ -120,7 +120,7 @@ TEST(KXFile, DamagedLengthsAreRefusedBeforeReading) {
 TEST(KXFile, SetStreamCopiesTheWholeSourceAndRewinds) {
   TKXFile file = Filled("jméno.txt"_cp, "old");
   TMemoryStream source;
-  StreamOf(source, "new content");
+  Refill(source, "new content");
   source.SetPosition(4);
   file.SetStream(&source);
   EXPECT_EQ(file.FileName(), "jméno.txt"_cp);

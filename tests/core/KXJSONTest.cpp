@@ -264,7 +264,7 @@ TEST(KXJSON, ReadsDatesFromTheirFirstTenCharacters) {
   for (const char* name : {"bad", "month", "short", "word", "n"}) EXPECT_EQ(json->GetDate(name), 0) << name;
 }
 
-struct ErrorCase {
+struct JsonErrorCase {
   const char* label;
   std::string text;
   const char* prefix;
@@ -280,39 +280,39 @@ const char* const kUnclosedObject = "Chybí znak ukončení objektu na řádku "
 const char* const kUnclosedArray = "Chybí znak ukončení pole na řádku "_cp;
 const char* const kTooDeep = "Příliš mnoho vnořených objektů a polí na řádku "_cp;
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const JsonErrorCase& c, std::ostream* os) { *os << c.label; }
 
-class KXJSONErrors : public testing::TestWithParam<ErrorCase> {};
+class KXJSONErrors : public testing::TestWithParam<JsonErrorCase> {};
 
 TEST_P(KXJSONErrors, NameTheLineAndColumn) {
-  const ErrorCase& c = GetParam();
+  const JsonErrorCase& c = GetParam();
   EXPECT_EQ(ErrorOf(c.text), Message(c.prefix, c.line, c.column)) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KXJSONErrors,
-    testing::Values(ErrorCase{"EmptyText", "", kBadStart, 1, 1},
-                    ErrorCase{"ArrayAtStart", "[1]", kBadStart, 1, 1},
-                    ErrorCase{"ArrayAfterBlankLine", "  \r\n [1]", kBadStart, 2, 2},
-                    ErrorCase{"LetterAtStart", "x{}", kBadStart, 1, 1},
-                    ErrorCase{"LeadingComma", "{,}", kMissingName, 1, 2},
-                    ErrorCase{"UnquotedName", "{ a:1}", kMissingName, 1, 3},
-                    ErrorCase{"UnquotedNameOnLine2", "{\"a\":1,\r\n x:2}", kMissingName, 2, 2},
-                    ErrorCase{"LfCrIsOneBreak", "{\n\r\n\"a\":1,,}", kMissingName, 3, 7},
-                    ErrorCase{"DigitForColon", "{\"a\" 1}", kMissingColon, 1, 6},
-                    ErrorCase{"ColumnsCountBytes", "{\"\xC3\xA9\" 1}", kMissingColon, 1, 7},
-                    ErrorCase{"NameWithoutValue", "{\"a\"}", kMissingColon, 1, 5},
-                    ErrorCase{"OpenValue", "{\"a\":\"abc", kUnterminated, 1, 10},
-                    ErrorCase{"OpenName", "{\"abc", kUnterminated, 1, 6},
-                    ErrorCase{"OpenNestedValue", "{\"a\":{\"b\":[\"x", kUnterminated, 1, 14},
-                    ErrorCase{"ShortUnicodeEscape", "{\"a\":\"x\\u12", kUnterminated, 1, 12},
-                    ErrorCase{"BackslashAtEnd", "{\"a\":\"x\\", kUnterminated, 1, 9},
-                    ErrorCase{"MissingComma", "{\"a\":1 \"b\":2}", kUnclosedObject, 1, 8},
-                    ErrorCase{"EndAfterValue", "{\"a\":1", kUnclosedObject, 1, 7},
-                    ErrorCase{"EndAfterColon", "{\"a\":", kUnclosedObject, 1, 6},
-                    ErrorCase{"BracketClosesObject", "{\"a\":{\"b\":1]}", kUnclosedObject, 1, 12},
-                    ErrorCase{"MissingElementComma", "{\"a\":[1 2]}", kUnclosedArray, 1, 9},
-                    ErrorCase{"EndInArray", "{\"a\":[1,\n2\n", kUnclosedArray, 3, 1}));
+    testing::Values(JsonErrorCase{"EmptyText", "", kBadStart, 1, 1},
+                    JsonErrorCase{"ArrayAtStart", "[1]", kBadStart, 1, 1},
+                    JsonErrorCase{"ArrayAfterBlankLine", "  \r\n [1]", kBadStart, 2, 2},
+                    JsonErrorCase{"LetterAtStart", "x{}", kBadStart, 1, 1},
+                    JsonErrorCase{"LeadingComma", "{,}", kMissingName, 1, 2},
+                    JsonErrorCase{"UnquotedName", "{ a:1}", kMissingName, 1, 3},
+                    JsonErrorCase{"UnquotedNameOnLine2", "{\"a\":1,\r\n x:2}", kMissingName, 2, 2},
+                    JsonErrorCase{"LfCrIsOneBreak", "{\n\r\n\"a\":1,,}", kMissingName, 3, 7},
+                    JsonErrorCase{"DigitForColon", "{\"a\" 1}", kMissingColon, 1, 6},
+                    JsonErrorCase{"ColumnsCountBytes", "{\"\xC3\xA9\" 1}", kMissingColon, 1, 7},
+                    JsonErrorCase{"NameWithoutValue", "{\"a\"}", kMissingColon, 1, 5},
+                    JsonErrorCase{"OpenValue", "{\"a\":\"abc", kUnterminated, 1, 10},
+                    JsonErrorCase{"OpenName", "{\"abc", kUnterminated, 1, 6},
+                    JsonErrorCase{"OpenNestedValue", "{\"a\":{\"b\":[\"x", kUnterminated, 1, 14},
+                    JsonErrorCase{"ShortUnicodeEscape", "{\"a\":\"x\\u12", kUnterminated, 1, 12},
+                    JsonErrorCase{"BackslashAtEnd", "{\"a\":\"x\\", kUnterminated, 1, 9},
+                    JsonErrorCase{"MissingComma", "{\"a\":1 \"b\":2}", kUnclosedObject, 1, 8},
+                    JsonErrorCase{"EndAfterValue", "{\"a\":1", kUnclosedObject, 1, 7},
+                    JsonErrorCase{"EndAfterColon", "{\"a\":", kUnclosedObject, 1, 6},
+                    JsonErrorCase{"BracketClosesObject", "{\"a\":{\"b\":1]}", kUnclosedObject, 1, 12},
+                    JsonErrorCase{"MissingElementComma", "{\"a\":[1 2]}", kUnclosedArray, 1, 9},
+                    JsonErrorCase{"EndInArray", "{\"a\":[1,\n2\n", kUnclosedArray, 3, 1}));
 
 TEST(KXJSON, ErrorsInNestedValuesReachTheRoot) {
   TKXJSON json(0);

@@ -4,16 +4,13 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
+#include "tests/support/DataItemRows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}) {
-  return DataItem{name, type, sub, 0, 0, 1, nullptr};
-}
 
 class KXListData : public testing::Test {
  protected:
@@ -23,7 +20,7 @@ class KXListData : public testing::Test {
     return element;
   }
 
-  DataItem itemRows[2] = {Row("Nazev", dtString), {}};
+  DataItem itemRows[2] = {ItemRow("Nazev", dtString), {}};
   TKXDataClass item{"DC_T_LIST_ITEM", 1, itemRows, 0, nullptr, nullptr, true};
 };
 
@@ -59,7 +56,7 @@ TEST_F(KXListData, AssignOfAnElementThatIsNoRecordRaisesAndChangesNothing) {
 TEST_F(KXListData, UnknownAwareReadTakesRecordsOfUnknownClasses) {
   TMemoryStream stream;
   {
-    DataItem goneRows[3] = {Row("Nazev", dtString), Row("Kod", dtWord), {}};
+    DataItem goneRows[3] = {ItemRow("Nazev", dtString), ItemRow("Kod", dtWord), {}};
     TKXDataClass gone("DC_T_LIST_GONE", 1, goneRows, 0, nullptr, nullptr, true);
     TKXList written;
     auto* record = new TKXDataClassObject(&gone);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kKey = "Software\\Corvina-Ard software\\Taxaro\\Test";
+constexpr const char* kTestKey = "Software\\Corvina-Ard software\\Taxaro\\Test";
 
 class KXRegistryTest : public testing::Test {
  protected:
@@ -20,8 +20,8 @@ class KXRegistryTest : public testing::Test {
   }
   void TearDown() override { SetRegistryFolder(""); }
 
-  // A write-enabled object holding kKey.
-  void OpenTestKey() { ASSERT_TRUE(registry_.OpenKey(HKEY_CURRENT_USER, kKey, true)); }
+  // A write-enabled object holding kTestKey.
+  void OpenTestKey() { ASSERT_TRUE(registry_.OpenKey(HKEY_CURRENT_USER, kTestKey, true)); }
 
   TempDir dir_;
   TKXRegistry registry_;
@@ -62,11 +62,11 @@ TEST(KXRegistryAccess, GetAccessMapsTheRightsBack) {
 }
 
 TEST_F(KXRegistryTest, OpenKeyWithoutCreateLeavesAMissingKeyClosed) {
-  EXPECT_FALSE(registry_.OpenKey(HKEY_CURRENT_USER, kKey, false));
+  EXPECT_FALSE(registry_.OpenKey(HKEY_CURRENT_USER, kTestKey, false));
   EXPECT_FALSE(registry_.IsOpen());
   EXPECT_EQ(registry_.GetLastResult(), ERROR_FILE_NOT_FOUND);
 
-  EXPECT_TRUE(registry_.CreateKey(HKEY_CURRENT_USER, kKey));
+  EXPECT_TRUE(registry_.CreateKey(HKEY_CURRENT_USER, kTestKey));
   EXPECT_TRUE(registry_.IsOpen());
   EXPECT_EQ(registry_.GetLastResult(), ERROR_SUCCESS);
   EXPECT_TRUE(registry_.CloseKey());
@@ -74,7 +74,7 @@ TEST_F(KXRegistryTest, OpenKeyWithoutCreateLeavesAMissingKeyClosed) {
   EXPECT_FALSE(registry_.CloseKey());
   EXPECT_EQ(registry_.GetLastResult(), ERROR_INVALID_HANDLE);
 
-  EXPECT_TRUE(registry_.OpenKey(HKEY_CURRENT_USER, kKey, false));
+  EXPECT_TRUE(registry_.OpenKey(HKEY_CURRENT_USER, kTestKey, false));
   EXPECT_TRUE(registry_.CloseKey(registry_.GetKey()));
   EXPECT_FALSE(registry_.IsOpen());
 }
@@ -199,7 +199,7 @@ TEST_F(KXRegistryTest, ReadAccessRefusesWrites) {
 
   TKXRegistry reader;
   reader.SetAccess(TKXRegistry::kAccessRead);
-  ASSERT_TRUE(reader.OpenKey(HKEY_CURRENT_USER, kKey, false));
+  ASSERT_TRUE(reader.OpenKey(HKEY_CURRENT_USER, kTestKey, false));
   EXPECT_EQ(reader.ReadDword("v", 0), 5u);
   EXPECT_FALSE(reader.WriteDword("v", 6));
   EXPECT_EQ(reader.GetLastResult(), ERROR_ACCESS_DENIED);
@@ -208,7 +208,7 @@ TEST_F(KXRegistryTest, ReadAccessRefusesWrites) {
 }
 
 TEST_F(KXRegistryTest, KeyInfoCountsSubkeysAndValues) {
-  ASSERT_TRUE(registry_.CreateKey(HKEY_CURRENT_USER, TKXString(kKey) + "\\Child"));
+  ASSERT_TRUE(registry_.CreateKey(HKEY_CURRENT_USER, TKXString(kTestKey) + "\\Child"));
   OpenTestKey();
   ASSERT_TRUE(registry_.WriteBinary("Data", "12345", 5));
   registry_info info{};
@@ -221,8 +221,8 @@ TEST_F(KXRegistryTest, KeyInfoCountsSubkeysAndValues) {
   EXPECT_NE(info.last_write_time.dwHighDateTime, 0u);
   EXPECT_TRUE(registry_.HasSubkeys());
 
-  EXPECT_FALSE(registry_.DeleteKey(HKEY_CURRENT_USER, kKey));
-  EXPECT_TRUE(registry_.DeleteKey(HKEY_CURRENT_USER, TKXString(kKey) + "\\Child"));
+  EXPECT_FALSE(registry_.DeleteKey(HKEY_CURRENT_USER, kTestKey));
+  EXPECT_TRUE(registry_.DeleteKey(HKEY_CURRENT_USER, TKXString(kTestKey) + "\\Child"));
   EXPECT_FALSE(registry_.HasSubkeys());
 }
 
@@ -235,7 +235,7 @@ TEST_F(KXRegistryTest, SecurityAttributesAreNeverBuilt) {
   registry_.SetSecurityAttributes(&attributes);
   EXPECT_EQ(registry_.GetSecurityAttributes(), &attributes);
   OpenTestKey();
-  EXPECT_FALSE(registry_.SetKeySecurity(HKEY_CURRENT_USER, kKey));
+  EXPECT_FALSE(registry_.SetKeySecurity(HKEY_CURRENT_USER, kTestKey));
   EXPECT_EQ(registry_.GetLastResult(), ERROR_CALL_NOT_IMPLEMENTED);
   EXPECT_FALSE(registry_.SetKeySecurity(HKEY_CURRENT_USER, "Missing"));
   EXPECT_EQ(registry_.GetLastResult(), ERROR_FILE_NOT_FOUND);

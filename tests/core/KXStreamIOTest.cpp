@@ -21,7 +21,7 @@ using namespace std::string_literals;
 const std::string kBadLength = "Špatná délka načítaných dat"_cp;
 
 // A stream holding the given bytes, positioned at its start.
-std::unique_ptr<TMemoryStream> StreamOf(const std::string& bytes) {
+std::unique_ptr<TMemoryStream> NewStreamHolding(const std::string& bytes) {
   auto stream = std::make_unique<TMemoryStream>();
   stream->Write(bytes.data(), bytes.size());
   stream->SetPosition(0);
@@ -29,32 +29,32 @@ std::unique_ptr<TMemoryStream> StreamOf(const std::string& bytes) {
 }
 
 template <class F>
-std::string Written(F write) {
+std::string WrittenBy(F write) {
   TMemoryStream stream;
   write(&stream);
   return stream.Bytes();
 }
 
 TEST(StreamTexts, LongTextsFollowTheNullAndOwnLengthRules) {
-  EXPECT_EQ(Written([](TStream* s) { Write(s, static_cast<const char*>(nullptr), 5); }), "\0\0\0\0"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, "abc", 0xFFFFFFFF); }), "\3\0\0\0abc"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, "abcdef", 2); }), "\2\0\0\0ab"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, "", 0xFFFFFFFF); }), "\0\0\0\0"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, static_cast<const char*>(nullptr), 5); }), "\0\0\0\0"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, "abc", 0xFFFFFFFF); }), "\3\0\0\0abc"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, "abcdef", 2); }), "\2\0\0\0ab"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, "", 0xFFFFFFFF); }), "\0\0\0\0"s);
   const unsigned char bytes[] = {0, 0xFF, 7};
-  EXPECT_EQ(Written([&](TStream* s) { Write(s, static_cast<const void*>(bytes), 3); }), "\3\0\0\0\0\xFF\7"s);
-  EXPECT_EQ(Written([&](TStream* s) { WriteBuffer(s, bytes, 3); }), "\0\xFF\7"s);
+  EXPECT_EQ(WrittenBy([&](TStream* s) { Write(s, static_cast<const void*>(bytes), 3); }), "\3\0\0\0\0\xFF\7"s);
+  EXPECT_EQ(WrittenBy([&](TStream* s) { WriteBuffer(s, bytes, 3); }), "\0\xFF\7"s);
 }
 
 TEST(StreamTexts, ShortTextsAreCutAt255) {
   const std::string long300(300, 'q');
-  EXPECT_EQ(Written([&](TStream* s) { WriteShort(s, long300.c_str(), 255); }), "\xFF"s + std::string(255, 'q'));
-  EXPECT_EQ(Written([](TStream* s) { WriteShort(s, "abc", 255); }), "\3abc"s);
-  EXPECT_EQ(Written([](TStream* s) { WriteShort(s, "abc", 2); }), "\2ab"s);
-  EXPECT_EQ(Written([](TStream* s) { WriteShort(s, nullptr, 255); }), "\0"s);
+  EXPECT_EQ(WrittenBy([&](TStream* s) { WriteShort(s, long300.c_str(), 255); }), "\xFF"s + std::string(255, 'q'));
+  EXPECT_EQ(WrittenBy([](TStream* s) { WriteShort(s, "abc", 255); }), "\3abc"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { WriteShort(s, "abc", 2); }), "\2ab"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { WriteShort(s, nullptr, 255); }), "\0"s);
 }
 
 TEST(StreamTexts, ReadBufferFillsOrDropsExactlyCountBytes) {
-  auto stream = StreamOf("abcdefgh");
+  auto stream = NewStreamHolding("abcdefgh");
   char buffer[3];
   ReadBuffer(stream.get(), buffer, 3);
   EXPECT_EQ(std::string(buffer, 3), "abc");
@@ -65,11 +65,11 @@ TEST(StreamTexts, ReadBufferFillsOrDropsExactlyCountBytes) {
 
 TEST(StreamTexts, ReadIntoABufferNeedsRoomForTheZeroByte) {
   char buffer[4] = {'x', 'x', 'x', 'x'};
-  auto fits = StreamOf("\3\0\0\0abc"s);
+  auto fits = NewStreamHolding("\3\0\0\0abc"s);
   Read(fits.get(), buffer, 4);
   EXPECT_STREQ(buffer, "abc");
 
-  auto tooLong = StreamOf("\4\0\0\0abcd"s);
+  auto tooLong = NewStreamHolding("\4\0\0\0abcd"s);
   try {
     Read(tooLong.get(), buffer, 4);
     ADD_FAILURE() << "no exception";
@@ -82,30 +82,30 @@ TEST(StreamTexts, ReadIntoABufferNeedsRoomForTheZeroByte) {
 TEST(StreamTexts, ReadIntoANewArrayHandsItToTheCaller) {
   char previous[] = "previous";
   char* text = previous;
-  auto empty = StreamOf("\0\0\0\0rest"s);
+  auto empty = NewStreamHolding("\0\0\0\0rest"s);
   EXPECT_EQ(Read(empty.get(), text), nullptr);
   EXPECT_EQ(text, nullptr);
   EXPECT_EQ(empty->GetPosition(), 4);
 
-  auto three = StreamOf("\3\0\0\0abc"s);
+  auto three = NewStreamHolding("\3\0\0\0abc"s);
   std::unique_ptr<char[]> owned(Read(three.get(), text));
   EXPECT_EQ(owned.get(), text);
   EXPECT_STREQ(text, "abc");
 
   char* untouched = nullptr;
-  auto damaged = StreamOf("\xFF\xFF\xFF\x7F" "abc"s);
+  auto damaged = NewStreamHolding("\xFF\xFF\xFF\x7F" "abc"s);
   EXPECT_THROW(Read(damaged.get(), untouched), EReadError);
   EXPECT_EQ(untouched, nullptr);
 }
 
 TEST(StreamTexts, ReadShortEmptiesTheBufferOnAnyFailure) {
   char buffer[4] = {'x', 'x', 'x', 0};
-  auto fits = StreamOf("\3abc"s);
+  auto fits = NewStreamHolding("\3abc"s);
   ReadShort(fits.get(), buffer, 4);
   EXPECT_STREQ(buffer, "abc");
 
   std::strcpy(buffer, "xyz");
-  auto tooLong = StreamOf("\4abcd"s);
+  auto tooLong = NewStreamHolding("\4abcd"s);
   try {
     ReadShort(tooLong.get(), buffer, 4);
     ADD_FAILURE() << "no exception";
@@ -115,7 +115,7 @@ TEST(StreamTexts, ReadShortEmptiesTheBufferOnAnyFailure) {
   EXPECT_EQ(buffer[0], 0);
 
   std::strcpy(buffer, "xyz");
-  auto cut = StreamOf("\3ab"s);
+  auto cut = NewStreamHolding("\3ab"s);
   EXPECT_THROW(ReadShort(cut.get(), buffer, 4), EReadError);
   EXPECT_EQ(buffer[0], 0);
 }
@@ -124,36 +124,37 @@ TEST(StreamTexts, AnAtomIsANumberOrAShortText) {
   const char marker[] = "kept";
   char* text = const_cast<char*>(marker);
   std::uint16_t number = 0;
-  auto numbered = StreamOf("\0\x2A\0"s);
+  auto numbered = NewStreamHolding("\0\x2A\0"s);
   ReadAtom(numbered.get(), text, number);
   EXPECT_EQ(number, 42);
   EXPECT_EQ(text, marker);
 
-  auto named = StreamOf("\5\2ab"s);
+  auto named = NewStreamHolding("\5\2ab"s);
   ReadAtom(named.get(), text, number);
   std::unique_ptr<char[]> owned(text);
   EXPECT_STREQ(text, "ab");
   EXPECT_EQ(number, 0xFFFF);
 
   char* untouched = nullptr;
-  auto tooLong = StreamOf("\2\2ab"s);
+  auto tooLong = NewStreamHolding("\2\2ab"s);
   EXPECT_THROW(ReadAtom(tooLong.get(), untouched, number), EKXException);
   EXPECT_EQ(untouched, nullptr);
 }
 
 TEST(StreamValues, ScalarsAreLittleEndianInTheirNaturalWidth) {
-  EXPECT_EQ(Written([](TStream* s) { Write(s, 1.5); }), "\0\0\0\0\0\0\xF8\x3F"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, true); }), "\1"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, false); }), "\0"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, 'A'); }), "A"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::uint8_t(0xFE)); }), "\xFE"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::int8_t(-2)); }), "\xFE"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::uint16_t(0x1234)); }), "\x34\x12"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::int16_t(-2)); }), "\xFE\xFF"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::uint32_t(0x12345678)); }), "\x78\x56\x34\x12"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::int32_t(-2)); }), "\xFE\xFF\xFF\xFF"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::uint64_t(0x0102030405060708)); }), "\x08\x07\x06\x05\x04\x03\x02\x01"s);
-  EXPECT_EQ(Written([](TStream* s) { Write(s, std::int64_t(-2)); }), "\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, 1.5); }), "\0\0\0\0\0\0\xF8\x3F"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, true); }), "\1"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, false); }), "\0"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, 'A'); }), "A"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::uint8_t(0xFE)); }), "\xFE"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::int8_t(-2)); }), "\xFE"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::uint16_t(0x1234)); }), "\x34\x12"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::int16_t(-2)); }), "\xFE\xFF"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::uint32_t(0x12345678)); }), "\x78\x56\x34\x12"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::int32_t(-2)); }), "\xFE\xFF\xFF\xFF"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::uint64_t(0x0102030405060708)); }),
+            "\x08\x07\x06\x05\x04\x03\x02\x01"s);
+  EXPECT_EQ(WrittenBy([](TStream* s) { Write(s, std::int64_t(-2)); }), "\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF"s);
 }
 
 TEST(StreamValues, ScalarsReadBackWhatWasWritten) {
@@ -208,7 +209,7 @@ TEST(StreamValues, ScalarsReadBackWhatWasWritten) {
 }
 
 TEST(StreamValues, AnyNonZeroByteReadsAsTrue) {
-  auto stream = StreamOf("\2\0"s);
+  auto stream = NewStreamHolding("\2\0"s);
   bool value = false;
   Read(stream.get(), value);
   EXPECT_TRUE(value);
@@ -244,10 +245,10 @@ TEST(StreamValues, LibraryTypesUseTheirOwnForms) {
 
 TEST(StreamValues, ReadOldTakesTheShortAndTheEscapedLength) {
   TKXString value;
-  auto shortForm = StreamOf("\3\0abc"s);
+  auto shortForm = NewStreamHolding("\3\0abc"s);
   ReadOld(shortForm.get(), value);
   EXPECT_EQ(value, "abc");
-  auto escaped = StreamOf("\xFF\xFF\2\0\0\0xy"s);
+  auto escaped = NewStreamHolding("\xFF\xFF\2\0\0\0xy"s);
   ReadOld(escaped.get(), value);
   EXPECT_EQ(value, "xy");
 }

@@ -18,6 +18,7 @@
 #include "core/data/KXList.h"
 #include "core/export/KXXMLExport.h"
 #include "core/numbers/KXExpression.h"
+#include "DataItemRows.h"
 #include "KillDuringSave.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/files/Stream.h"
@@ -27,10 +28,6 @@
 #include "TempDir.h"
 
 namespace {
-
-DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}, std::uint8_t stored = 1) {
-  return DataItem{name, type, sub, 0, 0, stored, nullptr};
-}
 
 std::string Lines(std::initializer_list<std::string> lines) {
   std::string text;
@@ -112,37 +109,37 @@ class KXXMLExport : public testing::Test {
   TKXXMLExport exporter_;
   TempDir dir_;
 
-  DataItem bonitaRows_[3] = {Row("BPEJ", dtString), Row("Vymera", dtDword), {}};
+  DataItem bonitaRows_[3] = {ItemRow("BPEJ", dtString), ItemRow("Vymera", dtDword), {}};
   TKXDataClass bonita_{"DC_LV_BONITA", 1, bonitaRows_, 0, nullptr, nullptr, false};
 
-  DataItem elementRows_[3] = {Row("Nazev", dtString), Row("Cena", dtDouble), {}};
+  DataItem elementRows_[3] = {ItemRow("Nazev", dtString), ItemRow("Cena", dtDouble), {}};
   TKXDataClass element_{"DC_T_XML_E", 1, elementRows_, 0, nullptr, nullptr, false};
 
-  DataItem allRows_[21] = {Row("Bool", dtBool),
-                           Row("Byte", dtByte),
-                           Row("Word", dtWord),
-                           Row("Dword", dtDword),
-                           Row("Qword", dtQword),
-                           Row("Int8", dtInt8),
-                           Row("Int16", dtInt16),
-                           Row("Int32", dtInt32),
-                           Row("Int64", dtInt64),
-                           Row("Double", dtDouble),
-                           Row("Typ nemovitosti", dtString),
-                           Row("Popis", dtRichString),
-                           Row("Text", dtRichText),
-                           Row("Vzorec", dtExpression),
-                           Row("Soubor", dtFile),
-                           Row("Seznam", dtList, &element_),
-                           Row("Objekt", dtDataObject, &element_),
-                           Row("Balik", dtBundle, "TKXDataClassObject"),
-                           Row("Skryta", dtString, {}, 0),
-                           Row("Výměra plochy"_cp, dtDword),
+  DataItem allRows_[21] = {ItemRow("Bool", dtBool),
+                           ItemRow("Byte", dtByte),
+                           ItemRow("Word", dtWord),
+                           ItemRow("Dword", dtDword),
+                           ItemRow("Qword", dtQword),
+                           ItemRow("Int8", dtInt8),
+                           ItemRow("Int16", dtInt16),
+                           ItemRow("Int32", dtInt32),
+                           ItemRow("Int64", dtInt64),
+                           ItemRow("Double", dtDouble),
+                           ItemRow("Typ nemovitosti", dtString),
+                           ItemRow("Popis", dtRichString),
+                           ItemRow("Text", dtRichText),
+                           ItemRow("Vzorec", dtExpression),
+                           ItemRow("Soubor", dtFile),
+                           ItemRow("Seznam", dtList, &element_),
+                           ItemRow("Objekt", dtDataObject, &element_),
+                           ItemRow("Balik", dtBundle, "TKXDataClassObject"),
+                           ItemRow("Skryta", dtString, {}, 0, 0),
+                           ItemRow("Výměra plochy"_cp, dtDword),
                            {}};
   TKXDataClass all_{"DC_T_XML_ALL", 1, allRows_, 0, nullptr, nullptr, false};
 
   // A class that holds itself.
-  DataItem nodeRows_[3] = {Row("Nazev", dtString), Row("Dite", dtDataObject, &node_), {}};
+  DataItem nodeRows_[3] = {ItemRow("Nazev", dtString), ItemRow("Dite", dtDataObject, &node_), {}};
   TKXDataClass node_{"DC_T_XML_NODE", 1, nodeRows_, 0, nullptr, nullptr, false};
 };
 

@@ -1,5 +1,6 @@
 #include "core/codecs/MD5.h"
 
+#include "DigestTesting.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "tests/support/TempDir.h"
 
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const std::uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const std::uint8_t*>(s.data()); }
 
 std::string Hex(const MD5_CTX& context) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -28,7 +27,7 @@ std::string InPieces(const std::string& message, std::size_t piece) {
   MD5_CTX context;
   MD5Init(&context, 0);
   for (std::size_t at = 0; at < message.size(); at += piece)
-    MD5Update(&context, Bytes(message) + at, std::uint32_t(std::min(piece, message.size() - at)));
+    MD5Update(&context, DigestInput(message) + at, std::uint32_t(std::min(piece, message.size() - at)));
   MD5Final(&context);
   return Hex(context);
 }
@@ -39,13 +38,8 @@ std::string Counting(std::size_t size) {
   return bytes;
 }
 
-struct Vector {
-  std::string message;
-  const char* digest;
-};
-
 // The test suite of RFC 1321, then lengths around the padding boundaries.
-const Vector kVectors[] = {
+const DigestVector kMD5Vectors[] = {
     {"", "d41d8cd98f00b204e9800998ecf8427e"},
     {"a", "0cc175b9c0f1b6a831c399e269772661"},
     {"abc", "900150983cd24fb0d6963f7d28e17f72"},
@@ -67,7 +61,7 @@ const Vector kVectors[] = {
 };
 
 TEST(MD5, GivesTheDigestsOfTheStandard) {
-  for (const Vector& v : kVectors) {
+  for (const DigestVector& v : kMD5Vectors) {
     SCOPED_TRACE(v.message.size());
     EXPECT_EQ(GetMD5Hash(v.message), v.digest);
     EXPECT_EQ(InPieces(v.message, 1), v.digest);
@@ -93,7 +87,7 @@ TEST(MD5, ANonZeroSeedMovesTheResult) {
   MD5_CTX seeded;
   MD5Init(&seeded, 1);
   MD5Final(&seeded);
-  EXPECT_NE(Hex(seeded), kVectors[0].digest);
+  EXPECT_NE(Hex(seeded), kMD5Vectors[0].digest);
 }
 
 TEST(MD5, HashesFiles) {

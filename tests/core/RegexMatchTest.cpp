@@ -14,7 +14,7 @@ struct MatchCase {
   bool matches;
 };
 
-void ExpectCases(const std::vector<MatchCase>& cases) {
+void ExpectMatches(const std::vector<MatchCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " text " << c.text);
     EXPECT_EQ(RegexMatch(c.pattern, c.text), c.matches);
@@ -24,7 +24,7 @@ void ExpectCases(const std::vector<MatchCase>& cases) {
 }  // namespace
 
 TEST(RegexMatch, TheWholeTextMustMatch) {
-  ExpectCases({
+  ExpectMatches({
       {R"(\d{1,3}/\d{2}/\d{1,4})", "12/34/5678", true},
       {R"(\d{1,3}/\d{2}/\d{1,4})", "12/34/5678x", false},
       {R"(\d{1,3}/\d{2}/\d{1,4})", "x12/34/5678", false},
@@ -40,7 +40,7 @@ TEST(RegexMatch, TheWholeTextMustMatch) {
 }
 
 TEST(RegexMatch, ClassesAndEscapes) {
-  ExpectCases({
+  ExpectMatches({
       {"[[:alpha:]]+", "Abc", true},
       {"[[:alpha:]]+", "Ab1", false},
       {"\\w+\\s\\d", "ab_1 7", true},
@@ -72,7 +72,7 @@ TEST(RegexMatch, RangesGoByTheCodePageCode) {
 }
 
 TEST(RegexMatch, GroupsRepeatedZeroTimesMatchNothing) {
-  ExpectCases({
+  ExpectMatches({
       {"a(# komentář){0}b", "ab", true},
       {"a(# komentář){0}b", "a# komentářb", false},
       {"(x){0}", "", true},
@@ -94,7 +94,7 @@ TEST(RegexMatch, NullCountsAsEmptyAndBadPatternsMatchNothing) {
 
 TEST(RegexMatch, CommentGroupsAndRecursionAreRefusedWithoutHanging) {
   // The library would loop for ever compiling the first three.
-  ExpectCases({
+  ExpectMatches({
       {"a*+(?#)b", "ab", false},
       {"a{1,2}+(?# note)(?#)b", "ab", false},
       {"(?x)a++ (?#)b", "ab", false},
@@ -102,7 +102,7 @@ TEST(RegexMatch, CommentGroupsAndRecursionAreRefusedWithoutHanging) {
       {"a(?#", "a", false},
   });
   // Recursion, whose matching work grows past any time limit.
-  ExpectCases({
+  ExpectMatches({
       {"(a|(?R)b)", "ab", false},
       {"(a)(?1)", "aa", false},
       {"(a)(?-1)", "aa", false},
@@ -110,7 +110,7 @@ TEST(RegexMatch, CommentGroupsAndRecursionAreRefusedWithoutHanging) {
       {"(?<x>a)(?&x)", "aa", false},
   });
   // Other groups stay as they were, and so does a named back reference.
-  ExpectCases({
+  ExpectMatches({
       {"(?i)ab", "AB", true},
       {"(?-i)ab", "ab", true},
       {"(?:a|b)+", "abba", true},
@@ -118,7 +118,7 @@ TEST(RegexMatch, CommentGroupsAndRecursionAreRefusedWithoutHanging) {
       {"(?=a)a", "a", true},
   });
   // An escaped parenthesis opens no group.
-  ExpectCases({
+  ExpectMatches({
       {R"(\(?#)", "(#", true},
       {R"(\(?#)", "#", true},
       {R"(\(?#)", "\\", false},

@@ -1,5 +1,6 @@
 #include "core/codecs/SHA1.h"
 
+#include "DigestTesting.h"
 #include "platform/rtl/files/NativePath.h"
 #include "tests/support/TempDir.h"
 
@@ -12,9 +13,7 @@
 
 namespace {
 
-const std::uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const std::uint8_t*>(s.data()); }
-
-std::string Report(const CSHA1& sha, std::uint8_t form) {
+std::string HashReport(const CSHA1& sha, std::uint8_t form) {
   char buffer[256] = {};
   sha.ReportHash(buffer, form);
   return buffer;
@@ -22,26 +21,21 @@ std::string Report(const CSHA1& sha, std::uint8_t form) {
 
 std::string Digest(const std::string& message) {
   CSHA1 sha;
-  sha.Update(Bytes(message), std::uint32_t(message.size()));
+  sha.Update(DigestInput(message), std::uint32_t(message.size()));
   sha.Final();
-  return Report(sha, SHA1_REPORT_PLAIN);
+  return HashReport(sha, SHA1_REPORT_PLAIN);
 }
 
 // Bytes from a fixed generator, so the expected digests (taken from another SHA-1
 // implementation) stay valid.
-std::string PseudoRandom(unsigned seed, std::size_t size) {
+std::string PseudoRandomMessage(unsigned seed, std::size_t size) {
   std::mt19937 generator(seed);
   std::string bytes(size, '\0');
   for (char& c : bytes) c = char(generator() & 0xFF);
   return bytes;
 }
 
-struct Vector {
-  std::string message;
-  const char* digest;
-};
-
-const Vector kVectors[] = {
+const DigestVector kSHA1Vectors[] = {
     {"abc", "A9993E364706816ABA3E25717850C26C9CD0D89D"},
     {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983E441C3BD26EBAAE4AA1F95129E5E54670F1"},
     {"", "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"},
@@ -53,63 +47,63 @@ const Vector kVectors[] = {
     {std::string(119, 'a'), "EE971065AAA017E0632A8CA6C77BB3BF8B1DFC56"},
     {std::string(120, 'a'), "F34C1488385346A55709BA056DDD08280DD4C6D6"},
     {std::string(1000000, 'a'), "34AA973CD4C4DAA4F61EEB2BDBAD27316534016F"},
-    {PseudoRandom(1, 1000), "1A2B28B2D993C610E44DDC80BEAB667E14711AFD"},
-    {PseudoRandom(2, 4097), "3F64D2A86E91B6A364B6AD16C9908AD3DDFC86AB"},
-    {PseudoRandom(3, 100000), "4A05053AA2225956E82ECA5EC7C3560EC4AE1055"},
-    {PseudoRandom(4, 12345), "0ACD895A54E230E517DA5EE12C77239C9378DCBC"},
+    {PseudoRandomMessage(1, 1000), "1A2B28B2D993C610E44DDC80BEAB667E14711AFD"},
+    {PseudoRandomMessage(2, 4097), "3F64D2A86E91B6A364B6AD16C9908AD3DDFC86AB"},
+    {PseudoRandomMessage(3, 100000), "4A05053AA2225956E82ECA5EC7C3560EC4AE1055"},
+    {PseudoRandomMessage(4, 12345), "0ACD895A54E230E517DA5EE12C77239C9378DCBC"},
 };
 
 TEST(SHA1, KnownMessagesGiveTheirDigests) {
-  for (const Vector& v : kVectors) EXPECT_EQ(Digest(v.message), v.digest) << "length " << v.message.size();
+  for (const DigestVector& v : kSHA1Vectors) EXPECT_EQ(Digest(v.message), v.digest) << "length " << v.message.size();
 }
 
 TEST(SHA1, PiecesOfAnyLengthGiveTheSameDigest) {
   std::mt19937 generator(7);
-  for (const Vector& v : kVectors) {
+  for (const DigestVector& v : kSHA1Vectors) {
     if (v.message.size() > 100000) continue;
     CSHA1 byByte;
     for (char c : v.message) byByte.Update(reinterpret_cast<const std::uint8_t*>(&c), 1);
     byByte.Final();
-    EXPECT_EQ(Report(byByte, SHA1_REPORT_PLAIN), v.digest) << "length " << v.message.size();
+    EXPECT_EQ(HashReport(byByte, SHA1_REPORT_PLAIN), v.digest) << "length " << v.message.size();
 
     CSHA1 uneven;
     for (std::size_t at = 0; at < v.message.size();) {
       const std::size_t piece = std::min<std::size_t>(generator() % 200, v.message.size() - at);
-      uneven.Update(Bytes(v.message) + at, std::uint32_t(piece));
+      uneven.Update(DigestInput(v.message) + at, std::uint32_t(piece));
       at += piece;
     }
     uneven.Final();
-    EXPECT_EQ(Report(uneven, SHA1_REPORT_PLAIN), v.digest) << "length " << v.message.size();
+    EXPECT_EQ(HashReport(uneven, SHA1_REPORT_PLAIN), v.digest) << "length " << v.message.size();
   }
 }
 
 TEST(SHA1, ReusingTheObjectNeedsReset) {
   CSHA1 sha;
-  sha.Update(Bytes("abc"), 3);
+  sha.Update(DigestInput("abc"), 3);
   sha.Final();
-  sha.Update(Bytes("abc"), 3);
+  sha.Update(DigestInput("abc"), 3);
   sha.Final();
-  EXPECT_NE(Report(sha, SHA1_REPORT_PLAIN), kVectors[0].digest);
+  EXPECT_NE(HashReport(sha, SHA1_REPORT_PLAIN), kSHA1Vectors[0].digest);
   sha.Reset();
-  sha.Update(Bytes("abc"), 3);
+  sha.Update(DigestInput("abc"), 3);
   sha.Final();
-  EXPECT_EQ(Report(sha, SHA1_REPORT_PLAIN), kVectors[0].digest);
+  EXPECT_EQ(HashReport(sha, SHA1_REPORT_PLAIN), kSHA1Vectors[0].digest);
 }
 
 class SHA1Report : public ::testing::Test {
  protected:
   void SetUp() override {
-    sha.Update(Bytes("abc"), 3);
+    sha.Update(DigestInput("abc"), 3);
     sha.Final();
   }
   CSHA1 sha;
 };
 
 TEST_F(SHA1Report, FormsOfTheAbcDigest) {
-  EXPECT_EQ(Report(sha, SHA1_REPORT_GROUPED), "A9993E36 4706816A BA3E2571 7850C26C 9CD0D89D");
-  EXPECT_EQ(Report(sha, SHA1_REPORT_DECIMAL),
+  EXPECT_EQ(HashReport(sha, SHA1_REPORT_GROUPED), "A9993E36 4706816A BA3E2571 7850C26C 9CD0D89D");
+  EXPECT_EQ(HashReport(sha, SHA1_REPORT_DECIMAL),
             "169 153 62 54 71 6 129 106 186 62 37 113 120 80 194 108 156 208 216 157");
-  EXPECT_EQ(Report(sha, SHA1_REPORT_PLAIN), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+  EXPECT_EQ(HashReport(sha, SHA1_REPORT_PLAIN), "A9993E364706816ABA3E25717850C26C9CD0D89D");
   std::uint8_t raw[20];
   sha.GetHash(raw);
   EXPECT_EQ(raw[0], 169);
@@ -121,7 +115,7 @@ TEST(SHA1, LongestDecimalFormFitsTheMinimumBuffer) {
   const std::string expected =
       "186 203 198 218 225 111 228 131 225 102 106 133 231 155 232 167 210 150 133 134";
   CSHA1 sha;
-  sha.Update(Bytes("49995"), 5);
+  sha.Update(DigestInput("49995"), 5);
   sha.Final();
   char exact[SHA1_REPORT_SIZE + 1];
   std::memset(exact, '#', sizeof exact);
@@ -165,12 +159,12 @@ TEST_F(SHA1Report, SizedFormNeverWritesPastTheBuffer) {
 TEST(SHA1File, FileGivesTheDigestOfItsBytes) {
   TempDir dir;
   for (std::size_t size : {0, 1, 7999, 8000, 8001, 16000, 20000}) {
-    const std::string bytes = PseudoRandom(unsigned(size), size);
+    const std::string bytes = PseudoRandomMessage(unsigned(size), size);
     const AnsiString path = FromNativePath(dir.Write("žluťoučký kůň.bin", bytes));
     CSHA1 sha;
     ASSERT_TRUE(sha.HashFile(path.c_str())) << size;
     sha.Final();
-    EXPECT_EQ(Report(sha, SHA1_REPORT_PLAIN), Digest(bytes)) << size;
+    EXPECT_EQ(HashReport(sha, SHA1_REPORT_PLAIN), Digest(bytes)) << size;
   }
 }
 
@@ -179,13 +173,13 @@ TEST(SHA1File, UnreadablePathLeavesTheObjectUnchanged) {
   const AnsiString missing = FromNativePath(dir.File("chybí.bin"));
   const AnsiString folder = FromNativePath(dir.Path());
   CSHA1 sha;
-  sha.Update(Bytes("ab"), 2);
+  sha.Update(DigestInput("ab"), 2);
   EXPECT_FALSE(sha.HashFile(nullptr));
   EXPECT_FALSE(sha.HashFile(missing.c_str()));
   EXPECT_FALSE(sha.HashFile(folder.c_str()));
-  sha.Update(Bytes("c"), 1);
+  sha.Update(DigestInput("c"), 1);
   sha.Final();
-  EXPECT_EQ(Report(sha, SHA1_REPORT_PLAIN), kVectors[0].digest);
+  EXPECT_EQ(HashReport(sha, SHA1_REPORT_PLAIN), kSHA1Vectors[0].digest);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct TextCase {
 
 // Runs each case with a message string that already holds text: a refusal must replace it,
 // an acceptance leave it.
-void ExpectCases(TextValidator validate, const std::vector<TextCase>& cases) {
+void ExpectValidation(TextValidator validate, const std::vector<TextCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "value '" << (c.value ? c.value : "(null)") << "'");
     TKXString message("before");
@@ -40,61 +40,63 @@ const char* const kBadEmail = "Emailová adresa je v nesprávném tvaru."_cp;
 }  // namespace
 
 TEST(Validators, NumberTextsWithinTheirRange) {
-  ExpectCases(ValidateStringPNUM3, {
-                                       {"", nullptr},
-                                       {nullptr, nullptr},
-                                       {"1", nullptr},
-                                       {"999", nullptr},
-                                       {"  42", nullptr},
-                                       {"0", kNotAboveZero},
-                                       {"-5", kNotAboveZero},
-                                       {"1000", "Zadané číslo musí být maximálně 999."_cp},
-                                       {"12a", kNotANumber},
-                                       {"1.5", kNotANumber},
-                                       {"2147483648", kNotANumber},
-                                       {"99999999999", kNotANumber},
-                                   });
-  ExpectCases(ValidateStringPNUM1, {{"9", nullptr}, {"10", "Zadané číslo musí být maximálně 9."_cp}, {"0", kNotAboveZero}});
-  ExpectCases(ValidateStringPNUM4, {{"9999", nullptr}, {"10000", "Zadané číslo musí být maximálně 9 999."_cp}});
-  ExpectCases(ValidateStringPNUM5, {{"99999", nullptr}, {"100000", "Zadané číslo musí být maximálně 99 999."_cp}});
-  ExpectCases(ValidateStringPNUM6,
-              {{"999999", nullptr}, {"1000000", "Zadané číslo musí být maximálně 999 999."_cp}, {"x", kNotANumber}});
+  ExpectValidation(ValidateStringPNUM3, {
+                                            {"", nullptr},
+                                            {nullptr, nullptr},
+                                            {"1", nullptr},
+                                            {"999", nullptr},
+                                            {"  42", nullptr},
+                                            {"0", kNotAboveZero},
+                                            {"-5", kNotAboveZero},
+                                            {"1000", "Zadané číslo musí být maximálně 999."_cp},
+                                            {"12a", kNotANumber},
+                                            {"1.5", kNotANumber},
+                                            {"2147483648", kNotANumber},
+                                            {"99999999999", kNotANumber},
+                                        });
+  ExpectValidation(ValidateStringPNUM1,
+                   {{"9", nullptr}, {"10", "Zadané číslo musí být maximálně 9."_cp}, {"0", kNotAboveZero}});
+  ExpectValidation(ValidateStringPNUM4, {{"9999", nullptr}, {"10000", "Zadané číslo musí být maximálně 9 999."_cp}});
+  ExpectValidation(ValidateStringPNUM5, {{"99999", nullptr}, {"100000", "Zadané číslo musí být maximálně 99 999."_cp}});
+  ExpectValidation(
+      ValidateStringPNUM6,
+      {{"999999", nullptr}, {"1000000", "Zadané číslo musí být maximálně 999 999."_cp}, {"x", kNotANumber}});
 }
 
 TEST(Validators, Dates) {
-  ExpectCases(ValidateDate, {
-                                {"", nullptr},
-                                {"5.10.2020", nullptr},
-                                {"5. října 2020"_cp, nullptr},
-                                {"29.2.2019", "Chybně zadané datum."_cp},
-                                {"5.10", "Chybně zadané datum."_cp},
-                                {"   ", "Chybně zadané datum."_cp},
-                            });
+  ExpectValidation(ValidateDate, {
+                                     {"", nullptr},
+                                     {"5.10.2020", nullptr},
+                                     {"5. října 2020"_cp, nullptr},
+                                     {"29.2.2019", "Chybně zadané datum."_cp},
+                                     {"5.10", "Chybně zadané datum."_cp},
+                                     {"   ", "Chybně zadané datum."_cp},
+                                 });
 }
 
 TEST(Validators, EmailAddresses) {
-  ExpectCases(ValidateEmail, {
-                                 {"", nullptr},
-                                 {"jan.novak@example.cz", nullptr},
-                                 {"a!#$%&'*+-/=?^_`{|}~z@x-y.example.museum", nullptr},
-                                 {"a@b.cz", nullptr},
-                                 {"a@b.co", nullptr},
-                                 {"a@b.abcdef", nullptr},
-                                 {"a@b.c", kBadEmail},
-                                 {"a@b.abcdefg", kBadEmail},
-                                 {"a@b.c2", kBadEmail},
-                                 {"jan..novak@example.cz", kBadEmail},
-                                 {".jan@example.cz", kBadEmail},
-                                 {"jan.@example.cz", kBadEmail},
-                                 {"jan@example", kBadEmail},
-                                 {"jan@@example.cz", kBadEmail},
-                                 {"jan novak@example.cz", kBadEmail},
-                                 {"jan@example.cz ", kBadEmail},
-                                 {"jiří@example.cz"_cp, kBadEmail},
-                                 {"a@b.cz; c@d.cz", nullptr},
-                                 {"a@b.cz;c@d.cz", kBadEmail},
-                                 {"a@b.cz; c@d", kBadEmail},
-                             });
+  ExpectValidation(ValidateEmail, {
+                                      {"", nullptr},
+                                      {"jan.novak@example.cz", nullptr},
+                                      {"a!#$%&'*+-/=?^_`{|}~z@x-y.example.museum", nullptr},
+                                      {"a@b.cz", nullptr},
+                                      {"a@b.co", nullptr},
+                                      {"a@b.abcdef", nullptr},
+                                      {"a@b.c", kBadEmail},
+                                      {"a@b.abcdefg", kBadEmail},
+                                      {"a@b.c2", kBadEmail},
+                                      {"jan..novak@example.cz", kBadEmail},
+                                      {".jan@example.cz", kBadEmail},
+                                      {"jan.@example.cz", kBadEmail},
+                                      {"jan@example", kBadEmail},
+                                      {"jan@@example.cz", kBadEmail},
+                                      {"jan novak@example.cz", kBadEmail},
+                                      {"jan@example.cz ", kBadEmail},
+                                      {"jiří@example.cz"_cp, kBadEmail},
+                                      {"a@b.cz; c@d.cz", nullptr},
+                                      {"a@b.cz;c@d.cz", kBadEmail},
+                                      {"a@b.cz; c@d", kBadEmail},
+                                  });
 }
 
 TEST(Validators, EmailListsNameTheFirstBadAddress) {
@@ -126,8 +128,9 @@ TEST(Validators, EmailListsNameTheFirstBadAddress) {
 
 TEST(Validators, BirthOrCompanyNumberCharacters) {
   const char* const bad = "Položka RČ/IČO obsahuje neplatné znaky. Povolené znaky jsou číslice 0-9 a znak /."_cp;
-  ExpectCases(ValidateRCICO, {{"", nullptr}, {"800101/1234", nullptr}, {"8001011234", nullptr}, {"800101-1234", bad},
-                              {"800101 1234", bad}});
+  ExpectValidation(
+      ValidateRCICO,
+      {{"", nullptr}, {"800101/1234", nullptr}, {"8001011234", nullptr}, {"800101-1234", bad}, {"800101 1234", bad}});
 }
 
 TEST(Validators, Numbers) {
@@ -167,15 +170,15 @@ TEST(Validators, NonZeroDigitTexts) {
       "Zadaný údaj obsahuje neplatné znaky. Na pozici 3 je zadán neplatný znak. Povolené znaky jsou pouze číslice 0-9"_cp;
   const std::string first =
       "Zadaný údaj obsahuje neplatné znaky. Na pozici 1 je zadán neplatný znak. Povolené znaky jsou pouze číslice 0-9"_cp;
-  ExpectCases(ValidateNonZeroString, {
-                                         {"", nullptr},
-                                         {"12", nullptr},
-                                         {"0007", nullptr},
-                                         {"12a4", third.c_str()},
-                                         {"-5", first.c_str()},
-                                         {"0000", kNotPositive},
-                                         {"99999999999", "Zadaná hodnota musí být kladné číslo."_cp},
-                                     });
+  ExpectValidation(ValidateNonZeroString, {
+                                              {"", nullptr},
+                                              {"12", nullptr},
+                                              {"0007", nullptr},
+                                              {"12a4", third.c_str()},
+                                              {"-5", first.c_str()},
+                                              {"0000", kNotPositive},
+                                              {"99999999999", "Zadaná hodnota musí být kladné číslo."_cp},
+                                          });
 }
 
 TEST(Validators, OrderIdentifiers) {
@@ -183,46 +186,46 @@ TEST(Validators, OrderIdentifiers) {
       "Identifikátor zakázky musí obsahovat 15 znaků. Pokud identifikátor zakázky neznáte nechte pole prázdné."_cp;
   const std::string spaces(20, ' ');
   const std::string controls = " \t\r\n \t\r\n \t\r\n \t\r\n \t";
-  ExpectCases(ValidateHashId, {
-                                  {"", nullptr},
-                                  {"123456789012345", nullptr},
-                                  {"abc", nullptr},
-                                  {"1234567890123456", tooLong},
-                                  {spaces.c_str(), nullptr},
-                                  {controls.c_str(), nullptr},
-                                  {"   1234567890123", tooLong},
-                              });
+  ExpectValidation(ValidateHashId, {
+                                       {"", nullptr},
+                                       {"123456789012345", nullptr},
+                                       {"abc", nullptr},
+                                       {"1234567890123456", tooLong},
+                                       {spaces.c_str(), nullptr},
+                                       {controls.c_str(), nullptr},
+                                       {"   1234567890123", tooLong},
+                                   });
 }
 
 TEST(Validators, CompanyNumbers) {
   const char* const tooLong = "IČ organizace může obsahovat nejvíce 8 znaků."_cp;
   const char* const badCharacters = "IČ organizace obsahuje neplatné znaky. Povolené znaky jsou číslice 0-9."_cp;
-  ExpectCases(ValidateICO, {
-                               {"", nullptr},
-                               {"12345678", nullptr},
-                               {"123", nullptr},
-                               {"123456789", tooLong},
-                               {"12345678a", tooLong},
-                               {"1a3", badCharacters},
-                               {"1234 678", badCharacters},
-                           });
+  ExpectValidation(ValidateICO, {
+                                    {"", nullptr},
+                                    {"12345678", nullptr},
+                                    {"123", nullptr},
+                                    {"123456789", tooLong},
+                                    {"12345678a", tooLong},
+                                    {"1a3", badCharacters},
+                                    {"1234 678", badCharacters},
+                                });
 }
 
 TEST(Validators, VatNumbers) {
   const char* const length = "DIČ musí obsahovat nejméně 10 a nejvíce 12 znaků."_cp;
   const char* const country = "První dva znaky DIČ musí obsahovat kód země zapsaný velkými písmeny."_cp;
   const char* const characters = "DIČ obsahuje neplatné znaky. Povolené znaky jsou kód země a číslice 0-9."_cp;
-  ExpectCases(ValidateDIC, {
-                               {"", nullptr},
-                               {"CZ12345678", nullptr},
-                               {"CZ1234567890", nullptr},
-                               {"cz12345678", country},
-                               {"C212345678", country},
-                               {"1Z12345678", country},
-                               {"ČZ12345678"_cp, country},
-                               {"CZ1234567", length},
-                               {"CZ12345678901", length},
-                               {"CZ12345678X", characters},
-                               {"CZ12-45678", characters},
-                           });
+  ExpectValidation(ValidateDIC, {
+                                    {"", nullptr},
+                                    {"CZ12345678", nullptr},
+                                    {"CZ1234567890", nullptr},
+                                    {"cz12345678", country},
+                                    {"C212345678", country},
+                                    {"1Z12345678", country},
+                                    {"ČZ12345678"_cp, country},
+                                    {"CZ1234567", length},
+                                    {"CZ12345678901", length},
+                                    {"CZ12345678X", characters},
+                                    {"CZ12-45678", characters},
+                                });
 }

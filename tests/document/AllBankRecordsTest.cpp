@@ -32,11 +32,6 @@ constexpr const char* kHigherClasses[] = {"DC_LISTY_VLASTNICTVI", "DC_SUPERVIZE_
                                           "DC_LV_VLASTNIK"};
 TKXDataClass standIns[std::size(kHigherClasses)];
 
-TKXDataClass* ClassOf(TKXDataObject* record) {
-  auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
-  return classObject ? classObject->GetDataClass() : nullptr;
-}
-
 class AllBankRecordsTest : public testing::Test {
  protected:
   // The stand-ins come after the first registration, so the second call has to take them up.
@@ -56,7 +51,7 @@ class AllBankRecordsTest : public testing::Test {
 };
 
 // In registration order; none converts.
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kBankRecordLayouts[] = {
     {&DC_ADR_XML_BW, "DC_ADR_XML_BW", 0, 5, 5, false, false, "Ulice|Cislo popisne|Cislo orientacni|PSC|Obec"},
     {&DC_VLASTNIK_BW, "DC_VLASTNIK_BW", 0, 6, 6, false, false, "Titul|Jmeno|Prijmeni|Spolecnost|Adresa|ICO RC"},
     {&DC_POZEMEK_BW, "DC_POZEMEK_BW", 0, 4, 0, false, false, "Parcelni cislo|Vymera|SP Citatel|SP Jmenovatel"},
@@ -84,13 +79,13 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST_F(AllBankRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kBankRecordLayouts);
   std::vector<const TKXDataClass*> order;
   for (std::uint32_t c = 0; c < TKXDataClass::GetRegisteredCount(); ++c)
-    for (const DataClassLayout& layout : kLayouts)
+    for (const DataClassLayout& layout : kBankRecordLayouts)
       if (TKXDataClass::GetRegisteredClass(c) == layout.dataClass) order.push_back(layout.dataClass);
-  ASSERT_EQ(order.size(), std::size(kLayouts));
-  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], kLayouts[i].dataClass) << i;
+  ASSERT_EQ(order.size(), std::size(kBankRecordLayouts));
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], kBankRecordLayouts[i].dataClass) << i;
 }
 
 TEST_F(AllBankRecordsTest, RegisteringAgainChangesNothing) {
@@ -100,7 +95,7 @@ TEST_F(AllBankRecordsTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(DC_REVIEW_DATA.GetCount(), 39u);
 }
 
-const ItemShape kShapes[] = {
+const ItemShape kBankRecordShapes[] = {
     {&DC_REVIEW_DATA, "Id", dtDword, nullptr, true},
     {&DC_REVIEW_DATA, "EO data", dtDataObject, "DC_USER", true},
     {&DC_REVIEW_DATA, "Typ dokumentu", dtByte, nullptr, true},
@@ -131,12 +126,12 @@ const ItemShape kShapes[] = {
 };
 
 TEST_F(AllBankRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  ExpectItemShapes(kShapes);
+  ExpectItemShapes(kBankRecordShapes);
   for (const char* bundle : {"Objects", "ObjectsF"})
     EXPECT_STREQ(DC_REVIEW_DATA.GetItem(bundle)->sub.Name(), "TKXObject") << bundle;
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kBankRecordInitialValues[] = {
     {&DC_REVIEW_DATA, "Id", 0xFFFFFFFFu},
     {&DC_REVIEW_DATA, "Object UID", 1},
     {&DC_REVIEW_DATA, "Typ dokumentu", 0},
@@ -148,7 +143,7 @@ const InitialValue kInitialValues[] = {
     {&DC_TYP_PROSTORU, "Id", 0xFFFFFFFFu},
 };
 
-TEST_F(AllBankRecordsTest, ANewRecordStartsWithItsDefaults) { ExpectInitialValues(kInitialValues); }
+TEST_F(AllBankRecordsTest, ANewRecordStartsWithItsDefaults) { ExpectInitialValues(kBankRecordInitialValues); }
 
 TEST_F(AllBankRecordsTest, AnInternalAppraiserMakesInternalAppraisals) {
   OptionGroup(ogProgram)->SetBool("IsInterni", true);
@@ -226,7 +221,7 @@ TEST_F(AllBankRecordsTest, TheObsoleteHolderCreatesItsRecordsAndWritesNothingOfT
 // An imported owner's address is made only when an import fills it, and a record that holds
 // none writes none.
 TEST_F(AllBankRecordsTest, NewRecordsWriteOnlyTheirStoredItems) {
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kBankRecordLayouts) {
     SCOPED_TRACE(layout.name);
     if (layout.dataClass != &DC_VLASTNIK_BW) ExpectNewRecordWritesOnlyStoredItems(*layout.dataClass);
   }
@@ -247,7 +242,7 @@ TEST_F(AllBankRecordsTest, ANewRootIsReadBackAsItWasWritten) {
   EXPECT_EQ(std::string(reread.GetString("Titulni strana.Cislo odhadu").c_str()), "15/2026");
   EXPECT_EQ(reread.GetList("Definice typu prostor.Seznam")->GetCount(), 10);
   EXPECT_EQ(reread.GetList("Protokoly")->GetCount(), 1);
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kBankRecordLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
   }

@@ -36,11 +36,6 @@ TKXDataClass standInIdentification;
 TKXDataClass standInAttachments;
 TKXDataClass standInCondition;
 
-TKXDataClass* ClassOf(TKXDataObject* record) {
-  auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
-  return classObject ? classObject->GetDataClass() : nullptr;
-}
-
 class AppraisalRecordsTest : public testing::Test {
  protected:
   // The classes named by text are registered after the appraisal records, so the second call
@@ -55,7 +50,7 @@ class AppraisalRecordsTest : public testing::Test {
 };
 
 // In registration order; none of the classes has a converter.
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kAppraisalRecordLayouts[] = {
     {&DC_CASTI, "DC_CASTI", 0, 8, 3, false, false,
      "Id casti|Nazev casti|Popis casti|Plocha jednotek|Porovnavaci hodnota|Vynosova hodnota|"
      "Ostatni stavby|Hodnota pozemku"},
@@ -192,7 +187,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST_F(AppraisalRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndInitRoutine) {
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kAppraisalRecordLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
     EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
@@ -207,7 +202,7 @@ TEST_F(AppraisalRecordsTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(DC_PROTOKOLY_ITEM.GetCount(), 137u);
 }
 
-const ItemShape kShapes[] = {
+const ItemShape kAppraisalRecordShapes[] = {
     {&DC_TITULNI_STRANA, "Metodika", dtDword, nullptr, true},
     {&DC_TITULNI_STRANA, "Typ nemovitosti", dtWord, nullptr, true},
     {&DC_TITULNI_STRANA, "Druh casti", dtByte, nullptr, true},
@@ -246,7 +241,7 @@ const ItemShape kShapes[] = {
     {&DC_POSUDEK, "Posudek", dtPointer, nullptr, true},
 };
 
-TEST_F(AppraisalRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
+TEST_F(AppraisalRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kAppraisalRecordShapes); }
 
 TEST_F(AppraisalRecordsTest, RiskArraysHoldEighteenBytes) {
   for (const char* item : {"Rizika bremeno", "Rizika pravo", "Rizika misto", "Rizika stav", "Rizika dokumenty",
@@ -496,7 +491,7 @@ TEST_F(AppraisalRecordsTest, NewProtocolBuildingHoldsCommonConstructionRecords) 
 }
 
 TEST_F(AppraisalRecordsTest, AWrittenRecordHoldsExactlyTheSavedItems) {
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kAppraisalRecordLayouts) {
     SCOPED_TRACE(layout.name);
     TKXDataClassObject record(layout.dataClass);
     ExpectOnlyStoredItems(WrittenItems(record), *layout.dataClass, layout.stored);

@@ -29,7 +29,7 @@ const char* const kEntryItems =
     "IsPozemek|IdValuo|IdDPN|DataValuo|DataDPN|Soubory"_cp;
 
 // In registration order; none converts.
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kAttachmentRecordLayouts[] = {
     {&DC_XSOUBOR, "DC_XSOUBOR", 0, 2, 2, false, false, "Nazev|Popis"},
     {&DC_SOUBOR, "DC_SOUBOR", 0, 39, 26, true, false, kEntryItems},
     {&DC_PODKLAD, "DC_PODKLAD", 0, 11, 10, true, false, kGroupItems},
@@ -37,7 +37,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST_F(AttachmentRecordsTest, ClassesAreRegisteredWithTheirItemsInOrder) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kAttachmentRecordLayouts);
   const std::uint32_t registered = TKXDataClass::GetRegisteredCount();
   RegisterAttachmentDataClasses();
   EXPECT_EQ(TKXDataClass::GetRegisteredCount(), registered);

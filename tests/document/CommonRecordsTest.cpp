@@ -16,7 +16,7 @@
 
 namespace {
 
-struct ClassLayout {
+struct CommonRecordLayout {
   TKXDataClass* dataClass;
   const char* name;
   std::uint16_t version;
@@ -31,7 +31,7 @@ constexpr const char* kPersonItems =
     "PodilEx 1:30|PodilEx 2:30|Podil 1:4*|Podil 2:4*";
 
 // In registration order.
-const ClassLayout kLayouts[] = {
+const CommonRecordLayout kCommonRecordLayouts[] = {
     {&DC_ADRESA, "DC_ADRESA", 1, kPersonItems},
     {&DC_KLIENT, "DC_KLIENT", 1, kPersonItems},
     {&DC_PC, "DC_PC", 0, "Kmen:9|PozDíl:9|Poz:9|Díl:9|PC:9"_cp},
@@ -45,7 +45,7 @@ const ClassLayout kLayouts[] = {
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
 TEST(CommonRecordsTest, ClassesAreRegisteredWithTheirVersionsAndItems) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const CommonRecordLayout& layout : kCommonRecordLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_STREQ(layout.dataClass->GetName(), layout.name);
     EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);

@@ -182,7 +182,7 @@ TEST_F(CostMethodComputationTest, PriceRegulationScalesSubstandardAndAboveStanda
   EXPECT_TRUE(costResults->GetBool("IsVecnaAC"));
 }
 
-struct RoundingCase {
+struct PriceRoundingCase {
   const char* name;
   const char* volume;
   double price;
@@ -196,7 +196,7 @@ struct RoundingCase {
 
 // The regulation's unit price makes the price; the unit price is taken to whole units, half up.
 TEST_F(CostMethodComputationTest, PriceRegulationRoundsTheUnitPriceAndTheValue) {
-  const RoundingCase cases[] = {
+  const PriceRoundingCase cases[] = {
       // 1235 / 10 = 123.5 goes up to 124.
       {"half unit price", "10", 123.5, {100}, 0, 1240, 124, 1240, 1240},
       // Wear of 150 % leaves -620.
@@ -205,7 +205,7 @@ TEST_F(CostMethodComputationTest, PriceRegulationRoundsTheUnitPriceAndTheValue) 
       {"half value", "1", 1234.5, {100}, 0, 1234.5, 0, 1235, 1235},
       {"nothing priced", "10", 0, {100}, 0, 0, 0, 0, 0},
   };
-  for (const RoundingCase& c : cases) {
+  for (const PriceRoundingCase& c : cases) {
     SetUp();
     catalogue.basePrice = c.price;
     MeasureVolume(c.volume, 0);
@@ -221,7 +221,7 @@ TEST_F(CostMethodComputationTest, PriceRegulationRoundsTheUnitPriceAndTheValue) 
 
 // The budget's prices make the cost; a credit may make it negative.
 TEST_F(CostMethodComputationTest, BudgetRoundsTheCostReachedAndTheValue) {
-  const RoundingCase cases[] = {
+  const PriceRoundingCase cases[] = {
       // 2000.5 reached rounds half up to 2001, its value by step stays 2000.5 and goes up to 2001.
       {"half unit", "1", 0, {1000.5, 1000}, 0, 2000.5, 0, 2001, 2001},
       // -400.5 goes up to -400.
@@ -229,7 +229,7 @@ TEST_F(CostMethodComputationTest, BudgetRoundsTheCostReachedAndTheValue) {
       // 2000.5 over 2 units is 1000.25, taken as 1000, and the cost as 2000.
       {"two units", "2", 0, {1000.5, 1000}, 20, 2000, 1000, 2000, 1600},
   };
-  for (const RoundingCase& c : cases) {
+  for (const PriceRoundingCase& c : cases) {
     SetUp();
     MeasureVolume(c.volume, c.price);
     for (double price : c.amounts) AddElement("Skladba", 50).SetDouble("Cena", price);

@@ -17,7 +17,7 @@
 namespace {
 
 // What the init routines set, and a few items they leave at their types' initial values.
-const InitialValue kInitialValues[] = {
+const InitialValue kCostMethodInitialValues[] = {
     {&DC_OPOTREBENI_BASE, "Opotrebeni typ", 0},
     {&DC_OPOTREBENI_BASE, "Opotrebeni met", 2},
     {&DC_OPOTREBENI_BASE, "Stari", kEmptyWord},
@@ -155,7 +155,7 @@ class CostMethodDefaultsTest : public CostMethodRecordsTest {
   }
 };
 
-TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kInitialValues); }
+TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kCostMethodInitialValues); }
 
 TEST_F(CostMethodDefaultsTest, NewRecordsStartWithTheirTexts) {
   TKXDataClassObject unit(&DC_JEDNOTKA);

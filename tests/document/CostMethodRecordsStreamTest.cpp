@@ -13,7 +13,7 @@
 
 namespace {
 
-TKXDataClass* const kAllClasses[] = {
+TKXDataClass* const kCostMethodClasses[] = {
     &DC_OPOTREBENI_BASE, &DC_ANALYTIKA_ITEM,       &DC_OPOTREBENI_ANALYT,   &DC_OPOTREBENI_ITEM_V,
     &DC_VLASTNICKY_PODIL, &DC_VLASTNICKY_PODIL_V,  &DC_JEDNOTKA,            &DC_MULTI_ITEM,
     &DC_PODLAZI,         &DC_OP,                   &DC_PLOCHA,              &DC_VECNA_VYBAVENI_ITEM,
@@ -32,7 +32,7 @@ AnsiString WithVersion(AnsiString bytes, std::uint16_t version) {
 using CostMethodStreamTest = CostMethodRecordsTest;
 
 TEST_F(CostMethodStreamTest, AWrittenRecordHoldsExactlyTheStoredItems) {
-  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
+  for (TKXDataClass* dataClass : kCostMethodClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
 }
 
 TEST_F(CostMethodStreamTest, TechnicalStateWritesItsThirteenItems) {
@@ -42,7 +42,7 @@ TEST_F(CostMethodStreamTest, TechnicalStateWritesItsThirteenItems) {
 }
 
 TEST_F(CostMethodStreamTest, EveryNewRecordIsWrittenAgainByteForByte) {
-  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
+  for (TKXDataClass* dataClass : kCostMethodClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
 }
 
 TEST_F(CostMethodStreamTest, FilledBuildingComesBackWithItsListsAndSubRecords) {

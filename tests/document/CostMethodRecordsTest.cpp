@@ -10,7 +10,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kCostMethodLayouts[] = {
     {&DC_OPOTREBENI_BASE, "DC_OPOTREBENI_BASE", 0, 11, 9, true, false,
      "Opotrebeni typ|Opotrebeni met|Stari|Rok|Rok v|Dalsi zivotnost|Celkova zivotnost|Konstr dlouhe ziv|"
      "Opotrebeni|Vychozi cena|Priloha opot"},
@@ -107,7 +107,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST_F(CostMethodRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kCostMethodLayouts);
 }
 
 TEST_F(CostMethodRecordsTest, RegisteringAgainChangesNothing) {
@@ -129,7 +129,7 @@ TEST_F(CostMethodRecordsTest, CatalogueObjectsAreBoundToTheCatalogueClassByName)
   EXPECT_EQ(row->sub.Class(), TKXDataClass::FindDataClass("DC_THU_ITEM"));
 }
 
-const ItemShape kShapes[] = {
+const ItemShape kCostMethodShapes[] = {
     {&DC_OPOTREBENI_BASE, "Rok", dtString, nullptr, true},
     {&DC_OPOTREBENI_BASE, "Vychozi cena", dtDouble, nullptr, false},
     {&DC_OPOTREBENI_BASE, "Priloha opot", dtByte, nullptr, false},
@@ -195,7 +195,7 @@ const ItemShape kShapes[] = {
     {&DC_VECNA_THU_V, "Typ domku", dtString, nullptr, false},
 };
 
-TEST_F(CostMethodRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
+TEST_F(CostMethodRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kCostMethodShapes); }
 
 const ItemDescription kDescriptions[] = {
     {&DC_ANALYTIKA_ITEM, "OP", "Objemový podíl konstrukce pro výpočet AMO"_cp},

@@ -8,21 +8,21 @@
 
 namespace {
 
-struct RoundingCase {
+struct DecimalRoundingCase {
   double x;
   int decimals;
   double expected;
 };
 
 TEST(CostRoundingTest, RoundToDecimalsShiftsByHalfTowardsPlusInfinity) {
-  const RoundingCase cases[] = {
+  const DecimalRoundingCase cases[] = {
       {2.5, 0, 3.0},       {-2.5, 0, -2.0},    {-2.51, 0, -3.0},   {2.5, -3, 3.0},
       {33.3333, 3, 33.333}, {66.6666, 3, 66.667}, {0.0125, 3, 0.013}, {-0.0125, 3, -0.012},
       // 2.0005 is stored a little below itself; the shifted sum becomes a double and reaches
       // the next whole number.
       {2.0005, 3, 2.001},  {1234.5, 1, 1234.5},
   };
-  for (const RoundingCase& c : cases)
+  for (const DecimalRoundingCase& c : cases)
     EXPECT_EQ(RoundToDecimals(c.x, c.decimals), c.expected) << c.x << " to " << c.decimals;
 }
 
@@ -57,11 +57,11 @@ TEST(CostRoundingTest, MultiplyingAndDividingByTheStepDifferAtTheHalf) {
 }
 
 TEST(CostRoundingTest, ThousandthsByMultiplication) {
-  const RoundingCase cases[] = {
+  const DecimalRoundingCase cases[] = {
       {0.0125, 3, 0.013},  {-0.0005, 3, -0.001}, {-1.0005, 3, -1.0},       {33.3335, 3, 33.334},
       {2111.955, 3, 2111.955}, {1.005, 3, 1.005}, {1234.5675, 3, 1234.568}, {2.0005, 3, 2.001},
   };
-  for (const RoundingCase& c : cases) EXPECT_EQ(RoundTo3Decimals(c.x), c.expected) << c.x;
+  for (const DecimalRoundingCase& c : cases) EXPECT_EQ(RoundTo3Decimals(c.x), c.expected) << c.x;
 }
 
 TEST(CostRoundingTest, WholeUnitsThousandsAndTenThousands) {

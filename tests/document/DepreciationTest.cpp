@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint16_t kNone = kEmptyWord;
+constexpr std::uint16_t kUnset = kEmptyWord;
 // The wear argument before a call, to see whether the call touched it.
 constexpr double kUntouched = -1.0;
 constexpr std::int16_t kYear = 2024;
@@ -125,52 +125,52 @@ TEST_F(DepreciationTest, ComputeWearPercentByMethod) {
   const double nan = KX_NaN;
   const WearCase cases[] = {
       // linear, without limit
-      {0, 45, kNone, 50, 0, 0, 90, 90},
-      {0, 1, kNone, 3, 0, 0, 33.333, 33.333},
-      {0, 2, kNone, 3, 0, 0, 66.667, 66.667},
-      {0, 0, kNone, 50, 0, 7, 0, 0},
-      {0, kNone, kNone, 50, 0, 7, 0, 0},
-      {0, 60, kNone, 50, 0, 0, 120, 120},
-      {0, 10, kNone, 0, 0, 0, 100, 100},
-      {0, 10, kNone, kNone, 0, 0, 0.015, 0.015},
+      {0, 45, kUnset, 50, 0, 0, 90, 90},
+      {0, 1, kUnset, 3, 0, 0, 33.333, 33.333},
+      {0, 2, kUnset, 3, 0, 0, 66.667, 66.667},
+      {0, 0, kUnset, 50, 0, 7, 0, 0},
+      {0, kUnset, kUnset, 50, 0, 7, 0, 0},
+      {0, 60, kUnset, 50, 0, 0, 120, 120},
+      {0, 10, kUnset, 0, 0, 0, 100, 100},
+      {0, 10, kUnset, kUnset, 0, 0, 0.015, 0.015},
       // linear up to 80 % and 85 %: the unlimited wear is stored
-      {1, 45, kNone, 50, 0, 0, 80, 90},
-      {1, 40, kNone, 50, 0, 0, 80, 80},
-      {1, 30, kNone, 50, 0, 0, 60, 60},
-      {1, 10, kNone, 0, 0, 0, 80, 100},
-      {2, 45, kNone, 50, 0, 0, 85, 90},
-      {2, 40, kNone, 50, 0, 0, 80, 80},
-      {2, 85, kNone, 100, 0, 0, 85, 85},
+      {1, 45, kUnset, 50, 0, 0, 80, 90},
+      {1, 40, kUnset, 50, 0, 0, 80, 80},
+      {1, 30, kUnset, 50, 0, 0, 60, 60},
+      {1, 10, kUnset, 0, 0, 0, 80, 100},
+      {2, 45, kUnset, 50, 0, 0, 85, 90},
+      {2, 40, kUnset, 50, 0, 0, 80, 80},
+      {2, 85, kUnset, 100, 0, 0, 85, 85},
       // analytic totals are not computed here
-      {3, 45, kNone, 50, 0, 12.5, 0, 12.5},
-      {4, 45, kNone, 50, 0, 12.5, 0, 12.5},
+      {3, 45, kUnset, 50, 0, 12.5, 0, 12.5},
+      {4, 45, kUnset, 50, 0, 12.5, 0, 12.5},
       // semi-quadratic and quadratic
-      {5, 20, kNone, 80, 0, 0, 15.625, 15.625},
-      {5, 80, kNone, 80, 0, 0, 100, 100},
-      {5, 1, kNone, 3, 0, 0, 22.222, 22.222},
-      {5, 20, kNone, 0, 0, 0, 100, 100},
-      {6, 20, kNone, 80, 0, 0, 6.25, 6.25},
-      {6, 100, kNone, 80, 0, 0, 156.25, 156.25},
-      {6, 2, kNone, 3, 0, 0, 44.444, 44.444},
-      {6, 20, kNone, 0, 0, 0, 100, 100},
+      {5, 20, kUnset, 80, 0, 0, 15.625, 15.625},
+      {5, 80, kUnset, 80, 0, 0, 100, 100},
+      {5, 1, kUnset, 3, 0, 0, 22.222, 22.222},
+      {5, 20, kUnset, 0, 0, 0, 100, 100},
+      {6, 20, kUnset, 80, 0, 0, 6.25, 6.25},
+      {6, 100, kUnset, 80, 0, 0, 156.25, 156.25},
+      {6, 2, kUnset, 3, 0, 0, 44.444, 44.444},
+      {6, 20, kUnset, 0, 0, 0, 100, 100},
       // the long-life formula
-      {7, 30, 20, kNone, 40, 0, 83.333, 83.333},
-      {7, 10, 40, kNone, 100, 0, 25, 25},
-      {7, 20, 20, kNone, 50, 0, 80, 80},
-      {7, 20, 10, kNone, 50, 0, 80, 80},
-      {7, 40, 10, kNone, 0, 0, 100, 100},
-      {7, 0, 10, kNone, 50, 0, 0, 0},
-      {7, 0, 0, kNone, 50, 0, 100, 100},
-      {7, kNone, 0, kNone, 50, 0, 100, 100},
-      {7, 10, kNone, kNone, 0, 0, 100, 100},
-      {7, 10, 40, kNone, nan, 0, nan, nan},
-      {7, 30, 20, kNone, nan, 0, nan, nan},
+      {7, 30, 20, kUnset, 40, 0, 83.333, 83.333},
+      {7, 10, 40, kUnset, 100, 0, 25, 25},
+      {7, 20, 20, kUnset, 50, 0, 80, 80},
+      {7, 20, 10, kUnset, 50, 0, 80, 80},
+      {7, 40, 10, kUnset, 0, 0, 100, 100},
+      {7, 0, 10, kUnset, 50, 0, 0, 0},
+      {7, 0, 0, kUnset, 50, 0, 100, 100},
+      {7, kUnset, 0, kUnset, 50, 0, 100, 100},
+      {7, 10, kUnset, kUnset, 0, 0, 100, 100},
+      {7, 10, 40, kUnset, nan, 0, nan, nan},
+      {7, 30, 20, kUnset, nan, 0, nan, nan},
       // the estimate is what the user entered
-      {8, 45, kNone, 50, 0, 37.5, 37.5, 37.5},
-      {8, 45, kNone, 50, 0, nan, nan, nan},
+      {8, 45, kUnset, 50, 0, 37.5, 37.5, 37.5},
+      {8, 45, kUnset, 50, 0, nan, nan, nan},
       // unknown methods
-      {10, 45, kNone, 50, 0, 12.5, 0, 12.5},
-      {255, 45, kNone, 50, 0, 12.5, 0, 12.5},
+      {10, 45, kUnset, 50, 0, 12.5, 0, 12.5},
+      {255, 45, kUnset, 50, 0, 12.5, 0, 12.5},
   };
   for (const WearCase& c : cases) {
     TKXDataClassObject record(&DC_OPOTREBENI_BASE);
@@ -200,10 +200,10 @@ TEST_F(DepreciationTest, ComputeWearPercentOfAnAnalyticElement) {
       {1, 8, 0, 12.5, 12.5},
       {45, 40, 0, 112.5, 112.5},
       {10, 0, 0, 100, 100},
-      {kNone, 30, 5, 0, 0},
+      {kUnset, 30, 5, 0, 0},
       // without a total life the entered wear stands and is not rewritten
-      {10, kNone, 42.5, 42.5, 42.5},
-      {10, kNone, nan, 0, nan},
+      {10, kUnset, 42.5, 42.5, 42.5},
+      {10, kUnset, nan, 0, nan},
   };
   for (const ElementWearCase& c : cases) {
     TKXDataClassObject element(&DC_ANALYTIKA_ITEM);
@@ -217,7 +217,7 @@ TEST_F(DepreciationTest, ComputeWearPercentOfAnAnalyticElement) {
 
 TEST_F(DepreciationTest, ComputeWearPercentTakesTheOwnersDepreciationWithoutARecord) {
   TKXDataClassObject owner(&DC_VECNA_THU);
-  SetLifetimes(SubRecord(owner, "Opotrebeni"), 20, kNone, 80);
+  SetLifetimes(SubRecord(owner, "Opotrebeni"), 20, kUnset, 80);
   EXPECT_EQ(ComputeWearPercent(&owner, nullptr, kDepreciationQuadratic), 6.25);
   EXPECT_EQ(owner.GetDouble("Opotrebeni.Opotrebeni"), 6.25);
 }
@@ -251,41 +251,41 @@ struct LifetimeCase {
 
 TEST_F(DepreciationTest, CompleteLifetimeFieldsOfABuilding) {
   const LifetimeCase cases[] = {
-      {"age, total known", 0, kEditedAge, 20, kNone, 80, "", true, 20, 60, 80, 2004, 25},
+      {"age, total known", 0, kEditedAge, 20, kUnset, 80, "", true, 20, 60, 80, 2004, 25},
       {"age 0", 0, kEditedAge, 0, 7, 50, "", true, 0, 50, 50, 2024, 0},
       {"age beyond the total", 0, kEditedAge, 90, 5, 80, "", true, 90, 0, 90, 1934, 100},
-      {"age and remaining", 0, kEditedAge, 20, 30, kNone, "", true, 20, 30, 50, 2004, 40},
-      {"age alone", 0, kEditedAge, 20, kNone, kNone, "1990", false, 20, kNone, kNone, 2004, kUntouched},
-      {"age missing", 0, kEditedAge, kNone, 30, 80, "1990", false, kNone, 30, 80, 1990, kUntouched},
-      {"age too large for the sum", 0, kEditedAge, 40000, 30000, kNone, "", false, 40000, 30000, kNone, kNone,
+      {"age and remaining", 0, kEditedAge, 20, 30, kUnset, "", true, 20, 30, 50, 2004, 40},
+      {"age alone", 0, kEditedAge, 20, kUnset, kUnset, "1990", false, 20, kUnset, kUnset, 2004, kUntouched},
+      {"age missing", 0, kEditedAge, kUnset, 30, 80, "1990", false, kUnset, 30, 80, 1990, kUntouched},
+      {"age too large for the sum", 0, kEditedAge, 40000, 30000, kUnset, "", false, 40000, 30000, kUnset, kUnset,
        kUntouched},
-      {"year", 1, kEditedCompletionYear, 3, kNone, 100, "1974", true, 50, 50, 100, 1974, 50},
-      {"year as a formula", 0, kEditedCompletionYear, 3, kNone, 100, "1900+74,9", true, 50, 50, 100, 1974, 50},
-      {"year in the future", 2, kEditedCompletionYear, 3, kNone, 100, "2030", true, 0, 100, 100, 2030, 0},
-      {"year that is no number", 0, kEditedCompletionYear, 3, 4, 100, "19x4", false, 3, 4, 100, kNone, kUntouched},
+      {"year", 1, kEditedCompletionYear, 3, kUnset, 100, "1974", true, 50, 50, 100, 1974, 50},
+      {"year as a formula", 0, kEditedCompletionYear, 3, kUnset, 100, "1900+74,9", true, 50, 50, 100, 1974, 50},
+      {"year in the future", 2, kEditedCompletionYear, 3, kUnset, 100, "2030", true, 0, 100, 100, 2030, 0},
+      {"year that is no number", 0, kEditedCompletionYear, 3, 4, 100, "19x4", false, 3, 4, 100, kUnset, kUntouched},
       {"year empty counts as 0", 0, kEditedCompletionYear, 3, 4, 100, "", true, 2024, 0, 2024, 0, 100},
-      {"year negative", 0, kEditedCompletionYear, 3, 4, 100, "-5", false, 3, 4, 100, kNone, kUntouched},
+      {"year negative", 0, kEditedCompletionYear, 3, 4, 100, "-5", false, 3, 4, 100, kUnset, kUntouched},
       {"remaining, age known", 0, kEditedRemainingLife, 20, 30, 99, "", true, 20, 30, 50, 0, 40},
-      {"remaining, total known", 0, kEditedRemainingLife, kNone, 30, 80, "", true, 50, 30, 80, 0, 62.5},
-      {"remaining above the total", 0, kEditedRemainingLife, kNone, 30, 20, "", true, 0, 30, 30, 0, 0},
-      {"remaining alone", 0, kEditedRemainingLife, kNone, 30, kNone, "", false, kNone, 30, kNone, 0, kUntouched},
-      {"remaining missing", 0, kEditedRemainingLife, 20, kNone, 80, "", false, 20, kNone, 80, 0, kUntouched},
+      {"remaining, total known", 0, kEditedRemainingLife, kUnset, 30, 80, "", true, 50, 30, 80, 0, 62.5},
+      {"remaining above the total", 0, kEditedRemainingLife, kUnset, 30, 20, "", true, 0, 30, 30, 0, 0},
+      {"remaining alone", 0, kEditedRemainingLife, kUnset, 30, kUnset, "", false, kUnset, 30, kUnset, 0, kUntouched},
+      {"remaining missing", 0, kEditedRemainingLife, 20, kUnset, 80, "", false, 20, kUnset, 80, 0, kUntouched},
       {"total, age known", 0, kEditedTotalLife, 20, 99, 60, "", true, 20, 40, 60, 0, 33.333},
       {"total below the age", 0, kEditedTotalLife, 70, 99, 60, "", true, 60, 0, 60, 0, 100},
-      {"total, remaining known", 0, kEditedTotalLife, kNone, 40, 60, "", true, 20, 40, 60, 0, 33.333},
-      {"total below the remaining", 0, kEditedTotalLife, kNone, 70, 60, "", true, 0, 60, 60, 0, 0},
-      {"total alone", 0, kEditedTotalLife, kNone, kNone, 60, "", false, kNone, kNone, 60, 0, kUntouched},
-      {"total missing", 0, kEditedTotalLife, 20, 40, kNone, "", false, 20, 40, kNone, 0, kUntouched},
-      {"limited linear", 1, kEditedAge, 45, kNone, 50, "", true, 45, 5, 50, 1979, 80},
-      {"semi-quadratic", 5, kEditedAge, 20, kNone, 80, "", true, 20, 60, 80, 2004, 15.625},
-      {"quadratic", 6, kEditedTotalLife, 20, kNone, 80, "", true, 20, 60, 80, 0, 6.25},
+      {"total, remaining known", 0, kEditedTotalLife, kUnset, 40, 60, "", true, 20, 40, 60, 0, 33.333},
+      {"total below the remaining", 0, kEditedTotalLife, kUnset, 70, 60, "", true, 0, 60, 60, 0, 0},
+      {"total alone", 0, kEditedTotalLife, kUnset, kUnset, 60, "", false, kUnset, kUnset, 60, 0, kUntouched},
+      {"total missing", 0, kEditedTotalLife, 20, 40, kUnset, "", false, 20, 40, kUnset, 0, kUntouched},
+      {"limited linear", 1, kEditedAge, 45, kUnset, 50, "", true, 45, 5, 50, 1979, 80},
+      {"semi-quadratic", 5, kEditedAge, 20, kUnset, 80, "", true, 20, 60, 80, 2004, 15.625},
+      {"quadratic", 6, kEditedTotalLife, 20, kUnset, 80, "", true, 20, 60, 80, 0, 6.25},
       {"nothing edited", 5, kEditedNone, 20, 1, 80, "1990,7", true, 20, 1, 80, 1990, 15.625},
-      {"estimate is accepted", 8, kEditedAge, 20, kNone, 80, "", true, 20, 60, 80, 2004, kUntouched},
-      {"estimate, age missing", 8, kEditedAge, kNone, kNone, 80, "", false, kNone, kNone, 80, 0, kUntouched},
+      {"estimate is accepted", 8, kEditedAge, 20, kUnset, 80, "", true, 20, 60, 80, 2004, kUntouched},
+      {"estimate, age missing", 8, kEditedAge, kUnset, kUnset, 80, "", false, kUnset, kUnset, 80, 0, kUntouched},
       {"long-life: no completion", 7, kEditedAge, 30, 20, 99, "1990", true, 30, 20, 99, 1111, 83.333},
-      {"analytic not computed", 3, kEditedAge, 20, kNone, 80, "1990", false, 20, kNone, 80, 1111, kUntouched},
-      {"analytic total", 4, kEditedAge, 20, kNone, 80, "1990", false, 20, kNone, 80, 1111, kUntouched},
-      {"unknown method", 10, kEditedAge, 20, kNone, 80, "1990", false, 20, kNone, 80, 1111, kUntouched},
+      {"analytic not computed", 3, kEditedAge, 20, kUnset, 80, "1990", false, 20, kUnset, 80, 1111, kUntouched},
+      {"analytic total", 4, kEditedAge, 20, kUnset, 80, "1990", false, 20, kUnset, 80, 1111, kUntouched},
+      {"unknown method", 10, kEditedAge, 20, kUnset, 80, "1990", false, 20, kUnset, 80, 1111, kUntouched},
   };
   for (const LifetimeCase& c : cases) {
     TKXDataClassObject record(&DC_OPOTREBENI_BASE);
@@ -306,18 +306,18 @@ TEST_F(DepreciationTest, CompleteLifetimeFieldsOfABuilding) {
 
 TEST_F(DepreciationTest, CompleteLifetimeFieldsOfAnAnalyticElement) {
   const LifetimeCase cases[] = {
-      {"age, total known", 9, kEditedAge, 10, kNone, 40, "", true, 10, 30, 40, 0, 25},
-      {"age beyond the total", 9, kEditedAge, 50, kNone, 40, "", true, 50, 0, 50, 0, 100},
-      {"age and remaining", 9, kEditedAge, 10, 30, kNone, "", true, 10, 30, 40, 0, 25},
-      {"age missing", 9, kEditedAge, kNone, 30, 40, "", false, kNone, 30, 40, 0, kUntouched},
+      {"age, total known", 9, kEditedAge, 10, kUnset, 40, "", true, 10, 30, 40, 0, 25},
+      {"age beyond the total", 9, kEditedAge, 50, kUnset, 40, "", true, 50, 0, 50, 0, 100},
+      {"age and remaining", 9, kEditedAge, 10, 30, kUnset, "", true, 10, 30, 40, 0, 25},
+      {"age missing", 9, kEditedAge, kUnset, 30, 40, "", false, kUnset, 30, 40, 0, kUntouched},
       {"remaining, age known", 9, kEditedRemainingLife, 10, 30, 99, "", true, 10, 30, 40, 0, 25},
-      {"remaining, total known", 9, kEditedRemainingLife, kNone, 30, 40, "", true, 10, 30, 40, 0, 25},
-      {"remaining alone", 9, kEditedRemainingLife, kNone, 30, kNone, "", false, kNone, 30, kNone, 0, kUntouched},
+      {"remaining, total known", 9, kEditedRemainingLife, kUnset, 30, 40, "", true, 10, 30, 40, 0, 25},
+      {"remaining alone", 9, kEditedRemainingLife, kUnset, 30, kUnset, "", false, kUnset, 30, kUnset, 0, kUntouched},
       {"total below the age", 9, kEditedTotalLife, 50, 5, 40, "", true, 40, 0, 40, 0, 100},
-      {"total, remaining known", 9, kEditedTotalLife, kNone, 30, 40, "", true, 10, 30, 40, 0, 25},
-      {"total missing", 9, kEditedTotalLife, 10, 30, kNone, "", false, 10, 30, kNone, 0, kUntouched},
-      {"entered wear", 9, kEditedElementWear, 10, 30, 40, "", true, 10, kNone, kNone, 0, 33.5},
-      {"entered wear kept", 9, kEditedNone, 10, 30, kNone, "", true, 10, 30, kNone, 0, 33.5},
+      {"total, remaining known", 9, kEditedTotalLife, kUnset, 30, 40, "", true, 10, 30, 40, 0, 25},
+      {"total missing", 9, kEditedTotalLife, 10, 30, kUnset, "", false, 10, 30, kUnset, 0, kUntouched},
+      {"entered wear", 9, kEditedElementWear, 10, 30, 40, "", true, 10, kUnset, kUnset, 0, 33.5},
+      {"entered wear kept", 9, kEditedNone, 10, 30, kUnset, "", true, 10, 30, kUnset, 0, 33.5},
       {"year is not an element's field", 9, kEditedCompletionYear, 10, 30, 30, "", true, 10, 30, 30, 0, 33.33},
   };
   for (const LifetimeCase& c : cases) {

@@ -14,7 +14,7 @@ namespace {
 
 void InitRoot(TKXDataObject* object) { object->SetDword("Object UID", 1); }
 
-DataItem rootItems[] = {
+DataItem reviewRootItems[] = {
     {"Object UID", dtDword, nullptr, 0, 0, 1, nullptr},
     {"Vaha", dtDouble, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
@@ -27,7 +27,7 @@ DataItem staticItems[] = {
 
 // Private to these tests: declared without registering, so no other test sees them.
 TKXDataClass& RootClass() {
-  static TKXDataClass root("DC_TEST_REVIEW_ROOT", 0, rootItems, 0, InitRoot, nullptr, false);
+  static TKXDataClass root("DC_TEST_REVIEW_ROOT", 0, reviewRootItems, 0, InitRoot, nullptr, false);
   return root;
 }
 

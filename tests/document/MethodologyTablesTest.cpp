@@ -20,7 +20,7 @@ std::string Digits(std::initializer_list<std::uint8_t> values) {
 }
 
 // Null stays null, so that a missing caption is told from an empty one.
-std::string Text(const char* text) { return text ? text : "(null)"; }
+std::string TextOrNull(const char* text) { return text ? text : "(null)"; }
 
 TEST(MethodologyTablesTest, GroupIsTheCodeDividedByTen) {
   struct Case {
@@ -166,8 +166,8 @@ TEST(MethodologyTablesTest, SendRowsHoldTheirFlagsAndCommands) {
                       row.commercialPanel, row.clearOnSubjectChange, row.costAssessment, row.flag8, row.flag9,
                       row.flag10}),
               c.flags);
-    EXPECT_EQ(Text(row.estimateCommand), c.estimateCommand);
-    EXPECT_EQ(Text(row.protocolCommand), c.protocolCommand);
+    EXPECT_EQ(TextOrNull(row.estimateCommand), c.estimateCommand);
+    EXPECT_EQ(TextOrNull(row.protocolCommand), c.protocolCommand);
     EXPECT_EQ(row.flag11, c.flag11);
   }
 }
@@ -183,30 +183,30 @@ constexpr const char* kReport = "Zpráva o stavu výstavby"_cp;
 constexpr const char* kProtocol = "Protokol o stavu výstavby"_cp;
 constexpr const char* kMonitoring = "Zpráva o stavu výstavby spojená se stavebním monitoringem"_cp;
 constexpr const char* kInsurance = "Protokol u pojistné události"_cp;
-constexpr const char* kNone = "(null)";
+constexpr const char* kNoKind = "(null)";
 constexpr const char* kEmail = "Odeslat protokol e-mailem";
 
 const ProtocolCase kProtocolRows[] = {
     {1, "1100", {kReport, kProtocol, kMonitoring, kInsurance}, "Vygenerovat protokol pro systém REV"_cp},
-    {14, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {2, "1000", {kProtocol, kNone, kNone, kNone}, "Odeslat protokol na iPodatelnu"},
-    {25, "1110", {kProtocol, kNone, kNone, kNone}, "Odeslat protokol na ePodatelnu"},
-    {3, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {4, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {5, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {6, "1100", {kProtocol, kProtocol, kNone, kInsurance}, kEmail},
-    {7, "1100", {kProtocol, kNone, kNone, kNone}, "Vygenerovat PDF soubor protokolu"},
-    {8, "0100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {100, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {101, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {102, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {104, "1100", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {105, "1110", {kProtocol, kProtocol, kNone, kInsurance}, kEmail},
-    {900, "1110", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {999, "0110", {kProtocol, kNone, kNone, kNone}, kEmail},
-    {106, "1100", {kProtocol, kProtocol, kNone, kInsurance}, kEmail},
-    {107, "1100", {kProtocol, kProtocol, kNone, kInsurance}, kEmail},
-    {108, "1100", {kProtocol, kProtocol, kNone, kInsurance}, kEmail},
+    {14, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {2, "1000", {kProtocol, kNoKind, kNoKind, kNoKind}, "Odeslat protokol na iPodatelnu"},
+    {25, "1110", {kProtocol, kNoKind, kNoKind, kNoKind}, "Odeslat protokol na ePodatelnu"},
+    {3, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {4, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {5, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {6, "1100", {kProtocol, kProtocol, kNoKind, kInsurance}, kEmail},
+    {7, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, "Vygenerovat PDF soubor protokolu"},
+    {8, "0100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {100, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {101, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {102, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {104, "1100", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {105, "1110", {kProtocol, kProtocol, kNoKind, kInsurance}, kEmail},
+    {900, "1110", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {999, "0110", {kProtocol, kNoKind, kNoKind, kNoKind}, kEmail},
+    {106, "1100", {kProtocol, kProtocol, kNoKind, kInsurance}, kEmail},
+    {107, "1100", {kProtocol, kProtocol, kNoKind, kInsurance}, kEmail},
+    {108, "1100", {kProtocol, kProtocol, kNoKind, kInsurance}, kEmail},
 };
 
 TEST(MethodologyTablesTest, ProtocolRowsHoldTheirFlagsKindsAndCommand) {
@@ -215,8 +215,8 @@ TEST(MethodologyTablesTest, ProtocolRowsHoldTheirFlagsKindsAndCommand) {
     const MethodologyProtocolRow& row = *MethodologyProtocolInfo(c.code);
     EXPECT_EQ(row.code, c.code);
     EXPECT_EQ(Digits({row.flag1, row.flag2, row.flag3, row.flag4}), c.flags);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(row.kinds[i]), c.kinds[i]) << "kind " << i + 1;
-    EXPECT_EQ(Text(row.sendCommand), c.sendCommand);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextOrNull(row.kinds[i]), c.kinds[i]) << "kind " << i + 1;
+    EXPECT_EQ(TextOrNull(row.sendCommand), c.sendCommand);
   }
 }
 
@@ -312,11 +312,11 @@ TEST(MethodologyTablesTest, RecapitulationRowsHoldTheirFlagsHeadingAndLimit) {
 
 TEST(MethodologyTablesTest, ValueTermRowsHoldTheirForms) {
   const MethodologyValueTermRow& own = *MethodologyValueTerms(1);
-  for (const char* form : own.forms) EXPECT_EQ(Text(form), "NHZP");
+  for (const char* form : own.forms) EXPECT_EQ(TextOrNull(form), "NHZP");
   const MethodologyValueTermRow& standard = *MethodologyValueTerms(999);
   const char* forms[] = {"obvyklá cena"_cp, "Obvyklá cena"_cp, "OC", "obvyklou cenu", "obvyklé ceny"_cp,
                          "obvyklých cen"_cp};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(Text(standard.forms[i]), forms[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(TextOrNull(standard.forms[i]), forms[i]) << i;
 }
 
 struct MarkerCase {

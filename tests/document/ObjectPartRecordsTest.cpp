@@ -54,7 +54,7 @@ class ObjectPartRecordsTest : public testing::Test {
   }
 };
 
-struct ClassLayout {
+struct ObjectPartRecordLayout {
   TKXDataClass* dataClass;
   const char* name;
   std::uint16_t version;
@@ -64,7 +64,7 @@ struct ClassLayout {
   const char* items;  // the item names in order, each followed by "|" but the last
 };
 
-const ClassLayout kLayouts[] = {
+const ObjectPartRecordLayout kObjectPartRecordLayouts[] = {
     {&DC_OBJ_TMP, "DC_OBJ_TMP", 0, 0, true, false, "Object|Method|Tisk popis|idx|index|StavSB"},
     {&DC_VA_T3K, "DC_VA_T3K", 0, 0, false, false,
      "VM_ROCNI_NAJEMNE|VM_KAPITALIZACE|VM_DAN_Z_NEMOVITOSTI|VM_POJISTNE_NEMOVITOSTI|VM_PROCENTO|VM_ODPISY|"
@@ -82,7 +82,7 @@ const ClassLayout kLayouts[] = {
 };
 
 TEST_F(ObjectPartRecordsTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const ObjectPartRecordLayout& layout : kObjectPartRecordLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
     EXPECT_EQ(layout.dataClass->GetVersion(), layout.version);
@@ -101,7 +101,7 @@ TEST_F(ObjectPartRecordsTest, RegisteringAgainChangesNothing) {
   EXPECT_EQ(DC_PART.GetItem("Vlastnici")->sub.Class(), TKXDataClass::FindDataClass("DC_LV_VLASTNIK"));
 }
 
-const ItemShape kShapes[] = {
+const ItemShape kObjectPartRecordShapes[] = {
     {&DC_PART, "Nemovitost", dtDataObject, "DC_ADRESA", true},
     {&DC_PART, "Vynos", dtDataObject, "DC_VA_T3K", false},
     {&DC_PART, "Vlastnici", dtList, "DC_LV_VLASTNIK", true},
@@ -124,7 +124,7 @@ const ItemShape kShapes[] = {
 };
 
 TEST_F(ObjectPartRecordsTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) {
-  ExpectItemShapes(kShapes);
+  ExpectItemShapes(kObjectPartRecordShapes);
   EXPECT_STREQ(DC_OBJECT.GetItem("Methods")->sub.Name(), "TKXMethod");
 }
 

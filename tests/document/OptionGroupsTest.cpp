@@ -29,7 +29,7 @@ class OptionGroupsTest : public ::testing::Test {
   void TearDown() override { FreeOptions(); }
 };
 
-struct ClassLayout {
+struct OptionGroupLayout {
   TKXDataClass* dataClass;
   const char* name;
   // Each item as name:type code; an Array adds its element type and count ("/9x17"), a
@@ -38,7 +38,7 @@ struct ClassLayout {
 };
 
 // In registration order.
-const ClassLayout kLayouts[] = {
+const OptionGroupLayout kOptionGroupLayouts[] = {
     {&DC_ADRESAR, "DC_ADRESAR",
      "Adresar:9|Adresar multi save:19/9x17|Adresar URS:9|Adresar RTS:9|Adresar open:9|Adresar splch:9|"
      "Adresar userdata:9|Adresare version:4|Is multi save:1|Is userdata manual:1|Default name:9"},
@@ -313,7 +313,7 @@ TKXDataClassObject* RecordIn(TKXDataObject& record, const char* path) {
 }
 
 TEST_F(OptionGroupsTest, ClassesAreRegisteredWithTheirItems) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const OptionGroupLayout& layout : kOptionGroupLayouts) {
     SCOPED_TRACE(layout.name);
     EXPECT_STREQ(layout.dataClass->GetName(), layout.name);
     EXPECT_EQ(TKXDataClass::FindDataClass(layout.name), layout.dataClass);
@@ -324,7 +324,7 @@ TEST_F(OptionGroupsTest, ClassesAreRegisteredWithTheirItems) {
 }
 
 TEST_F(OptionGroupsTest, OnlyTheElementClassesOfListsHaveNoInitialiser) {
-  for (const ClassLayout& layout : kLayouts) {
+  for (const OptionGroupLayout& layout : kOptionGroupLayouts) {
     const bool plain = layout.dataClass == &DC_METODIKA || layout.dataClass == &DC_DPN_SHARE;
     EXPECT_EQ(layout.dataClass->GetInitFunction() == nullptr, plain) << layout.name;
   }

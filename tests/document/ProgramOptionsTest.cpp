@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"
 #include "tests/document/OptionTestValues.h"
+#include "tests/support/DataClassTesting.h"
 #include "tests/support/KillDuringSave.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
@@ -33,12 +34,6 @@ using optiontest::Change;
 using optiontest::ValueAt;
 
 const char* const kWarning = "Soubor obsahující nastavení voleb je poškozen, bude vytvořen nový soubor"_cp;
-
-AnsiString Written(TKXDataClassObject& record) {
-  TMemoryStream stream;
-  record.Write(&stream);
-  return stream.Bytes();
-}
 
 // What "Options.dat" holds of the record: everything but the secret items.
 AnsiString WrittenWithoutSecrets(const TKXDataClassObject& record) {

@@ -116,17 +116,17 @@ DataItem overviewItems[] = {
     {"Ve vice objektech", dtBool, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-DataItem identificationItems[] = {
+DataItem rulesIdentificationItems[] = {
     {"Identifikace mode", dtByte, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
 TKXDataClass standInOverview;
-TKXDataClass standInIdentification;
-TKXDataClass standInRoot;
-DataItem rootItems[] = {
+TKXDataClass standInRulesIdentification;
+TKXDataClass standInRulesRoot;
+DataItem rulesRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Prehled jednotek", dtDataObject, &standInOverview, 0, 0, 1, nullptr},
-    {"Listy vlastnictvi", dtDataObject, &standInIdentification, 0, 0, 1, nullptr},
+    {"Listy vlastnictvi", dtDataObject, &standInRulesIdentification, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
 
@@ -142,8 +142,8 @@ class PropertyTypeRulesRootTest : public testing::Test {
     RegisterAppraisalDataClasses();
     if (TKXDataClass::FindDataClass("DC_RULES_ROOT")) return;
     standInOverview.Declare("DC_RULES_PREHLED", 0, overviewItems, 0, nullptr, nullptr, true);
-    standInIdentification.Declare("DC_RULES_LV", 0, identificationItems, 0, nullptr, nullptr, true);
-    standInRoot.Declare("DC_RULES_ROOT", 0, rootItems, 0, CreateSubRecords, nullptr, true);
+    standInRulesIdentification.Declare("DC_RULES_LV", 0, rulesIdentificationItems, 0, nullptr, nullptr, true);
+    standInRulesRoot.Declare("DC_RULES_ROOT", 0, rulesRootItems, 0, CreateSubRecords, nullptr, true);
   }
 
   // The root of an appraisal of that methodology and property type, divided into parts or not.
@@ -156,7 +156,7 @@ class PropertyTypeRulesRootTest : public testing::Test {
 
   TKXDataObject& TitlePage() { return *root_.GetDataObject("Titulni strana"); }
 
-  TKXDataClassObject root_{&standInRoot};
+  TKXDataClassObject root_{&standInRulesRoot};
 };
 
 TEST_F(PropertyTypeRulesRootTest, BuildingRightNeedsTheTypeAndTheSwitch) {

@@ -7,7 +7,7 @@
 namespace {
 
 const LexikonPair kParts[] = {{"Libeň"_cp, 400}, {"Karlín"_cp, 7}, {nullptr, 0}};
-const LexikonPair kNone[] = {{nullptr, 99}};
+const LexikonPair kNoParts[] = {{nullptr, 99}};
 
 void ExpectRow(const SelItem& row, std::uint32_t id, const char* text) {
   EXPECT_EQ(row.id, id);
@@ -37,10 +37,10 @@ TEST(SelItemTablesTest, UnassignedRowLeadsTheTable) {
 }
 
 TEST(SelItemTablesTest, EmptyPairListGivesOnlyTheFixedRows) {
-  const auto plain = MakeSelItems(kNone);
+  const auto plain = MakeSelItems(kNoParts);
   ASSERT_NE(plain, nullptr);
   ExpectRow(plain[0], kSelItemEnd, nullptr);
-  const auto unassigned = MakeSelItemsWithUnassigned(kNone);
+  const auto unassigned = MakeSelItemsWithUnassigned(kNoParts);
   ASSERT_NE(unassigned, nullptr);
   EXPECT_EQ(unassigned[0].id, 0xFFFFFFFFu);
   ExpectRow(unassigned[1], kSelItemEnd, nullptr);

@@ -15,7 +15,7 @@
 namespace {
 
 // What the init routines set, and a few items they leave at their types' initial values.
-const InitialValue kInitialValues[] = {
+const InitialValue kUnitYieldInitialValues[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "Podlazi", 1},
     {&DC_PREHLED_JEDNOTEK_ITEM, "Koef typu", 1},
     {&DC_PREHLED_JEDNOTEK_ITEM, "Koef vybaveni", 1},
@@ -99,7 +99,7 @@ const InitialValue kInitialValues[] = {
 
 using UnitYieldDefaultsTest = UnitYieldRecordsTest;
 
-TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kInitialValues); }
+TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithTheirInitialValues) { ExpectInitialValues(kUnitYieldInitialValues); }
 
 TEST_F(UnitYieldDefaultsTest, NewRecordsStartWithEmptyListsTextsAndExpressionsAndNoLink) {
   TKXDataClassObject overview(&DC_PREHLED_JEDNOTEK);

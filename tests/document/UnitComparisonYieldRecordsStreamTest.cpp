@@ -15,22 +15,22 @@
 
 namespace {
 
-TKXDataClass* const kAllClasses[] = {
+TKXDataClass* const kUnitYieldClasses[] = {
     &DC_PREHLED_JEDNOTEK_ITEM, &DC_PORCS_SROV_ITEM, &DC_PREHLED_JEDNOTEK_TYP, &DC_PREHLED_JEDNOTEK_TYP_N,
     &DC_PREHLED_JEDNOTEK,      &DC_PORCS_KOEF_ITEM, &DC_VYNOS_ITEM,           &DC_ANALYZA,
     &DC_VYNOSOVA_TRH,          &DC_VYNOSOVA_TRH_V,
 };
 
-constexpr std::uint32_t kNone = kEmptyDword;
+constexpr std::uint32_t kEmpty = kEmptyDword;
 
 using UnitYieldStreamTest = UnitYieldRecordsTest;
 
 TEST_F(UnitYieldStreamTest, AWrittenRecordHoldsExactlyTheStoredItems) {
-  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
+  for (TKXDataClass* dataClass : kUnitYieldClasses) ExpectNewRecordWritesOnlyStoredItems(*dataClass);
 }
 
 TEST_F(UnitYieldStreamTest, EveryNewRecordIsWrittenAgainByteForByte) {
-  for (TKXDataClass* dataClass : kAllClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
+  for (TKXDataClass* dataClass : kUnitYieldClasses) ExpectNewRecordWrittenAgainByteForByte(*dataClass);
 }
 
 TEST_F(UnitYieldStreamTest, FilledOverviewComesBackWithItsUnitsTypesAndBuildings) {
@@ -197,16 +197,16 @@ std::vector<std::uint32_t> References(const std::vector<UnitNumbers>& units) {
 
 TEST_F(UnitYieldStreamTest, VersionZeroOverviewNumbersItsUnitsAnewAndPointsGaragesAtTheirFlats) {
   const NumberingCase cases[] = {
-      {"flats referring to garages 7 and 9", {{100, 7}, {200, 9}}, {{7, kNone}, {9, kNone}}, {{300, kNone}},
+      {"flats referring to garages 7 and 9", {{100, 7}, {200, 9}}, {{7, kEmpty}, {9, kEmpty}}, {{300, kEmpty}},
        {1, 2}, {{7, 1}, {9, 2}}, {3}},
-      {"garages listed in another order", {{1, 9}, {2, 7}}, {{7, kNone}, {9, kNone}}, {}, {1, 2},
+      {"garages listed in another order", {{1, 9}, {2, 7}}, {{7, kEmpty}, {9, kEmpty}}, {}, {1, 2},
        {{7, 2}, {9, 1}}, {}},
       {"a reference to no garage", {{5, 8}}, {{7, 3}}, {}, {1}, {{7, 3}}, {}},
-      {"two garages with the number", {{5, 7}}, {{7, kNone}, {7, kNone}}, {}, {1}, {{7, 1}, {7, kNone}}, {}},
-      {"two flats with one garage", {{1, 7}, {2, 7}}, {{7, kNone}}, {}, {1, 2}, {{7, 2}}, {}},
-      {"a flat without a garage leaves an unnumbered garage alone", {{5, kNone}}, {{kNone, 4}}, {}, {1},
-       {{kNone, 4}}, {}},
-      {"no flats", {}, {{7, kNone}}, {{10, 7}, {11, kNone}}, {}, {{7, kNone}}, {1, 2}},
+      {"two garages with the number", {{5, 7}}, {{7, kEmpty}, {7, kEmpty}}, {}, {1}, {{7, 1}, {7, kEmpty}}, {}},
+      {"two flats with one garage", {{1, 7}, {2, 7}}, {{7, kEmpty}}, {}, {1, 2}, {{7, 2}}, {}},
+      {"a flat without a garage leaves an unnumbered garage alone", {{5, kEmpty}}, {{kEmpty, 4}}, {}, {1},
+       {{kEmpty, 4}}, {}},
+      {"no flats", {}, {{7, kEmpty}}, {{10, 7}, {11, kEmpty}}, {}, {{7, kEmpty}}, {1, 2}},
       {"nothing", {}, {}, {}, {}, {}, {}},
   };
   for (const NumberingCase& overview : cases) {
@@ -233,7 +233,7 @@ TEST_F(UnitYieldStreamTest, VersionZeroOverviewTakesTheRestByNameAndKeepsWhatItL
                .Double("Koef byt", 0.9)
                .Double("BOC", 4500000.0)
                .Units("Byty", {{100, 7}})
-               .Units("Garaze", {{7, kNone}})
+               .Units("Garaze", {{7, kEmpty}})
                .Bytes(),
            converted);
   EXPECT_EQ(converted.GetDataClass(), &DC_PREHLED_JEDNOTEK);
@@ -262,7 +262,7 @@ TEST_F(UnitYieldStreamTest, CurrentOverviewKeepsItsNumbers) {
   TKXDataClassObject reread(&DC_PREHLED_JEDNOTEK);
   ReadBack(Written(overview), reread);
   EXPECT_EQ(NumbersOf(reread, "Byty"), std::vector<std::uint32_t>{12});
-  EXPECT_EQ(ReferencesOf(reread, "Garaze"), std::vector<std::uint32_t>{kNone});
+  EXPECT_EQ(ReferencesOf(reread, "Garaze"), std::vector<std::uint32_t>{kEmpty});
   EXPECT_EQ(NumbersOf(reread, "Nebyty"), std::vector<std::uint32_t>{40});
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kUnitYieldLayouts[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "DC_PREHLED_JEDNOTEK_ITEM", 0, 53, 52, true, false,
      "Objekt|Cislo|Kategorie|Podlazi|Plocha|Plocha sklep|Plocha balkon|Plocha zahrada|Upravena plocha|"
      "Zapocitatelna plocha|Typ prostoru|Typ prostoru txt|Idx jednotka|Ref jednotka|Orientace|"
@@ -83,13 +83,13 @@ int RegistryPosition(const TKXDataClass* dataClass) {
 using UnitYieldLayoutTest = UnitYieldRecordsTest;
 
 TEST_F(UnitYieldLayoutTest, EveryClassIsRegisteredWithItsVersionItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kUnitYieldLayouts);
 }
 
 TEST_F(UnitYieldLayoutTest, ClassesAreRegisteredInTheirOrderAfterTheBuildingsTheOverviewLists) {
   std::vector<int> positions;
-  for (const DataClassLayout& layout : kLayouts) positions.push_back(RegistryPosition(layout.dataClass));
-  for (std::size_t i = 1; i < positions.size(); ++i) EXPECT_LT(positions[i - 1], positions[i]) << kLayouts[i].name;
+  for (const DataClassLayout& layout : kUnitYieldLayouts) positions.push_back(RegistryPosition(layout.dataClass));
+  for (std::size_t i = 1; i < positions.size(); ++i) EXPECT_LT(positions[i - 1], positions[i]) << kUnitYieldLayouts[i].name;
   EXPECT_GE(RegistryPosition(&DC_VECNA_THU), 0);
   EXPECT_LT(RegistryPosition(&DC_VECNA_THU), RegistryPosition(&DC_PREHLED_JEDNOTEK));
 }
@@ -113,7 +113,7 @@ TEST_F(UnitYieldLayoutTest, BothKindsOfUnitTypeHaveTheirOwnRows) {
   }
 }
 
-const ItemShape kShapes[] = {
+const ItemShape kUnitYieldShapes[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "Podlazi", dtInt8, nullptr, true},
     {&DC_PREHLED_JEDNOTEK_ITEM, "Typ prostoru", dtWord, nullptr, true},
     {&DC_PREHLED_JEDNOTEK_ITEM, "Typ prostoru txt", dtString, nullptr, false},
@@ -172,7 +172,7 @@ const ItemShape kShapes[] = {
     {&DC_VYNOSOVA_TRH_V, "CVPOZ", dtDouble, nullptr, false},
 };
 
-TEST_F(UnitYieldLayoutTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kShapes); }
+TEST_F(UnitYieldLayoutTest, ItemsHaveTheirTypesSubClassesAndStoredFlags) { ExpectItemShapes(kUnitYieldShapes); }
 
 const ItemDescription kUnitDescriptions[] = {
     {&DC_PREHLED_JEDNOTEK_ITEM, "KupniCena", "Kupní cena"_cp},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiString.h"
+#include "platform/wp/styles/WPStyleCollection.h"
 #include "platform/wp/text/WPRichText.h"
 
 #include <initializer_list>
@@ -25,6 +27,13 @@ inline std::vector<TParagraph*> Paragraphs(TWPRichText& text) {
   std::vector<TParagraph*> paragraphs;
   for (TParagraph* p = text.Document().Body.First(); p; p = p->Next()) paragraphs.push_back(p);
   return paragraphs;
+}
+
+// The names of the styles, in their order.
+inline std::vector<AnsiString> StyleNames(const TWPStyleCollection& styles) {
+  std::vector<AnsiString> names;
+  for (int i = 0; i < styles.Count(); ++i) names.push_back(styles.Item(i)->Name);
+  return names;
 }
 
 }  // namespace dlgtest

@@ -15,12 +15,6 @@ TWPParStyle* AddStyle(TKXStyleCollection& styles, const char* name, int kind, co
   return style;
 }
 
-std::vector<AnsiString> Names(const TWPStyleCollection& styles) {
-  std::vector<AnsiString> names;
-  for (int i = 0; i < styles.Count(); ++i) names.push_back(styles.Item(i)->Name);
-  return names;
-}
-
 TEST(StyleEditingTest, NamesNewStylesByTheFirstFreeNumber) {
   TKXStyleCollection styles;
   EXPECT_EQ(NewStyleName(styles), "Styl1");
@@ -39,7 +33,7 @@ TEST(StyleEditingTest, DeletingAStyleRebasesItsDependants) {
   AddStyle(styles, "D", 2, "C");
   EXPECT_TRUE(DeleteStyle(styles, "B"));
   EXPECT_FALSE(DeleteStyle(styles, "B"));
-  EXPECT_EQ(Names(styles), (std::vector<AnsiString>{"A", "C", "D"}));
+  EXPECT_EQ(dlgtest::StyleNames(styles), (std::vector<AnsiString>{"A", "C", "D"}));
   EXPECT_EQ(styles.Find("C")->BasedOnName(), "A");
   EXPECT_EQ(styles.Find("D")->BasedOnName(), "C");
 }
@@ -57,7 +51,7 @@ TEST(StyleEditingTest, WritesTheWorkingCopyBack) {
   working.Find("A")->SetValue("Bold", "1");
   AddStyle(working, "E", 2);
   WriteStylesBack(working, target);
-  EXPECT_EQ(Names(target), (std::vector<AnsiString>{"A", "D", "E"}));
+  EXPECT_EQ(dlgtest::StyleNames(target), (std::vector<AnsiString>{"A", "D", "E"}));
   EXPECT_EQ(target.Find("A")->GetValue("Bold"), "1");
   EXPECT_EQ(target.Find("E")->Tag(), 2);
 }

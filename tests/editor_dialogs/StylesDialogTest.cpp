@@ -22,12 +22,6 @@
 
 namespace {
 
-std::vector<AnsiString> Names(const TWPStyleCollection& styles) {
-  std::vector<AnsiString> names;
-  for (int i = 0; i < styles.Count(); ++i) names.push_back(styles.Item(i)->Name);
-  return names;
-}
-
 QStringList Items(const QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -110,7 +104,7 @@ TEST_F(StylesDialogTest, NewStylesAreNumberedAndTakeTheirKind) {
   EXPECT_EQ(form->KXListBox1->currentItem()->text(), "Styl2");
   EXPECT_EQ(styles.Count(), 3);  // nothing reaches the collection before OK
   form->KXButton1->click();
-  EXPECT_EQ(Names(styles), (std::vector<AnsiString>{"Normal", "Nadpis", "Poznámka"_cp, "Styl1", "Styl2"}));
+  EXPECT_EQ(dlgtest::StyleNames(styles), (std::vector<AnsiString>{"Normal", "Nadpis", "Poznámka"_cp, "Styl1", "Styl2"}));
   EXPECT_EQ(styles.Find("Styl1")->Tag(), TKXStyleCollection::stUser);
 
   dialog.SystemStyles = true;
@@ -162,7 +156,7 @@ TEST_F(StylesDialogTest, DeletesStylesAndRebasesTheirDependants) {
   again->KXButton5->click();
   again->KXButton5->click();
   again->KXButton1->click();
-  EXPECT_EQ(Names(styles), (std::vector<AnsiString>{"Poznámka"_cp}));
+  EXPECT_EQ(dlgtest::StyleNames(styles), (std::vector<AnsiString>{"Poznámka"_cp}));
 }
 
 TEST_F(StylesDialogTest, OkBringsTheOpenTextsUpToTheChangedStyles) {

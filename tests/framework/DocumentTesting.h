@@ -71,6 +71,9 @@ inline std::string BodyBytes(const std::string& text) {
   return std::string(reinterpret_cast<const char*>(&length), 4) + text;
 }
 
+// What a RecordingShell was asked, one line per call.
+using ShellCalls = std::vector<std::string>;
+
 // Records what documents ask of the shell, one line per call, and owns the registered ones.
 class RecordingShell : public TKXDocumentShell {
  public:
@@ -99,7 +102,7 @@ class RecordingShell : public TKXDocumentShell {
     return window ? "w?" : "none";
   }
 
-  std::vector<std::string> calls;
+  ShellCalls calls;
   std::vector<std::unique_ptr<TKXDocument>> documents;
 
  private:

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
 class DocumentLoad : public testing::Test {
  protected:
   void SetUp() override { TTestDocument::RegisterClass(); }
@@ -39,8 +37,8 @@ TEST_F(DocumentLoad, ReadsTheBodyHoldsTheFileAndRegistersTheShownWindow) {
   EXPECT_NE(document->GetFileStream(), nullptr);
   EXPECT_FALSE(IsFree(path));
   EXPECT_EQ(document->GetWindow(), FakeWindow(1));
-  EXPECT_EQ(shell.calls, (Calls{"wait Probíhá načítání souboru ..."_cp, "mru " + path, "insert w1", "activate w1",
-                                "caption w1 " + path, "show w1", "done"}));
+  EXPECT_EQ(shell.calls, (ShellCalls{"wait Probíhá načítání souboru ..."_cp, "mru " + path, "insert w1", "activate w1",
+                                     "caption w1 " + path, "show w1", "done"}));
   EXPECT_TRUE(messages.Shown().empty());
 }
 
@@ -69,7 +67,7 @@ TEST_F(DocumentLoad, AFileAnotherDocumentShowsIsOnlyBroughtForward) {
                                           "z disku."_cp);
   EXPECT_EQ(messages.Shown()[0].caption, AnsiString("Upozornění"_cp));
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_OK));
-  EXPECT_EQ(shell.calls, (Calls{"activate w1", "mru " + path, "show w1"}));
+  EXPECT_EQ(shell.calls, (ShellCalls{"activate w1", "mru " + path, "show w1"}));
   EXPECT_EQ(second.windowsCreated, 0);
   EXPECT_EQ(second.GetWindow(), nullptr);
   EXPECT_EQ(second.GetFileStream(), nullptr);
@@ -124,7 +122,7 @@ TEST_F(DocumentLoad, ATruncatedFileIsReportedAndReleased) {
     EXPECT_TRUE(IsFree(path)) << "the file is released";
     EXPECT_EQ(document.windowsCreated, 0);
     EXPECT_EQ(shell.DocumentCount(), 0);
-    EXPECT_EQ(shell.calls, (Calls{"wait Probíhá načítání souboru ..."_cp, "done"}));
+    EXPECT_EQ(shell.calls, (ShellCalls{"wait Probíhá načítání souboru ..."_cp, "done"}));
   }
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
-
 std::string LibraryString(const std::string& text) { return BodyBytes(text); }
 
 class DocumentRecovery : public testing::Test {
@@ -53,7 +51,8 @@ TEST_F(DocumentRecovery, RestoresTheDocumentAndKeepsItsFileNameWhenTheUserConfir
   EXPECT_EQ(document->GetFileName(), TKXString(original.c_str()));
   EXPECT_EQ(document->GetFileStream(), nullptr) << "the recovery file is not kept open";
   EXPECT_TRUE(IsFree(path));
-  EXPECT_EQ(shell.calls, (Calls{"mru " + original, "insert w0", "activate w0", "caption w0 " + original, "show w0"}));
+  EXPECT_EQ(shell.calls,
+            (ShellCalls{"mru " + original, "insert w0", "activate w0", "caption w0 " + original, "show w0"}));
 
   ASSERT_EQ(messages.Shown().size(), 1u);
   const MessageBoxRequest& question = messages.Shown()[0];

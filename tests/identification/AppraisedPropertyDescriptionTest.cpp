@@ -4,6 +4,7 @@
 #include "core/numbers/KXFraction.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
+#include "tests/identification/PropertyTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,40 +15,35 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
+using lvtest::kNoBuilding;
+using lvtest::SetShare;
 
 // The appraisal as the descriptions read it: a title page with the property type and the
 // building state, valued objects with their "Is used"/"Is active" flags, and the cost method's
 // data naming the appraised unit or building.
-DataItem titlePageItems[] = {
+DataItem descriptionTitlePageItems[] = {
     {"Typ nemovitosti", dtWord, nullptr, 0, 0, 1, nullptr},
     {"Typ stavby", dtDword, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass titlePageClass;
-DataItem objectItems[] = {
+TKXDataClass descriptionTitlePageClass;
+DataItem descriptionObjectItems[] = {
     {"Is used", dtBool, nullptr, 0, 0, 1, nullptr},
     {"Is active", dtBool, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass objectClass;
-DataItem methodItems[] = {
+TKXDataClass descriptionObjectClass;
+DataItem descriptionMethodItems[] = {
     {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass methodClass;
+TKXDataClass descriptionMethodClass;
 
-constexpr std::uint16_t kFlat = 21;          // group 2
-constexpr std::uint16_t kSetOfFlats = 83;    // group 8
 constexpr std::uint32_t kCurrentState = 1;   // class 1
 constexpr std::uint32_t kSeparateFuture = 4; // class 3
-constexpr std::uint32_t kNoBuilding = 0xFFFFFFFF;
-
-void SetShare(TKXDataObject& record, const char* numeratorKey, const char* denominatorKey, std::uint64_t numerator,
-              std::uint64_t denominator) {
-  record.SetQword(numeratorKey, numerator);
-  record.SetQword(denominatorKey, denominator);
-}
 
 // One valued object: its section, flags and the index its cost method names (none: no method).
 struct ObjectSpec {
@@ -73,9 +69,9 @@ struct Description {
 class AppraisedPropertyDescriptionTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(titlePageClass, "DC_APPRAISED_DESCRIPTION_TITLE_PAGE", titlePageItems);
-    DeclareStandIn(objectClass, "DC_APPRAISED_DESCRIPTION_OBJECT", objectItems);
-    DeclareStandIn(methodClass, "DC_APPRAISED_DESCRIPTION_METHOD", methodItems);
+    DeclareStandIn(descriptionTitlePageClass, "DC_APPRAISED_DESCRIPTION_TITLE_PAGE", descriptionTitlePageItems);
+    DeclareStandIn(descriptionObjectClass, "DC_APPRAISED_DESCRIPTION_OBJECT", descriptionObjectItems);
+    DeclareStandIn(descriptionMethodClass, "DC_APPRAISED_DESCRIPTION_METHOD", descriptionMethodItems);
   }
 
   void SetUp() override {
@@ -108,7 +104,7 @@ class AppraisedPropertyDescriptionTest : public testing::Test {
   }
 
   void Owner(TKXDataObject& lv, std::uint64_t numerator, std::uint64_t denominator) {
-    SetShare(Add(lv, "Vlastnici", {{"IsUsed", true}}), "Podil 1", "Podil 2", numerator, denominator);
+    SetShare(Add(lv, "Vlastnici", {{"IsUsed", true}}), "Podil 1", "Podil 2", {numerator, denominator});
   }
 
   TKXDataObject& Unit(TKXDataObject& lv, std::uint32_t index, std::uint32_t building, const char* houseNumber,
@@ -118,7 +114,7 @@ class AppraisedPropertyDescriptionTest : public testing::Test {
                                {"StavbaIdx", building},
                                {"CisloStavby", houseNumber},
                                {"CisloJednotky", unitNumber}});
-    SetShare(unit, "SPodil 1", "SPodil 2", numerator, denominator);
+    SetShare(unit, "SPodil 1", "SPodil 2", {numerator, denominator});
     return unit;
   }
 
@@ -130,12 +126,12 @@ class AppraisedPropertyDescriptionTest : public testing::Test {
   std::vector<TAppraisedObjectView> Objects(std::initializer_list<ObjectSpec> specs) {
     std::vector<TAppraisedObjectView> objects;
     for (const ObjectSpec& spec : specs) {
-      auto& data = records.emplace_back(std::make_unique<TKXDataClassObject>(&objectClass));
+      auto& data = records.emplace_back(std::make_unique<TKXDataClassObject>(&descriptionObjectClass));
       data->SetBool("Is used", spec.used);
       data->SetBool("Is active", spec.active);
       TAppraisedObjectView object{spec.section, data.get(), {}};
       if (spec.withMethod) {
-        auto& method = records.emplace_back(std::make_unique<TKXDataClassObject>(&methodClass));
+        auto& method = records.emplace_back(std::make_unique<TKXDataClassObject>(&descriptionMethodClass));
         method->SetDword("IdxStavbaLV", spec.index);
         object.methods.push_back(method.get());
       }
@@ -151,7 +147,7 @@ class AppraisedPropertyDescriptionTest : public testing::Test {
   TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
   TKXDataClassObject& lv100 = AddLv(identification, "100", 600001);
   TKXDataClassObject& lv205 = AddLv(identification, "205", 600001);
-  TKXDataClassObject titlePage{&titlePageClass};
+  TKXDataClassObject titlePage{&descriptionTitlePageClass};
   std::vector<std::unique_ptr<TKXDataClassObject>> records;
 };
 

@@ -9,7 +9,13 @@
 
 namespace {
 
-using namespace synctest;
+using synctest::DeclareStandIns;
+using synctest::FakeDocument;
+using synctest::FakeObject;
+using synctest::Lv;
+using synctest::Number;
+using synctest::Parcel;
+using synctest::Rows;
 
 // A row as "kind Index StavbaIdx IsKN | Identifikace | PC | Nazev JC".
 std::vector<std::string> OtherStructures(FakeObject& land) {
@@ -27,7 +33,8 @@ TKXDataClassObject& Building(TKXDataObject& lv, std::uint32_t index, const char*
                      {{"Index", index}, {"TypStavbyCode", 0u}, {"CP", number}, {"CastObce", "Lhota"}, {"IsUsed", used}});
 }
 
-TKXDataClassObject& Unit(TKXDataObject& lv, std::uint32_t index, std::uint32_t building, const char* number) {
+TKXDataClassObject& AddAuxiliaryUnit(TKXDataObject& lv, std::uint32_t index, std::uint32_t building,
+                                     const char* number) {
   TKXDataClassObject& unit = lvtest::Add(lv, "Jednotky",
                                          {{"Index", index}, {"StavbaIdx", building}, {"CisloStavby", "12"},
                                           {"CisloJednotky", number}, {"IsUsed", true}});
@@ -41,7 +48,8 @@ TKXDataClassObject& UnderBuilding(TKXDataObject& lv, std::uint32_t index, const 
   return parcel;
 }
 
-TKXDataClassObject& AddRow(FakeObject& land, std::uint32_t index, bool fromDeeds, const char* name, double price) {
+TKXDataClassObject& AddOtherStructureRow(FakeObject& land, std::uint32_t index, bool fromDeeds, const char* name,
+                                         double price) {
   TKXDataClassObject& row = Append(land.Method(), "Ostatni stavby");
   row.SetDword("Index", index);
   row.SetDword("StavbaIdx", index);
@@ -74,9 +82,9 @@ TEST_F(BuildingObjectsSyncTest, OtherBuildingsFollowTheDeedsAndKeepTheAppraisers
   UnderBuilding(lv, 12, "102", 3);
   document_.AppendAppraised(1);
   FakeObject& land = document_.Append("SG_POZEMKY");
-  AddRow(land, 4, true, "stodola", 50);
-  AddRow(land, 90, false, "plot", 30);
-  AddRow(land, 2, true, "garáž"_cp, 100);
+  AddOtherStructureRow(land, 4, true, "stodola", 50);
+  AddOtherStructureRow(land, 90, false, "plot", 30);
+  AddOtherStructureRow(land, 2, true, "garáž"_cp, 100);
   SyncBuildingObjectsWithLv(&document_);
   EXPECT_EQ(OtherStructures(land), (std::vector<std::string>{
                                        "1 2 2 KN | Lhota, č.p. 13, LV 45 | upraveno | garáž 100"_cp,
@@ -93,12 +101,12 @@ TEST_F(BuildingObjectsSyncTest, UnitAppraisalListsTheOtherUnitsAndTheBuildingsWi
   TKXDataClassObject& lv = Lv(Identification(), "45", 7);
   Building(lv, 1, "12");
   Building(lv, 2, "13");
-  Unit(lv, 21, 1, "1");
-  Unit(lv, 22, 1, "2");
+  AddAuxiliaryUnit(lv, 21, 1, "1");
+  AddAuxiliaryUnit(lv, 22, 1, "2");
   UnderBuilding(lv, 11, "101", 1);
   document_.AppendAppraised(21);
   FakeObject& land = document_.Append("SG_POZEMKY");
-  AddRow(land, 22, true, "byt 2", 20);
+  AddOtherStructureRow(land, 22, true, "byt 2", 20);
   SyncBuildingObjectsWithLv(&document_);
   EXPECT_EQ(OtherStructures(land), (std::vector<std::string>{
                                        "3 22 1 KN | 12/2, LV 45, k.ú. Hrušov | 101 | byt 2 20"_cp,

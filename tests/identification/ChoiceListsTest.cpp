@@ -13,15 +13,18 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
+using lvtest::Fields;
 
-using Rows = std::vector<std::pair<std::uint32_t, std::string>>;
+using ChoiceRows = std::vector<std::pair<std::uint32_t, std::string>>;
 
-constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr std::uint32_t kNoChoice = 0xFFFFFFFF;
 
 // The rows before the end row, after checking that the end row closes the table.
-Rows RowsOf(const ChoiceTable& table) {
-  Rows rows;
+ChoiceRows RowsOf(const ChoiceTable& table) {
+  ChoiceRows rows;
   const SelItem* items = table.Items();
   if (!items) {
     ADD_FAILURE() << "no table";
@@ -36,8 +39,8 @@ Rows RowsOf(const ChoiceTable& table) {
 const Fields kUsable = {{"IsUsed", true}, {"IsValidated", true}};
 
 // Deed 45 in Lhota u Kolína and deed 46 in Bříství, each with usable and unusable items.
-struct Tree {
-  explicit Tree(std::uint8_t lvMode) {
+struct ChoiceTree {
+  explicit ChoiceTree(std::uint8_t lvMode) {
     identification.SetByte("LV mode", lvMode);
     Apply(lv45, {{"Id", 4501u}, {"KU TXT", "Lhota u Kolína"_cp}});
     Apply(lv46, {{"Id", 4601u}, {"KU TXT", "Bříství"_cp}});
@@ -64,7 +67,7 @@ struct ChoiceCase {
   ChoiceList list;
   std::uint8_t lvMode;
   const char* extraText;
-  Rows expected;
+  ChoiceRows expected;
 };
 
 TEST(ChoiceListsTest, ChoiceTablesListTheUsableItemsOfTheDeedsInUse) {
@@ -74,13 +77,13 @@ TEST(ChoiceListsTest, ChoiceTablesListTheUsableItemsOfTheDeedsInUse) {
        LvChoiceList,
        1,
        "",
-       {{4501, "LV 45, k.ú. Lhota u Kolína"_cp}, {4601, "LV 46, k.ú. Bříství"_cp}, {kNone, ""}}},
+       {{4501, "LV 45, k.ú. Lhota u Kolína"_cp}, {4601, "LV 46, k.ú. Bříství"_cp}, {kNoChoice, ""}}},
       {"buildings, mode 0", BuildingChoiceList, 0, nullptr, {{1, "Lhota, č.p. 12, LV 45"_cp}}},
       {"buildings, mode 1, extra text",
        BuildingChoiceList,
        1,
        "Libovolná"_cp,
-       {{1, "Lhota, č.p. 12, LV 45"_cp}, {11, "Horní, č.p. 7, LV 46"_cp}, {kNone, "Libovolná"_cp}}},
+       {{1, "Lhota, č.p. 12, LV 45"_cp}, {11, "Horní, č.p. 7, LV 46"_cp}, {kNoChoice, "Libovolná"_cp}}},
       {"buildings, mode 2 names the areas",
        BuildingChoiceList,
        2,
@@ -89,7 +92,7 @@ TEST(ChoiceListsTest, ChoiceTablesListTheUsableItemsOfTheDeedsInUse) {
       {"parcels, mode 0: the first deed only", ParcelChoiceList, 0, nullptr, {{5, "120, LV 45"}}},
       {"parcels, mode 1", ParcelChoiceList, 1, nullptr, {{5, "120, LV 45"}, {15, "200, LV 46"}}},
       {"units", UnitChoiceList, 0, nullptr, {{9, "1520/4, LV 45"}}},
-      {"units, extra text", UnitChoiceList, 0, "Libovolná"_cp, {{9, "1520/4, LV 45"}, {kNone, "Libovolná"_cp}}},
+      {"units, extra text", UnitChoiceList, 0, "Libovolná"_cp, {{9, "1520/4, LV 45"}, {kNoChoice, "Libovolná"_cp}}},
       {"units, mode 2: nothing usable on the second deed",
        UnitChoiceList,
        2,
@@ -98,7 +101,7 @@ TEST(ChoiceListsTest, ChoiceTablesListTheUsableItemsOfTheDeedsInUse) {
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode);
+    ChoiceTree tree(c.lvMode);
     EXPECT_EQ(RowsOf(c.list(&tree.identification, c.extraText)), c.expected);
   }
 }
@@ -106,17 +109,17 @@ TEST(ChoiceListsTest, ChoiceTablesListTheUsableItemsOfTheDeedsInUse) {
 TEST(ChoiceListsTest, NothingFoundGivesTheNoneRow) {
   for (ChoiceList list : {LvChoiceList, BuildingChoiceList, ParcelChoiceList, UnitChoiceList}) {
     TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
-    EXPECT_EQ(RowsOf(list(&identification, nullptr)), (Rows{{kNone, "Není"_cp}}));
-    EXPECT_EQ(RowsOf(list(nullptr, "Libovolná"_cp)), (Rows{{kNone, "Libovolná"_cp}}));
+    EXPECT_EQ(RowsOf(list(&identification, nullptr)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
+    EXPECT_EQ(RowsOf(list(nullptr, "Libovolná"_cp)), (ChoiceRows{{kNoChoice, "Libovolná"_cp}}));
   }
-  Tree tree(0);
+  ChoiceTree tree(0);
   delete tree.lv45.GetList("Jednotky")->Extract(std::uint16_t(0));
   Add(tree.lv45, "Jednotky", {{"Index", 10u}, {"IsUsed", false}, {"IsManual", true}});
-  EXPECT_EQ(RowsOf(UnitChoiceList(&tree.identification, nullptr)), (Rows{{kNone, "Není"_cp}}));
+  EXPECT_EQ(RowsOf(UnitChoiceList(&tree.identification, nullptr)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
 }
 
 TEST(ChoiceListsTest, TableOwnsItsTextsWhenMoved) {
-  Tree tree(1);
+  ChoiceTree tree(1);
   ChoiceTable moved;
   {
     ChoiceTable table = BuildingChoiceList(&tree.identification, "Libovolná"_cp);
@@ -166,14 +169,14 @@ struct FcCase {
   const char* name;
   bool withParts;
   const char* extraText;
-  Rows expected;
+  ChoiceRows expected;
 };
 
 TEST(ChoiceListsTest, BuildingsOfAFunctionalUnitWalkEveryDeedWithTheirParts) {
-  const Rows buildings45 = {{1, "Lhota, č.p. 12, LV 45, k.ú. Lhota"_cp},
+  const ChoiceRows buildings45 = {{1, "Lhota, č.p. 12, LV 45, k.ú. Lhota"_cp},
                             {2, "přístavba"_cp},
                             {3, "č.p. 14, LV 45, k.ú. Lhota"_cp}};
-  Rows withParts = buildings45;
+  ChoiceRows withParts = buildings45;
   withParts.insert(withParts.end(), {{30, "Lhota, č.p. 99 na parcele č. st. 120"_cp}, {21, ""}});
   const FcCase cases[] = {
       {"buildings only", false, nullptr, buildings45},
@@ -183,9 +186,9 @@ TEST(ChoiceListsTest, BuildingsOfAFunctionalUnitWalkEveryDeedWithTheirParts) {
   for (const FcCase& c : cases) {
     SCOPED_TRACE(c.name);
     FcTree tree;
-    Rows expected = c.expected;
+    ChoiceRows expected = c.expected;
     expected.emplace_back(40, "č.p. 7, LV 46, k.ú. Horní"_cp);
-    if (c.extraText) expected.emplace_back(kNone, c.extraText);
+    if (c.extraText) expected.emplace_back(kNoChoice, c.extraText);
     EXPECT_EQ(RowsOf(BuildingChoiceListFc(&tree.identification, tree.Lvs(), c.extraText, c.withParts)), expected);
   }
 }
@@ -193,8 +196,8 @@ TEST(ChoiceListsTest, BuildingsOfAFunctionalUnitWalkEveryDeedWithTheirParts) {
 TEST(ChoiceListsTest, UnitsOfAFunctionalUnitAreThoseUsedOrAddedAndNotDeleted) {
   FcTree tree;
   EXPECT_EQ(RowsOf(UnitChoiceListFc(tree.Lvs(), nullptr)),
-            (Rows{{50, "7/1, LV 46, k.ú. Horní"_cp}, {51, "7/2, LV 46, k.ú. Horní"_cp}}));
-  EXPECT_EQ(RowsOf(UnitChoiceListFc(nullptr, nullptr)), (Rows{{kNone, "Není"_cp}}));
+            (ChoiceRows{{50, "7/1, LV 46, k.ú. Horní"_cp}, {51, "7/2, LV 46, k.ú. Horní"_cp}}));
+  EXPECT_EQ(RowsOf(UnitChoiceListFc(nullptr, nullptr)), (ChoiceRows{{kNoChoice, "Není"_cp}}));
 }
 
 // ---- Parcel lists of the building dialogs
@@ -220,7 +223,7 @@ TEST(ChoiceListsTest, BuildingParcelsViewFollowsTheLinksOverTheDeedsInUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode);
+    ChoiceTree tree(c.lvMode);
     Add(tree.identification, "Vazby", {{"IdxStavba", 1u}, {"IdxParcela", 15u}});
     Add(tree.identification, "Vazby", {{"IdxStavba", 3u}, {"IdxParcela", 5u}});
     Add(tree.identification, "Vazby", {{"IdxStavba", 1u}, {"IdxParcela", 5u}});

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Text(const char* text) { return text ? text : "(null)"; }
+std::string TextOrNull(const char* text) { return text ? text : "(null)"; }
 
 TEST(CodeListChoicesTest, EachCodeThenNeuvedenoThenTheEndRow) {
   const KnCodeRow codes[] = {
@@ -34,8 +34,8 @@ TEST(CodeListChoicesTest, EachCodeThenNeuvedenoThenTheEndRow) {
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(table[i].id, expected[i].id);
-    EXPECT_EQ(Text(table[i].text), Text(expected[i].text));
-    EXPECT_EQ(Text(table[i].alt_text), Text(expected[i].altText));
+    EXPECT_EQ(TextOrNull(table[i].text), TextOrNull(expected[i].text));
+    EXPECT_EQ(TextOrNull(table[i].alt_text), TextOrNull(expected[i].altText));
     EXPECT_EQ(table[i].image_index, 0xFFFF);
   }
 }

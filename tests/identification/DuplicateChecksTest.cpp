@@ -17,13 +17,13 @@ const char* const kDeedNumber = "Duplicitní výskyt čísel listu vlastnictví"
 const char* const kDeedId = "Duplicitní výskyt identifikátorů listu vlastnictví"_cp;
 const char* const kOwnerId = "Duplicitní výskyt identifikátorů vlastníka"_cp;
 const char* const kOwnerIco = "Duplicitní výskyt identifikátorů IC organizace"_cp;
-const char* const kBuilding = "Duplicitní výskyt stavby"_cp;
+const char* const kDuplicateBuilding = "Duplicitní výskyt stavby"_cp;
 const char* const kBuildingId = "Duplicitní výskyt identifikátorů stavby"_cp;
 const char* const kBuildingHelper = "Duplicitní výskyt shodné pomocné identifikace u staveb"_cp;
-const char* const kParcel = "Duplicitní výskyt parcel"_cp;
+const char* const kDuplicateParcel = "Duplicitní výskyt parcel"_cp;
 const char* const kParcelId = "Duplicitní výskyt identifikátorů pozemků"_cp;
 const char* const kParcelHelper = "Duplicitní výskyt shodné pomocné identifikace u pozemků"_cp;
-const char* const kUnit = "Duplicitní výskyt jednotek"_cp;
+const char* const kDuplicateUnit = "Duplicitní výskyt jednotek"_cp;
 const char* const kUnitId = "Duplicitní výskyt identifikátorů jednotek"_cp;
 const char* const kUnitHelper = "Duplicitní výskyt shodné pomocné identifikace u jednotek"_cp;
 const char* const kRightParcel = "Duplicitní výskyt pozemků v právu stavby"_cp;
@@ -31,21 +31,21 @@ const char* const kRightPurpose = "Duplicitní výskyt účelu práva stavby"_cp
 const char* const kRightId = "Duplicitní výskyt identifikátorů práva stavby"_cp;
 
 // The appraisal's root as far as the check reads it: a title page with the building-right switch.
-DataItem titlePageItems[] = {
+DataItem duplicatesTitlePageItems[] = {
     {"Is pravo stavby", dtBool, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass titlePageClass;
-DataItem rootItems[] = {
-    {"Titulni strana", dtDataObject, &titlePageClass, 0, 0, 1, nullptr},
+TKXDataClass duplicatesTitlePageClass;
+DataItem duplicatesRootItems[] = {
+    {"Titulni strana", dtDataObject, &duplicatesTitlePageClass, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass rootClass;
+TKXDataClass duplicatesRootClass;
 
 TKXDataClass* RootClass() {
-  DeclareStandIn(titlePageClass, "DC_DUPLICATES_TITLE_PAGE", titlePageItems);
-  DeclareStandIn(rootClass, "DC_DUPLICATES_ROOT", rootItems);
-  return &rootClass;
+  DeclareStandIn(duplicatesTitlePageClass, "DC_DUPLICATES_TITLE_PAGE", duplicatesTitlePageItems);
+  DeclareStandIn(duplicatesRootClass, "DC_DUPLICATES_ROOT", duplicatesRootItems);
+  return &duplicatesRootClass;
 }
 
 struct DeedSpec {
@@ -329,7 +329,7 @@ TEST(DuplicateChecksTest, Buildings) {
          Identification::Building(i.Deed(), {.number = "12"});
          Identification::Building(i.Deed(), {.number = "12"});
        },
-       {kBuilding}},
+       {kDuplicateBuilding}},
       {"house number and registration number 12",
        [](Identification& i) {
          TKXDataObject& deed = i.Deed();
@@ -343,7 +343,7 @@ TEST(DuplicateChecksTest, Buildings) {
          Identification::Building(deed, {.type = 1, .number = "12"});
          Identification::Building(deed, {.type = 1, .number = "12"});
        },
-       {kBuilding}},
+       {kDuplicateBuilding}},
       {"house number 12 in two parts of town",
        [](Identification& i) {
          TKXDataObject& deed = i.Deed();
@@ -366,13 +366,13 @@ TEST(DuplicateChecksTest, Buildings) {
          Identification::Building(deed, {.number = "12", .id = "55"});
          Identification::Building(deed, {.number = "12", .id = "55"});
        },
-       {kBuilding, kBuildingId}},
+       {kDuplicateBuilding, kBuildingId}},
       {"buildings not in use take part",
        [](Identification& i) {
          Identification::Building(i.Deed(), {.number = "12", .used = false});
          Identification::Building(i.Deed(), {.number = "12", .used = false});
        },
-       {kBuilding}},
+       {kDuplicateBuilding}},
       {"same auxiliary identification",
        [](Identification& i) {
          Identification::Building(i.Deed(), {.aux = 0, .helper = "kůlna"_cp});
@@ -410,7 +410,7 @@ TEST(DuplicateChecksTest, Parcels) {
          Identification::Parcel(i.Deed(), {.stem = "120", .subdivision = "3"});
          Identification::Parcel(i.Deed(), {.stem = "120", .subdivision = "3"});
        },
-       {kParcel}},
+       {kDuplicateParcel}},
       {"same number in two areas",
        [](Identification& i) {
          Identification::Parcel(i.Deed({.areaCode = 1}), {.stem = "120"});
@@ -422,7 +422,7 @@ TEST(DuplicateChecksTest, Parcels) {
          Identification::Parcel(i.Deed({.area = 1}), {.stem = "120"});
          Identification::Parcel(i.Deed({.area = 2}), {.stem = "120"});
        },
-       {kParcel}},
+       {kDuplicateParcel}},
       {"numbers that differ in one part",
        [](Identification& i) {
          TKXDataObject& deed = i.Deed();
@@ -448,7 +448,7 @@ TEST(DuplicateChecksTest, Parcels) {
          Identification::Parcel(deed, {.stem = "120", .id = "9"});
          Identification::Parcel(deed, {.stem = "120", .id = "9"});
        },
-       {kParcel, kParcelId}},
+       {kDuplicateParcel, kParcelId}},
       {"same auxiliary identification",
        [](Identification& i) {
          Identification::Parcel(i.Deed(), {.aux = 0, .stem = "1", .helper = "zahrada"});
@@ -481,7 +481,7 @@ TEST(DuplicateChecksTest, ParcelsNotInUseCollideInTheProtocolVariant) {
   Identification::Parcel(deed, {.stem = "120"});
   Identification::Parcel(deed, {.aux = 0, .used = false});
   Identification::Parcel(deed, {.aux = 0, .used = false});
-  EXPECT_EQ(identification.Check(false), (Messages{kParcel, kParcelHelper}));
+  EXPECT_EQ(identification.Check(false), (Messages{kDuplicateParcel, kParcelHelper}));
   EXPECT_EQ(identification.Check(true), Messages{});
 }
 
@@ -492,7 +492,7 @@ TEST(DuplicateChecksTest, Units) {
          Identification::Unit(i.Deed({.area = 1, .areaCode = 1}), {.building = "12", .unit = "3"});
          Identification::Unit(i.Deed({.area = 2, .areaCode = 2}), {.building = "12", .unit = "3"});
        },
-       {kUnit}},
+       {kDuplicateUnit}},
       {"units 12/3 and 12/4 and 13/3",
        [](Identification& i) {
          TKXDataObject& deed = i.Deed();
@@ -507,7 +507,7 @@ TEST(DuplicateChecksTest, Units) {
          Identification::Unit(deed, {});
          Identification::Unit(deed, {});
        },
-       {kUnit}},
+       {kDuplicateUnit}},
       {"units not in use take part",
        [](Identification& i) {
          TKXDataObject& deed = i.Deed();
@@ -528,7 +528,7 @@ TEST(DuplicateChecksTest, Units) {
          Identification::Unit(i.Deed(), {.building = "12", .unit = "3"});
          Identification::Unit(i.Deed(), {.building = "12", .unit = "3"});
        },
-       {kUnit}},
+       {kDuplicateUnit}},
   });
 }
 
@@ -624,7 +624,8 @@ TEST(DuplicateChecksTest, ReportsEveryDuplicateInWalkOrderAndKeepsEarlierLines) 
 
   std::vector<AnsiString> messages{"earlier"};
   EXPECT_FALSE(CheckIdentificationDuplicates(identification.record(), identification.root(), messages, true));
-  EXPECT_EQ(messages, (std::vector<AnsiString>{"earlier", kDeedNumber, kOwnerId, kBuilding, kParcel, kUnit, kRightId}));
+  EXPECT_EQ(messages, (std::vector<AnsiString>{"earlier", kDeedNumber, kOwnerId, kDuplicateBuilding, kDuplicateParcel,
+                                               kDuplicateUnit, kRightId}));
 }
 
 TEST(DuplicateChecksTest, EmptyIdentificationHasNoDuplicates) {

@@ -4,6 +4,7 @@
 #include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
+#include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +14,28 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::Apply;
+using lvtest::kNoShare;
+using lvtest::SetShare;
+using lvtest::Share;
 
-constexpr std::uint64_t kNone = kEmptyQword;
+std::string ShareText(Share share) { return std::to_string(share.numerator) + "/" + std::to_string(share.denominator); }
 
-struct Share {
-  std::uint64_t numerator;
-  std::uint64_t denominator;
-
-  bool operator==(const Share&) const = default;
-};
-
-std::string Text(Share share) { return std::to_string(share.numerator) + "/" + std::to_string(share.denominator); }
-
-void SetShare(TKXDataObject& record, const char* numeratorKey, const char* denominatorKey, Share share) {
-  record.SetQword(numeratorKey, share.numerator);
-  record.SetQword(denominatorKey, share.denominator);
-}
-
-Share OwnerShare(TKXDataObject& deed) {
+Share DeedOwnerShare(TKXDataObject& deed) {
   TKXDataObject* owner = titledeed::RecordAt(deed.GetList("Vlastnici"), 0);
   return {owner->GetQword("Podil 1"), owner->GetQword("Podil 2")};
 }
 
 // A unit with the land share and the flags that decide whether it is usable.
-struct Unit {
+struct ExportedUnit {
   Share land;
   bool used = true;
   bool validated = true;
   bool manual = false;
 };
 
-void AddUnit(TKXDataObject& lv, const Unit& unit) {
+void AddExportedUnit(TKXDataObject& lv, const ExportedUnit& unit) {
   TKXDataObject& record =
       Add(lv, "Jednotky", {{"IsUsed", unit.used}, {"IsValidated", unit.validated}, {"IsManual", unit.manual}});
   SetShare(record, "SPodil P1", "SPodil P2", unit.land);
@@ -67,10 +58,10 @@ class ExportCopy : public testing::Test {
     Add(lv, "Stavby", {});
     Add(lv, "Pozemky", {});
     Add(lv, "Pozemky", {});
-    AddUnit(lv, {{1, 4}});
-    AddUnit(lv, {{1, 4}, true, false, true});
-    AddUnit(lv, {{1, 2}, false});
-    AddUnit(lv, {{1, 2}, true, false, false});
+    AddExportedUnit(lv, {{1, 4}});
+    AddExportedUnit(lv, {{1, 4}, true, false, true});
+    AddExportedUnit(lv, {{1, 2}, false});
+    AddExportedUnit(lv, {{1, 2}, true, false, false});
   }
 
   void Numbers(const char* building, const char* land) {
@@ -92,8 +83,6 @@ struct Deed {
   Share owner;
 };
 
-std::uint16_t CountOf(TKXDataObject& deed, const char* list) { return deed.GetList(list)->GetCount(); }
-
 void ExpectDeed(TKXDataObject& deed, const Deed& expected) {
   EXPECT_EQ(std::string(deed.GetString("Nazev").c_str()), expected.number);
   EXPECT_EQ(deed.GetDword("Idx"), expected.idx);
@@ -102,10 +91,10 @@ void ExpectDeed(TKXDataObject& deed, const Deed& expected) {
   EXPECT_EQ(CountOf(deed, "Pozemky"), expected.parcels);
   EXPECT_EQ(CountOf(deed, "Jednotky"), expected.units);
   EXPECT_EQ(CountOf(deed, "Vlastnici"), 1);
-  EXPECT_EQ(Text(OwnerShare(deed)), Text(expected.owner));
+  EXPECT_EQ(ShareText(DeedOwnerShare(deed)), ShareText(expected.owner));
 }
 
-struct SplitCase {
+struct ExportSplitCase {
   const char* building;
   const char* land;
   std::vector<Deed> deeds;
@@ -114,7 +103,7 @@ struct SplitCase {
 TEST_F(ExportCopy, SplitsTheRecordIntoTheDeedsOfItsBuildingItselfAndItsLand) {
   const Deed buildingOnly{"200", 8, "kn-building", 1, 0, 0, {2, 8}};
   const Deed ownUnits{"100", 7, "kn-100", 0, 0, 4, {1, 2}};
-  const SplitCase cases[] = {
+  const ExportSplitCase cases[] = {
       // Three numbers: building, own units, land.
       {"200", "300", {buildingOnly, ownUnits, {"300", 9, "kn-land", 0, 2, 0, {1, 2}}}},
       // Building and land on one deed, the units on the record's own.
@@ -126,7 +115,7 @@ TEST_F(ExportCopy, SplitsTheRecordIntoTheDeedsOfItsBuildingItselfAndItsLand) {
       // Only the land elsewhere.
       {"100", "300", {{"100", 8, "kn-building", 1, 0, 4, {1, 2}}, ownUnits, {"300", 9, "kn-land", 0, 2, 0, {1, 2}}}},
   };
-  for (const SplitCase& c : cases) {
+  for (const ExportSplitCase& c : cases) {
     SCOPED_TRACE(std::string("building ") + c.building + ", land " + c.land);
     Numbers(c.building, c.land);
     TKXList target;
@@ -152,15 +141,15 @@ TEST_F(ExportCopy, AppendsToTheCallersListAndLeavesTheRecordAsItWas) {
   EXPECT_NE(titledeed::RecordAt(&target, 1), &lv);
 }
 
-struct ShareCase {
+struct ExportShareCase {
   const char* label;
-  std::vector<Unit> units;
+  std::vector<ExportedUnit> units;
   Share owner;
   Share expected;
 };
 
 TEST(ExportCopyShares, TheBuildingsDeedMultipliesOwnerSharesByTheUsableUnitsLandWithoutReducing) {
-  const ShareCase cases[] = {
+  const ExportShareCase cases[] = {
       {"two quarters", {{{1, 4}}, {{1, 4}}}, {1, 2}, {2, 8}},
       {"over the common multiple", {{{1, 4}}, {{1, 6}}}, {1, 2}, {5, 24}},
       {"unused or unverified units left out",
@@ -168,22 +157,22 @@ TEST(ExportCopyShares, TheBuildingsDeedMultipliesOwnerSharesByTheUsableUnitsLand
        {1, 1},
        {3, 4}},
       {"no units", {}, {1, 3}, {0, 3}},
-      {"a unit without land share adds nothing", {{{1, 2}}, {{kNone, kNone}}}, {1, 3}, {1, 6}},
-      {"an owner without share keeps none", {{{1, 2}}}, {kNone, kNone}, {kNone, kNone}},
+      {"a unit without land share adds nothing", {{{1, 2}}, {{kNoShare, kNoShare}}}, {1, 3}, {1, 6}},
+      {"an owner without share keeps none", {{{1, 2}}}, {kNoShare, kNoShare}, {kNoShare, kNoShare}},
   };
-  for (const ShareCase& c : cases) {
+  for (const ExportShareCase& c : cases) {
     SCOPED_TRACE(c.label);
     TKXDataClassObject lv(&DC_LV);
     Apply(lv, {{"Nazev", "100"}, {"LVStavba", "200"}, {"LVPozemek", "200"}});
     SetShare(Add(lv, "Vlastnici", {}), "Podil 1", "Podil 2", c.owner);
-    for (const Unit& unit : c.units) AddUnit(lv, unit);
+    for (const ExportedUnit& unit : c.units) AddExportedUnit(lv, unit);
 
     TKXList target;
     PrepareLvForExport(target, lv);
 
     ASSERT_EQ(target.GetCount(), 2);
-    EXPECT_EQ(Text(OwnerShare(*titledeed::RecordAt(&target, 0))), Text(c.expected));
-    EXPECT_EQ(Text(OwnerShare(*titledeed::RecordAt(&target, 1))), Text(c.owner));
+    EXPECT_EQ(ShareText(DeedOwnerShare(*titledeed::RecordAt(&target, 0))), ShareText(c.expected));
+    EXPECT_EQ(ShareText(DeedOwnerShare(*titledeed::RecordAt(&target, 1))), ShareText(c.owner));
   }
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
 
 constexpr std::uint16_t kBuildingType = 11;
 constexpr std::uint16_t kComplexType = 82;
@@ -28,16 +29,16 @@ const char* const kCurrent = "Listy vlastnictvi";
 const char* const kFuture = "Listy vlastnictvi BS";
 
 // The title page as the checks read it.
-DataItem titlePageItems[] = {
+DataItem unitChecksTitlePageItems[] = {
     {"Typ nemovitosti", dtWord, nullptr, 0, 0, 1, nullptr},
     {"Is pravo stavby", dtBool, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass titlePageClass;
+TKXDataClass unitChecksTitlePageClass;
 
 TKXDataClass* TitlePageClass() {
-  DeclareStandIn(titlePageClass, "DC_FC_CHECKS_TITLE_PAGE", titlePageItems);
-  return &titlePageClass;
+  DeclareStandIn(unitChecksTitlePageClass, "DC_FC_CHECKS_TITLE_PAGE", unitChecksTitlePageItems);
+  return &unitChecksTitlePageClass;
 }
 
 std::string Error(const char* text) { return std::string("E ") + text; }
@@ -208,7 +209,7 @@ TEST_F(FunctionalUnitChecksTest, DefinitionRequiresWhatTheSubjectValues) {
 
 // --- consistency of the current state ---------------------------------------------------------
 
-struct Share {
+struct UsedShare {
   bool used;
   std::uint64_t numerator;
   std::uint64_t denominator;
@@ -216,7 +217,7 @@ struct Share {
 
 struct SharesCase {
   const char* name;
-  std::vector<Share> shares;
+  std::vector<UsedShare> shares;
   bool tooMuch;
 };
 
@@ -234,7 +235,7 @@ TEST_F(FunctionalUnitChecksTest, OwnersSharesOfADeedMayNotExceedTheWhole) {
     SCOPED_TRACE(c.name);
     TKXDataClassObject record{&DC_LISTY_VLASTNICTVI};
     TKXDataObject& deed = AddLv(record, "245", 600001);
-    for (const Share& share : c.shares) {
+    for (const UsedShare& share : c.shares) {
       TKXDataObject& owner = Add(deed, "Vlastnici", {{"IsUsed", share.used}});
       owner.SetQword("Podil 1", share.numerator);
       owner.SetQword("Podil 2", share.denominator);
@@ -288,7 +289,7 @@ const char* const kUnitParcelInUnit =
     "Pozemek 120 v němž je jednotka vymezena nesmí být součástí označeného funkčního celku. (Je doplněn "
     "automaticky z LV jednotky)\r\n"_cp;
 
-struct UnitCase {
+struct UnitCheckCase {
   const char* name;
   std::uint16_t type;
   bool unitHoldsItsParcel;  // the unit's own "Pozemky" name the parcel under its building
@@ -307,7 +308,7 @@ TEST_F(FunctionalUnitChecksTest, AUnitsBuildingAndLandStayOutOfTheUnit) {
       Add(deed, "Pozemky", {{"Id", "P1"}, {"PCKmen", "120"}, {"IsUsed", used}, {"IdLV", deedId}});
     };
   };
-  const UnitCase cases[] = {
+  const UnitCheckCase cases[] = {
       {"building and land on the unit's deed only", kUnitType, true, [](TKXDataObject&) {}, {}, true},
       {"the unit's building used in the unit", kUnitType, true, building(true, "LV-A"),
        {Error(kUnitBuildingInUnit)}, false},
@@ -323,7 +324,7 @@ TEST_F(FunctionalUnitChecksTest, AUnitsBuildingAndLandStayOutOfTheUnit) {
        {Warning(kUnitDeedNotWanted)}, true},
       {"not a unit appraisal", kBuildingType, false, building(true, "LV-A"), {}, true},
   };
-  for (const UnitCase& c : cases) {
+  for (const UnitCheckCase& c : cases) {
     SCOPED_TRACE(c.name);
     TKXDataClassObject record{&DC_LISTY_VLASTNICTVI};
     TKXDataObject& deed = AddLv(record, "10", 600001);

@@ -13,7 +13,9 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
 
 void SetOwner(TKXDataObject& lv, std::uint64_t numerator, std::uint64_t denominator, bool used) {
   TKXDataClassObject& owner = Add(lv, "Vlastnici", {{"IsUsed", used}});

@@ -26,8 +26,6 @@ TKXDataClassObject& AddItem(TKXDataObject& deed, const char* list, std::uint32_t
   return item;
 }
 
-std::uint16_t CountOf(TKXDataObject& record, const char* list) { return record.GetList(list)->GetCount(); }
-
 // ---- CopyLvLocation
 
 // A deed placed somewhere else than the default location, with an address and the items that

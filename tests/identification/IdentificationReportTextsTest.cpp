@@ -149,16 +149,16 @@ TEST(IdentificationReportTextsTest, PrepareWritesTheDeedsInUseOfItsStateOnly) {
   }
 }
 
-struct OwnerCase {
+struct OwnerKindCase {
   std::uint32_t kind;
   bool rewritten;
 };
 
 // Only a joint property of spouses has its address lines composed from its persons.
-const OwnerCase kOwnerCases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {6, false}};
+const OwnerKindCase kOwnerCases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {6, false}};
 
 TEST(IdentificationReportTextsTest, OnlyJointPropertyOfSpousesGetsItsAddressLines) {
-  for (const OwnerCase& c : kOwnerCases) {
+  for (const OwnerKindCase& c : kOwnerCases) {
     SCOPED_TRACE(c.kind);
     ReportTree tree(0);
     TKXDataObject& owner = Element(tree.lv45, "Vlastnici", 0);

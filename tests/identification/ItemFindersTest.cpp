@@ -2,6 +2,7 @@
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/identification/FinderMessages.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,16 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
+using lvtest::Label;
 
 const char* const kMissingBuilding =
     "Na záložce Identifikace nemovitosti chybí vyplněna Stavba ve které se nachází jednotka"_cp;
 const char* const kMissingRight =
     "Na záložce Identifikace nemovitosti chybí vyplněno Právo stavby ve které se nachází jednotka"_cp;
 const char* const kMissingUnit = "Tato stavba neobsahuje žádnou jednotku"_cp;
-const char* const kNoList = "Seznam listů vlastnictví je prázdný"_cp;
-// What a caller's message holds before a lookup; a found item leaves it so.
-const char* const kUntouched = "untouched";
 
 // Two title deeds, 100 and 205, each with an owner, a building, a unit in it, a parcel under
 // it and a building right. Items of deed 100 have indexes 1 to 5, those of deed 205 11 to 15.

@@ -3,6 +3,7 @@
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
+#include "tests/identification/PropertyTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,15 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
+using lvtest::Fields;
 
 // An identification with two title deeds: 45 in Lhota u Kolína with the building's deed 45S and
 // the land's deed 77 (read only with "LV form type" 1), and 46 in Bříství.
-struct Tree {
-  Tree(std::uint8_t lvMode, std::uint8_t formType) {
+struct LabelTree {
+  LabelTree(std::uint8_t lvMode, std::uint8_t formType) {
     identification.SetByte("LV mode", lvMode);
     identification.SetByte("LV form type", formType);
     Apply(lv45, {{"KU TXT", "Lhota u Kolína"_cp}, {"LVStavba", "45S"}, {"LVPozemek", "77"}});
@@ -34,7 +38,7 @@ struct Tree {
 
 using OwnerText = AnsiString (*)(TKXDataObject&);
 
-struct OwnerCase {
+struct OwnerLabelCase {
   const char* name;
   Fields owner;
   OwnerText text;
@@ -53,7 +57,7 @@ const Fields kPerson = {{"TypVlastnictviCode", 0u},    {"Vlastnik.Titul pred", "
                         {"Vlastnik.PSC", "11000"},     {"Vlastnik.Mesto", "Praha"},
                         {"Nazev", "Novák Jan"_cp},     {"NazevSJM", "Novák Jan a Nováková Eva"_cp}};
 
-TKXDataClassObject Owner(Fields fields) {
+TKXDataClassObject OwnerRecord(Fields fields) {
   TKXDataClassObject owner(&DC_LV_VLASTNIK);
   Apply(owner, kPerson);
   Apply(owner, fields);
@@ -61,7 +65,7 @@ TKXDataClassObject Owner(Fields fields) {
 }
 
 TEST(ItemLabelsTest, OwnerNamesFollowTheOwnershipKind) {
-  const OwnerCase cases[] = {
+  const OwnerLabelCase cases[] = {
       {"person, name and address", {}, NameAndAddress, "Ing. Jan Novák, CSc., Dlouhá 12/3, 11000 Praha"_cp},
       {"person, name only", {}, NameOnly, "Ing. Jan Novák, CSc."_cp},
       {"person, address only", {}, AddressOnly, "Dlouhá 12/3, 11000 Praha"_cp},
@@ -128,9 +132,9 @@ TEST(ItemLabelsTest, OwnerNamesFollowTheOwnershipKind) {
        OwnerDisplayNameWithAddress,
        "Dlouhá 12/3, 11000 Praha"_cp},
   };
-  for (const OwnerCase& c : cases) {
+  for (const OwnerLabelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TKXDataClassObject owner = Owner(c.owner);
+    TKXDataClassObject owner = OwnerRecord(c.owner);
     EXPECT_EQ(c.text(owner), c.expected);
   }
 }
@@ -165,7 +169,7 @@ TEST(ItemLabelsTest, JointOwnerNameSeparatesEachSpousesTitlesByThatSpousesOwn) {
   };
   for (const JointCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TKXDataClassObject owner = Owner(spouse);
+    TKXDataClassObject owner = OwnerRecord(spouse);
     Apply(owner, c.owner);
     EXPECT_EQ(ComposeJointOwnerName(owner), c.expected);
   }
@@ -199,12 +203,12 @@ struct BuildingCase {
 const Fields kBuilding = {
     {"Index", 1u}, {"TypStavbyCode", 0u}, {"CastObce", "Lhota"}, {"CP", "12"}, {"PomocnaIdent", "kůlna"_cp}};
 
-void AddParcelsUnderBuilding(Tree& tree) {
+void AddParcelsUnderBuilding(LabelTree& tree) {
   Add(tree.lv45, "Pozemky", {{"Index", 5u}, {"StavbaIdx", 1u}, {"PCKmen", "12"}, {"CislovaniCode", 0u}});
   Add(tree.lv46, "Pozemky", {{"Index", 6u}, {"StavbaIdx", 1u}, {"PCKmen", "15"}, {"PCPoddeleni", "3"}});
 }
 
-TKXDataObject& AddBuilding(Tree& tree, bool onSecondLv, Fields fields, Ident ident) {
+TKXDataObject& AddBuilding(LabelTree& tree, bool onSecondLv, Fields fields, Ident ident) {
   AddParcelsUnderBuilding(tree);
   TKXDataObject& building = Add(tree.Lv(onSecondLv), "Stavby", kBuilding);
   Apply(building, fields);
@@ -299,14 +303,14 @@ TEST(ItemLabelsTest, BuildingLabelNamesKindAndDeedAmongTheDeedsInUse) {
   };
   for (const BuildingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode, c.formType);
+    LabelTree tree(c.lvMode, c.formType);
     TKXDataObject& building = AddBuilding(tree, c.onSecondLv, c.building, c.ident);
     EXPECT_EQ(BuildingLabel(&tree.identification, building, c.withCastObce, c.withLv, c.withKu), c.expected);
   }
 }
 
 TEST(ItemLabelsTest, BuildingOnADeedWithoutBuildingNumberIsLabelledWithoutNumber) {
-  Tree tree(0, 1);
+  LabelTree tree(0, 1);
   tree.lv45.SetString("LVStavba", "");
   TKXDataObject& building = AddBuilding(tree, false, {}, kCad);
   EXPECT_EQ(BuildingLabel(&tree.identification, building, false, true, false), "č.p. 12, LV bez čísla"_cp);
@@ -377,7 +381,7 @@ TEST(ItemLabelsTest, BuildingLabelOverAListSearchesEveryDeedOfIt) {
   };
   for (const BuildingFcCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(0, c.formType);
+    LabelTree tree(0, c.formType);
     TKXDataObject& building = AddBuilding(tree, c.onSecondLv, c.building, c.ident);
     EXPECT_EQ(BuildingLabelFc(&tree.identification, tree.Lvs(), building, true, c.withLv, c.withKu, c.withParcels),
               c.expected);
@@ -385,7 +389,7 @@ TEST(ItemLabelsTest, BuildingLabelOverAListSearchesEveryDeedOfIt) {
 }
 
 TEST(ItemLabelsTest, BuildingLabelOfABuildingOnNoDeedHasNoSuffix) {
-  Tree tree(2, 0);
+  LabelTree tree(2, 0);
   TKXDataClassObject loose(&DC_LV_STAVBA);
   Apply(loose, kBuilding);
   loose.SetDword("Index", 99);
@@ -498,7 +502,7 @@ TEST(ItemLabelsTest, ParcelLabelsNumberTheirDeedEachInItsOwnWay) {
   };
   for (const ParcelSuffixCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode, c.formType);
+    LabelTree tree(c.lvMode, c.formType);
     TKXDataObject& parcel = Add(tree.Lv(c.onSecondLv), "Pozemky", kParcel);
     EXPECT_EQ(ParcelLabel(&tree.identification, parcel, c.withLv, c.withKu), c.label);
     EXPECT_EQ(ParcelLabelFc(tree.Lvs(), parcel, c.withLv, c.withKu), c.labelFc);
@@ -506,7 +510,7 @@ TEST(ItemLabelsTest, ParcelLabelsNumberTheirDeedEachInItsOwnWay) {
 }
 
 TEST(ItemLabelsTest, ParcelDeedNumbersDifferWhenEmpty) {
-  Tree tree(0, 1);
+  LabelTree tree(0, 1);
   Apply(tree.lv45, {{"Nazev", ""}, {"LVPozemek", ""}});
   TKXDataObject& parcel = Add(tree.lv45, "Pozemky", kParcel);
   EXPECT_EQ(ParcelLabel(&tree.identification, parcel, true, false), "120/3.2, LV bez čísla"_cp);
@@ -535,7 +539,7 @@ TEST(ItemLabelsTest, ParcelNumberTextHasNeitherBracketsNorHelperText) {
 
 // ---- Units and building rights
 
-struct UnitCase {
+struct UnitLabelCase {
   const char* name;
   Ident ident;
   bool onSecondLv;
@@ -547,7 +551,7 @@ struct UnitCase {
 };
 
 TEST(ItemLabelsTest, UnitLabelsNameBuildingAndUnitNumberAndTheDeed) {
-  const UnitCase cases[] = {
+  const UnitLabelCase cases[] = {
       {"all flags", kCad, false, 0, 0, true, true, "1520/4, LV 45, k.ú. Lhota u Kolína"_cp,
        "1520/4, LV 45, k.ú. Lhota u Kolína"_cp},
       {"no flags", kCad, false, 0, 0, false, false, "1520/4", "1520/4"},
@@ -557,9 +561,9 @@ TEST(ItemLabelsTest, UnitLabelsNameBuildingAndUnitNumberAndTheDeed) {
       {"second deed, mode 0", kCad, true, 0, 0, true, true, "1520/4", "1520/4, LV 46, k.ú. Bříství"_cp},
       {"second deed, mode 1", kCad, true, 1, 0, false, true, "1520/4, k.ú. Bříství"_cp, "1520/4, k.ú. Bříství"_cp},
   };
-  for (const UnitCase& c : cases) {
+  for (const UnitLabelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode, c.formType);
+    LabelTree tree(c.lvMode, c.formType);
     TKXDataObject& unit =
         Add(tree.Lv(c.onSecondLv), "Jednotky",
             {{"Index", 8u}, {"CisloStavby", "1520"}, {"CisloJednotky", "4"}, {"PomocnaIdent", "byt v podkroví"_cp}});
@@ -570,7 +574,7 @@ TEST(ItemLabelsTest, UnitLabelsNameBuildingAndUnitNumberAndTheDeed) {
 }
 
 TEST(ItemLabelsTest, UnitNumbersOfUnitsAndReferences) {
-  Tree tree(0, 0);
+  LabelTree tree(0, 0);
   tree.lv45.SetString("Nazev", "");
   TKXDataObject& unit = Add(tree.lv45, "Jednotky", {{"Index", 8u}, {"CisloStavby", "1520"}, {"CisloJednotky", "4"}});
   EXPECT_EQ(UnitLabel(&tree.identification, unit, true, false), "1520/4, LV bez čísla"_cp);
@@ -639,13 +643,13 @@ TEST(ItemLabelsTest, DeedNumbersOfBuildingsParcelsAndUnits) {
   };
   for (const LvNumberCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode, c.formType);
+    LabelTree tree(c.lvMode, c.formType);
     Apply(tree.lv45, {{"Nazev", c.number}, {"LVStavba", c.buildingNumber}, {"LVPozemek", c.landNumber}});
     EXPECT_EQ(BuildingLvNumber(&tree.identification, tree.lv45), c.building);
     EXPECT_EQ(ParcelLvNumber(&tree.identification, tree.lv45), c.parcel);
     EXPECT_EQ(UnitLvNumber(tree.lv45), c.unit);
   }
-  Tree tree(0, 1);
+  LabelTree tree(0, 1);
   EXPECT_EQ(BuildingLvNumber(nullptr, tree.lv45), "45");
   EXPECT_EQ(ParcelLvNumber(nullptr, tree.lv45), "45");
 }
@@ -687,7 +691,7 @@ TEST(ItemLabelsTest, LvNumbersTextListsTheDeedsInUse) {
   };
   for (const LvNumbersCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Tree tree(c.lvMode, c.formType);
+    LabelTree tree(c.lvMode, c.formType);
     Apply(tree.lv45, c.first);
     tree.lv46.SetString("LVStavba", "46");
     tree.lv46.SetString("LVPozemek", "46");
@@ -700,28 +704,26 @@ TEST(ItemLabelsTest, LvNumbersTextListsTheDeedsInUse) {
 
 // The appraisal as the texts read it: a title page with the property type and the methodology,
 // and the data of the cost method's first object, which names the appraised building or unit.
-DataItem titlePageItems[] = {
+DataItem labelsTitlePageItems[] = {
     {"Typ nemovitosti", dtWord, nullptr, 0, 0, 1, nullptr},
     {"Metodika", dtDword, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass titlePageClass;
-DataItem methodItems[] = {
+TKXDataClass labelsTitlePageClass;
+DataItem labelsMethodItems[] = {
     {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass methodClass;
+TKXDataClass labelsMethodClass;
 
-constexpr std::uint16_t kFamilyHouse = 11;  // subject 2001, a building
-constexpr std::uint16_t kFlat = 21;         // subject 2003, a unit
 constexpr std::uint32_t kGroup1 = 11;       // a methodology of group 1
 constexpr std::uint32_t kGroup2 = 21;
 
 class AppraisedPropertyTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(titlePageClass, "DC_ITEM_LABELS_TITLE_PAGE", titlePageItems);
-    DeclareStandIn(methodClass, "DC_ITEM_LABELS_METHOD", methodItems);
+    DeclareStandIn(labelsTitlePageClass, "DC_ITEM_LABELS_TITLE_PAGE", labelsTitlePageItems);
+    DeclareStandIn(labelsMethodClass, "DC_ITEM_LABELS_METHOD", labelsMethodItems);
   }
 
   void SetUp() override {
@@ -758,9 +760,9 @@ class AppraisedPropertyTest : public testing::Test {
     return AppraisedPropertyAddress(&tree.identification, titlePage, objectsMethod);
   }
 
-  Tree tree{0, 0};
-  TKXDataClassObject titlePage{&titlePageClass};
-  TKXDataClassObject method{&methodClass};
+  LabelTree tree{0, 0};
+  TKXDataClassObject titlePage{&labelsTitlePageClass};
+  TKXDataClassObject method{&labelsMethodClass};
 };
 
 TEST_F(AppraisedPropertyTest, TownPartWithoutCostMethodIsTheLastUsableBuildings) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::Apply;
+using lvtest::Fields;
 
 using Matcher = TKXDataObject* (*)(TKXDataObject*, TKXDataObject*);
 
@@ -20,17 +22,17 @@ struct ItemKind {
   const char* list;
 };
 
-const ItemKind kOwner{FindMatchingOwner, &DC_LV_VLASTNIK, "Vlastnici"};
-const ItemKind kBuilding{FindMatchingBuilding, &DC_LV_STAVBA, "Stavby"};
-const ItemKind kParcel{FindMatchingParcel, &DC_LV_POZEMEK, "Pozemky"};
-const ItemKind kUnit{FindMatchingUnit, &DC_LV_JEDNOTKA, "Jednotky"};
-const ItemKind kRight{FindMatchingBuildingRight, &DC_LV_PRAVO_STAVBY, "Prava stavby"};
+const ItemKind kOwnerKind{FindMatchingOwner, &DC_LV_VLASTNIK, "Vlastnici"};
+const ItemKind kBuildingKind{FindMatchingBuilding, &DC_LV_STAVBA, "Stavby"};
+const ItemKind kParcelKind{FindMatchingParcel, &DC_LV_POZEMEK, "Pozemky"};
+const ItemKind kUnitKind{FindMatchingUnit, &DC_LV_JEDNOTKA, "Jednotky"};
+const ItemKind kRightKind{FindMatchingBuildingRight, &DC_LV_PRAVO_STAVBY, "Prava stavby"};
 
-constexpr int kNone = -1;
+constexpr int kNoMatch = -1;
 
 // The older copy holds one item of the kind (with the old values) after an item that matches
 // nothing; the newly read item has the new values. found: the position of the match in the
-// older copy's list, or kNone.
+// older copy's list, or kNoMatch.
 struct MatchCase {
   const char* name;
   const ItemKind& kind;
@@ -46,7 +48,7 @@ void AddStranger(TKXDataObject& lv, const ItemKind& kind) {
 }
 
 int PositionIn(TKXDataObject& lv, const char* list, TKXDataObject* item) {
-  if (!item) return kNone;
+  if (!item) return kNoMatch;
   TKXList* items = lv.GetList(list);
   for (std::uint16_t i = 0; i < items->GetCount(); ++i)
     if (items->GetItem(i) == item) return i;
@@ -67,47 +69,47 @@ void ExpectMatches(std::initializer_list<MatchCase> cases) {
 
 TEST(ItemMatchersTest, OwnersMatchByKindAndBirthOrCompanyNumbers) {
   ExpectMatches({
-      {"natural person", kOwner, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011234"}},
+      {"natural person", kOwnerKind, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011234"}},
        {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011234"}}, 1},
-      {"natural person, other number", kOwner, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011234"}},
-       {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011235"}}, kNone},
-      {"legal entity", kOwner, {{"TypVlastnictviCode", 1u}, {"Vlastnik.ICO", "12345678"}},
+      {"natural person, other number", kOwnerKind, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011234"}},
+       {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "7001011235"}}, kNoMatch},
+      {"legal entity", kOwnerKind, {{"TypVlastnictviCode", 1u}, {"Vlastnik.ICO", "12345678"}},
        {{"TypVlastnictviCode", 1u}, {"Vlastnik.ICO", "12345678"}}, 1},
-      {"same number, other kind", kOwner, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "12345678"}},
-       {{"TypVlastnictviCode", 1u}, {"Vlastnik.ICO", "12345678"}}, kNone},
-      {"spouses", kOwner, {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "B"}},
+      {"same number, other kind", kOwnerKind, {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "12345678"}},
+       {{"TypVlastnictviCode", 1u}, {"Vlastnik.ICO", "12345678"}}, kNoMatch},
+      {"spouses", kOwnerKind, {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "B"}},
        {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "B"}}, 1},
-      {"spouses, other second partner", kOwner,
+      {"spouses, other second partner", kOwnerKind,
        {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "B"}},
-       {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "C"}}, kNone},
-      {"natural person ignores a second partner", kOwner,
+       {{"TypVlastnictviCode", 2u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "C"}}, kNoMatch},
+      {"natural person ignores a second partner", kOwnerKind,
        {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "B"}},
        {{"TypVlastnictviCode", 0u}, {"Vlastnik.ICO", "A"}, {"Vlastnik 2.ICO", "C"}}, 1},
-      {"additional co-ownership never matches", kOwner, {{"TypVlastnictviCode", 3u}, {"Vlastnik.ICO", "A"}},
-       {{"TypVlastnictviCode", 3u}, {"Vlastnik.ICO", "A"}}, kNone},
-      {"kind 6 never matches", kOwner, {{"TypVlastnictviCode", 6u}}, {{"TypVlastnictviCode", 6u}}, kNone},
+      {"additional co-ownership never matches", kOwnerKind, {{"TypVlastnictviCode", 3u}, {"Vlastnik.ICO", "A"}},
+       {{"TypVlastnictviCode", 3u}, {"Vlastnik.ICO", "A"}}, kNoMatch},
+      {"kind 6 never matches", kOwnerKind, {{"TypVlastnictviCode", 6u}}, {{"TypVlastnictviCode", 6u}}, kNoMatch},
   });
 }
 
 TEST(ItemMatchersTest, BuildingsMatchByNumberOrByTheirParcel) {
   ExpectMatches({
-      {"house number", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
+      {"house number", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}, {"IdParcela", "other"}}, 1},
-      {"house number differs", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
-       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "13"}}, kNone},
-      {"registration number", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 1u}, {"CP", "7"}},
+      {"house number differs", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
+       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "13"}}, kNoMatch},
+      {"registration number", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 1u}, {"CP", "7"}},
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 1u}, {"CP", "7"}}, 1},
-      {"other part of town", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
-       {{"CastObceCode", 401u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}}, kNone},
-      {"other building type", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
-       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 1u}, {"CP", "12"}}, kNone},
-      {"without number: the parcel, not the number", kBuilding,
+      {"other part of town", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
+       {{"CastObceCode", 401u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}}, kNoMatch},
+      {"other building type", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 0u}, {"CP", "12"}},
+       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 1u}, {"CP", "12"}}, kNoMatch},
+      {"without number: the parcel, not the number", kBuildingKind,
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 2u}, {"CP", "1"}, {"IdParcela", "P9"}},
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 2u}, {"CP", "2"}, {"IdParcela", "P9"}}, 1},
-      {"without number, other parcel", kBuilding,
+      {"without number, other parcel", kBuildingKind,
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 2u}, {"CP", "1"}, {"IdParcela", "P9"}},
-       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 2u}, {"CP", "1"}, {"IdParcela", "P8"}}, kNone},
-      {"under construction", kBuilding, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 3u}, {"IdParcela", "P9"}},
+       {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 2u}, {"CP", "1"}, {"IdParcela", "P8"}}, kNoMatch},
+      {"under construction", kBuildingKind, {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 3u}, {"IdParcela", "P9"}},
        {{"CastObceCode", 400u}, {"TypStavbyCodeEx", 3u}, {"IdParcela", "P9"}}, 1},
   });
 }
@@ -116,43 +118,43 @@ TEST(ItemMatchersTest, ParcelsMatchByTheirWholeNumberNumberingAndType) {
   const Fields parcel = {{"PCKmen", "15"},       {"PCPoddeleni", "3"},   {"PCDil", ""},
                          {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}};
   ExpectMatches({
-      {"same parcel", kParcel, parcel, parcel, 1},
-      {"other subdivision", kParcel, parcel,
-       {{"PCKmen", "15"}, {"PCPoddeleni", "4"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNone},
-      {"other part", kParcel, parcel,
-       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", "1"}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNone},
-      {"other numbering", kParcel, parcel,
-       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 0u}, {"TypParcelyCode", 0u}}, kNone},
-      {"other parcel type", kParcel, parcel,
-       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 1u}}, kNone},
-      {"stem is compared as text", kParcel, parcel,
-       {{"PCKmen", "015"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNone},
+      {"same parcel", kParcelKind, parcel, parcel, 1},
+      {"other subdivision", kParcelKind, parcel,
+       {{"PCKmen", "15"}, {"PCPoddeleni", "4"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNoMatch},
+      {"other part", kParcelKind, parcel,
+       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", "1"}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNoMatch},
+      {"other numbering", kParcelKind, parcel,
+       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 0u}, {"TypParcelyCode", 0u}}, kNoMatch},
+      {"other parcel type", kParcelKind, parcel,
+       {{"PCKmen", "15"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 1u}}, kNoMatch},
+      {"stem is compared as text", kParcelKind, parcel,
+       {{"PCKmen", "015"}, {"PCPoddeleni", "3"}, {"PCDil", ""}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}}, kNoMatch},
   });
 }
 
 TEST(ItemMatchersTest, UnitsMatchByPartOfTownBuildingAndUnitNumber) {
   const Fields unit = {{"CastObceCode", 400u}, {"CisloStavby", "1520"}, {"CisloJednotky", "1520/4"}};
   ExpectMatches({
-      {"same unit", kUnit, unit, unit, 1},
-      {"other unit number", kUnit, unit,
-       {{"CastObceCode", 400u}, {"CisloStavby", "1520"}, {"CisloJednotky", "1520/5"}}, kNone},
-      {"other building number", kUnit, unit,
-       {{"CastObceCode", 400u}, {"CisloStavby", "1521"}, {"CisloJednotky", "1520/4"}}, kNone},
-      {"other part of town", kUnit, unit,
-       {{"CastObceCode", 401u}, {"CisloStavby", "1520"}, {"CisloJednotky", "1520/4"}}, kNone},
+      {"same unit", kUnitKind, unit, unit, 1},
+      {"other unit number", kUnitKind, unit,
+       {{"CastObceCode", 400u}, {"CisloStavby", "1520"}, {"CisloJednotky", "1520/5"}}, kNoMatch},
+      {"other building number", kUnitKind, unit,
+       {{"CastObceCode", 400u}, {"CisloStavby", "1521"}, {"CisloJednotky", "1520/4"}}, kNoMatch},
+      {"other part of town", kUnitKind, unit,
+       {{"CastObceCode", 401u}, {"CisloStavby", "1520"}, {"CisloJednotky", "1520/4"}}, kNoMatch},
   });
 }
 
 TEST(ItemMatchersTest, BuildingRightsMatchByIdentifierOrElseByTheBurdenedParcel) {
   ExpectMatches({
-      {"same identifier", kRight, {{"Id", "R1"}, {"PCKmen", "1"}}, {{"Id", "R1"}, {"PCKmen", "2"}}, 1},
-      {"other identifier on the same parcel", kRight, {{"Id", "R1"}, {"PCKmen", "1"}},
-       {{"Id", "R2"}, {"PCKmen", "1"}}, kNone},
-      {"older right entered by hand", kRight, {{"Id", ""}, {"PCKmen", "1"}, {"PCPoddeleni", "2"}},
+      {"same identifier", kRightKind, {{"Id", "R1"}, {"PCKmen", "1"}}, {{"Id", "R1"}, {"PCKmen", "2"}}, 1},
+      {"other identifier on the same parcel", kRightKind, {{"Id", "R1"}, {"PCKmen", "1"}},
+       {{"Id", "R2"}, {"PCKmen", "1"}}, kNoMatch},
+      {"older right entered by hand", kRightKind, {{"Id", ""}, {"PCKmen", "1"}, {"PCPoddeleni", "2"}},
        {{"Id", "R2"}, {"PCKmen", "1"}, {"PCPoddeleni", "2"}}, 1},
-      {"by hand, other subdivision", kRight, {{"Id", ""}, {"PCKmen", "1"}, {"PCPoddeleni", "2"}},
-       {{"Id", "R2"}, {"PCKmen", "1"}, {"PCPoddeleni", "3"}}, kNone},
-      {"no identifier and no parcel", kRight, {{"Id", ""}, {"PCKmen", ""}}, {{"Id", ""}, {"PCKmen", ""}}, kNone},
+      {"by hand, other subdivision", kRightKind, {{"Id", ""}, {"PCKmen", "1"}, {"PCPoddeleni", "2"}},
+       {{"Id", "R2"}, {"PCKmen", "1"}, {"PCPoddeleni", "3"}}, kNoMatch},
+      {"no identifier and no parcel", kRightKind, {{"Id", ""}, {"PCKmen", ""}}, {{"Id", ""}, {"PCKmen", ""}}, kNoMatch},
   });
 }
 
@@ -167,7 +169,7 @@ TEST(ItemMatchersTest, OfSeveralMatchingOlderItemsTheFirstIsTaken) {
 }
 
 TEST(ItemMatchersTest, NothingMatchesWithoutOlderCopyOrNewItem) {
-  const ItemKind* kinds[] = {&kOwner, &kBuilding, &kParcel, &kUnit, &kRight};
+  const ItemKind* kinds[] = {&kOwnerKind, &kBuildingKind, &kParcelKind, &kUnitKind, &kRightKind};
   for (const ItemKind* kind : kinds) {
     SCOPED_TRACE(kind->list);
     TKXDataClassObject oldLv(&DC_LV);
@@ -192,7 +194,7 @@ TEST(ItemMatchersTest, AReloadedDeedsParcelsFindTheirOlderCopies) {
     auto* parcel = dynamic_cast<TKXDataObject*>(fresh->GetItem(i));
     found.push_back(PositionIn(oldLv, "Pozemky", FindMatchingParcel(&oldLv, parcel)));
   }
-  EXPECT_EQ(found, (std::vector<int>{2, kNone, 0}));
+  EXPECT_EQ(found, (std::vector<int>{2, kNoMatch, 0}));
 }
 
 }  // namespace

@@ -9,10 +9,17 @@
 
 namespace {
 
-using namespace synctest;
+using synctest::DeclareStandIns;
+using synctest::FakeDocument;
+using synctest::FakeObject;
+using synctest::Lv;
+using synctest::Number;
+using synctest::Owner;
+using synctest::Parcel;
+using synctest::Rows;
 
 // A land record as "Index PC area share unit-price price kind".
-std::string Describe(TKXDataObject& record) {
+std::string DescribeRecord(TKXDataObject& record) {
   return std::to_string(record.GetDword("Index")) + " " + record.GetString("Parcelni cislo.PC").c_str() + " " +
          Number(record.GetDouble("Rozloha")) + " " + std::to_string(record.GetQword("SPodil 1")) + "/" +
          std::to_string(record.GetQword("SPodil 2")) + " " + Number(record.GetDouble("Jednotkova cena")) + " " +
@@ -21,7 +28,7 @@ std::string Describe(TKXDataObject& record) {
 
 std::vector<std::string> Records(FakeObject& object) {
   std::vector<std::string> records;
-  for (TKXDataObject* record : Rows(object.Method(), "Pozemky")) records.push_back(Describe(*record));
+  for (TKXDataObject* record : Rows(object.Method(), "Pozemky")) records.push_back(DescribeRecord(*record));
   return records;
 }
 
@@ -69,7 +76,7 @@ TEST_F(LandObjectsSyncTest, NewRecordCarriesTheParcelAndItsDeed) {
   ASSERT_EQ(document_.Count(), 1u);
   EXPECT_EQ(document_.At(0).SectionCode(), "SG_POZEMKY");
   TKXDataObject& record = *Rows(document_.At(0).Method(), "Pozemky").at(0);
-  EXPECT_EQ(Describe(record), "4 120/3 0 0/1 - 0 0");
+  EXPECT_EQ(DescribeRecord(record), "4 120/3 0 0/1 - 0 0");
   EXPECT_STREQ(record.GetString("Nazev").c_str(), "zahrada");
   EXPECT_STREQ(record.GetString("Parcelni cislo.Kmen").c_str(), "120");
   EXPECT_STREQ(record.GetString("Parcelni cislo.PozDíl"_cp).c_str(), "3");
@@ -79,7 +86,7 @@ TEST_F(LandObjectsSyncTest, NewRecordCarriesTheParcelAndItsDeed) {
   EXPECT_EQ(record.GetDword("CislovaniCode"), 1u);
 }
 
-struct SplitCase {
+struct LandSplitCase {
   const char* name;
   std::uint32_t area;
   std::vector<std::string> records;
@@ -87,13 +94,13 @@ struct SplitCase {
 
 // The user split the parcel into 600 m² at 100 and the rest at 10, of the whole share. The
 // second part keeps the parcel's label.
-const SplitCase kSplitCases[] = {
+const LandSplitCase kSplitCases[] = {
     {"grown", 1000, {"9 12 600 1/1 100 60000 1", "9 12 400 1/1 10 4000 2"}},
     {"shrunk below the first part", 500, {"9 12 500 1/1 100 50000 1", "9 12 0 1/1 10 0 2"}},
 };
 
 TEST_F(LandObjectsSyncTest, SplitParcelKeepsItsFirstPartAndGivesTheRestToTheSecond) {
-  for (const SplitCase& c : kSplitCases) {
+  for (const LandSplitCase& c : kSplitCases) {
     SCOPED_TRACE(c.name);
     FakeDocument document;
     TKXDataClassObject& lv = Lv(document.Identification(), "45", 7);
@@ -108,7 +115,7 @@ TEST_F(LandObjectsSyncTest, SplitParcelKeepsItsFirstPartAndGivesTheRestToTheSeco
   }
 }
 
-struct ShareCase {
+struct LandShareCase {
   const char* name;
   std::uint16_t propertyType;
   std::uint8_t lvMode;
@@ -117,7 +124,7 @@ struct ShareCase {
 };
 
 // The appraised unit's share of the land is 3/100.
-const ShareCase kShareCases[] = {
+const LandShareCase kLandShareCases[] = {
     {"a house reduces the owners' share", 11, 0, {{2, 4}}, "1/2"},
     {"type 83 keeps one owner's share as it is", 83, 0, {{2, 4}}, "2/4"},
     {"type 83 reduces the shares of two owners", 83, 0, {{1, 4}, {1, 4}}, "1/2"},
@@ -126,7 +133,7 @@ const ShareCase kShareCases[] = {
 };
 
 TEST_F(LandObjectsSyncTest, RecordsTakeTheOwnersShareOrTheAppraisedUnitsShareOfTheLand) {
-  for (const ShareCase& c : kShareCases) {
+  for (const LandShareCase& c : kLandShareCases) {
     SCOPED_TRACE(c.name);
     FakeDocument document;
     document.SetTitle(3, c.propertyType);

@@ -31,31 +31,32 @@ using lvtest::AddLv;
 
 // The appraisal as far as the fill reads it, and valued objects and land methods in place of
 // those the appraisal document will hold. "Koef" stands for what the appraiser enters in a method.
-DataItem titlePageItems[] = {Saved("Metodika", dtDword), EndOfTable()};
-TKXDataClass titlePageClass;
-TKXDataClass rootClass;
-DataItem rootItems[] = {
-    Saved("Titulni strana", dtDataObject, &titlePageClass),
+DataItem recordsTitlePageItems[] = {Saved("Metodika", dtDword), EndOfTable()};
+TKXDataClass recordsTitlePageClass;
+TKXDataClass recordsRootClass;
+DataItem recordsRootItems[] = {
+    Saved("Titulni strana", dtDataObject, &recordsTitlePageClass),
     Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     Saved("Object UID", dtDword),
     EndOfTable(),
 };
-DataItem objectItems[] = {Saved("Name", dtString), Saved("UID", dtDword), Saved("Ext Data", dtDword), EndOfTable()};
-TKXDataClass objectClass;
-DataItem methodItems[] = {Saved("Pozemky", dtList, &DC_LV_POZEMEK), Saved("Koef", dtDouble), EndOfTable()};
-TKXDataClass methodClass;
+DataItem recordsObjectItems[] = {Saved("Name", dtString), Saved("UID", dtDword), Saved("Ext Data", dtDword),
+                                 EndOfTable()};
+TKXDataClass recordsObjectClass;
+DataItem recordsMethodItems[] = {Saved("Pozemky", dtList, &DC_LV_POZEMEK), Saved("Koef", dtDouble), EndOfTable()};
+TKXDataClass recordsMethodClass;
 
-void DeclareStandIns() {
-  DeclareStandIn(titlePageClass, "DC_LAND_TEST_TITLE_PAGE", titlePageItems);
-  DeclareStandIn(rootClass, "DC_LAND_TEST_ROOT", rootItems);
-  DeclareStandIn(objectClass, "DC_LAND_TEST_OBJECT", objectItems);
-  DeclareStandIn(methodClass, "DC_LAND_TEST_METHOD", methodItems);
+void DeclareLandRecordStandIns() {
+  DeclareStandIn(recordsTitlePageClass, "DC_LAND_TEST_TITLE_PAGE", recordsTitlePageItems);
+  DeclareStandIn(recordsRootClass, "DC_LAND_TEST_ROOT", recordsRootItems);
+  DeclareStandIn(recordsObjectClass, "DC_LAND_TEST_OBJECT", recordsObjectItems);
+  DeclareStandIn(recordsMethodClass, "DC_LAND_TEST_METHOD", recordsMethodItems);
 }
 
-class FakeObject : public TLandValuationObject {
+class FakeLandObject : public TLandValuationObject {
  public:
-  FakeObject(const char* section, int methods) : section_(section) {
-    for (int i = 0; i < methods; ++i) methods_.push_back(std::make_unique<TKXDataClassObject>(&methodClass));
+  FakeLandObject(const char* section, int methods) : section_(section) {
+    for (int i = 0; i < methods; ++i) methods_.push_back(std::make_unique<TKXDataClassObject>(&recordsMethodClass));
   }
 
   AnsiString SectionCode() const override { return section_; }
@@ -68,7 +69,7 @@ class FakeObject : public TLandValuationObject {
 
  private:
   AnsiString section_;
-  TKXDataClassObject data_{&objectClass};
+  TKXDataClassObject data_{&recordsObjectClass};
   std::vector<std::unique_ptr<TKXDataClassObject>> methods_;
 };
 
@@ -79,9 +80,9 @@ const std::map<std::string, int> kLandMethodology = {
     {"SG_SADY", 1},      {"SG_LESY", 1},          {"SG_OSTATNI_ZP", 1}, {"SG_POZEMKY", 1},
 };
 
-class FakeDocument : public TLandValuationDocument {
+class FakeLandDocument : public TLandValuationDocument {
  public:
-  explicit FakeDocument(std::map<std::string, int> sections) : sections_(std::move(sections)) {
+  explicit FakeLandDocument(std::map<std::string, int> sections) : sections_(std::move(sections)) {
     root_.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
     root_.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
     root_.SetDword("Titulni strana.Metodika", 3);
@@ -100,50 +101,48 @@ class FakeDocument : public TLandValuationDocument {
     return Append(sectionCode, section->second);
   }
 
-  FakeObject* Append(const char* section, int methods) {
-    objects_.push_back(std::make_unique<FakeObject>(section, methods));
+  FakeLandObject* Append(const char* section, int methods) {
+    objects_.push_back(std::make_unique<FakeLandObject>(section, methods));
     return objects_.back().get();
   }
-  FakeObject& At(std::size_t position) { return *objects_.at(position); }
+  FakeLandObject& At(std::size_t position) { return *objects_.at(position); }
   std::size_t Count() const { return objects_.size(); }
 
  private:
   std::map<std::string, int> sections_;
-  TKXDataClassObject root_{&rootClass};
-  std::vector<std::unique_ptr<FakeObject>> objects_;
+  TKXDataClassObject root_{&recordsRootClass};
+  std::vector<std::unique_ptr<FakeLandObject>> objects_;
 };
 
-struct Unit {
+struct SoilUnit {
   const char* bpej;
   std::uint32_t area;
 };
 
-constexpr std::uint32_t kNone = kEmptyDword;
-
-std::string Number(std::uint32_t value) { return is_NaN(value) ? "-" : std::to_string(value); }
+std::string DwordText(std::uint32_t value) { return is_NaN(value) ? "-" : std::to_string(value); }
 
 // A land record as "stem/subdivision BPEJ area kind", "-" for an empty number.
 std::string Row(TKXDataObject& record) {
   return std::string(record.GetString("PCKmen").c_str()) + "/" + record.GetString("PCPoddeleni").c_str() + " " +
-         Number(record.GetDword("BPEJ")) + " " + Number(record.GetDword("Vymera")) + " " +
+         DwordText(record.GetDword("BPEJ")) + " " + DwordText(record.GetDword("Vymera")) + " " +
          std::to_string(record.GetByte("KindOfPart"));
 }
 
-std::vector<std::string> Rows(TKXDataObject& method) {
+std::vector<std::string> RecordRows(TKXDataObject& method) {
   std::vector<std::string> rows;
   for (TKXDataObject* record : titledeed::RecordsOf(method.GetList("Pozemky"))) rows.push_back(Row(*record));
   return rows;
 }
 
 // The rows of the object's first method, expecting every other method to hold the same.
-std::vector<std::string> Rows(TLandValuationObject& object) {
+std::vector<std::string> RecordRows(TLandValuationObject& object) {
   const std::vector<TKXDataObject*> methods = object.MethodData();
-  for (TKXDataObject* method : methods) EXPECT_EQ(Rows(*method), Rows(*methods.front()));
-  return Rows(*methods.front());
+  for (TKXDataObject* method : methods) EXPECT_EQ(RecordRows(*method), RecordRows(*methods.front()));
+  return RecordRows(*methods.front());
 }
 
 // The object as "section, Ext Data, UID, Name".
-std::string Describe(TLandValuationObject& object) {
+std::string DescribeObject(TLandValuationObject& object) {
   TKXDataObject& data = object.Data();
   return std::string(object.SectionCode()) + ", " + std::to_string(data.GetDword("Ext Data")) + ", " +
          std::to_string(data.GetDword("UID")) + ", " + data.GetString("Name").c_str();
@@ -151,7 +150,7 @@ std::string Describe(TLandValuationObject& object) {
 
 class LandRecordsTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { DeclareStandIns(); }
+  static void SetUpTestSuite() { DeclareLandRecordStandIns(); }
 
   TKXDataObject& Identification() { return *document_.Root().GetDataObject("Listy vlastnictvi"); }
 
@@ -163,10 +162,10 @@ class LandRecordsTest : public testing::Test {
   }
 
   static TKXDataClassObject& Parcel(TKXDataObject& lv, std::uint32_t area, std::uint32_t landKind,
-                                    const std::vector<Unit>& units = {}, const char* stem = "12") {
+                                    const std::vector<SoilUnit>& units = {}, const char* stem = "12") {
     TKXDataClassObject& parcel =
         Add(lv, "Pozemky", {{"PCKmen", stem}, {"PCPoddeleni", "3"}, {"Vymera", area}, {"DruhPozemkuCode", landKind}});
-    for (const Unit& unit : units) {
+    for (const SoilUnit& unit : units) {
       TKXDataClassObject& bonita = Append(parcel, "Bonity");
       bonita.SetString("BPEJ", unit.bpej);
       bonita.SetDword("Vymera", unit.area);
@@ -183,13 +182,13 @@ class LandRecordsTest : public testing::Test {
 
   void Fill() { FillLandValuationFromLv(&document_); }
 
-  FakeDocument document_{kLandMethodology};
+  FakeLandDocument document_{kLandMethodology};
 };
 
 struct PartsCase {
   const char* name;
   std::uint32_t area;
-  std::vector<Unit> units;
+  std::vector<SoilUnit> units;
   std::vector<std::string> rows;
 };
 
@@ -202,22 +201,22 @@ const PartsCase kPartsCases[] = {
      {"12/3 32401 6000 1", "/ 32411 5000 2"}},
     {"one unit covering the parcel", 10000, {{"32401", 10000}}, {"12/3 32401 10000 0"}},
     {"one unit leaving a rest", 10000, {{"32401", 6000}}, {"12/3 32401 6000 0", "/ - 4000 2"}},
-    {"units on a parcel of unknown area", kNone, {{"32401", 6000}}, {"12/3 32401 6000 0"}},
-    {"a unit of unknown area covers nothing", 10000, {{"32401", kNone}, {"32411", 4000}},
+    {"units on a parcel of unknown area", kEmptyDword, {{"32401", 6000}}, {"12/3 32401 6000 0"}},
+    {"a unit of unknown area covers nothing", 10000, {{"32401", kEmptyDword}, {"32411", 4000}},
      {"12/3 32401 - 1", "/ 32411 4000 2", "/ - 6000 2"}},
     {"no unit", 700, {}, {"12/3 - 700 0"}},
-    {"no unit and unknown area", kNone, {}, {"12/3 - - 0"}},
+    {"no unit and unknown area", kEmptyDword, {}, {"12/3 - - 0"}},
 };
 
 TEST_F(LandRecordsTest, UsedParcelBecomesOneRecordPerSoilQualityUnitAndOneForTheRest) {
   for (const PartsCase& c : kPartsCases) {
     SCOPED_TRACE(c.name);
-    FakeDocument document(kLandMethodology);
+    FakeLandDocument document(kLandMethodology);
     TKXDataClassObject& lv = AddLv(*document.Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
     Parcel(lv, c.area, 0, c.units);
     FillLandValuationFromLv(&document);
     ASSERT_EQ(document.Count(), 1u);
-    EXPECT_EQ(Rows(document.At(0)), c.rows);
+    EXPECT_EQ(RecordRows(document.At(0)), c.rows);
   }
 }
 
@@ -237,10 +236,10 @@ TEST_F(LandRecordsTest, RecordCopiesTheParcelWithTheDeedsAreaAndShare) {
   EXPECT_EQ(record.GetDword("Kod KU"), 600008u);
   EXPECT_EQ(record.GetQword("Podil 1"), 3u);
   EXPECT_EQ(record.GetQword("Podil 2"), 4u);
-  EXPECT_EQ(Describe(document_.At(0)), "SG_TRAVNI_POROST, 7, 1, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_EQ(DescribeObject(document_.At(0)), "SG_TRAVNI_POROST, 7, 1, LV 101, k.ú. Hrušov"_cp);
 }
 
-struct ShareCase {
+struct RecordShareCase {
   const char* name;
   std::uint32_t methodology;
   std::uint8_t identificationMode;
@@ -249,16 +248,16 @@ struct ShareCase {
 };
 
 // Owners 1/3 in use and 1/3 not in use; methodology 1 identifies by title deeds per state.
-const ShareCase kShareCases[] = {
+const RecordShareCase kRecordShareCases[] = {
     {"identification by title deeds per state", 1, 2, 1, 3},
     {"methodology without it", 3, 2, 2, 3},
     {"older identification mode", 1, 0, 2, 3},
 };
 
 TEST_F(LandRecordsTest, OwnersNotInUseCountOnlyOutsideTheLvIdentificationMode) {
-  for (const ShareCase& c : kShareCases) {
+  for (const RecordShareCase& c : kRecordShareCases) {
     SCOPED_TRACE(c.name);
-    FakeDocument document(kLandMethodology);
+    FakeLandDocument document(kLandMethodology);
     document.Root().SetDword("Titulni strana.Metodika", c.methodology);
     TKXDataObject& identification = *document.Root().GetDataObject("Listy vlastnictvi");
     identification.SetByte("Identifikace mode", c.identificationMode);
@@ -277,7 +276,7 @@ TEST_F(LandRecordsTest, LandKindDecidesTheSection) {
   const std::pair<std::uint32_t, const char*> kinds[] = {
       {0, "SG_ORNA_PUDA"},  {1, "SG_CHMELNICE"},     {2, "SG_VINICE"},     {3, "SG_OSTATNI_ZP"},
       {4, "SG_SADY"},       {5, "SG_TRAVNI_POROST"}, {6, "SG_LESY"},       {7, "SG_OSTATNI_ZP"},
-      {8, "SG_OSTATNI_ZP"}, {9, "SG_OSTATNI_ZP"},    {10, nullptr},        {kNone, nullptr},
+      {8, "SG_OSTATNI_ZP"}, {9, "SG_OSTATNI_ZP"},    {10, nullptr},        {kEmptyDword, nullptr},
   };
   for (const auto& [code, section] : kinds) {
     SCOPED_TRACE(code);
@@ -294,13 +293,13 @@ TEST_F(LandRecordsTest, KindsSharingTheOtherLandSlotGoToOneObjectAndUnknownKinds
   Parcel(lv, 300, 3, {}, "1");
   Parcel(lv, 400, 10, {}, "2");
   Parcel(lv, 500, 7, {}, "3");
-  Parcel(lv, 600, kNone, {}, "4");
+  Parcel(lv, 600, kEmptyDword, {}, "4");
   Parcel(lv, 700, 0, {}, "5");
   Fill();
   ASSERT_EQ(document_.Count(), 2u);
-  EXPECT_EQ(Describe(document_.At(0)), "SG_OSTATNI_ZP, 1, 1, LV 101, k.ú. Hrušov"_cp);
-  EXPECT_EQ(Rows(document_.At(0)), (std::vector<std::string>{"1/3 - 300 0", "3/3 - 500 0"}));
-  EXPECT_EQ(Describe(document_.At(1)), "SG_ORNA_PUDA, 1, 2, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_EQ(DescribeObject(document_.At(0)), "SG_OSTATNI_ZP, 1, 1, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_EQ(RecordRows(document_.At(0)), (std::vector<std::string>{"1/3 - 300 0", "3/3 - 500 0"}));
+  EXPECT_EQ(DescribeObject(document_.At(1)), "SG_ORNA_PUDA, 1, 2, LV 101, k.ú. Hrušov"_cp);
   EXPECT_EQ(document_.Root().GetDword("Object UID"), 3u);
 }
 
@@ -311,7 +310,7 @@ TEST_F(LandRecordsTest, ParcelsNotInUseGiveNoRecord) {
   Parcel(lv, 500, 6, {}, "3").SetBool("IsUsed", false);
   Fill();
   ASSERT_EQ(document_.Count(), 1u);
-  EXPECT_EQ(Rows(document_.At(0)), std::vector<std::string>{"2/3 - 400 0"});
+  EXPECT_EQ(RecordRows(document_.At(0)), std::vector<std::string>{"2/3 - 400 0"});
 }
 
 TEST_F(LandRecordsTest, EveryDeedHasItsOwnObjectsAndARefillReusesThem) {
@@ -320,18 +319,18 @@ TEST_F(LandRecordsTest, EveryDeedHasItsOwnObjectsAndARefillReusesThem) {
   Parcel(Lv("202", 2, "Lhota"), 500, 0, {}, "2");
   Fill();
   ASSERT_EQ(document_.Count(), 2u);
-  EXPECT_EQ(Describe(document_.At(0)), "SG_ORNA_PUDA, 1, 1, LV 101, k.ú. Hrušov"_cp);
-  EXPECT_EQ(Describe(document_.At(1)), "SG_ORNA_PUDA, 2, 2, LV 202, k.ú. Lhota"_cp);
+  EXPECT_EQ(DescribeObject(document_.At(0)), "SG_ORNA_PUDA, 1, 1, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_EQ(DescribeObject(document_.At(1)), "SG_ORNA_PUDA, 2, 2, LV 202, k.ú. Lhota"_cp);
 
   // The appraiser's own inputs of a method stay; the records are made anew.
   document_.At(1).MethodData().front()->SetDouble("Koef", 0.8);
   Element(*document_.At(1).MethodData().front(), "Pozemky", 0).SetDouble("JC", 120.0);
   Fill();
   ASSERT_EQ(document_.Count(), 2u);
-  EXPECT_EQ(Describe(document_.At(1)), "SG_ORNA_PUDA, 2, 2, LV 202, k.ú. Lhota"_cp);
+  EXPECT_EQ(DescribeObject(document_.At(1)), "SG_ORNA_PUDA, 2, 2, LV 202, k.ú. Lhota"_cp);
   EXPECT_EQ(document_.At(1).MethodData().front()->GetDouble("Koef"), 0.8);
-  EXPECT_EQ(Rows(document_.At(0)), std::vector<std::string>{"1/3 - 400 0"});
-  EXPECT_EQ(Rows(document_.At(1)), std::vector<std::string>{"2/3 - 500 0"});
+  EXPECT_EQ(RecordRows(document_.At(0)), std::vector<std::string>{"1/3 - 400 0"});
+  EXPECT_EQ(RecordRows(document_.At(1)), std::vector<std::string>{"2/3 - 500 0"});
   EXPECT_EQ(Element(*document_.At(1).MethodData().front(), "Pozemky", 0).GetDouble("JC"), 0.0);
   EXPECT_EQ(document_.Root().GetDword("Object UID"), 3u);
 }
@@ -347,12 +346,12 @@ TEST_F(LandRecordsTest, RefillEmptiesKindsThatLeftTheDeedAndKeepsObjectsOfRemove
   Identification().GetList("Listy vlastnictvi")->Remove(&Element(Identification(), "Listy vlastnictvi", 1));
   Fill();
   ASSERT_EQ(document_.Count(), 3u);
-  EXPECT_EQ(Describe(document_.At(0)), "SG_ORNA_PUDA, 1, 1, LV 101, k.ú. Hrušov"_cp);
-  EXPECT_TRUE(Rows(document_.At(0)).empty());
-  EXPECT_EQ(Describe(document_.At(1)), "SG_LESY, 2, 2, LV 202, k.ú. Hrušov"_cp);
-  EXPECT_EQ(Rows(document_.At(1)), std::vector<std::string>{"2/3 - 500 0"});
-  EXPECT_EQ(Describe(document_.At(2)), "SG_TRAVNI_POROST, 1, 3, LV 101, k.ú. Hrušov"_cp);
-  EXPECT_EQ(Rows(document_.At(2)), std::vector<std::string>{"1/3 - 400 0"});
+  EXPECT_EQ(DescribeObject(document_.At(0)), "SG_ORNA_PUDA, 1, 1, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_TRUE(RecordRows(document_.At(0)).empty());
+  EXPECT_EQ(DescribeObject(document_.At(1)), "SG_LESY, 2, 2, LV 202, k.ú. Hrušov"_cp);
+  EXPECT_EQ(RecordRows(document_.At(1)), std::vector<std::string>{"2/3 - 500 0"});
+  EXPECT_EQ(DescribeObject(document_.At(2)), "SG_TRAVNI_POROST, 1, 3, LV 101, k.ú. Hrušov"_cp);
+  EXPECT_EQ(RecordRows(document_.At(2)), std::vector<std::string>{"1/3 - 400 0"});
 }
 
 TEST_F(LandRecordsTest, DeedWithoutUsedParcelsStillEmptiesItsObjects) {
@@ -361,15 +360,15 @@ TEST_F(LandRecordsTest, DeedWithoutUsedParcelsStillEmptiesItsObjects) {
   parcel.SetBool("IsUsed", false);
   Fill();
   ASSERT_EQ(document_.Count(), 1u);
-  EXPECT_TRUE(Rows(document_.At(0)).empty());
+  EXPECT_TRUE(RecordRows(document_.At(0)).empty());
 }
 
 TEST_F(LandRecordsTest, OfTwoObjectsForOneSlotBothAreEmptiedAndTheLaterIsFilled) {
-  FakeObject* earlier = document_.Append("SG_ORNA_PUDA", 1);
-  FakeObject* buildingLand = document_.Append("SG_POZEMKY", 1);
-  FakeObject* later = document_.Append("SG_ORNA_PUDA", 1);
-  FakeObject* otherDeed = document_.Append("SG_ORNA_PUDA", 1);
-  for (FakeObject* object : {earlier, buildingLand, later}) {
+  FakeLandObject* earlier = document_.Append("SG_ORNA_PUDA", 1);
+  FakeLandObject* buildingLand = document_.Append("SG_POZEMKY", 1);
+  FakeLandObject* later = document_.Append("SG_ORNA_PUDA", 1);
+  FakeLandObject* otherDeed = document_.Append("SG_ORNA_PUDA", 1);
+  for (FakeLandObject* object : {earlier, buildingLand, later}) {
     object->Data().SetDword("Ext Data", 1);
     Append(*object->MethodData().front(), "Pozemky");
   }
@@ -378,16 +377,16 @@ TEST_F(LandRecordsTest, OfTwoObjectsForOneSlotBothAreEmptiedAndTheLaterIsFilled)
   Parcel(Lv("101", 1), 400, 0);
   Fill();
   ASSERT_EQ(document_.Count(), 4u);
-  EXPECT_TRUE(Rows(*earlier).empty());
-  EXPECT_EQ(Rows(*later), std::vector<std::string>{"12/3 - 400 0"});
-  EXPECT_EQ(Rows(*buildingLand).size(), 1u);
-  EXPECT_EQ(Rows(*otherDeed).size(), 1u);
+  EXPECT_TRUE(RecordRows(*earlier).empty());
+  EXPECT_EQ(RecordRows(*later), std::vector<std::string>{"12/3 - 400 0"});
+  EXPECT_EQ(RecordRows(*buildingLand).size(), 1u);
+  EXPECT_EQ(RecordRows(*otherDeed).size(), 1u);
 }
 
 TEST_F(LandRecordsTest, KindWithoutSectionInTheMethodologyGetsNoObject) {
   std::map<std::string, int> withoutForest = kLandMethodology;
   withoutForest.erase("SG_LESY");
-  FakeDocument document(withoutForest);
+  FakeLandDocument document(withoutForest);
   TKXDataClassObject& lv = AddLv(*document.Root().GetDataObject("Listy vlastnictvi"), "101", 600001);
   Parcel(lv, 400, 6, {}, "1");
   Parcel(lv, 500, 2, {}, "2");
@@ -404,16 +403,16 @@ TEST_F(LandRecordsTest, SoilQualityCodeThatIsNoNumberStopsTheFill) {
   Parcel(lv, 600, 0, {}, "3");
   EXPECT_THROW(Fill(), EConvertError);
   ASSERT_EQ(document_.Count(), 1u);
-  EXPECT_EQ(Rows(document_.At(0)), std::vector<std::string>{"1/3 32401 400 0"});
+  EXPECT_EQ(RecordRows(document_.At(0)), std::vector<std::string>{"1/3 32401 400 0"});
 }
 
 TEST_F(LandRecordsTest, EmptyIdentificationOrNoDocumentFillsNothing) {
-  FakeObject* existing = document_.Append("SG_ORNA_PUDA", 1);
+  FakeLandObject* existing = document_.Append("SG_ORNA_PUDA", 1);
   Append(*existing->MethodData().front(), "Pozemky");
   Fill();
   FillLandValuationFromLv(nullptr);
   EXPECT_EQ(document_.Count(), 1u);
-  EXPECT_EQ(Rows(*existing).size(), 1u);
+  EXPECT_EQ(RecordRows(*existing).size(), 1u);
   EXPECT_EQ(document_.Root().GetDword("Object UID"), 1u);
 }
 

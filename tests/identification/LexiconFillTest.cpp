@@ -26,7 +26,7 @@ constexpr DWORD kNoveMesto = 727181;
 
 LONG Day(int year, unsigned month, unsigned day) { return *LexikonDayCount(year, month, day); }
 
-std::string Text(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
+std::string ItemText(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
 
 struct Location {
   DWORD ku;
@@ -63,12 +63,12 @@ TEST(LexiconFill, CompletesTheLocationOfTheCadastralAreaAndGivesItsLandPrice) {
     EXPECT_EQ(lv.GetDword("Obec"), c.obec);
     EXPECT_EQ(lv.GetDword("Obec code"), c.obec);
     EXPECT_EQ(lv.GetDword("KU"), c.ku);
-    EXPECT_EQ(Text(lv, "Kraj code"), c.krajCode);
-    EXPECT_EQ(Text(lv, "Okres code"), c.okresCode);
-    EXPECT_EQ(Text(lv, "KU TXT"), c.kuText);
-    EXPECT_EQ(Text(lv, "Kraj TXT"), c.krajText);
-    EXPECT_EQ(Text(lv, "Okres TXT"), c.okresText);
-    EXPECT_EQ(Text(lv, "Obec TXT"), c.obecText);
+    EXPECT_EQ(ItemText(lv, "Kraj code"), c.krajCode);
+    EXPECT_EQ(ItemText(lv, "Okres code"), c.okresCode);
+    EXPECT_EQ(ItemText(lv, "KU TXT"), c.kuText);
+    EXPECT_EQ(ItemText(lv, "Kraj TXT"), c.krajText);
+    EXPECT_EQ(ItemText(lv, "Okres TXT"), c.okresText);
+    EXPECT_EQ(ItemText(lv, "Obec TXT"), c.obecText);
   }
   EXPECT_TRUE(sink.Shown().empty());
 }
@@ -80,8 +80,8 @@ TEST(LexiconFill, FillsTheIdentificationRecordAlike) {
   EXPECT_DOUBLE_EQ(FillLvMunicipalityData(lexikon, identification, 610003), 8.4);
 
   EXPECT_EQ(identification.GetDword("KU"), 610003u);
-  EXPECT_EQ(Text(identification, "Okres code"), "CZ0642");
-  EXPECT_EQ(Text(identification, "Obec TXT"), "Brno");
+  EXPECT_EQ(ItemText(identification, "Okres code"), "CZ0642");
+  EXPECT_EQ(ItemText(identification, "Obec TXT"), "Brno");
 }
 
 struct PopulationCase {
@@ -112,7 +112,7 @@ TEST(LexiconFill, TakesThePopulationAtTheLexiconsDateAndItsTrendOverTwoYears) {
 
     EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.population);
     EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
-    EXPECT_EQ(Text(lv, "Demograficky vyvoj txt"), c.trendText);
+    EXPECT_EQ(ItemText(lv, "Demograficky vyvoj txt"), c.trendText);
     EXPECT_EQ(lexikon.get_Datum(), c.date);
   }
 }
@@ -162,7 +162,7 @@ TEST(LexiconFill, TheTrendIsGrowthFromTwoPercentDeclineFromMinusTwoPercent) {
 
     EXPECT_EQ(lv.GetDword("Pocet obyvatel"), c.current);
     EXPECT_EQ(lv.GetDword("Demograficky vyvoj"), c.trend);
-    EXPECT_EQ(Text(lv, "Demograficky vyvoj txt"), c.trendText);
+    EXPECT_EQ(ItemText(lv, "Demograficky vyvoj txt"), c.trendText);
     EXPECT_EQ(lexikon.get_Datum(), today);
   }
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-TKXDataObject& AddOwner(TKXDataObject& deed, std::uint64_t numerator, std::uint64_t denominator, bool used = true) {
+TKXDataObject& AddOwnerWithShare(TKXDataObject& deed, std::uint64_t numerator, std::uint64_t denominator,
+                                 bool used = true) {
   TKXDataObject& owner = Append(deed, "Vlastnici");
   owner.SetQword("Podil 1", numerator);
   owner.SetQword("Podil 2", denominator);
@@ -18,9 +19,9 @@ TKXDataObject& AddOwner(TKXDataObject& deed, std::uint64_t numerator, std::uint6
 
 TEST(LvOwnersShareTest, AddsTheOwnersSharesReducedWhenSeveralOwnersHoldThem) {
   TKXDataClassObject deed(&DC_LV);
-  AddOwner(deed, 1, 4);
-  AddOwner(deed, 1, 4);
-  AddOwner(deed, 1, 2, false);
+  AddOwnerWithShare(deed, 1, 4);
+  AddOwnerWithShare(deed, 1, 4);
+  AddOwnerWithShare(deed, 1, 2, false);
   const TKXFraction all = OwnersShareOfLv(deed, false, false);
   EXPECT_EQ(all.GetNumerator(), 1);
   EXPECT_EQ(all.GetDenominator(), 1);
@@ -31,7 +32,7 @@ TEST(LvOwnersShareTest, AddsTheOwnersSharesReducedWhenSeveralOwnersHoldThem) {
 
 TEST(LvOwnersShareTest, SingleOwnersShareStaysUnreducedWithoutSimplifying) {
   TKXDataClassObject deed(&DC_LV);
-  AddOwner(deed, 2, 4);
+  AddOwnerWithShare(deed, 2, 4);
   const TKXFraction share = OwnersShareOfLv(deed, false, false);
   EXPECT_EQ(share.GetNumerator(), 2);
   EXPECT_EQ(share.GetDenominator(), 4);

@@ -4,6 +4,7 @@
 // of item values, and a short label naming what a lookup returned.
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/AnsiString.h"
 #include "tests/support/DataClassTesting.h"
@@ -45,6 +46,24 @@ inline TKXDataClassObject& Add(TKXDataObject& owner, const char* list, Fields fi
 inline TKXDataClassObject& AddLv(TKXDataObject& identification, const char* number, std::uint32_t ku,
                                  const char* list = "Listy vlastnictvi") {
   return Add(identification, list, {{"Nazev", number}, {"KU", ku}, {"KU code", ku}});
+}
+
+// A share as two items of a record hold it.
+struct Share {
+  std::uint64_t numerator;
+  std::uint64_t denominator;
+
+  bool operator==(const Share&) const = default;
+};
+
+// A part of a share that the record does not hold.
+inline constexpr std::uint64_t kNoShare = kEmptyQword;
+// The building index of an item in no building.
+inline constexpr std::uint32_t kNoBuilding = kEmptyDword;
+
+inline void SetShare(TKXDataObject& record, const char* numeratorKey, const char* denominatorKey, Share share) {
+  record.SetQword(numeratorKey, share.numerator);
+  record.SetQword(denominatorKey, share.denominator);
 }
 
 // "none" for null, "LV " and the number for a title deed, else "#" and the item's "Index".

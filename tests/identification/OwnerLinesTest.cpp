@@ -6,6 +6,7 @@
 #include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
+#include "tests/identification/PropertyTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,20 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Fields;
 
 // The appraisal's title page as far as the owner lines read it.
-DataItem titlePageItems[] = {
+DataItem ownerLinesTitlePageItems[] = {
     {"Typ nemovitosti", dtWord, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass titlePageClass;
-
-// Property types: a family house (a building), a flat (a unit) and a building plot (land).
-constexpr std::uint16_t kHouse = 11;
-constexpr std::uint16_t kFlat = 21;
-constexpr std::uint16_t kPlot = 61;
+TKXDataClass ownerLinesTitlePageClass;
 
 // Jan Novák owning a half; the spouses Jan and Eva Novák owning a half together.
-const Fields kPerson = {{"TypVlastnictviCode", 0u}, {"Nazev", "Novák Jan"_cp}, {"Adresa", "Dlouhá 12, Praha"_cp}};
-const Fields kSpouses = {{"TypVlastnictviCode", 2u},
+const Fields kOwnerPerson = {{"TypVlastnictviCode", 0u}, {"Nazev", "Novák Jan"_cp}, {"Adresa", "Dlouhá 12, Praha"_cp}};
+const Fields kOwnerSpouses = {{"TypVlastnictviCode", 2u},
                          {"NazevSJM", "Novák Jan a Nováková Eva"_cp},
                          {"Nazev", "nepoužito"_cp},
                          {"Vlastnik.Titul pred", "Ing."},
@@ -49,14 +47,14 @@ const char* const kPersonLine = "Novák Jan, Dlouhá 12, Praha, spoluvlastnický
 const char* const kFirstSpouse = "         Ing. Jan Novák, Dlouhá 12, Praha"_cp;
 const char* const kSecondSpouse = "         Eva Nováková, Kolín"_cp;
 
-TKXDataObject& AddOwner(TKXDataObject& lv, Fields kind, std::uint64_t share1 = 1, std::uint64_t share2 = 2) {
+TKXDataObject& AddOwnerOfKind(TKXDataObject& lv, Fields kind, std::uint64_t share1 = 1, std::uint64_t share2 = 2) {
   TKXDataObject& owner = Add(lv, "Vlastnici", kind);
   owner.SetQword("Podil 1", share1);
   owner.SetQword("Podil 2", share2);
   return owner;
 }
 
-TKXDataObject& AddUnit(TKXDataObject& lv, std::uint64_t share1, std::uint64_t share2, bool usable = true) {
+TKXDataObject& AddUnitWithLandShare(TKXDataObject& lv, std::uint64_t share1, std::uint64_t share2, bool usable = true) {
   TKXDataObject& unit = Add(lv, "Jednotky", {{"IsUsed", usable}, {"IsValidated", true}});
   unit.SetQword("SPodil P1", share1);
   unit.SetQword("SPodil P2", share2);
@@ -66,7 +64,7 @@ TKXDataObject& AddUnit(TKXDataObject& lv, std::uint64_t share1, std::uint64_t sh
 class OwnerLinesTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(titlePageClass, "DC_OWNER_LINES_TITLE_PAGE", titlePageItems);
+    DeclareStandIn(ownerLinesTitlePageClass, "DC_OWNER_LINES_TITLE_PAGE", ownerLinesTitlePageItems);
     RegisterOptionClasses();
   }
   void TearDown() override {
@@ -82,7 +80,7 @@ class OwnerLinesTest : public testing::Test {
   TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
   TKXDataClassObject& lv45 = AddLv(identification, "45", 600001);
   TKXDataClassObject& lv46 = AddLv(identification, "46", 600002);
-  TKXDataClassObject titlePage{&titlePageClass};
+  TKXDataClassObject titlePage{&ownerLinesTitlePageClass};
   TKXList buildingOwners;
   TKXList landOwners;
 };
@@ -102,15 +100,15 @@ Lines LinesOf(TKXList& list) {
 // ---- Single lines
 
 TEST_F(OwnerLinesTest, OwnerLinesWordPersonsAndSpouses) {
-  TKXDataObject& person = AddOwner(lv45, kPerson);
-  TKXDataObject& spouses = AddOwner(lv45, kSpouses);
+  TKXDataObject& person = AddOwnerOfKind(lv45, kOwnerPerson);
+  TKXDataObject& spouses = AddOwnerOfKind(lv45, kOwnerSpouses);
   EXPECT_EQ(OwnerLineFirst(person), kPersonLine);
   EXPECT_EQ(OwnerLineSecond(person), kPersonLine);
   EXPECT_EQ(OwnerLineFirst(spouses), kFirstSpouse);
   EXPECT_EQ(OwnerLineSecond(spouses), kSecondSpouse);
-  TKXDataObject& big = AddOwner(lv45, {{"Nazev", "Obec"}}, 18446744073709551615ull, 0);
+  TKXDataObject& big = AddOwnerOfKind(lv45, {{"Nazev", "Obec"}}, 18446744073709551615ull, 0);
   EXPECT_EQ(OwnerLineFirst(big), "Obec, , spoluvlastnický podíl: "_cp);  // an empty share prints as empty
-  TKXDataObject& filled = AddOwner(lv45, {{"Nazev", "Obec"}}, 18446744073709551614ull, 0);
+  TKXDataObject& filled = AddOwnerOfKind(lv45, {{"Nazev", "Obec"}}, 18446744073709551614ull, 0);
   EXPECT_EQ(OwnerLineFirst(filled), "Obec, , spoluvlastnický podíl: 18446744073709551614 / 0"_cp);
 }
 
@@ -137,20 +135,20 @@ TEST_F(OwnerLinesTest, UnitShareMultipliesTheOwnersShareByTheUnitsLandUnreduced)
     tree.SetByte("LV mode", c.lvMode);
     TKXDataObject& first = AddLv(tree, "45", 600001);
     TKXDataObject& second = AddLv(tree, "46", 600002);
-    for (auto [p1, p2] : c.units45) AddUnit(first, p1, p2);
-    for (auto [p1, p2] : c.units46) AddUnit(second, p1, p2);
-    TKXDataObject& owner = AddOwner(first, kPerson);
+    for (auto [p1, p2] : c.units45) AddUnitWithLandShare(first, p1, p2);
+    for (auto [p1, p2] : c.units46) AddUnitWithLandShare(second, p1, p2);
+    TKXDataObject& owner = AddOwnerOfKind(first, kOwnerPerson);
     EXPECT_EQ(OwnerLineWithUnitShare(owner, &tree),
               std::string("Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: "_cp) + c.share);
   }
 }
 
 TEST_F(OwnerLinesTest, UnitShareCountsOnlyUsableUnitsAndLeavesSpousesAlone) {
-  AddUnit(lv45, 1, 4);
-  AddUnit(lv45, 1, 4, false);
+  AddUnitWithLandShare(lv45, 1, 4);
+  AddUnitWithLandShare(lv45, 1, 4, false);
   Add(lv45, "Jednotky", {{"IsUsed", true}, {"IsValidated", false}, {"IsManual", false}});
-  TKXDataObject& person = AddOwner(lv45, kPerson);
-  TKXDataObject& spouses = AddOwner(lv45, kSpouses);
+  TKXDataObject& person = AddOwnerOfKind(lv45, kOwnerPerson);
+  TKXDataObject& spouses = AddOwnerOfKind(lv45, kOwnerSpouses);
   EXPECT_EQ(OwnerLineWithUnitShare(person, &identification), "Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: 1 / 8"_cp);
   EXPECT_EQ(OwnerLineWithUnitShare(spouses, &identification), kFirstSpouse);
   EXPECT_EQ(OwnerLineWithUnitShare(person, nullptr), "Novák Jan, Dlouhá 12, Praha, spoluvlastnický podíl: "_cp);
@@ -159,10 +157,10 @@ TEST_F(OwnerLinesTest, UnitShareCountsOnlyUsableUnitsAndLeavesSpousesAlone) {
 // ---- Lists of owner lines
 
 TEST_F(OwnerLinesTest, SpousesOnUsedLandGiveThreeLinesWithOneCaption) {
-  SetType(kHouse);
+  SetType(kFamilyHouse);
   Add(lv45, "Pozemky", {{"IsUsed", true}});
-  AddOwner(lv45, kSpouses);
-  AddOwner(lv45, kPerson);
+  AddOwnerOfKind(lv45, kOwnerSpouses);
+  AddOwnerOfKind(lv45, kOwnerPerson);
   landOwners.Insert(new TKXDataClassObject(&DC_STRING_LIST));
   FillOwnerLines(titlePage, buildingOwners, landOwners, &identification);
   EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, "SJ, Novák Jan a Nováková Eva, spoluvlastnický podíl: 1 / 2"_cp},
@@ -173,9 +171,9 @@ TEST_F(OwnerLinesTest, SpousesOnUsedLandGiveThreeLinesWithOneCaption) {
 }
 
 TEST_F(OwnerLinesTest, SpousesWithAnEmptyShareGetNoShareCaption) {
-  SetType(kHouse);
+  SetType(kFamilyHouse);
   Add(lv45, "Pozemky", {{"IsUsed", true}});
-  AddOwner(lv45, kSpouses, 18446744073709551615ull, 2);
+  AddOwnerOfKind(lv45, kOwnerSpouses, 18446744073709551615ull, 2);
   landOwners.Insert(new TKXDataClassObject(&DC_STRING_LIST));
   FillOwnerLines(titlePage, buildingOwners, landOwners, &identification);
   EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, "SJ, Novák Jan a Nováková Eva"_cp},
@@ -198,8 +196,8 @@ TEST_F(OwnerLinesTest, OwnerListsFollowTheSubjectAndTheUsedItemsOfEachDeed) {
   const Fields village = {{"Nazev", "Obec Lhota"}, {"Adresa", "Lhota 1"}, {"IsUsed", false}};
   const char* villageLine = "Obec Lhota, Lhota 1, spoluvlastnický podíl: 3 / 4"_cp;
   const FillCase cases[] = {
-      {"building, mode 0", kHouse, 0, 0, {{"Vlastník stavby:"_cp, kPersonLine}}, {{"Vlastník pozemku:"_cp, kPersonLine}}},
-      {"land has no building owners", kPlot, 0, 0, {}, {{"Vlastník pozemku:"_cp, kPersonLine}}},
+      {"building, mode 0", kFamilyHouse, 0, 0, {{"Vlastník stavby:"_cp, kPersonLine}}, {{"Vlastník pozemku:"_cp, kPersonLine}}},
+      {"land has no building owners", kBuildingPlot, 0, 0, {}, {{"Vlastník pozemku:"_cp, kPersonLine}}},
       {"unit, mode 0: the first deed's unit is not used", kFlat, 0, 0, {}, {{"Vlastník pozemku:"_cp, kPersonLine}}},
       {"unit, mode 1",
        kFlat,
@@ -227,11 +225,11 @@ TEST_F(OwnerLinesTest, OwnerListsFollowTheSubjectAndTheUsedItemsOfEachDeed) {
     Add(first, "Pozemky", {{"IsUsed", true}});
     Add(first, "Stavby", {{"IsUsed", true}});
     Add(first, "Jednotky", {{"IsUsed", false}});
-    AddOwner(first, kPerson);
+    AddOwnerOfKind(first, kOwnerPerson);
     Add(second, "Jednotky", {{"IsUsed", true}});
     Add(second, "Pozemky", {{"IsUsed", false}});
-    AddOwner(second, village, 3, 4);
-    AddOwner(second, kSpouses, 1, 0);
+    AddOwnerOfKind(second, village, 3, 4);
+    AddOwnerOfKind(second, kOwnerSpouses, 1, 0);
     SetType(c.type);
     FillOwnerLines(titlePage, buildingOwners, landOwners, &tree);
     EXPECT_EQ(LinesOf(buildingOwners), c.building);
@@ -240,11 +238,11 @@ TEST_F(OwnerLinesTest, OwnerListsFollowTheSubjectAndTheUsedItemsOfEachDeed) {
 }
 
 TEST_F(OwnerLinesTest, OnlyTheVeryFirstLineOfAListAcrossDeedsHasACaption) {
-  SetType(kHouse);
+  SetType(kFamilyHouse);
   identification.SetByte("LV mode", 1);
   for (TKXDataObject* lv : {static_cast<TKXDataObject*>(&lv45), static_cast<TKXDataObject*>(&lv46)}) {
     Add(*lv, "Pozemky", {{"IsUsed", true}});
-    AddOwner(*lv, kPerson);
+    AddOwnerOfKind(*lv, kOwnerPerson);
   }
   FillOwnerLines(titlePage, buildingOwners, landOwners, &identification);
   EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, kPersonLine}, {"", kPersonLine}}));
@@ -296,9 +294,9 @@ TEST_F(OwnerLinesTest, ReportLinesSpeakTheProfilesLanguageAndGiveTheUnitsLandSha
     tree.SetByte("LV mode", 0);
     TKXDataObject& lv = AddLv(tree, "45", 600001);
     Add(lv, "Pozemky", {{"IsUsed", true}});
-    AddUnit(lv, 1, 2);
-    AddOwner(lv, kSpouses);
-    AddOwner(lv, kPerson);
+    AddUnitWithLandShare(lv, 1, 2);
+    AddOwnerOfKind(lv, kOwnerSpouses);
+    AddOwnerOfKind(lv, kOwnerPerson);
     FillReportOwnerLines(titlePage, &tree, buildingOwners, landOwners);
     EXPECT_EQ(LinesOf(buildingOwners), c.building);
     EXPECT_EQ(LinesOf(landOwners), c.land);
@@ -320,8 +318,8 @@ TEST_F(OwnerLinesTest, ReportLinesWithSeveralDeedsKeepTheOwnersOwnShare) {
   SetType(kFlat);
   identification.SetByte("LV mode", 1);
   Add(lv45, "Pozemky", {{"IsUsed", true}});
-  AddUnit(lv45, 1, 4);
-  AddOwner(lv45, kPerson);
+  AddUnitWithLandShare(lv45, 1, 4);
+  AddOwnerOfKind(lv45, kOwnerPerson);
   FillReportOwnerLines(titlePage, &identification, buildingOwners, landOwners);
   EXPECT_EQ(LinesOf(landOwners), (Lines{{"Vlastník pozemku:"_cp, kPersonLine}}));
   EXPECT_EQ(LinesOf(buildingOwners), (Lines{{"Vlastník jednotky:"_cp, kPersonLine}}));
@@ -330,9 +328,9 @@ TEST_F(OwnerLinesTest, ReportLinesWithSeveralDeedsKeepTheOwnersOwnShare) {
 // ---- Owner copies
 
 TEST_F(OwnerLinesTest, CollectedOwnersAreCopiesWithTheSecondSpouseAfterTheFirst) {
-  AddOwner(lv45, kPerson);
-  AddOwner(lv45, kSpouses);
-  AddOwner(lv46, {{"Nazev", "Druhý LV"_cp}});
+  AddOwnerOfKind(lv45, kOwnerPerson);
+  AddOwnerOfKind(lv45, kOwnerSpouses);
+  AddOwnerOfKind(lv46, {{"Nazev", "Druhý LV"_cp}});
   TKXList target;
   target.Insert(new TKXDataClassObject(&DC_LV_VLASTNIK));
   CollectLvOwners(&identification, target);

@@ -2,6 +2,7 @@
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/identification/FinderMessages.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,12 @@
 
 namespace {
 
-using namespace lvtest;
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Label;
 
 const char* const kMissingParcel =
     "Na záložce Identifikace nemovitosti chybí vyplněn pozemek na kterém se nachází stavba"_cp;
-const char* const kNoList = "Seznam listů vlastnictví je prázdný"_cp;
-const char* const kUntouched = "untouched";
 
 constexpr std::uint32_t kKu100 = 600001;
 constexpr std::uint32_t kKu205 = 600002;

@@ -10,22 +10,14 @@
 
 namespace {
 
-using namespace lvtest;
-
-constexpr std::uint32_t kNoBuilding = kEmptyDword;
-constexpr std::uint64_t kNone = kEmptyQword;
-
-// A stored share: the numerator and denominator items of that prefix ("Podil " and "1"/"2",
-// "SPodil P" and "1"/"2").
-struct Share {
-  std::uint64_t numerator;
-  std::uint64_t denominator;
-};
-
-void SetShare(TKXDataObject& record, const char* numeratorKey, const char* denominatorKey, Share share) {
-  record.SetQword(numeratorKey, share.numerator);
-  record.SetQword(denominatorKey, share.denominator);
-}
+using lvtest::Add;
+using lvtest::AddLv;
+using lvtest::Apply;
+using lvtest::Fields;
+using lvtest::kNoBuilding;
+using lvtest::kNoShare;
+using lvtest::SetShare;
+using lvtest::Share;
 
 struct Sum {
   std::int64_t numerator;
@@ -44,14 +36,14 @@ struct OwnerShare {
   bool used;
 };
 
-struct OwnerCase {
+struct OwnerSumCase {
   const char* name;
   std::vector<OwnerShare> owners;
   Sum expected;
 };
 
 TEST(SumUsedOwnerSharesTest, SumsTheSharesOfTheUsedOwnersExactly) {
-  const OwnerCase cases[] = {
+  const OwnerSumCase cases[] = {
       {"halves and quarters, one not used", {{{1, 2}, true}, {{1, 4}, true}, {{1, 4}, false}}, {3, 4}},
       {"a half, a third and a sixth make a whole", {{{1, 2}, true}, {{1, 3}, true}, {{1, 6}, true}}, {1, 1}},
       {"shares stored unreduced", {{{50, 100}, true}, {{250, 1000}, true}}, {3, 4}},
@@ -60,12 +52,12 @@ TEST(SumUsedOwnerSharesTest, SumsTheSharesOfTheUsedOwnersExactly) {
       {"large numerators reduce", {{{std::uint64_t(1) << 40, std::uint64_t(1) << 41}, true}, {{1, 2}, true}}, {1, 1}},
       {"large coprime denominators", {{{1, 1000000007}, true}, {{1, 1000000009}, true}},
        {2000000016, 1000000016000000063}},
-      {"a share without numerator adds nothing", {{{kNone, 2}, true}, {{1, 2}, true}}, {1, 2}},
-      {"a share without denominator adds nothing", {{{1, kNone}, true}, {{1, 3}, true}}, {1, 3}},
-      {"a share of no value at all adds nothing", {{{kNone, kNone}, true}}, {0, 1}},
+      {"a share without numerator adds nothing", {{{kNoShare, 2}, true}, {{1, 2}, true}}, {1, 2}},
+      {"a share without denominator adds nothing", {{{1, kNoShare}, true}, {{1, 3}, true}}, {1, 3}},
+      {"a share of no value at all adds nothing", {{{kNoShare, kNoShare}, true}}, {0, 1}},
       {"a zero denominator is no share", {{{3, 0}, true}, {{1, 4}, true}}, {1, 4}},
   };
-  for (const OwnerCase& c : cases) {
+  for (const OwnerSumCase& c : cases) {
     SCOPED_TRACE(c.name);
     TKXDataClassObject lv{&DC_LV};
     for (const OwnerShare& owner : c.owners) {
@@ -79,7 +71,7 @@ TEST(SumUsedOwnerSharesTest, SumsTheSharesOfTheUsedOwnersExactly) {
 // ---- Units of a functional unit, current and future state
 
 // A unit and the stored share that a sum reads of it.
-TKXDataClassObject& Unit(TKXDataObject& lv, std::uint32_t index, std::uint32_t building, Fields flags = {}) {
+TKXDataClassObject& AddUnitWithFlags(TKXDataObject& lv, std::uint32_t index, std::uint32_t building, Fields flags = {}) {
   TKXDataClassObject& unit = Add(lv, "Jednotky", {{"Index", index}, {"StavbaIdx", building}});
   Apply(unit, flags);
   return unit;
@@ -115,15 +107,15 @@ class SumBuildingUnitSharesTest : public testing::Test {
  protected:
   void SetUp() override {
     identification.SetByte("LV mode", 0);
-    SetShare(Unit(lv100, 3, 2), "SPodil 1", "SPodil 2", {54, 1000});
-    SetShare(Unit(lv100, 4, 2), "SPodil 1", "SPodil 2", {46, 1000});
-    SetShare(Unit(lv100, 5, kNoBuilding), "SPodil 1", "SPodil 2", {1, 1});
-    SetShare(Unit(lv100, 6, 7), "SPodil 1", "SPodil 2", {1, 3});
-    SetShare(Unit(lv205, 16, 7), "SPodil 1", "SPodil 2", {1, 6});
-    SetShare(Unit(future100, 8, 2, kAdded), "SPodil 1", "SPodil 2", {30, 1000});
-    SetShare(Unit(future100, 9, 2, kAddedAndRemoved), "SPodil 1", "SPodil 2", {500, 1000});
-    SetShare(Unit(future100, 10, 2), "SPodil 1", "SPodil 2", {1, 10});
-    SetShare(Unit(future100, 11, 12, kAdded), "SPodil 1", "SPodil 2", {kNone, kNone});
+    SetShare(AddUnitWithFlags(lv100, 3, 2), "SPodil 1", "SPodil 2", {54, 1000});
+    SetShare(AddUnitWithFlags(lv100, 4, 2), "SPodil 1", "SPodil 2", {46, 1000});
+    SetShare(AddUnitWithFlags(lv100, 5, kNoBuilding), "SPodil 1", "SPodil 2", {1, 1});
+    SetShare(AddUnitWithFlags(lv100, 6, 7), "SPodil 1", "SPodil 2", {1, 3});
+    SetShare(AddUnitWithFlags(lv205, 16, 7), "SPodil 1", "SPodil 2", {1, 6});
+    SetShare(AddUnitWithFlags(future100, 8, 2, kAdded), "SPodil 1", "SPodil 2", {30, 1000});
+    SetShare(AddUnitWithFlags(future100, 9, 2, kAddedAndRemoved), "SPodil 1", "SPodil 2", {500, 1000});
+    SetShare(AddUnitWithFlags(future100, 10, 2), "SPodil 1", "SPodil 2", {1, 10});
+    SetShare(AddUnitWithFlags(future100, 11, 12, kAdded), "SPodil 1", "SPodil 2", {kNoShare, kNoShare});
   }
 
   TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
@@ -152,21 +144,21 @@ class SumParcelSharesTest : public testing::Test {
     Add(lv100, "Pozemky", {{"Index", 21u}, {"StavbaIdx", kNoBuilding}});
     Add(future100, "Pozemky", {{"Index", 30u}, {"StavbaIdx", 12u}});
 
-    TKXDataClassObject& inBuilding = Unit(lv100, 3, 2);
+    TKXDataClassObject& inBuilding = AddUnitWithFlags(lv100, 3, 2);
     SetShare(inBuilding, "SPodil P1", "SPodil P2", {1, 4});
     OtherParcel(inBuilding, 21, {1, 8});
-    TKXDataClassObject& withoutBuilding = Unit(lv100, 4, kNoBuilding);
+    TKXDataClassObject& withoutBuilding = AddUnitWithFlags(lv100, 4, kNoBuilding);
     SetShare(withoutBuilding, "SPodil P1", "SPodil P2", {1, 2});
     OtherParcel(withoutBuilding, 20, {1, 16});
-    TKXDataClassObject& elsewhere = Unit(lv205, 5, 7);
+    TKXDataClassObject& elsewhere = AddUnitWithFlags(lv205, 5, 7);
     SetShare(elsewhere, "SPodil P1", "SPodil P2", {1, 2});
     OtherParcel(elsewhere, 21, {1, 8});
-    OtherParcel(elsewhere, 22, {kNone, kNone});
+    OtherParcel(elsewhere, 22, {kNoShare, kNoShare});
 
-    SetShare(Unit(future100, 8, 12, kAdded), "SPodil P1", "SPodil P2", {1, 3});
-    SetShare(Unit(future100, 9, 12, kAddedAndRemoved), "SPodil P1", "SPodil P2", {1, 3});
+    SetShare(AddUnitWithFlags(future100, 8, 12, kAdded), "SPodil P1", "SPodil P2", {1, 3});
+    SetShare(AddUnitWithFlags(future100, 9, 12, kAddedAndRemoved), "SPodil P1", "SPodil P2", {1, 3});
     // Its building stands on parcel 20 only in the current state.
-    SetShare(Unit(future100, 10, 2, kAdded), "SPodil P1", "SPodil P2", {1, 5});
+    SetShare(AddUnitWithFlags(future100, 10, 2, kAdded), "SPodil P1", "SPodil P2", {1, 5});
   }
 
   static void OtherParcel(TKXDataObject& unit, std::uint32_t index, Share share) {

@@ -10,14 +10,14 @@
 
 namespace {
 
-std::vector<const KnCodeRow*> Rows(const KnCodeRow* list) {
+std::vector<const KnCodeRow*> CodeRows(const KnCodeRow* list) {
   std::vector<const KnCodeRow*> rows;
   for (; list->text; ++list) rows.push_back(list);
   return rows;
 }
 
 TEST(TitleDeedCodeListsTest, OwnershipKindsListMcpAfterSjAndTheCadastreCodeEqualsTheCode) {
-  const std::vector<const KnCodeRow*> rows = Rows(LvOwnershipKinds);
+  const std::vector<const KnCodeRow*> rows = CodeRows(LvOwnershipKinds);
   ASSERT_EQ(rows.size(), 8u);
   const std::uint32_t codes[] = {0, 1, 2, 7, 3, 4, 5, 6};
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -35,7 +35,7 @@ TEST(TitleDeedCodeListsTest, OwnershipKindsListMcpAfterSjAndTheCadastreCodeEqual
 }
 
 TEST(TitleDeedCodeListsTest, BuildingKindsCarryTheCadastreCodeAsNumberAndText) {
-  const std::vector<const KnCodeRow*> rows = Rows(LvBuildingKinds);
+  const std::vector<const KnCodeRow*> rows = CodeRows(LvBuildingKinds);
   ASSERT_EQ(rows.size(), 5u);
   const std::uint32_t knCodes[] = {1, 2, 3, 4, 7};
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -9,7 +9,11 @@
 
 namespace {
 
-using namespace synctest;
+using synctest::DeclareStandIns;
+using synctest::FakeDocument;
+using synctest::Lv;
+using synctest::Number;
+using synctest::Rows;
 
 // A row as "Index IdxStavbaLV entrance number Koef".
 std::vector<std::string> Overview(TKXDataObject& root, const char* path) {
@@ -21,13 +25,13 @@ std::vector<std::string> Overview(TKXDataObject& root, const char* path) {
   return rows;
 }
 
-TKXDataClassObject& Unit(TKXDataObject& lv, std::uint32_t index, const char* building, const char* number,
-                         bool used = true) {
+TKXDataClassObject& AddNumberedUnit(TKXDataObject& lv, std::uint32_t index, const char* building, const char* number,
+                                     bool used = true) {
   return lvtest::Add(lv, "Jednotky",
                      {{"Index", index}, {"CisloStavby", building}, {"CisloJednotky", number}, {"IsUsed", used}});
 }
 
-void AddRow(TKXDataObject& root, const char* path, std::uint32_t index, const char* entrance, double koef) {
+void AddOverviewRow(TKXDataObject& root, const char* path, std::uint32_t index, const char* entrance, double koef) {
   TKXDataClassObject& row = Append(root, path);
   row.SetDword("Index", index);
   row.SetString("Cislo vchodu", entrance);
@@ -45,13 +49,13 @@ class UnitOverviewSyncTest : public testing::Test {
     TKXDataObject& identification = document_.Identification();
     identification.SetByte("LV mode", 1);
     TKXDataClassObject& first = Lv(identification, "45", 7);
-    Unit(first, 1, "1234", "5").SetByte("IsPomocnaIdent", 1);
-    Unit(first, 2, "1234", "6").SetByte("IsPomocnaIdent", 1);
+    AddNumberedUnit(first, 1, "1234", "5").SetByte("IsPomocnaIdent", 1);
+    AddNumberedUnit(first, 2, "1234", "6").SetByte("IsPomocnaIdent", 1);
     TKXDataClassObject& second = Lv(identification, "46", 8);
-    TKXDataClassObject& manual = Unit(second, 3, "", "");
+    TKXDataClassObject& manual = AddNumberedUnit(second, 3, "", "");
     manual.SetByte("IsPomocnaIdent", 0);
     manual.SetString("PomocnaIdent", "byt v podkroví"_cp);
-    Unit(second, 4, "1234", "8", false).SetByte("IsPomocnaIdent", 1);
+    AddNumberedUnit(second, 4, "1234", "8", false).SetByte("IsPomocnaIdent", 1);
   }
 
   TKXDataObject& Root() { return document_.Root(); }
@@ -60,9 +64,9 @@ class UnitOverviewSyncTest : public testing::Test {
 };
 
 TEST_F(UnitOverviewSyncTest, RowsFollowTheUsedUnitsAndKeepTheEarlierInputs) {
-  AddRow(Root(), "Prehled jednotek.Jednotky KN", 2, "X", 1.5);
-  AddRow(Root(), "Prehled jednotek.Jednotky KN", 4, "X", 2.5);
-  AddRow(Root(), "Prehled jednotek BS.Jednotky KN", 3, "B", 3.5);
+  AddOverviewRow(Root(), "Prehled jednotek.Jednotky KN", 2, "X", 1.5);
+  AddOverviewRow(Root(), "Prehled jednotek.Jednotky KN", 4, "X", 2.5);
+  AddOverviewRow(Root(), "Prehled jednotek BS.Jednotky KN", 3, "B", 3.5);
   SyncUnitOverviewWithLv(&document_);
   EXPECT_EQ(Overview(Root(), "Prehled jednotek.Jednotky KN"),
             (std::vector<std::string>{"1 1 1234 5 0", "2 2 1234 6 1.5", "3 3  byt v podkroví 0"_cp}));
@@ -74,7 +78,7 @@ TEST_F(UnitOverviewSyncTest, OnlyApartmentAndMixedUseBuildingsHaveOverviews) {
   for (const std::uint16_t type : {std::uint16_t(11), std::uint16_t(21), std::uint16_t(121)}) {
     SCOPED_TRACE(type);
     document_.SetTitle(3, type);
-    AddRow(Root(), "Prehled jednotek.Jednotky KN", 9, "X", 1);
+    AddOverviewRow(Root(), "Prehled jednotek.Jednotky KN", 9, "X", 1);
     SyncUnitOverviewWithLv(&document_);
     EXPECT_EQ(Overview(Root(), "Prehled jednotek.Jednotky KN").size(), 1u);
     Root().GetList("Prehled jednotek.Jednotky KN")->Clear(true);

@@ -17,12 +17,6 @@
 
 namespace {
 
-std::set<std::string> FilesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
-
 class AutoSaveTest : public testing::Test {
  protected:
   void SetUp() override {

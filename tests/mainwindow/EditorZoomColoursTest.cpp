@@ -39,7 +39,7 @@ class RecordingFormatting : public TEditorFormatting {
   std::vector<std::string> calls;
 };
 
-class FakeEditor : public QLineEdit, public TMainWindowEditor, public RecordingFormatting {
+class FormattingEditor : public QLineEdit, public TMainWindowEditor, public RecordingFormatting {
  public:
   QWidget* EditorWidget() override { return this; }
   std::uint32_t GetContext() override { return 0; }
@@ -104,7 +104,7 @@ TEST(ColourButtonsTest, PickerResultsBecomeImagesAndImagesBecomeEditorCalls) {
 class EditorZoomColoursTest : public WindowCommandsFixture {
  protected:
   QAction* Button(ColourButton kind) const { return window->ColorButtons[std::size_t(kind)]; }
-  FakeEditor editor;
+  FormattingEditor editor;
 };
 
 TEST_F(EditorZoomColoursTest, TheZoomBoxZoomsTheAttachedEditor) {

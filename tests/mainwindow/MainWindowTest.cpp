@@ -57,7 +57,7 @@ namespace {
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // A rich-text editor as the main window sees it.
-class FakeEditor : public QLineEdit, public TMainWindowEditor {
+class StyleEditor : public QLineEdit, public TMainWindowEditor {
  public:
   QWidget* EditorWidget() override { return this; }
   std::uint32_t GetContext() override { return 7; }
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, RunningOutOfMemoryWhileAutoSavingEndsTheProgram) {
 }
 
 TEST_F(MainWindowTest, AnEditorIsAttachedWhileItIsEditedAndDetachedWhenAnotherControlIsActivated) {
-  FakeEditor editor;
+  StyleEditor editor;
   QLineEdit plain;
   const std::vector<QAction*> editing = {window->Font, window->Paragraph, window->MFind, window->InsertPic};
   for (QAction* item : editing) EXPECT_FALSE(item->isEnabled());
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, AnEditorIsAttachedWhileItIsEditedAndDetachedWhenAnotherCo
 
 TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretAndAppliesTheChosenStyle) {
   window->KXSimpleComboBox1->addItems({"Normal", "Nadpis 1"});
-  FakeEditor editor;
+  StyleEditor editor;
   CallHook(Globals->OnControlEdited, &editor);
   editor.style = "Nadpis 1";
   editor.OnCaretMoved();
@@ -428,8 +428,6 @@ TEST_F(MainWindowTest, TheWindowIsPlacedFromTheSettingsFileAndStoresItsPlacement
   EXPECT_EQ(stored.MainForm->Width, 320);
   EXPECT_FALSE(stored.MainForm->Maximized);
 }
-
-}  // namespace
 
 TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkSpace) {
   window->BNewDocClick();
@@ -515,3 +513,5 @@ TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
   CloseActiveDocumentWindow();
   EXPECT_EQ(Status().DocumentCount(), 0);
 }
+
+}  // namespace

@@ -68,7 +68,7 @@ TEST_P(ValueFormatting, WritesTheValueUnderTheCommandsFlags) {
   EXPECT_EQ(Report("Hodnota", &Root()), std::string("<") + c.expected + ">") << c.command;
 }
 
-void Nothing(TKXDataObject&) {}
+void SetNothing(TKXDataObject&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, ValueFormatting,
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{[](TKXDataObject& r) { r.SetString("Nazev", TKXString("d\xF9m")); }, "[Nazev|c]", "D\xF9m"},
         ValueCase{[](TKXDataObject& r) { r.SetString("Nazev", TKXString("d\xF9m")); }, "[Nazev|C]", "D\xD9M"},
         ValueCase{[](TKXDataObject& r) { auto& o = static_cast<TKXDataClassObject&>(r); o.GetList("Polozky")->Insert(new TKXDataClassObject(o.GetDataClass())); }, "[Polozky]", "1"},
-        ValueCase{Nothing, "[Neni|2]", ""},
+        ValueCase{SetNothing, "[Neni|2]", ""},
         // Units keep their place behind the value.
         ValueCase{[](TKXDataObject& r) { r.SetDouble("Cena", 12.5); }, "[Cena|1j m2]", "12,5 m2"},
         // Czech plurals.
@@ -111,15 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 3); }, "[Cislo|rok,roky,let]", "roky"},
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 7); }, "[Cislo|rok,roky,let]", "let"},
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 7); }, "[Cislo|kus,kusy]", "kusy"},
-        ValueCase{Nothing, "[Neni|rok,roky,let]", "let"},
+        ValueCase{SetNothing, "[Neni|rok,roky,let]", "let"},
         // Check boxes: not zero, equal, bit set, bit clear.
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 4); }, "check(Cislo)", "\xFD"},
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 4); }, "check(Cislo,4)", "\xFD"},
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 4); }, "check(Cislo,B2)", "\xFD"},
         ValueCase{[](TKXDataObject& r) { r.SetDword("Cislo", 4); }, "check(Cislo,R2)", "\xA8"},
-        ValueCase{Nothing, "check(Neni)", "\xA8"},
+        ValueCase{SetNothing, "check(Neni)", "\xA8"},
         // The configured signs.
-        ValueCase{Nothing, "*", "\xD7"}, ValueCase{Nothing, "/", ":"}, ValueCase{Nothing, ",", ","}));
+        ValueCase{SetNothing, "*", "\xD7"}, ValueCase{SetNothing, "/", ":"}, ValueCase{SetNothing, ",", ","}));
 
 }  // namespace
 
@@ -194,28 +194,28 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{[](TKXDataObject& r) { r.SetDouble("Cena", 0.00004); }, "<{if(Cena)}A{else}B{endif}>", "<B>"},
         FlowCase{[](TKXDataObject& r) { r.SetDouble("Cena", 0.00005); }, "<{if(Cena)}A{else}B{endif}>", "<A>"},
         FlowCase{[](TKXDataObject& r) { r.SetString("Nazev", TKXString("")); }, "<{if(Nazev)}A{else}B{endif}>", "<B>"},
-        FlowCase{Nothing, "<{if(Polozky)}A{else}B{endif}>", "<A>"},
-        FlowCase{Nothing, "<{if(Popis)}A{else}B{endif}>", "<B>"},
+        FlowCase{SetNothing, "<{if(Polozky)}A{else}B{endif}>", "<A>"},
+        FlowCase{SetNothing, "<{if(Popis)}A{else}B{endif}>", "<B>"},
         FlowCase{[](TKXDataObject& r) { r.SetExpression("Vyraz", TKXExpression("1-1")); }, "<{if(Vyraz)}A{else}B{endif}>", "<B>"},
-        FlowCase{Nothing, "<{if(Neni)}A{endif}B>", "<B>"},
+        FlowCase{SetNothing, "<{if(Neni)}A{endif}B>", "<B>"},
         // Condition functions with one and two arguments; an unregistered one is false.
-        FlowCase{Nothing, "<{if(Je(Byt))}A{else}B{endif}>", "<A>"},
-        FlowCase{Nothing, "<{if(Je(Dum))}A{else}B{endif}>", "<B>"},
+        FlowCase{SetNothing, "<{if(Je(Byt))}A{else}B{endif}>", "<A>"},
+        FlowCase{SetNothing, "<{if(Je(Dum))}A{else}B{endif}>", "<B>"},
         FlowCase{[](TKXDataObject& r) { r.SetDword("Cislo", 2); }, "<{if(Rovno(Cislo,2))}A{endif}>", "<A>"},
-        FlowCase{Nothing, "<{if(Neni(Byt))}A{else}B{endif}>", "<B>"},
+        FlowCase{SetNothing, "<{if(Neni(Byt))}A{else}B{endif}>", "<B>"},
         // Nested conditions: each end closes the innermost open one.
-        FlowCase{Nothing, "<{if(true)}1{if(false)}2{else}3{endif}4{endif}5>", "<1345>"},
-        FlowCase{Nothing, "<{if(false)}1{if(true)}2{endif}3{else}4{endif}5>", "<45>"},
+        FlowCase{SetNothing, "<{if(true)}1{if(false)}2{else}3{endif}4{endif}5>", "<1345>"},
+        FlowCase{SetNothing, "<{if(false)}1{if(true)}2{endif}3{else}4{endif}5>", "<45>"},
         // Malformed: a stray end is passed over, an open false condition leaves out the rest.
-        FlowCase{Nothing, "<{endif}A{else}B>", "<A"},
-        FlowCase{Nothing, "<{if(false)}A>", "<"}));
+        FlowCase{SetNothing, "<{endif}A{else}B>", "<A"},
+        FlowCase{SetNothing, "<{if(false)}A>", "<"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, TemplateFlow,
     testing::Values(
         // Every element once, with the loop's own names.
-        FlowCase{Nothing, "<{for(i,Polozky)}{[i]}{[Nazev]}{if(IS_LAST)}.{else},{endif}{endfor}>", "<1a,2b,3c.>"},
-        FlowCase{Nothing, "<{for(i,Polozky)}{if(IS_FIRST)}[{endif}{[Cislo]}{endfor}]>", "<[123]>"},
+        FlowCase{SetNothing, "<{for(i,Polozky)}{[i]}{[Nazev]}{if(IS_LAST)}.{else},{endif}{endfor}>", "<1a,2b,3c.>"},
+        FlowCase{SetNothing, "<{for(i,Polozky)}{if(IS_FIRST)}[{endif}{[Cislo]}{endfor}]>", "<[123]>"},
         // An empty list writes nothing of the body and goes on behind its end.
         FlowCase{[](TKXDataObject& r) { r.GetList("Polozky")->Clear(true); }, "<{for(i,Polozky)}x{endfor}y>", "<y>"},
         // Nested loops, the inner one over the outer element's list, reading both elements.
@@ -228,10 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "<{for(i,Polozky)}{[Nazev]}({for(j,Polozky)}{[i]}.{[j]}{endfor}){endfor}>", "<a(1.11.2)b()c()>"},
         // A loop function, and one that is not registered: its body is written once and its
         // end does not take over the loop around it.
-        FlowCase{Nothing, "<{for(i,Opakuj,3)}{[i]}{endfor}>", "<123>"},
-        FlowCase{Nothing, "<{for(i,Polozky)}[{for(j,Neni,1)}x{endfor}]{endfor}>", "<[x][x][x]>"},
+        FlowCase{SetNothing, "<{for(i,Opakuj,3)}{[i]}{endfor}>", "<123>"},
+        FlowCase{SetNothing, "<{for(i,Polozky)}[{for(j,Neni,1)}x{endfor}]{endfor}>", "<[x][x][x]>"},
         // Data functions push what they find; an unregistered one does nothing.
-        FlowCase{Nothing, "<{func(Neni)}{[Nazev]}>", "<Zprava>"}));
+        FlowCase{SetNothing, "<{func(Neni)}{[Nazev]}>", "<Zprava>"}));
 
 }  // namespace
 

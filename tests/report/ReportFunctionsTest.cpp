@@ -26,7 +26,7 @@ TKXDataObject* PushOwner(TDataStack& stack) {
   stack.Insert(new TDataStackItem(dsiDataObject, owner));
   return owner;
 }
-TKXDataObject* Nothing(TDataStack&) { return nullptr; }
+TKXDataObject* NoObject(TDataStack&) { return nullptr; }
 
 TEST(ReportFunctions, FindsTheFirstRegistrationOfTheExactName) {
   TKXReporter reporter;
@@ -46,10 +46,10 @@ TEST(ReportFunctions, TheThreeKindsAreSeparateAndKeepCopiesOfTheirNames) {
   char name[] = "Objekty";
   reporter.InsertForFce(NoLoop, name);
   reporter.InsertFuncFce(PushOwner, "Vlastnik");
-  reporter.InsertFuncFce(Nothing, name);
+  reporter.InsertFuncFce(NoObject, name);
   std::strcpy(name, "Xxxxxxx");
   EXPECT_EQ(reporter.FindForFce("Objekty"), NoLoop);
-  EXPECT_EQ(reporter.FindFuncFce("Objekty"), Nothing);
+  EXPECT_EQ(reporter.FindFuncFce("Objekty"), NoObject);
   EXPECT_EQ(reporter.FindForFce("Xxxxxxx"), nullptr);
   EXPECT_EQ(reporter.FindIfFce("Objekty"), nullptr);
   EXPECT_EQ(reporter.FindForFce("Vlastnik"), nullptr);

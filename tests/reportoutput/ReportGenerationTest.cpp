@@ -6,6 +6,7 @@
 #include "app/reportoutput/WindowlessReportHost.h"
 
 #include "MessageSink.h"
+#include "ReportOutputTesting.h"
 #include "app/AllBankReview.h"
 #include "TempDir.h"
 #include "core/data/KXConsistList.h"
@@ -19,7 +20,6 @@
 #include "report/engine/KXReporter.h"
 #include "tests/review/TestMethodology.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -60,31 +60,6 @@ std::string PlainText(const TWPRichText& text) {
   std::string plain = text.GetPlainText();
   for (std::size_t at = plain.find("\r\n"); at != std::string::npos; at = plain.find("\r\n", at)) plain.replace(at, 2, "\n");
   return plain;
-}
-
-std::string RtfText(const std::string& body) {
-  return "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 " + body + "\\par}";
-}
-
-void SetPageOption(const char* item, const std::string& rtf) {
-  OptionGroup(ogPage)->GetRichText(item)->GetRtfText()->SetRtf(rtf);
-}
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The lines of one page of a PDF as poppler reads them, trimmed, blank ones left out.
-QStringList PdfPage(const std::string& path, int page) {
-  const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
-                                             QString::fromStdString(path), "-"});
-  QStringList lines;
-  for (const QString& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines.append(line.simplified());
-  return lines;
 }
 
 // An appraisal of the small test methodology, whose report template is "Zprava", and an

@@ -5,6 +5,7 @@
 #include "app/reportoutput/ReportPageSetup.h"
 
 #include "MessageSink.h"
+#include "ReportOutputTesting.h"
 #include "TempDir.h"
 #include "app/AllBankReview.h"
 #include "core/data/KXDataObject.h"
@@ -16,7 +17,6 @@
 #include "platform/wp/text/WPRichText.h"
 #include "review/model/Posudek.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -40,12 +40,6 @@ std::string ReportRtf() {
   body += R"(\page Rekapitulace\par})";
   return body;
 }
-
-void SetPageOption(const char* item, const std::string& rtf) {
-  OptionGroup(ogPage)->GetRichText(item)->GetRtfText()->SetRtf(rtf);
-}
-
-std::string RtfText(const std::string& body) { return "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 " + body + "\\par}"; }
 
 // The program around the outputs: one appraisal, a report made from the fixture text with the
 // page options' set-up, and the dialogs answered.
@@ -93,23 +87,6 @@ class FakeHost : public TReportOutputHost {
  private:
   TKXReview* active_;
 };
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of one page of a PDF as poppler reads it, lines trimmed and blank ones left out.
-QStringList PdfPage(const std::string& path, int page) {
-  const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout",
-                                         QString::fromStdString(path), "-"});
-  QStringList lines;
-  for (const QString& line : text.split('\n'))
-    if (!line.trimmed().isEmpty()) lines.append(line.simplified());
-  return lines;
-}
 
 class ReportOutputTest : public testing::Test {
  protected:

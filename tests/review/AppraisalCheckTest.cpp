@@ -34,7 +34,7 @@ DataItem suitabilityItems[] = {
 };
 TKXDataClass standInSuitability;
 
-DataItem rootItems[] = {
+DataItem checkRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Nalez", dtDataObject, &DC_NALEZ, 0, 0, 1, nullptr},
     {"Rizika", dtDataObject, &DC_RIZIKA, 0, 0, 1, nullptr},
@@ -45,7 +45,7 @@ DataItem rootItems[] = {
     {"Posouzeni nakladu", dtDataObject, &standInCosts, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInRoot;
+TKXDataClass standInCheckRoot;
 
 // A floor of the cost method and its depreciation.
 DataItem floorItems[] = {
@@ -60,7 +60,7 @@ DataItem wearItems[] = {
 TKXDataClass standInWear;
 
 // The cost method's and the land method's data as far as the check reads them.
-DataItem methodItems[] = {
+DataItem checkMethodItems[] = {
     {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
     {"Vytapeni", dtDword, nullptr, 0, 0, 1, nullptr},
     {"Pozemky", dtList, &DC_PRISTUP_POZ, 0, 0, 1, nullptr},
@@ -68,7 +68,7 @@ DataItem methodItems[] = {
     {"Opotrebeni", dtDataObject, &standInWear, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInMethod;
+TKXDataClass standInCheckMethod;
 
 // Records which appraisals the bank was asked to check.
 class RecordingBankCheck : public IBankAppraisalCheck {
@@ -88,12 +88,13 @@ class AppraisalCheckTest : public ::testing::Test {
     DeclareStandIn(standInSuitability, "DC_VHODNOST_ITEM", suitabilityItems);
     DeclareStandIn(standInFloor, "DC_TEST_CHECK_FLOOR", floorItems);
     DeclareStandIn(standInWear, "DC_TEST_CHECK_WEAR", wearItems);
-    DeclareStandIn(standInRoot, "DC_TEST_CHECK_ROOT", rootItems);
-    DeclareStandIn(standInMethod, "DC_TEST_CHECK_METHOD", methodItems);
+    DeclareStandIn(standInCheckRoot, "DC_TEST_CHECK_ROOT", checkRootItems);
+    DeclareStandIn(standInCheckMethod, "DC_TEST_CHECK_METHOD", checkMethodItems);
   }
 
   void SetUp() override {
-    for (const DataItem* item = rootItems; item->name; ++item) root.CreateDataObject(item->name, TKXDataObject::kNoIndex);
+    for (const DataItem* item = checkRootItems; item->name; ++item)
+      root.CreateDataObject(item->name, TKXDataObject::kNoIndex);
     previous = SetBankAppraisalCheck(BankCheck::Hs, &bank);
     MakeClean();
   }
@@ -145,9 +146,9 @@ class AppraisalCheckTest : public ::testing::Test {
 
   static std::string Findings(const TKXConsistList& list) { return list.AsTextFull().c_str(); }
 
-  TKXDataClassObject root{&standInRoot};
-  TKXDataClassObject building{&standInMethod};
-  TKXDataClassObject land{&standInMethod};
+  TKXDataClassObject root{&standInCheckRoot};
+  TKXDataClassObject building{&standInCheckMethod};
+  TKXDataClassObject land{&standInCheckMethod};
   TAppraisalCheckInput input{nullptr, root, {}, nullptr};
   RecordingBankCheck bank;
   IBankAppraisalCheck* previous = nullptr;

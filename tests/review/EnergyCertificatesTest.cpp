@@ -14,15 +14,15 @@
 
 namespace {
 
-DataItem methodItems[] = {
+DataItem energyMethodItems[] = {
     {"PENB", dtDataObject, &DC_NALEZ, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInMethod;
+TKXDataClass standInEnergyMethod;
 
 class EnergyCertificatesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { DeclareStandIn(standInMethod, "DC_TEST_ENERGY_METHOD", methodItems); }
+  static void SetUpTestSuite() { DeclareStandIn(standInEnergyMethod, "DC_TEST_ENERGY_METHOD", energyMethodItems); }
 
   TKXDataObject& Record(TKXDataClass* dataClass) {
     records.push_back(std::make_unique<TKXDataClassObject>(dataClass));
@@ -35,7 +35,7 @@ class EnergyCertificatesTest : public ::testing::Test {
     TKXDataObject& data = Record(&DC_OBJECT);
     data.SetBool("Is used", true);
     data.SetBool("Is active", true);
-    TKXDataObject& method = Record(&standInMethod);
+    TKXDataObject& method = Record(&standInEnergyMethod);
     method.CreateDataObject("PENB", TKXDataObject::kNoIndex);
     TKXDataObject& certificate = *method.GetDataObject("PENB");
     certificate.SetDword("Energeticky prukaz", energyClass);

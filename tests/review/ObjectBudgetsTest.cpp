@@ -12,16 +12,16 @@
 
 namespace {
 
-DataItem rootItems[] = {
+DataItem budgetRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Druh odhadu", dtByte, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInRoot;
+TKXDataClass standInBudgetRoot;
 
 class ObjectBudgetsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { DeclareStandIn(standInRoot, "DC_TEST_BUDGET_ROOT", rootItems); }
+  static void SetUpTestSuite() { DeclareStandIn(standInBudgetRoot, "DC_TEST_BUDGET_ROOT", budgetRootItems); }
 
   void SetUp() override {
     root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
@@ -47,7 +47,7 @@ class ObjectBudgetsTest : public ::testing::Test {
     return active;
   }
 
-  TKXDataClassObject root{&standInRoot};
+  TKXDataClassObject root{&standInBudgetRoot};
   std::vector<std::unique_ptr<TKXDataObject>> records;
   TRecapAppraisal appraisal{root, {}, {}, {}, nullptr, {}};
 };

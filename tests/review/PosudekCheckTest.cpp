@@ -11,7 +11,8 @@
 
 #include <string>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::TestMethodology;
 
 namespace {
 
@@ -37,8 +38,6 @@ std::uint32_t Count(TKXConsistList& list, EKXConsistItemType type) {
   for (std::uint32_t i = 0; i < list.Count(); ++i) count += list.GetItem(i).GetType() == type;
   return count;
 }
-
-}  // namespace
 
 TEST_F(PosudekCheckTest, UsedAndActiveObjectsOfBothStatesCheckTheirMethods) {
   AddChecked(m.land, false, "a");
@@ -117,3 +116,5 @@ TEST_F(PosudekCheckTest, ADividedAppraisalWithoutPartsIsAnError) {
   object->GetMethod(0)->IsConsistent(other);
   EXPECT_TRUE(other.IsEmpty());
 }
+
+}  // namespace

@@ -15,7 +15,8 @@
 #include <memory>
 #include <string>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::TestMethodology;
 
 namespace {
 
@@ -54,8 +55,6 @@ class PosudekFileTest : public ::testing::Test {
   TempDir dir;
   const std::string path = dir.File("odhad.pos");
 };
-
-}  // namespace
 
 TEST_F(PosudekFileTest, ASavedAppraisalOpensWithItsObjectsAndHoldsItsFile) {
   review.WriteToFile(path.c_str());
@@ -137,3 +136,5 @@ TEST_F(PosudekFileTest, ARecoveryFileRestoresTheAppraisal) {
   EXPECT_EQ(house->GetDocument(), appraisal);
   EXPECT_DOUBLE_EQ(house->TotalValue(), 1500.0);
 }
+
+}  // namespace

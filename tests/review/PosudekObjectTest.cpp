@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::changes;
+using reviewtest::DC_TEST_VECNA;
+using reviewtest::TestMethodology;
 
 namespace {
 
@@ -26,8 +29,6 @@ std::string VariantsOf(TKXObject& object) {
   }
   return codes;
 }
-
-}  // namespace
 
 TEST_F(PosudekObjectTest, ANewObjectHasOneMethodPerSlotOfItsSection) {
   TKXObject* object = AddObject(review, m.buildings);
@@ -225,3 +226,5 @@ TEST_F(PosudekObjectTest, ARebuildThatFailsKeepsTheOldMethods) {
   EXPECT_EQ(VariantsOf(*object), "Vecna A- Vynos A+ ");
   EXPECT_EQ(object->GetSection(), m.buildings);
 }
+
+}  // namespace

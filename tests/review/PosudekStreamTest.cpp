@@ -14,11 +14,13 @@
 #include <cstring>
 #include <string>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::changes;
+using reviewtest::TestMethodology;
 
 namespace {
 
-AnsiString Written(TKXBasic& object) {
+AnsiString WrittenObject(TKXBasic& object) {
   TMemoryStream stream;
   object.Write(&stream);
   return stream.Bytes();
@@ -81,12 +83,10 @@ class PosudekStreamTest : public ::testing::Test {
   TKXReview review{m.methodology};
 };
 
-}  // namespace
-
 TEST_F(PosudekStreamTest, AnAppraisalReadBackHasItsObjectsMethodsAndPartsBound) {
   // An identification made by this program: opening does not offer to make it anew.
   review.GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", 2);
-  const AnsiString bytes = Written(review);
+  const AnsiString bytes = WrittenObject(review);
   EXPECT_EQ(std::uint8_t(bytes[0]), 4);
   EXPECT_EQ(bytes.substr(5, 11), "Corvina-Ard");
   std::int32_t storedSize;
@@ -128,11 +128,11 @@ TEST_F(PosudekStreamTest, AnAppraisalReadBackHasItsObjectsMethodsAndPartsBound) 
   // Read and written again, a document gives the first one's bytes, what opening changed apart.
   read.GetRootData().SetDword("Object UID", 0);
   read.GetRootData().SetByte("Listy vlastnictvi.LV mode FOM", 0);
-  EXPECT_TRUE(Written(read) == bytes);
+  EXPECT_TRUE(WrittenObject(read) == bytes);
 }
 
 TEST_F(PosudekStreamTest, TheEstimateIsCloseToTheWrittenLength) {
-  const std::size_t written = Written(review).size();
+  const std::size_t written = WrittenObject(review).size();
   const std::uint32_t estimate = review.WriteGetSize();
   EXPECT_GE(estimate + 64, written);
   EXPECT_LE(estimate, written + 64);
@@ -141,25 +141,25 @@ TEST_F(PosudekStreamTest, TheEstimateIsCloseToTheWrittenLength) {
 TEST_F(PosudekStreamTest, RecordsOfTheThreeClassesHaveTheirStoredForms) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   TKXMethod* costMethod = house->GetMethod(0);
-  const AnsiString method = Written(*costMethod);
+  const AnsiString method = WrittenObject(*costMethod);
   EXPECT_EQ(method.substr(0, 2), std::string("\x02\x01", 2));
   EXPECT_EQ(method.substr(2, 16), std::string("\x0C\0\0\0VecnaHodnota", 16));
   EXPECT_EQ(method.substr(18, 11), std::string("\x07\0\0\0Vecna B", 11));
   EXPECT_EQ(method.size(), costMethod->WriteGetSize());
 
-  const AnsiString object = Written(*house);
+  const AnsiString object = WrittenObject(*house);
   EXPECT_EQ(object.substr(0, 2), std::string("\0\x01", 2));
   EXPECT_EQ(object.size(), house->WriteGetSize());
 
   auto* part = static_cast<TKXPart*>(review.GetParts().GetItem(0));
-  const AnsiString partBytes = Written(*part);
+  const AnsiString partBytes = WrittenObject(*part);
   EXPECT_EQ(partBytes[0], '\0');
   EXPECT_EQ(partBytes.size(), part->WriteGetSize());
 }
 
 TEST_F(PosudekStreamTest, AMethodOfClassVersionZeroTakesPart) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
-  AnsiString bytes = Written(*house->GetMethod(0));
+  AnsiString bytes = WrittenObject(*house->GetMethod(0));
   house->GetMethod(0)->SetTakesPart(false);
   bytes.erase(0, 2);
   bytes.insert(0, 1, '\0');
@@ -174,16 +174,16 @@ TEST_F(PosudekStreamTest, AMethodOfClassVersionZeroTakesPart) {
 
 TEST_F(PosudekStreamTest, RecordsOfUnknownVersionsOrCodesAreRefused) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
-  const AnsiString method = Written(*house->GetMethod(0));
+  const AnsiString method = WrittenObject(*house->GetMethod(0));
   AnsiString newerMethod = method;
   newerMethod[0] = 3;
   AnsiString unknownDescriptor = method;
   unknownDescriptor[6] = 'X';
   AnsiString unknownVariant = method;
   unknownVariant[22] = 'X';
-  AnsiString newerObject = Written(*house);
+  AnsiString newerObject = WrittenObject(*house);
   newerObject[0] = 1;
-  AnsiString newerPart = Written(*review.GetParts().GetItem(0));
+  AnsiString newerPart = WrittenObject(*review.GetParts().GetItem(0));
   newerPart[0] = 1;
   struct Case {
     const char* className;
@@ -212,7 +212,7 @@ TEST_F(PosudekStreamTest, RecordsOfUnknownVersionsOrCodesAreRefused) {
 TEST_F(PosudekStreamTest, AMethodsBundleHoldingAnotherClassIsRefused) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   house->Methods().Insert(new TKXPart);
-  const AnsiString bytes = Written(*house);
+  const AnsiString bytes = WrittenObject(*house);
   TKXObject read;
   try {
     ReadInto(read, bytes);
@@ -224,20 +224,21 @@ TEST_F(PosudekStreamTest, AMethodsBundleHoldingAnotherClassIsRefused) {
 
 TEST_F(PosudekStreamTest, TheObjectsAndPartsOfAFileMustBeOfTheirClasses) {
   review.Objects(true)->Insert(new TKXPart);
-  EXPECT_EQ(ReadError(Written(review)), "seznam objektů posudku obsahuje objekt třídy [TKXPart]"_cp);
+  EXPECT_EQ(ReadError(WrittenObject(review)), "seznam objektů posudku obsahuje objekt třídy [TKXPart]"_cp);
   review.Objects(true)->Remove(review.Objects(true)->GetItem(1));
   review.GetParts().Insert(new TKXObject);
-  EXPECT_EQ(ReadError(Written(review)), "seznam částí posudku obsahuje objekt třídy [TKXObject]"_cp);
+  EXPECT_EQ(ReadError(WrittenObject(review)), "seznam částí posudku obsahuje objekt třídy [TKXObject]"_cp);
 }
 
 TEST_F(PosudekStreamTest, AnObjectOfASectionTheMethodologyLacksRefusesTheFile) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   house->GetData().SetString("Section id", "Neznama");
-  EXPECT_EQ(ReadError(Written(review)), "objekt posudku \"Dům\" patří do sekce [Neznama], kterou metodika posudku nemá."_cp);
+  EXPECT_EQ(ReadError(WrittenObject(review)),
+            "objekt posudku \"Dům\" patří do sekce [Neznama], kterou metodika posudku nemá."_cp);
 }
 
 TEST_F(PosudekStreamTest, DamagedOrForeignStreamsAreRefusedWithTheirMessages) {
-  const AnsiString good = Written(review);
+  const AnsiString good = WrittenObject(review);
   const std::size_t codeAt = 1 + 4 + 11 + 4 + 4 + 4;
   struct Case {
     const char* name;
@@ -282,7 +283,7 @@ TEST_F(PosudekStreamTest, DamagedOrForeignStreamsAreRefusedWithTheirMessages) {
 }
 
 TEST_F(PosudekStreamTest, AStreamCutShortNeverReads) {
-  const AnsiString good = Written(review);
+  const AnsiString good = WrittenObject(review);
   for (std::size_t length = 0; length < good.size(); length += 7) {
     TKXReview read;
     EXPECT_ANY_THROW(ReadInto(read, good.substr(0, length))) << length;
@@ -292,7 +293,7 @@ TEST_F(PosudekStreamTest, AStreamCutShortNeverReads) {
 // Every byte changed in turn, with the checksum made right again so that the change reaches the
 // records: the document reads or refuses, and never takes more than the stream holds.
 TEST_F(PosudekStreamTest, AChangedByteAnywhereIsReadOrRefused) {
-  const AnsiString good = Written(review);
+  const AnsiString good = WrittenObject(review);
   for (std::size_t at = 1; at + 4 < good.size(); at += 17) {
     for (const char value : {'\0', '\xFF'}) {
       AnsiString changed = good;
@@ -306,3 +307,5 @@ TEST_F(PosudekStreamTest, AChangedByteAnywhereIsReadOrRefused) {
     }
   }
 }
+
+}  // namespace

@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::DC_TEST_REVIEW;
+using reviewtest::DC_TEST_REVIEW_2;
+using reviewtest::DC_TEST_STATIC;
+using reviewtest::TestMethodology;
 
 namespace {
 
@@ -30,8 +34,6 @@ TKXPart* AddPart(TKXReview& review, std::uint32_t id) {
   review.GetParts().Insert(part);
   return part;
 }
-
-}  // namespace
 
 TEST_F(PosudekTest, ANewAppraisalStartsFromTheMethodologysPrototypes) {
   m.methodology->rootPrototype->SetString("Poznamka", "výchozí"_cp);
@@ -294,3 +296,5 @@ TEST_F(PosudekTest, PreparingReportDataRunsTheMethodologysRoutine) {
   TKXReview plain(m.other);
   EXPECT_EQ(plain.PrepareReportData(), nullptr);
 }
+
+}  // namespace

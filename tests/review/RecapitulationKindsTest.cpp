@@ -48,14 +48,14 @@ DataItem parcelMethodItems[] = {
 };
 TKXDataClass standInParcelMethod;
 
-DataItem rootItems[] = {
+DataItem kindsRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Rekapitulace", dtDataObject, &DC_REKAPITULACE, 0, 0, 1, nullptr},
     {"Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
     {"Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInRoot;
+TKXDataClass standInKindsRoot;
 
 class RecapitulationKindsTest : public ::testing::Test {
  protected:
@@ -64,7 +64,7 @@ class RecapitulationKindsTest : public ::testing::Test {
     DeclareStandIn(standInLandRecord, "DC_TEST_KINDS_LAND_RECORD", landRecordItems);
     DeclareStandIn(standInLandMethod, "DC_TEST_KINDS_LAND_METHOD", landMethodItems);
     DeclareStandIn(standInParcelMethod, "DC_TEST_KINDS_PARCEL_METHOD", parcelMethodItems);
-    DeclareStandIn(standInRoot, "DC_TEST_KINDS_ROOT", rootItems);
+    DeclareStandIn(standInKindsRoot, "DC_TEST_KINDS_ROOT", kindsRootItems);
   }
 
   void SetUp() override {
@@ -99,7 +99,7 @@ class RecapitulationKindsTest : public ::testing::Test {
     return appraisal.objects.back();
   }
 
-  TKXDataClassObject root{&standInRoot};
+  TKXDataClassObject root{&standInKindsRoot};
   std::vector<std::unique_ptr<TKXDataObject>> records;
   TRecapAppraisal appraisal{root, {}, {}, {}, nullptr, {}};
 };
@@ -203,7 +203,7 @@ const StateCase kStateCases[] = {
 TEST_F(RecapitulationKindsTest, UnitOverviewValuesTheFutureStateByTheBuildingState) {
   for (const StateCase& c : kStateCases) {
     SCOPED_TRACE(c.name);
-    TKXDataClassObject fresh(&standInRoot);
+    TKXDataClassObject fresh(&standInKindsRoot);
     for (const char* record : {"Titulni strana", "Rekapitulace", "Prehled jednotek", "Prehled jednotek BS"})
       fresh.CreateDataObject(record, TKXDataObject::kNoIndex);
     fresh.SetWord("Titulni strana.Typ nemovitosti", 174);

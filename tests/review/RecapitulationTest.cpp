@@ -15,7 +15,7 @@
 namespace {
 
 // The data and results of a valuation method as far as the recapitulation reads them.
-DataItem methodItems[] = {
+DataItem recapMethodItems[] = {
     {"VHB", dtDouble, nullptr, 0, 0, 1, nullptr},
     {"VHS", dtDouble, nullptr, 0, 0, 1, nullptr},
     {"RCB", dtDouble, nullptr, 0, 0, 1, nullptr},
@@ -35,20 +35,20 @@ DataItem methodItems[] = {
     {"Reprodukcni cena", dtDouble, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInMethod;
+TKXDataClass standInRecapMethod;
 
-DataItem rootItems[] = {
+DataItem recapRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Rekapitulace", dtDataObject, &DC_REKAPITULACE, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInRoot;
+TKXDataClass standInRecapRoot;
 
 class RecapitulationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInMethod, "DC_TEST_RECAP_METHOD", methodItems);
-    DeclareStandIn(standInRoot, "DC_TEST_RECAP_ROOT", rootItems);
+    DeclareStandIn(standInRecapMethod, "DC_TEST_RECAP_METHOD", recapMethodItems);
+    DeclareStandIn(standInRecapRoot, "DC_TEST_RECAP_ROOT", recapRootItems);
   }
 
   void SetUp() override {
@@ -76,7 +76,8 @@ class RecapitulationTest : public ::testing::Test {
     data.SetString("Name", name);
     data.SetDword("Part index", part);
     TRecapObjectView view{section, &data, {}};
-    for (int i = 0; i < methods; ++i) view.methods.push_back({&Record(&standInMethod), &Record(&standInMethod), true, {}});
+    for (int i = 0; i < methods; ++i)
+      view.methods.push_back({&Record(&standInRecapMethod), &Record(&standInRecapMethod), true, {}});
     list.push_back(view);
     return list.back();
   }
@@ -102,7 +103,7 @@ class RecapitulationTest : public ::testing::Test {
   }
   std::uint16_t RowCount(const char* list) { return Recap().GetList(list)->GetCount(); }
 
-  TKXDataClassObject root{&standInRoot};
+  TKXDataClassObject root{&standInRecapRoot};
   std::vector<std::unique_ptr<TKXDataObject>> records;
   TRecapObjects objects;
   TRecapObjects futureObjects;

@@ -9,26 +9,26 @@
 
 namespace {
 
-DataItem rootItems[] = {
+DataItem deedNumbersRootItems[] = {
     {"Titulni strana", dtDataObject, &DC_TITULNI_STRANA, 0, 0, 1, nullptr},
     {"Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI, 0, 0, 1, nullptr},
     {"PPTH Cislo popisne", dtString, nullptr, 0, 0, 1, nullptr},
     {"PPTH Cislo jednotky", dtString, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInRoot;
+TKXDataClass standInDeedNumbersRoot;
 
-DataItem methodItems[] = {
+DataItem deedNumbersMethodItems[] = {
     {"IdxStavbaLV", dtDword, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-TKXDataClass standInMethod;
+TKXDataClass standInDeedNumbersMethod;
 
 class ReportDeedNumbersTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInRoot, "DC_TEST_DEED_NUMBERS_ROOT", rootItems);
-    DeclareStandIn(standInMethod, "DC_TEST_DEED_NUMBERS_METHOD", methodItems);
+    DeclareStandIn(standInDeedNumbersRoot, "DC_TEST_DEED_NUMBERS_ROOT", deedNumbersRootItems);
+    DeclareStandIn(standInDeedNumbersMethod, "DC_TEST_DEED_NUMBERS_METHOD", deedNumbersMethodItems);
   }
 
   void SetUp() override {
@@ -46,8 +46,8 @@ class ReportDeedNumbersTest : public ::testing::Test {
     root.SetString("PPTH Cislo jednotky", "");
   }
 
-  TKXDataClassObject root{&standInRoot};
-  TKXDataClassObject method{&standInMethod};
+  TKXDataClassObject root{&standInDeedNumbersRoot};
+  TKXDataClassObject method{&standInDeedNumbersMethod};
 };
 
 TEST_F(ReportDeedNumbersTest, BuildingsHouseNumberGoesIntoTheHouseNumber) {

@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace reviewtest;
+using reviewtest::AddObject;
+using reviewtest::TestMethodology;
 using lvtest::Add;
 using lvtest::AddLv;
 
@@ -37,8 +38,6 @@ class ReviewRoutinesTest : public ::testing::Test {
   TestMethodology m;
   TKXReview review{m.methodology};
 };
-
-}  // namespace
 
 TEST_F(ReviewRoutinesTest, AttachmentsLinkToTheComparablesOfTheUsedObjectsInWalkOrder) {
   TKXDataClassObject& group = Append(*Root().GetDataObject("Podklady"), "Podklady");
@@ -152,3 +151,5 @@ TEST_F(ReviewRoutinesTest, ResettingTheValidationReachesTheDocumentsIdentificati
   EXPECT_FALSE(Root().GetBool("Listy vlastnictvi.IsValidated"));
   EXPECT_FALSE(lv.GetBool("IsValidated"));
 }
+
+}  // namespace

@@ -129,6 +129,13 @@ TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_
   return dynamic_cast<TKXDataClassObject&>(*owner.GetList(list)->GetItem(index));
 }
 
+std::uint16_t CountOf(TKXDataObject& owner, const char* list) { return owner.GetList(list)->GetCount(); }
+
+TKXDataClass* ClassOf(TKXDataObject* record) {
+  auto* classObject = dynamic_cast<TKXDataClassObject*>(record);
+  return classObject ? classObject->GetDataClass() : nullptr;
+}
+
 StoredRecord& StoredRecord::Bool(const char* name, bool value) { return Entry(name, dtBool, value); }
 StoredRecord& StoredRecord::Byte(const char* name, std::uint8_t value) { return Entry(name, dtByte, value); }
 StoredRecord& StoredRecord::Dword(const char* name, std::uint32_t value) { return Entry(name, dtDword, value); }

@@ -57,6 +57,10 @@ void ExpectConvertingNothingKeepsTheRecord(TKXDataClass& dataClass);
 TKXDataClassObject& Append(TKXDataObject& owner, const char* list);
 // The record at the index of the list item.
 TKXDataClassObject& Element(TKXDataObject& owner, const char* list, std::uint16_t index);
+// How many records the list item holds.
+std::uint16_t CountOf(TKXDataObject& owner, const char* list);
+// The class of a record; null when the object is no record of a class.
+TKXDataClass* ClassOf(TKXDataObject* record);
 
 // A record as an older version of the program wrote it, entry by entry.
 class StoredRecord {

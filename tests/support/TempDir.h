@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it
@@ -24,3 +26,7 @@ class TempDir {
 
 // The whole content of a file (empty when it cannot be read).
 std::string ReadFileBytes(const std::string& path);
+// The names of the entries of a folder (not below it).
+std::set<std::string> FilesIn(const std::string& folder);
+// A file's permission bits, without the set-id and sticky bits.
+std::filesystem::perms FilePermissions(const std::string& path);

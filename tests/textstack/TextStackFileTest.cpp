@@ -15,8 +15,8 @@
 
 namespace {
 
-TPolozkaZasobniku Item(const char* name, const char* shortcut, std::uint16_t context, const std::string& text,
-                       bool isDefault = false) {
+TPolozkaZasobniku ItemWithText(const char* name, const char* shortcut, std::uint16_t context, const std::string& text,
+                               bool isDefault = false) {
   TPolozkaZasobniku item;
   item.Name = name;
   item.Shortcut = shortcut;
@@ -67,7 +67,7 @@ class TextStackFileTest : public testing::Test {
  protected:
   void SetUp() override {
     std::vector<TPolozkaZasobniku> maker;
-    maker.push_back(Item("Výrobce"_cp, "vy", 0, "{maker}"));
+    maker.push_back(ItemWithText("Výrobce"_cp, "vy", 0, "{maker}"));
     program.Write("kxzasobnik.dat", Written(std::move(maker)));
   }
 
@@ -88,8 +88,8 @@ TEST_F(TextStackFileTest, SavedSnippetsLoadAgainAfterTheMakersWithTheirTextsOnDe
   auto stack = Loaded();
   ASSERT_EQ(stack->Count(), 1);
   EXPECT_EQ(TextOf(stack->GetItem(0)), "{maker}");
-  stack->AddItem(Item("Obec", "ob", 700, "{obec}", true));
-  stack->AddItem(Item(std::string(300, 'n').c_str(), "", 801, ""));
+  stack->AddItem(ItemWithText("Obec", "ob", 700, "{obec}", true));
+  stack->AddItem(ItemWithText(std::string(300, 'n').c_str(), "", 801, ""));
   stack->Save();
   EXPECT_FALSE(stack->GetItem(1).Modified);
 
@@ -214,7 +214,7 @@ TEST_F(TextStackFileTest, WithoutTheMakersFileTheUsersSnippetsAreKept) {
   std::filesystem::remove(program.File("kxzasobnik.dat"));
   auto stack = Loaded();
   ASSERT_EQ(stack->Count(), 1);
-  stack->AddItem(Item("Nový"_cp, "", 701, "x"));
+  stack->AddItem(ItemWithText("Nový"_cp, "", 701, "x"));
   stack->Save();
   auto again = Loaded();
   ASSERT_EQ(again->Count(), 2);

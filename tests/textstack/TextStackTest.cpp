@@ -12,8 +12,8 @@
 
 namespace {
 
-TPolozkaZasobniku Item(const char* name, const char* shortcut, std::uint16_t context, bool user = true,
-                       bool isDefault = false) {
+TPolozkaZasobniku ItemWithoutText(const char* name, const char* shortcut, std::uint16_t context, bool user = true,
+                                  bool isDefault = false) {
   TPolozkaZasobniku item;
   item.Name = name;
   item.Shortcut = shortcut;
@@ -27,9 +27,9 @@ TPolozkaZasobniku Item(const char* name, const char* shortcut, std::uint16_t con
 class TextStackTest : public testing::Test {
  protected:
   void SetUp() override {
-    stack.AddItem(Item("Obec", "ob", 700, false, true));
-    stack.AddItem(Item("Úvod"_cp, "uv", 0));
-    stack.AddItem(Item("Obec", "ob2", 700));
+    stack.AddItem(ItemWithoutText("Obec", "ob", 700, false, true));
+    stack.AddItem(ItemWithoutText("Úvod"_cp, "uv", 0));
+    stack.AddItem(ItemWithoutText("Obec", "ob2", 700));
   }
 
   std::vector<bool> Defaults() {

@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "tests/textstackforms/ItemTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,22 +29,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<TMemoryStream> RichTextStream(const char* text) {
-  TKXRichText editor;
-  editor.InsertTextAtCP(text);
-  auto stream = std::make_unique<TMemoryStream>();
-  editor.SaveToStream(*stream);
-  stream->SetPosition(0);
-  return stream;
-}
-
-std::string PlainTextOf(TMemoryStream& stream) {
-  stream.SetPosition(0);
-  TKXRichText editor;
-  editor.LoadFromStream(stream);
-  return editor.GetPlainText();
-}
 
 // Runs the action on the item dialog once it is shown modally.
 void WhenItemDialogOpens(std::function<void(TFZasobnikItem&)> action) {

@@ -6,6 +6,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "tests/textstackforms/ItemTexts.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,22 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<TMemoryStream> RichTextStream(const char* text) {
-  TKXRichText editor;
-  editor.InsertTextAtCP(text);
-  auto stream = std::make_unique<TMemoryStream>();
-  editor.SaveToStream(*stream);
-  stream->SetPosition(0);
-  return stream;
-}
-
-std::string PlainTextOf(TMemoryStream& stream) {
-  stream.SetPosition(0);
-  TKXRichText editor;
-  editor.LoadFromStream(stream);
-  return editor.GetPlainText();
-}
 
 std::vector<std::string> Lines(const QListWidget* list) {
   std::vector<std::string> lines;

@@ -21,7 +21,7 @@ constexpr const char* kYieldData = "Pozemky|VPodil|VBremena";
 constexpr const char* kYieldResults = "Suma_vymer|PCena|Cena";
 
 // Every class is of version 1; the comparison's results are never written.
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kAgriculturalLandLayouts[] = {
     {&DC_ZS_SROVNAVACI_POZEMEK, "DC_ZS_SROVNAVACI_POZEMEK", 1, 16, 10, true, false,
      "Nazev|PC|KKU|BPEJ|Vymera|CS|K_Idx|K_Dbl|K_Str|JC|K|K_popis|JCS|KA|IP|JCSU"},
     {&DC_ZS_JTCPOROV_POZEMKY, "DC_ZS_JTCPOROV_POZEMKY", 1, 7, 7, true, false, kComparisonData},
@@ -50,7 +50,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST(AgriculturalLandClasses, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kAgriculturalLandLayouts);
   EXPECT_EQ(ItemsOf(DC_ZS_JTCPOROV_POZEMKY),
             "Srov_pozemky:21>DC_ZS_SROVNAVACI_POZEMEK|Pozemky:21>DC_LV_POZEMEK|K_Idx:19/2x7|K_Dbl:19/8x7|"
             "K_Str:19/9x7|VPodil:22>DC_VLASTNICKY_PODIL|VBremena:22>DC_VECNA_BREMENA");
@@ -89,9 +89,9 @@ TEST(AgriculturalLandClasses, TheCoefficientsStartAtTheirMethodsChoices) {
 }
 
 TEST(AgriculturalLandClasses, EveryMethodsDataHoldsItsShareAndEasements) {
-  for (std::size_t i = 1; i < std::size(kLayouts); i += 2) {
-    SCOPED_TRACE(kLayouts[i].name);
-    TKXDataClassObject data(kLayouts[i].dataClass);
+  for (std::size_t i = 1; i < std::size(kAgriculturalLandLayouts); i += 2) {
+    SCOPED_TRACE(kAgriculturalLandLayouts[i].name);
+    TKXDataClassObject data(kAgriculturalLandLayouts[i].dataClass);
     EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(data.GetDataObject("VPodil"))->GetDataClass(), &DC_VLASTNICKY_PODIL);
     EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(data.GetDataObject("VBremena"))->GetDataClass(), &DC_VECNA_BREMENA);
   }
@@ -114,7 +114,7 @@ TEST(AgriculturalLandClasses, AComparisonIsReadBackWithItsParcelsAndCoefficients
   EXPECT_EQ(Element(reread, "Srov_pozemky", 0).GetDword("BPEJ"), 10100u);
   EXPECT_EQ(Element(reread, "Srov_pozemky", 0).GetDouble("JCS"), 0.0);
   EXPECT_EQ(Element(reread, "Pozemky", 0).GetDword("Vymera"), 5000u);
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kAgriculturalLandLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWritesOnlyStoredItems(*layout.dataClass);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);

@@ -6,6 +6,7 @@
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "ServiceStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,15 @@
 
 namespace {
 
-// The market-data service's record, which a higher library declares.
-DataItem valuoItems[] = {
-    {"Nazev", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-TKXDataClass standInValuo;
-
 class LandComparisonClassesTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoItems);
+    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
     RegisterLandComparisonClasses();
   }
 };
 
-const DataClassLayout kLayouts[] = {
+const DataClassLayout kLandComparisonLayouts[] = {
     {&DC_POROV_POZEMEK_PM, "DC_POROV_POZEMEK_PM", 1, 54, 54, true, true,
      "Nazev|Popis|PC|Realiz_cena|Vymera|Realiz_jedn_cena|KRC|KMP|KPP|KDD|KMZ|KIV|KVP|KUV|KRC popis|KMP popis|"
      "KPP popis|KDD popis|KMZ popis|KIV popis|KVP popis|KUV popis|Hodnoceni|Zduvodneni KC|Kp|Uprav_jedn_cena|"
@@ -58,7 +52,7 @@ const DataClassLayout kLayouts[] = {
 };
 
 TEST_F(LandComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
-  ExpectDataClassLayouts(kLayouts);
+  ExpectDataClassLayouts(kLandComparisonLayouts);
   const ItemShape shapes[] = {
       {&DC_POROV_POZEMEK_PM, "DataValuo", dtDataObject, "DC_VALUO_DETAIL", true},
       {&DC_POROV_POZEMEK_PM, "Nemovitost", dtDataObject, &DC_ADRESA, true},
@@ -79,7 +73,7 @@ TEST_F(LandComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kLandComparisonInitialValues[] = {
     {&DC_POROV_POZEMEK_PM, "Realiz_cena", 0.0},
     {&DC_POROV_POZEMEK_PM, "KRC", 1.0},
     {&DC_POROV_POZEMEK_PM, "KUV", 1.0},
@@ -102,7 +96,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST_F(LandComparisonClassesTest, NewRecordsHoldTheirDefaultsAndSubRecords) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kLandComparisonInitialValues);
   TKXDataClassObject comparable(&DC_POROV_POZEMEK_PM);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("DataValuo"))->GetDataClass(), &standInValuo);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("Nemovitost"))->GetDataClass(), &DC_ADRESA);
@@ -128,7 +122,7 @@ TEST_F(LandComparisonClassesTest, TheMethodsDataIsReadBackAsItWasWritten) {
   EXPECT_EQ(std::string(Element(parcelRead, "Stav1", 0).GetString("Text min cena").c_str()), "");
   EXPECT_EQ(Element(reread, "Porov_pozemky", 0).GetDouble("KMP"), 0.9);
   EXPECT_FALSE(reread.GetBool("OBS Kabel"));
-  for (const DataClassLayout& layout : kLayouts) {
+  for (const DataClassLayout& layout : kLandComparisonLayouts) {
     SCOPED_TRACE(layout.name);
     ExpectNewRecordWrittenAgainByteForByte(*layout.dataClass);
   }

@@ -6,6 +6,7 @@
 #include "document/records/CommonRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "ServiceStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,12 @@
 
 namespace {
 
-// The market-data services' records, which a higher library declares.
-DataItem serviceItems[] = {
-    {"Nazev", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-DataItem cemapItems[] = {
-    {"Nazev", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-TKXDataClass standInValuo;
-TKXDataClass standInCemap;
-
 class MarketComparisonClassesTest : public testing::Test {
  protected:
   // The services' classes come after the first registration, so a second call takes them up.
   static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", serviceItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapItems);
+    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
+    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
     RegisterMarketComparisonClasses();
   }
 };
@@ -83,7 +72,7 @@ TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
   ExpectItemShapes(shapes);
 }
 
-const InitialValue kInitialValues[] = {
+const InitialValue kMarketComparisonInitialValues[] = {
     {&DC_KOEFICIENT_ITEM, "Typ", 0},
     {&DC_KOEFICIENT_ITEM, "Hodnota", 1.0},
     {&DC_POROV_TRH_ITEM, "KC", 1.0},
@@ -105,7 +94,7 @@ const InitialValue kInitialValues[] = {
 };
 
 TEST_F(MarketComparisonClassesTest, NewRecordsHoldTheirDefaultsAndSubRecords) {
-  ExpectInitialValues(kInitialValues);
+  ExpectInitialValues(kMarketComparisonInitialValues);
   TKXDataClassObject comparable(&DC_POROV_TRH_ITEM);
   EXPECT_EQ(std::string(comparable.GetString("Box name").c_str()), "Lokální"_cp);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("Nemovitost"))->GetDataClass(), &DC_ADRESA);

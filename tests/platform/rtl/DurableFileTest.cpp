@@ -7,21 +7,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::perms Permissions(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
-
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  return names;
-}
 
 void Write(const filesys::DurableFile& file, const std::string& bytes) {
   ASSERT_EQ(::write(file.Descriptor(), bytes.data(), bytes.size()), ssize_t(bytes.size()));
@@ -39,7 +31,7 @@ TEST(DurableFile, TheTargetIsUntouchedUntilTheCommit) {
   EXPECT_EQ(SaveTemporariesIn(dir.Path()).size(), 1u);
   ASSERT_EQ(file.Commit(true), 0);
   EXPECT_EQ(ReadFileBytes(target), "new");
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"odhad.pos"});
 }
 
 TEST(DurableFile, AFileNotCommittedIsRemovedWhenItGoes) {
@@ -61,7 +53,7 @@ TEST(DurableFile, WithoutReplaceANameTakenMeanwhileStaysAsItIs) {
   dir.Write("odhad.pos", "theirs");
   EXPECT_EQ(file.Commit(false), EEXIST);
   EXPECT_EQ(ReadFileBytes(target), "theirs");
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"odhad.pos"});
 }
 
 TEST(DurableFile, PermissionsOfTheOldFileOrTheOnesAskedFor) {
@@ -71,17 +63,17 @@ TEST(DurableFile, PermissionsOfTheOldFileOrTheOnesAskedFor) {
   filesys::DurableFile file;
   ASSERT_EQ(file.Open(kept), 0);
   ASSERT_EQ(file.Commit(true), 0);
-  EXPECT_EQ(Permissions(kept), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(FilePermissions(kept), fs::perms::owner_read | fs::perms::group_read);
 
   const std::string asked = dir.File("asked.pos");
   ASSERT_EQ(file.Open(asked, 0600), 0);
   ASSERT_EQ(SaveTemporariesIn(dir.Path()).size(), 1u);
-  EXPECT_EQ(Permissions(dir.File(SaveTemporariesIn(dir.Path()).front())),
+  EXPECT_EQ(FilePermissions(dir.File(SaveTemporariesIn(dir.Path()).front())),
             fs::perms::owner_read | fs::perms::owner_write)
       << "private while it is written";
   file.SetPermissions(0640);
   ASSERT_EQ(file.Commit(false), 0);
-  EXPECT_EQ(Permissions(asked), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FilePermissions(asked), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(DurableFile, FailuresLeaveNoTemporary) {
@@ -92,7 +84,7 @@ TEST(DurableFile, FailuresLeaveNoTemporary) {
   EXPECT_EQ(file.Open(dir.File("missing/odhad.pos")), ENOENT);
   ASSERT_EQ(file.Open(dir.File("folder")), 0);
   EXPECT_NE(file.Commit(true), 0);
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"folder"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"folder"});
   EXPECT_EQ(file.Commit(true), EBADF) << "nothing left to commit";
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::perms Permissions(const std::string& path) { return fs::status(path).permissions(); }
-
 // Every entry of a search, in the order it reports them.
 std::vector<std::string> Names(const std::string& pattern) {
   std::vector<std::string> names;
@@ -154,7 +152,7 @@ TEST(FileSystem, CopyKeepsContentPermissionsAndTime) {
 
   ASSERT_EQ(filesys::CopyFile(source, dir.File("b.txt"), true), 0);
   EXPECT_EQ(ReadFileBytes(dir.File("b.txt")), "obsah");
-  EXPECT_EQ(Permissions(dir.File("b.txt")), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(fs::status(dir.File("b.txt")).permissions(), fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(fs::last_write_time(dir.File("b.txt")), time);
 }
 

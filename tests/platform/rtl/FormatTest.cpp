@@ -16,8 +16,6 @@ class FormatTest : public testing::Test {
   TFormatSettings saved_ = FormatSettings;
 };
 
-}  // namespace
-
 TEST_F(FormatTest, NumbersUseTheSettingsAndRoundHalfAwayFromZero) {
   EXPECT_EQ(Format("%8.2f cm", 2.5), "    2,50 cm");
   EXPECT_EQ(Format("%8.2f cm", 0.125), "    0,13 cm");
@@ -59,3 +57,5 @@ TEST_F(FormatTest, AMissingOrMismatchedArgumentRaisesAConvertError) {
     EXPECT_EQ(e.Message(), "Formát '%d' je neplatný nebo neodpovídá argumentům"_cp);
   }
 }
+
+}  // namespace

@@ -84,8 +84,6 @@ const FloatCase kFloatCases[] = {
     {0, ffExponent, 5, 2, "0,0000E+00"},
 };
 
-}  // namespace
-
 TEST_F(NumberFormatTest, FloatToStrFRoundsTheDecimalDigitsHalfAwayFromZero) {
   for (const FloatCase& c : kFloatCases)
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), c.expected)
@@ -320,3 +318,5 @@ TEST_F(NumberFormatTest, StrToIntRaisesAConvertErrorNamingTheText) {
   EXPECT_EQ(StrToInt64Def("5000000000", 0), 5000000000LL);
   EXPECT_EQ(StrToInt64Def("5e9", 0), 0);
 }
+
+}  // namespace

@@ -11,20 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::perms Permissions(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
-
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  return names;
-}
 
 // The message of the exception of the given type that the call raises.
 template <class Raised, class Call>
@@ -52,8 +44,8 @@ TEST(SaveFile, ReplacingKeepsTheOldPermissionsAndLeavesOnlyTheTarget) {
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   SaveFileReplacing(target, "new");
   EXPECT_EQ(ReadFileBytes(target), "new");
-  EXPECT_EQ(Permissions(target), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+  EXPECT_EQ(FilePermissions(target), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"odhad.pos"});
 }
 
 TEST(SaveFile, KeepingWritesAFreeNameAndNeverReplacesATakenOne) {
@@ -65,7 +57,7 @@ TEST(SaveFile, KeepingWritesAFreeNameAndNeverReplacesATakenOne) {
       [&] { SaveFileDurably(dir.File("new.pos"), "xyz", 3, TExistingTarget::Keep); });
   EXPECT_TRUE(Contains(message, dir.File("new.pos"))) << message;
   EXPECT_EQ(ReadFileBytes(dir.File("new.pos")), "abc");
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"new.pos"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"new.pos"});
 }
 
 TEST(SaveFile, FailuresNameTheFileAndLeaveNoTemporary) {
@@ -76,7 +68,7 @@ TEST(SaveFile, FailuresNameTheFileAndLeaveNoTemporary) {
   const std::string folder = dir.File("folder");
   EXPECT_TRUE(Contains(RaisedMessage<EWriteError>([&] { SaveFileReplacing(folder, "x"); }), folder));
   EXPECT_EQ(ReadFileBytes(dir.File("folder/inside.txt")), "kept");
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"folder"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"folder"});
 }
 
 TEST(SaveFile, MemoryStreamSavesThroughTheSameRoutine) {
@@ -87,7 +79,7 @@ TEST(SaveFile, MemoryStreamSavesThroughTheSameRoutine) {
   stream.WriteBuffer("new", 3);
   stream.SaveToFile(target);
   EXPECT_EQ(ReadFileBytes(target), "new");
-  EXPECT_EQ(Permissions(target), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FilePermissions(target), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(SaveFile, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTemporary) {
@@ -101,7 +93,7 @@ TEST(SaveFile, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextStartRemovesItsTempo
       });
   EXPECT_GT(landed, 0) << "no kill landed inside a save";
   RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
-  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"odhad.pos"});
+  EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"odhad.pos"});
 }
 
 TEST(SaveFile, AFullDiskFailsNamingTheFileAndKeepsTheOldOne) {

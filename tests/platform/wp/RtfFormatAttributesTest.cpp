@@ -17,7 +17,7 @@ const std::string kText =
     R"(\trowd\cellx2000\cellx4000\pard\intbl\plain A2\cell B2\cell\row)"
     R"(\pard\plain Konec\par})";
 
-std::vector<TParagraph*> Paragraphs(TWPDocument& document) {
+std::vector<TParagraph*> ParagraphsOf(TWPDocument& document) {
   std::vector<TParagraph*> paragraphs;
   for (TParagraph* p = document.Body.First(); p; p = p->Next()) paragraphs.push_back(p);
   return paragraphs;
@@ -28,7 +28,7 @@ TParagraph& First(TWPDocument& document) { return *document.Body.First(); }
 // The table's paragraphs of one column, in both rows.
 std::vector<TParagraph*> Column(TWPDocument& document, int column) {
   std::vector<TParagraph*> cells;
-  for (TParagraph* p : Paragraphs(document))
+  for (TParagraph* p : ParagraphsOf(document))
     if (p->Attr.Cell && p->Attr.Cell->Column == column) cells.push_back(p);
   return cells;
 }
@@ -39,8 +39,8 @@ void ExpectEqual(TWPDocument& read, TWPDocument& written) {
   EXPECT_EQ(read.Header.Page, written.Header.Page);
   EXPECT_EQ(read.Header.TabDefault, written.Header.TabDefault);
   EXPECT_EQ(read.Header.RoundTabs, written.Header.RoundTabs);
-  const std::vector<TParagraph*> a = Paragraphs(read);
-  const std::vector<TParagraph*> b = Paragraphs(written);
+  const std::vector<TParagraph*> a = ParagraphsOf(read);
+  const std::vector<TParagraph*> b = ParagraphsOf(written);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i]->Text(), b[i]->Text());
@@ -75,7 +75,7 @@ const std::vector<AttributeCase> kCases = {
     {"lines between paragraphs",
      [](TWPDocument& d) {
        SetBorder(First(d), 0, bfEnabled | bfBetween);
-       SetBorder(*Paragraphs(d).back(), bsTop, bfEnabled | bfBetween);
+       SetBorder(*ParagraphsOf(d).back(), bsTop, bfEnabled | bfBetween);
      },
      R"(\brdrbtw\brdrs\brdrw15)"},
     {"border spacing",
@@ -87,7 +87,7 @@ const std::vector<AttributeCase> kCases = {
     {"shading intensity",
      [](TWPDocument& d) {
        First(d).Attr.Shading = 25;
-       Paragraphs(d).back()->Attr.Shading = 100;
+       ParagraphsOf(d).back()->Attr.Shading = 100;
      },
      R"(\shading2500)"},
     {"table indent", [](TWPDocument& d) { TableOf(d).IndentLeft = 283; }, R"(\trleft283)"},

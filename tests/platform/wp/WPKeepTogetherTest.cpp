@@ -75,7 +75,7 @@ std::string Fillers(int count, const std::string& name = "Vypln") {
 }
 
 // The first page that shows the text, -1 when none does.
-int PageOf(const TWPPaginator& paginator, const QString& text) {
+int PageShowing(const TWPPaginator& paginator, const QString& text) {
   for (int page = 0; page < paginator.PageCount(); ++page)
     if (paginator.PageText(page).contains(text)) return page;
   return -1;
@@ -92,7 +92,8 @@ Layout LayOut(const std::string& body, const QString& first, const QString& last
   TWPRichText text;
   wptest::Load(text, body, "{\\fonttbl{\\f0\\fcharset238 Arial;}}");
   const TWPPaginator paginator(text.Document(), TWPHeaderFooters());
-  return {paginator.PageCount(), PageOf(paginator, first), PageOf(paginator, last), PageOf(paginator, before)};
+  return {paginator.PageCount(), PageShowing(paginator, first), PageShowing(paginator, last),
+          PageShowing(paginator, before)};
 }
 
 // Each case lays the text out twice, with and without the keep marks. Page heights count the

@@ -28,7 +28,8 @@ std::string LongBody(int paragraphs) {
   return body;
 }
 
-int PageOf(const TWPPaginator& paginator, const QString& text) {
+// The first page with a line of exactly the text, -1 when none has one.
+int PageWithLine(const TWPPaginator& paginator, const QString& text) {
   for (int page = 0; page < paginator.PageCount(); ++page)
     if (paginator.PageText(page).split('\n').contains(text)) return page;
   return -1;
@@ -56,7 +57,7 @@ TEST(WPPaginator, BodyFlowsOverPagesWithFirstEvenAndOddHeaders) {
   // Each paragraph is drawn on exactly one page, in order.
   int previous = 0;
   for (int i = 1; i <= 150; ++i) {
-    const int page = PageOf(paginator, QString("Odstavec %1").arg(i));
+    const int page = PageWithLine(paginator, QString("Odstavec %1").arg(i));
     ASSERT_GE(page, previous) << i;
     previous = page;
   }

@@ -19,8 +19,6 @@
 
 namespace {
 
-QString Q(const char* cp1250) { return AnsiToQString(cp1250); }
-
 std::string Fixture() { return ReadFileBytes(TAXARO_FIXTURES_DIR "/cnb/denni_kurz.txt"); }
 
 class CurrencyExchangeFormTest : public ::testing::Test {
@@ -47,7 +45,7 @@ TEST_F(CurrencyExchangeFormTest, StartsEmpty) {
   EXPECT_TRUE(std::isnan(form_.Rate));
   EXPECT_EQ(form_.RateSource, TFCurrencyExchange::rsNone);
   EXPECT_TRUE(form_.KXStringEdit1->text().isEmpty());
-  EXPECT_EQ(form_.windowTitle(), Q("Konverze měn"_cp));
+  EXPECT_EQ(form_.windowTitle(), AnsiToQString("Konverze měn"_cp));
 }
 
 TEST_F(CurrencyExchangeFormTest, FillsTheRateOfTheCurrencyAndReturnsIt) {
@@ -98,7 +96,7 @@ TEST_F(CurrencyExchangeFormTest, UserEditsAndRefusals) {
   for (const EntryCase& c : cases) {
     form_.setResult(0);
     form_.KXDoubleEdit1->setText(c.rate);
-    form_.KXStringEdit2->setText(Q(c.date));
+    form_.KXStringEdit2->setText(AnsiToQString(c.date));
     const std::size_t shown = messages_.Shown().size();
     form_.KXButton1Click();
     EXPECT_EQ(form_.result() == QDialog::Accepted, c.accepted) << c.rate << " " << c.date;

@@ -21,8 +21,6 @@
 
 namespace {
 
-QString Q(const char* cp1250) { return AnsiToQString(cp1250); }
-
 class SplashFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,7 +52,7 @@ class SplashFormTest : public ::testing::Test {
 TEST_F(SplashFormTest, ShowsTheVersionAndStatusLines) {
   splash_.ShowVersion();
   EXPECT_EQ(splash_.VerzeLabel->text(), "2.2.44");
-  EXPECT_EQ(splash_.InfoLabel1->text(), Q("Spouští se program Taxaro ..."_cp));
+  EXPECT_EQ(splash_.InfoLabel1->text(), AnsiToQString("Spouští se program Taxaro ..."_cp));
   EXPECT_FALSE(splash_.InfoLabel2->isVisible());
   splash_.ShowStatus("a", "b", "c");
   EXPECT_TRUE(splash_.InfoLabel3->isVisible());
@@ -106,8 +104,8 @@ TEST_F(SplashFormTest, LetsTheUserChooseAmongSeveralProfiles) {
   ASSERT_TRUE(row);
   const QList<QLabel*> labels = row->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 2);
-  EXPECT_EQ(labels[0]->text(), Q("Uživatel: S - 1375"_cp));
-  EXPECT_EQ(labels[1]->text(), Q("Ing. Petr Dvořák & syn"_cp));
+  EXPECT_EQ(labels[0]->text(), AnsiToQString("Uživatel: S - 1375"_cp));
+  EXPECT_EQ(labels[1]->text(), AnsiToQString("Ing. Petr Dvořák & syn"_cp));
   if (const char* shots = std::getenv("TAXARO_SHOTS")) splash_.grab().save(QString(shots) + "/profiles.png");
   QTest::mouseClick(row, Qt::LeftButton);
   EXPECT_EQ(AnsiString(CurrentUserId()), "1375");
@@ -128,9 +126,9 @@ TEST_F(SplashFormTest, ShowsACurrentProgramWithNotices) {
   splash_.ShowUpdateResult();
   EXPECT_FALSE(splash_.AktualizaceButton->isVisible());
   EXPECT_TRUE(splash_.RunButton->isVisible());
-  EXPECT_EQ(splash_.InfoMemo->toPlainText(), Q("Zpráva:\nServis v sobotu"_cp));
-  EXPECT_EQ(splash_.InfoLabel1->text(), Q("Váš program Taxaro je v aktuální platné verzi"_cp));
-  EXPECT_EQ(splash_.InfoLabel2->text(), Q("Není potřeba jej aktualizovat."_cp));
+  EXPECT_EQ(splash_.InfoMemo->toPlainText(), AnsiToQString("Zpráva:\nServis v sobotu"_cp));
+  EXPECT_EQ(splash_.InfoLabel1->text(), AnsiToQString("Váš program Taxaro je v aktuální platné verzi"_cp));
+  EXPECT_EQ(splash_.InfoLabel2->text(), AnsiToQString("Není potřeba jej aktualizovat."_cp));
   EXPECT_LT(splash_.RunButton->geometry().bottom(), splash_.height());
   QTest::mouseClick(splash_.RunButton, Qt::LeftButton);
   EXPECT_EQ(splash_.SplashState, TFSplashForm::ssRun);
@@ -160,12 +158,13 @@ TEST_F(SplashUpdateTest, OffersANewerVersionAndDownloadsItsInstaller) {
   Offer("installer", Sha256("installer"));
   EXPECT_TRUE(splash_.AktualizaceButton->isVisible());
   EXPECT_TRUE(splash_.RunButton->isVisible());
-  EXPECT_EQ(splash_.InfoLabel1->text(), Q("Nalezena nová aktualizace na verzi 2.3.0"_cp));
+  EXPECT_EQ(splash_.InfoLabel1->text(), AnsiToQString("Nalezena nová aktualizace na verzi 2.3.0"_cp));
   EXPECT_EQ(splash_.InfoLabel2->text(), QString("Velikost souboru: 2") + QChar(0xA0) + "345 kB");
   QTest::mouseClick(splash_.AktualizaceButton, Qt::LeftButton);
   EXPECT_EQ(splash_.SplashState, TFSplashForm::ssInstall);
   EXPECT_EQ(ReadFileBytes(splash_.InstallerPath), "installer");
-  EXPECT_TRUE(splash_.InfoMemo->toPlainText().endsWith(Q("Instalační soubor programu Taxaro byl stažen."_cp)));
+  EXPECT_TRUE(
+      splash_.InfoMemo->toPlainText().endsWith(AnsiToQString("Instalační soubor programu Taxaro byl stažen."_cp)));
 }
 
 TEST_F(SplashUpdateTest, AnInstallerWithAnotherDigestIsRefused) {
@@ -174,7 +173,8 @@ TEST_F(SplashUpdateTest, AnInstallerWithAnotherDigestIsRefused) {
   EXPECT_EQ(splash_.SplashState, TFSplashForm::ssWaiting);
   EXPECT_TRUE(splash_.InstallerPath.empty());
   EXPECT_FALSE(splash_.AktualizaceButton->isVisible());
-  EXPECT_TRUE(splash_.InfoMemo->toPlainText().contains(Q("Instalační soubor se nepodařilo stánout"_cp)));
+  EXPECT_TRUE(
+      splash_.InfoMemo->toPlainText().contains(AnsiToQString("Instalační soubor se nepodařilo stánout"_cp)));
 }
 
 }  // namespace

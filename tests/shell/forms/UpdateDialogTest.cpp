@@ -17,8 +17,6 @@
 
 namespace {
 
-QString Q(const char* cp1250) { return AnsiToQString(cp1250); }
-
 std::string Sha256(const std::string& bytes) {
   return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -60,7 +58,7 @@ TEST_F(UpdateDialogTest, LoadsTheInformation) {
   EXPECT_EQ(dialog_.FindVersionLabel->text(), "2.3.0");
   EXPECT_EQ(dialog_.UpgradeFileSizeLabel->text(), QString("2") + QChar(0xA0) + "345" + QChar(0xA0) + "678");
   EXPECT_TRUE(dialog_.DownloadButton->isEnabled());
-  EXPECT_EQ(dialog_.InfoMemo->toPlainText(), Q("\nVerze 2.3.0\nNová funkce"_cp));
+  EXPECT_EQ(dialog_.InfoMemo->toPlainText(), AnsiToQString("\nVerze 2.3.0\nNová funkce"_cp));
   EXPECT_EQ(dialog_.InstallerAddress, "https://dl.test/TXASetup.bin");
   EXPECT_FALSE(dialog_.MainProgressBar->isVisible());
 }
@@ -81,7 +79,7 @@ TEST_F(UpdateDialogTest, DownloadThenRunLater) {
   EXPECT_EQ(messages_.Shown()[0].text, kRunQuestion);
   EXPECT_EQ(messages_.Shown()[0].caption, "Dotaz");
   EXPECT_EQ(dialog_.AktualizaceState, TFAktualizace::asDownloaded);
-  EXPECT_EQ(dialog_.DownloadButton->text(), Q("Spustit staženou aktualizaci"_cp));
+  EXPECT_EQ(dialog_.DownloadButton->text(), AnsiToQString("Spustit staženou aktualizaci"_cp));
   EXPECT_EQ(ReadFileBytes(dialog_.InstallerPath), "installer");
   // The next click asks again without a second download.
   messages_.Answer(IDNO);
@@ -97,7 +95,8 @@ TEST_F(UpdateDialogTest, AFailedDownloadReturnsToTheStartAndTheNextClickDownload
   dialog_.LoadUpdateInfo();
   QTest::mouseClick(dialog_.DownloadButton, Qt::LeftButton);
   EXPECT_EQ(dialog_.AktualizaceState, TFAktualizace::asInitial);
-  EXPECT_TRUE(dialog_.InfoMemo->toPlainText().contains(Q("CHYBA - Instalační soubor se nepodařilo stáhnout!"_cp)));
+  EXPECT_TRUE(dialog_.InfoMemo->toPlainText().contains(
+      AnsiToQString("CHYBA - Instalační soubor se nepodařilo stáhnout!"_cp)));
   EXPECT_FALSE(dialog_.MainProgressBar->isVisible());
   EXPECT_TRUE(messages_.Shown().empty());
   Publish("installer", Sha256("installer"));
@@ -110,7 +109,7 @@ TEST_F(UpdateDialogTest, AFailedDownloadReturnsToTheStartAndTheNextClickDownload
 TEST_F(UpdateDialogTest, HistoryListsEveryVersion) {
   Publish("installer", Sha256("installer"));
   dialog_.HistoryButtonClick();
-  EXPECT_EQ(dialog_.InfoMemo->toPlainText(), Q("\nVerze 2.2.40\nstará\n\nVerze 2.3.0\nNová funkce"_cp));
+  EXPECT_EQ(dialog_.InfoMemo->toPlainText(), AnsiToQString("\nVerze 2.2.40\nstará\n\nVerze 2.3.0\nNová funkce"_cp));
   EXPECT_EQ(dialog_.InstallerAddress, "https://dl.test/TXASetup.bin");
 }
 
