@@ -5,7 +5,7 @@
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/MainWindowEditor.h"
-#include "app/mainwindow/window/PlainReviewWindow.h"
+#include "appraisal/forms/PosudekWindow.h"
 #include "app/mainwindow/window/ProcessEnd.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
@@ -158,10 +158,10 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   EXPECT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), 11u);
-  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr);
+  EXPECT_NE(dynamic_cast<TFPosudek*>(Status().GetActiveWindow()), nullptr);
   EXPECT_EQ(Utf8(Status().GetActiveWindow()->windowTitle()).rfind("Posudek - Nepojmenovaný", 0), 0u);
   window->Activate();
-  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr)
+  EXPECT_NE(dynamic_cast<TFPosudek*>(Status().GetActiveWindow()), nullptr)
       << "activating the frame keeps its document window the active one";
 
   const std::string path = dir.File("odhady/Rodinný dům.pos"_cp);

@@ -1,5 +1,6 @@
 #include "ProgramInitialisation.h"
 
+#include "AppraisalWindowHookup.h"
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
@@ -128,6 +129,7 @@ void InitializeProgram(const TKXString& commandLine) {
   if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });
   InstallWebDeskPictureHooks();
   BuildAllBankReview();
+  InstallAppraisalWindow();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
