@@ -19,7 +19,13 @@ TFPosudekTab::TFPosudekTab(QWidget* owner) : TFPosudek(owner) {
   TabControl1->setExpanding(false);
   TabControl1->setUsesScrollButtons(true);
   TabControl1->setDrawBase(true);
-  TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(kTabHeight));
+  TabControl1->setStyleSheet(
+      QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; margin-right: 1px; border: 1px solid #9aa7bd;"
+                     " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                     " background: #e3e8f0; }"
+                     "QTabBar::tab:selected { background: white; }"
+                     "QTabBar::tab:!selected { margin-top: 2px; }")
+          .arg(kTabHeight));
   layout->addWidget(TabControl1);
   scrollBox_ = new TKXScrollBox(this);
   layout->addWidget(scrollBox_, 1);
@@ -38,7 +44,8 @@ void TFPosudekTab::RebuildNavigation(bool openFirst) {
     listed_.push_back(page);
     {
       const QSignalBlocker quiet(TabControl1);
-      TabControl1->addTab(AnsiToQString(AnsiString(SectionHeaderTitle(page->caption).c_str())));
+      // A tab shows its caption on one line, with single blanks.
+      TabControl1->addTab(AnsiToQString(AnsiString(page->caption.c_str())).simplified());
     }
     if (openFirst) {
       TabControl1Change(this);

@@ -55,9 +55,10 @@ TEST_F(PosudekTabTest, ListsThePagesShownAsTabsAndOpensTheFirst) {
   ASSERT_EQ(Tabs().count(), kListedPages);
   ASSERT_EQ(window->ListedPages().size(), std::size_t(kListedPages));
   EXPECT_EQ(Tabs().tabText(0), AnsiToQString("Titulní strana"_cp));
-  EXPECT_EQ(Tabs().tabText(2), AnsiToQString("Přehled jednotek -   budoucí stav"_cp));
+  EXPECT_EQ(Tabs().tabText(2), AnsiToQString("Přehled jednotek - budoucí stav"_cp));
   EXPECT_EQ(Tabs().currentIndex(), 0);
-  EXPECT_EQ(Tabs().tabRect(0).height(), TFPosudekTab::kTabHeight);
+  EXPECT_GE(Tabs().tabRect(0).height(), TFPosudekTab::kTabHeight);
+  EXPECT_LE(Tabs().tabRect(0).height(), TFPosudekTab::kTabHeight + 4);
   EXPECT_EQ(factoryLog.built, std::vector<std::string>{"title"});
   ASSERT_TRUE(factoryLog.lastFrame);
   EXPECT_EQ(factoryLog.lastFrame->GetDataObject(), &review->GetRootData());
