@@ -23,7 +23,7 @@ constexpr int kSideBarWidth = 170;
 constexpr int kHeaderHeight = 34;
 constexpr int kHeaderHeightWithCheckBox = 40;
 
-int Zoom() { return Globals && Globals->ZoomPercentage > 0 ? Globals->ZoomPercentage : 100; }
+int SideBarZoom() { return Globals && Globals->ZoomPercentage > 0 ? Globals->ZoomPercentage : 100; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TFPosudekBar::TFPosudekBar(QWidget* owner) : TFPosudek(owner) {
   splitter_ = new QSplitter(Qt::Horizontal, this);
   layout->addWidget(splitter_);
 
-  dxSideBar1 = new TKXSectionSideBar(splitter_, Zoom());
+  dxSideBar1 = new TKXSectionSideBar(splitter_, SideBarZoom());
   dxSideBar1->setMinimumWidth(90);
   auto* content = new QWidget(splitter_);
   splitter_->addWidget(dxSideBar1);

@@ -19,7 +19,7 @@
 
 namespace {
 
-TKXReview* pendingDocument = nullptr;
+TKXReview* pendingPosudekDocument = nullptr;
 
 // The frame of a page whose own frame is not part of the program yet.
 class TEmptySectionFrame : public TKXRiiFrame {
@@ -28,7 +28,7 @@ class TEmptySectionFrame : public TKXRiiFrame {
 };
 
 // The message of the failure being handled.
-AnsiString CurrentFailureReason() {
+AnsiString SectionFailureReason() {
   try {
     throw;
   } catch (const std::exception& failure) {
@@ -40,12 +40,12 @@ AnsiString CurrentFailureReason() {
 
 }  // namespace
 
-void SetPendingPosudekDocument(TKXReview* document) { pendingDocument = document; }
+void SetPendingPosudekDocument(TKXReview* document) { pendingPosudekDocument = document; }
 
-TKXReview* PendingPosudekDocument() { return pendingDocument; }
+TKXReview* PendingPosudekDocument() { return pendingPosudekDocument; }
 
 TFPosudek::TFPosudek(QWidget* owner) : TKXForm(owner) {
-  if (pendingDocument) document_ = std::exchange(pendingDocument, nullptr);
+  if (pendingPosudekDocument) document_ = std::exchange(pendingPosudekDocument, nullptr);
   OnClose = [this](TKXForm* sender, TCloseAction& action) { FormClose(sender, action); };
   OnCloseQuery = [this](TKXForm* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
@@ -141,9 +141,9 @@ AnsiString SectionFailureText(const AnsiString& caption, const char* reason) {
 }
 
 void ShowNavigationFailure() {
-  ShowMessageBox(NavigationFailureText(CurrentFailureReason().c_str()), "Upozornění"_cp, MB_ICONWARNING);
+  ShowMessageBox(NavigationFailureText(SectionFailureReason().c_str()), "Upozornění"_cp, MB_ICONWARNING);
 }
 
 void ShowSectionFailure(const AnsiString& caption) {
-  ShowMessageBox(SectionFailureText(caption, CurrentFailureReason().c_str()), "Upozornění"_cp, MB_ICONWARNING);
+  ShowMessageBox(SectionFailureText(caption, SectionFailureReason().c_str()), "Upozornění"_cp, MB_ICONWARNING);
 }
