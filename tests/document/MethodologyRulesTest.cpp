@@ -52,7 +52,9 @@ DataItem landRulesRootItems[] = {
 };
 TKXDataClass landRulesRoot;
 
-void CreateLandRulesTitlePage(TKXDataObject* root) { root->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex); }
+void CreateLandRulesTitlePage(TKXDataObject* root) {
+  root->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+}
 
 class LandOfUnitsPricedTest : public testing::Test {
  protected:
@@ -87,7 +89,8 @@ TEST_F(LandOfUnitsPricedTest, TheRuleOrASetOfUnitsDividedIntoParts) {
       {21, 83, 1, true}, {1021, 85, 0, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Priced(c.methodology, c.type, c.parts), c.priced) << c.methodology << " " << c.type << " " << int(c.parts);
+    EXPECT_EQ(Priced(c.methodology, c.type, c.parts), c.priced)
+        << c.methodology << " " << c.type << " " << int(c.parts);
 }
 
 // One appraisal's answer never changes the rules that the next one reads.
