@@ -44,6 +44,9 @@ TEST(ComparisonRulesTest, FindsTheCodeThenItsGroupThenTheDefaultRow) {
       {1049, 104}, {31, 3}, {1021, 102}, {1000, 100}, {10, 1}, {9, 108}, {1081, 108}, {-5, 108}, {9999, 999},
   };
   for (const auto& [code, found] : cases) EXPECT_EQ(FindComparisonRules(code)->code, found) << code;
+  // The row itself, never a copy.
+  EXPECT_EQ(FindComparisonRules(1049), FindComparisonRules(104));
+  EXPECT_EQ(Flags(*FindComparisonRules(1049)), "1101001000001110");
 }
 
 }  // namespace
