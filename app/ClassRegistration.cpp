@@ -29,6 +29,7 @@
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
 
@@ -43,6 +44,9 @@ void RegisterClasses() {
   RegisterPriceCorrectionClasses();
   RegisterThuItemClasses();
   RegisterCostMethodRecords();
+  // Every computation of the cost method, from the first appraisal opened or batch run on,
+  // takes its building types and unit prices from here.
+  InstallBuildingTypeCatalogue();
   RegisterUnitComparisonYieldRecords();
   RegisterOptionClasses();
   RegisterIdentificationClasses();

@@ -18,12 +18,20 @@ export CCACHE_DISABLE=1
 
 TIMEFORMAT='%R %U %S'
 declare -A wall cpu
-# Runs one step pinned to the cores, its output kept in the log, and keeps its times.
+failed=""
+# Runs one step pinned to the cores, its output kept in the log, and keeps its times. A failed
+# configure or build ends the measurement; failed tests are reported after the figures.
 step() {
   local name=$1; shift
-  local times
-  { times=$( { time taskset -c "$cores" "$@" >>"$work/log" 2>&1; } 2>&1 ); } || {
-    echo "$name failed; the end of its output:" >&2; tail -n 40 "$work/log" >&2; exit 1; }
+  local times status=0
+  times=$( { time taskset -c "$cores" "$@" >>"$work/log" 2>&1; } 2>&1 ) || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$name failed; the end of its output:" >&2
+    tail -n 40 "$work/log" >&2
+    [ "$name" = test ] || exit 1
+    failed=$name
+    times=$(tail -n 1 <<<"$times")
+  fi
   read -r real user sys <<<"$times"
   wall[$name]=$real
   cpu[$name]=$(awk "BEGIN { print $user + $sys }")
@@ -52,3 +60,4 @@ awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_
 echo
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l |
   xargs printf 'lines of sources: %s\n'
+[ -z "$failed" ]

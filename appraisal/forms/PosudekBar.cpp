@@ -3,7 +3,7 @@
 #include "SectionIcons.h"
 #include "SectionSideBar.h"
 
-#include "appraisal/SectionNavigation.h"
+#include "appraisal/window/SectionNavigation.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/panels/KXScrollBox.h"
 #include "document/methodology/MethodologyRegistry.h"

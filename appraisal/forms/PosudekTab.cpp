@@ -1,6 +1,6 @@
 #include "PosudekTab.h"
 
-#include "appraisal/SectionNavigation.h"
+#include "appraisal/window/SectionNavigation.h"
 #include "controls/panels/KXScrollBox.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Qt.h"

@@ -3,7 +3,7 @@
 #include "AppraisalWindowServices.h"
 #include "Rpriiframe.h"
 
-#include "appraisal/SectionNavigation.h"
+#include "appraisal/window/SectionNavigation.h"
 #include "controls/KXWidgetHandles.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "framework/KXConfig.h"

@@ -1,4 +1,4 @@
-#include "appraisal/SectionNavigation.h"
+#include "appraisal/window/SectionNavigation.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"

@@ -1,4 +1,4 @@
-#include "appraisal/SectionNavigation.h"
+#include "appraisal/window/SectionNavigation.h"
 
 #include "core/data/KXDataObject.h"
 #include "document/methodology/MethodologyRegistry.h"
