@@ -1,6 +1,6 @@
 #include "appraisal/CostAssessmentClasses.h"
-#include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
