@@ -6,6 +6,7 @@
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -60,6 +61,7 @@ void RegisterClasses() {
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
   RegisterMarketDataClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();

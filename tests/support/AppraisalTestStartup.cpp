@@ -1,6 +1,7 @@
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/options/OptionGroups.h"
@@ -21,4 +22,5 @@ void TestStartup() {
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
 }
