@@ -13,12 +13,6 @@
 
 namespace {
 
-// Which options and which marks of a statement make an item's text.
-struct RiskItemRule {
-  bool riskOptionsOnly;
-  bool notConsideredIsPresent;
-};
-
 TKXString JoinedRiskOptions(const RiskOption* options, std::uint8_t mark, bool riskOptionsOnly) {
   TKXString text;
   for (const RiskOption* option = options; option && option->bit; ++option) {
@@ -29,27 +23,16 @@ TKXString JoinedRiskOptions(const RiskOption* options, std::uint8_t mark, bool r
   return text;
 }
 
-// The text of one item. A definition with no risk statement of its own (the no-risk text
-// alone) gives none.
-TKXString RiskItemText(const RiskDefinition& definition, std::uint8_t mark, const RiskItemRule& rule) {
-  std::vector<TKXString> texts;
-  const RiskDefinitionKind kind = RiskDefinitionTexts(definition, texts);
-  if (kind == rdkOptions) return JoinedRiskOptions(definition.options, mark, rule.riskOptionsOnly);
-  const bool present = mark == kRiskMarkPresent || (rule.notConsideredIsPresent && mark == kRiskMarkNotConsidered);
-  if (!present || texts.size() <= kRiskStatementText) return TKXString();
-  return texts[kRiskStatementText];
-}
-
 using RiskItemVisitor = std::function<void(std::uint8_t category, std::uint8_t item, const TKXString& text)>;
 
 // Visits every item with text, in category and item order.
-void VisitRiskItems(TKXDataObject* root, TKXDataObject& risks, const RiskItemRule& rule, const RiskItemVisitor& visit) {
+void VisitRiskItems(TKXDataObject* root, TKXDataObject& risks, RiskItemOutput output, const RiskItemVisitor& visit) {
   const TRiskDefinitionContext context(root);
   for (const RiskCategory* category = RiskCategories(); category->id < kRiskCategoryCount; ++category) {
     for (std::uint8_t item = category->firstItem; item < category->itemCount; ++item) {
       const RiskDefinition* definition = context.Find(category->id, item);
       if (!definition) continue;
-      const TKXString text = RiskItemText(*definition, StoredRiskMark(risks, *category, item), rule);
+      const TKXString text = RiskItemText(*definition, StoredRiskMark(risks, *category, item), output);
       if (!text.IsEmpty()) visit(category->id, item, text);
     }
   }
@@ -57,21 +40,32 @@ void VisitRiskItems(TKXDataObject* root, TKXDataObject& risks, const RiskItemRul
 
 }  // namespace
 
+TKXString RiskItemText(const RiskDefinition& definition, std::uint8_t mark, RiskItemOutput output) {
+  std::vector<TKXString> texts;
+  const RiskDefinitionKind kind = RiskDefinitionTexts(definition, texts);
+  if (kind == rdkOptions) return JoinedRiskOptions(definition.options, mark, output == rioSummary);
+  const bool present = mark == kRiskMarkPresent || (output == rioSummary && mark == kRiskMarkNotConsidered);
+  // Only statements and pairs have a risk statement; the no-risk text alone has none.
+  if (!present || kind == rdkNoRiskOnly || texts.size() <= kRiskStatementText) return TKXString();
+  return texts[kRiskStatementText];
+}
+
 void CollectRiskItems(TKXDataObject* root, TKXDataObject* risks, TKXList* list) {
   if (!root || !risks || !list) return;
-  VisitRiskItems(root, *risks, {false, false}, [list](std::uint8_t category, std::uint8_t item, const TKXString& text) {
+  const auto append = [list](std::uint8_t category, std::uint8_t item, const TKXString& text) {
     auto record = std::make_unique<TKXDataClassObject>(&DC_RIZIKO_XML);
     record->SetWord("RizikoId", std::uint16_t(category * 16 + (item != 0 ? 1 : 0)));
     record->SetString("Riziko", text);
     list->Insert(record.get());
     record.release();
-  });
+  };
+  VisitRiskItems(root, *risks, rioSupervisionXml, append);
 }
 
 TKXString RiskSummaryText(TKXDataObject* root, TKXDataObject* risks) {
   TKXString summary;
   if (!root || !risks) return summary;
-  VisitRiskItems(root, *risks, {true, true}, [&summary](std::uint8_t, std::uint8_t, const TKXString& text) {
+  VisitRiskItems(root, *risks, rioSummary, [&summary](std::uint8_t, std::uint8_t, const TKXString& text) {
     if (!summary.IsEmpty()) summary += "; ";
     summary += text;
   });

@@ -68,6 +68,7 @@ class TRiskReportFill {
       if (kind == rdkOptions) ListOptions(definition, mark, *lines);
       if (kind == rdkStatement) ListStatement(definition, texts, mark, *lines);
       if (kind == rdkPair) ListPair(definition, texts, mark, *lines);
+      // A definition worded only by the absence of its risk lists nothing.
     }
     if (presentRisks_) report_.SetBool("IsRiziko", true);
   }

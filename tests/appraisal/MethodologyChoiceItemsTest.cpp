@@ -65,7 +65,9 @@ TEST(MethodologyChoiceItems, OfferTheBanksByGroupWithoutImages) {
     EXPECT_EQ(items[i].id, kExpectedChoices[i].id);
     EXPECT_EQ(items[i].alt_text, nullptr);
     EXPECT_EQ(items[i].image_index, kSelItemNoImage);
-    if (kExpectedChoices[i].text) EXPECT_STREQ(items[i].text, kExpectedChoices[i].text);
+    if (kExpectedChoices[i].text) {
+      EXPECT_STREQ(items[i].text, kExpectedChoices[i].text);
+    }
   }
   // The two further banks of the first group have texts of their own.
   EXPECT_GT(std::string(items[3].text).size(), 0u);

@@ -1,4 +1,6 @@
+#include "appraisal/risks/RiskCategories.h"
 #include "appraisal/risks/RiskDataClasses.h"
+#include "appraisal/risks/RiskDefinitions.h"
 #include "appraisal/risks/RiskItems.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -117,6 +119,47 @@ TEST_F(RiskItemsTest, AnyStoredByteGivesOnlyTheTablesTexts) {
   EXPECT_EQ(records[1].first, 32);
   EXPECT_EQ(records[2].first, 48);
   EXPECT_EQ(std::count(records[2].second.begin(), records[2].second.end(), ';'), 4);
+}
+
+TEST(RiskItemText, OnlyAStatementOfThePresentRiskGivesText) {
+  struct Case {
+    const char* risk;
+    const char* noRisk;
+    std::uint8_t mark;
+    std::string xml;
+    std::string summary;
+  };
+  const Case cases[] = {
+      {"ano", "ne", 2, "ano", "ano"},
+      {"ano", "ne", 3, "", "ano"},
+      {"ano", "ne", 1, "", ""},
+      {"ano", nullptr, 2, "ano", "ano"},
+      {"ano", "", 3, "", "ano"},
+      // Worded only by the absence of the risk: there is no risk statement to give.
+      {"", "ne", 2, "", ""},
+      {"", "ne", 3, "", ""},
+      {nullptr, "ne", 2, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.risk ? c.risk : "null") + "/" + (c.noRisk ? c.noRisk : "null") + "/" +
+                 std::to_string(c.mark));
+    const RiskDefinition definition{1, 0, 0, 1, 1, c.risk, c.noRisk, nullptr};
+    EXPECT_EQ(std::string(RiskItemText(definition, c.mark, rioSupervisionXml).c_str()), c.xml);
+    EXPECT_EQ(std::string(RiskItemText(definition, c.mark, rioSummary).c_str()), c.summary);
+  }
+  const RiskOption options[] = {{1, "a", 0}, {2, "b", 1}, {4, "c", 1}, {0, nullptr, 0}};
+  const RiskDefinition choice{1, 0, 0, 1, 1, nullptr, nullptr, options};
+  EXPECT_STREQ(RiskItemText(choice, 0xFF, rioSupervisionXml).c_str(), "a;b;c");
+  EXPECT_STREQ(RiskItemText(choice, 0xFF, rioSummary).c_str(), "b;c");
+  EXPECT_STREQ(RiskItemText(choice, 0, rioSupervisionXml).c_str(), "");
+}
+
+TEST_F(RiskItemsTest, MarksAreReadOnlyInsideTheirArrays) {
+  risks.SetByte("Rizika stav.#17", 2);
+  const RiskCategory& state = RiskCategories()[rcState];
+  EXPECT_EQ(StoredRiskMark(risks, state, 17), 2);
+  EXPECT_EQ(StoredRiskMark(risks, state, 18), 0);
+  EXPECT_EQ(StoredRiskMark(risks, state, 255), 0);
 }
 
 }  // namespace
