@@ -14,8 +14,8 @@
 
 namespace {
 
-// The risk definitions as the bank methodologies' documentation lists them, transcribed on
-// their own, apart from the program's tables, so that a slip in either shows.
+// The risk definitions written down a second time, apart from the program's tables, so that a
+// slip in either shows.
 
 struct TranscribedOption {
   std::uint32_t bit;
