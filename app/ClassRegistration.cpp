@@ -4,8 +4,9 @@
 #include "app/reportoutput/PrintSettings.h"
 #include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
-#include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -60,6 +61,7 @@ void RegisterClasses() {
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
   RegisterMarketDataClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
