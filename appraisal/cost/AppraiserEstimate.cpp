@@ -16,29 +16,28 @@
 namespace {
 
 constexpr std::uint32_t kHallGroup = 12;
-constexpr std::uint8_t kDemolitionStated = 1;
 constexpr double kMinimalOtherRest = 0.1;
 
-bool IsOtherStructureSection(const AnsiString& section) {
+bool IsOtherStructureOfSection(const AnsiString& section) {
   return section == "SG_OSTATNI" || section == "SG_PRISLUSENSTVI";
 }
 
-double RoundedCompletion(TKXDataObject& method) { return RoundTo2Decimals(method.GetDouble("Rozestavenost")); }
+double RoundedMethodCompletion(TKXDataObject& method) { return RoundTo2Decimals(method.GetDouble("Rozestavenost")); }
 
 // The part of the other structures' value that is already built.
 double DoneOfOtherStructure(TKXDataObject& method) {
-  return method.GetDouble("Vecna hodnota") * RoundedCompletion(method) * 0.01;
+  return method.GetDouble("Vecna hodnota") * RoundedMethodCompletion(method) * 0.01;
 }
 
 // Writes the appraiser's totals unless the user types them.
-void StoreEstimate(TKXDataObject& assessment, double total, double toCompletion) {
+void StoreNewBuildingEstimate(TKXDataObject& assessment, double total, double toCompletion) {
   if (!assessment.GetBool("IsStanovitCelkoveNaklady")) assessment.SetDouble("CN odhadce", total);
   if (assessment.GetBool("IsStanovitNaklady")) assessment.SetDouble("NR odhadce", toCompletion);
 }
 
 void EstimateNewBuilding(TKXReview& review, TKXDataObject& assessment, bool hall) {
   const bool demolitionStated =
-      assessment.GetByte("Typ bourani") == kDemolitionStated || assessment.GetByte("Typ konstrukce") != 0;
+      assessment.GetByte("Typ bourani") == kCostDemolitionStated || assessment.GetByte("Typ konstrukce") != 0;
   const double demolition = demolitionStated ? assessment.GetDouble("Cena bourani") : 0.0;
   double costMain = 0;
   double restMain = 0;
@@ -46,14 +45,14 @@ void EstimateNewBuilding(TKXReview& review, TKXDataObject& assessment, bool hall
   ForEachValuedObject(review, false, [&](const AnsiString& section, TKXDataObject& method) {
     if (section == "SG_OBJEKTY") {
       costMain += method.GetDouble("Reprodukcni cena");
-      restMain += (100 - RoundedCompletion(method)) * 0.01 * method.GetDouble("Vecna hodnota");
-    } else if (IsOtherStructureSection(section)) {
+      restMain += (100 - RoundedMethodCompletion(method)) * 0.01 * method.GetDouble("Vecna hodnota");
+    } else if (IsOtherStructureOfSection(section)) {
       doneOther += DoneOfOtherStructure(method);
     }
   });
   TKXDataObject* main = review.FindMethodData("SG_OBJEKTY", false);
   assessment.SetDouble("Naklady stavba", costMain);
-  assessment.SetDouble("Rozestavenost stavba", main ? RoundedCompletion(*main) : 0.0);
+  assessment.SetDouble("Rozestavenost stavba", main ? RoundedMethodCompletion(*main) : 0.0);
 
   double futureCost = 0;
   double builtCost = 0;
@@ -67,7 +66,7 @@ void EstimateNewBuilding(TKXReview& review, TKXDataObject& assessment, bool hall
   const double restOther = futureCost - builtCost;
   assessment.SetDouble("Naklady ostatni", hall ? doneOther : restOther);
   assessment.SetDouble("Rozestavenost ostatni", restOther > kMinimalOtherRest ? builtCost / restOther * 100 : 100.0);
-  StoreEstimate(assessment, hall ? restMain + doneOther + demolition : costMain + restOther + demolition,
+  StoreNewBuildingEstimate(assessment, hall ? restMain + doneOther + demolition : costMain + restOther + demolition,
                 restMain + restOther + demolition);
 }
 
@@ -127,13 +126,13 @@ double DemolishedConstructions(TKXDataObject& method) {
 
 void EstimateReconstruction(TKXReview& review, TKXDataObject& assessment, bool hall) {
   const double demolition =
-      assessment.GetByte("Typ bourani") == kDemolitionStated ? assessment.GetDouble("Cena bourani") : 0.0;
+      assessment.GetByte("Typ bourani") == kCostDemolitionStated ? assessment.GetDouble("Cena bourani") : 0.0;
   double doneMain = 0;
   double doneOther = 0;
   ForEachValuedObject(review, false, [&](const AnsiString& section, TKXDataObject& method) {
     if (section == "SG_OBJEKTY")
-      doneMain += method.GetDouble("Reprodukcni cena") * RoundedCompletion(method) * 0.01 - DemolishedConstructions(method);
-    else if (IsOtherStructureSection(section))
+      doneMain += method.GetDouble("Reprodukcni cena") * RoundedMethodCompletion(method) * 0.01 - DemolishedConstructions(method);
+    else if (IsOtherStructureOfSection(section))
       doneOther += DoneOfOtherStructure(method);
   });
   double costFuture = 0;
@@ -141,7 +140,7 @@ void EstimateReconstruction(TKXReview& review, TKXDataObject& assessment, bool h
   ForEachValuedObject(review, true, [&](const AnsiString& section, TKXDataObject& method) {
     if (section == "SG_OBJEKTY")
       costFuture += method.GetDouble("Reprodukcni cena");
-    else if (IsOtherStructureSection(section))
+    else if (IsOtherStructureOfSection(section))
       valueFuture += method.GetDouble("Vecna hodnota");
   });
   const double mainCost = costFuture - doneMain;
@@ -159,6 +158,6 @@ void EstimateReconstruction(TKXReview& review, TKXDataObject& assessment, bool h
 
 void ComputeAppraiserEstimate(TKXReview& review, TKXDataObject& assessment, const AppraisalCodes& codes) {
   const bool hall = codes.propertyGroup == kHallGroup;
-  if (codes.stateClass == 2) EstimateNewBuilding(review, assessment, hall);
-  if (codes.stateClass == 3) EstimateReconstruction(review, assessment, hall);
+  if (codes.stateClass == kCostNewBuilding) EstimateNewBuilding(review, assessment, hall);
+  if (codes.stateClass == kCostReconstruction) EstimateReconstruction(review, assessment, hall);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDemolitionStated = 1;
 // Of the green constructions, the heat pump and the photovoltaics qualify by themselves.
 constexpr std::uint16_t kSelfQualifyingGreenLines = 2;
 // The other green constructions qualify together when they exceed this share of the total.
@@ -63,7 +62,7 @@ void AssessGreenConstructions(TKXDataObject& assessment, double total) {
 
 void ComputeAutomaticList(TKXDataObject& assessment) {
   const double demolition =
-      assessment.GetByte("Typ bourani") == kDemolitionStated ? assessment.GetDouble("Cena bourani klienta") : 0.0;
+      assessment.GetByte("Typ bourani") == kCostDemolitionStated ? assessment.GetDouble("Cena bourani klienta") : 0.0;
   TKXList* lines = assessment.GetList("Automaticke Vybaveni");
   const ClientLineSums sums = SumClientLines(lines, demolition, assessment.GetBool("IsAllowedRozestavenost"));
   assessment.SetDouble("CN klienta", sums.total);
@@ -91,14 +90,14 @@ void ComputeManualList(TKXDataObject& assessment, bool withoutVat, std::uint8_t 
   TKXList* lines = assessment.GetList("Manualni Vybaveni");
   const double rate = withoutVat ? AddVatToManualLines(assessment, lines) : 0.0;
   double demolition = 0;
-  if (assessment.GetByte("Typ bourani") == kDemolitionStated) {
+  if (assessment.GetByte("Typ bourani") == kCostDemolitionStated) {
     if (withoutVat)
       assessment.SetDouble("Cena bourani klienta",
                            (rate + 100) * assessment.GetDouble("Cena bourani klienta bez DPH") * 0.01);
     demolition = assessment.GetDouble("Cena bourani klienta");
   }
   // Only a reconstruction may leave the completion of its lines out.
-  const bool allowed = stateClass != 3 || assessment.GetBool("IsAllowedRozestavenost");
+  const bool allowed = stateClass != kCostReconstruction || assessment.GetBool("IsAllowedRozestavenost");
   const ClientLineSums sums = SumClientLines(lines, demolition, allowed);
   assessment.SetDouble("CN klienta", sums.total);
   assessment.SetDouble("NR klienta", sums.toCompletion);

@@ -19,12 +19,10 @@
 
 namespace {
 
-constexpr std::uint8_t kNewBuilding = 2;
-constexpr std::uint8_t kReconstruction = 3;
 constexpr double kSelfHelpRate = 20;
 constexpr double kMinimalCostsToCompletion = 0.05;
 
-void CopyRichText(TKXDataObject& target, TKXDataObject& source, const char* item) {
+void CopyAssessmentRichText(TKXDataObject& target, TKXDataObject& source, const char* item) {
   TWPRtfStorage* to = target.GetRichText(item);
   const TWPRtfStorage* from = source.GetRichText(item);
   if (to) to->GetRtfText()->Assign(from ? from->GetRtfText() : nullptr);
@@ -43,7 +41,7 @@ void RefreshPrepared(TKXReview& review, TKXDataObject& assessment, std::uint8_t 
 
 void TakeBudget(TKXDataObject& assessment, const AppraisalCodes& codes, double budget) {
   const bool firstGroup = codes.methodologyGroup == 1;
-  if (codes.stateClass == kNewBuilding) {
+  if (codes.stateClass == kCostNewBuilding) {
     const bool internal = OptionGroup(ogProgram)->GetBool("IsInterni");
     assessment.SetByte("Typ konstrukce", codes.methodologyGroup == 2 && internal ? 1 : 0);
     if (firstGroup) assessment.SetDouble("CN odhadce", budget);
@@ -76,8 +74,8 @@ void TakeMethodTexts(TKXDataObject& assessment, TKXDataObject& method) {
   assessment.SetString("ZpusobProvedeni txt", method.GetString("ZpusobProvedeni txt"));
   assessment.SetDword("StavebniRad", method.GetDword("StavebniRad"));
   assessment.SetString("StavebniRad txt", method.GetString("StavebniRad txt"));
-  CopyRichText(assessment, method, "Zduvodneni");
-  CopyRichText(assessment, method, "Stanovisko");
+  CopyAssessmentRichText(assessment, method, "Zduvodneni");
+  CopyAssessmentRichText(assessment, method, "Stanovisko");
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ void PreparePosouzeniNakladu(TKXReview& review, TKXDataObject& assessment) {
   TakeBudget(assessment, codes, budget);
   TakeMethodTexts(assessment, *method);
   CalculatePosouzeniNakladu(review, assessment);
-  if (codes.methodologyGroup == 1 && codes.stateClass == kNewBuilding) {
+  if (codes.methodologyGroup == 1 && codes.stateClass == kCostNewBuilding) {
     const double toCompletion = assessment.GetDouble("NR odhadce");
     if (std::fabs(toCompletion) > kMinimalCostsToCompletion)
       assessment.SetDouble("Stanovena mira", RoundTo2Decimals((toCompletion - minimal) / toCompletion * 100));
@@ -119,7 +117,7 @@ void CalculatePosouzeniNakladu(TKXReview& review, TKXDataObject& assessment) {
                            "IsHypotekaProBudoucnost"})
     assessment.SetBool(flag, false);
   if (!ComputeClientCosts(review, assessment, codes)) return;
-  if (codes.stateClass == kNewBuilding || codes.stateClass == kReconstruction)
+  if (codes.stateClass == kCostNewBuilding || codes.stateClass == kCostReconstruction)
     ComputeAppraiserEstimate(review, assessment, codes);
   ComputeRecommendation(assessment, codes);
 }
@@ -141,8 +139,8 @@ void ForEachValuedObject(TKXReview& review, bool future,
 }
 
 TKXList* OtherStructuresOfState(TKXReview& review, std::uint8_t stateClass) {
-  if (stateClass != kNewBuilding && stateClass != kReconstruction) return nullptr;
+  if (stateClass != kCostNewBuilding && stateClass != kCostReconstruction) return nullptr;
   TKXDataObject* land = review.FindMethodData("SG_POZEMKY", false);
   if (!land) return nullptr;
-  return land->GetList(stateClass == kNewBuilding ? "Ostatni stavby" : "Ostatni stavby BS");
+  return land->GetList(stateClass == kCostNewBuilding ? "Ostatni stavby" : "Ostatni stavby BS");
 }

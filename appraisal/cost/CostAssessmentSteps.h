@@ -10,6 +10,12 @@ class TKXDataObject;
 class TKXList;
 class TKXReview;
 
+// The building classes that the assessment tells apart (BuildingStateClass), and the way of
+// demolition ("Typ bourani") that states its costs.
+inline constexpr std::uint8_t kCostNewBuilding = 2;
+inline constexpr std::uint8_t kCostReconstruction = 3;
+inline constexpr std::uint8_t kCostDemolitionStated = 1;
+
 // The steps of the assessment's computation, in the order it runs them.
 
 // The client's costs by "Typ konstrukce"; false when the way given ends the computation.

@@ -21,14 +21,14 @@ constexpr std::uint32_t kRecommendMinimal = 2;
 constexpr std::uint32_t kPermitProceedings = 2;
 constexpr std::uint32_t kPermitSubmitted = 1;
 
-double ZeroWhenEmpty(double value) { return std::isnan(value) ? 0.0 : value; }
+double CostOrZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
-bool IsSelfHelp(TKXDataObject& assessment) { return (assessment.GetDword("ZpusobProvedeni") & 0xFF) <= 1; }
+bool IsSelfHelpExecution(TKXDataObject& assessment) { return (assessment.GetDword("ZpusobProvedeni") & 0xFF) <= 1; }
 
 // Without self-help the rate is cleared; the rate takes both totals down.
 void ApplySelfHelp(TKXDataObject& assessment) {
   double rate = 0;
-  const bool selfHelp = IsSelfHelp(assessment);
+  const bool selfHelp = IsSelfHelpExecution(assessment);
   if (selfHelp)
     rate = assessment.GetDouble("Stanovena mira");
   else
@@ -38,7 +38,7 @@ void ApplySelfHelp(TKXDataObject& assessment) {
   assessment.SetDouble("CN mira", assessment.GetDouble("CN odhadce") * (100 - rate) * 0.01);
 }
 
-void Recommend(TKXDataObject& assessment, std::uint8_t construction) {
+void StoreRecommendedCosts(TKXDataObject& assessment, std::uint8_t construction) {
   const double clientTotal =
       construction == 2 ? assessment.GetDouble("CN mira") : assessment.GetDouble("CN klienta");
   switch (assessment.GetDword("ZpusobStanoveni") & 0xFF) {
@@ -47,7 +47,7 @@ void Recommend(TKXDataObject& assessment, std::uint8_t construction) {
       assessment.SetDouble("NR doporucene", assessment.GetDouble("NR klienta"));
       break;
     case kRecommendWithoutSelfHelp: {
-      const double rate = IsSelfHelp(assessment) ? assessment.GetDouble("Stanovena mira") : 0.0;
+      const double rate = IsSelfHelpExecution(assessment) ? assessment.GetDouble("Stanovena mira") : 0.0;
       assessment.SetDouble("CN doporucene", (100 - rate) * clientTotal * 0.01);
       assessment.SetDouble("NR doporucene", (100 - rate) * assessment.GetDouble("NR klienta") * 0.01);
       break;
@@ -62,7 +62,7 @@ void Recommend(TKXDataObject& assessment, std::uint8_t construction) {
 }
 
 // Each bound belongs to the class below it.
-std::uint32_t RelevanceClass(double ratio) {
+std::uint32_t BudgetRelevanceClass(double ratio) {
   if (ratio > 1.2) return 4;
   if (ratio > 1.1) return 3;
   if (ratio > 0.9) return 2;
@@ -79,7 +79,7 @@ void StoreLineTotals(TKXDataObject& assessment) {
 }
 
 // A code missing from its table leaves the text as it was.
-void StoreCodeText(TKXDataObject& assessment, const char* item, const SelItem* table) {
+void StoreAssessmentCodeText(TKXDataObject& assessment, const char* item, const SelItem* table) {
   if (const SelItem* row = FindSelItem(assessment.GetDword(item), table))
     assessment.SetString((AnsiString(item) + " txt").c_str(), row->text);
 }
@@ -88,7 +88,7 @@ void StoreCodeText(TKXDataObject& assessment, const char* item, const SelItem* t
 
 void ComputeRecommendation(TKXDataObject& assessment, const AppraisalCodes& codes) {
   const CostAssessmentGroupRow& row = CostAssessmentGroupFlags(std::uint16_t(codes.methodologyGroup));
-  if (codes.stateClass == 3 && row.greenMortgage && codes.subject != psLand &&
+  if (codes.stateClass == kCostReconstruction && row.greenMortgage && codes.subject != psLand &&
       PropertyKindCode(codes.propertyType) != pkCommercial)
     assessment.SetBool("IsHypotekaProBudoucnost", true);
   assessment.SetBool("IsPosouzeniText5Vet", row.fiveSentences != 0);
@@ -96,21 +96,21 @@ void ComputeRecommendation(TKXDataObject& assessment, const AppraisalCodes& code
   assessment.SetBool("IsManualniBezDPH", construction == 6);
   ApplySelfHelp(assessment);
 
-  const bool reconstruction = codes.stateClass == 3;
-  const double client = ZeroWhenEmpty(assessment.GetDouble(reconstruction ? "CN klienta" : "NR klienta"));
-  const double minimal = ZeroWhenEmpty(assessment.GetDouble(reconstruction ? "CN mira" : "NR mira"));
+  const bool reconstruction = codes.stateClass == kCostReconstruction;
+  const double client = CostOrZero(assessment.GetDouble(reconstruction ? "CN klienta" : "NR klienta"));
+  const double minimal = CostOrZero(assessment.GetDouble(reconstruction ? "CN mira" : "NR mira"));
   if (!assessment.GetBool("IsDoporuceneManual"))
     assessment.SetDword("ZpusobStanoveni", RoundRecommendedCost(minimal) > RoundRecommendedCost(client)
                                                ? kRecommendMinimal
                                                : kRecommendFromClient);
-  Recommend(assessment, construction);
+  StoreRecommendedCosts(assessment, construction);
   if (!assessment.GetBool("IsRelevantnostRozpoctuManual") && construction != 5 && minimal > 0)
-    assessment.SetDword("RelevantnostRozpoctu", RelevanceClass(client / minimal));
+    assessment.SetDword("RelevantnostRozpoctu", BudgetRelevanceClass(client / minimal));
   if (construction != 3) StoreLineTotals(assessment);
 
-  StoreCodeText(assessment, "ZpusobProvedeni", ZpusobProvedeniItems);
-  StoreCodeText(assessment, "RelevantnostRozpoctu", RelevantnostRozpoctuItems);
-  StoreCodeText(assessment, "StavebniRad", StavebniRadItems);
+  StoreAssessmentCodeText(assessment, "ZpusobProvedeni", ZpusobProvedeniItems);
+  StoreAssessmentCodeText(assessment, "RelevantnostRozpoctu", RelevantnostRozpoctuItems);
+  StoreAssessmentCodeText(assessment, "StavebniRad", StavebniRadItems);
   assessment.SetBool("IsZahajeniRizeni", assessment.GetDword("StavebniRad") == kPermitProceedings &&
                                              assessment.GetDword("StavebniPovoleniPredlozeno") == kPermitSubmitted);
 }
