@@ -9,9 +9,9 @@ class TKXReview;
 // the chosen codes. None of it shows a message or raises; missing parts of the appraisal give
 // the values written below.
 
-// The first call after the main building's cost method exists fills the assessment from the
-// method's budget and texts and marks it initialised; later calls only refresh the text of
-// "StavebniRad" and, for a finished building, the recapitulation's "Investice SS".
+// The first call fills the assessment from the budget and texts of the main building's cost
+// method (without one it keeps its defaults) and marks it initialised; later calls only refresh
+// the text of "StavebniRad" and, for a finished building, the recapitulation's "Investice SS".
 void PreparePosouzeniNakladu(TKXReview& review, TKXDataObject& assessment);
 
 // Recomputes every derived item of the assessment from its inputs and the appraisal.
