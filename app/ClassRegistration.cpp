@@ -1,6 +1,7 @@
 #include "app/ClassRegistration.h"
 
 #include "app/AllBankReview.h"
+#include "app/AppraisalSectionServices.h"
 #include "app/reportoutput/PrintSettings.h"
 #include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
@@ -73,4 +74,7 @@ void RegisterClasses() {
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
   BuildAllBankReview();
+  // Every report and export, with or without the appraisal window, gets the computed cost
+  // assessment.
+  InstallAppraisalSectionServices();
 }

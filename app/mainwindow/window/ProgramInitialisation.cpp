@@ -7,6 +7,7 @@
 #include "MainWindowMail.h"
 #include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
+#include "ProgramContextTexts.h"
 #include "ProgramTextStack.h"
 #include "TerminationRequest.h"
 #include "WebBrowserCommand.h"
@@ -114,6 +115,8 @@ void InitializeProgram(const TKXString& commandLine) {
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||
                                         OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
   window.DPorovnavaci->setEnabled(true);
+  ShowDetail("Načítají se data kontextových nabídek ..."_cp);
+  LoadProgramContextTexts();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
@@ -170,6 +173,7 @@ void ShutdownProgram() {
     ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
   }
   FreeOptions();
+  FreeProgramContextTexts();
   TKXRichText::GlobalStyleCollection = nullptr;
   globalStyles.reset();
   closing.Hide();
