@@ -1,11 +1,13 @@
 #include "app/ClassRegistration.h"
 
 #include "app/AllBankReview.h"
+#include "app/AppraisalSectionServices.h"
 #include "app/reportoutput/PrintSettings.h"
 #include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
-#include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -29,6 +31,7 @@
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
 
@@ -43,6 +46,9 @@ void RegisterClasses() {
   RegisterPriceCorrectionClasses();
   RegisterThuItemClasses();
   RegisterCostMethodRecords();
+  // Every computation of the cost method, from the first appraisal opened or batch run on,
+  // takes its building types and unit prices from here.
+  InstallBuildingTypeCatalogue();
   RegisterUnitComparisonYieldRecords();
   RegisterOptionClasses();
   RegisterIdentificationClasses();
@@ -56,6 +62,7 @@ void RegisterClasses() {
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
   RegisterMarketDataClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
@@ -67,4 +74,7 @@ void RegisterClasses() {
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
   BuildAllBankReview();
+  // Every report and export, with or without the appraisal window, gets the computed cost
+  // assessment.
+  InstallAppraisalSectionServices();
 }

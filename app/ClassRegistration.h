@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers every class the program reads from files, in the order the lower layers need.
-// Called once at start-up; a further call does nothing.
+// Registers every class the program reads from files, in the order the lower layers need,
+// and installs the cost method's price catalogue and the computations of the appraisal
+// window's sections. Called once at start-up; a further call does nothing.
 void RegisterClasses();

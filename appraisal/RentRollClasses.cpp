@@ -12,6 +12,15 @@ TKXDataClass DC_SOUHRN_ITEM;
 TKXDataClass DC_RENT_ROLL;
 TKXDataClass DC_RENT_ROLL_V;
 
+const char* const RentRollCategories[kRentRollCategoryCount] = {
+    "Kancelare", "Maloobchod", "Sklady",           "Byty",  "Vyroba", "Logistika", "Ostatni", "Hotel", "Parkovani vnitrni",
+    "Parkovani vnejsi", "Ostatni jednotky"};
+const char* const RentRollCategoryFlags[kRentRollCategoryCount] = {
+    "IsKancelare", "IsMaloobchod", "IsSklady", "IsByty", "IsVyroba", "IsLogistika", "IsOstatni", "IsHotel",
+    "IsParkovaniVnitrni", "IsParkovaniVnejsi", "IsOstatniJednotky"};
+const char* const RentRollSummaries[4] = {"RentRoll plochy", "RentRoll vynosy", "Vynosovka plochy",
+                                          "Vynosovka vynosy"};
+
 namespace {
 
 using kxrows::EndOfTable;
@@ -49,16 +58,12 @@ DataItem rentRollItemItems[] = {
     EndOfTable(),
 };
 
-constexpr const char* kCategories[] = {
-    "Kancelare",         "Maloobchod",       "Sklady",          "Byty", "Vyroba", "Logistika", "Ostatni", "Hotel",
-    "Parkovani vnitrni", "Parkovani vnejsi", "Ostatni jednotky"};
-
 // One figure per space category.
 DataItem souhrnItems[] = {
-    Saved(kCategories[0], dtDouble), Saved(kCategories[1], dtDouble),  Saved(kCategories[2], dtDouble),
-    Saved(kCategories[3], dtDouble), Saved(kCategories[4], dtDouble),  Saved(kCategories[5], dtDouble),
-    Saved(kCategories[6], dtDouble), Saved(kCategories[7], dtDouble),  Saved(kCategories[8], dtDouble),
-    Saved(kCategories[9], dtDouble), Saved(kCategories[10], dtDouble), EndOfTable(),
+    Saved(RentRollCategories[0], dtDouble), Saved(RentRollCategories[1], dtDouble),  Saved(RentRollCategories[2], dtDouble),
+    Saved(RentRollCategories[3], dtDouble), Saved(RentRollCategories[4], dtDouble),  Saved(RentRollCategories[5], dtDouble),
+    Saved(RentRollCategories[6], dtDouble), Saved(RentRollCategories[7], dtDouble),  Saved(RentRollCategories[8], dtDouble),
+    Saved(RentRollCategories[9], dtDouble), Saved(RentRollCategories[10], dtDouble), EndOfTable(),
 };
 
 // The sums "ANM" to "TNY" are over the rows entered by hand; the totals over the summaries.
@@ -89,22 +94,21 @@ DataItem rentRollItems[] = {
 };
 
 DataItem rentRollVItems[] = {
-    Saved("IsKancelare", dtBool),        Saved("IsMaloobchod", dtBool),
-    Saved("IsSklady", dtBool),           Saved("IsByty", dtBool),
-    Saved("IsVyroba", dtBool),           Saved("IsLogistika", dtBool),
-    Saved("IsOstatni", dtBool),          Saved("IsHotel", dtBool),
-    Saved("IsParkovaniVnitrni", dtBool), Saved("IsParkovaniVnejsi", dtBool),
-    Saved("IsOstatniJednotky", dtBool),  EndOfTable(),
+    Saved(RentRollCategoryFlags[0], dtBool), Saved(RentRollCategoryFlags[1], dtBool),
+    Saved(RentRollCategoryFlags[2], dtBool), Saved(RentRollCategoryFlags[3], dtBool),
+    Saved(RentRollCategoryFlags[4], dtBool), Saved(RentRollCategoryFlags[5], dtBool),
+    Saved(RentRollCategoryFlags[6], dtBool), Saved(RentRollCategoryFlags[7], dtBool),
+    Saved(RentRollCategoryFlags[8], dtBool), Saved(RentRollCategoryFlags[9], dtBool),
+    Saved(RentRollCategoryFlags[10], dtBool), EndOfTable(),
 };
 
 // A category that nobody filled counts as absent.
 void InitSouhrn(TKXDataObject* object) {
-  for (const char* category : kCategories) object->SetDouble(category, KX_NaN);
+  for (const char* category : RentRollCategories) object->SetDouble(category, KX_NaN);
 }
 
 void InitRentRoll(TKXDataObject* object) {
-  for (const char* summary : {"RentRoll plochy", "RentRoll vynosy", "Vynosovka plochy", "Vynosovka vynosy"})
-    object->CreateDataObject(summary, TKXDataObject::kNoIndex);
+  for (const char* summary : RentRollSummaries) object->CreateDataObject(summary, TKXDataObject::kNoIndex);
   object->SetString("Kod meny", "CZK");
   object->SetDouble("Kurz meny", 1.0);
   object->SetDword("Zdroj kurzu", 0);

@@ -77,11 +77,13 @@ void LoadOwnedControls(QWidget* owner) {
   }
 }
 
-void TKXForm::ScaleBy(int numerator, int denominator) {
-  for (QWidget* child : findChildren<QWidget*>()) {
+void TKXForm::ScaleBy(int numerator, int denominator) { ScaleControlBy(this, numerator, denominator); }
+
+void ScaleControlBy(QWidget* control, int numerator, int denominator) {
+  for (QWidget* child : control->findChildren<QWidget*>()) {
     if (!child->isWindow()) ScaleWidget(child, numerator, denominator);
   }
-  resize(MulDiv(width(), numerator, denominator), MulDiv(height(), numerator, denominator));
+  control->resize(MulDiv(control->width(), numerator, denominator), MulDiv(control->height(), numerator, denominator));
 }
 
 // The size already holds the scale, so the form is only shrunk to nine tenths of the screen.

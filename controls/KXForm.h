@@ -88,6 +88,10 @@ void SetNextFormData(TKXDataObject* data, TKXDataObject* extraData);
 // Hands the objects of the owner down to the frames and bound controls it holds.
 void PassDataDown(QWidget* owner, TKXDataObject* data, TKXDataObject* extraData);
 
+// Makes the control and everything inside it (places, sizes, fonts) numerator/denominator of
+// their size; the control keeps its place.
+void ScaleControlBy(QWidget* control, int numerator, int denominator);
+
 // Calls Loaded on the bound controls the owner holds, but not on those of its frames, which
 // load their own.
 void LoadOwnedControls(QWidget* owner);

@@ -8,8 +8,8 @@ class EmptyCatalogue final : public BuildingPriceCatalogue {
     kind = kUnknown;
     index = kUnknown;
   }
-  double BasePriceWithRegion(std::uint8_t, std::uint8_t) const override { return 0.0; }
-  double BasePriceWithRegion2(std::uint8_t, std::uint8_t) const override { return 0.0; }
+  double BasePriceByConstruction(std::uint8_t, std::uint8_t) const override { return 0.0; }
+  double BasePriceByConstruction2(std::uint8_t, std::uint8_t) const override { return 0.0; }
   double IndexedPriceByKind(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint32_t) const override {
     return 0.0;
   }

@@ -34,8 +34,10 @@ class BuildingPriceCatalogue {
 
   // The kind and index of a building-type code; both kUnknown for an unknown code.
   virtual void FindTypStavby(std::uint32_t code, std::uint8_t& kind, std::uint8_t& index) const = 0;
-  virtual double BasePriceWithRegion(std::uint8_t index, std::uint8_t construction) const = 0;
-  virtual double BasePriceWithRegion2(std::uint8_t index, std::uint8_t construction) const = 0;
+  // The unit price of a building (kind 0), and of a hall or engineering structure (kinds 1
+  // and 5), by the type's row and construction type.
+  virtual double BasePriceByConstruction(std::uint8_t index, std::uint8_t construction) const = 0;
+  virtual double BasePriceByConstruction2(std::uint8_t index, std::uint8_t construction) const = 0;
   virtual double IndexedPriceByKind(std::uint8_t index, std::uint8_t construction, std::uint8_t roof,
                                     std::uint8_t attic, std::uint32_t flats) const = 0;
   virtual double IndexedUnitPriceA(std::uint8_t index, std::uint8_t attic) const = 0;

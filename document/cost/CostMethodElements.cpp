@@ -60,10 +60,10 @@ long double RegulatedUnitPrice(TKXDataObject* data) {
   const std::uint8_t attic = data->GetByte("Podkrovi");
   switch (kind) {
     case bkBase:
-      return catalogue.BasePriceWithRegion(index, construction);
+      return catalogue.BasePriceByConstruction(index, construction);
     case bkBaseOther:
     case bkBaseOtherToo:
-      return catalogue.BasePriceWithRegion2(index, construction);
+      return catalogue.BasePriceByConstruction2(index, construction);
     case bkIndexedByKind:
     case bkIndexedByKindToo:
       return catalogue.IndexedPriceByKind(index, construction, data->GetByte("Strecha"), attic,

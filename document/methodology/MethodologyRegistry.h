@@ -34,8 +34,9 @@ using TKXPageFrameRoutine = TWinControl* (*)(TForm* window, TWinControl* parent)
 
 // One page of the appraisal window. A page has one of the two frame routines: a data page
 // edits the record at its data path (the root record when the path is empty), any other page
-// gets its frame from the page routine. The property type, building type and methodology code
-// are the context the frames are made in.
+// gets its frame from the page routine. The property type, flag, building type and methodology
+// code are the context the frames are made in. A page is listed in the window when it is both
+// shown (in use for this appraisal) and available (allowed in the navigation at all).
 class TKXReviewInterfaceItem {
  public:
   TKXReviewInterfaceItem() = default;
@@ -57,6 +58,8 @@ class TKXReviewInterfaceItem {
   bool scrolling = true;
   bool hasCheckBox = false;
   std::uint16_t propertyType = 11;
+  // A methodology's own mark for the page's frame; 0 unless a methodology sets it.
+  std::uint8_t flag = 0;
   std::uint8_t buildingType = 1;
   std::uint16_t methodologyCode = 9999;
   TKXPageFrameRoutine pageFrame = nullptr;

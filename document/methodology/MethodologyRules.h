@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class TKXDataObject;
+
 // The land rules of a methodology: which parts of the land valuation a bank's methodology
 // switches on. Rows are keyed by methodology code and found like the methodology tables (the
 // exact code, else the code's group, else the default row 108). Flags are 0 or 1.
@@ -25,5 +27,11 @@ struct MethodologyRulesRow {
   std::uint8_t builtUpDiscount;
 };
 
-// Never null.
+// Never null; the rows are constant for the whole run.
 const MethodologyRulesRow* FindMethodologyRules(std::int16_t code);
+
+// Whether the land valued together with a unit carries a price in this appraisal: its
+// methodology's rule says so, or the property is a set of units (type 83 or 85) that the
+// title page divides into parts ("Titulni strana.Druh casti" not 0). "root" is the appraisal's
+// root record.
+bool LandOfUnitsPriced(TKXDataObject& root);

@@ -1,6 +1,6 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 
-#include "appraisal/EasementClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "document/cost/CostMethodRecords.h"

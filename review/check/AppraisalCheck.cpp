@@ -60,9 +60,9 @@ void CheckUnitOverview(TKXDataObject& root, const TCheckContext& context, TKXCon
                 "Přehled jednotek"_cp);
 }
 
-// The land valued with a unit has unit prices only where the methodology prices such land.
-void CheckLandPrices(TKXDataObject* land, const TCheckContext& context, TKXConsistList& list) {
-  if (!land || (context.subject == psUnit && !FindMethodologyRules(context.code)->unitLandPriced)) return;
+// The land valued with a unit has unit prices only where the appraisal prices such land.
+void CheckLandPrices(TKXDataObject& root, TKXDataObject* land, const TCheckContext& context, TKXConsistList& list) {
+  if (!land || (context.subject == psUnit && !LandOfUnitsPriced(root))) return;
   std::uint32_t number = 0;
   ForEachRow(land->GetList("Pozemky"), [&](TKXDataObject& row) {
     const std::string n = std::to_string(++number);
@@ -225,7 +225,7 @@ int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList&
     if (context.group == 1) CheckDeedDuplicates(*identification, root, context, list);
   }
   if (context.propertyGroup == 7 || context.propertyGroup == 9) CheckUnitOverview(root, context, list);
-  if (context.propertyGroup != 17) CheckLandPrices(appraisal.landData, context, list);
+  if (context.propertyGroup != 17) CheckLandPrices(root, appraisal.landData, context, list);
   if (TKXDataObject* costs = SubRecord(root, "Posouzeni nakladu")) {
     const std::uint32_t construction = WholeItem(*costs, "Typ konstrukce");
     AddIf(context.stateClass != 1 && context.group != 2 && (construction == 1 || construction == 5), list,

@@ -1,57 +1,5 @@
 #include "shell/forms/ControlServices.h"
 
-#include "controls/KXForm.h"
-#include "controls/KXWinControl.h"
 #include "shell/ApplicationServices.h"
 
-#include <QApplication>
-#include <QFocusEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-TKXReview* FindDocumentContext(QWidget* control) {
-  for (QWidget* current = control; current;) {
-    if (auto* window = dynamic_cast<TKXReviewWindow*>(current)) return window->GetReview();
-    if (auto* form = dynamic_cast<TKXForm*>(current))
-      current = form->GetParentForm();
-    else
-      current = current->parentWidget();
-  }
-  return nullptr;
-}
-
 std::uint16_t ValuationYear(QWidget* control) { return ValuationYearOf(FindDocumentContext(control)); }
-
-namespace {
-
-// The focus rests on a control's inner window (the line of an edit box, the view of a list):
-// the library control is the nearest one among the focus widget and its parents in the form.
-TKXWinControl* FocusedLibraryControl(QWidget* form) {
-  for (QWidget* current = form->focusWidget(); current && current != form; current = current->parentWidget())
-    if (auto* control = dynamic_cast<TKXWinControl*>(current)) return control;
-  return nullptr;
-}
-
-// A document window lives in the main window's work space, whose top-level window is the
-// active one: the document window is the active form when it is the work space's active one.
-bool IsActiveForm(QWidget* form) {
-  if (form == QApplication::activeWindow()) return true;
-  auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-  return frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame && frame->isActiveWindow();
-}
-
-}  // namespace
-
-bool CommitActiveEdit(QWidget* form) {
-  if (!form || !IsActiveForm(form)) return true;
-  TKXWinControl* control = FocusedLibraryControl(form);
-  if (!control) return true;
-  try {
-    if (!control->SetData(nullptr, setQuiet)) return false;
-  } catch (const std::exception&) {
-    // A control that fails while storing does not hold up the command.
-  }
-  QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
-  QApplication::sendEvent(control, &focusOut);
-  return true;
-}

@@ -313,6 +313,8 @@ TEST_F(ReviewPreparationTest, ClearsThePricesTheStateClassDoesNotValue) {
 }
 
 TEST_F(ReviewPreparationTest, TheInvestmentComesFromTheCostAssessmentByItsKindOfConstruction) {
+  // The assessment's figures as they stand, not recomputed.
+  IAppraisalSectionServices* previous = SetAppraisalSectionServices(nullptr);
   TKXDataObject& assessment = *Root().GetDataObject("Posouzeni nakladu");
   assessment.SetDouble("NR klienta", 1000);
   assessment.SetDouble("CN doporucene", 2000);
@@ -326,6 +328,7 @@ TEST_F(ReviewPreparationTest, TheInvestmentComesFromTheCostAssessmentByItsKindOf
     Prepare();
     EXPECT_EQ(Recap().GetDouble("Investice SS"), c.investment) << int(c.kind);
   }
+  SetAppraisalSectionServices(previous);
 }
 
 TEST_F(ReviewPreparationTest, FlatsSumTheUnitOverviewsPricesForEachState) {
@@ -481,6 +484,28 @@ TEST_F(ReviewPreparationTest, TheCostAssessmentIsPreparedThenCalculatedByTheInst
   SetAppraisalSectionServices(nullptr);
   EXPECT_NO_THROW(Prepare());
   SetAppraisalSectionServices(previous);
+}
+
+// The program installs the appraisal window's computations at start-up, so that a report made
+// without the window carries the computed cost assessment.
+TEST_F(ReviewPreparationTest, EveryReportCarriesTheComputedCostAssessment) {
+  ASSERT_NE(AppraisalSectionServices(), nullptr);
+  Configure(11, 11, 2);
+  TKXObject* house = AddObject("SG_OBJEKTY");
+  MethodData(house).SetDouble("Rozpocet", 3'000'000);
+  MethodData(house).SetDword("StavebniRad", 2);
+  TKXDataObject& assessment = *Root().GetDataObject("Posouzeni nakladu");
+  assessment.SetDword("StavebniPovoleniPredlozeno", 1);
+  Prepare();
+  EXPECT_TRUE(assessment.GetBool("IsInitialized"));
+  EXPECT_EQ(assessment.GetByte("Typ konstrukce"), 0);
+  EXPECT_EQ(assessment.GetDouble("CN klienta"), 3'000'000);
+  EXPECT_TRUE(assessment.GetBool("IsCelkoveNaklady"));
+  EXPECT_TRUE(assessment.GetBool("IsPosouzeniText5Vet"));
+  EXPECT_TRUE(assessment.GetBool("IsZahajeniRizeni"));
+  EXPECT_EQ(assessment.GetString("StavebniRad txt"), "na stavební povolení"_cp);
+  EXPECT_EQ(assessment.GetDouble("Naklady stavba"), MethodData(house).GetDouble("Reprodukcni cena"));
+  EXPECT_FALSE(std::isnan(assessment.GetDouble("NR doporucene")));
 }
 
 TEST_F(ReviewPreparationTest, BanksThatComputeReportValuesReplaceTheResult) {

@@ -1,4 +1,4 @@
-#include "appraisal/EasementClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

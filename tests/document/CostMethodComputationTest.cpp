@@ -18,8 +18,8 @@ class PriceRegulationDouble final : public BuildingPriceCatalogue {
     kind = code >= 10 && code < 40 ? std::uint8_t(code - 10) : kUnknown;
     index = kind == kUnknown ? kUnknown : 3;
   }
-  double BasePriceWithRegion(std::uint8_t index, std::uint8_t) const override { return index == 3 ? basePrice : 0; }
-  double BasePriceWithRegion2(std::uint8_t, std::uint8_t) const override { return 2000; }
+  double BasePriceByConstruction(std::uint8_t index, std::uint8_t) const override { return index == 3 ? basePrice : 0; }
+  double BasePriceByConstruction2(std::uint8_t, std::uint8_t) const override { return 2000; }
   double IndexedPriceByKind(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint32_t flats) const override {
     return 3000 + flats;
   }
@@ -571,8 +571,8 @@ class EnergyTablesDouble final : public BuildingPriceCatalogue {
   void FindTypStavby(std::uint32_t, std::uint8_t& kind, std::uint8_t& index) const override {
     kind = index = kUnknown;
   }
-  double BasePriceWithRegion(std::uint8_t, std::uint8_t) const override { return 0; }
-  double BasePriceWithRegion2(std::uint8_t, std::uint8_t) const override { return 0; }
+  double BasePriceByConstruction(std::uint8_t, std::uint8_t) const override { return 0; }
+  double BasePriceByConstruction2(std::uint8_t, std::uint8_t) const override { return 0; }
   double IndexedPriceByKind(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t, std::uint32_t) const override {
     return 0;
   }

@@ -63,6 +63,9 @@ class MainWindowClosingTest : public WindowCommandsFixture {
 
 TEST_F(MainWindowClosingTest, TheUserKeepingTheSecondOfThreeUnsavedAppraisalsKeepsTheProgramOpen) {
   for (int i = 0; i < 3; ++i) ASSERT_NE(NewAppraisal(), nullptr);
+  // Unnamed appraisals are numbered through the whole run.
+  std::vector<std::string> captions;
+  for (int i = 0; i < 3; ++i) captions.push_back(QStringToAnsi(Status().GetDocWindow(i)->windowTitle()));
   const std::string firstPath = dir.File("odhady/prvni.pos");
   chosenPaths.push_back(firstPath);
   messages.Answer(IDYES);
@@ -78,9 +81,10 @@ TEST_F(MainWindowClosingTest, TheUserKeepingTheSecondOfThreeUnsavedAppraisalsKee
     EXPECT_EQ(question.caption, "Upozornění"_cp);
     EXPECT_EQ(question.flags, unsigned(MB_ICONQUESTION | MB_YESNOCANCEL));
   }
-  EXPECT_EQ(messages.Shown()[0].text, "Posudek - Nepojmenovaný 1\r\nnení uložen, chcete jej uložit.\r\n"_cp);
-  EXPECT_EQ(messages.Shown()[1].text, "Posudek - Nepojmenovaný 2\r\nnení uložen, chcete jej uložit.\r\n"_cp);
-  EXPECT_EQ(Utf8Of(Status().GetDocWindow(0)->windowTitle()), "Posudek - Nepojmenovaný 2");
+  EXPECT_EQ(captions[0].rfind("Posudek - Nepojmenovaný "_cp, 0), 0u);
+  EXPECT_EQ(messages.Shown()[0].text, captions[0] + "\r\nnení uložen, chcete jej uložit.\r\n"_cp);
+  EXPECT_EQ(messages.Shown()[1].text, captions[1] + "\r\nnení uložen, chcete jej uložit.\r\n"_cp);
+  EXPECT_EQ(QStringToAnsi(Status().GetDocWindow(0)->windowTitle()), captions[1]);
 }
 
 TEST_F(MainWindowClosingTest, TheCloseQuestionDecidesWhetherTheDocumentsCloseInListOrder) {

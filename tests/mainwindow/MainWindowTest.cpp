@@ -5,10 +5,12 @@
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/MainWindowEditor.h"
-#include "app/mainwindow/window/PlainReviewWindow.h"
+#include "appraisal/forms/PosudekWindow.h"
 #include "app/mainwindow/window/ProcessEnd.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
+#include "appraisal/texts/ContextTexts.h"
+#include "controls/edits/KXStringEdit.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
@@ -158,10 +160,10 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   EXPECT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), 11u);
-  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr);
+  EXPECT_NE(dynamic_cast<TFPosudek*>(Status().GetActiveWindow()), nullptr);
   EXPECT_EQ(Utf8(Status().GetActiveWindow()->windowTitle()).rfind("Posudek - Nepojmenovaný", 0), 0u);
   window->Activate();
-  EXPECT_NE(dynamic_cast<TFPlainReviewWindow*>(Status().GetActiveWindow()), nullptr)
+  EXPECT_NE(dynamic_cast<TFPosudek*>(Status().GetActiveWindow()), nullptr)
       << "activating the frame keeps its document window the active one";
 
   const std::string path = dir.File("odhady/Rodinný dům.pos"_cp);
@@ -310,6 +312,24 @@ TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheReco
   EXPECT_TRUE(std::filesystem::is_empty(RecoveryFolder()));
   LoadOptions(CurrentUserId());
   EXPECT_EQ(OptionGroup(ogProgram)->GetString("MRU List.%", 0), TKXString(path.c_str()));
+}
+
+// From start-up to shut-down the text edits offer the user's prepared texts, and follow the
+// copy when the context-menu editor reloads it.
+TEST_F(MainWindowTest, TextEditsOfferThePreparedTextsUntilShutDown) {
+  ASSERT_NE(ContextTextsIni, nullptr);
+  EXPECT_EQ(TKXStringEdit::Kontexty, ContextTextsIni);
+  OptionGroup(ogAdresar)->SetBool("Is userdata manual", true);
+  OptionGroup(ogAdresar)->SetString("Adresar userdata", (dir.Path() + "/data/").c_str());
+  dir.Write("data/kontexty.ini", "[Ulice]\r\n0=Hlavní\r\n"_cp);
+  ReloadContextTexts();
+  EXPECT_EQ(TKXStringEdit::Kontexty, ContextTextsIni);
+  EXPECT_EQ(TKXStringEdit::FileNameForContextAdding, dir.File("data/kontexty.ini"));
+  EXPECT_EQ(TKXStringEdit::Kontexty->ReadSectionValues("Ulice"), std::vector<AnsiString>{"0=Hlavní"_cp});
+  std::filesystem::create_directories(AppDataDir().c_str());
+  ShutdownProgram();
+  EXPECT_EQ(ContextTextsIni, nullptr);
+  EXPECT_EQ(TKXStringEdit::Kontexty, nullptr);
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds) {

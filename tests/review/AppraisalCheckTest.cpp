@@ -230,6 +230,27 @@ TEST_F(AppraisalCheckTest, TheLandOfAUnitNeedsUnitPricesOnlyWhereTheMethodologyP
   }
 }
 
+// A set of units divided into parts prices its land whatever the methodology's rule says, and
+// checking one such appraisal leaves the rule of the next one as it was.
+TEST_F(AppraisalCheckTest, TheLandOfASetOfUnitsDividedIntoPartsNeedsUnitPrices) {
+  Append(land, "Pozemky");
+  input.landData = &land;
+  const char* const price =
+      "Na kartě Pozemky v Seznamu oceňovaných pozemků na řádku 1 musí být vyplněna jednotková cena pozemku (SJC)."_cp;
+  struct Case {
+    std::uint16_t type;
+    std::uint8_t parts;
+    bool asked;
+  };
+  const Case cases[] = {{83, 1, true}, {85, 2, true}, {83, 0, false}, {21, 1, false}, {83, 1, true}};
+  Sub("Titulni strana").SetDword("Metodika", 21);
+  for (const Case& c : cases) {
+    Sub("Titulni strana").SetWord("Typ nemovitosti", c.type);
+    Sub("Titulni strana").SetByte("Druh casti", c.parts);
+    EXPECT_EQ(Holds(Run(), price, "Jednotkova cena"), c.asked) << c.type << " " << int(c.parts);
+  }
+}
+
 struct RuleCase {
   const char* name;
   std::function<void(class AppraisalCheckRules&, TKXDataObject& root)> change;

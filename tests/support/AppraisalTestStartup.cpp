@@ -1,16 +1,37 @@
 #include "appraisal/CostAssessmentClasses.h"
-#include "appraisal/EasementClasses.h"
 #include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/options/OptionGroups.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
+// The computations over a whole appraisal need the appraisal document and its records.
 void TestStartup() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterCostMethodRecords();
+  RegisterOptionClasses();
+  RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
+  RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
   RegisterRentRollClasses();
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
 }

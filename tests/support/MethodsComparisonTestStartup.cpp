@@ -1,4 +1,4 @@
-#include "appraisal/EasementClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"

@@ -11,7 +11,11 @@ TMainWindowAppStatus::TMainWindowAppStatus(QMdiArea* workSpace, QObject* activat
 
 void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
   if (!window) return;
+  // A window made to open maximised fills the work space the first time it is shown.
+  bool maximised = false;
   if (!qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    maximised = window->windowState() & Qt::WindowMaximized;
+    window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
     const QSize size = window->size();
     window->installEventFilter(activationFilter_);
     QMdiSubWindow* frame = workSpace_->addSubWindow(window);
@@ -21,7 +25,10 @@ void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
   }
   window->show();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-    frame->show();
+    if (maximised)
+      frame->showMaximized();
+    else
+      frame->show();
     workSpace_->setActiveSubWindow(frame);
   }
 }

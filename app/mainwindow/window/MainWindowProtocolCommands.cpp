@@ -1,5 +1,6 @@
 #include "MMainWindow.h"
 
+#include "AppraisalWindowHookup.h"
 #include "FileDialogs.h"
 #include "MainWindowAppStatus.h"
 #include "MenuItemLookup.h"
@@ -105,6 +106,7 @@ void TFMainWindow::ChangeOdhadVersionClick() {
   root.SetByte("Druh odhadu", change.OnYes);
   if (ReadAppraisalCodes(root).methodologyGroup == kBrandhofGroup)
     review->SetInterfaceItemShown(kInternalPage, change.ToInternal);
+  RebuildAppraisalNavigation(appStatus_->GetActiveWindow());
   review->SetWritten(false);
   appStatus_->MessageBoxA(VersionConfirmationOf(change.OnYes), kKindQuestionCaption, MB_ICONINFORMATION);
 }

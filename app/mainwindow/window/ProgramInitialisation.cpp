@@ -1,11 +1,13 @@
 #include "ProgramInitialisation.h"
 
+#include "AppraisalWindowHookup.h"
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "MainWindowMail.h"
 #include "MainWindowReportOutput.h"
 #include "PlainReviewWindow.h"
+#include "ProgramContextTexts.h"
 #include "ProgramTextStack.h"
 #include "TerminationRequest.h"
 #include "WebBrowserCommand.h"
@@ -113,6 +115,8 @@ void InitializeProgram(const TKXString& commandLine) {
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||
                                         OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
   window.DPorovnavaci->setEnabled(true);
+  ShowDetail("Načítají se data kontextových nabídek ..."_cp);
+  LoadProgramContextTexts();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
@@ -128,6 +132,7 @@ void InitializeProgram(const TKXString& commandLine) {
   if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });
   InstallWebDeskPictureHooks();
   BuildAllBankReview();
+  InstallAppraisalWindow();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
@@ -168,6 +173,7 @@ void ShutdownProgram() {
     ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
   }
   FreeOptions();
+  FreeProgramContextTexts();
   TKXRichText::GlobalStyleCollection = nullptr;
   globalStyles.reset();
   closing.Hide();

@@ -1,6 +1,6 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 
-#include "appraisal/EasementClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostMethodRecords.h"

@@ -1,4 +1,4 @@
-#include "appraisal/EasementClasses.h"
+#include "appraisal/risks/EasementClasses.h"
 
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"

@@ -1,0 +1,187 @@
+#include "WindowCommandsFixture.h"
+
+#include "app/AppraisalWindowHooks.h"
+#include "appraisal/forms/PosudekBar.h"
+#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/Rpriiframe.h"
+#include "appraisal/forms/SectionSideBar.h"
+#include "controls/KXWidgetHandles.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The findings section as a later frame will be: bound to its record, told its context.
+class TFindingsTestFrame : public TKXRiiFrame {
+ public:
+  explicit TFindingsTestFrame(QWidget* owner) : TKXRiiFrame(owner) {
+    resize(300, 120);
+    Loaded();
+  }
+  void UpdateFromData(std::uint16_t propertyType, std::uint8_t buildingType, std::uint8_t flag,
+                      std::uint16_t methodology) override {
+    contexts.push_back({propertyType, buildingType, flag, methodology});
+  }
+  std::vector<std::array<int, 4>> contexts;
+};
+
+QPointer<TFindingsTestFrame> findingsFrame;
+
+TWinControl* MakeFindingsTestFrame(TForm* window, TWinControl* parent) {
+  auto* frame = new TFindingsTestFrame(FormOf(window));
+  frame->setParent(WidgetOf(parent));
+  findingsFrame = frame;
+  return WinControlHandle(frame);
+}
+
+// The functional-unit identification as a later frame will be: it asks that the valued objects
+// follow the title deeds when it is left.
+class TUnitIdentificationTestFrame : public TKXRiiFrame {
+ public:
+  explicit TUnitIdentificationTestFrame(QWidget* owner) : TKXRiiFrame(owner) { Loaded(); }
+  bool SyncObjectsWhenLeft() const override { return true; }
+};
+
+TWinControl* MakeUnitIdentificationTestFrame(TForm* window, TWinControl* parent) {
+  auto* frame = new TUnitIdentificationTestFrame(FormOf(window));
+  frame->setParent(WidgetOf(parent));
+  return WinControlHandle(frame);
+}
+
+TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
+  auto* element = new TKXDataClassObject(owner.GetListClass(list));
+  owner.GetList(list)->Insert(element);
+  return *element;
+}
+
+// One title deed with one parcel in use.
+void AddTitleDeed(TKXReview& review) {
+  TKXDataObject& root = review.GetRootData();
+  TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+  deed.SetString("Nazev", "45");
+  TKXDataClassObject& owner = Append(deed, "Vlastnici");
+  owner.SetQword("Podil 1", 1);
+  owner.SetQword("Podil 2", 1);
+  TKXDataClassObject& parcel = Append(deed, "Pozemky");
+  parcel.SetDword("Index", 12);
+  parcel.SetString("PCKmen", "12");
+  parcel.SetDword("Vymera", 120);
+  parcel.SetBool("IsUsed", true);
+}
+
+bool HasLandObject(TKXReview& review) {
+  bool found = false;
+  ForEachObject(review, false, [&](TKXObject& object) { found = found || SectionCodeOf(object) == "SG_POZEMKY"; });
+  return found;
+}
+
+class AppraisalWindowTest : public WindowCommandsFixture {
+ protected:
+  void SetUp() override {
+    WindowCommandsFixture::SetUp();
+    previousFindings = SetAppraisalPageFrame(AppraisalPageFrame::Findings, MakeFindingsTestFrame);
+  }
+  void TearDown() override {
+    SetAppraisalPageFrame(AppraisalPageFrame::Findings, previousFindings);
+    WindowCommandsFixture::TearDown();
+  }
+
+  TFPosudekBar* ActiveBar() const { return dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow()); }
+
+  static QListWidgetItem* Entry(QListWidget& bar, const char* caption) {
+    const QList<QListWidgetItem*> found = bar.findItems(AnsiToQString(caption), Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+
+  TKXPageFrameRoutine previousFindings = nullptr;
+};
+
+TEST_F(AppraisalWindowTest, ANewAppraisalShowsItsPagesAndBindsTheFindingsFrameToItsRecord) {
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr) << "the appraisal window, not the plain one";
+  EXPECT_EQ(review->GetWindow(), bar);
+  EXPECT_EQ(bar->GetReview(), review);
+  auto* frame = qobject_cast<QMdiSubWindow*>(bar->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(bar->SideBar()->count(), 23) << "every page but the supervision";
+  EXPECT_EQ(Entry(*bar->SideBar(), "Supervize"), nullptr);
+  ASSERT_NE(dynamic_cast<TKXRiiFrame*>(bar->CurrentSectionFrame()), nullptr) << "the title page, empty until its frame";
+
+  QListWidgetItem* findings = Entry(*bar->SideBar(), "Nález a místopis"_cp);
+  ASSERT_NE(findings, nullptr);
+  bar->SideBar()->scrollToItem(findings);
+  QTest::mouseClick(bar->SideBar()->viewport(), Qt::LeftButton, {}, bar->SideBar()->visualItemRect(findings).center());
+  ASSERT_TRUE(findingsFrame);
+  EXPECT_EQ(bar->CurrentSectionFrame(), findingsFrame.data());
+  EXPECT_EQ(findingsFrame->GetDataObject(), review->GetRootData().GetDataObject("Nalez"));
+  EXPECT_EQ(findingsFrame->contexts, (std::vector<std::array<int, 4>>{{11, 1, 0, 9999}}));
+  EXPECT_TRUE(findingsFrame->isVisible());
+  Keep(*window, "appraisal-window");
+}
+
+TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisalsNavigation) {
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  review->GetRootData().SetByte("Druh odhadu", 1);
+  review->GetRootData().SetDword("Titulni strana.Metodika", 41);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  QWidget* section = bar->CurrentSectionFrame();
+  messages.Answer(IDYES);
+  window->ChangeOdhadVersionClick();
+  EXPECT_EQ(bar->SideBar()->count(), 24);
+  EXPECT_NE(Entry(*bar->SideBar(), "Supervize"), nullptr);
+  EXPECT_EQ(bar->CurrentSectionFrame(), section) << "the section on screen stays";
+  messages.Answer(IDYES);
+  window->ChangeOdhadVersionClick();
+  EXPECT_EQ(bar->SideBar()->count(), 23);
+}
+
+TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWithTheDeedsInBothLooks) {
+  const TKXPageFrameRoutine previous =
+      SetAppraisalPageFrame(AppraisalPageFrame::Identification, MakeUnitIdentificationTestFrame);
+  for (const std::uint8_t look : {0, 1}) {
+    SCOPED_TRACE(int(look));
+    SetPosudekWindowLook(look);
+    window->New();
+    auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+    ASSERT_NE(review, nullptr);
+    AddTitleDeed(*review);
+    const auto open = [&](int index) {
+      if (auto* bar = ActiveBar()) {
+        bar->dxSideBar1ItemClick(bar->SideBar(), bar->SideBar()->item(index));
+      } else if (auto* tabs = dynamic_cast<TFPosudekTab*>(Status().GetActiveWindow())) {
+        tabs->TabControl()->setCurrentIndex(index);
+      }
+    };
+    open(1);
+    EXPECT_FALSE(HasLandObject(*review));
+    open(4);
+    EXPECT_TRUE(HasLandObject(*review)) << "the land object follows the parcel in use";
+  }
+  SetPosudekWindowLook(0);
+  SetAppraisalPageFrame(AppraisalPageFrame::Identification, previous);
+}
+
+}  // namespace

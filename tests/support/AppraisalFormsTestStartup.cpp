@@ -1,0 +1,22 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "framework/FrameworkRegistration.h"
+#include "review/model/ReviewClasses.h"
+
+#include <QApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterReviewClasses();
+  // Real windows on the offscreen platform; the application object is never destroyed, as
+  // the controls' tests keep theirs.
+  static int argc = 1;
+  static char name[] = "taxaro_appraisal_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}
