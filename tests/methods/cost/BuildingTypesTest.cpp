@@ -1,5 +1,6 @@
 #include "methods/cost/catalogues/BuildingTypes.h"
 
+#include "ChoiceIds.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::uint32_t> Ids(const std::vector<SelItem>& items) {
-  std::vector<std::uint32_t> ids;
-  for (const SelItem& item : items) ids.push_back(item.id);
-  return ids;
-}
 
 std::vector<std::int32_t> Range(std::int32_t first, std::int32_t last) {
   std::vector<std::int32_t> codes;

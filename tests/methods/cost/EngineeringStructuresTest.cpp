@@ -1,5 +1,6 @@
 #include "methods/cost/catalogues/EngineeringStructures.h"
 
+#include "ChoiceIds.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -14,12 +15,6 @@ std::size_t Count(const IngItem* items) {
   std::size_t count = 0;
   while (items[count].id != kIngEnd) ++count;
   return count;
-}
-
-std::vector<std::uint32_t> Ids(const std::vector<SelItem>& items) {
-  std::vector<std::uint32_t> ids;
-  for (const SelItem& item : items) ids.push_back(item.id);
-  return ids;
 }
 
 // Each shipped matrix holds one price per object and construction; the others are empty.
