@@ -8,6 +8,11 @@
 #include "app/mainwindow/window/PlainReviewWindow.h"
 #include "app/mainwindow/window/ProcessEnd.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/options/OptionsServices.h"
+#include "app/options/OptionsSession.h"
+#include "app/textstack/TextStack.h"
+#include "app/textstack/forms/ZasobnikEdit.h"
+#include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
@@ -20,6 +25,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
+#include "shell/DataFolders.h"
 #include "shell/UserProfiles.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -188,6 +194,72 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   ASSERT_EQ(Status().DocumentCount(), 1);
   EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(path.c_str()));
   EXPECT_TRUE(RecentItems().empty()) << "an open file is not offered";
+  EXPECT_TRUE(messages.Shown().empty()) << "an appraisal of this program asks nothing about its identification";
+  auto* reopened = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetRootData().GetByte("Listy vlastnictvi.Identifikace mode"), 2);
+}
+
+TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
+  {
+    TOptionsSession session(nullptr);
+    session.Copy()->SetDouble("Program.Interval AS", 2.5);
+    session.Apply();
+  }
+  EXPECT_EQ(window->Timer->interval(), 150000) << "the new interval takes effect without a restart";
+  EXPECT_TRUE(window->Timer->isActive());
+  EXPECT_TRUE(GetOptionsServices().reportProfiles) << "the print page lists the report engine's profiles";
+  EXPECT_NE(ReportProfiles(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDialog) {
+  ASSERT_TRUE(TFZasobnikEdit::TransferDialog);
+  ASSERT_NE(ZasobnikTextu, nullptr);
+  // The start-up makes the user's folder before the stack is read.
+  const std::string userFolder = UserDataDir().c_str();
+  std::filesystem::create_directories(userFolder);
+  TPolozkaZasobniku item;
+  item.Name = "Pozdrav";
+  item.Context = 0;
+  item.Modified = true;
+  item.Text = std::make_unique<TMemoryStream>();
+  item.Text->WriteBuffer("text", 4);
+  item.Size = 4;
+  ZasobnikTextu->AddItem(std::move(item));
+  const int before = ZasobnikTextu->Count(0);
+  std::filesystem::create_directories(dir.File("prenos"));
+  // The dialog takes the folder typed into it and runs its action, once it is shown.
+  const auto runDialog = [this](const std::string& path) {
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<TFExpImp*>(top);
+        if (!form || !form->isVisible()) continue;
+        poll->deleteLater();
+        poll->stop();
+        form->KXStringEdit1->setText(QString::fromStdString(path));
+        form->ExpImpButton1->click();
+        // A refused transfer leaves the dialog open: it is closed, the test's checks tell why.
+        if (form->isVisible()) form->StornoButton->click();
+        return;
+      }
+    });
+    poll->start(5);
+  };
+  window->Editorzsobnkutext1Click();
+  ASSERT_NE(WZasobnikEdit, nullptr);
+  runDialog(dir.File("prenos"));
+  WZasobnikEdit->ToolButton7->trigger();
+  EXPECT_TRUE(std::filesystem::exists(dir.File("prenos/Taxaro-ZasobnikTextu.zip")))
+      << (messages.Shown().empty() ? std::string() : std::string(messages.Shown().back().text.c_str()));
+
+  // Another stack file brings its items in: here the user's own file, copied away.
+  ZasobnikTextu->Save();
+  std::filesystem::copy_file(userFolder + "zasobnik.dat", dir.File("prenos/cizi.dat"));
+  runDialog(dir.File("prenos/cizi.dat"));
+  WZasobnikEdit->ToolButton6->trigger();
+  EXPECT_EQ(ZasobnikTextu->Count(0), before + 1);
+  ASSERT_NE(WZasobnikEdit, nullptr);
 }
 
 TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
