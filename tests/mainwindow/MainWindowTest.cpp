@@ -25,6 +25,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
+#include "shell/ApplicationServices.h"
 #include "shell/DataFolders.h"
 #include "shell/UserProfiles.h"
 #include "framework/KXConfig.h"
@@ -32,6 +33,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "tests/framework/DocumentTesting.h"
+#include "tests/report/TemplateFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -200,6 +203,32 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   EXPECT_EQ(reopened->GetRootData().GetByte("Listy vlastnictvi.Identifikace mode"), 2);
 }
 
+TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {
+  const FileDialogRunner answering = SetFileDialogRunner(nullptr);
+  QRect shown;
+  auto* poll = new QTimer(window.get());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      poll->stop();
+      dialog->setGeometry(40, 50, 700, 500);
+      shown = dialog->geometry();
+      dialog->reject();
+      return;
+    }
+  });
+  poll->start(5);
+  window->Open();
+  SetFileDialogRunner(answering);
+  const TMemIniFile file{AnsiString(DialogsIniPath())};
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Left", -1), shown.left());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Top", -1), shown.top());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Width", -1), shown.width());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Height", -1), shown.height());
+  EXPECT_GT(shown.width(), 0);
+}
+
 TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
   {
     TOptionsSession session(nullptr);
@@ -208,8 +237,28 @@ TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
   }
   EXPECT_EQ(window->Timer->interval(), 150000) << "the new interval takes effect without a restart";
   EXPECT_TRUE(window->Timer->isActive());
-  EXPECT_TRUE(GetOptionsServices().reportProfiles) << "the print page lists the report engine's profiles";
-  EXPECT_NE(ReportProfiles(), nullptr);
+}
+
+TEST_F(MainWindowTest, ThePrintPageListsTheReportEnginesProfilesAndTheEngineCanBeCleared) {
+  const TemplateFiles files({{"Odhad", OneParagraph("o")}});
+  dir.Write("sysprof.dat", files.profile);
+  dir.Write("sysvar.rtf", files.variants);
+  TKXReporter& engine = window->KXReporter1();
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  const SelItem* profiles = ReportProfiles();
+  ASSERT_NE(profiles, nullptr);
+  EXPECT_EQ(profiles[0].id, 1u);
+  EXPECT_STREQ(profiles[0].text, " Test");
+  EXPECT_EQ(profiles[1].id, kSelItemEnd);
+
+  engine.SetIdProfilu(1);
+  const TTemplateItem* loaded = engine.InsertTemplate("Odhad");
+  ASSERT_NE(loaded, nullptr);
+  const AnsiString key = loaded->name;
+  ClearMainReporter();
+  EXPECT_EQ(engine.GetTemplateDesc(key.c_str()), nullptr) << "the main window's engine holds no template any more";
 }
 
 TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDialog) {
