@@ -14,6 +14,8 @@
 #include "app/textstack/forms/ZasobnikEdit.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
+#include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
@@ -201,6 +203,20 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   auto* reopened = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(reopened->GetRootData().GetByte("Listy vlastnictvi.Identifikace mode"), 2);
+}
+
+TEST_F(MainWindowTest, EveryCommandOfTheMenusAndTheMainToolBarHasAPicture) {
+  QList<QWidget*> holders{window->KXToolBar1};
+  for (QMenu* menu : window->KXMainMenu1->findChildren<QMenu*>()) holders.push_back(menu);
+  std::vector<std::string> without;
+  for (QWidget* holder : holders)
+    for (QAction* action : holder->actions()) {
+      if (action->isSeparator() || action->menu() || action->text().isEmpty()) continue;
+      // The places of the recently used files.
+      if (action->objectName().startsWith("MRUItem")) continue;
+      if (action->icon().isNull()) without.push_back(Utf8(action->text()));
+    }
+  EXPECT_EQ(without, std::vector<std::string>{});
 }
 
 TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QWidget>
 
@@ -81,6 +82,15 @@ const CommandIcon kCommandIcons[] = {
     {"Ohraničení a stínování ..."_cp, "format-justify-fill"},
     {"Tabelátory ..."_cp, "format-indent-less"},
     {"Tabulka", "x-office-spreadsheet"},
+    {"Vytvořit tabulku"_cp, "x-office-spreadsheet"},
+    {"Rozdělit buňky"_cp, "format-justify-fill"},
+    {"Spojit buňky"_cp, "format-justify-center"},
+    {"Vložit řádek"_cp, "list-add"},
+    {"Označit řádek"_cp, "edit-select-all"},
+    {"Smazat řádek"_cp, "list-remove"},
+    {"Vložit sloupec"_cp, "list-add"},
+    {"Označit sloupec"_cp, "edit-select-all"},
+    {"Smazat sloupec"_cp, "list-remove"},
     {"Styl ...", "preferences-desktop-theme"},
     {"Kontrola pravopisu", "tools-check-spelling"},
     {"Znalecký deník"_cp, "x-office-address-book"},
@@ -110,19 +120,22 @@ const CommandIcon kCommandIcons[] = {
     {"Databáze pozemků SIM"_cp, "network-server"},
     {"Databázem pozemků PM"_cp, "network-server"},
     {"Odstranit z odhadu detailní záznamy databáze Valuo"_cp, "edit-delete"},
+    {"Test pro MAC", "system-run"},
+    {"Error", "dialog-error"},
+    {"Zaplnit paměť"_cp, "applications-system"},
     {"Nastavení"_cp, "preferences-system"},
     {"Nastavení znaleckého deníku"_cp, "preferences-system"},
     {"Rozvázat metody"_cp, "edit-clear"},
     {"Zadat certifikát"_cp, "dialog-password"},
     {"Zobrazit certifikát"_cp, "dialog-password"},
     {"Kaskáda"_cp, "window-new"},
-    {"Dlaždice"_cp, "view-grid"},
+    {"Dlaždice"_cp, "view-restore"},
     {"Uspořádat ikony"_cp, "view-sort-ascending"},
     {"Uživatelská příručka"_cp, "help-contents"},
     {"Nápověda"_cp, "help-contents"},
     {"Text vyhlášky"_cp, "accessories-dictionary"},
     {"Správa certifikátů"_cp, "security-high"},
-    {"Možnosti internetu", "preferences-system-network"},
+    {"Možnosti internetu"_cp, "preferences-system-network"},
     {"Dokoupení kreditu Fluvio Report pro povodňové mapy"_cp, "web-browser"},
     {"O aplikaci Taxaro ...", "help-about"},
 };
@@ -174,20 +187,32 @@ QString ProgramPicturePath(const char* name) {
 }  // namespace
 
 void UseDesktopIconTheme() {
+  // Without a desktop's platform (the offscreen one) Qt looks for themes in its resources only.
+  QStringList folders = QIcon::themeSearchPaths();
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    if (!folders.contains(folder)) folders << folder;
+  QIcon::setThemeSearchPaths(folders);
   QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
     QIcon::setThemeName(QStringLiteral("Adwaita"));
 }
 
 void GiveCommandsIcons(const QList<QWidget*>& holders) {
-  for (QWidget* holder : holders)
-  for (QAction* action : holder->actions()) {
-    if (action->isSeparator() || action->menu()) continue;
-    const CommandIcon* command = IconOf(*action);
-    if (!command) continue;
-    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(command->themeName));
-    if (themed.isNull()) continue;
-    action->setIcon(command->stack ? WithStackMark(themed) : themed);
+  for (QWidget* holder : holders) {
+    // Each guide of the help menu opens a document.
+    const auto* menu = qobject_cast<QMenu*>(holder);
+    const bool guides = menu && WithoutAccelerator(menu->title()) == "Návody"_cp;
+    for (QAction* action : holder->actions()) {
+      if (action->isSeparator() || action->menu()) continue;
+      const CommandIcon* command = IconOf(*action);
+      const CommandIcon guide{"", "x-office-document"};
+      if (!command && guides) command = &guide;
+      if (!command) continue;
+      const QIcon themed = QIcon::fromTheme(QString::fromLatin1(command->themeName));
+      if (themed.isNull()) continue;
+      action->setIcon(command->stack ? WithStackMark(themed) : themed);
+    }
   }
   // A new appraisal and a new protocol show the program's own pictures of the two.
   for (QWidget* holder : holders)
