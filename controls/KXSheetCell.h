@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiString.h"
+
+class QImage;
+class TGridCell;
 class TKXWinControl;
 
 // What a control inside a sheet tells its sheet and asks it about the current line; the sheet
@@ -21,6 +25,11 @@ class TKXSheetHost {
   virtual bool IsExtraLine() const = 0;
   // A cell stored a changed value.
   virtual void DataChanged() {}
+  // An expression's editor shows its result, while it is typed, in the result cell beside it.
+  virtual void ShowCellResult(TGridCell* /*cell*/, const AnsiString& /*text*/) {}
+  // A button editing a cell is about to draw its picture, which the sheet's handler may
+  // replace.
+  virtual void SetCellEditorImage(TKXWinControl* /*editor*/, QImage& /*image*/) {}
   // The cells show their values again; an empty name means every cell.
   virtual void UpdateCells(const char* /*name*/) {}
 };

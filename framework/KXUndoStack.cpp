@@ -77,12 +77,16 @@ void TKXUndoStack::Append(TKXUndoItem item) {
 }
 
 // Intermediate steps only serve undo while the group is open. A group in which nothing else
-// changed becomes the plain value before the edit.
+// changed becomes the plain value before the edit. An end whose begin is gone would block
+// every later undo, so it is dropped.
 void TKXUndoStack::TidyGroup() {
-  auto begin = std::find_if(undo_.rbegin(), undo_.rend(), [](const TKXUndoItem& item) {
+  auto begin = std::find_if(undo_.rbegin() + 1, undo_.rend(), [](const TKXUndoItem& item) {
                  return item.kind == eUndoItemKind::GroupBegin;
                }).base();
-  if (begin == undo_.begin()) return;
+  if (begin == undo_.begin()) {
+    undo_.pop_back();
+    return;
+  }
   const auto beginItem = begin - 1;
   undo_.erase(std::remove_if(begin, undo_.end(),
                              [](const TKXUndoItem& item) {
@@ -156,7 +160,12 @@ void TKXUndoStack::ReplayGroup(ItemList& from, ItemList& to) {
   auto begin = std::find_if(from.rbegin() + 1, from.rend(), [owner](const TKXUndoItem& item) {
     return item.kind == eUndoItemKind::GroupBegin && item.window == owner;
   });
-  if (begin == from.rend()) return;
+  if (begin == from.rend()) {
+    // An end without its begin restores nothing; the items below it still can.
+    from.pop_back();
+    if (!from.empty()) Apply(from, to);
+    return;
+  }
   const std::size_t beginIndex = std::size_t(from.rend() - begin) - 1;
 
   replaying_ = true;
@@ -188,18 +197,45 @@ void TKXUndoStack::Send(TKXUndoItem& item, bool removesItself) {
   QCoreApplication::sendEvent(item.window, &event);
 }
 
+std::size_t TKXUndoStack::OpenGroupBegin() const {
+  if (!groupOpen_) return undo_.size();
+  for (std::size_t i = undo_.size(); i-- > 0;) {
+    if (undo_[i].kind == eUndoItemKind::GroupEnd) break;
+    if (undo_[i].kind == eUndoItemKind::GroupBegin) return i;
+  }
+  return undo_.size();
+}
+
 void TKXUndoStack::ShrinkUndoStack() {
   // More than MaxUndoDepth × 1.2 items, in whole numbers.
   if (undo_.size() * 5 <= std::size_t(maxUndoDepth_) * 6) return;
   const std::size_t least = std::size_t(maxUndoDepth_ / 5);
+  // The begin of the group being edited holds the value before the edit: it must survive,
+  // or leaving the edit would close a group that has no begin.
+  std::size_t keepFrom = OpenGroupBegin();
   std::size_t removed = 0;
   bool insideGroup = false;
-  while (!undo_.empty() && (removed < least || insideGroup)) {
+  while (keepFrom > 0 && (removed < least || insideGroup)) {
     const eUndoItemKind kind = undo_.front().kind;
     if (kind == eUndoItemKind::GroupBegin) insideGroup = true;
     if (kind == eUndoItemKind::GroupEnd) insideGroup = false;
     undo_.pop_front();
+    --keepFrom;
     ++removed;
+  }
+  if (removed < least && keepFrom < undo_.size()) DropOpenGroupSteps(keepFrom, least - removed);
+}
+
+// The oldest intermediate steps of the open group go first: undo while typing keeps the
+// latest states, and tidying drops all of them when the edit ends anyway.
+void TKXUndoStack::DropOpenGroupSteps(std::size_t begin, std::size_t count) {
+  for (std::size_t i = begin + 1; i < undo_.size() && count > 0;) {
+    if (undo_[i].kind == eUndoItemKind::IntermediateStep) {
+      undo_.erase(undo_.begin() + std::ptrdiff_t(i));
+      --count;
+    } else {
+      ++i;
+    }
   }
 }
 

@@ -30,7 +30,7 @@ class TKXUndoStack {
   void Undo();
   void Redo();
   // Trims the oldest items once the undo list is a fifth longer than MaxUndoDepth, never
-  // cutting a group in two.
+  // cutting a group in two; of the group still open only intermediate steps are trimmed.
   void ShrinkUndoStack();
 
   bool IsUndo() const { return !undo_.empty(); }
@@ -57,6 +57,9 @@ class TKXUndoStack {
   bool InNewestGroup(const ItemList& list, const QObject* window) const;
   void Append(TKXUndoItem item);
   void TidyGroup();
+  // Index of the open group's begin in the undo list; the list's size when no group is open.
+  std::size_t OpenGroupBegin() const;
+  void DropOpenGroupSteps(std::size_t begin, std::size_t count);
   // Undo and Redo are one algorithm over the two lists.
   void Apply(ItemList& from, ItemList& to);
   void ApplyBegin(ItemList& from, ItemList& to);

@@ -15,7 +15,9 @@ std::optional<TStartupUpdateCheck::Outcome> TStartupUpdateCheck::WaitFor(std::ch
   return outcome_;
 }
 
-bool TStartupUpdateCheck::Skipped(TKXDataObject* programOptions) { return programOptions->GetBool("IsInterni"); }
+bool TStartupUpdateCheck::Skipped(TKXDataObject* programOptions, const AnsiString& userId) {
+  return programOptions->GetBool("IsInterni") || userId == "8753";
+}
 
 void TStartupUpdateCheck::Run() {
   Outcome outcome;

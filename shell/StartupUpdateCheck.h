@@ -31,8 +31,9 @@ class TStartupUpdateCheck {
   // The outcome when the check ends within the time; none when it still runs.
   std::optional<Outcome> WaitFor(std::chrono::milliseconds time);
 
-  // Whether the start-up leaves the check out: internal installations ("Program"."IsInterni").
-  static bool Skipped(TKXDataObject* programOptions);
+  // Whether the start-up leaves the check out: internal installations ("Program"."IsInterni")
+  // and the maker's own user id.
+  static bool Skipped(TKXDataObject* programOptions, const AnsiString& userId);
 
  private:
   void Run();

@@ -8,9 +8,11 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/image/KXImage.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
 #include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -20,8 +22,31 @@
 namespace {
 
 constexpr int kBankPageWidth = 640;
+// The print size of a signature with the stamp.
+constexpr int kSignatureWidthCm = 8;
+constexpr int kSignatureHeightCm = 4;
 
 std::string Path(const char* bank, const char* item) { return std::string(bank) + "." + item; }
+
+// A signature with the stamp is kept as JPEG under a name of that type, at the resolution of
+// the stored photographs.
+void ConvertSignatureToJpeg(TPicture& picture, AnsiString& name) {
+  picture.Kind = TPictureKind::pkJpeg;
+  const std::size_t dot = name.rfind('.');
+  name = (dot == AnsiString::npos ? name : name.substr(0, dot)) + ".jpg";
+}
+
+TKXImage* SignaturePicture(TPageLayout& page, const char* name, const char* bank) {
+  TKXImage* picture = page.Picture(name, Path(bank, (std::string(bank) + " podpis").c_str()).c_str(),
+                                   "Podpis, razítko:"_cp, 240, 120);
+  picture->ResolutionDPI = OptionGroup(ogProgram)->GetWord("DPI");
+  picture->PictureWidth = kSignatureWidthCm;
+  picture->PictureHeight = kSignatureHeightCm;
+  picture->OnConvert = [](TPicture& converted, AnsiString& newName, TKXImage*) {
+    ConvertSignatureToJpeg(converted, newName);
+  };
+  return picture;
+}
 
 TKXPanel* BankPanel(TPageLayout& page, QWidget* parent, const char* name, const char* caption) {
   TKXPanel* panel = page.Panel(parent, name, 0);
@@ -86,6 +111,7 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
 
   panels.push_back(BankPanel(page, this, "RBPanel", "Skupina Raiffeisen bank"));
   PersonalNumber(page, "KXStringEdit4", "RB", "Osobní číslo:"_cp);
+  KXImage1 = SignaturePicture(page, "KXImage1", "RB");
   page.FitPanel(panels.back());
 
   TKXPanel* hb = BankPanel(page, this, "HBPanel", "Skupina ČSOB Hypoteční banka a ČSOB"_cp);
@@ -146,6 +172,7 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
     const bool ownNumber = bank[3] == std::string("NewMed2") || bank[3] == std::string("Artesa") ||
                            bank[3] == std::string("Investown");
     PersonalNumber(page, bank[2], bank[3], ownNumber ? "Osobní číslo odhadce:"_cp : "Osobní číslo:"_cp);
+    if (bank[3] == std::string("Creditas")) KXImage2 = SignaturePicture(page, "KXImage2", "Creditas");
     if (bank[3] == std::string("Oberbank")) {
       page.Double("KXDoubleEdit1", "Oberbank.Kurz", "Kurz eura:", 2, 100);
       page.Text("KXStringEdit18", "Oberbank.Kurz ke dni", "Kč/€ ke dni:"_cp, 100);
@@ -175,7 +202,9 @@ void TFBankyOptionsFrame::Relayout() {
   // The inner panels of a bank follow its first rows; each bank panel then ends below them.
   for (auto* bank : findChildren<TKXPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
     int bottom = 0;
-    const auto inner = bank->findChildren<TKXPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    // A signature picture is a panel of its own kind, placed as a row.
+    auto inner = bank->findChildren<TKXPanel*>(QString(), Qt::FindDirectChildrenOnly);
+    inner.removeIf([](TKXPanel* panel) { return qobject_cast<TKXImage*>(panel) != nullptr; });
     for (QObject* child : bank->children()) {
       auto* widget = qobject_cast<QWidget*>(child);
       if (!widget || widget->isHidden() || inner.contains(static_cast<TKXPanel*>(widget))) continue;

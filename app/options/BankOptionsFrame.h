@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TKXCheckBox;
+class TKXImage;
 class TKXLabel;
 class TKXPanel;
 class TKXSelection;
@@ -43,6 +44,9 @@ class TFBankyOptionsFrame : public TOptionsFrame {
   TKXLabel* TestServiceCaption;
   TKXStringEdit* KXStringEdit21;
   TKXCheckBox* KXCheckBox2;
+  // The signatures with the stamp of "RB" and "Creditas", stored as JPEG.
+  TKXImage* KXImage1 = nullptr;
+  TKXImage* KXImage2 = nullptr;
 
  private:
   void Relayout();

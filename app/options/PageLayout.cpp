@@ -6,6 +6,7 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/image/KXImage.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
 #include "framework/KXConfig.h"
@@ -131,6 +132,15 @@ TKXSelection* TPageLayout::Choice(const char* name, const char* reference, const
   choice->AutoWidth = false;
   if (items) choice->OnSetParams = [items](TKXSelection* sender) { sender->SetParams(items); };
   return Row(choice, name, caption, width);
+}
+
+TKXImage* TPageLayout::Picture(const char* name, const char* reference, const char* caption, int width, int height) {
+  auto* picture = new TKXImage(parent_);
+  picture->Reference = reference;
+  Row(picture, name, caption, width);
+  picture->resize(picture->width(), height);
+  y_ += height - DefaultControlHeight;
+  return picture;
 }
 
 TKXButton* TPageLayout::ButtonBeside(const char* name, const char* caption, int width) {

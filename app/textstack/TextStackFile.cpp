@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -163,4 +164,39 @@ void TTextStackFile::Save() {
   UserIndexOffset = indexOffset;
   FullRewrite = false;
   for (TPolozkaZasobniku* item : userItems) item->Modified = false;
+}
+
+void TTextStackFile::ImportFromFile(const AnsiString& path) {
+  if (!FileExist(path.c_str())) return Inform("Soubor se zásobníkem textů neexistuje.\n"_cp);
+  const std::optional<AnsiString> bytes = ReadFileBytes(path);
+  if (!bytes) return Inform("Soubor se zásobníkem textů nelze otevřít.\nPravděpodobně je otevřen v jiném programu.\n"_cp);
+  std::vector<TPolozkaZasobniku> read;
+  bool damaged = bytes->empty() || (std::uint8_t((*bytes)[0]) != 3 && std::uint8_t((*bytes)[0]) != 4);
+  const bool version3 = !damaged && std::uint8_t((*bytes)[0]) == 3;
+  if (!damaged) {
+    try {
+      ReadUserStack(*bytes, GetTimeStamp(), read);
+    } catch (const std::exception&) {
+      damaged = true;
+    }
+  }
+  for (TPolozkaZasobniku& item : read) {
+    try {
+      const std::string_view block = StackTextBlock(*bytes, item.Position, item.Size);
+      item.Text = std::make_unique<TMemoryStream>();
+      item.Text->WriteBuffer(block.data(), block.size());
+      item.Text->SetPosition(0);
+    } catch (const EReadError&) {
+      damaged = true;
+      break;
+    }
+    // An older file's keys mean nothing to this program: its items belong to no context.
+    item.Context = version3 ? 0xFFFF : MapImportedContextKey(item.Context);
+    if (version3) item.Default = false;
+    item.UserItem = true;
+    item.Modified = true;
+    AddItem(std::move(item));
+  }
+  if (damaged)
+    Inform("Soubor se zásobníkem textů obsahuje chybná data.\nZkuste vyhledat záložní kopii, případně poté kontaktujte firmu Corvina-Ard."_cp);
 }

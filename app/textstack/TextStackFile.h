@@ -20,6 +20,10 @@ class TTextStackFile : public TZasobnikTextu {
   // Writes every user's snippet anew when the stack was rebuilt or one of them changed; a
   // failed write keeps the previous file and reports itself.
   void Save() override;
+  // Appends the items of a text-stack file of version 3 or 4 (another user's export) as new
+  // user items with their texts; reports a missing, locked or damaged file itself, keeping the
+  // items read before the damage.
+  void ImportFromFile(const AnsiString& path);
 
   std::uint32_t UserIndexOffset = 5;
   std::uint32_t MakerIndexOffset = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -186,4 +187,25 @@ AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& 
   }
   for (int i = 0; i < 4; ++i) out[std::size_t(1 + i)] = char(std::uint8_t(indexOffset >> (8 * i)));
   return out;
+}
+
+std::uint16_t MapImportedContextKey(std::uint16_t key) {
+  struct KeyGroup {
+    std::initializer_list<std::uint16_t> keys;
+    std::uint16_t mapped;
+  };
+  static const KeyGroup groups[] = {
+      {{100, 101, 102, 108, 109, 110, 112, 150}, 0},
+      {{201, 207, 403, 501}, 801},
+      {{111, 200, 400, 500}, 700},
+      {{24, 202, 203, 406, 504}, 202},
+      {{103, 104, 105, 401}, 105},
+      {{106, 107, 151, 154, 206, 407, 503}, 903},
+      {{152}, 152},
+  };
+  if (key >= 1 && key <= 23) return 801;
+  for (const KeyGroup& group : groups)
+    for (std::uint16_t listed : group.keys)
+      if (listed == key) return group.mapped;
+  return 0;
 }

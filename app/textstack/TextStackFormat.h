@@ -32,6 +32,9 @@ TTextStackIndex ReadUserStack(std::string_view bytes, std::uint32_t loadTime, st
 // above 4 raises EKXException.
 TTextStackIndex ReadMakerStack(std::string_view bytes, std::vector<TPolozkaZasobniku>& items);
 
+// The context key that an item imported from another stack file takes.
+std::uint16_t MapImportedContextKey(std::uint16_t key);
+
 // The text block of the item in the user's file; raises EReadError when it does not lie inside.
 std::string_view StackTextBlock(std::string_view bytes, std::uint32_t position, std::uint32_t size);
 

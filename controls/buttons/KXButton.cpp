@@ -11,6 +11,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QKeyEvent>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -173,7 +174,18 @@ void TKXButton::keyPressEvent(QKeyEvent* event) {
 }
 
 QSize TKXButton::ScaledImageSize() const {
-  return QSize(Images->Width * scaleNumerator_ / scaleDenominator_, Images->Height * scaleNumerator_ / scaleDenominator_);
+  const QSize size = Images ? QSize(Images->Width, Images->Height) : QSize(16, 16);
+  return QSize(size.width() * scaleNumerator_ / scaleDenominator_, size.height() * scaleNumerator_ / scaleDenominator_);
+}
+
+// The sheet's handler sees the picture the button would draw and may put another in its place.
+QIcon TKXButton::SheetCellImage(TKXSheetHost& sheet, const QIcon& icon) {
+  const QSize size = Images ? QSize(Images->Width, Images->Height) : QSize(16, 16);
+  QImage image = icon.isNull() ? QImage() : icon.pixmap(size).toImage();
+  const qint64 before = image.cacheKey();
+  sheet.SetCellEditorImage(this, image);
+  if (image.cacheKey() == before) return icon;
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 void TKXButton::PaintFocus(QPainter& painter) {
@@ -199,7 +211,8 @@ void TKXButton::PaintStandard(QPainter& painter) {
   const QColor text = ToQColor(UseFontColor ? UserColor : StandardButtonText(state));
   const QString caption = AnsiToQString(caption_);
   int shift = 0;
-  const QIcon icon = Images && imageIndex_ != kNoImage ? Images->GetIcon(imageIndex_) : QIcon();
+  QIcon icon = Images && imageIndex_ != kNoImage ? Images->GetIcon(imageIndex_) : QIcon();
+  if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) icon = SheetCellImage(*sheet, icon);
   if (!icon.isNull()) {
     const int captionWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption);
     const QRect place = ButtonImagePlace(item, captionWidth, ScaledImageSize());

@@ -5,7 +5,11 @@
 #include "controls/KXWinControl.h"
 #include "platform/rtl/text/AnsiString.h"
 
+#include <QIcon>
+
 #include <cstdint>
+
+class TKXSheetHost;
 
 class TCustomImageList;
 
@@ -67,6 +71,7 @@ class TKXButton : public TKXWinControl {
   void PaintStandard(QPainter& painter);
   void PaintRound(QPainter& painter);
   void PaintFocus(QPainter& painter);
+  QIcon SheetCellImage(TKXSheetHost& sheet, const QIcon& icon);
   QSize ScaledImageSize() const;
 
   AnsiString caption_;

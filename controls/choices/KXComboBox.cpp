@@ -79,6 +79,15 @@ int TKXComboBox::AddIcon(const QString& fileName, const AnsiString& text) {
   return AddIcon(QIcon(QIcon(fileName).pixmap(32, 32)), text);
 }
 
+// The resources live where the list box finds them.
+int TKXComboBox::AddIcon(int resourceNumber, const AnsiString& text) {
+  return AddIcon(QStringLiteral(":/icons/%1").arg(resourceNumber), text);
+}
+
+int TKXComboBox::AddIconFromResource(const AnsiString& resourceName, const AnsiString& text) {
+  return AddIcon(QStringLiteral(":/icons/") + AnsiToQString(resourceName), text);
+}
+
 int TKXComboBox::GetCurSel() const { return combo_->currentIndex(); }
 void TKXComboBox::SetCurSel(int index) { combo_->setCurrentIndex(index); }
 int TKXComboBox::GetCount() const { return combo_->count(); }

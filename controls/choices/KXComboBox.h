@@ -53,6 +53,9 @@ class TKXComboBox : public TKXWinControl {
   int AddIcon(const QIcon& icon, const AnsiString& text);
   // An item that shows the icon read from the file.
   int AddIcon(const QString& fileName, const AnsiString& text);
+  // An item that shows the program's icon resource of that number or name.
+  int AddIcon(int resourceNumber, const AnsiString& text);
+  int AddIconFromResource(const AnsiString& resourceName, const AnsiString& text);
   int GetCurSel() const;
   void SetCurSel(int index);
   int GetCount() const;

@@ -172,10 +172,13 @@ int TKXMultiLineEdit::LinesHeight() const {
 }
 
 void TKXMultiLineEdit::WriteResult() {
-  if (!resultLabel_) return;
+  if (!resultLabel_ && !resultCell_) return;
   const AnsiString content = GetContent();
   const TKXString result = FormatExpressionResult(content.c_str(), ResultText.c_str(), resultDecPlaces_);
-  if (!result.IsEmpty()) resultLabel_->SetText(result);
+  if (result.IsEmpty()) return;
+  if (resultLabel_) resultLabel_->SetText(result);
+  if (resultCell_)
+    if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->ShowCellResult(resultCell_, AnsiString(result));
 }
 
 void TKXMultiLineEdit::TextChanged() {
@@ -233,6 +236,13 @@ void TKXMultiLineEdit::SetContentType(TMemoContentType type) {
 
 void TKXMultiLineEdit::SetResultLabel(TKXLabel* label) {
   resultLabel_ = label;
+  WriteResult();
+}
+
+void TKXMultiLineEdit::SetResultCell(TGridCell* cell, const AnsiString& pattern) {
+  resultCell_ = cell;
+  if (!cell) return;
+  ResultText = pattern;
   WriteResult();
 }
 

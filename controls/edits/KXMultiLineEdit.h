@@ -6,6 +6,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class TGridCell;
 class TKXLabel;
 
 enum TMemoContentType : std::uint8_t { mctAuto, mctString, mctExpression };
@@ -42,6 +43,10 @@ class TKXMultiLineEdit : public TKXMainEdit {
   void SetContentType(TMemoContentType type);
   TMemoContentType GetContentType() const { return contentType_; }
   void SetResultLabel(TKXLabel* label);
+  // The sheet cell that shows the result while the expression is typed, and the pattern of its
+  // text (its first "%" marks the result); a null cell shows it nowhere.
+  void SetResultCell(TGridCell* cell, const AnsiString& pattern);
+  TGridCell* GetResultCell() const { return resultCell_; }
   void SetResultDecPlaces(int decimals);
   void SetAutoHeight(bool autoHeight);
   bool GetAutoHeight() const { return autoHeight_; }
@@ -94,6 +99,7 @@ class TKXMultiLineEdit : public TKXMainEdit {
   bool loaded_ = false;
   TMemoContentType contentType_ = mctAuto;
   TKXLabel* resultLabel_ = nullptr;
+  TGridCell* resultCell_ = nullptr;
   int resultDecPlaces_ = 2;
   std::vector<AnsiString> lines_;
   bool textSync_ = false;

@@ -134,6 +134,16 @@ void TKXSheet::DataChanged() {
   OnDataChanged(this, CurrentLine, ActiveControl->CellIndex, ActiveControl->Reference);
 }
 
+void TKXSheet::SetCellEditorImage(TKXWinControl* editor, QImage& image) {
+  if (!OnCellSetImage || !editor) return;
+  const QPoint centre = editor->geometry().center();
+  int col = -1;
+  int row = -1;
+  xyToColRow(centre.x(), centre.y(), col, row);
+  const TGridColumn* column = Columns.GetItem(editor->CellIndex);
+  OnCellSetImage(editor, row, editor->CellIndex, column ? column->Name : AnsiString(), image);
+}
+
 int TKXSheet::ActiveColumn() const { return ActiveControl ? std::max(ActiveControl->CellIndex, 0) : 0; }
 
 bool TKXSheet::BelongsToSheet(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }

@@ -100,6 +100,8 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   bool IsLastDataLine() const override;
   bool IsExtraLine() const override;
   void DataChanged() override;
+  void SetCellEditorImage(TKXWinControl* editor, QImage& image) override;
+  void ShowCellResult(TGridCell* cell, const AnsiString& text) override;
   void ButtonFocused(TKXWinControl* button);
 
   // Model hooks.
@@ -138,6 +140,7 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void ConnectResultCell(TGridLine& line, int col);
   // Editors, made once on the first paint.
   void TypeColumns();
   void CreateEditControl(TGridColumn& column);

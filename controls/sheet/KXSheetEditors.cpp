@@ -246,6 +246,28 @@ void TKXSheet::ApplyCellState(TKXWinControl* control, eEnableCell state) {
   if (state == ecHidden) control->hide();
 }
 
+// The expression's result column beside it shows the result while the expression is typed.
+void TKXSheet::ConnectResultCell(TGridLine& line, int col) {
+  auto* memo = dynamic_cast<TKXMultiLineEdit*>(line.Cell(col)->EditControl);
+  if (!memo || col + 1 >= line.CellCount()) return;
+  // A column of the automatic type edits an expression item with an editor in division mode.
+  const TGridColumnType type = line.Cell(col)->Column()->GetColumnType();
+  if (type != gctExpression && !(type == gctAuto && memo->GetExprAutoDivide())) return;
+  TGridCell* result = line.Cell(col + 1);
+  if (result->Column()->GetColumnType() != gctExprResult) return;
+  if (OnCellSetExprResult)
+    OnCellSetExprResult(result, line.Index(), col + 1, result->Column()->Name, result->Column()->StaticText);
+  const AnsiString& pattern = result->Column()->StaticText;
+  memo->SetResultCell(result, pattern.empty() ? AnsiString("%") : pattern);
+}
+
+void TKXSheet::ShowCellResult(TGridCell* cell, const AnsiString& text) {
+  if (!cell || !cell->Line() || cell->Line() != EditLine) return;
+  cell->Text = text;
+  const QRect rect = CellRect(cell->Index(), cell->Line()->Index());
+  if (!rect.isEmpty()) update(rect.adjusted(-1, -1, 1, 1));
+}
+
 void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuietly) {
   if (mode == glmEdit) {
     int start = 0;
@@ -266,9 +288,11 @@ void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuie
       cell->EditControl = column->EditControl;
       TKXWinControl* control = cell->EditControl;
       if (!control) continue;
+      if (auto* memo = dynamic_cast<TKXMultiLineEdit*>(control)) memo->SetResultCell(nullptr, AnsiString());
       cell->SetFullReference(line.Index());
       if (auto* selection = dynamic_cast<TKXSelection*>(control)) selection->UpdateParams();
       control->GetData();
+      ConnectResultCell(line, col);
       if (OnEditControlEnable) {
         cell->EnabledState = AskCellEnabled(&line, line.Index(), col);
         ApplyCellState(control, cell->EnabledState);
@@ -300,6 +324,7 @@ void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuie
     if (edit && hideQuietly) edit->KillFocusMode = kfNone;
     control->hide();
     if (edit && hideQuietly) edit->KillFocusMode = killFocus;
+    if (auto* memo = dynamic_cast<TKXMultiLineEdit*>(control)) memo->SetResultCell(nullptr, AnsiString());
     cell->EditControl = nullptr;
   }
   LastLeftEdit = &line;

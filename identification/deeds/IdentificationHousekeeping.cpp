@@ -90,6 +90,20 @@ void EnsureOneLv(TKXDataObject& identification) {
   deed.release();
 }
 
+void ApplyMethodologyIdentificationMode(TKXDataObject& identification, bool deedListsPerState) {
+  const std::uint8_t mode = identification.GetByte("Identifikace mode");
+  if (!deedListsPerState) {
+    identification.SetByte("LV mode", identification.GetByte("LV mode FOM"));
+    identification.SetByte("Identifikace mode", 1);
+    EnsureOneLv(identification);
+    return;
+  }
+  if (mode == 1) ClearLvLists(identification);
+  if (mode == 3) return;
+  identification.SetByte("LV mode", 2);
+  identification.SetByte("Identifikace mode", 2);
+}
+
 bool HasAdditionalCoOwnership(TKXDataObject* identification) {
   if (!identification) return false;
   for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(*identification)) {

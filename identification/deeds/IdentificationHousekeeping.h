@@ -23,6 +23,12 @@ void ClearLvLists(TKXDataObject& identification);
 // Gives an identification without a title deed one new deed, numbered from "Last LV Index".
 void EnsureOneLv(TKXDataObject& identification);
 
+// Puts the identification into the mode its methodology works in: with title-deed lists per
+// state the functional-unit identification (mode 2, "LV mode" 2; an older identification by
+// title deeds is emptied first, one the user chose to keep stays in mode 3), otherwise the
+// identification by title deeds (mode 1, "LV mode" from "LV mode FOM", at least one deed).
+void ApplyMethodologyIdentificationMode(TKXDataObject& identification, bool deedListsPerState);
+
 // True when an owner on a title deed in use holds an additional co-ownership share
 // ("TypVlastnictviCode" 3 to 6); false without an identification.
 bool HasAdditionalCoOwnership(TKXDataObject* identification);

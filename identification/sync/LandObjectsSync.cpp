@@ -105,7 +105,7 @@ void SyncLandAppraisal(TValuedObjectsDocument& document, TKXDataObject& identifi
     if (lv->GetString("IdKN").IsEmpty()) continue;
     TValuedObject* object = FindObjectOfSection(document.Objects(false), kLandSection, lv->GetDword("Id"));
     if (!object) {
-      object = document.AppendObject(kLandSection);
+      object = AppendNumberedObject(document, kLandSection);
       if (!object) return;
       object->Data().SetString("Name", AnsiString("LV ") + lv->GetString("Nazev").c_str() + ", k.ú. "_cp +
                                            lv->GetString("KU TXT").c_str());
@@ -195,7 +195,7 @@ void SyncLandOfProperty(TValuedObjectsDocument& document, TKXDataObject& identif
   }
   if (byParts) return;
   if (!target.list) {
-    TValuedObject* object = document.AppendObject(kLandSection);
+    TValuedObject* object = AppendNumberedObject(document, kLandSection);
     if (!object) return;
     target = LandTargetOf(*object);
     if (!target.list) return;

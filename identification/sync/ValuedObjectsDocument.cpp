@@ -23,3 +23,12 @@ TKXDataObject* FirstMethodDataOfSection(TValuedObjectsDocument& document, const 
   }
   return nullptr;
 }
+
+TValuedObject* AppendNumberedObject(TValuedObjectsDocument& document, const char* sectionCode) {
+  TValuedObject* object = document.AppendObject(sectionCode);
+  if (!object) return nullptr;
+  TKXDataObject& root = document.Root();
+  object->Data().SetDword("UID", root.GetDword("Object UID"));
+  root.SetDword("Object UID", root.GetDword("Object UID") + 1);
+  return object;
+}

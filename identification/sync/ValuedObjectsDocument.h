@@ -59,3 +59,7 @@ TKXDataObject* MethodDataWithId(TValuedObject& object, std::uint16_t methodId);
 // The data of the first method of the first object of the section in the state's list, or
 // null when there is no such object or it has no method.
 TKXDataObject* FirstMethodDataOfSection(TValuedObjectsDocument& document, const char* sectionCode, bool future);
+
+// A new object of the section appended to the document (as AppendObject) with the appraisal's
+// next object number ("UID" from the root's "Object UID", which moves on); null as AppendObject.
+TValuedObject* AppendNumberedObject(TValuedObjectsDocument& document, const char* sectionCode);

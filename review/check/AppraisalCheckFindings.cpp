@@ -13,7 +13,7 @@ namespace {
 const char* const kCertificateMissing = "Na kartě Nález a místopis musí být vyplněna položka Energetický průkaz stavby."_cp;
 const char* const kCertificateDate = "Musí být vyplněna položka Energetický průkaz stavby ze dne."_cp;
 const char* const kReferenceArea = "Musí být vyplněna položka Energeticky vztažná plocha."_cp;
-const char* const kSpecificConsumption = "Musí být vyplněna položka Měrná spotřeba energie."_cp;
+const char* const kSpecificConsumption = "Musí být vyplněna položka Celková dodaná energie."_cp;
 const char* const kPrimaryEnergy = "Musí být vyplněna položka Primární energie z neobnovitelných zdrojů."_cp;
 
 bool EmptyOrBelow(TKXDataObject& record, const char* item, double limit) {

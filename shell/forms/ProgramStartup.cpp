@@ -6,6 +6,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/webdesk/WebDesk.h"
+#include "platform/webdesk/WebDeskEnvironment.h"
 #include "shell/CommandLine.h"
 #include "shell/forms/QtMessageBoxes.h"
 #include "shell/forms/QtTranslations.h"
@@ -57,6 +59,18 @@ void ChooseProfile(TFSplashForm& splash) {
   splash.SplashState = TFSplashForm::ssWaiting;
   splash.ChooseProfile(ListUserProfiles(kProgramRegistryKey));
   WaitForUser(splash);
+}
+
+// WebDesk's calls belong to the main thread: it is asked once, here, and the check's workers
+// (the start's and the refresh's) are handed the answer. A missing library is not asked, so
+// that it warns only when a command needs it.
+void HandWebDeskVersionToTheCheck() {
+  AnsiString version;
+  if (WebDeskLibraryPresent()) {
+    const int result = WebDeskVerze(version);
+    if (result == kWebDeskMissing || result == kWebDeskFailed) version.clear();
+  }
+  SetWebDeskVersionQuery([version] { return version; });
 }
 
 // Starts the check on its worker unless the options leave it out; the steps of the start-up
@@ -125,7 +139,8 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   ChooseProfile(*splash);
   PrepareUserFolders(CurrentUserId());
   MigrateUserOptions(CurrentUserId());
-  const bool checked = !TStartupUpdateCheck::Skipped(LoadUserSettings());
+  const bool checked = !TStartupUpdateCheck::Skipped(LoadUserSettings(), AnsiString(CurrentUserId()));
+  HandWebDeskVersionToTheCheck();
   const std::unique_ptr<TStartupUpdateCheck> check = StartUpdateCheck(*splash, checked);
   splash->ShowStatus("Inicializují se globální styly ..."_cp);
   splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);

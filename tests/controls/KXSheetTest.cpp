@@ -225,6 +225,61 @@ TEST(KXSheetTest, EditsChoicesAndExpressions) {
   EXPECT_EQ(sheet->GetLine(0)->Cell(6)->Text, "2*3,5");
 }
 
+TEST(KXSheetTest, AButtonEditingACellDrawsThePictureTheSheetsHandlerGives) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  std::vector<std::pair<int, std::string>> asked;
+  TKXWinControl* sender = nullptr;
+  sheet->OnCellSetImage = [&](TSheetSender from, int row, int, const AnsiString& name, QImage& image) {
+    auto* control = std::get_if<TKXWinControl*>(&from);
+    if (!control) return;
+    sender = *control;
+    asked.emplace_back(row, std::string(name));
+    image = QImage(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+  };
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  auto* button = dynamic_cast<TKXButton*>(sheet->Columns[5]->EditControl);
+  ASSERT_NE(button, nullptr);
+  const QImage shown = button->grab().toImage();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(sender, button);
+  EXPECT_EQ(asked.back(), (std::pair<int, std::string>{1, "Ikona"}));
+  bool red = false;
+  for (int y = 0; y < shown.height() && !red; ++y)
+    for (int x = 0; x < shown.width() && !red; ++x) red = QColor(shown.pixel(x, y)) == QColor(Qt::red);
+  EXPECT_TRUE(red) << "the handler's picture is drawn";
+}
+
+TEST(KXSheetTest, TheResultColumnShowsTheExpressionsResultWhileItIsTyped) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  AddColumn(*sheet, "Vyraz", gctAuto, 120);
+  AddColumn(*sheet, "Vyraz", gctExprResult, 80)->StaticText = "= % m2";
+  w.Fill("Polozky", 2);
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(6, 0));
+  auto* memo = dynamic_cast<TKXMultiLineEdit*>(SheetWindow::Focused(sheet));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->GetResultCell(), sheet->GetLine(0)->Cell(7));
+
+  SheetWindow::Type("2*3");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 6.00 m2");
+  SheetWindow::Type(",5");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
+  EXPECT_NE(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5") << "nothing is stored while typing";
+  SheetWindow::Settle();
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) sheet->window()->grab().save("/tmp/sheet-result.png");
+
+  // Another line's editor shows its own result; the first line's cell is left to its stored value.
+  SheetWindow::Press(Qt::Key_Down);
+  EXPECT_EQ(memo->GetResultCell(), sheet->GetLine(1)->Cell(7));
+  EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
+}
+
 TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

@@ -304,6 +304,26 @@ TEST(KXStringEditTest, AnEditIsOneUndoStepThatRedoMakesAgain) {
   EXPECT_EQ(f.Stored(), "původní"_cp);
 }
 
+TEST(KXStringEditTest, AnEditOfManyChangesIsStillOneUndoStep) {
+  StringEditForm f;
+  f.Show();
+  f.Focus(f.edit);
+  for (int i = 0; i < 150; ++i) QTest::keyClick(f.Line(f.edit), i % 2 ? Qt::Key_Backspace : Qt::Key_A);
+  QTest::keyClick(f.Line(f.edit), Qt::Key_B);
+  ASSERT_EQ(f.edit->GetText(), "b");
+  f.Focus(f.next);
+  ASSERT_EQ(f.Stored(), "b");
+
+  f.stack.Undo();
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+  EXPECT_EQ(f.edit->GetText(), "původní"_cp);
+  ASSERT_TRUE(f.stack.IsRedo());
+  f.stack.Redo();
+  EXPECT_EQ(f.Stored(), "b");
+  f.stack.Undo();
+  EXPECT_EQ(f.Stored(), "původní"_cp);
+}
+
 TEST(KXStringEditTest, APasswordIsMaskedAndKeptOutOfUndoDragAndTheContextTexts) {
   StringEditForm f;
   TMemIniFile texts("");

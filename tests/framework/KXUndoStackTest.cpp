@@ -244,4 +244,58 @@ TEST_F(UndoStackTest, ShrinkingNeverCutsAGroup) {
   EXPECT_EQ(stack.UndoItems().front().kind, K::SingleValue);
 }
 
+
+TEST_F(UndoStackTest, ALongEditKeepsItsBeginAndIsUndoneAndRedoneWhole) {
+  ValueControl pages(stack, 0);
+  ValueControl edit(stack, 7);
+  // As the edits do, undoing records the value it leaves for redo.
+  edit.RecordWhenApplying();
+  for (int i = 1; i <= 30; ++i) pages.Switch(i);
+  edit.BeginEdit();
+  for (int i = 1; i <= 150; ++i) edit.Type(1000 + i);
+  EXPECT_LE(stack.UndoItems().size(), 120u);
+  EXPECT_EQ(stack.UndoItems().front().kind, K::GroupBegin) << "older values went first, never the begin";
+  EXPECT_EQ(stack.UndoItems().front().window, &edit);
+  edit.EndEdit();
+  ASSERT_EQ(Kinds(stack.UndoItems()), std::vector<K>{K::SingleValue});
+
+  stack.Undo();
+  EXPECT_EQ(edit.Value(), 7);
+  EXPECT_FALSE(stack.IsUndo());
+  stack.Redo();
+  EXPECT_EQ(edit.Value(), 1150);
+}
+
+TEST_F(UndoStackTest, ALongEditWithDependentsStaysOneGroup) {
+  ValueControl edit(stack, 1);
+  ValueControl sum(stack, 2);
+  edit.AddDependent(&sum);
+  stack.SetMaxUndoDepth(10);
+  edit.BeginEdit();
+  for (int i = 2; i <= 40; ++i) edit.Type(i);
+  edit.EndEdit();
+  ASSERT_EQ(Kinds(stack.UndoItems()), (std::vector<K>{K::GroupBegin, K::DependentValue, K::GroupEnd}));
+  stack.Undo();
+  EXPECT_EQ(edit.Value(), 1);
+  EXPECT_EQ(sum.Value(), 2);
+  EXPECT_FALSE(stack.IsUndo());
+}
+
+TEST_F(UndoStackTest, AnEndWithoutItsBeginNeverBlocksUndo) {
+  ValueControl pages(stack, 0);
+  ValueControl edit(stack, 3);
+  pages.Switch(1);
+  edit.BeginEdit();
+  edit.Type(4);
+  // Undone while typing down to the value before the edit: the begin went to the redo list.
+  stack.Undo();
+  stack.Undo();
+  ASSERT_EQ(edit.Value(), 3);
+  edit.EndEdit();
+  EXPECT_EQ(Kinds(stack.UndoItems()), std::vector<K>{K::SingleValue});
+  stack.Undo();
+  EXPECT_EQ(pages.Value(), 0);
+  EXPECT_FALSE(stack.IsUndo());
+}
+
 }  // namespace

@@ -158,6 +158,31 @@ TEST(IdentificationHousekeepingTest, EnsureOneLvLeavesAListWithADeedAlone) {
 
 // ---- HasAdditionalCoOwnership
 
+TEST(IdentificationHousekeepingTest, TheMethodologysIdentificationModeIsSetAsItsDeedListsAsk) {
+  struct Case {
+    bool perState;
+    std::uint8_t before;
+    std::uint8_t mode;
+    std::uint8_t lvMode;
+    std::uint16_t deeds;
+  };
+  // A new appraisal (mode 0) of a methodology with lists per state is made in mode 2; an older
+  // identification by deeds is emptied; one the user chose to keep stays as it is.
+  for (const Case& c : {Case{true, 0, 2, 2, 1}, Case{true, 1, 2, 2, 0}, Case{true, 3, 3, 1, 1},
+                        Case{false, 0, 1, 0, 1}, Case{false, 2, 1, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.perState << " " << int(c.before));
+    TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+    AddDeed(identification).SetDword("Id", 1);
+    identification.SetByte("Identifikace mode", c.before);
+    identification.SetByte("LV mode", 1);
+    identification.SetByte("LV mode FOM", 0);
+    ApplyMethodologyIdentificationMode(identification, c.perState);
+    EXPECT_EQ(identification.GetByte("Identifikace mode"), c.mode);
+    EXPECT_EQ(identification.GetByte("LV mode"), c.lvMode);
+    EXPECT_EQ(CountOf(identification, "Listy vlastnictvi"), c.deeds);
+  }
+}
+
 TEST(IdentificationHousekeepingTest, HasAdditionalCoOwnershipLooksForKinds3To6OnTheDeedsInUse) {
   struct Case {
     std::uint32_t firstDeedKind;

@@ -184,6 +184,7 @@ TEST_F(LandObjectsSyncTest, LandAppraisalHasOneObjectPerDeedOfTheCadastre) {
   TKXDataClassObject& third = Lv(identification, "47", 9, "Listy vlastnictvi BS");
   Parcel(third, 2, "13", 200);
   document_.Append("SG_POZEMKY").Data().SetDword("Ext Data", 0);  // bound to no deed
+  document_.Root().SetDword("Object UID", 5);
   FakeObject& kept = document_.Append("SG_POZEMKY");
   kept.Data().SetDword("Ext Data", 9);
   kept.Data().SetString("Name", "vlastní název"_cp);
@@ -196,6 +197,8 @@ TEST_F(LandObjectsSyncTest, LandAppraisalHasOneObjectPerDeedOfTheCadastre) {
   FakeObject& made = document_.At(1);
   EXPECT_STREQ(made.Data().GetString("Name").c_str(), "LV 45, k.ú. Hrušov"_cp);
   EXPECT_EQ(made.Data().GetDword("Ext Data"), 7u);
+  EXPECT_EQ(made.Data().GetDword("UID"), 5u) << "a new object takes the next number of the appraisal";
+  EXPECT_EQ(document_.Root().GetDword("Object UID"), 6u);
   EXPECT_EQ(Records(made), (std::vector<std::string>{"1 12 100 1/2 - 0 0"}));
 }
 

@@ -55,9 +55,11 @@ inline DataItem rootItems[] = {
     Saved("Protokoly", dtList, &protocolClass),
     Saved("Prehled jednotek", dtDataObject, &overviewClass),
     Saved("Prehled jednotek BS", dtDataObject, &overviewClass),
+    Saved("Object UID", dtDword),
     EndOfTable(),
 };
-inline DataItem objectItems[] = {Saved("Name", dtString), Saved("Ext Data", dtDword), EndOfTable()};
+inline DataItem objectItems[] = {Saved("Name", dtString), Saved("Ext Data", dtDword), Saved("UID", dtDword),
+                                 EndOfTable()};
 inline DataItem parcelNumberItems[] = {
     Saved("Kmen", dtString), Saved("PozDíl"_cp, dtString), Saved("Poz", dtString),
     Saved("Díl"_cp, dtString), Saved("PC", dtString),      EndOfTable(),

@@ -39,7 +39,7 @@ class AutoSaveTest : public testing::Test {
   }
 
   TAutoSave MakeAutoSave() {
-    return TAutoSave(status, {[this] { return active; }, [] {}, [this](const TKXString&, const TKXString&) { ++progressShown; },
+    return TAutoSave(status, {[this] { return active; }, [this] { if (onMessages) onMessages(); }, [this](const TKXString&, const TKXString&) { ++progressShown; },
                               [] {}, [this](const TKXString& message) { lowMemoryMessages.push_back(message.c_str()); },
                               [this](const std::function<void()>& work) {
                                 if (failWorker) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
@@ -55,6 +55,8 @@ class AutoSaveTest : public testing::Test {
   TKXAppStatus status;
   bool active = true;
   bool failWorker = false;
+  // Runs where the run lets pending window messages through.
+  std::function<void()> onMessages;
   int workerRuns = 0;
   int progressShown = 0;
   std::uint64_t clock = 0;
@@ -168,6 +170,24 @@ TEST_F(AutoSaveTest, ALowMemoryFailureEndsTheRunAndStopsFurtherRuns) {
   EXPECT_EQ(workerRuns, 0);
   autoSave.Run();
   EXPECT_EQ(lowMemoryMessages.size(), 1u) << "no run after the failure";
+}
+
+TEST_F(AutoSaveTest, AWindowClosedDuringTheRunLeavesEachCopyUnderItsOwnDocumentsName) {
+  OptionGroup(ogProgram)->SetBool("Auto save", false);
+  Add("prvni", dir.File("prvni.pos"));
+  Add("druhy", dir.File("druhy.pos"));
+  Add("treti", dir.File("treti.pos"));
+  int calls = 0;
+  // The first window closes while the second document's turn comes: the third moves up.
+  onMessages = [this, &calls] {
+    if (++calls == 2) status.DeleteDocWnd(FakeWindow(0));
+  };
+  MakeAutoSave().Run();
+  const std::set<std::string> copies = FilesIn(recovery);
+  ASSERT_TRUE(copies.count("treti.pos")) << "the document that moved up keeps its own name";
+  EXPECT_NE(ReadFileBytes(recovery + "/treti.pos").find("treti upraveno"), std::string::npos);
+  if (copies.count("druhy.pos"))
+    EXPECT_NE(ReadFileBytes(recovery + "/druhy.pos").find("druhy upraveno"), std::string::npos);
 }
 
 }  // namespace

@@ -8,9 +8,16 @@
 #include "appraisal/forms/PosudekWindow.h"
 #include "app/mainwindow/window/ProcessEnd.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/options/OptionsServices.h"
+#include "app/options/OptionsSession.h"
+#include "app/textstack/TextStack.h"
+#include "app/textstack/forms/ZasobnikEdit.h"
+#include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "appraisal/texts/ContextTexts.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
@@ -22,12 +29,15 @@
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
+#include "shell/ApplicationServices.h"
+#include "shell/DataFolders.h"
 #include "shell/UserProfiles.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "tests/framework/DocumentTesting.h"
+#include "tests/report/TemplateFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -39,6 +49,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -190,6 +201,132 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
   ASSERT_EQ(Status().DocumentCount(), 1);
   EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(path.c_str()));
   EXPECT_TRUE(RecentItems().empty()) << "an open file is not offered";
+  EXPECT_TRUE(messages.Shown().empty()) << "an appraisal of this program asks nothing about its identification";
+  auto* reopened = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetRootData().GetByte("Listy vlastnictvi.Identifikace mode"), 2);
+}
+
+TEST_F(MainWindowTest, EveryCommandOfTheMenusAndTheMainToolBarHasAPicture) {
+  QList<QWidget*> holders{window->KXToolBar1};
+  for (QMenu* menu : window->KXMainMenu1->findChildren<QMenu*>()) holders.push_back(menu);
+  std::vector<std::string> without;
+  for (QWidget* holder : holders)
+    for (QAction* action : holder->actions()) {
+      if (action->isSeparator() || action->menu() || action->text().isEmpty()) continue;
+      // The places of the recently used files.
+      if (action->objectName().startsWith("MRUItem")) continue;
+      if (action->icon().isNull()) without.push_back(Utf8(action->text()));
+    }
+  EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {
+  const FileDialogRunner answering = SetFileDialogRunner(nullptr);
+  QRect shown;
+  auto* poll = new QTimer(window.get());
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      poll->stop();
+      dialog->setGeometry(40, 50, 700, 500);
+      shown = dialog->geometry();
+      dialog->reject();
+      return;
+    }
+  });
+  poll->start(5);
+  window->Open();
+  SetFileDialogRunner(answering);
+  const TMemIniFile file{AnsiString(DialogsIniPath())};
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Left", -1), shown.left());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Top", -1), shown.top());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Width", -1), shown.width());
+  EXPECT_EQ(file.ReadInteger("OpenDialog", "Height", -1), shown.height());
+  EXPECT_GT(shown.width(), 0);
+}
+
+TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
+  {
+    TOptionsSession session(nullptr);
+    session.Copy()->SetDouble("Program.Interval AS", 2.5);
+    session.Apply();
+  }
+  EXPECT_EQ(window->Timer->interval(), 150000) << "the new interval takes effect without a restart";
+  EXPECT_TRUE(window->Timer->isActive());
+}
+
+TEST_F(MainWindowTest, ThePrintPageListsTheReportEnginesProfilesAndTheEngineCanBeCleared) {
+  const TemplateFiles files({{"Odhad", OneParagraph("o")}});
+  dir.Write("sysprof.dat", files.profile);
+  dir.Write("sysvar.rtf", files.variants);
+  TKXReporter& engine = window->KXReporter1();
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  const SelItem* profiles = ReportProfiles();
+  ASSERT_NE(profiles, nullptr);
+  EXPECT_EQ(profiles[0].id, 1u);
+  EXPECT_STREQ(profiles[0].text, " Test");
+  EXPECT_EQ(profiles[1].id, kSelItemEnd);
+
+  engine.SetIdProfilu(1);
+  const TTemplateItem* loaded = engine.InsertTemplate("Odhad");
+  ASSERT_NE(loaded, nullptr);
+  const AnsiString key = loaded->name;
+  ClearMainReporter();
+  EXPECT_EQ(engine.GetTemplateDesc(key.c_str()), nullptr) << "the main window's engine holds no template any more";
+}
+
+TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDialog) {
+  ASSERT_TRUE(TFZasobnikEdit::TransferDialog);
+  ASSERT_NE(ZasobnikTextu, nullptr);
+  // The start-up makes the user's folder before the stack is read.
+  const std::string userFolder = UserDataDir().c_str();
+  std::filesystem::create_directories(userFolder);
+  TPolozkaZasobniku item;
+  item.Name = "Pozdrav";
+  item.Context = 0;
+  item.Modified = true;
+  item.Text = std::make_unique<TMemoryStream>();
+  item.Text->WriteBuffer("text", 4);
+  item.Size = 4;
+  ZasobnikTextu->AddItem(std::move(item));
+  const int before = ZasobnikTextu->Count(0);
+  std::filesystem::create_directories(dir.File("prenos"));
+  // The dialog takes the folder typed into it and runs its action, once it is shown.
+  const auto runDialog = [this](const std::string& path) {
+    auto* poll = new QTimer(window.get());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<TFExpImp*>(top);
+        if (!form || !form->isVisible()) continue;
+        poll->deleteLater();
+        poll->stop();
+        form->KXStringEdit1->setText(QString::fromStdString(path));
+        form->ExpImpButton1->click();
+        // A refused transfer leaves the dialog open: it is closed, the test's checks tell why.
+        if (form->isVisible()) form->StornoButton->click();
+        return;
+      }
+    });
+    poll->start(5);
+  };
+  window->Editorzsobnkutext1Click();
+  ASSERT_NE(WZasobnikEdit, nullptr);
+  runDialog(dir.File("prenos"));
+  WZasobnikEdit->ToolButton7->trigger();
+  EXPECT_TRUE(std::filesystem::exists(dir.File("prenos/Taxaro-ZasobnikTextu.zip")))
+      << (messages.Shown().empty() ? std::string() : std::string(messages.Shown().back().text.c_str()));
+
+  // Another stack file brings its items in: here the user's own file, copied away.
+  ZasobnikTextu->Save();
+  std::filesystem::copy_file(userFolder + "zasobnik.dat", dir.File("prenos/cizi.dat"));
+  runDialog(dir.File("prenos/cizi.dat"));
+  WZasobnikEdit->ToolButton6->trigger();
+  EXPECT_EQ(ZasobnikTextu->Count(0), before + 1);
+  ASSERT_NE(WZasobnikEdit, nullptr);
 }
 
 TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {

@@ -132,23 +132,24 @@ TEST_F(ProtocolCommandsTest, SwitchingToAProtocolAndBackAsksAndConfirmsOnlyAfter
   EXPECT_EQ(messages.Shown().size(), shown) << "another kind does nothing";
 }
 
-TEST_F(ProtocolCommandsTest, TheInternalExternalSwitchConfirmsOnlyAfterYesAndKeepsAProtocolAProtocol) {
+TEST_F(ProtocolCommandsTest, TheInternalExternalSwitchNamesTheStateAfterEitherAnswerAndKeepsAProtocolAProtocol) {
   TKXReview* review = NewAppraisal(2);
   messages.Answer(IDNO);
   window->ChangeOdhadVersion->setVisible(true);
   window->ChangeOdhadVersion->trigger();
-  ASSERT_EQ(messages.Shown().size(), 1u) << "No is not followed by a confirmation";
+  ASSERT_EQ(messages.Shown().size(), 2u) << "No is followed by the state that stays";
   EXPECT_EQ(messages.Shown()[0].text, InternalExternalSwitchOf(2).Question);
+  EXPECT_EQ(messages.Shown()[1].text, AnsiString(VersionConfirmationOf(2)));
   EXPECT_EQ(Kind(review), 2);
 
   messages.Answer(IDYES);
   window->ChangeOdhadVersionClick();
   EXPECT_EQ(Kind(review), 3) << "the protocol stays a protocol";
-  ASSERT_EQ(messages.Shown().size(), 3u);
-  EXPECT_EQ(messages.Shown()[2].text,
+  ASSERT_EQ(messages.Shown().size(), 4u);
+  EXPECT_EQ(messages.Shown()[3].text,
             "Odhad je přepnut do stavu [externí odhad]. Doporučujeme jej nyní ukončit a znovu otevřít."_cp);
-  EXPECT_EQ(messages.Shown()[2].caption, kCaption);
-  EXPECT_EQ(messages.Shown()[2].flags, unsigned(MB_ICONINFORMATION));
+  EXPECT_EQ(messages.Shown()[3].caption, kCaption);
+  EXPECT_EQ(messages.Shown()[3].flags, unsigned(MB_ICONINFORMATION));
 }
 
 TEST_F(ProtocolCommandsTest, TheInternalPageOfTheBrandhofMethodologiesFollowsTheSwitch) {

@@ -1,6 +1,10 @@
 #include "OptionsDialogTesting.h"
 
 #include "app/options/BankOptionsFrame.h"
+#include "controls/image/KXImage.h"
+#include "core/data/KXFile.h"
+#include "platform/rtl/files/Stream.h"
+#include "TempDir.h"
 #include "app/options/CalculationOptionsFrames.h"
 #include "app/options/CommunicationOptionsFrame.h"
 #include "app/options/IdentityOptionsFrames.h"
@@ -135,6 +139,34 @@ TEST(OptionPageEditsTest, ACertificateIsChosenKeptWhenTheChooserIsCancelledAndCl
   EXPECT_EQ(AnsiString(copy->GetString("GE.Nazev certifikatu")), "");
   EXPECT_EQ(AnsiString(copy->GetString("GE.Miniatura certifikatu")), "");
   EXPECT_EQ(field->GetText(), "");
+}
+
+TEST(OptionPageEditsTest, TheSignaturesOfTheTwoBanksAreStoredAsJpeg) {
+  OptionsDialogFixture f;
+  TempDir dir;
+  QImage drawn(120, 60, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  ASSERT_TRUE(drawn.save(QString::fromStdString(dir.File("podpis.png")), "PNG"));
+  f.Open();
+  TKXDataObject* copy = f.Copy(opBanky);
+  for (const auto& [name, item] : {std::pair{"KXImage1", "RB.RB podpis"}, std::pair{"KXImage2", "Creditas.Creditas podpis"}}) {
+    SCOPED_TRACE(name);
+    auto* picture = f.On<TKXImage>(opBanky, name);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Reference, item);
+    picture->LoadFromFile(AnsiString(dir.File("podpis.png")));
+    TKXFile* stored = copy->GetFile(item);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->FileName(), "podpis.jpg");
+    const std::string bytes = stored->GetFile()->Bytes();
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(std::uint8_t(bytes[0]), 0xFF);
+    EXPECT_EQ(std::uint8_t(bytes[1]), 0xD8) << "JPEG data";
+  }
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) {
+    f.form->SetActivePageIndex(opBanky);
+    f.form->grab().save("/tmp/banky-podpis.png");
+  }
 }
 
 TEST(OptionPageEditsTest, TheRolesOpenTheBankPanelsAndTheInflationRowFollowsItsSwitch) {

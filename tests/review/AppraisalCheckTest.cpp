@@ -332,7 +332,7 @@ const RuleCase cases[] = {
       {"17 reason", [](auto&, auto& r) { At(r, "Nalez").SetDword("Duvod nezajisteni", kEmptyDword); },
        "Na kartě Nález a místopis musí být vyplněna položka Důvod nezajištění PENB."_cp, "Duvod nezajisteni"},
       {"17 consumption", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },
-       "Musí být vyplněna položka Měrná spotřeba energie."_cp, "Merna spotreba energie"},
+       "Musí být vyplněna položka Celková dodaná energie."_cp, "Merna spotreba energie"},
       {"17 area", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },
        "Musí být vyplněna položka Energeticky vztažná plocha."_cp, "Energeticky vztazna plocha"},
       {"17 reference", [](auto&, auto& r) { At(r, "Nalez").SetDword("Energeticky prukaz", 2); },

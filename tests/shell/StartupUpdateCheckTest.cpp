@@ -44,12 +44,14 @@ TEST(StartupUpdateCheckTest, ASlowCheckCountsAsFailedAndIsStoppedAtTheEnd) {
   EXPECT_EQ(http->Requests().size(), 1u);
 }
 
-TEST(StartupUpdateCheckTest, InternalInstallationsSkipTheCheck) {
+TEST(StartupUpdateCheckTest, InternalInstallationsAndTheMakersUserSkipTheCheck) {
   FreeOptions();
   TKXDataObject* program = OptionGroup(ogProgram);
-  EXPECT_FALSE(TStartupUpdateCheck::Skipped(program));
+  EXPECT_FALSE(TStartupUpdateCheck::Skipped(program, "1"));
+  EXPECT_FALSE(TStartupUpdateCheck::Skipped(program, "87530"));
+  EXPECT_TRUE(TStartupUpdateCheck::Skipped(program, "8753"));
   program->SetBool("IsInterni", true);
-  EXPECT_TRUE(TStartupUpdateCheck::Skipped(program));
+  EXPECT_TRUE(TStartupUpdateCheck::Skipped(program, "1"));
   FreeOptions();
 }
 

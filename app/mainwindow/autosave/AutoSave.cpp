@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <exception>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -75,7 +76,12 @@ void TAutoSave::Run() {
 }
 
 bool TAutoSave::PrepareImages(bool ownFiles, std::vector<TKXString>& recoveryNames) {
-  const std::vector<TKXString> names = RecoveryNames(RegisteredDocuments(status_));
+  // Named per document, not per position: a window closed while messages run shifts the
+  // positions of the others.
+  const std::vector<TKXDocument*> documents = RegisteredDocuments(status_);
+  const std::vector<TKXString> names = RecoveryNames(documents);
+  std::map<const TKXDocument*, TKXString> nameOf;
+  for (std::size_t i = 0; i < documents.size(); ++i) nameOf.emplace(documents[i], names[i]);
   for (int position = 0; position < status_.DocumentCount(); ++position) {
     environment_.processMessages();
     // A window closed meanwhile shortens the list.
@@ -85,9 +91,12 @@ bool TAutoSave::PrepareImages(bool ownFiles, std::vector<TKXString>& recoveryNam
       if (ownFiles && !document->IsRestored() && !document->TKXDocument::GetFileName().IsEmpty()) {
         document->WriteToAutoSaveStream(TKXString());
       } else {
-        const TKXString name = std::size_t(position) < names.size() ? names[std::size_t(position)] : TKXString();
-        document->WriteToAutoSaveStreamWH(status_.GetRecoveryDir() + name);
-        recoveryNames.push_back(name);
+        // A document opened during the run has no name that is sure not to clash: the next
+        // run takes it.
+        const auto name = nameOf.find(document);
+        if (name == nameOf.end()) continue;
+        document->WriteToAutoSaveStreamWH(status_.GetRecoveryDir() + name->second);
+        recoveryNames.push_back(name->second);
       }
     } catch (const std::exception& failure) {
       LowMemoryExit = true;

@@ -42,3 +42,10 @@ void WriteMainFormPlacement(TMemIniFile& file, const MainFormPlacement& placemen
   file.WriteInteger(kMainForm, "Height", placement.Height);
   file.WriteInteger(kMainForm, "Maximized", placement.Maximized ? 1 : 0);
 }
+
+void WriteDialogPlacement(TMemIniFile& file, const char* section, const DialogPlacement& placement) {
+  file.WriteInteger(section, "Left", placement.Left);
+  file.WriteInteger(section, "Top", placement.Top);
+  file.WriteInteger(section, "Width", placement.Width);
+  file.WriteInteger(section, "Height", placement.Height);
+}

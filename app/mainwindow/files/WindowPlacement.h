@@ -44,3 +44,14 @@ DialogsSettings ReadDialogsSettings(const TMemIniFile& file, const DesktopArea& 
 
 // Stores the main window's bounds in the file (the other sections stay as they are).
 void WriteMainFormPlacement(TMemIniFile& file, const MainFormPlacement& placement);
+
+// Where an open or save dialog stood when it closed.
+struct DialogPlacement {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// Stores a file dialog's bounds in its section ("OpenDialog" or "SaveDialog").
+void WriteDialogPlacement(TMemIniFile& file, const char* section, const DialogPlacement& placement);

@@ -1,13 +1,34 @@
 #include "FileDialogs.h"
 
+#include "app/mainwindow/files/WindowPlacement.h"
+#include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <utility>
 
 namespace {
 
 FileDialogRunner installedRunner;
+
+// Kept for the next dialog of the kind, as the other windows' placement is.
+void StoreDialogPlacement(const QFileDialog& dialog, bool save) {
+  const QRect bounds = dialog.isMaximized() ? dialog.normalGeometry() : dialog.geometry();
+  const AnsiString path(DialogsIniPath());
+  QDir().mkpath(QFileInfo(AnsiToQString(path)).absolutePath());
+  TMemIniFile file{path};
+  WriteDialogPlacement(file, save ? "SaveDialog" : "OpenDialog",
+                       {bounds.left(), bounds.top(), bounds.width(), bounds.height()});
+  try {
+    file.UpdateFile();
+  } catch (const std::exception&) {
+    // A placement that cannot be kept changes nothing the user chose.
+  }
+}
 
 bool ShowQtDialog(FileDialogRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), request.Title, request.Folder);
@@ -19,7 +40,9 @@ bool ShowQtDialog(FileDialogRequest& request) {
   dialog.setNameFilters(filters);
   if (!request.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.DefaultSuffix);
   if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  StoreDialogPlacement(dialog, request.Save);
+  if (!accepted || dialog.selectedFiles().isEmpty()) return false;
   request.Chosen = dialog.selectedFiles().first();
   request.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (request.FilterIndex < 1) request.FilterIndex = 1;

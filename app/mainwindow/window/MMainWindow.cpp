@@ -1,5 +1,6 @@
 #include "MMainWindow.h"
 
+#include "CommandIcons.h"
 #include "MainWindowAppStatus.h"
 #include "ProgramInitialisation.h"
 #include "SummaryStatusBar.h"
@@ -86,12 +87,17 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
                        },
                        TAutoSave::RunOnWorker, TAutoSave::SteadyTickCount});
 
+  UseDesktopIconTheme();
   BuildMenus();
   BuildToolBars();
   BuildStatusBar();
   ConnectDocumentCommands();
   MakeXmlExporters();
   ConnectWindowCommands();
+  QList<QWidget*> iconHolders{KXToolBar1};
+  for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) iconHolders.push_back(menu);
+  GiveCommandsIcons(iconHolders);
+  ShowMenuPictures(*KXMainMenu1);
 
   Timer = new QTimer(this);
   Timer->setInterval(60000);

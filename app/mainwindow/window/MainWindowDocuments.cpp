@@ -6,6 +6,7 @@
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/dialogs/CreateFileDialog.h"
+#include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/SaveAsRules.h"
 #include "core/data/KXDataObject.h"
@@ -13,7 +14,9 @@
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
+#include "document/methodology/MethodologyTables.h"
 #include "document/options/OptionGroups.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -83,6 +86,8 @@ void TFMainWindow::CreateReview(int documentKind) {
   TKXDataObject* program = OptionGroup(ogProgram);
   TKXString path;
   if (program->GetBool("Auto save") && program->GetBool("Required name")) {
+    // The folder may have gone since the start.
+    ReportFolderFailures(MakeMissingDefaultFolders(*OptionGroup(ogAdresar)));
     if (!RunCreateFileDialog(path)) return;
     if (!DirExist(GetDir(path))) {
       ShowMessageBox("Neplatná cesta souboru!"_cp, "Upozornění"_cp, MB_ICONINFORMATION);
@@ -92,6 +97,10 @@ void TFMainWindow::CreateReview(int documentKind) {
   auto review = std::make_unique<TKXReview>(BuildAllBankReview());
   if (documentKind != kKeepDocumentKind) review->GetRootData().SetByte("Druh odhadu", std::uint8_t(documentKind));
   review->GetRootData().SetDword("Titulni strana.Metodika", 11);
+  // Made by the present system: only appraisals of older ones ask about their identification.
+  const MethodologySendRow* send = MethodologySendInfo(11);
+  ApplyMethodologyIdentificationMode(*review->GetRootData().GetDataObject("Listy vlastnictvi"),
+                                     send && send->deedListsPerState);
   std::unique_ptr<TKXForm> window(review->CreateDocumentWindow());
   if (!window) return;
   if (!path.IsEmpty()) {

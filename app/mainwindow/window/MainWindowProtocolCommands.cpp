@@ -102,13 +102,16 @@ void TFMainWindow::ChangeOdhadVersionClick() {
   if (!review) return;
   TKXDataClassObject& root = review->GetRootData();
   const VersionSwitch change = InternalExternalSwitchOf(root.GetByte("Druh odhadu"));
-  if (appStatus_->MessageBoxA(change.Question, kKindQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES) return;
-  root.SetByte("Druh odhadu", change.OnYes);
-  if (ReadAppraisalCodes(root).methodologyGroup == kBrandhofGroup)
-    review->SetInterfaceItemShown(kInternalPage, change.ToInternal);
-  RebuildAppraisalNavigation(appStatus_->GetActiveWindow());
-  review->SetWritten(false);
-  appStatus_->MessageBoxA(VersionConfirmationOf(change.OnYes), kKindQuestionCaption, MB_ICONINFORMATION);
+  if (appStatus_->MessageBoxA(change.Question, kKindQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES) {
+    root.SetByte("Druh odhadu", change.OnYes);
+    if (ReadAppraisalCodes(root).methodologyGroup == kBrandhofGroup)
+      review->SetInterfaceItemShown(kInternalPage, change.ToInternal);
+    RebuildAppraisalNavigation(appStatus_->GetActiveWindow());
+    review->SetWritten(false);
+  }
+  // After No too: the user learns which state the appraisal stays in.
+  appStatus_->MessageBoxA(VersionConfirmationOf(root.GetByte("Druh odhadu")), kKindQuestionCaption,
+                          MB_ICONINFORMATION);
 }
 
 void TFMainWindow::OdstranitzodhadudetailnzznamydatabzeValuo1Click() {

@@ -6,6 +6,7 @@
 #include "MainWindowAppStatus.h"
 #include "MainWindowMail.h"
 #include "MainWindowReportOutput.h"
+#include "MainWindowServices.h"
 #include "PlainReviewWindow.h"
 #include "ProgramContextTexts.h"
 #include "ProgramTextStack.h"
@@ -15,7 +16,9 @@
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/autosave/RecoveryFiles.h"
+#include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
+#include "app/options/ProgramWideOptions.h"
 #include "app/mainwindow/files/StartupCommandLine.h"
 #include "app/mainwindow/status/StatusSummary.h"
 #include "app/reportoutput/PageFieldText.h"
@@ -47,6 +50,7 @@ namespace {
 
 std::unique_ptr<TKXStyleCollection> globalStyles;
 bool editOwnEquipment = false;
+constexpr std::int64_t kDefaultAutoSaveMs = 5 * 60 * 1000;
 
 void ShowDetail(const char* text) {
   if (FSplashForm) FSplashForm->ShowDetail(text);
@@ -115,6 +119,7 @@ void InitializeProgram(const TKXString& commandLine) {
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||
                                         OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
   window.DPorovnavaci->setEnabled(true);
+  ReportFolderFailures(MakeMissingDefaultFolders(*OptionGroup(ogAdresar)));
   ShowDetail("Načítají se data kontextových nabídek ..."_cp);
   LoadProgramContextTexts();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
@@ -142,9 +147,9 @@ void InitializeProgram(const TKXString& commandLine) {
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
   RestoreEarlierDocuments(window);
   const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");
-  const double interval = std::isfinite(minutes) ? minutes * 60 * 1000 : 5 * 60 * 1000;
-  window.Timer->setInterval(int(std::clamp(interval, 1000.0, 24.0 * 3600 * 1000)));
+  SetAutoSaveTimerInterval(*window.Timer, std::isfinite(minutes) ? AutoSaveIntervalMs(minutes) : kDefaultAutoSaveMs);
   window.Timer->start();
+  InstallMainWindowServices();
   ShowDetail("Zavádí se uživatelské rozhraní ..."_cp);
   ShowDetail("END");
   StatusSummary.requested = 0;
@@ -157,6 +162,7 @@ void ShutdownProgram() {
   MessageWindow closing("Ukončuje se program Taxaro ..."_cp);
   closing.Show();
   TFMainWindow* window = FMainWindow;
+  RemoveMainWindowServices();
   if (window) {
     window->Timer->stop();
     try {

@@ -2,6 +2,8 @@
 
 #include "app/textstack/TextStackFile.h"
 #include "app/textstack/forms/ZasobnikEdit.h"
+#include "app/userdata/UserDataTransfer.h"
+#include "app/userdata/forms/ExpImpForm.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -30,7 +32,30 @@ void LoadTextStack() {
   ZasobnikTextu = Stack().get();
 }
 
+void InstallTextStackTransfer() {
+  SetUserDataStoreHooks(TUserDataStore::TextStack, {[] {
+                                                      if (Stack()) Stack()->Save();
+                                                    },
+                                                    [] {
+                                                      LoadTextStack();
+                                                      if (WZasobnikEdit) WZasobnikEdit->FillTree(-1);
+                                                    }});
+  SetTextStackImporter([](const AnsiString& path) {
+    if (!Stack()) return;
+    Stack()->ImportFromFile(path);
+    // The imported items are written at once: the import was the user's explicit step.
+    Stack()->Save();
+    if (WZasobnikEdit) WZasobnikEdit->FillTree(-1);
+  });
+  TFZasobnikEdit::TransferDialog = [](int mode, TFZasobnikEdit* editor) {
+    RunExpImpDialog(std::uint8_t(mode), mode == TFZasobnikEdit::kImportMode ? editor : nullptr);
+  };
+}
+
 void FreeTextStack() {
+  TFZasobnikEdit::TransferDialog = nullptr;
+  SetTextStackImporter(nullptr);
+  SetUserDataStoreHooks(TUserDataStore::TextStack, {});
   // The open stack editor saves the stack as it goes.
   delete WZasobnikEdit;
   if (Stack()) Stack()->Save();

@@ -4,3 +4,8 @@
 // is reported and leaves the stack empty), saved and freed at the end.
 void LoadTextStack();
 void FreeTextStack();
+
+// The user-data transfer's part: the stack written before an export, read again after an
+// import (the open editor shows the new items), and the items of a stack file added. Removed
+// again when the stack is freed.
+void InstallTextStackTransfer();

@@ -1,0 +1,66 @@
+#include "MainWindowServices.h"
+
+#include "MMainWindow.h"
+#include "ProgramTextStack.h"
+
+#include "app/options/OptionsServices.h"
+#include "app/options/ProgramWideOptions.h"
+#include "core/classes/KXBasic.h"
+#include "report/engine/KXReporter.h"
+#include "shell/ApplicationServices.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr std::int64_t kShortestAutoSaveMs = 1000;
+constexpr std::int64_t kLongestAutoSaveMs = 24LL * 3600 * 1000;
+
+struct ProfileTableDeleter {
+  void operator()(SelItem* table) const { TKXReporter::DestroyProfilesSelItem(table); }
+};
+
+// The page asks for the list each time it is shown; the last list made lives until the next
+// one, as long as the page that shows it.
+std::unique_ptr<SelItem, ProfileTableDeleter>& ProfileTable() {
+  static std::unique_ptr<SelItem, ProfileTableDeleter> table;
+  return table;
+}
+
+const SelItem* MainReporterProfiles() {
+  if (!FMainWindow) return nullptr;
+  ProfileTable().reset(FMainWindow->KXReporter1().CreateProfilesSelItem());
+  return ProfileTable().get();
+}
+
+}  // namespace
+
+void SetAutoSaveTimerInterval(QTimer& timer, std::int64_t milliseconds) {
+  timer.setInterval(int(std::clamp(milliseconds, kShortestAutoSaveMs, kLongestAutoSaveMs)));
+}
+
+// The services reach the window through FMainWindow, which is cleared when the window goes.
+void InstallMainWindowServices() {
+  SetAutoSaveIntervalSetter([](std::int64_t milliseconds) {
+    if (FMainWindow) SetAutoSaveTimerInterval(*FMainWindow->Timer, milliseconds);
+  });
+  OptionsServices services = GetOptionsServices();
+  services.reportProfiles = MainReporterProfiles;
+  SetOptionsServices(std::move(services));
+  SetMainReporterClear([] {
+    if (FMainWindow) FMainWindow->KXReporter1().Clear();
+  });
+  InstallTextStackTransfer();
+}
+
+void RemoveMainWindowServices() {
+  SetAutoSaveIntervalSetter(nullptr);
+  OptionsServices services = GetOptionsServices();
+  services.reportProfiles = nullptr;
+  SetOptionsServices(std::move(services));
+  ProfileTable().reset();
+  SetMainReporterClear(nullptr);
+}
