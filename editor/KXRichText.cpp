@@ -149,6 +149,7 @@ void TKXRichText::GetData() {
   const int caret = GetCPPosition();
   const int scroll = inner_->verticalScrollBar()->value();
   SetRtfText(storage->GetRtfText()->GetRtf());
+  shownItemRtf_ = model_->GetRtfText();
   SetCPPosition(caret);
   inner_->verticalScrollBar()->setValue(scroll);
 }
@@ -163,19 +164,24 @@ bool TKXRichText::SetData(const void* source, eSetOperation) {
   if (!found) return false;
   if (source) {
     storage->GetRtfText()->Assign(static_cast<const TWPRtfStorage*>(source)->GetRtfText());
-  } else {
+    shownItemRtf_.clear();
+  } else if (!ShowsItemUnchanged()) {
     FixFontTable();
     // Fields are stored with their values, whatever the control shows.
     const TKXFieldViewMode shown = FieldViewMode;
     FieldViewMode = vmValues;
     storage->GetRtfText()->SetRtf(GetRtfText());
     FieldViewMode = shown;
+    shownItemRtf_ = model_->GetRtfText();
   }
   SetDefaultFlag(false);
   if (OnChangeData) OnChangeData(this, storage, false);
   CallHook(Globals->OnDataChanged, this);
   return true;
 }
+
+// A text left as it was shown keeps its stored form byte for byte, whoever wrote it.
+bool TKXRichText::ShowsItemUnchanged() { return !shownItemRtf_.empty() && GetRtfText() == shownItemRtf_; }
 
 void TKXRichText::ChangeData(bool fromLoaded) {
   if (Reference.empty() || !DataObject()) return;

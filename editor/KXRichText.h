@@ -278,6 +278,7 @@ class TKXRichText : public TKXWinControl {
   // Puts the model into the editor, keeping the caret and the selection.
   void ShowModel(int caret, int selStart, int selLength);
   void SyncModel();
+  bool ShowsItemUnchanged();
   void ApplyStyleToParagraph(const TWPParStyle& style, TParagraph& paragraph);
   void SuperscriptBeforeCaret();
   void ApplyDefaultFontToEditor();
@@ -296,5 +297,7 @@ class TKXRichText : public TKXWinControl {
   int zooming_ = 100;
   TWPViewOptions viewOptions_ = 0;
   bool pasting_ = false;
+  // The bound item's text as the model wrote it when it was shown, to tell an unchanged text.
+  AnsiString shownItemRtf_;
   bool restoringFocus_ = false;
 };

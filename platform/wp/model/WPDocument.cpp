@@ -1,11 +1,22 @@
 #include "WPDocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <strings.h>
 
-TWPDocument::TWPDocument() { EnsureParagraph(); }
+namespace {
+
+std::uint64_t NextDocumentGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+TWPDocument::TWPDocument() : generation_(NextDocumentGeneration()) { EnsureParagraph(); }
 
 void TWPDocument::Clear() {
+  generation_ = NextDocumentGeneration();
   Header.Clear();
   Styles.clear();
   Body.Clear();
