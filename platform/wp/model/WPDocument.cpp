@@ -22,6 +22,8 @@ void TWPDocument::Clear() {
   Body.Clear();
   PageHeader.Clear();
   PageFooter.Clear();
+  FirstPageHeader.Clear();
+  FirstPageFooter.Clear();
   objects_.clear();
   nextObject_ = 1;
   fields_.clear();

@@ -72,6 +72,10 @@ class TWPDocument {
   TWPParagraphList Body;
   TWPParagraphList PageHeader;
   TWPParagraphList PageFooter;
+  // The first page's own header and footer (a title page): once either holds text, the first
+  // page shows these two and not the others.
+  TWPParagraphList FirstPageHeader;
+  TWPParagraphList FirstPageFooter;
 
   // Empties everything; the body keeps one empty paragraph.
   void Clear();

@@ -109,7 +109,7 @@ TEST(WPQtViewEdits, TypingAWordChangesOnlyItsParagraph) {
     for (std::size_t i = 0; i < after.size(); ++i)
       if (after[i] != before[i]) {
         ++changed;
-        EXPECT_NE(after[i].find("nov\\'e9 "), std::string::npos) << after[i];
+        EXPECT_NE(after[i].find("nov\\u233\\'e9 "), std::string::npos) << after[i];
       }
     EXPECT_EQ(changed, 1);
   }
