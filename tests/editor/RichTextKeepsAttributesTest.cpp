@@ -54,7 +54,8 @@ TEST_P(RichTextKeepsAttributes, AnUneditedTextIsStoredByteForByte) {
   QTest::keyClick(editor->Internal(), Qt::Key_End);
   f.Leave();
   EXPECT_EQ(Stored(f), source);
-  // What the model writes of it stays the same after the editor too.
+  // What the model writes of it stays the same after the editor too, its fields showing values.
+  editor->SetFieldViewMode(vmValues);
   TWPRichText text;
   text.SetRtfText(source);
   EXPECT_EQ(editor->GetRtfText(), text.GetRtfText());
