@@ -5,6 +5,7 @@
 #include "controls/KXWinControl.h"
 #include "platform/wp/model/WPAttr.h"
 #include "platform/wp/text/WPFieldView.h"
+#include "platform/wp/text/WPLayoutMode.h"
 
 #include <QPointer>
 
@@ -30,7 +31,6 @@ class TWPStyleCollection;
 
 enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
 enum TKXResetFontInRTFMode : std::uint8_t { rfAllways = 0, rfAutomatic = 1, rfNever = 2 };
-enum TWPLayoutMode : std::uint8_t { lmNormal = 0, lmPageWidth = 1, lmFullPage = 2 };
 
 // Formatting marks the editor can show (TWPViewOption bits).
 enum TWPViewOption : std::uint8_t {
@@ -311,7 +311,7 @@ class TKXRichText : public TKXWinControl {
   TWPStyleCollection* ownStyleCollection_ = nullptr;
   AnsiString defaultFontName_;
   int defaultFontSize_ = 9;
-  TWPLayoutMode layoutMode_ = lmNormal;
+  TWPLayoutMode layoutMode_ = wplayNormal;
   int zooming_ = 100;
   TWPViewOptions viewOptions_ = 0;
   bool pasting_ = false;

@@ -68,6 +68,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   layout->addWidget(mdiArea_, 1);
   KXStatusBar1 = new TSummaryStatusBar(this);
   layout->addWidget(KXStatusBar1);
+  InstallLayoutSwitches();
 
   appStatus_ = std::make_unique<TMainWindowAppStatus>(mdiArea_, this);
   appStatus_->SetMaxMRUItems(20);

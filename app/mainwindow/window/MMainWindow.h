@@ -37,6 +37,7 @@ class TKXXSDExporter;
 class TMainWindowAppStatus;
 class TMainWindowEditor;
 class TSummaryStatusBar;
+struct TStatusPicture;
 struct XSDItem;
 namespace XSD {
 struct Element;
@@ -77,6 +78,10 @@ class TFMainWindow : public TKXForm {
   void DisableEditorCommands(TMainWindowEditor* editor);
   void ShowParagraphStyle();
   void RefreshStatusFields();
+  // The status bar's page-layout and field-view switches, bound to the current editor.
+  void InstallLayoutSwitches();
+  std::vector<TStatusPicture> KXStatusBar1DrawPanel(const QString& panel, int width);
+  void KXStatusBar1MouseDown(const QString& panel, int x);
 
   // The document commands.
   void New();
