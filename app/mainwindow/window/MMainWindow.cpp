@@ -306,6 +306,7 @@ void TFMainWindow::BuildToolBars() {
   KXSimpleComboBox1->setEnabled(false);
   KXToolBar2->addWidget(KXSimpleComboBox1);
   connect(KXSimpleComboBox1, &QComboBox::textActivated, this, [this] { StyleBoxChanged(); });
+  BuildRichTextToolBars();
   for (const auto& [hint, glyph, shown] : {std::tuple{"Obrysy", "▦", false}, std::tuple{"Zvýraznění"_cp, "ab", true},
                                            std::tuple{"Barva písma"_cp, "A", true},
                                            std::tuple{"Barva odstavce", "¶", true}}) {

@@ -38,6 +38,7 @@ class TMainWindowAppStatus;
 class TMainWindowEditor;
 class TSummaryStatusBar;
 struct TStatusPicture;
+class TWPToolBar;
 struct XSDItem;
 namespace XSD {
 struct Element;
@@ -78,6 +79,12 @@ class TFMainWindow : public TKXForm {
   void DisableEditorCommands(TMainWindowEditor* editor);
   void ShowParagraphStyle();
   void RefreshStatusFields();
+  // The rich-text tool bars of the second tool bar, bound to the attached editor.
+  void BuildRichTextToolBars();
+  void BindRichTextToolBars(TKXRichText* richText);
+  TWPToolBar* WPToolBar1 = nullptr;
+  TWPToolBar* WPToolBar2 = nullptr;
+  TWPToolBar* WPToolBar3 = nullptr;
   // The status bar's page-layout and field-view switches, bound to the current editor.
   void InstallLayoutSwitches();
   std::vector<TStatusPicture> KXStatusBar1DrawPanel(const QString& panel, int width);
