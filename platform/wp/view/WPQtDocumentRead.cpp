@@ -111,7 +111,7 @@ void ReadLineSpacing(const QTextBlockFormat& format, TParAttr& attr) {
 
 int ViewTwips(double pixels) { return int(pixels * kTwipsPerPixel + (pixels < 0 ? -0.5 : 0.5)); }
 
-void ReadTabs(const QTextBlockFormat& format, TParAttr& attr, TWPDocument& document) {
+void ReadViewTabs(const QTextBlockFormat& format, TParAttr& attr, TWPDocument& document) {
   attr.Tabs.reset();
   for (const QTextOption::Tab& tab : format.tabPositions()) {
     const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter
@@ -123,7 +123,7 @@ void ReadTabs(const QTextBlockFormat& format, TParAttr& attr, TWPDocument& docum
   }
 }
 
-void ReadFlag(TParAttr& attr, TParProp prop, bool on) {
+void ReadViewFlag(TParAttr& attr, TParProp prop, bool on) {
   if (on) attr.Include(prop);
   else attr.Exclude(prop);
 }
@@ -154,12 +154,12 @@ TParAttr ReadParAttr(const QTextBlockFormat& format, TWPDocument& document) {
                      ? std::uint8_t(document.Header.ColorToNr(ViewRgbOf(format.background().color())))
                      : 0;
   if (changed(format.pageBreakPolicy(), expected.pageBreakPolicy()))
-    ReadFlag(attr, paprNewPage, format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore));
-  if (changed(format.tabPositions(), expected.tabPositions())) ReadTabs(format, attr, document);
+    ReadViewFlag(attr, paprNewPage, format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore));
+  if (changed(format.tabPositions(), expected.tabPositions())) ReadViewTabs(format, attr, document);
   attr.Tag = format.property(kTagProperty).toInt();
   attr.Style = format.property(kParStyleProperty).toInt();
-  ReadFlag(attr, paprKeep, format.boolProperty(kKeepProperty));
-  ReadFlag(attr, paprKeepN, format.boolProperty(kKeepNextProperty));
+  ReadViewFlag(attr, paprKeep, format.boolProperty(kKeepProperty));
+  ReadViewFlag(attr, paprKeepN, format.boolProperty(kKeepNextProperty));
   return attr;
 }
 
@@ -210,7 +210,7 @@ class TViewTables {
   std::set<int> used_;
 };
 
-void ReadCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) {
+void ReadViewCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) {
   QTextCursor cursor(block);
   QTextTable* table = cursor.currentTable();
   if (!table) {
@@ -231,7 +231,7 @@ void ReadCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) {
   attr.Include(paprIsTable);
 }
 
-void ReadText(const QTextBlock& block, TLine& line, TWPDocument& document, bool showHidden) {
+void ReadViewText(const QTextBlock& block, TLine& line, TWPDocument& document, bool showHidden) {
   for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
     const QTextFragment part = fragment.fragment();
     const TAttr charAttr = ReadCharAttr(part.charFormat(), document, showHidden);
@@ -254,8 +254,8 @@ void FromQTextDocument(const QTextDocument& view, TWPDocument& document) {
     if (IsTableFiller(block)) continue;
     TParagraph* paragraph = document.Body.Append();
     paragraph->Attr = ReadParAttr(block.blockFormat(), document);
-    ReadCell(block, paragraph->Attr, tables);
-    ReadText(block, *paragraph->FirstLine(), document, showHidden);
+    ReadViewCell(block, paragraph->Attr, tables);
+    ReadViewText(block, *paragraph->FirstLine(), document, showHidden);
   }
   document.EnsureParagraph();
 }
