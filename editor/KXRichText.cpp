@@ -50,7 +50,7 @@ const std::set<TKXRichText*>& TKXRichText::ExistingRichTexts() { return LiveRich
 
 TKXRichText::TKXRichText(QWidget* owner, bool designMode)
     : TKXWinControl(owner), inner_(new TKXRichText_Internal(this)), model_(std::make_unique<TWPRichText>()),
-      designMode_(designMode) {
+      fieldView_(std::make_unique<TWPFieldView>(*model_)), designMode_(designMode) {
   Tag = tagRichText;
   NavigationMarks = nmControl;
   inner_->move(0, 0);
@@ -145,11 +145,17 @@ void TKXRichText::GetData() {
     inner_->setReadOnly(true);
     return;
   }
-  const int caret = GetCPPosition();
-  const int scroll = inner_->verticalScrollBar()->value();
-  SetRtfText(storage->GetRtfText()->GetRtf());
-  SetCPPosition(caret);
-  inner_->verticalScrollBar()->setValue(scroll);
+  ChangeFieldsKeepingView([&] {
+    const int caret = model_->GetCPPosition();
+    const int selStart = model_->SelStart;
+    const int selLength = model_->SelLength;
+    LoadModelRtf(storage->GetRtfText()->GetRtf());
+    shownItemRtf_ = model_->GetRtfText();
+    model_->SetCPPosition(std::min(caret, model_->GetCharCount(true)));
+    model_->SelStart = selStart;
+    model_->SelLength = selLength;
+    fieldView_->MergeAndScroll();
+  });
 }
 
 bool TKXRichText::SetData(const void* source, eSetOperation) {
@@ -162,19 +168,26 @@ bool TKXRichText::SetData(const void* source, eSetOperation) {
   if (!found) return false;
   if (source) {
     storage->GetRtfText()->Assign(static_cast<const TWPRtfStorage*>(source)->GetRtfText());
+    shownItemRtf_.clear();
   } else {
-    FixFontTable();
     // Fields are stored with their values, whatever the control shows.
-    const TKXFieldViewMode shown = FieldViewMode;
-    FieldViewMode = vmValues;
-    storage->GetRtfText()->SetRtf(GetRtfText());
-    FieldViewMode = shown;
+    const TKXFieldViewMode shown = FieldViewMode();
+    SetFieldViewMode(vmValues);
+    if (!ShowsItemUnchanged()) {
+      FixFontTable();
+      storage->GetRtfText()->SetRtf(GetRtfText());
+      shownItemRtf_ = model_->GetRtfText();
+    }
+    SetFieldViewMode(shown);
   }
   SetDefaultFlag(false);
   if (OnChangeData) OnChangeData(this, storage, false);
   CallHook(Globals->OnDataChanged, this);
   return true;
 }
+
+// A text left as it was shown keeps its stored form byte for byte, whoever wrote it.
+bool TKXRichText::ShowsItemUnchanged() { return !shownItemRtf_.empty() && GetRtfText() == shownItemRtf_; }
 
 void TKXRichText::ChangeData(bool fromLoaded) {
   if (Reference.empty() || !DataObject()) return;
@@ -256,13 +269,53 @@ AnsiString TKXRichText::GetRtfText() {
   return model_->GetRtfText();
 }
 
-void TKXRichText::SetRtfText(const AnsiString& rtf) {
+void TKXRichText::LoadModelRtf(const AnsiString& rtf) {
   try {
     model_->SetRtfText(rtf);
   } catch (const Exception&) {
     // A damaged text shows empty, as the model leaves it.
   }
+}
+
+void TKXRichText::SetRtfText(const AnsiString& rtf) {
+  LoadModelRtf(rtf);
   ShowModel(0, 0, 0);
+}
+
+// ---- fields
+
+void TKXRichText::ChangeFieldsKeepingView(const std::function<void()>& change) {
+  SyncModel();
+  model_->SelStart = SelStart();
+  model_->SelLength = SelLength();
+  const int scrollX = inner_->horizontalScrollBar()->value();
+  const int scrollY = inner_->verticalScrollBar()->value();
+  // Without a handler of its own the field view keeps the values that the names replaced.
+  fieldView_->OnMailMergeGetText = nullptr;
+  if (OnMailMergeGetText)
+    fieldView_->OnMailMergeGetText = [this](TWPRichText&, const AnsiString& name, TWPMMInsertTextContents& contents) {
+      OnMailMergeGetText(this, name, contents);
+    };
+  change();
+  ShowModel(model_->GetCPPosition(), model_->SelStart, model_->SelLength);
+  inner_->horizontalScrollBar()->setValue(scrollX);
+  inner_->verticalScrollBar()->setValue(scrollY);
+}
+
+void TKXRichText::SetFieldViewMode(TKXFieldViewMode mode) {
+  if (mode == FieldViewMode()) return;
+  ChangeFieldsKeepingView([&] { fieldView_->SetFieldViewMode(mode); });
+}
+
+void TKXRichText::MergeAndScroll() {
+  ChangeFieldsKeepingView([&] { fieldView_->MergeAndScroll(); });
+}
+
+void TKXRichText::InsertFieldAtCP(const AnsiString& name) {
+  ChangeFieldsKeepingView([&] {
+    model_->SelLength = 0;
+    fieldView_->InsertFieldAtCP(name);
+  });
 }
 
 AnsiString TKXRichText::GetPlainText() {

@@ -5,6 +5,7 @@
 #include "controls/KXWinControl.h"
 #include "platform/wp/model/WPAttr.h"
 #include "platform/wp/text/WPFieldView.h"
+#include "platform/wp/text/WPLayoutMode.h"
 
 #include <QPointer>
 
@@ -24,12 +25,12 @@ class TParagraph;
 class TStream;
 class TWPParStyle;
 class TWPRichText;
+struct TWPMMInsertTextContents;
 class TWPRtfStorage;
 class TWPStyleCollection;
 
 enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
 enum TKXResetFontInRTFMode : std::uint8_t { rfAllways = 0, rfAutomatic = 1, rfNever = 2 };
-enum TWPLayoutMode : std::uint8_t { lmNormal = 0, lmPageWidth = 1, lmFullPage = 2 };
 
 // Formatting marks the editor can show (TWPViewOption bits).
 enum TWPViewOption : std::uint8_t {
@@ -63,6 +64,8 @@ class TKXRichText : public TKXWinControl {
   using MouseEvent = std::function<void(TKXRichText* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)>;
   using MouseMoveEvent = std::function<void(TKXRichText* sender, Qt::KeyboardModifiers shift, QPoint at)>;
   using BeforePasteEvent = std::function<void(TKXRichText* sender, bool& doIt, TParagraph* paragraph)>;
+  using MailMergeGetTextEvent =
+      std::function<void(TKXRichText* sender, const AnsiString& fieldName, TWPMMInsertTextContents& contents)>;
 
   // "Změna textového editoru" in code page 1250.
   static const char* const kUndoDescription;
@@ -150,6 +153,16 @@ class TKXRichText : public TKXWinControl {
   AnsiString TextSaveFormat = "RTF";
   AnsiString TextLoadFormat = "RTF";
 
+  // ---- fields
+  // Fields show with their names between square brackets or with the values that
+  // OnMailMergeGetText gives; a change of mode merges again, keeping caret, selection and
+  // scroll position.
+  TKXFieldViewMode FieldViewMode() const { return fieldView_->FieldViewMode(); }
+  void SetFieldViewMode(TKXFieldViewMode mode);
+  void MergeAndScroll();
+  void InsertFieldAtCP(const AnsiString& name);
+  MailMergeGetTextEvent OnMailMergeGetText;
+
   // ---- keys, typing aids and fonts
   void ToggleStyle(TOneWrtStyle style);
   // Whether the character attribute at the caret (the selection's start) has the bit.
@@ -226,7 +239,6 @@ class TKXRichText : public TKXWinControl {
 
   // ---- properties and events
   eDataObjectType DataObjectType = dotBasic;
-  TKXFieldViewMode FieldViewMode = vmNames;
   TKXResetFontInRTFMode ResetFontInRTFMode = rfAutomatic;
   bool UseGlobalDefaultFont = true;
   bool AllowParTagging = true;
@@ -277,13 +289,20 @@ class TKXRichText : public TKXWinControl {
   bool DefaultFlag() const;
   // Puts the model into the editor, keeping the caret and the selection.
   void ShowModel(int caret, int selStart, int selLength);
+  // Reads RTF into the model; a damaged text leaves the model empty.
+  void LoadModelRtf(const AnsiString& rtf);
+  // Runs a change of the model's fields with the caret, the selection and the scroll position
+  // kept, and shows the outcome.
+  void ChangeFieldsKeepingView(const std::function<void()>& change);
   void SyncModel();
+  bool ShowsItemUnchanged();
   void ApplyStyleToParagraph(const TWPParStyle& style, TParagraph& paragraph);
   void SuperscriptBeforeCaret();
   void ApplyDefaultFontToEditor();
 
   TKXRichText_Internal* inner_;
   std::unique_ptr<TWPRichText> model_;
+  std::unique_ptr<TWPFieldView> fieldView_;
   bool designMode_;
   bool boundToItem_ = true;
   int lastSelLength_ = 0;
@@ -292,9 +311,11 @@ class TKXRichText : public TKXWinControl {
   TWPStyleCollection* ownStyleCollection_ = nullptr;
   AnsiString defaultFontName_;
   int defaultFontSize_ = 9;
-  TWPLayoutMode layoutMode_ = lmNormal;
+  TWPLayoutMode layoutMode_ = wplayNormal;
   int zooming_ = 100;
   TWPViewOptions viewOptions_ = 0;
   bool pasting_ = false;
+  // The bound item's text as the model wrote it when it was shown, to tell an unchanged text.
+  AnsiString shownItemRtf_;
   bool restoringFocus_ = false;
 };

@@ -39,8 +39,8 @@ void TEditorPopupMenu::Popup(TKXRichText* editor, QPoint globalPos) {
   const std::unique_ptr<TKXPopupMenu> popup = Build(editor);
   if (popup->isEmpty()) return;
   const QAction* chosen = popup->exec(globalPos);
-  // The editor may have gone while the menu was open.
-  if (chosen && guard) Click(guard, *chosen);
+  // The editor may have gone while the menu was open; the tag menu's items act themselves.
+  if (chosen && guard && chosen->parent() == popup.get()) Click(guard, *chosen);
 }
 
 std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
@@ -72,6 +72,11 @@ std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
     action->setEnabled(item.enabled);
     action->setData(int(i));
     popup->addAction(action);
+  }
+  // The paragraph's tags, below the commands.
+  if (editor && editor->AllowParTagging && !popup->isEmpty()) {
+    popup->addSeparator();
+    popup->addMenu(editor->GetParTagPopupItems(popup.get()));
   }
   popup->Loaded();
   return popup;

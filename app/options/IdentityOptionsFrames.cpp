@@ -13,6 +13,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/Validators.h"
 #include "document/options/OptionColors.h"
+#include "editor/dialogs/KXColorPick.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -200,10 +201,10 @@ TFColorOptionsFrame::TFColorOptionsFrame(QWidget* owner, QWidget* container)
   for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
     page.Caption(QString("KXLabel%1").arg(k + 1).toLatin1().constData(), kColorCaptions[k]);
     page.Skip(-(DefaultControlHeight + 6));
-    auto* swatch = new QWidget(this);
+    auto* swatch = new TKXColorPick(this);
     swatch->setObjectName(QString("KXColorPick%1").arg(k + 1));
-    swatch->setAutoFillBackground(true);
-    swatch->setGeometry(270, page.Y(), 60, DefaultControlHeight - 2);
+    swatch->Reference = "ColorItem.#" + std::to_string(k);
+    swatch->setGeometry(270, page.Y(), 80, DefaultControlHeight + 2);
     Swatches[std::size_t(k)] = swatch;
     page.Skip(DefaultControlHeight + 6);
   }
@@ -211,23 +212,18 @@ TFColorOptionsFrame::TFColorOptionsFrame(QWidget* owner, QWidget* container)
   Finish(page, 420);
 }
 
+// The desktop's colours, taken, are not the user's to change.
 void TFColorOptionsFrame::KXCheckBox1ChangeData(bool value, bool) {
-  TKXDataObject* data = GetDataObject();
-  if (data && value) {
-    for (int k = 0; k < optioncolors::kColorItemCount; ++k)
-      data->SetDword("ColorItem.%", optioncolors::SystemColor(optioncolors::ColorItemSystemColor(k)), std::uint16_t(k));
+  for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
+    TKXColorPick& pick = *Swatches[std::size_t(k)];
+    pick.SetEditable(!value);
+    if (!value) continue;
+    const std::uint32_t bgr = optioncolors::SystemColor(optioncolors::ColorItemSystemColor(k));
+    pick.SetPickedColor(QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
   }
-  for (QWidget* swatch : Swatches) swatch->setEnabled(!value);
   ShowColors();
 }
 
 void TFColorOptionsFrame::ShowColors() {
-  TKXDataObject* data = GetDataObject();
-  if (!data) return;
-  for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
-    const std::uint32_t bgr = data->GetDword("ColorItem.%", std::uint16_t(k));
-    QPalette palette = Swatches[std::size_t(k)]->palette();
-    palette.setColor(QPalette::Window, QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
-    Swatches[std::size_t(k)]->setPalette(palette);
-  }
+  for (TKXColorPick* pick : Swatches) pick->GetData();
 }

@@ -53,6 +53,8 @@ class TFAdresareOptionsFrame : public TOptionsFrame {
 };
 
 // The "Barvy" page: the colours of the data-bound controls (group "Color"); its tab is hidden.
+class TKXColorPick;
+
 class TFColorOptionsFrame : public TOptionsFrame {
   Q_OBJECT
 
@@ -60,9 +62,10 @@ class TFColorOptionsFrame : public TOptionsFrame {
   TFColorOptionsFrame(QWidget* owner, QWidget* container);
 
   void KXCheckBox1ChangeData(bool value, bool fromLoaded);
-  // Shows the stored colours on the swatches.
+  // Shows the stored colours on the pickers.
   void ShowColors();
 
   TKXCheckBox* KXCheckBox1;
-  std::array<QWidget*, 12> Swatches{};
+  // KXColorPick1 to KXColorPick12, bound to "ColorItem.#0" to "ColorItem.#11".
+  std::array<TKXColorPick*, 12> Swatches{};
 };

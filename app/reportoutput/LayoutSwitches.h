@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/wp/text/WPLayoutMode.h"
 
 #include <cstdint>
 #include <vector>
-
-// The page layouts of a rich-text editor.
-enum TWPLayoutMode : std::uint8_t { wplayNormal, wplayPageGap, wplayFullLayout };
 
 // The current editor as the status bar's switches see it, when it is a rich text.
 class TLayoutSwitchEditor {

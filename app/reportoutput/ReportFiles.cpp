@@ -41,26 +41,40 @@ void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFoo
   SaveFileReplacing(path, pdf.constData(), std::size_t(pdf.size()));
 }
 
+namespace {
+
+// Puts the header or footer of a page, fields shown with their values, into the output.
+void CopyDecoration(const AnsiString& rtf, int pageCount, TWPDocument& output, TWPParagraphList& target) {
+  target.Clear();
+  if (rtf.empty()) return;
+  TWPDocument text;
+  try {
+    rtf::ReadDocument(rtf, text);
+  } catch (const Exception&) {
+    // A damaged header is left out, as printing leaves it out.
+    return;
+  }
+  wp::RenderFields(text, text.Body, 1, pageCount, WPFieldGetText(), true);
+  wp::CopyParagraphs(text, text.Body, output, target);
+}
+
+}  // namespace
+
 AnsiString ReportRtfText(const TWPRichText& report, const TWPHeaderFooters* headerFooters) {
   TWPRichText output;
   output.SetRtfText(report.GetRtfText());
   if (headerFooters && !headerFooters->IsEmpty()) {
     const int pageCount = TWPPaginator(report.Document(), *headerFooters).PageCount();
-    for (const TWPHeaderFooterKind kind : {wpIsHeader, wpIsFooter}) {
-      // Page 3 stands for the odd pages after the first.
-      const AnsiString& rtf = headerFooters->For(kind, 3);
-      if (rtf.empty()) continue;
-      TWPDocument text;
-      try {
-        rtf::ReadDocument(rtf, text);
-      } catch (const Exception&) {
-        // A damaged header is left out, as printing leaves it out.
-        continue;
-      }
-      wp::RenderFields(text, text.Body, 1, pageCount, WPFieldGetText(), true);
-      TWPParagraphList& target = kind == wpIsHeader ? output.Document().PageHeader : output.Document().PageFooter;
-      target.Clear();
-      wp::CopyParagraphs(text, text.Body, output.Document(), target);
+    TWPDocument& document = output.Document();
+    // Page 3 stands for the odd pages after the first.
+    CopyDecoration(headerFooters->For(wpIsHeader, 3), pageCount, document, document.PageHeader);
+    CopyDecoration(headerFooters->For(wpIsFooter, 3), pageCount, document, document.PageFooter);
+    // A first page of its own gets both of its texts: a title page shows no others.
+    const bool titlePage = headerFooters->For(wpIsHeader, 1) != headerFooters->For(wpIsHeader, 3) ||
+                           headerFooters->For(wpIsFooter, 1) != headerFooters->For(wpIsFooter, 3);
+    if (titlePage) {
+      CopyDecoration(headerFooters->For(wpIsHeader, 1), pageCount, document, document.FirstPageHeader);
+      CopyDecoration(headerFooters->For(wpIsFooter, 1), pageCount, document, document.FirstPageFooter);
     }
   }
   return output.GetRtfText();

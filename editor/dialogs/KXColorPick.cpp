@@ -1,5 +1,8 @@
 #include "editor/dialogs/KXColorPick.h"
 
+#include "controls/KXDataObjectLookup.h"
+#include "core/data/KXDataObject.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -30,8 +33,17 @@ TKXColorPick::TKXColorPick(QWidget* parent) : QPushButton(" ", parent) {
 void TKXColorPick::SetChooseColor(ChooseColorHook hook) { Chooser() = std::move(hook); }
 
 void TKXColorPick::SetPickedColor(const QColor& color) {
+  if (TKXDataObject* data = Reference.empty() ? nullptr : ::GetOwnerDataObject(this))
+    data->SetDword(Reference.c_str(), std::uint32_t(color.red() | color.green() << 8 | color.blue() << 16));
   pickedColor_ = color;
   update();
+}
+
+void TKXColorPick::GetData() {
+  TKXDataObject* data = Reference.empty() ? nullptr : ::GetOwnerDataObject(this);
+  if (!data) return;
+  const std::uint32_t bgr = data->GetDword(Reference.c_str());
+  SetPickedColor(QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)));
 }
 
 void TKXColorPick::SetEditable(bool editable) {

@@ -4,12 +4,12 @@
 #include "editor/KXRichTextInternal.h"
 
 #include "core/system/KXFiles.h"
+#include "editor/dialogs/MParTagProp.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
 
-#include <QInputDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QTextBlock>
@@ -21,15 +21,6 @@ namespace {
 
 constexpr std::int32_t kNewTagItem = std::int32_t(0x80000001u);
 
-bool AskTagNameInDialog(AnsiString& name) {
-  bool ok = false;
-  const QString entered = QInputDialog::getText(nullptr, AnsiToQString("Nová značka odstavce"_cp),
-                                                AnsiToQString("Název:"_cp), QLineEdit::Normal, QString(), &ok);
-  if (!ok) return false;
-  name = QStringToAnsi(entered);
-  return true;
-}
-
 void SetActiveTag(QTextEdit* editor, std::int32_t tag) {
   QTextCursor cursor = editor->textCursor();
   QTextBlockFormat format = cursor.blockFormat();
@@ -39,7 +30,7 @@ void SetActiveTag(QTextEdit* editor, std::int32_t tag) {
 
 }  // namespace
 
-std::function<bool(AnsiString& name)> TKXRichText::AskNewTagName = AskTagNameInDialog;
+std::function<bool(AnsiString& name)> TKXRichText::AskNewTagName = [](AnsiString& name) { return AskParTagName(name); };
 
 AnsiString TKXRichText::ParTagsFile() {
   return ParTagsFileName.empty() ? AnsiString(GetExeDir() + "partags.dat") : ParTagsFileName;

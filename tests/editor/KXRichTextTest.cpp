@@ -320,8 +320,8 @@ TEST_F(KXRichTextTest, LayoutModeAndSizeFollowTheirRules) {
   TKXRichText* editor = f.Make("Text");
   int layouts = 0;
   editor->OnSetLayoutMode = [&](TKXRichText*) { ++layouts; };
-  editor->SetLayoutMode(lmNormal);
-  editor->SetLayoutMode(lmPageWidth);
+  editor->SetLayoutMode(wplayNormal);
+  editor->SetLayoutMode(wplayPageGap);
   EXPECT_EQ(layouts, 1);
   editor->Align = alTop;
   editor->SetWidth(50);

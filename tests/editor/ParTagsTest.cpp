@@ -1,11 +1,15 @@
 #include "RichTextTesting.h"
 
 #include "TempDir.h"
+#include "editor/dialogs/MParTagProp.h"
 #include "editor/styles/ParTagFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/view/WPQtDocument.h"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QMimeData>
 #include <QClipboard>
 #include <QTextBlock>
@@ -88,8 +92,11 @@ class ParTagsTest : public ::testing::Test {
     TKXRichText::ParTagsFileName.clear();
     TKXRichText::ParTagPopupItemsDesc.clear();
     TKXRichText::desc_created = false;
-    TKXRichText::AskNewTagName = nullptr;
+    TKXRichText::AskNewTagName = askNewTagName_;
   }
+
+  // The program's own way of asking, put back after each test.
+  std::function<bool(AnsiString&)> askNewTagName_ = TKXRichText::AskNewTagName;
 
   static std::int32_t TagOfBlock(TKXRichText* editor, int block) {
     return editor->Internal()->document()->findBlockByNumber(block).blockFormat().property(wp::kTagProperty).toInt();
@@ -203,6 +210,33 @@ TEST_F(ParTagsTest, TaggedParagraphsOfAnotherEditorAreCopiedAfterTheSameTag) {
   EXPECT_EQ(TagOfBlock(target, 1), 0);
   EXPECT_EQ(TagOfBlock(target, 2), 0);
   EXPECT_EQ(TagOfBlock(target, 3), 9);
+}
+
+// "Nová značka..." asks for the name with the program's tag-name form, not a generic box.
+TEST_F(ParTagsTest, ANewTagsNameIsAskedForWithTheTagNameForm) {
+  RichTextFixture local;
+  TKXRichText* editor = local.Make("Text");
+  local.Show();
+  std::unique_ptr<QMenu> menu(editor->GetParTagPopupItems(local.form));
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TFParTagProp*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    asked = true;
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Nová značka odstavce"));
+    form->KXStringEdit1->setText(QString::fromUtf8(" Výměra "));
+    form->grab().save("/tmp/richtext-tagname.png");
+    QTest::mouseClick(form->KXButton1, Qt::LeftButton);
+  });
+  menu->actions().back()->trigger();
+  EXPECT_TRUE(asked);
+  ASSERT_EQ(TKXRichText::ParTagPopupItemsDesc.size(), 1u);
+  EXPECT_EQ(TKXRichText::ParTagPopupItemsDesc[0].Name, " Výměra "_cp) << "the name as typed, blanks included";
+  EXPECT_EQ(TagOfBlock(editor, 0), 1);
+  std::unique_ptr<QMenu> again(editor->GetParTagPopupItems(local.form));
+  again->grab().save("/tmp/richtext-tagmenu.png");
+  EXPECT_EQ(Captions(again.get()), (std::vector<std::string>{" Výměra ", "<žádná značka>", "-", "Nová značka..."}));
+  EXPECT_TRUE(again->actions().front()->isChecked());
 }
 
 }  // namespace

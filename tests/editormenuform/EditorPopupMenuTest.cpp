@@ -40,6 +40,15 @@ std::vector<std::string> Tail(const std::vector<std::string>& captions) {
 
 const std::vector<std::string> kClipboardItems = {"Vyjmout", "Kopírovat", "Vložit", "-", "Vložit jako pole"};
 const std::vector<std::string> kSpellingItems = {"-", "Přeskakovat", "Přidat do slovníku", "-", "Kontrola pravopisu"};
+// The paragraph tags close every menu of an editor that allows them.
+const std::vector<std::string> kTagItems = {"-", "Značky"};
+
+// The commands without the tag menu that closes the list.
+std::vector<std::string> Commands(const std::vector<std::string>& captions) {
+  EXPECT_GE(captions.size(), kTagItems.size());
+  EXPECT_EQ(std::vector<std::string>(captions.end() - std::ssize(kTagItems), captions.end()), kTagItems);
+  return {captions.begin(), captions.end() - std::ssize(kTagItems)};
+}
 
 QAction* ActionNamed(const QMenu& menu, const QString& caption) {
   for (QAction* action : menu.actions())
@@ -117,9 +126,9 @@ TEST_F(EditorPopupMenuTest, ASuggestionPickedForAMisspeltCzechWordReplacesItAndI
   std::vector<std::string> shown;
   QStringList accelerated;
   RightClickAt(*editor_, 22, [&](QMenu& menu) {
-    shown = Captions(menu);
+    shown = Commands(Captions(menu));
     for (const QAction* action : menu.actions())
-      if (!action->isSeparator()) accelerated.append(action->text());
+      if (!action->isSeparator() && !action->menu()) accelerated.append(action->text());
     menu.grab().save("/tmp/taxaro-editor-menu.png");
     Choose(menu, QStringLiteral("střechu"));
   });
@@ -167,7 +176,7 @@ TEST_F(EditorPopupMenuTest, TheMenuFollowsTheWordAndTheSelectionAtTheCaret) {
     Type("Dům  je xqzwq.", 0);
     editor_->SetSelection(c.start, c.length);
     const auto popup = menu_.Build(editor_);
-    const std::vector<std::string> shown = Captions(*popup);
+    const std::vector<std::string> shown = Commands(Captions(*popup));
     EXPECT_EQ(Head(shown), kClipboardItems) << c.name;
     EXPECT_EQ(Tail(shown) == kSpellingItems, c.spelling) << c.name;
     if (!c.spelling) {
@@ -175,6 +184,20 @@ TEST_F(EditorPopupMenuTest, TheMenuFollowsTheWordAndTheSelectionAtTheCaret) {
     }
     EXPECT_EQ(popup->actions().front()->isEnabled(), c.cutEnabled) << c.name;
   }
+}
+
+TEST_F(EditorPopupMenuTest, TheParagraphTagsCloseTheMenu) {
+  Type("Obec Brno", 2);
+  const auto popup = menu_.Build(editor_);
+  Commands(Captions(*popup));
+  const QMenu* tags = popup->actions().back()->menu();
+  ASSERT_NE(tags, nullptr);
+  ASSERT_FALSE(tags->actions().isEmpty());
+  EXPECT_EQ(Utf8(Plain(tags->actions().back()->text())), "Nová značka...");
+  popup->grab().save("/tmp/richtext-editor-popup.png");
+  editor_->AllowParTagging = false;
+  const auto untagged = menu_.Build(editor_);
+  EXPECT_EQ(untagged->actions().back()->menu(), nullptr) << "an editor without tagging has no tag menu";
 }
 
 TEST_F(EditorPopupMenuTest, InsertAsFieldNamesTheFieldByTheSelectionWithoutBrackets) {
@@ -211,7 +234,7 @@ TEST_F(BrokenSpellerMenuTest, ASpellerThatCannotStartIsReportedAndLeavesTheClipb
   menu_.Install();
   Type("xqzw", 1);
   std::vector<std::string> shown;
-  RightClickAt(*editor_, 1, [&](QMenu& menu) { shown = Captions(menu); });
+  RightClickAt(*editor_, 1, [&](QMenu& menu) { shown = Commands(Captions(menu)); });
   EXPECT_EQ(shown, kClipboardItems);
   ASSERT_EQ(f_.messages.Shown().size(), 1u);
   EXPECT_EQ(f_.messages.Shown()[0].text, "nelze otevřít hlavní slovník"_cp);

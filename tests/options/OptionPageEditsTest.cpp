@@ -19,6 +19,7 @@
 #include "controls/panels/KXPanel.h"
 #include "app/options/OptionsRichText.h"
 #include "document/options/OptionColors.h"
+#include "editor/dialogs/KXColorPick.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <QTextEdit>
@@ -203,11 +204,20 @@ TEST(OptionPageEditsTest, TakingTheDesktopColoursLocksThePickersAndStoresTheSyst
   OptionGroup(ogColor)->SetDword("ColorItem.%", 0x123456, 0);
   f.Open();
   auto* page = static_cast<TFColorOptionsFrame*>(f.form->PageFrame(opColor));
-  EXPECT_TRUE(page->Swatches[0]->isEnabled());
+  EXPECT_TRUE(page->Swatches[0]->Editable());
   EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", 0), 0x123456u);
+  EXPECT_EQ(page->Swatches[0]->PickedColor(), QColor(0x56, 0x34, 0x12)) << "the picker shows its item";
+  TKXColorPick::SetChooseColor([](QColor& color, QWidget*) {
+    color = QColor(0x10, 0x20, 0x30);
+    return true;
+  });
+  QTest::mouseClick(page->Swatches[1], Qt::LeftButton);
+  TKXColorPick::SetChooseColor(nullptr);
+  EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", 1), 0x302010u) << "a picked colour goes to its item";
+  page->grab().save("/tmp/richtext-colour-page.png");
   page->KXCheckBox1->Toggle();
   for (int k = 0; k < optioncolors::kColorItemCount; ++k) {
-    EXPECT_FALSE(page->Swatches[std::size_t(k)]->isEnabled());
+    EXPECT_FALSE(page->Swatches[std::size_t(k)]->Editable());
     EXPECT_EQ(f.Copy(opColor)->GetDword("ColorItem.%", std::uint16_t(k)),
               std::uint32_t(0x010101 * optioncolors::ColorItemSystemColor(k)));
   }

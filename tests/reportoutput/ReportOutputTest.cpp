@@ -18,6 +18,7 @@
 #include "review/model/Posudek.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -224,6 +225,17 @@ TEST_F(ReportOutputTest, RtfOutputReadsBackThroughTheRichTextModel) {
   ASSERT_NE(read.Document().Field(page.ObjRef), nullptr);
   EXPECT_EQ(read.Document().Field(page.ObjRef)->Name, "PAGE") << "page numbers stay fields";
   EXPECT_TRUE(footer.Text().ends_with(" strany") || footer.Text().ends_with(" stran")) << footer.Text();
+  // The title page keeps its own header and its own (blank) footer.
+  EXPECT_NE(bytes.str().find("\\titlepg"), std::string::npos);
+  ASSERT_FALSE(read.Document().FirstPageHeader.IsEmpty());
+  EXPECT_EQ(read.Document().FirstPageHeader.First()->Text(), "Titulní strana posudku 42/2026"_cp);
+  ASSERT_FALSE(read.Document().FirstPageFooter.IsEmpty());
+  EXPECT_EQ(read.Document().FirstPageFooter.First()->Text(), " ");
+  // Readers that ignore the code page read the Czech letters from their Unicode numbers.
+  if (!QStandardPaths::findExecutable("pandoc").isEmpty()) {
+    const QString plain = RunTool("pandoc", {"-f", "rtf", "-t", "plain", QString::fromStdString(host.saveAs)});
+    EXPECT_TRUE(plain.contains(QStringLiteral("Úloha 1: žluťoučký kůň úpěl ďábelské ódy."))) << plain.left(300).toStdString();
+  }
 }
 
 TEST_F(ReportOutputTest, SavedAppraisalWritesBesideItsFileAndAsksBeforeReplacing) {

@@ -69,6 +69,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   layout->addWidget(mdiArea_, 1);
   KXStatusBar1 = new TSummaryStatusBar(this);
   layout->addWidget(KXStatusBar1);
+  InstallLayoutSwitches();
 
   appStatus_ = std::make_unique<TMainWindowAppStatus>(mdiArea_, this);
   appStatus_->SetMaxMRUItems(20);
@@ -311,6 +312,7 @@ void TFMainWindow::BuildToolBars() {
   KXSimpleComboBox1->setEnabled(false);
   KXToolBar2->addWidget(KXSimpleComboBox1);
   connect(KXSimpleComboBox1, &QComboBox::textActivated, this, [this] { StyleBoxChanged(); });
+  BuildRichTextToolBars();
   for (const auto& [hint, glyph, shown] : {std::tuple{"Obrysy", "▦", false}, std::tuple{"Zvýraznění"_cp, "ab", true},
                                            std::tuple{"Barva písma"_cp, "A", true},
                                            std::tuple{"Barva odstavce", "¶", true}}) {

@@ -37,6 +37,8 @@ class TKXXSDExporter;
 class TMainWindowAppStatus;
 class TMainWindowEditor;
 class TSummaryStatusBar;
+struct TStatusPicture;
+class TWPToolBar;
 struct XSDItem;
 namespace XSD {
 struct Element;
@@ -77,6 +79,16 @@ class TFMainWindow : public TKXForm {
   void DisableEditorCommands(TMainWindowEditor* editor);
   void ShowParagraphStyle();
   void RefreshStatusFields();
+  // The rich-text tool bars of the second tool bar, bound to the attached editor.
+  void BuildRichTextToolBars();
+  void BindRichTextToolBars(TKXRichText* richText);
+  TWPToolBar* WPToolBar1 = nullptr;
+  TWPToolBar* WPToolBar2 = nullptr;
+  TWPToolBar* WPToolBar3 = nullptr;
+  // The status bar's page-layout and field-view switches, bound to the current editor.
+  void InstallLayoutSwitches();
+  std::vector<TStatusPicture> KXStatusBar1DrawPanel(const QString& panel, int width);
+  void KXStatusBar1MouseDown(const QString& panel, int x);
 
   // The document commands.
   void New();

@@ -81,6 +81,7 @@ void TFMainWindow::EnableEditorCommands(TMainWindowEditor* editor) {
   SetEditorControlsEnabled(true);
   editor->OnCaretMoved = [this] { ShowParagraphStyle(); };
   EditorRichText = editor;
+  BindRichTextToolBars(editor->RichText());
   for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) StatusSummary.Request(member);
   RefreshStatusFields();
 }
@@ -88,6 +89,7 @@ void TFMainWindow::EnableEditorCommands(TMainWindowEditor* editor) {
 void TFMainWindow::DisableEditorCommands(TMainWindowEditor* editor) {
   if (editor) editor->OnCaretMoved = nullptr;
   EditorRichText = nullptr;
+  BindRichTextToolBars(nullptr);
   SetEditorControlsEnabled(false);
   // "Styl ..." stays available without an editor.
   EditStyle->setEnabled(true);

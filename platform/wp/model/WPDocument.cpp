@@ -1,16 +1,29 @@
 #include "WPDocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <strings.h>
 
-TWPDocument::TWPDocument() { EnsureParagraph(); }
+namespace {
+
+std::uint64_t NextDocumentGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+TWPDocument::TWPDocument() : generation_(NextDocumentGeneration()) { EnsureParagraph(); }
 
 void TWPDocument::Clear() {
+  generation_ = NextDocumentGeneration();
   Header.Clear();
   Styles.clear();
   Body.Clear();
   PageHeader.Clear();
   PageFooter.Clear();
+  FirstPageHeader.Clear();
+  FirstPageFooter.Clear();
   objects_.clear();
   nextObject_ = 1;
   fields_.clear();

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -71,9 +72,17 @@ class TWPDocument {
   TWPParagraphList Body;
   TWPParagraphList PageHeader;
   TWPParagraphList PageFooter;
+  // The first page's own header and footer (a title page): once either holds text, the first
+  // page shows these two and not the others.
+  TWPParagraphList FirstPageHeader;
+  TWPParagraphList FirstPageFooter;
 
   // Empties everything; the body keeps one empty paragraph.
   void Clear();
+  // Changes whenever the numbers of fonts, colours and tab stops may start to mean other
+  // entries (a new document, a cleared one), and differs between documents; a view made of
+  // the text keeps it to know whether the numbers it carries still hold.
+  std::uint64_t Generation() const { return generation_; }
   // Gives an empty body its one empty paragraph.
   void EnsureParagraph();
 
@@ -107,4 +116,5 @@ class TWPDocument {
   std::map<int, AnsiString> footnotes_;
   std::map<int, TWPTable> tables_;
   int nextTable_ = 1;
+  std::uint64_t generation_;
 };

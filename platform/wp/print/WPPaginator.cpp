@@ -91,10 +91,18 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   footerBottom_ = pageSize_.height() - std::min(kDecorationDistance, Pixels(page.BottomMargin) / 2);
 
   // A text printed without headers and footers of its own ranges shows those it carries.
-  for (const auto& [kind, paragraphs] : {std::pair{wpIsHeader, &document.PageHeader}, std::pair{wpIsFooter, &document.PageFooter}})
-    if (!headerFooters_.Has(kind)) {
-      const AnsiString own = OwnDecoration(document, *paragraphs);
-      if (!own.empty()) headerFooters_.Assign(kind, wpraOnAllPages, own);
+  struct OwnDecorations {
+    TWPHeaderFooterKind kind;
+    const TWPParagraphList* all;
+    const TWPParagraphList* first;
+  };
+  for (const OwnDecorations& own : {OwnDecorations{wpIsHeader, &document.PageHeader, &document.FirstPageHeader},
+                                    OwnDecorations{wpIsFooter, &document.PageFooter, &document.FirstPageFooter}})
+    if (!headerFooters_.Has(own.kind)) {
+      const AnsiString all = OwnDecoration(document, *own.all);
+      if (!all.empty()) headerFooters_.Assign(own.kind, wpraOnAllPages, all);
+      const AnsiString first = OwnDecoration(document, *own.first);
+      if (!first.empty()) headerFooters_.Assign(own.kind, wpraOnFirstPage, first);
     }
 
   bodyView_ = NewView();

@@ -116,7 +116,9 @@ enum class Action {
 struct Keyword {
   std::string_view name;
   Action action;
-  int value = 0;  // the character, style bit, alignment, border side or kind the word means
+  // the character, style bit, alignment, border side or kind the word means; 1 for the first
+  // page's header or footer
+  int value = 0;
 };
 
 // The keyword of a control word, null for one the reader does not know.

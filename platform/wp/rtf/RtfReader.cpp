@@ -45,6 +45,8 @@ void Reader::Read() {
   sinks_[0].list = &document_.Body;
   sinks_[1].list = &document_.PageHeader;
   sinks_[2].list = &document_.PageFooter;
+  sinks_[3].list = &document_.FirstPageHeader;
+  sinks_[4].list = &document_.FirstPageFooter;
   groups_.reserve(64);
   bool ended = false;
   while (at_ < rtf_.size() && !ended) {
@@ -237,7 +239,7 @@ void Reader::EnterDestination(const Keyword& keyword) {
         group.destination = Destination::kSkip;
         break;
       }
-      group.sink = keyword.action == Action::kHeader ? 1 : 2;
+      group.sink = (keyword.action == Action::kHeader ? 1 : 2) + (keyword.value == 1 ? 2 : 0);
       group.destination = Destination::kText;
       group.par = {};
       group.inTable = false;

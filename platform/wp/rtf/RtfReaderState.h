@@ -133,7 +133,8 @@ class Reader {
   std::size_t at_ = 0;
   TWPDocument& document_;
   std::vector<Group> groups_;
-  std::array<Sink, 3> sinks_;
+  // The body, the page header and footer, the first page's header and footer.
+  std::array<Sink, 5> sinks_;
   int codePage_ = kCodePage1250;
   int pendingSkip_ = 0;
   // font table entry being read

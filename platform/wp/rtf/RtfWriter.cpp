@@ -2,6 +2,8 @@
 
 #include "platform/wp/model/WPDocument.h"
 
+#include "platform/rtl/text/Cp1250.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -45,11 +47,18 @@ class Writer {
     if (out_.size() == wordEnd_) out_ += ' ';
   }
 
-  void Text(std::string_view text);
+  // Text in code page 1250; with unicode, each letter outside ASCII goes as its Unicode
+  // number with the byte as the fallback of readers that know no Unicode (\\uc1), since
+  // several readers ignore the code page.
+  void Text(std::string_view text, bool unicode = true);
   void TextHex(unsigned char byte) {
     out_ += "\\'";
     out_ += kHex[byte >> 4];
     out_ += kHex[byte & 15];
+  }
+  void TextUnicode(unsigned char byte) {
+    Word("u", long(std::int16_t(cp1250::ToUnicode(byte))));
+    TextHex(byte);
   }
 
   void FontTable();
@@ -78,7 +87,8 @@ class Writer {
 // Room for the text with a few control words per paragraph and the pictures in hex.
 std::size_t EstimatedSize(const TWPDocument& document) {
   std::size_t size = 4096;
-  for (const TWPParagraphList* list : {&document.Body, &document.PageHeader, &document.PageFooter})
+  for (const TWPParagraphList* list :
+       {&document.Body, &document.PageHeader, &document.PageFooter, &document.FirstPageHeader, &document.FirstPageFooter})
     for (const TParagraph* p = list->First(); p; p = p->Next()) size += std::size_t(p->Length()) * 5 / 4 + 64;
   for (const auto& [ref, object] : document.Objects()) size += object->Data.size() * 2 + object->Data.size() / 32 + 256;
   return size;
@@ -93,6 +103,8 @@ AnsiString Writer::Write() {
   PageSetup();
   HeaderFooter("header", document_.PageHeader);
   HeaderFooter("footer", document_.PageFooter);
+  HeaderFooter("headerf", document_.FirstPageHeader);
+  HeaderFooter("footerf", document_.FirstPageFooter);
   Paragraphs(document_.Body);
   out_ += "}";
   return std::move(out_);
@@ -103,7 +115,7 @@ bool NeedsEscape(char ch) {
   return byte >= 0x80 || byte < 0x20 || ch == '\\' || ch == '{' || ch == '}';
 }
 
-void Writer::Text(std::string_view text) {
+void Writer::Text(std::string_view text, bool unicode) {
   while (!text.empty()) {
     const auto plain = std::size_t(std::find_if(text.begin(), text.end(), NeedsEscape) - text.begin());
     out_.append(text.substr(0, plain));
@@ -127,7 +139,8 @@ void Writer::Text(std::string_view text) {
         out_ += "\\page ";
         break;
       default:
-        TextHex(static_cast<unsigned char>(ch));
+        if (unicode && static_cast<unsigned char>(ch) >= 0x80) TextUnicode(static_cast<unsigned char>(ch));
+        else TextHex(static_cast<unsigned char>(ch));
     }
   }
 }
@@ -142,7 +155,8 @@ void Writer::FontTable() {
     Word(kFamilies[font.Family < std::size(kFamilies) ? font.Family : 0]);
     Word("fcharset", font.Charset);
     Delimit();
-    Text(font.Name);
+    // Readers look a font up by the name's bytes in the font's own character set.
+    Text(font.Name, false);
     out_ += ";}";
   }
   out_ += '}';
@@ -191,6 +205,8 @@ void Writer::PageSetup() {
   if (page.PageSize != wp_DinA4) Word("kxpagesize", page.PageSize);
   Word("headery", page.MarginHeader);
   Word("footery", page.MarginFooter);
+  // The first page's own header and footer count only with the title page switched on.
+  WordIf(!document_.FirstPageHeader.IsEmpty() || !document_.FirstPageFooter.IsEmpty(), "titlepg");
   Word("deftab", document_.Header.TabDefault);
   WordIf(document_.Header.RoundTabs, "kxroundtabs");
 }

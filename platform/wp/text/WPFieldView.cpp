@@ -20,14 +20,22 @@ void TWPFieldView::MergeAndScroll() {
   text_.SelLength = selLength;
 }
 
-// Without a handler a field in vmValues keeps the content it has.
+// Without a handler a field in vmValues takes back the value its name replaced, or keeps the
+// content it has.
 void TWPFieldView::MergeText(const AnsiString& fieldName, TWPMMInsertTextContents& contents) {
   contents.CharAttr.Exclude(afsHidden);
+  const AnsiString name = fieldName + "]";
   if (mode_ == vmValues) {
-    if (OnMailMergeGetText) OnMailMergeGetText(text_, fieldName, contents);
+    if (OnMailMergeGetText) {
+      OnMailMergeGetText(text_, fieldName, contents);
+    } else if (const auto replaced = replacedValues_.find(fieldName);
+               replaced != replacedValues_.end() && contents.Text == name) {
+      contents.Text = replaced->second;
+    }
     return;
   }
-  contents.Text = fieldName + "]";
+  if (contents.Text != name && !contents.Object) replacedValues_[fieldName] = contents.Text;
+  contents.Text = name;
   contents.Object.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "WPRichText.h"
 
 #include <functional>
+#include <map>
 
 enum TKXFieldViewMode : std::uint8_t { vmNames = 0, vmValues = 1 };
 
@@ -36,4 +37,7 @@ class TWPFieldView {
 
   TWPRichText& text_;
   TKXFieldViewMode mode_ = vmNames;
+  // The values that showing the names replaced, by field name: without a handler they come
+  // back when the values are shown again, so that showing names never loses a value.
+  std::map<AnsiString, AnsiString> replacedValues_;
 };

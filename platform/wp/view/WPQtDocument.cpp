@@ -1,5 +1,7 @@
 #include "WPQtDocument.h"
 
+#include "WPQtFormats.h"
+
 #include "platform/wp/model/WPDocument.h"
 
 #include "platform/rtl/text/Cp1250.h"
@@ -14,24 +16,21 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <map>
 
 namespace wp {
 
+namespace view {
+
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;  // at 96 dots per inch
-constexpr double kTwipsPerPoint = 20.0;
 constexpr double kHiddenPointSize = 0.1;
-const QChar kZeroWidthSpace(0x200B);
-const QChar kZeroWidthJoiner(0x200D);
 
 QColor ColorOf(const TTextHeader& header, int number) {
   const TWPColor rgb = header.NrToColor(number);
   return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
 }
 
-TWPColor RgbOf(const QColor& color) { return TWPColor(color.red() << 16 | color.green() << 8 | color.blue()); }
+}  // namespace
 
 QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) {
   QTextBlockFormat format;
@@ -51,6 +50,7 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
       format.setLineHeight(-attr.LineSpacing / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
   }
   if (attr.Color) format.setBackground(ColorOf(document.Header, attr.Color));
+  if (attr.Has(paprNewPage)) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   format.setProperty(kTagProperty, attr.Tag);
   format.setProperty(kParStyleProperty, attr.Style);
   if (attr.Has(paprKeep)) format.setProperty(kKeepProperty, true);
@@ -66,6 +66,7 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
                                  table[i].Kind == tkDecimal ? QChar(document.Header.DecimalTabChar) : QChar()));
   }
   format.setTabPositions(tabs);
+  format.setProperty(kCarriedParProperty, QVariant::fromValue(TCarriedPar{document.Generation(), attr}));
   return format;
 }
 
@@ -92,8 +93,17 @@ QTextCharFormat CharFormat(const TWPDocument& document, const TAttr& attr, bool 
   }
   format.setProperty(kStyleProperty, qulonglong(attr.Style));
   format.setProperty(kObjRefProperty, attr.ObjRef);
+  format.setProperty(kCarriedCharProperty, QVariant::fromValue(TCarriedChar{document.Generation(), attr}));
   return format;
 }
+
+}  // namespace view
+
+namespace {
+
+using view::BlockFormat;
+using view::CharFormat;
+using view::kTwipsPerPixel;
 
 void InsertObject(const TWPDocument& document, QTextCursor& cursor, const TAttr& attr, const QTextCharFormat& base) {
   const TWPObject* object = document.Object(attr.ObjRef);
@@ -112,6 +122,8 @@ void InsertObject(const TWPDocument& document, QTextCursor& cursor, const TAttr&
 }
 
 void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const TParagraph& paragraph, bool showHidden) {
+  // An empty paragraph shows its own attribute at the caret.
+  cursor.setBlockCharFormat(CharFormat(document, paragraph.Attr.DefaultAttr, showHidden));
   for (int l = 0; l < paragraph.LineCount(); ++l) {
     const TLine& line = *paragraph.Line(l);
     int start = 0;
@@ -127,8 +139,8 @@ void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const
       while (end < line.Length() && line.AttrAt(end) == attr) ++end;
       QString text = QString::fromStdU16String(cp1250::ToUtf16(std::string_view(line.Text()).substr(std::size_t(start), std::size_t(end - start))));
       if (attr.Has(afsIsInsertpoint)) {
-        text.replace(QChar(kFieldEndChar), kZeroWidthSpace);
-        text.replace(QChar(kOtherFieldStartChar), kZeroWidthJoiner);
+        text.replace(QChar(kFieldEndChar), QChar(view::kZeroWidthSpace));
+        text.replace(QChar(kOtherFieldStartChar), QChar(view::kZeroWidthJoiner));
       }
       text.replace(QChar('\n'), QChar::LineSeparator);
       cursor.insertText(text, format);
@@ -157,6 +169,7 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
   QTextTableFormat format;
   format.setCellPadding(2);
   format.setBorder(1);
+  if (const TWPTable* table = document.Table(id)) format.setLeftMargin(table->IndentLeft / kTwipsPerPixel);
   // Column widths from the cell edges of the widest row.
   const auto widest = std::ranges::max_element(rows, {}, [](const auto& row) { return row.size(); });
   QList<QTextLength> widths;
@@ -169,7 +182,10 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
   }
   format.setColumnWidthConstraints(widths);
   QTextTable* table = cursor.insertTable(int(rows.size()), int(columns), format);
-  for (std::size_t r = 0; r < rows.size(); ++r)
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    // A row of fewer cells ends in one cell over the rest of the columns.
+    if (rows[r].size() < columns)
+      table->mergeCells(int(r), int(rows[r].size()) - 1, 1, int(columns - rows[r].size()) + 1);
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       QTextCursor inCell = table->cellAt(int(r), int(c)).firstCursorPosition();
       bool firstBlock = true;
@@ -180,142 +196,40 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
         firstBlock = false;
       }
     }
+  }
   cursor.movePosition(QTextCursor::End);
   return p;
+}
+
+void MarkTableFiller(QTextCursor& cursor) {
+  QTextBlockFormat filler;
+  filler.setProperty(view::kTableFillerProperty, true);
+  cursor.setBlockFormat(filler);
 }
 
 }  // namespace
 
 void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden) {
   view.clear();
+  view.setProperty(view::kShowHiddenProperty, showHidden);
   QTextCursor cursor(&view);
-  bool first = true;
+  // Whether the cursor stands in a block the view made and no paragraph took yet.
+  bool free = true;
   for (const TParagraph* paragraph = document.Body.First(); paragraph;) {
     if (paragraph->Attr.Cell) {
+      if (free) MarkTableFiller(cursor);
       paragraph = InsertTable(document, cursor, paragraph, showHidden);
       // The view keeps a block after every table; the next paragraph takes it.
-      first = true;
+      free = true;
       continue;
     }
-    if (!first) cursor.insertBlock();
-    first = false;
+    if (!free) cursor.insertBlock();
+    free = false;
     cursor.setBlockFormat(BlockFormat(document, paragraph->Attr));
     InsertParagraphText(document, cursor, *paragraph, showHidden);
     paragraph = paragraph->Next();
   }
-}
-
-namespace {
-
-TAttr AttrOf(const QTextCharFormat& format, TWPDocument& document) {
-  TAttr attr;
-  if (format.hasProperty(kStyleProperty)) attr.Style = TWrtStyle(format.property(kStyleProperty).toULongLong());
-  if (format.hasProperty(kObjRefProperty)) attr.ObjRef = format.property(kObjRefProperty).toInt();
-  const QStringList families = format.fontFamilies().toStringList();
-  if (!families.isEmpty()) {
-    const AnsiString name = cp1250::FromUtf16(families.front().toStdU16String());
-    const int found = document.Header.FindFont(name);
-    attr.Font = std::uint8_t(found >= 0 ? found : document.Header.AddFont({name, ffNil, kCentralEuropeanCharset}));
-  }
-  if (format.hasProperty(QTextFormat::FontPointSize) && !attr.Has(afsHidden)) attr.Size = std::int16_t(format.fontPointSize() * 2 + 0.5);
-  const auto set = [&](bool on, TOneWrtStyle bit) {
-    if (on) attr.Include(bit);
-    else if (!format.hasProperty(kStyleProperty)) attr.Exclude(bit);
-  };
-  set(format.fontWeight() >= QFont::Bold, afsBold);
-  set(format.fontItalic(), afsItalic);
-  set(format.fontUnderline(), afsUnderline);
-  set(format.fontStrikeOut(), afsStrikeOut);
-  set(format.verticalAlignment() == QTextCharFormat::AlignSuperScript, afsSuper);
-  set(format.verticalAlignment() == QTextCharFormat::AlignSubScript, afsSub);
-  if (format.hasProperty(QTextFormat::ForegroundBrush) && !attr.Has(afsHidden)) {
-    const QColor color = format.foreground().color();
-    if (color.alpha() == 255) attr.Color = std::uint8_t(document.Header.ColorToNr(RgbOf(color)));
-  }
-  if (format.hasProperty(QTextFormat::BackgroundBrush))
-    attr.BGColor = std::uint8_t(document.Header.ColorToNr(RgbOf(format.background().color())));
-  return attr;
-}
-
-void ReadLineSpacing(const QTextBlockFormat& format, TParAttr& attr) {
-  attr.LineSpacing = 0;
-  attr.Exclude(paprMultSpacing);
-  switch (format.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-      attr.LineSpacing = int(format.lineHeight() * 240.0 / 100.0 + 0.5);
-      attr.Include(paprMultSpacing);
-      break;
-    case QTextBlockFormat::MinimumHeight: attr.LineSpacing = int(format.lineHeight() * kTwipsPerPixel + 0.5); break;
-    case QTextBlockFormat::FixedHeight: attr.LineSpacing = -int(format.lineHeight() * kTwipsPerPixel + 0.5); break;
-    default: break;
-  }
-}
-
-void ReadBlock(const QTextBlock& block, TParagraph& paragraph, TWPDocument& document) {
-  const QTextBlockFormat format = block.blockFormat();
-  TParAttr& attr = paragraph.Attr;
-  const Qt::Alignment alignment = format.alignment();
-  attr.Alignment = alignment & Qt::AlignHCenter ? paCenter
-                   : alignment & Qt::AlignRight ? paRight
-                   : alignment & Qt::AlignJustify ? paJustify
-                                                   : paLeft;
-  attr.IndentLeft = int(format.leftMargin() * kTwipsPerPixel + 0.5);
-  attr.IndentRight = int(format.rightMargin() * kTwipsPerPixel + 0.5);
-  attr.IndentFirst = int(format.textIndent() * kTwipsPerPixel + (format.textIndent() < 0 ? -0.5 : 0.5));
-  attr.SpaceBefore = int(format.topMargin() * kTwipsPerPixel + 0.5);
-  attr.SpaceAfter = int(format.bottomMargin() * kTwipsPerPixel + 0.5);
-  attr.Tag = format.property(kTagProperty).toInt();
-  attr.Style = format.property(kParStyleProperty).toInt();
-  if (format.boolProperty(kKeepProperty)) attr.Include(paprKeep);
-  if (format.boolProperty(kKeepNextProperty)) attr.Include(paprKeepN);
-  if (format.hasProperty(QTextFormat::BackgroundBrush))
-    attr.Color = std::uint8_t(document.Header.ColorToNr(RgbOf(format.background().color())));
-  ReadLineSpacing(format, attr);
-  for (const QTextOption::Tab& tab : format.tabPositions()) {
-    const std::uint8_t kind = tab.type == QTextOption::CenterTab ? tkCenter
-                              : tab.type == QTextOption::RightTab ? tkRight
-                              : tab.type == QTextOption::DelimiterTab ? tkDecimal
-                                                                      : tkLeft;
-    const int index = document.Header.AddTab({int(tab.position * kTwipsPerPixel + 0.5), kind});
-    if (index >= 0) attr.Tabs.set(std::size_t(index));
-  }
-  TLine& line = *paragraph.FirstLine();
-  for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-    const QTextFragment part = fragment.fragment();
-    const TAttr charAttr = AttrOf(part.charFormat(), document);
-    QString text = part.text();
-    text.replace(QChar::LineSeparator, QChar('\n'));
-    text.replace(kZeroWidthSpace, QChar(kFieldEndChar));
-    text.replace(kZeroWidthJoiner, QChar(kOtherFieldStartChar));
-    text.replace(QChar::ObjectReplacementCharacter, QChar(kObjectChar));
-    line.Append(cp1250::FromUtf16(text.toStdU16String()), charAttr);
-  }
-}
-
-}  // namespace
-
-void FromQTextDocument(const QTextDocument& view, TWPDocument& document) {
-  document.Body.Clear();
-  std::map<const QTextTable*, int> tables;
-  for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) {
-    TParagraph* paragraph = document.Body.Append();
-    ReadBlock(block, *paragraph, document);
-    QTextCursor cursor(block);
-    if (QTextTable* table = cursor.currentTable()) {
-      auto [found, added] = tables.try_emplace(table, 0);
-      if (added) found->second = document.NewTable("", 0, 0, 0);
-      const QTextTableCell cell = table->cellAt(cursor);
-      TCellDef def;
-      def.TableId = found->second;
-      def.Row = cell.row();
-      def.Column = cell.column();
-      def.CellX = (cell.column() + 1) * 2000;
-      def.KeepRow = block.blockFormat().boolProperty(kKeepRowProperty);
-      paragraph->Attr.Cell = def;
-      paragraph->Attr.Include(paprIsTable);
-    }
-  }
-  document.EnsureParagraph();
+  if (free && document.Body.Last() && document.Body.Last()->Attr.Cell) MarkTableFiller(cursor);
 }
 
 }  // namespace wp

@@ -28,10 +28,12 @@ inline constexpr int kKeepNextProperty = 0x100105;
 inline constexpr int kKeepRowProperty = 0x100106;
 
 void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
-// Replaces the model's body by the view's text with the attributes the view carries; the
-// model's style sheet, page setup, header and footer stay. Fonts and colours the view uses
-// are added to the model's tables; characters that carry the model's own properties get
-// their bits and references back.
+// Replaces the model's body by the view's text; the model's style sheet, page setup, headers,
+// footers and tables stay. A paragraph or character the view made of this document keeps
+// every attribute the view did not change (borders, page breaks, cell edges, numbers of
+// fonts and colours); what the view changed, and what it made up itself, comes from the view,
+// with new fonts, colours and tab stops added to the model's tables. The block the view keeps
+// beside a table, where the model has no paragraph, is left out while it stays empty.
 void FromQTextDocument(const QTextDocument& view, TWPDocument& document);
 
 }  // namespace wp

@@ -99,3 +99,21 @@ TEST(WPFieldView, OnlyMergeFieldsAreMerged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Showing the names must not lose the stored values of a text whose owner gives none.
+TEST(WPFieldView, WithoutAHandlerTheValuesComeBackAfterTheNames) {
+  TWPRichText text;
+  text.SetRtfText(R"({\rtf1\pard {\field{\*\fldinst MERGEFIELD Jmeno}{\fldrslt Jan}} a {\field{\*\fldinst MERGEFIELD Obec}{\fldrslt Brno}}\par})");
+  const AnsiString stored = text.GetRtfText();
+  TWPFieldView view(text);
+  view.SetFieldViewMode(vmValues);
+  view.SetFieldViewMode(vmNames);
+  EXPECT_EQ(wptest::Shown(text), "[Jmeno] a [Obec]");
+  view.SetFieldViewMode(vmValues);
+  EXPECT_EQ(wptest::Shown(text), "Jan a Brno");
+  EXPECT_EQ(text.GetRtfText(), stored);
+}
+
+}  // namespace

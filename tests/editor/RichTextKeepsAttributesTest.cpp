@@ -1,0 +1,136 @@
+#include "RichTextTesting.h"
+
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+AnsiString Fixture(const char* name) {
+  QFile file(QStringLiteral(TAXARO_FIXTURES_DIR "/richtext/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return AnsiString(bytes.constData(), std::size_t(bytes.size()));
+}
+
+const char* const kFixtures[] = {"tables.rtf", "tablesonly.rtf", "borders.rtf", "tabs.rtf",   "hidden.rtf",
+                                 "fields.rtf", "pictures.rtf",   "headers.rtf", "styles.rtf", "pandoc.rtf",
+                                 "word-processor.rtf"};
+
+AnsiString Stored(RichTextFixture& f) { return f.record.GetRichText("Text")->GetRtfText()->GetRtf(); }
+
+// The paragraphs of the RTF the program writes of a text, split at their ends; the tables of
+// fonts and colours and the page setup before them are left out (a store fixes the fonts'
+// character sets).
+std::vector<AnsiString> WrittenParagraphs(const AnsiString& rtf) {
+  TWPRichText text;
+  text.SetRtfText(rtf);
+  const AnsiString written = text.GetRtfText();
+  std::vector<AnsiString> lines;
+  std::size_t start = written.find("\\deftab");
+  for (std::size_t end = written.find('\n'); end != AnsiString::npos; end = written.find('\n', start)) {
+    lines.push_back(written.substr(start, end - start));
+    start = end + 1;
+  }
+  lines.push_back(written.substr(start));
+  return lines;
+}
+
+class RichTextKeepsAttributes : public ::testing::TestWithParam<const char*> {
+ protected:
+  RichTextFixture f;
+};
+
+TEST_P(RichTextKeepsAttributes, AnUneditedTextIsStoredByteForByte) {
+  const AnsiString source = Fixture(GetParam());
+  ASSERT_FALSE(source.empty());
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(source);
+  TKXRichText* editor = f.Make("Text");
+  f.Show();
+  RichTextFixture::Focus(editor);
+  ASSERT_EQ(editor->GetMStatus(), stEdited);
+  QTest::keyClick(editor->Internal(), Qt::Key_End);
+  f.Leave();
+  EXPECT_EQ(Stored(f), source);
+  // What the model writes of it stays the same after the editor too, its fields showing values.
+  editor->SetFieldViewMode(vmValues);
+  TWPRichText text;
+  text.SetRtfText(source);
+  EXPECT_EQ(editor->GetRtfText(), text.GetRtfText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RichTextKeepsAttributes, ::testing::ValuesIn(kFixtures));
+
+TEST(RichTextKeepsAttributesEdited, TypingOneWordChangesOnlyThatParagraph) {
+  for (const char* name : {"borders.rtf", "tables.rtf", "word-processor.rtf", "pandoc.rtf"}) {
+    SCOPED_TRACE(name);
+    RichTextFixture f;
+    const AnsiString source = Fixture(name);
+    f.record.GetRichText("Text")->GetRtfText()->SetRtf(source);
+    TKXRichText* editor = f.Make("Text");
+    f.Show();
+    RichTextFixture::Focus(editor);
+    // Into the second block of the view: a paragraph, or the first cell of a table.
+    editor->SetCPPosition(editor->Internal()->document()->findBlockByNumber(1).position());
+    QTest::keyClicks(editor->Internal(), "slovo ");
+    f.Leave();
+    const std::vector<AnsiString> before = WrittenParagraphs(source);
+    const std::vector<AnsiString> after = WrittenParagraphs(Stored(f));
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) {
+        ++changed;
+        EXPECT_NE(after[i].find("slovo "), AnsiString::npos) << after[i];
+      }
+    EXPECT_EQ(changed, 1);
+  }
+}
+
+TEST(RichTextKeepsAttributesEdited, BordersPageBreaksAndCellEdgesSurviveAnEdit) {
+  RichTextFixture f;
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(Fixture("tables.rtf"));
+  TKXRichText* editor = f.Make("Text");
+  f.Show();
+  RichTextFixture::Focus(editor);
+  QTest::keyClicks(editor->Internal(), "x");
+  f.Leave();
+  const AnsiString stored = Stored(f);
+  EXPECT_NE(stored.find("\\cellx5000"), AnsiString::npos);
+  EXPECT_NE(stored.find("\\cellx9000"), AnsiString::npos);
+  EXPECT_NE(stored.find("\\trleft200"), AnsiString::npos);
+  EXPECT_NE(stored.find("\\clvertalc"), AnsiString::npos);
+  EXPECT_EQ(stored.find("\\cellx2000"), AnsiString::npos);
+
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(Fixture("borders.rtf"));
+  editor->GetData();
+  RichTextFixture::Focus(editor);
+  QTest::keyClicks(editor->Internal(), "x");
+  f.Leave();
+  TWPRichText back;
+  back.SetRtfText(Stored(f));
+  const TParAttr& bordered = back.Document().Body.First()->Next()->Attr;
+  EXPECT_EQ(bordered.Border.Sides, bsTop | bsBottom);
+  EXPECT_EQ(bordered.Border.Width, 30);
+  EXPECT_TRUE(bordered.Has(paprNewPage));
+}
+
+TEST(RichTextKeepsAttributesEdited, ATextChangedBackAfterAStoreIsStoredAgain) {
+  RichTextFixture f;
+  TKXRichText* editor = f.Make("Text");
+  f.Show();
+  RichTextFixture::Focus(editor);
+  editor->SetCPPosition(0);
+  QTest::keyClicks(editor->Internal(), "x");
+  f.Leave();
+  EXPECT_EQ(f.StoredPlain(), "xPůvodní text"_cp);
+  RichTextFixture::Focus(editor);
+  editor->SetCPPosition(0);
+  QTest::keyClick(editor->Internal(), Qt::Key_Delete);
+  f.Leave();
+  EXPECT_EQ(f.StoredPlain(), "Původní text"_cp);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "WindowCommandsFixture.h"
+
+#include "app/mainwindow/window/RichTextEditor.h"
+#include "app/mainwindow/window/SummaryStatusBar.h"
+#include "editor/KXRichText.h"
+
+#include <QTest>
+
+namespace {
+
+std::uint8_t& FormatStranky() { return OptionGroup(ogProgram)->GetByte("Format stranky"); }
+
+class LayoutSwitchesBarTest : public WindowCommandsFixture {
+ protected:
+  void ShowSwitchPanels() {
+    TSummaryStatusBar& bar = *window->KXStatusBar1;
+    bar.Panels = {{QStringLiteral("PageLayout"), 56}, {QStringLiteral("DisplayFieds"), 76}, {QStringLiteral("Jiný"), 80}};
+    bar.Centred = {true, true, false};
+    bar.update();
+  }
+  void Click(int x) {
+    QTest::mouseClick(window->KXStatusBar1, Qt::LeftButton, {}, QPoint(x, window->KXStatusBar1->height() / 2));
+  }
+};
+
+TEST_F(LayoutSwitchesBarTest, ClicksOnThePicturesSwitchTheAttachedEditor) {
+  TKXRichText richText(window.get());
+  richText.show();
+  window->EnableEditorCommands(MainWindowEditorOf(&richText));
+  ShowSwitchPanels();
+  FormatStranky() = 0;
+
+  Click(25);
+  EXPECT_EQ(richText.LayoutMode(), wplayPageGap);
+  EXPECT_EQ(FormatStranky(), 1);
+  Click(19);
+  EXPECT_EQ(FormatStranky(), 1) << "between the icons nothing changes";
+  Click(40);
+  EXPECT_EQ(richText.LayoutMode(), wplayFullLayout);
+  EXPECT_EQ(FormatStranky(), 2);
+  Click(8);
+  EXPECT_EQ(richText.LayoutMode(), wplayNormal);
+
+  EXPECT_EQ(richText.FieldViewMode(), vmNames);
+  Click(60);
+  EXPECT_EQ(richText.FieldViewMode(), vmValues);
+  const std::vector<TStatusPicture> pictures = window->KXStatusBar1DrawPanel(QStringLiteral("DisplayFieds"), 76);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[1].At, QPoint(56, 3));
+  EXPECT_EQ(pictures[1].Picture.size(), QSize(20, 16));
+  EXPECT_EQ(pictures[0].Picture.size(), QSize(50, 16));
+  Click(60);
+  EXPECT_EQ(richText.FieldViewMode(), vmNames);
+  Click(150);
+  EXPECT_EQ(richText.FieldViewMode(), vmNames) << "other panels do nothing";
+
+  window->KXStatusBar1->grab().save("/tmp/richtext-statusbar.png");
+  window->DisableEditorCommands(MainWindowEditorOf(&richText));
+  EXPECT_TRUE(window->KXStatusBar1DrawPanel(QStringLiteral("PageLayout"), 56).empty()) << "no editor, no pictures";
+  Click(25);
+  EXPECT_EQ(richText.LayoutMode(), wplayNormal);
+}
+
+}  // namespace
