@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<std::string> Texts(const TWPParagraphList& list) {
+std::vector<std::string> ListTexts(const TWPParagraphList& list) {
   std::vector<std::string> texts;
   for (const TParagraph* p = list.First(); p; p = p->Next()) texts.push_back(p->Text());
   return texts;
@@ -53,9 +53,9 @@ TEST(RtfWriterForOtherReaders, TheFirstPagesHeaderAndFooterAreATitlePage) {
   rtf::ReadDocument(R"({\rtf1\ansi\ansicpg1250{\header\pard Ka\'9ed\'e1 strana\par}{\headerf\pard Tituln\'ed strana\par})"
                     R"({\footerf\pard Prvn\'ed pati\'e8ka\par}\pard Text\par})",
                     document);
-  EXPECT_EQ(Texts(document.PageHeader), std::vector<std::string>{"Každá strana"_cp});
-  EXPECT_EQ(Texts(document.FirstPageHeader), std::vector<std::string>{"Titulní strana"_cp});
-  EXPECT_EQ(Texts(document.FirstPageFooter), std::vector<std::string>{"První patička"_cp});
+  EXPECT_EQ(ListTexts(document.PageHeader), std::vector<std::string>{"Každá strana"_cp});
+  EXPECT_EQ(ListTexts(document.FirstPageHeader), std::vector<std::string>{"Titulní strana"_cp});
+  EXPECT_EQ(ListTexts(document.FirstPageFooter), std::vector<std::string>{"První patička"_cp});
   EXPECT_TRUE(document.PageFooter.IsEmpty());
   const AnsiString written = rtf::WriteDocument(document);
   EXPECT_NE(written.find("\\titlepg"), AnsiString::npos);
