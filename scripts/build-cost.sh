@@ -26,7 +26,8 @@ step() {
   local times status=0
   times=$( { time taskset -c "$cores" "$@" >>"$work/log" 2>&1; } 2>&1 ) || status=$?
   if [ "$status" -ne 0 ]; then
-    echo "$name failed; the end of its output:" >&2
+    cp "$work/log" /tmp/taxaro-build-cost.log
+    echo "$name failed (its whole output: /tmp/taxaro-build-cost.log); the end of it:" >&2
     tail -n 40 "$work/log" >&2
     [ "$name" = test ] || exit 1
     failed=$name
