@@ -33,4 +33,11 @@ TEST(SectionIconsTest, ThePictureComesFromTheNamedFileOfTheProgramFolderOrIsNone
   QDir().rmdir(folder);
 }
 
+TEST(SectionIconsTest, APageWithoutItsFileShowsTheProgramsOwnDrawingOfThatName) {
+  const QIcon building = LoadSectionIcon("Stavba.ico");
+  ASSERT_FALSE(building.isNull());
+  EXPECT_FALSE(building.pixmap(32, 32).isNull());
+  EXPECT_FALSE(LoadSectionIcon("\\Graphics\\TitulniStrana.ico").isNull());
+}
+
 }  // namespace

@@ -3,13 +3,12 @@
 #include "ToolGlyphs.h"
 
 #include "controls/images/KXImageList.h"
+#include "controls/images/ProgramPictures.h"
 #include "controls/menus/KXMainMenu.h"
-#include "core/system/KXFiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -177,13 +176,6 @@ const CommandIcon* IconOf(const QAction& action) {
   return nullptr;
 }
 
-QString ProgramPicturePath(const char* name) {
-  const QString file = QStringLiteral("Graphics/") + QString::fromLatin1(name) + QStringLiteral(".svg");
-  const QString shipped = AnsiToQString(AnsiString(GetCommonApplicationDir())) + QStringLiteral("/") + file;
-  if (QFileInfo::exists(shipped)) return shipped;
-  return QString::fromUtf8(TAXARO_SOURCE_DATA_DIR) + QStringLiteral("/") + file;
-}
-
 }  // namespace
 
 void UseDesktopIconTheme() {
@@ -230,5 +222,3 @@ void ShowMenuPictures(TKXMainMenu& menu) {
   menu.Images = &pictureSize;
   menu.UpdateItemsEvent(nullptr);
 }
-
-QIcon ProgramPicture(const char* name) { return QIcon(ProgramPicturePath(name)); }

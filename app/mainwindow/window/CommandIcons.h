@@ -20,6 +20,3 @@ void GiveCommandsIcons(const QList<QWidget*>& holders);
 // The library's menus draw pictures only for a menu with an image list: the main menu gets
 // one of the pictures' size, so that its items show their icons.
 void ShowMenuPictures(TKXMainMenu& menu);
-
-// The picture of the program's own that the shipped data hold ("Graphics/<name>.svg").
-QIcon ProgramPicture(const char* name);
