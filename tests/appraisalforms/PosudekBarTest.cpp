@@ -22,26 +22,8 @@ namespace {
 
 using namespace windowtest;
 
-TFPosudek* MakeBar() { return new TFPosudekBar(); }
-
-class PosudekBarTest : public testing::Test {
+class PosudekBarTest : public OpenedWindowTest<TFPosudekBar> {
  protected:
-  void SetUp() override {
-    factoryLog = FactoryLog();
-    review = MakeAppraisal();
-    window.reset(static_cast<TFPosudekBar*>(BuildPosudekWindow(*review, MakeBar)));
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(900, 640);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  void TearDown() override {
-    window.reset();
-    Globals->ZoomPercentage = 100;
-  }
-
   TKXSectionSideBar& Bar() const { return *window->SideBar(); }
 
   QListWidgetItem* Entry(const char* caption) const {
@@ -62,9 +44,6 @@ class PosudekBarTest : public testing::Test {
 
   std::string Header() const { return window->HeaderTitle()->text().toStdString(); }
 
-  TFakeWindowServices services;
-  std::unique_ptr<TKXReview> review;
-  std::unique_ptr<TFPosudekBar> window;
 };
 
 TEST_F(PosudekBarTest, ListsThePagesShownAndOpensTheFirst) {

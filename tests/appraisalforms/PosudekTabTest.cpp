@@ -20,35 +20,14 @@ namespace {
 
 using namespace windowtest;
 
-TFPosudek* MakeTabs() { return new TFPosudekTab(); }
-
-class PosudekTabTest : public testing::Test {
+class PosudekTabTest : public OpenedWindowTest<TFPosudekTab> {
  protected:
-  void SetUp() override {
-    factoryLog = FactoryLog();
-    review = MakeAppraisal();
-    window.reset(static_cast<TFPosudekTab*>(BuildPosudekWindow(*review, MakeTabs)));
-    window->setWindowState(Qt::WindowNoState);
-    window->resize(900, 640);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-  void TearDown() override {
-    window.reset();
-    Globals->ZoomPercentage = 100;
-  }
-
   QTabBar& Tabs() const { return *window->TabControl(); }
 
   void Choose(int tab) {
     QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tabs().tabRect(tab).center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-
-  TFakeWindowServices services;
-  std::unique_ptr<TKXReview> review;
-  std::unique_ptr<TFPosudekTab> window;
 };
 
 TEST_F(PosudekTabTest, ListsThePagesShownAsTabsAndOpensTheFirst) {

@@ -4,19 +4,26 @@
 // build test frames and controls, and the fakes of the window's services.
 
 #include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/Rpriiframe.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/KXWinControl.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
+#include "framework/KXConfig.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,6 +206,32 @@ class TFakeWindowServices : public TAppraisalWindowServices {
 
  private:
   TAppraisalWindowServices* previous_;
+};
+
+// The test appraisal opened in a window of the given look through the window builder, shown
+// and active, with the fake services installed.
+template <class Window>
+class OpenedWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    factoryLog = FactoryLog();
+    review = MakeAppraisal();
+    window.reset(static_cast<Window*>(BuildPosudekWindow(*review, []() -> TFPosudek* { return new Window(); })));
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(900, 640);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  void TearDown() override {
+    window.reset();
+    Globals->ZoomPercentage = 100;
+  }
+
+  TFakeWindowServices services;
+  std::unique_ptr<TKXReview> review;
+  std::unique_ptr<Window> window;
 };
 
 }  // namespace windowtest
