@@ -20,12 +20,6 @@
 
 namespace {
 
-TKXString Suffixed(const char* name, const char* suffix) {
-  TKXString text(name);
-  text += suffix;
-  return text;
-}
-
 TKXString Numbered(const char* name, std::uint32_t i) {
   TKXString text(name);
   text += ".";

@@ -7,6 +7,7 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
+#include "core/text/KXStringView.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
@@ -20,8 +21,6 @@ namespace {
 
 // An entry holds at least its name's length, its type code and its flag byte.
 constexpr std::uint32_t kMinEntryBytes = 6;
-
-std::string_view View(const TKXString& text) { return {text.c_str(), text.Length()}; }
 
 // The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.
 std::uint32_t MinValueBytes(std::uint8_t type) {

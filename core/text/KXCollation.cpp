@@ -23,7 +23,7 @@ struct WeightRow {
   const char* characters;
 };
 
-constexpr WeightRow kAlphabet[] = {
+constexpr WeightRow kLetterWeights[] = {
     {0, " "},          {1, "aáäAÁÄ"_cp},   {2, "bB"},         {3, "cC"},           {4, "čČ"_cp},
     {5, "dďDĎ"_cp},    {6, "eéěëEÉĚË"_cp}, {7, "fF"},         {8, "gG"},           {9, "hH"},
     {11, "iíIÍ"_cp},   {12, "jJ"},         {13, "kK"},        {14, "lĺLĹ"_cp},     {15, "mM"},
@@ -37,7 +37,7 @@ constexpr unsigned char kFirstDigitWeight = 32;
 constexpr Table BuildWeights() {
   Table table{};
   table.fill(kOutside);
-  for (const WeightRow& row : kAlphabet)
+  for (const WeightRow& row : kLetterWeights)
     for (char c : std::string_view(row.characters)) table[static_cast<unsigned char>(c)] = row.weight;
   for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<unsigned char>(kFirstDigitWeight + d);
   return table;
