@@ -13,6 +13,7 @@ namespace {
 using itemsearch::AllLvs;
 using itemsearch::FirstInList;
 using itemsearch::ForEachItem;
+using itemsearch::IsUsable;
 using itemsearch::LvRange;
 using itemsearch::LvsInUse;
 using itemsearch::RecordAt;
@@ -25,10 +26,6 @@ ChoiceTable Finish(std::vector<ChoiceRow> rows, const char* extraText) {
 }
 
 ChoiceRow RowOf(TKXDataObject& item, AnsiString text) { return ChoiceRow{item.GetDword("Index"), std::move(text)}; }
-
-bool IsUsable(TKXDataObject& item) {
-  return item.GetBool("IsUsed") && (item.GetBool("IsValidated") || item.GetBool("IsManual"));
-}
 
 bool IsInFunctionalUnit(TKXDataObject& item) {
   return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
