@@ -17,6 +17,7 @@ using itemsearch::IsUsable;
 using itemsearch::LvRange;
 using itemsearch::LvsInUse;
 using itemsearch::RecordAt;
+using titledeed::IsInFunctionalUnit;
 
 constexpr std::uint32_t kNoChoice = 0xFFFFFFFF;
 
@@ -26,10 +27,6 @@ ChoiceTable Finish(std::vector<ChoiceRow> rows, const char* extraText) {
 }
 
 ChoiceRow RowOf(TKXDataObject& item, AnsiString text) { return ChoiceRow{item.GetDword("Index"), std::move(text)}; }
-
-bool IsInFunctionalUnit(TKXDataObject& item) {
-  return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
-}
 
 // Deeds of several cadastral areas are told apart by the area.
 bool LabelsWithKu(TKXDataObject* identification) { return identification && identification->GetByte("LV mode") == 2; }
