@@ -61,8 +61,9 @@ T ReadNumber(TStream* stream) {
   return value;
 }
 
+// The object an item's slot holds, made first when the slot has none.
 template <class T>
-T& ObjectIn(void* slot) {
+T& MadeObjectIn(void* slot) {
   T*& object = *static_cast<T**>(slot);
   if (!object) object = new T;
   return *object;
@@ -81,18 +82,18 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   switch (type) {
     case dtString:
     case dtBookCode:
-      return ::Read(stream, ObjectIn<TKXString>(value));
+      return ::Read(stream, MadeObjectIn<TKXString>(value));
     case dtRichString:
     case dtRichText:
     case dtTemplate: {
-      TWPRtfStorage& storage = ObjectIn<TWPRtfStorage>(value);
+      TWPRtfStorage& storage = MadeObjectIn<TWPRtfStorage>(value);
       storage.Clear();
       return ::Read(stream, &storage);
     }
     case dtExpression:
-      return ::Read(stream, ObjectIn<TKXExpression>(value));
+      return ::Read(stream, MadeObjectIn<TKXExpression>(value));
     case dtFile:
-      return ::Read(stream, ObjectIn<TKXFile>(value));
+      return ::Read(stream, MadeObjectIn<TKXFile>(value));
     default:
       return;
   }

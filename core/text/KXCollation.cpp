@@ -77,7 +77,7 @@ struct Number {
   std::size_t length;   // digits and the spaces between them
 };
 
-Number ReadNumber(const char* text) {
+Number ReadNumberText(const char* text) {
   Number number{0, 0};
   for (; IsDigit(text[number.length]) || text[number.length] == ' '; ++number.length)
     if (text[number.length] != ' ') number.value = number.value * 10u + std::uint32_t(text[number.length] - '0');
@@ -113,8 +113,8 @@ int Collate(const char* a, const char* b, bool numeric) {
   const std::size_t n = std::min(la, lb);
   for (std::size_t i = 0; i < n; ++i) {
     if (numeric && IsDigit(a[i]) && IsDigit(b[i])) {
-      const Number na = ReadNumber(a + i);
-      const Number nb = ReadNumber(b + i);
+      const Number na = ReadNumberText(a + i);
+      const Number nb = ReadNumberText(b + i);
       if (na.value != nb.value) return na.value > nb.value ? 1 : -1;
       i += nb.length;
       // Past the end of the shorter text the length decides, as for any common prefix.
