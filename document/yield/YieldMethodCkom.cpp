@@ -40,16 +40,17 @@ void ReadCkomIncomes(YieldRun& run) {
   run.data->SetDouble("Vynosy celkem", double(run.yields));
 }
 
-long double AddIfNumber(long double sum, double amount) { return std::isnan(amount) ? sum : sum + amount; }
+// The sum with the amount added, or as it was when the amount is no number.
+long double PlusIfNumber(long double sum, double amount) { return std::isnan(amount) ? sum : sum + amount; }
 
 long double Costs(YieldRun& run) {
   TKXDataObject* data = run.data;
   long double building = yieldcomputation::SumCosts(run, {"Udrzba", "Provoz", "Pojisteni"}, false);
-  building = AddIfNumber(AddIfNumber(building, data->GetDouble("Dan H")), data->GetDouble("Ostatni H"));
+  building = PlusIfNumber(PlusIfNumber(building, data->GetDouble("Dan H")), data->GetDouble("Ostatni H"));
   data->SetDouble("Naklady stavba", double(building));
   const double landTax = data->GetDouble("Dan pozemek H");
   if (!std::isnan(landTax)) data->SetDouble("Naklady pozemek", landTax);
-  const long double total = AddIfNumber(building, landTax);
+  const long double total = PlusIfNumber(building, landTax);
   data->SetDouble("Naklady celkem", double(total));
   return total;
 }

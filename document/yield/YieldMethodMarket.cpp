@@ -249,7 +249,7 @@ long double VariableProfit(YieldRun& run) {
   return value;
 }
 
-void FillDetail(ValuationDetail& detail, const MarketFigures& figures, double value) {
+void FillMarketDetail(ValuationDetail& detail, const MarketFigures& figures, double value) {
   detail.filled = kYieldDetailFields;
   detail.priceVO = value;
   detail.priceBO = value;
@@ -283,7 +283,7 @@ double ComputeMarketYieldVariant(const YieldMethodContext& context, TKXDataObjec
   // The variable profits have no single profit: the detail reports the value in its place.
   if (variant == yvVariable || variant == yvVariableSale) figures.profit = result;
   yieldcomputation::WriteEconomicLifetime(run);
-  if (detail) FillDetail(*detail, figures, result);
+  if (detail) FillMarketDetail(*detail, figures, result);
   return result;
 }
 
