@@ -13,7 +13,7 @@
 
 namespace {
 
-using Table = std::array<unsigned char, 256>;
+using CollationTable = std::array<unsigned char, 256>;
 
 constexpr unsigned char kPairWeight = 10;  // the letter ch, between h and i
 constexpr unsigned char kOutside = 255;
@@ -34,8 +34,8 @@ constexpr WeightRow kLetterWeights[] = {
 };
 constexpr unsigned char kFirstDigitWeight = 32;
 
-constexpr Table BuildWeights() {
-  Table table{};
+constexpr CollationTable BuildWeights() {
+  CollationTable table{};
   table.fill(kOutside);
   for (const WeightRow& row : kLetterWeights)
     for (char c : std::string_view(row.characters)) table[static_cast<unsigned char>(c)] = row.weight;
@@ -43,13 +43,13 @@ constexpr Table BuildWeights() {
   return table;
 }
 
-constexpr Table kWeights = BuildWeights();
+constexpr CollationTable kWeights = BuildWeights();
 
 // The platform's upper-casing for the code page: through Unicode and back, keeping a letter
 // whose capital the code page lacks (ß, µ). Qt's Unicode tables make it independent of the
 // process locale.
-Table BuildSystemUpper() {
-  Table table{};
+CollationTable BuildSystemUpper() {
+  CollationTable table{};
   for (int b = 0; b < 256; ++b) {
     table[b] = static_cast<unsigned char>(b);
     const char16_t unicode = cp1250::ToUnicode(static_cast<unsigned char>(b));
@@ -61,8 +61,8 @@ Table BuildSystemUpper() {
   return table;
 }
 
-const Table& SystemUpper() {
-  static const Table table = BuildSystemUpper();
+const CollationTable& SystemUpper() {
+  static const CollationTable table = BuildSystemUpper();
   return table;
 }
 
@@ -98,7 +98,7 @@ int CompareWeights(const char* a, const char* b, std::size_t& i) {
 
 // Tie-break for texts of equal length and equal weights.
 int CompareUpperCase(const char* a, const char* b) {
-  const Table& upper = SystemUpper();
+  const CollationTable& upper = SystemUpper();
   for (std::size_t i = 0; a[i]; ++i) {
     const unsigned ua = upper[Byte(a[i])];
     const unsigned ub = upper[Byte(b[i])];
