@@ -25,4 +25,8 @@ bool FocusPageDown(QWidget* control);
 bool FocusHome(QWidget* control);
 bool FocusEnd(QWidget* control);
 
+// The form or scroll box whose content the page keys move through: the nearest holding the
+// control; null when there is none.
+QWidget* ScrollingContainer(QWidget* control);
+
 void ScrollControlIntoView(QWidget* control);

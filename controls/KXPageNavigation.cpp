@@ -9,15 +9,6 @@
 
 namespace {
 
-// The form or scroll box whose content the page keys move through.
-QWidget* ScrollingContainer(QWidget* control) {
-  for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-    const std::int32_t tag = ComponentTag(w);
-    if (tag == tagForm || tag == tagScrollBox) return w;
-  }
-  return nullptr;
-}
-
 struct Scroll {
   int position;
   int range;
@@ -150,4 +141,12 @@ bool FocusEnd(QWidget* control) {
     if (nearest) break;
   }
   return FocusFound(Descend(nearest, y, false));
+}
+
+QWidget* ScrollingContainer(QWidget* control) {
+  for (QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    const std::int32_t tag = ComponentTag(w);
+    if (tag == tagForm || tag == tagScrollBox) return w;
+  }
+  return nullptr;
 }

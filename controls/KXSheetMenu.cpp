@@ -13,7 +13,7 @@
 
 namespace {
 
-void AddItem(QMenu& menu, const char* caption, bool enabled, eSheetMenuTag tag) {
+void AddSheetMenuItem(QMenu& menu, const char* caption, bool enabled, eSheetMenuTag tag) {
   QAction* action = menu.addAction(AnsiToQString(caption));
   action->setEnabled(enabled);
   action->setData(int(tag));
@@ -28,18 +28,18 @@ std::unique_ptr<QMenu> BuildSheetMenu(TKXWinControl* control) {
   const bool selection = control->HasTextSelection();
   const bool extra = line && line->IsExtraLine();
 
-  AddItem(*menu, "Zpět"_cp, control->CanUndoText(), smUndo);
+  AddSheetMenuItem(*menu, "Zpět"_cp, control->CanUndoText(), smUndo);
   menu->addSeparator();
-  AddItem(*menu, "Vyjmout"_cp, selection, smCut);
-  AddItem(*menu, "Kopírovat"_cp, selection, smCopy);
-  AddItem(*menu, "Vložit"_cp, clipboard && clipboard->hasText(), smPaste);
-  AddItem(*menu, "Odstranit"_cp, selection, smDelete);
+  AddSheetMenuItem(*menu, "Vyjmout"_cp, selection, smCut);
+  AddSheetMenuItem(*menu, "Kopírovat"_cp, selection, smCopy);
+  AddSheetMenuItem(*menu, "Vložit"_cp, clipboard && clipboard->hasText(), smPaste);
+  AddSheetMenuItem(*menu, "Odstranit"_cp, selection, smDelete);
   menu->addSeparator();
-  AddItem(*menu, "Posunout řádek nahoru"_cp, line && !line->IsFirstLine(), smLineUp);
-  AddItem(*menu, "Posunout řádek dolů"_cp, line && !line->IsLastDataLine(), smLineDown);
-  AddItem(*menu, "Vyjmout objekt"_cp, !extra, smCutObject);
-  AddItem(*menu, "Kopírovat objekt"_cp, !extra, smCopyObject);
-  AddItem(*menu, "Vložit objekt"_cp, clipboard && clipboard->hasFormat(kSheetObjectFormat), smPasteObject);
-  AddItem(*menu, "Odstranit objekt"_cp, !extra, smDeleteObject);
+  AddSheetMenuItem(*menu, "Posunout řádek nahoru"_cp, line && !line->IsFirstLine(), smLineUp);
+  AddSheetMenuItem(*menu, "Posunout řádek dolů"_cp, line && !line->IsLastDataLine(), smLineDown);
+  AddSheetMenuItem(*menu, "Vyjmout objekt"_cp, !extra, smCutObject);
+  AddSheetMenuItem(*menu, "Kopírovat objekt"_cp, !extra, smCopyObject);
+  AddSheetMenuItem(*menu, "Vložit objekt"_cp, clipboard && clipboard->hasFormat(kSheetObjectFormat), smPasteObject);
+  AddSheetMenuItem(*menu, "Odstranit objekt"_cp, !extra, smDeleteObject);
   return menu;
 }

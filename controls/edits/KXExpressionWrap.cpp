@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr QChar kBreak(0x200B);
-
 bool IsOperator(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
 
 // The operator at k does not follow another operator (blanks between do not count).
@@ -46,14 +44,14 @@ QString WithExpressionBreaks(const QString& text) {
   shown.reserve(text.size() * 2);
   for (int k = 0; k < int(text.size()); ++k) {
     shown += text[k];
-    if (ExpressionBreaksAfter(text, k)) shown += kBreak;
+    if (ExpressionBreaksAfter(text, k)) shown += kExpressionBreak;
   }
   return shown;
 }
 
 QString WithoutExpressionBreaks(const QString& text) {
   QString plain = text;
-  plain.remove(kBreak);
+  plain.remove(kExpressionBreak);
   return plain;
 }
 

@@ -19,8 +19,11 @@ int ExpressionWordRight(const QString& text, int p);
 // Whether a line may end after the character at k.
 bool ExpressionBreaksAfter(const QString& text, int k);
 
-// The text with an invisible break opportunity (a zero-width space) after every operator where
-// a line may end, and back.
+// The invisible break opportunity, a zero-width space, that the shown expression carries.
+constexpr QChar kExpressionBreak(0x200B);
+
+// The text with an invisible break opportunity after every operator where a line may end, and
+// back.
 QString WithExpressionBreaks(const QString& text);
 QString WithoutExpressionBreaks(const QString& text);
 

@@ -21,7 +21,7 @@ namespace {
 // The message that tells the parent form about Escape.
 constexpr int kParentEscapeMessage = 1126;
 
-Qt::Alignment EditAlignment(eAlignment alignment) {
+Qt::Alignment QtAlignmentOf(eAlignment alignment) {
   if (alignment == almCenter) return Qt::AlignHCenter | Qt::AlignVCenter;
   if (alignment == almRight) return Qt::AlignRight | Qt::AlignVCenter;
   return Qt::AlignLeft | Qt::AlignVCenter;
@@ -74,14 +74,14 @@ void TKXMainEdit::Init() {
   if (lineEdit_) {
     lineEdit_->setFrame(false);
     lineEdit_->setTextMargins(1, 0, 1, 0);
-    lineEdit_->setAlignment(EditAlignment(Alignment));
+    lineEdit_->setAlignment(QtAlignmentOf(Alignment));
   }
   ApplyStateColours();
   SetWindowReadOnly(true);
 }
 
 void TKXMainEdit::Loaded() {
-  if (lineEdit_) lineEdit_->setAlignment(EditAlignment(Alignment));
+  if (lineEdit_) lineEdit_->setAlignment(QtAlignmentOf(Alignment));
   TKXWinControl::Loaded();
   if (GetMStatus() == stInactive) ApplyStateColours();
   lastSelStart_ = lastSelEnd_ = int(WindowText().size());

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr QChar kBreak(0x200B);
-
 QString Joined(const std::vector<AnsiString>& lines, const char* separator) {
   AnsiString joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -66,14 +64,14 @@ void TKXMultiLineEdit::Loaded() {
 
 int TKXMultiLineEdit::ToContent(int position) const {
   const QString shown = text_->toPlainText();
-  return position - int(shown.left(position).count(kBreak));
+  return position - int(shown.left(position).count(kExpressionBreak));
 }
 
 int TKXMultiLineEdit::ToDocument(int index) const {
   const QString shown = text_->toPlainText();
   int counted = 0;
   for (int i = 0; i < int(shown.size()); ++i) {
-    if (shown[i] == kBreak) continue;
+    if (shown[i] == kExpressionBreak) continue;
     if (counted == index) return i;
     ++counted;
   }

@@ -1,5 +1,6 @@
 #include "KXControlsDrawing.h"
 
+#include "controls/KXQtColor.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFontMetrics>
@@ -13,15 +14,13 @@
 
 namespace {
 
-QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 // The natural width of the drop-down arrow button.
 constexpr int kComboArrowWidth = 16;
 
 void DrawSunkenBox(QPainter& painter, const QRect& rect, TColor background) {
   const QPalette palette = QGuiApplication::palette();
   qDrawWinPanel(&painter, rect, palette, true, nullptr);
-  painter.fillRect(rect.adjusted(2, 2, -2, -2), Colour(background));
+  painter.fillRect(rect.adjusted(2, 2, -2, -2), ToQColor(background));
 }
 
 QColor DisabledText() { return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
@@ -66,9 +65,9 @@ void DrawEditCell(QPainter& painter, const QRect& rect, const AnsiString& text, 
 void DrawButtonCell(QPainter& painter, const QRect& rect, const AnsiString& text, std::uint8_t flags, const QIcon* icon,
                     bool enabled, TColor background) {
   const QPalette palette = QGuiApplication::palette();
-  const QBrush face(Colour(background));
+  const QBrush face(ToQColor(background));
   qDrawWinButton(&painter, rect, palette, flags & kButtonPressed, &face);
-  painter.fillRect(rect.adjusted(2, 2, -2, -2), Colour(background));
+  painter.fillRect(rect.adjusted(2, 2, -2, -2), ToQColor(background));
   if (flags & kButtonFocused) {
     painter.save();
     painter.setPen(QPen(palette.color(QPalette::WindowText), 1, Qt::DotLine));
@@ -93,7 +92,7 @@ void DrawButtonCell(QPainter& painter, const QRect& rect, const AnsiString& text
 
 void DrawCheckCell(QPainter& painter, const QRect& rect, const AnsiString& text, bool checked, bool enabled,
                    TColor background) {
-  painter.fillRect(rect, Colour(background));
+  painter.fillRect(rect, ToQColor(background));
   const QRect square(rect.left(), rect.top() + 2, kCheckCellSquare, kCheckCellSquare);
   DrawCheckBox(painter, QGuiApplication::palette(), square, checked, enabled);
   DrawCaption(painter, QRect(square.right() + 5, rect.top(), rect.right() - square.right() - 4, rect.height()), text,
@@ -102,13 +101,13 @@ void DrawCheckCell(QPainter& painter, const QRect& rect, const AnsiString& text,
 
 void DrawRadioCell(QPainter& painter, const QRect& rect, const AnsiString& text, bool checked, bool enabled,
                    TColor background) {
-  painter.fillRect(rect, Colour(background));
+  painter.fillRect(rect, ToQColor(background));
   const QPalette palette = QGuiApplication::palette();
   const QRectF square(rect.left() + 0.5, rect.top() + 2.5, kRadioCellSquare - 1, kRadioCellSquare - 1);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(palette.color(QPalette::Dark));
-  painter.setBrush(enabled ? Colour(GetSystemColor(eSystemColor::Window)) : palette.color(QPalette::Button));
+  painter.setBrush(enabled ? ToQColor(GetSystemColor(eSystemColor::Window)) : palette.color(QPalette::Button));
   painter.drawEllipse(square);
   if (checked) {
     painter.setPen(Qt::NoPen);
@@ -130,7 +129,7 @@ void DrawSelectionCell(QPainter& painter, const QRect& rect, const AnsiString& t
 }
 
 void DrawCheckBox(QPainter& painter, const QPalette& palette, const QRect& box, bool checked, bool enabled) {
-  const QBrush fill(enabled ? Colour(GetSystemColor(eSystemColor::Window)) : palette.color(QPalette::Button));
+  const QBrush fill(enabled ? ToQColor(GetSystemColor(eSystemColor::Window)) : palette.color(QPalette::Button));
   qDrawWinPanel(&painter, box, palette, true, &fill);
   if (!checked) return;
   painter.save();

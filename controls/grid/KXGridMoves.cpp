@@ -11,15 +11,6 @@ TGridMoveSpace MoveSpace(TKXGrid* grid) {
   return TGridMoveSpace{grid->ColCount(), grid->RowCount(), [grid](int col, int row) { return grid->CanEnter(col, row); }};
 }
 
-// The form or scroll box the grid scrolls in.
-QWidget* ScrollingContainer(QWidget* grid) {
-  for (QWidget* w = grid->parentWidget(); w; w = w->parentWidget()) {
-    const std::int32_t tag = ComponentTag(w);
-    if (tag == tagForm || tag == tagScrollBox) return w;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 bool TKXGrid::GoRight(int col, int row) {

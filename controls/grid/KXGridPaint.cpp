@@ -4,6 +4,7 @@
 #include "GridCellText.h"
 #include "KXControlsDrawing.h"
 
+#include "controls/KXQtColor.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXRadioButtonG.h"
 #include "controls/edits/KXCheckBox.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-
 // An image list's index that shows no image.
 constexpr int kNoImageIndex = 255;
 
@@ -29,7 +28,7 @@ void DrawPlainText(QPainter& painter, const QRect& rect, const AnsiString& text)
 }  // namespace
 
 void TKXGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected) {
-  painter.fillRect(rect, Colour(GetSystemColor(eSystemColor::ButtonFace)));
+  painter.fillRect(rect, ToQColor(GetSystemColor(eSystemColor::ButtonFace)));
   if (!patternsBuilt_) {
     DrawPlainText(painter, rect, Cell(col, row));
     return;

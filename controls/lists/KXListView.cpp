@@ -18,7 +18,7 @@
 
 namespace {
 
-int Scaled(int value) { return value * Globals->ScalePercentage / 100; }
+int ScaledByPercentage(int value) { return value * Globals->ScalePercentage / 100; }
 
 TKXDataObject* RecordOf(TKXBasic* element) {
   return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
@@ -167,9 +167,9 @@ void TKXListView::SetAutoHeight() {
   const int rowHeight = std::max(Lines()->fontMetrics().height(), 20) - 2;
   Lines()->SetRowHeight(rowHeight);
   int height = rowHeight * (Count() + 1);
-  int needed = Scaled(rowHeight);
+  int needed = ScaledByPercentage(rowHeight);
   for (int i = 0; i < ColumnCount(); ++i) needed += ColumnWidth(i) + 1;
-  height += needed < width() ? Scaled(10) : Scaled(25);
+  height += needed < width() ? ScaledByPercentage(10) : ScaledByPercentage(25);
   resize(width(), height);
 }
 

@@ -24,7 +24,7 @@ eAlignment EditAlignment(TAlignment alignment) {
   }
 }
 
-bool IntTypeOf(std::uint8_t type, eIntType& intType) {
+bool FindIntType(std::uint8_t type, eIntType& intType) {
   switch (type) {
     case dtByte: intType = itByte; return true;
     case dtWord: intType = itWord; return true;
@@ -112,7 +112,7 @@ void TKXSheet::CreateEditControl(TGridColumn& column) {
   const TSheetSizes& sizes = Sizes();
   TKXWinControl* control = nullptr;
   eIntType intType = itByte;
-  const bool integer = IntTypeOf(type, intType);
+  const bool integer = FindIntType(type, intType);
   const bool selection = kind == gctSelection && (integer || type == dtBookCode);
   if (selection) {
     auto* box = new TKXSelection(this);

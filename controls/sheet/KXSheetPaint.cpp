@@ -3,6 +3,7 @@
 // the highlight of the current line and the places of the edit line's editors.
 #include "KXSheet.h"
 
+#include "controls/KXQtColor.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/grid/KXControlsDrawing.h"
@@ -21,8 +22,6 @@
 #include <cmath>
 
 namespace {
-
-QColor Colour(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 Qt::Alignment HorizontalAlignment(TAlignment alignment) {
   switch (alignment) {
@@ -321,7 +320,7 @@ void TKXSheet::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // The frames are drawn in the desktop's colours, not in the control's state colours.
   const QPalette pal = QGuiApplication::palette();
-  painter.fillRect(rect(), Colour(Color));
+  painter.fillRect(rect(), ToQColor(Color));
   if (!loaded_) return;
   const int w = width();
   const int h = height();
@@ -352,7 +351,7 @@ void TKXSheet::paintEvent(QPaintEvent* event) {
       PaintHeaderCell(painter, nullptr, x + 1, w - 4 - x);
   }
   // Grid columns.
-  const QColor gridColour = Colour(Globals->InactiveBackground);
+  const QColor gridColour = ToQColor(Globals->InactiveBackground);
   if (GetShowGridLines() && Columns.Count() > 0) {
     painter.setPen(gridColour);
     int x = -1;
@@ -391,7 +390,7 @@ void TKXSheet::PaintHeaderCell(QPainter& painter, const TGridColumn* column, int
   const bool cut = cell.right() > this->width() - 2;
   if (cut) cell.setRight(this->width() - 2);
   const QPalette pal = QGuiApplication::palette();
-  painter.fillRect(cell, Colour(Globals->ButtonFace));
+  painter.fillRect(cell, ToQColor(Globals->ButtonFace));
   painter.setPen(Qt::white);
   painter.drawLine(cell.topLeft(), cell.topRight());
   painter.drawLine(cell.topLeft(), cell.bottomLeft());
@@ -430,17 +429,17 @@ void TKXSheet::PaintExtraLine(QPainter& painter, const TGridLine& line) {
   const int y = line.GetTop();
   if (!ExtraLineAsGrid()) {
     const QRect button(2, y, width() - 3, line.GetHeight());
-    const QBrush face(Colour(Color));
+    const QBrush face(ToQColor(Color));
     qDrawWinButton(&painter, button, pal, line.GetMode() == glmEdit, &face);
     const QRect text = button.adjusted(2, 0, -2, 0);
     painter.setFont(extraLineFont_);
-    painter.setPen(Colour(ExtraLineFontColor));
+    painter.setPen(ToQColor(ExtraLineFontColor));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      Elided(extraLineFont_, AnsiToQString(ShownExtraLineText()), text.width()));
     return;
   }
-  const QColor field = line.GetMode() == glmEdit && GetInactiveColorUse() ? Colour(GetInactiveColor())
-                                                                          : Colour(Globals->InactiveBackground);
+  const QColor field = line.GetMode() == glmEdit && GetInactiveColorUse() ? ToQColor(GetInactiveColor())
+                                                                          : ToQColor(Globals->InactiveBackground);
   int x = 0;
   for (int col = 0; col < Columns.Count(); ++col) {
     const TGridColumn* column = Columns.GetItem(col);
@@ -470,7 +469,7 @@ void TKXSheet::PaintExtraLine(QPainter& painter, const TGridLine& line) {
         break;
       }
       case gctButton: {
-        const QBrush face(Colour(Globals->ButtonFace));
+        const QBrush face(ToQColor(Globals->ButtonFace));
         const QRect button = FieldBox(cell, Sizes().buttonHeight);
         qDrawWinButton(&painter, button, pal, false, &face);
         QRect caption = button;
@@ -513,8 +512,8 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
   const TGridColumn* column = cell.Column();
   const QRect rect(x + 3, line.GetTop() + 1, column->GetWidth() - 2, line.GetHeight() - 2);
   const bool highlighted = !HideActiveLine && GetInactiveColorUse() && line.Index() == CurrentLine;
-  const QColor editable = highlighted ? Colour(GetInactiveColor()) : Colour(Globals->InactiveBackground);
-  const QColor disabled = Colour(Globals->DisabledBackground);
+  const QColor editable = highlighted ? ToQColor(GetInactiveColor()) : ToQColor(Globals->InactiveBackground);
+  const QColor disabled = ToQColor(Globals->DisabledBackground);
   QColor textColour = pal.color(QPalette::WindowText);
   QString text = AnsiToQString(cell.Text);
   QRect textRect = rect;
@@ -569,7 +568,7 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
       }
       case gctButton: {
         const QRect button = FieldBox(rect, Sizes().buttonHeight);
-        const QBrush face(Colour(Globals->ButtonFace));
+        const QBrush face(ToQColor(Globals->ButtonFace));
         qDrawWinButton(&painter, button, pal, false, &face);
         AnsiString caption = cell.Text;
         if (OnButtonTextChanged) OnButtonTextChanged(this, column->Index(), line.Index(), caption);

@@ -11,13 +11,14 @@
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The sextet of each byte, or -1 for a byte outside the alphabet.
 constexpr std::array<signed char, 256> kSextets = [] {
   std::array<signed char, 256> table{};
   table.fill(-1);
-  for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+  for (int i = 0; i < 64; ++i)
+    table[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<signed char>(i);
   return table;
 }();
 
@@ -52,10 +53,10 @@ class Encoder {
  private:
   void Group(const unsigned char* bytes, int count) {
     const unsigned b0 = bytes[0], b1 = count > 1 ? bytes[1] : 0, b2 = count > 2 ? bytes[2] : 0;
-    text_ += kAlphabet[b0 >> 2];
-    text_ += kAlphabet[(b0 & 0x03) << 4 | b1 >> 4];
-    text_ += count > 1 ? kAlphabet[(b1 & 0x0F) << 2 | b2 >> 6] : '=';
-    text_ += count > 2 ? kAlphabet[b2 & 0x3F] : '=';
+    text_ += kBase64Alphabet[b0 >> 2];
+    text_ += kBase64Alphabet[(b0 & 0x03) << 4 | b1 >> 4];
+    text_ += count > 1 ? kBase64Alphabet[(b1 & 0x0F) << 2 | b2 >> 6] : '=';
+    text_ += count > 2 ? kBase64Alphabet[b2 & 0x3F] : '=';
     if (groupsPerLine_ > 0 && ++groupsInLine_ == groupsPerLine_) {
       text_ += break_;
       groupsInLine_ = 0;

@@ -20,12 +20,6 @@
 
 namespace {
 
-TKXString Suffixed(const char* name, const char* suffix) {
-  TKXString text(name);
-  text += suffix;
-  return text;
-}
-
 TKXString Numbered(const char* name, std::uint32_t i) {
   TKXString text(name);
   text += ".";
@@ -76,7 +70,7 @@ void WriteFile(TKXRegistry& registry, const char* name, TKXFile* file) {
 }
 
 // One value that is not a container, under the value name given.
-void WriteValue(TKXRegistry& registry, const char* name, std::uint8_t type, void* value) {
+void WriteRegistryValue(TKXRegistry& registry, const char* name, std::uint8_t type, void* value) {
   switch (type) {
     case dtBool:
       registry.WriteDword(name, As<bool>(value) ? 1 : 0);
@@ -225,7 +219,7 @@ T* ExistingObject(void* value) {
 }
 
 // One value that is not a container, when it exists.
-void ReadValue(TKXRegistry& registry, const char* name, std::uint8_t type, void* value) {
+void ReadRegistryValue(TKXRegistry& registry, const char* name, std::uint8_t type, void* value) {
   std::uint32_t number = 0;
   switch (type) {
     case dtBool:
@@ -331,7 +325,7 @@ void TKXDataClassObject::WriteToRegistry(HKEY root, const TKXString& key) {
     if (!row.stored) continue;
     if (row.type == dtArray) {
       for (std::uint32_t e = 0; e < row.count; ++e)
-        WriteValue(registry, Numbered(row.name, e).c_str(), ElementType(row), ElementValue(row, e));
+        WriteRegistryValue(registry, Numbered(row.name, e).c_str(), ElementType(row), ElementValue(row, e));
     } else if (row.type == dtDataObject) {
       if (TKXDataObject* sub = Slot<TKXDataObject*>(row)) sub->WriteToRegistry(root, SubKey(key, row.name));
     } else if (row.type == dtList || row.type == dtBundle) {
@@ -340,7 +334,7 @@ void TKXDataClassObject::WriteToRegistry(HKEY root, const TKXString& key) {
       if (TKXBasic* object = Slot<TKXBasic*>(row)) object->WriteToRegistry(root, key + "\\");
       break;
     } else {
-      WriteValue(registry, row.name, row.type, ItemValue(row));
+      WriteRegistryValue(registry, row.name, row.type, ItemValue(row));
     }
   }
   registry.CloseKey();
@@ -366,7 +360,7 @@ void TKXDataClassObject::ReadFromRegistry(HKEY root, const TKXString& key) {
     if (!row.stored) continue;
     if (row.type == dtArray) {
       for (std::uint32_t e = 0; e < row.count; ++e)
-        ReadValue(registry, Numbered(row.name, e).c_str(), ElementType(row), ElementValue(row, e));
+        ReadRegistryValue(registry, Numbered(row.name, e).c_str(), ElementType(row), ElementValue(row, e));
     } else if (row.type == dtDataObject) {
       TKXDataObject* sub = Slot<TKXDataObject*>(row);
       const TKXString subKey = SubKey(key, row.name);
@@ -379,7 +373,7 @@ void TKXDataClassObject::ReadFromRegistry(HKEY root, const TKXString& key) {
       if (TKXBasic* object = Slot<TKXBasic*>(row)) object->ReadFromRegistry(root, key + "\\");
       break;
     } else {
-      ReadValue(registry, row.name, row.type, ItemValue(row));
+      ReadRegistryValue(registry, row.name, row.type, ItemValue(row));
     }
   }
   registry.CloseKey();

@@ -7,6 +7,7 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
+#include "core/text/KXStringView.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
@@ -20,8 +21,6 @@ namespace {
 
 // An entry holds at least its name's length, its type code and its flag byte.
 constexpr std::uint32_t kMinEntryBytes = 6;
-
-std::string_view View(const TKXString& text) { return {text.c_str(), text.Length()}; }
 
 // The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.
 std::uint32_t MinValueBytes(std::uint8_t type) {
@@ -62,8 +61,9 @@ T ReadNumber(TStream* stream) {
   return value;
 }
 
+// The object an item's slot holds, made first when the slot has none.
 template <class T>
-T& ObjectIn(void* slot) {
+T& MadeObjectIn(void* slot) {
   T*& object = *static_cast<T**>(slot);
   if (!object) object = new T;
   return *object;
@@ -82,18 +82,18 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   switch (type) {
     case dtString:
     case dtBookCode:
-      return ::Read(stream, ObjectIn<TKXString>(value));
+      return ::Read(stream, MadeObjectIn<TKXString>(value));
     case dtRichString:
     case dtRichText:
     case dtTemplate: {
-      TWPRtfStorage& storage = ObjectIn<TWPRtfStorage>(value);
+      TWPRtfStorage& storage = MadeObjectIn<TWPRtfStorage>(value);
       storage.Clear();
       return ::Read(stream, &storage);
     }
     case dtExpression:
-      return ::Read(stream, ObjectIn<TKXExpression>(value));
+      return ::Read(stream, MadeObjectIn<TKXExpression>(value));
     case dtFile:
-      return ::Read(stream, ObjectIn<TKXFile>(value));
+      return ::Read(stream, MadeObjectIn<TKXFile>(value));
     default:
       return;
   }

@@ -18,7 +18,7 @@ namespace {
 TKXBasic* CreateList() { return new TKXList; }
 TKXBasic* CopyList(const TKXBasic* source) { return new TKXList(*static_cast<const TKXList*>(source)); }
 
-constexpr std::uint16_t kStreamVersion = 0;
+constexpr std::uint16_t kListStreamVersion = 0;
 // The smallest stored element: the 4-byte length of an empty class name.
 constexpr std::int64_t kMinElementBytes = 4;
 
@@ -59,7 +59,7 @@ _class_description* TKXList::_get_class_desc() const { return class_desc; }
 void TKXList::Write(TStream* stream) {
   for (const TKXBasic* element : items_)
     if (TKXClass(element).IsNull()) throw EKXException("Seznam objektů obsahuje prvek neznámé třídy"_cp);
-  ::Write(stream, kStreamVersion);
+  ::Write(stream, kListStreamVersion);
   ::Write(stream, GetCount());
   for (TKXBasic* element : items_) {
     const TKXString name = TKXClass(element).GetName();
@@ -76,7 +76,7 @@ void TKXList::ReadElements(TStream* stream, ElementReader readElement) {
   const ReadDepth depth;
   std::uint16_t version = 0;
   ::Read(stream, version);
-  if (version != kStreamVersion) return;
+  if (version != kListStreamVersion) return;
   std::uint16_t count = 0;
   ::Read(stream, count);
   if (count * kMinElementBytes > stream->Remaining())

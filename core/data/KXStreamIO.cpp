@@ -25,25 +25,25 @@ void RequireRemaining(TStream* stream, std::uint32_t count) {
 }
 
 template <class T>
-void WriteValue(TStream* stream, T value) {
+void WriteBytesOf(TStream* stream, T value) {
   stream->WriteBuffer(&value, sizeof value);
 }
 
 template <class T>
-void ReadValue(TStream* stream, T& value) {
+void ReadBytesOf(TStream* stream, T& value) {
   stream->ReadBuffer(&value, sizeof value);
 }
 
 }  // namespace
 
 void Write(TStream* stream, const void* bytes, std::uint32_t count) {
-  WriteValue(stream, count);
+  WriteBytesOf(stream, count);
   stream->WriteBuffer(bytes, count);
 }
 
 void Write(TStream* stream, const char* text, std::uint32_t count) {
   if (!text) {
-    WriteValue(stream, std::uint32_t(0));
+    WriteBytesOf(stream, std::uint32_t(0));
     return;
   }
   if (count == 0xFFFFFFFF) count = std::uint32_t(std::strlen(text));
@@ -52,11 +52,11 @@ void Write(TStream* stream, const char* text, std::uint32_t count) {
 
 void WriteShort(TStream* stream, const char* text, std::uint8_t count) {
   if (!text) {
-    WriteValue(stream, std::uint8_t(0));
+    WriteBytesOf(stream, std::uint8_t(0));
     return;
   }
   if (count == 255) count = std::uint8_t(std::min<std::size_t>(std::strlen(text), 255));
-  WriteValue(stream, count);
+  WriteBytesOf(stream, count);
   stream->WriteBuffer(text, count);
 }
 
@@ -77,7 +77,7 @@ void ReadBuffer(TStream* stream, void* buffer, std::uint32_t count) {
 
 void Read(TStream* stream, char* buffer, std::uint32_t size) {
   std::uint32_t count = 0;
-  ReadValue(stream, count);
+  ReadBytesOf(stream, count);
   if (count >= size) RaiseBadLength();
   stream->ReadBuffer(buffer, count);
   buffer[count] = 0;
@@ -85,7 +85,7 @@ void Read(TStream* stream, char* buffer, std::uint32_t size) {
 
 char* Read(TStream* stream, char*& text) {
   std::uint32_t count = 0;
-  ReadValue(stream, count);
+  ReadBytesOf(stream, count);
   if (count == 0) return text = nullptr;
   RequireRemaining(stream, count);
   std::unique_ptr<char[]> read(new char[std::size_t(count) + 1]);
@@ -97,7 +97,7 @@ char* Read(TStream* stream, char*& text) {
 void ReadShort(TStream* stream, char* buffer, std::uint8_t size) {
   try {
     std::uint8_t count = 0;
-    ReadValue(stream, count);
+    ReadBytesOf(stream, count);
     if (count >= size) RaiseBadLength();
     stream->ReadBuffer(buffer, count);
     buffer[count] = 0;
@@ -109,9 +109,9 @@ void ReadShort(TStream* stream, char* buffer, std::uint8_t size) {
 
 void ReadAtom(TStream* stream, char*& text, std::uint16_t& number) {
   std::uint8_t marker = 0;
-  ReadValue(stream, marker);
+  ReadBytesOf(stream, marker);
   if (marker == 0) {
-    ReadValue(stream, number);
+    ReadBytesOf(stream, number);
     return;
   }
   std::unique_ptr<char[]> read(new char[marker]);
@@ -120,17 +120,17 @@ void ReadAtom(TStream* stream, char*& text, std::uint16_t& number) {
   number = 0xFFFF;
 }
 
-void Write(TStream* stream, bool value) { WriteValue(stream, std::uint8_t(value ? 1 : 0)); }
-void Write(TStream* stream, char value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::uint8_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::int8_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::uint16_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::int16_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::uint32_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::int32_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::uint64_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, std::int64_t value) { WriteValue(stream, value); }
-void Write(TStream* stream, double value) { WriteValue(stream, value); }
+void Write(TStream* stream, bool value) { WriteBytesOf(stream, std::uint8_t(value ? 1 : 0)); }
+void Write(TStream* stream, char value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::uint8_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::int8_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::uint16_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::int16_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::uint32_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::int32_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::uint64_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, std::int64_t value) { WriteBytesOf(stream, value); }
+void Write(TStream* stream, double value) { WriteBytesOf(stream, value); }
 void Write(TStream* stream, const TKXString& value) { value.Write(stream); }
 void Write(TStream* stream, const TKXFile& value) { value.Write(stream); }
 void Write(TStream* stream, const TKXExpression& value) { value.Write(stream); }
@@ -147,20 +147,20 @@ void Write(TStream* stream, const TWPRtfStorage* value) {
 
 void Read(TStream* stream, bool& value) {
   std::uint8_t byte = 0;
-  ReadValue(stream, byte);
+  ReadBytesOf(stream, byte);
   value = byte != 0;
 }
 
-void Read(TStream* stream, char& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::uint8_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::int8_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::uint16_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::int16_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::uint32_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::int32_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::uint64_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, std::int64_t& value) { ReadValue(stream, value); }
-void Read(TStream* stream, double& value) { ReadValue(stream, value); }
+void Read(TStream* stream, char& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::uint8_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::int8_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::uint16_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::int16_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::uint32_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::int32_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::uint64_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, std::int64_t& value) { ReadBytesOf(stream, value); }
+void Read(TStream* stream, double& value) { ReadBytesOf(stream, value); }
 void Read(TStream* stream, TKXString& value) { value.Read(stream); }
 void Read(TStream* stream, TKXFile& value) { value.Read(stream); }
 void Read(TStream* stream, TKXExpression& value) { value.Read(stream); }

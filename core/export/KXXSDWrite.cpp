@@ -24,7 +24,7 @@ constexpr const char* kDCTypes[] = {
     "DT_RICH_TEXT", "DT_EXPRESSION", "DT_FILE",     "DT_LIST",       "DT_DATA_OBJECT",
     "DT_BINARY",   "DT_INT64",     "DT_QWORD",      nullptr};
 
-void SetAttribute(XSDItem& item, const char* name, const char* type) {
+void SetTypeAttribute(XSDItem& item, const char* name, const char* type) {
   item.Attributes[item.Count].Name = name;
   item.Attributes[item.Count].Type = type;
   ++item.Count;
@@ -87,7 +87,7 @@ void TKXXMLExport::InitializeXSDItem(XSDItem& item, DataItem* row) {
   item.Element = XMLElement(row->name);
   item.Item = row;
   item.Count = 0;
-  SetAttribute(item, "type", "DCTypes");
+  SetTypeAttribute(item, "type", "DCTypes");
   switch (row->type) {
     case dtBool:
       item.Type = "xs:boolean";
@@ -118,7 +118,7 @@ void TKXXMLExport::InitializeXSDItem(XSDItem& item, DataItem* row) {
       break;
     case dtDouble:
       item.Type = "xs:double";
-      SetAttribute(item, "dec_places", "xs:byte");
+      SetTypeAttribute(item, "dec_places", "xs:byte");
       break;
     case dtString:
     case dtRichString:
@@ -127,26 +127,26 @@ void TKXXMLExport::InitializeXSDItem(XSDItem& item, DataItem* row) {
       return;
     case dtExpression:
       item.Type = "xs:string";
-      SetAttribute(item, "value", "xs:double");
+      SetTypeAttribute(item, "value", "xs:double");
       return;
     case dtFile:
       item.Type = "xs:string";
-      SetAttribute(item, "sha1", "xs:string");
-      SetAttribute(item, "encode", "xs:string");
+      SetTypeAttribute(item, "sha1", "xs:string");
+      SetTypeAttribute(item, "encode", "xs:string");
       return;
     case dtDataObject:
       item.MinOccurs = "0";
       [[fallthrough]];
     case dtList:
       item.Type.Clear();
-      SetAttribute(item, "class", "xs:string");
+      SetTypeAttribute(item, "class", "xs:string");
       return;
     default:
       item.Type = "xs:string";
       item.Attributes[0].Type = "xs:string";
       return;
   }
-  SetAttribute(item, "is_NaN", "xs:boolean");
+  SetTypeAttribute(item, "is_NaN", "xs:boolean");
 }
 
 void TKXXMLExport::Open() {

@@ -15,7 +15,8 @@ std::int64_t Div(std::int64_t a, std::int64_t b) { return b == -1 ? Sub(0, a) : 
 std::int64_t Mod(std::int64_t a, std::int64_t b) { return b == -1 ? 0 : a % b; }
 
 constexpr long double kScale = 100000.0L;
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
+// The first magnitude a numerator cannot hold: 2^63.
+constexpr long double kNumeratorLimit = 9223372036854775808.0L;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ TKXFraction& TKXFraction::operator=(long double x) {
 
 void TKXFraction::SetFromFloat(long double x) {
   const long double product = std::trunc(x * kScale);
-  const bool representable = product >= -kTwoTo63 && product < kTwoTo63;
+  const bool representable = product >= -kNumeratorLimit && product < kNumeratorLimit;
   numerator_ = representable ? std::int64_t(product) : std::numeric_limits<std::int64_t>::min();
   denominator_ = std::int64_t(kScale);
   if (simplify_) simplify();

@@ -10,7 +10,7 @@
 
 namespace {
 
-AnsiString Text(const char* text) { return text ? AnsiString(text) : AnsiString(); }
+AnsiString AnsiOrEmpty(const char* text) { return text ? AnsiString(text) : AnsiString(); }
 
 void RaiseOnError(int error) {
   if (error) throw EKXException(SystemErrorMessage(error));
@@ -76,8 +76,8 @@ std::uint64_t GetDiskFree(char) {
 }
 
 bool KXCopyFile(const char* source, const char* target, bool overwrite) {
-  const int error = filesys::CopyFile(Text(source), Text(target), !overwrite);
-  if (error) throw EKXException(CopyErrorMessage(Text(source), Text(target), error));
+  const int error = filesys::CopyFile(AnsiOrEmpty(source), AnsiOrEmpty(target), !overwrite);
+  if (error) throw EKXException(CopyErrorMessage(AnsiOrEmpty(source), AnsiOrEmpty(target), error));
   return true;
 }
 
@@ -86,7 +86,7 @@ bool KXCopyFile(const TKXString& source, const TKXString& target, bool overwrite
 }
 
 bool KXRenameFile(const char* source, const char* target, bool replace) {
-  return filesys::MoveFile(Text(source), Text(target), replace) == 0;
+  return filesys::MoveFile(AnsiOrEmpty(source), AnsiOrEmpty(target), replace) == 0;
 }
 
 bool KXRenameFile(const TKXString& source, const TKXString& target, bool replace) {

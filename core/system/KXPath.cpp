@@ -1,5 +1,7 @@
 #include "core/system/KXPath.h"
 
+#include "core/text/KXStringView.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -9,7 +11,6 @@ namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::string_view View(const char* text) { return text ? std::string_view(text) : std::string_view(); }
-std::string_view View(const TKXString& text) { return std::string_view(text.c_str(), text.Length()); }
 
 TKXString Make(std::string_view text) { return TKXString(AnsiString(text)); }
 

@@ -24,8 +24,6 @@ constexpr TAccessFlag kAccessFlags[] = {
 
 const BYTE* Bytes(const void* data) { return static_cast<const BYTE*>(data); }
 
-TKXString Suffixed(const char* name, const char* suffix) { return TKXString(name) + suffix; }
-
 }  // namespace
 
 TKXRegistry::~TKXRegistry() {

@@ -127,3 +127,6 @@ class TKXRegistry {
   std::uint32_t access_ = 0;
   SECURITY_ATTRIBUTES* security_ = nullptr;
 };
+
+// The name of one part of a value kept in several: the value's name and the part's suffix.
+inline TKXString Suffixed(const char* name, const char* suffix) { return TKXString(name) + suffix; }

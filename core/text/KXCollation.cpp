@@ -13,7 +13,7 @@
 
 namespace {
 
-using Table = std::array<unsigned char, 256>;
+using CollationTable = std::array<unsigned char, 256>;
 
 constexpr unsigned char kPairWeight = 10;  // the letter ch, between h and i
 constexpr unsigned char kOutside = 255;
@@ -23,7 +23,7 @@ struct WeightRow {
   const char* characters;
 };
 
-constexpr WeightRow kAlphabet[] = {
+constexpr WeightRow kLetterWeights[] = {
     {0, " "},          {1, "aáäAÁÄ"_cp},   {2, "bB"},         {3, "cC"},           {4, "čČ"_cp},
     {5, "dďDĎ"_cp},    {6, "eéěëEÉĚË"_cp}, {7, "fF"},         {8, "gG"},           {9, "hH"},
     {11, "iíIÍ"_cp},   {12, "jJ"},         {13, "kK"},        {14, "lĺLĹ"_cp},     {15, "mM"},
@@ -34,22 +34,22 @@ constexpr WeightRow kAlphabet[] = {
 };
 constexpr unsigned char kFirstDigitWeight = 32;
 
-constexpr Table BuildWeights() {
-  Table table{};
+constexpr CollationTable BuildWeights() {
+  CollationTable table{};
   table.fill(kOutside);
-  for (const WeightRow& row : kAlphabet)
+  for (const WeightRow& row : kLetterWeights)
     for (char c : std::string_view(row.characters)) table[static_cast<unsigned char>(c)] = row.weight;
   for (int d = 0; d < 10; ++d) table['0' + d] = static_cast<unsigned char>(kFirstDigitWeight + d);
   return table;
 }
 
-constexpr Table kWeights = BuildWeights();
+constexpr CollationTable kWeights = BuildWeights();
 
 // The platform's upper-casing for the code page: through Unicode and back, keeping a letter
 // whose capital the code page lacks (ß, µ). Qt's Unicode tables make it independent of the
 // process locale.
-Table BuildSystemUpper() {
-  Table table{};
+CollationTable BuildSystemUpper() {
+  CollationTable table{};
   for (int b = 0; b < 256; ++b) {
     table[b] = static_cast<unsigned char>(b);
     const char16_t unicode = cp1250::ToUnicode(static_cast<unsigned char>(b));
@@ -61,8 +61,8 @@ Table BuildSystemUpper() {
   return table;
 }
 
-const Table& SystemUpper() {
-  static const Table table = BuildSystemUpper();
+const CollationTable& SystemUpper() {
+  static const CollationTable table = BuildSystemUpper();
   return table;
 }
 
@@ -77,7 +77,7 @@ struct Number {
   std::size_t length;   // digits and the spaces between them
 };
 
-Number ReadNumber(const char* text) {
+Number ReadNumberText(const char* text) {
   Number number{0, 0};
   for (; IsDigit(text[number.length]) || text[number.length] == ' '; ++number.length)
     if (text[number.length] != ' ') number.value = number.value * 10u + std::uint32_t(text[number.length] - '0');
@@ -98,7 +98,7 @@ int CompareWeights(const char* a, const char* b, std::size_t& i) {
 
 // Tie-break for texts of equal length and equal weights.
 int CompareUpperCase(const char* a, const char* b) {
-  const Table& upper = SystemUpper();
+  const CollationTable& upper = SystemUpper();
   for (std::size_t i = 0; a[i]; ++i) {
     const unsigned ua = upper[Byte(a[i])];
     const unsigned ub = upper[Byte(b[i])];
@@ -113,8 +113,8 @@ int Collate(const char* a, const char* b, bool numeric) {
   const std::size_t n = std::min(la, lb);
   for (std::size_t i = 0; i < n; ++i) {
     if (numeric && IsDigit(a[i]) && IsDigit(b[i])) {
-      const Number na = ReadNumber(a + i);
-      const Number nb = ReadNumber(b + i);
+      const Number na = ReadNumberText(a + i);
+      const Number nb = ReadNumberText(b + i);
       if (na.value != nb.value) return na.value > nb.value ? 1 : -1;
       i += nb.length;
       // Past the end of the shorter text the length decides, as for any common prefix.

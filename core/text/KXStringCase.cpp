@@ -7,7 +7,7 @@
 
 namespace {
 
-using Table = std::array<unsigned char, 256>;
+using CaseMap = std::array<unsigned char, 256>;
 
 // Each letter of the first row is the partner of the letter at the same place in the second.
 constexpr const char* kLowerLetters = "abcdefghijklmnopqrstuvwxyzšśťžźłąşľżŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ"_cp;
@@ -22,8 +22,8 @@ static_assert(std::string_view(kUpperLetters).size() == std::string_view(kLowerL
 static_assert(std::string_view(kAccented).size() == 78);
 static_assert(std::string_view(kPlain).size() == std::string_view(kAccented).size());
 
-constexpr Table Map(std::string_view from, std::string_view to) {
-  Table table{};
+constexpr CaseMap Map(std::string_view from, std::string_view to) {
+  CaseMap table{};
   for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
   for (std::size_t i = 0; i < from.size(); ++i)
     table[static_cast<unsigned char>(from[i])] = static_cast<unsigned char>(to[i]);
@@ -32,23 +32,23 @@ constexpr Table Map(std::string_view from, std::string_view to) {
 
 // The code page leaves these bytes unassigned and the case tables blank them. The euro
 // sign 0x80 is kept: upper-casing a price must not erase its currency.
-constexpr Table CaseTable(std::string_view from, std::string_view to) {
-  Table table = Map(from, to);
+constexpr CaseMap CaseTable(std::string_view from, std::string_view to) {
+  CaseMap table = Map(from, to);
   for (unsigned char unassigned : {0x81, 0x83, 0x88, 0x90, 0x98}) table[unassigned] = 0;
   return table;
 }
 
-constexpr Table kUpperCase = CaseTable(kLowerLetters, kUpperLetters);
-constexpr Table kLowerCase = CaseTable(kUpperLetters, kLowerLetters);
-constexpr Table kFolding = Map(kAccented, kPlain);
+constexpr CaseMap kUpperCase = CaseTable(kLowerLetters, kUpperLetters);
+constexpr CaseMap kLowerCase = CaseTable(kUpperLetters, kLowerLetters);
+constexpr CaseMap kFolding = Map(kAccented, kPlain);
 
-char Through(const Table& table, char c) { return static_cast<char>(table[static_cast<unsigned char>(c)]); }
+char Through(const CaseMap& table, char c) { return static_cast<char>(table[static_cast<unsigned char>(c)]); }
 
-void MapAll(const Table& table, char* data, std::uint32_t length) {
+void MapAll(const CaseMap& table, char* data, std::uint32_t length) {
   for (std::uint32_t i = 0; i < length; ++i) data[i] = Through(table, data[i]);
 }
 
-void MapOne(const Table& table, char* data, std::uint32_t length, std::uint32_t position) {
+void MapOne(const CaseMap& table, char* data, std::uint32_t length, std::uint32_t position) {
   if (position < length) data[position] = Through(table, data[position]);
 }
 

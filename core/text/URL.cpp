@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-TKXString Text(std::string_view part) { return TKXString(AnsiString(part)); }
+TKXString PartText(std::string_view part) { return TKXString(AnsiString(part)); }
 
 // Decimal digits only, within the signed 32-bit range; -1 for anything else.
 std::int32_t ParsePort(std::string_view text) {
@@ -34,7 +34,7 @@ void TURL::SetURL(const TKXString& text) {
 
   Scheme.Clear();
   if (const std::size_t schemeEnd = rest.find("://"); schemeEnd != npos) {
-    Scheme = Text(rest.substr(0, schemeEnd));
+    Scheme = PartText(rest.substr(0, schemeEnd));
     rest.remove_prefix(schemeEnd + 3);
   }
 
@@ -47,13 +47,13 @@ void TURL::SetURL(const TKXString& text) {
   if (const std::size_t at = authority.rfind('@'); at != npos) {
     const std::string_view userInfo = authority.substr(0, at);
     const std::size_t colon = userInfo.find(':');
-    User = Text(userInfo.substr(0, colon));
-    if (colon != npos) Password = Text(userInfo.substr(colon + 1));
+    User = PartText(userInfo.substr(0, colon));
+    if (colon != npos) Password = PartText(userInfo.substr(colon + 1));
     authority.remove_prefix(at + 1);
   }
 
   const std::size_t colon = authority.find(':');
-  Host = Text(authority.substr(0, colon));
+  Host = PartText(authority.substr(0, colon));
   Port = colon == npos ? -1 : ParsePort(authority.substr(colon + 1));
 
   Path.Clear();
@@ -61,12 +61,12 @@ void TURL::SetURL(const TKXString& text) {
   File.Clear();
   if (remainder.starts_with('/')) {
     const std::string_view pathText = remainder.substr(1, remainder.find('?') - 1);
-    Path = Text("/" + AnsiString(pathText));
+    Path = PartText("/" + AnsiString(pathText));
     if (const std::size_t slash = pathText.rfind('/'); slash != npos) {
-      Folder = Text("/" + AnsiString(pathText.substr(0, slash)));
-      File = Text(pathText.substr(slash + 1));
+      Folder = PartText("/" + AnsiString(pathText.substr(0, slash)));
+      File = PartText(pathText.substr(slash + 1));
     } else {
-      File = Text(pathText);
+      File = PartText(pathText);
     }
   }
 
@@ -77,7 +77,7 @@ void TURL::SetURL(const TKXString& text) {
   if (question != npos) {
     const std::string_view queryText = remainder.substr(question + 1);
     const std::size_t hash = queryText.find('#');
-    Query = Text(queryText.substr(0, hash));
-    if (hash != npos) Fragment = Text(queryText.substr(hash + 1));
+    Query = PartText(queryText.substr(0, hash));
+    if (hash != npos) Fragment = PartText(queryText.substr(hash + 1));
   }
 }

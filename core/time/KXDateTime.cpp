@@ -19,7 +19,7 @@ _class_description* TKXDateTime::class_desc = nullptr;
 namespace {
 
 constexpr double kMillisecondsPerDay = 86400000.0;
-constexpr std::uint8_t kStreamVersion = 0;
+constexpr std::uint8_t kDateTimeStreamVersion = 0;
 // The last day that a 16-bit year can hold.
 constexpr std::int64_t kLastDay = FirstDayOfYear(65536) - 1;
 
@@ -71,7 +71,7 @@ TKXBasic* TKXDateTime::CopyObj(const TKXBasic* source) {
 _class_description* TKXDateTime::_get_class_desc() const { return class_desc; }
 
 void TKXDateTime::Write(TStream* stream) {
-  ::Write(stream, kStreamVersion);
+  ::Write(stream, kDateTimeStreamVersion);
   ::Write(stream, std::int32_t(kind_));
   ::Write(stream, value_);
 }
@@ -79,7 +79,7 @@ void TKXDateTime::Write(TStream* stream) {
 void TKXDateTime::Read(TStream* stream) {
   std::uint8_t version = 0;
   ::Read(stream, version);
-  if (version > kStreamVersion) throw Exception("Chybná verze třídy TKXDataTime"_cp);
+  if (version > kDateTimeStreamVersion) throw Exception("Chybná verze třídy TKXDataTime"_cp);
   std::int32_t kind = 0;
   double value = 0;
   ::Read(stream, kind);

@@ -11,7 +11,7 @@ namespace {
 using costcomputation::Run;
 using Table = BuildingPriceCatalogue::EnergyTable;
 
-const SelItem technicalStateItems[] = {
+const SelItem technicalStateChoices[] = {
     {0, "novostavba (do 5 let stáří)"_cp, nullptr, kSelItemNoImage},
     {1, "výborně udržovaná"_cp, nullptr, kSelItemNoImage},
     {2, "dobře udržovaná"_cp, nullptr, kSelItemNoImage},
@@ -86,7 +86,7 @@ void WriteEnergyData(Run& run) {
   if (!energy || energy->IsDataEmptyObject()) return;
   energy->SetBool("IsENA", false);
   if (run.codes.propertyGroup == 12) {
-    WriteText(energy, "Technicky stav txt", data->GetByte("TechnickyStav.Technicky stav"), technicalStateItems);
+    WriteText(energy, "Technicky stav txt", data->GetByte("TechnickyStav.Technicky stav"), technicalStateChoices);
     CompleteDeliveredEnergy(data);
   }
   if (!ReportsEnergy(run)) return;

@@ -1,8 +1,8 @@
 #include "document/cost/CostMethodRecordsDefaults.h"
 
 #include "core/data/KXDataObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
+#include "document/records/RecordDefaults.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
@@ -14,10 +14,6 @@ namespace {
 constexpr std::uint8_t kChoiceLinear = 0;
 constexpr std::uint8_t kMethodLinearUpTo85 = 2;
 constexpr std::uint8_t kMethodAnalyticElement = 9;
-
-void SetNoValue(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->SetDouble(item, KX_NaN);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/RecordWalk.h"
+#include "document/cost/CostRounding.h"
 
 #include <cmath>
 #include <memory>
@@ -16,8 +17,8 @@ constexpr double kLandFactor = 0.82644628099173556;
 constexpr double kHouseVatRate = 15.0;
 constexpr double kSeparateParcelVatRate = 21.0;
 
-double RoundHalfUp(double value) { return std::floor(value + 0.5); }
-double RoundToTenThousands(double value) { return RoundHalfUp(value / 10000) * 10000; }
+// To a multiple of 10000 by dividing by it, the quotient taken as a double.
+double RoundByTenThousandStep(double value) { return RoundHalfUp(value / 10000) * 10000; }
 
 // A value the methods could not give stays out of every total.
 void AddIfNumber(double& sum, double value) {
@@ -105,7 +106,7 @@ double ValueHouseLand(Summary& summary, TKXDataObject& row, TKXDataObject& house
   row.SetDouble("Vymera", area);
   const double price = RoundHalfUp(area * unitPrice);
   row.SetDouble("Cena pozemku", price);
-  const double land = RoundToTenThousands(price * landCoefficient);
+  const double land = RoundByTenThousandStep(price * landCoefficient);
   row.SetDouble("OC Pozemek", land);
   AddIfNumber(summary.totals.land, land);
   return land;
@@ -125,7 +126,7 @@ void ValueWithSeparateLand(Totals& totals, TKXDataObject& row, const HouseValues
   double value = house.building + land;
   if (std::isnan(value)) value = 0.0;
   row.SetDouble("OC", value);
-  const double finished = RoundToTenThousands(value * house.coefficient);
+  const double finished = RoundByTenThousandStep(value * house.coefficient);
   row.SetDouble("OCB", finished);
   AddIfNumber(totals.finished, finished);
   double ratio = value != 0 ? finished / value : 0.0;
@@ -134,7 +135,7 @@ void ValueWithSeparateLand(Totals& totals, TKXDataObject& row, const HouseValues
   AddIfNumber(totals.finishedNet, finishedNet);
   const double built = house.completion * 0.01 * house.building;
   const double currentValue = built + land;
-  const double current = RoundToTenThousands(currentValue * house.coefficient);
+  const double current = RoundByTenThousandStep(currentValue * house.coefficient);
   row.SetDouble("OCS", current);
   if (current != 0) ratio = current / currentValue;
   AddIfNumber(totals.current, current);
@@ -147,7 +148,7 @@ void ValueWithSeparateLand(Totals& totals, TKXDataObject& row, const HouseValues
 void ValueWithIncludedLand(Totals& totals, TKXDataObject& row, const HouseValues& house) {
   const double value = house.building;
   row.SetDouble("OC", value);
-  const double finished = RoundToTenThousands(value * house.coefficient);
+  const double finished = RoundByTenThousandStep(value * house.coefficient);
   row.SetDouble("OCB", finished);
   double ratio = value != 0 ? finished / value : 0.0;
   AddIfNumber(totals.finished, finished);
@@ -157,7 +158,7 @@ void ValueWithIncludedLand(Totals& totals, TKXDataObject& row, const HouseValues
   AddIfNumber(totals.finishedNet, finishedNet);
   const double built = house.completion * 0.01 * (value - house.land);
   const double currentValue = built + house.land;
-  const double current = RoundToTenThousands(currentValue * house.coefficient);
+  const double current = RoundByTenThousandStep(currentValue * house.coefficient);
   row.SetDouble("OCS", current);
   if (current != 0) ratio = current / currentValue;
   AddIfNumber(totals.current, current);
@@ -187,10 +188,10 @@ void SummariseHouse(Summary& summary, TKXDataObject& house) {
 
   const double buildingCoefficient = row->GetDouble("Koeficient Stavba");
   const double completion = row->GetDouble("Rozestavenost");
-  const double building = RoundToTenThousands(buildingCoefficient * comparisonValue);
+  const double building = RoundByTenThousandStep(buildingCoefficient * comparisonValue);
   row->SetDouble("OC Stavba BS", building);
   AddIfNumber(summary.totals.buildingsFinished, building);
-  const double buildingNow = RoundToTenThousands(completion * 0.01 * buildingCoefficient * comparisonValue);
+  const double buildingNow = RoundByTenThousandStep(completion * 0.01 * buildingCoefficient * comparisonValue);
   row->SetDouble("OC Stavba SS", buildingNow);
   AddIfNumber(summary.totals.buildingsCurrent, buildingNow);
 
@@ -223,7 +224,7 @@ void SummariseSeparateParcel(Summary& summary, TKXDataObject& parcel) {
   row->SetDouble("OC Pozemek", value);
   row->SetDouble("OC", value);
   AddIfNumber(totals.area, area);
-  const double marketValue = RoundToTenThousands(row->GetDouble("Koeficient") * value);
+  const double marketValue = RoundByTenThousandStep(row->GetDouble("Koeficient") * value);
   AddIfNumber(totals.landValues, marketValue);
   for (const char* item : {"OCS", "OCB", "OCS bez DPH", "OCB bez DPH"}) row->SetDouble(item, marketValue);
   for (double* sum : {&totals.current, &totals.finished, &totals.currentNet, &totals.finishedNet})

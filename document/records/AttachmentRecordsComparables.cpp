@@ -5,7 +5,8 @@
 
 namespace {
 
-TKXDataObject* RecordAt(const TKXList& list, std::uint16_t position) {
+// The record an element of the list holds; none for an element without one.
+TKXDataObject* RecordOrNullAt(const TKXList& list, std::uint16_t position) {
   TKXBasic* element = list.GetItem(position);
   return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
 }
@@ -29,7 +30,7 @@ void LinkEntry(TKXDataObject& entry, std::span<TKXList* const> comparableLists) 
   for (TKXList* comparables : comparableLists) {
     if (!comparables) continue;
     for (std::uint16_t i = 0; i < comparables->GetCount(); ++i)
-      if (TKXDataObject* comparable = RecordAt(*comparables, i)) LinkEntry(entry, *comparable);
+      if (TKXDataObject* comparable = RecordOrNullAt(*comparables, i)) LinkEntry(entry, *comparable);
   }
 }
 
@@ -39,10 +40,10 @@ void RefreshAttachmentComparables(TKXDataObject& attachments, std::span<TKXList*
   TKXList* groups = attachments.GetList("Podklady");
   if (!groups) return;
   for (std::uint16_t g = 0; g < groups->GetCount(); ++g) {
-    TKXDataObject* group = RecordAt(*groups, g);
+    TKXDataObject* group = RecordOrNullAt(*groups, g);
     TKXList* entries = group ? group->GetList("Soubory") : nullptr;
     if (!entries) continue;
     for (std::uint16_t e = 0; e < entries->GetCount(); ++e)
-      if (TKXDataObject* entry = RecordAt(*entries, e)) LinkEntry(*entry, comparableLists);
+      if (TKXDataObject* entry = RecordOrNullAt(*entries, e)) LinkEntry(*entry, comparableLists);
   }
 }

@@ -7,7 +7,7 @@ namespace {
 
 // The 32-bit share of the stored record, widened without sign (an empty 32-bit share stays
 // 4294967295). A stored record that lacks the item leaves the new record's whole share.
-void WidenShare(TKXDataClassObject& stored, TKXDataObject* object, const char* narrow, const char* wide) {
+void WidenShareInto(TKXDataClassObject& stored, TKXDataObject* object, const char* narrow, const char* wide) {
   const DataItem* row = stored.GetDataClass()->GetItem(narrow);
   if (row && row->type == dtDword) object->SetQword(wide, stored.GetDword(narrow));
 }
@@ -30,8 +30,8 @@ bool ConvertPerson(TKXDataObject* stored, TKXDataObject* object) {
   object->Assign(stored);
   auto* record = dynamic_cast<TKXDataClassObject*>(stored);
   if (!record || !record->GetDataClass() || record->GetVersion() != 0) return true;
-  WidenShare(*record, object, "Podil 1", "PodilEx 1");
-  WidenShare(*record, object, "Podil 2", "PodilEx 2");
+  WidenShareInto(*record, object, "Podil 1", "PodilEx 1");
+  WidenShareInto(*record, object, "Podil 2", "PodilEx 2");
   return true;
 }
 

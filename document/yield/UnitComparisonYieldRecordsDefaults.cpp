@@ -3,6 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "document/records/RecordDefaults.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 
 #include <cstdint>
@@ -14,10 +15,6 @@ namespace {
 constexpr std::uint16_t kNoOrientation = 65534;
 constexpr double kReducedVatRate = 12.0;
 constexpr double kFullVatRate = 21.0;
-
-void SetNoValue(TKXDataObject* object, std::initializer_list<const char*> items) {
-  for (const char* item : items) object->SetDouble(item, KX_NaN);
-}
 
 void SetDoubles(TKXDataObject* object, std::initializer_list<const char*> items, double value) {
   for (const char* item : items) object->SetDouble(item, value);

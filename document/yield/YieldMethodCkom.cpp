@@ -11,7 +11,7 @@
 
 namespace {
 
-using yieldcomputation::Run;
+using YieldRun = yieldcomputation::Run;
 using yieldcomputation::kLongestPeriod;
 using yieldcomputation::kYieldDetailFields;
 
@@ -22,7 +22,7 @@ constexpr int kIterations = 100;
 const char* const splitResults[] = {"Pomer", "W", "PRN", "PHR", "PPN", "Zasobitel", "FHP", "PHP", "VHNEM",
                                     "VHCEL", "VHPOZ", "VHREZ", "CVPOZ", "PPNEM", "PPPOZ", "PPPOS"};
 
-void ReadCkomIncomes(Run& run) {
+void ReadCkomIncomes(YieldRun& run) {
   long double total = 0, area = 0;
   ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
     const double value = income->GetDouble("Hodnota");
@@ -40,22 +40,23 @@ void ReadCkomIncomes(Run& run) {
   run.data->SetDouble("Vynosy celkem", double(run.yields));
 }
 
-long double AddIfNumber(long double sum, double amount) { return std::isnan(amount) ? sum : sum + amount; }
+// The sum with the amount added, or as it was when the amount is no number.
+long double PlusIfNumber(long double sum, double amount) { return std::isnan(amount) ? sum : sum + amount; }
 
-long double Costs(Run& run) {
+long double Costs(YieldRun& run) {
   TKXDataObject* data = run.data;
   long double building = yieldcomputation::SumCosts(run, {"Udrzba", "Provoz", "Pojisteni"}, false);
-  building = AddIfNumber(AddIfNumber(building, data->GetDouble("Dan H")), data->GetDouble("Ostatni H"));
+  building = PlusIfNumber(PlusIfNumber(building, data->GetDouble("Dan H")), data->GetDouble("Ostatni H"));
   data->SetDouble("Naklady stavba", double(building));
   const double landTax = data->GetDouble("Dan pozemek H");
   if (!std::isnan(landTax)) data->SetDouble("Naklady pozemek", landTax);
-  const long double total = AddIfNumber(building, landTax);
+  const long double total = PlusIfNumber(building, landTax);
   data->SetDouble("Naklady celkem", double(total));
   return total;
 }
 
 // The growth of the income by variant; the flags say which growths the report shows.
-long double IncomeGrowth(Run& run) {
+long double IncomeGrowth(YieldRun& run) {
   TKXDataObject* data = run.data;
   switch (run.context.variantIndex) {
     case yvCkomConstant:
@@ -75,7 +76,7 @@ long double IncomeGrowth(Run& run) {
 
 // Splits the capitalised profit into land and building over the rental period and answers
 // the whole value to thousands.
-double SplitValue(Run& run, long double profit, long double rate, long double growth) {
+double SplitValue(YieldRun& run, long double profit, long double rate, long double growth) {
   TKXDataObject* results = run.results;
   const long double q = 1.0L + rate;
   const std::uint16_t years = std::min(run.data->GetWord("Doba pronajmuti"), kLongestPeriod);
@@ -120,7 +121,7 @@ double SplitValue(Run& run, long double profit, long double rate, long double gr
 
 double ComputeCkomYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                                ValuationDetail* detail) {
-  Run run = yieldcomputation::StartRun(context, data, results);
+  YieldRun run = yieldcomputation::StartRun(context, data, results);
   ReadCkomIncomes(run);
   const double price = data->GetDouble("Reprodukci cena");
   results->SetDouble("RC", price);

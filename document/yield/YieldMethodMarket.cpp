@@ -14,7 +14,7 @@
 
 namespace {
 
-using yieldcomputation::Run;
+using YieldRun = yieldcomputation::Run;
 using yieldcomputation::kLongestPeriod;
 using yieldcomputation::kYieldDetailFields;
 
@@ -65,7 +65,7 @@ struct Incomes {
   double lastRate = 0;
 };
 
-void WriteVariantTexts(Run& run) {
+void WriteVariantTexts(YieldRun& run) {
   TKXDataObject* results = run.results;
   for (const char* flag : {"IsKonstatniZiskRez", "IsKonstatniZiskKom", "IsProdejNaKonci", "IsPromenlivyZisk"})
     results->SetBool(flag, false);
@@ -77,7 +77,7 @@ void WriteVariantTexts(Run& run) {
   }
 }
 
-void WriteGranularity(Run& run) {
+void WriteGranularity(YieldRun& run) {
   const char* const flags[] = {"GranularityRooms", "GranularityFloors", "GranularityObjects", "GranularityParts"};
   for (const char* flag : flags) run.results->SetBool(flag, false);
   if (!run.context.rentRoll) return;
@@ -87,7 +87,7 @@ void WriteGranularity(Run& run) {
 
 // Rows of space types taken from the space list are headed by their object; other rows are
 // headed where their parcel changes.
-void DescribeSpaceIncome(Run& run, TKXDataObject* income, std::uint32_t type, TKXString& previousParcel) {
+void DescribeSpaceIncome(YieldRun& run, TKXDataObject* income, std::uint32_t type, TKXString& previousParcel) {
   if (income->GetBool("Take")) {
     income->SetString("Typ str", SpaceTypeDisplayName(run.context.root->GetList("Definice typu prostor.Seznam"), type));
     if (income->GetBool("IsHeader")) {
@@ -107,7 +107,7 @@ void DescribeSpaceIncome(Run& run, TKXDataObject* income, std::uint32_t type, TK
   }
 }
 
-Incomes ReadMarketIncomes(Run& run) {
+Incomes ReadMarketIncomes(YieldRun& run) {
   Incomes incomes;
   TKXString previousParcel = "!!!";
   ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
@@ -136,13 +136,13 @@ Incomes ReadMarketIncomes(Run& run) {
 }
 
 // The rate: entered for variant 29, weighted by the incomes otherwise.
-long double CapitalisationRate(Run& run, const Incomes& incomes) {
+long double CapitalisationRate(YieldRun& run, const Incomes& incomes) {
   if (run.context.variantIndex == yvConstantPerpetual) return run.data->GetDouble("Urok");
   if (incomes.total > 0) return RoundTo2Decimals(double(incomes.weightedRate / incomes.total));
   return incomes.weightedRate;
 }
 
-long double ReproductionPrice(Run& run) {
+long double ReproductionPrice(YieldRun& run) {
   const double price = run.context.buildingsReproductionPrice.value_or(run.data->GetDouble("Reprodukci cena"));
   const double known = std::isnan(price) ? 0.0 : price;
   run.results->SetDouble("RC", known);
@@ -153,7 +153,7 @@ std::uint16_t PeriodYears(TKXDataObject* data, const char* item) {
   return std::min(data->GetWord(item), kLongestPeriod);
 }
 
-long double ConstantProfitValue(Run& run, long double profit, long double ratePercent) {
+long double ConstantProfitValue(YieldRun& run, long double profit, long double ratePercent) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
   const long double rate = ratePercent / 100.0L;
@@ -185,7 +185,7 @@ long double ConstantProfitValue(Run& run, long double profit, long double ratePe
   }
 }
 
-long double ConstantProfit(Run& run, MarketFigures& figures, double& lastRate) {
+long double ConstantProfit(YieldRun& run, MarketFigures& figures, double& lastRate) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
   Incomes incomes = ReadMarketIncomes(run);
@@ -215,7 +215,7 @@ long double ConstantProfit(Run& run, MarketFigures& figures, double& lastRate) {
 
 // Without a rate the profits cannot be discounted: the check reports it and the variant has
 // no value rather than one discounted at 100 %.
-long double VariableProfit(Run& run) {
+long double VariableProfit(YieldRun& run) {
   TKXDataObject* data = run.data;
   run.results->SetBool("IsDobaPronajmuti", false);
   const double ratePercent = data->GetDouble("Urok");
@@ -249,7 +249,7 @@ long double VariableProfit(Run& run) {
   return value;
 }
 
-void FillDetail(ValuationDetail& detail, const MarketFigures& figures, double value) {
+void FillMarketDetail(ValuationDetail& detail, const MarketFigures& figures, double value) {
   detail.filled = kYieldDetailFields;
   detail.priceVO = value;
   detail.priceBO = value;
@@ -263,7 +263,7 @@ void FillDetail(ValuationDetail& detail, const MarketFigures& figures, double va
 
 double ComputeMarketYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                                  ValuationDetail* detail) {
-  Run run = yieldcomputation::StartRun(context, data, results);
+  YieldRun run = yieldcomputation::StartRun(context, data, results);
   results->SetBool("IsDelenaMiraKapitalizace", run.settings->surchargeRate != 0);
   data->SetBool("IsEkonomickaZivotnost", run.codes.propertyGroup == 17 && run.settings->economicLifetime);
   WriteVariantTexts(run);
@@ -283,7 +283,7 @@ double ComputeMarketYieldVariant(const YieldMethodContext& context, TKXDataObjec
   // The variable profits have no single profit: the detail reports the value in its place.
   if (variant == yvVariable || variant == yvVariableSale) figures.profit = result;
   yieldcomputation::WriteEconomicLifetime(run);
-  if (detail) FillDetail(*detail, figures, result);
+  if (detail) FillMarketDetail(*detail, figures, result);
   return result;
 }
 

@@ -23,20 +23,20 @@ enum CostBasis : std::uint8_t {
 // Bit 0 of "Nalez.Rekonstrukce": the building was reconstructed as a whole.
 constexpr std::uint32_t kTotalReconstruction = 1;
 
-std::string Item(const char* cost, const char* suffix) { return std::string(cost) + suffix; }
+std::string CostItem(const char* cost, const char* suffix) { return std::string(cost) + suffix; }
 
 long double Cost(yieldcomputation::Run& run, const char* cost, bool describeAmount) {
   TKXDataObject* data = run.data;
-  const std::string amountItem = Item(cost, " H");
-  const std::string textItem = Item(cost, " sazba");
-  std::uint8_t basis = data->GetByte(Item(cost, " D").c_str());
+  const std::string amountItem = CostItem(cost, " H");
+  const std::string textItem = CostItem(cost, " sazba");
+  std::uint8_t basis = data->GetByte(CostItem(cost, " D").c_str());
   if (run.settings->autoMaintenance && std::string(cost) == "Udrzba") basis = cbReproductionPrice;
   if (basis == cbAmount) {
     if (describeAmount) run.results->SetString(textItem.c_str(), "Stanoveny částkou"_cp);
     return data->GetDouble(amountItem.c_str());
   }
   if (basis != cbReproductionPrice && basis != cbYields) return 0;
-  const double rate = data->GetDouble(Item(cost, " P").c_str());
+  const double rate = data->GetDouble(CostItem(cost, " P").c_str());
   const long double percent = std::isnan(rate) ? 0.0L : rate;
   const bool ofPrice = basis == cbReproductionPrice;
   const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;

@@ -25,7 +25,7 @@ void SetSide(TParAttr& attr, TBorderSide side, bool on) {
     attr.Border.Sides &= std::uint8_t(~side);
 }
 
-void SetFlag(TParAttr& attr, TBorderFlag flag, bool on) {
+void SetBorderFlag(TParAttr& attr, TBorderFlag flag, bool on) {
   if (on)
     attr.Border.Flags |= flag;
   else
@@ -99,16 +99,16 @@ void ApplyBorderState(const std::vector<TParagraph*>& range, TTextHeader& header
     if (touched.Bottom) SetSide(attr, bsBottom, state.Bottom);
     if (touched.Left) SetSide(attr, bsLeft, state.Left);
     if (touched.Right) SetSide(attr, bsRight, state.Right);
-    if (touched.Between) SetFlag(attr, bfBetween, state.Between);
+    if (touched.Between) SetBorderFlag(attr, bfBetween, state.Between);
     // A paragraph left without any line has no border, but keeps its other border values.
     if (attr.Border.Sides == 0 && (attr.Border.Flags & bfBetween) == 0) {
       attr.Border.Flags &= std::uint8_t(~bfEnabled);
       continue;
     }
     attr.Border.Flags |= bfEnabled;
-    if (touched.Double) SetFlag(attr, bfDouble, state.Double);
-    if (touched.Dotted) SetFlag(attr, bfDotted, state.Dotted);
-    if (touched.Thin) SetFlag(attr, bfThin, state.Thin);
+    if (touched.Double) SetBorderFlag(attr, bfDouble, state.Double);
+    if (touched.Dotted) SetBorderFlag(attr, bfDotted, state.Dotted);
+    if (touched.Thin) SetBorderFlag(attr, bfThin, state.Thin);
     if (touched.Width)
       attr.Border.Width = std::int16_t(std::clamp(state.Width * 20, 0, int(std::numeric_limits<std::int16_t>::max())));
     if (touched.Spacing) attr.Border.Spacing = std::uint8_t(std::clamp(state.Spacing, 0, 255));

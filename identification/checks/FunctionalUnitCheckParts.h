@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/records/RecordText.h"
 #include "identification/search/ItemSearch.h"
 #include "platform/rtl/text/AnsiString.h"
 
@@ -11,8 +12,6 @@
 
 // Small readings that the functional-unit checks share.
 namespace fccheck {
-
-inline AnsiString Text(TKXDataObject& record, const char* key) { return record.GetString(key); }
 
 inline bool IsSet(std::uint32_t index) { return index != kEmptyDword; }
 

@@ -23,7 +23,7 @@ std::uint32_t CountItems(TKXList* lvs, const char* listName, Test test) {
 
 // A used parcel or building right that a building is part of counts as a building even when it
 // was removed from the unit.
-bool HoldsBuilding(TKXDataObject& item) { return item.GetBool("IsUsed") && item.GetBool("StavbaJeSoucasti"); }
+bool CountsAsBuilding(TKXDataObject& item) { return item.GetBool("IsUsed") && item.GetBool("StavbaJeSoucasti"); }
 
 // The first requirement of the definition that the unit misses, or null.
 const char* DefinitionShortfall(TKXDataObject& titlePage, TKXList* lvs, std::uint16_t propertyType) {
@@ -65,8 +65,8 @@ std::uint32_t CountFunctionalUnitItems(TKXList* lvs, const char* listName) {
 }
 
 std::uint32_t CountFunctionalUnitBuildings(TKXList* lvs) {
-  return CountFunctionalUnitItems(lvs, "Stavby") + CountItems(lvs, "Pozemky", HoldsBuilding) +
-         CountItems(lvs, "Prava stavby", HoldsBuilding);
+  return CountFunctionalUnitItems(lvs, "Stavby") + CountItems(lvs, "Pozemky", CountsAsBuilding) +
+         CountItems(lvs, "Prava stavby", CountsAsBuilding);
 }
 
 bool CheckFunctionalUnitDefinition(TKXDataObject& titlePage, TKXList* lvs, std::uint16_t propertyType,

@@ -11,12 +11,9 @@
 #include <optional>
 
 using itemsearch::FirstInList;
+using itemsearch::IsUsable;
 
 namespace {
-
-bool IsUsable(TKXDataObject& item) {
-  return item.GetBool("IsUsed") && (item.GetBool("IsValidated") || item.GetBool("IsManual"));
-}
 
 // The land shares of the deed's usable units, added over common denominators without reducing.
 // A unit whose land share holds no value adds nothing.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+using titledeed::IsInFunctionalUnit;
 using titledeed::RecordsOf;
 
 namespace {
@@ -26,15 +27,10 @@ void CopyString(TKXDataObject& target, TKXDataObject& source, const char* item) 
   target.SetString(item, source.GetString(item));
 }
 
-// Active in the functional unit: not removed from it, and added to it or used.
-bool IsActiveHousekeepingItem(TKXDataObject& item) {
-  return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
-}
-
 bool HoldsActiveItem(TKXDataObject& deed, const char* list, std::uint32_t index) {
   const std::vector<TKXDataObject*> items = RecordsOf(deed.GetList(list));
   return std::any_of(items.begin(), items.end(),
-                     [index](TKXDataObject* item) { return IsActiveHousekeepingItem(*item) && item->GetDword("Index") == index; });
+                     [index](TKXDataObject* item) { return IsInFunctionalUnit(*item) && item->GetDword("Index") == index; });
 }
 
 // A current-state parcel that was not added to the functional unit stands also for the first
@@ -49,7 +45,7 @@ bool FirstPartBuildingIs(TKXDataObject& parcel, std::uint32_t index) {
 
 bool HoldsCurrentParcel(TKXDataObject& deed, std::uint32_t index) {
   for (TKXDataObject* parcel : RecordsOf(deed.GetList("Pozemky"))) {
-    if (!IsActiveHousekeepingItem(*parcel)) continue;
+    if (!IsInFunctionalUnit(*parcel)) continue;
     if (FirstPartBuildingIs(*parcel, index) || parcel->GetDword("Index") == index) return true;
   }
   return false;

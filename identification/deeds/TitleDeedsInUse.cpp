@@ -18,6 +18,10 @@ std::vector<TKXDataObject*> RecordsOf(TKXList* list) {
   return records;
 }
 
+bool IsInFunctionalUnit(TKXDataObject& item) {
+  return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
+}
+
 bool OnlyFirstDeedCounts(TKXDataObject& identification) { return identification.GetByte("LV mode") == 0; }
 
 std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* deeds) {

@@ -12,6 +12,9 @@ namespace titledeed {
 // null list has none.
 std::vector<TKXDataObject*> RecordsOf(TKXList* list);
 
+// An item active in the functional unit: not removed from it, and added to it or used.
+bool IsInFunctionalUnit(TKXDataObject& item);
+
 // With "LV mode" 0 the properties stand on one title deed: only the first deed counts.
 bool OnlyFirstDeedCounts(TKXDataObject& identification);
 

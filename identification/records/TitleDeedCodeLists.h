@@ -19,3 +19,14 @@ extern const KnCodeRow LvOwnershipKinds[9];
 
 // Kinds of building offered for "TypStavbyCode", with the cadastre's code of each.
 extern const KnCodeRow LvBuildingKinds[6];
+
+// The ownership kinds the program tells apart by their code in "TypVlastnictviCode".
+constexpr std::uint32_t kNaturalPerson = 0;
+constexpr std::uint32_t kLegalEntity = 1;
+constexpr std::uint32_t kSpouses = 2;
+
+// The building kinds by their code in "TypStavbyCode" (and "TypStavbyCodeEx").
+constexpr std::uint32_t kWithHouseNumber = 0;
+constexpr std::uint32_t kWithRegistrationNumber = 1;
+constexpr std::uint32_t kWithoutNumber = 2;
+constexpr std::uint32_t kUnderConstruction = 3;

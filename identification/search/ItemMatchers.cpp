@@ -1,19 +1,11 @@
 #include "identification/search/ItemMatchers.h"
 
+#include "identification/records/TitleDeedCodeLists.h"
 #include "identification/search/ItemSearch.h"
 
 using namespace itemsearch;
 
 namespace {
-
-// Ownership kinds as "TypVlastnictviCode" holds them.
-constexpr std::uint32_t kNaturalPerson = 0;
-constexpr std::uint32_t kLegalEntity = 1;
-constexpr std::uint32_t kSpouses = 2;
-
-// Building types ("TypStavbyCodeEx") identified by a house or registration number.
-constexpr std::uint32_t kWithHouseNumber = 0;
-constexpr std::uint32_t kWithRegistrationNumber = 1;
 
 bool SameDword(TKXDataObject& a, TKXDataObject& b, const char* key) { return a.GetDword(key) == b.GetDword(key); }
 

@@ -33,6 +33,11 @@ inline LvRange AllLvs(TKXList* lvs) { return LvRange(lvs, false); }
 // 0, all of them otherwise. A null identification visits nothing.
 LvRange LvsInUse(TKXDataObject* identification);
 
+// Taken into the appraisal and either validated against the cadastre or entered by hand.
+inline bool IsUsable(TKXDataObject& item) {
+  return item.GetBool("IsUsed") && (item.GetBool("IsValidated") || item.GetBool("IsManual"));
+}
+
 bool HasIndex(TKXDataObject& item, const char* key, std::uint32_t index);
 // Byte for byte; with nonEmpty an item whose text is empty never matches.
 bool HasText(TKXDataObject& item, const char* key, const AnsiString& text, bool nonEmpty);

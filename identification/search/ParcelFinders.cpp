@@ -6,7 +6,7 @@ using namespace itemsearch;
 
 namespace {
 
-auto ByIndex(const char* key, std::uint32_t index) {
+auto ByIndexItem(const char* key, std::uint32_t index) {
   return [key, index](TKXDataObject& parcel) { return HasIndex(parcel, key, index); };
 }
 
@@ -55,20 +55,20 @@ TKXDataObject* FindParcelByIdInLvs(TKXDataObject* identification, const AnsiStri
 
 TKXDataObject* FindParcelByIndex(TKXDataObject* identification, std::uint32_t index, AnsiString& message) {
   if (!identification) return nullptr;
-  return FindParcel(LvsInUse(identification), ByIndex("Index", index), message);
+  return FindParcel(LvsInUse(identification), ByIndexItem("Index", index), message);
 }
 
 TKXDataObject* FindParcelByIndexInList(TKXList* lvs, std::uint32_t index, AnsiString& message) {
   if (!lvs) return NotFound(message, MissingLvListMessage());
-  return FindParcel(AllLvs(lvs), ByIndex("Index", index), message);
+  return FindParcel(AllLvs(lvs), ByIndexItem("Index", index), message);
 }
 
 TKXDataObject* FindParcelOfBuilding(TKXDataObject* identification, std::uint32_t buildingIndex, AnsiString& message) {
-  return FindParcel(LvsInUse(identification), ByIndex("StavbaIdx", buildingIndex), message);
+  return FindParcel(LvsInUse(identification), ByIndexItem("StavbaIdx", buildingIndex), message);
 }
 
 TKXDataObject* FindParcelOfBuildingInList(TKXList* lvs, std::uint32_t buildingIndex, AnsiString& message) {
-  return FindParcel(AllLvs(lvs), ByIndex("StavbaIdx", buildingIndex), message);
+  return FindParcel(AllLvs(lvs), ByIndexItem("StavbaIdx", buildingIndex), message);
 }
 
 TKXDataObject* FindParcelByNumber(TKXDataObject* identification, std::uint32_t kuCode, const AnsiString& stem,
@@ -103,9 +103,9 @@ AnsiString ParcelsOfBuildingIdText(TKXDataObject* identification, const AnsiStri
 }
 
 AnsiString ParcelsOfBuildingText(TKXDataObject* identification, std::uint32_t buildingIndex) {
-  return ParcelNumbers(LvsInUse(identification), ByIndex("StavbaIdx", buildingIndex));
+  return ParcelNumbers(LvsInUse(identification), ByIndexItem("StavbaIdx", buildingIndex));
 }
 
 AnsiString ParcelsOfBuildingTextFc(TKXList* lvs, std::uint32_t buildingIndex) {
-  return ParcelNumbers(AllLvs(lvs), ByIndex("StavbaIdx", buildingIndex));
+  return ParcelNumbers(AllLvs(lvs), ByIndexItem("StavbaIdx", buildingIndex));
 }

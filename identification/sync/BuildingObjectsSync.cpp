@@ -6,6 +6,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ParcelFinders.h"
+#include "identification/sync/RowByIndex.h"
 #include "identification/sync/SyncSettings.h"
 #include "identification/sync/ValuedObjectsDocument.h"
 #include "identification/texts/ItemLabels.h"
@@ -39,12 +40,6 @@ void TakeOver(TKXDataObject& row, TKXDataObject& earlier, const TakenOver& items
   for (const char* text : items.texts) row.SetString(text, earlier.GetString(text));
   for (const char* choice : items.choices) row.SetDword(choice, earlier.GetDword(choice));
   for (const char* price : kPrices) row.SetDouble(price, earlier.GetDouble(price));
-}
-
-TKXDataObject* FindRowByIndex(TKXList& rows, std::uint32_t index) {
-  for (TKXDataObject* row : RecordsOf(&rows))
-    if (row->GetDword("Index") == index) return row;
-  return nullptr;
 }
 
 // Whether the first method of the state's "SG_OBJEKTY" objects names the item; only the first

@@ -215,9 +215,10 @@ struct RowParcel {
   std::uint64_t denominator = 1;
 };
 
-bool IsInFunctionalUnit(TKXDataObject& parcel, std::uint8_t stateClass) {
+// In state class 1 a parcel counts when used; otherwise when active in the functional unit.
+bool CountsInState(TKXDataObject& parcel, std::uint8_t stateClass) {
   if (stateClass == 1) return parcel.GetBool("IsUsed");
-  return !parcel.GetBool("FCDelItem") && (parcel.GetBool("FCAddItem") || parcel.GetBool("IsUsed"));
+  return titledeed::IsInFunctionalUnit(parcel);
 }
 
 RowParcel FindRowParcel(TKXDataObject& identification, const TSyncSettings& settings, std::uint32_t index) {
@@ -225,7 +226,7 @@ RowParcel FindRowParcel(TKXDataObject& identification, const TSyncSettings& sett
   if (settings.lvListsPerState) {
     for (TKXDataObject* lv : RecordsOf(identification.GetList("Listy vlastnictvi BS")))
       for (TKXDataObject* parcel : RecordsOf(lv->GetList("Pozemky")))
-        if (parcel->GetDword("Index") == index && IsInFunctionalUnit(*parcel, settings.stateClass))
+        if (parcel->GetDword("Index") == index && CountsInState(*parcel, settings.stateClass))
           return {lv, parcel, parcel->GetQword("Podil 1"), parcel->GetQword("Podil 2")};
     return found;
   }

@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/sync/RowByIndex.h"
 #include "identification/sync/SyncSettings.h"
 #include "identification/sync/ValuedObjectsDocument.h"
 
@@ -30,12 +31,6 @@ UnitNumbers FutureNumbers(TKXDataObject& unit) {
   if (IsCadastreUnit(unit))
     return {AnsiString(unit.GetString("CisloStavby")) + "/" + unit.GetString("CisloJednotky").c_str(), AnsiString()};
   return {unit.GetString("PomocnaIdent"), AnsiString()};
-}
-
-TKXDataObject* FindRowByIndex(TKXList& rows, std::uint32_t index) {
-  for (TKXDataObject* row : RecordsOf(&rows))
-    if (row->GetDword("Index") == index) return row;
-  return nullptr;
 }
 
 // Rebuilds one overview; setsEntrance: the current overview writes the entrance, the future

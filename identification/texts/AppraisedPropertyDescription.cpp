@@ -5,6 +5,7 @@
 #include "core/numbers/KXFraction.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "identification/deeds/ShareSums.h"
+#include "identification/records/RecordText.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ItemSearch.h"
 #include "identification/search/ParcelFinders.h"
@@ -16,7 +17,6 @@
 #include <set>
 
 using itemlabels::IsNamedByHelperText;
-using itemlabels::Text;
 
 namespace {
 

@@ -13,9 +13,11 @@ namespace {
 using itemsearch::AllLvs;
 using itemsearch::FirstInList;
 using itemsearch::ForEachItem;
+using itemsearch::IsUsable;
 using itemsearch::LvRange;
 using itemsearch::LvsInUse;
 using itemsearch::RecordAt;
+using titledeed::IsInFunctionalUnit;
 
 constexpr std::uint32_t kNoChoice = 0xFFFFFFFF;
 
@@ -25,14 +27,6 @@ ChoiceTable Finish(std::vector<ChoiceRow> rows, const char* extraText) {
 }
 
 ChoiceRow RowOf(TKXDataObject& item, AnsiString text) { return ChoiceRow{item.GetDword("Index"), std::move(text)}; }
-
-bool IsUsable(TKXDataObject& item) {
-  return item.GetBool("IsUsed") && (item.GetBool("IsValidated") || item.GetBool("IsManual"));
-}
-
-bool IsInFunctionalUnit(TKXDataObject& item) {
-  return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
-}
 
 // Deeds of several cadastral areas are told apart by the area.
 bool LabelsWithKu(TKXDataObject* identification) { return identification && identification->GetByte("LV mode") == 2; }

@@ -2,12 +2,11 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"
+#include "identification/records/RecordText.h"
 #include "platform/rtl/text/AnsiString.h"
 
 // The pieces that the item labels share.
 namespace itemlabels {
-
-inline AnsiString Text(TKXDataObject& record, const char* key) { return record.GetString(key); }
 
 // Appends the piece after the separator, the separator only when the piece is not empty.
 inline void AppendWithSeparator(AnsiString& text, const char* separator, const AnsiString& piece) {

@@ -1,5 +1,6 @@
 #include "identification/texts/ItemLabels.h"
 
+#include "identification/records/TitleDeedCodeLists.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ParcelFinders.h"
 #include "identification/texts/ItemLabelParts.h"
@@ -8,11 +9,6 @@
 using namespace itemlabels;
 
 namespace {
-
-constexpr std::uint32_t kWithHouseNumber = 0;
-constexpr std::uint32_t kWithRegistrationNumber = 1;
-constexpr std::uint32_t kWithoutNumber = 2;
-constexpr std::uint32_t kUnderConstruction = 3;
 
 std::uint32_t BuildingKind(TKXDataObject& building) { return building.GetDword("TypStavbyCode"); }
 

@@ -1,5 +1,6 @@
 #include "identification/texts/ItemLabels.h"
 
+#include "identification/records/TitleDeedCodeLists.h"
 #include "identification/texts/ItemLabelParts.h"
 
 #include <string>
@@ -7,9 +8,6 @@
 using namespace itemlabels;
 
 namespace {
-
-constexpr std::uint32_t kLegalPerson = 1;
-constexpr std::uint32_t kSpouses = 2;
 
 std::uint32_t OwnershipKind(TKXDataObject& owner) { return owner.GetDword("TypVlastnictviCode"); }
 
@@ -44,7 +42,7 @@ AnsiString ComposeOwnerName(TKXDataObject& owner, bool withName, bool withAddres
   const std::uint32_t kind = OwnershipKind(owner);
   if (kind == kSpouses) return withName ? Text(owner, "NazevSJM") : AnsiString();
   AnsiString text;
-  if (withName) text = kind == kLegalPerson ? PersonItem(owner, "Vlastnik", "Spolecnost") : NameWithTitlesAround(owner);
+  if (withName) text = kind == kLegalEntity ? PersonItem(owner, "Vlastnik", "Spolecnost") : NameWithTitlesAround(owner);
   if (withAddress) {
     if (!text.empty()) text += ", ";
     text += OwnerAddressLine(owner);
@@ -61,7 +59,7 @@ AnsiString OwnerDisplayName(TKXDataObject& owner) {
   const std::uint32_t kind = OwnershipKind(owner);
   if (IsNamedKind(kind)) return Text(owner, "Nazev");
   if (kind == kSpouses) return "SJ " + Text(owner, "NazevSJM");
-  if (kind == kLegalPerson) return PersonItem(owner, "Vlastnik", "Spolecnost");
+  if (kind == kLegalEntity) return PersonItem(owner, "Vlastnik", "Spolecnost");
   return NameWithTitlesAfter(owner, "Vlastnik");
 }
 

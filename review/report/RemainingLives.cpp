@@ -48,7 +48,8 @@ struct WeightedLife {
   double Average() const { return lifeTimesWeight / weight; }
 };
 
-TKXDataObject* FirstMethodData(const TRecapObjectView& object) {
+// The data of the first method of a used and active object; none for any other.
+TKXDataObject* ActiveObjectMethodData(const TRecapObjectView& object) {
   TKXDataObject& data = *object.data;
   if (!data.GetBool("Is used") || !data.GetBool("Is active") || object.methods.empty()) return nullptr;
   return object.methods.front().data;
@@ -73,7 +74,7 @@ void ComputeRemainingLives(TRecapAppraisal& appraisal, const AppraisalCodes& cod
   WeightedLife economic;
   WeightedLife technical;
   for (const TRecapObjectView& object : codes.stateClass == 3 ? appraisal.futureObjects : appraisal.objects) {
-    TKXDataObject* data = FirstMethodData(object);
+    TKXDataObject* data = ActiveObjectMethodData(object);
     if (!data) continue;
     if (object.sectionCode == "SG_VYNOSY") economic.Add(*data, "Ekonomicka zivotnost", "Cena");
     if (object.sectionCode == "SG_OBJEKTY") technical.Add(*data, "Opotrebeni.Dalsi zivotnost", "Reprodukcni cena");

@@ -29,14 +29,14 @@ constexpr int kStatusLineHeight = 19;
 constexpr int kSteps = 20;
 int animationStep = 20;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text = {}) {
+QLabel* MakePlacedLabel(QWidget* parent, const char* name, QRect geometry, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(geometry);
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
+QPushButton* MakePlacedButton(QWidget* parent, const char* name, const char* text, QRect geometry) {
   auto* button = new QPushButton(AnsiToQString(text), parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
@@ -88,17 +88,17 @@ TFSplashForm::TFSplashForm(QWidget* parent) : QWidget(parent) {
   QPalette look = palette();
   look.setColor(QPalette::Window, Qt::white);
   setPalette(look);
-  Image1 = MakeLabel(this, "Image1", {30, 20, 120, 120});
-  Image2 = MakeLabel(this, "Image2", {170, 30, 400, 60});
+  Image1 = MakePlacedLabel(this, "Image1", {30, 20, 120, 120});
+  Image2 = MakePlacedLabel(this, "Image2", {170, 30, 400, 60});
   Image2->setText("<span style='font-size:28pt;font-weight:bold;color:#1a4f8b'>Taxaro</span>");
-  Image3 = MakeLabel(this, "Image3", {30, 150, 540, 30});
-  MakeLabel(this, "VerzeTitle", {170, 86, 40, 20}, "verze");
-  VerzeLabel = MakeLabel(this, "VerzeLabel", {210, 86, 200, 20});
-  InfoLabel1 = MakeLabel(this, "InfoLabel1", {30, kStatusTop, 540, kStatusLineHeight});
-  InfoLabel2 = MakeLabel(this, "InfoLabel2", {30, kStatusTop + kStatusLineHeight, 540, kStatusLineHeight});
-  InfoLabel3 = MakeLabel(this, "InfoLabel3", {30, kStatusTop + 2 * kStatusLineHeight, 540, kStatusLineHeight});
-  FirmaLabel = MakeLabel(this, "FirmaLabel", {30, 242, 540, 18}, AnsiToQString("Corvina-Ard software, s.r.o."));
-  ProgresLabel = MakeLabel(this, "ProgresLabel", {400, 86, 170, 20});
+  Image3 = MakePlacedLabel(this, "Image3", {30, 150, 540, 30});
+  MakePlacedLabel(this, "VerzeTitle", {170, 86, 40, 20}, "verze");
+  VerzeLabel = MakePlacedLabel(this, "VerzeLabel", {210, 86, 200, 20});
+  InfoLabel1 = MakePlacedLabel(this, "InfoLabel1", {30, kStatusTop, 540, kStatusLineHeight});
+  InfoLabel2 = MakePlacedLabel(this, "InfoLabel2", {30, kStatusTop + kStatusLineHeight, 540, kStatusLineHeight});
+  InfoLabel3 = MakePlacedLabel(this, "InfoLabel3", {30, kStatusTop + 2 * kStatusLineHeight, 540, kStatusLineHeight});
+  FirmaLabel = MakePlacedLabel(this, "FirmaLabel", {30, 242, 540, 18}, AnsiToQString("Corvina-Ard software, s.r.o."));
+  ProgresLabel = MakePlacedLabel(this, "ProgresLabel", {400, 86, 170, 20});
   ProgresLabel->hide();
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -118,8 +118,8 @@ TFSplashForm::TFSplashForm(QWidget* parent) : QWidget(parent) {
   panelLayout->addWidget(MainScrollBox);
   panelLayout->addWidget(InfoMemo);
   Panel1->hide();
-  AktualizaceButton = MakeButton(this, "AktualizaceButton", "Stáhnout a spustit aktualizaci"_cp, {30, 355, 260, 28});
-  RunButton = MakeButton(this, "RunButton", "Spustit program Taxaro", {310, 355, 260, 28});
+  AktualizaceButton = MakePlacedButton(this, "AktualizaceButton", "Stáhnout a spustit aktualizaci"_cp, {30, 355, 260, 28});
+  RunButton = MakePlacedButton(this, "RunButton", "Spustit program Taxaro", {310, 355, 260, 28});
   connect(AktualizaceButton, &QPushButton::clicked, this, [this] { AktualizaceButtonClick(); });
   connect(RunButton, &QPushButton::clicked, this, [this] { RunButtonClick(); });
   InfoLabel2->hide();

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow/files/NewFileName.h"
 #include "app/mainwindow/files/RecentFiles.h"
+#include "app/mainwindow/window/QtText.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "document/options/OptionGroups.h"
@@ -22,9 +23,6 @@
 #include <QStyle>
 
 namespace {
-
-QString Q(const TKXString& text) { return AnsiToQString(AnsiString(text)); }
-TKXString K(const QString& text) { return TKXString(QStringToAnsi(text)); }
 
 QLabel* DialogLabel(QWidget* owner, const char* text, bool bold = false) {
   auto* label = new QLabel(AnsiToQString(text), owner);

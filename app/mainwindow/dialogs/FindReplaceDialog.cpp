@@ -1,5 +1,6 @@
 #include "FindReplaceDialog.h"
 
+#include "app/mainwindow/window/QtText.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -12,12 +13,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
-
-}  // namespace
 
 TFFindReplace::TFFindReplace(QWidget* parent) : QDialog(parent) {
   setObjectName("FFindReplace");

@@ -9,6 +9,7 @@
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/status/NumberSymbols.h"
 #include "app/mainwindow/status/StatusSummary.h"
+#include "app/mainwindow/window/QtText.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/TaxaroVersion.h"
@@ -32,8 +33,6 @@
 TFMainWindow* FMainWindow = nullptr;
 
 namespace {
-
-QString Text(const char* cp1250) { return AnsiToQString(cp1250); }
 
 QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut = nullptr, bool visible = true,
                  bool enabled = true) {

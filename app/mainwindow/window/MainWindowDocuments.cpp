@@ -9,6 +9,7 @@
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/SaveAsRules.h"
+#include "app/mainwindow/window/QtText.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/errors/KXException.h"
@@ -29,9 +30,6 @@
 #include <memory>
 
 namespace {
-
-QString Q(const TKXString& text) { return AnsiToQString(AnsiString(text)); }
-TKXString K(const QString& text) { return TKXString(QStringToAnsi(text)); }
 
 TKXString ProgramFolderOption(const char* item) { return OptionGroup(ogAdresar)->GetString(item); }
 
