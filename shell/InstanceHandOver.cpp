@@ -22,8 +22,13 @@
 namespace {
 
 constexpr const char* kMappingPrefix = "CORVINA_TAXARO_APPINSTANCES_MF_";
-// A socket's path must fit sockaddr_un; a longer name is replaced by its digest.
-constexpr std::size_t kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+// A socket's path must fit sockaddr_un, and a socket for the user alone is first made in a
+// private folder that Qt names after it ("<path>-XXXXXX/s"); a longer name is replaced by its
+// digest.
+constexpr std::size_t kQtPrivateFolderPart = 10;
+constexpr std::size_t kMaxSocketPath = sizeof(sockaddr_un::sun_path) - 1 - kQtPrivateFolderPart;
+// Enough of the digest to tell programs apart, short enough for a deep runtime folder.
+constexpr int kDigestCharacters = 24;
 
 // The user's private runtime folder: Qt makes sure that it is the user's own and mode 0700.
 AnsiString RuntimeFolder() {
@@ -36,7 +41,7 @@ AnsiString FileName(const AnsiString& folder, const AnsiString& name) {
   AnsiString path = folder + "/" + name;
   if (path.size() <= kMaxSocketPath) return path;
   const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha1).toHex();
-  return folder + "/" + kMappingPrefix + digest.toStdString();
+  return folder + "/" + kMappingPrefix + digest.left(kDigestCharacters).toStdString();
 }
 
 // Whether the peer runs under our own user.

@@ -54,6 +54,17 @@ TEST_F(InstanceHandOverTest, MappingNameFromTheProgramPath) {
   EXPECT_NE(deep.SocketPath(), TInstanceMapping("/" + std::string(201, 'x') + "/taxaro").SocketPath());
 }
 
+// Qt makes a socket for the user alone in a folder named after the socket's path: a program
+// in a deep folder, whose own name would just fit a socket, must still get its instance.
+TEST_F(InstanceHandOverTest, AProgramInADeepFolderGetsItsInstance) {
+  const std::size_t named = dir_.File("run/CORVINA_TAXARO_APPINSTANCES_MF_").size();
+  for (std::size_t length : {100u, 104u, 107u}) {
+    ASSERT_GT(length, named + 2);
+    TInstanceMapping deep("/" + std::string(length - named - 1, 'y'));
+    EXPECT_TRUE(deep.AcquireInstanceMapping(Recorder())) << "socket path of " << length << " characters";
+  }
+}
+
 TEST_F(InstanceHandOverTest, SecondInstanceHandsOverItsCommandLine) {
   TInstanceMapping first("/opt/taxaro/taxaro");
   ASSERT_TRUE(first.AcquireInstanceMapping(Recorder()));
