@@ -99,6 +99,12 @@ TEST(PictureReaderTest, EachWritableClassReadsBackInItsOwnClassOnly) {
 
 TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
   const AnsiString small = WritePicture(Sample(TPictureKind::pkPng, 1, 1));
+  const AnsiString bitmap = WritePicture(Sample(TPictureKind::pkBitmap));
+  TPicture whole;
+  ASSERT_TRUE(ReadKnownPicture(bitmap, whole)) << "the whole bitmap reads";
+  AnsiString bitmapAnnouncingMore = bitmap;
+  bitmapAnnouncingMore[22] = '\x10';  // 4112 rows, where the file holds 24
+  bitmapAnnouncingMore[23] = '\x10';
   TPicture announcedSmall;
   ASSERT_TRUE(ReadKnownPicture(Announcing(small, 1, 1), announcedSmall)) << "the mended header itself reads";
   const struct {
@@ -111,6 +117,8 @@ TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
       {"PPM, which Qt reads", QtOnly("ppm")},
       {"a JPEG signature without a picture", AnsiString("\xFF\xD8\xFF\xE0", 4) + AnsiString(40, 'x')},
       {"a truncated PNG", small.substr(0, 20)},
+      {"a bitmap cut short of its last row", bitmap.substr(0, bitmap.size() - 1)},
+      {"a bitmap announcing more rows than it holds", bitmapAnnouncingMore},
       {"EPS, which the program cannot draw", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"},
       {"a PNG announcing 40000 x 40000 pixels", Announcing(small, 40000, 40000)},
       {"a PNG announcing 20000 x 20000 pixels, above the pixel limit", Announcing(small, 20000, 20000)},
