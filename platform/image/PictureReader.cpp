@@ -59,6 +59,14 @@ bool BitmapHoldsItsRows(const char* data, std::size_t size) {
   return static_cast<long long>(size) >= static_cast<long long>(kFileHeader + headerSize) + rowBytes * std::llabs(height);
 }
 
+// A resolution that is not positive (a TIFF or a bitmap may carry any number) means nothing,
+// and the writers refuse it: the picture keeps the resolution of one that names none.
+void KeepPositiveResolution(QImage& image) {
+  const QImage unnamed(1, 1, QImage::Format_RGB32);
+  if (image.dotsPerMeterX() <= 0) image.setDotsPerMeterX(unnamed.dotsPerMeterX());
+  if (image.dotsPerMeterY() <= 0) image.setDotsPerMeterY(unnamed.dotsPerMeterY());
+}
+
 }  // namespace
 
 bool ReadPicture(const char* data, std::size_t size, TPictureKind kind, TPicture& picture) {
@@ -75,6 +83,7 @@ bool ReadPicture(const char* data, std::size_t size, TPictureKind kind, TPicture
   if (!WithinLimits(reader.size())) return false;
   QImage image;
   if (!reader.read(&image) || image.isNull() || !WithinLimits(image.size())) return false;
+  KeepPositiveResolution(image);
   picture.Image = std::move(image);
   picture.Kind = kind;
   return true;

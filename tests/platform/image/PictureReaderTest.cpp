@@ -130,6 +130,22 @@ TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
   }
 }
 
+TEST(PictureReaderTest, AResolutionThatIsNotPositiveGivesWayToTheUnnamedOne) {
+  AnsiString bitmap = WritePicture(Sample(TPictureKind::pkBitmap));
+  const char negative[] = {'\x00', '\x00', '\x00', '\x80'};  // the least 32-bit number
+  bitmap.replace(38, 4, negative, 4);                            // pixels per metre across
+  bitmap.replace(42, 4, "\0\0\0\0", 4);                          // and down
+  TPicture picture;
+  ASSERT_TRUE(ReadKnownPicture(bitmap, picture));
+  const QImage unnamed(1, 1, QImage::Format_RGB32);
+  EXPECT_EQ(picture.Image.dotsPerMeterX(), unnamed.dotsPerMeterX());
+  EXPECT_EQ(picture.Image.dotsPerMeterY(), unnamed.dotsPerMeterY());
+  for (const TPictureKind kind : {TPictureKind::pkTiff, TPictureKind::pkJpeg, TPictureKind::pkPng}) {
+    picture.Kind = kind;
+    EXPECT_NO_THROW(WritePicture(picture)) << PictureExtension(kind);
+  }
+}
+
 TEST(PictureReaderTest, FilesAreReadByTheirRegisteredExtension) {
   TempDir dir;
   const AnsiString png = WritePicture(Sample(TPictureKind::pkPng));
