@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 
 #include "app/ClassRegistration.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 
@@ -11,6 +12,9 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   RegisterClasses();
+  // The methodologies go at the end as in the program, so that the leak check at exit finds
+  // only what the inputs left behind.
+  std::atexit([] { TKXRegReviewHierarchy::Clear(); });
   // A recovery file may name a text document, whose text lives in an editor widget: the
   // application object is there, as in the program, on the offscreen platform.
   static int argc = 1;

@@ -16,9 +16,11 @@ seconds=${2:-60}
 jobs=${3:-1}
 
 sh scripts/install-deps.sh
-# libFuzzer comes with clang's run-time libraries.
+# The newest clang that Debian 12 offers: clang 14 crashes on some of the compile-time code
+# page conversions. libFuzzer comes with its run-time libraries; its own symbolizer names the
+# lines of a finding.
 missing=""
-for p in clang libclang-rt-14-dev; do
+for p in clang-16 libclang-rt-16-dev llvm-16; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing="$missing $p"
   fi
@@ -36,15 +38,18 @@ else
   readers=$reader
 fi
 
-if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# A build tree configured with another compiler is configured anew; what it fuzzed is kept.
+if ! grep -qx 'CMAKE_CXX_COMPILER:[A-Z]*=/usr/bin/clang++-16' build-fuzz/CMakeCache.txt 2>/dev/null; then
+  rm -rf build-fuzz/CMakeCache.txt build-fuzz/CMakeFiles build-fuzz/build.ninja
+  CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAXARO_FUZZ=ON -DTAXARO_BUILD_TESTS=OFF
 fi
 targets=""
 for r in $readers; do targets="$targets taxaro_fuzz_$r"; done
-cmake --build build-fuzz -j4 --target $targets
+cmake --build build-fuzz -j3 --target $targets
 
 export UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 mkdir -p build-fuzz/logs
 
 # Runs one fuzzer; its output goes to build-fuzz/logs/<reader>.log.

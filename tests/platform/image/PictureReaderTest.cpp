@@ -99,6 +99,12 @@ TEST(PictureReaderTest, EachWritableClassReadsBackInItsOwnClassOnly) {
 
 TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
   const AnsiString small = WritePicture(Sample(TPictureKind::pkPng, 1, 1));
+  const AnsiString bitmap = WritePicture(Sample(TPictureKind::pkBitmap));
+  TPicture whole;
+  ASSERT_TRUE(ReadKnownPicture(bitmap, whole)) << "the whole bitmap reads";
+  AnsiString bitmapAnnouncingMore = bitmap;
+  bitmapAnnouncingMore[22] = '\x10';  // 4112 rows, where the file holds 24
+  bitmapAnnouncingMore[23] = '\x10';
   TPicture announcedSmall;
   ASSERT_TRUE(ReadKnownPicture(Announcing(small, 1, 1), announcedSmall)) << "the mended header itself reads";
   const struct {
@@ -111,6 +117,8 @@ TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
       {"PPM, which Qt reads", QtOnly("ppm")},
       {"a JPEG signature without a picture", AnsiString("\xFF\xD8\xFF\xE0", 4) + AnsiString(40, 'x')},
       {"a truncated PNG", small.substr(0, 20)},
+      {"a bitmap cut short of its last row", bitmap.substr(0, bitmap.size() - 1)},
+      {"a bitmap announcing more rows than it holds", bitmapAnnouncingMore},
       {"EPS, which the program cannot draw", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"},
       {"a PNG announcing 40000 x 40000 pixels", Announcing(small, 40000, 40000)},
       {"a PNG announcing 20000 x 20000 pixels, above the pixel limit", Announcing(small, 20000, 20000)},
@@ -119,6 +127,22 @@ TEST(PictureReaderTest, RefusesUnknownBrokenAndOversizedPictures) {
     TPicture picture;
     EXPECT_FALSE(ReadKnownPicture(c.bytes, picture)) << c.what;
     EXPECT_TRUE(picture.Empty()) << c.what;
+  }
+}
+
+TEST(PictureReaderTest, AResolutionThatIsNotPositiveGivesWayToTheUnnamedOne) {
+  AnsiString bitmap = WritePicture(Sample(TPictureKind::pkBitmap));
+  const char negative[] = {'\x00', '\x00', '\x00', '\x80'};  // the least 32-bit number
+  bitmap.replace(38, 4, negative, 4);                            // pixels per metre across
+  bitmap.replace(42, 4, "\0\0\0\0", 4);                          // and down
+  TPicture picture;
+  ASSERT_TRUE(ReadKnownPicture(bitmap, picture));
+  const QImage unnamed(1, 1, QImage::Format_RGB32);
+  EXPECT_EQ(picture.Image.dotsPerMeterX(), unnamed.dotsPerMeterX());
+  EXPECT_EQ(picture.Image.dotsPerMeterY(), unnamed.dotsPerMeterY());
+  for (const TPictureKind kind : {TPictureKind::pkTiff, TPictureKind::pkJpeg, TPictureKind::pkPng}) {
+    picture.Kind = kind;
+    EXPECT_NO_THROW(WritePicture(picture)) << PictureExtension(kind);
   }
 }
 

@@ -1,0 +1,41 @@
+# Fails when the readers that fuzz/corpus holds and the harnesses registered beside it differ:
+# a reader without a harness is never fuzzed, and a harness without a corpus replays nothing.
+#
+#   cmake -DCORPUS=<fuzz/corpus> -DHARNESSES=<reader,reader,...> -P CheckHarnesses.cmake
+string(REPLACE "," ";" harnesses "${HARNESSES}")
+
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${CORPUS}" "${CORPUS}/*")
+set(readers "")
+set(empty "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${CORPUS}/${entry}")
+    list(APPEND readers "${entry}")
+    file(GLOB inputs LIST_DIRECTORIES false "${CORPUS}/${entry}/*")
+    if(NOT inputs)
+      list(APPEND empty "${entry}")
+    endif()
+  endif()
+endforeach()
+
+set(unfuzzed ${readers})
+if(harnesses)
+  list(REMOVE_ITEM unfuzzed ${harnesses})
+endif()
+set(uncovered ${harnesses})
+if(readers)
+  list(REMOVE_ITEM uncovered ${readers})
+endif()
+list(APPEND uncovered ${empty})
+
+set(faults "")
+foreach(reader IN LISTS unfuzzed)
+  string(APPEND faults "\n  corpus/${reader}/ has no harness: register taxaro_fuzz_${reader} in fuzz/CMakeLists.txt")
+endforeach()
+foreach(reader IN LISTS uncovered)
+  string(APPEND faults "\n  taxaro_fuzz_${reader} has no inputs in corpus/${reader}/")
+endforeach()
+if(faults)
+  message(FATAL_ERROR "Readers and harnesses differ:${faults}")
+endif()
+list(LENGTH readers count)
+message(STATUS "${count} readers, each with its harness and its corpus")
