@@ -3,5 +3,4 @@
 set -eu
 cd "$(dirname "$0")"
 sh scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+sh scripts/run-tests.sh

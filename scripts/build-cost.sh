@@ -40,9 +40,7 @@ step() {
 
 step configure sh scripts/configure.sh
 step build cmake --build build -j2
-cd build
-step test env QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
-cd ..
+step test sh scripts/run-tests.sh 2
 
 minutes() { awk "BEGIN { printf \"%.1f\", $1 / 60 }"; }
 echo "step       wall min  CPU min"
@@ -54,7 +52,7 @@ for s in configure build test; do
 done
 printf '%-10s %8s %8s\n' total "$(minutes "$total_wall")" "$(minutes "$total_cpu")"
 echo
-grep -E 'tests passed|tests failed' "$work/log" | tail -n 1
+grep -E 'tests passed|tests failed' "$work/log"
 echo
 echo "slowest compilations and links (s):"
 awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
