@@ -108,7 +108,7 @@ void TReportWalk::Execute(std::int32_t marker, const TBookMarkItem& command) {
     case TPC_ELSE:
       return Else(marker, command);
     case TPC_ENDIF:
-      return stack_.PurgeDataStack(kPurgeCondition);
+      return EndCondition();
     case TPC_FOR:
       return For(marker, command);
     case TPC_ENDFOR:
@@ -213,6 +213,19 @@ void TReportWalk::Else(std::int32_t marker, const TBookMarkItem& command) {
   } else {
     copy_ = command.number + 2;
     search_ = command.number + 1;
+  }
+  EndCondition();
+}
+
+// An "endif" met in an included template whose condition stands in the including one ends
+// nothing: purging would take the include entry with it, and the template could then be
+// entered again from within itself, without end.
+void TReportWalk::EndCondition() {
+  for (std::size_t i = 0; i < stack_.GetCount(); ++i) {
+    const DSITyp type = stack_.GetItem(i)->type;
+    if (type == dsiDataObject) continue;
+    if (type == dsiInclude) return;
+    break;
   }
   stack_.PurgeDataStack(kPurgeCondition);
 }

@@ -49,6 +49,7 @@ class TReportWalk {
   void Check(std::int32_t marker, const TBookMarkItem& command);
   void If(std::int32_t marker, const TBookMarkItem& command);
   void Else(std::int32_t marker, const TBookMarkItem& command);
+  void EndCondition();
   void For(std::int32_t marker, const TBookMarkItem& command);
   void EndFor(std::int32_t marker, const TBookMarkItem& command);
   void Func(const TBookMarkItem& command);

@@ -271,6 +271,15 @@ TEST_F(Includes, RefuseATemplateThatIsOpenAlreadyAndPassOverUnknownOnes) {
   EXPECT_EQ(Report("Prvni", nullptr), "ab_b2\na2");
 }
 
+// An "endif" in an included template whose "if" stands in the including one must not end the
+// include: the templates would then include each other again and again, without end.
+TEST_F(Includes, AnEndifOfTheIncludingTemplateLeavesTheIncludeOpen) {
+  Templates({{"Prvni", OneParagraph("a" + Hidden("if(Cislo)") + Hidden("include(Druhy)") + "_a2" + Hidden("endif"))},
+             {"Druhy", OneParagraph("b" + Hidden("endif") + Hidden("include(Prvni)") + "_b2")}});
+  Root().SetDword("Cislo", 21);
+  EXPECT_EQ(Report("Prvni", &Root()), "ab_b2\na2");
+}
+
 TEST_F(Includes, AFolderPartIsRefusedAtTheTopWithAWordButIncludedWithout) {
   Templates({{"sablony\\Dil", OneParagraph("d")}, {"Hlavni", OneParagraph("h" + Hidden("include(sablony\\\\Dil)") + "_")}});
   EXPECT_EQ(Report("sablony\\Dil", nullptr), "<none>");
