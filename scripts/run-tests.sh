@@ -2,11 +2,12 @@
 # Runs every test of build/ with the given number of jobs (all cores unless told).
 #
 # The scanner tests drive SANE's test device, which now and then deadlocks its reader thread
-# when a scan is cancelled: they stop after a minute and run again, three times at most.
+# when a scan is cancelled: they stop after 20 seconds (a scan takes well under one) and run again, five
+# times at most.
 # Every other test runs once, and any test that still fails fails the run.
 set -eu
 cd "$(dirname "$0")/../build"
 jobs=${1:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j "$jobs" -LE sane
-ctest --output-on-failure -j "$jobs" -L sane --repeat until-pass:3
+ctest --output-on-failure -j "$jobs" -L sane --repeat until-pass:5
