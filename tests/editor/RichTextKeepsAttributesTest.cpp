@@ -1,23 +1,12 @@
+#include "RichTextFixtures.h"
 #include "RichTextTesting.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AnsiString Fixture(const char* name) {
-  QFile file(QStringLiteral(TAXARO_FIXTURES_DIR "/richtext/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  return AnsiString(bytes.constData(), std::size_t(bytes.size()));
-}
-
-const char* const kFixtures[] = {"tables.rtf", "tablesonly.rtf", "borders.rtf", "tabs.rtf",   "hidden.rtf",
-                                 "fields.rtf", "pictures.rtf",   "headers.rtf", "styles.rtf", "pandoc.rtf",
-                                 "word-processor.rtf"};
 
 AnsiString Stored(RichTextFixture& f) { return f.record.GetRichText("Text")->GetRtfText()->GetRtf(); }
 
@@ -44,7 +33,7 @@ class RichTextKeepsAttributes : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(RichTextKeepsAttributes, AnUneditedTextIsStoredByteForByte) {
-  const AnsiString source = Fixture(GetParam());
+  const AnsiString source = ReadRichTextFixture(GetParam());
   ASSERT_FALSE(source.empty());
   f.record.GetRichText("Text")->GetRtfText()->SetRtf(source);
   TKXRichText* editor = f.Make("Text");
@@ -61,13 +50,13 @@ TEST_P(RichTextKeepsAttributes, AnUneditedTextIsStoredByteForByte) {
   EXPECT_EQ(editor->GetRtfText(), text.GetRtfText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RichTextKeepsAttributes, ::testing::ValuesIn(kFixtures));
+INSTANTIATE_TEST_SUITE_P(Fixtures, RichTextKeepsAttributes, ::testing::ValuesIn(kRichTextFixtures));
 
 TEST(RichTextKeepsAttributesEdited, TypingOneWordChangesOnlyThatParagraph) {
   for (const char* name : {"borders.rtf", "tables.rtf", "word-processor.rtf", "pandoc.rtf"}) {
     SCOPED_TRACE(name);
     RichTextFixture f;
-    const AnsiString source = Fixture(name);
+    const AnsiString source = ReadRichTextFixture(name);
     f.record.GetRichText("Text")->GetRtfText()->SetRtf(source);
     TKXRichText* editor = f.Make("Text");
     f.Show();
@@ -91,7 +80,7 @@ TEST(RichTextKeepsAttributesEdited, TypingOneWordChangesOnlyThatParagraph) {
 
 TEST(RichTextKeepsAttributesEdited, BordersPageBreaksAndCellEdgesSurviveAnEdit) {
   RichTextFixture f;
-  f.record.GetRichText("Text")->GetRtfText()->SetRtf(Fixture("tables.rtf"));
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(ReadRichTextFixture("tables.rtf"));
   TKXRichText* editor = f.Make("Text");
   f.Show();
   RichTextFixture::Focus(editor);
@@ -104,7 +93,7 @@ TEST(RichTextKeepsAttributesEdited, BordersPageBreaksAndCellEdgesSurviveAnEdit) 
   EXPECT_NE(stored.find("\\clvertalc"), AnsiString::npos);
   EXPECT_EQ(stored.find("\\cellx2000"), AnsiString::npos);
 
-  f.record.GetRichText("Text")->GetRtfText()->SetRtf(Fixture("borders.rtf"));
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(ReadRichTextFixture("borders.rtf"));
   editor->GetData();
   RichTextFixture::Focus(editor);
   QTest::keyClicks(editor->Internal(), "x");

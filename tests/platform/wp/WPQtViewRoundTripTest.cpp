@@ -1,10 +1,10 @@
 #include "WPTestText.h"
 
+#include "RichTextFixtures.h"
 #include "platform/wp/view/WPQtDocument.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,22 +14,10 @@
 
 namespace {
 
-AnsiString Fixture(const char* name) {
-  QFile file(QStringLiteral(TAXARO_FIXTURES_DIR "/richtext/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  return AnsiString(bytes.constData(), std::size_t(bytes.size()));
-}
-
-// Texts of this program and of other word processors, with every kind of content.
-const char* const kFixtures[] = {"tables.rtf",   "tablesonly.rtf", "borders.rtf",  "tabs.rtf",
-                                 "hidden.rtf",   "fields.rtf",     "pictures.rtf", "headers.rtf",
-                                 "styles.rtf",   "pandoc.rtf",     "word-processor.rtf"};
-
 class WPQtViewRoundTrip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WPQtViewRoundTrip, AnUneditedViewGivesBackTheSameRtf) {
-  const AnsiString source = Fixture(GetParam());
+  const AnsiString source = ReadRichTextFixture(GetParam());
   ASSERT_FALSE(source.empty());
   for (const bool showHidden : {false, true}) {
     TWPRichText text;
@@ -46,11 +34,11 @@ TEST_P(WPQtViewRoundTrip, AnUneditedViewGivesBackTheSameRtf) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, WPQtViewRoundTrip, ::testing::ValuesIn(kFixtures));
+INSTANTIATE_TEST_SUITE_P(Fixtures, WPQtViewRoundTrip, ::testing::ValuesIn(kRichTextFixtures));
 
 TEST(WPQtViewEdits, ParagraphAndCellAttributesTheViewCannotShowStay) {
   TWPRichText text;
-  text.SetRtfText(Fixture("borders.rtf"));
+  text.SetRtfText(ReadRichTextFixture("borders.rtf"));
   QTextDocument view;
   wp::ToQTextDocument(text.Document(), view, false);
   wp::FromQTextDocument(view, text.Document());
@@ -60,7 +48,7 @@ TEST(WPQtViewEdits, ParagraphAndCellAttributesTheViewCannotShowStay) {
   EXPECT_TRUE(bordered.Has(paprNewPage));
   EXPECT_EQ(bordered.Shading, 20);
 
-  text.SetRtfText(Fixture("tables.rtf"));
+  text.SetRtfText(ReadRichTextFixture("tables.rtf"));
   wp::ToQTextDocument(text.Document(), view, false);
   wp::FromQTextDocument(view, text.Document());
   std::vector<int> edges;
@@ -95,7 +83,7 @@ TEST(WPQtViewEdits, TypingAWordChangesOnlyItsParagraph) {
   for (const Case& c : {Case{"borders.rtf", 1}, Case{"tables.rtf", 3}, Case{"hidden.rtf", 0}, Case{"word-processor.rtf", 1}}) {
     SCOPED_TRACE(c.fixture);
     TWPRichText text;
-    text.SetRtfText(Fixture(c.fixture));
+    text.SetRtfText(ReadRichTextFixture(c.fixture));
     const std::vector<std::string> before = RtfParagraphs(text.GetRtfText());
     QTextDocument view;
     wp::ToQTextDocument(text.Document(), view, false);
@@ -117,7 +105,7 @@ TEST(WPQtViewEdits, TypingAWordChangesOnlyItsParagraph) {
 
 TEST(WPQtViewEdits, WhatTheViewChangedComesBackAndTheRestStays) {
   TWPRichText text;
-  text.SetRtfText(Fixture("borders.rtf"));
+  text.SetRtfText(ReadRichTextFixture("borders.rtf"));
   QTextDocument view;
   wp::ToQTextDocument(text.Document(), view, false);
   QTextCursor cursor(view.findBlockByNumber(1));
@@ -142,11 +130,11 @@ TEST(WPQtViewEdits, WhatTheViewChangedComesBackAndTheRestStays) {
 
 TEST(WPQtViewEdits, AViewOfAnotherTextTakesOnlyWhatItShows) {
   TWPRichText source;
-  source.SetRtfText(Fixture("borders.rtf"));
+  source.SetRtfText(ReadRichTextFixture("borders.rtf"));
   QTextDocument view;
   wp::ToQTextDocument(source.Document(), view, false);
   TWPRichText other;
-  other.SetRtfText(Fixture("tabs.rtf"));
+  other.SetRtfText(ReadRichTextFixture("tabs.rtf"));
   wp::FromQTextDocument(view, other.Document());
   const TParagraph& paragraph = *other.Document().Body.First()->Next();
   EXPECT_EQ(paragraph.Attr.IndentLeft, 720);
