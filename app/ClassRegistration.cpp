@@ -31,6 +31,7 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/comparison/land/LandComparisonMethod.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "methods/cost/ThuItemClasses.h"
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
@@ -76,6 +77,7 @@ void RegisterClasses() {
   RegisterAllBankDataClasses();
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
+  SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   BuildAllBankReview();
   // Every report and export, with or without the appraisal window, gets the computed cost

@@ -16,6 +16,7 @@ enum class ValuationFrameKind : std::uint8_t {
   UnitYield,           // the variant for apartment buildings
   MarketComparison,    // "POROVNAVACI_HODNOTA_VAR"
   UnitComparison,      // "POROVNAVACI_HODNOTA_BD_VAR", for apartment buildings
+  LandComparison,      // "Pozemky PM"
 };
 
 // Makes the frame of the kind for the method in the hosting form, which it owns; the maker

@@ -1,6 +1,6 @@
-// The market comparison in the general methodology: its entry replaces the stand-in at
-// start-up, it takes part in the appraisal's computation, check and recapitulation, and its
-// questions come only after the user's own edit.
+// The market comparison and the land valuation by comparison in the general methodology: their
+// entries replace the stand-ins at start-up, they take part in the appraisal's computation,
+// check and recapitulation, and questions come only after the user's own edit.
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "app/PendingMethodEntries.h"
@@ -10,7 +10,9 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/comparison/land/LandComparisonMethod.h"
 #include "methods/comparison/market/CoefficientTables.h"
 #include "methods/comparison/market/CoefficientTemplates.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
@@ -79,6 +81,18 @@ class ComparisonMethodsTest : public testing::Test {
     return object;
   }
 
+  TKXObject* AddLand() {
+    TKXObject* object = AddObject(document, "SG_POZEMKY");
+    TKXDataObject& data = object->GetMethod(0)->GetData();
+    const double parcels[][2] = {{750, 1200}, {500, 800}};
+    for (const auto& row : parcels) {
+      TKXDataClassObject& parcel = Append(data, "Pozemky");
+      parcel.SetDouble("Rozloha", row[0]);
+      parcel.SetDouble("Jednotkova cena", row[1]);
+    }
+    return object;
+  }
+
   rtl_clock::FixedTime clock{rtl_clock::TimePoint(std::chrono::seconds(1'780'000'000))};
   TKXReview document{BuildAllBankReview()};
 };
@@ -106,19 +120,32 @@ TEST_F(ComparisonMethodsTest, TheModulesEntriesReplaceTheStandIns) {
     EXPECT_EQ(variant->dataClass, &DC_POROVNAVACI_TRH);
     EXPECT_EQ(variant->resultDataClass, &DC_POROVNAVACI_TRH_V);
   }
+  TKXMMethod* land = GetPozemkyPMMethod();
+  EXPECT_EQ(BuildAllBankReview()->FindSection("SG_POZEMKY")->methodDescs[0]->method, land);
+  EXPECT_STREQ(land->caption, "Pozemky PM");
+  ASSERT_EQ(land->variants.size(), 1u);
+  EXPECT_EQ(land->variants[0]->firstId, 202);
+  EXPECT_EQ(land->variants[0]->secondId, 205);
+  EXPECT_EQ(land->variants[0]->dataClass, &DC_POZEMKY_PM);
+  EXPECT_STREQ(land->variants[0]->description, "Tržní ocenění pozemků porovnávací metodou"_cp);
 }
 
 TEST_F(ComparisonMethodsTest, ValuesEnterTheDetailAndTheRecapitulation) {
   TKXObject* comparison = AddComparison();
+  TKXObject* land = AddLand();
+  Element(land->GetMethod(0)->GetData(), "Pozemky", 1).SetBool("Zastaveno", true);
   Root().SetDword("Titulni strana.Metodika", 102);
   EXPECT_EQ(comparison->TotalValue(), 3009024);
+  EXPECT_EQ(land->TotalValue(), 1220000);
   TKXDataClassObject detail;
   comparison->GetMethod(0)->Compute(&detail);
   EXPECT_EQ(detail.GetQword("Vyplneno"), 0x01004024u);
   EXPECT_EQ(detail.GetDouble("CenaVO"), 3009024);
   EXPECT_EQ(detail.GetDouble("Plocha"), 58.77);
+  EXPECT_EQ(Root().GetDouble("Rekapitulace.Plocha pozemku"), 1250);
   RecapitulateReview(document);
   TKXDataObject& recapitulation = *Root().GetDataObject("Rekapitulace");
+  EXPECT_EQ(Element(recapitulation, "SS", 0).GetDouble("Hodnota pozemku"), 1220000);
   EXPECT_EQ(Element(recapitulation, "SS", 0).GetDouble("Porovnavaci hodnota"), 3009024);
 }
 
@@ -153,18 +180,53 @@ TEST_F(ComparisonMethodsTest, OnlyARecomputeAfterAnEditAsksForMandatoryCoefficie
   }
 }
 
-// The areas follow the appraisal's building objects.
+TEST_F(ComparisonMethodsTest, TheCheckAsksForEachParcelsUnitPrice) {
+  Root().SetDword("Titulni strana.Metodika", 11);
+  Root().SetByte("Titulni strana.Druh casti", 1);
+  TKXObject* land = AddLand();
+  Element(land->GetMethod(0)->GetData(), "Pozemky", 0).SetDouble("Jednotkova cena", KX_NaN);
+  TKXConsistList list;
+  land->IsConsistent(list);
+  ASSERT_EQ(list.Count(), 1u);
+  EXPECT_EQ(std::string(list.GetItem(0).GetText()), "Musí být zadána jednotková cena pozemku."_cp);
+}
+
+// Land valued with a unit is priced by the appraisal's own rule: its methodology's, or a set of
+// units divided into parts.
+TEST_F(ComparisonMethodsTest, TheLandOfUnitsFollowsTheAppraisalsOwnRule) {
+  TKXObject* land = AddLand();
+  TKXDataClassObject& results = land->GetMethod(0)->GetResultData();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 21);
+  Root().SetDword("Titulni strana.Metodika", 2);
+  EXPECT_EQ(land->TotalValue(), 0);
+  EXPECT_TRUE(results.GetBool("IsBezCen"));
+  Root().SetDword("Titulni strana.Metodika", 3);
+  EXPECT_EQ(land->TotalValue(), 1300000);
+  EXPECT_FALSE(results.GetBool("IsBezCen"));
+  Root().SetDword("Titulni strana.Metodika", 2);
+  Root().SetWord("Titulni strana.Typ nemovitosti", 83);
+  Root().SetByte("Titulni strana.Druh casti", 1);
+  land->TotalValue();
+  EXPECT_FALSE(results.GetBool("IsBezCen"));
+  Root().SetByte("Titulni strana.Druh casti", 0);
+  land->TotalValue();
+  EXPECT_TRUE(results.GetBool("IsBezCen"));
+}
+
+// The areas follow the appraisal's building and land objects.
 TEST_F(ComparisonMethodsTest, TakesTheAreasOfTheAppraisalsObjects) {
   TKXObject* building = AddObject(document, "SG_OBJEKTY");
   TKXDataObject& cost = building->GetMethod(0)->GetData();
   cost.SetDouble("Zastavena plocha", 120);
   cost.SetDouble("Zapocitatelna plocha", 95.5);
+  AddLand();
   TKXObject* comparison = AddComparison();
   TKXDataObject& data = comparison->GetMethod(0)->GetData();
   data.SetBool("Plochy automaticky", true);
   comparison->TotalValue();
   EXPECT_EQ(data.GetDouble("Zastavena plocha"), 120);
   EXPECT_EQ(data.GetDouble("Plocha"), 95.5);
+  EXPECT_EQ(data.GetDouble("Vymera"), 1250);
 }
 
 struct MadeFrame {
@@ -183,6 +245,7 @@ TWinControl* RecordComparisonFrame(ValuationFrameKind kind, TKXMethod* method, T
 // the unit overview of its state first.
 TEST_F(ComparisonMethodsTest, VariantsAskTheMakerForTheirFrames) {
   TKXMethod* comparison = AddObject(document, "SG_POROVNANI")->GetMethod(0);
+  TKXMethod* land = AddObject(document, "SG_POZEMKY")->GetMethod(0);
   InstallValuationFrameMaker(RecordComparisonFrame);
   comparison->GetVariant()->frame(comparison, nullptr);
   EXPECT_EQ(lastFrame.kind, ValuationFrameKind::MarketComparison);
@@ -194,6 +257,9 @@ TEST_F(ComparisonMethodsTest, VariantsAskTheMakerForTheirFrames) {
   EXPECT_EQ(lastFrame.kind, ValuationFrameKind::UnitComparison);
   EXPECT_EQ(lastFrame.variantIndex, 2);
   EXPECT_EQ(comparison->GetData().GetDataObject("Prehled jednotek"), Root().GetDataObject("Prehled jednotek BS"));
+  land->GetVariant()->frame(land, nullptr);
+  EXPECT_EQ(lastFrame.kind, ValuationFrameKind::LandComparison);
+  EXPECT_EQ(lastFrame.method, land);
   InstallValuationFrameMaker(nullptr);
 }
 
@@ -203,10 +269,11 @@ AnsiString WrittenAppraisal(TKXReview& review) {
   return stream.Bytes();
 }
 
-// An appraisal saved while the method had its stand-in opens with each object's variant.
+// An appraisal saved while the methods had their stand-ins opens with each object's variant.
 TEST_F(ComparisonMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVariants) {
   TKXRegReviewHierarchy standInRegistry;
   TKXRegReviewHierarchy* previous = TKXRegReviewHierarchy::Install(&standInRegistry);
+  const TKXMethodEntryFunction land = SetMethodEntryFunction(PendingMethod::PozemkyPM, nullptr);
   const TKXMethodEntryFunction comparison = SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, nullptr);
   AnsiString saved;
   {
@@ -215,9 +282,11 @@ TEST_F(ComparisonMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVariants) {
     TKXObject* units = AddObject(older, "SG_POROVNANI");
     units->GetMethod(0)->SetVariant(TKXRegReviewHierarchy::FindVariant("POROVNAVACI_HODNOTA_BD_VAR"));
     units->GetMethod(0)->GetData().SetDouble("Porovnavaci hodnota", 4500000);
+    Append(AddObject(older, "SG_POZEMKY")->GetMethod(0)->GetData(), "Pozemky").SetDouble("Rozloha", 640);
     EXPECT_EQ(units->GetMethod(0)->GetVariant()->compute, nullptr);
     saved = WrittenAppraisal(older);
   }
+  SetMethodEntryFunction(PendingMethod::PozemkyPM, land);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, comparison);
   TKXRegReviewHierarchy::Clear();
   TKXRegReviewHierarchy::Install(previous);
@@ -227,10 +296,13 @@ TEST_F(ComparisonMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVariants) {
   stream.SetPosition(0);
   TKXReview read;
   read.Read(&stream);
-  ASSERT_EQ(read.Objects(false)->GetCount(), 1);
+  ASSERT_EQ(read.Objects(false)->GetCount(), 2);
   TKXMethod* units = static_cast<TKXObject*>(read.Objects(false)->GetItem(0))->GetMethod(0);
   EXPECT_EQ(units->GetVariant(), GetPorovnavaciTrhMethod()->variants[1]);
   EXPECT_EQ(units->GetData().GetDouble("Porovnavaci hodnota"), 4500000);
+  TKXMethod* parcels = static_cast<TKXObject*>(read.Objects(false)->GetItem(1))->GetMethod(0);
+  EXPECT_EQ(parcels->GetVariant(), GetPozemkyPMMethod()->variants[0]);
+  EXPECT_EQ(Element(parcels->GetData(), "Pozemky", 0).GetDouble("Rozloha"), 640);
 }
 
 }  // namespace
