@@ -79,13 +79,13 @@ double DeductBuiltUp(const LandComparisonContext& context, TKXDataObject& parcel
 }
 
 // The share of the parcel that is valued; a denominator of 0 counts as 1.
-double ValuedShare(TKXDataObject& parcel) {
+double ValuedLandShare(TKXDataObject& parcel) {
   const auto numerator = double(parcel.GetQword("SPodil 1"));
   const std::uint64_t denominator = parcel.GetQword("SPodil 2");
   return numerator / (denominator == 0 ? 1.0 : double(denominator));
 }
 
-void PriceParcel(const LandComparisonContext& context, TKXDataObject& parcel, LandTotals& totals) {
+void PriceLandParcel(const LandComparisonContext& context, TKXDataObject& parcel, LandTotals& totals) {
   const AppraisalCodes& codes = context.codes;
   const bool unpricedUnitLand = codes.subject == psUnit && codes.propertyGroup != 8 && !context.unitLandPriced;
   const double area = parcel.GetDouble("Rozloha");
@@ -94,7 +94,7 @@ void PriceParcel(const LandComparisonContext& context, TKXDataObject& parcel, La
   if (unpricedUnitLand) price = 0;
   if (!context.rules->currentLandPrice && codes.stateClass == 1) price = 0;
   totals.full += RoundHalfUp(price);
-  const double share = ValuedShare(parcel);
+  const double share = ValuedLandShare(parcel);
   price = RoundHalfUp(price * share);
   parcel.SetDouble("Cena", price);
   totals.total += price;
@@ -245,7 +245,7 @@ double ComputeLandComparisonVariant(const LandComparisonContext& context, TKXDat
   }
   results.SetBool("Is srazka za ZHS", context.rules->builtUpDiscount);
   LandTotals totals;
-  ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) { PriceParcel(context, *parcel, totals); });
+  ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) { PriceLandParcel(context, *parcel, totals); });
   WriteLandTotals(context, data, results, totals);
   results.SetBool("IsFuturePozemky", codes.stateClass != 1);
   OtherStructureSums sums;

@@ -105,7 +105,7 @@ void PriceComparable(const MarketComparisonContext& context, TKXDataObject& comp
 
 // The variation coefficient in per cent of the used comparables' prices of the item around
 // their average; empty when no price counts or the average is not positive.
-double VariationCoefficient(TKXList* comparables, const char* item, double average) {
+double MarketVariationCoefficient(TKXList* comparables, const char* item, double average) {
   double squares = 0;
   std::size_t count = 0;
   ForEachRecord(comparables, [&](TKXDataObject* comparable) {
@@ -134,8 +134,8 @@ MarketComparisonOutcome CompareWithComparables(const MarketComparisonContext& co
     averageUnit = RoundHalfUp(sums.unitPrices / sums.weight);
     averageAdjusted = RoundHalfUp(sums.adjustedPrices / sums.weight);
   }
-  data.SetDouble("VK1", VariationCoefficient(comparables, "JCena", averageUnit));
-  data.SetDouble("VK2", VariationCoefficient(comparables, "UCena", averageAdjusted));
+  data.SetDouble("VK1", MarketVariationCoefficient(comparables, "JCena", averageUnit));
+  data.SetDouble("VK2", MarketVariationCoefficient(comparables, "UCena", averageAdjusted));
   MarketComparisonOutcome outcome{.average = averageAdjusted, .lowest = sums.lowest, .highest = sums.highest};
   outcome.unitPrice = RoundHalfUp(averageAdjusted * 0.01) * 100;
   results.SetDouble("Prum_jedn_cena", outcome.unitPrice);
