@@ -157,6 +157,15 @@ void WriteMarketPriceRange(TKXDataObject& data, const MarketComparisonOutcome& o
   data.SetDouble("PHMAX", outcome.highest * area);
 }
 
+// The value and unit price with the valued property's floor area and built-up volume.
+void FillMarketDetail(TKXDataObject& data, double value, double unitPrice, ValuationDetail& detail) {
+  detail.filled = kMarketComparisonDetailFields;
+  detail.unitPrice = unitPrice;
+  detail.priceVO = value;
+  detail.area = data.GetDouble("Plocha");
+  detail.volume = data.GetDouble("OP");
+}
+
 }  // namespace
 
 AnsiString ComparableEvaluation(const MarketComparisonContext& context, TKXDataObject& comparable) {
@@ -215,13 +224,7 @@ double ComputeMarketComparisonVariant(const MarketComparisonContext& context, TK
   data.SetDouble("JCena", unitPrice);
   data.SetBool("IsKzc", rules.factorMode);
   results.SetDouble("Cena", value);
-  if (detail) {
-    detail->filled = kMarketComparisonDetailFields;
-    detail->unitPrice = unitPrice;
-    detail->priceVO = value;
-    detail->area = data.GetDouble("Plocha");
-    detail->volume = data.GetDouble("OP");
-  }
+  if (detail) FillMarketDetail(data, value, unitPrice, *detail);
   return value;
 }
 
