@@ -2,6 +2,7 @@
 
 #include "app/AllBankReview.h"
 #include "app/AppraisalSectionServices.h"
+#include "app/PendingMethodEntries.h"
 #include "app/reportoutput/PrintSettings.h"
 #include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
@@ -30,6 +31,8 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/comparison/land/LandComparisonMethod.h"
+#include "methods/comparison/market/MarketComparisonMethod.h"
 #include "methods/cost/ThuItemClasses.h"
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "review/model/ReviewClasses.h"
@@ -37,7 +40,8 @@
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
-// there, and the methodology itself after it, once the prototypes of its records can be made. The price catalogue's items come before the cost method that lists them.
+// there, and the methodology itself after it, with the method entries of the modules that have
+// theirs, once the prototypes of its records can be made. The price catalogue's items come before the cost method that lists them.
 void RegisterClasses() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
@@ -73,6 +77,8 @@ void RegisterClasses() {
   RegisterAllBankDataClasses();
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
+  SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
+  SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   BuildAllBankReview();
   // Every report and export, with or without the appraisal window, gets the computed cost
   // assessment.

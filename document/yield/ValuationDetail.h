@@ -4,8 +4,8 @@
 
 // The figures a valuation method reports besides its value, which the caller of a method's
 // computation collects and the report functions publish ("CenaVO", "CenaBO"). The methods of
-// the other valuation modules fill fields of their own; these are the ones the cost and yield
-// methods fill.
+// the other valuation modules fill fields of their own; these are the ones the cost, yield and
+// comparison methods fill.
 struct ValuationDetail {
   // One bit per field the method filled.
   std::uint64_t filled = 0;
@@ -23,4 +23,6 @@ struct ValuationDetail {
   double profit = 0.0;
   double rate = 0.0;
   double readiness = 0.0;
+  // Built-up volume in cubic metres.
+  double volume = 0.0;
 };

@@ -168,6 +168,7 @@ DataItem porovnavaciItems[] = {
     Saved("Porovnavaci hodnota", dtDouble),
     Saved("Porovnavaci hodnota JC", dtDouble),
     RunTime("UpdateKoeficienty", dtBool),
+    RunTime("UpdateKoeficienty FR", dtBool),
     Saved("SJC byty", dtDouble),
     Saved("JCP", dtDouble),
     Saved("JCPN", dtDouble),
@@ -225,13 +226,15 @@ void PorovTrhItemDefaults(TKXDataObject* object) {
 }
 
 // The areas follow the appraisal's objects until the user takes them over; the variation
-// coefficients start as not computed.
+// coefficients start as not computed; each mandatory coefficient (energy performance, physical
+// risks) may be offered once.
 void PorovnavaciTrhDefaults(TKXDataObject* object) {
   object->SetBool("Plochy automaticky", true);
   object->SetByte("Typ srovnani", 0);
   object->SetDouble("VK1", KX_NaN);
   object->SetDouble("VK2", KX_NaN);
   object->SetBool("UpdateKoeficienty", true);
+  object->SetBool("UpdateKoeficienty FR", true);
 }
 
 }  // namespace

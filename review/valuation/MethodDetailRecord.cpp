@@ -16,6 +16,7 @@ DataItem detailItems[] = {
     RunTime("JC", dtDouble),
     RunTime("Mnozstvi", dtDouble),
     RunTime("Plocha", dtDouble),
+    RunTime("OP", dtDouble),
     RunTime("Opotrebeni", dtDouble),
     RunTime("Rozestavenost nedokoncene", dtDouble),
     RunTime("CenaVO", dtDouble),
@@ -44,7 +45,8 @@ void WriteMethodDetail(TKXDataObject* record, const ValuationDetail& detail) {
     const char* item;
     double value;
   } fields[] = {{"JC", detail.unitPrice},       {"Mnozstvi", detail.quantity},
-                {"Plocha", detail.area},         {"Opotrebeni", detail.wear},
+                {"Plocha", detail.area},         {"OP", detail.volume},
+                {"Opotrebeni", detail.wear},
                 {"Rozestavenost nedokoncene", detail.unfinishedReadiness},
                 {"CenaVO", detail.priceVO},      {"CenaBO", detail.priceBO},
                 {"Vynosy", detail.yields},       {"Naklady", detail.costs},

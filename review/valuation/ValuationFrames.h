@@ -5,7 +5,7 @@
 class TKXMethod;
 class TWinControl;
 
-// The frames that edit the cost and yield methods belong to the libraries of those methods'
+// The frames that edit the valuation methods belong to the libraries of those methods'
 // forms, above this one. They install their maker at start-up; until then no frame is made.
 enum class ValuationFrameKind : std::uint8_t {
   Cost,                // "Vecna THU", "Vecna AC", "Vecna Rozpocet"
@@ -14,6 +14,9 @@ enum class ValuationFrameKind : std::uint8_t {
   MarketYieldRentRoll, // the same for an appraisal that takes its rents from a rent roll
   CkomYield,           // the ČKOM variants
   UnitYield,           // the variant for apartment buildings
+  MarketComparison,    // "POROVNAVACI_HODNOTA_VAR"
+  UnitComparison,      // "POROVNAVACI_HODNOTA_BD_VAR", for apartment buildings
+  LandComparison,      // "Pozemky PM"
 };
 
 // Makes the frame of the kind for the method in the hosting form, which it owns; the maker

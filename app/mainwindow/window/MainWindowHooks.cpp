@@ -14,6 +14,7 @@
 #include "framework/KXDocument.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
+#include "review/valuation/UserEditRecompute.h"
 #include "shell/forms/ControlServices.h"
 
 #include <QComboBox>
@@ -124,6 +125,8 @@ void TFMainWindow::OnDataChanged() {
   TKXReviewWindow* window = AppraisalWindowOf(appStatus_->GetActiveWindow());
   if (!window || !window->GetReview()) return;
   try {
+    // The recomputation follows the user's edit, so a method may ask what it needs.
+    const UserEditRecompute afterEdit;
     SummariseAppraisal(StatusSummary, *window->GetReview());
   } catch (const std::exception&) {
     // An appraisal that cannot be summarised keeps the last summary on the bar.
