@@ -1,6 +1,7 @@
-// Answers of the flood-map service: the selector byte chooses the report order (even) or the
-// report information (odd); the bytes up to the first 0 byte are the service's answer, the
-// rest the map picture that any other address gives. A stored map is always a JPEG.
+// Answers of the flood-map service and its map picture. The selector byte chooses the report
+// order (0), the report information (1), whose bytes up to the first 0 byte are the service's
+// answer and the rest the map picture, or the map picture alone (2) behind a valid report
+// information. A stored map is always a JPEG.
 #include "FuzzInput.h"
 
 #include "appraisal/floodmap/FloodMapService.h"
@@ -27,14 +28,18 @@ class FloodMapFuzzTransport : public HttpsTransport {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes = BytesOf(data, size);
-  const std::uint8_t selector = TakeSelector(bytes);
-  const std::size_t split = bytes.find('\0');
-  FloodMapFuzzTransport transport(bytes.substr(0, split),
-                                  split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1));
+  const std::uint8_t selector = TakeSelector(bytes) % 3;
+  static const std::string kValidInfo =
+      R"([{"status":"ok","message":[{},{"im":{"propertyRisk":"2","propertyMap":"https://fluvio.test/m.png"}}]}])";
+  const std::size_t split = selector == 2 ? std::string_view::npos : bytes.find('\0');
+  const std::string_view answer = selector == 2 ? std::string_view(kValidInfo) : bytes.substr(0, split);
+  const std::string_view picture =
+      selector == 2 ? bytes : (split == std::string_view::npos ? std::string_view() : bytes.substr(split + 1));
+  FloodMapFuzzTransport transport(answer, picture);
   TFloodMapService service(transport, "https://fluvio.test");
   WalletState() = {};
   try {
-    if (selector % 2 == 0) {
+    if (selector == 0) {
       TKXString number;
       if (service.CreateReport(1, number, "KEY", "P") < -2) Broken("an order result below -2");
       return 0;

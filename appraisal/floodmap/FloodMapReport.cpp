@@ -75,8 +75,7 @@ TKXString FloodMapAddress(TKXDataObject& identification, TKXDataObject& lv, TKXD
   return address;
 }
 
-void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv,
-                       TKXDataObject& parcel) {
+void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel) {
   record.SetString("Kraj", lv.GetString("Kraj TXT"));
   record.SetString("Okres", lv.GetString("Okres TXT"));
   record.SetString("Obec", FloodMapNameWithCode(lv.GetString("Obec TXT"), lv.GetDword("Obec code")));
@@ -94,6 +93,11 @@ void StoreFloodMapZone(TKXDataObject& record, std::uint32_t zone) {
   record.SetDword("Zona", zone);
   for (const FloodMapZone& each : kFloodMapZones) record.SetBool(each.flag, false);
   if (const FloodMapZone* found = FloodMapZoneOf(zone)) record.SetBool(found->flag, true);
+}
+
+void SetFloodZoneFromMap(TKXDataObject& risks) {
+  const std::uint32_t zone = risks.GetDword("Povodnova mapa.Zona");
+  if (zone >= 1 && zone <= 4) risks.SetByte("Rizika misto.#0", std::uint8_t(1u << zone));
 }
 
 bool FloodMapWalletWarns(double balance, double validTo, double now) {

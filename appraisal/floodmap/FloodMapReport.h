@@ -14,8 +14,7 @@ class TKXDataObject;
 TKXString FloodMapAddress(TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel);
 
 // The place items ("Kraj" to "Adresa") and "Datum" (today as d.m.yyyy) from the parcel's deed.
-void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv,
-                       TKXDataObject& parcel);
+void FillFloodMapPlace(TKXDataObject& record, TKXDataObject& identification, TKXDataObject& lv, TKXDataObject& parcel);
 
 // One zone of the service: its flag, label, text and the colour of its panel.
 struct FloodMapZone {
@@ -30,6 +29,9 @@ struct FloodMapZone {
 const FloodMapZone* FloodMapZoneOf(std::uint32_t zone);
 // "Zona" and its four flags: only the flag of a zone 1 to 4 is true.
 void StoreFloodMapZone(TKXDataObject& record, std::uint32_t zone);
+// The flood-zone mark of the risks ("Rizika misto.#0") from the zone of their "Povodnova mapa":
+// 2, 4, 8 or 16 for zone 1 to 4; any other zone leaves the mark as it is.
+void SetFloodZoneFromMap(TKXDataObject& risks);
 
 // Whether the wallet labels turn red: unless the balance is above 200 and at least 14 whole
 // days are left until validTo (date-times).

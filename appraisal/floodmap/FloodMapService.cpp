@@ -76,7 +76,8 @@ AnsiString FloodMapOrigin(const AnsiString& url) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
   if (!lower.starts_with(kScheme)) return {};
   const std::size_t end = lower.find_first_of("/?#\\", kScheme.size());
-  const AnsiString authority = lower.substr(kScheme.size(), end == AnsiString::npos ? AnsiString::npos : end - kScheme.size());
+  const AnsiString authority =
+      lower.substr(kScheme.size(), end == AnsiString::npos ? AnsiString::npos : end - kScheme.size());
   if (authority.empty() || authority.find('@') != AnsiString::npos) return {};
   return AnsiString(kScheme) + authority;
 }
@@ -141,14 +142,15 @@ double FloodMapDateTime(const TKXJSON& wallet) {
 
 // The zone of a decimal integer text; -1 for any other text.
 int FloodMapZoneNumber(const AnsiString& text) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](unsigned char ch) {
-        return std::isdigit(ch);
-      }))
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); }))
     return -1;
   return std::stoi(text);
 }
 
-int ShowFloodMapWarning(const AnsiString& text) { return ShowMessageBox(text, kFloodMapCaption, MB_OK | MB_ICONWARNING); }
+int ShowFloodMapWarning(const AnsiString& text) {
+  return ShowMessageBox(text, kFloodMapCaption, MB_OK | MB_ICONWARNING);
+}
 
 AnsiString FloodMapFailureHead(const char* function) {
   return AnsiString("Při volání funkce "_cp) + function + " aplikace Fluvio Report došlo k následující chybě:\r\n"_cp;
@@ -211,8 +213,7 @@ int TFloodMapService::CreateReport(int kuCode, TKXString& reportNumber, const TK
   if (parsed && !(status == "error" && FloodMapMessageIsText(answer))) {
     if (status == "ok") {
       const TKXJSON& report = FloodMapMember(FloodMapMessageObject(answer, 1), "report");
-      const TKXJSON& wallet =
-          FloodMapMember(FloodMapMember(FloodMapMessageObject(answer, 0), "account"), "wallet");
+      const TKXJSON& wallet = FloodMapMember(FloodMapMember(FloodMapMessageObject(answer, 0), "account"), "wallet");
       const int reportId = report.GetInt("reportId");
       reportNumber = report.GetString("reportNumber");
       WalletState().balance = 0;
@@ -278,7 +279,7 @@ int TFloodMapService::GetReport(int reportId, TKXFile& mapa, const TKXString& ap
   const TKXJSON* error = parsed ? &answer : (flat.Parse(body) ? &flat : nullptr);
   if (!error) return 0;
   ShowFloodMapWarning(FloodMapFailureHead("GetReport") + "  Status: " + error->GetString("status") +
-                      "\r\n  Chybový kód: "_cp + error->GetString("code") + "\r\n  Chyba: " +
-                      error->GetString("message"));
+                      "\r\n  Chybový kód: "_cp + error->GetString("code") +
+                      "\r\n  Chyba: " + error->GetString("message"));
   return -1;
 }

@@ -12,6 +12,7 @@
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/rtf/RtfWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>

@@ -30,9 +30,8 @@ constexpr PhysicalHazard kPhysicalHazards[kPhysicalHazardCount] = {
     {"ColdStress", "ClimateChange", "ColdStressIndexSSP245Y2050", "HazardZone"},
 };
 
-constexpr std::array<const char*, 6> kHazardLevelNamesProvider = {"",         "Very Low Risk",
-                                                                  "Low Risk", "Medium Risk",
-                                                                  "High Risk", "Very High Risk"};
+constexpr std::array<const char*, 6> kHazardLevelNamesProvider = {
+    "", "Very Low Risk", "Low Risk", "Medium Risk", "High Risk", "Very High Risk"};
 // The provider's names are the English names; codes 6 to 9 have an empty one.
 constexpr std::array<const char*, 10> kHazardLevelNamesEn = {
     "", "Very Low Risk", "Low Risk", "Medium Risk", "High Risk", "Very High Risk", "", "", "", ""};
@@ -68,8 +67,7 @@ void RefreshHazardLevelTexts(TKXDataObject& hazard) {
   if (value > kMitigatedLevelBase) {
     hazard.SetString("LevelName", HazardLevelTextCz(value / kMitigatedLevelBase));
     hazard.SetString("OldLevel", HazardLevelTextCz(value % kMitigatedLevelBase));
-    if (const char* reason = MitigationReasonText(hazard.GetDword("MitigationReason")))
-      hazard.SetString("MRT", reason);
+    if (const char* reason = MitigationReasonText(hazard.GetDword("MitigationReason"))) hazard.SetString("MRT", reason);
     return;
   }
   hazard.SetString("LevelName", HazardLevelTextCz(value));

@@ -64,6 +64,16 @@ TEST_F(FloodMapReportTest, AZoneSetsOnlyItsOwnFlag) {
   EXPECT_EQ(FloodMapZoneOf(0), nullptr);
 }
 
+TEST_F(FloodMapReportTest, AZoneFromOneToFourBecomesTheRisksFloodMark) {
+  TKXDataObject& risks = *root->GetDataObject("Rizika");
+  for (const auto& [zone, mark] :
+       {std::pair{1u, 2}, std::pair{3u, 8}, std::pair{4u, 16}, std::pair{5u, 16}, std::pair{0u, 16}}) {
+    risks.SetDword("Povodnova mapa.Zona", zone);
+    SetFloodZoneFromMap(risks);
+    EXPECT_EQ(risks.GetByte("Rizika misto.#0"), mark) << zone;
+  }
+}
+
 TEST(FloodMapWalletTest, LabelsAreRedUnlessAboveTwoHundredWithTwoWeeksLeft) {
   const double now = 46000.75;
   EXPECT_TRUE(FloodMapWalletWarns(200, now + 30, now));

@@ -18,8 +18,10 @@
 namespace {
 
 constexpr const char* kFakeBase = "https://fluvio.test";
-const std::string kFakeCreate = std::string(kFakeBase) + "/restApi/v1/report/create?_access_token=KEY&cadasterCode=1&plotCode=P";
-const std::string kFakeInfo = std::string(kFakeBase) + "/restApi/v1/im/getInfo?_access_token=KEY&reportNumber=R&reportId=7";
+const std::string kFakeCreate =
+    std::string(kFakeBase) + "/restApi/v1/report/create?_access_token=KEY&cadasterCode=1&plotCode=P";
+const std::string kFakeInfo =
+    std::string(kFakeBase) + "/restApi/v1/im/getInfo?_access_token=KEY&reportNumber=R&reportId=7";
 const std::string kFakeMap = std::string(kFakeBase) + "/maps/7.png";
 
 // Answers from a table of whole addresses and keeps what was asked.
@@ -72,9 +74,9 @@ TEST_F(FloodMapServiceTest, AnOrderGivesTheReportAndTheWallet) {
   EXPECT_EQ(transport.requests[0].maxBytes, kFloodMapMaxBytes);
 
   // Inside an HTML body, with text after the array, and a balance sent as a text.
-  EXPECT_EQ(Create("<html><body>" + FloodMapCreateOk(R"("99.25")", "2026-02-01T12:00:00", "78", "R-78") +
-                   "</body></html>"),
-            78);
+  EXPECT_EQ(
+      Create("<html><body>" + FloodMapCreateOk(R"("99.25")", "2026-02-01T12:00:00", "78", "R-78") + "</body></html>"),
+      78);
   EXPECT_DOUBLE_EQ(WalletState().balance, 99.25);
   EXPECT_DOUBLE_EQ(WalletState().validTo, 46054.5);
 }
@@ -93,11 +95,13 @@ TEST_F(FloodMapServiceTest, AnErrorObjectShowsItsFirstMember) {
   ASSERT_EQ(sink.Shown().size(), 1u);
   EXPECT_EQ(std::string(sink.Shown()[0].caption), "Zpráva aplikace Fluvio Report"_cp);
   EXPECT_EQ(sink.Shown()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
-  EXPECT_EQ(Shown(), "Při volání funkce CreateReport aplikace Fluvio Report došlo k následující chybě:\r\n"
-                     "  Chybový kód: E12\r\n  Chyba: Chyba parcely"_cp);
+  EXPECT_EQ(Shown(),
+            "Při volání funkce CreateReport aplikace Fluvio Report došlo k následující chybě:\r\n"
+            "  Chybový kód: E12\r\n  Chyba: Chyba parcely"_cp);
   EXPECT_EQ(Info(error), -1);
-  EXPECT_EQ(Shown(), "Při volání funkce GetReport aplikace Fluvio Report došlo k následující chybě:\r\n"
-                     "  Chybový kód: E12\r\n  Chyba: "_cp);
+  EXPECT_EQ(Shown(),
+            "Při volání funkce GetReport aplikace Fluvio Report došlo k následující chybě:\r\n"
+            "  Chybový kód: E12\r\n  Chyba: "_cp);
 }
 
 TEST_F(FloodMapServiceTest, FlatErrorsShowTheirHints) {
@@ -125,8 +129,9 @@ TEST_F(FloodMapServiceTest, FlatErrorsShowTheirHints) {
     EXPECT_EQ(Shown(), text);
   }
   EXPECT_EQ(Info(R"({"status":"error","message":"Unauthorized","code":"401"})"), -1);
-  EXPECT_EQ(Shown(), "Při volání funkce GetReport aplikace Fluvio Report došlo k následující chybě:\r\n"
-                     "  Status: error\r\n  Chybový kód: 401\r\n  Chyba: Unauthorized"_cp);
+  EXPECT_EQ(Shown(),
+            "Při volání funkce GetReport aplikace Fluvio Report došlo k následující chybě:\r\n"
+            "  Status: error\r\n  Chybový kód: 401\r\n  Chyba: Unauthorized"_cp);
 }
 
 TEST_F(FloodMapServiceTest, TheReportGivesTheZoneAndStoresTheMapAsJpeg) {
@@ -188,10 +193,12 @@ TEST_F(FloodMapServiceTest, ATransportFailureNamesNeitherAddressNorKey) {
 }
 
 TEST_F(FloodMapServiceTest, QueryValuesAreEscaped) {
-  transport.answers[std::string(kFakeBase) + "/restApi/v1/report/create?_access_token=a%26b%3Dc%20d&cadasterCode=1"
-                                             "&plotCode=12%2F3%23x"] = R"([{"status":"x"}])";
+  transport.answers[std::string(kFakeBase) +
+                    "/restApi/v1/report/create?_access_token=a%26b%3Dc%20d&cadasterCode=1"
+                    "&plotCode=12%2F3%23x"] = R"([{"status":"x"}])";
   EXPECT_EQ(service.CreateReport(1, number, "a&b=c d", "12/3#x"), 0);
-  transport.answers[std::string(kFakeBase) + "/restApi/v1/im/getInfo?_access_token=K&reportNumber=FR%2612%3F&reportId=9"] =
+  transport
+      .answers[std::string(kFakeBase) + "/restApi/v1/im/getInfo?_access_token=K&reportNumber=FR%2612%3F&reportId=9"] =
       R"([{"status":"x"}])";
   EXPECT_EQ(service.GetReport(9, mapa, "K", "FR&12?"), 0);
 }

@@ -42,8 +42,8 @@ std::string Mitigation(const std::string& service, int value, int reason, const 
 }
 
 std::string Document(const std::string& results, const std::string& mapping, const std::string& mitigation = "") {
-  std::string text = R"({"peakRisks":{"responses":[{"results":[)" + results + R"(]}]},"peakMapping":{"mapping":[)" +
-                     mapping + "]}";
+  std::string text =
+      R"({"peakRisks":{"responses":[{"results":[)" + results + R"(]}]},"peakMapping":{"mapping":[)" + mapping + "]}";
   if (!mitigation.empty()) text += R"(,"peakMitigation":[)" + mitigation + "]";
   return text + "}";
 }
@@ -62,7 +62,9 @@ class PhysicalRiskImportTest : public ::testing::Test {
     return ImportPhysicalRisks(stream, risks, error);
   }
 
-  TKXDataObject& Hazard(const char* name) { return *risks.GetDataObject(("FyzickaRizikaHS." + std::string(name)).c_str()); }
+  TKXDataObject& Hazard(const char* name) {
+    return *risks.GetDataObject(("FyzickaRizikaHS." + std::string(name)).c_str());
+  }
   std::uint32_t Value(const char* name) { return Hazard(name).GetDword("Value"); }
   std::string Text(const char* name, const char* item) { return Hazard(name).GetString(item).c_str(); }
   int FloodMark() { return risks.GetByte("Rizika misto.#0"); }
@@ -188,9 +190,9 @@ TEST_F(PhysicalRiskImportTest, InvalidDocumentsAreRefusedAndChangeNothing) {
 }
 
 TEST(PhysicalRiskLevelsTest, ProviderNamesAreComparedExactly) {
-  const std::pair<const char*, int> cases[] = {{"Very Low Risk", 1}, {"Low Risk", 2},   {"Medium Risk", 3},
-                                               {"High Risk", 4},     {"Very High Risk", 5}, {"very low risk", -1},
-                                               {"Low Risk ", -1},    {"", -1}};
+  const std::pair<const char*, int> cases[] = {
+      {"Very Low Risk", 1},  {"Low Risk", 2},       {"Medium Risk", 3}, {"High Risk", 4},
+      {"Very High Risk", 5}, {"very low risk", -1}, {"Low Risk ", -1},  {"", -1}};
   for (const auto& [name, code] : cases) EXPECT_EQ(RiskLevelCode(name), code) << name;
 }
 

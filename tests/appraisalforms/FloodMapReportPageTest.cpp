@@ -11,10 +11,7 @@
 namespace {
 
 // The page is laid out with fonts, which needs the application object of the window tests.
-class FloodMapReportPageTest : public ::testing::Test, public FloodMapParcelFixture {
- protected:
-  TKXList& Attachments() { return *root->GetList("Podklady.Podklady"); }
-};
+class FloodMapReportPageTest : public ::testing::Test, public FloodMapParcelFixture {};
 
 TEST_F(FloodMapReportPageTest, TheReportsFirstPageBecomesAJpegAttachment) {
   const AnsiString jpeg =
