@@ -182,9 +182,11 @@ TKXString FloodMapSignUpPage() { return FloodMapServiceAddress() + "/prihlaseni/
 TFloodMapService::TFloodMapService(HttpsTransport& transport, TKXString baseAddress, TFloodMapStep step)
     : transport_(transport), baseAddress_(std::move(baseAddress)), step_(std::move(step)) {}
 
-AnsiString TFloodMapService::Fetch(const AnsiString& url, const char* contentType, const TKXString& apiKey) const {
+AnsiString TFloodMapService::Fetch(const AnsiString& url, const char* contentType, const TKXString& apiKey,
+                                   bool followRedirects) const {
   HttpsRequest request;
   request.url = url;
+  request.followRedirects = followRedirects;
   request.headers.push_back(std::string("Content-Type: ") + contentType);
   request.maxBytes = kFloodMapMaxBytes;
   try {
@@ -258,7 +260,8 @@ int TFloodMapService::GetReport(int reportId, TKXFile& mapa, const TKXString& ap
       const AnsiString mapUrl = im.GetString("propertyMap");
       CheckMapAddress(mapUrl);
       if (step_) step_("Probíhá stahování povodňové mapy ..."_cp, 70);
-      const AnsiString png = Fetch(mapUrl, "image/png", apiKey);
+      // The server chose the address: it is fetched from the service's host and nowhere else.
+      const AnsiString png = Fetch(mapUrl, "image/png", apiKey, false);
       TPicture picture;
       if (!ReadPicture(png, TPictureKind::pkPng, picture))
         throw EFloodMapError("Fluvio Report: the map is not a PNG picture");

@@ -64,7 +64,8 @@ class TFloodMapService {
   int GetReport(int reportId, TKXFile& mapa, const TKXString& apiKey, const TKXString& reportNumber);
 
  private:
-  AnsiString Fetch(const AnsiString& url, const char* contentType, const TKXString& apiKey) const;
+  AnsiString Fetch(const AnsiString& url, const char* contentType, const TKXString& apiKey,
+                   bool followRedirects = true) const;
   void CheckMapAddress(const AnsiString& url) const;
 
   HttpsTransport& transport_;

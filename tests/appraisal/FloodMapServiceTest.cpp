@@ -143,6 +143,8 @@ TEST_F(FloodMapServiceTest, TheReportGivesTheZoneAndStoresTheMapAsJpeg) {
   ASSERT_EQ(transport.requests.size(), 2u);
   EXPECT_EQ(transport.requests[1].url, kFakeMap);
   EXPECT_EQ(transport.requests[1].headers, std::vector<std::string>{"Content-Type: image/png"});
+  EXPECT_TRUE(transport.requests[0].followRedirects);
+  EXPECT_FALSE(transport.requests[1].followRedirects);
 
   for (const auto& [zone, result] : {std::pair{"3a", -1}, std::pair{"0", 0}, std::pair{"", -1}}) {
     mapa.Clear();
