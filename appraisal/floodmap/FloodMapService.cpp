@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kFloodMapCaption = "Zpráva aplikace Fluvio Report"_cp;
 constexpr const char* kFloodMapKeyHint =
     "\r\n\r\nNávrh řešení: Problém bude pravděpodobně způsoben chybným API klíčem v nastavení programu Taxaro. "
     "Přihlašte se do aplikace Fluvio Report a podle návodu znovu překopírujte API klíč do nastavení programu Taxaro."_cp;
@@ -218,7 +217,6 @@ int TFloodMapService::CreateReport(int kuCode, TKXString& reportNumber, const TK
       const TKXJSON& wallet = FloodMapMember(FloodMapMember(FloodMapMessageObject(answer, 0), "account"), "wallet");
       const int reportId = report.GetInt("reportId");
       reportNumber = report.GetString("reportNumber");
-      WalletState().balance = 0;
       WalletState().balance = wallet.GetDouble("balance");
       WalletState().validTo = FloodMapDateTime(wallet);
       return reportId;

@@ -2,6 +2,7 @@
 
 #include "core/text/KXString.h"
 #include "platform/rtl/system/Exception.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,9 @@ TKXString SetFloodMapServiceAddress(const TKXString& address);
 // The service's web site pages.
 TKXString FloodMapLoginPage();
 TKXString FloodMapSignUpPage();
+
+// The caption of the warning boxes about the service's answers.
+inline constexpr const char* kFloodMapCaption = "Zpráva aplikace Fluvio Report"_cp;
 
 // Answers larger than this are refused.
 inline constexpr std::uint64_t kFloodMapMaxBytes = 5242880;

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kFloodMapWindowCaption = "Zpráva aplikace Fluvio Report"_cp;
 constexpr int kFloodMapReportDpiCap = 200;
 // The map control measures its picture at a fixed resolution, not at the "DPI" option.
 constexpr int kFloodMapImageDpi = 300;
@@ -290,7 +289,7 @@ bool TFPovodnovaMapa::RunRequest() {
   if (zone < 1) {
     if (zone == 0)
       ShowMessageBox("Při volání funkce GetReport aplikace Fluvio Report došlo k neznámé chybě."_cp,
-                     kFloodMapWindowCaption, MB_OK | MB_ICONWARNING);
+                     kFloodMapCaption, MB_OK | MB_ICONWARNING);
     // The report is paid for: the window stays open, and the button fetches it again.
     SetStatus("Výsledný report se nepodařilo stáhnout/nahrát do příloh..."_cp, true);
     return true;
@@ -326,7 +325,7 @@ bool TFPovodnovaMapa::OrderReport(const TKXString& apiKey, int kuCode, const TKX
   if (reportId < 1) {
     if (reportId == 0)
       ShowMessageBox("Při volání funkce CreateReport aplikace Fluvio Report došlo k neznámé chybě."_cp,
-                     kFloodMapWindowCaption, MB_OK | MB_ICONWARNING);
+                     kFloodMapCaption, MB_OK | MB_ICONWARNING);
     CloseWith(2);
     return false;
   }
