@@ -1,6 +1,7 @@
 #include "app/AppraisalSectionServices.h"
 
 #include "appraisal/cost/CostAssessment.h"
+#include "appraisal/risks/PhysicalRiskLevels.h"
 #include "review/report/ReportServices.h"
 
 namespace {
@@ -13,8 +14,7 @@ class TAppraisalSectionServices : public IAppraisalSectionServices {
   void CalculatePosouzeniNakladu(TKXReview& review, TKXDataObject& assessment) override {
     ::CalculatePosouzeniNakladu(review, assessment);
   }
-  // The level names come with the climate-risk import, which is not part of the program yet.
-  void RefreshPhysicalRiskLevels(TKXDataObject&) override {}
+  void RefreshPhysicalRiskLevels(TKXDataObject& risks) override { ::RefreshPhysicalRiskLevels(risks); }
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiString.h"
+
+#include <cstdint>
+
+class TKXDataObject;
 class TKXDocument;
 class TKXForm;
 
@@ -19,6 +24,13 @@ class TAppraisalWindowServices {
   // The close query of an appraisal window: asks what to do with unsaved work and saves it
   // on Yes; canClose stays true when the window may close.
   virtual void AskBeforeClosing(TKXForm& window, TKXDocument& document, bool& canClose) = 0;
+  // The report (RTF) of the named template over the record, made by the main window's report
+  // engine under the report profile with the appraisal's number symbols; empty when the engine
+  // made none (or there is no engine).
+  virtual AnsiString ProcessTemplate(const char* name, TKXDataObject& record, std::int32_t profile) {
+    (void)name, (void)record, (void)profile;
+    return {};
+  }
 };
 
 // Installs the services (null: none) and returns the ones they replace.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Downloads over HTTPS. Every transfer verifies the server's certificate and host name, and
 // only "https" addresses are followed (redirects included); the system's proxy settings
@@ -20,6 +21,11 @@ class ENetError : public Exception {
 
 struct HttpsRequest {
   std::string url;
+  // Extra request header lines, "Name: value" each.
+  std::vector<std::string> headers;
+  // Off: a redirection fails like any other answer outside 2xx, so that only the address
+  // asked for is fetched.
+  bool followRedirects = true;
   // Called with the bytes received so far and the total when the server told it (else 0).
   std::function<void(std::uint64_t received, std::uint64_t total)> onProgress;
   // A transfer stops with ENetError as soon as this turns true.

@@ -3,7 +3,7 @@
 #include "shell/UpdateCheck.h"
 
 #include "platform/net/HttpsClient.h"
-#include "tests/shell/LocalHttpsServer.h"
+#include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 
 #include <QCryptographicHash>

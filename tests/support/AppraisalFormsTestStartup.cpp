@@ -2,6 +2,11 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/records/CommonRecords.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "framework/FrameworkRegistration.h"
 #include "review/model/ReviewClasses.h"
 
@@ -10,6 +15,12 @@
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
+  // The records the sections' windows are opened on.
+  RegisterCommonDataClasses();
+  RegisterOptionClasses();
+  RegisterIdentificationClasses();
+  RegisterAttachmentDataClasses();
+  RegisterAppraisalDataClasses();
   RegisterReviewClasses();
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.

@@ -9,6 +9,10 @@
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/files/Stream.h"
+#include "report/engine/KXReporter.h"
+
+#include <memory>
 
 namespace {
 
@@ -21,6 +25,17 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
   bool SaveDocument(TKXDocument& document) override { return FMainWindow && FMainWindow->SaveDocument(&document); }
   void AskBeforeClosing(TKXForm& window, TKXDocument& document, bool& canClose) override {
     AskBeforeClosingReview(window, document, canClose);
+  }
+  AnsiString ProcessTemplate(const char* name, TKXDataObject& record, std::int32_t profile) override {
+    if (!FMainWindow) return {};
+    TKXReporter& reporter = FMainWindow->KXReporter1();
+    // A run under way owns the engine's data stack.
+    if (reporter.IsBusy()) return {};
+    reporter.SetIdProfilu(profile);
+    TFMainWindow::ApplyNumberSymbols(reporter);
+    reporter.InsertDataObj(&record);
+    const std::unique_ptr<TMemoryStream> report = reporter.ProcessTemplates(name);
+    return report ? report->Bytes() : AnsiString();
   }
 };
 

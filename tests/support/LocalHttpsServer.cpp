@@ -1,0 +1,145 @@
+#include "tests/support/LocalHttpsServer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// A listening socket on a free loopback port; -1 when none can be opened.
+int OpenLoopbackListener(int& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  port = ntohs(address.sin_port);
+  return fd;
+}
+
+const char* ReasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    default: return "Status";
+  }
+}
+
+}  // namespace
+
+LocalHttpsServer::LocalHttpsServer() {
+  dir_.Write("server.ext", "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
+  const bool made =
+      Run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2",
+           "-subj", "/CN=Taxaro Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+           "keyUsage=critical,keyCertSign,cRLSign"}) &&
+      Run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+      Run({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out",
+           "server.crt", "-days", "2", "-extfile", "server.ext"});
+  if (!made || !QSslSocket::supportsSsl()) return;
+  const int listener = OpenLoopbackListener(port_);
+  if (listener < 0) return;
+  running_ = true;
+  thread_ = std::thread([this, listener] { Listen(listener); });
+}
+
+LocalHttpsServer::~LocalHttpsServer() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+bool LocalHttpsServer::Run(const QStringList& arguments) const {
+  QProcess openssl;
+  openssl.setWorkingDirectory(QString::fromStdString(dir_.Path()));
+  openssl.start("openssl", arguments);
+  return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+}
+
+std::string LocalHttpsServer::Url(const std::string& path) const {
+  return "https://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void LocalHttpsServer::Serve(const std::string& path, const std::string& bytes, int status) {
+  std::lock_guard lock(mutex_);
+  answers_[path] = Answer{bytes, status};
+}
+
+std::vector<LocalHttpsServer::Request> LocalHttpsServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void LocalHttpsServer::ClearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+// One connection at a time is enough for a test's client, which waits for each answer.
+void LocalHttpsServer::Listen(int listener) {
+  while (!stop_) {
+    pollfd waiting{listener, POLLIN, 0};
+    if (::poll(&waiting, 1, 50) <= 0) continue;
+    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0) Respond(connection);
+  }
+  ::close(listener);
+}
+
+void LocalHttpsServer::Respond(int connection) {
+  QSslSocket socket;
+  if (!socket.setSocketDescriptor(connection)) {
+    ::close(connection);
+    return;
+  }
+  QSslConfiguration configuration = socket.sslConfiguration();
+  const QList<QSslCertificate> certificates = QSslCertificate::fromPath(QString::fromStdString(dir_.File("server.crt")));
+  QFile keyFile(QString::fromStdString(dir_.File("server.key")));
+  if (certificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) return;
+  configuration.setLocalCertificate(certificates.first());
+  configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  socket.setSslConfiguration(configuration);
+  socket.startServerEncryption();
+  if (!socket.waitForEncrypted(10000)) return;
+  QByteArray head;
+  while (!head.contains("\r\n\r\n") && head.size() < 65536) {
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(10000)) return;
+    head += socket.readAll();
+  }
+  const std::string text = head.left(head.indexOf("\r\n\r\n") + 2).toStdString();
+  const std::size_t lineEnd = text.find("\r\n");
+  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2)};
+  const std::size_t targetStart = request.line.find(' ') + 1;
+  request.target = request.line.substr(targetStart, request.line.rfind(' ') - targetStart);
+  const std::string path = request.target.substr(0, request.target.find('?'));
+  Answer answer{"", 404};
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
+  }
+  const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +
+                               "\r\nContent-Length: " + std::to_string(answer.bytes.size()) +
+                               "\r\nConnection: close\r\n\r\n" + answer.bytes;
+  socket.write(response.data(), qint64(response.size()));
+  while (socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0)
+    if (!socket.waitForBytesWritten(10000)) break;
+  socket.disconnectFromHost();
+  if (socket.state() != QAbstractSocket::UnconnectedState) socket.waitForDisconnected(2000);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "tests/support/TempDir.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QStringList>
+
+// An HTTPS server on the loopback address for one test: a certificate authority made for the
+// test signs the server's certificate, and a thread of the test answers each request by its
+// path (the query left aside) from a table, 404 for a path not in it. Every request's line
+// and header lines are kept for the test to check.
+class LocalHttpsServer {
+ public:
+  LocalHttpsServer();
+  ~LocalHttpsServer();
+  LocalHttpsServer(const LocalHttpsServer&) = delete;
+  LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;
+
+  // Whether the server runs (openssl made the certificates and the port is open).
+  bool Running() const { return running_; }
+  // The test authority's certificate, to trust.
+  std::string CaFile() const { return dir_.File("ca.crt"); }
+  // "https://127.0.0.1:<port>" + path.
+  std::string Url(const std::string& path) const;
+  // The answer to requests for the path (starting with "/"), with that status.
+  void Serve(const std::string& path, const std::string& bytes, int status = 200);
+
+  struct Request {
+    std::string line;     // "GET /path?query HTTP/1.1"
+    std::string target;   // "/path?query"
+    std::string headers;  // the header lines, each ending with CR LF
+  };
+  std::vector<Request> Requests() const;
+  void ClearRequests();
+
+ private:
+  struct Answer {
+    std::string bytes;
+    int status = 200;
+  };
+
+  bool Run(const QStringList& arguments) const;
+  void Listen(int listener);
+  void Respond(int connection);
+
+  TempDir dir_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  int port_ = 0;
+  bool running_ = false;
+  mutable std::mutex mutex_;
+  std::map<std::string, Answer> answers_;
+  std::vector<Request> requests_;
+};
