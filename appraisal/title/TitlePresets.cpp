@@ -27,7 +27,7 @@ struct BankPreset {
 // bank's mailbox stay empty until the banks supply them.
 constexpr BankPreset kUnsuppliedPresets[] = {
     {11, "Horácká spořitelna, a.s."_cp, "", "", "", "", "", "", ""},
-    {12, "Stavební spořitelna HS, a.s", "", "", "", "", "", "", ""},
+    {12, "Stavební spořitelna HS, a.s"_cp, "", "", "", "", "", "", ""},
     {14, "", "", "", "", "", "", "", ""},
 };
 constexpr const char* kUnsuppliedMortgageBankMailbox = "";

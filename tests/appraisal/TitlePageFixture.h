@@ -11,6 +11,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +59,15 @@ inline std::shared_ptr<ILexikon> TitleTestNoLexicon() { return std::make_shared<
 
 class TitlePageAppraisal {
  public:
-  TitlePageAppraisal() {
+  // titleFrame: the title page's frame factory, for a window over the appraisal.
+  explicit TitlePageAppraisal(TKXPageFrameRoutine titleFrame = nullptr, TKXLexikonFactory lexicon = TitleTestNoLexicon) {
     static bool declared = false;
     if (!declared) {
       DC_TEST_TITLE_ROOT.Declare("DC TEST TITLE ROOT", 0, titleRootItems, 0, InitTitleRoot, nullptr, true);
       declared = true;
     }
     previousRegistry_ = TKXRegReviewHierarchy::Install(&registry_);
-    previousLexicon_ = TKXReview::SetLexikonFactory(TitleTestNoLexicon);
+    previousLexicon_ = TKXReview::SetLexikonFactory(lexicon);
     for (const char* code : kTitleTestVariants)
       new TKXMVariant(code, 800, 1, code, "", "", 0, nullptr, nullptr, nullptr, nullptr, nullptr, true);
     methodology_ = new TKXMReview(3950, "TITLE_TEST", "Titul", "zkušební metodika", nullptr);
@@ -73,7 +75,11 @@ class TitlePageAppraisal {
     for (std::int32_t id : kTitleTestPages) {
       auto page = std::make_unique<TKXReviewInterfaceItem>();
       page->id = id;
-      page->caption = "Strana";
+      page->caption = id == 1 ? "Titulní strana"_cp : "Strana";
+      if (id == 1) {
+        page->dataPath = "Titulni strana";
+        page->dataFrame = titleFrame;
+      }
       methodology_->interfaceItems.push_back(std::move(page));
     }
     review = std::make_unique<TKXReview>(methodology_);
