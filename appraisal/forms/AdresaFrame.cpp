@@ -20,7 +20,7 @@ namespace {
 constexpr int kAddressLeft = 6;
 constexpr int kAddressCaption = 150;
 
-TKXStringEdit* AddressEdit(QWidget* parent, const char* name, const char* reference, const char* caption, int x,
+TKXStringEdit* AdresaEdit(QWidget* parent, const char* name, const char* reference, const char* caption, int x,
                            int y, int captionWidth, int width) {
   auto* label = new TKXLabel(parent);
   label->setObjectName(QString::fromLatin1(name) + "Caption");
@@ -33,7 +33,7 @@ TKXStringEdit* AddressEdit(QWidget* parent, const char* name, const char* refere
   return edit;
 }
 
-void Neighbours(TKXStringEdit* edit, QWidget* left, QWidget* right, QWidget* up, QWidget* down) {
+void AdresaNeighbours(TKXStringEdit* edit, QWidget* left, QWidget* right, QWidget* up, QWidget* down) {
   edit->aaLeft = left;
   edit->aaRight = right;
   edit->aaUp = up;
@@ -64,24 +64,24 @@ TFAdresaFrame::TFAdresaFrame(QWidget* owner) : TKXFrame(owner) {
 
   const int y1 = 8 + row;
   TKXStringEdit* name =
-      AddressEdit(this, "KXStringEdit1", "Nemovitost.Nazev", "Název nemovité věci:"_cp, kAddressLeft, y1,
+      AdresaEdit(this, "KXStringEdit1", "Nemovitost.Nazev", "Název nemovité věci:"_cp, kAddressLeft, y1,
                   kAddressCaption, 432);
-  TKXStringEdit* street = AddressEdit(this, "KXStringEdit2", "Nemovitost.Ulice", "Ulice:", kAddressLeft, y1 + row,
+  TKXStringEdit* street = AdresaEdit(this, "KXStringEdit2", "Nemovitost.Ulice", "Ulice:", kAddressLeft, y1 + row,
                                       kAddressCaption, 180);
-  TKXStringEdit* houseNumber = AddressEdit(this, "KXStringEdit3", "Nemovitost.CP", "č. p.:"_cp,
+  TKXStringEdit* houseNumber = AdresaEdit(this, "KXStringEdit3", "Nemovitost.CP", "č. p.:"_cp,
                                            kAddressLeft + kAddressCaption + 186, y1 + row, 40, 60);
-  TKXStringEdit* orientation = AddressEdit(this, "KXStringEdit4", "Nemovitost.CO", "č. o.:"_cp,
+  TKXStringEdit* orientation = AdresaEdit(this, "KXStringEdit4", "Nemovitost.CO", "č. o.:"_cp,
                                            kAddressLeft + kAddressCaption + 292, y1 + row, 40, 100);
-  town_ = AddressEdit(this, "KXStringEdit5", "Nemovitost.Mesto", "Obec:", kAddressLeft, y1 + 2 * row, kAddressCaption,
+  town_ = AdresaEdit(this, "KXStringEdit5", "Nemovitost.Mesto", "Obec:", kAddressLeft, y1 + 2 * row, kAddressCaption,
                       180);
-  postalCode_ = AddressEdit(this, "KXStringEdit6", "Nemovitost.PSC", "PSČ:"_cp, kAddressLeft + kAddressCaption + 186,
+  postalCode_ = AdresaEdit(this, "KXStringEdit6", "Nemovitost.PSC", "PSČ:"_cp, kAddressLeft + kAddressCaption + 186,
                             y1 + 2 * row, 40, 70);
-  Neighbours(name, nullptr, nullptr, nullptr, street);
-  Neighbours(street, nullptr, houseNumber, name, town_);
-  Neighbours(houseNumber, street, orientation, name, postalCode_);
-  Neighbours(orientation, houseNumber, nullptr, name, postalCode_);
-  Neighbours(town_, nullptr, postalCode_, street, nullptr);
-  Neighbours(postalCode_, town_, nullptr, houseNumber, nullptr);
+  AdresaNeighbours(name, nullptr, nullptr, nullptr, street);
+  AdresaNeighbours(street, nullptr, houseNumber, name, town_);
+  AdresaNeighbours(houseNumber, street, orientation, name, postalCode_);
+  AdresaNeighbours(orientation, houseNumber, nullptr, name, postalCode_);
+  AdresaNeighbours(town_, nullptr, postalCode_, street, nullptr);
+  AdresaNeighbours(postalCode_, town_, nullptr, houseNumber, nullptr);
   resize(kAddressLeft + kAddressCaption + 440, y1 + 3 * row + 4);
 
   town_->OnChangeData = [this](TKXStringEdit* s, const char* t, bool l) { KXStringEdit5ChangeData(s, t, l); };

@@ -19,17 +19,17 @@
 
 namespace {
 
-constexpr int kRowLeft = 6;
-constexpr int kRowGap = 3;
+constexpr int kFormRowLeft = 6;
+constexpr int kFormRowGap = 3;
 
-int RowHeight() { return DefaultControlHeight + kRowGap; }
+int FormRowHeight() { return DefaultControlHeight + kFormRowGap; }
 
 }  // namespace
 
 QWidget* TFormRows::Group(QWidget* parent, const char* name) {
   group_ = new QWidget(parent);
   group_->setObjectName(name);
-  group_->resize(width_ + 2 * kRowLeft, 10);
+  group_->resize(width_ + 2 * kFormRowLeft, 10);
   row_ = nullptr;
   return group_;
 }
@@ -37,7 +37,7 @@ QWidget* TFormRows::Group(QWidget* parent, const char* name) {
 QWidget* TFormRows::Row(const char* name, const char* caption) {
   row_ = new QWidget(group_);
   row_->setObjectName(name);
-  row_->setGeometry(0, 0, group_->width(), RowHeight());
+  row_->setGeometry(0, 0, group_->width(), FormRowHeight());
   last_ = nullptr;
   top_ = 0;
   if (caption) {
@@ -46,10 +46,10 @@ QWidget* TFormRows::Row(const char* name, const char* caption) {
     label->SetText(caption);
     // A caption longer than its column takes a line of its own above the controls.
     const bool ownLine = QFontMetrics(label->font()).horizontalAdvance(AnsiToQString(caption)) > captionWidth_ - 8;
-    label->setGeometry(kRowLeft, 0, ownLine ? width_ : captionWidth_ - 4, DefaultControlHeight);
+    label->setGeometry(kFormRowLeft, 0, ownLine ? width_ : captionWidth_ - 4, DefaultControlHeight);
     if (ownLine) {
       top_ = DefaultControlHeight;
-      row_->resize(row_->width(), RowHeight() + top_);
+      row_->resize(row_->width(), FormRowHeight() + top_);
     }
   }
   return row_;
@@ -63,8 +63,8 @@ TKXLabel* TFormRows::Heading(const char* name, const char* caption) {
   font.setBold(true);
   label->setFont(font);
   label->SetText(caption);
-  label->setGeometry(kRowLeft, 2, width_, DefaultControlHeight);
-  row_->resize(row_->width(), RowHeight() + 2);
+  label->setGeometry(kFormRowLeft, 2, width_, DefaultControlHeight);
+  row_->resize(row_->width(), FormRowHeight() + 2);
   last_ = label;
   return label;
 }
@@ -72,8 +72,8 @@ TKXLabel* TFormRows::Heading(const char* name, const char* caption) {
 template <typename Control>
 Control* TFormRows::Place(Control* control, const char* name, int width, int height) {
   control->setObjectName(name);
-  const int left = kRowLeft + captionWidth_;
-  const int available = width_ + kRowLeft - left;
+  const int left = kFormRowLeft + captionWidth_;
+  const int available = width_ + kFormRowLeft - left;
   control->setGeometry(left, top_, width > 0 ? std::min(width, available) : available,
                        height > 0 ? height : DefaultControlHeight);
   last_ = control;
@@ -110,7 +110,7 @@ TKXCheckBox* TFormRows::Check(const char* name, const char* reference, const cha
   box->SetText(caption);
   box->TextAlignment = taRight;
   box->setObjectName(name);
-  box->setGeometry(kRowLeft + captionWidth_, 0, width_ - captionWidth_, DefaultControlHeight);
+  box->setGeometry(kFormRowLeft + captionWidth_, 0, width_ - captionWidth_, DefaultControlHeight);
   last_ = box;
   return box;
 }
@@ -129,12 +129,12 @@ std::vector<TKXCheckBox*> TFormRows::Bits(const char* name, const char* referenc
     box->BitNr = bit;
     box->SetText(text);
     box->TextAlignment = taRight;
-    box->setGeometry(kRowLeft + captionWidth_ + (bit % 2) * columnWidth, top_ + (bit / 2) * RowHeight(), columnWidth - 4,
+    box->setGeometry(kFormRowLeft + captionWidth_ + (bit % 2) * columnWidth, top_ + (bit / 2) * FormRowHeight(), columnWidth - 4,
                      DefaultControlHeight);
     boxes.push_back(box);
     ++bit;
   }
-  row_->resize(row_->width(), ((bit + 1) / 2) * RowHeight() + top_);
+  row_->resize(row_->width(), ((bit + 1) / 2) * FormRowHeight() + top_);
   return boxes;
 }
 
@@ -146,7 +146,7 @@ TKXGroupBox* TFormRows::Radio(const char* name, const char* reference, const cha
   group->SetHideBorder(true);
   group->IntType = itDWord;
   const int lines = (int(buttons.size()) + columns - 1) / columns;
-  Place(group, name, 0, lines * RowHeight());
+  Place(group, name, 0, lines * FormRowHeight());
   const int columnWidth = group->width() / columns;
   int i = 0;
   for (const auto& [value, text] : buttons) {
@@ -154,11 +154,11 @@ TKXGroupBox* TFormRows::Radio(const char* name, const char* reference, const cha
     button->setObjectName(QString::fromLatin1(name) + QString::number(value));
     button->Index = value;
     button->SetText(text);
-    button->setGeometry((i % columns) * columnWidth, (i / columns) * RowHeight(), columnWidth - 4,
+    button->setGeometry((i % columns) * columnWidth, (i / columns) * FormRowHeight(), columnWidth - 4,
                         DefaultControlHeight);
     ++i;
   }
-  row_->resize(row_->width(), lines * RowHeight() + top_);
+  row_->resize(row_->width(), lines * FormRowHeight() + top_);
   return group;
 }
 

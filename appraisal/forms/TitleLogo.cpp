@@ -1,3 +1,5 @@
+#include "TitleLogo.h"
+
 #include "appraisal/title/TitleLayout.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
@@ -43,8 +45,6 @@ bool UserMethodologyLogo(TPicture& picture) {
 
 }  // namespace
 
-// Shows the methodology's logo in the label, fitted to it; a missing or unreadable picture
-// shows none.
 void ShowTitleLogo(QLabel* logo, std::int16_t methodology, std::uint32_t methodologyDetail) {
   TPicture picture;
   bool found = false;

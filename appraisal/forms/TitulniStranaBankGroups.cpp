@@ -27,7 +27,7 @@ constexpr std::initializer_list<std::pair<int, const char*>> kCreditPurposeOberb
 constexpr std::initializer_list<const char*> kCreditPurposeBits = {
     "koupě"_cp, "výstavba"_cp, "změna stavby"_cp, "rekonstrukce", "refinancování"_cp, "jiné"_cp};
 
-void ContactRows(TFormRows& rows, const char* prefix) {
+void TitleContactRows(TFormRows& rows, const char* prefix) {
   rows.Text((AnsiString(prefix) + "Titul").c_str(), "HS Kontakt.Titul pred", "Titul:", 120);
   rows.Text((AnsiString(prefix) + "Jmeno").c_str(), "HS Kontakt.Jmeno", "Jméno:"_cp);
   rows.Text((AnsiString(prefix) + "Prijmeni").c_str(), "HS Kontakt.Prijmeni", "Příjmení:"_cp);
@@ -42,7 +42,7 @@ void TFTitulniStranaFrame::BuildBankGroups() {
 
   bankGroups_[bgHsContact] = rows.Group(this, "HsContactGroup");
   contactCaption_ = rows.Heading("HsContactHeading", kTitleContactCaption);
-  ContactRows(rows, "KXStringEditHs");
+  TitleContactRows(rows, "KXStringEditHs");
   rows.Radio("KXGroupBoxHsUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeHs, 3);
 
   bankGroups_[bgMortgageBank] = rows.Group(this, "MortgageBankGroup");
@@ -102,7 +102,7 @@ void TFTitulniStranaFrame::BuildBankGroups() {
 
   bankGroups_[bgOberbank] = rows.Group(this, "OberbankGroup");
   rows.Heading("OberbankHeading", "Kontaktní údaje bankéře/bankéřky"_cp);
-  ContactRows(rows, "KXStringEditOb");
+  TitleContactRows(rows, "KXStringEditOb");
   rows.Radio("KXGroupBoxObUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeOberbank, 3);
   rows.Text("KXStringEditObPobocka", "OB Pobocka", "Pobočka:"_cp);
   rows.Text("KXStringEditObKlient", "OB Cislo klienta", "Číslo klienta:"_cp, 200);

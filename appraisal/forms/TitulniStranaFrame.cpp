@@ -2,7 +2,6 @@
 
 #include "FormRows.h"
 
-#include "appraisal/title/MethodologyChoiceItems.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
@@ -52,7 +51,7 @@ QLabel* MakeTitleLogo(QWidget* parent, const char* name) {
   return logo;
 }
 
-TKXButton* CalendarButton(TFormRows& rows, const char* name) {
+TKXButton* TitleCalendarButton(TFormRows& rows, const char* name) {
   TKXButton* button = rows.ButtonBeside(name, "...");
   button->setToolTip(AnsiToQString("Kalendář"_cp));
   return button;
@@ -118,15 +117,15 @@ void TFTitulniStranaFrame::BuildHead() {
   rows.Int("KXIntEditPocet", "Pocet vyhotoveni", "Počet vyhotovení:"_cp);
   pocetRow_ = rows.CurrentRow();
   datumProhlidky_ = rows.Text("KXStringEdit3", "Datum prohlidky", "Datum místního šetření:"_cp, kTitleDateWidth);
-  CalendarButton(rows, "KXButton6");
+  TitleCalendarButton(rows, "KXButton6");
   datumVyhotoveni_ = rows.Text("KXStringEdit7", "Datum vyhotoveni", "Datum vyhotovení:"_cp, kTitleDateWidth);
-  CalendarButton(rows, "KXButton4");
+  TitleCalendarButton(rows, "KXButton4");
   vyhotoveniDtto_ = rows.CheckBeside("KXCheckBox2", "Datum vyhotoveni dtto", "dtto");
   datumZapocteni_ = rows.Text("KXStringEdit5", "Datum zapocteni", "Podle stavu ke dni:", kTitleDateWidth);
-  CalendarButton(rows, "KXButton5");
+  TitleCalendarButton(rows, "KXButton5");
   zapocteniDtto_ = rows.CheckBeside("KXCheckBox3", "Datum zapocteni dtto", "dtto");
   datumPrevzeti_ = rows.Text("KXStringEdit6", "Datum prevzeti", "Datum převzetí podkladů:"_cp, kTitleDateWidth);
-  CalendarButton(rows, "KXButton3");
+  TitleCalendarButton(rows, "KXButton3");
   prevzetiDtto_ = rows.CheckBeside("KXCheckBox1", "Datum prevzeti dtto", "dtto");
   prevzetiRow_ = rows.CurrentRow();
 }
@@ -153,7 +152,7 @@ void TFTitulniStranaFrame::BuildShortHead() {
   rows.Text("KXStringEdit11", "Nemovitost.Nazev", "Název nemovité věci:"_cp);
   rows.Int("KXIntEdit2", "Pocet vyhotoveni", "Počet vyhotovení:"_cp);
   shortDatumVyhotoveni_ = rows.Text("KXStringEdit12", "Datum vyhotoveni", "Datum vyhotovení:"_cp, kTitleDateWidth);
-  CalendarButton(rows, "KXButton14");
+  TitleCalendarButton(rows, "KXButton14");
 }
 
 void TFTitulniStranaFrame::BuildAddressAndPhotos() {
@@ -188,7 +187,7 @@ void TFTitulniStranaFrame::BuildOrderingClient() {
   TFormRows rows(kTitleCaptionWidth, kTitleRowsWidth);
   ordering_ = rows.Group(this, "OrderingGroup");
   rows.Text("KXStringEdit15", "Datum objednavky", "Datum objednávky:"_cp, kTitleDateWidth);
-  CalendarButton(rows, "KXButton13");
+  TitleCalendarButton(rows, "KXButton13");
   rows.Check("KXCheckBox23", "KlientChck", "Klient různý od objednatele"_cp);
   klientChckRow_ = rows.CurrentRow();
   rows.Text("KXStringEdit16", "Cislo objednavky", "Číslo objednávky:"_cp, 200);

@@ -5,7 +5,6 @@
 #include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
 
-#include <QPointer>
 
 #include "core/classes/KXBasic.h"
 

@@ -3,6 +3,7 @@
 #include "AppraisalWindowServices.h"
 #include "FormRows.h"
 #include "PosudekWindow.h"
+#include "TitleLogo.h"
 
 #include "appraisal/title/MethodologyChange.h"
 #include "appraisal/title/MethodologyChoiceItems.h"
@@ -30,8 +31,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
-
-void ShowTitleLogo(QLabel* logo, std::int16_t methodology, std::uint32_t methodologyDetail);
 
 namespace {
 

@@ -14,7 +14,7 @@ const char* const kEmptyDeedListsQuestion =
 
 namespace {
 
-constexpr const char* kClimateHazards[] = {
+constexpr const char* kTitleClimateHazards[] = {
     "HeatStress",    "RiverFlood",         "DroughtStress",   "Earthquake", "SeaLevelRise", "FireWeatherStress",
     "PrecipitationStress", "TropicalCyclone", "ExtratropicalStorm", "FlashFlood", "Hail",    "StormSurge",
     "Tornado",       "Tsunami",            "Wildfire",        "GlobalLandslide", "ColdStress"};
@@ -72,7 +72,7 @@ bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool us
   if (root.TestData("Rizika.FyzickaRizikaHS") != dtDataObject) return false;
   TKXDataObject* hazards = root.GetDataObject("Rizika.FyzickaRizikaHS");
   if (!hazards || !hazards->GetBool("Loaded")) return false;
-  for (const char* hazard : kClimateHazards) hazards->CreateDataObject(hazard, TKXDataObject::kNoIndex);
+  for (const char* hazard : kTitleClimateHazards) hazards->CreateDataObject(hazard, TKXDataObject::kNoIndex);
   hazards->SetBool("Loaded", false);
   hazards->SetBool("Visible", false);
   return true;

@@ -20,13 +20,13 @@ bool ParseTitleDate(const char* text, TKXDateTime& date, TKXString& message) {
   return false;
 }
 
-TKXDateTime FirstAcceptedDate() {
+TKXDateTime TitleFirstAcceptedDate() {
   TKXDateTime first;
   first.EncodeDate(2000, 1, 1);
   return first;
 }
 
-void WarnAboutDate(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }
+void TitleWarnAboutDate(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }
 
 bool TitleCheckRefuse(TKXString& message, const char* text) {
   message = text;
@@ -40,10 +40,10 @@ bool CheckTitleDate(const char* text, TKXString& message) {
   TKXDateTime date;
   if (!ParseTitleDate(text, date, message)) return false;
   if (date - Today() > 0) {
-    WarnAboutDate("Uvedené datum ještě nenastalo!"_cp);
+    TitleWarnAboutDate("Uvedené datum ještě nenastalo!"_cp);
     return true;
   }
-  if (date - FirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
+  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
   return true;
 }
 
@@ -54,8 +54,8 @@ bool CheckPreparationDate(const char* text, TKXString& message) {
   const TKXDateTime today = Today();
   if ((date - 7) - today > 0) return TitleCheckRefuse(message, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
   // A date that is refused anyway gets no warning that it is old.
-  if (date - FirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
-  if ((date + 31) - today < 0) WarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
+  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
+  if ((date + 31) - today < 0) TitleWarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
   return true;
 }
 

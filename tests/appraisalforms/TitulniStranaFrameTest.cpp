@@ -257,6 +257,7 @@ TEST_F(TitulniStranaFrameTest, TheUsersBankMakesAnInternalAppraisalExternal) {
   Open(21, 11, 1, 0);
   EXPECT_TRUE(Shown(usageRow(0)));
   EXPECT_FALSE(Shown(Find<TKXCheckBox>("KXCheckBox4"))) << "no INEX for the internal appraiser";
+  Picture("21_internal");
   Choose("MetodikaSelection", 23);
   EXPECT_EQ(appraisal.Root().GetByte("Druh odhadu"), 1);
   for (const char* hidden : {"KXCheckBox4", "HBPobockaSelection", "KXStringEdit39"})
