@@ -141,7 +141,7 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void LayOutForMethodology(std::int16_t code, bool fromLoaded);
   void ShowLogo(std::int16_t code);
   void ApplyMortgageBankRows(bool internal);
-  void ApplyMainCommands(const TitleLayoutRow& row, std::int16_t code);
+  void ApplyMainCommands(const TitleLayoutRow& row);
   void ReloadEdit(TKXStringEdit* edit);
   void CopyInspectionDate(TKXCheckBox* box, TKXStringEdit* edit, bool value, bool fromLoaded);
   void WritePurpose(int index);

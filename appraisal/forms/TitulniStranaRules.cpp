@@ -115,7 +115,6 @@ void TFTitulniStranaFrame::Relayout() {
 }
 
 void TFTitulniStranaFrame::BindHandlers() {
-  using namespace std::placeholders;
   for (TKXSelection* methodology : {metodika_, shortMetodika_}) {
     methodology->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { MetodikaSelectionChangeData(s, v, l); };
     methodology->OnSetParams = [this](TKXSelection* s) { MetodikaSelectionSetParams(s); };
@@ -219,7 +218,7 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
   if (row.orderingCaption) orderingCaption_->SetText(row.orderingCaption);
   if (row.contactCaption) contactCaption_->SetText(row.contactCaption);
   if (row.clientCaption) clientCaption_->SetText(row.clientCaption);
-  ApplyMainCommands(row, code);
+  ApplyMainCommands(row);
   ApplyTitleFlags(*MethodologyTitleFlags(code));
   SetDocumentTypeChoice(row.documentTypes != TitleDocumentTypes::SecondPair,
                         row.documentTypes != TitleDocumentTypes::FirstPairKept);
@@ -253,7 +252,7 @@ void TFTitulniStranaFrame::ApplyMortgageBankRows(bool internal) {
   if (!internal) KXCheckBox4ChangeData(inex_, inex_->GetChecked(), true);
 }
 
-void TFTitulniStranaFrame::ApplyMainCommands(const TitleLayoutRow& row, std::int16_t) {
+void TFTitulniStranaFrame::ApplyMainCommands(const TitleLayoutRow& row) {
   TAppraisalWindowServices& services = AppraisalWindowServices();
   const bool protocol = IsStandAloneProtocol(AppraisalKind());
   switch (row.sendReview) {
