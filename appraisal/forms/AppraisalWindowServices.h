@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/lexicon/Lexikon.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
+#include <vector>
 
+class TCOMILexikonT;
 class TKXDataObject;
 class TKXDocument;
 class TKXForm;
+class TKXStringEdit;
 
 // What the appraisal window and its section frames need of the program's main window, which
 // lies above them: the editor tool bar, saving and the close question. The program installs
@@ -31,6 +35,20 @@ class TAppraisalWindowServices {
     (void)name, (void)record, (void)profile;
     return {};
   }
+
+  // The main window's commands that the title page shows, enables and captions, by their names
+  // ("SendReview", "SendProtokol", "VstupdoXML1", "MObject", ...). Unknown names do nothing.
+  virtual void ShowMainCommand(const char* /*name*/, bool /*shown*/) {}
+  virtual void EnableMainCommand(const char* /*name*/, bool /*enabled*/) {}
+  virtual void CaptionMainCommand(const char* /*name*/, const AnsiString& /*caption*/) {}
+  // The shared calendar, set to today and aimed at the edit, shown modally; the chosen date
+  // goes into the edit.
+  virtual void ShowCalendar(TKXStringEdit* /*target*/) {}
+  // The municipality choice window over the records, shown modally: 10000 plus the chosen
+  // municipality's code, or less when cancelled.
+  virtual int ChooseMunicipality(const std::vector<LexikonObecRecord>& /*municipalities*/) { return 0; }
+  // The lexicon window shown modally: the code of the cadastral area chosen, 0 for none.
+  virtual DWORD ChooseCadastralArea(TCOMILexikonT& /*lexikon*/) { return 0; }
 };
 
 // Installs the services (null: none) and returns the ones they replace.

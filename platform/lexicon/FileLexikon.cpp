@@ -90,6 +90,10 @@ HRESULT FileLexikon::get_KodObce(DWORD* kod) {
   return Give(kod, [](const Record& r) { return r.obec->Kod; });
 }
 
+HRESULT FileLexikon::get_KodKU(DWORD* kod) {
+  return Give(kod, [](const Record& r) { return r.ku->Kod; });
+}
+
 HRESULT FileLexikon::get_PSC(LONG* psc) {
   return Give(psc, [](const Record& r) { return r.obec->PSC; });
 }
@@ -174,4 +178,38 @@ HRESULT FileLexikon::LexikonListKU(DWORD kodObce, LexikonPair* buffer, DWORD* co
 HRESULT FileLexikon::LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) {
   return List(
       [=](const LexikonData& data) -> const auto& { return data.CastiObce(kodObce); }, buffer, count);
+}
+
+HRESULT FileLexikon::LexikonFindObce(const char* nazev, LexikonObecRecord* buffer, DWORD* count) {
+  if (!count) return Refuse(E_POINTER, kNoCount);
+  constexpr LexikonObecRecord kClosing{nullptr, nullptr, nullptr, 0, nullptr};
+  const DWORD room = buffer ? *count : 0;
+  if (room > 0) buffer[0] = kClosing;
+  if (!data_) {
+    *count = 0;
+    return Refuse(E_FAIL, NotAvailableMessage());
+  }
+  const std::vector<const LexikonObec*> found = data_->FindObceByName(nazev ? nazev : "");
+  const auto needed = static_cast<DWORD>(found.size() + 1);
+  *count = needed;
+  if (!buffer) return S_OK;
+  if (room < needed) return Refuse(E_NOT_SUFFICIENT_BUFFER, kListTooLong);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const LexikonObec& obec = *found[i];
+    const LexikonData::List& areas = data_->KatastralniUzemi(obec.Kod);
+    buffer[i] = {obec.Nazev.c_str(), data_->FindOkres(obec.Kraj, obec.Okres)->c_str(), data_->FindKraj(obec.Kraj)->c_str(),
+                 obec.Kod, areas.empty() ? "" : areas.front().Name};
+  }
+  buffer[found.size()] = kClosing;
+  return S_OK;
+}
+
+HRESULT FileLexikon::LexikonKUOfObce(DWORD kodObce, DWORD* kodKU) {
+  if (!kodKU) return Refuse(E_POINTER, kNoPlace);
+  *kodKU = 0;
+  if (!data_) return Refuse(E_FAIL, NotAvailableMessage());
+  const LexikonData::List& areas = data_->KatastralniUzemi(kodObce);
+  if (areas.empty()) return S_FALSE;
+  *kodKU = areas.front().Code;
+  return S_OK;
 }

@@ -25,6 +25,7 @@ class FileLexikon : public ILexikon {
   HRESULT get_KodKraje(BYTE* kod) override;
   HRESULT get_KodOkresu(BYTE* kod) override;
   HRESULT get_KodObce(DWORD* kod) override;
+  HRESULT get_KodKU(DWORD* kod) override;
   HRESULT get_PSC(LONG* psc) override;
   HRESULT get_NazevKU(AnsiString* nazev) override;
   HRESULT get_NazevKraje(AnsiString* nazev) override;
@@ -41,6 +42,8 @@ class FileLexikon : public ILexikon {
   HRESULT LexikonListObce(BYTE kodKraje, BYTE kodOkresu, LexikonPair* buffer, DWORD* count) override;
   HRESULT LexikonListKU(DWORD kodObce, LexikonPair* buffer, DWORD* count) override;
   HRESULT LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) override;
+  HRESULT LexikonFindObce(const char* nazev, LexikonObecRecord* buffer, DWORD* count) override;
+  HRESULT LexikonKUOfObce(DWORD kodObce, DWORD* kodKU) override;
 
  private:
   // The current record's parts, all set or all null.

@@ -12,6 +12,17 @@ struct LexikonPair {
   DWORD Code;
 };
 
+// One municipality found by its name: its name, district and region, its code and the name of
+// its first cadastral area. A list of them ends with a closing record whose name is null. The
+// texts belong to the lexicon as the names of the lists do.
+struct LexikonObecRecord {
+  const char* Name;
+  const char* NazevOkresu;
+  const char* NazevKraje;
+  DWORD KodObce;
+  const char* NazevKU;
+};
+
 // The municipality lexicon: regions, districts, municipalities, their parts and cadastral
 // areas. It has a current record (a cadastral area with everything above it) and a current
 // date, to which the population refers. Texts are code page 1250; dates are day counts
@@ -33,6 +44,7 @@ class ILexikon {
   virtual HRESULT get_KodKraje(BYTE* kod) = 0;
   virtual HRESULT get_KodOkresu(BYTE* kod) = 0;
   virtual HRESULT get_KodObce(DWORD* kod) = 0;
+  virtual HRESULT get_KodKU(DWORD* kod) = 0;
   virtual HRESULT get_PSC(LONG* psc) = 0;
   virtual HRESULT get_NazevKU(AnsiString* nazev) = 0;
   virtual HRESULT get_NazevKraje(AnsiString* nazev) = 0;
@@ -57,4 +69,10 @@ class ILexikon {
   virtual HRESULT LexikonListObce(BYTE kodKraje, BYTE kodOkresu, LexikonPair* buffer, DWORD* count) = 0;
   virtual HRESULT LexikonListKU(DWORD kodObce, LexikonPair* buffer, DWORD* count) = 0;
   virtual HRESULT LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) = 0;
+  // The municipalities of exactly that name, asked twice as the lists are, in the order of
+  // the lexicon's data; a name no municipality has gives the closing record alone.
+  virtual HRESULT LexikonFindObce(const char* nazev, LexikonObecRecord* buffer, DWORD* count) = 0;
+  // The cadastral area that stands for the municipality (its first); 0 and S_FALSE for a
+  // municipality without one.
+  virtual HRESULT LexikonKUOfObce(DWORD kodObce, DWORD* kodKU) = 0;
 };

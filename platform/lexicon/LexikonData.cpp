@@ -36,6 +36,16 @@ void LexikonData::AddObec(LexikonObec obec) {
   const DWORD kod = obec.Kod;
   const auto& stored = obce_.emplace(kod, std::move(obec)).first->second;
   obceByOkres_[OkresKey(stored.Kraj, stored.Okres)].push_back({stored.Nazev.c_str(), kod});
+  obceInOrder_.push_back(kod);
+}
+
+std::vector<const LexikonObec*> LexikonData::FindObceByName(const AnsiString& nazev) const {
+  std::vector<const LexikonObec*> found;
+  for (DWORD kod : obceInOrder_) {
+    const LexikonObec& obec = obce_.at(kod);
+    if (obec.Nazev == nazev) found.push_back(&obec);
+  }
+  return found;
 }
 
 void LexikonData::AddCastObce(DWORD kod, AnsiString nazev, DWORD obec) {

@@ -42,6 +42,8 @@ class LexikonData {
   const AnsiString* FindOkres(BYTE kraj, BYTE okres) const;
   const LexikonObec* FindObec(DWORD kod) const;
   const LexikonKU* FindKU(DWORD kod) const;
+  // The municipalities of that name, in the order of the file.
+  std::vector<const LexikonObec*> FindObceByName(const AnsiString& nazev) const;
   bool HasCastObce(DWORD kod) const { return castiObce_.count(kod) != 0; }
   bool Empty() const { return ku_.empty(); }
 
@@ -68,6 +70,7 @@ class LexikonData {
   std::map<BYTE, AnsiString> krajNazvy_;
   std::map<unsigned, AnsiString> okresNazvy_;
   std::unordered_map<DWORD, LexikonObec> obce_;
+  std::vector<DWORD> obceInOrder_;
   std::unordered_map<DWORD, AnsiString> castiObce_;
   std::unordered_map<DWORD, LexikonKU> ku_;
 

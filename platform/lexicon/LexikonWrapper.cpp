@@ -36,6 +36,7 @@ AnsiString TCOMILexikonT::get_ErrorMessage() { return Read(&ILexikon::get_ErrorM
 BYTE TCOMILexikonT::get_KodKraje() { return Read(&ILexikon::get_KodKraje); }
 BYTE TCOMILexikonT::get_KodOkresu() { return Read(&ILexikon::get_KodOkresu); }
 DWORD TCOMILexikonT::get_KodObce() { return Read(&ILexikon::get_KodObce); }
+DWORD TCOMILexikonT::get_KodKU() { return Read(&ILexikon::get_KodKU); }
 LONG TCOMILexikonT::get_PSC() { return Read(&ILexikon::get_PSC); }
 AnsiString TCOMILexikonT::get_NazevKU() { return Read(&ILexikon::get_NazevKU); }
 AnsiString TCOMILexikonT::get_NazevKraje() { return Read(&ILexikon::get_NazevKraje); }
@@ -85,4 +86,14 @@ void LexikonListCastiObce(TCOMILexikonT& lexikon, DWORD kodObce, DWORD& count, L
   count = ListPairs(lexikon, buffer, room, [=](ILexikon& lex, LexikonPair* b, DWORD* c) {
     return lex.LexikonListCastiObce(kodObce, b, c);
   });
+}
+
+DWORD LexikonFindObce(TCOMILexikonT& lexikon, const char* nazev, LexikonObecRecord* buffer, DWORD room) {
+  DWORD count = room;
+  return lexikon.Check(lexikon.Interface().LexikonFindObce(nazev, buffer, &count)) ? count : 0;
+}
+
+DWORD LexikonKUOfObce(TCOMILexikonT& lexikon, DWORD kodObce) {
+  DWORD kodKU = 0;
+  return lexikon.Check(lexikon.Interface().LexikonKUOfObce(kodObce, &kodKU)) ? kodKU : 0;
 }

@@ -22,6 +22,7 @@ class TCOMILexikonT {
   BYTE get_KodKraje();
   BYTE get_KodOkresu();
   DWORD get_KodObce();
+  DWORD get_KodKU();
   LONG get_PSC();
   AnsiString get_NazevKU();
   AnsiString get_NazevKraje();
@@ -51,6 +52,11 @@ DWORD LexikonListOkresy(TCOMILexikonT& lexikon, BYTE kodKraje, LexikonPair* buff
 DWORD LexikonListObce(TCOMILexikonT& lexikon, BYTE kodKraje, BYTE kodOkresu, LexikonPair* buffer = nullptr,
                       DWORD room = 0);
 DWORD LexikonListKU(TCOMILexikonT& lexikon, DWORD kodObce, LexikonPair* buffer = nullptr, DWORD room = 0);
+// The municipalities of the name, asked as the lists are: the number of records (the closing
+// one included) without a buffer, the number written with one; 0 for a refused call.
+DWORD LexikonFindObce(TCOMILexikonT& lexikon, const char* nazev, LexikonObecRecord* buffer = nullptr, DWORD room = 0);
+// The cadastral area that stands for the municipality; 0 without one or for a refused call.
+DWORD LexikonKUOfObce(TCOMILexikonT& lexikon, DWORD kodObce);
 // The same, with the number given through count.
 void LexikonListCastiObce(TCOMILexikonT& lexikon, DWORD kodObce, DWORD& count, LexikonPair* buffer = nullptr,
                           DWORD room = 0);

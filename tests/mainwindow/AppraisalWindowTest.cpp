@@ -5,6 +5,7 @@
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/Rpriiframe.h"
+#include "appraisal/forms/TitulniStranaFrame.h"
 #include "appraisal/forms/SectionSideBar.h"
 #include "controls/KXWidgetHandles.h"
 #include "core/data/KXDataClassObject.h"
@@ -15,6 +16,7 @@
 #include "review/model/PosudekObject.h"
 #include "review/model/ReviewObjects.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTabBar>
 #include <QMdiSubWindow>
@@ -96,8 +98,12 @@ class AppraisalWindowTest : public WindowCommandsFixture {
   void SetUp() override {
     WindowCommandsFixture::SetUp();
     previousFindings = SetAppraisalPageFrame(AppraisalPageFrame::Findings, MakeFindingsTestFrame);
+    // The window's own behaviour is tested on every page of the methodology: the title page's
+    // rules, which show and hide pages as the appraisal needs, stay out unless a test asks.
+    titlePage = SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, nullptr);
   }
   void TearDown() override {
+    SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, titlePage);
     SetAppraisalPageFrame(AppraisalPageFrame::Findings, previousFindings);
     WindowCommandsFixture::TearDown();
   }
@@ -110,6 +116,7 @@ class AppraisalWindowTest : public WindowCommandsFixture {
   }
 
   TKXPageFrameRoutine previousFindings = nullptr;
+  TKXPageFrameRoutine titlePage = nullptr;
 };
 
 TEST_F(AppraisalWindowTest, ANewAppraisalShowsItsPagesAndBindsTheFindingsFrameToItsRecord) {
@@ -137,6 +144,22 @@ TEST_F(AppraisalWindowTest, ANewAppraisalShowsItsPagesAndBindsTheFindingsFrameTo
   EXPECT_EQ(findingsFrame->contexts, (std::vector<std::array<int, 4>>{{11, 1, 0, 9999}}));
   EXPECT_TRUE(findingsFrame->isVisible());
   Keep(*window, "appraisal-window");
+}
+
+TEST_F(AppraisalWindowTest, ANewAppraisalOpensOnTheTitlePageWhoseRulesDecideThePages) {
+  SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, titlePage);
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  QApplication::processEvents();
+  EXPECT_NE(dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame()), nullptr);
+  int shown = 0;
+  for (const auto& page : review->InterfaceItems()) shown += page->shown && page->available;
+  EXPECT_EQ(bar->SideBar()->count(), shown);
+  EXPECT_LT(shown, 23) << "a family house of the HS bank has no future state, no units and no houses";
+  EXPECT_EQ(review->FindInterfaceItem(15)->methodologyCode, 11) << "the pages know the appraisal's own methodology";
 }
 
 TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisalsNavigation) {

@@ -1,13 +1,21 @@
 #include "TestStartup.h"
 
+#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/cost/CostMethodRecords.h"
 #include "document/options/OptionGroups.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "document/records/ObjectPartRecords.h"
 #include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "review/model/ReviewClasses.h"
 
 #include <QApplication>
@@ -15,13 +23,21 @@
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
-  // The records the sections' windows are opened on.
+  // The title page's frames work on the appraisal's records.
   RegisterCommonDataClasses();
+  RegisterCostMethodRecords();
   RegisterOptionClasses();
   RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
   RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
   RegisterReviewClasses();
+  RegisterRentRollClasses();
+  RegisterCostAssessmentClasses();
+  RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.
   static int argc = 1;

@@ -7,11 +7,20 @@
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/TitulniStranaFrame.h"
+#include "appraisal/title/TownLookup.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "report/engine/KXReporter.h"
 
+#include <QInputDialog>
+#include <QStringList>
+
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,6 +46,49 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
     const std::unique_ptr<TMemoryStream> report = reporter.ProcessTemplates(name);
     return report ? report->Bytes() : AnsiString();
   }
+  void ShowMainCommand(const char* name, bool shown) override {
+    if (QAction* command = Command(name)) command->setVisible(shown);
+  }
+  void EnableMainCommand(const char* name, bool enabled) override {
+    if (QAction* command = Command(name)) command->setEnabled(enabled);
+  }
+  void CaptionMainCommand(const char* name, const AnsiString& caption) override {
+    if (QAction* command = Command(name)) command->setText(AnsiToQString(caption));
+  }
+  void ShowCalendar(TKXStringEdit* target) override {
+    if (FMainWindow) FMainWindow->ShowCalendar(target);
+  }
+  int ChooseMunicipality(const std::vector<LexikonObecRecord>& municipalities) override {
+    QStringList names;
+    for (const LexikonObecRecord& record : municipalities)
+      names << AnsiToQString(AnsiString(record.Name) + " (" + record.NazevOkresu + ", " + record.NazevKraje + ")");
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(FMainWindow, AnsiToQString("Výběr obce"_cp),
+                                               AnsiToQString("Obec tohoto jména je v lexikonu víckrát:"_cp), names, 0,
+                                               false, &chosen);
+    const qsizetype index = names.indexOf(name);
+    if (!chosen || index < 0) return 0;
+    return kMunicipalityChosenBase + int(municipalities[std::size_t(index)].KodObce);
+  }
+  DWORD ChooseCadastralArea(TCOMILexikonT&) override {
+    ShowMessageBox("Okno lexikonu měst a obcí zatím není součástí programu."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
+
+ private:
+  // The main window's commands that the appraisal's pages switch, by name.
+  static QAction* Command(const char* name) {
+    if (!FMainWindow) return nullptr;
+    const std::pair<const char*, QAction*> commands[] = {
+        {"SendReview", FMainWindow->SendReview}, {"SendProtokol", FMainWindow->SendProtokol},
+        {"VstupdoXML1", FMainWindow->VstupdoXML1}, {"MObject", FMainWindow->MObject},
+        {"MPreview", FMainWindow->MPreview},     {"MEdit", FMainWindow->MEdit},
+        {"MWord", FMainWindow->MWord},           {"MRTF", FMainWindow->MRTF}};
+    for (const auto& [commandName, command] : commands)
+      if (std::strcmp(commandName, name) == 0) return command;
+    return nullptr;
+  }
 };
 
 TMainWindowAppraisalServices mainWindowServices;
@@ -47,6 +99,7 @@ void InstallAppraisalWindow() {
   InstallAppraisalWindowServices(&mainWindowServices);
   SetPosudekWindowLook(OptionGroup(ogProgram)->GetByte("Vzhled"));
   SetAppraisalWindowBuilder(CreatePosudekWindow);
+  SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, CreateTitlePageFrame);
 }
 
 void RebuildAppraisalNavigation(QObject* activeWindow) {

@@ -27,6 +27,7 @@ class TFZasobnik;
 class TKXDataObject;
 class TKXDocument;
 class TKXMainMenu;
+class TKXStringEdit;
 class TKXReporter;
 class TKXReview;
 class TKXRichText;
@@ -184,6 +185,8 @@ class TFMainWindow : public TKXForm {
   // The find and replace dialog and the calendar while they exist.
   TFFindReplace* FindDialog() const;
   TFKalendar* Calendar() const;
+  // The shared calendar, made on first use, set to today and aimed at the edit, shown modally.
+  void ShowCalendar(TKXStringEdit* target);
   // Closing: the question, the document windows closed one by one, the placement kept.
   void FormCloseQuery(bool& canClose);
   void FormClose();

@@ -66,6 +66,11 @@ void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl
 TFKalendar* TFMainWindow::Calendar() const { return calendar_; }
 
 void TFMainWindow::Kalend1Click() {
+  // Only a string edit takes a date as text.
+  ShowCalendar(qobject_cast<TKXStringEdit*>(FocusedControl));
+}
+
+void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
   if (!calendar_) {
     calendar_ = new TFKalendar(this);
     calendar_->activateWindow();
@@ -73,8 +78,7 @@ void TFMainWindow::Kalend1Click() {
   TKXDateTime today;
   today.CurrentDate();
   calendar_->SetDate(today);
-  // Only a string edit takes a date as text.
-  calendar_->SetTargetEdit(qobject_cast<TKXStringEdit*>(FocusedControl));
+  calendar_->SetTargetEdit(target);
   calendar_->exec();
 }
 

@@ -318,3 +318,35 @@ TEST(Lexikon, AnUnboundHolderRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lexikon, MunicipalitiesAreFoundByNameWithTheirAreas) {
+  TCOMILexikonT lexikon = Open(TAXARO_FIXTURES_DIR "/lexikon/towns.tsv");
+  ASSERT_EQ(LexikonFindObce(lexikon, "Lhota"), 3u);
+  std::vector<LexikonObecRecord> records(3, LexikonObecRecord{"unwritten", nullptr, nullptr, 1, nullptr});
+  ASSERT_EQ(LexikonFindObce(lexikon, "Lhota", records.data(), 3), 3u);
+  EXPECT_STREQ(records[0].Name, "Lhota");
+  EXPECT_STREQ(records[0].NazevOkresu, "Benešov"_cp);
+  EXPECT_STREQ(records[0].NazevKraje, "Středočeský kraj"_cp);
+  EXPECT_EQ(records[0].KodObce, 530000u);
+  EXPECT_STREQ(records[1].NazevKU, "Lhota u Brandýsa"_cp);
+  EXPECT_EQ(records[2].Name, nullptr);
+  EXPECT_EQ(LexikonFindObce(lexikon, "Atlantida"), 1u) << "the closing record alone";
+
+  EXPECT_EQ(LexikonKUOfObce(lexikon, 538000), 682000u);
+  EXPECT_EQ(LexikonKUOfObce(lexikon, 539000), 0u) << "a municipality without an area";
+  lexikon.SelectKU(682000);
+  EXPECT_EQ(lexikon.get_KodKU(), 682000u);
+  EXPECT_EQ(lexikon.get_PSC(), 25001);
+}
+
+TEST(Lexikon, FindingWithoutDataIsRefused) {
+  MessageSink messages;
+  TCOMILexikonT lexikon = Open(kDamagedFile);
+  EXPECT_EQ(LexikonFindObce(lexikon, "Praha"), 0u);
+  EXPECT_EQ(LexikonKUOfObce(lexikon, 554782), 0u);
+  EXPECT_EQ(messages.Shown().size(), 2u);
+}
+
+}  // namespace

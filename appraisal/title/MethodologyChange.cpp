@@ -1,0 +1,79 @@
+#include "appraisal/title/MethodologyChange.h"
+
+#include "appraisal/title/TitleSections.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <cstring>
+
+const char* const kEmptyDeedListsQuestion =
+    "Zvolená metodika identifikuje nemovitost po funkčních celcích. Dosud zadané listy vlastnictví budou "
+    "vymazány. Chcete pokračovat?"_cp;
+
+namespace {
+
+constexpr const char* kTitleClimateHazards[] = {
+    "HeatStress",    "RiverFlood",         "DroughtStress",   "Earthquake", "SeaLevelRise", "FireWeatherStress",
+    "PrecipitationStress", "TropicalCyclone", "ExtratropicalStorm", "FlashFlood", "Hail",    "StormSurge",
+    "Tornado",       "Tsunami",            "Wildfire",        "GlobalLandslide", "ColdStress"};
+
+bool IdentificationHasDeeds(TKXDataObject& identification) {
+  TKXList* deeds = identification.GetList("Listy vlastnictvi");
+  return !deeds || deeds->GetCount() != 0;
+}
+
+}  // namespace
+
+std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group) {
+  if (kind != 0) return kind;
+  const bool internal = (group == 2 && BankOptionSet("HB.IsInterni")) || (group == 4 && BankOptionSet("BH.IsInterni"));
+  return internal ? 0 : 1;
+}
+
+bool SetByteIfChanged(TKXDataObject& record, const char* path, std::uint8_t value) {
+  if (record.GetByte(path) == value) return false;
+  record.SetByte(path, value);
+  return true;
+}
+
+bool SetStringIfChanged(TKXDataObject& record, const char* path, const char* value) {
+  if (std::strcmp(record.GetString(path).c_str(), value) == 0) return false;
+  record.SetString(path, value);
+  return true;
+}
+
+bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
+                                           const std::function<bool()>& confirmEmptying) {
+  const std::uint8_t mode = identification.GetByte("Identifikace mode");
+  if (!deedListsPerState) {
+    bool changed = SetByteIfChanged(identification, "LV mode", identification.GetByte("LV mode FOM"));
+    changed |= SetByteIfChanged(identification, "Identifikace mode", 1);
+    if (!IdentificationHasDeeds(identification)) {
+      EnsureOneLv(identification);
+      changed = true;
+    }
+    return changed;
+  }
+  if (mode == 3) return false;
+  if (mode == 1) {
+    if (!userChange || !confirmEmptying || !confirmEmptying()) return false;
+    ClearLvLists(identification);
+  }
+  bool changed = mode == 1;
+  changed |= SetByteIfChanged(identification, "LV mode", 2);
+  changed |= SetByteIfChanged(identification, "Identifikace mode", 2);
+  return changed;
+}
+
+bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool userChange) {
+  if (!userChange || group == 1 || group == 101 || group == 105) return false;
+  if (root.TestData("Rizika.FyzickaRizikaHS") != dtDataObject) return false;
+  TKXDataObject* hazards = root.GetDataObject("Rizika.FyzickaRizikaHS");
+  if (!hazards || !hazards->GetBool("Loaded")) return false;
+  for (const char* hazard : kTitleClimateHazards) hazards->CreateDataObject(hazard, TKXDataObject::kNoIndex);
+  hazards->SetBool("Loaded", false);
+  hazards->SetBool("Visible", false);
+  return true;
+}

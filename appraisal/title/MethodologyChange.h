@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class TKXDataObject;
+
+// What a change of the appraisal's methodology does to the rest of the appraisal's data. The
+// title page runs them when its methodology choice loads its value too (userChange false);
+// then nothing is emptied or reset, and a value already right is not written again. Each
+// answers whether it changed a value, so that only a real change marks the appraisal changed.
+
+// The kind of appraisal ("Druh odhadu") after the user chose a methodology of the group: an
+// internal appraisal (0) stays one only for group 2 with "HB.IsInterni" or group 4 with
+// "BH.IsInterni" on; otherwise it becomes external (1). Other kinds stay.
+std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group);
+
+// Puts the title-deed identification ("Listy vlastnictvi") into the mode of the methodology.
+// With title-deed lists per state an identification by title deeds (mode 1) must be emptied
+// first: that happens only on the user's change and when confirmEmptying agrees; otherwise
+// the identification stays as it is. An identification the user chose to keep (mode 3)
+// stays. Without lists per state it becomes one by title deeds with at least one deed.
+bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
+                                           const std::function<bool()>& confirmEmptying);
+
+// The question asked before the title-deed lists are emptied.
+extern const char* const kEmptyDeedListsQuestion;
+
+// Drops the climate-risk results imported for another bank ("Rizika.FyzickaRizikaHS" of the
+// root record): only on the user's change towards a methodology group that imports no climate
+// risks (groups other than 1, 101 and 105), and only when results are loaded.
+bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool userChange);
+
+// Writes only a value that differs; true when it wrote.
+bool SetByteIfChanged(TKXDataObject& record, const char* path, std::uint8_t value);
+bool SetStringIfChanged(TKXDataObject& record, const char* path, const char* value);

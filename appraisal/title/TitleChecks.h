@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/text/KXString.h"
+
+#include <cstdint>
+
+// The checks of the title page's edits, as their validation events run them: true accepts the
+// text, false refuses it with the message. A warning that does not refuse the text is shown
+// in a box titled "Upozornění" before true is returned.
+
+// The inspection, valuation, documents and order dates: empty, or a date from 1.1.2000 on;
+// a date still to come is accepted after a warning.
+bool CheckTitleDate(const char* text, TKXString& message);
+// The date of preparation: empty, or a date from 1.1.2000 to 7 days ahead; a date more than
+// 31 days back is accepted after a warning.
+bool CheckPreparationDate(const char* text, TKXString& message);
+
+// The appraisal number ("Odhad č.:") by the methodology that the title page holds.
+bool CheckAppraisalNumber(std::int16_t methodology, const char* text, TKXString& message);

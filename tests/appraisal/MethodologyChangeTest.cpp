@@ -1,0 +1,90 @@
+#include "appraisal/title/MethodologyChange.h"
+
+#include "TitlePageFixture.h"
+
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using titletest::TitlePageAppraisal;
+
+std::uint32_t DeedCount(TKXDataObject& identification) {
+  return identification.GetList("Listy vlastnictvi")->GetCount();
+}
+
+TEST(MethodologyChangeTest, AnInternalAppraisalStaysOnlyForTheBanksInternalAppraiser) {
+  EXPECT_EQ(AppraisalKindForGroup(0, 2), 1);
+  EXPECT_EQ(AppraisalKindForGroup(2, 5), 2) << "other kinds stay";
+  OptionGroup(ogBanky)->SetBool("HB.IsInterni", true);
+  EXPECT_EQ(AppraisalKindForGroup(0, 2), 0);
+  EXPECT_EQ(AppraisalKindForGroup(0, 4), 1);
+  OptionGroup(ogBanky)->SetBool("BH.IsInterni", true);
+  EXPECT_EQ(AppraisalKindForGroup(0, 4), 0);
+  FreeOptions();
+}
+
+TEST(MethodologyChangeTest, OpeningTheTitlePageNeverEmptiesTheTitleDeeds) {
+  TitlePageAppraisal a;
+  TKXDataObject& ident = a.Identification();
+  ident.SetByte("Identifikace mode", 0);
+  ApplyIdentificationModeForMethodology(ident, false, false, nullptr);
+  ASSERT_EQ(DeedCount(ident), 1u) << "one deed made";
+  ASSERT_EQ(ident.GetByte("Identifikace mode"), 1);
+
+  int asked = 0;
+  auto refuse = [&] { return ++asked, false; };
+  auto agree = [&] { return ++asked, true; };
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, agree)) << "loading";
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(DeedCount(ident), 1u);
+  EXPECT_EQ(ident.GetByte("Identifikace mode"), 1);
+
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, refuse));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(DeedCount(ident), 1u);
+
+  EXPECT_TRUE(ApplyIdentificationModeForMethodology(ident, true, true, agree));
+  EXPECT_EQ(DeedCount(ident), 0u);
+  EXPECT_EQ(ident.GetByte("Identifikace mode"), 2);
+  EXPECT_EQ(ident.GetByte("LV mode"), 2);
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, false, nullptr)) << "already right: no write";
+
+  ident.SetByte("Identifikace mode", 3);
+  EXPECT_FALSE(ApplyIdentificationModeForMethodology(ident, true, true, agree));
+  EXPECT_EQ(ident.GetByte("Identifikace mode"), 3);
+}
+
+TEST(MethodologyChangeTest, ClimateRisksAreResetOnlyByTheUsersChangeToAnotherBank) {
+  TitlePageAppraisal a;
+  TKXDataObject& root = a.Root();
+  TKXDataObject* hazards = root.GetDataObject("Rizika.FyzickaRizikaHS");
+  ASSERT_NE(hazards, nullptr);
+  hazards->SetBool("Loaded", true);
+  hazards->SetBool("Visible", true);
+  TKXDataObject* heat = hazards->GetDataObject("HeatStress");
+
+  for (std::uint32_t group : {1u, 101u, 105u}) EXPECT_FALSE(ResetClimateRisksForGroup(root, group, true)) << group;
+  EXPECT_FALSE(ResetClimateRisksForGroup(root, 3, false)) << "opening the page";
+  EXPECT_TRUE(hazards->GetBool("Loaded"));
+  EXPECT_EQ(hazards->GetDataObject("HeatStress"), heat);
+
+  EXPECT_TRUE(ResetClimateRisksForGroup(root, 3, true));
+  EXPECT_FALSE(hazards->GetBool("Loaded"));
+  EXPECT_FALSE(hazards->GetBool("Visible"));
+  EXPECT_NE(hazards->GetDataObject("HeatStress"), nullptr);
+  EXPECT_FALSE(ResetClimateRisksForGroup(root, 3, true)) << "nothing loaded any more";
+}
+
+TEST(MethodologyChangeTest, AWriteOfTheSameValueIsNoChange) {
+  TitlePageAppraisal a;
+  a.Title().SetString("HB Email", "a@b.cz");
+  EXPECT_FALSE(SetStringIfChanged(a.Title(), "HB Email", "a@b.cz"));
+  EXPECT_TRUE(SetStringIfChanged(a.Title(), "HB Email", ""));
+  EXPECT_FALSE(SetByteIfChanged(a.Root(), "Druh odhadu", 1));
+  EXPECT_TRUE(SetByteIfChanged(a.Root(), "Druh odhadu", 0));
+}
+
+}  // namespace
