@@ -2,6 +2,12 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/CommonRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "framework/FrameworkRegistration.h"
 #include "review/model/ReviewClasses.h"
 
@@ -10,6 +16,13 @@
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
+  // The sections' frames work on the appraisal's own records.
+  RegisterCommonDataClasses();
+  RegisterOptionClasses();
+  RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterAppraisalDataClasses();
   RegisterReviewClasses();
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.
