@@ -58,6 +58,7 @@ inline void InitRoot(TKXDataObject* record) {
   for (const char* item : {"Titulni strana", "Nalez", "Rizika", "Rekapitulace", "Listy vlastnictvi"})
     record->CreateDataObject(item, TKXDataObject::kNoIndex);
   record->SetDword("Object UID", 0);
+  record->SetByte("Druh odhadu", 0);
 }
 
 inline std::shared_ptr<ILexikon> NoLexicon() { return std::make_shared<FileLexikon>(); }
@@ -65,7 +66,8 @@ inline std::shared_ptr<ILexikon> NoLexicon() { return std::make_shared<FileLexik
 // The appraisal and its methodology, installed while the object lives.
 class RecapAppraisal {
  public:
-  RecapAppraisal() {
+  // A page frame given makes the methodology's only page "Rekapitulace" show it.
+  explicit RecapAppraisal(TKXPageFrameRoutine recapitulationFrame = nullptr) {
     static const bool declared = [] {
       DC_TEST_RECAP_ROOT.Declare("DC TEST RECAP ROOT", 0, rootItems, 0, InitRoot, nullptr, true);
       DC_TEST_RECAP_STATIC.Declare("DC TEST RECAP STATIC", 0, staticItems, 0, nullptr, nullptr, true);
@@ -88,6 +90,14 @@ class RecapAppraisal {
       auto* section = new TKXMSection(code, code, code, "");
       section->methodDescs = {descriptor};
       methodology_->sections.push_back(section);
+    }
+    if (recapitulationFrame) {
+      auto page = std::make_unique<TKXReviewInterfaceItem>();
+      page->id = 9;
+      page->caption = "Rekapitulace";
+      page->dataPath = "Rekapitulace";
+      page->dataFrame = recapitulationFrame;
+      methodology_->interfaceItems.push_back(std::move(page));
     }
     document = std::make_unique<TKXReview>(methodology_);
     Configure(11, 11, 0);

@@ -4,9 +4,12 @@
 #include "ReviewWindowClosing.h"
 
 #include "app/AppraisalWindowHooks.h"
+#include "app/options/OptionsServices.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/forms/Rekapitulace.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 
@@ -32,6 +35,9 @@ void InstallAppraisalWindow() {
   InstallAppraisalWindowServices(&mainWindowServices);
   SetPosudekWindowLook(OptionGroup(ogProgram)->GetByte("Vzhled"));
   SetAppraisalWindowBuilder(CreatePosudekWindow);
+  SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
+  // The approving technicians are the ones the bank options offer.
+  SetRecapBankTechnicians([] { return BankTechnicians(); });
 }
 
 void RebuildAppraisalNavigation(QObject* activeWindow) {

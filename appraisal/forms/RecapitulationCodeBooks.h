@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/classes/KXBasic.h"
+
+#include <functional>
+
+// The code books the recapitulation offers that the program builds at start-up: the bank's
+// purchase documents ("BC_kupni_cena_n.dat", offered outside methodology group 1) and the
+// bank's technicians who approve an appraisal. Until the program installs a source, a choice
+// offers nothing.
+using TRecapitulationCodeBook = std::function<const BookCodeItem*()>;
+
+void SetRecapPurchaseDocuments(TRecapitulationCodeBook source);
+void SetRecapBankTechnicians(TRecapitulationCodeBook source);
+
+// The installed tables; an empty table without a source.
+const BookCodeItem* RecapPurchaseDocuments();
+const BookCodeItem* RecapBankTechnicians();
