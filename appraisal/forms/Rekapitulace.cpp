@@ -5,6 +5,7 @@
 #include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/RecapitulationPrices.h"
+#include "controls/KXDataObjectLookup.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
@@ -22,6 +23,9 @@
 #include "core/text/Validators.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/wp/RtfStorage.h"
+#include "platform/wp/text/WPRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -34,7 +38,7 @@ constexpr int kRecapWidth = 780;
 constexpr int kRecapRow = 26;
 constexpr int kRecapEditHeight = 22;
 constexpr int kRecapCaptionWidth = 300;
-constexpr int kRecapColumn[2] = {300, 440};
+constexpr int kRecapColumn[2] = {300, 480};
 constexpr int kRecapEditWidth = 130;
 constexpr int kRecapTextHeight = 110;
 constexpr std::uint16_t kRecapPriceContext = 903;
@@ -82,11 +86,26 @@ TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString&
   return edit;
 }
 
+// A text that was never edited starts as the default text of its context, read from its start.
+void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context) {
+  TStream* source = RecapDefaultText(context);
+  TKXDataObject* data = GetOwnerDataObject(&text);
+  if (!source || !data) return;
+  source->SetPosition(0);
+  TWPRichText model;
+  model.LoadFromStream(*source);
+  source->SetPosition(0);
+  TWPRtfStorage storage;
+  storage.GetRtfText()->SetRtf(model.GetRtfText());
+  data->SetRichText(text.Reference.c_str(), &storage);
+}
+
 TKXRichText* RecapRichText(QWidget* parent, int top, const char* reference, std::uint16_t context) {
   auto* text = new TKXRichText(parent);
   text->Reference = reference;
   text->setGeometry(0, top, kRecapWidth - 10, kRecapTextHeight);
   text->OnGetContext = [context](TKXRichText*, std::uint16_t& asked) { asked = context; };
+  text->OnSetDefaultText = [context](TKXRichText* sender) { RecapTakeDefaultText(*sender, context); };
   return text;
 }
 

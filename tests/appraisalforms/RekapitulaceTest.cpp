@@ -9,6 +9,7 @@
 #include "appraisal/forms/PosudekBar.h"
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "appraisal/forms/VhodnostiZastavy.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
@@ -21,7 +22,9 @@
 #include "core/data/KXEmptyValues.h"
 #include "document/common/ListRecords.h"
 #include "document/overview/CollateralSuitability.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -216,6 +219,70 @@ TEST_F(RekapitulaceTest, TheSuitabilitySheetNumbersFillsAndDetailsItsConditions)
   sheet.OnButtonClick(&sheet, 0, 2, "Detail");
   EXPECT_TRUE(Recap().GetBool("Vhodnost zastavy.#0.IsOk"));
   modaltest::SavePicture(frame, "recap_frame_suitability");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RekapitulaceTest, TextsNeverEditedStartAsTheDefaultTextOfTheirContext) {
+  TMemoryStream justification;
+  const std::string rtf = "{\\rtf1\\ansi Cena odpovida trhu.\\par}";
+  justification.WriteBuffer(rtf.data(), rtf.size());
+  std::vector<std::uint16_t> asked;
+  SetRecapDefaultTexts([&](std::uint16_t context) -> TStream* {
+    asked.push_back(context);
+    return context == 903 ? &justification : nullptr;
+  });
+  // An item the user wrote keeps its text.
+  TWPRtfStorage own;
+  own.GetRtfText()->SetRtf("{\\rtf1\\ansi Vlastni.\\par}");
+  Recap().SetRichText("Vnitrni sdeleni", &own);
+  TFRekapitulace& frame = Open(11, 11);
+  (void)frame;
+  SetRecapDefaultTexts(nullptr);
+  EXPECT_EQ(Recap().GetRichText("Zduvodneni ceny")->GetRtfText()->GetPlainText(), "Cena odpovida trhu.");
+  EXPECT_TRUE(Recap().GetRichText("Silne stranky TXT")->IsEmpty());
+  EXPECT_EQ(Recap().GetRichText("Vnitrni sdeleni")->GetRtfText()->GetPlainText(), "Vlastni.");
+  // The purchase evaluation, the justification, strengths, weaknesses and the two suitability
+  // texts; the internal message was written.
+  EXPECT_EQ(asked, (std::vector<std::uint16_t>{903, 903, 902, 902, 903, 903}));
+}
+
+TEST_F(RekapitulaceTest, TheTypedDocumentKindStoresTheLongFormOfTheRegisteredContract) {
+  TFRekapitulace& frame = Open(11, 1061);
+  EXPECT_TRUE(frame.DocumentKindTyped->isVisible());
+  EXPECT_TRUE(frame.DocumentKindMenuButton->isVisible());
+  EXPECT_FALSE(frame.DocumentKind->isVisible());
+  EXPECT_TRUE(frame.FutureSuitabilityTextPanel->isVisible());
+  frame.TypedDocumentKindChosen(2);
+  EXPECT_EQ(Recap().GetString("Druh dokladu manual"), "Kupní smlouva - zavkladovaná v KN"_cp);
+  EXPECT_EQ(frame.DocumentKindTyped->GetText(), "Kupní smlouva - zavkladovaná v KN"_cp);
+}
+
+TEST_F(RekapitulaceTest, TheDocumentDateIsCheckedUnlessTheContractIsADraft) {
+  MessageSink messages;
+  TFRekapitulace& frame = Open(11, 11);
+  Recap().SetBookCode("Druh dokladu", "KSP");
+  frame.DocumentDate->SetText("31.2.2026");
+  EXPECT_FALSE(frame.DocumentDate->SetData(nullptr, setStore));
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  Recap().SetBookCode("Druh dokladu", "KSN");
+  EXPECT_TRUE(frame.DocumentDate->SetData(nullptr, setStore));
+  EXPECT_EQ(Recap().GetString("Kupni cena ze dne"), "31.2.2026");
+}
+
+TEST_F(RekapitulaceTest, ABuildingUnderConstructionShowsBothStatesAndFollowsTheFutureOne) {
+  Recap().SetDouble("Obvykla cena BS", 4000000);
+  Recap().SetDouble("Vecna poz BS", 700000);
+  TFRekapitulace& frame = Open(11, 11, 2);
+  EXPECT_TRUE(frame.HeadingsPanel->isVisible());
+  EXPECT_TRUE(frame.UsualPrice[1]->isVisible());
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
+  EXPECT_DOUBLE_EQ(Item("PS Hodnota pozemku"), 700000);
+  EXPECT_TRUE(Type(*frame.UsualPrice[0], "1000000"));
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
+  modaltest::SavePicture(frame, "recap_frame_future_state");
 }
 
 }  // namespace

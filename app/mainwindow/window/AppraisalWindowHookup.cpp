@@ -5,12 +5,14 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "app/options/OptionsServices.h"
+#include "app/textstack/TextStack.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "core/data/KXDataObject.h"
+#include "platform/rtl/files/Stream.h"
 #include "document/options/OptionGroups.h"
 
 namespace {
@@ -29,6 +31,18 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
 
 TMainWindowAppraisalServices mainWindowServices;
 
+// The text stack's default snippet of the context, loaded when it is first asked for.
+TStream* DefaultStackText(std::uint16_t context) {
+  if (!ZasobnikTextu) return nullptr;
+  for (int i = 0; i < ZasobnikTextu->Count(); ++i) {
+    TPolozkaZasobniku& item = ZasobnikTextu->GetItem(i);
+    if (item.Context != context || !item.Default) continue;
+    if (!item.Text) ZasobnikTextu->LoadItemText(i);
+    return item.Text.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void InstallAppraisalWindow() {
@@ -38,6 +52,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
+  SetRecapDefaultTexts(DefaultStackText);
 }
 
 void RebuildAppraisalNavigation(QObject* activeWindow) {
