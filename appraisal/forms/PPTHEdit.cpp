@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 constexpr int kLawWindowWidth = 720;
@@ -36,7 +38,7 @@ std::unique_ptr<TFPPTHEdit> MakeLawTextWindow(TKXReview& appraisal) {
   return std::make_unique<TFPPTHEdit>();
 }
 
-void CentreOnScreen(QWidget& window) {
+void CentreLawWindow(QWidget& window) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
@@ -82,7 +84,7 @@ TFPPTHEdit::TFPPTHEdit(QWidget* owner) : TKXForm(owner) {
     StoreJustification();
     SetModalResult(2);
   };
-  CentreOnScreen(*this);
+  CentreLawWindow(*this);
   Loaded();
 }
 

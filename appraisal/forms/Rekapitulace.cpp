@@ -145,8 +145,8 @@ void TFRekapitulace::BuildOverview() {
     const char* caption;
     const char* item;
   };
-  auto valuePanel = [this](std::initializer_list<Row> rows, std::vector<TKXDoubleEdit*>* futureEdits,
-                           std::vector<QWidget*>* futureWidgets) {
+  // The future state's edit and unit of each row go to the list that shows or hides them.
+  auto valuePanel = [this](std::initializer_list<Row> rows, std::vector<QWidget*>& future) {
     TKXPanel* panel = RecapPanel(this, int(rows.size()) * kRecapRow);
     int top = 0;
     for (const Row& row : rows) {
@@ -154,34 +154,25 @@ void TFRekapitulace::BuildOverview() {
       for (int state = 0; state < 2; ++state) {
         TKXDoubleEdit* edit = RecapDouble(panel, kRecapColumn[state], top, AnsiString(row.item) + kRecapStateSuffix[state], true);
         TKXLabel* unit = RecapCaption(panel, kRecapColumn[state] + kRecapEditWidth + 3, top, 30, "Kč"_cp);
-        if (state == 1 && futureEdits) {
-          futureEdits->push_back(edit);
-          futureWidgets->push_back(unit);
-        }
-        if (state == 1 && !futureEdits) {
-          futureWidgets->push_back(edit);
-          futureWidgets->push_back(unit);
-        }
+        if (state == 1) future.insert(future.end(), {edit, unit});
       }
       top += kRecapRow;
     }
     panels_.push_back(panel);
     return panel;
   };
-  std::vector<QWidget*> futureUnits;
   CostPanel = valuePanel({{"Věcná hodnota stavby:"_cp, "Vecna stav"}, {"Věcná hodnota pozemku:"_cp, "Vecna poz"},
                           {"Věcná hodnota příslušenství:"_cp, "Vecna prisl"}, {"Věcná hodnota:"_cp, "Vecna celkem"}},
-                         &futureValueEdits_, &futureUnits);
+                         futureValueEdits_);
   ReproductionPanel = valuePanel({{"Reprodukční hodnota:"_cp, "Reprodukcni"},
                                   {"Reprodukční hodnota hlavní stavby:"_cp, "Reprodukcni stavby"},
                                   {"Reprodukční hodnota ost. staveb:"_cp, "Reprodukcni ostatni"}},
-                                 &futureValueEdits_, &futureUnits);
-  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci"}}, &futureValueEdits_, &futureUnits);
-  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova"}}, &futureValueEdits_, &futureUnits);
+                                 futureValueEdits_);
+  ComparisonPanel = valuePanel({{"Porovnávací hodnota:"_cp, "Porovnavaci"}}, futureValueEdits_);
+  YieldPanel = valuePanel({{"Výnosová hodnota:"_cp, "Vynosova"}}, futureValueEdits_);
   LandPanel = valuePanel({{"Porovnávací hodnota pozemku:"_cp, "Vecna poz"},
                           {"Věcná hodnota ostatních staveb:"_cp, "Vecna prisl"}},
-                         nullptr, &futureLandEdits_);
-  futureUnitLabels_ = std::move(futureUnits);
+                         futureLandEdits_);
 }
 
 namespace {
@@ -489,9 +480,11 @@ void TFRekapitulace::BuildCompactUsualPrices() {
   priceWithNote(CompactMinimumRow, "Obvykla cena min", "Poznamka budouci min");
   CompactSumsRow = row("Součet obvyklých cen jednotek:"_cp);
   CompactSumsRow->resize(kRecapWidth, 2 * kRecapRow);
-  RecapCaption(CompactSumsRow, 0, kRecapRow, kRecapCaptionWidth, "Součet obvyklých cen jednotek:"_cp);
   RecapDouble(CompactSumsRow, kRecapColumn[0], 0, "Summa OCS", true);
-  RecapDouble(CompactSumsRow, kRecapColumn[0], kRecapRow, "Summa OCB", true);
+  // The second sum is the future state's, shown with the future usual price.
+  futureUsualWidgets_.insert(futureUsualWidgets_.end(),
+                             {RecapCaption(CompactSumsRow, 0, kRecapRow, kRecapCaptionWidth, "Součet obvyklých cen jednotek:"_cp),
+                              RecapDouble(CompactSumsRow, kRecapColumn[0], kRecapRow, "Summa OCB", true)});
   CompactInvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
   RecapDouble(CompactInvestmentsRow, kRecapColumn[0], 0, "Investice SS", true);
   RecapCaption(CompactInvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);

@@ -133,8 +133,9 @@ class TFRekapitulace : public TKXRiiFrame {
   // The panels top to bottom, and the captions worded by the value term with their designs.
   std::vector<QWidget*> panels_;
   std::vector<std::pair<TKXLabel*, const char*>> valueTermCaptions_;
-  std::vector<TKXDoubleEdit*> futureValueEdits_;
-  std::vector<QWidget*> futureUnitLabels_;
+  // The future state's edits and units of the cost, reproduction, comparison and yield panels,
+  // and of the land panel.
+  std::vector<QWidget*> futureValueEdits_;
   std::vector<QWidget*> futureLandEdits_;
   // The future usual price and its euro value with their units.
   std::vector<QWidget*> futureUsualWidgets_;

@@ -58,8 +58,7 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
   ComparisonPanel->setVisible(l.overview && l.comparisonPanel);
   YieldPanel->setVisible(l.overview && l.yieldPanel);
   LandPanel->setVisible(l.overview && l.landPanel);
-  for (TKXDoubleEdit* edit : futureValueEdits_) edit->setVisible(l.futureValueEdits);
-  for (QWidget* unit : futureUnitLabels_) unit->setVisible(l.futureValueEdits);
+  for (QWidget* edit : futureValueEdits_) edit->setVisible(l.futureValueEdits);
   for (QWidget* edit : futureLandEdits_) edit->setVisible(l.futureLandEdits);
   PartsPanel->setVisible(l.partsSheets);
   PartsTabs->setTabVisible(1, l.futureTab);

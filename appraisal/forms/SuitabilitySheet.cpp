@@ -49,7 +49,7 @@ TKXDataObject* SuitabilityConditionAt(TKXSheet& sheet, int row) {
   return dynamic_cast<TKXDataObject*>(list->GetItem(std::uint16_t(row)));
 }
 
-void RenumberSheet(TKXSheet& sheet) {
+void RenumberSuitabilitySheet(TKXSheet& sheet) {
   if (TKXList* list = SuitabilityList(sheet)) RenumberSuitabilityConditions(*list);
   sheet.Refresh();
 }
@@ -103,8 +103,8 @@ void SetUpSuitabilitySheet(TKXSheet& sheet) {
         condition && condition->GetDword("Druh podminky") == kEmptyDword)
       text = kSuitabilityNoKindText;
   };
-  sheet.OnLineInserted = [&sheet](TSheetModel*, TKXDataObject*, TKXDataObject*, int) { RenumberSheet(sheet); };
-  sheet.OnLineDeleted = [&sheet](TSheetModel*, int, TKXDataObject*) { RenumberSheet(sheet); };
+  sheet.OnLineInserted = [&sheet](TSheetModel*, TKXDataObject*, TKXDataObject*, int) { RenumberSuitabilitySheet(sheet); };
+  sheet.OnLineDeleted = [&sheet](TSheetModel*, int, TKXDataObject*) { RenumberSuitabilitySheet(sheet); };
   sheet.OnDataChanged = [&sheet](TSheetModel*, int row, int, const AnsiString& column) {
     if (column != "Druh podminky") return;
     TKXDataObject* condition = SuitabilityConditionAt(sheet, row);

@@ -45,8 +45,8 @@ TKXLabel* ConditionCaption(QWidget* parent, int left, int top, int width, const 
 }
 
 // A row of a panel, whole or one of its halves.
-QRect FullRow(int row) { return {0, row * kConditionRow, kConditionWidth - 2 * kConditionMargin, kConditionEditHeight}; }
-QRect HalfRow(int half, int row) {
+QRect ConditionFullRow(int row) { return {0, row * kConditionRow, kConditionWidth - 2 * kConditionMargin, kConditionEditHeight}; }
+QRect ConditionHalfRow(int half, int row) {
   const int width = (kConditionWidth - 2 * kConditionMargin) / 2;
   return {half * width + (half ? 10 : 0), row * kConditionRow, width - 10, kConditionEditHeight};
 }
@@ -89,19 +89,19 @@ void TFVhodnostiZastavy::BuildControls() {
   ConditionName->hide();
 
   DiscrepancyPanel = ConditionPanel(this, 1);
-  Discrepancy = AddRowEdit(DiscrepancyPanel, FullRow(0), kConditionCaptionWidth, "Specifikace rozporu:", "Specifikace rozporu");
+  Discrepancy = AddRowEdit(DiscrepancyPanel, ConditionFullRow(0), kConditionCaptionWidth, "Specifikace rozporu:", "Specifikace rozporu");
   UtilitiesPanel = ConditionPanel(this, 1);
-  Utilities = AddRowEdit(UtilitiesPanel, FullRow(0), kConditionCaptionWidth, "Inženýrské sítě:"_cp, "Inzenyrske site");
+  Utilities = AddRowEdit(UtilitiesPanel, ConditionFullRow(0), kConditionCaptionWidth, "Inženýrské sítě:"_cp, "Inzenyrske site");
 
   auto* cadastralRow = ConditionPanel(this, 1);
-  CadastralArea = AddRowEdit(cadastralRow, FullRow(0), kConditionCaptionWidth, "Katastrální území:"_cp, "Katastralni uzemi");
+  CadastralArea = AddRowEdit(cadastralRow, ConditionFullRow(0), kConditionCaptionWidth, "Katastrální území:"_cp, "Katastralni uzemi");
   CadastralCaption = cadastralRow->findChild<TKXLabel*>();
 
   AccessPanel = ConditionPanel(this, 1);
-  AccessParcels = AddRowEdit(AccessPanel, FullRow(0), kConditionCaptionWidth, "Přistup a přijezd přes pozemky:"_cp, "Pristupove pozemky");
+  AccessParcels = AddRowEdit(AccessPanel, ConditionFullRow(0), kConditionCaptionWidth, "Přistup a přijezd přes pozemky:"_cp, "Pristupove pozemky");
 
   BuildingsPanel = ConditionPanel(this, 2, kConditionListHeight);
-  Buildings = AddRowEdit(BuildingsPanel, FullRow(0), kConditionCaptionWidth, "Specifikace nemovitostí:"_cp, "Specifikace budovy");
+  Buildings = AddRowEdit(BuildingsPanel, ConditionFullRow(0), kConditionCaptionWidth, "Specifikace nemovitostí:"_cp, "Specifikace budovy");
   ConditionCaption(BuildingsPanel, 0, kConditionRow, inner, "Přehled dílčích nemovitostí (dvojklikem možno vybrat)"_cp);
   PartialProperties = new TKXListBox(BuildingsPanel);
   PartialProperties->setGeometry(0, 2 * kConditionRow, inner, kConditionListHeight - 4);
@@ -109,13 +109,13 @@ void TFVhodnostiZastavy::BuildControls() {
 
   // The insurance's merge values, entered where the insurance condition is worded.
   InsurancePanel = ConditionPanel(this, 4);
-  AddRowEdit(InsurancePanel, HalfRow(0, 0), 110, "Do 6 měsíců:"_cp, "Specifikace nemovitosti 6");
-  AddRowEdit(InsurancePanel, HalfRow(1, 0), 110, "Do 7 měsíců:"_cp, "Specifikace nemovitosti 7");
+  AddRowEdit(InsurancePanel, ConditionHalfRow(0, 0), 110, "Do 6 měsíců:"_cp, "Specifikace nemovitosti 6");
+  AddRowEdit(InsurancePanel, ConditionHalfRow(1, 0), 110, "Do 7 měsíců:"_cp, "Specifikace nemovitosti 7");
   const char* const amountCaptions[] = {"Pojistná částka (Kč):"_cp, "Následně (Kč):"_cp};
   const char* const amountItems[] = {"Vyse pojistne castky", "Vyse pojistne castky nasledne"};
   TKXDoubleEdit* amounts[2];
   for (int i = 0; i < 2; ++i) {
-    const QRect place = HalfRow(i, 1);
+    const QRect place = ConditionHalfRow(i, 1);
     ConditionCaption(InsurancePanel, place.left(), place.top(), 140, amountCaptions[i]);
     amounts[i] = new TKXDoubleEdit(InsurancePanel);
     amounts[i]->Reference = amountItems[i];
@@ -128,9 +128,9 @@ void TFVhodnostiZastavy::BuildControls() {
   }
   InsuranceAmount = amounts[0];
   InsuranceAmountLater = amounts[1];
-  AddRowEdit(InsurancePanel, HalfRow(0, 2), 140, "Pojistník:"_cp, "Specifikace osoby");
-  AddRowEdit(InsurancePanel, HalfRow(1, 2), 140, "Pojistník následně:"_cp, "Specifikace osoby nasledne");
-  AddRowEdit(InsurancePanel, HalfRow(0, 3), 140, "Datum smlouvy:", "Datum smlouvy");
+  AddRowEdit(InsurancePanel, ConditionHalfRow(0, 2), 140, "Pojistník:"_cp, "Specifikace osoby");
+  AddRowEdit(InsurancePanel, ConditionHalfRow(1, 2), 140, "Pojistník následně:"_cp, "Specifikace osoby nasledne");
+  AddRowEdit(InsurancePanel, ConditionHalfRow(0, 3), 140, "Datum smlouvy:", "Datum smlouvy");
 
   Proposal = new TKXRichText(this);
   Proposal->Reference = "Navrh zneni";

@@ -34,12 +34,12 @@ namespace {
 
 bool RecapAreaFilled(std::uint32_t area) { return area != kEmptyDword && area != 0; }
 
-struct AgriculturalKind {
+struct RecapPriceAgriculturalKind {
   const char* area;
   const char* price;
 };
 
-constexpr AgriculturalKind kAgriculturalKinds[] = {
+constexpr RecapPriceAgriculturalKind kRecapPriceAgriculturalKinds[] = {
     {"Vymera orna", "JC orna"},   {"Vymera travni", "JC travni porost"}, {"Vymera vinice", "JC vinice"},
     {"Vymera chmelnice", "JC chmelnice"}, {"Vymera sady", "JC sady"},    {"Vymera lesy", "JC lesy"},
     {"Vymera ostatni", "JC ostatni"},
@@ -71,7 +71,7 @@ bool PurchaseDateIsChecked(const AnsiString& documentKind) { return documentKind
 
 double AgriculturalUsualPrice(TKXDataObject& recapitulation) {
   double total = 0;
-  for (const AgriculturalKind& kind : kAgriculturalKinds) {
+  for (const RecapPriceAgriculturalKind& kind : kRecapPriceAgriculturalKinds) {
     const std::uint32_t stored = recapitulation.GetDword(kind.area);
     const double area = stored == kEmptyDword ? 0 : double(stored);
     const double price = recapitulation.GetDouble(kind.price);

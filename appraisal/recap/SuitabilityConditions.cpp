@@ -72,16 +72,16 @@ constexpr SuitabilityMergeField kSuitabilityAmountFields[] = {
 bool SuitabilityItemFilled(TKXDataObject& record, const char* item) { return !record.GetString(item).IsEmpty(); }
 
 // A title-deed item is listed when it is not deleted and either added by hand or in use.
-bool ListsPartialProperty(TKXDataObject& item) {
+bool SuitabilityListsProperty(TKXDataObject& item) {
   return !item.GetBool("FCDelItem") && (item.GetBool("FCAddItem") || item.GetBool("IsUsed"));
 }
 
-AnsiString AddedItemText(TKXDataObject& item) {
+AnsiString SuitabilityAddedText(TKXDataObject& item) {
   return item.GetBool("FCAddItem") ? AnsiString(item.GetString("PomocnaIdent").c_str()) : AnsiString();
 }
 
 template <class Visit>
-void ForEachElement(TKXList* list, Visit visit) {
+void SuitabilityForEach(TKXList* list, Visit visit) {
   if (!list) return;
   for (std::uint16_t i = 0; i < list->GetCount(); ++i)
     if (auto* element = dynamic_cast<TKXDataObject*>(list->GetItem(i))) visit(*element);
@@ -118,7 +118,7 @@ AnsiString DefaultCadastralArea(TKXDataObject* deeds) {
 AnsiString AccessParcelsText(TKXDataObject* findings, const char* prefix) {
   AnsiString text;
   if (!findings) return text;
-  ForEachElement(findings->GetList("Pristupove pozemky"), [&](TKXDataObject& parcel) {
+  SuitabilityForEach(findings->GetList("Pristupove pozemky"), [&](TKXDataObject& parcel) {
     if (!text.empty()) text += ", ";
     text += prefix;
     text += parcel.GetString("Parcelni cislo").c_str();
@@ -132,19 +132,19 @@ std::vector<AnsiString> PartialPropertyLines(TKXDataObject* deeds, std::uint32_t
   TKXList* future = deeds->GetList("Listy vlastnictvi BS");
   // An appraisal identified without a future state keeps its deeds in the current list only.
   TKXList* lvs = future && future->GetCount() > 0 ? future : deeds->GetList("Listy vlastnictvi");
-  ForEachElement(lvs, [&](TKXDataObject& deed) {
+  SuitabilityForEach(lvs, [&](TKXDataObject& deed) {
     if (kind != skUtilities) {
-      ForEachElement(deed.GetList("Stavby"), [&](TKXDataObject& building) {
-        if (!ListsPartialProperty(building)) return;
-        AnsiString text = AddedItemText(building);
+      SuitabilityForEach(deed.GetList("Stavby"), [&](TKXDataObject& building) {
+        if (!SuitabilityListsProperty(building)) return;
+        AnsiString text = SuitabilityAddedText(building);
         if (text.empty()) text = BuildingLabelFc(deeds, lvs, building, true, false, false, true);
         lines.push_back(text);
       });
     }
     if (kind != skInsurance) {
-      ForEachElement(deed.GetList("Pozemky"), [&](TKXDataObject& parcel) {
-        if (!ListsPartialProperty(parcel)) return;
-        AnsiString text = AddedItemText(parcel);
+      SuitabilityForEach(deed.GetList("Pozemky"), [&](TKXDataObject& parcel) {
+        if (!SuitabilityListsProperty(parcel)) return;
+        AnsiString text = SuitabilityAddedText(parcel);
         if (text.empty()) text = ParcelLabelFc(lvs, parcel, false, false);
         lines.push_back(AnsiString(kAccessParcelPrefix) + text);
       });
