@@ -23,7 +23,7 @@
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
-  // The title page's frames work on the appraisal's records.
+  // The sections' frames work on the appraisal's own records.
   RegisterCommonDataClasses();
   RegisterCostMethodRecords();
   RegisterOptionClasses();

@@ -4,9 +4,13 @@
 #include "ReviewWindowClosing.h"
 
 #include "app/AppraisalWindowHooks.h"
+#include "app/options/OptionsServices.h"
+#include "app/textstack/TextStack.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
 #include "appraisal/title/TownLookup.h"
 #include "core/data/KXDataObject.h"
@@ -93,6 +97,18 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
 
 TMainWindowAppraisalServices mainWindowServices;
 
+// The text stack's default snippet of the context, loaded when it is first asked for.
+TStream* DefaultStackText(std::uint16_t context) {
+  if (!ZasobnikTextu) return nullptr;
+  for (int i = 0; i < ZasobnikTextu->Count(); ++i) {
+    TPolozkaZasobniku& item = ZasobnikTextu->GetItem(i);
+    if (item.Context != context || !item.Default) continue;
+    if (!item.Text) ZasobnikTextu->LoadItemText(i);
+    return item.Text.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void InstallAppraisalWindow() {
@@ -100,6 +116,10 @@ void InstallAppraisalWindow() {
   SetPosudekWindowLook(OptionGroup(ogProgram)->GetByte("Vzhled"));
   SetAppraisalWindowBuilder(CreatePosudekWindow);
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, CreateTitlePageFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
+  // The approving technicians are the ones the bank options offer.
+  SetRecapBankTechnicians([] { return BankTechnicians(); });
+  SetRecapDefaultTexts(DefaultStackText);
 }
 
 void RebuildAppraisalNavigation(QObject* activeWindow) {

@@ -22,6 +22,7 @@
 #include "app/mainwindow/files/StartupCommandLine.h"
 #include "app/mainwindow/status/StatusSummary.h"
 #include "app/reportoutput/PageFieldText.h"
+#include "appraisal/forms/PPTHEdit.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
@@ -131,7 +132,10 @@ void InitializeProgram(const TKXString& commandLine) {
   window.DisableClipboardCommands();
   window.InstallControlHooks();
   InstallPageFieldText();
-  ConnectReportOutputCommands(window);
+  TMainWindowReportOutput* reportOutput = ConnectReportOutputCommands(window);
+  SetMarketValueConditionsSource([reportOutput](TKXReview& appraisal, const char* templateName) {
+    return reportOutput->Generator.ProcessTemplate(appraisal, templateName);
+  });
   ConnectMailCommands(window);
   // Without WebDesk the browser command says that it is not available, as other missing parts do.
   if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });

@@ -1,0 +1,64 @@
+#include "app/AllBankReview.h"
+#include "app/AppraisalWindowHooks.h"
+#include "app/mainwindow/window/AppraisalWindowHookup.h"
+#include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/CenoveUkazatele.h"
+#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/Rekapitulace.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPanel.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "review/model/Posudek.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The program's own appraisal opened on its page "Rekapitulace", with the window and frames the
+// program installs at start-up.
+TEST(RecapitulationPageTest, TheGeneralMethodologysRecapitulationPageShowsTheRecapitulationFrame) {
+  OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+  InstallAppraisalWindow();
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+  title.SetWord("Typ nemovitosti", 11);
+  title.SetDword("Metodika", 11);
+  review.SetInterfaceContext(11, 0, 11);
+  std::unique_ptr<TKXForm> window(review.CreateDocumentWindow());
+  auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
+  ASSERT_NE(tabs, nullptr);
+  window->resize(1100, 900);
+  window->show();
+  int recapitulation = -1;
+  for (int i = 0; i < tabs->TabControl()->count(); ++i)
+    if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Rekapitulace")) recapitulation = i;
+  ASSERT_GE(recapitulation, 0);
+  tabs->TabControl()->setCurrentIndex(recapitulation);
+  auto* frame = dynamic_cast<TFRekapitulace*>(tabs->CurrentSectionFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->PriceIndicators->isVisible());
+  EXPECT_TRUE(frame->SuitabilitySheetPanel->isVisible());
+  frame->UsualPrice[0]->SetText("3000000");
+  EXPECT_TRUE(frame->UsualPrice[0]->SetData(nullptr, setStore));
+  EXPECT_DOUBLE_EQ(review.GetRootData().GetDouble("Rekapitulace.JCZP Obvykla cena"), 3000000);
+  window->grab().save("/tmp/recap_page_all_bank.png");
+  window.reset();
+  // The program's hooks go as they came.
+  SetAppraisalWindowBuilder(nullptr);
+  SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, nullptr);
+  InstallAppraisalWindowServices(nullptr);
+  FreeOptions();
+}
+
+}  // namespace
