@@ -1,5 +1,6 @@
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/options/OptionGroups.h"
 #include "document/records/CommonRecords.h"
 #include "methods/cost/ThuItemClasses.h"
 #include "TestStartup.h"
@@ -9,4 +10,5 @@ void TestStartup() {
   RegisterCommonDataClasses();
   RegisterThuItemClasses();
   RegisterCostMethodRecords();
+  RegisterOptionClasses();
 }

@@ -26,6 +26,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -120,6 +121,7 @@ void InitializeProgram(const TKXString& commandLine) {
                                         OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
   window.DPorovnavaci->setEnabled(true);
   ReportFolderFailures(MakeMissingDefaultFolders(*OptionGroup(ogAdresar)));
+  RecordPriceCatalogueAvailability();
   ShowDetail("Načítají se data kontextových nabídek ..."_cp);
   LoadProgramContextTexts();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);

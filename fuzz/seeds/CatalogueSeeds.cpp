@@ -1,0 +1,40 @@
+// The price catalogues that the program reads from its catalogue folders, written by the
+// tests' catalogue writer: a small tree with prices, names and shares, and the files that
+// break the files' own limits without being damaged.
+#include "SeedFolder.h"
+
+#include "PriceCatalogueWriter.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+namespace {
+
+SyntheticRtsObject SeedRtsObject(std::uint8_t level, const char* name, std::uint16_t shareTable) {
+  SyntheticRtsObject object;
+  object.level = level;
+  object.name = name;
+  object.jkso = "801.6";
+  object.prices = {900, 0, 1100, 0, 0, 0, 0, 0, 0, 12345};
+  object.shareTable = shareTable;
+  return object;
+}
+
+void WriteRtsSeeds(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "rts_catalogue");
+  SyntheticRtsFile tree;
+  tree.title = "RTS Brno 2026"_cp;
+  tree.objects = {SeedRtsObject(0, "Budovy"_cp, 255), SeedRtsObject(1, "Rodinné domy"_cp, 0),
+                  SeedRtsObject(2, "zděné"_cp, 0), SeedRtsObject(1, "Chaty"_cp, 1)};
+  tree.shareTables = {RtsShareTable(9, 17), RtsShareTable(0, 3)};
+  tree.columnNames = {"zděná"_cp, "", "dřevěná"_cp, "", "", "", "", "", ""};
+  seeds.Add("tree", WriteRtsFile(tree));
+  SyntheticRtsFile beyond = tree;
+  beyond.objects[1].shareTable = 7;
+  beyond.objects[2].nameGroup = 3;
+  beyond.objects[3].unit = 9;
+  seeds.Add("beyond-tables", WriteRtsFile(beyond));
+  seeds.Add("empty", WriteRtsFile(SyntheticRtsFile()));
+}
+
+}  // namespace
+
+void WriteCatalogueSeeds(const std::filesystem::path& corpus) { WriteRtsSeeds(corpus); }
