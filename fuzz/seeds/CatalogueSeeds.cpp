@@ -35,6 +35,39 @@ void WriteRtsSeeds(const std::filesystem::path& corpus) {
   seeds.Add("empty", WriteRtsFile(SyntheticRtsFile()));
 }
 
+SyntheticUrsObject SeedUrsObject(std::uint16_t group, std::uint8_t part2, const char* name) {
+  SyntheticUrsObject object;
+  object.jkso1 = group;
+  object.jkso2 = part2;
+  object.name = name;
+  object.description = "Popis objektu"_cp;
+  object.zrn = 1000;
+  object.measures = {1, 18, 129, 0, 0, 0};
+  object.quantities = {500, 120, 4, 0, 0, 0};
+  object.prices[0] = 333;
+  object.prices[5] = 333;
+  object.prices[58] = 333;
+  return object;
+}
+
+void WriteUrsSeeds(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "urs_catalogue");
+  SyntheticUrsFile file;
+  file.title = "ÚRS Praha 2026"_cp;
+  file.units = {"kus"_cp, "lůžko"_cp};
+  file.objects = {SeedUrsObject(801, 31, "Mateřská škola"_cp), SeedUrsObject(801, 52, "Tělocvična"_cp),
+                  SeedUrsObject(803, 61, "Rodinný dům"_cp)};
+  seeds.Add("groups", WriteUrsFile(file));
+  SyntheticUrsFile noZrn = file;
+  noZrn.objects[0].zrn = 0;
+  noZrn.objects[1].prices = {};
+  seeds.Add("no-zrn", WriteUrsFile(noZrn));
+  seeds.Add("empty", WriteUrsFile(SyntheticUrsFile()));
+}
+
 }  // namespace
 
-void WriteCatalogueSeeds(const std::filesystem::path& corpus) { WriteRtsSeeds(corpus); }
+void WriteCatalogueSeeds(const std::filesystem::path& corpus) {
+  WriteRtsSeeds(corpus);
+  WriteUrsSeeds(corpus);
+}
