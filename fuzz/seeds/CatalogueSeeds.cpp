@@ -4,7 +4,13 @@
 #include "SeedFolder.h"
 
 #include "PriceCatalogueWriter.h"
+#include "core/data/KXDataClassObject.h"
+#include "methods/cost/catalogues/EditorVybaveni.h"
+#include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -65,9 +71,42 @@ void WriteUrsSeeds(const std::filesystem::path& corpus) {
   seeds.Add("empty", WriteUrsFile(SyntheticUrsFile()));
 }
 
+TKXDataObject* SeedEquipmentItem(const char* name, std::uint8_t type, std::uint8_t element) {
+  auto* item = new TKXDataClassObject(&DC_EDITOR_ITEM);
+  item->SetString("Nazev", name);
+  item->SetByte("Typ", type);
+  item->SetByte("Konstrukce", element);
+  item->SetByte("Stav.#3", 4);
+  return item;
+}
+
+std::string SeedFileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The catalogue's own writer makes both files: the maker's in the maker's editing mode.
+void WriteEquipmentSeeds(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "equipment_catalogue");
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "taxaro-seeds-evyb";
+  std::filesystem::create_directories(folder);
+  TEditorVybaveni catalogue;
+  catalogue.AddEditorItem(SeedEquipmentItem("Základy z prostého betonu"_cp, 0, 1), 0);
+  catalogue.AddEditorItem(SeedEquipmentItem("Kamenné zdivo"_cp, 1, 2), 2);
+  catalogue.AddEditorItem(SeedEquipmentItem("Plechová vrata"_cp, 1, 9), 4);
+  catalogue.RememberVybaveniItem("Dřevěné schodiště"_cp, 9, 11);
+  const TKXString target((folder.string() + "/").c_str());
+  catalogue.Save(target, target, true);
+  catalogue.Clear();
+  seeds.Add('0', "maker", SeedFileBytes(folder / "EVYB_OWN.DAT"));
+  seeds.Add('1', "user", SeedFileBytes(folder / "EVYB_USR.DAT"));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 void WriteCatalogueSeeds(const std::filesystem::path& corpus) {
   WriteRtsSeeds(corpus);
   WriteUrsSeeds(corpus);
+  WriteEquipmentSeeds(corpus);
 }

@@ -9,6 +9,7 @@
 #include "MainWindowServices.h"
 #include "PlainReviewWindow.h"
 #include "ProgramContextTexts.h"
+#include "ProgramEquipmentCatalogue.h"
 #include "ProgramTextStack.h"
 #include "TerminationRequest.h"
 #include "WebBrowserCommand.h"
@@ -124,6 +125,7 @@ void InitializeProgram(const TKXString& commandLine) {
   RecordPriceCatalogueAvailability();
   ShowDetail("Načítají se data kontextových nabídek ..."_cp);
   LoadProgramContextTexts();
+  LoadEditorVybaveni();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
@@ -174,6 +176,7 @@ void ShutdownProgram() {
     }
     StoreRecentFiles(*window->TxrApplication(), *OptionGroup(ogProgram));
   }
+  SaveEditorVybaveni();
   FreeTextStack();
   try {
     SaveOptions(CurrentUserId());
