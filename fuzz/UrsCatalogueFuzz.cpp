@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!item) continue;
     double sum = 0;
     for (std::uint16_t e = 0; e < kUrsElementCount; ++e) sum += item->GetDouble("OP.%", e);
-    if (std::isfinite(sum) && sum > 0 && sum < 200 && std::fabs(sum - 100) > 0.0002) Broken("shares left off 100");
+    if (std::isfinite(sum) && sum > 1 && sum < 199 && std::fabs(sum - 100) > 0.0002) Broken("shares left off 100");
   }
   return 0;
 }

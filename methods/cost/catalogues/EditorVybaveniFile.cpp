@@ -63,7 +63,7 @@ EquipmentBlocks ReadEquipmentBlocks(TStream& stream, const AnsiString& fileName)
 
 void WarnEquipmentLoad(const char* text) { ShowMessageBox(text, kEquipmentLoadCaption, MB_ICONWARNING); }
 
-AnsiString BackupName(const TKXString& path) {
+AnsiString EquipmentBackupName(const TKXString& path) {
   const AnsiString name(path);
   return name.substr(0, name.size() - 4) + ".bak";
 }
@@ -125,9 +125,9 @@ bool TEditorVybaveni::SaveFile(const TKXString& path, bool makerFile, bool loadF
   // A user who never had an item of his own gets no file: reading none gives the same.
   if (!makerFile && total == 0 && !FileExist(path)) return true;
   try {
-    if (loadFailed && FileExist(path) && !KXRenameFile(AnsiString(path), BackupName(path), true))
+    if (loadFailed && FileExist(path) && !KXRenameFile(AnsiString(path), EquipmentBackupName(path), true))
       throw EKXException("Poškozený soubor "_cp + AnsiString(path) + " se nepodařilo uschovat jako "_cp +
-                         BackupName(path) + ", zůstává beze změny."_cp);
+                         EquipmentBackupName(path) + ", zůstává beze změny."_cp);
     SaveFileReplacing(AnsiString(path), bytes.Bytes());
     return true;
   } catch (const std::exception& failure) {

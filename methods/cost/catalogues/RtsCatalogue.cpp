@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::uint8_t kRtsLastCatalogue = 255;
 constexpr std::uint8_t kRtsThuType = 1;
+// The empty value of a Dword item.
+constexpr std::uint32_t kRtsNoElementPrice = 0xFFFFFFFF;
 
 const char* RtsUnitText(std::uint8_t unit) {
   switch (unit) {
@@ -97,7 +99,9 @@ std::unique_ptr<TKXDataObject> TRTS::GetItemData(std::uint8_t catalogue, std::in
     for (std::uint16_t i = 0; i < kRtsElementCount; ++i) {
       const double share = (*table)[i * kRtsPriceColumns + kRtsUndefinedColumn] * 0.1;
       data->SetDouble("OP.%", share, i);
-      data->SetDword("PC.%", std::uint32_t(std::trunc(price * share * 0.01)), i);
+      // Shares above 100 % can give a price that no Dword holds: it stays empty.
+      const double elementPrice = std::trunc(price * share * 0.01);
+      if (elementPrice < double(kRtsNoElementPrice)) data->SetDword("PC.%", std::uint32_t(elementPrice), i);
     }
   }
   data->SetDouble("U CENA", RoundTo2Decimals(price));

@@ -20,9 +20,9 @@ constexpr std::uint8_t kUrsLastCatalogue = 255;
 constexpr std::uint8_t kUrsThuType = 0;
 constexpr std::uint16_t kUrsGroupBase = 801;
 constexpr std::int32_t kUrsNone = -1;
-// More passes than this would step the shares of a sum off by more than 100 towards it; such
-// shares are left as read.
-constexpr double kUrsMaxNormalisingPasses = 1e6;
+// Shares whose sum is further off than this are not a budget's shares: they are left as read
+// rather than stepped a million times and more.
+constexpr double kUrsMaxShareGap = 100;
 constexpr double kUrsShareStep = 0.0001;
 constexpr double kUrsShareTolerance = 0.00005;
 
@@ -78,12 +78,13 @@ void NormaliseUrsShares(std::array<double, kUrsElementCount>& shares) {
     sum += share;
     if (share > 0) ++positive;
   }
-  if (!std::isfinite(sum) || positive == 0) return;
-  if (std::fabs(sum - 100) / (positive * kUrsShareStep) > kUrsMaxNormalisingPasses) return;
+  if (!std::isfinite(sum) || positive == 0 || std::fabs(sum - 100) > kUrsMaxShareGap) return;
   const double step = sum > 100 ? -kUrsShareStep : kUrsShareStep;
   // A sum that steps over the target window has come as near as the steps allow.
   const auto arrived = [&] { return std::fabs(sum - 100) < kUrsShareTolerance || (step > 0) == (sum > 100); };
-  for (double passes = 0; std::fabs(sum - 100) > kUrsShareTolerance && passes < kUrsMaxNormalisingPasses; ++passes) {
+  // Every pass that moves a share takes at least one step, and the steps needed are known.
+  const double passLimit = std::ceil(std::fabs(sum - 100) / kUrsShareStep) + 1;
+  for (double passes = 0; std::fabs(sum - 100) > kUrsShareTolerance && passes < passLimit; ++passes) {
     bool moved = false;
     for (double& share : shares) {
       if (share <= 0) continue;

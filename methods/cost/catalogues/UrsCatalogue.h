@@ -113,7 +113,7 @@ std::optional<TTHUUrsItem> ReadUrsItemData(const TKXString& fileName, std::uint3
 
 // Steps the element shares towards a sum of 100, by 0.0001 per positive share and pass, until
 // the sum lies within 0.00005 of 100. Shares that cannot get there (none positive, a sum that
-// is not finite or too far off) stay as they are.
+// is not finite) or whose sum is more than 100 off stay as they are.
 void NormaliseUrsShares(std::array<double, kUrsElementCount>& shares);
 
 // The shared catalogue: none unless "URS.dat" is in the folder of "Adresar URS"; the first

@@ -30,7 +30,7 @@ TKXDataObject* EquipmentItem(const char* name, std::uint8_t type, std::uint8_t e
   return item;
 }
 
-std::string ItemsOf(const TEditorVybaveni& catalogue, std::uint8_t category) {
+std::string EquipmentItemsOf(const TEditorVybaveni& catalogue, std::uint8_t category) {
   std::string out;
   for (std::uint16_t i = 0; i < catalogue.CountEditorItems(category); ++i) {
     TKXDataObject& item = *catalogue.GetEditorItem(i, category);
@@ -82,7 +82,7 @@ TEST_F(EditorVybaveniTest, SavedOutsideTheMakersModeTheUsersItemsComeBack) {
   TEditorVybaveni catalogue;
   Load(catalogue);
   ASSERT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(ItemsOf(catalogue, 0), "Kámen/0/3 "_cp) << "the maker's file makes maker's items";
+  EXPECT_EQ(EquipmentItemsOf(catalogue, 0), "Kámen/0/3 "_cp) << "the maker's file makes maker's items";
   TKXDataObject* own = EquipmentItem("Cihla", 1, 3);
   own->SetDword("Vyhlaska", 0x5);
   own->SetByte("Stav.#7", 8);
@@ -98,9 +98,9 @@ TEST_F(EditorVybaveniTest, SavedOutsideTheMakersModeTheUsersItemsComeBack) {
   TEditorVybaveni reloaded;
   Load(reloaded);
   EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(ItemsOf(reloaded, 0), "Kámen/0/3 Cihla/1/3 "_cp) << "a maker's item made in the session is dropped";
-  EXPECT_EQ(ItemsOf(reloaded, 2), "Strop z prken/2/12 ");
-  EXPECT_EQ(ItemsOf(reloaded, 9), "Trám/1/5 "_cp);
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 0), "Kámen/0/3 Cihla/1/3 "_cp) << "a maker's item made in the session is dropped";
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 2), "Strop z prken/2/12 ");
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 9), "Trám/1/5 "_cp);
   TKXDataObject& cihla = *reloaded.GetEditorItem(1, 0);
   EXPECT_EQ(cihla.GetDword("Vyhlaska"), 0x5u);
   EXPECT_EQ(cihla.GetByte("Stav.#7"), 8);
@@ -120,7 +120,7 @@ TEST_F(EditorVybaveniTest, TheMakersModeWritesTheMakersFileAndReportsAnUnwritabl
   EXPECT_TRUE(saving.Shown().empty());
   TEditorVybaveni reloaded;
   Load(reloaded);
-  EXPECT_EQ(ItemsOf(reloaded, 4), "Kámen/0/3 Cihla/1/3 "_cp);
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 4), "Kámen/0/3 Cihla/1/3 "_cp);
 
   catalogue.Save(TKXString((program.Path() + "/chybi/").c_str()), UserFolder(), true);
   ASSERT_EQ(saving.Shown().size(), 1u);
@@ -177,8 +177,8 @@ TEST_F(EditorVybaveniTest, FilesThatCannotBeReadAddNothingAndSayWhy) {
     ASSERT_EQ(sink.Shown().size(), 1u) << c.what;
     EXPECT_EQ(sink.Shown()[0].caption, kLoadCaption) << c.what;
     EXPECT_EQ(sink.Shown()[0].text, c.userMessage ? c.userMessage : kGenericLoadFailure) << c.what;
-    EXPECT_EQ(ItemsOf(catalogue, 0), c.userMessage ? c.makerItems : "A/1/1 ") << c.what;
-    EXPECT_EQ(ItemsOf(catalogue, 2), "") << c.what;
+    EXPECT_EQ(EquipmentItemsOf(catalogue, 0), c.userMessage ? c.makerItems : "A/1/1 ") << c.what;
+    EXPECT_EQ(EquipmentItemsOf(catalogue, 2), "") << c.what;
   }
 }
 
@@ -188,15 +188,15 @@ TEST_F(EditorVybaveniTest, OlderFilesReadEveryBlockThroughTheRecordsStreamForm) 
   TEditorVybaveni catalogue;
   Load(catalogue);
   ASSERT_EQ(messages.Shown().size(), 1u) << "no maker's file";
-  EXPECT_EQ(ItemsOf(catalogue, 0), "A/1/1 ");
-  EXPECT_EQ(ItemsOf(catalogue, 1), "B/2/2 ");
-  EXPECT_EQ(ItemsOf(catalogue, 9), "F/1/9 ");
+  EXPECT_EQ(EquipmentItemsOf(catalogue, 0), "A/1/1 ");
+  EXPECT_EQ(EquipmentItemsOf(catalogue, 1), "B/2/2 ");
+  EXPECT_EQ(EquipmentItemsOf(catalogue, 9), "F/1/9 ");
 
   user.Write("EVYB_USR.DAT", EquipmentFile(2, {{}, {}, {EquipmentItem("D", 1, 4)}, {EquipmentItem("E", 1, 4)}}));
   TEditorVybaveni four;
   Load(four);
-  EXPECT_EQ(ItemsOf(four, 2), "D/1/4 ");
-  EXPECT_EQ(ItemsOf(four, 3), "E/1/4 ");
+  EXPECT_EQ(EquipmentItemsOf(four, 2), "D/1/4 ");
+  EXPECT_EQ(EquipmentItemsOf(four, 3), "E/1/4 ");
   EXPECT_EQ(four.CountEditorItems(4) + four.CountEditorItems(9), 0);
 }
 
@@ -211,7 +211,7 @@ TEST_F(EditorVybaveniTest, ADamagedUsersFileIsKeptWhenTheCatalogueIsSaved) {
   EXPECT_EQ(ReadFileBytes(user.File("EVYB_USR.bak")), damaged);
   TEditorVybaveni reloaded;
   Load(reloaded);
-  EXPECT_EQ(ItemsOf(reloaded, 0), "nový text/2/1 "_cp);
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 0), "nový text/2/1 "_cp);
   catalogue.Save(ProgramFolder(), UserFolder(), false);
   EXPECT_EQ(ReadFileBytes(user.File("EVYB_USR.bak")), damaged) << "a file read well is replaced as usual";
 }
@@ -223,7 +223,7 @@ TEST_F(EditorVybaveniTest, RememberingKeepsTheNewestTextsOfAnElement) {
   catalogue.RememberVybaveniItem("X", 2, 8);
   catalogue.RememberVybaveniItem("", 2, 7);
   catalogue.RememberVybaveniItem("Y", 5, 7);
-  EXPECT_EQ(ItemsOf(catalogue, 15), "B/2/7 C/2/7 X/2/8 ");
+  EXPECT_EQ(EquipmentItemsOf(catalogue, 15), "B/2/7 C/2/7 X/2/8 ");
   EXPECT_EQ(catalogue.GetEditorItem(0, 2)->GetByte("Counter"), 1);
   EXPECT_EQ(catalogue.GetEditorItem(2, 2)->GetByte("Counter"), 0);
 

@@ -107,7 +107,7 @@ TEST(RtsCatalogueTest, FilesTakeTheirIndexFromTheNameOrderWhateverTheirCase) {
 }
 
 // Each row: a leaf or group as "id:text", "(" for a group, ")" for a close, "." for the end.
-std::string DescribeTree(const std::vector<SelItem>& tree) {
+std::string DescribeRtsTree(const std::vector<SelItem>& tree) {
   std::string out;
   for (const SelItem& item : tree) {
     if (item.id == kSelItemGroupStart)
@@ -141,7 +141,7 @@ TEST(RtsCatalogueTest, LevelsMakeTheTreeAndTheStartingObject) {
     for (std::size_t i = 0; i < c.levels.size(); ++i) file.objects.push_back(RtsObject(c.levels[i], std::string(1, char('a' + i))));
     folder.Write("rts.dat", WriteRtsFile(file));
     const TRTS rts = LoadRtsFolder(folder);
-    EXPECT_EQ(DescribeTree(rts.GetItemTree(0)), c.tree);
+    EXPECT_EQ(DescribeRtsTree(rts.GetItemTree(0)), c.tree);
     EXPECT_EQ(rts.LastAscendingIndex(0), c.lastAscending);
   }
 }
@@ -183,6 +183,22 @@ TEST(RtsCatalogueTest, NumbersBeyondTheFilesTablesReadAsNone) {
   const std::unique_ptr<TKXDataObject> low = rts.GetItemData(0, 3);
   EXPECT_DOUBLE_EQ(low->GetDouble("OP.#0"), 7.7) << "table 0x100 is table 0";
   EXPECT_EQ(AnsiString(low->GetString("JEDNOTKA")), "m");
+}
+
+TEST(RtsCatalogueTest, AnElementPriceNoDwordHoldsStaysEmpty) {
+  TempDir folder;
+  SyntheticRtsFile file;
+  SyntheticRtsObject object = RtsObject(0, "věž"_cp);
+  object.prices[kRtsUndefinedColumn] = 4000000000u;
+  object.shareTable = 0;
+  file.objects.push_back(object);
+  file.shareTables.push_back(RtsShareTable(kRtsUndefinedColumn, 60000));
+  file.shareTables[0][1 * kRtsPriceColumns + kRtsUndefinedColumn] = 1;
+  folder.Write("rts.dat", WriteRtsFile(file));
+  const std::unique_ptr<TKXDataObject> item = LoadRtsFolder(folder).GetItemData(0, 0);
+  EXPECT_DOUBLE_EQ(item->GetDouble("OP.#0"), 6000);
+  EXPECT_EQ(item->GetDword("PC.#0"), 0xFFFFFFFFu);
+  EXPECT_EQ(item->GetDword("PC.#1"), 4000000u);
 }
 
 TEST(RtsCatalogueTest, DamagedFilesAreRefusedNamingTheFile) {

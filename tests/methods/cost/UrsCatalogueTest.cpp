@@ -132,7 +132,9 @@ TEST(UrsCatalogueTest, SharesStepTowardsHundredOnlyWhereTheyCan) {
       {"nothing positive", {0, 0, -3}, false},
       {"not finite", {INFINITY, 10}, false},
       {"not a number", {nan, 10}, false},
-      {"too far off", {1e9}, false},
+      {"a share dropping out on the way down", {149.99, 0.00005}, true},
+      {"more than 100 off", {200.5}, false},
+      {"far off", {1e9}, false},
   };
   for (const Case& c : cases) {
     std::array<double, kUrsElementCount> shares{};
