@@ -23,13 +23,15 @@ std::optional<RtsStartingPosition> RtsStartingPositionOfCatalogue() {
   }
 }
 
-bool CatalogueFilePresent(const char* option, const char* name) {
-  TKXString folder = OptionGroup(ogAdresar)->GetString(option);
-  AddBackslash(folder);
-  return FileExist(folder + name);
-}
+bool CatalogueFilePresent(const char* option, const char* name) { return FileExist(PriceCatalogueFolder(option) + name); }
 
 }  // namespace
+
+TKXString PriceCatalogueFolder(const char* option) {
+  TKXString folder = OptionGroup(ogAdresar)->GetString(option);
+  AddBackslash(folder);
+  return folder;
+}
 
 void InstallPriceCatalogues() { SetRtsStartingPositionQuery(RtsStartingPositionOfCatalogue); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/KXString.h"
+
 // The price catalogues' part in a new cost-method record: where RTS pricing starts, and
 // whether each catalogue is there.
 
@@ -9,3 +11,7 @@ void InstallPriceCatalogues();
 // name, so that a new cost method offers RTS or ÚRS pricing before either catalogue was
 // opened. Called at start-up once the options are read.
 void RecordPriceCatalogueAvailability();
+
+// The folder that an option of the folder group names ("Adresar RTS", "Adresar URS"), ending
+// with a separator.
+TKXString PriceCatalogueFolder(const char* option);

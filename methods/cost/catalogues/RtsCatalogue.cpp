@@ -4,11 +4,10 @@
 #include "core/errors/KXException.h"
 #include "core/system/DirIterator.h"
 #include "core/system/KXFiles.h"
-#include "core/system/KXPath.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "document/cost/CostRounding.h"
-#include "document/options/OptionGroups.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -45,12 +44,6 @@ AnsiString RtsFileBytes(const TKXString& path) {
   } catch (const EStreamError&) {
     throw EKXException("Datový soubor RTS "_cp + AnsiString(path) + " nelze přečíst."_cp);
   }
-}
-
-TKXString RtsFolder() {
-  TKXString folder = OptionGroup(ogAdresar)->GetString("Adresar RTS");
-  AddBackslash(folder);
-  return folder;
 }
 
 }  // namespace
@@ -203,7 +196,7 @@ std::array<std::uint16_t, kRtsElementCount> TRTS::VolumeShares(std::uint8_t cata
 
 const TRTS* GetRtsCatalogue() {
   static std::unique_ptr<TRTS> catalogue;
-  const TKXString folder = RtsFolder();
+  const TKXString folder = PriceCatalogueFolder("Adresar RTS");
   const bool present = FileExist(folder + "RTSBrno.dat");
   if (present && !catalogue) {
     RecordPricingCatalogues(false, IsUrsPricingAvailable());

@@ -4,10 +4,9 @@
 #include "core/errors/KXException.h"
 #include "core/system/DirIterator.h"
 #include "core/system/KXFiles.h"
-#include "core/system/KXPath.h"
 #include "document/cost/CostCatalogueServices.h"
-#include "document/options/OptionGroups.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -196,8 +195,7 @@ const char* TURS::UnitText(std::uint8_t, std::int32_t) { return "xxx"; }
 
 const TURS* GetUrsCatalogue() {
   static std::unique_ptr<TURS> catalogue;
-  TKXString folder = OptionGroup(ogAdresar)->GetString("Adresar URS");
-  AddBackslash(folder);
+  const TKXString folder = PriceCatalogueFolder("Adresar URS");
   const bool present = FileExist(folder + "URS.dat");
   if (present && !catalogue) {
     RecordPricingCatalogues(IsRtsPricingAvailable(), false);

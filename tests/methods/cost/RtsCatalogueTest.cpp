@@ -259,6 +259,18 @@ TEST(RtsCatalogueTest, TheSharedCatalogueNeedsItsMarkerFile) {
   EXPECT_FALSE(QueryRtsStartingPosition());
   EXPECT_EQ(RtsFirstPriceColumn(0, 0), 9);
 
+  const std::string damaged = folder.Write("RTSBrno.dat", "Datový soubor"_cp);
+  RecordPriceCatalogueAvailability();
+  EXPECT_TRUE(IsRtsPricingAvailable()) << "the file is there";
+  EXPECT_FALSE(QueryRtsStartingPosition()) << "a new cost method starts without a position";
+  EXPECT_FALSE(IsRtsPricingAvailable()) << "the damaged catalogue is not offered";
+  try {
+    GetRtsCatalogue();
+    ADD_FAILURE() << "a damaged catalogue was read";
+  } catch (const EKXException& error) {
+    EXPECT_NE(std::string(error.what()).find(damaged), std::string::npos);
+  }
+
   folder.Write("RTSBrno.dat", WriteRtsFile(PricedFile()));
   RecordPriceCatalogueAvailability();
   EXPECT_TRUE(IsRtsPricingAvailable());

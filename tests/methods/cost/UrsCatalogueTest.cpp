@@ -278,6 +278,16 @@ TEST(UrsCatalogueTest, TheSharedCatalogueNeedsItsMarkerFile) {
   EXPECT_EQ(GetUrsCatalogue(), nullptr);
   EXPECT_FALSE(IsUrsPricingAvailable());
   EXPECT_TRUE(IsRtsPricingAvailable()) << "the other catalogue's record stays";
+  SyntheticUrsFile newer = file;
+  newer.version = 2;
+  const std::string refused = folder.Write("URS.dat", WriteUrsFile(newer));
+  try {
+    GetUrsCatalogue();
+    ADD_FAILURE() << "a catalogue of a newer version was read";
+  } catch (const EKXException& error) {
+    EXPECT_NE(std::string(error.what()).find(refused), std::string::npos);
+  }
+  EXPECT_FALSE(IsUrsPricingAvailable());
   folder.Write("URS.dat", WriteUrsFile(file));
   const TURS* urs = GetUrsCatalogue();
   ASSERT_NE(urs, nullptr);
