@@ -127,6 +127,22 @@ TEST_F(EditorVybaveniTest, TheMakersModeWritesTheMakersFileAndReportsAnUnwritabl
   EXPECT_NE(saving.Shown()[0].text.find("chybi"), std::string::npos);
 }
 
+TEST_F(EditorVybaveniTest, TheMakersModeKeepsADamagedMakersFile) {
+  std::string damaged = EquipmentFile(4, {{EquipmentItem("A", 1, 1)}, {}, {}, {}, {}, {}});
+  damaged[1] = 'X';
+  program.Write("EVYB_OWN.DAT", damaged);
+  TEditorVybaveni catalogue;
+  Load(catalogue);
+  catalogue.AddEditorItem(EquipmentItem("Nový"_cp, 0, 2), 0);
+  catalogue.Save(ProgramFolder(), UserFolder(), false);
+  EXPECT_EQ(ReadFileBytes(program.File("EVYB_OWN.DAT")), damaged) << "outside the maker's mode";
+  catalogue.Save(ProgramFolder(), UserFolder(), true);
+  EXPECT_EQ(ReadFileBytes(program.File("EVYB_OWN.bak")), damaged);
+  TEditorVybaveni reloaded;
+  Load(reloaded);
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 0), "Nový/0/2 "_cp);
+}
+
 TEST_F(EditorVybaveniTest, ShippedMakersFileLoadsWithoutAWarningAndIsTheWritersOwn) {
   const std::string shipped = ReadFileBytes(TAXARO_FIXTURES_DIR "/../../data/program/EVYB_OWN.DAT");
   program.Write("EVYB_OWN.DAT", shipped);
