@@ -1,6 +1,17 @@
 #include "methods/cost/catalogues/CatalogueBytes.h"
 
 #include "core/errors/KXException.h"
+#include "core/system/DirIterator.h"
+#include "platform/rtl/files/Stream.h"
+
+namespace {
+
+struct CatalogueFileList {
+  std::vector<TKXString> paths;
+  void Add(const TKXString& path) { paths.push_back(path); }
+};
+
+}  // namespace
 
 std::string_view TCatalogueBytes::Take(std::size_t count) {
   if (count > Remaining()) Damaged();
@@ -33,3 +44,19 @@ void TCatalogueBytes::Seek(std::size_t position) {
 }
 
 void TCatalogueBytes::Damaged() const { throw EKXException(damagedMessage_); }
+
+std::vector<TKXString> CatalogueFiles(const TKXString& folder, const char* mask) {
+  CatalogueFileList files;
+  DirIterator(folder, mask, false, DirIterator::Method(&files, &CatalogueFileList::Add), DirIterator::Method()).Run();
+  return files.paths;
+}
+
+AnsiString CatalogueFileBytes(const TKXString& path, const AnsiString& unreadableMessage) {
+  try {
+    TMemoryStream file;
+    file.LoadFromFile(AnsiString(path));
+    return file.Bytes();
+  } catch (const EStreamError&) {
+    throw EKXException(unreadableMessage);
+  }
+}

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Reads the little-endian fields of a price-catalogue file held in memory. The files come from
 // outside: every field, length and position is checked against the bytes there are, and a
@@ -37,3 +39,8 @@ class TCatalogueBytes {
   std::size_t position_ = 0;
   AnsiString damagedMessage_;
 };
+
+// The files of the folder whose names match the mask, in name order (case-insensitive).
+std::vector<TKXString> CatalogueFiles(const TKXString& folder, const char* mask);
+// The whole file; EKXException with the message when it cannot be read.
+AnsiString CatalogueFileBytes(const TKXString& path, const AnsiString& unreadableMessage);

@@ -2,13 +2,12 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/errors/KXException.h"
-#include "core/system/DirIterator.h"
 #include "core/system/KXFiles.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "document/cost/CostRounding.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/CatalogueBytes.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
-#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
@@ -30,28 +29,11 @@ const char* RtsUnitText(std::uint8_t unit) {
   }
 }
 
-// The walk's files, in the folder's name order.
-struct RtsFileList {
-  std::vector<TKXString> paths;
-  void Add(const TKXString& path) { paths.push_back(path); }
-};
-
-AnsiString RtsFileBytes(const TKXString& path) {
-  try {
-    TMemoryStream file;
-    file.LoadFromFile(AnsiString(path));
-    return file.Bytes();
-  } catch (const EStreamError&) {
-    throw EKXException("Datový soubor RTS "_cp + AnsiString(path) + " nelze přečíst."_cp);
-  }
-}
-
 }  // namespace
 
 TRTS::TRTS(const TKXString& folder) {
-  RtsFileList files;
-  DirIterator(folder, "rts*.dat", false, DirIterator::Method(&files, &RtsFileList::Add), DirIterator::Method()).Run();
-  for (const TKXString& path : files.paths) items_.push_back(ReadRtsFile(RtsFileBytes(path), path));
+  for (const TKXString& path : CatalogueFiles(folder, "rts*.dat"))
+    items_.push_back(ReadRtsFile(CatalogueFileBytes(path, "Datový soubor RTS "_cp + AnsiString(path) + " nelze přečíst."_cp), path));
 }
 
 const TRTSItem* TRTS::Catalogue(std::uint8_t catalogue, std::int32_t& object) const {

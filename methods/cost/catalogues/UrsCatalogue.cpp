@@ -2,12 +2,11 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/errors/KXException.h"
-#include "core/system/DirIterator.h"
 #include "core/system/KXFiles.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "methods/cost/ThuItemClasses.h"
+#include "methods/cost/catalogues/CatalogueBytes.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
-#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
@@ -25,21 +24,6 @@ constexpr double kUrsMaxShareGap = 100;
 constexpr double kUrsShareStep = 0.0001;
 constexpr double kUrsShareTolerance = 0.00005;
 
-struct UrsFileList {
-  std::vector<TKXString> paths;
-  void Add(const TKXString& path) { paths.push_back(path); }
-};
-
-AnsiString UrsFileBytes(const TKXString& path) {
-  try {
-    TMemoryStream file;
-    file.LoadFromFile(AnsiString(path));
-    return file.Bytes();
-  } catch (const EStreamError&) {
-    throw EKXException("Datový soubor ÚRS "_cp + AnsiString(path) + " nelze přečíst."_cp);
-  }
-}
-
 SelItem UrsGroupRow(const char* text) {
   return {kSelItemGroupStart, text, reinterpret_cast<const char*>(std::intptr_t(kUrsNone)), kSelItemNoImage};
 }
@@ -55,9 +39,8 @@ const char* UrsSubgroupText(const TSmallURSData& entry) {
 }  // namespace
 
 TURS::TURS(const TKXString& folder) {
-  UrsFileList files;
-  DirIterator(folder, "urs*.dat", false, DirIterator::Method(&files, &UrsFileList::Add), DirIterator::Method()).Run();
-  for (const TKXString& path : files.paths) items_.push_back(ReadUrsFile(UrsFileBytes(path), path));
+  for (const TKXString& path : CatalogueFiles(folder, "urs*.dat"))
+    items_.push_back(ReadUrsFile(CatalogueFileBytes(path, "Datový soubor ÚRS "_cp + AnsiString(path) + " nelze přečíst."_cp), path));
 }
 
 const TURSItem* TURS::Catalogue(std::uint8_t catalogue, std::int32_t& object, std::uint8_t& index) const {
