@@ -36,5 +36,6 @@ TKXString PriceCatalogueFolder(const char* option) {
 void InstallPriceCatalogues() { SetRtsStartingPositionQuery(RtsStartingPositionOfCatalogue); }
 
 void RecordPriceCatalogueAvailability() {
-  RecordPricingCatalogues(CatalogueFilePresent("Adresar RTS", "RTSBrno.dat"), CatalogueFilePresent("Adresar URS", "URS.dat"));
+  RecordPricingCatalogues(CatalogueFilePresent("Adresar RTS", "RTSBrno.dat"),
+                          CatalogueFilePresent("Adresar URS", "URS.dat"));
 }

@@ -32,8 +32,10 @@ const char* RtsUnitText(std::uint8_t unit) {
 }  // namespace
 
 TRTS::TRTS(const TKXString& folder) {
-  for (const TKXString& path : CatalogueFiles(folder, "rts*.dat"))
-    items_.push_back(ReadRtsFile(CatalogueFileBytes(path, "Datový soubor RTS "_cp + AnsiString(path) + " nelze přečíst."_cp), path));
+  for (const TKXString& path : CatalogueFiles(folder, "rts*.dat")) {
+    const AnsiString unreadable = "Datový soubor RTS "_cp + AnsiString(path) + " nelze přečíst."_cp;
+    items_.push_back(ReadRtsFile(CatalogueFileBytes(path, unreadable), path));
+  }
 }
 
 const TRTSItem* TRTS::Catalogue(std::uint8_t catalogue, std::int32_t& object) const {
@@ -109,7 +111,8 @@ std::vector<SelItem> TRTS::GetItemTree(std::uint8_t catalogue) const {
 
 std::vector<SelItem> TRTS::GetCatalogueSelItems() const {
   std::vector<SelItem> catalogues;
-  for (std::size_t i = 0; i < items_.size(); ++i) catalogues.push_back(PlainSelItem(std::uint32_t(i), items_[i].title.c_str()));
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    catalogues.push_back(PlainSelItem(std::uint32_t(i), items_[i].title.c_str()));
   catalogues.push_back(kSelItemEndRow);
   return catalogues;
 }

@@ -39,8 +39,10 @@ const char* UrsSubgroupText(const TSmallURSData& entry) {
 }  // namespace
 
 TURS::TURS(const TKXString& folder) {
-  for (const TKXString& path : CatalogueFiles(folder, "urs*.dat"))
-    items_.push_back(ReadUrsFile(CatalogueFileBytes(path, "Datový soubor ÚRS "_cp + AnsiString(path) + " nelze přečíst."_cp), path));
+  for (const TKXString& path : CatalogueFiles(folder, "urs*.dat")) {
+    const AnsiString unreadable = "Datový soubor ÚRS "_cp + AnsiString(path) + " nelze přečíst."_cp;
+    items_.push_back(ReadUrsFile(CatalogueFileBytes(path, unreadable), path));
+  }
 }
 
 const TURSItem* TURS::Catalogue(std::uint8_t catalogue, std::int32_t& object, std::uint8_t& index) const {
@@ -165,7 +167,8 @@ std::vector<SelItem> TURS::GetSubgroupSelItems(std::uint8_t catalogue) const {
 
 std::vector<SelItem> TURS::GetCatalogueSelItems() const {
   std::vector<SelItem> catalogues;
-  for (std::size_t i = 0; i < items_.size(); ++i) catalogues.push_back(PlainSelItem(std::uint32_t(i), items_[i].title.c_str()));
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    catalogues.push_back(PlainSelItem(std::uint32_t(i), items_[i].title.c_str()));
   catalogues.push_back(kSelItemEndRow);
   return catalogues;
 }

@@ -67,10 +67,9 @@ std::optional<TTHUUrsItem> ReadUrsItemData(const TKXString& fileName, std::uint3
     TFileStream file(AnsiString(fileName), fmOpenRead);
     if (std::int64_t(offset) > file.GetSize()) return std::nullopt;
     file.SetPosition(offset);
-    std::uint8_t length[4];
-    file.ReadBuffer(length, sizeof length);
-    const std::uint32_t descriptionLength =
-        std::uint32_t(length[0]) | std::uint32_t(length[1]) << 8 | std::uint32_t(length[2]) << 16 | std::uint32_t(length[3]) << 24;
+    AnsiString length(4, '\0');
+    file.ReadBuffer(length.data(), length.size());
+    const std::uint32_t descriptionLength = TCatalogueBytes(length, UrsDamagedMessage(fileName)).Dword();
     if (descriptionLength > file.Remaining() || file.Remaining() - descriptionLength < std::int64_t(kUrsFixedData))
       return std::nullopt;
     AnsiString data(descriptionLength + kUrsFixedData, '\0');

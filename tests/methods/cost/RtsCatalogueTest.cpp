@@ -138,7 +138,8 @@ TEST(RtsCatalogueTest, LevelsMakeTheTreeAndTheStartingObject) {
   for (const Case& c : cases) {
     TempDir folder;
     SyntheticRtsFile file;
-    for (std::size_t i = 0; i < c.levels.size(); ++i) file.objects.push_back(RtsObject(c.levels[i], std::string(1, char('a' + i))));
+    for (std::size_t i = 0; i < c.levels.size(); ++i)
+      file.objects.push_back(RtsObject(c.levels[i], std::string(1, char('a' + i))));
     folder.Write("rts.dat", WriteRtsFile(file));
     const TRTS rts = LoadRtsFolder(folder);
     EXPECT_EQ(DescribeRtsTree(rts.GetItemTree(0)), c.tree);
