@@ -35,6 +35,8 @@
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "methods/cost/ThuItemClasses.h"
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
+#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
 
@@ -49,10 +51,12 @@ void RegisterClasses() {
   RegisterCommonDataClasses();
   RegisterPriceCorrectionClasses();
   RegisterThuItemClasses();
+  RegisterEditorVybaveniClasses();
   RegisterCostMethodRecords();
   // Every computation of the cost method, from the first appraisal opened or batch run on,
   // takes its building types and unit prices from here.
   InstallBuildingTypeCatalogue();
+  InstallPriceCatalogues();
   RegisterUnitComparisonYieldRecords();
   RegisterOptionClasses();
   RegisterIdentificationClasses();

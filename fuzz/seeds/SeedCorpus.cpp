@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     WriteUserDataSeeds(corpus);
     WriteTextStackSeeds(corpus);
     WritePictureSeeds(corpus);
+    WriteCatalogueSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

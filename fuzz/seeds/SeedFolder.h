@@ -30,3 +30,4 @@ void WriteParTagSeeds(const std::filesystem::path& corpus);
 void WriteUserDataSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);
+void WriteCatalogueSeeds(const std::filesystem::path& corpus);

@@ -9,6 +9,7 @@
 #include "MainWindowServices.h"
 #include "PlainReviewWindow.h"
 #include "ProgramContextTexts.h"
+#include "ProgramEquipmentCatalogue.h"
 #include "ProgramTextStack.h"
 #include "TerminationRequest.h"
 #include "WebBrowserCommand.h"
@@ -27,6 +28,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -121,8 +123,10 @@ void InitializeProgram(const TKXString& commandLine) {
                                         OptionGroup(ogBanky)->GetBool("HB.IsAdmin"));
   window.DPorovnavaci->setEnabled(true);
   ReportFolderFailures(MakeMissingDefaultFolders(*OptionGroup(ogAdresar)));
+  RecordPriceCatalogueAvailability();
   ShowDetail("Načítají se data kontextových nabídek ..."_cp);
   LoadProgramContextTexts();
+  LoadEditorVybaveni();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
@@ -176,6 +180,7 @@ void ShutdownProgram() {
     }
     StoreRecentFiles(*window->TxrApplication(), *OptionGroup(ogProgram));
   }
+  SaveEditorVybaveni();
   FreeTextStack();
   try {
     SaveOptions(CurrentUserId());

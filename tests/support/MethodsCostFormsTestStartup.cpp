@@ -1,0 +1,21 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+
+#include <QApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterOptionClasses();
+  RegisterEditorVybaveniClasses();
+  // Real controls on the offscreen platform; the application object is never destroyed.
+  static int argc = 1;
+  static char name[] = "taxaro_methods_cost_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}
