@@ -86,6 +86,16 @@ TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString&
   return edit;
 }
 
+// A choice of the items, which end with their end row, at the first value column of the row.
+void RecapChoice(TKXPanel* row, const char* reference, const SelItem* items) {
+  auto* choice = new TKXSelection(row);
+  choice->Reference = reference;
+  choice->IntType = TKXSelection::itDWord;
+  choice->AutoWidth = false;
+  choice->setGeometry(kRecapColumn[0], 0, 270, kRecapEditHeight);
+  choice->OnSetParams = [items](TKXSelection* sender) { sender->SetParams(items); };
+}
+
 // A text that was never edited starts as the default text of its context, read from its start.
 void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context) {
   TStream* source = RecapDefaultText(context);
@@ -384,13 +394,7 @@ void TFRekapitulace::BuildUsualPrices() {
     UnitSums[state] = RecapDouble(UnitSumsRow, kRecapColumn[state], 0, state ? "Summa OCB" : "Summa OCS", true);
     UnitSums[state]->MaxValue = 1000000000;
   }
-  TKXPanel* saleability = row("Prodejnost nemovité věci:"_cp);
-  auto* choice = new TKXSelection(saleability);
-  choice->Reference = "Prodejnost";
-  choice->IntType = TKXSelection::itDWord;
-  choice->AutoWidth = false;
-  choice->setGeometry(kRecapColumn[0], 0, 270, kRecapEditHeight);
-  choice->OnSetParams = [](TKXSelection* sender) { sender->SetParams(kRecapSaleability); };
+  RecapChoice(row("Prodejnost nemovité věci:"_cp), "Prodejnost", kRecapSaleability);
 
   TKXPanel* usual = row("Stanovená <oc>:"_cp, &UsualPriceCaption);
   valueTermCaptions_.push_back({UsualPriceCaption, "Stanovená <oc>:"_cp});
@@ -429,13 +433,7 @@ void TFRekapitulace::BuildUsualPrices() {
   InvestmentsRow = row("Vklad investic do nemovité věci:"_cp);
   RecapDouble(InvestmentsRow, kRecapColumn[0], 0, "Investice SS", true);
   RecapCaption(InvestmentsRow, kRecapColumn[0] + kRecapEditWidth + 3, 0, 30, "Kč"_cp);
-  TKXPanel* method = row("Hlavní použitá oceňovací metoda:"_cp);
-  auto* mainMethod = new TKXSelection(method);
-  mainMethod->Reference = "Hlavni ocenovaci metoda";
-  mainMethod->IntType = TKXSelection::itDWord;
-  mainMethod->AutoWidth = false;
-  mainMethod->setGeometry(kRecapColumn[0], 0, 270, kRecapEditHeight);
-  mainMethod->OnSetParams = [](TKXSelection* sender) { sender->SetParams(kRecapMainMethod); };
+  RecapChoice(row("Hlavní použitá oceňovací metoda:"_cp), "Hlavni ocenovaci metoda", kRecapMainMethod);
 }
 
 void TFRekapitulace::BuildCompactUsualPrices() {
@@ -457,13 +455,7 @@ void TFRekapitulace::BuildCompactUsualPrices() {
     noteEdit->setGeometry(noteLeft + 70, 0, kRecapWidth - noteLeft - 80, kRecapEditHeight);
     return edit;
   };
-  TKXPanel* saleability = row("Prodejnost nemovité věci:"_cp);
-  auto* choice = new TKXSelection(saleability);
-  choice->Reference = "Prodejnost";
-  choice->IntType = TKXSelection::itDWord;
-  choice->AutoWidth = false;
-  choice->setGeometry(kRecapColumn[0], 0, 270, kRecapEditHeight);
-  choice->OnSetParams = [](TKXSelection* sender) { sender->SetParams(kRecapSaleabilityCompact); };
+  RecapChoice(row("Prodejnost nemovité věci:"_cp), "Prodejnost", kRecapSaleabilityCompact);
   CompactUsualPrice[0] = priceWithNote(row("Stanovená <oc> stávající:"_cp), "Obvykla cena SS", "Poznamka stavajici");
   CompactFutureRow = row("Stanovená <oc> budoucí:"_cp);
   CompactUsualPrice[1] = priceWithNote(CompactFutureRow, "Obvykla cena BS", "Poznamka budouci");

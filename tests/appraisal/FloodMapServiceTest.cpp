@@ -206,25 +206,18 @@ TEST_F(FloodMapServiceTest, QueryValuesAreEscaped) {
 }
 
 // Through libcurl to an HTTPS server on the loopback address that trusts the test's authority.
-class FloodMapServiceHttpsTest : public ::testing::Test {
+class FloodMapServiceHttpsTest : public LocalHttpsServerSuite {
  protected:
-  static void SetUpTestSuite() { server_ = new LocalHttpsServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
     if (!server_->Running()) GTEST_SKIP() << "openssl cannot make the test server's certificates here";
     server_->ClearRequests();
     WalletState() = {};
   }
 
-  static LocalHttpsServer* server_;
   std::unique_ptr<HttpsTransport> transport = MakeCurlTransport(server_ ? server_->CaFile() : std::string());
   MessageSink sink;
 };
 
-LocalHttpsServer* FloodMapServiceHttpsTest::server_ = nullptr;
 
 TEST_F(FloodMapServiceHttpsTest, TheServerReceivesTheOrderAndTheReport) {
   server_->Serve("/restApi/v1/report/create", FloodMapCreateOk("320", "2027-01-01T00:00:00", "12", "FR-12"));

@@ -57,14 +57,8 @@ class FloodMapFakeServices : public TAppraisalWindowServices {
 
 std::string Text(QLabel* label) { return label->text().toStdString(); }
 
-class FPovodnovaMapaTest : public ::testing::Test, public FloodMapParcelFixture {
+class FPovodnovaMapaTest : public LocalHttpsServerSuite, public FloodMapParcelFixture {
  protected:
-  static void SetUpTestSuite() { server_ = new LocalHttpsServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
   void SetUp() override {
     if (!server_->Running()) GTEST_SKIP() << "openssl cannot make the test server's certificates here";
     server_->ClearRequests();
@@ -112,7 +106,6 @@ class FPovodnovaMapaTest : public ::testing::Test, public FloodMapParcelFixture 
 
   void Grab(const char* name) { window->grab().save(QString("/tmp/%1.png").arg(name)); }
 
-  static LocalHttpsServer* server_;
   std::shared_ptr<HttpsTransport> previousTransport_;
   TKXString previousAddress_;
   TFPovodnovaMapa::PageOpener previousOpener_;
@@ -123,7 +116,6 @@ class FPovodnovaMapaTest : public ::testing::Test, public FloodMapParcelFixture 
   std::unique_ptr<TFPovodnovaMapa> window;
 };
 
-LocalHttpsServer* FPovodnovaMapaTest::server_ = nullptr;
 
 TEST_F(FPovodnovaMapaTest, SetupOffersTheVerifiedParcelsAndHidesTheResult) {
   const SelItem* choices = window->ParcelChoice()->GetParams();

@@ -24,14 +24,8 @@ std::string Sha256(const std::string& bytes) {
 }
 
 // The update check against a real HTTPS server on the loopback address.
-class HttpsUpdateTest : public ::testing::Test {
+class HttpsUpdateTest : public LocalHttpsServerSuite {
  protected:
-  static void SetUpTestSuite() { server_ = new LocalHttpsServer(); }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
-
   void SetUp() override {
     if (!server_->Running()) GTEST_SKIP() << "openssl cannot run a test server here";
     previousAddress_ = SetUpdateInfoAddress(server_->Url("/TXA/TXABankInfo.txt"));
@@ -58,11 +52,9 @@ class HttpsUpdateTest : public ::testing::Test {
                                                "\r\n");
   }
 
-  static LocalHttpsServer* server_;
   std::string previousAddress_;
 };
 
-LocalHttpsServer* HttpsUpdateTest::server_ = nullptr;
 
 TEST_F(HttpsUpdateTest, DownloadsTheInformationAndAVerifiedInstaller) {
   const std::string installer = "#!/bin/sh\necho installing\n";

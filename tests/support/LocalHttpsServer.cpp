@@ -143,3 +143,5 @@ void LocalHttpsServer::Respond(int connection) {
   socket.disconnectFromHost();
   if (socket.state() != QAbstractSocket::UnconnectedState) socket.waitForDisconnected(2000);
 }
+
+LocalHttpsServer* LocalHttpsServerSuite::server_ = nullptr;

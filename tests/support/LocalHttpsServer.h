@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // An HTTPS server on the loopback address for one test: a certificate authority made for the
 // test signs the server's certificate, and a thread of the test answers each request by its
 // path (the query left aside) from a table, 404 for a path not in it. Every request's line
@@ -57,4 +59,17 @@ class LocalHttpsServer {
   mutable std::mutex mutex_;
   std::map<std::string, Answer> answers_;
   std::vector<Request> requests_;
+};
+
+// A test suite that shares one server among its tests, made before the first and stopped after
+// the last.
+class LocalHttpsServerSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new LocalHttpsServer(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  static LocalHttpsServer* server_;
 };
