@@ -43,6 +43,7 @@ void Reader::ParagraphEnd(Action how) {
   sink.current = nullptr;
   paragraph->Attr = group.par;
   paragraph->Attr.DefaultAttr = group.chr;
+  TakeParNumbering(group, *paragraph, sink);
   if (!group.inTable) {
     paragraph->Attr.Exclude(paprIsTable);
     paragraph->Attr.Cell.reset();
