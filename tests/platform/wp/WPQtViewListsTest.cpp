@@ -76,6 +76,18 @@ TEST(WPQtViewLists, EditsInTheViewChangeOnlyTheListsTheyTouch) {
   EXPECT_EQ(text.GetRtfText(), before);
 }
 
+TEST(WPQtViewLists, AListThatOpensTheTextIsShownAndKept) {
+  TWPRichText text;
+  wptest::Load(text, R"(\pard\ls1 a\par\pard\ls1 b\par)",
+               R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}}{\*\listoverridetable{\listoverride\listid1\ls1}})");
+  const AnsiString before = text.GetRtfText();
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  EXPECT_EQ(ViewMarks(view), (std::vector<std::string>{"1.", "2."}));
+  wp::FromQTextDocument(view, text.Document());
+  EXPECT_EQ(text.GetRtfText(), before);
+}
+
 TEST(WPQtViewLists, AListTheViewMadeBecomesOneListOfTheText) {
   TWPRichText text;
   wptest::Load(text, R"(\pard a\par\pard b\par\pard c\par)");
