@@ -133,8 +133,14 @@ void Reader::CloseGroup() {
       if (owner) ListLevelText();
       break;
     case Destination::kParNumbering:
-      // The numbering belongs to the paragraph the group stands in.
-      if (owner && !groups_.empty()) groups_.back().numbering = closed.numbering;
+      // The numbering belongs to the paragraph the group stands in; one repeated paragraph
+      // by paragraph is kept once.
+      if (owner && !groups_.empty()) {
+        const std::size_t count = numberings_.size();
+        const bool repeated = closed.numbering == int(count) - 1 && count >= 2 && numberings_[count - 1] == numberings_[count - 2];
+        if (repeated) numberings_.pop_back();
+        groups_.back().numbering = repeated ? int(count) - 2 : closed.numbering;
+      }
       break;
     default:
       break;

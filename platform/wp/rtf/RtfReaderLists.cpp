@@ -61,6 +61,12 @@ bool Reader::InListTable() const {
 bool Reader::ApplyNumbering(const Keyword& keyword, int value) {
   Group& group = State();
   const int number = value == kNoValue ? 0 : value;
+  if (group.destination == Destination::kLevelText || group.destination == Destination::kNumberTextBefore ||
+      group.destination == Destination::kNumberTextAfter) {
+    // A mark's text takes characters and nothing else.
+    if (keyword.action == Action::kCharacter) Character(char(keyword.value));
+    return keyword.action != Action::kUnicode && keyword.action != Action::kUnicodeSkip;
+  }
   if (group.destination == Destination::kParNumbering) {
     ParNumbering& numbering = numberings_[std::size_t(group.numbering)];
     TWPNumberLevel& level = numbering.level;
@@ -147,7 +153,8 @@ void Reader::ListLevelText() {
   std::string_view text(levelText_);
   const std::size_t length = static_cast<unsigned char>(text.front());
   text = text.substr(1, length);
-  if (!text.empty() && text.back() == ';' && text.size() > length) text.remove_suffix(1);
+  // A text shorter than its length ends in the group's closing semicolon.
+  if (!text.empty() && text.back() == ';' && text.size() < length) text.remove_suffix(1);
   const auto first = std::ranges::find_if(text, IsLevelPlaceholder);
   level.TextBefore = LevelTextPart(text.substr(0, std::size_t(first - text.begin())));
   if (level.Kind == nkBullet || first == text.end()) return;

@@ -161,16 +161,38 @@ TEST(RtfLists, DamagedListTablesLoseOnlyTheirNumbering) {
   for (const char* body : {R"({\*\listtable{\list{\listlevel{\leveltext;}}}}\pard\ls1 a\par)",
                            R"({\*\listoverridetable{\listoverride\listid9\ls1}}\pard\ls1\ilvl99 a\par)",
                            R"(\pard\ls-5 a\par)", R"({\*\listtable{\list{\listlevel{\leveltext\'ff;}}\listid1}}\pard a\par)",
-                           R"(\pard{\*\pn\pnlvl99\pnstart-2{\pntxtb\'01}}a\par)", R"(\pard{\*\pn\pnlvlcont}a\par)"}) {
+                           R"(\pard{\*\pn\pnlvl99\pnstart-2{\pntxtb\'01}}a\par)", R"(\pard{\*\pn\pnlvlcont}a\par)",
+                           // paragraph and table words inside a mark's text
+                           R"(\pard{\*\pn\pnlvlbody{\pntxta.\par\pard\cell\row\tx99 x}}a\par)",
+                           R"({\*\listtable{\list{\listlevel{\leveltext\'01\pard\tx99\bullet;}}\listid1}}\pard a\par)"}) {
     SCOPED_TRACE(body);
     TWPDocument document;
     ASSERT_NO_THROW(rtf::ReadDocument("{\\rtf1\\ansi" + std::string(body) + "}", document));
     EXPECT_EQ(document.Body.First()->Text(), "a");
+    EXPECT_TRUE(document.Header.Tabs().empty());
     const AnsiString rtf = rtf::WriteDocument(document);
     TWPDocument back;
     rtf::ReadDocument(rtf, back);
     EXPECT_EQ(rtf::WriteDocument(back), rtf);
   }
+}
+
+// Word 6 repeats the numbering in every paragraph; a long list stays one list.
+TEST(RtfLists, ALongListNumberedParagraphByParagraphCountsOn) {
+  std::string body;
+  for (int i = 0; i < 5000; ++i) body += R"(\pard{\*\pn\pnlvlbody\pndec{\pntxta .}}\fi-360\li360 x\par)";
+  TWPDocument document;
+  rtf::ReadDocument("{\\rtf1\\ansi" + body + "}", document);
+  EXPECT_EQ(document.NumberLists.size(), 1u);
+  EXPECT_EQ(NumberMarkOf(document, *document.Body.Last()), "5000.");
+}
+
+TEST(RtfLists, ALevelTextShorterThanItsLengthLosesOnlyItsClosingSemicolon) {
+  TWPDocument document;
+  rtf::ReadDocument(R"({\rtf1\ansi{\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'09(\'00);}}\listid1}})"
+                    R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\ls1 a\par})",
+                    document);
+  EXPECT_EQ(NumberMarkOf(document, *document.Body.First()), "(1)");
 }
 
 // pandoc takes our lists for lists: bullets, numbers with their format, and the nesting.
