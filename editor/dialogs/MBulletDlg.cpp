@@ -92,6 +92,10 @@ TFBulletDlg::TFBulletDlg(QWidget* parent) : QDialog(parent) {
                        AnsiToQString("Odrážky"_cp));
   PageControl1->addTab(MakeBulletPage(PageControl1, "Numbering", NumberingChoices(), tiles_, 1 + bullets, NumberingTiles),
                        AnsiToQString("Číslování"_cp));
+  // "Žádné" chosen shows as chosen on either page.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+    if (tiles_->checkedId() == 0) (page == 0 ? BulletTiles : NumberingTiles).front()->setChecked(true);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl1);
   layout->addLayout(MakeOkCancelRow(this, "KXButton1", KXButton1, "KXButton2", KXButton2));

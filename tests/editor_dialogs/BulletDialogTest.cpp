@@ -64,6 +64,8 @@ TEST_F(BulletDialogTest, ShowsBulletsAndNumberingsWithNoneChosenForAPlainParagra
   bullets.save("/tmp/taxaro_bullet_dialog.png");
   EXPECT_GT(dlgtest::ColourCount(bullets), 8);
   form->PageControl1->setCurrentIndex(1);
+  EXPECT_TRUE(form->NumberingTiles.front()->isChecked()) << "none shows as chosen on either page";
+  EXPECT_FALSE(form->Chosen().has_value());
   dlgtest::Picture(*form, "bullet-dialog-numbering").save("/tmp/taxaro_bullet_dialog_numbering.png");
 }
 
