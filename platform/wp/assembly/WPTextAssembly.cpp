@@ -157,6 +157,7 @@ void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourc
     auto found = std::ranges::find(to.Styles, style, &TWPRTFStyle::Number);
     found->Par = sourceStyle->Par;
     found->Par.Style = style;
+    found->Par.NumberList = ConvertNumberList(source, sourceStyle->Par.NumberList);
     found->Char = sourceStyle->Char;
     ConvertAttr(source, found->Char);
     const TWPRTFStyle* basedOn = to.FindStyle(from.StyleName(sourceStyle->BasedOn));

@@ -77,6 +77,7 @@ void Reader::Read() {
   }
   if (!ended) Damaged("chybí uzavírací závorka"_cp);
   for (Sink& sink : sinks_) FinishSink(sink);
+  TakeStyleLists();
   document_.EnsureParagraph();
 }
 

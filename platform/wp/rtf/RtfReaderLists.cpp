@@ -101,7 +101,8 @@ bool Reader::ApplyNumbering(const Keyword& keyword, int value) {
   if (!InListTable()) {
     switch (keyword.action) {
       case Action::kListNumber:
-        group.par.NumberList = ListOfNumber(number);
+        if (group.destination == Destination::kStyle) group.styleList = number;
+        else group.par.NumberList = ListOfNumber(number);
         return true;
       case Action::kListLevelNumber:
         group.par.NumberLevel = std::uint8_t(std::clamp(number, 0, kNumberLevelCount - 1));
@@ -176,6 +177,13 @@ int Reader::ListOfNumber(int number) {
   }
   listsOfNumbers_[number] = list;
   return list;
+}
+
+void Reader::TakeStyleLists() {
+  for (const auto& [number, list] : styleLists_) {
+    const auto style = std::ranges::find(document_.Styles, number, &TWPRTFStyle::Number);
+    if (style != document_.Styles.end()) style->Par.NumberList = ListOfNumber(list);
+  }
 }
 
 // A paragraph numbered the old way (and by no list) counts on in the list of the paragraph

@@ -120,6 +120,7 @@ struct Group {
   int field = -1;    // index into the open fields
   int picture = -1;  // index into the open pictures
   int numbering = -1;  // index into the old-style numberings read
+  int styleList = 0;   // a style's list as the text numbers it ("\\ls"), taken once the lists are read
   BorderTarget borderTarget = BorderTarget::kNone;
 };
 
@@ -153,6 +154,7 @@ class Reader {
   void ListLevelText();
   int ListOfNumber(int number);
   void TakeParNumbering(const Group& group, TParagraph& paragraph, Sink& sink);
+  void TakeStyleLists();
   void EnterDestination(const Keyword& keyword);
   void Byte(unsigned char byte);
   // Text bytes that need no conversion, taken as one run from the byte just read.
@@ -213,6 +215,8 @@ class Reader {
   std::map<int, int> listsOfNumbers_;
   AnsiString levelText_;
   std::vector<ParNumbering> numberings_;
+  // The styles' lists by the text's numbers: the list table follows the style sheet.
+  std::map<int, int> styleLists_;
 };
 
 

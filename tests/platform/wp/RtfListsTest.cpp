@@ -177,6 +177,24 @@ TEST(RtfLists, DamagedListTablesLoseOnlyTheirNumbering) {
   }
 }
 
+// Word's list styles name their list in the style sheet, before the list table.
+TEST(RtfLists, AStylesListNamedBeforeTheListTableIsKept) {
+  TWPDocument document;
+  rtf::ReadDocument(R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s15\fi-360\li360\ls1 List Number;}})"
+                    R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid7}})"
+                    R"({\*\listoverridetable{\listoverride\listid7\ls1}}\pard\s15\ls1 a\par\pard\s15\ls1 b\par})",
+                    document);
+  ASSERT_NE(document.FindStyle(15), nullptr);
+  EXPECT_EQ(document.FindStyle(15)->Par.NumberList, 1);
+  EXPECT_EQ(NumberMarkOf(document, *document.Body.Last()), "2.");
+  EXPECT_EQ(document.NumberLists.size(), 1u);
+  const AnsiString rtf = rtf::WriteDocument(document);
+  TWPDocument back;
+  rtf::ReadDocument(rtf, back);
+  EXPECT_EQ(rtf::WriteDocument(back), rtf);
+  EXPECT_EQ(back.FindStyle(15)->Par.NumberList, 1);
+}
+
 // Word 6 repeats the numbering in every paragraph; a long list stays one list.
 TEST(RtfLists, ALongListNumberedParagraphByParagraphCountsOn) {
   std::string body;

@@ -73,6 +73,22 @@ TEST(WPTextAssembly, CopiedListsKeepTheirMarksAndCountOn) {
   EXPECT_EQ(report.Document().NumberLists.size(), 1u);
 }
 
+TEST(WPTextAssembly, AStylesListComesWithTheStyle) {
+  TWPRichText source;
+  source.SetRtfText(R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s15\ls1 List Number;}})"
+                    R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
+                    R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\s15\ls1 a\par})");
+  TWPRichText report;
+  report.Document().AddNumberList({{TWPNumberLevel()}});
+  TWPTextAssembly assembly(report);
+  CopyAll(assembly, source, 0, 2);
+  const TWPRTFStyle* style = report.Document().FindStyle("List Number");
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->Par.NumberList, report.Document().Body.First()->Attr.NumberList);
+  EXPECT_EQ(style->Par.NumberList, 2);
+  EXPECT_EQ(NumberMarkOf(report.Document(), *report.Document().Body.First()), "1.");
+}
+
 TEST(WPTextAssembly, TheCallersStateSkipsTheFirstBreakAndKeepsParagraphsTogether) {
   TWPRichText source;
   Load(source, R"(\pard ab\par\qc cd\par)");
