@@ -1,6 +1,8 @@
 #include "RichTextFixtures.h"
 #include "RichTextTesting.h"
 
+#include "platform/wp/model/WPNumbering.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -120,6 +122,29 @@ TEST(RichTextKeepsAttributesEdited, ATextChangedBackAfterAStoreIsStoredAgain) {
   QTest::keyClick(editor->Internal(), Qt::Key_Delete);
   f.Leave();
   EXPECT_EQ(f.StoredPlain(), "Původní text"_cp);
+}
+
+TEST(RichTextKeepsAttributesEdited, ANewItemOfANumberedListCountsOn) {
+  RichTextFixture f;
+  f.record.GetRichText("Text")->GetRtfText()->SetRtf(ReadRichTextFixture("lists.rtf"));
+  TKXRichText* editor = f.Make("Text");
+  editor->setGeometry(10, 10, 420, 260);
+  f.Show();
+  RichTextFixture::Focus(editor);
+  // After "2. výpočet": Enter starts the list's next item.
+  const QTextBlock item = editor->Internal()->document()->findBlockByNumber(8);
+  editor->SetCPPosition(item.position() + item.length() - 1);
+  QTest::keyClick(editor->Internal(), Qt::Key_Return);
+  QTest::keyClicks(editor->Internal(), "odhad");
+  f.form->grab().save("/tmp/taxaro_editor_lists.png");
+  f.Leave();
+  TWPRichText back;
+  back.SetRtfText(Stored(f));
+  std::vector<std::string> marks;
+  for (const TParagraph* p = back.Document().Body.First(); p; p = p->Next()) marks.push_back(NumberMarkOf(back.Document(), *p));
+  EXPECT_EQ(marks, (std::vector<std::string>{"", "\xB7", "o", "\xB7", "", "1.", "a)", "b)", "2.", "3.", "a)"}));
+  EXPECT_EQ(back.Document().Body.Last()->Prev()->Text(), "odhad");
+  EXPECT_EQ(back.Document().NumberLists.size(), 2u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "document/options/ProgramOptions.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
+#include "editor/dialogs/MBulletDlg.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -38,6 +39,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QTabWidget>
+#include <QTextList>
 #include <QPushButton>
 #include <QTest>
 #include <QTextTable>
@@ -347,7 +351,7 @@ TEST_F(MainWindowEditingCommandsTest, FormatCommandsOpenTheirDialogsOnTheEditor)
   const Case cases[] = {
       {&TFMainWindow::Page, "FPagePropDlg"},     {&TFMainWindow::Paragraph, "FParPropDlg"},
       {&TFMainWindow::Borders, "FBorderDlg"},    {&TFMainWindow::Tabelators, "FTabsDlg"},
-      {&TFMainWindow::EditStyle, "FStylesDlg"},
+      {&TFMainWindow::EditStyle, "FStylesDlg"},  {&TFMainWindow::Numbering, "FBulletDlg"},
   };
   AttachEditor();
   for (const Case& c : cases) {
@@ -366,6 +370,24 @@ TEST_F(MainWindowEditingCommandsTest, FormatCommandsOpenTheirDialogsOnTheEditor)
   });
   window->Tables->actions().front()->trigger();
   EXPECT_EQ(opened, "FTableDlg");
+  EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, NumberingNumbersTheEditorsParagraphsAndShowsTheNumbers) {
+  AttachEditor();
+  editor->SetCPPosition(0);
+  WhenModal([](QWidget& modal) {
+    auto& bullets = dynamic_cast<TFBulletDlg&>(modal);
+    bullets.PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(bullets.NumberingTiles[1], Qt::LeftButton);
+    QTest::mouseClick(bullets.KXButton1, Qt::LeftButton);
+  });
+  window->Numbering->trigger();
+  const QTextList* list = editor->Internal()->document()->firstBlock().textList();
+  ASSERT_NE(list, nullptr) << editor->GetRtfText();
+  EXPECT_EQ(list->itemText(editor->Internal()->document()->firstBlock()), "1.");
+  EXPECT_EQ(editor->GetMStatus(), stEdited) << "stored when the editor is left";
+  EXPECT_NE(editor->GetRtfText().find("{\\listtext\\pard\\plain"), AnsiString::npos);
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
 }
 

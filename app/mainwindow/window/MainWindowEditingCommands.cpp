@@ -19,6 +19,7 @@
 #include "editor/dialogs/KXStylesDlg.h"
 #include "editor/dialogs/KXTableDlg.h"
 #include "editor/dialogs/KXTabsDlg.h"
+#include "editor/dialogs/WPBulletDlg.h"
 #include "document/options/ProgramFolders.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -67,17 +68,20 @@ void SendClipboardCommand(QObject* control, eTextCommand command) {
   }
 }
 
-// A format dialog changed the control's text: the control shows it and stores it when it is
-// left, as if the user had typed.
-void ShowChangedText(TKXRichText& richText) {
-  richText.Refresh();
+// A format dialog changes the control's text as if the user had typed, so the control is
+// edited before the dialog opens: the undo history keeps the text as it was, and the focus
+// that comes back as the dialog closes finds nothing to start (starting takes the text from
+// the screen, which does not show the change yet). Afterwards the control shows the change
+// and stores it when it is left.
+void BeginFormatChange(TKXRichText& richText) {
   if (richText.GetMStatus() != stEdited) richText.SetEdited();
 }
 
 void RunFormatDialog(TKXRichText* richText, TKXCustomDlg&& dialog) {
   if (!richText) return;
+  BeginFormatChange(*richText);
   dialog.RichText = &richText->Model();
-  if (dialog.Execute()) ShowChangedText(*richText);
+  if (dialog.Execute()) richText->Refresh();
 }
 
 // The picture object of the rich-text kit that the extension (in upper case) names; empty for
@@ -238,10 +242,11 @@ void TFMainWindow::InsertPicClick() {
   picture->WriteRTFMode = 2;
   picture->Width = picture->ContentWidth;
   picture->Height = picture->ContentHeight;
+  BeginFormatChange(*richText);
   TWPRichText& model = richText->Model();
   const int caret = richText->GetCPPosition();
   model.InsertObjectAtCP(std::move(picture), model.AttrAtCP());
-  ShowChangedText(*richText);
+  richText->Refresh();
   richText->SetCPPosition(caret + 1);
 }
 
@@ -273,11 +278,7 @@ void TFMainWindow::StrankaClick() { RunFormatDialog(EditedRichText(), TKXPageDlg
 
 void TFMainWindow::ParagraphClick() { RunFormatDialog(EditedRichText(), TKXParDlg()); }
 
-void TFMainWindow::NumberingClick() {
-  if (!EditedRichText()) return;
-  ShowMessageBox("Odrážky a číslování nejsou v této verzi programu k dispozici."_cp, "Upozornění"_cp,
-                 MB_ICONINFORMATION);
-}
+void TFMainWindow::NumberingClick() { RunFormatDialog(EditedRichText(), TWPBulletDlg()); }
 
 void TFMainWindow::BordersClick() { RunFormatDialog(EditedRichText(), TKXBorderDlg()); }
 
@@ -290,6 +291,9 @@ void TFMainWindow::EditStyleClick() {
   dialog.StyleCollection = GlobalStyleCollection();
   dialog.SystemStyles = true;
   TKXRichText* richText = EditedRichText();
-  if (richText) dialog.RichText = &richText->Model();
-  if (dialog.Execute() && richText) ShowChangedText(*richText);
+  if (richText) {
+    BeginFormatChange(*richText);
+    dialog.RichText = &richText->Model();
+  }
+  if (dialog.Execute() && richText) richText->Refresh();
 }

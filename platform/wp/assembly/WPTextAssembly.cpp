@@ -134,6 +134,13 @@ int TWPTextAssembly::ConvertColor(const TWPRichText& source, int number) {
   return text_.Header().ColorToNr(source.Document().Header.NrToColor(number));
 }
 
+int TWPTextAssembly::ConvertNumberList(const TWPRichText& source, int list) {
+  if (list == 0 || &source == &text_) return list;
+  const auto [found, added] = numberLists_.try_emplace({source.Document().Generation(), list}, 0);
+  if (added) found->second = text_.Document().CopyNumberList(source.Document(), list);
+  return found->second;
+}
+
 void TWPTextAssembly::ConvertAttr(const TWPRichText& source, TAttr& attr) {
   attr.Font = std::uint8_t(KXGetFontNr(source, attr.Font));
   attr.Color = std::uint8_t(ConvertColor(source, attr.Color));
@@ -150,6 +157,7 @@ void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourc
     auto found = std::ranges::find(to.Styles, style, &TWPRTFStyle::Number);
     found->Par = sourceStyle->Par;
     found->Par.Style = style;
+    found->Par.NumberList = ConvertNumberList(source, sourceStyle->Par.NumberList);
     found->Char = sourceStyle->Char;
     ConvertAttr(source, found->Char);
     const TWPRTFStyle* basedOn = to.FindStyle(from.StyleName(sourceStyle->BasedOn));
@@ -166,6 +174,7 @@ void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourc
   attr.Color = std::uint8_t(ConvertColor(source, attr.Color));
   attr.Border.Color = std::uint8_t(ConvertColor(source, attr.Border.Color));
   attr.Font = std::uint8_t(KXGetFontNr(source, attr.Font));
+  attr.NumberList = ConvertNumberList(source, attr.NumberList);
   ConvertAttr(source, attr.DefaultAttr);
   attr.Tabs.reset();
   const std::vector<TTabStop>& tabs = from.Header.Tabs();

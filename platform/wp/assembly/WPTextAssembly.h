@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -91,6 +92,9 @@ class TWPTextAssembly {
   std::unique_ptr<TWPObject> CopyObject(const TWPObject& object);
   std::unique_ptr<TWPObject> PlaceholderPicture(const TWPObject& placeholder);
   int ConvertColor(const TWPRichText& source, int number);
+  // The list here of a list of the source: each list of a source text is copied once, so its
+  // paragraphs count on over the copies.
+  int ConvertNumberList(const TWPRichText& source, int list);
   void ConvertAttr(const TWPRichText& source, TAttr& attr);
   void AssignTo(bool header, const TWPRichText* source);
 
@@ -98,6 +102,7 @@ class TWPTextAssembly {
   std::deque<std::unique_ptr<TWPObject>> pending_;
   std::int32_t tableId_ = 0;
   std::int32_t destRow_ = -1;
+  std::map<std::pair<std::uint64_t, int>, int> numberLists_;
   CopyState own_;
   // The caller's state while a CopyFrom runs, the own state otherwise.
   bool* inTable_ = nullptr;

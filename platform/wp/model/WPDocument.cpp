@@ -24,6 +24,7 @@ void TWPDocument::Clear() {
   PageFooter.Clear();
   FirstPageHeader.Clear();
   FirstPageFooter.Clear();
+  NumberLists.clear();
   objects_.clear();
   nextObject_ = 1;
   fields_.clear();
@@ -120,6 +121,28 @@ int TWPDocument::NewTable(const AnsiString& name, int param1, int param2, int pa
   const int id = nextTable_++;
   tables_[id] = TWPTable{name, {param1, param2, param3}};
   return id;
+}
+
+const TWPNumberLevel* TWPDocument::NumberLevel(int list, int level) const {
+  if (list <= 0 || list > int(NumberLists.size())) return nullptr;
+  const std::vector<TWPNumberLevel>& levels = NumberLists[std::size_t(list - 1)].Levels;
+  return level >= 0 && level < int(levels.size()) ? &levels[std::size_t(level)] : nullptr;
+}
+
+int TWPDocument::AddNumberList(TWPNumberList list) {
+  NumberLists.push_back(std::move(list));
+  return int(NumberLists.size());
+}
+
+int TWPDocument::CopyNumberList(const TWPDocument& from, int list) {
+  if (list <= 0 || list > int(from.NumberLists.size())) return 0;
+  TWPNumberList copy = from.NumberLists[std::size_t(list - 1)];
+  for (TWPNumberLevel& level : copy.Levels)
+    if (level.Font != kNoFont && !from.Header.Font(level.Font).Name.empty())
+      level.Font = std::uint8_t(Header.AddFont(from.Header.Font(level.Font)));
+    else
+      level.Font = kNoFont;
+  return AddNumberList(std::move(copy));
 }
 
 bool IsFieldStart(const TLine& line, int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WPNumbering.h"
 #include "WPObject.h"
 #include "WPParagraph.h"
 #include "WPTextHeader.h"
@@ -76,6 +77,8 @@ class TWPDocument {
   // page shows these two and not the others.
   TWPParagraphList FirstPageHeader;
   TWPParagraphList FirstPageFooter;
+  // The lists of bullets and numbers; a paragraph names one by its place from 1.
+  std::vector<TWPNumberList> NumberLists;
 
   // Empties everything; the body keeps one empty paragraph.
   void Clear();
@@ -108,6 +111,14 @@ class TWPDocument {
   const TWPTable* Table(int id) const;
   TWPTable* Table(int id);
   int NewTable(const AnsiString& name, int param1, int param2, int param3);
+
+  // A level of a list; null for a list or level the text does not have.
+  const TWPNumberLevel* NumberLevel(int list, int level) const;
+  // Appends the list and answers its number.
+  int AddNumberList(TWPNumberList list);
+  // Appends a copy of another text's list, its fonts entered into this text's font table;
+  // answers its number, 0 for a list the other text does not have.
+  int CopyNumberList(const TWPDocument& from, int list);
 
  private:
   std::map<int, std::unique_ptr<TWPObject>> objects_;

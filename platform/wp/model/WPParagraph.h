@@ -75,6 +75,8 @@ struct TParAttr {
   std::int32_t Tag = 0;
   std::int32_t OutlineLevel = 0;
   std::int32_t Style = 0;  // number in the document's style sheet
+  std::int32_t NumberList = 0;    // the list the paragraph is numbered in, from 1; 0 none
+  std::uint8_t NumberLevel = 0;   // its level in the list, from 0
   std::bitset<kTabCount> Tabs;  // indexes into the text header's tab table
   TAttr DefaultAttr;             // the attribute of the paragraph's end and of an empty line
   std::optional<TCellDef> Cell;  // set for table paragraphs

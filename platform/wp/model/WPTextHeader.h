@@ -11,6 +11,7 @@
 inline constexpr int kFontCount = 256;
 inline constexpr int kColorCount = 256;
 inline constexpr int kCentralEuropeanCharset = 238;
+inline constexpr int kSymbolCharset = 2;
 
 // RTF font families, in the order of their RTF keywords (\fnil, \froman, ...).
 enum TWPFontFamily : std::uint8_t { ffNil, ffRoman, ffSwiss, ffModern, ffScript, ffDecor, ffTech, ffBidi };

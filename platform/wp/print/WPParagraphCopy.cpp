@@ -27,6 +27,7 @@ class ParagraphCopier {
         const int index = to_.Header.AddTab(tabs[i]);
         if (index >= 0) attr.Tabs.set(std::size_t(index));
       }
+    if (attr.NumberList) attr.NumberList = List(attr.NumberList);
     if (attr.Cell) {
       attr.Cell->Border.Color = Color(attr.Cell->Border.Color);
       attr.Cell->TableId = Table(attr.Cell->TableId);
@@ -58,6 +59,12 @@ class ParagraphCopier {
     return found->second;
   }
 
+  int List(int number) {
+    const auto [found, added] = lists_.try_emplace(number, 0);
+    if (added) found->second = to_.CopyNumberList(from_, number);
+    return found->second;
+  }
+
   TAttr Attr(TAttr attr) {
     attr.Font = Font(attr.Font);
     attr.Color = Color(attr.Color);
@@ -78,6 +85,7 @@ class ParagraphCopier {
   const TWPDocument& from_;
   TWPDocument& to_;
   std::map<int, int> tables_;
+  std::map<int, int> lists_;
 };
 
 }  // namespace

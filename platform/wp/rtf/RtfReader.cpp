@@ -77,6 +77,7 @@ void Reader::Read() {
   }
   if (!ended) Damaged("chybí uzavírací závorka"_cp);
   for (Sink& sink : sinks_) FinishSink(sink);
+  TakeStyleLists();
   document_.EnsureParagraph();
 }
 
@@ -128,6 +129,19 @@ void Reader::CloseGroup() {
       break;
     case Destination::kFootnote:
       if (owner) FootnoteEnd(closed);
+      break;
+    case Destination::kLevelText:
+      if (owner) ListLevelText();
+      break;
+    case Destination::kParNumbering:
+      // The numbering belongs to the paragraph the group stands in; one repeated paragraph
+      // by paragraph is kept once.
+      if (owner && !groups_.empty()) {
+        const std::size_t count = numberings_.size();
+        const bool repeated = closed.numbering == int(count) - 1 && count >= 2 && numberings_[count - 1] == numberings_[count - 2];
+        if (repeated) numberings_.pop_back();
+        groups_.back().numbering = repeated ? int(count) - 2 : closed.numbering;
+      }
       break;
     default:
       break;
@@ -211,7 +225,9 @@ void Reader::Apply(const Keyword& keyword, int value) {
     ReadBinary(value);
     return;
   }
-  if (ApplyDocument(keyword, value) || ApplyPicture(keyword, value) || ApplyParagraph(keyword, value)) return;
+  if (ApplyNumbering(keyword, value) || ApplyDocument(keyword, value) || ApplyPicture(keyword, value) ||
+      ApplyParagraph(keyword, value))
+    return;
   ApplyCharacter(keyword, value);
 }
 
@@ -293,6 +309,59 @@ void Reader::EnterDestination(const Keyword& keyword) {
       table_ = {};
       tableParams_ = 0;
       break;
+    case Action::kListTable:
+    case Action::kListOverrideTable:
+      group.destination = group.sink == 0 && group.destination == Destination::kText
+                              ? (keyword.action == Action::kListTable ? Destination::kListTable : Destination::kListOverrideTable)
+                              : Destination::kSkip;
+      break;
+    case Action::kList:
+      if (group.destination != Destination::kListTable || int(listDefinitions_.size()) >= kMaxLists) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination = Destination::kList;
+      listDefinitions_.emplace_back();
+      break;
+    case Action::kListLevel:
+      if (group.destination != Destination::kList ||
+          int(listDefinitions_.back().list.Levels.size()) >= kNumberLevelCount) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination = Destination::kListLevel;
+      listDefinitions_.back().list.Levels.emplace_back();
+      break;
+    case Action::kLevelText:
+      group.destination = group.destination == Destination::kListLevel ? Destination::kLevelText : Destination::kSkip;
+      levelText_.clear();
+      break;
+    case Action::kListOverride:
+      if (group.destination != Destination::kListOverrideTable || int(listOverrides_.size()) >= kMaxLists) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination = Destination::kListOverride;
+      listOverrides_.emplace_back();
+      break;
+    case Action::kParNumbering:
+      if (group.destination != Destination::kText || int(numberings_.size()) >= kMaxLists) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination = Destination::kParNumbering;
+      group.numbering = int(numberings_.size());
+      numberings_.emplace_back();
+      break;
+    case Action::kNumberTextBefore:
+    case Action::kNumberTextAfter:
+      if (group.destination != Destination::kParNumbering) {
+        group.destination = Destination::kSkip;
+        break;
+      }
+      group.destination =
+          keyword.action == Action::kNumberTextBefore ? Destination::kNumberTextBefore : Destination::kNumberTextAfter;
+      break;
     default:
       break;
   }
@@ -360,6 +429,16 @@ void Reader::Character(char ch) {
     case Destination::kFootnote:
       if (footnote_.size() < kMaxFootnoteBytes) footnote_ += ch;
       break;
+    case Destination::kLevelText:
+      if (levelText_.size() < 256) levelText_ += ch;
+      break;
+    case Destination::kNumberTextBefore:
+    case Destination::kNumberTextAfter: {
+      TWPNumberLevel& level = numberings_[std::size_t(group.numbering)].level;
+      AnsiString& text = group.destination == Destination::kNumberTextBefore ? level.TextBefore : level.TextAfter;
+      if (text.size() < 32 && static_cast<unsigned char>(ch) >= 0x20) text += ch;
+      break;
+    }
     default:
       break;
   }

@@ -19,6 +19,8 @@ void ReadDocument(std::string_view rtf, TWPDocument& document);
 inline constexpr int kMaxGroupDepth = 256;
 inline constexpr std::size_t kMaxPictureBytes = 64u << 20;
 inline constexpr int kMaxStyles = 4096;
+// Lists and old-style paragraph numberings beyond these are read as plain paragraphs.
+inline constexpr int kMaxLists = 4096;
 inline constexpr std::size_t kMaxFootnoteBytes = 1u << 20;
 
 }  // namespace rtf

@@ -43,6 +43,7 @@ void Reader::ParagraphEnd(Action how) {
   sink.current = nullptr;
   paragraph->Attr = group.par;
   paragraph->Attr.DefaultAttr = group.chr;
+  TakeParNumbering(group, *paragraph, sink);
   if (!group.inTable) {
     paragraph->Attr.Exclude(paprIsTable);
     paragraph->Attr.Cell.reset();
@@ -142,6 +143,7 @@ void Reader::StyleEntryEnd(const Group& group) {
   style.Par = group.par;
   style.Par.Style = style.Number;
   style.Char = group.chr;
+  if (group.styleList != 0) styleLists_[style.Number] = group.styleList;
   const auto found = std::ranges::find(document_.Styles, style.Number, &TWPRTFStyle::Number);
   if (found != document_.Styles.end()) *found = std::move(style);
   else document_.Styles.push_back(std::move(style));

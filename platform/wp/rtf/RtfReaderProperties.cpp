@@ -18,6 +18,7 @@ std::uint8_t InUnits(int steps, int unit, int limit) {
   return std::uint8_t((std::clamp(steps, 0, unit * limit) + unit / 2) / unit);
 }
 
+
 }  // namespace
 
 bool Reader::ApplyDocument(const Keyword& keyword, int value) {
@@ -31,7 +32,7 @@ bool Reader::ApplyDocument(const Keyword& keyword, int value) {
       State().unicodeSkip = std::clamp(number, 0, 16);
       return true;
     case Action::kUnicode:
-      if (value != kNoValue) Character(cp1250::FromUnicode(char32_t(value < 0 ? value + 65536 : value)));
+      if (value != kNoValue) Character(UnicodeCharacter(char32_t(value < 0 ? value + 65536 : value)));
       pendingSkip_ = State().unicodeSkip;
       return true;
     case Action::kPaperWidth:
@@ -158,6 +159,7 @@ bool Reader::ApplyParagraph(const Keyword& keyword, int value) {
   switch (keyword.action) {
     case Action::kParagraphDefault:
       par = {};
+      group.numbering = -1;
       group.inTable = false;
       group.borderTarget = BorderTarget::kNone;
       return true;

@@ -33,6 +33,15 @@ enum class Destination {
   kStreamName,
   kFootnote,
   kTableName,
+  kListTable,
+  kList,
+  kListLevel,
+  kLevelText,
+  kListOverrideTable,
+  kListOverride,
+  kParNumbering,
+  kNumberTextBefore,
+  kNumberTextAfter,
 };
 
 // Where text goes: the body, the page header or the page footer, with the table being read.
@@ -43,6 +52,37 @@ struct Sink {
   int row = 0;
   int column = 0;
   std::vector<TParagraph*> rowParagraphs;
+  // The old-style numbering of the last paragraph and the list it made, so that the next
+  // paragraph of the same numbering counts on in that list.
+  int lastNumbering = -1;
+  int lastNumberingList = 0;
+};
+
+// A list of the list table, by its own number.
+struct ListDefinition {
+  int id = 0;
+  TWPNumberList list;
+};
+
+// An entry of the list override table: the number paragraphs use ("\ls") for a list.
+struct ListOverride {
+  int listId = 0;
+  int number = 0;
+};
+
+inline TWPNumberLevel ArabicLevel() {
+  TWPNumberLevel level;
+  level.Kind = nkArabic;
+  return level;
+}
+
+// The old-style numbering of a paragraph ("\pn"): its level's mark and the level.
+struct ParNumbering {
+  TWPNumberLevel level = ArabicLevel();
+  int levelIndex = 0;
+  bool bullet = false;
+  bool continued = false;  // a paragraph of a list that shows no mark of its own
+  bool operator==(const ParNumbering&) const = default;
 };
 
 struct CellDefinition {
@@ -79,6 +119,8 @@ struct Group {
   int unicodeSkip = 1;
   int field = -1;    // index into the open fields
   int picture = -1;  // index into the open pictures
+  int numbering = -1;  // index into the old-style numberings read
+  int styleList = 0;   // a style's list as the text numbers it ("\\ls"), taken once the lists are read
   BorderTarget borderTarget = BorderTarget::kNone;
 };
 
@@ -106,6 +148,13 @@ class Reader {
   bool ApplyParagraph(const Keyword& keyword, int value);
   bool ApplyCharacter(const Keyword& keyword, int value);
   bool ApplyPicture(const Keyword& keyword, int value);
+  bool ApplyNumbering(const Keyword& keyword, int value);
+  bool InListTable() const;
+  char UnicodeCharacter(char32_t code) const;
+  void ListLevelText();
+  int ListOfNumber(int number);
+  void TakeParNumbering(const Group& group, TParagraph& paragraph, Sink& sink);
+  void TakeStyleLists();
   void EnterDestination(const Keyword& keyword);
   void Byte(unsigned char byte);
   // Text bytes that need no conversion, taken as one run from the byte just read.
@@ -160,6 +209,14 @@ class Reader {
   AnsiString footnote_;
   std::vector<FieldState> fields_;
   std::vector<PictureState> pictures_;
+  // list table and old-style numbering
+  std::vector<ListDefinition> listDefinitions_;
+  std::vector<ListOverride> listOverrides_;
+  std::map<int, int> listsOfNumbers_;
+  AnsiString levelText_;
+  std::vector<ParNumbering> numberings_;
+  // The styles' lists by the text's numbers: the list table follows the style sheet.
+  std::map<int, int> styleLists_;
 };
 
 

@@ -64,6 +64,13 @@ class Writer {
   void FontTable();
   void ColorTable();
   void StyleSheet();
+  void ListTables();
+  // A font of symbols has no Unicode letters: its bytes go as they are.
+  bool IsSymbolFont(std::uint8_t font) const {
+    return font != kNoFont && document_.Header.Font(font).Charset == kSymbolCharset;
+  }
+  void ListLevel(const TWPNumberLevel& level, int index);
+  void ListText(const TParagraph& paragraph, const TWPNumberLevel& level, int number);
   void PageSetup();
   void HeaderFooter(std::string_view destination, const TWPParagraphList& text);
   void Paragraphs(const TWPParagraphList& text);
@@ -71,6 +78,7 @@ class Writer {
   void ParagraphProperties(const TParAttr& attr);
   void Border(const TBorder& border, bool forCell);
   void BorderLine(const TBorder& border);
+  void ListProperties(const TParAttr& attr);
   void CharProperties(const TAttr& attr);
   void Runs(const TParagraph& paragraph);
   void Run(const TLine& line, int start, int end);
@@ -100,6 +108,7 @@ AnsiString Writer::Write() {
   FontTable();
   ColorTable();
   StyleSheet();
+  ListTables();
   PageSetup();
   HeaderFooter("header", document_.PageHeader);
   HeaderFooter("footer", document_.PageFooter);
@@ -185,12 +194,89 @@ void Writer::StyleSheet() {
     par.Style = style.Number;
     if (style.Number == 0) Word("s", 0);
     ParagraphProperties(par);
+    ListProperties(par);
     CharProperties(style.Char);
     Delimit();
     Text(style.Name);
     out_ += ";}";
   }
   out_ += '}';
+}
+
+// Each list of the text goes as a list of the list table and the override that paragraphs
+// name, both by the list's number.
+void Writer::ListTables() {
+  if (document_.NumberLists.empty()) return;
+  out_ += "{\\*\\listtable";
+  for (std::size_t i = 0; i < document_.NumberLists.size(); ++i) {
+    const std::vector<TWPNumberLevel>& levels = document_.NumberLists[i].Levels;
+    out_ += "\n{";
+    Word("list");
+    Word("listtemplateid", long(i + 1));
+    WordIf(levels.size() == 1, "listsimple");
+    for (std::size_t l = 0; l < levels.size(); ++l) ListLevel(levels[l], int(l));
+    Word("listid", long(i + 1));
+    out_ += '}';
+  }
+  out_ += "}\n{\\*\\listoverridetable";
+  for (std::size_t i = 0; i < document_.NumberLists.size(); ++i) {
+    out_ += '{';
+    Word("listoverride");
+    Word("listid", long(i + 1));
+    Word("listoverridecount", 0);
+    Word("ls", long(i + 1));
+    out_ += '}';
+  }
+  out_ += '}';
+}
+
+// A level's mark: a bullet as its text, a number as the placeholder of its level between
+// the texts before and after it.
+void Writer::ListLevel(const TWPNumberLevel& level, int index) {
+  static constexpr int kFormats[] = {23, 0, 4, 3, 2, 1, 255};
+  const int format = level.Kind < std::size(kFormats) ? kFormats[level.Kind] : 0;
+  const bool numbered = level.Kind != nkBullet && level.Kind != nkNone;
+  out_ += '{';
+  Word("listlevel");
+  Word("levelnfc", format);
+  Word("levelnfcn", format);
+  Word("leveljc", 0);
+  Word("levelfollow", 0);
+  Word("levelstartat", level.Start);
+  out_ += "{\\leveltext";
+  const std::size_t length = level.Kind == nkNone ? 0 : level.TextBefore.size() + (numbered ? 1 + level.TextAfter.size() : 0);
+  TextHex(static_cast<unsigned char>(std::min<std::size_t>(length, 255)));
+  const bool unicode = !IsSymbolFont(level.Font);
+  if (level.Kind != nkNone) Text(level.TextBefore, unicode);
+  if (numbered) {
+    TextHex(static_cast<unsigned char>(index));
+    Text(level.TextAfter, unicode);
+  }
+  out_ += ";}{\\levelnumbers";
+  if (numbered) TextHex(static_cast<unsigned char>(level.TextBefore.size() + 1));
+  out_ += ";}";
+  if (level.Font != kNoFont) Word("f", level.Font);
+  NonZero("fi", level.IndentFirst);
+  NonZero("li", level.IndentLeft);
+  out_ += '}';
+}
+
+// The mark as text, followed by a tab, for readers that know no lists; readers that do
+// skip it and draw the mark themselves.
+void Writer::ListText(const TParagraph& paragraph, const TWPNumberLevel& level, int number) {
+  if (level.Kind == nkNone) return;
+  TAttr mark;
+  mark.Font = level.Font != kNoFont ? level.Font : paragraph.Attr.DefaultAttr.Font;
+  mark.Size = paragraph.Attr.DefaultAttr.Size;
+  mark.Color = paragraph.Attr.DefaultAttr.Color;
+  out_ += '{';
+  Word("listtext");
+  Word("pard");
+  Word("plain");
+  CharProperties(mark);
+  Delimit();
+  Text(NumberMark(level, number), !IsSymbolFont(mark.Font));
+  out_ += "\\tab}";
 }
 
 void Writer::PageSetup() {
@@ -220,6 +306,7 @@ void Writer::HeaderFooter(std::string_view destination, const TWPParagraphList& 
 }
 
 void Writer::Paragraphs(const TWPParagraphList& text) {
+  TWPNumberCounter counter(document_);
   for (const TParagraph* paragraph = text.First(); paragraph; paragraph = paragraph->Next()) {
     const std::optional<TCellDef>& cell = paragraph->Attr.Cell;
     const TParagraph* previous = paragraph->Prev();
@@ -227,9 +314,11 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
     const bool sameRowAsPrevious = cell && previous && previous->Attr.Cell && previous->Attr.Cell->TableId == cell->TableId &&
                                    previous->Attr.Cell->Row == cell->Row && previous->Attr.Cell->Column <= cell->Column;
     if (cell && !sameRowAsPrevious) RowDefinition(paragraph);
+    if (const TWPNumberLevel* level = counter.Next(paragraph->Attr)) ListText(*paragraph, *level, counter.Number());
     out_ += "\\pard";
     ParagraphProperties(paragraph->Attr);
     out_ += "\\plain";
+    ListProperties(paragraph->Attr);
     CharProperties(paragraph->Attr.DefaultAttr);
     Delimit();
     Runs(*paragraph);
@@ -331,6 +420,13 @@ void Writer::ParagraphProperties(const TParAttr& attr) {
     if (tabs[i].Kind != tkLeft && tabs[i].Kind < std::size(kTabKinds)) Word(kTabKinds[tabs[i].Kind]);
     Word("tx", tabs[i].Pos);
   }
+}
+
+// A paragraph's list after "\\plain": some readers take "\\plain" to end the list as well.
+void Writer::ListProperties(const TParAttr& attr) {
+  if (!document_.NumberLevel(attr.NumberList, attr.NumberLevel)) return;
+  Word("ls", attr.NumberList);
+  NonZero("ilvl", attr.NumberLevel);
 }
 
 void Writer::CharProperties(const TAttr& attr) {

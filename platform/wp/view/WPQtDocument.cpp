@@ -12,10 +12,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace wp {
 
@@ -24,6 +27,17 @@ namespace view {
 namespace {
 
 constexpr double kHiddenPointSize = 0.1;
+
+QString ViewText(const AnsiString& text) { return QString::fromStdU16String(cp1250::ToUtf16(text)); }
+
+// The view's bullet nearest to the level's mark: a circle for "o", a square for the square of
+// a symbol font, else a disc.
+QTextListFormat::Style BulletStyle(const TWPDocument& document, const TWPNumberLevel& level) {
+  if (level.TextBefore == "o") return QTextListFormat::ListCircle;
+  const bool symbols = level.Font != kNoFont && document.Header.Font(level.Font).Charset == kSymbolCharset;
+  if (symbols && (level.TextBefore == "\xA7" || level.TextBefore == "n")) return QTextListFormat::ListSquare;
+  return QTextListFormat::ListDisc;
+}
 
 QColor ColorOf(const TTextHeader& header, int number) {
   const TWPColor rgb = header.NrToColor(number);
@@ -38,7 +52,10 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
   format.setAlignment(kAlignments[attr.Alignment & 3]);
   format.setLeftMargin(attr.IndentLeft / kTwipsPerPixel);
   format.setRightMargin(attr.IndentRight / kTwipsPerPixel);
-  format.setTextIndent(attr.IndentFirst / kTwipsPerPixel);
+  // The mark of a list paragraph hangs left of its text, where the paragraph's first line
+  // starts; the text stands at the left indent, as behind the mark's tab.
+  const bool hangingMark = document.NumberLevel(attr.NumberList, attr.NumberLevel) && attr.IndentFirst < 0;
+  format.setTextIndent(hangingMark ? 0 : attr.IndentFirst / kTwipsPerPixel);
   format.setTopMargin(attr.SpaceBefore / kTwipsPerPixel);
   format.setBottomMargin(attr.SpaceAfter / kTwipsPerPixel);
   if (attr.LineSpacing != 0) {
@@ -97,6 +114,25 @@ QTextCharFormat CharFormat(const TWPDocument& document, const TAttr& attr, bool 
   return format;
 }
 
+QTextListFormat ListFormat(const TWPDocument& document, int list, int level) {
+  QTextListFormat format;
+  format.setIndent(0);
+  format.setProperty(kCarriedListProperty, QVariant::fromValue(TCarriedList{document.Generation(), list, std::uint8_t(level)}));
+  const TWPNumberLevel* shown = document.NumberLevel(list, level);
+  if (!shown || shown->Kind == nkNone) return format;
+  static constexpr QTextListFormat::Style kNumberings[] = {
+      QTextListFormat::ListDisc,       QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha,
+      QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+  if (shown->Kind == nkBullet) {
+    format.setStyle(BulletStyle(document, *shown));
+    return format;
+  }
+  format.setStyle(shown->Kind < std::size(kNumberings) ? kNumberings[shown->Kind] : QTextListFormat::ListDecimal);
+  format.setNumberPrefix(ViewText(shown->TextBefore));
+  format.setNumberSuffix(ViewText(shown->TextAfter));
+  return format;
+}
+
 }  // namespace view
 
 namespace {
@@ -104,6 +140,25 @@ namespace {
 using view::BlockFormat;
 using view::CharFormat;
 using view::kTwipsPerPixel;
+
+// The view's lists of the paragraphs, made as the paragraphs come: each run of a list's
+// level is one list of the view, which counts its paragraphs from one.
+class TViewLists {
+ public:
+  explicit TViewLists(const TWPDocument& document) : document_(document), counter_(document) {}
+
+  void Join(QTextCursor& cursor, const TParAttr& attr) {
+    if (!counter_.Next(attr)) return;
+    QTextList*& list = lists_[{attr.NumberList, attr.NumberLevel}];
+    if (!list || counter_.StartsRun()) list = cursor.createList(view::ListFormat(document_, attr.NumberList, attr.NumberLevel));
+    else list->add(cursor.block());
+  }
+
+ private:
+  const TWPDocument& document_;
+  TWPNumberCounter counter_;
+  std::map<std::pair<int, int>, QTextList*> lists_;
+};
 
 void InsertObject(const TWPDocument& document, QTextCursor& cursor, const TAttr& attr, const QTextCharFormat& base) {
   const TWPObject* object = document.Object(attr.ObjRef);
@@ -150,7 +205,8 @@ void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const
 }
 
 // The paragraphs of one table, from the first; answers the paragraph after it.
-const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, const TParagraph* first, bool showHidden) {
+const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, const TParagraph* first, bool showHidden,
+                             TViewLists& lists) {
   const int id = first->Attr.Cell->TableId;
   std::vector<std::vector<std::vector<const TParagraph*>>> rows;
   int lastRow = -1;
@@ -192,6 +248,7 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
       for (const TParagraph* paragraph : rows[r][c]) {
         if (!firstBlock) inCell.insertBlock();
         inCell.setBlockFormat(BlockFormat(document, paragraph->Attr));
+        lists.Join(inCell, paragraph->Attr);
         InsertParagraphText(document, inCell, *paragraph, showHidden);
         firstBlock = false;
       }
@@ -215,10 +272,11 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   QTextCursor cursor(&view);
   // Whether the cursor stands in a block the view made and no paragraph took yet.
   bool free = true;
+  TViewLists lists(document);
   for (const TParagraph* paragraph = document.Body.First(); paragraph;) {
     if (paragraph->Attr.Cell) {
       if (free) MarkTableFiller(cursor);
-      paragraph = InsertTable(document, cursor, paragraph, showHidden);
+      paragraph = InsertTable(document, cursor, paragraph, showHidden, lists);
       // The view keeps a block after every table; the next paragraph takes it.
       free = true;
       continue;
@@ -226,6 +284,7 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
     if (!free) cursor.insertBlock();
     free = false;
     cursor.setBlockFormat(BlockFormat(document, paragraph->Attr));
+    lists.Join(cursor, paragraph->Attr);
     InsertParagraphText(document, cursor, *paragraph, showHidden);
     paragraph = paragraph->Next();
   }

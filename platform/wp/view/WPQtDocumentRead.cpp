@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 
 #include <map>
@@ -231,6 +232,91 @@ void ReadViewCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) 
   attr.Include(paprIsTable);
 }
 
+// The level of a list the view made itself (pasted from elsewhere): its style's mark.
+TWPNumberLevel ViewListLevel(const QTextListFormat& format, TWPDocument& document) {
+  TWPNumberLevel level;
+  level.IndentLeft = 360;
+  level.IndentFirst = -360;
+  switch (format.style()) {
+    case QTextListFormat::ListCircle:
+      level.TextBefore = "o";
+      level.Font = std::uint8_t(document.Header.AddFont({"Courier New", ffModern, 0}));
+      return level;
+    case QTextListFormat::ListSquare:
+      level.TextBefore = "\xA7";
+      level.Font = std::uint8_t(document.Header.AddFont({"Wingdings", ffNil, kSymbolCharset}));
+      return level;
+    case QTextListFormat::ListDecimal: level.Kind = nkArabic; break;
+    case QTextListFormat::ListLowerAlpha: level.Kind = nkLowerLetter; break;
+    case QTextListFormat::ListUpperAlpha: level.Kind = nkUpperLetter; break;
+    case QTextListFormat::ListLowerRoman: level.Kind = nkLowerRoman; break;
+    case QTextListFormat::ListUpperRoman: level.Kind = nkUpperRoman; break;
+    default:
+      level.TextBefore = "\x95";
+      return level;
+  }
+  level.TextBefore = cp1250::FromUtf16(format.numberPrefix().toStdU16String());
+  level.TextAfter = format.hasProperty(QTextFormat::ListNumberSuffix)
+                        ? cp1250::FromUtf16(format.numberSuffix().toStdU16String())
+                        : AnsiString(".");
+  return level;
+}
+
+// The model's lists of the view's lists. A list the view carries keeps its list and level; a
+// list the view made becomes a list of the model, the same one each time the view is read.
+class TViewNumberLists {
+ public:
+  TViewNumberLists(const QTextDocument& view, TWPDocument& document) : document_(document) {
+    for (QTextBlock block = view.begin(); block.isValid(); block = block.next())
+      if (const QTextList* list = block.textList())
+        if (const auto carried = Carried(list)) carriedLists_.insert(carried->List);
+  }
+
+  void Read(const QTextBlock& block, TParAttr& attr) {
+    const QTextList* list = block.textList();
+    attr.NumberList = 0;
+    attr.NumberLevel = 0;
+    if (!list) return;
+    if (const auto carried = Carried(list)) {
+      attr.NumberList = carried->List;
+      attr.NumberLevel = carried->Level;
+      return;
+    }
+    const auto [found, added] = made_.try_emplace(list, 0);
+    if (added) found->second = MadeList(ViewListLevel(list->format(), document_));
+    attr.NumberList = found->second;
+    // The view indents its own lists by steps of its own.
+    attr.IndentLeft += ViewTwips(list->format().indent() * block.document()->indentWidth());
+  }
+
+ private:
+  std::optional<view::TCarriedList> Carried(const QTextList* list) const {
+    const auto carried = CarriedOf<view::TCarriedList>(list->format(), view::kCarriedListProperty, document_);
+    if (carried && document_.NumberLevel(carried->List, carried->Level)) return carried;
+    return std::nullopt;
+  }
+
+  // A list of the level that no carried list and no other list of the view uses, else a new one.
+  int MadeList(const TWPNumberLevel& level) {
+    const TWPNumberList wanted{{level}};
+    for (std::size_t i = 0; i < document_.NumberLists.size(); ++i) {
+      const int number = int(i + 1);
+      if (document_.NumberLists[i] == wanted && !carriedLists_.contains(number) && !taken_.contains(number)) {
+        taken_.insert(number);
+        return number;
+      }
+    }
+    const int number = document_.AddNumberList(wanted);
+    taken_.insert(number);
+    return number;
+  }
+
+  TWPDocument& document_;
+  std::set<int> carriedLists_;
+  std::set<int> taken_;
+  std::map<const QTextList*, int> made_;
+};
+
 void ReadViewText(const QTextBlock& block, TLine& line, TWPDocument& document, bool showHidden) {
   for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
     const QTextFragment part = fragment.fragment();
@@ -250,10 +336,12 @@ void FromQTextDocument(const QTextDocument& view, TWPDocument& document) {
   document.Body.Clear();
   const bool showHidden = view.property(view::kShowHiddenProperty).toBool();
   TViewTables tables(document);
+  TViewNumberLists lists(view, document);
   for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) {
     if (IsTableFiller(block)) continue;
     TParagraph* paragraph = document.Body.Append();
     paragraph->Attr = ReadParAttr(block.blockFormat(), document);
+    lists.Read(block, paragraph->Attr);
     ReadViewCell(block, paragraph->Attr, tables);
     ReadViewText(block, *paragraph->FirstLine(), document, showHidden);
   }

@@ -3,6 +3,7 @@
 #include "platform/wp/model/WPParagraph.h"
 
 #include <QTextFormat>
+#include <QTextListFormat>
 
 #include <cstdint>
 
@@ -35,6 +36,14 @@ struct TCarriedChar {
   bool operator==(const TCarriedChar&) const = default;
 };
 
+// A paragraph's list and level as the view's list carries them.
+struct TCarriedList {
+  std::uint64_t Generation = 0;
+  std::int32_t List = 0;
+  std::uint8_t Level = 0;
+  bool operator==(const TCarriedList&) const = default;
+};
+
 // The block property with the carried paragraph, and the character property with the carried
 // character.
 inline constexpr int kCarriedParProperty = 0x100110;
@@ -42,9 +51,14 @@ inline constexpr int kCarriedCharProperty = 0x100111;
 // The block property of the empty block the view keeps before a table that opens the text
 // or another table, and after a table that ends the text: no paragraph of the model.
 inline constexpr int kTableFillerProperty = 0x100112;
+// The list property with the carried list and level.
+inline constexpr int kCarriedListProperty = 0x100113;
 
 // What the view shows of a paragraph and of a character, the model's values carried along.
 QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr);
 QTextCharFormat CharFormat(const TWPDocument& document, const TAttr& attr, bool showHidden);
+// What the view shows of a list level: the nearest of its bullets or numberings, the texts
+// around a number; the view draws the mark left of the paragraph's text.
+QTextListFormat ListFormat(const TWPDocument& document, int list, int level);
 
 }  // namespace wp::view

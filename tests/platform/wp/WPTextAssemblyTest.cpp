@@ -1,6 +1,8 @@
 #include "WPTestText.h"
 
+#include "RichTextFixtures.h"
 #include "platform/wp/assembly/WPTextAssembly.h"
+#include "platform/wp/model/WPNumbering.h"
 #include "platform/wp/rtf/RtfWriter.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -48,6 +50,43 @@ TEST(WPTextAssembly, CopiesCharacterRangesWithTheirParagraphEnds) {
     CopyAll(assembly, source, c.start, c.end);
     EXPECT_EQ(Paragraphs(report), c.expected);
   }
+}
+
+// A template's list copied into a report keeps its marks, counted in the report; copied
+// again, as a loop repeats its passage, it counts on in the same list of the report.
+TEST(WPTextAssembly, CopiedListsKeepTheirMarksAndCountOn) {
+  TWPRichText source;
+  source.SetRtfText(ReadRichTextFixture("lists.rtf"));
+  const int numbered = source.GetParStart(source.Document().Body.Last()->Prev());
+  const int end = source.GetParStart(source.Document().Body.Last());
+  TWPRichText report;
+  TWPTextAssembly assembly(report);
+  CopyAll(assembly, source, numbered, end);
+  CopyAll(assembly, source, numbered, end);
+  std::vector<std::string> marks;
+  for (const TParagraph* p = report.Document().Body.First(); p; p = p->Next())
+    marks.push_back(NumberMarkOf(report.Document(), *p));
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[0], "1.");
+  EXPECT_EQ(marks[1], "2.");
+  EXPECT_EQ(Paragraphs(report)[1], "výpočet"_cp);
+  EXPECT_EQ(report.Document().NumberLists.size(), 1u);
+}
+
+TEST(WPTextAssembly, AStylesListComesWithTheStyle) {
+  TWPRichText source;
+  source.SetRtfText(R"({\rtf1\ansi{\stylesheet{\s0 Normal;}{\s15\ls1 List Number;}})"
+                    R"({\*\listtable{\list{\listlevel\levelnfc0{\leveltext\'02\'00.;}}\listid1}})"
+                    R"({\*\listoverridetable{\listoverride\listid1\ls1}}\pard\s15\ls1 a\par})");
+  TWPRichText report;
+  report.Document().AddNumberList({{TWPNumberLevel()}});
+  TWPTextAssembly assembly(report);
+  CopyAll(assembly, source, 0, 2);
+  const TWPRTFStyle* style = report.Document().FindStyle("List Number");
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->Par.NumberList, report.Document().Body.First()->Attr.NumberList);
+  EXPECT_EQ(style->Par.NumberList, 2);
+  EXPECT_EQ(NumberMarkOf(report.Document(), *report.Document().Body.First()), "1.");
 }
 
 TEST(WPTextAssembly, TheCallersStateSkipsTheFirstBreakAndKeepsParagraphsTogether) {
