@@ -243,9 +243,13 @@ void TKXRichText::InnerFocusOut(Qt::FocusReason reason) {
 
 // ---- the text
 
+// The model follows the screen, the selection too, so that what works on the model (the format
+// dialogs, the fields) works on what the user selected.
 void TKXRichText::SyncModel() {
   wp::FromQTextDocument(*inner_->document(), model_->Document());
   model_->SetCPPosition(GetCPPosition());
+  model_->SelStart = SelStart();
+  model_->SelLength = SelLength();
 }
 
 TWPRichText& TKXRichText::Model() {
@@ -286,8 +290,6 @@ void TKXRichText::SetRtfText(const AnsiString& rtf) {
 
 void TKXRichText::ChangeFieldsKeepingView(const std::function<void()>& change) {
   SyncModel();
-  model_->SelStart = SelStart();
-  model_->SelLength = SelLength();
   const int scrollX = inner_->horizontalScrollBar()->value();
   const int scrollY = inner_->verticalScrollBar()->value();
   // Without a handler of its own the field view keeps the values that the names replaced.

@@ -391,6 +391,28 @@ TEST_F(MainWindowEditingCommandsTest, NumberingNumbersTheEditorsParagraphsAndSho
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
 }
 
+TEST_F(MainWindowEditingCommandsTest, NumberingNumbersEverySelectedParagraph) {
+  AttachEditor();
+  QTextCursor cursor = editor->Internal()->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertBlock();
+  cursor.insertText("Nashledanou");
+  cursor.select(QTextCursor::Document);
+  editor->Internal()->setTextCursor(cursor);
+  WhenModal([](QWidget& modal) {
+    auto& bullets = dynamic_cast<TFBulletDlg&>(modal);
+    bullets.PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(bullets.NumberingTiles[1], Qt::LeftButton);
+    QTest::mouseClick(bullets.KXButton1, Qt::LeftButton);
+  });
+  window->Numbering->trigger();
+  const QTextBlock first = editor->Internal()->document()->firstBlock();
+  ASSERT_NE(first.textList(), nullptr) << editor->GetRtfText();
+  EXPECT_EQ(first.textList()->itemText(first), "1.");
+  ASSERT_NE(first.next().textList(), nullptr) << editor->GetRtfText();
+  EXPECT_EQ(first.next().textList()->itemText(first.next()), "2.");
+}
+
 TEST_F(MainWindowEditingCommandsTest, TableCommandsChangeTheTableAtTheCaret) {
   AttachEditor();
   QTextCursor cursor = editor->Internal()->textCursor();
