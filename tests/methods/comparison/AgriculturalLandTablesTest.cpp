@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Text(const TKXString& text) { return text.c_str(); }
+std::string TablesText(const TKXString& text) { return text.c_str(); }
 
 TEST(IndexCoefficients, BothTablesHoldTheSeventeenRowsOfTheSevenCoefficients) {
   EXPECT_EQ(std::size(BpejIndexCoefficients), 17u);
@@ -52,12 +52,12 @@ TEST(IndexCoefficients, TheDefaultChoicesGiveTheMethodsIndexes) {
   TKXDataClassObject yield(&DC_ZS_HRRE_POZEMKY);
   TKXDataClassObject results(&DC_ZS_HRRE_POZEMKY_V);
   EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(yield, JtcIndexCoefficients, results), 0.763875);
-  EXPECT_EQ(Text(results.GetString("K_popis.%", 4)), "6 sloupů nebo více než jeden stožár VVN na 1 ha"_cp);
+  EXPECT_EQ(TablesText(results.GetString("K_popis.%", 4)), "6 sloupů nebo více než jeden stožár VVN na 1 ha"_cp);
   EXPECT_EQ(results.GetDouble("K.%", 4), 0.75);
   EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(yield, BpejIndexCoefficients, results), 1.03 * 1.02 * 1.05 * 1.05 * 0.80);
   TKXDataClassObject comparison(&DC_ZS_JTCPOROV_POZEMKY);
   EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(comparison, JtcIndexCoefficients, results), 1.05);
-  EXPECT_EQ(Text(results.GetString("K_popis.%", 0)), "do 2 km");
+  EXPECT_EQ(TablesText(results.GetString("K_popis.%", 0)), "do 2 km");
 }
 
 TEST(IndexCoefficients, ACoefficientByHandTakesItsValueAndReasonAndAStrayChoiceCountsNothing) {
@@ -68,13 +68,13 @@ TEST(IndexCoefficients, ACoefficientByHandTakesItsValueAndReasonAndAStrayChoiceC
   data.SetString("K_Str.%", "poptávka"_cp, 6);
   EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(data, BpejIndexCoefficients, results), 1.05 * 1.02 * 1.05 * 1.05 * 1.05 * 1.2);
   EXPECT_EQ(results.GetDouble("K.%", 6), 1.2);
-  EXPECT_EQ(Text(results.GetString("K_popis.%", 6)), "poptávka"_cp);
+  EXPECT_EQ(TablesText(results.GetString("K_popis.%", 6)), "poptávka"_cp);
   // Choice 3 of the shape, and 200 of the market correction, would reach other coefficients' rows
   // or beyond the table.
   for (std::uint8_t stray : {0, 3, 200}) {
     data.SetByte("K_Idx.%", stray, 1);
     EXPECT_EQ(ComputeCoefficientIndex(data, BpejIndexCoefficients, results), 0) << int(stray);
-    EXPECT_EQ(Text(results.GetString("K_popis.%", 1)), "") << int(stray);
+    EXPECT_EQ(TablesText(results.GetString("K_popis.%", 1)), "") << int(stray);
   }
 }
 
