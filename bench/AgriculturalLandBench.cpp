@@ -2,6 +2,14 @@
 // 2 199 codes in five ascending runs, as a user holding the decree's whole table has it. The
 // method runs after every edit of its frame, so it has to stay far within one screen frame
 // (16 ms).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "app/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/common/ListRecords.h"
@@ -9,15 +17,6 @@
 #include "methods/comparison/agricultural/AgriculturalLandContext.h"
 #include "methods/comparison/agricultural/HrreTable.h"
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
-
-#include <unistd.h>
-
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
 namespace {
 

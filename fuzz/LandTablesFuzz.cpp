@@ -1,17 +1,16 @@
 // The land tables a user may put in place of the shipped rows: the HRRE table ("0") and the
 // forest prices ("1"), read whole, then looked up. A file is taken whole or not at all, so
 // every value looked up stays within the format's bounds.
-#include "FuzzInput.h"
-
-#include "core/errors/KXException.h"
-#include "methods/comparison/agricultural/ForestPrices.h"
-#include "methods/comparison/agricultural/HrreTable.h"
-
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <string>
+
+#include "FuzzInput.h"
+#include "core/errors/KXException.h"
+#include "methods/comparison/agricultural/ForestPrices.h"
+#include "methods/comparison/agricultural/HrreTable.h"
 
 namespace {
 

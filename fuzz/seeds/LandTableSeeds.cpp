@@ -1,10 +1,10 @@
 // The land tables of the agricultural and forest land methods: the shipped HRRE and forest
 // files, rows at the format's bounds and files refused by a line.
-#include "SeedFolder.h"
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "SeedFolder.h"
 
 namespace {
 

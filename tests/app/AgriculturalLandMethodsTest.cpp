@@ -1,6 +1,11 @@
 // The agricultural and forest land methods in the general methodology: their entries replace the
 // stand-ins at start-up, their variants check, make their frames and compute through the
 // appraisal, and an appraisal saved with the stand-ins keeps its variants.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "app/PendingMethodEntries.h"
@@ -17,13 +22,9 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
+#include "review/recapitulation/ReviewRecapitulation.h"
 #include "review/valuation/ValuationFrames.h"
 #include "tests/support/DataClassTesting.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -69,19 +70,62 @@ struct EntryCase {
 };
 
 const EntryCase kEntryCases[] = {
-    {PendingMethod::ZSPorov, GetZSPorovMethod, "SG_ORNA_PUDA", 0, {"ZS jtcporov", "ZS bpejporov"}, {25, 24}, 209,
+    {PendingMethod::ZSPorov,
+     GetZSPorovMethod,
+     "SG_ORNA_PUDA",
+     0,
+     {"ZS jtcporov", "ZS bpejporov"},
+     {25, 24},
+     209,
      "Tržní ocenění pozemků porovnáním průměrných BPEJ a realizovaných cen"_cp},
-    {PendingMethod::ZSHrre, GetZSHrreMethod, "SG_ORNA_PUDA", 1, {"ZS hrre"}, {26}, 209,
+    {PendingMethod::ZSHrre,
+     GetZSHrreMethod,
+     "SG_ORNA_PUDA",
+     1,
+     {"ZS hrre"},
+     {26},
+     209,
      "Tržní ocenění pozemků výnosovou metodou HRRE"_cp},
-    {PendingMethod::ZSTravaHrre, GetZSTravaHrreMethod, "SG_TRAVNI_POROST", 1, {"ZS trava hrre"}, {27}, 210,
+    {PendingMethod::ZSTravaHrre,
+     GetZSTravaHrreMethod,
+     "SG_TRAVNI_POROST",
+     1,
+     {"ZS trava hrre"},
+     {27},
+     210,
      "Tržní ocenění trvalého travního porostu výnosovou metodou HRRE"_cp},
-    {PendingMethod::ZSViniceVynos, GetZSViniceVynosMethod, "SG_VINICE", 0, {"ZS vinice vynos"}, {28}, 211,
+    {PendingMethod::ZSViniceVynos,
+     GetZSViniceVynosMethod,
+     "SG_VINICE",
+     0,
+     {"ZS vinice vynos"},
+     {28},
+     211,
      "Tržní ocenění vinic výnosovou metodou"_cp},
-    {PendingMethod::ZSChmelnice, GetZSChmelniceMethod, "SG_CHMELNICE", 0, {"ZS chmelnice"}, {29}, 212,
+    {PendingMethod::ZSChmelnice,
+     GetZSChmelniceMethod,
+     "SG_CHMELNICE",
+     0,
+     {"ZS chmelnice"},
+     {29},
+     212,
      "Tržní ocenění chmelnic výnosovou metodou"_cp},
-    {PendingMethod::ZSSad, GetZSSadMethod, "SG_SADY", 0, {"ZS sad"}, {30}, 213, "Tržní ocenění sadů výnosovou metodou"_cp},
+    {PendingMethod::ZSSad,
+     GetZSSadMethod,
+     "SG_SADY",
+     0,
+     {"ZS sad"},
+     {30},
+     213,
+     "Tržní ocenění sadů výnosovou metodou"_cp},
     {PendingMethod::ZSLes, GetZSLesMethod, "SG_LESY", 0, {"ZS les"}, {31}, 214, "Tržní ocenění lesů"_cp},
-    {PendingMethod::ZSOstatni, GetZSOstatniMethod, "SG_OSTATNI_ZP", 0, {"ZS ostatni"}, {32}, 215,
+    {PendingMethod::ZSOstatni,
+     GetZSOstatniMethod,
+     "SG_OSTATNI_ZP",
+     0,
+     {"ZS ostatni"},
+     {32},
+     215,
      "Tržní ocenění ostatních pozemků"_cp},
 };
 
@@ -227,6 +271,27 @@ TEST_F(AgriculturalLandMethodsTest, TheMethodsComputeThroughTheAppraisal) {
   options->SetDouble("Dotace orná"_cp, subsidy);
 }
 
+// An appraisal of agricultural land recapitulates the values its methods compute.
+TEST_F(AgriculturalLandMethodsTest, TheValuesReachTheRecapitulationOfAgriculturalLand) {
+  Root().SetDword("Titulni strana.Metodika", 1);
+  Root().SetWord("Titulni strana.Typ nemovitosti", 161);
+  TKXMethod* other = AddLandObject(document, "SG_OSTATNI_ZP")->GetMethod(0);
+  TKXDataClassObject& parcel = Append(other->GetData(), "Pozemky");
+  parcel.SetDword("Vymera", 1234);
+  parcel.SetDouble("JC", 12.5);
+  TKXMethod* forest = AddLandObject(document, "SG_LESY")->GetMethod(0);
+  TKXDataClassObject& spruce = Append(forest->GetData(), "Pozemky");
+  spruce.SetDword("Vymera", 1000);
+  spruce.SetByte("Druh", 1);
+  spruce.SetWord("Stari", 105);
+  spruce.SetByte("Bonita", 2);
+  RecapitulateReview(document);
+  TKXDataObject& recapitulation = *Root().GetDataObject("Rekapitulace");
+  EXPECT_EQ(recapitulation.GetDouble("Vynosova SS"), 15425 + 41210);
+  EXPECT_EQ(recapitulation.GetDword("Vymera zem"), 2234u);
+  EXPECT_EQ(recapitulation.GetDword("Vymera lesy"), 1000u);
+}
+
 AnsiString WrittenLandAppraisal(TKXReview& review) {
   TMemoryStream stream;
   review.Write(&stream);
@@ -239,10 +304,14 @@ TEST_F(AgriculturalLandMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVaria
     const char* section;
     std::size_t slot;
     const char* variant;
-  } saved[] = {{"SG_ORNA_PUDA", 0, "ZS jtcporov"},    {"SG_TRAVNI_POROST", 0, "ZS bpejporov"},
-               {"SG_ORNA_PUDA", 1, "ZS hrre"},        {"SG_TRAVNI_POROST", 1, "ZS trava hrre"},
-               {"SG_VINICE", 0, "ZS vinice vynos"},   {"SG_CHMELNICE", 0, "ZS chmelnice"},
-               {"SG_SADY", 0, "ZS sad"},              {"SG_LESY", 0, "ZS les"},
+  } saved[] = {{"SG_ORNA_PUDA", 0, "ZS jtcporov"},
+               {"SG_TRAVNI_POROST", 0, "ZS bpejporov"},
+               {"SG_ORNA_PUDA", 1, "ZS hrre"},
+               {"SG_TRAVNI_POROST", 1, "ZS trava hrre"},
+               {"SG_VINICE", 0, "ZS vinice vynos"},
+               {"SG_CHMELNICE", 0, "ZS chmelnice"},
+               {"SG_SADY", 0, "ZS sad"},
+               {"SG_LESY", 0, "ZS les"},
                {"SG_OSTATNI_ZP", 0, "ZS ostatni"}};
   TKXRegReviewHierarchy standInRegistry;
   TKXRegReviewHierarchy* previous = TKXRegReviewHierarchy::Install(&standInRegistry);
@@ -273,7 +342,8 @@ TEST_F(AgriculturalLandMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVaria
   ASSERT_EQ(read.Objects(false)->GetCount(), std::ssize(saved));
   std::uint32_t area = 100;
   for (std::size_t i = 0; i < std::size(saved); ++i) {
-    TKXMethod* method = static_cast<TKXObject*>(read.Objects(false)->GetItem(std::uint16_t(i)))->GetMethod(saved[i].slot);
+    TKXMethod* method =
+        static_cast<TKXObject*>(read.Objects(false)->GetItem(std::uint16_t(i)))->GetMethod(saved[i].slot);
     ASSERT_NE(method->GetVariant(), nullptr) << saved[i].variant;
     EXPECT_STREQ(method->GetVariant()->code, saved[i].variant);
     EXPECT_NE(method->GetVariant()->compute, nullptr) << saved[i].variant;

@@ -12,12 +12,12 @@ class TKXList;
 // The land items of the calculation options (money per hectare, and the market coefficient
 // of vineyards).
 struct AgriculturalLandOptions {
-  double arableSubsidy = 0;    // "Dotace orná"
-  double otherSubsidy = 0;     // "Dotace ostatní"
-  double mountainSubsidy = 0;  // "Dotace hory"
-  double hopSubsidy = 0;       // "Dotace chmelnice"
-  double orchardSubsidy = 0;   // "Dotace sad"
-  double vineyardSubsidy = 0;  // "Dotace vinice"
+  double arableSubsidy = 0;      // "Dotace orná"
+  double otherSubsidy = 0;       // "Dotace ostatní"
+  double mountainSubsidy = 0;    // "Dotace hory"
+  double hopSubsidy = 0;         // "Dotace chmelnice"
+  double orchardSubsidy = 0;     // "Dotace sad"
+  double vineyardSubsidy = 0;    // "Dotace vinice"
   double marketCoefficient = 0;  // "Koeficient trh"
 };
 

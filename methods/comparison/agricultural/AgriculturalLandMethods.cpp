@@ -1,5 +1,7 @@
 #include "methods/comparison/agricultural/AgriculturalLandMethods.h"
 
+#include <memory>
+
 #include "core/data/KXConsistList.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -17,14 +19,12 @@
 #include "review/valuation/MethodEntryCache.h"
 #include "review/valuation/ValuationFrames.h"
 
-#include <memory>
-
 namespace {
 
 // The market correction, the last index coefficient.
-constexpr std::uint16_t kMarketCorrection = kLandCoefficientCount - 1;
+constexpr std::uint16_t kLandMarketCorrection = kLandCoefficientCount - 1;
 
-using LandEngine = double (*)(const AgriculturalLandContext&, TKXDataObject&, TKXDataObject&);
+using AgriculturalLandEngine = double (*)(const AgriculturalLandContext&, TKXDataObject&, TKXDataObject&);
 
 struct ZSVariantRow {
   const char* code;
@@ -43,13 +43,24 @@ TWinControl* CreateZSFrame(TKXMethod* method, TWinControl* form) {
   return MakeValuationFrame(kind, method, form);
 }
 
-const ZSVariantRow kZSJtcPorov{"ZS jtcporov", 25, 209, "Tržní ocenění pozemků indexovou porovnávací metodou JTC"_cp,
-                               &DC_ZS_JTCPOROV_POZEMKY, &DC_ZS_JTCPOROV_POZEMKY_V, CheckZSJtcPorov,
-                               CreateZSFrame<ValuationFrameKind::ZSJtcPorov>, ComputeZSJtcPorov};
-const ZSVariantRow kZSBpejPorov{
-    "ZS bpejporov",         24, 209, "Tržní ocenění pozemků porovnáním průměrných BPEJ a realizovaných cen"_cp,
-    &DC_ZS_BPEJPOROV_POZEMKY, &DC_ZS_BPEJPOROV_POZEMKY_V, CheckZSBpejPorov,
-    CreateZSFrame<ValuationFrameKind::ZSBpejPorov>, ComputeZSBpejPorov};
+const ZSVariantRow kZSJtcPorov{"ZS jtcporov",
+                               25,
+                               209,
+                               "Tržní ocenění pozemků indexovou porovnávací metodou JTC"_cp,
+                               &DC_ZS_JTCPOROV_POZEMKY,
+                               &DC_ZS_JTCPOROV_POZEMKY_V,
+                               CheckZSJtcPorov,
+                               CreateZSFrame<ValuationFrameKind::ZSJtcPorov>,
+                               ComputeZSJtcPorov};
+const ZSVariantRow kZSBpejPorov{"ZS bpejporov",
+                                24,
+                                209,
+                                "Tržní ocenění pozemků porovnáním průměrných BPEJ a realizovaných cen"_cp,
+                                &DC_ZS_BPEJPOROV_POZEMKY,
+                                &DC_ZS_BPEJPOROV_POZEMKY_V,
+                                CheckZSBpejPorov,
+                                CreateZSFrame<ValuationFrameKind::ZSBpejPorov>,
+                                ComputeZSBpejPorov};
 
 TKXMMethod* BuildZSEntry(MethodEntryCache& entry, const char* name, const char* description,
                          std::initializer_list<const ZSVariantRow*> rows) {
@@ -90,7 +101,7 @@ AgriculturalLandContext LandContextOf(TKXReview& review) {
   return context;
 }
 
-double ComputeZSWith(LandEngine engine, TKXMethod* method, TKXDataObject* results) {
+double ComputeZSWith(AgriculturalLandEngine engine, TKXMethod* method, TKXDataObject* results) {
   if (!method->GetDocument() || !results) return 0;
   return engine(LandContextOf(*method->GetDocument()), method->GetData(), *results);
 }
@@ -103,7 +114,7 @@ double ComputeArableHrre(const AgriculturalLandContext& context, TKXDataObject& 
   return ComputeHrreLand(context, data, results, false);
 }
 
-bool IsEmptyList(TKXDataObject& data, const char* item) {
+bool IsEmptyLandList(TKXDataObject& data, const char* item) {
   TKXList* list = data.GetList(item);
   return !list || list->GetCount() == 0;
 }
@@ -117,67 +128,111 @@ TKXMMethod* GetZSPorovMethod() {
 
 TKXMMethod* GetZSHrreMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS hrre", 26, 209, "Tržní ocenění pozemků výnosovou metodou HRRE"_cp,
-                                &DC_ZS_HRRE_POZEMKY, &DC_ZS_HRRE_POZEMKY_V, CheckZSLand,
-                                CreateZSFrame<ValuationFrameKind::ZSHrre>, ComputeZSHrre};
+  static const ZSVariantRow row{"ZS hrre",
+                                26,
+                                209,
+                                "Tržní ocenění pozemků výnosovou metodou HRRE"_cp,
+                                &DC_ZS_HRRE_POZEMKY,
+                                &DC_ZS_HRRE_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSHrre>,
+                                ComputeZSHrre};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSTravaHrreMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS trava hrre", 27, 210, "Tržní ocenění trvalého travního porostu výnosovou metodou HRRE"_cp,
-                                &DC_ZS_TRAVA_HRRE_POZEMKY, &DC_ZS_TRAVA_HRRE_POZEMKY_V, CheckZSLand,
-                                CreateZSFrame<ValuationFrameKind::ZSTravaHrre>, ComputeZSTravaHrre};
+  static const ZSVariantRow row{"ZS trava hrre",
+                                27,
+                                210,
+                                "Tržní ocenění trvalého travního porostu výnosovou metodou HRRE"_cp,
+                                &DC_ZS_TRAVA_HRRE_POZEMKY,
+                                &DC_ZS_TRAVA_HRRE_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSTravaHrre>,
+                                ComputeZSTravaHrre};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSViniceVynosMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS vinice vynos", 28, 211, "Tržní ocenění vinic výnosovou metodou"_cp,
-                                &DC_ZS_VINICE_VYNOS_POZEMKY, &DC_ZS_VINICE_VYNOS_POZEMKY_V, CheckZSLand,
-                                CreateZSFrame<ValuationFrameKind::ZSViniceVynos>, ComputeZSViniceVynos};
+  static const ZSVariantRow row{"ZS vinice vynos",
+                                28,
+                                211,
+                                "Tržní ocenění vinic výnosovou metodou"_cp,
+                                &DC_ZS_VINICE_VYNOS_POZEMKY,
+                                &DC_ZS_VINICE_VYNOS_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSViniceVynos>,
+                                ComputeZSViniceVynos};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSChmelniceMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS chmelnice", 29, 212, "Tržní ocenění chmelnic výnosovou metodou"_cp,
-                                &DC_ZS_CHMELNICE_POZEMKY, &DC_ZS_CHMELNICE_POZEMKY_V, CheckZSLand,
-                                CreateZSFrame<ValuationFrameKind::ZSChmelnice>, ComputeZSChmelnice};
+  static const ZSVariantRow row{"ZS chmelnice",
+                                29,
+                                212,
+                                "Tržní ocenění chmelnic výnosovou metodou"_cp,
+                                &DC_ZS_CHMELNICE_POZEMKY,
+                                &DC_ZS_CHMELNICE_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSChmelnice>,
+                                ComputeZSChmelnice};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSSadMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS sad", 30, 213, "Tržní ocenění sadů výnosovou metodou"_cp,
-                                &DC_ZS_SAD_POZEMKY, &DC_ZS_SAD_POZEMKY_V, CheckZSLand,
-                                CreateZSFrame<ValuationFrameKind::ZSSad>, ComputeZSSad};
+  static const ZSVariantRow row{"ZS sad",
+                                30,
+                                213,
+                                "Tržní ocenění sadů výnosovou metodou"_cp,
+                                &DC_ZS_SAD_POZEMKY,
+                                &DC_ZS_SAD_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSSad>,
+                                ComputeZSSad};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSLesMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS les", 31, 214, "Tržní ocenění lesů"_cp, &DC_ZS_LES_POZEMKY, &DC_ZS_LES_POZEMKY_V,
-                                CheckZSLand, CreateZSFrame<ValuationFrameKind::ZSLes>, ComputeZSLes};
+  static const ZSVariantRow row{"ZS les",
+                                31,
+                                214,
+                                "Tržní ocenění lesů"_cp,
+                                &DC_ZS_LES_POZEMKY,
+                                &DC_ZS_LES_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSLes>,
+                                ComputeZSLes};
   return BuildZSEntry(entry, row);
 }
 
 TKXMMethod* GetZSOstatniMethod() {
   static MethodEntryCache entry;
-  static const ZSVariantRow row{"ZS ostatni", 32, 215, "Tržní ocenění ostatních pozemků"_cp, &DC_ZS_OSTATNI_POZEMKY,
-                                &DC_ZS_OSTATNI_POZEMKY_V, CheckZSLand, CreateZSFrame<ValuationFrameKind::ZSOstatni>,
+  static const ZSVariantRow row{"ZS ostatni",
+                                32,
+                                215,
+                                "Tržní ocenění ostatních pozemků"_cp,
+                                &DC_ZS_OSTATNI_POZEMKY,
+                                &DC_ZS_OSTATNI_POZEMKY_V,
+                                CheckZSLand,
+                                CreateZSFrame<ValuationFrameKind::ZSOstatni>,
                                 ComputeZSOstatni};
   return BuildZSEntry(entry, row);
 }
 
 int CheckZSLand(TKXMethod* method, TKXConsistList& list) {
-  if (IsEmptyList(method->GetData(), "Pozemky")) list.AddError("Musí být zadán alespoň jeden pozemek."_cp, "Pozemky");
+  if (IsEmptyLandList(method->GetData(), "Pozemky"))
+    list.AddError("Musí být zadán alespoň jeden pozemek."_cp, "Pozemky");
   return 0;
 }
 
 int CheckZSJtcPorov(TKXMethod* method, TKXConsistList& list) {
   CheckZSLand(method, list);
-  if (IsEmptyList(method->GetData(), "Srov_pozemky"))
+  if (IsEmptyLandList(method->GetData(), "Srov_pozemky"))
     list.AddError("Musí být zadán alespoň jeden srovnávací pozemek."_cp, "Srov_pozemky");
   return 0;
 }
@@ -185,11 +240,13 @@ int CheckZSJtcPorov(TKXMethod* method, TKXConsistList& list) {
 int CheckZSBpejPorov(TKXMethod* method, TKXConsistList& list) {
   CheckZSLand(method, list);
   TKXDataObject& data = method->GetData();
-  if (data.GetByte("K_Idx.%", kMarketCorrection) == kCoefficientByHand &&
-      data.GetDouble("K_Dbl.%", kMarketCorrection) > 1 && data.GetString("K_Str.%", kMarketCorrection).IsEmpty())
-    list.AddError("Pokud je hodnota Korekce tržních vlivů větší než 1.00, musí být tato hodnota zdůvodněna v políčku "
-                  "\"vlastní:\"."_cp,
-                  "Pozemky");
+  if (data.GetByte("K_Idx.%", kLandMarketCorrection) == kCoefficientByHand &&
+      data.GetDouble("K_Dbl.%", kLandMarketCorrection) > 1 &&
+      data.GetString("K_Str.%", kLandMarketCorrection).IsEmpty())
+    list.AddError(
+        "Pokud je hodnota Korekce tržních vlivů větší než 1.00, musí být tato hodnota zdůvodněna v políčku "
+        "\"vlastní:\"."_cp,
+        "Pozemky");
   return 0;
 }
 

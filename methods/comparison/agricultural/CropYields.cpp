@@ -1,9 +1,9 @@
 #include "methods/comparison/agricultural/CropYields.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr double kVineyardMinimum = 30;
 template <class Yield>
 double DiscountedCropYields(std::uint16_t age, std::uint16_t lastYear, Yield yield) {
   double sum = 0;
-  for (std::uint32_t i = age; i <= lastYear; ++i) sum += yield(std::uint16_t(i)) / std::pow(kCropDiscountRate, i - age + 1);
+  for (std::uint32_t i = age; i <= lastYear; ++i)
+    sum += yield(std::uint16_t(i)) / std::pow(kCropDiscountRate, i - age + 1);
   return sum;
 }
 
@@ -115,8 +116,8 @@ double OrchardYieldForAge(std::uint8_t species, std::uint16_t age) {
 }
 
 double OrchardUnitValue(std::uint16_t age, std::uint8_t species, std::int16_t adjustment, double subsidy) {
-  const double yields =
-      DiscountedCropYields(age, OrchardYearsOf(species).last, [species](std::uint16_t i) { return OrchardYieldForAge(species, i); });
+  const double yields = DiscountedCropYields(age, OrchardYearsOf(species).last,
+                                             [species](std::uint16_t i) { return OrchardYieldForAge(species, i); });
   return CropAdjustmentFactor(adjustment, false) * (yields + subsidy * kCropYieldUnit);
 }
 

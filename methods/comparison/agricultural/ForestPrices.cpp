@@ -1,19 +1,19 @@
 #include "methods/comparison/agricultural/ForestPrices.h"
 
-#include "core/data/KXEmptyValues.h"
-#include "methods/comparison/agricultural/LandTableFile.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <algorithm>
 #include <array>
 #include <mutex>
 #include <optional>
 #include <vector>
 
+#include "core/data/KXEmptyValues.h"
+#include "methods/comparison/agricultural/LandTableFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
 const ForestSpecies ForestSpeciesTable[kForestSpeciesCount] = {
-    {"smrk", 120, 8},  {"jedle", 120, 8}, {"borovice", 120, 8}, {"modřín"_cp, 120, 8},
-    {"buk", 140, 8},   {"dub", 160, 8},   {"akát"_cp, 80, 8},   {"topol", 50, 8},
-    {"osika", 80, 3},  {"bříza"_cp, 80, 3}, {"olše"_cp, 80, 5},  {"jasan", 120, 3},
+    {"smrk", 120, 8}, {"jedle", 120, 8},   {"borovice", 120, 8}, {"modřín"_cp, 120, 8},
+    {"buk", 140, 8},  {"dub", 160, 8},     {"akát"_cp, 80, 8},   {"topol", 50, 8},
+    {"osika", 80, 3}, {"bříza"_cp, 80, 3}, {"olše"_cp, 80, 5},   {"jasan", 120, 3},
 };
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
-
 #include <cstdint>
+
+#include "platform/rtl/text/AnsiString.h"
 
 // The unit prices of forest land by tree species, age (in steps of ten years up to the
 // species' maximum) and site class, in ten-thousandths of a crown per square metre. The

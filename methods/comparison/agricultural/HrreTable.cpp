@@ -1,11 +1,11 @@
 #include "methods/comparison/agricultural/HrreTable.h"
 
-#include "methods/comparison/agricultural/LandTableFile.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+
+#include "methods/comparison/agricultural/LandTableFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

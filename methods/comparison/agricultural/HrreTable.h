@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/rtl/text/AnsiString.h"
 
 // The capitalised basic annual pension (HRRE) of each soil-quality code, in hundred-
 // thousandths of a crown per square metre. The program ships only the rows it knows

@@ -36,16 +36,20 @@ std::uint8_t IndexCoefficientChoices(std::uint16_t i) {
 }  // namespace
 
 const IndexCoefficientRow BpejIndexCoefficients[kIndexCoefficientRows] = {
-    {1.03, kIndexCoefficientTexts[0]},  {1.00, kIndexCoefficientTexts[1]},  {0.95, kIndexCoefficientTexts[2]},  {0.90, kIndexCoefficientTexts[3]},  {1.05, kIndexCoefficientTexts[4]},
-    {1.02, kIndexCoefficientTexts[5]},  {0.92, kIndexCoefficientTexts[6]},  {1.05, kIndexCoefficientTexts[7]},  {0.95, kIndexCoefficientTexts[8]},  {1.05, kIndexCoefficientTexts[9]},
-    {0.80, kIndexCoefficientTexts[10]}, {1.05, kIndexCoefficientTexts[11]}, {1.00, kIndexCoefficientTexts[12]}, {0.85, kIndexCoefficientTexts[13]}, {0.70, kIndexCoefficientTexts[14]},
+    {1.03, kIndexCoefficientTexts[0]},  {1.00, kIndexCoefficientTexts[1]},  {0.95, kIndexCoefficientTexts[2]},
+    {0.90, kIndexCoefficientTexts[3]},  {1.05, kIndexCoefficientTexts[4]},  {1.02, kIndexCoefficientTexts[5]},
+    {0.92, kIndexCoefficientTexts[6]},  {1.05, kIndexCoefficientTexts[7]},  {0.95, kIndexCoefficientTexts[8]},
+    {1.05, kIndexCoefficientTexts[9]},  {0.80, kIndexCoefficientTexts[10]}, {1.05, kIndexCoefficientTexts[11]},
+    {1.00, kIndexCoefficientTexts[12]}, {0.85, kIndexCoefficientTexts[13]}, {0.70, kIndexCoefficientTexts[14]},
     {1.00, kIndexCoefficientTexts[15]}, {1.00, kIndexCoefficientTexts[16]},
 };
 
 const IndexCoefficientRow JtcIndexCoefficients[kIndexCoefficientRows] = {
-    {0.97, kIndexCoefficientTexts[0]},  {0.94, kIndexCoefficientTexts[1]},  {0.90, kIndexCoefficientTexts[2]},  {0.85, kIndexCoefficientTexts[3]},  {1.00, kIndexCoefficientTexts[4]},
-    {1.00, kIndexCoefficientTexts[5]},  {0.90, kIndexCoefficientTexts[6]},  {1.05, kIndexCoefficientTexts[7]},  {0.95, kIndexCoefficientTexts[8]},  {1.00, kIndexCoefficientTexts[9]},
-    {0.75, kIndexCoefficientTexts[10]}, {1.00, kIndexCoefficientTexts[11]}, {1.00, kIndexCoefficientTexts[12]}, {0.85, kIndexCoefficientTexts[13]}, {0.70, kIndexCoefficientTexts[14]},
+    {0.97, kIndexCoefficientTexts[0]},  {0.94, kIndexCoefficientTexts[1]},  {0.90, kIndexCoefficientTexts[2]},
+    {0.85, kIndexCoefficientTexts[3]},  {1.00, kIndexCoefficientTexts[4]},  {1.00, kIndexCoefficientTexts[5]},
+    {0.90, kIndexCoefficientTexts[6]},  {1.05, kIndexCoefficientTexts[7]},  {0.95, kIndexCoefficientTexts[8]},
+    {1.00, kIndexCoefficientTexts[9]},  {0.75, kIndexCoefficientTexts[10]}, {1.00, kIndexCoefficientTexts[11]},
+    {1.00, kIndexCoefficientTexts[12]}, {0.85, kIndexCoefficientTexts[13]}, {0.70, kIndexCoefficientTexts[14]},
     {1.00, kIndexCoefficientTexts[15]}, {1.00, kIndexCoefficientTexts[16]},
 };
 

@@ -1,15 +1,15 @@
 #include "methods/comparison/agricultural/LandTableFile.h"
 
-#include "core/errors/KXException.h"
-#include "platform/rtl/files/NativePath.h"
-#include "platform/rtl/files/SpecialFolders.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <sys/stat.h>
 
 #include <charconv>
 #include <fstream>
 #include <string>
+
+#include "core/errors/KXException.h"
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
-
 #include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "platform/rtl/text/AnsiString.h"
 
 // The tab-separated data files of the land tables (docs/land-tables.md): plain text, a byte
 // order mark and Windows line ends accepted, empty lines and lines starting with "#" skipped.

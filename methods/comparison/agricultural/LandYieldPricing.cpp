@@ -1,13 +1,13 @@
 #include "methods/comparison/agricultural/LandYieldPricing.h"
 
+#include <cmath>
+
 #include "core/data/KXDataObject.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostRounding.h"
 #include "methods/comparison/agricultural/AgriculturalLandContext.h"
 #include "methods/comparison/agricultural/CropYields.h"
 #include "methods/comparison/agricultural/ForestPrices.h"
-
-#include <cmath>
 
 namespace {
 

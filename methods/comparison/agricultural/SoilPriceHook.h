@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/text/KXString.h"
-
 #include <cstdint>
+
+#include "core/text/KXString.h"
 
 // The official soil-quality price list belongs to a library above this one, which installs
 // its lookup at start-up: (methodology selector, BPEJ code, price out) → the empty text when

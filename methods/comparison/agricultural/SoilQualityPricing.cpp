@@ -1,5 +1,8 @@
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/RecordWalk.h"
@@ -8,9 +11,6 @@
 #include "methods/comparison/agricultural/DistrictPriceLevels.h"
 #include "methods/comparison/agricultural/HrreTable.h"
 #include "methods/comparison/agricultural/IndexCoefficients.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -137,8 +137,8 @@ double ComputeBpejComparisonLand(const AgriculturalLandContext& context, TKXData
 
 double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& data, TKXDataObject& results,
                        bool grassland) {
-  const double index =
-      RoundTo2Decimals(ComputeCoefficientIndex(data, grassland ? BpejIndexCoefficients : JtcIndexCoefficients, results));
+  const double index = RoundTo2Decimals(
+      ComputeCoefficientIndex(data, grassland ? BpejIndexCoefficients : JtcIndexCoefficients, results));
   results.SetDouble("Index", index);
   SoilSums sums;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
@@ -150,9 +150,9 @@ double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& da
     if (found) {
       hrre = HrreForBpej(std::int32_t(parcel->GetDword("BPEJ")));
       const AgriculturalLandOptions& options = context.options;
-      const double subsidy = !grassland                        ? options.arableSubsidy
+      const double subsidy = !grassland                       ? options.arableSubsidy
                              : parcel->GetByte("Oblast") == 1 ? options.otherSubsidy
-                                                               : options.mountainSubsidy;
+                                                              : options.mountainSubsidy;
       unitPrice = std::max(0.0, RoundTo2Decimals(hrre / kHrreCapitalisation + subsidy * kSubsidyPerSquareMetre));
     }
     parcel->SetDouble("HRRE", hrre);

@@ -1,3 +1,9 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "identification/records/TitleDeedClasses.h"
@@ -9,12 +15,6 @@
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <map>
-#include <string>
 
 namespace {
 

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/errors/KXException.h"
@@ -9,11 +14,6 @@
 #include "methods/comparison/agricultural/IndexCoefficients.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST(IndexCoefficients, ACoefficientByHandTakesItsValueAndReasonAndAStrayChoiceC
   data.SetByte("K_Idx.%", kCoefficientByHand, 6);
   data.SetDouble("K_Dbl.%", 1.2, 6);
   data.SetString("K_Str.%", "poptávka"_cp, 6);
-  EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(data, BpejIndexCoefficients, results), 1.05 * 1.02 * 1.05 * 1.05 * 1.05 * 1.2);
+  EXPECT_DOUBLE_EQ(ComputeCoefficientIndex(data, BpejIndexCoefficients, results),
+                   1.05 * 1.02 * 1.05 * 1.05 * 1.05 * 1.2);
   EXPECT_EQ(results.GetDouble("K.%", 6), 1.2);
   EXPECT_EQ(TablesText(results.GetString("K_popis.%", 6)), "poptávka"_cp);
   // Choice 3 of the shape, and 200 of the market correction, would reach other coefficients' rows
@@ -120,8 +121,8 @@ TEST_F(LandTableFilesTest, AFullHrreFileTakesThePlaceOfTheShippedOne) {
 }
 
 TEST_F(LandTableFilesTest, ABadHrreFileIsRefusedByItsLineAndTheTableStays) {
-  const char* bad[] = {"0\t1\n",      "100000\t1\n",  "100\n",        "100\t1\t2\n",     "100\t1.5\n",
-                       "100\t+1\n",   "x\t1\n",       "100\t10000000\n", "100\t1\n100\t2\n", "100 1\n"};
+  const char* bad[] = {"0\t1\n",    "100000\t1\n", "100\n",           "100\t1\t2\n",      "100\t1.5\n",
+                       "100\t+1\n", "x\t1\n",      "100\t10000000\n", "100\t1\n100\t2\n", "100 1\n"};
   for (const char* text : bad) {
     try {
       LoadHrreTable(dir.Write("bad.tsv", std::string("# c\n\n") + text));
@@ -146,10 +147,10 @@ TEST_F(LandTableFilesTest, TheForestUnitPriceTakesTheRowOfTheAgeBelowTheMaximum)
     std::uint16_t age;
     std::uint8_t siteClass;
     double price;
-  } cases[] = {{1, 105, 2, 41.2111},  {1, 100, 8, 14.3804}, {1, 9, 3, -11.7383}, {1, 0, 1, -11.7383},
-               {8, 50, 1, 23.7393},   {8, 400, 8, 6.6128},  {11, 80, 5, 4.7107},  {12, 120, 3, 27.53},
-               {12, 125, 1, 44.31},   {1, 125, 1, 0},       {1, 50, 1, 0},        {1, 100, 0, 0},
-               {1, 100, 9, 0},        {11, 80, 6, 0},       {0, 100, 1, 0},       {13, 100, 1, 0},
+  } cases[] = {{1, 105, 2, 41.2111},  {1, 100, 8, 14.3804},   {1, 9, 3, -11.7383}, {1, 0, 1, -11.7383},
+               {8, 50, 1, 23.7393},   {8, 400, 8, 6.6128},    {11, 80, 5, 4.7107}, {12, 120, 3, 27.53},
+               {12, 125, 1, 44.31},   {1, 125, 1, 0},         {1, 50, 1, 0},       {1, 100, 0, 0},
+               {1, 100, 9, 0},        {11, 80, 6, 0},         {0, 100, 1, 0},      {13, 100, 1, 0},
                {1, kEmptyWord, 2, 0}, {kEmptyByte, 100, 2, 0}};
   for (const auto& c : cases)
     EXPECT_NEAR(ForestUnitPrice(c.species, c.age, c.siteClass), c.price, 1e-9)
@@ -157,8 +158,8 @@ TEST_F(LandTableFilesTest, TheForestUnitPriceTakesTheRowOfTheAgeBelowTheMaximum)
 }
 
 TEST_F(LandTableFilesTest, TheForestSpeciesHaveTheirNamesAgesAndClasses) {
-  const char* names[] = {"smrk", "jedle", "borovice", "modřín"_cp, "buk", "dub",
-                         "akát"_cp, "topol", "osika", "bříza"_cp, "olše"_cp, "jasan"};
+  const char* names[] = {"smrk",    "jedle", "borovice", "modřín"_cp, "buk",     "dub",
+                         "akát"_cp, "topol", "osika",    "bříza"_cp,  "olše"_cp, "jasan"};
   const std::uint16_t ages[] = {120, 120, 120, 120, 140, 160, 80, 50, 80, 80, 80, 120};
   const std::uint8_t classes[] = {8, 8, 8, 8, 8, 8, 8, 8, 3, 3, 5, 3};
   for (std::uint8_t s = 1; s <= 12; ++s) {
@@ -171,9 +172,15 @@ TEST_F(LandTableFilesTest, TheForestSpeciesHaveTheirNamesAgesAndClasses) {
 }
 
 TEST_F(LandTableFilesTest, ABadForestFileIsRefusedAndTheTablesStay) {
-  const char* bad[] = {"13\t0\t1\t2\t3\n",          "0\t0\t1\t2\t3\n",          "12\t5\t1\t2\t3\n",
-                       "12\t130\t1\t2\t3\n",        "12\t0\t1\t2\n",            "12\t0\t1\t2\t3\t4\n",
-                       "12\t0\t1\t2\tx\n",          "12\t0\t1\t2\t100000000\n", "12\t0\t1\t2\t3\n12\t0\t1\t2\t3\n",
+  const char* bad[] = {"13\t0\t1\t2\t3\n",
+                       "0\t0\t1\t2\t3\n",
+                       "12\t5\t1\t2\t3\n",
+                       "12\t130\t1\t2\t3\n",
+                       "12\t0\t1\t2\n",
+                       "12\t0\t1\t2\t3\t4\n",
+                       "12\t0\t1\t2\tx\n",
+                       "12\t0\t1\t2\t100000000\n",
+                       "12\t0\t1\t2\t3\n12\t0\t1\t2\t3\n",
                        "12\t-10\t1\t2\t3\n"};
   for (const char* text : bad) {
     EXPECT_THROW(LoadForestPrices(dir.Write("bad.tsv", text)), EKXException) << text;
@@ -224,7 +231,7 @@ TEST(CropYields, TheAdjustmentIsSignedAndItsFactorNeverNegative) {
 }
 
 TEST(CropYields, OrchardSpeciesHaveTheirNamesAndTheBushesNoYields) {
-  const char* names[] = {"jabloně"_cp, "hrušně"_cp, "třešně"_cp, "višně"_cp, "slivoně"_cp, "meruňky"_cp,
+  const char* names[] = {"jabloně"_cp,   "hrušně"_cp,         "třešně"_cp,  "višně"_cp, "slivoně"_cp, "meruňky"_cp,
                          "broskvoně"_cp, "ořešák vlašský"_cp, "angrešt"_cp, "rybíz"_cp, "maliník"_cp};
   for (std::uint8_t s = 1; s <= 11; ++s) EXPECT_STREQ(OrchardSpeciesName(s), names[s - 1]);
   EXPECT_STREQ(OrchardSpeciesName(0), "");
