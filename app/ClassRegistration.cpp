@@ -31,6 +31,7 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/comparison/agricultural/AgriculturalLandMethods.h"
 #include "methods/comparison/land/LandComparisonMethod.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "methods/cost/ThuItemClasses.h"
@@ -83,6 +84,14 @@ void RegisterClasses() {
   RegisterTextStackItemClass();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
+  SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);
+  SetMethodEntryFunction(PendingMethod::ZSHrre, GetZSHrreMethod);
+  SetMethodEntryFunction(PendingMethod::ZSTravaHrre, GetZSTravaHrreMethod);
+  SetMethodEntryFunction(PendingMethod::ZSViniceVynos, GetZSViniceVynosMethod);
+  SetMethodEntryFunction(PendingMethod::ZSChmelnice, GetZSChmelniceMethod);
+  SetMethodEntryFunction(PendingMethod::ZSSad, GetZSSadMethod);
+  SetMethodEntryFunction(PendingMethod::ZSLes, GetZSLesMethod);
+  SetMethodEntryFunction(PendingMethod::ZSOstatni, GetZSOstatniMethod);
   BuildAllBankReview();
   // Every report and export, with or without the appraisal window, gets the computed cost
   // assessment.

@@ -3,13 +3,17 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
+#include "shell/SoilUnitPrices.h"
 #include "shell/forms/ProgramStartup.h"
 
 int main(int argc, char** argv) {
   InstallCrashReport();
   RegisterClasses();
+  // The land methods price soil-quality codes by the official list of the shell.
+  InstallSoilPriceLookup(LookupBpej);
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

@@ -17,6 +17,15 @@ enum class ValuationFrameKind : std::uint8_t {
   MarketComparison,    // "POROVNAVACI_HODNOTA_VAR"
   UnitComparison,      // "POROVNAVACI_HODNOTA_BD_VAR", for apartment buildings
   LandComparison,      // "Pozemky PM"
+  ZSJtcPorov,          // the agricultural and forest land variants, "ZS jtcporov" to "ZS ostatni"
+  ZSBpejPorov,
+  ZSHrre,
+  ZSTravaHrre,
+  ZSViniceVynos,
+  ZSChmelnice,
+  ZSSad,
+  ZSLes,
+  ZSOstatni,
 };
 
 // Makes the frame of the kind for the method in the hosting form, which it owns; the maker
