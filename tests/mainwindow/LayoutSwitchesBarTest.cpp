@@ -4,6 +4,7 @@
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "editor/KXRichText.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -59,6 +60,22 @@ TEST_F(LayoutSwitchesBarTest, ClicksOnThePicturesSwitchTheAttachedEditor) {
   EXPECT_TRUE(window->KXStatusBar1DrawPanel(QStringLiteral("PageLayout"), 56).empty()) << "no editor, no pictures";
   Click(25);
   EXPECT_EQ(richText.LayoutMode(), wplayNormal);
+}
+
+TEST_F(LayoutSwitchesBarTest, ATextPanelTooNarrowForItsTextTakesWhatItLacksFromTheFreeRoom) {
+  TSummaryStatusBar& bar = *window->KXStatusBar1;
+  bar.resize(700, bar.height());
+  const QString area = QStringLiteral("ZapP / UP = 1 234,56 m2 / 1 234,56 m2");
+  const int needed = QFontMetrics(bar.font()).horizontalAdvance(area);
+  bar.Panels = {{QStringLiteral("PageLayout"), 56}, {QStringLiteral("Repro."), 140}, {area, 140}};
+  bar.WidenPanelsToTheirTexts();
+  EXPECT_EQ(bar.Panels[0].Width, 56) << "the switches keep their width";
+  EXPECT_EQ(bar.Panels[1].Width, 140) << "a text that fits keeps its width";
+  EXPECT_GT(bar.Panels[2].Width, needed);
+
+  bar.Panels = {{QStringLiteral("Repro."), 640}, {area, 60}};
+  bar.WidenPanelsToTheirTexts();
+  EXPECT_EQ(bar.Panels[1].Width, 60) << "no room, no widening";
 }
 
 }  // namespace

@@ -32,5 +32,7 @@ void TFMainWindow::RefreshStatusFields() {
   QFont font = KXStatusBar1->font();
   font.setPointSize(StatusFontSize(buildingClass));
   KXStatusBar1->setFont(font);
+  // The base widths suit a narrower font than most desktops give.
+  KXStatusBar1->WidenPanelsToTheirTexts();
   KXStatusBar1->update();
 }

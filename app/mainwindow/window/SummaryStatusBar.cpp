@@ -1,8 +1,18 @@
 #include "SummaryStatusBar.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+
+#include <algorithm>
+
+namespace {
+
+// What a panel's frame and margins take of its width besides its text.
+constexpr int kPanelTextMargins = 8;
+
+}  // namespace
 
 void TSummaryStatusBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -24,6 +34,21 @@ void TSummaryStatusBar::paintEvent(QPaintEvent*) {
   }
   // The pictures stand where the owner puts them, over the panels' frames.
   for (const TStatusPicture& picture : pictures) painter.drawPixmap(picture.At, picture.Picture);
+}
+
+void TSummaryStatusBar::WidenPanelsToTheirTexts() {
+  int room = contentsRect().width();
+  for (const TStatusPanel& panel : Panels) room -= panel.Width;
+  const QFontMetrics metrics(font());
+  for (TStatusPanel& panel : Panels) {
+    if (room <= 0) return;
+    if (IsOwnerDrawn && IsOwnerDrawn(panel.Text)) continue;
+    const int lacking = metrics.horizontalAdvance(panel.Text) + kPanelTextMargins - panel.Width;
+    if (lacking <= 0) continue;
+    const int added = std::min(lacking, room);
+    panel.Width += added;
+    room -= added;
+  }
 }
 
 void TSummaryStatusBar::mousePressEvent(QMouseEvent* event) {

@@ -32,6 +32,10 @@ class TSummaryStatusBar : public TKXStatusBar {
   // A left click at x on the panel of that text.
   std::function<void(const QString& panel, int x)> OnPanelClick;
 
+  // Widens each text panel that is too narrow for its text in the bar's font by what it lacks,
+  // as far as the room that the panels leave free in the bar goes, from the left.
+  void WidenPanelsToTheirTexts();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
