@@ -1,6 +1,7 @@
 #include "appraisal/forms/RizikaFrame.h"
 
 #include "appraisal/forms/RizikaFrameRows.h"
+#include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/risks/PhysicalRiskImport.h"
 #include "appraisal/risks/PhysicalRiskLevels.h"
 #include "appraisal/risks/RiskPackage.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int kHazardCaptionWidth = 180;
 constexpr int kHazardReasonWidth = 360;
 constexpr int kHazardTextHeight = 48;
+// The mitigations are described with the texts of the other risks.
+constexpr std::uint16_t kHazardTextContext = 713;
 constexpr const char* kRiskPackageTitle = "Chyba při načítání datového balíčku"_cp;
 
 struct HazardCaption {
@@ -88,7 +91,8 @@ TKXRichText* HSDescription(QWidget* parent, const AnsiString& reference, int lef
   auto* description = new TKXRichText(parent);
   description->Reference = reference;
   description->setGeometry(left, 0, TRisksRows::kWidth - left - 50, kHazardTextHeight);
-  description->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = 713; };
+  description->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kHazardTextContext; };
+  description->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kHazardTextContext); };
   return description;
 }
 

@@ -12,6 +12,7 @@
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/PosudekBar.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXRadioButton.h"
@@ -25,7 +26,9 @@
 #include "editor/KXRichText.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/RtfStorage.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,6 +38,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -328,6 +332,16 @@ TEST_F(RizikaFrameTest, TheZoneMitigatesTheImportedRiverFloodUnderPartnersBanka)
   EXPECT_EQ(Dword("FyzickaRizikaHS.RiverFlood.Value"), kEmptyDword);
 }
 
+TEST_F(RizikaFrameTest, CreditasShowsTheLawButtonsAndOnlyTheEnvironmentalHelp) {
+  TFRizikaFrameCommon& frame = Open(1051);
+  ASSERT_NE(dynamic_cast<TFRizikaFrameHS*>(&frame), nullptr);
+  EXPECT_TRUE(frame.HelpImages[36]->isVisible());
+  EXPECT_FALSE(frame.HelpImages[5]->isVisible());
+  EXPECT_FALSE(frame.HelpImages[24]->isVisible());
+  for (int law : {1, 20, 28}) EXPECT_TRUE(frame.LawButtons[std::size_t(law)]->isVisible());
+  EXPECT_FALSE(frame.LawButtons[17]->isVisible());
+}
+
 TEST_F(RizikaFrameTest, TheHbFrameTiesTheFloodRiskToTheInsuranceAdvice) {
   Risks().SetDword("RizikoPovodniZH", 1);
   TFRizikaFrameCommon& frame = Open(21);
@@ -382,6 +396,24 @@ TEST_F(RizikaFrameTest, TheFloodMapButtonRegistersOrWritesTheMapsZoneAsTheUsersA
     frame.FloodMapButtonClick();
     EXPECT_EQ(Byte("Rizika misto.#0"), 8);
   }
+}
+
+TEST_F(RizikaFrameTest, EachCommentTakesTheDefaultTextOfItsContext) {
+  TMemoryStream location;
+  const std::string rtf = "{\\rtf1\\ansi Lokalita bez rizik.\\par}";
+  location.WriteBuffer(rtf.data(), rtf.size());
+  std::vector<std::uint16_t> asked;
+  SetRecapDefaultTexts([&](std::uint16_t context) -> TStream* {
+    asked.push_back(context);
+    return context == 711 ? &location : nullptr;
+  });
+  Open(31);
+  SetRecapDefaultTexts(nullptr);
+  EXPECT_EQ(Risks().GetRichText("Popis rizik misto")->GetRtfText()->GetPlainText(), "Lokalita bez rizik.");
+  EXPECT_TRUE(Risks().GetRichText("Popis rizik pravo")->IsEmpty());
+  std::sort(asked.begin(), asked.end());
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+  EXPECT_EQ(asked, (std::vector<std::uint16_t>{710, 711, 712, 713}));
 }
 
 TEST_F(RizikaFrameTest, ALawButtonOpensItsTextUnderTheRowsCaption) {
