@@ -149,7 +149,7 @@ void TFRizikaFrameCommon::BuildLocation() {
     FloodRiskGroup = rows.Radio("FloodRiskGroup", "RizikoPovodniZH",
                                 {{1, "není/není relevantní"_cp}, {2, "ano a je zohledněno v TH/OC"_cp},
                                  {3, "ano a není zohledněno v TH/OC"_cp}},
-                                3, "Riziko povodně"_cp, 140);
+                                3, "Riziko povodně"_cp, 155);
     FloodRiskGroup->IntType = itDWord;
     FloodRiskNone = FloodRiskGroup->findChild<TKXRadioButton*>("FloodRiskGroup1");
   }
@@ -200,10 +200,10 @@ void TFRizikaFrameCommon::BuildHBLocation() {
   TRisksRows rows(location_);
   const std::initializer_list<std::pair<int, const char*>> answers = {
       {1, "není/není relevantní"_cp}, {2, "ano a je zohledněno v TH/OC"_cp}, {3, "ano a není zohledněno v TH/OC"_cp}};
-  rows.Radio("NoiseGroup", "Rizika misto.#13", answers, 3, "Riziko hluku", 140);
-  rows.Radio("WaterGroup", "Rizika misto.#14", answers, 3, "Riziko znečištění vody"_cp, 140);
-  rows.Radio("AirGroup", "Rizika misto.#11", answers, 3, "Riziko znečištění vzduchu"_cp, 140);
-  rows.Radio("SoilGroup", "Rizika misto.#10", answers, 3, "Riziko znečištění půdy"_cp, 140);
+  rows.Radio("NoiseGroup", "Rizika misto.#13", answers, 3, "Riziko hluku", 155);
+  rows.Radio("WaterGroup", "Rizika misto.#14", answers, 3, "Riziko znečištění vody"_cp, 155);
+  rows.Radio("AirGroup", "Rizika misto.#11", answers, 3, "Riziko znečištění vzduchu"_cp, 155);
+  rows.Radio("SoilGroup", "Rizika misto.#10", answers, 3, "Riziko znečištění půdy"_cp, 155);
   RiskCheck(rows, "CheckBoxMisto3", "Rizika misto.#3",
             "Nemovitá věc v území s ostatními přírodními riziky (radon, zápach, hmyz, vítr, sesuvy půdy, jiné zdroje)"_cp);
 }

@@ -40,7 +40,7 @@ class TFRizikaFrameCommon : public TKXRiiFrame {
                       std::uint16_t methodologyCode) override;
 
   // Opens the flood-map window on the risks and answers its modal result; a test installs its
-  // own. Returns the one it replaces.
+  // own (an empty one restores the window). Returns the one it replaces.
   using FloodMapOpener = std::function<int(TKXReview& appraisal, TKXDataObject& risks)>;
   static FloodMapOpener SetFloodMapOpener(FloodMapOpener opener);
 
@@ -51,9 +51,7 @@ class TFRizikaFrameCommon : public TKXRiiFrame {
   void Image1Click();
   void Image2Click();
 
-  Variant Kind() const { return variant_; }
   std::uint32_t MethodologyGroupOf() const { return methodologyGroup_; }
-  bool UnitFlag() const { return isUnit_; }
 
   // Rating.
   QWidget* RatingPanel;
@@ -195,7 +193,8 @@ class TFRizikaFrameHS : public TFRizikaFrameCommon {
                       std::uint16_t methodologyCode) override;
 
   // The import's file dialog: the chosen path and the filter (1 JSON, 2 ZIP); false when the
-  // user cancels. A test installs its own; returns the one it replaces.
+  // user cancels. A test installs its own (an empty one restores the dialog); returns the one
+  // it replaces.
   using RiskFileChooser = std::function<bool(QString& path, int& filter)>;
   static RiskFileChooser SetRiskFileChooser(RiskFileChooser chooser);
 

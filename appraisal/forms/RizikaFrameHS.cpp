@@ -61,20 +61,22 @@ const HazardCaption kHazardCaptions[] = {
 };
 
 TFRizikaFrameHS::RiskFileChooser& HSRiskFileChooser() {
-  static TFRizikaFrameHS::RiskFileChooser chooser = [](QString& path, int& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), AnsiToQString("Otevřít soubor "_cp),
-                       AnsiToQString(AnsiString(OptionGroup(ogAdresar)->GetString("Adresar open").c_str())));
-    const QStringList filters = {AnsiToQString("Soubor rizik (*.json)"_cp), AnsiToQString("Datový balíček REV (*.zip)"_cp)};
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix("JSON");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    path = dialog.selectedFiles().front();
-    filter = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return true;
-  };
+  static TFRizikaFrameHS::RiskFileChooser chooser;
   return chooser;
+}
+
+bool HSChooseRiskFile(QString& path, int& filter) {
+  QFileDialog dialog(QApplication::activeWindow(), AnsiToQString("Otevřít soubor "_cp),
+                     AnsiToQString(AnsiString(OptionGroup(ogAdresar)->GetString("Adresar open").c_str())));
+  const QStringList filters = {AnsiToQString("Soubor rizik (*.json)"_cp), AnsiToQString("Datový balíček REV (*.zip)"_cp)};
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix("JSON");
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  path = dialog.selectedFiles().front();
+  filter = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
 }
 
 TKXSelection* HSReasonSelection(QWidget* parent, const AnsiString& reference, int left) {
@@ -305,7 +307,8 @@ void TFRizikaFrameHS::FloodZoneChanged(std::int32_t value, bool fromLoaded) {
 void TFRizikaFrameHS::ImportButtonClick() {
   QString path;
   int filter = 0;
-  if (!HSRiskFileChooser()(path, filter)) return;
+  const RiskFileChooser& chooser = HSRiskFileChooser();
+  if (!(chooser ? chooser(path, filter) : HSChooseRiskFile(path, filter))) return;
   if (!ReadRiskDocument(path, filter)) return;
   FinishImport();
 }

@@ -31,9 +31,7 @@ constexpr TColor kRisksGreyCaption = 0x808080;
 constexpr TColor kRisksBlackCaption = 0x000000;
 
 TFRizikaFrameCommon::FloodMapOpener& RisksFloodMapOpener() {
-  static TFRizikaFrameCommon::FloodMapOpener opener = [](TKXReview& appraisal, TKXDataObject& risks) {
-    return ShowPovodnovaMapa(appraisal, risks);
-  };
+  static TFRizikaFrameCommon::FloodMapOpener opener;
   return opener;
 }
 
@@ -282,7 +280,8 @@ void TFRizikaFrameCommon::FloodMapButtonClick() {
                                                  user->GetString("e-mail")));
     return;
   }
-  if (RisksFloodMapOpener()(*appraisal, *risks) != 1) return;
+  const FloodMapOpener& opener = RisksFloodMapOpener();
+  if ((opener ? opener(*appraisal, *risks) : ShowPovodnovaMapa(*appraisal, *risks)) != 1) return;
   SetFloodZoneFromMap(*risks);
   FloodZoneGroup->GetData();
   // The zone from the map is the user's answer: the insurance and the river flood follow it.

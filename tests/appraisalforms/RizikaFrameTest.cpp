@@ -357,6 +357,7 @@ TEST_F(RizikaFrameTest, TheHbFrameTiesTheFloodRiskToTheInsuranceAdvice) {
   Choose(frame.FloodZoneGroup, 2);
   EXPECT_TRUE(frame.FloodRiskNone->isEnabled());
   modaltest::SavePicture(frame, "risks_frame_hb");
+  modaltest::SavePicture(*window, "risks_window_hb");
 }
 
 TEST_F(RizikaFrameTest, TheFloodMapButtonRegistersOrWritesTheMapsZoneAsTheUsersAnswer) {
