@@ -44,14 +44,6 @@ TFPovodnovaMapa::PageOpener& FloodMapPageOpener() {
   return opener;
 }
 
-void OpenFloodMapPage(const TKXString& address) {
-  const QUrl url(AnsiToQString(address));
-  if (FloodMapPageOpener())
-    FloodMapPageOpener()(url);
-  else
-    QDesktopServices::openUrl(url);
-}
-
 QLabel* FloodMapLabel(const char* text, QWidget* parent) { return new QLabel(AnsiToQString(text), parent); }
 
 void PaintFloodMapPanel(QWidget* panel, int red, int green, int blue) {
@@ -77,6 +69,14 @@ class FloodMapWaitCursor {
 };
 
 }  // namespace
+
+void OpenFloodMapPage(const TKXString& address) {
+  const QUrl url(AnsiToQString(address));
+  if (FloodMapPageOpener())
+    FloodMapPageOpener()(url);
+  else
+    QDesktopServices::openUrl(url);
+}
 
 TFPovodnovaMapa::TFPovodnovaMapa(QWidget* owner) : TKXForm(owner) {
   setWindowTitle(AnsiToQString("Povodňové mapy Fluvio Report / Intermap"_cp));
@@ -402,11 +402,10 @@ void TFPovodnovaMapa::FormClose() {
 int ShowPovodnovaMapa(TKXReview& review, TKXDataObject& risks) {
   TKXDataObject* record = risks.GetDataObject("Povodnova mapa");
   if (!record) return 2;
-  if (TKXFile* map = record->GetFile("Mapa")) map->Clear();
+  // The map stays until the service delivers a new one: a cancelled or failed order keeps the
+  // map already paid for.
   SetNextFormData(record, nullptr);
   TFPovodnovaMapa window;
   window.Setup(&review);
-  const int result = RunFormModal(window);
-  if (result == 1) SetFloodZoneFromMap(risks);
-  return result;
+  return RunFormModal(window);
 }

@@ -93,7 +93,9 @@ class TFPovodnovaMapa : public TKXForm {
   QProgressBar* progress_ = nullptr;
 };
 
-// Opens the window on the risks' "Povodnova mapa" record (its map cleared first) for the
-// appraisal, modally, and answers its modal result; with 1 the zone has been set as the risks'
-// flood-zone mark.
+// Opens the window on the risks' "Povodnova mapa" record for the appraisal, modally, and
+// answers its modal result; with 1 the opener writes the record's zone into the risks.
 int ShowPovodnovaMapa(TKXReview& review, TKXDataObject& risks);
+
+// Opens a page of the flood-map service in the desktop's browser (or the test's opener).
+void OpenFloodMapPage(const TKXString& address);

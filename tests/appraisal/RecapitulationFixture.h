@@ -66,8 +66,9 @@ inline std::shared_ptr<ILexikon> NoLexicon() { return std::make_shared<FileLexik
 // The appraisal and its methodology, installed while the object lives.
 class RecapAppraisal {
  public:
-  // A page frame given makes the methodology's only page "Rekapitulace" show it.
-  explicit RecapAppraisal(TKXPageFrameRoutine recapitulationFrame = nullptr) {
+  // A page frame given makes the methodology's only page show it: "Rekapitulace" unless
+  // another record of the root is named.
+  explicit RecapAppraisal(TKXPageFrameRoutine recapitulationFrame = nullptr, const char* pageRecord = "Rekapitulace") {
     static const bool declared = [] {
       DC_TEST_RECAP_ROOT.Declare("DC TEST RECAP ROOT", 0, rootItems, 0, InitRoot, nullptr, true);
       DC_TEST_RECAP_STATIC.Declare("DC TEST RECAP STATIC", 0, staticItems, 0, nullptr, nullptr, true);
@@ -94,8 +95,8 @@ class RecapAppraisal {
     if (recapitulationFrame) {
       auto page = std::make_unique<TKXReviewInterfaceItem>();
       page->id = 9;
-      page->caption = "Rekapitulace";
-      page->dataPath = "Rekapitulace";
+      page->caption = pageRecord;
+      page->dataPath = pageRecord;
       page->dataFrame = recapitulationFrame;
       methodology_->interfaceItems.push_back(std::move(page));
     }

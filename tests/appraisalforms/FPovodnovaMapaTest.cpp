@@ -268,7 +268,8 @@ TEST_F(FPovodnovaMapaTest, NoParcelEndsInTheFailurePath) {
   EXPECT_TRUE(window->RequestButton()->isEnabled());
 }
 
-// The opener clears the record's map and shows the window modally until it is closed.
+// The opener shows the window modally on the risks record until it is closed; the paid map
+// stays until the service delivers the new one, and the zone is left to the caller.
 TEST_F(FPovodnovaMapaTest, TheOpenerShowsTheWindowOnTheRisksRecord) {
   window.reset();
   ServeReport();
@@ -276,16 +277,36 @@ TEST_F(FPovodnovaMapaTest, TheOpenerShowsTheWindowOnTheRisksRecord) {
   old.WriteBuffer("old", 3);
   record->GetFile("Mapa")->ChangeName("old.jpg");
   record->GetFile("Mapa")->SetStream(&old);
+  QTimer::singleShot(0, [this] {
+    auto* opened = qobject_cast<TFPovodnovaMapa*>(QApplication::activeModalWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetDataObject(), record);
+    EXPECT_EQ(record->GetFile("Mapa")->FileName(), "old.jpg");
+    QTest::mouseClick(opened->RequestButton(), Qt::LeftButton);
+    EXPECT_EQ(record->GetFile("Mapa")->FileName(), "PovodnovaMapa.jpg");
+    QTest::mouseClick(opened->OkButton(), Qt::LeftButton);
+  });
+  const std::uint8_t mark = root->GetByte("Rizika.Rizika misto.#0");
+  EXPECT_EQ(ShowPovodnovaMapa(*review, *root->GetDataObject("Rizika")), 1);
+  EXPECT_EQ(record->GetDword("Zona"), 2u);
+  EXPECT_EQ(root->GetByte("Rizika.Rizika misto.#0"), mark);
+}
+
+// A window closed without a new map keeps the old one.
+TEST_F(FPovodnovaMapaTest, ACancelledOpenerKeepsThePaidMap) {
+  window.reset();
+  TMemoryStream old;
+  old.WriteBuffer("old", 3);
+  record->GetFile("Mapa")->ChangeName("old.jpg");
+  record->GetFile("Mapa")->SetStream(&old);
   QTimer::singleShot(0, [] {
     auto* opened = qobject_cast<TFPovodnovaMapa*>(QApplication::activeModalWidget());
     ASSERT_NE(opened, nullptr);
-    EXPECT_TRUE(opened->GetDataObject()->GetFile("Mapa")->IsEmpty());
-    QTest::mouseClick(opened->RequestButton(), Qt::LeftButton);
-    QTest::mouseClick(opened->OkButton(), Qt::LeftButton);
+    opened->close();
   });
-  EXPECT_EQ(ShowPovodnovaMapa(*review, *root->GetDataObject("Rizika")), 1);
-  EXPECT_EQ(record->GetDword("Zona"), 2u);
-  EXPECT_EQ(root->GetByte("Rizika.Rizika misto.#0"), 4);
+  EXPECT_EQ(ShowPovodnovaMapa(*review, *root->GetDataObject("Rizika")), 2);
+  EXPECT_EQ(record->GetFile("Mapa")->FileName(), "old.jpg");
+  EXPECT_FALSE(record->GetFile("Mapa")->IsEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/forms/RizikaFrame.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
 #include "appraisal/title/TownLookup.h"
@@ -117,6 +118,7 @@ void InstallAppraisalWindow() {
   SetAppraisalWindowBuilder(CreatePosudekWindow);
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, CreateTitlePageFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Risks, CreateRisksFrame);
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
   SetRecapDefaultTexts(DefaultStackText);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class TKXRichText;
+
+// Replaces the editor's item with the text stack's default text of the context (the source
+// the main window installs for the section frames); a context without one leaves it as it was.
+void TakeStackDefaultText(TKXRichText& text, std::uint16_t context);

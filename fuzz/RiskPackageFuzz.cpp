@@ -1,0 +1,25 @@
+// The interbank data package: the archive's risk document, at most its limit in size, then the
+// import of what it holds into a risk record, which either takes the whole document or leaves
+// the record as it was.
+#include "FuzzInput.h"
+
+#include "appraisal/risks/PhysicalRiskImport.h"
+#include "appraisal/risks/RiskPackage.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/AppraisalRecords.h"
+#include "platform/rtl/files/Stream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string json;
+  TKXString error;
+  if (!ReadRiskPackage(std::string(BytesOf(data, size)), json, error)) {
+    if (error.IsEmpty()) Broken("a refused package without a message");
+    return 0;
+  }
+  if (json.size() > kRiskPackageEntryLimit) Broken("a document above the limit");
+  TMemoryStream stream;
+  Fill(stream, json);
+  TKXDataClassObject risks(&DC_RIZIKA);
+  ImportPhysicalRisks(stream, risks, error);
+  return 0;
+}

@@ -1,0 +1,66 @@
+#include "platform/zip/ZipReader.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <zip.h>
+
+namespace {
+
+[[noreturn]] void ZipReaderDamaged() { throw EZipError("Archiv ZIP je poškozený."_cp); }
+
+struct ZipReaderFileClose {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+}  // namespace
+
+struct TZipReader::Archive {
+  zip_t* handle = nullptr;
+  ~Archive() {
+    if (handle) zip_discard(handle);
+  }
+};
+
+TZipReader::TZipReader(std::string bytes) : bytes_(std::move(bytes)), archive_(std::make_unique<Archive>()) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+  if (!source) {
+    zip_error_fini(&error);
+    throw EZipError("Archiv ZIP nelze otevřít."_cp);
+  }
+  archive_->handle = zip_open_from_source(source, ZIP_RDONLY, &error);
+  zip_error_fini(&error);
+  if (!archive_->handle) {
+    zip_source_free(source);
+    throw EZipError("Soubor není platný archiv ZIP."_cp);
+  }
+}
+
+TZipReader::~TZipReader() = default;
+
+int TZipReader::EntryCount() const {
+  const zip_int64_t count = zip_get_num_entries(archive_->handle, 0);
+  return count < 0 ? 0 : int(count);
+}
+
+std::string TZipReader::EntryName(int index) const {
+  const char* name = zip_get_name(archive_->handle, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+  if (!name) ZipReaderDamaged();
+  return name;
+}
+
+std::string TZipReader::Extract(int index, std::uint64_t limit) const {
+  std::unique_ptr<zip_file_t, ZipReaderFileClose> file(zip_fopen_index(archive_->handle, zip_uint64_t(index), 0));
+  if (!file) ZipReaderDamaged();
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+    if (read < 0) ZipReaderDamaged();
+    if (read == 0) break;
+    if (bytes.size() + std::uint64_t(read) > limit) throw EZipError("Soubor v archivu ZIP je příliš velký."_cp);
+    bytes.append(buffer, std::size_t(read));
+  }
+  return bytes;
+}
