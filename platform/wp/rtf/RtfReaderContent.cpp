@@ -185,16 +185,18 @@ void Reader::FieldEnd(const Group& group) {
   AddTextTo(field.sink, kFieldEndChar, field.startAttr);
 }
 
-// The footnote's text without the paragraph end that closes it; its mark goes where the
-// footnote stood.
+// The footnote's text without the blanks and paragraph ends that close it, all of them, so
+// that the text reads the same each time it is written and read again; its mark goes where
+// the footnote stood.
 void Reader::FootnoteEnd(const Group& group) {
-  AnsiString text = std::move(footnote_);
+  std::string_view text = footnote_;
+  while (text.ends_with(' ') || text.ends_with("\r\n")) text.remove_suffix(text.ends_with(' ') ? 1 : 2);
+  const AnsiString kept = Trimmed(text);
   footnote_.clear();
-  while (text.ends_with("\r\n")) text.resize(text.size() - 2);
   TAttr attr = groups_.empty() ? group.chr : groups_.back().chr;
   attr.Include(afsIsFootnote);
   attr.Include(afsSuper);
-  attr.ObjRef = document_.AddFootnote(AnsiString(Trimmed(text)));
+  attr.ObjRef = document_.AddFootnote(kept);
   AddTextTo(group.sink, kFootnoteChar, attr);
 }
 

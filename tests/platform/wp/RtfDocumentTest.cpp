@@ -122,6 +122,29 @@ TEST(RtfDocument, FootnotesKeepTheirTextAndTheirPlace) {
   EXPECT_EQ(*again.Footnote(again.Body.First()->FirstLine()->AttrAt(4).ObjRef), *document.Footnote(mark.ObjRef));
 }
 
+TEST(RtfDocument, AFootnotesBlanksAndParagraphEndsAtItsEndsGoAtOnce) {
+  struct Case {
+    const char* footnote;
+    const char* text;
+  };
+  const Case cases[] = {
+      {R"( x\par )", "x"},
+      {R"( x \par  \par  )", "x"},
+      {R"( \par x\par y )", "\r\nx\r\ny"},
+  };
+  for (const Case& c : cases) {
+    TWPDocument document;
+    Read(std::string(R"({\rtf1\pard a{\super\chftn}{\footnote\pard\plain{\super\chftn})") + c.footnote + R"(}\par})", document);
+    const TAttr& mark = document.Body.First()->FirstLine()->AttrAt(1);
+    ASSERT_NE(document.Footnote(mark.ObjRef), nullptr) << c.footnote;
+    EXPECT_EQ(*document.Footnote(mark.ObjRef), c.text) << c.footnote;
+    const std::string written = rtf::WriteDocument(document);
+    TWPDocument again;
+    Read(written, again);
+    EXPECT_EQ(rtf::WriteDocument(again), written) << c.footnote;
+  }
+}
+
 TEST(RtfDocument, SmallFeaturesComeBackFromTheirOwnRtf) {
   const std::vector<std::string> cases = {
       R"({\rtf1{\fonttbl{\f3\fnil\fcharset0 Courier;}}\pard\li567\ri283\fi-283\sa60\sl360\slmult1\keepn\qj\plain\f3 a\par})",
