@@ -147,6 +147,15 @@ TFNalezFrame::TFNalezFrame(QWidget* owner) : TKXRiiFrame(owner) {
   Relayout();
 }
 
+TKXRichText* TFNalezFrame::RichTextRow(TFormRows& rows, const char* name, const char* reference, const char* caption,
+                                       std::uint16_t context) {
+  return FindingsRichText(rows, name, reference, caption, nullptr, context);
+}
+
+void TFNalezFrame::ShowHelpText(const char* fileName, const char* caption) {
+  if (TKXReview* appraisal = Appraisal()) ShowLawTextFile(appraisal, fileName, caption);
+}
+
 TKXDataObject* TFNalezFrame::Findings() {
   if (!GetDataObject()) {
     Loaded();
@@ -223,7 +232,7 @@ void TFNalezFrame::BuildTop() {
     icon->setGeometry(kFindingsCaptionWidth - 22, 0, DefaultControlHeight, DefaultControlHeight);
     const AnsiString fileName = file;
     const AnsiString text = caption;
-    icon->OnClick = [this, fileName, text](TKXWinControl*) { ShowLawTextFile(Appraisal(), fileName.c_str(), text.c_str()); };
+    icon->OnClick = [this, fileName, text](TKXWinControl*) { ShowHelpText(fileName.c_str(), text.c_str()); };
     return icon;
   };
   HelpIcons.back() = help(LandTypesRow, "help003.rtf", "Využití pozemku"_cp);
@@ -384,9 +393,7 @@ void TFNalezFrame::BuildTexts() {
   leaseHelp->SetCaption("?");
   leaseHelp->setToolTip(AnsiToQString("Podmínky platnosti tržní hodnoty"_cp));
   leaseHelp->setGeometry(kFindingsCaptionWidth - 22, 0, DefaultControlHeight, DefaultControlHeight);
-  leaseHelp->OnClick = [this](TKXWinControl*) {
-    ShowLawTextFile(Appraisal(), "help002.rtf", "Pronájem nemovité věci"_cp);
-  };
+  leaseHelp->OnClick = [this](TKXWinControl*) { ShowHelpText("help002.rtf", "Pronájem nemovité věci"_cp); };
   HelpIcons.push_back(leaseHelp);
 
   auto textBlock = [this](const char* name, const char* reference, const char* caption, const char* note,

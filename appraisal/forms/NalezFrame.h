@@ -116,6 +116,11 @@ class TFNalezFrame : public TKXRiiFrame {
   void BuildAccessSheets(class TFormRows& rows);
   void BuildCertificate();
   void BuildEnergyPanels();
+  // A captioned rich text on a row of its own, with the default text of its context.
+  TKXRichText* RichTextRow(class TFormRows& rows, const char* name, const char* reference, const char* caption,
+                           std::uint16_t context);
+  // A help text of the law-text folder; outside an appraisal there is none.
+  void ShowHelpText(const char* fileName, const char* caption);
   void ApplyLayout();
   // The rows that follow a stored value inside rows the layout shows.
   void ApplyValueRows();

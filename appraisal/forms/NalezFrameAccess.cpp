@@ -3,11 +3,9 @@
 #include "appraisal/findings/AccessParcels.h"
 #include "appraisal/findings/ParcelVerification.h"
 #include "appraisal/forms/FormRows.h"
-#include "appraisal/forms/PPTHEdit.h"
 #include "controls/MessageWindow.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
-#include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -93,25 +91,14 @@ void TFNalezFrame::BuildAccess() {
   help->SetCaption("?");
   help->setToolTip(AnsiToQString("Podmínky platnosti tržní hodnoty"_cp));
   help->setGeometry(kAccessCaptionWidth - 22, 0, DefaultControlHeight, DefaultControlHeight);
-  help->OnClick = [this](TKXWinControl*) {
-    ShowLawTextFile(Appraisal(), "help001.rtf", "Přístup a příjezd k pozemku"_cp);
-  };
+  help->OnClick = [this](TKXWinControl*) { ShowHelpText("help001.rtf", "Přístup a příjezd k pozemku"_cp); };
   HelpIcons.push_back(help);
   for (std::size_t bit = 1; bit < AccessBoxes.size(); ++bit)
     AccessBoxes[bit]->OnChangeData = [this](TKXCheckBox*, bool, bool fromLoaded) { AccessKindChanged(fromLoaded); };
   rows.Heading("AccessParcelsHeading", "Přístup a příjezd přes pozemky"_cp);
   BuildAccessSheets(rows);
-  rows.Row("AccessCommentRow");
+  RichTextRow(rows, "AccessComment", "Druh pristupu popis", "Komentář k zajištění přístupu a příjezdu"_cp, 700);
   AccessCommentRow = rows.CurrentRow();
-  auto* caption = new TKXLabel(AccessCommentRow);
-  caption->SetText("Komentář k zajištění přístupu a příjezdu"_cp);
-  caption->setGeometry(6, 0, kAccessWidth, DefaultControlHeight);
-  auto* text = new TKXRichText(AccessCommentRow);
-  text->setObjectName("AccessComment");
-  text->Reference = "Druh pristupu popis";
-  text->setGeometry(6, DefaultControlHeight + 2, kAccessWidth, 90);
-  text->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = 700; };
-  AccessCommentRow->resize(AccessCommentRow->width(), DefaultControlHeight + 98);
 }
 
 void TFNalezFrame::BuildAccessSheets(TFormRows& rows) {

@@ -67,7 +67,7 @@ TFStavNemovitostiFrame::TFStavNemovitostiFrame(QWidget* owner) : TKXFrame(owner)
   HelpIcon->setToolTip(AnsiToQString("Podmínky platnosti tržní hodnoty"_cp));
   HelpIcon->setGeometry(CopyButton->geometry().right() + 8, 0, DefaultControlHeight, DefaultControlHeight);
   HelpIcon->OnClick = [this](TKXWinControl*) {
-    ShowLawTextFile(FindDocumentContext(this), "help004.rtf", "Inženýrské sítě"_cp);
+    if (TKXReview* appraisal = FindDocumentContext(this)) ShowLawTextFile(appraisal, "help004.rtf", "Inženýrské sítě"_cp);
   };
   BuildState(1, FutureBlock);
   BuildSurroundings();

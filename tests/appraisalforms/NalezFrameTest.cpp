@@ -300,4 +300,13 @@ TEST_F(NalezFrameTest, ThePropertyStateKeepsOneUseAndCopiesTheCurrentState) {
   modaltest::SavePicture(state, "findings_property_state");
 }
 
+TEST_F(NalezFrameTest, AHelpIconOpensItsTextOfTheLawFolder) {
+  TFNalezFrame& frame = Open(11, 11);
+  MessageSink messages;
+  // The test program's folder holds no law texts: the file the icon asked for is reported.
+  Find<TKXButton>(frame, "AccessHelp")->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_NE(messages.Shown()[0].text.find("help001.rtf"), std::string::npos) << messages.Shown()[0].text;
+}
+
 }  // namespace
