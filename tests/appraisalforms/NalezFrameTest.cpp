@@ -300,6 +300,29 @@ TEST_F(NalezFrameTest, ThePropertyStateKeepsOneUseAndCopiesTheCurrentState) {
   modaltest::SavePicture(state, "findings_property_state");
 }
 
+TEST_F(NalezFrameTest, TheVerifiedSheetChecksParcelNumbersAndTellsThatTheCadastreIsNotThereYet) {
+  AppendListRecord(&Findings(), "Pristupove pozemky")->SetString("PCKmen", "56");
+  TFNalezFrame& frame = Open(11, 11);
+  TKXSheet& sheet = *frame.VerifiedSheet;
+  TKXString message;
+  bool result = true;
+  sheet.OnValidateField(nullptr, 0, 0, "123456", "PCKmen", message, result);
+  EXPECT_FALSE(result);
+  EXPECT_FALSE(message.IsEmpty());
+  result = true;
+  sheet.OnValidateField(nullptr, 2, 0, "1000", "PCPoddeleni", message, result);
+  EXPECT_FALSE(result);
+  result = false;
+  sheet.OnValidateField(nullptr, 2, 0, "999", "PCPoddeleni", message, result);
+  EXPECT_TRUE(result);
+  MessageSink messages;
+  frame.VerifyLine(0);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Ověření parcely v katastru nemovitostí zatím není součástí programu."_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Upozornění"_cp);
+  EXPECT_TRUE(sheet.isEnabled());
+}
+
 TEST_F(NalezFrameTest, AHelpIconOpensItsTextOfTheLawFolder) {
   TFNalezFrame& frame = Open(11, 11);
   MessageSink messages;
