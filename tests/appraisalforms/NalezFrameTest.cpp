@@ -164,6 +164,21 @@ TEST_F(NalezFrameTest, AFamilyHouseUnderHorackaShowsTheGroupOnePageAndChecksItsV
   EXPECT_FALSE(Shown(frame.EnergyPanels[0]));
 }
 
+TEST_F(NalezFrameTest, ANewCompletionYearRecomputesTheRemainingLivesThroughTheReportPreparation) {
+  // The methodology's preparation stands in for the program's: it writes the lives it computes.
+  appraisal.document->GetMethodology()->prepareData = [](TKXReview* review, TKXDataObject*&) {
+    TKXDataObject& findings = *review->GetRootData().GetDataObject("Nalez");
+    findings.SetDouble("Zbyvajici tech zivotnost", 55.5);
+    findings.SetDouble("Zbyvajici ekon zivotnost", 33.3);
+    return 0.0;
+  };
+  TFNalezFrame& frame = Open(11, 11);
+  EXPECT_TRUE(Type(*frame.Completion, "1990"));
+  EXPECT_EQ(Find<TKXDoubleEdit>(frame, "TechnicalLife")->GetText(), "55,5");
+  EXPECT_EQ(Find<TKXDoubleEdit>(frame, "EconomicLife")->GetText(), "33,3");
+  appraisal.document->GetMethodology()->prepareData = nullptr;
+}
+
 TEST_F(NalezFrameTest, ReconstructionBoxesExcludeEachOtherAndEmptyTheirYears) {
   Findings().SetDword("Rekonstrukce", 1);
   Findings().SetWord("Rok celkove rekonstrukce", 2001);
