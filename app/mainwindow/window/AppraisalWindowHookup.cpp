@@ -7,6 +7,7 @@
 #include "app/options/OptionsServices.h"
 #include "app/textstack/TextStack.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/NalezFrame.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
@@ -117,6 +118,7 @@ void InstallAppraisalWindow() {
   SetPosudekWindowLook(OptionGroup(ogProgram)->GetByte("Vzhled"));
   SetAppraisalWindowBuilder(CreatePosudekWindow);
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, CreateTitlePageFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Findings, CreateFindingsFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Risks, CreateRisksFrame);
   // The approving technicians are the ones the bank options offer.

@@ -1,0 +1,59 @@
+#include "appraisal/findings/FindingsRecordRules.h"
+
+#include "appraisal/findings/AccessParcels.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+
+void CheckTotalReconstruction(TKXDataObject& findings, const TReconstructionItems& items) {
+  findings.SetDword(items.bits, kTotalReconstructionBit);
+}
+
+void CheckPartialReconstruction(TKXDataObject& findings, const TReconstructionItems& items) {
+  findings.SetDword(items.bits, kPartialReconstructionBit);
+  findings.SetWord(items.totalYear, kEmptyWord);
+}
+
+void EmptyUnusedReconstructionYears(TKXDataObject& findings, const TReconstructionItems& items) {
+  std::uint32_t bits = findings.GetDword(items.bits);
+  if (is_NaN(bits)) bits = 0;
+  if (!(bits & kPartialReconstructionBit)) findings.SetWord(items.partialYear, kEmptyWord);
+  if (!(bits & kTotalReconstructionBit)) findings.SetWord(items.totalYear, kEmptyWord);
+}
+
+bool Group2PartRowShown(std::uint32_t bits, int partBit) {
+  if (is_NaN(bits)) return false;
+  return (bits & kPartialReconstructionBit) && (bits & (1u << partBit));
+}
+
+void UpdateTotalDeliveredEnergy(TKXDataObject& findings) {
+  const double area = findings.GetDouble("Energeticky vztazna plocha");
+  const double consumption = findings.GetDouble("Merna spotreba energie");
+  findings.SetDouble("Celkova dodana energie", is_NaN(area) || is_NaN(consumption) ? KX_NaN : area * consumption * 0.001);
+}
+
+std::uint32_t EnergyDemandForCertificate(std::int8_t category) { return category >= 1 && category <= 7 ? 4 : 1; }
+
+void TaxonomyCriterionChanged(TKXDataObject& findings, std::uint32_t criterion) {
+  if (criterion == kNoTaxonomyCriterion) findings.SetWord("Rok taxonomie", kEmptyWord);
+}
+
+bool LeaseEvaluationShown(std::uint8_t lease) { return !is_NaN(lease) && lease > 1; }
+bool LeaseCommentShown(std::uint8_t lease) { return !is_NaN(lease) && lease > 0; }
+
+TAccessConditionStep AccessConditionStep(std::uint8_t suitabilityMode, std::uint32_t accessKinds,
+                                         bool accessConditionExists) {
+  if (suitabilityMode != 3 && suitabilityMode != 4) return TAccessConditionStep::none;
+  if (!AccessCommentShown(accessKinds)) return TAccessConditionStep::remove;
+  return accessConditionExists ? TAccessConditionStep::none : TAccessConditionStep::offer;
+}
+
+bool HasSuitabilityConditionOfKind(TKXDataObject* recapitulation, std::uint32_t kind) {
+  TKXList* conditions = recapitulation ? recapitulation->GetList("Vhodnost zastavy") : nullptr;
+  if (!conditions) return false;
+  for (std::uint16_t i = 0; i < conditions->GetCount(); ++i) {
+    auto* condition = dynamic_cast<TKXDataObject*>(conditions->GetItem(i));
+    if (condition && condition->GetDword("Druh podminky") == kind) return true;
+  }
+  return false;
+}
