@@ -1,5 +1,6 @@
 #include "appraisal/forms/RizikaFrame.h"
 
+#include "appraisal/forms/FormRows.h"
 #include "appraisal/forms/RizikaFrameRows.h"
 #include "appraisal/risks/RiskLawTexts.h"
 #include "appraisal/risks/RiskSectionRules.h"

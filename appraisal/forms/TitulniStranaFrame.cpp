@@ -2,6 +2,8 @@
 
 #include "FormRows.h"
 
+#include "appraisal/title/TitleLayout.h"
+#include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
