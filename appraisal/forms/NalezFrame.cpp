@@ -6,8 +6,8 @@
 #include "appraisal/forms/FormRows.h"
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/forms/StavNemovitostiFrame.h"
-#include "controls/KXDataObjectLookup.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
@@ -23,11 +23,8 @@
 #include "core/time/KXDateTime.h"
 #include "editor/KXRichText.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "platform/wp/RtfStorage.h"
-#include "platform/wp/text/WPRichText.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -80,20 +77,6 @@ TKXIntEdit* FindingsWord(TFormRows& rows, const char* name, const char* referenc
   return edit;
 }
 
-// A text that was never edited starts as the text stack's default text of its context.
-void FindingsTakeDefaultText(TKXRichText& text, std::uint16_t context) {
-  TStream* source = RecapDefaultText(context);
-  TKXDataObject* data = GetOwnerDataObject(&text);
-  if (!source || !data) return;
-  source->SetPosition(0);
-  TWPRichText model;
-  model.LoadFromStream(*source);
-  source->SetPosition(0);
-  TWPRtfStorage storage;
-  storage.GetRtfText()->SetRtf(model.GetRtfText());
-  data->SetRichText(text.Reference.c_str(), &storage);
-}
-
 // A caption (with an optional note beside it) over a rich text of the whole width.
 TKXRichText* FindingsRichText(TFormRows& rows, const char* name, const char* reference, const char* caption,
                               const char* note, std::uint16_t context) {
@@ -115,7 +98,7 @@ TKXRichText* FindingsRichText(TFormRows& rows, const char* name, const char* ref
   text->Reference = reference;
   text->setGeometry(6, top + 2, kFindingsWidth, kFindingsTextHeight);
   text->OnGetContext = [context](TKXRichText*, std::uint16_t& asked) { asked = context; };
-  text->OnSetDefaultText = [context](TKXRichText* sender) { FindingsTakeDefaultText(*sender, context); };
+  text->OnSetDefaultText = [context](TKXRichText* sender) { TakeStackDefaultText(*sender, context); };
   row->resize(row->width(), top + kFindingsTextHeight + 6);
   return text;
 }

@@ -3,9 +3,9 @@
 #include "appraisal/forms/CenoveUkazatele.h"
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/RecapitulationPrices.h"
-#include "controls/KXDataObjectLookup.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
@@ -23,9 +23,6 @@
 #include "core/text/Validators.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
-#include "platform/rtl/files/Stream.h"
-#include "platform/wp/RtfStorage.h"
-#include "platform/wp/text/WPRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -96,26 +93,12 @@ void RecapChoice(TKXPanel* row, const char* reference, const SelItem* items) {
   choice->OnSetParams = [items](TKXSelection* sender) { sender->SetParams(items); };
 }
 
-// A text that was never edited starts as the default text of its context, read from its start.
-void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context) {
-  TStream* source = RecapDefaultText(context);
-  TKXDataObject* data = GetOwnerDataObject(&text);
-  if (!source || !data) return;
-  source->SetPosition(0);
-  TWPRichText model;
-  model.LoadFromStream(*source);
-  source->SetPosition(0);
-  TWPRtfStorage storage;
-  storage.GetRtfText()->SetRtf(model.GetRtfText());
-  data->SetRichText(text.Reference.c_str(), &storage);
-}
-
 TKXRichText* RecapRichText(QWidget* parent, int top, const char* reference, std::uint16_t context) {
   auto* text = new TKXRichText(parent);
   text->Reference = reference;
   text->setGeometry(0, top, kRecapWidth - 10, kRecapTextHeight);
   text->OnGetContext = [context](TKXRichText*, std::uint16_t& asked) { asked = context; };
-  text->OnSetDefaultText = [context](TKXRichText* sender) { RecapTakeDefaultText(*sender, context); };
+  text->OnSetDefaultText = [context](TKXRichText* sender) { TakeStackDefaultText(*sender, context); };
   return text;
 }
 

@@ -19,5 +19,4 @@ void TakeStackDefaultText(TKXRichText& text, std::uint16_t context) {
   TWPRtfStorage storage;
   storage.GetRtfText()->SetRtf(model.GetRtfText());
   data->SetRichText(text.Reference.c_str(), &storage);
-  text.GetData();
 }
