@@ -5,7 +5,6 @@
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/FormRows.h"
 #include "appraisal/forms/PPTHEdit.h"
-#include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/forms/StavNemovitostiFrame.h"
 #include "controls/KXDocumentContext.h"
