@@ -1,6 +1,7 @@
 #include "appraisal/title/MethodologyChange.h"
 
 #include "appraisal/title/TitleSections.h"
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
