@@ -86,20 +86,6 @@ TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString&
   return edit;
 }
 
-// A text that was never edited starts as the default text of its context, read from its start.
-void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context) {
-  TStream* source = RecapDefaultText(context);
-  TKXDataObject* data = GetOwnerDataObject(&text);
-  if (!source || !data) return;
-  source->SetPosition(0);
-  TWPRichText model;
-  model.LoadFromStream(*source);
-  source->SetPosition(0);
-  TWPRtfStorage storage;
-  storage.GetRtfText()->SetRtf(model.GetRtfText());
-  data->SetRichText(text.Reference.c_str(), &storage);
-}
-
 TKXRichText* RecapRichText(QWidget* parent, int top, const char* reference, std::uint16_t context) {
   auto* text = new TKXRichText(parent);
   text->Reference = reference;
@@ -118,6 +104,19 @@ TKXButton* RecapHelpIcon(QWidget* parent, int left, int top) {
 }
 
 }  // namespace
+
+void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context) {
+  TStream* source = RecapDefaultText(context);
+  TKXDataObject* data = GetOwnerDataObject(&text);
+  if (!source || !data) return;
+  source->SetPosition(0);
+  TWPRichText model;
+  model.LoadFromStream(*source);
+  source->SetPosition(0);
+  TWPRtfStorage storage;
+  storage.GetRtfText()->SetRtf(model.GetRtfText());
+  data->SetRichText(text.Reference.c_str(), &storage);
+}
 
 TFRekapitulace::TFRekapitulace(QWidget* owner) : TKXRiiFrame(owner) {
   BuildOverview();

@@ -141,5 +141,9 @@ class TFRekapitulace : public TKXRiiFrame {
   std::vector<QWidget*> futureUsualWidgets_;
 };
 
-// The section frame of the page "Rekapitulace", parented into the given control.
+// A text that was never edited starts as the default text of its context, read from its start.
+void RecapTakeDefaultText(TKXRichText& text, std::uint16_t context);
+
+// The section frame of the page "Rekapitulace", parented into the given control: for a
+// development project (property group 17) the frame of its own on the appraisal's root record.
 TWinControl* CreateRecapitulationFrame(TForm* window, TWinControl* parent);
