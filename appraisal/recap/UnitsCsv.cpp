@@ -160,7 +160,7 @@ bool UnitsCsvKindOfLetter(const AnsiString& letter, TUnitKind& kind) {
 
 // Reads one line; a line that names no unit of the overview plans nothing. False with the
 // problem's text.
-bool ReadUnitsCsvRecord(TKXDataObject& overview, std::string_view text, std::vector<UnitsCsvUpdate>& updates,
+bool ReadUnitsCsvRecord(const TOverviewUnits& units, std::string_view text, std::vector<UnitsCsvUpdate>& updates,
                         AnsiString& problem) {
   TCsvRest rest{text};
   AnsiString keys[3];
@@ -176,7 +176,7 @@ bool ReadUnitsCsvRecord(TKXDataObject& overview, std::string_view text, std::vec
     problem = UnitsCsvProblem(result, 3, floorText);
     return false;
   }
-  TKXDataObject* unit = FindOverviewUnit(overview, keys[0], keys[1], keys[2], floor);
+  TKXDataObject* unit = units.FindOverviewUnit(keys[0], keys[1], keys[2], floor);
   TUnitKind kind = TUnitKind::flats;
   if (!unit || !UnitsCsvKindOfLetter(keys[0], kind)) return true;
   UnitsCsvUpdate update{unit, kind, {}};
@@ -293,18 +293,24 @@ TCsvField ReadCsvNumberField(TCsvRest& rest, double& value, AnsiString& text) {
   return TryStrToFloat(text, value) && std::isfinite(value) ? TCsvField::read : TCsvField::notANumber;
 }
 
-TKXDataObject* FindOverviewUnit(TKXDataObject& overview, const AnsiString& letter, const AnsiString& building,
-                                const AnsiString& number, int floor) {
-  TUnitKind kind = TUnitKind::flats;
-  if (!UnitsCsvKindOfLetter(letter, kind)) return nullptr;
-  TKXList* units = UnitList(overview, kind);
-  for (int i = 0; units && i < units->GetCount(); ++i) {
-    TKXDataObject* unit = UnitAt(overview, kind, i);
-    if (unit && AnsiString(unit->GetString("Objekt")) == building && AnsiString(unit->GetString("Cislo")) == number &&
-        unit->GetInt8("Podlazi") == floor)
-      return unit;
+TOverviewUnits::TOverviewUnits(TKXDataObject& overview) {
+  for (TUnitKind kind : kUnitKinds) {
+    TKXList* units = UnitList(overview, kind);
+    for (int i = 0; units && i < units->GetCount(); ++i) {
+      TKXDataObject* unit = UnitAt(overview, kind, i);
+      if (!unit) continue;
+      units_.emplace(std::make_tuple(UnitKindInfo(kind).letter, AnsiString(unit->GetString("Objekt")),
+                                     AnsiString(unit->GetString("Cislo")), int(unit->GetInt8("Podlazi"))),
+                     unit);
+    }
   }
-  return nullptr;
+}
+
+TKXDataObject* TOverviewUnits::FindOverviewUnit(const AnsiString& letter, const AnsiString& building,
+                                                const AnsiString& number, int floor) const {
+  if (letter.size() != 1) return nullptr;
+  const auto found = units_.find(std::make_tuple(letter[0], building, number, floor));
+  return found == units_.end() ? nullptr : found->second;
 }
 
 void WriteUnitsCsv(TStream& stream, TKXDataObject& overview) {
@@ -322,10 +328,11 @@ bool ImportUnitsCsv(std::string_view bytes, TKXDataObject& overview, AnsiString&
     message = UnitsCsvTooLargeMessage();
     return false;
   }
+  const TOverviewUnits units(overview);
   std::vector<UnitsCsvUpdate> updates;
   for (const UnitsCsvRecord& record : SplitUnitsCsv(bytes)) {
     AnsiString problem;
-    if (!ReadUnitsCsvRecord(overview, record.text, updates, problem)) {
+    if (!ReadUnitsCsvRecord(units, record.text, updates, problem)) {
       message = UnitsCsvLineMessage(record.line, problem);
       return false;
     }

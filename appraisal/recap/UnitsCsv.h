@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
 
 class TKXDataObject;
 class TStream;
@@ -48,10 +50,18 @@ TCsvField ReadCsvIntField(TCsvRest& rest, int& value, AnsiString& text);
 // With the user's decimal separator; "NAN" reads as an empty value (NaN).
 TCsvField ReadCsvNumberField(TCsvRest& rest, double& value, AnsiString& text);
 
-// The first unit of the letter's list ("B" flats, "N" non-residential units, "G" garage
-// places) with exactly this building, unit number and floor; null when there is none.
-TKXDataObject* FindOverviewUnit(TKXDataObject& overview, const AnsiString& letter, const AnsiString& building,
-                                const AnsiString& number, int floor);
+// The units of an overview by their keys, looked up once per line of a file.
+class TOverviewUnits {
+ public:
+  explicit TOverviewUnits(TKXDataObject& overview);
+  // The first unit of the letter's list ("B" flats, "N" non-residential units, "G" garage
+  // places) with exactly this building, unit number and floor; null when there is none.
+  TKXDataObject* FindOverviewUnit(const AnsiString& letter, const AnsiString& building, const AnsiString& number,
+                                  int floor) const;
+
+ private:
+  std::map<std::tuple<char, AnsiString, AnsiString, int>, TKXDataObject*> units_;
+};
 
 // The whole file.
 void WriteUnitsCsv(TStream& stream, TKXDataObject& overview);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     WriteTextStackSeeds(corpus);
     WritePictureSeeds(corpus);
     WriteCatalogueSeeds(corpus);
+    WriteUnitsCsvSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -31,3 +31,4 @@ void WriteUserDataSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);
 void WriteCatalogueSeeds(const std::filesystem::path& corpus);
+void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);

@@ -169,9 +169,11 @@ TEST_F(DevelopmentRecapTest, TheTotalsSkipEmptyValuesAndAddTheHousesToTheRecapit
   shop.SetDouble("OCS", 500000);
   shop.SetDouble("OCSDPH", 400000);
   appraisal.AddUnit("Garaze", "A", "G1", 0).SetDouble("Plocha", 15);
-  appraisal.AddHouseRow("RD").SetDouble("OCS", 250000);
-  appraisal.Develop().GetList("Souhrn");
-  TKXDataObject& house = *static_cast<TKXDataObject*>(appraisal.Develop().GetList("Souhrn")->GetItem(0));
+  static_cast<TKXDataObject*>(Overview().GetList("Byty")->GetItem(1))->SetDouble("OCS", KX_NaN);
+  RecomputeUnitTotals(Root());
+  EXPECT_DOUBLE_EQ(Recap().GetDouble("Summa OCS"), 1500000);
+  TKXDataObject& house = appraisal.AddHouseRow("RD");
+  house.SetDouble("OCS", 250000);
   house.SetDouble("OCS bez DPH", 200000);
   RecomputeUnitTotals(Root());
   EXPECT_DOUBLE_EQ(Overview().GetDouble("BOCS"), 1000000);
