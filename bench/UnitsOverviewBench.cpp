@@ -26,7 +26,8 @@ struct BenchKind {
   const char* types;
   int count;
 };
-constexpr BenchKind kBenchKinds[] = {{"Byty", "Typy bytu", 1400}, {"Nebyty", "Typy nebytu", 400}, {"Garaze", "Typy garazi", 200}};
+constexpr BenchKind kBenchKinds[] = {
+    {"Byty", "Typy bytu", 1400}, {"Nebyty", "Typy nebytu", 400}, {"Garaze", "Typy garazi", 200}};
 
 std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
 

@@ -23,9 +23,9 @@ inline std::unique_ptr<TKXDataClassObject> UnitsCsvSampleOverview() {
     double price;
   };
   const Unit units[] = {
-      {"Byty", "A", "1", 1, 54.5, 2500000},         {"Byty", "A", "2", -1, 61.25, 3100000},
+      {"Byty", "A", "1", 1, 54.5, 2500000},           {"Byty", "A", "2", -1, 61.25, 3100000},
       {"Byty", "Dům; \"B\""_cp, "3", 2, 80, 4200000}, {"Nebyty", "A", "N1", 0, 120.4, 5600000},
-      {"Garaze", "A", "G1", 0, 15, 350000},          {"Garaze", "A", "G2", 0, 15, 360000},
+      {"Garaze", "A", "G1", 0, 15, 350000},           {"Garaze", "A", "G2", 0, 15, 360000},
   };
   for (const char* types : {"Typy bytu", "Typy nebytu", "Typy garazi"}) {
     TKXDataObject& type = *AppendListRecord(overview.get(), types);

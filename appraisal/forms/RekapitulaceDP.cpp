@@ -3,8 +3,8 @@
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/FamilyHouseRows.h"
-#include "controls/KXWidgetHandles.h"
 #include "controls/KXForm.h"
+#include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <span>
 #include <string_view>
 
 namespace {
@@ -70,6 +71,21 @@ const DevUnitColumn kDevUnitColumns[] = {
     {"OCSDPH", {"<OCS> bez DPH", "<OCS>S bez DPH", "<OCS>S bez DPH"}, gctStatic, 86, 0},
     {"OCB", {"<OC> BS", "<OC> BS", "<OC> BS"}, gctEdit, 80, 0},
     {"OCBDPH", {"<OCS>B bez DPH", "<OCS>B bez DPH", "<OCS>B bez DPH"}, gctStatic, 90, 0},
+};
+
+// The sheets' menus: yield and comparison for the flats, cost, comparison and yield else.
+struct DevMenuItem {
+  const char* caption;
+  TUnitPriceSource source;
+};
+const DevMenuItem kDevFlatsMenu[] = {
+    {"Nastavit obvyklou cenu podle výnosové hodnoty"_cp, TUnitPriceSource::yield},
+    {"Nastavit obvyklou cenu podle porovnávací hodnoty"_cp, TUnitPriceSource::comparison},
+};
+const DevMenuItem kDevOtherMenu[] = {
+    {"Nastavit obvyklou cenu podle věcné hodnoty"_cp, TUnitPriceSource::cost},
+    {"Nastavit obvyklou cenu podle porovnávací hodnoty"_cp, TUnitPriceSource::comparison},
+    {"Nastavit obvyklou cenu podle výnosové hodnoty"_cp, TUnitPriceSource::yield},
 };
 
 constexpr const char* kDevUnitTotalCaptions[4] = {"<OC> SS", "<OCS> bez DPH", "<OC> BS", "<OCS> BS bez DPH"};
@@ -177,7 +193,7 @@ TKXRichText* DevRichText(QWidget* parent, int top, int width, const char* refere
 
 }  // namespace
 
-TFRekapitulaceDP::TFRekapitulaceDP(QWidget* owner) : TKXRiiFrame(owner) {
+TFRekapitulaceDP::TFRekapitulaceDP(QWidget* owner) : TKXRiiFrame(owner), UnitsOverviewPath("Prehled jednotek") {
   resize(kDevFrameWidth, kDevFrameHeight);
   Tabs = new QTabWidget(this);
   Tabs->setGeometry(0, 0, kDevFrameWidth, kDevFrameHeight);
@@ -189,6 +205,11 @@ TFRekapitulaceDP::TFRekapitulaceDP(QWidget* owner) : TKXRiiFrame(owner) {
 
 TKXDataObject* TFRekapitulaceDP::Root() { return GetDataObject(); }
 
+TKXDataObject* TFRekapitulaceDP::UnitsOverview() {
+  TKXDataObject* root = Root();
+  return root ? root->GetDataObject(UnitsOverviewPath.c_str()) : nullptr;
+}
+
 void TFRekapitulaceDP::BuildUnitTab(TUnitKind kind) {
   const int k = int(kind);
   TUnitTab& tab = Units[k];
@@ -197,8 +218,8 @@ void TFRekapitulaceDP::BuildUnitTab(TUnitKind kind) {
   DevCaption(tab.page, 6, 4, 400, "Oceňované nemovité věci"_cp, true);
   tab.legend = DevCaption(tab.page, 6, 4 + kDevRow, kDevSheetWidth, "");
   BuildUnitButtons(kind);
-  tab.sheet = DevSheet(tab.page, (AnsiString("Prehled jednotek.") + UnitKindInfo(kind).list).c_str(), 4 + 3 * kDevRow,
-                       kDevSheetHeight);
+  tab.sheet =
+      DevSheet(tab.page, (UnitsOverviewPath + "." + UnitKindInfo(kind).list).c_str(), 4 + 3 * kDevRow, kDevSheetHeight);
   for (const DevUnitColumn& design : kDevUnitColumns) {
     const bool area = &design == &kDevUnitColumns[3];
     TGridColumn* column = DevColumn(*tab.sheet, area ? UnitKindInfo(kind).area : design.item, design.captions[k],
@@ -209,22 +230,14 @@ void TFRekapitulaceDP::BuildUnitTab(TUnitKind kind) {
   tab.sheet->OnDataChanged = [this, kind](TSheetModel*, int row, int col, const AnsiString&) {
     UnitSheetDataChanged(kind, row, col);
   };
-  // The sheet's menu: yield and comparison for the flats, cost, comparison and yield else.
-  const std::vector<std::pair<const char*, TUnitPriceSource>> items =
-      kind == TUnitKind::flats
-          ? std::vector<std::pair<const char*, TUnitPriceSource>>{
-                {"Nastavit obvyklou cenu podle výnosové hodnoty"_cp, TUnitPriceSource::yield},
-                {"Nastavit obvyklou cenu podle porovnávací hodnoty"_cp, TUnitPriceSource::comparison}}
-          : std::vector<std::pair<const char*, TUnitPriceSource>>{
-                {"Nastavit obvyklou cenu podle věcné hodnoty"_cp, TUnitPriceSource::cost},
-                {"Nastavit obvyklou cenu podle porovnávací hodnoty"_cp, TUnitPriceSource::comparison},
-                {"Nastavit obvyklou cenu podle výnosové hodnoty"_cp, TUnitPriceSource::yield}};
   tab.sheet->setContextMenuPolicy(Qt::ActionsContextMenu);
-  for (const auto& [caption, source] : items) {
-    auto* action = new QAction(AnsiToQString(caption), tab.sheet);
+  for (const DevMenuItem& item : kind == TUnitKind::flats ? std::span<const DevMenuItem>(kDevFlatsMenu)
+                                                          : std::span<const DevMenuItem>(kDevOtherMenu)) {
+    auto* action = new QAction(AnsiToQString(item.caption), tab.sheet);
     tab.sheet->addAction(action);
-    connect(action, &QAction::triggered, this, [this, kind, source = source] { SetUsualPricesFromSource(kind, source); });
-    tab.menu.emplace_back(action, source);
+    connect(action, &QAction::triggered, this,
+            [this, kind, source = item.source] { SetUsualPricesFromSource(kind, source); });
+    tab.menu.emplace_back(action, item.source);
   }
   BuildUnitTotals(kind, tab.sheet->y() + kDevSheetHeight + 6);
 }
@@ -234,7 +247,8 @@ void TFRekapitulaceDP::BuildUnitButtons(TUnitKind kind) {
   const int top = 4 + 2 * kDevRow;
   tab.comparisonButton = DevButton(tab.page, 6, top, 280, "Nastavit OC podle porovnávací hodnoty"_cp);
   tab.yieldButton = DevButton(tab.page, 292, top, 260, "Nastavit OC podle výnosové hodnoty"_cp);
-  tab.automaticButton = DevButton(tab.page, kind == TUnitKind::flats ? 558 : 6, top, 240, "Nastavit <ocou> automaticky");
+  tab.automaticButton =
+      DevButton(tab.page, kind == TUnitKind::flats ? 558 : 6, top, 240, "Nastavit <ocou> automaticky");
   tab.comparisonButton->OnClick = [this, kind](TKXWinControl*) {
     SetUsualPricesFromSource(kind, TUnitPriceSource::comparison);
   };
@@ -256,7 +270,7 @@ void TFRekapitulaceDP::BuildUnitButtons(TUnitKind kind) {
 void TFRekapitulaceDP::BuildUnitTotals(TUnitKind kind, int top) {
   TUnitTab& tab = Units[int(kind)];
   const TUnitKindInfo& info = UnitKindInfo(kind);
-  const AnsiString overview = "Prehled jednotek.";
+  const AnsiString overview = UnitsOverviewPath + ".";
   DevCaption(tab.page, 6, top + kDevRow, 100, "Celková plocha:"_cp);
   tab.area = DevAmount(tab.page, 110, top + kDevRow, (overview + info.totalArea).c_str(), true, 2, 90);
   // The five prices stand under their columns 9 to 13.
@@ -269,8 +283,8 @@ void TFRekapitulaceDP::BuildUnitTotals(TUnitKind kind, int top) {
     TKXLabel* caption = DevCaption(tab.page, left, top, width, i == 0 ? "Kupní cena"_cp : kDevUnitTotalCaptions[i - 1]);
     caption->setFont(tab.sheet->GetHeaderFont());
     if (i > 0) tab.totalCaptions[i - 1] = caption;
-    tab.totals[i] = DevAmount(tab.page, left, top + kDevRow, (overview + info.prefix + suffixes[i]).c_str(), true, 0,
-                              width - 2);
+    tab.totals[i] =
+        DevAmount(tab.page, left, top + kDevRow, (overview + info.prefix + suffixes[i]).c_str(), true, 0, width - 2);
     left += width;
   }
   for (int i = 0; i < 4; ++i) documentCaptions_.push_back({tab.totalCaptions[i], kDevUnitTotalCaptions[i]});
@@ -287,17 +301,21 @@ void TFRekapitulaceDP::BuildHousesTab() {
   SeparateLand->OnChangeData = [this](TKXCheckBox*, bool, bool fromLoaded) { SeparateLandChanged(fromLoaded); };
   HouseSheet = DevSheet(HousesTab, "Develop.Souhrn", 6 + kDevRow + 4, kDevSheetHeight);
   for (const DevHouseColumn& design : kDevHouseColumns) {
-    TGridColumn* column = DevColumn(*HouseSheet, design.item, design.caption, design.type, design.width, design.decimals);
-    if (std::string_view(design.caption).find('<') != std::string_view::npos) columnCaptions_.push_back({column, design.caption});
+    TGridColumn* column =
+        DevColumn(*HouseSheet, design.item, design.caption, design.type, design.width, design.decimals);
+    if (std::string_view(design.caption).find('<') != std::string_view::npos)
+      columnCaptions_.push_back({column, design.caption});
   }
   HouseSheet->Columns[14]->SetMaxValue(100);
   HouseSheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   HouseSheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
-  HouseSheet->OnDataChanged = [this](TSheetModel*, int row, int col, const AnsiString&) { HouseSheetDataChanged(row, col); };
+  HouseSheet->OnDataChanged = [this](TSheetModel*, int row, int col, const AnsiString&) {
+    HouseSheetDataChanged(row, col);
+  };
 
   const int top = HouseSheet->y() + kDevSheetHeight + 8;
-  const char* items[6] = {"Celkem stavby BS", "Celkem pozemky", "Celkem OCB", "Celkem OCB bez DPH", "Celkem OCS",
-                          "Celkem OCS bez DPH"};
+  const char* items[6] = {"Celkem stavby BS",   "Celkem pozemky", "Celkem OCB",
+                          "Celkem OCB bez DPH", "Celkem OCS",     "Celkem OCS bez DPH"};
   DevCaption(HousesTab, 6, top, 110, "Celkem stavby:");
   DevCaption(HousesTab, 6, top + kDevRow, 110, "Celkem pozemky:");
   HouseTotalCaption = DevCaption(HousesTab, 260, top, 130, "<OCS> celkem:");
@@ -368,8 +386,8 @@ void TFRekapitulaceDP::BuildPricesPanel(QWidget* parent) {
   NetSumsCaption = row(3 * kDevRow, "Součet <ocych> jednotek (bez DPH):"_cp, "Rekapitulace.Summa OCS bez DPH",
                        "Rekapitulace.Summa OCB bez DPH", true, NetSums);
   documentCaptions_.push_back({NetSumsCaption, "Součet <ocych> jednotek (bez DPH):"_cp});
-  UsualPriceCaption = row(4 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS", "Rekapitulace.Obvykla cena BS", false,
-                          UsualPrice);
+  UsualPriceCaption =
+      row(4 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS", "Rekapitulace.Obvykla cena BS", false, UsualPrice);
   DevCaption(PricesPanel, 150, 4 * kDevRow, 130, "(včetně DPH):"_cp);
   NetUsualPriceCaption = row(5 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS bez DPH",
                              "Rekapitulace.Obvykla cena BS bez DPH", false, NetUsualPrice);
@@ -379,7 +397,8 @@ void TFRekapitulaceDP::BuildPricesPanel(QWidget* parent) {
   DevCaption(PricesPanel, 0, 6 * kDevRow, kDevCaption, "Minimální cena v rekonstrukci:"_cp);
   MinimumPrice = DevAmount(PricesPanel, kDevColumns[0], 6 * kDevRow, "Rekapitulace.Obvykla cena min", false);
   DevCaption(PricesPanel, kDevColumns[0] + kDevPriceEdit + 3, 6 * kDevRow, 24, "Kč"_cp);
-  CommentHeading = DevCaption(PricesPanel, 0, 7 * kDevRow, 970, "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp, true);
+  CommentHeading =
+      DevCaption(PricesPanel, 0, 7 * kDevRow, 970, "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp, true);
   DevRichText(PricesPanel, 8 * kDevRow, 970, "Rekapitulace.Zduvodneni ceny");
 }
 

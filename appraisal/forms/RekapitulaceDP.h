@@ -51,6 +51,9 @@ class TFRekapitulaceDP : public TKXRiiFrame {
   void HouseSheetDataChanged(int row, int col);
   void SeparateLandChanged(bool fromLoaded);
 
+  // The record of the units, from which the unit sheets and totals build their paths.
+  AnsiString UnitsOverviewPath;
+
   QTabWidget* Tabs;
   QWidget* HousesTab;
   QWidget* PricesTab;
@@ -111,6 +114,7 @@ class TFRekapitulaceDP : public TKXRiiFrame {
   void RefreshUnitTab(TUnitKind kind);
   void StackPricesTab();
   TKXDataObject* Root();
+  TKXDataObject* UnitsOverview();
 
   QWidget* pricesContent_ = nullptr;
   std::vector<QWidget*> pricesPanels_;

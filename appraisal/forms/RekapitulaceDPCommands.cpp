@@ -23,8 +23,7 @@ const char* const kDevCsvFilter = "Přehled jednotek ve formátu CSV (*.csv)|*.C
 }  // namespace
 
 void TFRekapitulaceDP::UnitSheetDataChanged(TUnitKind kind, int row, int col) {
-  TKXDataObject* root = Root();
-  TKXDataObject* overview = root ? root->GetDataObject("Prehled jednotek") : nullptr;
+  TKXDataObject* overview = UnitsOverview();
   if (!overview) return;
   if (col == kDevCurrentPriceColumn || col == kDevFuturePriceColumn) {
     if (TKXDataObject* unit = UnitAt(*overview, kind, row)) {
@@ -52,8 +51,7 @@ void TFRekapitulaceDP::SetUsualPricesAutomatically(TUnitKind kind) {
 }
 
 void TFRekapitulaceDP::ExportCSVClick() {
-  TKXDataObject* root = Root();
-  TKXDataObject* overview = root ? root->GetDataObject("Prehled jednotek") : nullptr;
+  TKXDataObject* overview = UnitsOverview();
   if (!overview) return;
   TRecapFileRequest request;
   request.Save = true;
@@ -75,8 +73,7 @@ void TFRekapitulaceDP::ImportCSVClick() {
   request.DefaultExt = "CSV";
   request.Filter = kDevCsvFilter;
   const AnsiString path = RunRecapFileDialog(request);
-  TKXDataObject* root = Root();
-  TKXDataObject* overview = root ? root->GetDataObject("Prehled jednotek") : nullptr;
+  TKXDataObject* overview = UnitsOverview();
   if (path.empty() || !overview || !CommitActiveEdit(window())) return;
   AnsiString message;
   try {

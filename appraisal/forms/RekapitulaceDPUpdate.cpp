@@ -58,7 +58,9 @@ void TFRekapitulaceDP::UpdateFromData(std::uint16_t propertyType, std::uint8_t b
 }
 
 void TFRekapitulaceDP::WordCaptions(std::uint32_t documentType, std::uint16_t methodologyCode, bool familyHouses) {
-  auto byDocument = [documentType](const AnsiString& design) { return ReplaceValueTermMarkersForDocument(design, documentType); };
+  auto byDocument = [documentType](const AnsiString& design) {
+    return ReplaceValueTermMarkersForDocument(design, documentType);
+  };
   Tabs->setTabText(Tabs->indexOf(PricesTab), AnsiToQString(byDocument("<OC>")));
   Units[0].automaticButton->SetCaption(byDocument("Nastavit <ocou> automaticky"));
   for (TUnitKind kind : {TUnitKind::nonResidential, TUnitKind::garages})
@@ -82,8 +84,9 @@ void TFRekapitulaceDP::LayOutSuitability(std::uint8_t mode) {
     case 4:
       SuitabilityPanel->show();
       PurchaseHeading->SetText("Vyhodnocení kupní ceny"_cp);
-      CommentHeading->SetText(mode == 3 ? "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí"_cp
-                                        : "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí a zvláštní předpoklady"_cp);
+      CommentHeading->SetText(
+          mode == 3 ? "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí"_cp
+                    : "Komentář ke stanovení <oclé> posuzovaných nemovitých věcí a zvláštní předpoklady"_cp);
       break;
     default: CommentHeading->SetText(kDevCommentDesign); break;
   }

@@ -32,8 +32,9 @@ constexpr DevelopmentKindTotal kDevelopmentKindTotals[] = {
 };
 
 constexpr const char* kDevelopmentHouseTotals[][2] = {
-    {"OC Stavba SS", "Celkem stavby SS"}, {"OC Stavba BS", "Celkem stavby BS"}, {"OC Pozemek", "Celkem pozemky"},
-    {"OCS", "Celkem OCS"},                {"OCS bez DPH", "Celkem OCS bez DPH"}, {"OCB", "Celkem OCB"},
+    {"OC Stavba SS", "Celkem stavby SS"},  {"OC Stavba BS", "Celkem stavby BS"},
+    {"OC Pozemek", "Celkem pozemky"},      {"OCS", "Celkem OCS"},
+    {"OCS bez DPH", "Celkem OCS bez DPH"}, {"OCB", "Celkem OCB"},
     {"OCB bez DPH", "Celkem OCB bez DPH"},
 };
 
@@ -67,7 +68,8 @@ void DevelopmentLowerToLimit(TKXDataObject& recapitulation, const char* item, do
 
 void SumFamilyHouseTotals(TKXDataObject& develop) {
   TKXList* rows = develop.GetList("Souhrn");
-  for (const auto& [rowItem, total] : kDevelopmentHouseTotals) develop.SetDouble(total, DevelopmentListSum(rows, rowItem));
+  for (const auto& [rowItem, total] : kDevelopmentHouseTotals)
+    develop.SetDouble(total, DevelopmentListSum(rows, rowItem));
 }
 
 TUsualPriceLimits RecomputeUnitTotals(TKXDataObject& root) {
@@ -79,7 +81,8 @@ TUsualPriceLimits RecomputeUnitTotals(TKXDataObject& root) {
   TUsualPriceLimits limits;
   TKXDataObject* recapitulation = root.GetDataObject("Rekapitulace");
   if (!recapitulation) return limits;
-  const double houses[2] = {develop ? develop->GetDouble("Celkem OCS") : 0, develop ? develop->GetDouble("Celkem OCB") : 0};
+  const double houses[2] = {develop ? develop->GetDouble("Celkem OCS") : 0,
+                            develop ? develop->GetDouble("Celkem OCB") : 0};
   const double current = DevelopmentKindsSum(overview, "OCS") + houses[0];
   const double future = DevelopmentKindsSum(overview, "OC") + houses[1];
   recapitulation->SetDouble("Summa OCS", current);

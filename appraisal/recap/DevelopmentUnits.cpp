@@ -98,8 +98,8 @@ double AutomaticUsualPriceBase(TUnitKind kind, double purchasePrice, double roun
   // NaN fails every comparison: an empty purchase price is never taken, and for the other
   // kinds neither is one against an empty comparison value.
   const bool purchaseTaken =
-      purchasePrice > 1 && (kind == TUnitKind::flats
-                                ? std::isnan(roundedComparison) || 0.95 * purchasePrice < roundedComparison
+      purchasePrice > 1 &&
+      (kind == TUnitKind::flats ? std::isnan(roundedComparison) || 0.95 * purchasePrice < roundedComparison
                                 : 1.05 * roundedComparison > purchasePrice);
   return purchaseTaken ? purchasePrice : roundedComparison;
 }

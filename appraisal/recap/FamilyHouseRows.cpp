@@ -45,7 +45,8 @@ void RecomputeFamilyHouseRow(TKXDataObject& row, int column, bool separate) {
     row.SetDouble("OC Stavba BS", finished);
     const double land = row.GetDouble("Cena pozemku");
     const double progress = row.GetDouble("Rozestavenost");
-    row.SetDouble("OC Stavba SS", separate ? land + progress * finished * 0.01 : land + progress * (finished - land) * 0.01);
+    row.SetDouble("OC Stavba SS",
+                  separate ? land + progress * finished * 0.01 : land + progress * (finished - land) * 0.01);
   } else if (column == kLandCoefficientColumn) {
     row.SetDouble("OC Pozemek", row.GetDouble("Cena pozemku") * row.GetDouble("Koeficient Pozemek"));
   } else if (column != kTotalCoefficientColumn) {

@@ -122,7 +122,8 @@ AnsiString UnitsCsvProblem(TCsvField result, int field, const AnsiString& text) 
   const AnsiString name = UnitsCsvQuoted(kUnitsCsvFieldNames[field]);
   switch (result) {
     case TCsvField::missing: return "chybí pole "_cp + name;
-    case TCsvField::tooLong: return "pole "_cp + name + " je delší než "_cp + IntToStr(unsigned(kUnitsCsvMaxField)) + " znaků"_cp;
+    case TCsvField::tooLong:
+      return "pole "_cp + name + " je delší než "_cp + IntToStr(unsigned(kUnitsCsvMaxField)) + " znaků"_cp;
     case TCsvField::badQuotes: return "pole "_cp + name + " má chybné uvozovky"_cp;
     case TCsvField::notANumber:
       return field == 3 ? "podlaží "_cp + UnitsCsvQuoted(text) + " není celé číslo"_cp

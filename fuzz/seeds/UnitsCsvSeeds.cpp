@@ -17,7 +17,8 @@ void WriteUnitsCsvSeeds(const std::filesystem::path& corpus) {
   folder.Add("export", exported);
   folder.Add("header-only", exported.substr(0, exported.find("\r\n") + 2));
   std::string edited = exported;
-  for (std::size_t at = edited.find("\r\n"); at != std::string::npos; at = edited.find("\r\n", at + 1)) edited[at] = ' ';
+  for (std::size_t at = edited.find("\r\n"); at != std::string::npos; at = edited.find("\r\n", at + 1))
+    edited[at] = ' ';
   folder.Add("lf-only", edited);
   folder.Add("short", exported.substr(0, exported.size() * 2 / 3));
   folder.Add("edited", exported.substr(0, exported.find("\r\n") + 2) +

@@ -62,12 +62,14 @@ TEST_F(DevelopmentRecapTest, AHouseRowWithoutValueGivesZerosAndAnEmptyCoefficien
   row.SetDouble("SazbaDPH", 21);
   row.SetDouble("POH", 0);
   RecomputeFamilyHouseRow(row, kHouseCoefficientColumn, true);
-  for (const char* item : {"OC", "OCB", "OCB bez DPH", "OCS", "OCS bez DPH"}) EXPECT_DOUBLE_EQ(row.GetDouble(item), 0) << item;
+  for (const char* item : {"OC", "OCB", "OCB bez DPH", "OCS", "OCS bez DPH"})
+    EXPECT_DOUBLE_EQ(row.GetDouble(item), 0) << item;
   row.SetDouble("POH", 1000000);
   row.SetDouble("Rozestavenost", 100);
   row.SetDouble("Koeficient", KX_NaN);
   RecomputeFamilyHouseRow(row, kHouseCoefficientColumn, true);
-  for (const char* item : {"OCB", "OCB bez DPH", "OCS", "OCS bez DPH"}) EXPECT_TRUE(std::isnan(row.GetDouble(item))) << item;
+  for (const char* item : {"OCB", "OCB bez DPH", "OCS", "OCS bez DPH"})
+    EXPECT_TRUE(std::isnan(row.GetDouble(item))) << item;
   row.SetDouble("OCB", 7);
   RecomputeFamilyHouseRow(row, 5, true);
   EXPECT_DOUBLE_EQ(row.GetDouble("OCB"), 7);
@@ -95,7 +97,7 @@ TEST_F(DevelopmentRecapTest, TheCommandsRoundToTenThousandsAndPriceTheCurrentSta
   SetUsualPricesFromSource(Root(), TUnitKind::flats, TUnitPriceSource::comparison);
   EXPECT_DOUBLE_EQ(flat.GetDouble("OCB"), 1210000);
   EXPECT_DOUBLE_EQ(flat.GetDouble("OCBDPH"), 1000000);  // the last type of the id counts
-  EXPECT_DOUBLE_EQ(flat.GetDouble("OCS"), 1210000);      // class 1: no progress
+  EXPECT_DOUBLE_EQ(flat.GetDouble("OCS"), 1210000);     // class 1: no progress
   EXPECT_TRUE(std::isnan(other.GetDouble("OCB")));
   EXPECT_TRUE(std::isnan(other.GetDouble("OCSDPH")));
 

@@ -94,12 +94,13 @@ TEST_F(UnitsCsvTest, TheImportUpdatesTheFirstUnitNamedExactlyAndNothingElse) {
   TKXDataObject& untouched = appraisal.AddUnit("Byty", "A", "1", 2);
   for (TKXDataObject* unit : {&first, &twin, &untouched}) unit->SetDouble("KupniCena", 1);
   AnsiString message;
-  ASSERT_TRUE(Import("G;A;G1;0;15,00;0,00;0,00;0,00;15,00;15,00;0;0;0;0;0;250000;200000;210000\r\n"
-                     "g;A;1;2;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
-                     "B;a;1;2;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
-                     "B;A;1;3;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
-                     "X;nothing here;at all;0\r\n\r\n",
-                     message))
+  ASSERT_TRUE(
+      Import("G;A;G1;0;15,00;0,00;0,00;0,00;15,00;15,00;0;0;0;0;0;250000;200000;210000\r\n"
+             "g;A;1;2;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
+             "B;a;1;2;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
+             "B;A;1;3;0;0;0;0;0;0;0;0;0;0;0;9;9;9\r\n"
+             "X;nothing here;at all;0\r\n\r\n",
+             message))
       << message;
   EXPECT_DOUBLE_EQ(first.GetDouble("KupniCena"), 250000);
   EXPECT_DOUBLE_EQ(first.GetDouble("OCS"), 200000);

@@ -106,8 +106,12 @@ TEST_F(RekapitulaceDPTest, AnApartmentProjectListsItsUnitsAndSumsATypedPrice) {
   EXPECT_EQ(frame.Units[1].sheet->Columns[1]->GetCaption(), "Č. jednotky"_cp);
   EXPECT_EQ(frame.Units[0].legend->GetText(),
             "VZ - vhodná zástava, NHZP SS - NHZP stávající stav, NHZP BS - NHZP budoucí stav"_cp);
-  EXPECT_FALSE(frame.ExportCSV->isVisible());
-  EXPECT_FALSE(frame.Units[1].comparisonButton->isVisible());
+  EXPECT_TRUE(frame.ExportCSV->isHidden());
+  EXPECT_TRUE(frame.Units[1].comparisonButton->isHidden());
+  EXPECT_FALSE(frame.SuitabilityPanel->isHidden());
+  EXPECT_EQ(frame.PricesPanel->y(), frame.SuitabilityPanel->y() + frame.SuitabilityPanel->height() + 6);
+  EXPECT_EQ(frame.CommentHeading->GetText(),
+            "Komentář ke stanovení NHZP posuzovaných nemovitých věcí a zvláštní předpoklady"_cp);
   // Opening lowers the stored usual price to the units' sum.
   EXPECT_DOUBLE_EQ(appraisal.Recap().GetDouble("Obvykla cena SS"), 500000);
   EXPECT_DOUBLE_EQ(frame.UsualPrice[0]->MaxValue, 500000);
@@ -118,7 +122,10 @@ TEST_F(RekapitulaceDPTest, AnApartmentProjectListsItsUnitsAndSumsATypedPrice) {
   EXPECT_DOUBLE_EQ(second.GetDouble("OCSDPH"), 1000000);
   EXPECT_DOUBLE_EQ(appraisal.Overview().GetDouble("BOCS"), 1210000);
   EXPECT_DOUBLE_EQ(appraisal.Recap().GetDouble("Summa OCS"), 1710000);
-  EXPECT_EQ(frame.Units[0].totals[1]->GetText(), "1\xA0" "210\xA0" "000");
+  EXPECT_EQ(frame.Units[0].totals[1]->GetText(),
+            "1\xA0"
+            "210\xA0"
+            "000");
   EXPECT_EQ(frame.Units[0].area->GetText(), "187,20");
   Picture(frame, frame.Units[0].page, "devrecap_flats");
   Picture(frame, frame.PricesTab, "devrecap_prices");
@@ -135,7 +142,8 @@ TEST_F(RekapitulaceDPTest, TheCommandsPriceEveryUnitOfTheirTabByProgressWhileUnd
   shop.SetDouble("VHS", 2000000);
   shop.SetDouble("Rozestavenost", 55);
   TFRekapitulaceDP& frame = Open(174, 2);
-  EXPECT_EQ(frame.Units[0].automaticButton->GetCaption(), ReplaceValueTermMarkersForDocument("Nastavit <ocou> automaticky", 3));
+  EXPECT_EQ(frame.Units[0].automaticButton->GetCaption(),
+            ReplaceValueTermMarkersForDocument("Nastavit <ocou> automaticky", 3));
   EXPECT_NE(frame.Units[0].automaticButton->GetCaption(), frame.Units[1].automaticButton->GetCaption());
   EXPECT_EQ(frame.Units[1].automaticButton->GetCaption(), ReplaceValueTermMarkers("Nastavit <ocou> automaticky", 11));
 
@@ -153,7 +161,10 @@ TEST_F(RekapitulaceDPTest, TheCommandsPriceEveryUnitOfTheirTabByProgressWhileUnd
   EXPECT_DOUBLE_EQ(shop.GetDouble("OCB"), 2000000);
   EXPECT_DOUBLE_EQ(shop.GetDouble("OCS"), 1100000);
   EXPECT_DOUBLE_EQ(appraisal.Recap().GetDouble("Summa OCS"), 510000 + 1100000);
-  EXPECT_EQ(frame.Units[1].totals[1]->GetText(), "1\xA0" "100\xA0" "000");
+  EXPECT_EQ(frame.Units[1].totals[1]->GetText(),
+            "1\xA0"
+            "100\xA0"
+            "000");
   Picture(frame, frame.Units[1].page, "devrecap_nonresidential");
 }
 
@@ -166,15 +177,16 @@ TEST_F(RekapitulaceDPTest, AFamilyHouseProjectSetsItsHousesCoefficients) {
     row.SetDouble("Cena pozemku", 1000000);
     row.SetDouble("Rozestavenost", 100);
     row.SetString("PC", "123/4");
-    for (const char* coefficient : {"Koeficient Stavba", "Koeficient Pozemek", "Koeficient"}) row.SetDouble(coefficient, KX_NaN);
+    for (const char* coefficient : {"Koeficient Stavba", "Koeficient Pozemek", "Koeficient"})
+      row.SetDouble(coefficient, KX_NaN);
   }
   TFRekapitulaceDP& frame = Open(171);
   EXPECT_FALSE(frame.Tabs->isTabVisible(0));
   EXPECT_TRUE(frame.Tabs->isTabVisible(frame.Tabs->indexOf(frame.HousesTab)));
   EXPECT_EQ(frame.SumsCaption->GetText(), "Součet NHZP rodinných domů"_cp);
-  EXPECT_FALSE(frame.NetSums[0]->isVisible());
+  EXPECT_TRUE(frame.NetSums[0]->isHidden());
   EXPECT_FALSE(frame.HouseSheet->Columns[15]->GetVisible());
-  EXPECT_FALSE(frame.UsualPrice[1]->isVisible());
+  EXPECT_TRUE(frame.UsualPrice[1]->isHidden());
   EXPECT_EQ(frame.HouseSheet->Columns[12]->GetCaption(), "NHZP s DPH");
 
   for (int col : {kHouseCoefficientColumn, kLandCoefficientColumn}) TypeIntoCell(*frame.HouseSheet, col, 0, "1");
@@ -183,11 +195,37 @@ TEST_F(RekapitulaceDPTest, AFamilyHouseProjectSetsItsHousesCoefficients) {
   EXPECT_DOUBLE_EQ(row.GetDouble("OCB"), 6000000);
   EXPECT_DOUBLE_EQ(row.GetDouble("OCB bez DPH"), 5290732);
   EXPECT_DOUBLE_EQ(appraisal.Develop().GetDouble("Celkem OCB"), 6000000);
-  EXPECT_EQ(frame.HouseTotals[2]->GetText(), "6\xA0" "000\xA0" "000");
+  EXPECT_EQ(frame.HouseTotals[2]->GetText(),
+            "6\xA0"
+            "000\xA0"
+            "000");
   bool can = true;
   frame.HouseSheet->OnCanInsertLine(frame.HouseSheet, 0, can);
   EXPECT_FALSE(can);
   Picture(frame, frame.HousesTab, "devrecap_houses");
+}
+
+TEST_F(RekapitulaceDPTest, OtherBanksWordTheLegendAndHeadingsTheirWay) {
+  OptionGroup(ogBanky)->SetBool("HS.IsInterni", true);
+  TFRekapitulaceDP& frame = Open(173, 2, 21);
+  EXPECT_EQ(frame.Units[2].legend->GetText(),
+            "VZ - vhodná zástava, OCS - obvyklá cena stávající, OCB - obvyklá cena budoucí"_cp);
+  EXPECT_TRUE(frame.ExportCSV->isHidden());
+  EXPECT_TRUE(frame.SuitabilityPanel->isHidden());
+  EXPECT_EQ(frame.PurchaseHeading->GetText(), "Vyhodnocení kupní ceny a vhodnosti zástavy"_cp);
+  EXPECT_FALSE(frame.UsualPrice[1]->isHidden());
+  EXPECT_FALSE(frame.NetSums[1]->isHidden());
+}
+
+TEST_F(RekapitulaceDPTest, TheSeparateLandSwitchRebuildsTheHouseRows) {
+  appraisal.AddHouseRow("RD bez domu");
+  TFRekapitulaceDP& frame = Open(172);
+  EXPECT_EQ(frame.HouseSheet->GetLineCnt(), 1);
+  frame.SeparateLand->Toggle();
+  EXPECT_FALSE(appraisal.Develop().GetBool("Pozemky samostatne"));
+  // The appraisal values no houses, so the summary keeps no row.
+  EXPECT_EQ(appraisal.Develop().GetList("Souhrn")->GetCount(), 0);
+  EXPECT_EQ(frame.HouseSheet->GetLineCnt(), 0);
 }
 
 TEST_F(RekapitulaceDPTest, TheCsvButtonsExchangeTheUnitsThroughTheFileDialog) {
