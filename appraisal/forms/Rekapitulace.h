@@ -141,5 +141,7 @@ class TFRekapitulace : public TKXRiiFrame {
   std::vector<QWidget*> futureUsualWidgets_;
 };
 
-// The section frame of the page "Rekapitulace", parented into the given control.
+
+// The section frame of the page "Rekapitulace", parented into the given control: for a
+// development project (property group 17) the frame of its own on the appraisal's root record.
 TWinControl* CreateRecapitulationFrame(TForm* window, TWinControl* parent);

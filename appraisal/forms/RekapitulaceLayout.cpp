@@ -1,6 +1,9 @@
 #include "appraisal/forms/Rekapitulace.h"
 
 #include "appraisal/forms/CenoveUkazatele.h"
+#include "appraisal/forms/RekapitulaceDP.h"
+#include "controls/KXDocumentContext.h"
+#include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
@@ -142,6 +145,12 @@ void TFRekapitulace::StackPanels() {
 }
 
 TWinControl* CreateRecapitulationFrame(TForm* window, TWinControl* parent) {
+  if (TKXReview* appraisal = FindDocumentContext(WidgetOf(parent))) {
+    TKXDataObject& root = appraisal->GetRootData();
+    const std::uint16_t propertyType = root.GetWord("Titulni strana.Typ nemovitosti");
+    if (PropertyTypeGroup(std::int16_t(propertyType)) == 17)
+      return CreateDevelopmentRecapitulationFrame(window, parent, root, propertyType);
+  }
   auto* frame = new TFRekapitulace(FormOf(window));
   frame->setParent(WidgetOf(parent));
   return WinControlHandle(frame);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     WritePictureSeeds(corpus);
     WriteCatalogueSeeds(corpus);
     WriteLandTableSeeds(corpus, sourceTree);
+    WriteUnitsCsvSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -32,3 +32,4 @@ void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);
 void WriteCatalogueSeeds(const std::filesystem::path& corpus);
 void WriteLandTableSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);

@@ -67,8 +67,9 @@ inline std::shared_ptr<ILexikon> NoLexicon() { return std::make_shared<FileLexik
 class RecapAppraisal {
  public:
   // A page frame given makes the methodology's only page show it: "Rekapitulace" unless
-  // another record of the root is named.
-  explicit RecapAppraisal(TKXPageFrameRoutine recapitulationFrame = nullptr, const char* pageRecord = "Rekapitulace") {
+  // another record of the root is named. A root class given replaces the fixture's own.
+  explicit RecapAppraisal(TKXPageFrameRoutine recapitulationFrame = nullptr, const char* pageRecord = "Rekapitulace",
+                          TKXDataClass* rootClass = nullptr) {
     static const bool declared = [] {
       DC_TEST_RECAP_ROOT.Declare("DC TEST RECAP ROOT", 0, rootItems, 0, InitRoot, nullptr, true);
       DC_TEST_RECAP_STATIC.Declare("DC TEST RECAP STATIC", 0, staticItems, 0, nullptr, nullptr, true);
@@ -86,7 +87,7 @@ class RecapAppraisal {
     descriptor->method = entry;
     descriptor->AddVariant(variant, variant->caption, "");
     methodology_ = new TKXMReview(3901, "RC_TEST", "Test", "zkušební metodika", nullptr);
-    methodology_->SetDataClasses(&DC_TEST_RECAP_ROOT, &DC_TEST_RECAP_STATIC);
+    methodology_->SetDataClasses(rootClass ? rootClass : &DC_TEST_RECAP_ROOT, &DC_TEST_RECAP_STATIC);
     for (const char* code : {"SG_OBJEKTY", "SG_POZEMKY"}) {
       auto* section = new TKXMSection(code, code, code, "");
       section->methodDescs = {descriptor};

@@ -11,6 +11,7 @@
 #include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
 #include "document/records/ObjectPartRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "review/model/ReviewClasses.h"
@@ -28,6 +29,7 @@ void TestStartup() {
   RegisterAttachmentDataClasses();
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
+  RegisterUnitOverviewClasses();
   RegisterAppraisalDataClasses();
   RegisterReviewClasses();
   RegisterRentRollClasses();
