@@ -2,15 +2,21 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/cost/CostMethodRecords.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
+#include "methods/cost/ThuItemClasses.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 
 #include <QApplication>
 
 void TestStartup() {
   RegisterCoreClasses();
+  RegisterCommonDataClasses();
   RegisterOptionClasses();
+  RegisterThuItemClasses();
   RegisterEditorVybaveniClasses();
+  RegisterCostMethodRecords();
   // Real controls on the offscreen platform; the application object is never destroyed.
   static int argc = 1;
   static char name[] = "taxaro_methods_cost_forms_tests";
