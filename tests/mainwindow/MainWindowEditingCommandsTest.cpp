@@ -23,6 +23,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/text/WPRichText.h"
+#include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/PriceCatalogueWriter.h"
@@ -407,7 +408,6 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
   const Case cases[] = {
       {"Znalecký deník"_cp, "Znalecký deník není v této instalaci programu k dispozici."_cp},
       {"&Lexikon měst a obcí ČR"_cp, "Lexikon měst a obcí ČR není v této instalaci programu k dispozici."_cp},
-      {"Editor vybavení"_cp, "Editor vybavení není v této instalaci programu k dispozici."_cp},
       {"&Databáze  porovnatelných nemovitostí (DPN)"_cp,
        "Databáze porovnatelných nemovitostí (DPN) není v této instalaci programu k dispozici."_cp},
   };
@@ -446,6 +446,22 @@ TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhe
   auto* catalogue = qobject_cast<TFRTS*>(window->WorkSpace()->subWindowList().front()->widget());
   ASSERT_NE(catalogue, nullptr);
   EXPECT_EQ(AnsiString(catalogue->GetDataObject()->GetString("NAZEV").c_str()), "Dům"_cp);
+  command->trigger();
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_TRUE(messages.Shown().empty());
+  window->WorkSpace()->subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(MainWindowEditingCommandsTest, TheEquipmentEditorOpensOnceInTheWorkSpace) {
+  QAction* command = Item("Editor vybavení"_cp);
+  ASSERT_NE(command, nullptr);
+  command->setEnabled(true);
+  command->trigger();
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  auto* editor = qobject_cast<TFEditorVybaveni*>(window->WorkSpace()->subWindowList().front()->widget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_NE(editor->ElementNode(0), nullptr) << "the tree is filled before the window shows";
   command->trigger();
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
   EXPECT_TRUE(messages.Shown().empty());

@@ -1,6 +1,7 @@
 #include "MMainWindow.h"
 
 #include "MainWindowAppStatus.h"
+#include "ProgramInitialisation.h"
 #include "ToolGlyphs.h"
 
 #include "app/calculatorform/CalcForm.h"
@@ -12,6 +13,7 @@
 #include "core/time/KXDateTime.h"
 #include "document/options/ProgramOptions.h"
 #include "methods/cost/forms/CostIndicatorWindows.h"
+#include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
 #include "methods/cost/forms/URS.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -33,7 +35,7 @@ void ToolMissing(const char* tool) {
                  MB_ICONINFORMATION);
 }
 
-// A catalogue window made just now joins the work space and the program's windows; either way
+// A tool window made just now joins the work space and the program's windows; either way
 // it comes to the front.
 void ShowCatalogueWindow(TFMainWindow& main, TKXForm* window, bool made) {
   if (!window) return;
@@ -104,7 +106,11 @@ void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
 
 void TFMainWindow::LexikonClick() { ToolMissing("Lexikon měst a obcí ČR"_cp); }
 
-void TFMainWindow::Editorstandard1Click() { ToolMissing("Editor vybavení"_cp); }
+void TFMainWindow::Editorstandard1Click() {
+  bool made = false;
+  TFEditorVybaveni* editor = ShowEditorVybaveni(EditOwnEquipmentCatalogue(), made);
+  ShowCatalogueWindow(*this, editor, made);
+}
 
 void TFMainWindow::Editorzsobnkutext1Click() {
   if (!ZasobnikTextu) return ToolMissing("Zásobník textů"_cp);
