@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
@@ -194,6 +195,27 @@ TEST_F(EditorVybaveniWindowTest, AddingUnderTheFirstElementAndEditingARemembered
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(remembered->GetByte("Typ"), kEditorUserItem) << "even when nothing was changed";
   EXPECT_EQ(TFEditorVybaveni::NodeImage(FindNode(*editor, remembered)), 6);
+}
+
+TEST_F(EditorVybaveniWindowTest, KeysOfTheTreeActOnTheSelectedNode) {
+  TKXDataObject* item = AddEditorWindowItem("Dřevo"_cp, kEditorUserItem, 1);
+  Open();
+  QWidget* tree = editor->Tree()->Tree();
+  QTest::keyClick(tree, Qt::Key_Insert);
+  EXPECT_EQ(OpenDialog(), nullptr) << "keys act only while a node is selected";
+  Select(editor->ElementNode(0));
+  const bool expanded = editor->ElementNode(0)->isExpanded();
+  QTest::keyClick(tree, Qt::Key_Return);
+  EXPECT_NE(editor->ElementNode(0)->isExpanded(), expanded);
+  QTest::keyClick(tree, Qt::Key_Insert);
+  TFEditorItem* dialog = OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->CancelButtonClick();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Select(FindNode(*editor, item));
+  messages.Answer(IDYES);
+  QTest::keyClick(tree, Qt::Key_Delete);
+  EXPECT_EQ(EditorVybaveni().CountEditorItems(9), 0);
 }
 
 }  // namespace

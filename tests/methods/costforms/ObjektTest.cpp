@@ -11,6 +11,7 @@
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "review/model/PendingValuation.h"
 
 #include <QApplication>
@@ -163,6 +164,67 @@ TEST_F(ObjektTest, AnErrorAsksToFixItAndTheValuationRunsThroughTheHook) {
   EXPECT_NE(messages.Shown()[0].text.find("\nChcete chybu hned napravit?"), std::string::npos);
   EXPECT_FALSE(window.isNull());
   SetObjectWindowServices({});
+}
+
+TEST_F(ObjektTest, TheCaptionNamesTheStateOfABuildingWithASeparateFutureState) {
+  Open(object);
+  TKXDataObject& root = review.GetRootData();
+  struct Case {
+    std::uint32_t buildingState;
+    bool future;
+    const char* title;
+  };
+  const Case cases[] = {
+      {1, true, "Věcná hodnota"},
+      {4, true, "Věcná hodnota - budoucí stav"},
+      {5, false, "Věcná hodnota - stávající stav"},
+  };
+  for (const Case& c : cases) {
+    root.SetDword("Titulni strana.Typ stavby", c.buildingState);
+    Header()->SetCaption("Věcná hodnota"_cp, c.future, true);
+    EXPECT_EQ(Header()->TitleLabel()->GetText(), cp1250::FromUtf8(c.title));
+    EXPECT_FALSE(Header()->TitlePanel()->isHidden());
+  }
+  Header()->SetCaption(nullptr, false, false);
+  EXPECT_TRUE(Header()->TitlePanel()->isHidden());
+  EXPECT_TRUE(Header()->NameEdit()->isHidden());
+  EXPECT_EQ(Header()->MethodChoice()->y(), 0) << "without the name the row starts at the top";
+}
+
+TEST_F(ObjektTest, APartDividedAppraisalOffersItsPartsAndAllOfThem) {
+  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+  title.SetByte("Druh casti", 1);
+  TKXList* parts = title.GetList("Casti");
+  ASSERT_NE(parts, nullptr);
+  auto* part = new TKXDataClassObject(&DC_CASTI);
+  part->SetDword("Id casti", 7);
+  part->SetString("Nazev casti", "Dům A"_cp);
+  parts->Insert(part);
+  Open(object);
+  EXPECT_TRUE(Header()->PartChoice()->isVisible());
+  const SelItem* items = Header()->PartChoice()->GetParams();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items[0].id, 7u);
+  EXPECT_STREQ(items[0].text, "Dům A"_cp);
+  EXPECT_EQ(items[1].id, 0xABCDu);
+  EXPECT_STREQ(items[1].text, "Pro všechny části"_cp);
+  EXPECT_EQ(items[2].id, kSelItemEnd);
+}
+
+TEST_F(ObjektTest, ClosingReturnsToTheFirstMethodAndRefreshesTheOverviewLine) {
+  MessageSink messages;
+  int refreshed = 0;
+  window = OpenObjectWindow(object, nullptr, [&refreshed] { ++refreshed; });
+  QApplication::processEvents();
+  ChooseMethod(1);
+  EXPECT_EQ(Header()->Method(), object->GetMethod(1));
+  object->GetMethod(1)->GetData().SetDouble("Cena", 42);
+  window->dxSideBar1ItemClick(0);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(object->GetMethod(0)->GetData().GetDouble("Cena"), 42) << "the first method takes the shared items";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(ObjektTest, ThePendingObjectAndMethodAreTakenOnce) {
