@@ -24,7 +24,10 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/text/WPRichText.h"
+#include "methods/cost/forms/EditorVybaveniWindow.h"
+#include "methods/cost/forms/RTS.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/PriceCatalogueWriter.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -449,9 +452,6 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
   const Case cases[] = {
       {"Znalecký deník"_cp, "Znalecký deník není v této instalaci programu k dispozici."_cp},
       {"&Lexikon měst a obcí ČR"_cp, "Lexikon měst a obcí ČR není v této instalaci programu k dispozici."_cp},
-      {"Editor vybavení"_cp, "Editor vybavení není v této instalaci programu k dispozici."_cp},
-      {"Databáze dat THU Ú&RS Praha"_cp, "Databáze dat THU ÚRS Praha není v této instalaci programu k dispozici."_cp},
-      {"Databáze dat THU RTS &Brno"_cp, "Databáze dat THU RTS Brno není v této instalaci programu k dispozici."_cp},
       {"&Databáze  porovnatelných nemovitostí (DPN)"_cp,
        "Databáze porovnatelných nemovitostí (DPN) není v této instalaci programu k dispozici."_cp},
   };
@@ -465,6 +465,52 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
     EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
   }
   EXPECT_EQ(messages.Shown().size(), std::size(cases));
+}
+
+TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThere) {
+  TempDir folder;
+  OptionGroup(ogAdresar)->SetString("Adresar RTS", folder.Path().c_str());
+  QAction* command = Item("Databáze dat THU RTS &Brno"_cp);
+  ASSERT_NE(command, nullptr);
+  command->setEnabled(true);
+  command->trigger();
+  EXPECT_TRUE(window->WorkSpace()->subWindowList().isEmpty()) << "no catalogue, no window";
+  EXPECT_TRUE(messages.Shown().empty());
+
+  SyntheticRtsFile file;
+  file.title = "RTS 2026";
+  SyntheticRtsObject object;
+  object.name = "Dům"_cp;
+  object.prices[9] = 1000;
+  file.objects.push_back(object);
+  file.columnNames.assign(9, "");
+  folder.Write("RTSBrno.dat", WriteRtsFile(file));
+  command->trigger();
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  auto* catalogue = qobject_cast<TFRTS*>(window->WorkSpace()->subWindowList().front()->widget());
+  ASSERT_NE(catalogue, nullptr);
+  EXPECT_EQ(AnsiString(catalogue->GetDataObject()->GetString("NAZEV").c_str()), "Dům"_cp);
+  command->trigger();
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_TRUE(messages.Shown().empty());
+  window->WorkSpace()->subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(MainWindowEditingCommandsTest, TheEquipmentEditorOpensOnceInTheWorkSpace) {
+  QAction* command = Item("Editor vybavení"_cp);
+  ASSERT_NE(command, nullptr);
+  command->setEnabled(true);
+  command->trigger();
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  auto* editor = qobject_cast<TFEditorVybaveni*>(window->WorkSpace()->subWindowList().front()->widget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_NE(editor->ElementNode(0), nullptr) << "the tree is filled before the window shows";
+  command->trigger();
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_TRUE(messages.Shown().empty());
+  window->WorkSpace()->subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {

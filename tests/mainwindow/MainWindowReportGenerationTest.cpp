@@ -5,12 +5,15 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/TemplateSet.h"
-#include "app/reportoutput/ValuedObjectWindow.h"
+#include "controls/KXValuedObjectWindow.h"
+#include "controls/buttons/KXButton.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXTextDocument.h"
+#include "methods/cost/forms/ObjectWindowServices.h"
+#include "methods/cost/forms/Objekt.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -299,6 +303,38 @@ TEST_F(MainWindowReportGenerationTest, ObjectReportOpensTheComputationOfTheActiv
     Status().DeleteDocWnd(document->GetWindow());
   }
   Status().ChangeActiveWnd(nullptr);
+}
+
+TEST_F(MainWindowReportGenerationTest, TheObjectWindowOpensInTheWorkSpaceAndValuesItsObject) {
+  reviewtest::TestMethodology methodology;
+  TKXReview review(methodology.methodology);
+  review.GetRootData().SetString("Titulni strana.Cislo odhadu", "5/2026");
+  TKXObject* garage = reviewtest::AddObject(review, methodology.buildings, false, "Garáž"_cp);
+  TKXMethod& method = *garage->GetMethod(0);
+  method.GetData().SetDouble("Plocha", 20);
+  method.GetData().SetDouble("Cena", 1500);
+  method.GetData().SetString("Poznamka", "nová"_cp);
+  garage->GetMethod(1)->GetData().SetDouble("Cena", 0);
+  TFObjekt* objectWindow = OpenObjectWindow(garage, nullptr);
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  QMdiSubWindow* frame = window->WorkSpace()->subWindowList().front();
+  EXPECT_EQ(frame->widget(), objectWindow);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_TRUE(objectWindow->windowTitle().isEmpty());
+  Status().ChangeActiveWnd(objectWindow);
+  ASSERT_EQ(Status().GetActiveWindow(), objectWindow);
+  ASSERT_EQ(objectWindow->GetMethod(), &method);
+  objectWindow->ValuateButton()->OnClick(objectWindow->ValuateButton());
+  EXPECT_TRUE(messages.Shown().empty());
+
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  ASSERT_NE(ActiveEditor(), nullptr);
+  EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with("Výpočet objektu Garáž"_cp));
+  Status().DeleteDocWnd(document->GetWindow());
+  Status().ChangeActiveWnd(nullptr);
+  frame->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MainWindowReportGenerationTest, NamedTemplateIsFilledForTheActiveAppraisalOnly) {

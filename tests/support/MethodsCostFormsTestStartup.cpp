@@ -2,15 +2,37 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
+#include "methods/cost/ThuItemClasses.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "review/model/ReviewClasses.h"
 
 #include <QApplication>
 
 void TestStartup() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterCommonDataClasses();
+  RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
+  RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
   RegisterOptionClasses();
+  RegisterThuItemClasses();
   RegisterEditorVybaveniClasses();
+  RegisterCostMethodRecords();
   // Real controls on the offscreen platform; the application object is never destroyed.
   static int argc = 1;
   static char name[] = "taxaro_methods_cost_forms_tests";

@@ -6,8 +6,8 @@
 
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportFiles.h"
-#include "app/reportoutput/ValuedObjectWindow.h"
 #include "app/reportoutput/forms/PrintCommand.h"
+#include "controls/KXValuedObjectWindow.h"
 #include "core/data/KXConsistList.h"
 #include "core/errors/KXException.h"
 #include "editor/KXRichText.h"

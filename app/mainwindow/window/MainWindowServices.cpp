@@ -1,14 +1,20 @@
 #include "MainWindowServices.h"
 
 #include "MMainWindow.h"
+#include "MainWindowAppStatus.h"
+#include "MainWindowReportOutput.h"
 #include "ProgramTextStack.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
 #include "core/classes/KXBasic.h"
+#include "methods/cost/forms/ObjectWindowServices.h"
+#include "methods/cost/forms/Objekt.h"
 #include "report/engine/KXReporter.h"
 #include "shell/ApplicationServices.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,6 +60,22 @@ void InstallMainWindowServices() {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
   });
   InstallTextStackTransfer();
+  SetObjectWindowServices({[](TFObjekt* window) {
+                             if (!FMainWindow) return window->showMaximized();
+                             FMainWindow->TxrApplication()->InsertPopupWnd(window);
+                             QMdiSubWindow* frame = FMainWindow->WorkSpace()->addSubWindow(window);
+                             frame->setAttribute(Qt::WA_DeleteOnClose);
+                             frame->showMaximized();
+                             FMainWindow->WorkSpace()->setActiveSubWindow(frame);
+                           },
+                           [] {
+                             // The side bar's command values the object even while the menu
+                             // command is not offered.
+                             if (!FMainWindow) return;
+                             for (QObject* child : FMainWindow->children())
+                               if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child))
+                                 return output->MObjectClick();
+                           }});
 }
 
 void RemoveMainWindowServices() {
@@ -63,4 +85,5 @@ void RemoveMainWindowServices() {
   SetOptionsServices(std::move(services));
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
+  SetObjectWindowServices({});
 }

@@ -1,6 +1,7 @@
 #include "MMainWindow.h"
 
 #include "MainWindowAppStatus.h"
+#include "ProgramInitialisation.h"
 #include "ToolGlyphs.h"
 
 #include "app/calculatorform/CalcForm.h"
@@ -11,6 +12,10 @@
 #include "controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/ProgramOptions.h"
+#include "methods/cost/forms/CostIndicatorWindows.h"
+#include "methods/cost/forms/EditorVybaveniWindow.h"
+#include "methods/cost/forms/RTS.h"
+#include "methods/cost/forms/URS.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -28,6 +33,23 @@ namespace {
 void ToolMissing(const char* tool) {
   ShowMessageBox(AnsiString(tool) + " není v této instalaci programu k dispozici."_cp, "Upozornění"_cp,
                  MB_ICONINFORMATION);
+}
+
+// A tool window made just now joins the work space and the program's windows; either way
+// it comes to the front.
+void ShowCatalogueWindow(TFMainWindow& main, TKXForm* window, bool made) {
+  if (!window) return;
+  if (made) {
+    main.TxrApplication()->InsertPopupWnd(window);
+    QMdiSubWindow* frame = main.WorkSpace()->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  for (QMdiSubWindow* frame : main.WorkSpace()->subWindowList())
+    if (frame->widget() == window) {
+      frame->show();
+      main.WorkSpace()->setActiveSubWindow(frame);
+    }
+  window->show();
 }
 
 }  // namespace
@@ -84,7 +106,11 @@ void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
 
 void TFMainWindow::LexikonClick() { ToolMissing("Lexikon měst a obcí ČR"_cp); }
 
-void TFMainWindow::Editorstandard1Click() { ToolMissing("Editor vybavení"_cp); }
+void TFMainWindow::Editorstandard1Click() {
+  bool made = false;
+  TFEditorVybaveni* editor = ShowEditorVybaveni(EditOwnEquipmentCatalogue(), made);
+  ShowCatalogueWindow(*this, editor, made);
+}
 
 void TFMainWindow::Editorzsobnkutext1Click() {
   if (!ZasobnikTextu) return ToolMissing("Zásobník textů"_cp);
@@ -111,9 +137,17 @@ void TFMainWindow::Editorzsobnkutext1Click() {
   WZasobnikEdit->show();
 }
 
-void TFMainWindow::DUrsClick() { ToolMissing("Databáze dat THU ÚRS Praha"_cp); }
+void TFMainWindow::DUrsClick() {
+  bool made = false;
+  TFURS* window = ProvideUrsWindow(made);
+  ShowCatalogueWindow(*this, window, made);
+}
 
-void TFMainWindow::DRtsClick() { ToolMissing("Databáze dat THU RTS Brno"_cp); }
+void TFMainWindow::DRtsClick() {
+  bool made = false;
+  TFRTS* window = ProvideRtsWindow(made);
+  ShowCatalogueWindow(*this, window, made);
+}
 
 void TFMainWindow::DPorovnavaciClick() { ToolMissing("Databáze porovnatelných nemovitostí (DPN)"_cp); }
 

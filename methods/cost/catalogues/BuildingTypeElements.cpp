@@ -206,7 +206,11 @@ constexpr SelItem kGarageConstructions[] = {
 }  // namespace
 
 const ConstructionElementName* TypStavbyKindTable(std::int32_t code) {
-  switch (FindTypStavby(code).kind) {
+  return ConstructionElementsOfKind(FindTypStavby(code).kind);
+}
+
+const ConstructionElementName* ConstructionElementsOfKind(std::uint8_t kind) {
+  switch (kind) {
     case bkindBuilding:
       return kBuildingElements;
     case bkindHall:

@@ -67,6 +67,8 @@ const TypStavbyRecord* TypStavbyTable();
 TypStavby FindTypStavby(std::int32_t code);
 // The construction elements of the code's kind; null for an unknown code.
 const ConstructionElementName* TypStavbyKindTable(std::int32_t code);
+// The construction elements of a building kind (BuildingKind); null for a kind without them.
+const ConstructionElementName* ConstructionElementsOfKind(std::uint8_t kind);
 // The type's shares of its elements in tenths of a per cent, one per element in element
 // order, summing to 1000. Empty for an unknown code, and for a row whose figures the program
 // does not ship: the appraiser then enters the shares.

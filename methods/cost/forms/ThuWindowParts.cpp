@@ -1,0 +1,70 @@
+#include "methods/cost/forms/ThuWindowParts.h"
+
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/grid/KXStringGrid.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/menus/KXStatusBar.h"
+#include "controls/tree/KXTreeView.h"
+#include "framework/KXConfig.h"
+#include "methods/cost/indicators/ThuIndicators.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QTreeWidgetItem>
+
+#include <cstdint>
+
+std::int32_t ThuNodeObject(const QTreeWidgetItem* node) {
+  if (!node) return -1;
+  const QVariant data = node->data(0, TKXTreeView::kNodeDataRole);
+  if (data.metaType() == QMetaType::fromType<quintptr>())
+    return std::int32_t(static_cast<std::intptr_t>(data.value<quintptr>()));
+  return std::int32_t(data.toUInt());
+}
+
+TKXLabel* ThuLabel(QWidget* parent, const char* name, const AnsiString& text, int x, int y, int width) {
+  auto* label = new TKXLabel(parent);
+  label->setObjectName(name);
+  label->SetText(text);
+  label->SetTransparent(true);
+  label->setGeometry(x, y + 2, width, DefaultControlHeight);
+  return label;
+}
+
+TKXDoubleEdit* ThuDoubleEdit(QWidget* parent, const char* name, const char* reference, int x, int y, int width) {
+  auto* edit = new TKXDoubleEdit(parent);
+  edit->setObjectName(name);
+  edit->Reference = reference;
+  edit->DecimalPlaces = 2;
+  edit->allowedNaN = true;
+  edit->setGeometry(x, y, width, DefaultControlHeight);
+  return edit;
+}
+
+TKXStringGrid* MakeThuGrid(QWidget* parent) {
+  auto* grid = new TKXStringGrid(parent);
+  grid->setObjectName("KXGrid1");
+  grid->SetColCount(kThuGridColumns);
+  grid->SetRowCount(kThuGridLines);
+  const int widths[kThuGridColumns] = {260, 90, 24, 90, 30};
+  for (int col = 0; col < kThuGridColumns; ++col) grid->SetColWidth(col, widths[col]);
+  return grid;
+}
+
+void FillThuGrid(TKXStringGrid* grid, TKXDataObject* item, bool wholePrices) {
+  for (std::uint8_t line = 0; line < kThuGridLines; ++line)
+    for (std::uint8_t col = 0; col < kThuGridColumns; ++col)
+      grid->SetCellText(col, line, item ? ThuGridCellText(item, line, col, wholePrices) : AnsiString());
+  grid->viewport()->update();
+}
+
+TKXStatusBar* MakeThuStatusBar(QWidget* parent) {
+  auto* bar = new TKXStatusBar(parent);
+  bar->setObjectName("StatusBar1");
+  bar->Panels = {TStatusPanel{{}, 260}, TStatusPanel{{}, 300}, TStatusPanel{{}, 260}};
+  return bar;
+}
+
+void SetThuStatus(TKXStatusBar* bar, int panel, const AnsiString& text) {
+  bar->Panels[panel].Text = AnsiToQString(text);
+  bar->update();
+}

@@ -1,0 +1,201 @@
+#include "methods/cost/forms/URS.h"
+
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/grid/KXStringGrid.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/labels/KXMemo.h"
+#include "controls/menus/KXStatusBar.h"
+#include "controls/panels/KXPageControl.h"
+#include "controls/tree/KXTreeView.h"
+#include "core/data/KXDataObject.h"
+#include "framework/KXConfig.h"
+#include "methods/cost/catalogues/UrsCatalogue.h"
+#include "methods/cost/forms/ThuWindowParts.h"
+#include "methods/cost/indicators/ThuIndicators.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QTreeWidgetItem>
+
+#include <string>
+
+namespace {
+
+constexpr int kUrsRight = 320;
+constexpr int kUrsRowHeight = 28;
+
+// The form takes its data object when the base is made.
+QWidget* UrsWithFormData(TKXDataObject* data, QWidget* owner) {
+  SetNextFormData(data, nullptr);
+  return owner;
+}
+
+std::string UrsIndexed(const char* item, int index) { return std::string(item) + ".#" + std::to_string(index); }
+
+}  // namespace
+
+TFURS::TFURS(const TURS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget* owner)
+    : TKXForm(UrsWithFormData(item.get(), owner)), catalogue_(catalogue), item_(std::move(item)) {
+  setObjectName("FURS");
+  setWindowTitle(QString::fromUtf8("Databáze dat THU - ÚRS Praha"));
+  resize(1010, 650);
+  tree_ = new TKXTreeView(this);
+  tree_->setObjectName("KXTreeViewObjekty");
+  tree_->setGeometry(8, 8, 300, 606);
+
+  ThuLabel(this, "LabelRocnik", "Katalog:", kUrsRight, 8, 70);
+  catalogueChoice_ = new TKXSelection(this);
+  catalogueChoice_->setObjectName("KXSelection1");
+  catalogueChoice_->Reference = "ROCNIK";
+  catalogueChoice_->setGeometry(kUrsRight + 80, 8, 400, DefaultControlHeight);
+
+  ThuLabel(this, "LabelNazev", "Název"_cp, kUrsRight, 40, 70);
+  auto* name = new TKXStringEdit(this);
+  name->setObjectName("KXStringEditNazev");
+  name->Reference = "NAZEV";
+  name->setGeometry(kUrsRight + 80, 40, 600, DefaultControlHeight);
+  ThuLabel(this, "LabelJKSO", "JKSO", kUrsRight, 68, 70);
+  auto* jkso = new TKXStringEdit(this);
+  jkso->setObjectName("KXStringEditJKSO");
+  jkso->Reference = "JKSO";
+  jkso->setGeometry(kUrsRight + 80, 68, 150, DefaultControlHeight);
+
+  pages_ = new TKXPageControl(this);
+  pages_->setObjectName("PageControl1");
+  pages_->setGeometry(kUrsRight, 100, 680, 400);
+  BuildPricePage(pages_->AddPage("Jednotkové ceny"_cp));
+  TKXTabSheet* sharesPage = pages_->AddPage("Objemové podíly"_cp);
+  grid_ = MakeThuGrid(sharesPage);
+  grid_->setGeometry(4, 4, 664, 360);
+
+  description_ = new TKXMemo(this);
+  description_->setObjectName("KXMemo1");
+  description_->setGeometry(kUrsRight, 506, 680, 72);
+  comparisonButton_ = new TKXButton(this);
+  comparisonButton_->setObjectName("KXButton1");
+  comparisonButton_->SetCaption("Přidat nemovitost do seznamu porovnatelných nemovitostí"_cp);
+  comparisonButton_->setGeometry(kUrsRight, 586, 400, 26);
+  auto* close = new TKXButton(this);
+  close->setObjectName("KXButton2");
+  close->SetCaption("Uzavřít databázi"_cp);
+  close->setGeometry(kUrsRight + 520, 586, 160, 26);
+  status_ = MakeThuStatusBar(this);
+  status_->setGeometry(0, 624, 1010, 24);
+
+  connect(tree_->Tree(), &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* node, QTreeWidgetItem*) { KXTreeViewObjektyChange(node); });
+  catalogueChoice_->OnSetParams = [this](TKXSelection* s) { KXSelection1SetParams(s); };
+  catalogueChoice_->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection1ChangeData(s, v, l); };
+  close->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
+  Loaded();
+}
+
+TFURS::~TFURS() = default;
+
+void TFURS::BuildPricePage(QWidget* page) {
+  for (int i = 0; i < kUrsMeasureCount; ++i) {
+    auto* row = new QWidget(page);
+    row->setGeometry(0, 8 + i * kUrsRowHeight, 670, kUrsRowHeight);
+    measureRows_.push_back(row);
+    measureLabels_.push_back(ThuLabel(row, UrsIndexed("KXLabelMN", i).c_str(), "", 8, 0, 170));
+    ThuDoubleEdit(row, UrsIndexed("KXDoubleEditMN", i).c_str(), UrsIndexed("MN", i).c_str(), 180, 0, 90);
+    quantityUnits_.push_back(ThuLabel(row, UrsIndexed("KXLabelMJ", i).c_str(), "", 276, 0, 60));
+    ThuDoubleEdit(row, UrsIndexed("KXDoubleEditJC", i).c_str(), UrsIndexed("JC", i).c_str(), 340, 0, 110);
+    priceUnits_.push_back(ThuLabel(row, UrsIndexed("KXLabelCJ", i).c_str(), "", 456, 0, 120));
+  }
+  const int top = 16 + kUrsMeasureCount * kUrsRowHeight;
+  ThuLabel(page, "LabelCenovyIndex", "Cenový index:"_cp, 8, top, 220);
+  priceIndex_ = ThuDoubleEdit(page, "KXDoubleEditCenovyIndex", "C INDEX", 240, top, 90);
+  ThuLabel(page, "LabelIndexPolohy", "Index polohy:", 8, top + kUrsRowHeight, 220);
+  TKXDoubleEdit* location = ThuDoubleEdit(page, "KXDoubleEditIndexPlochy", "P INDEX", 240, top + kUrsRowHeight, 90);
+  ThuLabel(page, "LabelVRN", "Vedlejší rozpočtové náklady:"_cp, 8, top + 2 * kUrsRowHeight, 220);
+  TKXDoubleEdit* vrn = ThuDoubleEdit(page, "KXDoubleEditVRN", "VRN", 240, top + 2 * kUrsRowHeight, 90);
+  ThuLabel(page, "LabelProcenta", "%", 336, top + 2 * kUrsRowHeight, 20);
+  ThuLabel(page, "LabelVaha", "Váha:"_cp, 8, top + 3 * kUrsRowHeight, 220);
+  ThuDoubleEdit(page, "KXDoubleEditVAHA", "VAHA", 240, top + 3 * kUrsRowHeight, 90);
+  ThuLabel(page, "LabelUCena", "Upravená jednotková cena:"_cp, 8, top + 4 * kUrsRowHeight, 220);
+  adjustedPrice_ = ThuDoubleEdit(page, "KXDoubleEditU_CENA", "U CENA", 240, top + 4 * kUrsRowHeight, 110);
+  adjustedPriceUnit_ = ThuLabel(page, "LabelUCenaJednotka", "", 356, top + 4 * kUrsRowHeight, 120);
+  for (TKXDoubleEdit* edit : {priceIndex_, location, vrn})
+    edit->OnChangeData = [this](TKXDoubleEdit* s, double v, bool l) { PriceAdjustmentChangeData(s, v, l); };
+}
+
+void TFURS::Setup() {
+  comparisonButton_->hide();
+  FillTree();
+  RefreshMeasureRows();
+  FillThuGrid(grid_, item_.get(), true);
+  RefreshStatusBar();
+}
+
+void TFURS::FillTree() {
+  treeItems_ = catalogue_.GetItemTree(item_->GetByte("ROCNIK"));
+  treeItems_.push_back(SelItem{kSelItemEnd, nullptr, nullptr, kSelItemNoImage});
+  tree_->SetParams(treeItems_.data());
+  tree_->FillByParams();
+}
+
+void TFURS::RefreshMeasureRows() {
+  const std::uint8_t year = item_->GetByte("ROCNIK");
+  for (std::uint8_t i = 0; i < kUrsMeasureCount; ++i) {
+    const bool shown = UrsMeasureShown(item_.get(), i);
+    measureRows_[i]->setVisible(shown);
+    if (!shown) continue;
+    const std::uint8_t code = item_->GetByte(UrsIndexed("MJ", i).c_str());
+    measureLabels_[i]->SetText(TURS::QuantityLabel(code));
+    quantityUnits_[i]->SetText(catalogue_.QuantityUnit(year, code));
+    priceUnits_[i]->SetText(TURS::PriceUnit(code));
+    if (i != 0) continue;
+    adjustedPriceUnit_->SetText(TURS::PriceUnit(code));
+    RecomputeUrsAdjustedPrice(item_.get());
+    adjustedPrice_->GetData();
+  }
+}
+
+// The sums follow the shown record, so that the bar never keeps the figures of its creation.
+void TFURS::RefreshStatusBar() {
+  const ThuShareSums sums = SumThuShares(item_.get());
+  shareSum_ = sums.shares;
+  totalPrice_ = sums.price;
+  SetThuStatus(status_, 0, catalogue_.CatalogueTitle(item_->GetByte("ROCNIK")));
+  SetThuStatus(status_, 1, UrsShareSumText(shareSum_));
+  SetThuStatus(status_, 2, UrsTotalPriceText(totalPrice_));
+}
+
+void TFURS::KXTreeViewObjektyChange(QTreeWidgetItem* node) {
+  const std::int32_t object = ThuNodeObject(node);
+  if (object == -1) return;
+  const std::unique_ptr<TKXDataObject> data = catalogue_.GetItemData(item_->GetByte("ROCNIK"), object);
+  if (!data) return;
+  item_->Assign(data.get());
+  SetDataObjects(item_.get(), nullptr);
+  description_->SetText(item_->GetString("POPIS").c_str());
+  RefreshMeasureRows();
+  FillThuGrid(grid_, item_.get(), true);
+  RefreshStatusBar();
+}
+
+void TFURS::KXSelection1SetParams(TKXSelection* sender) {
+  catalogueItems_ = catalogue_.GetCatalogueSelItems();
+  sender->SetParams(catalogueItems_.data());
+}
+
+void TFURS::KXSelection1ChangeData(TKXSelection*, std::int32_t, bool fromLoaded) {
+  if (fromLoaded) return;
+  FillTree();
+  RefreshMeasureRows();
+  RefreshStatusBar();
+}
+
+void TFURS::PriceAdjustmentChangeData(TKXDoubleEdit*, double, bool fromLoaded) {
+  if (fromLoaded) return;
+  RecomputeUrsAdjustedPrice(item_.get());
+  adjustedPrice_->GetData();
+}
+
+void TFURS::KXButton2Click() {
+  SetModalResult(1);
+  close();
+}

@@ -1,0 +1,194 @@
+#include "methods/cost/forms/CostIndicatorWindows.h"
+#include "methods/cost/forms/RTS.h"
+#include "methods/cost/forms/URS.h"
+
+#include "MessageSink.h"
+#include "PriceCatalogueWriter.h"
+#include "TempDir.h"
+
+#include "controls/choices/KXGroupBox.h"
+#include "controls/choices/KXRadioButton.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/grid/KXStringGrid.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/labels/KXMemo.h"
+#include "controls/menus/KXStatusBar.h"
+#include "controls/panels/KXPageControl.h"
+#include "controls/tree/KXTreeView.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "methods/cost/catalogues/RtsCatalogue.h"
+#include "methods/cost/catalogues/UrsCatalogue.h"
+#include "methods/cost/indicators/ThuIndicators.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/rtl/text/NumberFormat.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+SyntheticUrsObject IndicatorUrsObject(const std::string& name, std::uint32_t zrn, std::uint32_t lastPrice) {
+  SyntheticUrsObject object;
+  object.name = name;
+  object.description = "Popis " + name;
+  object.zrn = zrn;
+  object.measures = {1, 20, 130, 0, 0, 0};
+  object.quantities = {500, 0, 40, 0, 0, 0};
+  object.prices[2] = 300;
+  object.prices[10] = lastPrice;
+  return object;
+}
+
+SyntheticUrsFile IndicatorUrsFile() {
+  SyntheticUrsFile file;
+  file.title = "URS 2026";
+  file.objects = {IndicatorUrsObject("Škola"_cp, 1000, 700), IndicatorUrsObject("Hala", 2000, 1700)};
+  file.units = {"kus"};
+  return file;
+}
+
+SyntheticRtsFile IndicatorRtsFile(std::uint32_t price, std::uint16_t share) {
+  SyntheticRtsFile file;
+  file.title = "RTS 2026";
+  SyntheticRtsObject object;
+  object.name = "Dům"_cp;
+  object.jkso = "803.6";
+  object.unit = 0;
+  object.prices[3] = price;
+  object.prices[5] = 1000;
+  object.shareTable = 0;
+  file.objects.push_back(object);
+  file.shareTables.push_back(RtsShareTable(3, share));
+  file.columnNames = {"", "", "", "zděné", "", "", "", "", ""};
+  for (std::string& name : file.columnNames) name = cp1250::FromUtf8(name);
+  return file;
+}
+
+QTreeWidgetItem* NodeOf(TKXTreeView* tree, std::uint32_t object) {
+  for (QTreeWidgetItemIterator it(tree->Tree()); *it; ++it)
+    if ((*it)->childCount() == 0 && (*it)->data(0, TKXTreeView::kNodeDataRole).toUInt() == object) return *it;
+  return nullptr;
+}
+
+std::string Panel(TKXStatusBar* bar, int panel) { return QStringToAnsi(bar->Panels[panel].Text); }
+
+TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
+  TempDir folder;
+  folder.Write("urs1.dat", WriteUrsFile(IndicatorUrsFile()));
+  const TURS urs(TKXString(folder.Path().c_str()));
+  auto* window = new TFURS(urs, urs.GetItemData(0, 0));
+  QPointer<TFURS> alive(window);
+  window->Setup();
+  window->show();
+  QApplication::processEvents();
+  TKXDataObject* item = window->GetDataObject();
+
+  EXPECT_TRUE(window->MeasureLabel(0)->isVisible());
+  EXPECT_FALSE(window->MeasureLabel(1)->isVisible());
+  EXPECT_TRUE(window->MeasureLabel(2)->isVisible());
+  EXPECT_EQ(window->MeasureLabel(0)->GetText(), TURS::QuantityLabel(1));
+  const ThuShareSums sums = SumThuShares(item);
+  EXPECT_NEAR(sums.shares, 100, 0.001);
+  EXPECT_EQ(Panel(window->StatusBar(), 0), "URS 2026");
+  EXPECT_EQ(Panel(window->StatusBar(), 1), UrsShareSumText(sums.shares)) << "not the figure of the window's creation";
+  EXPECT_EQ(Panel(window->StatusBar(), 2), UrsTotalPriceText(1000000.0));
+
+  item->SetDouble("JC.#0", 2000);
+  item->SetDouble("P INDEX", 1.2);
+  item->SetDouble("VRN", 10);
+  window->SetDataObjects(item, nullptr);
+  const double priceIndex = 1.05;
+  ASSERT_TRUE(window->PriceIndexEdit()->SetData(&priceIndex, setStore));
+  EXPECT_NEAR(item->GetDouble("U CENA"), 2772, 1e-9);
+  EXPECT_EQ(window->AdjustedPriceEdit()->GetText(), FloatToStrF(2772, ffNumber, 18, 2));
+  window->grab().save("/tmp/taxaro_urs_prices.png");
+
+  QTreeWidgetItem* hall = NodeOf(window->Tree(), 1);
+  ASSERT_NE(hall, nullptr);
+  window->Tree()->Tree()->setCurrentItem(hall);
+  EXPECT_EQ(item->GetDouble("C INDEX"), 1.0) << "another object brings its own defaults";
+  EXPECT_EQ(item->GetDouble("VRN"), 0.0);
+  EXPECT_EQ(Panel(window->StatusBar(), 2), UrsTotalPriceText(2000000.0));
+  EXPECT_EQ(window->Description()->JoinedLines(), "Popis Hala");
+  window->Pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Grid()->Cell(0, 2), "Svislé a kompletní konstrukce"_cp);
+  EXPECT_EQ(window->Grid()->Cell(3, 2), IntToStr(item->GetDword("PC.%", 2)));
+  window->grab().save("/tmp/taxaro_urs_shares.png");
+
+  window->KXButton2Click();
+  QApplication::processEvents();
+  EXPECT_TRUE(alive.isNull()) << "closing frees the window";
+}
+
+TEST(RTSWindowTest, APriceColumnPricesTheElements) {
+  TempDir folder;
+  folder.Write("rts1.dat", WriteRtsFile(IndicatorRtsFile(48000, 125)));
+  const TRTS rts(TKXString(folder.Path().c_str()));
+  auto* window = new TFRTS(rts, rts.GetItemData(0, 0));
+  QPointer<TFRTS> alive(window);
+  window->Setup();
+  window->show();
+  QApplication::processEvents();
+  TKXDataObject* item = window->GetDataObject();
+
+  EXPECT_TRUE(window->ColumnButton(3)->isEnabled());
+  EXPECT_EQ(window->ColumnButton(3)->GetText(), "zděné"_cp);
+  EXPECT_FALSE(window->ColumnButton(5)->isEnabled()) << "priced but not named";
+  EXPECT_EQ(window->ColumnButton(5)->GetText(), "Nepoužito"_cp);
+  EXPECT_FALSE(window->ColumnButton(9)->isEnabled()) << "no price in the undefined column";
+
+  const std::int32_t column = 3;
+  window->ColumnBox()->SetData(&column, setStore);
+  EXPECT_EQ(item->GetByte("KMCH"), 3);
+  EXPECT_DOUBLE_EQ(item->GetDouble("JC.#0"), 48000);
+  EXPECT_DOUBLE_EQ(item->GetDouble("U CENA"), 48000);
+  EXPECT_DOUBLE_EQ(item->GetDouble("OP.%", 0), 12.5);
+  EXPECT_EQ(item->GetDword("PC.%", 0), 6000u);
+  EXPECT_EQ(window->Grid()->Cell(1, 0), FloatToStrF(12.5, ffFixed, 8, 4));
+  EXPECT_EQ(window->Grid()->Cell(3, 0), FloatToStrF(6000, ffFixed, 18, 2));
+  EXPECT_EQ(window->Grid()->Cell(4, 0), "Kč"_cp);
+  window->grab().save("/tmp/taxaro_rts_prices.png");
+  window->Pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  window->grab().save("/tmp/taxaro_rts_shares.png");
+  delete window;
+}
+
+TEST(CostIndicatorWindowsTest, OneWindowPerCatalogueAndARefusedFileSaysSoOnce) {
+  MessageSink messages;
+  TempDir folder;
+  OptionGroup(ogAdresar)->SetString("Adresar URS", folder.Path().c_str());
+  bool made = false;
+  EXPECT_EQ(ProvideUrsWindow(made), nullptr) << "no catalogue installed";
+  EXPECT_TRUE(messages.Shown().empty());
+
+  SyntheticUrsFile newer = IndicatorUrsFile();
+  newer.version = 2;
+  folder.Write("URS.dat", WriteUrsFile(newer));
+  EXPECT_EQ(ProvideUrsWindow(made), nullptr);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_NE(messages.Shown()[0].text.find("URS.dat"), std::string::npos);
+
+  folder.Write("URS.dat", WriteUrsFile(IndicatorUrsFile()));
+  TFURS* window = ProvideUrsWindow(made);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(made);
+  EXPECT_EQ(ProvideUrsWindow(made), window);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  delete window;
+  EXPECT_NE(ProvideUrsWindow(made), nullptr);
+  EXPECT_TRUE(made) << "a destroyed window is made again";
+  delete ProvideUrsWindow(made);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "methods/cost/forms/OpotrebeniFrame.h"
+#include "methods/cost/forms/VPodilFrame.h"
+
+#include "MessageSink.h"
+#include "WearTestAppraisal.h"
+
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "core/data/KXEmptyValues.h"
+#include "document/cost/Depreciation.h"
+#include "methods/cost/wear/WearVariants.h"
+#include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+rtl_clock::TimePoint InYear(int year) { return sys_days{std::chrono::year{year} / June / 15}; }
+
+class OpotrebeniFrameTest : public testing::Test {
+ protected:
+  void Open() {
+    window = appraisal.Window();
+    frame = new TFOpotrebeniFrame(window.get());
+    window->show();
+    QApplication::processEvents();
+  }
+  void ChooseVariant(std::int32_t choice) {
+    frame->VariantSelection()->SetData(&choice, setStore);
+    QApplication::processEvents();
+  }
+  TKXDataObject& Wear() { return appraisal.Wear(); }
+  std::string Result() { return frame->ResultLabel()->GetText().c_str(); }
+
+  weartest::Appraisal appraisal;
+  std::unique_ptr<reviewformtest::TReviewForm> window;
+  TFOpotrebeniFrame* frame = nullptr;
+};
+
+TEST_F(OpotrebeniFrameTest, TheSemiQuadraticVariantTakesTheYearFromTheFindingsAndTheClock) {
+  rtl_clock::FixedTime clock(InYear(2026));
+  appraisal.review->GetRootData().SetString("Nalez.Datum dokonceni", "1999");
+  Wear().SetWord("Celkova zivotnost", 100);
+  Open();
+  ChooseVariant(kDepreciationChoiceSemiQuadratic);
+  EXPECT_EQ(Wear().GetByte("Opotrebeni met"), kDepreciationSemiQuadratic);
+  EXPECT_STREQ(Wear().GetString("Rok").c_str(), "1999");
+  EXPECT_EQ(Wear().GetWord("Stari"), 27);
+  EXPECT_EQ(Result(), WearResultText(ComputeWearPercent(&appraisal.owner, nullptr, kDepreciationSemiQuadratic)).c_str());
+  EXPECT_EQ(Result().substr(0, 4), "17.1");
+  EXPECT_TRUE(frame->AgeEdit()->isVisible());
+  EXPECT_TRUE(frame->TotalEdit()->isVisible());
+  EXPECT_FALSE(frame->BasicLifetimeEdit()->isVisible());
+  weartest::SavePicture(*window, "wear_semiquadratic");
+}
+
+TEST_F(OpotrebeniFrameTest, PanelsFollowTheVariantAndStackWithoutGaps) {
+  Open();
+  ChooseVariant(kDepreciationChoiceAnalytic);
+  EXPECT_FALSE(frame->AgeEdit()->isVisible());
+  EXPECT_FALSE(frame->ResultLabel()->isVisible());
+  const int analyticHeight = frame->height();
+  ChooseVariant(kDepreciationChoiceEstimate);
+  EXPECT_TRUE(frame->EstimateEdit()->isVisible());
+  EXPECT_FALSE(frame->ResultLabel()->isVisible());
+  EXPECT_EQ(Wear().GetByte("Opotrebeni met"), kDepreciationEstimate);
+  ChooseVariant(kDepreciationChoiceLongLife);
+  EXPECT_TRUE(frame->BasicLifetimeEdit()->isVisible());
+  EXPECT_FALSE(frame->RemainingEdit()->isVisible());
+  EXPECT_FALSE(frame->TotalEdit()->isVisible());
+  EXPECT_GT(frame->height(), analyticHeight);
+  weartest::SavePicture(*window, "wear_cubic");
+}
+
+TEST_F(OpotrebeniFrameTest, TheCubicBasicLifetimeGivesTheWearTheValuationComputes) {
+  Wear().SetByte("Opotrebeni typ", kDepreciationChoiceLongLife);
+  Wear().SetWord("Stari", 30);
+  Wear().SetDouble("Konstr dlouhe ziv", 60);
+  Open();
+  frame->BasicLifetimeEdit()->SetText("100");
+  frame->BasicLifetimeEdit()->SetEdited();
+  ASSERT_TRUE(frame->BasicLifetimeEdit()->SetData(nullptr, setStore));
+  EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 100);
+  EXPECT_TRUE(is_NaN(Wear().GetWord("Celkova zivotnost"))) << "the total lifetime is not the basic one";
+  const double computed = ComputeWearPercent(&appraisal.owner, nullptr, kDepreciationLongLife);
+  EXPECT_GT(computed, 0.0);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.2f %%", computed);
+  EXPECT_EQ(Result(), expected);
+}
+
+TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalEdit) {
+  Wear().SetByte("Opotrebeni typ", kDepreciationChoiceQuadratic);
+  Wear().SetWord("Stari", 50);
+  Open();
+  frame->TotalEdit()->SetText("100");
+  frame->TotalEdit()->SetEdited();
+  ASSERT_TRUE(frame->TotalEdit()->SetData(nullptr, setStore));
+  EXPECT_EQ(Wear().GetByte("Opotrebeni typ"), kDepreciationChoiceQuadratic);
+  EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 50);
+  EXPECT_EQ(Result(), "25.00 %");
+}
+
+TEST(VPodilFrameTest, TheShareShowsWhileCheckedAndRefusesBadFractions) {
+  MessageSink messages;
+  weartest::Appraisal appraisal;
+  auto window = appraisal.Window();
+  auto* frame = new TFVPodilFrame(window.get());
+  window->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(frame->NumeratorEdit()->isVisible());
+  bool on = true;
+  frame->ShareCheck()->SetData(&on, setStore);
+  EXPECT_TRUE(frame->NumeratorEdit()->isVisible());
+  EXPECT_TRUE(appraisal.Share().GetBool("Is vpodil"));
+
+  struct Case {
+    TKXIntEdit* edit;
+    const char* text;
+    bool accepted;
+    const char* message;
+  };
+  const Case cases[] = {
+      {frame->NumeratorEdit(), "-1", false, "Podíl nemůže být záporný"_cp},
+      {frame->NumeratorEdit(), "0", true, ""},
+      {frame->DenominatorEdit(), "0", false, "Podíl musí být větší než 0"_cp},
+      {frame->DenominatorEdit(), "3", true, ""},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = messages.Shown().size();
+    c.edit->SetText(c.text);
+    c.edit->SetEdited();
+    EXPECT_EQ(c.edit->SetData(nullptr, setStore), c.accepted) << c.text;
+    if (c.accepted) {
+      EXPECT_EQ(messages.Shown().size(), before) << c.text;
+    } else {
+      ASSERT_EQ(messages.Shown().size(), before + 1) << c.text;
+      EXPECT_STREQ(messages.Shown().back().text.c_str(), c.message);
+    }
+  }
+  EXPECT_EQ(appraisal.Share().GetInt32("Podil 1"), 0);
+  EXPECT_EQ(appraisal.Share().GetInt32("Podil 2"), 3);
+  weartest::SavePicture(*window, "share");
+}
+
+}  // namespace
