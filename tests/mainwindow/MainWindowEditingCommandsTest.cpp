@@ -10,6 +10,7 @@
 #include "app/textstack/forms/ZasobnikEdit.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/labels/KXLabel.h"
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/OptionGroups.h"
@@ -19,13 +20,13 @@
 #include "editor/KXRichTextInternal.h"
 #include "editor/dialogs/MBulletDlg.h"
 #include "framework/KXConfig.h"
+#include "methods/cost/forms/EditorVybaveniWindow.h"
+#include "methods/cost/forms/RTS.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/text/WPRichText.h"
-#include "methods/cost/forms/EditorVybaveniWindow.h"
-#include "methods/cost/forms/RTS.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/PriceCatalogueWriter.h"
 #include "tests/support/ScopedEnv.h"
@@ -506,6 +507,11 @@ TEST_F(MainWindowEditingCommandsTest, TheEquipmentEditorOpensOnceInTheWorkSpace)
   auto* editor = qobject_cast<TFEditorVybaveni*>(window->WorkSpace()->subWindowList().front()->widget());
   ASSERT_NE(editor, nullptr);
   EXPECT_NE(editor->ElementNode(0), nullptr) << "the tree is filled before the window shows";
+  EXPECT_GE(editor->width(), 900) << "the frame keeps the size the window was made with";
+  EXPECT_GE(editor->height(), 600);
+  auto* construction = editor->findChild<TKXLabel*>("KonstrukceLabel");
+  ASSERT_NE(construction, nullptr);
+  EXPECT_TRUE(construction->GetText().empty()) << "no construction chosen yet";
   command->trigger();
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
   EXPECT_TRUE(messages.Shown().empty());

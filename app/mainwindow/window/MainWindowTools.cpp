@@ -41,8 +41,13 @@ void ShowCatalogueWindow(TFMainWindow& main, TKXForm* window, bool made) {
   if (!window) return;
   if (made) {
     main.TxrApplication()->InsertPopupWnd(window);
+    // The frame takes the size the window was made with, not the small one its layout-less
+    // controls would hint at.
+    const QSize wanted = window->size();
     QMdiSubWindow* frame = main.WorkSpace()->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    frame->resize(wanted + frame->size() - window->size());
   }
   for (QMdiSubWindow* frame : main.WorkSpace()->subWindowList())
     if (frame->widget() == window) {

@@ -150,6 +150,8 @@ void TFEditorVybaveni::BuildDetail() {
   caption->setGeometry(kEditorDetailLeft, 76, 80, DefaultControlHeight);
   itemLabel_ = new TKXLabel(this);
   itemLabel_->setObjectName("KonstrukceLabel");
+  // Until a construction is chosen the label says nothing, not its class name.
+  itemLabel_->SetText("");
   QFont bold = itemLabel_->font();
   bold.setBold(true);
   itemLabel_->setFont(bold);
