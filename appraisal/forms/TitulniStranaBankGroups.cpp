@@ -2,6 +2,7 @@
 
 #include "FormRows.h"
 
+#include "appraisal/title/TitleLayout.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"

@@ -1,5 +1,6 @@
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
 
+#include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"

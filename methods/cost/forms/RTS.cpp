@@ -27,38 +27,16 @@ namespace {
 constexpr int kRtsRight = 320;
 constexpr int kRtsRowHeight = 28;
 
-// The form takes its data object when the base is made.
-QWidget* RtsWithFormData(TKXDataObject* data, QWidget* owner) {
-  SetNextFormData(data, nullptr);
-  return owner;
-}
-
 }  // namespace
 
 TFRTS::TFRTS(const TRTS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget* owner)
-    : TKXForm(RtsWithFormData(item.get(), owner)), catalogue_(catalogue), item_(std::move(item)) {
+    : TKXForm(ThuWithFormData(item.get(), owner)), catalogue_(catalogue), item_(std::move(item)) {
   setObjectName("FRTS");
   setWindowTitle(QString::fromUtf8("Databáze dat THU - RTS Brno"));
   resize(1010, 650);
-  tree_ = new TKXTreeView(this);
-  tree_->setObjectName("KXTV");
-  tree_->setGeometry(8, 8, 300, 606);
-
-  ThuLabel(this, "LabelRocnik", "Katalog:", kRtsRight, 8, 70);
-  catalogueChoice_ = new TKXSelection(this);
-  catalogueChoice_->setObjectName("KXSelection1");
-  catalogueChoice_->Reference = "ROCNIK";
-  catalogueChoice_->setGeometry(kRtsRight + 80, 8, 400, DefaultControlHeight);
-  ThuLabel(this, "LabelNazev", "Název:"_cp, kRtsRight, 40, 70);
-  auto* name = new TKXStringEdit(this);
-  name->setObjectName("KXStringEdit1");
-  name->Reference = "NAZEV";
-  name->setGeometry(kRtsRight + 80, 40, 600, DefaultControlHeight);
-  ThuLabel(this, "LabelJKSO", "JKSO:", kRtsRight, 68, 70);
-  auto* jkso = new TKXStringEdit(this);
-  jkso->setObjectName("KXStringEdit2");
-  jkso->Reference = "JKSO";
-  jkso->setGeometry(kRtsRight + 80, 68, 150, DefaultControlHeight);
+  const ThuHead head = MakeThuHead(this, kRtsRight, {"KXTV", "KXStringEdit1", "KXStringEdit2", "Název:"_cp, "JKSO:"});
+  tree_ = head.tree;
+  catalogueChoice_ = head.catalogueChoice;
 
   columns_ = new TKXGroupBox(this);
   columns_->setObjectName("KXGroupBox1");

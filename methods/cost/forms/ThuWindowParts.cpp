@@ -1,6 +1,9 @@
 #include "methods/cost/forms/ThuWindowParts.h"
 
+#include "controls/KXForm.h"
+#include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXStringEdit.h"
 #include "controls/grid/KXStringGrid.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/menus/KXStatusBar.h"
@@ -19,6 +22,32 @@ std::int32_t ThuNodeObject(const QTreeWidgetItem* node) {
   if (data.metaType() == QMetaType::fromType<quintptr>())
     return std::int32_t(static_cast<std::intptr_t>(data.value<quintptr>()));
   return std::int32_t(data.toUInt());
+}
+
+QWidget* ThuWithFormData(TKXDataObject* data, QWidget* owner) {
+  SetNextFormData(data, nullptr);
+  return owner;
+}
+
+ThuHead MakeThuHead(QWidget* form, int x, const ThuHeadNames& names) {
+  ThuHead head{new TKXTreeView(form), new TKXSelection(form)};
+  head.tree->setObjectName(names.tree);
+  head.tree->setGeometry(8, 8, 300, 606);
+  ThuLabel(form, "LabelRocnik", "Katalog:", x, 8, 70);
+  head.catalogueChoice->setObjectName("KXSelection1");
+  head.catalogueChoice->Reference = "ROCNIK";
+  head.catalogueChoice->setGeometry(x + 80, 8, 400, DefaultControlHeight);
+  ThuLabel(form, "LabelNazev", names.nameCaption, x, 40, 70);
+  auto* name = new TKXStringEdit(form);
+  name->setObjectName(names.nameEdit);
+  name->Reference = "NAZEV";
+  name->setGeometry(x + 80, 40, 600, DefaultControlHeight);
+  ThuLabel(form, "LabelJKSO", names.jksoCaption, x, 68, 70);
+  auto* jkso = new TKXStringEdit(form);
+  jkso->setObjectName(names.jksoEdit);
+  jkso->Reference = "JKSO";
+  jkso->setGeometry(x + 80, 68, 150, DefaultControlHeight);
+  return head;
 }
 
 TKXLabel* ThuLabel(QWidget* parent, const char* name, const AnsiString& text, int x, int y, int width) {

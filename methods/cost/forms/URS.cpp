@@ -26,41 +26,19 @@ namespace {
 constexpr int kUrsRight = 320;
 constexpr int kUrsRowHeight = 28;
 
-// The form takes its data object when the base is made.
-QWidget* UrsWithFormData(TKXDataObject* data, QWidget* owner) {
-  SetNextFormData(data, nullptr);
-  return owner;
-}
-
 std::string UrsIndexed(const char* item, int index) { return std::string(item) + ".#" + std::to_string(index); }
 
 }  // namespace
 
 TFURS::TFURS(const TURS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget* owner)
-    : TKXForm(UrsWithFormData(item.get(), owner)), catalogue_(catalogue), item_(std::move(item)) {
+    : TKXForm(ThuWithFormData(item.get(), owner)), catalogue_(catalogue), item_(std::move(item)) {
   setObjectName("FURS");
   setWindowTitle(QString::fromUtf8("Databáze dat THU - ÚRS Praha"));
   resize(1010, 650);
-  tree_ = new TKXTreeView(this);
-  tree_->setObjectName("KXTreeViewObjekty");
-  tree_->setGeometry(8, 8, 300, 606);
-
-  ThuLabel(this, "LabelRocnik", "Katalog:", kUrsRight, 8, 70);
-  catalogueChoice_ = new TKXSelection(this);
-  catalogueChoice_->setObjectName("KXSelection1");
-  catalogueChoice_->Reference = "ROCNIK";
-  catalogueChoice_->setGeometry(kUrsRight + 80, 8, 400, DefaultControlHeight);
-
-  ThuLabel(this, "LabelNazev", "Název"_cp, kUrsRight, 40, 70);
-  auto* name = new TKXStringEdit(this);
-  name->setObjectName("KXStringEditNazev");
-  name->Reference = "NAZEV";
-  name->setGeometry(kUrsRight + 80, 40, 600, DefaultControlHeight);
-  ThuLabel(this, "LabelJKSO", "JKSO", kUrsRight, 68, 70);
-  auto* jkso = new TKXStringEdit(this);
-  jkso->setObjectName("KXStringEditJKSO");
-  jkso->Reference = "JKSO";
-  jkso->setGeometry(kUrsRight + 80, 68, 150, DefaultControlHeight);
+  const ThuHead head =
+      MakeThuHead(this, kUrsRight, {"KXTreeViewObjekty", "KXStringEditNazev", "KXStringEditJKSO", "Název"_cp, "JKSO"});
+  tree_ = head.tree;
+  catalogueChoice_ = head.catalogueChoice;
 
   pages_ = new TKXPageControl(this);
   pages_->setObjectName("PageControl1");
