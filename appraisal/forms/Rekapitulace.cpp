@@ -2,6 +2,7 @@
 
 #include "appraisal/forms/CenoveUkazatele.h"
 #include "appraisal/forms/PPTHEdit.h"
+#include "appraisal/forms/RecapControls.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
@@ -58,28 +59,10 @@ TKXPanel* RecapPanel(QWidget* parent, int height) {
   return panel;
 }
 
-TKXLabel* RecapCaption(QWidget* parent, int left, int top, int width, const char* text, bool bold = false) {
-  auto* label = new TKXLabel(parent);
-  label->SetText(text);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  label->setGeometry(left, top + 3, width, kRecapEditHeight - 4);
-  return label;
-}
-
 TKXDoubleEdit* RecapDouble(QWidget* parent, int left, int top, const AnsiString& reference, bool readOnly,
                            int decimals = 0, int width = kRecapEditWidth) {
-  auto* edit = new TKXDoubleEdit(parent);
-  edit->Reference = reference;
-  edit->allowedNaN = true;
+  TKXDoubleEdit* edit = RecapAmount(parent, left, top, width, reference.c_str(), readOnly, decimals);
   edit->MaxValue = 2000000000;
-  edit->DecimalPlaces = decimals;
-  edit->DecimalPlacesFixed = decimals > 0;
-  edit->SetReadOnly(readOnly);
-  edit->setGeometry(left, top, width, kRecapEditHeight);
   return edit;
 }
 

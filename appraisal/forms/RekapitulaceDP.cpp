@@ -1,5 +1,6 @@
 #include "appraisal/forms/RekapitulaceDP.h"
 
+#include "appraisal/forms/RecapControls.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
@@ -119,28 +120,9 @@ const DevHouseColumn kDevHouseColumns[] = {
     {"OCS bez DPH", "<OC> SS bez DPH", gctStatic, 78, 0},
 };
 
-TKXLabel* DevCaption(QWidget* parent, int left, int top, int width, const char* text, bool bold = false) {
-  auto* label = new TKXLabel(parent);
-  label->SetText(text);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  label->setGeometry(left, top + 3, width, kDevEditHeight - 4);
-  return label;
-}
-
 TKXDoubleEdit* DevAmount(QWidget* parent, int left, int top, const char* reference, bool readOnly, int decimals = 0,
                          int width = kDevPriceEdit) {
-  auto* edit = new TKXDoubleEdit(parent);
-  edit->Reference = reference;
-  edit->allowedNaN = true;
-  edit->DecimalPlaces = decimals;
-  edit->DecimalPlacesFixed = decimals > 0;
-  edit->SetReadOnly(readOnly);
-  edit->setGeometry(left, top, width, kDevEditHeight);
-  return edit;
+  return RecapAmount(parent, left, top, width, reference, readOnly, decimals);
 }
 
 TKXButton* DevButton(QWidget* parent, int left, int top, int width, const char* caption) {
@@ -216,8 +198,8 @@ void TFRekapitulaceDP::BuildUnitTab(TUnitKind kind) {
   TUnitTab& tab = Units[k];
   tab.page = new QWidget;
   Tabs->addTab(tab.page, AnsiToQString(kDevTabCaptions[k]));
-  DevCaption(tab.page, 6, 4, 400, "Oceňované nemovité věci"_cp, true);
-  tab.legend = DevCaption(tab.page, 6, 4 + kDevRow, kDevSheetWidth, "");
+  RecapCaption(tab.page, 6, 4, 400, "Oceňované nemovité věci"_cp, true);
+  tab.legend = RecapCaption(tab.page, 6, 4 + kDevRow, kDevSheetWidth, "");
   BuildUnitButtons(kind);
   tab.sheet =
       DevSheet(tab.page, (UnitsOverviewPath + "." + UnitKindInfo(kind).list).c_str(), 4 + 3 * kDevRow, kDevSheetHeight);
@@ -272,16 +254,16 @@ void TFRekapitulaceDP::BuildUnitTotals(TUnitKind kind, int top) {
   TUnitTab& tab = Units[int(kind)];
   const TUnitKindInfo& info = UnitKindInfo(kind);
   const AnsiString overview = UnitsOverviewPath + ".";
-  DevCaption(tab.page, 6, top + kDevRow, 100, "Celková plocha:"_cp);
+  RecapCaption(tab.page, 6, top + kDevRow, 100, "Celková plocha:"_cp);
   tab.area = DevAmount(tab.page, 110, top + kDevRow, (overview + info.totalArea).c_str(), true, 2, 90);
   // The five prices stand under their columns 9 to 13.
   int left = tab.sheet->x() + 1;
   for (int col = 0; col < 9; ++col) left += tab.sheet->Columns[col]->GetWidth();
-  DevCaption(tab.page, left - 90, top + kDevRow, 86, "Ceny celkem:");
+  RecapCaption(tab.page, left - 90, top + kDevRow, 86, "Ceny celkem:");
   const char* suffixes[5] = {"KC", "OCS", "OCSbezDPH", "OC", "OCbezDPH"};
   for (int i = 0; i < 5; ++i) {
     const int width = tab.sheet->Columns[9 + i]->GetWidth();
-    TKXLabel* caption = DevCaption(tab.page, left, top, width, i == 0 ? "Kupní cena"_cp : kDevUnitTotalCaptions[i - 1]);
+    TKXLabel* caption = RecapCaption(tab.page, left, top, width, i == 0 ? "Kupní cena"_cp : kDevUnitTotalCaptions[i - 1]);
     caption->setFont(tab.sheet->GetHeaderFont());
     if (i > 0) tab.totalCaptions[i - 1] = caption;
     tab.totals[i] =
@@ -317,9 +299,9 @@ void TFRekapitulaceDP::BuildHousesTab() {
   const int top = HouseSheet->y() + kDevSheetHeight + 8;
   const char* items[6] = {"Celkem stavby BS",   "Celkem pozemky", "Celkem OCB",
                           "Celkem OCB bez DPH", "Celkem OCS",     "Celkem OCS bez DPH"};
-  DevCaption(HousesTab, 6, top, 110, "Celkem stavby:");
-  DevCaption(HousesTab, 6, top + kDevRow, 110, "Celkem pozemky:");
-  HouseTotalCaption = DevCaption(HousesTab, 260, top, 130, "<OCS> celkem:");
+  RecapCaption(HousesTab, 6, top, 110, "Celkem stavby:");
+  RecapCaption(HousesTab, 6, top + kDevRow, 110, "Celkem pozemky:");
+  HouseTotalCaption = RecapCaption(HousesTab, 260, top, 130, "<OCS> celkem:");
   for (int i = 0; i < 6; ++i) {
     const int left = i < 2 ? 120 : 400 + (i - 2) % 2 * 130;
     const int row = i < 2 ? i : (i - 2) / 2;
@@ -334,7 +316,7 @@ void TFRekapitulaceDP::BuildPricesTab() {
   pricesContent_ = new QWidget;
   BuildPurchasePanel(pricesContent_);
   SuitabilityPanel = DevPanel(pricesContent_, 780, kDevRow + 108);
-  DevCaption(SuitabilityPanel, 0, 0, 400, "Podmínky vhodnosti zástavy"_cp, true);
+  RecapCaption(SuitabilityPanel, 0, 0, 400, "Podmínky vhodnosti zástavy"_cp, true);
   SuitabilitySheet = new TKXSheet(SuitabilityPanel);
   SuitabilitySheet->Reference = "Rekapitulace.Vhodnost zastavy";
   SuitabilitySheet->setGeometry(0, kDevRow, 420, 100);
@@ -349,12 +331,12 @@ void TFRekapitulaceDP::BuildPricesTab() {
 
 void TFRekapitulaceDP::BuildPurchasePanel(QWidget* parent) {
   TKXPanel* panel = DevPanel(parent, 980, 2 * kDevRow + kDevTextHeight + 8);
-  PurchaseHeading = DevCaption(panel, 0, 0, 500, "Vyhodnocení kupní ceny"_cp, true);
-  DevCaption(panel, 0, kDevRow, 100, "Kupní cena:"_cp);
+  PurchaseHeading = RecapCaption(panel, 0, 0, 500, "Vyhodnocení kupní ceny"_cp, true);
+  RecapCaption(panel, 0, kDevRow, 100, "Kupní cena:"_cp);
   PurchasePrice = DevAmount(panel, 110, kDevRow, "Rekapitulace.Kupni cena", false);
   PurchasePrice->MaxValue = 2000000000;
-  DevCaption(panel, 110 + kDevPriceEdit + 3, kDevRow, 24, "Kč"_cp);
-  DevCaption(panel, 270, kDevRow, 180, "Vyhodnocení kupní ceny:"_cp);
+  RecapCaption(panel, 110 + kDevPriceEdit + 3, kDevRow, 24, "Kč"_cp);
+  RecapCaption(panel, 270, kDevRow, 180, "Vyhodnocení kupní ceny:"_cp);
   DevRichText(panel, 2 * kDevRow, 970, "Rekapitulace.Vyhodnoceni kupni ceny");
   pricesPanels_.push_back(panel);
 }
@@ -362,22 +344,22 @@ void TFRekapitulaceDP::BuildPurchasePanel(QWidget* parent) {
 void TFRekapitulaceDP::BuildPricesPanel(QWidget* parent) {
   PricesPanel = DevPanel(parent, 980, 8 * kDevRow + kDevTextHeight + 8);
   pricesPanels_.push_back(PricesPanel);
-  DevCaption(PricesPanel, 0, 0, kDevCaption, "Prodejnost nemovitosti:");
+  RecapCaption(PricesPanel, 0, 0, kDevCaption, "Prodejnost nemovitosti:");
   auto* saleability = new TKXSelection(PricesPanel);
   saleability->Reference = "Rekapitulace.Prodejnost";
   saleability->IntType = TKXSelection::itDWord;
   saleability->AutoWidth = false;
   saleability->setGeometry(kDevColumns[0], 0, 270, kDevEditHeight);
   saleability->OnSetParams = [](TKXSelection* sender) { sender->SetParams(kDevSaleability); };
-  futureWidgets_.push_back(DevCaption(PricesPanel, kDevColumns[0], kDevRow, kDevPriceEdit, "Současný stav"_cp, true));
-  futureWidgets_.push_back(DevCaption(PricesPanel, kDevColumns[1], kDevRow, kDevPriceEdit, "Budoucí stav"_cp, true));
+  futureWidgets_.push_back(RecapCaption(PricesPanel, kDevColumns[0], kDevRow, kDevPriceEdit, "Současný stav"_cp, true));
+  futureWidgets_.push_back(RecapCaption(PricesPanel, kDevColumns[1], kDevRow, kDevPriceEdit, "Budoucí stav"_cp, true));
   // Each row: its caption, then the current and the future state's amount with "Kč".
   auto row = [this](int top, const char* caption, const char* current, const char* future, bool readOnly,
                     TKXDoubleEdit** edits) {
-    TKXLabel* label = DevCaption(PricesPanel, 0, top, kDevCaption, caption);
+    TKXLabel* label = RecapCaption(PricesPanel, 0, top, kDevCaption, caption);
     for (int state = 0; state < 2; ++state) {
       edits[state] = DevAmount(PricesPanel, kDevColumns[state], top, state ? future : current, readOnly);
-      TKXLabel* unit = DevCaption(PricesPanel, kDevColumns[state] + kDevPriceEdit + 3, top, 24, "Kč"_cp);
+      TKXLabel* unit = RecapCaption(PricesPanel, kDevColumns[state] + kDevPriceEdit + 3, top, 24, "Kč"_cp);
       if (state == 1) futureWidgets_.insert(futureWidgets_.end(), {edits[state], unit});
     }
     return label;
@@ -389,17 +371,17 @@ void TFRekapitulaceDP::BuildPricesPanel(QWidget* parent) {
   documentCaptions_.push_back({NetSumsCaption, "Součet <ocych> jednotek (bez DPH):"_cp});
   UsualPriceCaption =
       row(4 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS", "Rekapitulace.Obvykla cena BS", false, UsualPrice);
-  DevCaption(PricesPanel, 150, 4 * kDevRow, 130, "(včetně DPH):"_cp);
+  RecapCaption(PricesPanel, 150, 4 * kDevRow, 130, "(včetně DPH):"_cp);
   NetUsualPriceCaption = row(5 * kDevRow, "<OC>:", "Rekapitulace.Obvykla cena SS bez DPH",
                              "Rekapitulace.Obvykla cena BS bez DPH", false, NetUsualPrice);
-  DevCaption(PricesPanel, 150, 5 * kDevRow, 130, "(bez DPH):");
+  RecapCaption(PricesPanel, 150, 5 * kDevRow, 130, "(bez DPH):");
   documentCaptions_.push_back({UsualPriceCaption, "<OC>:"});
   documentCaptions_.push_back({NetUsualPriceCaption, "<OC>:"});
-  DevCaption(PricesPanel, 0, 6 * kDevRow, kDevCaption, "Minimální cena v rekonstrukci:"_cp);
+  RecapCaption(PricesPanel, 0, 6 * kDevRow, kDevCaption, "Minimální cena v rekonstrukci:"_cp);
   MinimumPrice = DevAmount(PricesPanel, kDevColumns[0], 6 * kDevRow, "Rekapitulace.Obvykla cena min", false);
-  DevCaption(PricesPanel, kDevColumns[0] + kDevPriceEdit + 3, 6 * kDevRow, 24, "Kč"_cp);
+  RecapCaption(PricesPanel, kDevColumns[0] + kDevPriceEdit + 3, 6 * kDevRow, 24, "Kč"_cp);
   CommentHeading =
-      DevCaption(PricesPanel, 0, 7 * kDevRow, 970, "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp, true);
+      RecapCaption(PricesPanel, 0, 7 * kDevRow, 970, "Komentář ke stanovení <oclé> posuzovaných nemovitostí"_cp, true);
   DevRichText(PricesPanel, 8 * kDevRow, 970, "Rekapitulace.Zduvodneni ceny");
 }
 
