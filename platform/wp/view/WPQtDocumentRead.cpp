@@ -211,6 +211,24 @@ class TViewTables {
   std::set<int> used_;
 };
 
+// The lines of a cell that the user drew or took away in the view (the tool bar's border
+// button); the view leaves the lines of the model's cells alone, so a cell nobody touched keeps
+// its own.
+void ReadViewCellLines(const QTextTableCellFormat& format, TBorder& border) {
+  static constexpr std::pair<QTextFormat::Property, TBorderSide> kSides[] = {
+      {QTextFormat::TableCellLeftBorderStyle, bsLeft},
+      {QTextFormat::TableCellTopBorderStyle, bsTop},
+      {QTextFormat::TableCellRightBorderStyle, bsRight},
+      {QTextFormat::TableCellBottomBorderStyle, bsBottom}};
+  for (const auto& [property, side] : kSides) {
+    if (!format.hasProperty(property)) continue;
+    if (format.intProperty(property) == QTextFrameFormat::BorderStyle_None)
+      border.Sides = std::uint8_t(border.Sides & ~side);
+    else
+      border.Sides = std::uint8_t(border.Sides | side);
+  }
+}
+
 void ReadViewCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) {
   QTextCursor cursor(block);
   QTextTable* table = cursor.currentTable();
@@ -228,6 +246,7 @@ void ReadViewCell(const QTextBlock& block, TParAttr& attr, TViewTables& tables) 
   if (!attr.Cell || attr.Cell->Column != cell.column()) def.CellX = ViewCellEdge(*table, cell.column());
   def.Column = cell.column();
   def.KeepRow = block.blockFormat().boolProperty(kKeepRowProperty);
+  ReadViewCellLines(cell.format().toTableCellFormat(), def.Border);
   attr.Cell = def;
   attr.Include(paprIsTable);
 }

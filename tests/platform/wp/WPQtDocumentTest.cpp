@@ -135,4 +135,32 @@ TEST(WPQtDocument, FieldsKeepTheirMarksAndTablesBecomeViewTables) {
   EXPECT_TRUE(fieldsBack.Document().Body.First()->FirstLine()->AttrAt(4).Has(afsIsInsertpoint));
 }
 
+TEST(WPQtDocument, CellLinesDrawnInTheViewComeBackAndUntouchedCellsKeepTheirs) {
+  TWPRichText text;
+  Load(text, R"(\pard a\par\trowd\clbrdrt\brdrs\brdrw10\cellx1000\clbrdrb\brdrs\brdrw10\cellx2000)"
+             R"(\pard\intbl A1\cell B1\cell\row\pard z\par)");
+  std::vector<int> loaded;
+  for (const TParagraph* p = text.Document().Body.First(); p; p = p->Next())
+    if (p->Attr.Cell) loaded.push_back(p->Attr.Cell->Border.Sides);
+  ASSERT_EQ(loaded, (std::vector<int>{bsTop, bsBottom}));
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, true);
+  QTextCursor cursor(&view);
+  cursor.setPosition(3);
+  QTextTable* table = cursor.currentTable();
+  ASSERT_NE(table, nullptr);
+  QTextTableCell first = table->cellAt(0, 0);
+  QTextTableCellFormat drawn = first.format().toTableCellFormat();
+  drawn.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  drawn.setTopBorderStyle(QTextFrameFormat::BorderStyle_None);
+  first.setFormat(drawn);
+  // Read back into its own document, as the editor does: the view's carried values are that
+  // document's.
+  wp::FromQTextDocument(view, text.Document());
+  std::vector<int> sides;
+  for (const TParagraph* p = text.Document().Body.First(); p; p = p->Next())
+    if (p->Attr.Cell) sides.push_back(p->Attr.Cell->Border.Sides);
+  EXPECT_EQ(sides, (std::vector<int>{bsLeft, bsBottom}));
+}
+
 }  // namespace
