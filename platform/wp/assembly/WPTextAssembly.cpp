@@ -147,6 +147,14 @@ void TWPTextAssembly::ConvertAttr(const TWPRichText& source, TAttr& attr) {
   attr.BGColor = std::uint8_t(ConvertColor(source, attr.BGColor));
 }
 
+void TWPTextAssembly::ConvertParAttr(const TWPRichText& source, TParAttr& attr) {
+  attr.Color = std::uint8_t(ConvertColor(source, attr.Color));
+  attr.Border.Color = std::uint8_t(ConvertColor(source, attr.Border.Color));
+  attr.Font = std::uint8_t(KXGetFontNr(source, attr.Font));
+  attr.NumberList = ConvertNumberList(source, attr.NumberList);
+  ConvertAttr(source, attr.DefaultAttr);
+}
+
 void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourcePar, TParagraph* destPar) {
   if (!sourcePar || !destPar) return;
   const TWPDocument& from = source.Document();
@@ -157,7 +165,7 @@ void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourc
     auto found = std::ranges::find(to.Styles, style, &TWPRTFStyle::Number);
     found->Par = sourceStyle->Par;
     found->Par.Style = style;
-    found->Par.NumberList = ConvertNumberList(source, sourceStyle->Par.NumberList);
+    ConvertParAttr(source, found->Par);
     found->Char = sourceStyle->Char;
     ConvertAttr(source, found->Char);
     const TWPRTFStyle* basedOn = to.FindStyle(from.StyleName(sourceStyle->BasedOn));
@@ -171,11 +179,7 @@ void TWPTextAssembly::CopyPar(const TWPRichText& source, const TParagraph* sourc
 
   TParAttr attr = sourcePar->Attr;
   attr.Style = style;
-  attr.Color = std::uint8_t(ConvertColor(source, attr.Color));
-  attr.Border.Color = std::uint8_t(ConvertColor(source, attr.Border.Color));
-  attr.Font = std::uint8_t(KXGetFontNr(source, attr.Font));
-  attr.NumberList = ConvertNumberList(source, attr.NumberList);
-  ConvertAttr(source, attr.DefaultAttr);
+  ConvertParAttr(source, attr);
   attr.Tabs.reset();
   const std::vector<TTabStop>& tabs = from.Header.Tabs();
   for (std::size_t i = 0; i < tabs.size(); ++i) {

@@ -10,6 +10,7 @@
 
 class TLine;
 class TParagraph;
+struct TParAttr;
 class TWPObject;
 class TWPRichText;
 struct TAttr;
@@ -96,6 +97,9 @@ class TWPTextAssembly {
   // paragraphs count on over the copies.
   int ConvertNumberList(const TWPRichText& source, int list);
   void ConvertAttr(const TWPRichText& source, TAttr& attr);
+  // A paragraph's (or a style's paragraph) colours, font, list and default character in this
+  // text's tables.
+  void ConvertParAttr(const TWPRichText& source, TParAttr& attr);
   void AssignTo(bool header, const TWPRichText* source);
 
   TWPRichText& text_;

@@ -114,7 +114,7 @@ TEST(WPTextAssembly, FontsColoursTabsAndStylesArriveInTheDestinationsTables) {
   colors += "}";
   Load(source, R"(\pard\s2\tqr\tx4000\cbpat3\plain\f0\cf20 a\f1\cf2 b\par)",
        R"({\fonttbl{\f0\fcharset238 Courier;}{\f1\fcharset238 Arial;}})" + colors +
-           R"({\stylesheet{\s0 Normal;}{\s2\sbasedon0\b Tabulka;}})");
+           R"({\stylesheet{\s0 Normal;}{\s2\sbasedon0\cbpat4\brdrb\brdrs\brdrcf5\b Tabulka;}})");
   TWPRichText report;
   Load(report, R"(\pard\tx1000 x\par)", R"({\fonttbl{\f0\fcharset238 Arial;}}{\colortbl;\red0\green0\blue255;})");
   TWPTextAssembly assembly(report);
@@ -137,6 +137,9 @@ TEST(WPTextAssembly, FontsColoursTabsAndStylesArriveInTheDestinationsTables) {
   EXPECT_EQ(report.GetStyleNameForNr(paragraph->Attr.Style), "Tabulka");
   EXPECT_TRUE(report.Document().FindStyle("Tabulka")->Char.Has(afsBold));
   EXPECT_EQ(report.Document().FindStyle("Tabulka")->BasedOn, -1) << "the base style is not in the report";
+  // The style's own paragraph colours are the report's numbers of the same colours.
+  EXPECT_EQ(header.NrToColor(report.Document().FindStyle("Tabulka")->Par.Color), 0x040000u);
+  EXPECT_EQ(header.NrToColor(report.Document().FindStyle("Tabulka")->Par.Border.Color), 0x050000u);
 }
 
 class TableCopyTest : public ::testing::Test {
