@@ -4,7 +4,6 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/menus/KXPopupMenu.h"
-#include "controls/sheet/GridCell.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -83,13 +82,7 @@ void TFMistnostiFrame::SetMode(std::uint8_t mode, TKXList* floors) {
   sheet_->Columns[colArea]->SetWidth(roomTypes ? 120 : 145);
   countedLabel_->SetText(roomTypes ? "Započitatelná plocha:"_cp : "       Užitná plocha:"_cp);
   sheet_->Columns[colCounted]->SetCaption(roomTypes ? "Započit. plocha  [m2]"_cp : "Užitná plocha  [m2]"_cp);
-  // The type texts come from the mode's choice table.
-  sheet_->RecreateSheet();
-  for (int row = 0; row < sheet_->GetLineCnt(); ++row) {
-    TGridLine* line = sheet_->GetLine(row);
-    if (TGridCell* cell = line ? line->Cell(colType) : nullptr) cell->InvalidateCache();
-    sheet_->ClearAndRepaintCell(colType, row);
-  }
+  ReloadTypeTexts(*sheet_);
 }
 
 TKXDataObject* TFMistnostiFrame::Room(int row) const {

@@ -4,6 +4,7 @@
 #include "controls/labels/KXLabel.h"
 #include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
+#include "controls/sheet/GridCell.h"
 #include "controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -51,6 +52,16 @@ TKXSheet* MakeRoomSheet(QWidget* parent, int typeWidth, double countedMaximum) {
   TwoDecimals(*counted, true);
   counted->SetMaxValue(countedMaximum);
   return sheet;
+}
+
+void ReloadTypeTexts(TKXSheet& sheet) {
+  sheet.RecreateSheet();
+  // A cell keeps its text while its value stays; the table behind the text has changed.
+  for (int row = 0; row < sheet.GetLineCnt(); ++row) {
+    TGridLine* line = sheet.GetLine(row);
+    if (TGridCell* cell = line ? line->Cell(colType) : nullptr) cell->InvalidateCache();
+    sheet.ClearAndRepaintCell(colType, row);
+  }
 }
 
 void FillNameMenu(TKXPopupMenu& menu, std::span<const char* const> names, std::function<void(const char*)> chosen) {

@@ -21,6 +21,8 @@ inline constexpr int kCaptionHeight = 18;
 inline constexpr int kEditHeight = 22;
 
 TKXSheet* MakeRoomSheet(QWidget* parent, int typeWidth, double countedMaximum);
+// Shows the type texts again from the choice table of a new mode.
+void ReloadTypeTexts(TKXSheet& sheet);
 // Fills the menu with the names, each choice handing its caption on.
 void FillNameMenu(TKXPopupMenu& menu, std::span<const char* const> names, std::function<void(const char*)> chosen);
 // Pops the menu up at the left edge of the name-button column and the top of the line.
