@@ -26,13 +26,14 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <memory>
+
 namespace {
 
 constexpr int kFloorsWidth = 900;
 constexpr int kFloorsRow = 28;
 constexpr int kFloorsCaption = 290;
 constexpr int kFloorsSheetHeight = 200;
-constexpr int kFloorsModalOk = 1;
 constexpr std::uint16_t kUnitSubject = 2003;
 
 // Columns of the floor sheet and of the volume sheet.
@@ -365,7 +366,7 @@ void TFPodlaziFrameVecna::OpenRooms(int row) {
   if (!floor || !building) return;
   static constexpr std::uint8_t kRoomsModes[9] = {0, 1, 2, 2, 2, 2, 4, 4, 3};
   SetNextFormData(floor, nullptr);
-  auto* form = new TFMistnostiForm(nullptr);
+  auto form = std::make_unique<TFMistnostiForm>(nullptr);
   form->setWindowTitle(AnsiToQString(AnsiString("Výčet místností - "_cp) + floor->GetString("Nazev").c_str()));
   form->FMistnostiFrame1->SetMode(kRoomsModes[mode_ % 9], building->GetList("Podlazi"));
   RunFormModal(*form);

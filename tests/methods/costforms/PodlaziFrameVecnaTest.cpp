@@ -8,6 +8,10 @@
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
+#include "methods/cost/forms/MistnostiForm.h"
+#include "methods/cost/forms/MistnostiFrame.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/appraisalforms/ModalTesting.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/methods/cost/AreaRecords.h"
 
@@ -140,6 +144,26 @@ TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidential
   EXPECT_FALSE(frame->NonResidentialEdit()->isEnabled());
   EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
   window->grab().save("/tmp/taxaro_floors_mode4.png");
+}
+
+TEST_F(PodlaziFrameVecnaTest, TheRoomsButtonOpensTheRoomsOfItsFloorInTheModeOfTheFrame) {
+  AddFloor(building, 0, 1, "100").SetString("Nazev", "1.NP");
+  TKXDataObject& upper = AddFloor(building, 0, 2, "100");
+  upper.SetString("Nazev", "2.NP");
+  Open(6);
+  bool seen = false;
+  modaltest::OnNextWindow<TFMistnostiForm>([&](TFMistnostiForm& form) {
+    seen = true;
+    EXPECT_EQ(QStringToAnsi(form.windowTitle()), "Výčet místností - 2.NP"_cp);
+    EXPECT_EQ(form.FMistnostiFrame1->Mode(), 4);
+    EXPECT_EQ(form.GetDataObject(), &upper);
+    AddRoom(upper, 0, "40");
+    form.KXButton1Click();
+  });
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 1, 6);
+  EXPECT_TRUE(seen);
+  EXPECT_DOUBLE_EQ(upper.GetDouble("UPlocha"), 40);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zapocitatelna plocha"), 40);
 }
 
 }  // namespace
