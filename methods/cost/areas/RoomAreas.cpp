@@ -22,12 +22,12 @@ std::uint32_t RoomKindOfTerrace(std::uint32_t id) {
   return id;
 }
 
-void SetTextOf(TKXDataObject& room, std::uint32_t id, const SelItem* table) {
+void SetRoomTypeText(TKXDataObject& room, std::uint32_t id, const SelItem* table) {
   if (!table) return;
   if (const SelItem* item = FindSelItem(id, table)) room.SetString("Typ_vymery_txt", item->text);
 }
 
-double ValueOfArea(TKXDataObject& room) { return double(room.GetExpression("Plocha").Evaluate()); }
+double RoomAreaValue(TKXDataObject& room) { return double(room.GetExpression("Plocha").Evaluate()); }
 
 }  // namespace
 
@@ -47,13 +47,13 @@ bool ChooseRoomType(TKXDataObject& room, std::uint8_t mode, const SelItem* space
   const std::uint32_t chosen = room.GetDword("Typ_vymery_ex");
   const bool setsCoefficient = RoomsModeSetsCoefficient(mode);
   if (mode == 0 || mode == 1) {
-    SetTextOf(room, chosen, SpaceAreaTypeChoices());
+    SetRoomTypeText(room, chosen, SpaceAreaTypeChoices());
   } else if (mode == 3) {
-    SetTextOf(room, chosen, spaceTypes);
+    SetRoomTypeText(room, chosen, spaceTypes);
   } else {
     const std::uint32_t kind = RoomKindOfTerrace(chosen);
     room.SetByte("Typ_vymery", AreaKindOfChoice(kind));
-    SetTextOf(room, kind, RoomAreaTypeChoices());
+    SetRoomTypeText(room, kind, RoomAreaTypeChoices());
     room.SetDouble("Koeficient", AreaTypeCoefficient(kind));
   }
   if (IsSlopedCeilingType(room.GetByte("Typ_vymery"))) {
@@ -65,7 +65,7 @@ bool ChooseRoomType(TKXDataObject& room, std::uint8_t mode, const SelItem* space
 }
 
 void RecountRoom(TKXDataObject& room) {
-  const double area = ValueOfArea(room);
+  const double area = RoomAreaValue(room);
   if (IsSlopedCeilingType(room.GetByte("Typ_vymery"))) {
     double low = room.GetDouble("Plocha Pod");
     if (std::isnan(low)) low = 0;
@@ -80,7 +80,7 @@ void ApplyBuildingBalconyLimit(TKXList* floors) {
   long double balconies = 0, others = 0;
   ForEachRecord(floors, [&](TKXDataObject* floor) {
     ForEachRecord(floor->GetList("Jednotky"), [&](TKXDataObject* room) {
-      const double area = ValueOfArea(*room);
+      const double area = RoomAreaValue(*room);
       if (std::isnan(area)) return;
       if (IsBalconyType(room->GetByte("Typ_vymery")))
         balconies += area;
@@ -94,7 +94,7 @@ void ApplyBuildingBalconyLimit(TKXList* floors) {
       half > allowed ? RoundTo2Decimals(double(allowed / balconies)) : kBalconyDefaultCoefficient;
   ForEachRecord(floors, [coefficient](TKXDataObject* floor) {
     ForEachRecord(floor->GetList("Jednotky"), [coefficient](TKXDataObject* room) {
-      const double area = ValueOfArea(*room);
+      const double area = RoomAreaValue(*room);
       if (std::isnan(area) || !IsBalconyType(room->GetByte("Typ_vymery"))) return;
       room->SetDouble("Koeficient", coefficient);
       room->SetDouble("Prepoctena_plocha", RoundTo2Decimals(area * coefficient));
@@ -105,7 +105,7 @@ void ApplyBuildingBalconyLimit(TKXList* floors) {
 void WriteFloorRoomSums(TKXDataObject& floor) {
   long double area = 0, counted = 0;
   ForEachRecord(floor.GetList("Jednotky"), [&](TKXDataObject* room) {
-    const double value = ValueOfArea(*room);
+    const double value = RoomAreaValue(*room);
     if (!std::isnan(value)) area += value;
     const double weighted = room->GetDouble("Prepoctena_plocha");
     if (!std::isnan(weighted)) counted += weighted;
@@ -123,7 +123,7 @@ TKXString RoomsIncompleteMessage(TKXList* rooms, std::uint8_t mode) {
     ++line;
     if (!roomTypes && is_NaN(room->GetByte("Typ_vymery")))
       missing = "Typ plochy";
-    else if (std::isnan(ValueOfArea(*room)))
+    else if (std::isnan(RoomAreaValue(*room)))
       missing = "Plocha";
     else if (roomTypes && IsSlopedCeilingType(room->GetByte("Typ_vymery")) && std::isnan(room->GetDouble("Plocha Pod")))
       missing = "Plocha pod 1,3 m";
