@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+class TKXList;
+
+// The rules of the floor and volume lines as the sheets edit them. Consecutive lines with the
+// same "Idx" are the parts of one storey: only the first part's kind and name are edited, and a
+// part keeps them.
+
+// The next kind of a line: above ground, attic, underground, and round again.
+std::uint8_t NextFloorKind(std::uint8_t kind);
+
+// Whether the line continues the storey of the line above it.
+bool ContinuesStorey(TKXList* lines, int row);
+
+// The "Idx" of a line just inserted at the position: a copy directly below a part of the same
+// storey keeps its "Idx"; any other line, and any line inserted first, gets the number of lines
+// plus one, a storey of its own.
+void NumberInsertedLine(TKXList* lines, int position, bool isCopy);
+
+// Copies the line's name into the following lines of its storey; answers the rows it changed
+// as [row + 1, returned value).
+int CopyNameAlongStorey(TKXList* lines, int row);

@@ -1,0 +1,169 @@
+#include "methods/cost/forms/PodlaziFrameVecna.h"
+
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPanel.h"
+#include "controls/sheet/KXSheet.h"
+#include "framework/KXConfig.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "methods/cost/forms/MistnostiForm.h"
+#include "methods/cost/forms/MistnostiFrame.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/appraisalforms/ModalTesting.h"
+#include "tests/appraisalforms/ReviewFormTesting.h"
+#include "tests/methods/cost/AreaRecords.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using arearecords::AddFloor;
+using arearecords::AddRoom;
+
+class PodlaziFrameVecnaTest : public testing::Test {
+ protected:
+  PodlaziFrameVecnaTest() { FormatSettings = TFormatSettings::Czech(); }
+  TFPodlaziFrameVecna& Open(std::uint8_t mode) {
+    window = std::make_unique<reviewformtest::TReviewForm>(nullptr, &building);
+    window->resize(920, 760);
+    frame = new TFPodlaziFrameVecna(window.get());
+    frame->SetMode(mode);
+    window->show();
+    QApplication::processEvents();
+    return *frame;
+  }
+  TKXList* Floors() { return building.GetList("Podlazi"); }
+  TKXDataObject& Line(TKXList* list, int row) {
+    return *static_cast<TKXDataObject*>(list->GetItem(std::uint16_t(row))->GetInternalData());
+  }
+  std::vector<std::string> Names(TKXList* list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list->GetCount(); ++i) names.emplace_back(Line(list, i).GetString("Nazev").c_str());
+    return names;
+  }
+
+  TKXDataClassObject building{&DC_VECNA_THU};
+  std::unique_ptr<reviewformtest::TReviewForm> window;
+  TFPodlaziFrameVecna* frame = nullptr;
+};
+
+TEST_F(PodlaziFrameVecnaTest, TotalsOfTheFloorsShowOnOpening) {
+  AddFloor(building, 2, 1, "80").SetString("Nazev", "1.PP");
+  AddFloor(building, 0, 2, "100").SetString("Nazev", "1.NP");
+  AddFloor(building, 0, 2, "20").SetString("Nazev", "1.NP");
+  TKXDataObject& attic = AddFloor(building, 1, 3, "60");
+  attic.SetString("Nazev", "Podkroví"_cp);
+  AddRoom(attic, 0, "45");
+  AddRoom(attic, 8, "10", 0.5);
+  Open(1);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zastavena plocha"), 120);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zastavena plocha podlazi"), 260);
+  EXPECT_EQ(building.GetWord("Pocet PP"), 1);
+  EXPECT_EQ(building.GetWord("Pocet NP"), 1);
+  EXPECT_EQ(std::string(building.GetString("JePodkroviAnoNe").c_str()), "ANO");
+  EXPECT_TRUE(frame->AtticBox()->isVisible());
+  EXPECT_TRUE(frame->Panel("KXPanel6")->isVisible());
+  EXPECT_FALSE(frame->Panel("KXPanel1")->isVisible());
+  EXPECT_EQ(std::string(frame->CountedLabel()->GetText().c_str()), "Užitná plocha:"_cp);
+  window->grab().save("/tmp/taxaro_floors_mode1.png");
+}
+
+TEST_F(PodlaziFrameVecnaTest, RenamingAStoreyRenamesItsOwnPartsOnly) {
+  for (std::uint8_t idx : {1, 1, 2, 2}) AddFloor(building, 0, idx, "50").SetString("Nazev", "x");
+  Open(2);
+  Line(Floors(), 0).SetString("Nazev", "přízemí"_cp);
+  frame->KXSheet1DataChanged(frame->FloorSheet(), 0, 1);
+  EXPECT_EQ(Names(Floors()), (std::vector<std::string>{"přízemí"_cp, "přízemí"_cp, "x", "x"}));
+  eEnableCell state = ecEnabled;
+  frame->KXSheet1EditControlEnable(frame->FloorSheet(), 1, 1, state);
+  EXPECT_EQ(state, ecReadOnly);
+  state = ecEnabled;
+  frame->KXSheet1EditControlEnable(frame->FloorSheet(), 2, 0, state);
+  EXPECT_EQ(state, ecEnabled);
+  frame->KXSheet1EditControlEnable(frame->FloorSheet(), 2, 5, state);
+  EXPECT_EQ(state, ecReadOnly);
+}
+
+TEST_F(PodlaziFrameVecnaTest, SplittingAStoreyKeepsTheStoreyCountAndTheKindSteps) {
+  AddFloor(building, 0, 1, "100");
+  AddFloor(building, 0, 2, "80");
+  Open(1);
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 0, 7);
+  ASSERT_EQ(Floors()->GetCount(), 3);
+  EXPECT_EQ(Line(Floors(), 1).GetByte("Idx"), 1);
+  EXPECT_EQ(building.GetWord("Pocet NP"), 2);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zastavena plocha"), 200);
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 2, 0);
+  EXPECT_EQ(Line(Floors(), 2).GetByte("Typ"), 1);
+  EXPECT_EQ(building.GetWord("Pocet NP"), 1);
+  EXPECT_TRUE(building.GetBool("IsPodkrovi"));
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 9, 7);
+  EXPECT_EQ(Floors()->GetCount(), 3);
+}
+
+TEST_F(PodlaziFrameVecnaTest, TheVolumeButtonBuildsTheVolumeLinesAndReportsTheChange) {
+  AddFloor(building, 0, 1, "(8+4)*10", 2.5).SetString("Nazev", "1.NP");
+  AddFloor(building, 2, 2, "10*12", 3).SetString("Nazev", "1.PP");
+  Open(2);
+  int reported = 0;
+  const TKXConfigHook saved = Globals->OnDataChanged;
+  Globals->OnDataChanged = [&reported](QObject*) { ++reported; };
+  frame->KXButton3Click();
+  Globals->OnDataChanged = saved;
+  TKXList* volumes = building.GetList("OP");
+  ASSERT_EQ(volumes->GetCount(), 2);
+  EXPECT_EQ(std::string(Line(volumes, 0).GetExpression("OP").c_str()), "((8+4)*10)*(2,50)");
+  EXPECT_DOUBLE_EQ(building.GetDouble("Obestaveny prostor"), 660);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(frame->Panel("KXPanel1")->isVisible());
+  EXPECT_TRUE(frame->Panel("KXPanel11")->isVisible());
+  EXPECT_FALSE(frame->Panel("KXPanel7")->isVisible());
+  EXPECT_FALSE(frame->Panel("KXPanel6")->isVisible());
+  EXPECT_EQ(std::string(frame->CountedLabel()->GetText().c_str()), "Započitatelná plocha:"_cp);
+  window->grab().save("/tmp/taxaro_floors_mode2.png");
+}
+
+TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidentialArea) {
+  AddRoom(AddFloor(building, 0, 1, "100"), 0, "60");
+  Open(7);
+  EXPECT_TRUE(frame->Panel("VytapenaPlochaPanel")->isVisible());
+  EXPECT_DOUBLE_EQ(building.GetDouble("Vytapena plocha"), 60);
+  EXPECT_TRUE(frame->NonResidentialEdit()->isEnabled());
+  frame->SetMode(4);
+  EXPECT_FALSE(frame->Panel("VytapenaPlochaPanel")->isVisible());
+  EXPECT_FALSE(frame->Panel("KXPanel3")->isVisible());
+  EXPECT_TRUE(frame->Panel("KXPanel7")->isVisible());
+  EXPECT_FALSE(frame->NonResidentialEdit()->isEnabled());
+  EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
+  window->grab().save("/tmp/taxaro_floors_mode4.png");
+}
+
+TEST_F(PodlaziFrameVecnaTest, TheRoomsButtonOpensTheRoomsOfItsFloorInTheModeOfTheFrame) {
+  AddFloor(building, 0, 1, "100").SetString("Nazev", "1.NP");
+  TKXDataObject& upper = AddFloor(building, 0, 2, "100");
+  upper.SetString("Nazev", "2.NP");
+  Open(6);
+  bool seen = false;
+  modaltest::OnNextWindow<TFMistnostiForm>([&](TFMistnostiForm& form) {
+    seen = true;
+    EXPECT_EQ(QStringToAnsi(form.windowTitle()), "Výčet místností - 2.NP"_cp);
+    EXPECT_EQ(form.FMistnostiFrame1->Mode(), 4);
+    EXPECT_EQ(form.GetDataObject(), &upper);
+    AddRoom(upper, 0, "40");
+    form.KXButton1Click();
+  });
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 1, 6);
+  EXPECT_TRUE(seen);
+  EXPECT_DOUBLE_EQ(upper.GetDouble("UPlocha"), 40);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zapocitatelna plocha"), 40);
+}
+
+}  // namespace
