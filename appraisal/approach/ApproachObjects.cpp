@@ -1,6 +1,7 @@
 #include "appraisal/approach/ApproachObjects.h"
 
-#include "core/data/KXDataObject.h"
+#include "core/data/KXDataClass.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
@@ -55,6 +56,12 @@ TKXMethod* FirstMethodOf(TKXObject& object) {
 TKXMethod* SelectFirstMethod(TKXObject& object) {
   object.GetData().SetWord("Method index", 0);
   return FirstMethodOf(object);
+}
+
+void MarkMethodState(TKXMethod* method, bool future) {
+  if (!method) return;
+  TKXDataClassObject& data = method->GetData();
+  if (data.GetDataClass() && data.GetDataClass()->GetItem("IsFuture")) data.SetBool("IsFuture", future);
 }
 
 void SetLastApproachMethod(TKXMethod* method) { lastApproachMethod = method; }

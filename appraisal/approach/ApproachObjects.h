@@ -29,6 +29,9 @@ TKXMethod* FirstMethodOf(TKXObject& object);
 // The same after making the first method the chosen one ("Method index" 0).
 TKXMethod* SelectFirstMethod(TKXObject& object);
 
+// Tells the method which state it values ("IsFuture"), when its variant's data know it.
+void MarkMethodState(TKXMethod* method, bool future);
+
 // The method of the last approach page built, which a page frame uses while it has none of its
 // own (main thread only).
 void SetLastApproachMethod(TKXMethod* method);
