@@ -9,6 +9,7 @@
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/NalezFrame.h"
 #include "appraisal/forms/ObjektTrhFrame.h"
+#include "appraisal/forms/PosouzeniNakladu.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
@@ -122,6 +123,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::Findings, CreateFindingsFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Risks, CreateRisksFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::CostAssessment, CreateCostAssessmentFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::CostCurrent, CreateCostCurrentPage);
   SetAppraisalPageFrame(AppraisalPageFrame::CostFuture, CreateCostFuturePage);
   SetAppraisalPageFrame(AppraisalPageFrame::Land, CreateLandPage);
