@@ -8,6 +8,8 @@
 #include "app/textstack/TextStack.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/NalezFrame.h"
+#include "appraisal/forms/ObjektTrhFrame.h"
+#include "appraisal/forms/PosouzeniNakladu.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
@@ -121,6 +123,14 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::Findings, CreateFindingsFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Risks, CreateRisksFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::CostAssessment, CreateCostAssessmentFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::CostCurrent, CreateCostCurrentPage);
+  SetAppraisalPageFrame(AppraisalPageFrame::CostFuture, CreateCostFuturePage);
+  SetAppraisalPageFrame(AppraisalPageFrame::Land, CreateLandPage);
+  SetAppraisalPageFrame(AppraisalPageFrame::ComparisonCurrent, CreateComparisonCurrentPage);
+  SetAppraisalPageFrame(AppraisalPageFrame::ComparisonFuture, CreateComparisonFuturePage);
+  SetAppraisalPageFrame(AppraisalPageFrame::YieldCurrent, CreateYieldCurrentPage);
+  SetAppraisalPageFrame(AppraisalPageFrame::YieldFuture, CreateYieldFuturePage);
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
   SetRecapDefaultTexts(DefaultStackText);

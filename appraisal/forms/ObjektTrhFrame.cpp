@@ -1,0 +1,152 @@
+#include "ObjektTrhFrame.h"
+
+#include "OceneniSeznamFrame.h"
+
+#include "appraisal/approach/ApproachObjects.h"
+#include "controls/KXDocumentContext.h"
+#include "controls/KXForm.h"
+#include "controls/KXWidgetHandles.h"
+#include "controls/labels/KXLabel.h"
+#include "core/data/KXDataObject.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "document/options/OptionGroups.h"
+#include "methods/cost/forms/HeaderFrame.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/PendingValuation.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+
+namespace {
+
+constexpr int kTrhNoZoom = 100;
+
+int TrhZoom() {
+  TKXDataObject* program = OptionGroup(ogProgram);
+  const std::uint16_t zoom = program ? program->GetWord("Zoom") : kTrhNoZoom;
+  return zoom > 0 && zoom < 1000 ? zoom : kTrhNoZoom;
+}
+
+enum class ApproachPage : std::uint8_t {
+  CostCurrent,
+  CostFuture,
+  Land,
+  ComparisonCurrent,
+  ComparisonFuture,
+  YieldCurrent,
+  YieldFuture,
+};
+
+struct ApproachPageRow {
+  const char* sectionCode;
+  bool future;
+  const char* headerCaption;
+  bool (*partwise)(TKXDataObject& root);
+  ObjectListKind list;
+};
+
+const ApproachPageRow& ApproachPageRowOf(ApproachPage page) {
+  static const ApproachPageRow kRows[] = {
+      {"SG_OBJEKTY", false, "Věcná hodnota"_cp, HasUnitOverview, ObjectListKind::CostCurrent},
+      {"SG_OBJEKTY", true, "Věcná hodnota"_cp, HasUnitOverview, ObjectListKind::CostFuture},
+      {"SG_POZEMKY", false, "Pozemky", IsPartwiseLand, ObjectListKind::LandCurrent},
+      {"SG_POROVNANI", false, "Porovnávací hodnota"_cp, IsPartwiseComparison, ObjectListKind::ComparisonCurrent},
+      {"SG_POROVNANI", true, "Porovnávací hodnota"_cp, IsPartwiseComparison, ObjectListKind::ComparisonFuture},
+      {"SG_VYNOSY", false, "Výnosová hodnota"_cp, IsPartwiseYield, ObjectListKind::YieldCurrent},
+      {"SG_VYNOSY", true, "Výnosová hodnota"_cp, IsPartwiseYield, ObjectListKind::YieldFuture},
+  };
+  return kRows[std::size_t(page)];
+}
+
+TWinControl* BuildApproachPage(ApproachPage page, TForm* window, TWinControl* parentHandle) {
+  const ApproachPageRow& row = ApproachPageRowOf(page);
+  TKXForm* form = FormOf(window);
+  QWidget* parent = WidgetOf(parentHandle);
+  TKXReview* document = FindDocumentContext(parent ? parent : form);
+  if (!document) return nullptr;
+  TKXDataObject& root = document->GetRootData();
+  if (row.partwise(root))
+    return WinControlHandle(
+        ObjectListPageFactory(form, parent, row.list, root.GetWord("Titulni strana.Typ nemovitosti")));
+  TKXObject* object = FindOrCreateSectionObject(*document, row.sectionCode, row.future);
+  if (!object) return nullptr;
+  TKXMethod* method = SelectFirstMethod(*object);
+  SetPendingMethod(method);
+  SetLastApproachMethod(method);
+  if (form) form->SetFrameData(parent, &object->GetData(), nullptr);
+  MarkMethodState(method, row.future);
+  auto* frame = new TFObjektTrhFrame(form);
+  frame->Header()->SetCaption(row.headerCaption, row.future, false);
+  if (page == ApproachPage::Land) frame->Header()->TitleLabel()->SetText("Pozemky");
+  frame->setParent(parent);
+  if (parent) frame->resize(parent->size());
+  frame->SetCurrentMethod(method);
+  return WinControlHandle(frame);
+}
+
+}  // namespace
+
+TFObjektTrhFrame::TFObjektTrhFrame(QWidget* owner) : TKXFrame(owner) {
+  setObjectName("FObjektTrhFrame");
+  Loaded();
+  header_ = new TFHeaderFrame(this);
+  header_->setObjectName("FHeaderFrame1");
+  header_->move(0, 0);
+  header_->OnVariantChange = [this](TKXSelection* s, std::int32_t v, bool l) { VarSelectionChangeData(s, v, l); };
+  // The header filled its choices while it was made, before it could tell this frame.
+  VarSelectionChangeData(nullptr, 0, true);
+  resize(header_->width(), header_->height());
+}
+
+void TFObjektTrhFrame::VarSelectionChangeData(TKXSelection* sender, std::int32_t value, bool fromLoaded) {
+  header_->VarSelectionChangeData(sender, value, fromLoaded);
+  if (!currentMethod_) currentMethod_ = LastApproachMethod();
+  if (!currentMethod_) return;
+  delete methodFrame_.data();
+  auto* form = dynamic_cast<TKXForm*>(GetOwner());
+  TKXObject* object = currentMethod_->GetObject();
+  if (form) form->SetFrameData(this, &currentMethod_->GetData(), object ? &object->GetData() : nullptr);
+  TKXMVariant* variant = currentMethod_->GetVariant();
+  QWidget* control = variant && variant->frame ? WidgetOf(variant->frame(currentMethod_, WinControlHandle(form))) : nullptr;
+  if (form) form->SetFrameData(nullptr, nullptr, nullptr);
+  if (!control) return;
+  control->setParent(this);
+  const int zoom = TrhZoom();
+  if (!fromLoaded && zoom != kTrhNoZoom) ScaleControlBy(control, zoom, kTrhNoZoom);
+  methodFrame_ = control;
+  LayOut();
+  control->show();
+}
+
+void TFObjektTrhFrame::resizeEvent(QResizeEvent* event) {
+  TKXFrame::resizeEvent(event);
+  LayOut();
+}
+
+void TFObjektTrhFrame::LayOut() {
+  if (!header_) return;
+  header_->resize(std::max(width(), header_->width()), header_->height());
+  if (methodFrame_) methodFrame_->setGeometry(0, header_->height(), width(), std::max(0, height() - header_->height()));
+}
+
+TWinControl* CreateCostCurrentPage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::CostCurrent, window, parent);
+}
+TWinControl* CreateCostFuturePage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::CostFuture, window, parent);
+}
+TWinControl* CreateLandPage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::Land, window, parent);
+}
+TWinControl* CreateComparisonCurrentPage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::ComparisonCurrent, window, parent);
+}
+TWinControl* CreateComparisonFuturePage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::ComparisonFuture, window, parent);
+}
+TWinControl* CreateYieldCurrentPage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::YieldCurrent, window, parent);
+}
+TWinControl* CreateYieldFuturePage(TForm* window, TWinControl* parent) {
+  return BuildApproachPage(ApproachPage::YieldFuture, window, parent);
+}
