@@ -8,6 +8,7 @@
 #include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
+#include "editor/KXRichText.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -180,6 +181,32 @@ TKXCheckBox* TFormRows::CheckBeside(const char* name, const char* reference, con
   if (last_) box->setGeometry(last_->geometry().right() + 8, last_->y(), width, DefaultControlHeight);
   last_ = box;
   return box;
+}
+
+TKXRichText* TFormRows::RichText(const char* name, const char* reference, const char* caption, const char* note,
+                                 int height) {
+  Row((QString::fromLatin1(name) + "Row").toLatin1().constData());
+  auto* label = new TKXLabel(row_);
+  label->setObjectName(QString::fromLatin1(name) + "Caption");
+  label->SetText(caption);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setGeometry(6, 0, width_, DefaultControlHeight);
+  int top = *caption ? DefaultControlHeight : 0;
+  if (note) {
+    auto* noteLabel = new TKXLabel(row_);
+    noteLabel->SetText(note);
+    noteLabel->setGeometry(6, top, width_, DefaultControlHeight);
+    top += DefaultControlHeight;
+  }
+  auto* text = new TKXRichText(row_);
+  text->setObjectName(name);
+  text->Reference = reference;
+  text->setGeometry(6, top + 2, width_, height);
+  row_->resize(row_->width(), top + height + 6);
+  last_ = text;
+  return text;
 }
 
 bool IsHiddenByRule(const QWidget* widget) {

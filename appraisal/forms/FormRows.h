@@ -12,6 +12,7 @@ class TKXCheckBox;
 class TKXGroupBox;
 class TKXIntEdit;
 class TKXLabel;
+class TKXRichText;
 class TKXSelection;
 class TKXStringEdit;
 
@@ -41,6 +42,9 @@ class TFormRows {
   // Controls right of the last control of the current row, which keeps its width.
   TKXButton* ButtonBeside(const char* name, const char* caption, int width = 24);
   TKXCheckBox* CheckBeside(const char* name, const char* reference, const char* caption, int width = 60);
+  // A row of the whole width: a bold caption ("<name>Caption"), an optional note below it, and
+  // below them a rich text of the given height bound to the item.
+  TKXRichText* RichText(const char* name, const char* reference, const char* caption, const char* note, int height);
 
   QWidget* CurrentRow() const { return row_; }
   QWidget* CurrentGroup() const { return group_; }

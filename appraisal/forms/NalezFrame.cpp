@@ -76,29 +76,13 @@ TKXIntEdit* FindingsWord(TFormRows& rows, const char* name, const char* referenc
   return edit;
 }
 
-// A caption (with an optional note beside it) over a rich text of the whole width.
+// A caption (with an optional note below it) over a rich text of the whole width, which starts
+// from the text stack's default text of its context.
 TKXRichText* FindingsRichText(TFormRows& rows, const char* name, const char* reference, const char* caption,
                               const char* note, std::uint16_t context) {
-  const QString rowName = QString::fromLatin1(name) + "Row";
-  rows.Row(rowName.toLatin1().constData());
-  QWidget* row = rows.CurrentRow();
-  TKXLabel* label = FindingsLabel(row, 6, 0, kFindingsWidth, caption);
-  label->setObjectName(QString::fromLatin1(name) + "Caption");
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  int top = *caption ? DefaultControlHeight : 0;
-  if (note) {
-    FindingsLabel(row, 6, top, kFindingsWidth, note);
-    top += DefaultControlHeight;
-  }
-  auto* text = new TKXRichText(row);
-  text->setObjectName(name);
-  text->Reference = reference;
-  text->setGeometry(6, top + 2, kFindingsWidth, kFindingsTextHeight);
+  TKXRichText* text = rows.RichText(name, reference, caption, note, kFindingsTextHeight);
   text->OnGetContext = [context](TKXRichText*, std::uint16_t& asked) { asked = context; };
   text->OnSetDefaultText = [context](TKXRichText* sender) { TakeStackDefaultText(*sender, context); };
-  row->resize(row->width(), top + kFindingsTextHeight + 6);
   return text;
 }
 

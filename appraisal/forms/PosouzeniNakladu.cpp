@@ -43,6 +43,7 @@ namespace {
 constexpr int kCostCaptionWidth = 390;
 constexpr int kCostRowsWidth = 920;
 constexpr int kCostAmountWidth = 130;
+constexpr int kCostTextHeight = 90;
 constexpr std::uint8_t kCostNotChosen = 255;
 
 const SelItem kYesNoItems[] = {
@@ -385,6 +386,16 @@ void TFPosouzeniNakladu::BuildRecommendationPart() {
   recommendedCompletion_->DecimalPlaces = 2;
   recommendedCompletion_->setGeometry(6 + kCostCaptionWidth + kCostAmountWidth + 40, 0, kCostAmountWidth,
                                       DefaultControlHeight);
+  // Below each recommended figure, what it includes unless a contractor builds.
+  rows.Row("SvepomociRow");
+  for (const auto& [name, caption, column] : {std::tuple{"SvepomociCelkove", " (se započt. svépomoci)"_cp, 0},
+                                              std::tuple{"SvepomociDokonceni", "(se započt. svépomoci)"_cp, 1}}) {
+    auto* label = new TKXLabel(rows.CurrentRow());
+    label->setObjectName(name);
+    label->SetText(caption);
+    label->setGeometry(6 + kCostCaptionWidth + column * (kCostAmountWidth + 40), 0, kCostAmountWidth + 30,
+                       DefaultControlHeight);
+  }
   wayOfRecommendation_ =
       rows.Choice("ZpusobStanoveni", "ZpusobStanoveni", "Doporučené odhadované náklady stanoveny:"_cp, 360);
   wayOfRecommendation_->IntType = TKXSelection::itDWord;
@@ -396,6 +407,8 @@ void TFPosouzeniNakladu::BuildRecommendationPart() {
   relevanceCheck_ = rows.Check("IsRelevantnostRozpoctuManual", "IsRelevantnostRozpoctuManual",
                                "Nastavit relevantnost rozpočtu manuálně"_cp);
   rows.Heading("PosouzeniHeading", "Posouzení nákladů"_cp);
+  rows.RichText("Zduvodneni", "Zduvodneni", "Stanovisko k rozpočtu a harmonogramu:"_cp,
+                "Pozn.: není nutné vyplňovat dříve obvyklých 5 vět - program je generuje automaticky."_cp, kCostTextHeight);
 
   help039_->OnClick = [this](TKXWinControl*) { Help039Click(); };
   for (TKXSelection* choice : {wayOfWorks_, wayOfRecommendation_})
@@ -427,6 +440,9 @@ void TFPosouzeniNakladu::BuildBuildingLawPart() {
   TFormRows rows(kCostCaptionWidth, kCostRowsWidth);
   lawGroup_ = rows.Group(this, "StavebniGroup");
   rows.Heading("StavebniHeading", "Posouzení režimu výstavby dle stavebního zákona"_cp);
+  rows.RichText("Stanovisko", "Stanovisko",
+                "Stanovisko odhadce k režimu provádění stavebních prací dle stavebního řádu (Stavební zákon)"_cp, nullptr,
+                kCostTextHeight);
   stavebniRad_ = rows.Choice("StavebniRad", "StavebniRad", "Stavební práce budou dle stavebního řádu prováděny:"_cp, 330);
   stavebniRad_->IntType = TKXSelection::itDWord;
   stavebniRad_->SetParams(StavebniRadItems);
@@ -566,6 +582,8 @@ void TFPosouzeniNakladu::ShowRecommendationPanels(std::uint8_t type, std::uint8_
   ShowPanel(Panel("StanovenaMiraRow"), layout.selfHelp);
   ShowPanel(Panel("HeadingsRow"), layout.headings);
   for (const char* row : {"MiraRow", "DoporuceneRow"}) ShowPanel(Panel(row), layout.table);
+  ShowPanel(Panel("SvepomociRow"), layout.table && layout.selfHelp);
+  Panel("SvepomociDokonceni")->setVisible(layout.completionColumn);
   SetEditable(relevance_, layout.relevanceEditable);
   ShowPanel(Panel("IsRelevantnostRozpoctuManualRow"), layout.relevanceCheck);
   for (QWidget* completion : {static_cast<QWidget*>(minimalCompletion_), static_cast<QWidget*>(recommendedCompletion_),

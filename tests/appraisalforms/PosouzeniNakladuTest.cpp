@@ -12,6 +12,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "document/common/RecordWalk.h"
+#include "editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>
@@ -90,6 +91,26 @@ TEST_F(PosouzeniNakladuTest, AReconstructionStartsWithItsTableOfConstructionsAnd
   EXPECT_FALSE(Column(frame->LinesSheet(), "Cena")->Enabled) << "computed from the price without VAT";
   EXPECT_FALSE(Shown("TransferButton"));
   frame->grab().save("/tmp/cost_assessment_type6.png");
+}
+
+TEST_F(PosouzeniNakladuTest, TheStatementsAreRichTextsAndSelfHelpIsNamedUnlessAContractorBuilds) {
+  Open();
+  for (const char* name : {"Zduvodneni", "Stanovisko"}) {
+    auto* text = frame->findChild<TKXRichText*>(name);
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_EQ(text->Reference, name);
+    EXPECT_TRUE(text->isVisibleTo(frame)) << name;
+  }
+  struct Case {
+    std::uint32_t works;
+    bool named;
+  };
+  for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+    frame->findChild<TKXSelection*>("ZpusobProvedeni")->SetData(&c.works, setStore);
+    QApplication::processEvents();
+    EXPECT_EQ(Shown("SvepomociRow"), c.named) << c.works;
+  }
+  frame->grab().save("/tmp/cost_assessment_statements.png");
 }
 
 TEST_F(PosouzeniNakladuTest, TheAutomaticTypeIsRefusedWithoutAFutureCostMethod) {
