@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-struct SelItem;
 class QMenu;
+struct SelItem;
+class TForm;
 class TKXButton;
 class TKXCheckBox;
 class TKXDoubleEdit;
@@ -19,6 +20,7 @@ class TKXSelection;
 class TKXSheet;
 class TKXStringEdit;
 class TKXWinControl;
+class TWinControl;
 
 // The page "Posouzení nákladů": how the client's construction or reconstruction costs are
 // given and what they are, the appraiser's estimate from the valuation, the recommended costs
