@@ -24,6 +24,7 @@
 #include "core/text/Validators.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
+#include "methods/cost/forms/PravoStavbyFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -104,6 +105,8 @@ TFRekapitulace::TFRekapitulace(QWidget* owner) : TKXRiiFrame(owner) {
   BuildCompactUsualPrices();
   PriceIndicators = new TFCenoveUkazatele(this);
   panels_.push_back(PriceIndicators);
+  BuildingRight = new TFPravoStavbyFrame(this);
+  panels_.push_back(BuildingRight);
   BuildTexts();
   BuildApproval();
   Loaded();

@@ -10,6 +10,7 @@
 
 class QTabWidget;
 class TFCenoveUkazatele;
+class TFPravoStavbyFrame;
 class TForm;
 class TKXButton;
 class TKXCheckBox;
@@ -99,6 +100,8 @@ class TFRekapitulace : public TKXRiiFrame {
   TKXPanel* CompactInvestmentsRow;
   // The embedded price indicators and the texts.
   TFCenoveUkazatele* PriceIndicators;
+  // The value of a building right, shown while the title page has one.
+  TFPravoStavbyFrame* BuildingRight;
   TKXPanel* CommentPanel;
   TKXLabel* CommentCaption;
   TKXPanel* SuitabilitySheetPanel;

@@ -9,6 +9,7 @@
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
@@ -17,6 +18,7 @@
 #include "document/methodology/MethodologyTablesValueTerms.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
+#include "methods/cost/forms/PravoStavbyFrame.h"
 #include "review/model/Posudek.h"
 
 #include <QTabWidget>
@@ -102,6 +104,9 @@ void TFRekapitulace::ApplyLayout(const TRecapitulationContext& context) {
   CompactInvestmentsRow->setVisible(l.compactLayout && l.investments);
 
   // Price indicators, texts and approval.
+  BuildingRight->setVisible(l.buildingRightFrame);
+  BuildingRight->DoubleEdit(5)->MaxValue = l.maxRiskRate;
+  BuildingRight->IntEdit(1)->MinValue = std::int32_t(l.minRightYears);
   PriceIndicators->setVisible(l.priceIndicators != TPriceIndicatorsMode::hidden);
   if (l.priceIndicators != TPriceIndicatorsMode::hidden)
     PriceIndicators->Setup(l.priceIndicators == TPriceIndicatorsMode::frontGarden, true, context.methodologyCode);

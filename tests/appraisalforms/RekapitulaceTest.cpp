@@ -15,6 +15,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
@@ -22,6 +23,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "document/common/ListRecords.h"
 #include "document/overview/CollateralSuitability.h"
+#include "methods/cost/forms/PravoStavbyFrame.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
@@ -100,6 +102,19 @@ TEST_F(RekapitulaceTest, AHouseUnderHorackaFollowsTheTypedUsualPriceInItsIndicat
   EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 22000.00);
   EXPECT_EQ(frame.PriceIndicators->UnitPrice->GetText(), "22\xA0" "000,00");
   modaltest::SavePicture(frame, "recap_frame_house");
+}
+
+TEST_F(RekapitulaceTest, ABuildingRightShowsItsValueWithTheMethodologysLimits) {
+  TFRekapitulace& without = Open(11, 11);
+  EXPECT_FALSE(without.BuildingRight->isVisible());
+
+  appraisal.Title().SetBool("Is pravo stavby", true);
+  TFRekapitulace& with = Open(11, 11);
+  ASSERT_TRUE(with.BuildingRight->isVisible());
+  EXPECT_EQ(with.BuildingRight->DoubleEdit(5)->Reference, "PS Rizika sazba");
+  EXPECT_DOUBLE_EQ(with.BuildingRight->DoubleEdit(5)->MaxValue, 20);
+  EXPECT_EQ(with.BuildingRight->IntEdit(1)->Reference, "PS Platnost prava");
+  modaltest::SavePicture(with, "recap_frame_building_right");
 }
 
 TEST_F(RekapitulaceTest, AFlatUnderCsobIsCompactWithFrontGardensAndApprovalForTheBanksUsers) {
