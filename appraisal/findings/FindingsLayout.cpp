@@ -45,7 +45,7 @@ void LayOutFindingsPanels(TFindingsLayout& layout) {
 void LayOutFindingsByRow(std::uint16_t methodologyCode, TFindingsLayout& layout) {
   const MethodologyFindingsRow& row = *MethodologyFindingsFlags(std::int16_t(methodologyCode));
   layout.lease = row.leaseAsked != 0;
-  layout.cadastralSpecification = row.flag2 != 0;
+  layout.cadastralDetails = row.flag2 != 0;
   layout.valuationApproach = row.flag3 != 0;
   layout.verifiedSheet = row.accessParcelsValidated != 0;
   layout.description = row.flag5 != 0;

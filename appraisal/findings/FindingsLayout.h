@@ -47,7 +47,7 @@ struct TFindingsLayout {
   bool economicLife = true;
   bool buildingAndUnit = true;
   bool buildingRight = true;
-  bool cadastralSpecification = true;
+  bool cadastralDetails = true;
   bool lease = true;
   bool valuationApproach = true;
   bool description = true;

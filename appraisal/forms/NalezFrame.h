@@ -24,7 +24,7 @@ class TWinControl;
 
 // The section "Nález a místopis": what the appraiser found on the spot, one long page of
 // blocks (land, completion and reconstructions, building and unit, building right, cadastral
-// specification, lease, texts, the property state, the access with its parcels and the energy
+// details, lease, texts, the property state, the access with its parcels and the energy
 // certificate). UpdateFromData shows the blocks of the appraisal's subject and bank; the
 // handlers keep the reconstruction years, the total delivered energy and the access condition
 // in step and lay the page out again.

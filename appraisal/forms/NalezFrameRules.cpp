@@ -91,7 +91,7 @@ void TFNalezFrame::ApplyLayout() {
   BuildingRightBlock->setVisible(l.buildingRight);
   CoOwnershipBlock->setVisible(l.coOwnership);
   LeaseBlock->setVisible(l.lease);
-  CadastralBlock->setVisible(l.cadastralSpecification);
+  CadastralBlock->setVisible(l.cadastralDetails);
   ValuationBlock->setVisible(l.valuationApproach);
   DescriptionBlock->setVisible(l.description);
   VerifiedSheet->parentWidget()->setVisible(l.verifiedSheet);

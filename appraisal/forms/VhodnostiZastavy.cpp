@@ -236,9 +236,9 @@ void TFVhodnostiZastavy::PartialPropertiesDoubleClick() {
   const int selected = PartialProperties->GetCurSel();
   if (selected >= 0) {
     TKXDataObject& condition = *Condition();
-    const AnsiString specification(condition.GetString("Specifikace budovy").c_str());
+    const AnsiString details(condition.GetString("Specifikace budovy").c_str());
     condition.SetString("Specifikace budovy",
-                        TKXString(AppendedSpecification(specification, PartialProperties->GetItemText(selected))));
+                        TKXString(AppendedBuildingDetails(details, PartialProperties->GetItemText(selected))));
     Buildings->GetData();
     MergeAgain();
   }

@@ -30,7 +30,7 @@ class TFVhodnostiZastavy : public TKXForm {
   explicit TFVhodnostiZastavy(TKXReview* appraisal, QWidget* owner = nullptr);
 
   virtual void SetConditionKind(std::uint32_t kind);
-  // Appends the selected partial property to the building specification.
+  // Appends the selected partial property to the building's details.
   void PartialPropertiesDoubleClick();
   // Produces the final wording and ends the form with result 2.
   void FormClose();

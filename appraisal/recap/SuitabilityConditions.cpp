@@ -153,8 +153,8 @@ std::vector<AnsiString> PartialPropertyLines(TKXDataObject* deeds, std::uint32_t
   return lines;
 }
 
-AnsiString AppendedSpecification(const AnsiString& specification, const AnsiString& line) {
-  return specification.empty() ? line : specification + ", " + line;
+AnsiString AppendedBuildingDetails(const AnsiString& details, const AnsiString& line) {
+  return details.empty() ? line : details + ", " + line;
 }
 
 bool SuitabilityMergeValue(TKXDataObject& condition, const AnsiString& fieldName, AnsiString& value) {

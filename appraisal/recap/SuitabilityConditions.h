@@ -41,8 +41,8 @@ extern const char* const kUtilityParcelPrefix;
 // the buildings (unless the kind is 4) and the parcels (unless it is 3) that are not deleted
 // and either added by hand or in use. Parcel lines start with "p.č. ".
 std::vector<AnsiString> PartialPropertyLines(TKXDataObject* deeds, std::uint32_t kind);
-// The building specification with the line appended, after ", " when it held text already.
-AnsiString AppendedSpecification(const AnsiString& specification, const AnsiString& line);
+// The building's details with the line appended, after ", " when it held text already.
+AnsiString AppendedBuildingDetails(const AnsiString& details, const AnsiString& line);
 
 // The value of a merge field of a condition's proposal: false for a name that is no field of
 // the conditions (the text then stays as it is shown). Empty items give the field's default,

@@ -36,7 +36,7 @@ TEST(FindingsLayoutTest, AFamilyHouseUnderHorackaShowsGroupOnePanelsAndTheVerifi
   EXPECT_TRUE(layout.standardReconstruction);
   EXPECT_FALSE(layout.group2Reconstruction);
   EXPECT_TRUE(layout.verifiedSheet);
-  EXPECT_FALSE(layout.cadastralSpecification);
+  EXPECT_FALSE(layout.cadastralDetails);
   EXPECT_FALSE(layout.valuationApproach);
   EXPECT_TRUE(layout.lease);
   EXPECT_TRUE(layout.helpIcons);
@@ -53,7 +53,7 @@ TEST(FindingsLayoutTest, AFlatUnderCsobShowsTheUnitBlockGroupTwoPanelsAndWearFor
   EXPECT_FALSE(layout.standardReconstruction);
   EXPECT_TRUE(layout.group2Reconstruction);
   EXPECT_TRUE(layout.energyDemandPanel);
-  EXPECT_TRUE(layout.cadastralSpecification);
+  EXPECT_TRUE(layout.cadastralDetails);
   EXPECT_FALSE(layout.verifiedSheet);
   EXPECT_FALSE(layout.remainingLife);
   EXPECT_FALSE(layout.helpIcons);

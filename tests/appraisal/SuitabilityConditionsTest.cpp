@@ -105,9 +105,9 @@ TEST(SuitabilityConditionsTest, PartialPropertiesComeFromTheFutureDeedsOrElseThe
   EXPECT_TRUE(PartialPropertyLines(nullptr, skLegalState).empty());
 }
 
-TEST(SuitabilityConditionsTest, TheSpecificationGrowsByCommaSeparatedLines) {
-  EXPECT_EQ(AppendedSpecification("", "dům"_cp), "dům"_cp);
-  EXPECT_EQ(AppendedSpecification("dům"_cp, "p.č. 12"_cp), "dům, p.č. 12"_cp);
+TEST(SuitabilityConditionsTest, TheBuildingDetailsGrowByCommaSeparatedLines) {
+  EXPECT_EQ(AppendedBuildingDetails("", "dům"_cp), "dům"_cp);
+  EXPECT_EQ(AppendedBuildingDetails("dům"_cp, "p.č. 12"_cp), "dům, p.č. 12"_cp);
 }
 
 TEST(SuitabilityConditionsTest, MergeValuesComeFromTheConditionOrFallBackToTheirDefaults) {
