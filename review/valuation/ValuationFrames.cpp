@@ -4,18 +4,30 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 
+#include <map>
+
 namespace {
 
 ValuationFrameMaker installedMaker = nullptr;
+std::map<ValuationFrameKind, ValuationFrameMaker> kindMakers;
 
 }  // namespace
 
 void InstallValuationFrameMaker(ValuationFrameMaker maker) { installedMaker = maker; }
 
+void InstallValuationFrameMaker(ValuationFrameKind kind, ValuationFrameMaker maker) {
+  if (maker)
+    kindMakers[kind] = maker;
+  else
+    kindMakers.erase(kind);
+}
+
 TWinControl* MakeValuationFrame(ValuationFrameKind kind, TKXMethod* method, TWinControl* form) {
-  if (!installedMaker || !method) return nullptr;
+  const auto own = kindMakers.find(kind);
+  const ValuationFrameMaker maker = own != kindMakers.end() ? own->second : installedMaker;
+  if (!maker || !method) return nullptr;
   const std::uint8_t variantIndex = method->GetVariant() ? method->GetVariant()->variantIndex : 0;
-  return installedMaker(kind, method, form, variantIndex);
+  return maker(kind, method, form, variantIndex);
 }
 
 void BindUnitOverview(TKXMethod* method) {

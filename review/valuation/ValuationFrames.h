@@ -34,8 +34,11 @@ enum class ValuationFrameKind : std::uint8_t {
 using ValuationFrameMaker = TWinControl* (*)(ValuationFrameKind kind, TKXMethod* method, TWinControl* form,
                                              std::uint8_t variantIndex);
 
-// Null withdraws the installed maker.
+// Null withdraws the installed maker. A maker installed for one kind serves that kind before
+// the maker of every kind, so that each form library installs its kinds without replacing
+// another library's.
 void InstallValuationFrameMaker(ValuationFrameMaker maker);
+void InstallValuationFrameMaker(ValuationFrameKind kind, ValuationFrameMaker maker);
 // The frame, or null without a maker.
 TWinControl* MakeValuationFrame(ValuationFrameKind kind, TKXMethod* method, TWinControl* form);
 

@@ -178,5 +178,37 @@ TEST_F(ValuationMethodsTest, FrameFactoriesBindTheUnitOverviewAndAskTheMaker) {
   EXPECT_EQ(CreateCkomYieldFrame(yield, nullptr), nullptr);
 }
 
+int costFrames = 0;
+
+TWinControl* RecordCostFrame(ValuationFrameKind kind, TKXMethod* method, TWinControl* form, std::uint8_t variantIndex) {
+  ++costFrames;
+  return RecordFrame(kind, method, form, variantIndex);
+}
+
+TEST_F(ValuationMethodsTest, AMakerInstalledForItsKindStandsBesideTheOthers) {
+  TKXObject* house = AddHouse(0, "100", 1000, 0);
+  TKXMethod* method = house->GetMethod(0);
+  method->SetVariant(TKXRegReviewHierarchy::FindVariant("Vecna THU"));
+  TKXObject* rent = AddObject(yields, 0);
+  TKXMethod* yield = rent->GetMethod(0);
+  yield->SetVariant(TKXRegReviewHierarchy::FindVariant("VYNOSOVA_HODNOTA_VAR_BD"));
+
+  costFrames = 0;
+  InstallValuationFrameMaker(ValuationFrameKind::Cost, RecordCostFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::UnitYield, RecordFrame);
+  method->GetVariant()->frame(method, nullptr);
+  EXPECT_EQ(costFrames, 1);
+  EXPECT_EQ(lastFrame.kind, ValuationFrameKind::Cost);
+  EXPECT_EQ(lastFrame.variantIndex, 0);
+  yield->GetVariant()->frame(yield, nullptr);
+  EXPECT_EQ(costFrames, 1) << "the second installer replaced no other kind's maker";
+  EXPECT_EQ(lastFrame.kind, ValuationFrameKind::UnitYield);
+
+  InstallValuationFrameMaker(ValuationFrameKind::Cost, nullptr);
+  InstallValuationFrameMaker(ValuationFrameKind::UnitYield, nullptr);
+  EXPECT_EQ(method->GetVariant()->frame(method, nullptr), nullptr);
+  EXPECT_EQ(costFrames, 1) << "a withdrawn maker is not asked";
+}
+
 }  // namespace
 }  // namespace valuationmethodstest
