@@ -64,15 +64,21 @@ void CheckFlat(TKXDataObject* data, TKXConsistList& list) {
     list.AddError("Na kartě Věcná hodnota musí být vyplněna hodnota Započitatelná plocha."_cp, "Zapocitatelna plocha");
 }
 
+// The price regulation prices by its own table, whatever the appraiser typed; a building type
+// or roof shape that the table does not price leaves that price 0.
+const char* UnitPriceItem(std::uint8_t variantIndex) {
+  return variantIndex == cvPriceRegulation ? "Jednotkova cena AC" : "Jednotkova cena";
+}
+
 void ReportMissingUnitPrice(TKXConsistList& list) {
   list.AddError("Na kartě Věcná hodnota musí být vyplněna jednotková cena."_cp, "Jednotkova cena");
 }
 
 }  // namespace
 
-void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list) {
+void CheckCostVariant(TKXDataObject& root, std::uint8_t variantIndex, TKXDataObject* data, TKXConsistList& list) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  if (codes.subject != psLand && !IsPositive(data->GetDouble("Jednotkova cena"))) ReportMissingUnitPrice(list);
+  if (codes.subject != psLand && !IsPositive(data->GetDouble(UnitPriceItem(variantIndex)))) ReportMissingUnitPrice(list);
   CheckMainRooms(codes, data, list);
   if (is_NaN(data->GetByte("IsGaraz")) && codes.subject != psUnit && codes.subject != psLand)
     list.AddError("Na kartě Věcná hodnota musí být vyplněna položka Garáže v objektu."_cp, "IsGaraz");

@@ -34,7 +34,9 @@ double ComputeCostVariant(const CostMethodContext& context, TKXDataObject* data,
 // The value of the other structures ("Ostatni stavby") alone.
 double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results);
 
-void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list);
+// The variant index tells which unit price the data must hold: the typed one, or in the price
+// regulation the one its last computation found.
+void CheckCostVariant(TKXDataObject& root, std::uint8_t variantIndex, TKXDataObject* data, TKXConsistList& list);
 void CheckSimpleCostVariant(TKXDataObject* data, TKXConsistList& list);
 
 // Whether the record ("DC VECNA THU") values the first used unit of its building in the title

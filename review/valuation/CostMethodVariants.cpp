@@ -62,7 +62,7 @@ TKXMMethod* GetVecnaMethod() {
 
 int CheckCostMethod(TKXMethod* method, TKXConsistList& list) {
   if (!method->GetDocument()) return 0;
-  CheckCostVariant(method->GetDocument()->GetRootData(), &method->GetData(), list);
+  CheckCostVariant(method->GetDocument()->GetRootData(), method->GetVariant()->variantIndex, &method->GetData(), list);
   return 0;
 }
 

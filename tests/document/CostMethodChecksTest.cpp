@@ -44,9 +44,9 @@ class CostMethodChecksTest : public ValuationTest {
     Append(Append(*cost, "Podlazi"), "Jednotky").SetByte("Typ_vymery", 2);
   }
 
-  std::vector<std::string> Check() {
+  std::vector<std::string> Check(std::uint8_t variantIndex = cvCatalogue) {
     TKXConsistList list;
-    CheckCostVariant(*root, cost.get(), list);
+    CheckCostVariant(*root, variantIndex, cost.get(), list);
     return Findings(list);
   }
 };
@@ -60,6 +60,16 @@ TEST_F(CostMethodChecksTest, UnitPriceIsNeededExceptForLand) {
   }
   SetTitlePage(31, 61);
   EXPECT_TRUE(Check().empty());
+}
+
+// The price regulation ignores the typed price: a roof shape its table does not price leaves
+// the computed one 0, which must not pass unseen.
+TEST_F(CostMethodChecksTest, PriceRegulationNeedsTheComputedUnitPrice) {
+  cost->SetDouble("Jednotkova cena AC", 0);
+  EXPECT_EQ(Check(cvPriceRegulation), std::vector{Error(kUnitPrice, "Jednotkova cena")});
+  cost->SetDouble("Jednotkova cena AC", 4000);
+  cost->SetDouble("Jednotkova cena", 0);
+  EXPECT_TRUE(Check(cvPriceRegulation).empty());
 }
 
 TEST_F(CostMethodChecksTest, LivingRoomsOfAUnitOrOfTheFloors) {
