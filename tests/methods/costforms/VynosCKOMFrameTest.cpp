@@ -24,6 +24,7 @@
 #include "tests/support/DataClassTesting.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,30 @@ TEST_F(VynosCKOMFrameTest, GrowthAndInflationEnterTheValueOfVariantFortyTwo) {
   EXPECT_EQ(frame->Edit("KXDoubleEdit12")->GetText(), frame->Edit("KXDoubleEdit12")->FormatValue(Data().GetDouble("Cena")));
 }
 
+// What the user types is stored, refused beyond the limit, and recomputes the method.
+TEST_F(VynosCKOMFrameTest, TypedLossOfIncomeRecomputesAndIsRefusedAboveNinetyFive) {
+  Open(yvCkomInflation);
+  Append(Data(), "Vynosy").SetDouble("Hodnota", 200000);
+  frame->Recompute();
+  TKXDoubleEdit* loss = frame->Edit("KXDoubleEdit1");
+  auto type = [&](const char* text) {
+    loss->setFocus();
+    QApplication::processEvents();
+    loss->SetText("");
+    QTest::keyClicks(loss->Window(), text);
+    frame->Edit("KXDoubleEdit33")->setFocus();
+    QApplication::processEvents();
+  };
+  type("10");
+  EXPECT_EQ(Data().GetDouble("Ztrata najemneho"), 10);
+  EXPECT_EQ(Data().GetDouble("Vynosy celkem"), 180000);
+  EXPECT_EQ(frame->Edit("KXDoubleEdit3")->GetText(), frame->Edit("KXDoubleEdit3")->FormatValue(180000));
+  MessageSink sink;
+  type("96");
+  EXPECT_EQ(sink.Shown().size(), 1u) << "the loss of income is at most 95 %";
+  EXPECT_EQ(Data().GetDouble("Ztrata najemneho"), 10);
+}
+
 TEST_F(VynosCKOMFrameTest, AnAmountBasisShowsTheAmountInsteadOfThePercentage) {
   Open(yvCkomConstant);
   std::int32_t amount = 2;
@@ -276,7 +301,7 @@ TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsOnlyWhenTheUse
   {
     MessageSink sink;
     sink.Answer(IDNO);
-    frame->TakeOverButton()->Click();
+    QTest::mouseClick(frame->TakeOverButton(), Qt::LeftButton);
     ASSERT_EQ(sink.Shown().size(), 1u);
     EXPECT_EQ(std::string(sink.Shown()[0].text.c_str()),
               "Tato funkce nastaví seznam výnosů podle zadání ve věcné hodnotě. \r\nVšechny zadané údaje v tabulce výnosy budou smazány. Chcete pokračovat?"_cp);
@@ -286,7 +311,7 @@ TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsOnlyWhenTheUse
   }
   MessageSink sink;
   sink.Answer(IDYES);
-  frame->TakeOverButton()->Click();
+  QTest::mouseClick(frame->TakeOverButton(), Qt::LeftButton);
   ASSERT_EQ(RentCount(), 2) << "the other part's building and the non-lettable room give no row";
   EXPECT_EQ(RentName(0), "Stavba 1, 1.NP, Kancelář"_cp);
   EXPECT_EQ(Rent(0).GetDword("Typ"), 1u);
@@ -313,7 +338,7 @@ TEST_F(VynosCKOMFrameTest, RepricingTakesTheAnalysisRentsPastARowWithoutArea) {
     row.SetDouble("Vymera", area);
   }
   MessageSink sink;
-  frame->RepriceButton()->Click();
+  QTest::mouseClick(frame->RepriceButton(), Qt::LeftButton);
   EXPECT_TRUE(sink.Shown().empty());
   EXPECT_EQ(Rent(0).GetDouble("JCena"), 1800);
   EXPECT_EQ(Rent(1).GetDouble("Hodnota"), 24000);
