@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 
