@@ -29,6 +29,7 @@
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "methods/cost/forms/CostFormFrames.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -148,6 +149,7 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallAppraisalWindow();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
+  InstallCostFormFrames();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));
