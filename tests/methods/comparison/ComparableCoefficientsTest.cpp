@@ -10,6 +10,7 @@
 #include "methods/comparison/market/CoefficientTables.h"
 #include "methods/comparison/market/CoefficientTemplates.h"
 #include "methods/comparison/market/ComparisonKinds.h"
+#include "methods/comparison/market/ComparisonTakeOver.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 
@@ -195,6 +196,23 @@ TEST_F(ComparableCoefficientsTest, RefusesAddingAndDeletingPastTheLimits) {
   rules.factorMode = 1;
   EXPECT_TRUE(MayDeleteDefinition(rules, data, 2).allowed);
   EXPECT_FALSE(DefinitionNameEditable(rules, data, 1));
+}
+
+// The other state's comparison comes over whole, but the data stay those of their own state
+// and keep their own unit overview.
+TEST_F(ComparableCoefficientsTest, TakingTheOtherStateOverKeepsThisStatesTies) {
+  TKXDataClassObject current(&DC_POROVNAVACI_TRH);
+  current.SetString("Lokalita", "Brno");
+  current.SetByte("Typ srovnani", 3);
+  TKXDataClassObject overview(&DC_POROVNAVACI_TRH_V);
+  data.SetBool("IsFuture", true);
+  data.GetDataObject("Prehled jednotek") = &overview;
+  TakeOverComparison(data, current);
+  EXPECT_EQ(Text(data, "Lokalita"), "Brno");
+  EXPECT_EQ(data.GetByte("Typ srovnani"), 3);
+  EXPECT_EQ(CountOf(data, "Seznam"), 0);
+  EXPECT_TRUE(data.GetBool("IsFuture"));
+  EXPECT_EQ(data.GetDataObject("Prehled jednotek"), &overview);
 }
 
 }  // namespace
