@@ -14,11 +14,11 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
-#include "editor/KXRichText.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/ComparisonRules.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "editor/KXRichText.h"
 #include "methods/comparison/market/CoefficientTables.h"
 #include "methods/comparison/market/ComparisonKinds.h"
 #include "methods/comparison/market/ComparisonTakeOver.h"
@@ -37,11 +37,11 @@
 namespace {
 
 // The comparison rules of a frame without an appraisal: nothing shown that a rule must allow.
-const ComparisonRulesRow kPorovNoRules{};
+const ComparisonRulesRow kTrhFrameNoRules{};
 
-constexpr std::size_t kPorovLongestLayout = 15;
+constexpr std::size_t kTrhFrameLongestLayout = 15;
 
-std::uint8_t PorovDefinitionCount(TKXDataObject& data) {
+std::uint8_t TrhFrameDefinitionCount(TKXDataObject& data) {
   TKXList* definitions = data.GetList("Koeficienty");
   return std::uint8_t(definitions ? definitions->GetCount() : 0);
 }
@@ -57,7 +57,7 @@ TFPorovTrhFrame::TFPorovTrhFrame(QWidget* owner, TKXMethod* method) : TKXMainFra
   Loaded();
   SetupForVariant(method_ && method_->GetVariant() ? method_->GetVariant()->variantIndex : 0);
   LoadOwnedControls(this);
-  coefficientCount_ = PorovDefinitionCount(Data());
+  coefficientCount_ = TrhFrameDefinitionCount(Data());
   loading_ = false;
 }
 
@@ -67,7 +67,7 @@ TKXDataObject& TFPorovTrhFrame::Data() const { return *GetDataObject(); }
 
 TKXReview* TFPorovTrhFrame::Review() const { return method_ ? method_->GetDocument() : nullptr; }
 
-const ComparisonRulesRow& TFPorovTrhFrame::Rules() const { return rules_ ? *rules_ : kPorovNoRules; }
+const ComparisonRulesRow& TFPorovTrhFrame::Rules() const { return rules_ ? *rules_ : kTrhFrameNoRules; }
 
 bool TFPorovTrhFrame::LabelsAsFactors() const { return ::LabelsAsFactors(Rules()); }
 
@@ -114,7 +114,8 @@ void TFPorovTrhFrame::ArrangeDefinitions(const ComparisonRulesRow& rules) {
                                        : "Definice koeficientů použitých pro srovnání"_cp);
   definitions_->Columns[0]->SetCaption(factors ? "F" : "K");
   definitions_->Columns[1]->SetCaption(factors ? "Název faktoru"_cp : "Název koeficientu"_cp);
-  definitions_->ExtraLineText = factors ? "Poklepáním přidáte další faktor..."_cp : "Poklepáním přidáte další koeficient..."_cp;
+  definitions_->ExtraLineText =
+      factors ? "Poklepáním přidáte další faktor..."_cp : "Poklepáním přidáte další koeficient..."_cp;
   definitions_->SetShowExtraLine(rules.userDefinitions != 0);
   legend_->setVisible(!coefficientMode_);
   comparables_->Columns[15]->SetCaption(coefficientMode_ ? "KC" : "Kzc");
@@ -236,9 +237,10 @@ void TFPorovTrhFrame::KXCheckBox2ChangeData(TKXCheckBox*, bool value, bool) {
 }
 
 void TFPorovTrhFrame::KXStringEdit3Validate(TKXStringEdit*, const char* value, TKXString& message, bool& result) {
-  result = !value || std::strlen(value) <= kPorovLongestLayout;
+  result = !value || std::strlen(value) <= kTrhFrameLongestLayout;
   if (!result)
-    message = "Položka dispozice může mýt maximálně 15 znaků. Očekává se zápis dispozice ve zkráceném tvaru, např. 3+kk."_cp;
+    message =
+        "Položka dispozice může mýt maximálně 15 znaků. Očekává se zápis dispozice ve zkráceném tvaru, např. 3+kk."_cp;
 }
 
 void TFPorovTrhFrame::KXButton6Click(TKXButton*) { TakeOverFrom(false); }
@@ -252,7 +254,7 @@ void TFPorovTrhFrame::TakeOverFrom(bool future) {
   // The comparables' windows show what the take-over replaces.
   CloseComparableWindows(nullptr);
   TakeOverComparison(Data(), *source);
-  coefficientCount_ = PorovDefinitionCount(Data());
+  coefficientCount_ = TrhFrameDefinitionCount(Data());
   RefreshControls();
   RefreshDefinitions();
   Recalculate();

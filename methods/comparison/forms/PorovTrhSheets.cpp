@@ -23,25 +23,26 @@
 
 namespace {
 
-constexpr int kSheetTotalColumn = 15;
-constexpr int kSheetFirstCoefficientColumn = 5;
-constexpr int kSheetEditColumn = 18;
-constexpr int kSheetDeleteColumn = 19;
+constexpr int kTrhSheetsTotalColumn = 15;
+constexpr int kTrhSheetsFirstCoefficientColumn = 5;
+constexpr int kTrhSheetsEditColumn = 18;
+constexpr int kTrhSheetsDeleteColumn = 19;
 
-int PorovIndexIn(TKXList* list, const TKXDataObject* record) {
+int TrhSheetsIndexIn(TKXList* list, const TKXDataObject* record) {
   for (std::uint16_t i = 0; list && i < list->GetCount(); ++i)
     if (list->GetItem(i)->GetInternalData() == record) return i;
   return -1;
 }
 
-void PorovWarn(const char* message) {
+void TrhSheetsWarn(const char* message) {
   if (message) ShowMessageBox(message, "Upozornění"_cp, MB_ICONINFORMATION);
 }
 
 // Runs the handler on a double click of the watched widget.
-class PorovDoubleClickFilter : public QObject {
+class TrhSheetsDoubleClickFilter : public QObject {
  public:
-  PorovDoubleClickFilter(QObject* parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+  TrhSheetsDoubleClickFilter(QObject* parent, std::function<void()> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -62,7 +63,9 @@ void TFPorovTrhFrame::ConnectSheets() {
   };
   definitions_->OnCanDeleteLine = [this](TSheetModel* s, int i, bool& can) { KXSheet1CanDeleteLine(s, i, can); };
   definitions_->OnLineDeleted = [this](TSheetModel* s, int row, TKXDataObject*) { KXSheet1LineDeleted(s, row); };
-  definitions_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet1DataChanged(s, row, col); };
+  definitions_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) {
+    KXSheet1DataChanged(s, row, col);
+  };
   definitions_->OnEditControlEnable = [this](TSheetSender, int row, int col, const AnsiString&, eEnableCell& enabled) {
     KXSheet1EditControlEnable(row, col, enabled);
   };
@@ -72,12 +75,20 @@ void TFPorovTrhFrame::ConnectSheets() {
   comparables_->OnEditControlEnable = [this](TSheetSender, int row, int col, const AnsiString&, eEnableCell& enabled) {
     KXSheet2EditControlEnable(row, col, enabled);
   };
-  comparables_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2DataChanged(s, row, col); };
-  comparables_->OnLineInserted = [this](TSheetModel* s, TKXDataObject*, TKXDataObject*, int) { KXSheet2LineInserted(s); };
+  comparables_->OnDataChanged = [this](TSheetModel* s, int row, int col, const AnsiString&) {
+    KXSheet2DataChanged(s, row, col);
+  };
+  comparables_->OnLineInserted = [this](TSheetModel* s, TKXDataObject*, TKXDataObject*, int) {
+    KXSheet2LineInserted(s);
+  };
   comparables_->OnCanDeleteLine = [this](TSheetModel* s, int i, bool& can) { KXSheet2CanDeleteLine(s, i, can); };
-  comparables_->OnLineDeleted = [this](TSheetModel* s, int row, TKXDataObject* item) { KXSheet2LineDeleted(s, row, item); };
-  comparables_->OnButtonClick = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2ButtonClick(s, row, col); };
-  comparables_->installEventFilter(new PorovDoubleClickFilter(comparables_, [this] { KXSheet2DblClick(); }));
+  comparables_->OnLineDeleted = [this](TSheetModel* s, int row, TKXDataObject* item) {
+    KXSheet2LineDeleted(s, row, item);
+  };
+  comparables_->OnButtonClick = [this](TSheetModel* s, int row, int col, const AnsiString&) {
+    KXSheet2ButtonClick(s, row, col);
+  };
+  comparables_->installEventFilter(new TrhSheetsDoubleClickFilter(comparables_, [this] { KXSheet2DblClick(); }));
   // The commands on the current comparable are offered while the user stands in the sheet;
   // moving to one of them does not leave it.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -97,7 +108,9 @@ TKXDataObject* TFPorovTrhFrame::ComparableAt(int row) const {
   return static_cast<TKXDataObject*>(list->GetItem(std::uint16_t(row))->GetInternalData());
 }
 
-int TFPorovTrhFrame::CurrentComparable() const { return ComparableAt(comparables_->CurrentLine) ? comparables_->CurrentLine : -1; }
+int TFPorovTrhFrame::CurrentComparable() const {
+  return ComparableAt(comparables_->CurrentLine) ? comparables_->CurrentLine : -1;
+}
 
 void TFPorovTrhFrame::RefreshComparables() {
   comparables_->CheckColVisibility();
@@ -110,12 +123,12 @@ void TFPorovTrhFrame::RefreshDefinitions() { definitions_->Refresh(); }
 
 void TFPorovTrhFrame::KXSheet1CanInsertLine(TSheetModel*, int, bool& can) {
   const DefinitionVerdict verdict = MayAddDefinition(DefinitionModeOf(Rules()), coefficientCount_);
-  if (!verdict.allowed) PorovWarn(verdict.message);
+  if (!verdict.allowed) TrhSheetsWarn(verdict.message);
   can = verdict.allowed;
 }
 
 void TFPorovTrhFrame::KXSheet1LineInserted(TSheetModel*, TKXDataObject* line) {
-  const int position = PorovIndexIn(Data().GetList("Koeficienty"), line);
+  const int position = TrhSheetsIndexIn(Data().GetList("Koeficienty"), line);
   if (position < 0) return;
   DefinitionInserted(Data(), std::uint16_t(position), LabelsAsFactors());
   coefficientCount_ = std::uint8_t(Data().GetList("Koeficienty")->GetCount());
@@ -125,7 +138,7 @@ void TFPorovTrhFrame::KXSheet1LineInserted(TSheetModel*, TKXDataObject* line) {
 
 void TFPorovTrhFrame::KXSheet1CanDeleteLine(TSheetModel*, int index, bool& can) {
   const DefinitionVerdict verdict = MayDeleteDefinition(Rules(), Data(), std::uint16_t(index));
-  if (!verdict.allowed) PorovWarn(verdict.message);
+  if (!verdict.allowed) TrhSheetsWarn(verdict.message);
   can = verdict.allowed;
 }
 
@@ -149,8 +162,8 @@ void TFPorovTrhFrame::KXSheet2ColumnShow(TSheetModel*, int col, bool& visible) {
   if (col == 3) {
     const std::uint32_t group = PropertyTypeGroup(propertyType_);
     visible = !(group == 2 || group == 3 || propertyType_ == 83 || propertyType_ == 85);
-  } else if (col >= kSheetFirstCoefficientColumn && col < kSheetTotalColumn) {
-    visible = coefficientMode_ && coefficientCount_ > col - kSheetFirstCoefficientColumn;
+  } else if (col >= kTrhSheetsFirstCoefficientColumn && col < kTrhSheetsTotalColumn) {
+    visible = coefficientMode_ && coefficientCount_ > col - kTrhSheetsFirstCoefficientColumn;
   } else if (col == 2) {
     // The comparison kind decides the area column.
     visible = comparables_->Columns[2]->GetVisible();
@@ -162,14 +175,14 @@ void TFPorovTrhFrame::KXSheet2ColumnShow(TSheetModel*, int col, bool& visible) {
 void TFPorovTrhFrame::KXSheet2EditControlEnable(int, int col, eEnableCell& enabled) {
   if (col <= 4 || col == 16)
     enabled = ecReadOnly;
-  else if (col == kSheetTotalColumn)
+  else if (col == kTrhSheetsTotalColumn)
     enabled = coefficientMode_ ? ecReadOnly : ecEnabled;
   else
     enabled = ecEnabled;
 }
 
 void TFPorovTrhFrame::KXSheet2DataChanged(TSheetModel*, int row, int col) {
-  if (TKXDataObject* comparable = ComparableAt(row)) UpdateComparableTotal(*comparable, col == kSheetTotalColumn);
+  if (TKXDataObject* comparable = ComparableAt(row)) UpdateComparableTotal(*comparable, col == kTrhSheetsTotalColumn);
   Recalculate();
 }
 
@@ -208,9 +221,9 @@ void TFPorovTrhFrame::KXSheet2DblClick() {
 }
 
 void TFPorovTrhFrame::KXSheet2ButtonClick(TSheetModel*, int row, int col) {
-  if (col == kSheetEditColumn)
+  if (col == kTrhSheetsEditColumn)
     OpenComparable(row, true);
-  else if (col == kSheetDeleteColumn)
+  else if (col == kTrhSheetsDeleteColumn)
     comparables_->DeleteLine(comparables_->CurrentLine);
   Recalculate();
 }
@@ -239,8 +252,8 @@ void TFPorovTrhFrame::OpenComparable(int row, bool withCaption, bool focusName) 
   TKXDataObject* comparable = ComparableAt(row);
   const ComparableWindowOpener& opener = GetComparableWindowOpener();
   if (!comparable || !opener) return;
-  ComparableWindowRequest request{this, comparable, Comparables(), row, {}, subjectCode_,
-                                  Data().GetByte("Typ srovnani"), row > 0, focusName};
+  ComparableWindowRequest request{
+      this, comparable, Comparables(), row, {}, subjectCode_, Data().GetByte("Typ srovnani"), row > 0, focusName};
   if (withCaption)
     request.caption = AnsiString(comparable->GetString("Nazev").c_str()) + " - porovnatelná nemovitá věc - řádek "_cp +
                       std::to_string(row + 1);
@@ -267,9 +280,9 @@ void TFPorovTrhFrame::ReplaceDefinitionsBy(const CoefficientRow* table) {
   TKXList* definitions = Data().GetList("Koeficienty");
   if (!definitions) return;
   if (definitions->GetCount() > 0) {
-    const int answer = ShowMessageBox(
-        "Seznam původních koeficientů není prázdný. Chcete tyto původní koeficienty nahradit?"_cp, "Dotaz.",
-        MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer =
+        ShowMessageBox("Seznam původních koeficientů není prázdný. Chcete tyto původní koeficienty nahradit?"_cp,
+                       "Dotaz.", MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer != IDYES) return;
     definitions->Clear(true);
   }

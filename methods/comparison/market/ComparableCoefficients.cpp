@@ -123,7 +123,8 @@ void DefinitionInserted(TKXDataObject& data, std::uint16_t position, bool factor
 
 void DefinitionDeleted(TKXDataObject& data, std::uint16_t position, bool factorMode) {
   ForEachRecord(data.GetList("Seznam"), [&](TKXDataObject* comparable) {
-    if (TKXDataObject* coefficient = KeptCoefficientAt(*comparable, position)) KeptCoefficients(*comparable)->Remove(coefficient);
+    if (TKXDataObject* coefficient = KeptCoefficientAt(*comparable, position))
+      KeptCoefficients(*comparable)->Remove(coefficient);
   });
   RelabelCoefficientLists(data, factorMode);
 }
@@ -132,7 +133,8 @@ void DefinitionChanged(TKXDataObject& data, std::uint16_t row) {
   TKXDataObject* definition = KeptCoefficientAt(data, row);
   if (!definition) return;
   ForEachRecord(data.GetList("Seznam"), [&](TKXDataObject* comparable) {
-    if (TKXDataObject* coefficient = KeptCoefficientAt(*comparable, row)) KeptCopyLabelAndName(*definition, *coefficient);
+    if (TKXDataObject* coefficient = KeptCoefficientAt(*comparable, row))
+      KeptCopyLabelAndName(*definition, *coefficient);
   });
 }
 
@@ -141,10 +143,12 @@ void MatchComparablesToDefinitions(TKXDataObject& data) {
   ForEachRecord(data.GetList("Seznam"), [&](TKXDataObject* comparable) {
     TKXList* coefficients = KeptCoefficients(*comparable);
     if (!coefficients) return;
-    while (coefficients->GetCount() > definitions) coefficients->Remove(coefficients->GetItem(coefficients->GetCount() - 1));
+    while (coefficients->GetCount() > definitions)
+      coefficients->Remove(coefficients->GetItem(coefficients->GetCount() - 1));
     while (coefficients->GetCount() < definitions && KeptInsertNeutral(*comparable, TKXList::kEnd)) {
     }
-    for (std::uint16_t j = 0; j < definitions; ++j) KeptCopyLabelAndName(*KeptCoefficientAt(data, j), *KeptCoefficientAt(*comparable, j));
+    for (std::uint16_t j = 0; j < definitions; ++j)
+      KeptCopyLabelAndName(*KeptCoefficientAt(data, j), *KeptCoefficientAt(*comparable, j));
   });
 }
 
@@ -162,7 +166,8 @@ void AppendFreshCoefficients(TKXDataObject& data, TKXDataObject& comparable) {
 void UpdateComparableTotal(TKXDataObject& comparable, bool totalTypedByHand) {
   if (!totalTypedByHand) {
     double product = 1.0;
-    ForEachRecord(KeptCoefficients(comparable), [&](TKXDataObject* coefficient) { product *= coefficient->GetDouble("Hodnota"); });
+    ForEachRecord(KeptCoefficients(comparable),
+                  [&](TKXDataObject* coefficient) { product *= coefficient->GetDouble("Hodnota"); });
     comparable.SetDouble("KC", RoundTo2Decimals(product));
   }
   const double unitPrice = comparable.GetDouble("JCena");

@@ -4,6 +4,7 @@
 #include "tests/review/TestMethodology.h"
 #include "tests/support/DataClassTesting.h"
 
+#include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
@@ -18,11 +19,10 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
-#include "review/valuation/ValuationFrames.h"
-#include "controls/KXWidgetHandles.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "review/valuation/ValuationFrames.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -59,9 +59,9 @@ double CountedComputation(TKXMethod* method, TKXDataObject* detail, TKXDataObjec
 }
 
 TKXMVariant& ComparisonVariant() {
-  static TKXMVariant variant("POROVNAVACI_HODNOTA_VAR", 212, 202, "Porovnávací metoda", "", "", 1, &DC_POROVNAVACI_TRH,
-                             &DC_POROVNAVACI_TRH_V, CheckPorovnavaciTrh, CreatePorovTrhFrame, CountedComputation,
-                             false);
+  static TKXMVariant variant("POROVNAVACI_HODNOTA_VAR", 212, 202, "Porovnávací metoda"_cp, "", "", 1,
+                             &DC_POROVNAVACI_TRH, &DC_POROVNAVACI_TRH_V, CheckPorovnavaciTrh, CreatePorovTrhFrame,
+                             CountedComputation, false);
   return variant;
 }
 
@@ -223,8 +223,9 @@ TEST_F(PorovTrhFrameTest, TheLayoutTakesFifteenCharactersAtMost) {
   EXPECT_TRUE(result);
   frame->KXStringEdit3Validate(frame->LayoutEdit(), std::string(16, 'x').c_str(), message, result);
   EXPECT_FALSE(result);
-  EXPECT_EQ(std::string(message.c_str()),
-            "Položka dispozice může mýt maximálně 15 znaků. Očekává se zápis dispozice ve zkráceném tvaru, např. 3+kk."_cp);
+  EXPECT_EQ(
+      std::string(message.c_str()),
+      "Položka dispozice může mýt maximálně 15 znaků. Očekává se zápis dispozice ve zkráceném tvaru, např. 3+kk."_cp);
 }
 
 // Methodology 1 requires the energy coefficient: the frame starts with the nine definitions of
@@ -353,19 +354,26 @@ TEST_F(PorovTrhFrameTest, DeletingAComparableAsksAndClosesItsWindow) {
   EXPECT_TRUE(ofSecond.isNull());
 }
 
-// Taking the other state over keeps this method's state.
+// Taking the other state over keeps this method's state, and closes the windows of the
+// comparables it replaces.
 TEST_F(PorovTrhFrameTest, TheTakeOverKeepsTheMethodsOwnState) {
   TKXObject* current = AddObject(review, m.comparison);
   current->GetMethod(0)->SetVariant(&ComparisonVariant());
   current->GetMethod(0)->GetData().SetString("Lokalita", "Brno");
   review.Objects(true)->Insert(review.Objects(false)->Extract(object));
   Data().SetBool("IsFuture", true);
+  SetComparableWindowOpener([](const ComparableWindowRequest&) { return new QWidget; });
   Open(999, 11, 4);
   EXPECT_FALSE(frame->TakeCurrentButton()->isHidden());
   EXPECT_TRUE(frame->TakeFutureButton()->isHidden());
+  AddComparable(3000000, 60);
+  const QPointer<QWidget> window = frame->ComparableWindows().at(0);
   frame->KXButton6Click(frame->TakeCurrentButton());
   EXPECT_EQ(Text(Data(), "Lokalita"), "Brno");
   EXPECT_TRUE(Data().GetBool("IsFuture"));
+  // The comparable it showed went with the take-over.
+  EXPECT_EQ(CountOf(Data(), "Seznam"), 0);
+  EXPECT_TRUE(window.isNull());
 
   Open(999, 11, 1);
   EXPECT_TRUE(frame->TakeCurrentButton()->isHidden());
