@@ -140,10 +140,6 @@ void TFPorovTrhFrame::OfferKinds(const ComparisonRulesRow& rules) {
   kind_->GetData();
 }
 
-void TFPorovTrhFrame::HideUnitAreas() {
-  for (QWidget* control : unitHidden_) control->hide();
-}
-
 void TFPorovTrhFrame::ArrangeTakeOverButtons() {
   if (buildingClass_ == 1) {
     takeCurrent_->hide();

@@ -395,6 +395,14 @@ void TFPorovTrhFrame::BuildTemplateMenu() {
   templateMenu_->Loaded();
 }
 
+void TFPorovTrhFrame::HideUnitAreas() {
+  for (QWidget* control : unitHidden_) control->hide();
+  // The second row of areas is empty now: what stood below it moves up.
+  for (QWidget* control : std::initializer_list<QWidget*>{automaticAreas_, takeCurrent_, takeFuture_})
+    control->move(control->x(), control->y() - kTrhPanelRow);
+  areasPanel_->resize(areasPanel_->width(), areasPanel_->height() - kTrhPanelRow);
+}
+
 void TFPorovTrhFrame::StackOuterPanels() {
   TrhPanelStack(outer_[0], {headerPanel_, describePanel_, kindPanel_, areasPanel_, unitsPanel_});
   TrhPanelStack(outer_[3], {minMaxPanel_, cardPanel_, pricePanel_, manualPanel_});

@@ -16,6 +16,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
+#include "editor/KXRichText.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -449,6 +450,34 @@ TEST_F(PorovTrhFrameTest, TheEditCommandOpensTheCurrentComparable) {
   QApplication::processEvents();
   EXPECT_FALSE(frame->Button(4)->isEnabled());
   frame->hide();
+}
+
+// A flat shows its floor and building type, hides the land and volume areas and the land column.
+TEST_F(PorovTrhFrameTest, AFlatShowsItsUnitPanelWithoutLandAndVolume) {
+  Open(999, 21);
+  EXPECT_EQ(frame->SubjectCode(), 2003);
+  EXPECT_FALSE(frame->findChild<TKXPanel*>("KXPanel3")->isHidden());
+  EXPECT_FALSE(frame->AreaEdit(1)->isHidden());
+  for (int edit = 2; edit <= 4; ++edit) EXPECT_TRUE(frame->AreaEdit(edit)->isHidden()) << edit;
+  frame->ComparablesSheet()->CheckColVisibility();
+  EXPECT_FALSE(frame->ComparablesSheet()->Columns[3]->GetVisible());
+  Grab("/tmp/porovtrh_flat.png");
+  Open(999, 11);
+  EXPECT_TRUE(frame->findChild<TKXPanel*>("KXPanel3")->isHidden());
+  frame->ComparablesSheet()->CheckColVisibility();
+  EXPECT_TRUE(frame->ComparablesSheet()->Columns[3]->GetVisible());
+}
+
+// Both text editors offer the prepared texts of the comparison's context.
+TEST_F(PorovTrhFrameTest, TheTextEditorsReportTheComparisonContext) {
+  Open(999);
+  for (TKXRichText* text : {frame->DescriptionText(), frame->JustificationText()}) {
+    std::uint16_t context = 0;
+    text->OnGetContext(text, context);
+    EXPECT_EQ(context, 202);
+  }
+  EXPECT_EQ(frame->DescriptionText()->Reference, "RTFPopis");
+  EXPECT_EQ(frame->JustificationText()->Reference, "Zduvodneni");
 }
 
 }  // namespace
