@@ -4,6 +4,7 @@
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/comparison/forms/ComparisonFrames.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
 #include "shell/SoilUnitPrices.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   RegisterClasses();
   // The land methods price soil-quality codes by the official list of the shell.
   InstallSoilPriceLookup(LookupBpej);
+  // The appraisal window's comparison pages and the object windows show the comparison frames.
+  InstallComparisonFrames();
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

@@ -4,17 +4,11 @@
 #include "core/data/KXList.h"
 #include "document/common/RecordWalk.h"
 #include "methods/comparison/market/CoefficientTables.h"
+#include "methods/comparison/market/ComparableCoefficients.h"
 
 #include <cmath>
 
 namespace {
-
-void RelabelCoefficients(TKXDataObject& owner, bool factorMode) {
-  std::size_t position = 0;
-  ForEachRecord(owner.GetList("Koeficienty"), [&](TKXDataObject* coefficient) {
-    coefficient->SetString("Id", CoefficientLabel(factorMode, ++position));
-  });
-}
 
 // A comparable starts the template without coefficients, neutral.
 void ResetComparableCoefficients(TKXDataObject& comparable) {
@@ -31,8 +25,7 @@ std::uint16_t ApplyCoefficientTemplate(TKXDataObject& data, const CoefficientRow
   if (!definitions) return 0;
   TKXList* comparables = data.GetList("Seznam");
   if (definitions->GetCount() > 0) {
-    RelabelCoefficients(data, factorMode);
-    ForEachRecord(comparables, [&](TKXDataObject* comparable) { RelabelCoefficients(*comparable, factorMode); });
+    RelabelCoefficientLists(data, factorMode);
     return definitions->GetCount();
   }
   definitions->Clear(true);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Installs the frame maker of the market comparison; called once at start-up.
+void InstallComparisonFrames();
