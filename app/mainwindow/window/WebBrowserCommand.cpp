@@ -1,6 +1,6 @@
 #include "WebBrowserCommand.h"
 
-#include "MissingFeature.h"
+#include "controls/MissingFeature.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "MissingFeature.h"
+#include "controls/MissingFeature.h"
 
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
