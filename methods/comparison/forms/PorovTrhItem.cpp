@@ -125,6 +125,13 @@ TKXStringEdit* ItemTextRow(QWidget* panel, int row, const char* name, const char
   return ItemEdit<TKXStringEdit>(panel, name, reference, top, kItemCaptionWidth + 6, kItemEditWidth + kItemUnitWidth);
 }
 
+// The form whose frame opens the window: it owns the window until the main window places it.
+TKXForm* ItemFormHolding(QWidget* frame) {
+  for (QWidget* widget = frame; widget; widget = widget->parentWidget())
+    if (auto* form = qobject_cast<TKXForm*>(widget)) return form;
+  return nullptr;
+}
+
 void FitPanel(QWidget* panel, int rows) { panel->resize(kItemPropertyWidth, rows * kItemRow); }
 
 }  // namespace
@@ -328,8 +335,12 @@ void TFPorovTrhItem::BindHandlers() {
   takeOver_->OnClick = [this](TKXWinControl*) { PrevNemClick(); };
 }
 
+TKXReview* TFPorovTrhItem::Review() const {
+  return FindDocumentContext(frame_ ? frame_.data() : const_cast<TFPorovTrhItem*>(this));
+}
+
 void TFPorovTrhItem::ReadAppraisalCodes() {
-  TKXReview* review = FindDocumentContext(frame_ ? frame_.data() : static_cast<QWidget*>(this));
+  TKXReview* review = Review();
   if (!review) return;
   const AppraisalCodes codes = ::ReadAppraisalCodes(review->GetRootData());
   subject_ = codes.subject;
@@ -571,11 +582,12 @@ void TFPorovTrhItem::KXButton2Click() {
 
 void TFPorovTrhItem::KXButton3Click() {
   TKXDataObject* comparable = Comparable();
-  if (!comparable || !ItemServices().showCard) return;
+  TKXReview* review = Review();
+  if (!comparable || !review || !ItemServices().showCard) return;
   CommitActiveEdit(this);
   const bool valuo = comparable->GetBool("IsValuo");
   TKXDataObject* record = valuo ? comparable->GetDataObject("DataValuo") : comparable;
-  if (record) ItemServices().showCard(valuo ? "ValuoDetail" : "DPNDetail", *record, this);
+  if (record) ItemServices().showCard(valuo ? "ValuoDetail" : "DPNDetail", *record, *review);
 }
 
 void TFPorovTrhItem::DetailButtonClick() { ShowMissingFeature(); }
@@ -601,9 +613,9 @@ TFPorovTrhItem* OpenPorovTrhItem(TKXList* comparables, int row, std::uint16_t su
       open->activateWindow();
       return open;
     }
+  TKXForm* frameForm = ItemFormHolding(frame.frame);
   SetNextFormData(comparable, nullptr);
-  QWidget* owner = frame.frame ? frame.frame->window() : nullptr;
-  auto* window = new TFPorovTrhItem(owner);
+  auto* window = new TFPorovTrhItem(frameForm);
   if (withCaption)
     window->setWindowTitle(AnsiToQString(comparable->GetString("Nazev") + " - porovnatelná nemovitá věc - řádek "_cp +
                                          std::to_string(row + 1)));
@@ -611,7 +623,7 @@ TFPorovTrhItem* OpenPorovTrhItem(TKXList* comparables, int row, std::uint16_t su
   window->Setup(subjectCode, kind, std::move(frame), 1, row > 0);
   OpenItemWindows().emplace_back(window);
   if (ItemServices().place)
-    ItemServices().place(window);
+    ItemServices().place(window, frameForm);
   else
     window->show();
   return window;

@@ -13,6 +13,7 @@ class TKXImage;
 class TKXLabel;
 class TKXList;
 class TKXMemo;
+class TKXReview;
 class TKXRichText;
 class TKXScrollBox;
 class TKXSelection;
@@ -81,7 +82,9 @@ class TFPorovTrhItem : public TKXForm {
   void BuildCoefficients(QWidget* content);
   void BuildButtons(QWidget* content);
   void BindHandlers();
-  // The appraisal's codes through the frame's window (or this one's); zero without one.
+  // The appraisal of the frame's window (or of this one); null without one.
+  TKXReview* Review() const;
+  // The appraisal's codes; zero without an appraisal.
   void ReadAppraisalCodes();
   void Arrange();
   int ShownPosition() const;
@@ -152,12 +155,13 @@ class TFPorovTrhItem : public TKXForm {
 };
 
 // What the program's main window does for the comparable windows: it places a new window in
-// its work space, and shows the printable card of a comparable, the template filled by its
-// report engine over the record, as a document to look at. Until it installs them a window
-// shows on its own and the card shows nothing.
+// its work space as a child window of the form that holds the frame, and shows the printable
+// card of a comparable, the template filled by its report engine over the appraisal and the
+// record, as a document to look at. Until it installs them a window shows on its own and the
+// card shows nothing.
 struct PorovTrhItemServices {
-  std::function<void(TKXForm* window)> place;
-  std::function<void(const char* templateName, TKXDataObject& record, QWidget* window)> showCard;
+  std::function<void(TKXForm* window, TKXForm* frameForm)> place;
+  std::function<void(const char* templateName, TKXDataObject& record, TKXReview& review)> showCard;
 };
 
 void SetPorovTrhItemServices(PorovTrhItemServices services);

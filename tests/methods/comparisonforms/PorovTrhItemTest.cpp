@@ -312,7 +312,10 @@ TEST_F(PorovTrhItemTest, TheCardGoesThroughTheMainWindowAndTheSourceShowsTheMiss
   TKXDataClassObject& database = AddComparable("Z databáze"_cp, 1.0);
   database.SetBool("IsDPN", true);
   std::vector<std::pair<std::string, TKXDataObject*>> cards;
-  SetPorovTrhItemServices({nullptr, [&](const char* name, TKXDataObject& record, QWidget*) {
+  std::vector<std::pair<TKXForm*, TKXForm*>> placed;
+  SetPorovTrhItemServices({[&](TKXForm* window, TKXForm* frameForm) { placed.emplace_back(window, frameForm); },
+                           [&](const char* name, TKXDataObject& record, TKXReview& appraisal) {
+                             EXPECT_EQ(&appraisal, review.get());
                              cards.emplace_back(name, &record);
                            }});
   Click(Open(0), "KXButton3");
@@ -322,6 +325,8 @@ TEST_F(PorovTrhItemTest, TheCardGoesThroughTheMainWindowAndTheSourceShowsTheMiss
   EXPECT_EQ(cards[0].second, valuo.GetDataObject("DataValuo"));
   EXPECT_EQ(cards[1].first, "DPNDetail");
   EXPECT_EQ(cards[1].second, &database);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].second, form.get()) << "a child window of the form that holds the frame";
 
   MessageSink messages;
   TFPorovTrhItem* window = Open(0);
