@@ -14,6 +14,8 @@
 #include "editor/KXRichText.h"
 #include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXTextDocument.h"
+#include "document/methodology/ComparisonRules.h"
+#include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
@@ -31,6 +33,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -382,6 +385,34 @@ TEST_F(MainWindowReportGenerationTest, TheComparableCardOpensReadOnlyThroughTheI
   EXPECT_EQ(text.substr(0, text.find_last_not_of("\n") + 1),
             "Karta porovnatelné nemovité věci Byt 3+kk\nCena: 3 000 000,- Kč"_cp);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A comparable window stands in the work space as a child window of the appraisal window
+// whose frame opened it, and closes with that frame.
+TEST_F(MainWindowReportGenerationTest, TheComparableWindowOpensInTheWorkSpaceAsAChildOfTheAppraisalWindow) {
+  NewAppraisal("5/2026");
+  TKXForm* appraisalWindow = Status().GetActiveWindow();
+  ASSERT_NE(appraisalWindow, nullptr);
+  auto* frame = new QWidget(appraisalWindow);
+  TKXDataClassObject method(&DC_POROVNAVACI_TRH);
+  auto* comparable = new TKXDataClassObject(method.GetListClass("Seznam"));
+  comparable->SetString("Nazev", "Byt 2+1");
+  method.GetList("Seznam")->Insert(comparable);
+  const int subWindows = int(window->WorkSpace()->subWindowList().size());
+  QPointer<TFPorovTrhItem> item =
+      OpenPorovTrhItem(method.GetList("Seznam"), 0, 0, 0, {frame, FindComparisonRules(1), nullptr}, true);
+  ASSERT_FALSE(item.isNull());
+  ASSERT_EQ(int(window->WorkSpace()->subWindowList().size()), subWindows + 1);
+  EXPECT_EQ(window->WorkSpace()->activeSubWindow()->widget(), item.data());
+  EXPECT_EQ(Status().GetActiveWindow(), item.data());
+  ASSERT_EQ(Status().GetNumChildWnd4Parent(appraisalWindow), 1);
+  EXPECT_EQ(Status().GetChildWindow4Parent(appraisalWindow, 0), item.data());
+  delete frame;
+  // The window goes, then its frame in the work space.
+  for (int pass = 0; pass < 2; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(item.isNull());
+  EXPECT_EQ(Status().GetNumChildWnd4Parent(appraisalWindow), 0);
+  EXPECT_EQ(int(window->WorkSpace()->subWindowList().size()), subWindows) << "its frame in the work space goes too";
 }
 
 }  // namespace

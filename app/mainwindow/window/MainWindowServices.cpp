@@ -47,15 +47,12 @@ TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window) {
 void PlaceComparableWindow(TKXForm* window, TKXForm* frameForm) {
   if (!FMainWindow) return window->show();
   TMainWindowAppStatus& status = *FMainWindow->TxrApplication();
-  QMdiSubWindow* frame = FMainWindow->WorkSpace()->addSubWindow(window);
-  frame->setAttribute(Qt::WA_DeleteOnClose);
-  frame->show();
   if (frameForm)
     status.InsertChildWnd(window, frameForm);
   else
     status.InsertPopupWnd(window);
+  status.ShowWindow(window);
   status.ChangeActiveWnd(window);
-  FMainWindow->WorkSpace()->setActiveSubWindow(frame);
 }
 
 const SelItem* MainReporterProfiles() {

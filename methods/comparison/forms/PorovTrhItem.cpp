@@ -356,36 +356,38 @@ void TFPorovTrhItem::Setup(std::uint16_t, std::uint8_t kind, TPorovTrhItemFrame 
     connect(frame.frame, &QObject::destroyed, this, [this] { CloseDetached(); });
   ReadAppraisalCodes();
   TKXDataObject* comparable = Comparable();
-  if (rules_ && comparable) {
-    TKXList* coefficients = comparable->GetList("Koeficienty");
-    const ComparableWindowLayout layout = ComparableWindowLayoutFor(
-        rules_, coefficients ? coefficients->GetCount() : 0, subject_, methodology_, kind_);
-    sheet_->Columns[0]->SetCaption(layout.idCaption);
-    sheet_->Columns[1]->SetCaption(layout.nameCaption);
-    sheet_->Columns[2]->SetWidth(layout.descriptionWidth);
-    sheet_->CheckColVisibility();
-    coefficientNote_->setVisible(layout.coefficientNoteShown);
-    sizeNote_->setVisible(layout.sizeNoteShown);
-    sheet_->setVisible(layout.sheetShown);
-    sheetCaption_->setVisible(layout.sheetShown);
-    total_->setEnabled(layout.totalEditable);
-    justify_->setVisible(layout.justifyCommand != nullptr);
-    if (layout.justifyCommand) justify_->SetCaption(layout.justifyCommand);
-    totalLabel_->SetText(layout.totalCaption);
-    justificationLabel_->SetText(layout.justificationCaption);
-    energyPanel_->setVisible(layout.energyPanelShown);
-    areaLabel_->SetText(layout.areaCaption);
-    volumePanel_->setVisible(layout.volumePanelShown);
-    floorPanel_->setVisible(layout.floorPanelShown);
-    unitPricePanel_->setVisible(layout.unitPricePanelShown);
-    unitPriceUnit_->SetText(layout.unitPriceUnit);
-    adjustedPriceUnit_->SetText(layout.unitPriceUnit);
-    Arrange();
-  }
-  card_->setEnabled(comparable && (comparable->GetBool("IsValuo") || comparable->GetBool("IsDPN")));
+  if (!rules_ || !comparable) return;
+  TKXList* coefficients = comparable->GetList("Koeficienty");
+  ApplyLayout(ComparableWindowLayoutFor(*rules_, coefficients ? coefficients->GetCount() : 0, subject_, methodology_,
+                                        kind_));
+  card_->setEnabled(comparable->GetBool("IsValuo") || comparable->GetBool("IsDPN"));
   if (comparables_) EnableStepping(ShownPosition());
   previous_ = previous;
   takeOver_->setEnabled(previous_);
+}
+
+void TFPorovTrhItem::ApplyLayout(const ComparableWindowLayout& layout) {
+  sheet_->Columns[0]->SetCaption(layout.idCaption);
+  sheet_->Columns[1]->SetCaption(layout.nameCaption);
+  sheet_->Columns[2]->SetWidth(layout.descriptionWidth);
+  sheet_->CheckColVisibility();
+  coefficientNote_->setVisible(layout.coefficientNoteShown);
+  sizeNote_->setVisible(layout.sizeNoteShown);
+  sheet_->setVisible(layout.sheetShown);
+  sheetCaption_->setVisible(layout.sheetShown);
+  total_->setEnabled(layout.totalEditable);
+  justify_->setVisible(layout.justifyCommand != nullptr);
+  if (layout.justifyCommand) justify_->SetCaption(layout.justifyCommand);
+  totalLabel_->SetText(layout.totalCaption);
+  justificationLabel_->SetText(layout.justificationCaption);
+  energyPanel_->setVisible(layout.energyPanelShown);
+  areaLabel_->SetText(layout.areaCaption);
+  volumePanel_->setVisible(layout.volumePanelShown);
+  floorPanel_->setVisible(layout.floorPanelShown);
+  unitPricePanel_->setVisible(layout.unitPricePanelShown);
+  unitPriceUnit_->SetText(layout.unitPriceUnit);
+  adjustedPriceUnit_->SetText(layout.unitPriceUnit);
+  Arrange();
 }
 
 void TFPorovTrhItem::Arrange() {

@@ -19,6 +19,7 @@ class TKXScrollBox;
 class TKXSelection;
 class TKXSheet;
 class TKXStringEdit;
+struct ComparableWindowLayout;
 struct ComparisonRulesRow;
 
 // What the comparison frame gives the comparable window: the frame itself (the window closes
@@ -86,6 +87,8 @@ class TFPorovTrhItem : public TKXForm {
   TKXReview* Review() const;
   // The appraisal's codes; zero without an appraisal.
   void ReadAppraisalCodes();
+  void ApplyLayout(const ComparableWindowLayout& layout);
+  // Stacks the visible property panels and places the coefficient part below them.
   void Arrange();
   int ShownPosition() const;
   void EnableStepping(int position);

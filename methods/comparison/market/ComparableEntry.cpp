@@ -134,13 +134,12 @@ bool TakeOverPreviousCoefficients(TKXList* comparables, int position) {
   return true;
 }
 
-ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow* rules, int coefficientCount,
+ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow& rules, int coefficientCount,
                                                  std::uint16_t subject, std::int16_t methodology,
                                                  std::uint8_t kind) {
   ComparableWindowLayout layout = ComparableDesignedLayout();
-  if (!rules) return layout;
-  ComparableApplySheetMode(layout, *rules, coefficientCount > 0, methodology);
-  layout.energyPanelShown = rules->energyCoefficient == 1;
+  ComparableApplySheetMode(layout, rules, coefficientCount > 0, methodology);
+  layout.energyPanelShown = rules.energyCoefficient == 1;
   if (subject == kComparableUnitSubject) {
     layout.areaCaption = "Započitatelná plocha jednotky:"_cp;
     layout.volumePanelShown = false;

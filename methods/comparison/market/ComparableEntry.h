@@ -76,8 +76,8 @@ struct ComparableWindowLayout {
   const char* unitPriceUnit;
 };
 
-// The window's parts for the rules (null: the window as designed), the comparable's number of
-// coefficients, the appraisal's subject code and methodology and the comparison kind.
-ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow* rules, int coefficientCount,
+// The window's parts for the rules, the comparable's number of coefficients, the appraisal's
+// subject code and methodology and the comparison kind.
+ComparableWindowLayout ComparableWindowLayoutFor(const ComparisonRulesRow& rules, int coefficientCount,
                                                  std::uint16_t subject, std::int16_t methodology,
                                                  std::uint8_t kind);

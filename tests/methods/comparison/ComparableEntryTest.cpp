@@ -124,7 +124,7 @@ TEST_F(ComparableEntryTest, TheRulesShapeTheWindow) {
   };
   for (const LayoutCase& c : cases) {
     const ComparableWindowLayout layout =
-        ComparableWindowLayoutFor(FindComparisonRules(c.methodology), c.coefficients, c.subject, c.methodology, c.kind);
+        ComparableWindowLayoutFor(*FindComparisonRules(c.methodology), c.coefficients, c.subject, c.methodology, c.kind);
     const std::string label = std::to_string(c.methodology) + "/" + std::to_string(c.coefficients);
     EXPECT_EQ(layout.mode, c.mode) << label;
     EXPECT_EQ(layout.sheetShown, c.sheet) << label;
@@ -139,20 +139,16 @@ TEST_F(ComparableEntryTest, TheRulesShapeTheWindow) {
     EXPECT_EQ(layout.unitPricePanelShown, c.unitPricePanel) << label;
     EXPECT_STREQ(layout.unitPriceUnit, c.unit) << label;
   }
-  const ComparableWindowLayout factors = ComparableWindowLayoutFor(FindComparisonRules(7), 1, 1001, 7, 0);
+  const ComparableWindowLayout factors = ComparableWindowLayoutFor(*FindComparisonRules(7), 1, 1001, 7, 0);
   EXPECT_STREQ(factors.idCaption, "F");
   EXPECT_EQ(factors.descriptionWidth, 300);
   EXPECT_STREQ(factors.justifyCommand, "Převzít zdůvodnění faktorů z popisu dílčích faktorů"_cp);
   const ComparisonRulesRow neither{9, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  const ComparableWindowLayout plain = ComparableWindowLayoutFor(&neither, 2, 1001, 9, 0);
+  const ComparableWindowLayout plain = ComparableWindowLayoutFor(neither, 2, 1001, 9, 0);
   EXPECT_EQ(plain.mode, ComparableSheetMode::None);
   EXPECT_FALSE(plain.sheetShown || plain.coefficientNoteShown || plain.justifyCommand);
   EXPECT_TRUE(plain.totalEditable);
   EXPECT_STREQ(plain.justificationCaption, "Zdůvodnění:"_cp);
-  const ComparableWindowLayout designed = ComparableWindowLayoutFor(nullptr, 0, 2003, 1, 2);
-  EXPECT_TRUE(designed.sheetShown);
-  EXPECT_FALSE(designed.energyPanelShown);
-  EXPECT_STREQ(designed.idCaption, "[ K ]");
 }
 
 }  // namespace
