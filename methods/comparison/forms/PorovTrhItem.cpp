@@ -172,11 +172,11 @@ void TFPorovTrhItem::BuildHeader(QWidget* content) {
   prev2_ = ItemButton(content, "PrevButton2", "Předcházející položka"_cp, QRect(kItemMargin, 8, 170, 26));
   next2_ = ItemButton(content, "NextButton2", "Následující položka"_cp, QRect(kItemMargin + 176, 8, 170, 26));
   save2_ = ItemButton(content, "KXButton6", "Uložit údaje"_cp, QRect(kItemWidth - kItemMargin - 130, 8, 130, 26));
-  caption46_ = ItemLabel(content, "KXLabel46", "Srovnatelná nemovitá věc"_cp, QRect(kItemMargin, 44, 400, 22));
-  QFont bold = caption46_->font();
+  TKXLabel* caption = ItemLabel(content, "KXLabel46", "Srovnatelná nemovitá věc"_cp, QRect(kItemMargin, 44, 400, 22));
+  QFont bold = caption->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 2);
-  caption46_->setFont(bold);
+  caption->setFont(bold);
   ItemLabel(content, "KXLabel1", "Název:"_cp, QRect(kItemMargin, 76, 70, 20));
   name_ = ItemEdit<TKXStringEdit>(content, "KXStringEdit1", "Nazev", 74, 84, kItemRightColumn - 84 - 12);
   ItemLabel(content, "KXLabel2", "Lokalita:", QRect(kItemMargin, 104, 70, 20));
@@ -199,7 +199,7 @@ void TFPorovTrhItem::BuildProperty(QWidget* content) {
   layout_ = ItemTextRow(layoutPanel_, 0, "KXStringEdit5", "Dispozice", "Dispozice:");
   FitPanel(layoutPanel_, 1);
   floorPanel_ = ItemPanel(propertyPanel_, "KXPanel10");
-  floor_ = ItemTextRow(floorPanel_, 0, "KXStringEdit3", "Podlazi", "Podlaží:"_cp);
+  ItemTextRow(floorPanel_, 0, "KXStringEdit3", "Podlazi", "Podlaží:"_cp);
   buildingType_ = ItemTextRow(floorPanel_, 1, "KXStringEdit4", "Typ stavby", "Typ stavby:");
   FitPanel(floorPanel_, 2);
   energyPanel_ = ItemPanel(propertyPanel_, "PENBPanel");
@@ -213,7 +213,7 @@ void TFPorovTrhItem::BuildProperty(QWidget* content) {
   energyPanel_->hide();
   volumePanel_ = ItemPanel(propertyPanel_, "KXPanel11");
   volume_ = ItemNumberRow(volumePanel_, 0, "KXDoubleEdit7", "OP", "Obestavěný prostor:"_cp, "m3", 2);
-  builtUp_ = ItemNumberRow(volumePanel_, 1, "KXDoubleEdit2", "Zastavena plocha", "Zastavěná plocha:"_cp, "m2", 2);
+  ItemNumberRow(volumePanel_, 1, "KXDoubleEdit2", "Zastavena plocha", "Zastavěná plocha:"_cp, "m2", 2);
   land_ = ItemNumberRow(volumePanel_, 2, "KXDoubleEdit3", "Vymera", "Plocha pozemku:", "m2", 0);
   FitPanel(volumePanel_, 3);
   areaPanel_ = ItemPanel(propertyPanel_, "KXPanel12");

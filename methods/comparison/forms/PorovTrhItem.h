@@ -110,7 +110,6 @@ class TFPorovTrhItem : public TKXForm {
 
   TKXScrollBox* scrollBox_ = nullptr;
   QWidget* content_ = nullptr;
-  TKXLabel* caption46_ = nullptr;
   TKXStringEdit* name_ = nullptr;
   TKXStringEdit* location_ = nullptr;
   TKXRichText* description_ = nullptr;
@@ -124,10 +123,8 @@ class TFPorovTrhItem : public TKXForm {
   QWidget* pricePanel_ = nullptr;
   QWidget* unitPricePanel_ = nullptr;
   TKXStringEdit* layout_ = nullptr;
-  TKXStringEdit* floor_ = nullptr;
   TKXStringEdit* buildingType_ = nullptr;
   TKXDoubleEdit* volume_ = nullptr;
-  TKXDoubleEdit* builtUp_ = nullptr;
   TKXDoubleEdit* land_ = nullptr;
   TKXDoubleEdit* area_ = nullptr;
   TKXLabel* areaLabel_ = nullptr;

@@ -165,7 +165,7 @@ TEST_F(PorovTrhItemTest, ShowsAndStoresTheUnitPricesAsThePriceAreaAndTotalAreTyp
 }
 
 TEST_F(PorovTrhItemTest, TheVolumeDividesOnlyWhenTheComparisonIsByVolume) {
-  TKXDataClassObject& comparable = AddComparable("Dům", 1.0);
+  TKXDataClassObject& comparable = AddComparable("Dům"_cp, 1.0);
   comparable.SetDouble("Cena", 4000000);
   comparable.SetDouble("Plocha", 100);
   for (std::uint8_t kind : {std::uint8_t(0), std::uint8_t(2)}) {
@@ -277,7 +277,7 @@ TEST_F(PorovTrhItemTest, ClosingRecomputesTheMethodOnceButNotWhenTheComparableOr
 }
 
 TEST_F(PorovTrhItemTest, TheRulesShapeTheWindow) {
-  AddComparable("Bez koeficientů", 1.0);
+  AddComparable("Bez koeficientů"_cp, 1.0);
   AddComparable("S koeficienty", 1.0, {0.9});
   TFPorovTrhItem* plain = Open(0);
   EXPECT_TRUE(Find<TKXSheet>(plain, "KXSheet1")->isHidden());
@@ -355,6 +355,18 @@ TEST_F(PorovTrhItemTest, TypedTextsAreCopiedIntoTheValuoRecord) {
   EXPECT_EQ(std::string(comparable.GetString("DataValuo.DruhValuo").c_str()), "3+kk");
   EXPECT_EQ(std::string(comparable.GetString("DataValuo.KonstrukceValuo").c_str()), "panel");
   EXPECT_EQ(comparable.GetDouble("DataValuo.Plocha pozemku"), 812);
+}
+
+TEST_F(PorovTrhItemTest, TheContentIsCentredWhereItFitsAndScrollsFromTheCornerWhereNot) {
+  AddComparable("A", 1.0);
+  TFPorovTrhItem* window = Open(0);
+  QWidget* content = Find<QWidget>(window, "KXPanel6");
+  window->resize(content->width() + 400, content->height() + 200);
+  EXPECT_EQ(content->x(), 200);
+  EXPECT_EQ(content->y(), 100);
+  window->resize(600, 400);
+  EXPECT_EQ(content->pos(), QPoint(0, 0));
+  SavePicture(*window, "small");
 }
 
 }  // namespace
