@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,7 +98,11 @@ class PorovTrhItemTest : public testing::Test {
 
   TFPorovTrhItem* Open(int row, std::uint8_t kind = 0, std::int16_t methodology = 1) {
     TFPorovTrhItem* window = OpenPorovTrhItem(method.GetList("Seznam"), row, 0, kind,
-                                              {frame, FindComparisonRules(methodology), [this] { ++recalculations; }},
+                                              {frame, FindComparisonRules(methodology),
+                                               [this] {
+                                                 ++recalculations;
+                                                 if (whenRecalculated) whenRecalculated();
+                                               }},
                                               true);
     if (window) window->resize(948, 900);
     return window;
@@ -133,6 +138,7 @@ class PorovTrhItemTest : public testing::Test {
   std::unique_ptr<reviewformtest::TReviewForm> form;
   QWidget* frame = nullptr;
   int recalculations = 0;
+  std::function<void()> whenRecalculated;
 };
 
 TEST_F(PorovTrhItemTest, ShowsAndStoresTheUnitPricesAsThePriceAreaAndTotalAreTyped) {
@@ -367,6 +373,32 @@ TEST_F(PorovTrhItemTest, TheContentIsCentredWhereItFitsAndScrollsFromTheCornerWh
   window->resize(600, 400);
   EXPECT_EQ(content->pos(), QPoint(0, 0));
   SavePicture(*window, "small");
+}
+
+// What is still being typed belongs to the comparable it was typed for.
+TEST_F(PorovTrhItemTest, AnEntryStillBeingTypedIsStoredBeforeSteppingAndClosing) {
+  TKXDataClassObject& first = AddComparable("A", 1.0);
+  TKXDataClassObject& second = AddComparable("B", 1.0);
+  TFPorovTrhItem* window = Open(0);
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto type = [&](const char* text) {
+    auto* price = Find<TKXDoubleEdit>(window, "KXDoubleEdit4");
+    price->setFocus();
+    price->SetText(text);
+    price->SetEdited();
+  };
+  type("2500000");
+  window->NextButtonClick();
+  EXPECT_EQ(first.GetDouble("Cena"), 2500000);
+  EXPECT_NE(second.GetDouble("Cena"), 2500000);
+  type("1800000");
+  double priceWhenRecomputed = 0;
+  whenRecalculated = [&] { priceWhenRecomputed = second.GetDouble("Cena"); };
+  window->close();
+  EXPECT_EQ(priceWhenRecomputed, 1800000);
+  EXPECT_EQ(recalculations, 1);
 }
 
 }  // namespace
