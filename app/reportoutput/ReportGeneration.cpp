@@ -158,6 +158,22 @@ TReportText TReportGenerator::ObjectReport(TKXMethod& method) {
   return {&report_, nullptr};
 }
 
+TReportText TReportGenerator::ComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record) {
+  SelectPrintProfile();
+  ApplyNumberSymbols();
+  if (engine_.IsBusy()) return {};
+  const std::unique_ptr<TKXBasic> reportData(review.PrepareReportData());
+  Push(engine_, &review.GetRootData());
+  Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, &record);
+  Push(engine_, dynamic_cast<TKXDataObject*>(reportData.get()));
+  const std::unique_ptr<TMemoryStream> stream = Run(templateName);
+  if (!stream) return {};
+  LoadReport(*stream);
+  SetUpReportPage(report_.Document(), *OptionGroup(ogPage));
+  return {&report_, nullptr};
+}
+
 std::unique_ptr<TWPRichText> TReportGenerator::ProcessTemplate(TKXReview& review, const char* name) {
   SelectPrintProfile();
   ApplyNumberSymbols();

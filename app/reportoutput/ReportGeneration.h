@@ -43,6 +43,12 @@ class TReportGenerator {
   // null when the template gives nothing.
   std::unique_ptr<TWPRichText> ProcessTemplate(TKXReview& review, const char* name);
 
+  // The printable card of one comparable of the market comparison: the named template filled
+  // over the appraisal, the print options, the comparable's record and the methodology's report
+  // data, on an A4 page with the margins of the page options; null when the template gives
+  // nothing. The text stays here until the next report.
+  TReportText ComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record);
+
   void ApplyNumberSymbols() { applyNumberSymbols_(engine_); }
   TKXReporter& Engine() { return engine_; }
 

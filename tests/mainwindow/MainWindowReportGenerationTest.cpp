@@ -7,11 +7,16 @@
 #include "app/reportoutput/TemplateSet.h"
 #include "controls/KXValuedObjectWindow.h"
 #include "controls/buttons/KXButton.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXTextDocument.h"
+#include "document/methodology/ComparisonRules.h"
+#include "methods/comparison/MarketComparisonClasses.h"
+#include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -28,6 +33,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -346,6 +352,67 @@ TEST_F(MainWindowReportGenerationTest, NamedTemplateIsFilledForTheActiveAppraisa
   window->MPreview->trigger();
   ASSERT_NE(dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument()), nullptr);
   EXPECT_EQ(Output().ProcessTemplate("Informace"), nullptr) << "a text document is no appraisal";
+}
+
+TKXDataClass cardRecordClass;
+DataItem cardRecordItems[] = {
+    kxrows::Saved("Nazev", dtString),
+    kxrows::Saved("Cena", dtDouble),
+    kxrows::EndOfTable(),
+};
+
+// The comparable window's card goes through the service the main window installs: the
+// shipped template over the appraisal and the comparable, in a new read-only text window.
+TEST_F(MainWindowReportGenerationTest, TheComparableCardOpensReadOnlyThroughTheInstalledService) {
+  if (!TKXDataClass::FindDataClass("DC_CARD_RECORD_TEST"))
+    cardRecordClass.Declare("DC_CARD_RECORD_TEST", 0, cardRecordItems, 0, nullptr, nullptr, true);
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                   {{"DPNDetail", FileText(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/DPNDetail.rtf")}});
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = NewAppraisal("42/2026");
+  TKXDataClassObject record(&cardRecordClass);
+  record.SetString("Nazev", "Byt 3+kk");
+  record.SetDouble("Cena", 3000000);
+  ASSERT_TRUE(GetPorovTrhItemServices().place);
+  ASSERT_TRUE(GetPorovTrhItemServices().showCard);
+  GetPorovTrhItemServices().showCard("DPNDetail", record, review);
+  TKXRichText* editor = ActiveEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->GetReadOnly());
+  std::string text = editor->GetPlainText();
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.replace(at, 2, "\n");
+  EXPECT_EQ(text.substr(0, text.find_last_not_of("\n") + 1),
+            "Karta porovnatelné nemovité věci Byt 3+kk\nCena: 3 000 000,- Kč"_cp);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A comparable window stands in the work space as a child window of the appraisal window
+// whose frame opened it, and closes with that frame.
+TEST_F(MainWindowReportGenerationTest, TheComparableWindowOpensInTheWorkSpaceAsAChildOfTheAppraisalWindow) {
+  NewAppraisal("5/2026");
+  TKXForm* appraisalWindow = Status().GetActiveWindow();
+  ASSERT_NE(appraisalWindow, nullptr);
+  auto* frame = new QWidget(appraisalWindow);
+  TKXDataClassObject method(&DC_POROVNAVACI_TRH);
+  auto* comparable = new TKXDataClassObject(method.GetListClass("Seznam"));
+  comparable->SetString("Nazev", "Byt 2+1");
+  method.GetList("Seznam")->Insert(comparable);
+  const int subWindows = int(window->WorkSpace()->subWindowList().size());
+  QPointer<TFPorovTrhItem> item =
+      OpenPorovTrhItem(method.GetList("Seznam"), 0, 0, 0, {frame, FindComparisonRules(1), nullptr}, true);
+  ASSERT_FALSE(item.isNull());
+  ASSERT_EQ(int(window->WorkSpace()->subWindowList().size()), subWindows + 1);
+  EXPECT_EQ(window->WorkSpace()->activeSubWindow()->widget(), item.data());
+  EXPECT_EQ(Status().GetActiveWindow(), item.data());
+  ASSERT_EQ(Status().GetNumChildWnd4Parent(appraisalWindow), 1);
+  EXPECT_EQ(Status().GetChildWindow4Parent(appraisalWindow, 0), item.data());
+  delete frame;
+  // The window goes, then its frame in the work space.
+  for (int pass = 0; pass < 2; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(item.isNull());
+  EXPECT_EQ(Status().GetNumChildWnd4Parent(appraisalWindow), 0);
+  EXPECT_EQ(int(window->WorkSpace()->subWindowList().size()), subWindows) << "its frame in the work space goes too";
 }
 
 }  // namespace

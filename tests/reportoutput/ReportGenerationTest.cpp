@@ -10,6 +10,8 @@
 #include "app/AllBankReview.h"
 #include "TempDir.h"
 #include "core/data/KXConsistList.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
 #include "document/options/OptionGroups.h"
@@ -366,6 +368,59 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
                            "Rekapitulace hodnot\n", "Věcná hodnota: "})
     EXPECT_NE(text.find(cp1250::FromUtf8(line)), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(text.find("Objednatel"), std::string::npos) << "what the appraisal lacks is left out";
+  FreeOptions();
+}
+
+TKXDataClass comparableCardClass;
+DataItem comparableCardItems[] = {
+    kxrows::Saved("Nazev", dtString),  kxrows::Saved("Lokalita", dtString), kxrows::Saved("Adresa", dtString),
+    kxrows::Saved("Plocha", dtDouble), kxrows::Saved("Cena", dtDouble),     kxrows::EndOfTable(),
+};
+
+// The comparable cards read the comparable's record, or its Valuo record, on an A4 page of
+// the page options, and leave out what the record lacks.
+TEST(ShippedTemplates, ComparableCardsShowTheComparablesRecord) {
+  if (!TKXDataClass::FindDataClass("DC_COMPARABLE_CARD_TEST"))
+    comparableCardClass.Declare("DC_COMPARABLE_CARD_TEST", 0, comparableCardItems, 0, nullptr, nullptr, true);
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXReview review(BuildAllBankReview());
+  OptionGroup(ogPage)->SetDouble("Stranka LO", 2.54);
+  TKXDataClassObject record(&comparableCardClass);
+  record.SetString("Nazev", "Byt 3+kk");
+  record.SetString("Lokalita", "Praha 9 - Hloubětín"_cp);
+  record.SetString("Adresa", "Kolbenova 12, Praha 9");
+  record.SetDouble("Plocha", 62.5);
+  record.SetDouble("Cena", 3000000);
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"DPNDetail", "Karta porovnatelné nemovité věci Byt 3+kk\nLokalita: Praha 9 - Hloubětín\nPlocha: 62,50 m2\n"
+                    "Cena: 3 000 000,- Kč\n"},
+      {"ValuoDetail", "Karta porovnatelné nemovité věci Kolbenova 12, Praha 9\nNázev: Byt 3+kk\n"
+                      "Cena: 3 000 000,- Kč\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TReportText card = generator.ComparableCard(review, c.name, record);
+    ASSERT_NE(card.Text, nullptr);
+    EXPECT_EQ(PlainText(*card.Text), cp1250::FromUtf8(c.text));
+    EXPECT_EQ(card.Text->Document().Header.Page.LeftMargin, 1440);
+    EXPECT_EQ(card.Text->Document().Header.Page.PageHeight, 16838);
+    EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+  }
+  EXPECT_TRUE(messages.Shown().empty());
   FreeOptions();
 }
 

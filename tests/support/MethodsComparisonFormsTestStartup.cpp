@@ -1,5 +1,6 @@
 #include "TestStartup.h"
 
+#include "appraisal/risks/EasementClasses.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
@@ -13,6 +14,7 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "review/model/ReviewClasses.h"
 
@@ -32,6 +34,8 @@ void TestStartup() {
   RegisterOptionClasses();
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
+  RegisterEasementDataClasses();
+  RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   // Real controls on the offscreen platform; the application object is never destroyed.
   static int argc = 1;

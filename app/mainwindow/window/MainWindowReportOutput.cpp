@@ -225,6 +225,19 @@ void TMainWindowReportOutput::MObjectClick() {
   if (ShowDocumentWindow(std::move(document))) shown->SetWritten(true);
 }
 
+void TMainWindowReportOutput::ShowComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record) {
+  const TReportText card = Generator.ComparableCard(review, templateName, record);
+  if (!card.Text) return;
+  auto document = std::make_unique<TKXTextDocument>();
+  document->RichText()->SetRtfText(card.Text->GetRtfText());
+  TKXTextDocument* shown = document.get();
+  auto* window = dynamic_cast<TTextEditorWindow*>(ShowDocumentWindow(std::move(document)));
+  if (!window) return;
+  // A card to look at: its window closes without asking to save it.
+  shown->SetWritten(true);
+  if (window->EditorRichText()) window->EditorRichText()->SetReadOnly(true);
+}
+
 std::unique_ptr<TWPRichText> TMainWindowReportOutput::ProcessTemplate(const char* name) {
   TKXReview* review = ActiveReview();
   return review ? Generator.ProcessTemplate(*review, name) : nullptr;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TFMainWindow;
+class TKXDataObject;
 class TKXForm;
 class TKXTextDocument;
 class TWPRichText;
@@ -42,6 +43,9 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   // The named template filled for the active appraisal; null without one or when the
   // template gives nothing.
   std::unique_ptr<TWPRichText> ProcessTemplate(const char* name);
+  // "Zobrazit kartu nemovité věci": the comparable's card from the named template over the
+  // record, in a new read-only text window.
+  void ShowComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record);
 
   TReportGenerator Generator;
   TReportOutput Output;

@@ -8,6 +8,7 @@
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
 #include "core/classes/KXBasic.h"
+#include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
 #include "report/engine/KXReporter.h"
@@ -34,6 +35,24 @@ struct ProfileTableDeleter {
 std::unique_ptr<SelItem, ProfileTableDeleter>& ProfileTable() {
   static std::unique_ptr<SelItem, ProfileTableDeleter> table;
   return table;
+}
+
+TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window) {
+  for (QObject* child : window.children())
+    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
+  return nullptr;
+}
+
+// A comparable window stands beside the appraisal window in the work space, as its child window.
+void PlaceComparableWindow(TKXForm* window, TKXForm* frameForm) {
+  if (!FMainWindow) return window->show();
+  TMainWindowAppStatus& status = *FMainWindow->TxrApplication();
+  if (frameForm)
+    status.InsertChildWnd(window, frameForm);
+  else
+    status.InsertPopupWnd(window);
+  status.ShowWindow(window);
+  status.ChangeActiveWnd(window);
 }
 
 const SelItem* MainReporterProfiles() {
@@ -72,9 +91,13 @@ void InstallMainWindowServices() {
                              // The side bar's command values the object even while the menu
                              // command is not offered.
                              if (!FMainWindow) return;
-                             for (QObject* child : FMainWindow->children())
-                               if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child))
-                                 return output->MObjectClick();
+                             if (TMainWindowReportOutput* output = ReportOutputOf(*FMainWindow))
+                               output->MObjectClick();
+                           }});
+  SetPorovTrhItemServices({PlaceComparableWindow, [](const char* name, TKXDataObject& record, TKXReview& review) {
+                             if (!FMainWindow) return;
+                             if (TMainWindowReportOutput* output = ReportOutputOf(*FMainWindow))
+                               output->ShowComparableCard(review, name, record);
                            }});
 }
 
@@ -86,4 +109,5 @@ void RemoveMainWindowServices() {
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
   SetObjectWindowServices({});
+  SetPorovTrhItemServices({});
 }

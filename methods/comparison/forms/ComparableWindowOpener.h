@@ -9,6 +9,7 @@ class QWidget;
 class TFPorovTrhFrame;
 class TKXDataObject;
 class TKXList;
+struct ComparisonRulesRow;
 
 // What the market comparison frame hands the window that edits one comparable.
 struct ComparableWindowRequest {
@@ -22,6 +23,8 @@ struct ComparableWindowRequest {
   // The property's subject code and the method's comparison kind ("Typ srovnani").
   std::uint16_t subjectCode;
   std::uint8_t comparisonKind;
+  // The methodology's comparison rules; null when it has none.
+  const ComparisonRulesRow* rules;
   // A comparable precedes this one.
   bool hasPrevious;
   // The window gives its name field the focus once it is shown.

@@ -1,9 +1,13 @@
 #include "methods/comparison/forms/ComparisonFrames.h"
 
 #include "controls/KXWidgetHandles.h"
+#include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/PorovTrhFrame.h"
+#include "methods/comparison/forms/PorovTrhItem.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationFrames.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -13,6 +17,22 @@ TWinControl* MakePorovTrhFrame(ValuationFrameKind, TKXMethod* method, TWinContro
   return WinControlHandle(frame);
 }
 
+// The frame keeps the window it asked for and closes it before its comparable or the frame
+// itself goes; the window recomputes the method through the frame when the user closes it.
+QWidget* OpenComparableWindow(const ComparableWindowRequest& request) {
+  QPointer<TFPorovTrhFrame> frame = request.frame;
+  TPorovTrhItemFrame host{request.frame, request.rules, [frame] {
+                            if (frame) frame->Recalculate();
+                          }};
+  TFPorovTrhItem* window = OpenPorovTrhItem(request.comparables, request.row, request.subjectCode,
+                                            request.comparisonKind, std::move(host), !request.caption.empty());
+  if (window && request.focusName) window->FocusName();
+  return window;
+}
+
 }  // namespace
 
-void InstallComparisonFrames() { InstallValuationFrameMaker(ValuationFrameKind::MarketComparison, MakePorovTrhFrame); }
+void InstallComparisonFrames() {
+  InstallValuationFrameMaker(ValuationFrameKind::MarketComparison, MakePorovTrhFrame);
+  SetComparableWindowOpener(OpenComparableWindow);
+}

@@ -252,8 +252,8 @@ void TFPorovTrhFrame::OpenComparable(int row, bool withCaption, bool focusName) 
   TKXDataObject* comparable = ComparableAt(row);
   const ComparableWindowOpener& opener = GetComparableWindowOpener();
   if (!comparable || !opener) return;
-  ComparableWindowRequest request{
-      this, comparable, Comparables(), row, {}, subjectCode_, Data().GetByte("Typ srovnani"), row > 0, focusName};
+  ComparableWindowRequest request{this, comparable, Comparables(), row, {}, subjectCode_,
+                                  Data().GetByte("Typ srovnani"), rules_, row > 0, focusName};
   if (withCaption)
     request.caption = AnsiString(comparable->GetString("Nazev").c_str()) + " - porovnatelná nemovitá věc - řádek "_cp +
                       std::to_string(row + 1);

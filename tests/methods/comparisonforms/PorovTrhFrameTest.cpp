@@ -20,6 +20,7 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -407,6 +408,33 @@ TEST_F(PorovTrhFrameTest, TheInstalledMakerMakesTheFrameOfTheMethodsState) {
   EXPECT_EQ(porov->GetMethod(), method);
   EXPECT_TRUE(porov->IsFutureState());
   EXPECT_EQ(&porov->Data(), &Data());
+}
+
+// The opener installed at start-up shows the comparable window added; closed by the user it
+// recomputes the method through the frame once, and it goes with the comparable deleted.
+TEST_F(PorovTrhFrameTest, TheInstalledOpenerShowsTheComparableWindow) {
+  InstallComparisonFrames();
+  InstallValuationFrameMaker(ValuationFrameKind::MarketComparison, nullptr);
+  Open(999);
+  TKXDataObject& added = AddComparable(3000000, 60);
+  ASSERT_EQ(frame->ComparableWindows().size(), 1u);
+  QPointer<TFPorovTrhItem> window = dynamic_cast<TFPorovTrhItem*>(frame->ComparableWindows()[0]);
+  ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(window->Comparable(), &added);
+  computations = 0;
+  window->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(computations, 1);
+  EXPECT_TRUE(window.isNull());
+
+  frame->KXSheet2ButtonClick(frame->ComparablesSheet(), 0, 18);
+  window = dynamic_cast<TFPorovTrhItem*>(frame->ComparableWindows().back());
+  ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(QStringToAnsi(window->windowTitle()), " - porovnatelná nemovitá věc - řádek 1"_cp);
+  StandOn(0);
+  sink.Answer(IDYES);
+  frame->DelButtonClick(frame->Button(3));
+  EXPECT_TRUE(window.isNull());
 }
 
 // One edit computes the method once.
