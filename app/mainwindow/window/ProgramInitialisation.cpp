@@ -28,6 +28,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
+#include "methods/comparison/forms/VynosTrhFrame.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
@@ -146,6 +147,7 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallWebDeskPictureHooks();
   BuildAllBankReview();
   InstallAppraisalWindow();
+  InstallMarketYieldFrame();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
