@@ -46,21 +46,20 @@
 namespace {
 
 // The key of the yield method's texts in the text stack.
-constexpr std::uint16_t kYieldTextContext = 204;
+constexpr std::uint16_t kTrhTextContext = 204;
 
 // The sheet columns of the rent rows and of the yearly profits.
-enum RentSheetColumn { rscKind, rscName, rscArea, rscUnitRent, rscMonthly, rscYearly, rscRate };
-enum ProfitSheetColumn { pscYear, pscIncome, pscIncomeValue, pscCosts, pscCostsValue, pscProfit };
-
-constexpr const char* kTrhQuestionTitle = "Dotaz";
+enum TrhRentSheetColumn { rscKind, rscName, rscArea, rscUnitRent, rscMonthly, rscYearly, rscRate };
+enum TrhProfitSheetColumn { pscYear, pscIncome, pscIncomeValue, pscCosts, pscCostsValue, pscProfit };
 
 // The build-up components with a choice: category, rating and country.
-constexpr int kCategoryComponent = 0;
-constexpr int kRatingComponent = 1;
-constexpr int kCountryComponent = 3;
+constexpr int kTrhCategoryComponent = 0;
+constexpr int kTrhRatingComponent = 1;
+constexpr int kTrhCountryComponent = 3;
 
-// Every basis of a cost, for the choices while the set-up has not chosen those of the bank.
-const SelItem* YieldCostBasisItems() {
+// Every basis of a cost ("YieldCostBasisItems"), for the choices while the set-up has not
+// chosen those of the bank.
+const SelItem* TrhCostBasisItems() {
   static const SelItem items[] = {
       PlainSelItem(0, "% z reprodukční ceny"_cp),
       PlainSelItem(1, "% z výnosů"_cp),
@@ -151,7 +150,7 @@ void TFVynosTrhFrame::BindHandlers() {
   checkBox1_->OnChangeData = [this](TKXCheckBox*, bool, bool loaded) { KXCheckBox1ChangeData(loaded); };
   for (CostRow& cost : costs_) {
     cost.basis->OnSetParams = [this](TKXSelection* sender) {
-      sender->SetParams(CostBasisItems() ? CostBasisItems() : YieldCostBasisItems());
+      sender->SetParams(CostBasisItems() ? CostBasisItems() : TrhCostBasisItems());
     };
     cost.basis->OnChangeData = [this, &cost](TKXSelection*, std::int32_t, bool loaded) { CostBasisChangeData(cost, loaded); };
     cost.percent->OnChangeData = [this, &cost](TKXDoubleEdit*, double, bool loaded) { CostPercentChangeData(cost, loaded); };
@@ -189,8 +188,8 @@ void TFVynosTrhFrame::BindHandlers() {
   buttons_[4]->OnClick = [this](TKXWinControl*) { KXButton5Click(); };
   help001_->OnClick = [this](TKXWinControl*) { Help001Click(); };
   for (TKXRichText* text : {richText1_, description_}) {
-    text->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kYieldTextContext; };
-    text->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kYieldTextContext); };
+    text->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kTrhTextContext; };
+    text->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kTrhTextContext); };
   }
 }
 
@@ -498,8 +497,8 @@ void TFVynosTrhFrame::EnableBuildUpChoices() {
   const bool otherRating = data->GetDword("MK rating lokality code") == kOtherLocationRating;
   const bool otherCountry = data->GetDword("MK riziko zeme code") == kOtherCountry;
   for (BuildUpPanel& buildUp : buildUps_) {
-    buildUp.rates[kRatingComponent]->setEnabled(otherRating);
-    buildUp.rates[kCountryComponent]->setEnabled(otherCountry);
+    buildUp.rates[kTrhRatingComponent]->setEnabled(otherRating);
+    buildUp.rates[kTrhCountryComponent]->setEnabled(otherCountry);
   }
 }
 
@@ -516,14 +515,14 @@ void TFVynosTrhFrame::CategoryChangeData(std::int32_t value, bool fromLoaded) {
   TKXDataObject* data = Data();
   if (!category || !data) return;
   for (BuildUpPanel& buildUp : buildUps_) {
-    buildUp.rates[kCategoryComponent]->MinValue = category->minimum;
-    buildUp.rates[kCategoryComponent]->MaxValue = category->maximum;
+    buildUp.rates[kTrhCategoryComponent]->MinValue = category->minimum;
+    buildUp.rates[kTrhCategoryComponent]->MaxValue = category->maximum;
   }
   if (fromLoaded) return;
   data->SetDouble("MK kategorie nemovitosti", category->defaultRate);
   if (data->GetString("MK kategorie nemovitosti pozn").IsEmpty())
     data->SetString("MK kategorie nemovitosti pozn", TrhNoteText(CapRateCategoryItems(), category->id));
-  ReloadBuildUpRow(kCategoryComponent);
+  ReloadBuildUpRow(kTrhCategoryComponent);
 }
 
 void TFVynosTrhFrame::RatingChangeData(std::int32_t value, bool fromLoaded) {
@@ -535,7 +534,7 @@ void TFVynosTrhFrame::RatingChangeData(std::int32_t value, bool fromLoaded) {
   if (const char* text = TrhNoteText(LocationRatingItems(), std::uint32_t(value));
       text && data->GetString("MK rating lokality pozn").IsEmpty())
     data->SetString("MK rating lokality pozn", text);
-  ReloadBuildUpRow(kRatingComponent);
+  ReloadBuildUpRow(kTrhRatingComponent);
 }
 
 void TFVynosTrhFrame::CountryChangeData(std::int32_t value, bool fromLoaded) {
@@ -546,7 +545,7 @@ void TFVynosTrhFrame::CountryChangeData(std::int32_t value, bool fromLoaded) {
   if (const char* text = TrhNoteText(CountryRiskItems(), std::uint32_t(value));
       text && data->GetString("MK riziko zeme pozn").IsEmpty())
     data->SetString("MK riziko zeme pozn", text);
-  ReloadBuildUpRow(kCountryComponent);
+  ReloadBuildUpRow(kTrhCountryComponent);
 }
 
 void TFVynosTrhFrame::RateComponentChangeData(bool fromLoaded) {

@@ -21,11 +21,11 @@
 namespace {
 
 // The first id of the cost-method variants.
-constexpr std::uint16_t kCostVariantsId = 210;
+constexpr std::uint16_t kTrhCostVariantsId = 210;
 // The subject code of a unit appraisal.
-constexpr std::uint16_t kUnitSubject = 2003;
+constexpr std::uint16_t kTrhUnitSubject = 2003;
 
-bool InSection(TKXObject& object, const char* code) {
+bool TrhInSection(TKXObject& object, const char* code) {
   return object.GetSection() && std::string(object.GetSection()->code) == code;
 }
 
@@ -69,13 +69,13 @@ void TFVynosTrhFrame::TakeOverFromCostMethod() {
   const bool byPart = root.GetByte("Titulni strana.Druh casti") != 0;
   TKXObject* own = method_ ? method_->GetObject() : nullptr;
   const std::uint32_t ownPart = own ? own->GetData().GetDword("Part index") : kAllParts;
-  const bool unitAppraisal = PropertySubjectCode(ReadAppraisalCodes(root).propertyType) == kUnitSubject;
+  const bool unitAppraisal = PropertySubjectCode(ReadAppraisalCodes(root).propertyType) == kTrhUnitSubject;
   int number = 0;
   for (std::uint16_t i = 0; i < objects->GetCount(); ++i) {
     auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i));
     if (!object) continue;
-    const bool building = InSection(*object, "SG_OBJEKTY");
-    if (!building && (unitAppraisal || !InSection(*object, "SG_OSTATNI"))) continue;
+    const bool building = TrhInSection(*object, "SG_OBJEKTY");
+    if (!building && (unitAppraisal || !TrhInSection(*object, "SG_OSTATNI"))) continue;
     if (!unitAppraisal) ++number;
     const bool otherPart = byPart && object->GetData().GetDword("Part index") != ownPart;
     if (otherPart && (unitAppraisal || ownPart != kAllParts)) continue;
@@ -84,7 +84,7 @@ void TFVynosTrhFrame::TakeOverFromCostMethod() {
       if (!method) continue;
       TKXDataObject& data = method->GetData();
       if (unitAppraisal) {
-        if (method->GetVariant() && method->GetVariant()->firstId == kCostVariantsId)
+        if (method->GetVariant() && method->GetVariant()->firstId == kTrhCostVariantsId)
           AppendFlatRentRow(*rows, object->GetData().GetString("Name").c_str(), data,
                             CurrentBuildingPriceCatalogue().FlatFloorItems(), rents);
       } else if (data.TestData("Podlazi") == dtList) {

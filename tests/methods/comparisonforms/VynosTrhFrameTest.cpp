@@ -193,6 +193,39 @@ TEST_F(VynosTrhFrameTest, VariableProfitHidesTheRentsAndCosts) {
   EXPECT_FALSE(Shown(frame->IntEdit(1)));
 }
 
+// A bank that capitalises over the remaining lifetime shows that row in every variant.
+TEST_F(VynosTrhFrameTest, RemainingLifetimeRowOfTheBankStaysInVariableProfit) {
+  Root().SetDword("Titulni strana.Metodika", 1020);
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR4");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(Shown(frame->IntEdit(1)));
+  EXPECT_EQ(std::string(frame->Label("KXLabel21")->GetText().c_str()),
+            "Zůstatková doba ekonomická životnosti nemovité věci:"_cp);
+}
+
+TEST_F(VynosTrhFrameTest, YearlyProfitsAreNumberedAndComputed) {
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR4");
+  ASSERT_NE(frame, nullptr);
+  TKXDataObject& data = yield->GetData();
+  data.GetList("Zisky")->Clear(true);
+  TKXDataClassObject& first = Append(data, "Zisky");
+  TKXDataClassObject& second = Append(data, "Zisky");
+  frame->KXSheet2LineChanged();
+  EXPECT_EQ(std::string(first.GetString("Nazev").c_str()), "1. rok");
+  EXPECT_EQ(std::string(second.GetString("Nazev").c_str()), "2. rok");
+  first.SetExpression("Vynosy", TKXExpression("1000*12"));
+  first.SetExpression("Naklady", TKXExpression("2000"));
+  frame->KXSheet2DataChanged(0, 1);
+  EXPECT_EQ(first.GetDouble("DZisk"), 10000);
+  // An empty expression leaves the profit empty.
+  second.SetExpression("Vynosy", TKXExpression("500"));
+  frame->KXSheet2DataChanged(1, 3);
+  EXPECT_TRUE(is_NaN(second.GetDouble("DZisk")));
+  frame->ProfitSheet()->RecreateSheet();
+  QApplication::processEvents();
+  Grab(frame, "33_profits");
+}
+
 TEST_F(VynosTrhFrameTest, TakeOverFromTheCostMethodAsksBeforeItClears) {
   AddFloor("1.NP", {{"Kancelář"_cp, 1000, 40}, {"Byt", 1300, 60}});
   Root().SetDouble("Analyza.Obvykle najemne kancelar", 2400);
