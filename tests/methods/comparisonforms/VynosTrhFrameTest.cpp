@@ -334,6 +334,20 @@ TEST_F(VynosTrhFrameTest, SurchargeValidators) {
   accepted = true;
   frame->BuildUp(true).rates[5]->OnValidate(frame->BuildUp(true).rates[5], 1.0, message, accepted);
   EXPECT_TRUE(accepted);
+  // Entered into the edit, the refused value is told and not stored; an accepted one goes
+  // into the total.
+  TKXDataObject& data = yield->GetData();
+  data.SetDouble("MK energeticka narocnost", 0.5);
+  const double refused = -0.1;
+  EXPECT_FALSE(frame->BuildUp(false).rates[5]->SetData(&refused, setStore));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].substr(0, boxes[0].find('|')), "Pro budovu kategorie PENB C nebo D může být přirážka nejméně 0.0%."_cp);
+  EXPECT_EQ(data.GetDouble("MK energeticka narocnost"), 0.5);
+  for (const char* component : kCapRateComponents) data.SetDouble(component, 1);
+  const double stored = 1.5;
+  EXPECT_TRUE(frame->BuildUp(false).rates[5]->SetData(&stored, setStore));
+  EXPECT_EQ(data.GetDouble("MK energeticka narocnost"), 1.5);
+  EXPECT_EQ(data.GetDouble("Urok"), 8.5);
   // A very high hazard needs a surcharge; a hazard left empty was not assessed.
   TKXDataObject* risks = Root().GetDataObject("Rizika.FyzickaRizikaHS");
   risks->CreateDataObject("Hail", TKXDataObject::kNoIndex);
