@@ -194,16 +194,12 @@ void TFVynosTrhFrame::BindHandlers() {
 }
 
 void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
-  settingUp_ = true;
   costBases_.clear();
   isFuture_ = false;
   rentAnalysis_ = false;
   ratePerRow_ = false;
   TKXReview* document = Document();
-  if (!document) {
-    settingUp_ = false;
-    return;
-  }
+  if (!document) return;
   TKXDataObject& root = document->GetRootData();
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const std::uint32_t group = codes.propertyGroup;
@@ -298,7 +294,6 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
     buildUps_[0].panel->hide();
     buildUps_[1].panel->hide();
     FitPanels();
-    settingUp_ = false;
     return;
   }
   Panel("KXPanel4")->hide();
@@ -311,7 +306,6 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
   }
   EnableBuildUpChoices();
   FitPanels();
-  settingUp_ = false;
 }
 
 void TFVynosTrhFrame::FitPanels() {

@@ -142,7 +142,6 @@ class TFVynosTrhFrame : public TKXMainFrame {
   bool isFuture_ = false;
   bool rentAnalysis_ = false;
   bool ratePerRow_ = false;
-  bool settingUp_ = false;
   std::vector<SelItem> costBases_;
 
   TKXPageControl* pages_ = nullptr;

@@ -9,6 +9,7 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXIntEdit.h"
 #include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPageControl.h"
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
@@ -150,6 +151,13 @@ TEST_F(VynosTrhFrameTest, ConstantProfitForEverWithTheBuildUp) {
   EXPECT_EQ(bases[2].id, 2u);
   EXPECT_EQ(bases[3].id, kSelItemEnd);
   EXPECT_EQ(yield->GetData().GetBool("IsFuture"), false);
+  // The description has a page of its own.
+  ASSERT_EQ(frame->Pages()->count(), 2);
+  EXPECT_EQ(frame->Pages()->tabText(1), "Popis");
+  frame->Pages()->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(Shown(frame->Description()));
+  Grab(frame, "29_popis");
 }
 
 TEST_F(VynosTrhFrameTest, OtherBanksShowTheCostPanelsWithoutBuildUp) {
@@ -276,6 +284,39 @@ TEST_F(VynosTrhFrameTest, TakeOverOfAFlat) {
   EXPECT_EQ(row.GetDouble("Vymera"), flat->GetMethod(0)->GetData().GetDouble("Zapocitatelna plocha"));
   EXPECT_EQ(row.GetDouble("JCena"), 1800);
   EXPECT_EQ(row.GetDouble("Hodnota"), 1800 * row.GetDouble("Vymera"));
+}
+
+TEST_F(VynosTrhFrameTest, TakeOverFromTheUnitOverviewAsksBeforeItClears) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 173);
+  TKXDataObject& overview = *Root().GetDataObject("Prehled jednotek");
+  overview.GetList("Jednotky")->Clear(true);
+  TKXDataClassObject& unit = Append(overview, "Jednotky");
+  unit.SetString("Cislo jednotky", "12/3");
+  unit.SetDouble("Zapocitatelna plocha", 50);
+  overview.SetDword("Typ seznamu jednotek", 2);
+  Root().SetDouble("Analyza.Obvykle najemne obytne", 1800);
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(Shown(frame->Button(3)));
+  yield->GetData().GetList("Vynosy")->Clear(true);
+  Append(yield->GetData(), "Vynosy").SetString("Nazev", "vlastní"_cp);
+  const std::string question =
+      "Tato funkce nastaví seznam výnosů podle zadaného přehledu jednotek. \r\nVšechny zadané údaje v tabulce výnosy budou smazány. Chcete pokračovat?|Dotaz"_cp;
+  answer = IDNO;
+  QTest::mouseClick(frame->Button(3), Qt::LeftButton);
+  EXPECT_EQ(boxes, std::vector{question});
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
+  EXPECT_EQ(std::string(RentRowAt(0).GetString("Nazev").c_str()), "vlastní"_cp);
+  answer = IDYES;
+  QTest::mouseClick(frame->Button(3), Qt::LeftButton);
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
+  EXPECT_EQ(std::string(RentRowAt(0).GetString("Nazev").c_str()), "12/3");
+  EXPECT_EQ(RentRowAt(0).GetDouble("Hodnota"), 90000);
+  EXPECT_EQ(RentRowAt(0).GetDouble("Najem"), 7500);
+  // An overview of no list type clears the rows and adds none.
+  overview.SetDword("Typ seznamu jednotek", 0);
+  QTest::mouseClick(frame->Button(3), Qt::LeftButton);
+  EXPECT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 0);
 }
 
 TEST_F(VynosTrhFrameTest, RepricingByTheRentAnalysisAsksFirst) {
