@@ -27,7 +27,7 @@
 #include "document/yield/YieldMethodComputation.h"
 #include "document/yield/YieldMethodSettings.h"
 #include "document/yield/YieldRateBuildUp.h"
-#include "document/yield/YieldRentRows.h"
+#include "document/yield/YieldRentTakeOvers.h"
 #include "document/yield/YieldSurchargeLimits.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/forms/Objekt.h"

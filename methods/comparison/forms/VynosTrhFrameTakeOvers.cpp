@@ -9,7 +9,7 @@
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "document/yield/YieldRentRows.h"
+#include "document/yield/YieldRentTakeOvers.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"

@@ -3,7 +3,7 @@
 #include "core/data/KXList.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
-#include "document/yield/YieldRentRows.h"
+#include "document/yield/YieldRentTakeOvers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 
@@ -15,7 +15,7 @@ TKXDataObject& RowAt(TKXList& rows, std::uint16_t index) {
   return *static_cast<TKXDataObject*>(rows.GetItem(index)->GetInternalData());
 }
 
-class YieldRentRowsTest : public ValuationTest {
+class YieldRentTakeOversTest : public ValuationTest {
  protected:
   void SetUp() override {
     ValuationTest::SetUp();
@@ -37,7 +37,7 @@ class YieldRentRowsTest : public ValuationTest {
   TKXList* rows = nullptr;
 };
 
-TEST_F(YieldRentRowsTest, UsualRentsOfTheSevenKinds) {
+TEST_F(YieldRentTakeOversTest, UsualRentsOfTheSevenKinds) {
   for (std::uint32_t kind = 0; kind < 7; ++kind) EXPECT_EQ(UsualRent(analysis.get(), kind), 100.0 * (kind + 1) + 50);
   EXPECT_EQ(UsualRent(analysis.get(), 7), 0);
   EXPECT_EQ(UsualRent(nullptr, 0), 0);
@@ -45,7 +45,7 @@ TEST_F(YieldRentRowsTest, UsualRentsOfTheSevenKinds) {
   EXPECT_EQ((RentSource{analysis.get(), true}.UnitRent(2)), 350);
 }
 
-TEST_F(YieldRentRowsTest, ArithmeticByTheColumnChanged) {
+TEST_F(YieldRentTakeOversTest, ArithmeticByTheColumnChanged) {
   // A monthly rent of 4 500 on 60 m².
   TKXDataObject& monthly = Row(60, KX_NaN);
   monthly.SetDouble("Najem", 4500);
@@ -77,7 +77,7 @@ TEST_F(YieldRentRowsTest, ArithmeticByTheColumnChanged) {
   EXPECT_EQ(unit.GetDouble("Hodnota"), 3346.65);
 }
 
-TEST_F(YieldRentRowsTest, KindSetsTheUnitRentOfTheKind) {
+TEST_F(YieldRentTakeOversTest, KindSetsTheUnitRentOfTheKind) {
   TKXDataObject& row = Row(10, 5);
   ApplyRentRowChange(row, RentColumn::Kind, 0);
   EXPECT_EQ(row.GetDouble("JCena"), 0);
@@ -88,7 +88,7 @@ TEST_F(YieldRentRowsTest, KindSetsTheUnitRentOfTheKind) {
   EXPECT_EQ(row.GetDouble("Najem"), 100);
 }
 
-TEST_F(YieldRentRowsTest, RepricingGoesOnPastRowsWithoutArea) {
+TEST_F(YieldRentTakeOversTest, RepricingGoesOnPastRowsWithoutArea) {
   AppendRentRow(*rows, 1, "a", 10, 0);
   TKXDataObject& empty = AppendRentRow(*rows, 2, "b", KX_NaN, 0);
   empty.SetDouble("Hodnota", 77);
@@ -103,7 +103,7 @@ TEST_F(YieldRentRowsTest, RepricingGoesOnPastRowsWithoutArea) {
   EXPECT_EQ(RowAt(*rows, 3).GetDouble("Hodnota"), 1500);
 }
 
-TEST_F(YieldRentRowsTest, FloorsOfTheCostMethod) {
+TEST_F(YieldRentTakeOversTest, FloorsOfTheCostMethod) {
   TKXList* floors = cost->GetList("Podlazi");
   floors->Clear(true);
   TKXDataClassObject& floor = Append(*cost, "Podlazi");
@@ -151,7 +151,7 @@ TEST_F(YieldRentRowsTest, FloorsOfTheCostMethod) {
   EXPECT_EQ(std::string(RowAt(*rows, 2).GetString("Nazev").c_str()), "Stavba 2, 1.NP, Byt");
 }
 
-TEST_F(YieldRentRowsTest, FlatOfTheCostMethod) {
+TEST_F(YieldRentTakeOversTest, FlatOfTheCostMethod) {
   static const SelItem floors[] = {PlainSelItem(3, "3. NP"), kSelItemEndRow};
   cost->SetDword("Podlazi bytu", 3);
   cost->SetDouble("Zapocitatelna plocha", 50);
@@ -167,7 +167,7 @@ TEST_F(YieldRentRowsTest, FlatOfTheCostMethod) {
   EXPECT_EQ(RowAt(*rows, 0).GetDouble("Hodnota"), 100000);
 }
 
-TEST_F(YieldRentRowsTest, UnitOverviewByItsListType) {
+TEST_F(YieldRentTakeOversTest, UnitOverviewByItsListType) {
   auto overview = std::make_unique<TKXDataClassObject>(&DC_PREHLED_JEDNOTEK);
   for (const char* list : {"Jednotky", "Jednotky KN"}) {
     overview->GetList(list)->Clear(true);

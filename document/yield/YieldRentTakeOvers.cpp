@@ -1,4 +1,4 @@
-#include "document/yield/YieldRentRows.h"
+#include "document/yield/YieldRentTakeOvers.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
