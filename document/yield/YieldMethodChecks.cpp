@@ -71,9 +71,12 @@ void CheckMarketYieldVariant(TKXDataObject& root, std::uint8_t variantIndex, TKX
 }
 
 void CheckCkomYieldVariant(std::uint8_t variantIndex, TKXDataObject* data, TKXConsistList& list) {
-  if (variantIndex != yvCkomGrowing) return;
+  if (variantIndex != yvCkomGrowing && variantIndex != yvCkomInflation) return;
   const double rate = data->GetDouble("Urok");
-  if (rate > 0 && rate / 100.0L == data->GetDouble("Progres") / 100.0L)
+  const long double growth = variantIndex == yvCkomGrowing
+                                 ? data->GetDouble("Progres") / 100.0L
+                                 : CkomInflatedGrowth(data->GetDouble("Progres"), data->GetDouble("Inflace"));
+  if (rate > 0 && CkomRateMeetsGrowth(rate / 100.0L, growth))
     list.AddError("Ve výnosové hodnotě ČKOM nesmí být míra kapitalizace rovna míře růstu výnosů."_cp, "Progres");
 }
 

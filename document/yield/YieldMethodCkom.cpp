@@ -69,6 +69,11 @@ long double IncomeGrowth(YieldRun& run) {
       data->SetBool("IsInflace", false);
       run.results->SetBool("IsDobaPronajmuti", true);
       return data->GetDouble("Progres") / 100.0L;
+    case yvCkomInflation:
+      data->SetBool("IsProgres", true);
+      data->SetBool("IsInflace", true);
+      run.results->SetBool("IsDobaPronajmuti", true);
+      return CkomInflatedGrowth(data->GetDouble("Progres"), data->GetDouble("Inflace"));
     default:
       return 0;
   }
@@ -119,6 +124,17 @@ double SplitValue(YieldRun& run, long double profit, long double rate, long doub
 
 }  // namespace
 
+long double CkomInflatedGrowth(double progressPercent, double inflationPercent) {
+  const long double progress = std::isnan(progressPercent) ? 0.0L : progressPercent / 100.0L;
+  const long double inflation = std::isnan(inflationPercent) ? 0.0L : inflationPercent / 100.0L;
+  return (1.0L + progress) * (1.0L + inflation) - 1.0L;
+}
+
+bool CkomRateMeetsGrowth(long double rate, long double growth) {
+  constexpr long double kCkomSameRate = 1e-12L;
+  return std::fabs(rate - growth) < kCkomSameRate;
+}
+
 double ComputeCkomYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                                ValuationDetail* detail) {
   YieldRun run = yieldcomputation::StartRun(context, data, results);
@@ -136,7 +152,7 @@ double ComputeCkomYieldVariant(const YieldMethodContext& context, TKXDataObject*
   const long double growth = IncomeGrowth(run);
   long double value = 0;
   // A rate equal to the growth leaves the growing annuity undefined: the check reports it.
-  if (ratePercent > 0 && rate != growth) {
+  if (ratePercent > 0 && !CkomRateMeetsGrowth(rate, growth)) {
     value = SplitValue(run, profit, rate, growth);
   } else if (ratePercent > 0) {
     for (const char* result : splitResults) results->SetDouble(result, KX_NaN);

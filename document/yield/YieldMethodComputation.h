@@ -54,6 +54,14 @@ void CheckCkomYieldVariant(std::uint8_t variantIndex, TKXDataObject* data, TKXCo
 // active building's cost data ("DC VECNA THU", none when null), the findings' otherwise.
 std::uint32_t SurchargeEnergyClass(TKXDataObject& root, TKXDataObject* activeBuilding);
 
+// The yearly growth of the income of the ČKOM variant with inflation, as a fraction: the
+// income grows by the growth rate and, compounded with it, by inflation, (1 + g)(1 + i) − 1
+// with g and i the percentages over 100; an empty percentage adds no growth.
+long double CkomInflatedGrowth(double progressPercent, double inflationPercent);
+// The capitalisation rate and the growth (both fractions) leave the growing annuity undefined:
+// equal but for the last bits that compounding the growth may add.
+bool CkomRateMeetsGrowth(long double rate, long double growth);
+
 // The present value of 1 a year for the years at the rate in percent: (q^n − 1) / (r q^n) with
 // r = rate / 100 and q = 1 + r.
 double AnnuityFactor(double ratePercent, double years);

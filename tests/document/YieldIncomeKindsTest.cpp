@@ -63,7 +63,9 @@ TEST(YieldIncomeKindsTest, MapsEveryAreaKindToOneIncomeKindOrNoRow) {
 TEST(YieldIncomeKindsTest, EveryKindIsOneTheRentSheetOffers) {
   for (std::uint32_t areaKind = 0; areaKind < 10000; ++areaKind) {
     const std::optional<std::uint32_t> kind = YieldIncomeKindOfArea(areaKind);
-    if (kind) EXPECT_LE(*kind, 5u) << areaKind;
+    if (kind) {
+      EXPECT_LE(*kind, 5u) << areaKind;
+    }
   }
 }
 

@@ -167,10 +167,27 @@ TEST_F(YieldMethodChecksTest, CkomRateMustDifferFromTheGrowth) {
     TKXConsistList list;
     CheckCkomYieldVariant(variant, yield.get(), list);
     const std::vector<std::string> expected =
-        variant == yvCkomGrowing
+        variant != yvCkomConstant
             ? std::vector{At("Ve výnosové hodnotě ČKOM nesmí být míra kapitalizace rovna míře růstu výnosů."_cp, "Progres")}
             : std::vector<std::string>{};
     EXPECT_EQ(Errors(list), expected) << int(variant);
+  }
+}
+
+// Inflation compounds with the growth: the rate may not meet the two together.
+TEST_F(YieldMethodChecksTest, CkomWithInflationRateMustDifferFromTheCompoundedGrowth) {
+  const std::string message = At("Ve výnosové hodnotě ČKOM nesmí být míra kapitalizace rovna míře růstu výnosů."_cp, "Progres");
+  struct {
+    double rate, progress, inflation;
+    bool refused;
+  } cases[] = {{3.02, 2, 1, true}, {3, 2, 1, false}, {2, KX_NaN, 2, true}, {6, 2, 1, false}};
+  for (const auto& c : cases) {
+    yield->SetDouble("Urok", c.rate);
+    yield->SetDouble("Progres", c.progress);
+    yield->SetDouble("Inflace", c.inflation);
+    TKXConsistList list;
+    CheckCkomYieldVariant(yvCkomInflation, yield.get(), list);
+    EXPECT_EQ(Errors(list), c.refused ? std::vector{message} : std::vector<std::string>{}) << c.rate;
   }
 }
 

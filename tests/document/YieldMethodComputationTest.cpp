@@ -325,6 +325,37 @@ TEST_F(YieldMethodComputationTest, CkomWithGrowingIncome) {
   EXPECT_TRUE(yield->GetBool("IsProgres"));
 }
 
+// With inflation the income grows by the growth and, compounded with it, by inflation.
+TEST_F(YieldMethodComputationTest, CkomWithInflationCompoundsTheGrowth) {
+  AddIncome(78500, KX_NaN, KX_NaN, 0);
+  yield->SetDouble("Urok", 6);
+  yield->SetWord("Doba pronajmuti", 30);
+  struct {
+    double progress, inflation, factor;
+  } cases[] = {{2, 0, 17.116}, {0, 2, 17.116}, {2, KX_NaN, 17.116}, {2, 1, 19.293}, {KX_NaN, KX_NaN, 13.765}};
+  for (const auto& c : cases) {
+    yield->SetDouble("Progres", c.progress);
+    yield->SetDouble("Inflace", c.inflation);
+    Compute(yvCkomInflation);
+    EXPECT_EQ(Result("Zasobitel"), c.factor) << c.progress << " " << c.inflation;
+  }
+  EXPECT_TRUE(yield->GetBool("IsProgres"));
+  EXPECT_TRUE(yield->GetBool("IsInflace"));
+  EXPECT_TRUE(yieldResults->GetBool("IsDobaPronajmuti"));
+  yield->SetDouble("Progres", 2);
+  yield->SetDouble("Inflace", 0);
+  EXPECT_EQ(Compute(yvCkomInflation), Compute(yvCkomGrowing));
+}
+
+TEST_F(YieldMethodComputationTest, CkomWithInflationAtTheRateHasNoValue) {
+  AddIncome(78500, KX_NaN, KX_NaN, 0);
+  yield->SetDouble("Urok", 3.02);
+  yield->SetDouble("Progres", 2);
+  yield->SetDouble("Inflace", 1);
+  EXPECT_EQ(Compute(yvCkomInflation), 0);
+  EXPECT_TRUE(std::isnan(Result("Zasobitel")));
+}
+
 // A rate equal to the growth leaves the annuity undefined: no value, and no infinity or NaN in
 // the results.
 TEST_F(YieldMethodComputationTest, CkomRateEqualToGrowthHasNoValue) {

@@ -30,6 +30,7 @@
 #include "editor/KXRichText.h"
 #include "methods/comparison/forms/VynosTrhFrame.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "methods/cost/forms/CostFormFrames.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -150,6 +151,7 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallMarketYieldFrame();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
+  InstallCostFormFrames();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));

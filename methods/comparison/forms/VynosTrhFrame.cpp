@@ -27,7 +27,7 @@
 #include "document/yield/YieldMethodComputation.h"
 #include "document/yield/YieldMethodSettings.h"
 #include "document/yield/YieldRateBuildUp.h"
-#include "document/yield/YieldRentTakeOvers.h"
+#include "document/yield/YieldRentRows.h"
 #include "document/yield/YieldSurchargeLimits.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/forms/Objekt.h"
@@ -48,26 +48,13 @@ namespace {
 // The key of the yield method's texts in the text stack.
 constexpr std::uint16_t kTrhTextContext = 204;
 
-// The sheet columns of the rent rows and of the yearly profits.
-enum TrhRentSheetColumn { rscKind, rscName, rscArea, rscUnitRent, rscMonthly, rscYearly, rscRate };
+// The sheet columns of the yearly profits (those of the rent rows are RentRowColumn).
 enum TrhProfitSheetColumn { pscYear, pscIncome, pscIncomeValue, pscCosts, pscCostsValue, pscProfit };
 
 // The build-up components with a choice: category, rating and country.
 constexpr int kTrhCategoryComponent = 0;
 constexpr int kTrhRatingComponent = 1;
 constexpr int kTrhCountryComponent = 3;
-
-// Every basis of a cost ("YieldCostBasisItems"), for the choices while the set-up has not
-// chosen those of the bank.
-const SelItem* TrhCostBasisItems() {
-  static const SelItem items[] = {
-      PlainSelItem(0, "% z reprodukční ceny"_cp),
-      PlainSelItem(1, "% z výnosů"_cp),
-      PlainSelItem(2, "stanoveny částkou"_cp),
-      kSelItemEndRow,
-  };
-  return items;
-}
 
 const char* TrhNoteText(const SelItem* items, std::uint32_t id) {
   for (const SelItem* item = items; item->id != kSelItemEnd; ++item)
@@ -118,11 +105,13 @@ TKXReview* TFVynosTrhFrame::Document() const {
   return FindDocumentContext(GetOwner());
 }
 
-TKXDataObject* TFVynosTrhFrame::AnalysisRecord() const {
+TKXDataObject* TFVynosTrhFrame::RootRecord() const {
   TKXReview* document = Document();
-  if (!document) return nullptr;
-  TKXDataObject& root = document->GetRootData();
-  return root.TestData("Analyza") == dtDataObject ? root.GetDataObject("Analyza") : nullptr;
+  return document ? &document->GetRootData() : nullptr;
+}
+
+double TFVynosTrhFrame::UnitRentOfKind(std::uint32_t kind) const {
+  return rentAnalysis_ ? UsualRentOfKind(RootRecord(), kind) : 0;
 }
 
 TKXDataObject* TFVynosTrhFrame::RentRow(int row) const {
@@ -133,10 +122,10 @@ TKXDataObject* TFVynosTrhFrame::RentRow(int row) const {
 
 void TFVynosTrhFrame::BindHandlers() {
   sheet1_->OnSelectionSetParams = [](TSheetSender, int, int col, const AnsiString&, const SelItem*& params) {
-    if (col == rscKind) params = YieldSpaceKindItems();
+    if (col == rrcKind) params = YieldSpaceKindItems();
   };
   sheet1_->OnColumnShow = [this](TSheetModel*, int col, const AnsiString&, bool& visible) {
-    if (col == rscRate) visible = ratePerRow_;
+    if (col == rrcRate) visible = ratePerRow_;
   };
   sheet1_->OnDataChanged = [this](TSheetModel*, int row, int col, const AnsiString&) { KXSheet1DataChanged(row, col); };
   sheet1_->OnLineInserted = [this](TSheetModel*, TKXDataObject* line, TKXDataObject*, int) { KXSheet1LineInserted(line); };
@@ -150,7 +139,7 @@ void TFVynosTrhFrame::BindHandlers() {
   checkBox1_->OnChangeData = [this](TKXCheckBox*, bool, bool loaded) { KXCheckBox1ChangeData(loaded); };
   for (CostRow& cost : costs_) {
     cost.basis->OnSetParams = [this](TKXSelection* sender) {
-      sender->SetParams(CostBasisItems() ? CostBasisItems() : TrhCostBasisItems());
+      sender->SetParams(CostBasisItems() ? CostBasisItems() : YieldCostBasisItems());
     };
     cost.basis->OnChangeData = [this, &cost](TKXSelection*, std::int32_t, bool loaded) { CostBasisChangeData(cost, loaded); };
     cost.percent->OnChangeData = [this, &cost](TKXDoubleEdit*, double, bool loaded) { CostPercentChangeData(cost, loaded); };
@@ -215,17 +204,12 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
   buttons_[2]->setVisible(codes.propertyType == 173 || group == 7 || group == 9);
   buttons_[3]->hide();
 
-  const std::pair<bool, SelItem> bases[] = {
-      {settings->percentOfReproductionPrice != 0, PlainSelItem(0, "% z reprodukční ceny"_cp)},
-      {settings->percentOfYields != 0, PlainSelItem(1, "% z výnosů"_cp)},
-      {settings->fixedAmount != 0, PlainSelItem(2, "stanoveny částkou"_cp)},
-  };
-  for (const auto& [allowed, row] : bases)
-    if (allowed) costBases_.push_back(row);
-  if (!costBases_.empty()) costBases_.push_back(kSelItemEndRow);
+  costBases_ = YieldCostBasisChoices(settings->percentOfReproductionPrice, settings->percentOfYields,
+                                     settings->fixedAmount);
+  const bool anyBasis = costBases_.size() > 1;
   for (int i = 0; i < 3; ++i) {
-    costs_[i].basis->setVisible(!costBases_.empty());
-    if (!costBases_.empty()) costs_[i].basis->SetParams(costBases_.data());
+    costs_[i].basis->setVisible(anyBasis);
+    if (anyBasis) costs_[i].basis->SetParams(costBases_.data());
   }
 
   Panel("KXPanel7")->setVisible(!settings->autoMaintenance);
@@ -272,7 +256,7 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
     default:
       break;
   }
-  sheet1_->Columns[rscRate]->SetVisible(ratePerRow_);
+  sheet1_->Columns[rrcRate]->SetVisible(ratePerRow_);
 
   if (settings->rentalPeriod) {
     Label("KXLabel21")->SetText("Zůstatková doba ekonomická životnosti nemovité věci:"_cp);
@@ -362,12 +346,9 @@ void TFVynosTrhFrame::ReloadTotals() {
 void TFVynosTrhFrame::KXSheet1DataChanged(int row, int col) {
   TKXDataObject* rent = RentRow(row);
   if (!rent) return;
-  static const RentColumn columns[] = {RentColumn::Kind,      RentColumn::Area,        RentColumn::Area,
-                                       RentColumn::UnitRent,  RentColumn::MonthlyRent, RentColumn::YearlyRent};
-  if (col == rscName || col > rscYearly) return;
-  const double unitRent = rentAnalysis_ ? UsualRent(AnalysisRecord(), rent->GetDword("Typ")) : 0;
-  ApplyRentRowChange(*rent, columns[col], unitRent);
-  for (int cell : {rscUnitRent, rscMonthly, rscYearly}) sheet1_->ClearAndRepaintCell(cell, row);
+  const RentRowColumns changed = ApplyRentRowEdit(*rent, col, UnitRentOfKind(rent->GetDword("Typ")));
+  for (int cell : {rrcUnitRent, rrcMonthlyRent, rrcYearlyRent})
+    if (changed & RentRowColumnBit(RentRowColumn(cell))) sheet1_->ClearAndRepaintCell(cell, row);
   Recompute();
   ReloadTotals();
 }

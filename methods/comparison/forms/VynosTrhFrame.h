@@ -121,7 +121,9 @@ class TFVynosTrhFrame : public TKXMainFrame {
 
   TKXReview* Document() const;
   TKXDataObject* Data() const { return GetDataObject(); }
-  TKXDataObject* AnalysisRecord() const;
+  TKXDataObject* RootRecord() const;
+  // The unit rent a row of the kind takes: the rent analysis's, or 0 without the analysis.
+  double UnitRentOfKind(std::uint32_t kind) const;
   TKXDataObject* RentRow(int row) const;
   void StoreReproductionPrice();
   void Reload(std::initializer_list<TKXDoubleEdit*> edits);
@@ -130,6 +132,7 @@ class TFVynosTrhFrame : public TKXMainFrame {
   bool ConfirmClearing(const char* question);
   bool AskYesNo(const char* question);
   void TakeOverFromCostMethod();
+  void AppendBuildingFloors(TKXDataObject& costData, int number);
   void ApplyMaintenanceByAge();
   void ShowMaintenanceReason(bool manual);
   // Each panel takes the height of its visible rows, so that hidden rows leave no gap.

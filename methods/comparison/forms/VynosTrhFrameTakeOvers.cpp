@@ -9,7 +9,9 @@
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/yield/YieldRentRows.h"
 #include "document/yield/YieldRentTakeOvers.h"
+#include "document/yield/YieldStateCopy.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -62,10 +64,9 @@ void TFVynosTrhFrame::KXButton1Click() {
 void TFVynosTrhFrame::TakeOverFromCostMethod() {
   TKXReview* document = Document();
   TKXList* objects = document ? document->Objects(isFuture_) : nullptr;
-  TKXList* rows = Data()->GetList("Vynosy");
-  if (!objects || !rows) return;
+  TKXDataObject& yieldData = *Data();
+  if (!objects) return;
   TKXDataObject& root = document->GetRootData();
-  const RentSource rents{AnalysisRecord(), rentAnalysis_};
   const bool byPart = root.GetByte("Titulni strana.Druh casti") != 0;
   TKXObject* own = method_ ? method_->GetObject() : nullptr;
   const std::uint32_t ownPart = own ? own->GetData().GetDword("Part index") : kAllParts;
@@ -85,12 +86,25 @@ void TFVynosTrhFrame::TakeOverFromCostMethod() {
       TKXDataObject& data = method->GetData();
       if (unitAppraisal) {
         if (method->GetVariant() && method->GetVariant()->firstId == kTrhCostVariantsId)
-          AppendFlatRentRow(*rows, object->GetData().GetString("Name").c_str(), data,
-                            CurrentBuildingPriceCatalogue().FlatFloorItems(), rents);
+          AppendFlatRentRow(yieldData, object->GetData().GetString("Name").c_str(), data,
+                            CurrentBuildingPriceCatalogue().FlatFloorItems(), UnitRentOfKind(0));
       } else if (data.TestData("Podlazi") == dtList) {
-        AppendFloorRentRows(*rows, data, number, rents);
+        AppendBuildingFloors(data, number);
       }
     }
+  }
+}
+
+// Without the rent analysis the rows of the floors take the unit rent 0.
+void TFVynosTrhFrame::AppendBuildingFloors(TKXDataObject& costData, int number) {
+  TKXDataObject& yieldData = *Data();
+  const int appended = AppendFloorRentRows(yieldData, costData, number, RootRecord());
+  if (rentAnalysis_) return;
+  TKXList* rows = yieldData.GetList("Vynosy");
+  for (int i = rows->GetCount() - appended; i < rows->GetCount(); ++i) {
+    TKXDataObject* row = RentRow(i);
+    row->SetDouble("JCena", 0);
+    PriceRentRow(*row);
   }
 }
 
@@ -99,7 +113,7 @@ void TFVynosTrhFrame::KXButton2Click() {
   if (!rows) return;
   if (!AskYesNo("Tato funkce nastaví hodnoty nájmu prodle provedené analýzy tržního nájemného. \r\nV důsledku toho dojde k přepsání stávajících dat. Chcete pokračovat?"_cp))
     return;
-  RepriceRentRows(*rows, AnalysisRecord());
+  RepriceRentRows(*Data(), RootRecord());
   ReloadAfterTakeOver();
 }
 
@@ -112,7 +126,7 @@ void TFVynosTrhFrame::KXButton3Click() {
     const char* name = isFuture_ ? "Prehled jednotek BS" : "Prehled jednotek";
     if (root.TestData(name) == dtDataObject)
       if (TKXDataObject* overview = root.GetDataObject(name))
-        AppendOverviewRentRows(*Data()->GetList("Vynosy"), *overview, RentSource{AnalysisRecord(), rentAnalysis_});
+        AppendOverviewRentRows(*Data(), *overview, UnitRentOfKind(0));
   }
   ReloadAfterTakeOver();
 }
@@ -123,11 +137,7 @@ void TFVynosTrhFrame::KXButton5Click() {
   TKXDataObject* data = Data();
   if (!document || !data) return;
   const bool future = data->GetBool("IsFuture");
-  TKXDataObject* source = document->FindMethodData("SG_VYNOSY", !future);
-  if (source && source != data) {
-    data->Assign(source);
-    data->SetBool("IsFuture", future);
-  }
+  AssignYieldDataOfOtherState(*data, document->FindMethodData("SG_VYNOSY", !future));
   RefreshControls();
   Recompute();
   ReloadTotals();

@@ -267,6 +267,27 @@ TEST_F(VynosTrhFrameTest, TakeOverFromTheCostMethodAsksBeforeItClears) {
   EXPECT_EQ(RentRowAt(0).GetDouble("Hodnota"), 96000);
 }
 
+// Where the methodology offers no rent analysis, the rows taken over rent at 0.
+TEST_F(VynosTrhFrameTest, TakeOverWithoutTheRentAnalysis) {
+  Root().SetDword("Titulni strana.Metodika", 21);
+  AddFloor("2.NP", {{"Sklad", 1200, 30}});
+  Root().SetDouble("Analyza.Obvykle najemne sklady", 900);
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->RentAnalysis());
+  EXPECT_FALSE(Shown(frame->Button(2)));
+  yield->GetData().GetList("Vynosy")->Clear(true);
+  QTest::mouseClick(frame->Button(1), Qt::LeftButton);
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
+  EXPECT_EQ(RentRowAt(0).GetDword("Typ"), 2u);
+  EXPECT_EQ(RentRowAt(0).GetDouble("JCena"), 0);
+  EXPECT_EQ(RentRowAt(0).GetDouble("Hodnota"), 0);
+  // A kind chosen in the sheet takes no usual rent either.
+  RentRowAt(0).SetDword("Typ", 1);
+  frame->KXSheet1DataChanged(0, 0);
+  EXPECT_EQ(RentRowAt(0).GetDouble("JCena"), 0);
+}
+
 // A flat is taken over as one residential row of its counted area.
 TEST_F(VynosTrhFrameTest, TakeOverOfAFlat) {
   Root().SetWord("Titulni strana.Typ nemovitosti", 21);
