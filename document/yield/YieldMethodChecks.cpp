@@ -4,6 +4,7 @@
 #include "document/common/AppraisalCodes.h"
 #include "document/yield/YieldMethodComputation.h"
 #include "document/yield/YieldMethodSettings.h"
+#include "document/yield/YieldSurchargeLimits.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr double kLeastSurcharge = 0.005;
-// A hazard of this level, or a score above the other, is very high.
-constexpr std::uint32_t kVeryHighLevel = 5;
-constexpr std::uint32_t kVeryHighScore = 50;
 
 struct SurchargeNote {
   const char* surcharge;
@@ -33,45 +31,6 @@ const SurchargeNote surchargeNotes[] = {
      "Ve výnosové hodnotě musí být při stanovení míry kapitalizace vyplněno zdůvodnění použití individuální přirážky."_cp},
 };
 
-struct EnergySurchargeLimits {
-  double least;
-  double most;
-  const char* leastMessage;
-  const char* mostMessage;
-};
-
-const EnergySurchargeLimits classAB = {
-    -1.0, 0.0,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB A nebo B může být přirážka nejméně -1.0%."_cp,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB A nebo B může být přirážka nejvíce 0.0%."_cp};
-const EnergySurchargeLimits classCD = {
-    0.0, 2.0,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB C nebo D může být přirážka nejméně 0.0%."_cp,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB C nebo D může být přirážka nejvíce 2.0%."_cp};
-const EnergySurchargeLimits classEFG = {
-    0.2, 5.0,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB E, F nebo G může být přirážka nejméně 0.2%."_cp,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu kategorie PENB E, F nebo G může být přirážka nejvíce 5.0%."_cp};
-const EnergySurchargeLimits classNone = {
-    -1.0, 5.0,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu bez určené kategorie PENB může být přirážka nejméně -1.0%."_cp,
-    "Riziková přirážka za energetickou náročnost budovy může být pro budovu bez určené kategorie PENB může být přirážka nejvíce 5.0%."_cp};
-
-const char* const hazards[] = {"HeatStress",  "RiverFlood",       "DroughtStress",      "Earthquake",
-                               "SeaLevelRise", "FireWeatherStress", "PrecipitationStress", "TropicalCyclone",
-                               "ExtratropicalStorm", "FlashFlood", "Hail",  "StormSurge",
-                               "Tornado",     "Tsunami",          "Wildfire",           "GlobalLandslide",
-                               "ColdStress"};
-
-const EnergySurchargeLimits& LimitsOfClass(std::uint32_t energyClass) {
-  switch (energyClass) {
-    case 1: case 2: return classAB;
-    case 3: case 4: return classCD;
-    case 5: case 6: case 7: return classEFG;
-    default: return classNone;
-  }
-}
-
 void CheckSurchargeNotes(TKXDataObject* data, TKXConsistList& list) {
   for (const SurchargeNote& entry : surchargeNotes) {
     const double surcharge = data->GetDouble(entry.surcharge);
@@ -81,30 +40,17 @@ void CheckSurchargeNotes(TKXDataObject* data, TKXConsistList& list) {
 }
 
 void CheckEnergySurcharge(TKXDataObject* data, std::uint32_t energyClass, TKXConsistList& list) {
-  const EnergySurchargeLimits& limits = LimitsOfClass(energyClass);
+  const EnergySurchargeLimits& limits = EnergySurchargeLimitsOfClass(energyClass);
   const double surcharge = data->GetDouble("MK energeticka narocnost");
   if (std::isnan(surcharge) || surcharge < limits.least)
-    list.AddError(limits.leastMessage, "MK energeticka narocnost");
-  if (surcharge > limits.most) list.AddError(limits.mostMessage, "MK energeticka narocnost");
-}
-
-bool HasVeryHighPhysicalRisk(TKXDataObject& root) {
-  if (!root.GetBool("Rizika.FyzickaRizikaHS.Loaded")) return false;
-  for (const char* hazard : hazards) {
-    const std::uint32_t level = root.GetDword(("Rizika.FyzickaRizikaHS." + std::string(hazard) + ".Value").c_str());
-    if (level == kVeryHighLevel || level > kVeryHighScore) return true;
-  }
-  return false;
+    list.AddError(limits.leastFinding, "MK energeticka narocnost");
+  if (surcharge > limits.most) list.AddError(limits.mostFinding, "MK energeticka narocnost");
 }
 
 // A surcharge left without value accounts for the risk no more than one of 0.
 void CheckPhysicalRiskSurcharge(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list) {
-  if (!HasVeryHighPhysicalRisk(root)) return;
-  const double surcharge = data->GetDouble("MK fyzicka rizika");
-  if (std::isnan(surcharge) || std::fabs(surcharge) < kLeastSurcharge)
-    list.AddError(
-        "Hodnota přirážky musí být větší než 0.0. Fyzická rizika z velmi vysokým rizikem musí být zohledněna v přirážce ke kapitalizační míře."_cp,
-        "MK fyzicka rizika");
+  if (const char* refusal = PhysicalRiskSurchargeRefusal(root, data->GetDouble("MK fyzicka rizika")))
+    list.AddError(refusal, "MK fyzicka rizika");
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 #include "core/data/KXEmptyValues.h"
 #include "document/yield/YieldMethodComputationParts.h"
 #include "document/yield/YieldMethodSettings.h"
-#include "platform/rtl/system/Clock.h"
+#include "document/yield/YieldRateBuildUp.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Format.h"
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -44,13 +43,6 @@ long double Cost(yieldcomputation::Run& run, const char* cost, bool describeAmou
   run.results->SetString(textItem.c_str(),
                          Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
   return amount;
-}
-
-std::int32_t CurrentYear() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(rtl_clock::Now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_year + 1900;
 }
 
 // A year written as a whole number, or none.
@@ -111,10 +103,8 @@ double DeductUpgradeCost(Run& run, long double value) {
 
 void WriteEconomicLifetime(Run& run) {
   if (!run.settings->economicLifetime) return;
-  const std::int32_t currentYear = CurrentYear();
-  const std::int32_t year = BuildingYear(run).value_or(currentYear);
-  const std::int32_t total = EconomicLifetimeRow(std::uint16_t(run.codes.propertyType))->c;
-  run.data->SetWord("Ekonomicka zivotnost", std::uint16_t(std::max(0, total + year - currentYear)));
+  run.data->SetWord("Ekonomicka zivotnost",
+                    RemainingEconomicLifetime(std::uint16_t(run.codes.propertyType), BuildingYear(run)));
 }
 
 }  // namespace yieldcomputation

@@ -113,7 +113,7 @@ TEST_F(YieldMethodChecksTest, VeryHighPhysicalRiskNeedsASurcharge) {
   const std::string message =
       At("Hodnota přirážky musí být větší než 0.0. Fyzická rizika z velmi vysokým rizikem musí být zohledněna v přirážce ke kapitalizační míře."_cp,
          "MK fyzicka rizika");
-  // Loaded hazards of low level; a hazard loaded without value counts as above 50.
+  // Loaded hazards of low level.
   for (const char* hazard : {"HeatStress", "RiverFlood", "DroughtStress", "Earthquake", "SeaLevelRise",
                              "FireWeatherStress", "PrecipitationStress", "TropicalCyclone", "ExtratropicalStorm",
                              "FlashFlood", "Hail", "StormSurge", "Tornado", "Tsunami", "Wildfire", "GlobalLandslide",
@@ -129,6 +129,9 @@ TEST_F(YieldMethodChecksTest, VeryHighPhysicalRiskNeedsASurcharge) {
   yield->SetDouble("MK fyzicka rizika", KX_NaN);
   EXPECT_EQ(Check(), std::vector{message});
   root->SetDword("Rizika.FyzickaRizikaHS.Hail.Value", 4);
+  EXPECT_TRUE(Check().empty());
+  // A hazard left empty was not assessed.
+  root->SetDword("Rizika.FyzickaRizikaHS.ColdStress.Value", kEmptyDword);
   EXPECT_TRUE(Check().empty());
   root->SetDword("Rizika.FyzickaRizikaHS.ColdStress.Value", 51);
   EXPECT_EQ(Check(), std::vector{message});

@@ -38,6 +38,7 @@ inline DataItem reviewItems[] = {
     Saved("Rizika", dtDataObject, &DC_RIZIKA),
     Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
     Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    Saved("Analyza", dtDataObject, &DC_ANALYZA),
     Saved("Objects", dtBundle, "TKXObject"),
     Saved("ObjectsF", dtBundle, "TKXObject"),
     Saved("Object UID", dtDword),
@@ -46,7 +47,7 @@ inline DataItem reviewItems[] = {
 
 inline void InitReview(TKXDataObject* record) {
   for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Nalez", "Rizika", "Prehled jednotek",
-                          "Prehled jednotek BS"})
+                          "Prehled jednotek BS", "Analyza"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -1,9 +1,11 @@
 #include "methods/comparison/forms/ComparisonFrames.h"
 
+#include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/PorovTrhFrame.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
+#include "methods/comparison/forms/VynosTrhFrame.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationFrames.h"
 
@@ -14,6 +16,20 @@ namespace {
 TWinControl* MakePorovTrhFrame(ValuationFrameKind, TKXMethod* method, TWinControl* form, std::uint8_t) {
   auto* frame = new TFPorovTrhFrame(WidgetOf(form), method);
   frame->SetFutureState(method->GetData().GetBool("IsFuture"));
+  return WinControlHandle(frame);
+}
+
+// The frame of a market yield variant: the form keeps the variant index as its mode, from
+// which the frame sets itself up, and the frame is bound to the method's state.
+TWinControl* MakeMarketYieldFrame(ValuationFrameKind, TKXMethod* method, TWinControl* formHandle,
+                                  std::uint8_t variantIndex) {
+  QWidget* owner = WidgetOf(formHandle);
+  auto* form = dynamic_cast<TKXForm*>(owner);
+  if (form) form->SetFormMode(variantIndex);
+  auto* frame = new TFVynosTrhFrame(owner, method);
+  if (!form) frame->SetupForVariant(variantIndex);
+  if (owner && !frame->parentWidget()) frame->setParent(owner);
+  frame->SetMethod(method, method->GetData().GetBool("IsFuture"));
   return WinControlHandle(frame);
 }
 
@@ -35,4 +51,5 @@ QWidget* OpenComparableWindow(const ComparableWindowRequest& request) {
 void InstallComparisonFrames() {
   InstallValuationFrameMaker(ValuationFrameKind::MarketComparison, MakePorovTrhFrame);
   SetComparableWindowOpener(OpenComparableWindow);
+  InstallValuationFrameMaker(ValuationFrameKind::MarketYield, MakeMarketYieldFrame);
 }

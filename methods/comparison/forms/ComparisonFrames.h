@@ -1,4 +1,5 @@
 #pragma once
 
-// Installs the frame maker of the market comparison; called once at start-up.
+// Installs the frame makers of the market comparison and the market yield and the market
+// comparison's comparable window; called once at start-up.
 void InstallComparisonFrames();
