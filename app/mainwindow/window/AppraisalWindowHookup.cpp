@@ -19,6 +19,7 @@
 #include "appraisal/title/TownLookup.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "methods/cost/forms/UnitOverviewPages.h"
 #include "methods/cost/forms/UnitOverviewStartup.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -132,6 +133,8 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::ComparisonFuture, CreateComparisonFuturePage);
   SetAppraisalPageFrame(AppraisalPageFrame::YieldCurrent, CreateYieldCurrentPage);
   SetAppraisalPageFrame(AppraisalPageFrame::YieldFuture, CreateYieldFuturePage);
+  SetAppraisalPageFrame(AppraisalPageFrame::UnitOverview, CreateUnitOverviewFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::UnitOverviewFuture, CreateUnitOverviewFrameFuture);
   InstallUnitOverviewForms();
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
