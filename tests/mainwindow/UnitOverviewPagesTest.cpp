@@ -16,6 +16,9 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "methods/cost/forms/PrehledJednotek.h"
 #include "methods/cost/forms/PrehledJednotekBD.h"
+#include "methods/cost/forms/PrehledRD.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -29,6 +32,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,6 +191,59 @@ TEST_F(UnitOverviewPagesTest, ABuildingUnderConstructionHasNoCurrentCopyButton) 
   future->KXButton1Click();
   EXPECT_EQ(Future().GetDword("Typ seznamu jednotek"), 2u) << "the future state takes the current one";
   EXPECT_EQ(Current().GetDword("Typ seznamu jednotek"), 2u);
+}
+
+QWidget* HousePage(TFPosudekTab* tabs) {
+  for (int i = 0; i < tabs->TabControl()->count(); ++i)
+    if (tabs->TabControl()->tabText(i) == AnsiToQString("Přehled RD a pozemků"_cp)) {
+      tabs->TabControl()->setCurrentIndex(i);
+      QApplication::processEvents();
+      return tabs->CurrentSectionFrame() ? tabs->CurrentSectionFrame() : tabs->CurrentSectionControl();
+    }
+  return nullptr;
+}
+
+TEST_F(UnitOverviewPagesTest, TheHouseOverviewRebuildsTheValuedObjectsOnlyWhenConfirmed) {
+  Open(171, 0);
+  auto* houses = dynamic_cast<TFPrehledRD*>(HousePage(tabs));
+  ASSERT_NE(houses, nullptr);
+  EXPECT_EQ(houses->GetDataObject(), Root().GetDataObject("Develop"));
+  EXPECT_FALSE(houses->BottomPanel()->isVisible());
+  EXPECT_FALSE(houses->HousesSheet()->Columns[3]->GetVisible()) << "no building type, no completion";
+  TKXDataObject& develop = *Root().GetDataObject("Develop");
+  houses->TypesSheet()->InsertLine(0, nullptr);
+  houses->TypesSheet()->InsertLine(1, nullptr);
+  auto type = [&](std::uint16_t i) -> TKXDataObject& {
+    return *static_cast<TKXDataObject*>(develop.GetList("TypyRD")->GetItem(i)->GetInternalData());
+  };
+  EXPECT_EQ(type(1).GetDword("Index"), 2u);
+  type(0).SetString("Nazev", "Bungalov");
+  type(1).SetString("Nazev", "Patrový"_cp);
+  const std::uint16_t before = review.Objects(false)->GetCount();
+  MessageSink messages;
+  messages.Answer(IDCANCEL);
+  houses->KXButton3Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(std::string(messages.Shown()[0].text.c_str()),
+            "Tato akce připraví zbytek ocenění pro ocenění tohoto souboru RD a pozemků. Pokud jsou dále vyplněny "
+            "některé hodnoty, múže dojít k jejich smazání."_cp);
+  EXPECT_EQ(std::string(messages.Shown()[0].caption.c_str()), "Upozornění"_cp);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_OKCANCEL | MB_ICONWARNING));
+  EXPECT_EQ(review.Objects(false)->GetCount(), before);
+  messages.Answer(IDOK);
+  houses->KXButton3Click();
+  std::vector<std::string> objects;
+  ForEachObject(review, false, [&](TKXObject& object) {
+    objects.push_back(std::string(SectionCodeOf(object)) + " " + object.GetData().GetString("Name").c_str());
+  });
+  EXPECT_EQ(objects, (std::vector<std::string>{"SG_OBJEKTY Bungalov", "SG_POROVNANI Bungalov", "SG_VYNOSY Bungalov",
+                                               "SG_OBJEKTY Patrový"_cp, "SG_POROVNANI Patrový"_cp,
+                                               "SG_VYNOSY Patrový"_cp}));
+  houses->Pages()->setCurrentIndex(1);
+  houses->HousesSheet()->InsertLine(0, nullptr);
+  houses->SetHousesCompletion(0);
+  EXPECT_EQ(static_cast<TKXDataObject*>(develop.GetList("Domy")->GetItem(0)->GetInternalData())->GetDouble("Rozestavenost"), 0);
+  houses->grab().save("/tmp/taxaro_house_overview.png");
 }
 
 }  // namespace

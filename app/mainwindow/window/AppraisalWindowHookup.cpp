@@ -19,6 +19,7 @@
 #include "appraisal/title/TownLookup.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "methods/cost/forms/PrehledRD.h"
 #include "methods/cost/forms/UnitOverviewPages.h"
 #include "methods/cost/forms/UnitOverviewStartup.h"
 #include "platform/rtl/files/Stream.h"
@@ -135,6 +136,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::YieldFuture, CreateYieldFuturePage);
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverview, CreateUnitOverviewFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverviewFuture, CreateUnitOverviewFrameFuture);
+  SetAppraisalPageFrame(AppraisalPageFrame::HouseOverview, CreateHouseOverviewFrame);
   InstallUnitOverviewForms();
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });

@@ -152,6 +152,15 @@ void TOverviewChoices::RebuildGarageOwners(TKXDataObject& overview) {
   Finish();
 }
 
+void TOverviewChoices::RebuildRecords(TKXList* records, const char* idItem, const char* textItem) {
+  items_.clear();
+  texts_.clear();
+  ForEachRecord(records, [&](TKXDataObject* record) {
+    Add(record->GetDword(idItem), record->GetString(textItem).c_str());
+  });
+  Finish();
+}
+
 void CopyOverviewState(TKXDataObject* current, TKXDataObject* future, bool intoFuture) {
   if (!current || !future) return;
   if (intoFuture)

@@ -57,6 +57,8 @@ class TOverviewChoices {
   // The owner of a garage: "žádný", then every flat and every non-residential unit by its
   // "Idx jednotka", with its number and building.
   void RebuildGarageOwners(TKXDataObject& overview);
+  // One row per record of the list: its Dword idItem and its String textItem.
+  void RebuildRecords(TKXList* records, const char* idItem, const char* textItem);
 
  private:
   void Add(std::uint32_t id, std::string text);
