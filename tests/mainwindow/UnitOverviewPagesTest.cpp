@@ -12,17 +12,20 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "document/cost/CostMethodRecords.h"
 #include "document/options/OptionGroups.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "methods/cost/forms/PrehledJednotek.h"
 #include "methods/cost/forms/PrehledJednotekBD.h"
 #include "methods/cost/forms/PrehledRD.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/ReviewObjects.h"
+#include "methods/cost/forms/VecnaJednotkyFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
 #include "review/valuation/ValuationFrames.h"
+#include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/support/MessageSink.h"
 
 #include <QApplication>
@@ -191,6 +194,25 @@ TEST_F(UnitOverviewPagesTest, ABuildingUnderConstructionHasNoCurrentCopyButton) 
   future->KXButton1Click();
   EXPECT_EQ(Future().GetDword("Typ seznamu jednotek"), 2u) << "the future state takes the current one";
   EXPECT_EQ(Current().GetDword("Typ seznamu jednotek"), 2u);
+}
+
+// The cost-method frame holds the method record and the units' valuation on one of its tabs.
+TEST(UnitValuationFrameTest, TheHeaderFollowsTheAppraisalsCurrentUnitOverview) {
+  TKXReview review(BuildAllBankReview());
+  TKXDataClassObject method(&DC_VECNA_THU);
+  method.GetDataObject("Prehled jednotek") = review.GetRootData().GetDataObject("Prehled jednotek");
+  reviewformtest::TReviewForm window(&review, &method);
+  auto* host = new TKXFrame(&window);
+  host->Loaded();
+  auto* tab = new QWidget(host);
+  auto* frame = new TFVecnaJednotkyFrame(host);
+  frame->setParent(tab);
+  EXPECT_EQ(frame->GetDataObject(), &method);
+  review.GetRootData().SetBool("Prehled jednotek.Ve vice objektech", true);
+  frame->ArrangeHeader(&review);
+  EXPECT_TRUE(frame->SeveralBuildings());
+  EXPECT_EQ(frame->UnitSheet(OverviewUnitKind::Flats)->GetLineCnt(), 0);
+  method.GetDataObject("Prehled jednotek") = nullptr;
 }
 
 QWidget* HousePage(TFPosudekTab* tabs) {
