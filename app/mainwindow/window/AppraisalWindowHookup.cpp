@@ -19,6 +19,9 @@
 #include "appraisal/title/TownLookup.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "methods/cost/forms/PrehledRD.h"
+#include "methods/cost/forms/UnitOverviewPages.h"
+#include "methods/cost/forms/UnitOverviewStartup.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -131,6 +134,10 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::ComparisonFuture, CreateComparisonFuturePage);
   SetAppraisalPageFrame(AppraisalPageFrame::YieldCurrent, CreateYieldCurrentPage);
   SetAppraisalPageFrame(AppraisalPageFrame::YieldFuture, CreateYieldFuturePage);
+  SetAppraisalPageFrame(AppraisalPageFrame::UnitOverview, CreateUnitOverviewFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::UnitOverviewFuture, CreateUnitOverviewFrameFuture);
+  SetAppraisalPageFrame(AppraisalPageFrame::HouseOverview, CreateHouseOverviewFrame);
+  InstallUnitOverviewForms();
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
   SetRecapDefaultTexts(DefaultStackText);
