@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "document/cost/CostMethodRecords.h"
 
