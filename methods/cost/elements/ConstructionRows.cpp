@@ -8,6 +8,7 @@
 #include "document/common/RecordWalk.h"
 #include "document/cost/Depreciation.h"
 #include "methods/cost/catalogues/BuildingTypes.h"
+#include "methods/cost/indicators/ThuIndicators.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <charconv>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr std::uint8_t kRowsVariantCatalogue = 0;
 constexpr std::uint8_t kRowsVariantRegulation = 1;
+constexpr std::uint8_t kRowsVariantBudget = 2;
 constexpr std::uint8_t kRowsPriceSourceRts = 0;
 constexpr std::uint8_t kRowsPriceSourceManual = 2;
 constexpr std::uint8_t kRowsShareRuleByType = 0;
@@ -28,25 +30,6 @@ constexpr std::uint8_t kRowsAnalyticMethod = 9;
 // A share at or below this cannot be halved any more.
 constexpr double kRowsSmallestDivisible = 1.001;
 constexpr double kRowsPriceTolerance = 0.0005;
-
-const char* const kRowsRtsNames[] = {
-    "Zemní práce"_cp, "Základy"_cp, "Svislé a kompletní konstrukce"_cp, "Vodorovné konstrukce"_cp,
-    "Komunikace"_cp, "Úpravy povrchu"_cp, "Trubní vedení"_cp, "Ostatní konstrukce a práce"_cp,
-    "Přesun hmot HSV"_cp, "Žárotechnické práce"_cp, "Izolace proti vodě"_cp, "Povlakové krytiny"_cp,
-    "Izolace tepelné"_cp, "Izolace akustické a protiotřes."_cp, "Izolace chemické"_cp, "Vnitřní kanalizace"_cp,
-    "Vnitřní vodovod"_cp, "Vnitřní plynovod"_cp, "Strojní vybavení"_cp, "Zařizovací předměty"_cp,
-    "Instalační pefabrikáty"_cp, "Kotelny"_cp, "Strojovny"_cp, "Rozvod potrubí"_cp, "Armatury"_cp,
-    "Otopná tělěsa"_cp, "Konstrukce sklobetonové"_cp, "Konstrukce tesařské"_cp, "Dřevostavby"_cp,
-    "Konstrukce klempířské"_cp, "Krytiny tvrdé"_cp, "Konstrukce truhlářské"_cp, "Konstrukce zámečnické"_cp,
-    "Podlahy z dlaždic a obklady"_cp, "Kamenné dlažby"_cp, "Podlahy teracové"_cp,
-    "Podlahy vlysové a parketové"_cp, "Podlahy povlakové"_cp, "Podlahy ze syntetických hmot"_cp,
-    "Obklady keramické"_cp, "Konstrukce z přírodního kamene"_cp, "Nátěry"_cp, "Malby"_cp,
-    "Čalounické úpravy"_cp, "Zasklívání"_cp, "Montáž zařízení velkokuchyní, prádelen"_cp,
-    "Montáž zařízení prádelen a čistíren"_cp, "Lokální vytápění"_cp, "Ostatní"_cp, "Silnoproud"_cp,
-    "Slaboproud"_cp, "Potrubí"_cp, "Vzduchotechnika"_cp, "Dopravní zařízení"_cp,
-    "Čerpadla a kompresory"_cp, "Regulační zařízení"_cp, "Ocelové konstrukce"_cp, "Zemní práce pro M"_cp,
-    "Ostatní práce dle ceníku M"_cp,
-};
 
 std::unique_ptr<TKXDataClassObject> NewRow(TKXDataObject* owner, const char* list) {
   TKXDataClass* rowClass = owner ? owner->GetListClass(list) : nullptr;
@@ -116,7 +99,8 @@ ElementTable ElementTableOf(std::uint32_t kind, std::int32_t buildingType, std::
   ElementTable table;
   if (kind == kElementKindUrs) return table;
   if (kind == kElementKindRts) {
-    table.names.assign(std::begin(kRowsRtsNames), std::end(kRowsRtsNames));
+    for (std::uint8_t position = 0; position < kThuGridLines; ++position)
+      table.names.push_back(ThuElementName(position));
     table.shares.assign(rtsShares.begin(), rtsShares.end());
     return table;
   }
@@ -349,4 +333,17 @@ double SumOfPrices(TKXList* rows) {
   double sum = 0;
   ForEachRecord(rows, [&sum](TKXDataObject* row) { sum += row->GetDouble("Cena"); });
   return sum;
+}
+
+void RederiveAddedElementShare(TKXDataObject* method, std::uint8_t variant, TKXDataObject* element) {
+  TKXList* rows = nullptr;
+  if (variant == kRowsVariantCatalogue) rows = method->GetList("Vybaveni");
+  if (variant == kRowsVariantBudget) rows = method->GetList("Skladba");
+  element->SetDouble("ZP", DerivedShare(element->GetDouble("Cena konstrukce"), SumOfPrices(rows)));
+}
+
+void ApplyAddedElementPrice(TKXDataObject* method, std::uint8_t variant, TKXDataObject* element, double price) {
+  element->SetDouble("Cena konstrukce", price);
+  element->SetDouble("Cena", price);
+  if (element->GetBool("Přepočíst podíl"_cp)) RederiveAddedElementShare(method, variant, element);
 }

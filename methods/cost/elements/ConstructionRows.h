@@ -104,3 +104,9 @@ TKXString ElementSummary(TKXDataObject* method);
 double DerivedShare(double price, double priceSum);
 // The sum of "Cena" over a list's rows.
 double SumOfPrices(TKXList* rows);
+// The price typed in the dialog of an added element (already in its list): kept as its price
+// as well, and with "Přepočíst podíl" set its share follows from the prices of the variant's list
+// ("Vybaveni" in variant 0, "Skladba" in variant 2, none in variant 1).
+void ApplyAddedElementPrice(TKXDataObject* method, std::uint8_t variant, TKXDataObject* element, double price);
+// "Přepočíst podíl" was set: the share follows from the stored price.
+void RederiveAddedElementShare(TKXDataObject* method, std::uint8_t variant, TKXDataObject* element);

@@ -216,9 +216,35 @@ TEST_F(ConstructionRowsTest, CompletionSummaryAndDerivedShare) {
   EXPECT_EQ(summary.rfind("Základy - beton, Zdivo, "_cp, 0), 0u) << summary;
 
   EXPECT_DOUBLE_EQ(DerivedShare(120'000, 800'000), 15);
+  EXPECT_DOUBLE_EQ(SumOfPrices(nullptr), 0);
   EXPECT_DOUBLE_EQ(DerivedShare(50'000, 1'000'000), 5);
   EXPECT_EQ(DerivedShare(0.0001, 800'000), 0);
   EXPECT_EQ(DerivedShare(100, 0), 0);
+}
+
+TEST_F(ConstructionRowsTest, AnAddedElementsPriceGivesItsShareInTheVariantsList) {
+  for (double price : {300'000.0, 380'000.0}) {
+    auto* row = new TKXDataClassObject(&DC_VECNA_VYBAVENI_ITEM);
+    row->SetDouble("Cena", price);
+    method.GetList("Skladba")->Insert(row);
+  }
+  auto* added = new TKXDataClassObject(&DC_VECNA_VYBAVENI_ITEM);
+  method.GetList("Skladba")->Insert(added);
+  added->SetBool("Přepočíst podíl"_cp, true);
+  ApplyAddedElementPrice(&method, 2, added, 120'000);
+  EXPECT_DOUBLE_EQ(added->GetDouble("Cena"), 120'000);
+  EXPECT_DOUBLE_EQ(added->GetDouble("ZP"), 15);
+
+  ApplyAddedElementPrice(&method, 1, added, 120'000);
+  EXPECT_DOUBLE_EQ(added->GetDouble("ZP"), 0) << "the price-regulation variant has no list to share";
+
+  added->SetBool("Přepočíst podíl"_cp, false);
+  added->SetDouble("ZP", 7);
+  ApplyAddedElementPrice(&method, 2, added, 200'000);
+  EXPECT_DOUBLE_EQ(added->GetDouble("ZP"), 7) << "a typed share stays";
+  added->SetBool("Přepočíst podíl"_cp, true);
+  RederiveAddedElementShare(&method, 2, added);
+  EXPECT_DOUBLE_EQ(added->GetDouble("ZP"), 200'000.0 / 880'000 * 100);
 }
 
 }  // namespace
