@@ -347,3 +347,36 @@ void ApplyAddedElementPrice(TKXDataObject* method, std::uint8_t variant, TKXData
   element->SetDouble("Cena", price);
   if (element->GetBool("Přepočíst podíl"_cp)) RederiveAddedElementShare(method, variant, element);
 }
+
+void ApplyElementEdit(TKXDataObject* element, std::uint8_t column) {
+  static const char* const ratings[] = {"S1", "S2", "S3"};
+  switch (column) {
+    case kElementColumnManual:
+      element->SetBool("S4", false);
+      break;
+    case kElementColumnSubstandard:
+    case kElementColumnStandard:
+    case kElementColumnAboveStandard:
+      for (std::uint8_t i = 0; i < 3; ++i)
+        if (i != column - kElementColumnSubstandard) element->SetBool(ratings[i], false);
+      element->SetBool("S4", false);
+      break;
+    case kElementColumnMissing:
+      for (const char* rating : ratings) element->SetBool(rating, false);
+      element->SetBool("Manual", false);
+      break;
+    case kElementColumnCompletion:
+      if (element->GetDouble("Rozestavenost") != 100) element->SetBool("KDR", true);
+      break;
+    case kElementColumnDemolition:
+      if (element->GetDouble("Bouraci_prace") != 0) element->SetBool("KDR", true);
+      break;
+  }
+}
+
+void ApplyDescriptionChoice(TKXDataObject* element, const TKXString& description, std::uint16_t descriptionClass) {
+  element->SetString("Popis", description);
+  if (descriptionClass != kDescriptionClassMissing) return;
+  element->SetBool("S4", true);
+  element->SetDouble("Cena", 0.0);
+}

@@ -94,6 +94,25 @@ inline constexpr const char* kInitialAgeRefusal = "Chybně zadané výchozí st�
 // Completes an analytic row after its age, remaining or total lifetime or wear was edited.
 void CompleteAnalyticRow(TKXDataObject* row, std::uint8_t editedField);
 
+// The element sheet's columns whose edit changes other items of the row.
+enum ElementColumn : std::uint8_t {
+  kElementColumnManual = 6,
+  kElementColumnSubstandard = 7,
+  kElementColumnStandard = 8,
+  kElementColumnAboveStandard = 9,
+  kElementColumnMissing = 10,
+  kElementColumnCompletion = 14,
+  kElementColumnDemolition = 16,
+};
+// Keeps the row consistent after an edit of the column: at most one rating, a missing element
+// neither rated nor priced by hand, and an element not complete or partly demolished marked as
+// affected by reconstruction.
+void ApplyElementEdit(TKXDataObject* element, std::uint8_t column);
+// A description picked from the equipment catalogue; its class 3 marks a missing element,
+// which then costs nothing.
+inline constexpr std::uint16_t kDescriptionClassMissing = 3;
+void ApplyDescriptionChoice(TKXDataObject* element, const TKXString& description, std::uint16_t descriptionClass);
+
 // The completion of every element row and of the total, in per cent.
 void SetCompletion(TKXDataObject* method, double completion);
 // The element summary: each row's name, with " - " and its description when it has one,

@@ -247,4 +247,48 @@ TEST_F(ConstructionRowsTest, AnAddedElementsPriceGivesItsShareInTheVariantsList)
   EXPECT_DOUBLE_EQ(added->GetDouble("ZP"), 200'000.0 / 880'000 * 100);
 }
 
+TEST(ConstructionEditTest, AnEditKeepsTheRowsRatingAndReconstructionMarkConsistent) {
+  TKXDataClassObject element(&DC_VECNA_VYBAVENI_ITEM);
+  element.SetBool("S1", true);
+  element.SetBool("S4", true);
+  element.SetBool("S3", true);
+  ApplyElementEdit(&element, kElementColumnAboveStandard);
+  EXPECT_FALSE(element.GetBool("S1"));
+  EXPECT_TRUE(element.GetBool("S3"));
+  EXPECT_FALSE(element.GetBool("S4"));
+
+  element.SetBool("Manual", true);
+  element.SetBool("S4", true);
+  ApplyElementEdit(&element, kElementColumnMissing);
+  EXPECT_FALSE(element.GetBool("S3"));
+  EXPECT_FALSE(element.GetBool("Manual"));
+  EXPECT_TRUE(element.GetBool("S4"));
+  ApplyElementEdit(&element, kElementColumnManual);
+  EXPECT_FALSE(element.GetBool("S4"));
+
+  element.SetDouble("Rozestavenost", 100);
+  element.SetBool("KDR", false);
+  ApplyElementEdit(&element, kElementColumnCompletion);
+  EXPECT_FALSE(element.GetBool("KDR"));
+  element.SetDouble("Rozestavenost", 80);
+  ApplyElementEdit(&element, kElementColumnCompletion);
+  EXPECT_TRUE(element.GetBool("KDR"));
+  element.SetBool("KDR", false);
+  element.SetDouble("Bouraci_prace", 10);
+  ApplyElementEdit(&element, kElementColumnDemolition);
+  EXPECT_TRUE(element.GetBool("KDR"));
+}
+
+TEST(ConstructionEditTest, AMissingDescriptionMarksTheElementMissingAndFree) {
+  TKXDataClassObject element(&DC_VECNA_VYBAVENI_ITEM);
+  element.SetDouble("Cena", 5000);
+  ApplyDescriptionChoice(&element, TKXString("plechová"_cp), 1);
+  EXPECT_STREQ(element.GetString("Popis").c_str(), "plechová"_cp);
+  EXPECT_FALSE(element.GetBool("S4"));
+  EXPECT_EQ(element.GetDouble("Cena"), 5000);
+  ApplyDescriptionChoice(&element, TKXString("chybí"_cp), kDescriptionClassMissing);
+  EXPECT_TRUE(element.GetBool("S4"));
+  EXPECT_EQ(element.GetDouble("Cena"), 0);
+}
+
 }  // namespace
