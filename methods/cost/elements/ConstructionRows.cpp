@@ -71,8 +71,9 @@ void FillRows(TKXDataObject* method, const ElementTable& table) {
 void RefreshShares(TKXList* rows, const char* shareItem, const ElementTable& table) {
   ForEachRecord(rows, [&](TKXDataObject* row) {
     const std::uint8_t number = row->GetByte("Konstrukce");
-    if (number >= 1 && number <= table.names.size())
-      row->SetDouble(shareItem, number - 1u < table.shares.size() ? table.shares[number - 1] * 0.1 : 0.0);
+    // A type whose figures are not shipped has no shares: the appraiser's own stay.
+    if (number >= 1 && number <= table.names.size() && number - 1u < table.shares.size())
+      row->SetDouble(shareItem, table.shares[number - 1] * 0.1);
   });
 }
 

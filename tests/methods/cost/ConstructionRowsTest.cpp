@@ -100,6 +100,19 @@ TEST_F(ConstructionRowsTest, ATypeOfTheSameKindKeepsAddedRowsAndAnotherKindRebui
   EXPECT_EQ(Analytic()->GetCount(), 0);
 }
 
+TEST_F(ConstructionRowsTest, ATypeWithoutShippedSharesKeepsTheTypedShares) {
+  ElementTable unshipped = ElementTableOf(2, kFamilyHouse, {});
+  unshipped.shares.clear();
+  UpdateConstructionRows(&method, 2, unshipped);
+  ASSERT_EQ(Elements()->GetCount(), 26);
+  EXPECT_EQ(Row(Elements(), 0).GetDouble("ZP"), 0);
+  Row(Elements(), 0).SetDouble("ZP", 12);
+  Row(Analytic(), 0).SetDouble("OP", 12);
+  UpdateConstructionRows(&method, 2, unshipped);
+  EXPECT_EQ(Row(Elements(), 0).GetDouble("ZP"), 12);
+  EXPECT_EQ(Row(Analytic(), 0).GetDouble("OP"), 12);
+}
+
 TEST_F(ConstructionRowsTest, RtsSharesAreTenthsOfAPerCent) {
   std::array<std::uint16_t, 59> shares{};
   shares[1] = 125;
