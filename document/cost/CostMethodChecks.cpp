@@ -70,9 +70,10 @@ void ReportMissingUnitPrice(TKXConsistList& list) {
 
 }  // namespace
 
-void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list) {
+void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list, std::uint8_t variantIndex) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
-  if (codes.subject != psLand && !IsPositive(data->GetDouble("Jednotkova cena"))) ReportMissingUnitPrice(list);
+  const char* unitPrice = variantIndex == cvPriceRegulation ? "Jednotkova cena AC" : "Jednotkova cena";
+  if (codes.subject != psLand && !IsPositive(data->GetDouble(unitPrice))) ReportMissingUnitPrice(list);
   CheckMainRooms(codes, data, list);
   if (is_NaN(data->GetByte("IsGaraz")) && codes.subject != psUnit && codes.subject != psLand)
     list.AddError("Na kartě Věcná hodnota musí být vyplněna položka Garáže v objektu."_cp, "IsGaraz");

@@ -34,7 +34,11 @@ double ComputeCostVariant(const CostMethodContext& context, TKXDataObject* data,
 // The value of the other structures ("Ostatni stavby") alone.
 double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results);
 
-void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list);
+// The price regulation computes its unit price ("Jednotkova cena AC", 0 for a combination it
+// does not price) where the other variants take the typed one; a unit price of 0 is reported
+// either way.
+void CheckCostVariant(TKXDataObject& root, TKXDataObject* data, TKXConsistList& list,
+                      std::uint8_t variantIndex = cvCatalogue);
 void CheckSimpleCostVariant(TKXDataObject* data, TKXConsistList& list);
 
 // Whether the record ("DC VECNA THU") values the first used unit of its building in the title

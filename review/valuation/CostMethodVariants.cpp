@@ -62,7 +62,8 @@ TKXMMethod* GetVecnaMethod() {
 
 int CheckCostMethod(TKXMethod* method, TKXConsistList& list) {
   if (!method->GetDocument()) return 0;
-  CheckCostVariant(method->GetDocument()->GetRootData(), &method->GetData(), list);
+  const std::uint8_t variant = method->GetVariant() ? method->GetVariant()->variantIndex : std::uint8_t(cvCatalogue);
+  CheckCostVariant(method->GetDocument()->GetRootData(), &method->GetData(), list, variant);
   return 0;
 }
 

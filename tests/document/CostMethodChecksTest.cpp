@@ -53,6 +53,20 @@ class CostMethodChecksTest : public ValuationTest {
 
 TEST_F(CostMethodChecksTest, CompleteHouseHasNoFinding) { EXPECT_TRUE(Check().empty()); }
 
+// Every roof shape but the gable one leaves the regulation's price at 0: the check says so
+// instead of letting the building be valued at nothing.
+TEST_F(CostMethodChecksTest, ThePriceRegulationChecksTheUnitPriceItComputed) {
+  TKXConsistList list;
+  cost->SetDouble("Jednotkova cena", KX_NaN);
+  cost->SetDouble("Jednotkova cena AC", 0);
+  CheckCostVariant(*root, cost.get(), list, cvPriceRegulation);
+  EXPECT_EQ(Findings(list), std::vector{Error(kUnitPrice, "Jednotkova cena")});
+  TKXConsistList priced;
+  cost->SetDouble("Jednotkova cena AC", 4210);
+  CheckCostVariant(*root, cost.get(), priced, cvPriceRegulation);
+  EXPECT_TRUE(Findings(priced).empty()) << "the typed price plays no part";
+}
+
 TEST_F(CostMethodChecksTest, UnitPriceIsNeededExceptForLand) {
   for (double price : {0.0, -1.0, double(KX_NaN)}) {
     cost->SetDouble("Jednotkova cena", price);

@@ -418,6 +418,7 @@ void TFVecnaFrame::IngSelection1ChangeData(TKXSelection*, std::int32_t value, bo
     ShowUnitLabels(unit->c_str());
   }
   if (!fromLoaded && !loading_) Recalculate();
+  StackPanels();
 }
 
 void TFVecnaFrame::IngSelection2ChangeData(TKXSelection*, std::int32_t, bool fromLoaded) {
@@ -450,8 +451,9 @@ void TFVecnaFrame::SizeEngineeringLabels() {
   for (const auto& [label, choice] : {std::pair{IngLabel1, IngSelection2}, std::pair{IngLabel2, IngSelection3}}) {
     const int width = QFontMetrics(label->font()).horizontalAdvance(AnsiToQString(label->GetText().c_str()));
     label->resize(width + 4, label->height());
-    const int left = label->x() + width + 10;
-    choice->move(std::max(left, IngSelection1->x()), choice->y());
+    const int left = std::max(label->x() + width + 10, IngSelection1->x());
+    const int right = IngSelection1->x() + IngSelection1->width();
+    choice->setGeometry(left, choice->y(), std::max(right - left, vecnarows::kChoiceWidth / 2), choice->height());
   }
 }
 
@@ -474,6 +476,7 @@ void TFVecnaFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, boo
     FlatLayoutChangeData(flat, std::int32_t(data->GetDword(kFlatLayoutItems[flat])), fromLoaded);
   }
   if (!fromLoaded && !loading_) Recalculate();
+  StackPanels();
 }
 
 void TFVecnaFrame::FlatLayoutChangeData(int flat, std::int32_t value, bool fromLoaded) {
@@ -484,6 +487,7 @@ void TFVecnaFrame::FlatLayoutChangeData(int flat, std::int32_t value, bool fromL
                         findChild<QWidget*>(("FlatRoomsLabel" + std::to_string(flat + 1)).c_str()),
                         findChild<QWidget*>(("FlatKitchensLabel" + std::to_string(flat + 1)).c_str())})
     part->setVisible(byCounts);
+  StackPanels();
   if (byCounts || fromLoaded || loading_ || !data || value < 0) return;
   const FlatLayout layout = DecodeFlatLayoutType(std::uint32_t(value));
   data->SetWord(kFlatRoomItems[flat], layout.rooms);
@@ -501,6 +505,7 @@ void TFVecnaFrame::KXGroupBox3ChangeData(TKXGroupBox*, std::int32_t value, bool 
   const bool garage = value == 1;
   PocetStaniEdit->setVisible(garage);
   findChild<QWidget*>("PocetStaniLabel")->setVisible(garage);
+  StackPanels();
   if (!data || fromLoaded || loading_) return;
   const std::uint16_t places = data->GetWord("Pocet stani");
   if (garage && (is_NaN(places) || places == 0)) data->SetWord("Pocet stani", 1);
@@ -524,6 +529,7 @@ void TFVecnaFrame::SupplementaryHeatingChangeData(TKXSelection* sender, std::int
   const bool shown = methodologyGroup_ == 1 && value > 0;
   (unit ? DoplnkoveZdrojeSelectionByt : KXSelection23)->setVisible(shown);
   findChild<QWidget*>(unit ? "VyuzitiJLabel" : "VyuzitiLabel")->setVisible(shown);
+  StackPanels();
   if (!fromLoaded && !loading_) Recalculate();
 }
 

@@ -20,6 +20,9 @@
 #include "controls/panels/KXPanel.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXIntEdit.h"
+#include "methods/cost/catalogues/EngineeringStructures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "review/valuation/ValuationFrames.h"
@@ -335,6 +338,83 @@ TEST_F(VecnaFrameTest, TheAnalyticTabFollowsTheWearVariant) {
   EXPECT_TRUE(TabShown(shown.AnalytikaTab));
   Choose(shown.Opotrebeni1->VariantSelection(), 0);
   EXPECT_FALSE(TabShown(shown.AnalytikaTab));
+}
+
+TEST_F(VecnaFrameTest, FlatsOfAFamilyHouseShowOneLayoutEach) {
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  EXPECT_TRUE(Shown(shown.Panel("PanelBytyRD")));
+  EXPECT_FALSE(Shown(shown.Panel("PanelPocty")));
+  EXPECT_FALSE(Shown(shown.FlatLayoutSelections[1]));
+  Choose(shown.KXSelection4, 2);
+  EXPECT_TRUE(Shown(shown.FlatLayoutSelections[1]));
+  EXPECT_FALSE(Shown(shown.FlatLayoutSelections[2]));
+  Choose(shown.FlatLayoutSelections[1], 4);
+  EXPECT_EQ(Data().GetWord("Pocet mistnosti bytu2"), 2) << "2+1";
+  EXPECT_EQ(Data().GetWord("Pocet kuchyni bytu2"), 1);
+  EXPECT_FALSE(Data().GetBool("Kuchynsky kout bytu2"));
+  EXPECT_FALSE(Shown(shown.FlatRoomEdits[1]));
+  Choose(shown.FlatLayoutSelections[1], 99);
+  EXPECT_TRUE(Shown(shown.FlatRoomEdits[1])) << "an other layout is given by its counts";
+  EXPECT_TRUE(Shown(shown.FlatKitchenetteChecks[1]));
+  Choose(shown.KXSelection4, 1);
+  EXPECT_FALSE(Shown(shown.FlatLayoutSelections[1]));
+  EXPECT_FALSE(Shown(shown.FlatRoomEdits[1]));
+  Picture("flats");
+}
+
+TEST_F(VecnaFrameTest, TheConstructionAndItsCharacteristicFollowEachOther) {
+  TFVecnaFrame& shown = Open(House("Vecna AC"));
+  EXPECT_FALSE(Shown(shown.KXSelection3)) << "the construction type sets the characteristic";
+  EXPECT_TRUE(Shown(shown.KXSelection8)) << "the heating takes its row";
+  Choose(shown.KonstrukceSelection1, 1);
+  EXPECT_EQ(Data().GetDword("Konstrukcni charakteristika"), 2u);
+  Choose(shown.KXSelection3, 5);
+  EXPECT_EQ(Data().GetByte("Konstrukce"), 7);
+  EXPECT_TRUE(Shown(shown.Panel("PanelStrecha"))) << "a family house has a roof and an attic";
+  Choose(shown.PodkroviSelection1, 1);
+  EXPECT_TRUE(shown.FPodlaziFrameVecna1->AtticBox()->isVisibleTo(shown.FPodlaziFrameVecna1));
+  Data().SetBool("IsPodkrovi", true);
+  Choose(shown.PodkroviSelection1, 0);
+  EXPECT_FALSE(shown.FPodlaziFrameVecna1->AtticBox()->isVisibleTo(shown.FPodlaziFrameVecna1));
+  EXPECT_FALSE(Data().GetBool("IsPodkrovi"));
+}
+
+TEST_F(VecnaFrameTest, AnEngineeringStructureIsPricedByItsTypeObjectAndConstruction) {
+  TFVecnaFrame& shown = Open(House("Vecna AC"));
+  shown.TypStavbySelectionChangeData(shown.TypStavbySelection1, 78, false);
+  EXPECT_TRUE(Shown(shown.Panel("PanelIng")));
+  EXPECT_FALSE(Shown(shown.Panel("PanelKonstrukce")));
+  EXPECT_FALSE(Shown(shown.Panel("PanelStrecha")));
+  EXPECT_FALSE(Shown(shown.Panel("PanelVytapeni")));
+  Choose(shown.IngSelection1, 11);
+  EXPECT_TRUE(Shown(shown.IngHloubkaEdit)) << "pipes lie in a depth";
+  EXPECT_EQ(shown.IngLabel1->GetText(), AnsiString("Profil potrubí DN v mm:"_cp));
+  EXPECT_EQ(shown.IngLabel2->GetText(), AnsiString("Konstrukční charakteristika (materiál potrubí):"_cp));
+  EXPECT_GE(shown.IngSelection2->x(), shown.IngLabel1->x() + shown.IngLabel1->width());
+  EXPECT_EQ(Data().GetByte("IngObjekt"), shown.IngSelection2->GetFirstId());
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena"),
+                   IngUnitPrice(kIngCodeList, 11, Data().GetByte("IngObjekt"), Data().GetByte("IngKonstrukce")));
+  EXPECT_EQ(std::string(Data().GetString("Jednotka").c_str()), "m");
+  Choose(shown.IngSelection1, 12);
+  EXPECT_TRUE(Shown(shown.IngHloubkaEdit));
+  Picture("engineering");
+}
+
+TEST_F(VecnaFrameTest, TheUnusableStateEnablesItsCost) {
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  EXPECT_FALSE(shown.RozpocetEdit->isEnabled());
+  shown.KXCheckBox2->Toggle();
+  EXPECT_TRUE(Data().GetBool("IsRozpocet"));
+  EXPECT_TRUE(shown.RozpocetEdit->isEnabled());
+}
+
+TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  shown.KXSelection2->UpdateParams();
+  const SelItem* choices = shown.KXSelection2->GetParams();
+  ASSERT_NE(choices, nullptr);
+  EXPECT_EQ(choices[0].id, 0xFFFFFFFFu);
+  EXPECT_STREQ(choices[0].text, "Není"_cp);
 }
 
 }  // namespace
