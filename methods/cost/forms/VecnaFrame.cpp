@@ -35,6 +35,7 @@
 #include "review/model/PosudekObject.h"
 
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -88,10 +89,12 @@ void TFVecnaFrame::BuildTabs() {
   BuildBuildingTab(VecnaScrolledPage(StavbaTab, buildingScroll_));
   BuildUnitTab(VecnaScrolledPage(JednotkaTab, unitScroll_));
   BuildDescriptionTab(PopisTab);
+  // The scrolled pages and the description fill their tabs.
   for (TKXTabSheet* tab : {StavbaTab, JednotkaTab, PopisTab}) {
-    auto* layoutHost = tab;
-    for (QObject* child : layoutHost->children())
-      if (auto* widget = qobject_cast<QWidget*>(child)) widget->setGeometry(0, 0, tab->width(), tab->height());
+    auto* fill = new QVBoxLayout(tab);
+    fill->setContentsMargins(0, 0, 0, 0);
+    for (QObject* child : tab->children())
+      if (auto* widget = qobject_cast<QWidget*>(child)) fill->addWidget(widget);
   }
   SetTabShown(AnalytikaTab, false);
   SetTabShown(PrehledTab, false);
@@ -109,11 +112,6 @@ void TFVecnaFrame::BuildDescriptionTab(QWidget* page) {
 void TFVecnaFrame::resizeEvent(QResizeEvent* event) {
   TKXMainFrame::resizeEvent(event);
   Pages->setGeometry(rect());
-  for (TKXTabSheet* tab : {StavbaTab, JednotkaTab, PopisTab}) {
-    for (QObject* child : tab->children())
-      if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-        widget->setGeometry(0, 0, tab->width(), tab->height());
-  }
 }
 
 TKXPanel* TFVecnaFrame::Panel(const char* name) const {

@@ -147,16 +147,16 @@ void TFVecnaFrame::BuildHousingPanels(QWidget* page) {
     FlatLayoutSelections[flat] = Choice(flats, ("KXSelection" + std::to_string(5 + flat)).c_str(), kFlatLayoutItems[flat],
                                         TKXSelection::itDWord, row, kField, 104);
     FlatRoomEdits[flat] = IntEdit(flats, ("FlatRooms" + std::to_string(flat + 1)).c_str(), kFlatRoomItems[flat], itWord,
-                                  row, kField + 110, 45);
+                                  row, kField + 106, 40);
     FlatRoomEdits[flat]->MinValue = 1;
     FlatRoomEdits[flat]->MaxValue = 1000;
-    VecnaNamed(UnitText(flats, "pokojů"_cp, row, kField + 160, 52), ("FlatRoomsLabel" + std::to_string(flat + 1)).c_str());
+    VecnaNamed(UnitText(flats, "pokojů"_cp, row, kField + 150, 48), ("FlatRoomsLabel" + std::to_string(flat + 1)).c_str());
     FlatKitchenEdits[flat] = IntEdit(flats, ("FlatKitchens" + std::to_string(flat + 1)).c_str(), kFlatKitchenItems[flat],
-                                     itWord, row, kField + 215, 45);
+                                     itWord, row, kField + 200, 40);
     FlatKitchenEdits[flat]->MaxValue = 20;
-    VecnaNamed(UnitText(flats, "kuchyní"_cp, row, kField + 265, 56), ("FlatKitchensLabel" + std::to_string(flat + 1)).c_str());
+    VecnaNamed(UnitText(flats, "kuchyní"_cp, row, kField + 244, 52), ("FlatKitchensLabel" + std::to_string(flat + 1)).c_str());
     FlatKitchenetteChecks[flat] = Check(flats, ("FlatKitchenette" + std::to_string(flat + 1)).c_str(),
-                                        kFlatKitchenetteItems[flat], "kuchyňský kout"_cp, row, kField + 325, 140);
+                                        kFlatKitchenetteItems[flat], "kuchyňský kout"_cp, row, kField + 298, 124);
   }
   Caption(flats, "Počet nebytových jednotek:"_cp, kFlatFirstRow + kFlatCountMax)->setObjectName("NebytoveLabel");
   NonResidentialCountEdit = IntEdit(flats, "NonResidentialCountEdit", "Pocet nebytovych jednotek", itDWord,

@@ -356,10 +356,10 @@ TEST_F(VecnaFrameTest, FlatsOfAFamilyHouseShowOneLayoutEach) {
   Choose(shown.FlatLayoutSelections[1], 99);
   EXPECT_TRUE(Shown(shown.FlatRoomEdits[1])) << "an other layout is given by its counts";
   EXPECT_TRUE(Shown(shown.FlatKitchenetteChecks[1]));
+  Picture("flats");
   Choose(shown.KXSelection4, 1);
   EXPECT_FALSE(Shown(shown.FlatLayoutSelections[1]));
   EXPECT_FALSE(Shown(shown.FlatRoomEdits[1]));
-  Picture("flats");
 }
 
 TEST_F(VecnaFrameTest, TheConstructionAndItsCharacteristicFollowEachOther) {
