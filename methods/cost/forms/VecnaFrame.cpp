@@ -14,6 +14,7 @@
 #include "controls/panels/KXPageControl.h"
 #include "controls/panels/KXPanel.h"
 #include "controls/panels/KXScrollBox.h"
+#include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/cost/CostMethodSettings.h"
@@ -48,6 +49,20 @@ QWidget* VecnaScrolledPage(TKXTabSheet* tab, QScrollArea*& scroll) {
   box->setFrameShape(QFrame::NoFrame);
   scroll = box;
   return box->Content();
+}
+
+void VecnaReloadOwnControls(QWidget* parent, QWidget* skipped) {
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget == skipped || widget->isWindow() || dynamic_cast<TKXCustomFrame*>(widget) ||
+        dynamic_cast<TKXSheet*>(widget))
+      continue;
+    if (auto* control = dynamic_cast<TKXWinControl*>(widget); control && !control->Reference.empty()) {
+      if (control->ControlFunction == cfNormal) control->GetData();
+      continue;
+    }
+    VecnaReloadOwnControls(widget, skipped);
+  }
 }
 
 void VecnaFitPage(QScrollArea* scroll, int height) {
@@ -243,7 +258,9 @@ void TFVecnaFrame::LayOutByProperty() {
   Panel("PanelBytyRD")->setVisible(familyFlats);
   NonResidentialCountEdit->setVisible(familyFlats);
   findChild<QWidget*>("NebytoveLabel")->setVisible(familyFlats);
-  SetTabShown(PrehledTab, propertyType_ == 173 || propertyType_ == 174);
+  // The unit overview's tab shows once a frame fills it.
+  const bool overview = propertyType_ == 173 || propertyType_ == 174;
+  SetTabShown(PrehledTab, overview && !PrehledTab->findChildren<QWidget*>().isEmpty());
   Panel("PanelRekonstrukceJ")->setVisible(propertyGroup_ == 7 || propertyGroup_ == 9);
   FJednotkyFrame1->setVisible(subject_ == psUnit);
   FJednotkyFrame1->SetMode(UnitsFrameMode(subject_, propertyType_, bankLayout_));
@@ -319,9 +336,12 @@ void TFVecnaFrame::Recalculate() {
   emit Recalculated();
 }
 
+// The computation writes the frame's own items; the embedded frames keep their values and
+// their sheets (one of which may be reporting the edit that asked for the computation) and the
+// description are left alone.
 void TFVecnaFrame::ReloadControls() {
   const bool wasLoading = loading_;
   loading_ = true;
-  RefreshControls();
+  VecnaReloadOwnControls(this, Description);
   loading_ = wasLoading;
 }

@@ -229,6 +229,7 @@ class TFVecnaFrame : public TKXMainFrame {
   TKXMethod* method_ = nullptr;
   std::vector<SelItem> priceSources_;
   std::vector<SelItem> buildingTypes_;
+  std::vector<SelItem> unitBuildingTypes_;
   std::vector<SelItem> rtsDatabases_;
   std::vector<SelItem> rtsItems_;
   std::vector<SelItem> rtsColumns_;

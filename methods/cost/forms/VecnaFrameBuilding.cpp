@@ -281,9 +281,11 @@ void TFVecnaFrame::ConnectBuildingHandlers() {
   FPodlaziFrameVecna1->FloorSheet();
 }
 
+// Each of the two selections keeps a table of its own: it shows from it until it is set again.
 void TFVecnaFrame::TypStavbySelection1SetParams(TKXSelection* sender) {
-  buildingTypes_ = TypStavbySelItems(propertyType_);
-  sender->SetParams(buildingTypes_.data());
+  std::vector<SelItem>& table = sender == TypStavbySelection3 ? unitBuildingTypes_ : buildingTypes_;
+  table = TypStavbySelItems(propertyType_);
+  sender->SetParams(table.data());
 }
 
 void TFVecnaFrame::UpdateElementRows() {

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kRowProperty = "vecnaRow";
 constexpr const char* kTopProperty = "vecnaTop";
 constexpr const char* kRowsProperty = "vecnaRows";
+constexpr const char* kWidthProperty = "vecnaWidth";
 
 int RowTop(int row) { return row * kRow + 4; }
 
@@ -50,14 +51,18 @@ void CompactRows(QWidget* panel) {
     held[std::size_t(row)] = true;
     if (!control->isHidden()) shown[std::size_t(row)] = true;
   }
+  // A zoomed window scales the panel and its controls alike; the panel's width tells by how much.
+  const int designWidth = panel->property(kWidthProperty).toInt();
+  const double scale = designWidth > 0 ? double(panel->width()) / designWidth : 1.0;
+  const auto scaled = [scale](int pixels) { return int(pixels * scale + 0.5); };
   std::vector<int> above(std::size_t(rows) + 1, 0);
   for (int row = 0; row < rows; ++row)
     above[std::size_t(row) + 1] = above[std::size_t(row)] + (held[std::size_t(row)] && !shown[std::size_t(row)] ? 1 : 0);
   for (QWidget* control : members) {
     const int row = control->property(kRowProperty).toInt();
-    control->move(control->x(), control->property(kTopProperty).toInt() - above[std::size_t(row)] * kRow);
+    control->move(control->x(), scaled(control->property(kTopProperty).toInt() - above[std::size_t(row)] * kRow));
   }
-  panel->resize(panel->width(), rows * kRow + 4 - above[std::size_t(rows)] * kRow);
+  panel->resize(panel->width(), scaled(rows * kRow + 4 - above[std::size_t(rows)] * kRow));
 }
 
 TKXPanel* MakePanel(QWidget* parent, const char* name, int rows) {
@@ -66,6 +71,7 @@ TKXPanel* MakePanel(QWidget* parent, const char* name, int rows) {
   panel->SetBevelOuter(bvNone);
   panel->resize(kPanelWidth, rows * kRow + 4);
   panel->setProperty(kRowsProperty, rows);
+  panel->setProperty(kWidthProperty, kPanelWidth);
   return panel;
 }
 

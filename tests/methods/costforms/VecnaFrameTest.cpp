@@ -408,6 +408,25 @@ TEST_F(VecnaFrameTest, TheUnusableStateEnablesItsCost) {
   EXPECT_TRUE(shown.RozpocetEdit->isEnabled());
 }
 
+TEST_F(VecnaFrameTest, AZoomedFrameClosesItsRowsAtTheZoomedHeight) {
+  Open(House("Vecna THU"));
+  OptionGroup(ogProgram)->SetWord("Zoom", 150);
+  const std::int32_t regulation = 1;
+  window->Header()->VariantChoice()->SetData(&regulation, setStore);
+  QApplication::processEvents();
+  frame = dynamic_cast<TFVecnaFrame*>(window->MethodFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->VariantIndex(), 1);
+  TKXPanel* flats = frame->Panel("PanelBytyRD");
+  const int rowHeight = 28 * 150 / 100;
+  Choose(frame->KXSelection4, 2);
+  const int twoFlats = flats->height();
+  Choose(frame->KXSelection4, 1);
+  EXPECT_EQ(flats->height(), twoFlats - rowHeight) << "one row of the zoomed height closes";
+  EXPECT_EQ(frame->NonResidentialCountEdit->y(), frame->FlatLayoutSelections[0]->y() + rowHeight);
+  Picture("zoomed");
+}
+
 TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
   TFVecnaFrame& shown = Open(House("Vecna THU"));
   shown.KXSelection2->UpdateParams();
