@@ -43,17 +43,17 @@ using vecnarows::kField;
 using vecnarows::MakePanel;
 using vecnarows::UnitText;
 
-constexpr std::uint8_t kBuildingKindEngineering = 5;
-constexpr int kFlatCountMax = 3;
-constexpr std::int32_t kIngTypeUnset = 255;
+constexpr std::uint8_t kVecnaKindEngineering = 5;
+constexpr int kVecnaFlatCount = 3;
+constexpr std::int32_t kVecnaIngUnset = 255;
 
-const char* const kFlatLayoutItems[] = {"Typ bytu1 kod", "Typ bytu2 kod", "Typ bytu3 kod"};
-const char* const kFlatRoomItems[] = {"Pocet mistnosti bytu1", "Pocet mistnosti bytu2", "Pocet mistnosti bytu3"};
-const char* const kFlatKitchenItems[] = {"Pocet kuchyni bytu1", "Pocet kuchyni bytu2", "Pocet kuchyni bytu3"};
-const char* const kFlatKitchenetteItems[] = {"Kuchynsky kout bytu1", "Kuchynsky kout bytu2", "Kuchynsky kout bytu3"};
+const char* const kVecnaFlatLayouts[] = {"Typ bytu1 kod", "Typ bytu2 kod", "Typ bytu3 kod"};
+const char* const kVecnaFlatRooms[] = {"Pocet mistnosti bytu1", "Pocet mistnosti bytu2", "Pocet mistnosti bytu3"};
+const char* const kVecnaFlatKitchens[] = {"Pocet kuchyni bytu1", "Pocet kuchyni bytu2", "Pocet kuchyni bytu3"};
+const char* const kVecnaFlatKitchenettes[] = {"Kuchynsky kout bytu1", "Kuchynsky kout bytu2", "Kuchynsky kout bytu3"};
 
 // The rows of the flats panel: the count, then one per flat.
-constexpr int kFlatFirstRow = 1;
+constexpr int kVecnaFlatFirstRow = 1;
 
 void VecnaNamed(QWidget* widget, const char* name) { widget->setObjectName(name); }
 
@@ -137,30 +137,30 @@ void TFVecnaFrame::BuildClassificationPanels(QWidget* page) {
 }
 
 void TFVecnaFrame::BuildHousingPanels(QWidget* page) {
-  TKXPanel* flats = MakePanel(page, "PanelBytyRD", kFlatFirstRow + kFlatCountMax + 1);
+  TKXPanel* flats = MakePanel(page, "PanelBytyRD", kVecnaFlatFirstRow + kVecnaFlatCount + 1);
   Caption(flats, "Počet bytů:"_cp, 0);
   KXSelection4 = Choice(flats, "KXSelection4", "Pocet bytovych jednotek RD", TKXSelection::itDWord, 0, kField, 100);
-  for (int flat = 0; flat < kFlatCountMax; ++flat) {
-    const int row = kFlatFirstRow + flat;
+  for (int flat = 0; flat < kVecnaFlatCount; ++flat) {
+    const int row = kVecnaFlatFirstRow + flat;
     const std::string caption = std::to_string(flat + 1) + ". byt:";
     VecnaNamed(Caption(flats, caption.c_str(), row), ("FlatLabel" + std::to_string(flat + 1)).c_str());
-    FlatLayoutSelections[flat] = Choice(flats, ("KXSelection" + std::to_string(5 + flat)).c_str(), kFlatLayoutItems[flat],
+    FlatLayoutSelections[flat] = Choice(flats, ("KXSelection" + std::to_string(5 + flat)).c_str(), kVecnaFlatLayouts[flat],
                                         TKXSelection::itDWord, row, kField, 104);
-    FlatRoomEdits[flat] = IntEdit(flats, ("FlatRooms" + std::to_string(flat + 1)).c_str(), kFlatRoomItems[flat], itWord,
+    FlatRoomEdits[flat] = IntEdit(flats, ("FlatRooms" + std::to_string(flat + 1)).c_str(), kVecnaFlatRooms[flat], itWord,
                                   row, kField + 106, 40);
     FlatRoomEdits[flat]->MinValue = 1;
     FlatRoomEdits[flat]->MaxValue = 1000;
     VecnaNamed(UnitText(flats, "pokojů"_cp, row, kField + 150, 48), ("FlatRoomsLabel" + std::to_string(flat + 1)).c_str());
-    FlatKitchenEdits[flat] = IntEdit(flats, ("FlatKitchens" + std::to_string(flat + 1)).c_str(), kFlatKitchenItems[flat],
+    FlatKitchenEdits[flat] = IntEdit(flats, ("FlatKitchens" + std::to_string(flat + 1)).c_str(), kVecnaFlatKitchens[flat],
                                      itWord, row, kField + 200, 40);
     FlatKitchenEdits[flat]->MaxValue = 20;
     VecnaNamed(UnitText(flats, "kuchyní"_cp, row, kField + 244, 52), ("FlatKitchensLabel" + std::to_string(flat + 1)).c_str());
     FlatKitchenetteChecks[flat] = Check(flats, ("FlatKitchenette" + std::to_string(flat + 1)).c_str(),
-                                        kFlatKitchenetteItems[flat], "kuchyňský kout"_cp, row, kField + 298, 124);
+                                        kVecnaFlatKitchenettes[flat], "kuchyňský kout"_cp, row, kField + 298, 124);
   }
-  Caption(flats, "Počet nebytových jednotek:"_cp, kFlatFirstRow + kFlatCountMax)->setObjectName("NebytoveLabel");
+  Caption(flats, "Počet nebytových jednotek:"_cp, kVecnaFlatFirstRow + kVecnaFlatCount)->setObjectName("NebytoveLabel");
   NonResidentialCountEdit = IntEdit(flats, "NonResidentialCountEdit", "Pocet nebytovych jednotek", itDWord,
-                                    kFlatFirstRow + kFlatCountMax);
+                                    kVecnaFlatFirstRow + kVecnaFlatCount);
   buildingPanels_.push_back(flats);
 
   TKXPanel* counts = MakePanel(page, "PanelPocty", 2);
@@ -256,7 +256,7 @@ void TFVecnaFrame::ConnectBuildingHandlers() {
   KXSelection23->SetParams(SupplementaryShareItems());
   KXSelection4->SetParams(FlatCountItems());
   KXSelection4->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection4ChangeData(s, v, l); };
-  for (int flat = 0; flat < kFlatCountMax; ++flat) {
+  for (int flat = 0; flat < kVecnaFlatCount; ++flat) {
     FlatLayoutSelections[flat]->SetParams(FlatLayoutItems());
     FlatLayoutSelections[flat]->OnChangeData = [this, flat](TKXSelection*, std::int32_t v, bool l) {
       FlatLayoutChangeData(flat, v, l);
@@ -315,7 +315,7 @@ void TFVecnaFrame::TypStavbySelectionChangeData(TKXSelection*, std::int32_t valu
     return;
   }
   const std::uint8_t kind = FindTypStavby(value).kind;
-  const bool engineering = kind == kBuildingKindEngineering;
+  const bool engineering = kind == kVecnaKindEngineering;
   switch (kind) {
     case 0:
     case 1:
@@ -334,7 +334,7 @@ void TFVecnaFrame::TypStavbySelectionChangeData(TKXSelection*, std::int32_t valu
       Panel("PanelIng")->hide();
       Panel("PanelVytapeni")->show();
       break;
-    case kBuildingKindEngineering:
+    case kVecnaKindEngineering:
       Panel("PanelKonstrukce")->hide();
       Panel("PanelStrecha")->hide();
       Panel("PanelIng")->show();
@@ -389,7 +389,7 @@ void TFVecnaFrame::PodkroviSelection1ChangeData(TKXSelection*, std::int32_t valu
 void TFVecnaFrame::IngSelection1ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXDataObject* data = GetDataObject();
   if (!data) return;
-  if (value == kIngTypeUnset) {
+  if (value == kVecnaIngUnset) {
     if (fromLoaded || loading_) return;
     const std::int32_t first = IngSelection1->GetFirstId();
     if (first >= 0) IngSelection1->SetData(&first, setStore);
@@ -461,7 +461,7 @@ void TFVecnaFrame::SizeEngineeringLabels() {
 
 void TFVecnaFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXDataObject* data = GetDataObject();
-  for (int flat = 1; flat < kFlatCountMax; ++flat) {
+  for (int flat = 1; flat < kVecnaFlatCount; ++flat) {
     const bool shown = value > flat;
     findChild<QWidget*>(("FlatLabel" + std::to_string(flat + 1)).c_str())->setVisible(shown);
     FlatLayoutSelections[flat]->setVisible(shown);
@@ -473,9 +473,9 @@ void TFVecnaFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, boo
         part->hide();
     }
   }
-  for (int flat = 0; flat < kFlatCountMax && data; ++flat) {
+  for (int flat = 0; flat < kVecnaFlatCount && data; ++flat) {
     if (flat > 0 && value <= flat) continue;
-    FlatLayoutChangeData(flat, std::int32_t(data->GetDword(kFlatLayoutItems[flat])), fromLoaded);
+    FlatLayoutChangeData(flat, std::int32_t(data->GetDword(kVecnaFlatLayouts[flat])), fromLoaded);
   }
   if (!fromLoaded && !loading_) Recalculate();
   StackPanels();
@@ -492,9 +492,9 @@ void TFVecnaFrame::FlatLayoutChangeData(int flat, std::int32_t value, bool fromL
   StackPanels();
   if (byCounts || fromLoaded || loading_ || !data || value < 0) return;
   const FlatLayout layout = DecodeFlatLayoutType(std::uint32_t(value));
-  data->SetWord(kFlatRoomItems[flat], layout.rooms);
-  data->SetWord(kFlatKitchenItems[flat], layout.kitchens);
-  data->SetBool(kFlatKitchenetteItems[flat], layout.kitchenette);
+  data->SetWord(kVecnaFlatRooms[flat], layout.rooms);
+  data->SetWord(kVecnaFlatKitchens[flat], layout.kitchens);
+  data->SetBool(kVecnaFlatKitchenettes[flat], layout.kitchenette);
   for (TKXWinControl* control : {static_cast<TKXWinControl*>(FlatRoomEdits[flat]),
                                  static_cast<TKXWinControl*>(FlatKitchenEdits[flat]),
                                  static_cast<TKXWinControl*>(FlatKitchenetteChecks[flat])})

@@ -21,20 +21,20 @@
 
 namespace {
 
-CostIndicatorServices& InstalledIndicatorServices() {
+CostIndicatorServices& VecnaIndicatorServicesSlot() {
   static CostIndicatorServices services;
   return services;
 }
 
-constexpr const char* kIndicatorCaption = "Upozornění"_cp;
-constexpr const char* kIndicatorHostSetting = "Cenove ukazatele server";
+constexpr const char* kVecnaIndicatorCaption = "Upozornění"_cp;
+constexpr const char* kVecnaIndicatorHost = "Cenove ukazatele server";
 
-bool IndicatorServiceFree() {
+bool VecnaIndicatorServiceFree() {
   const CostIndicatorServices& services = GetCostIndicatorServices();
   return !services.mayUseService || services.mayUseService();
 }
 
-bool OpenIndicatorPage(const std::string& url) {
+bool VecnaOpenIndicatorPage(const std::string& url) {
   const CostIndicatorServices& services = GetCostIndicatorServices();
   if (services.openUrl) return services.openUrl(url);
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
@@ -42,9 +42,9 @@ bool OpenIndicatorPage(const std::string& url) {
 
 }  // namespace
 
-void SetCostIndicatorServices(CostIndicatorServices services) { InstalledIndicatorServices() = std::move(services); }
+void SetCostIndicatorServices(CostIndicatorServices services) { VecnaIndicatorServicesSlot() = std::move(services); }
 
-const CostIndicatorServices& GetCostIndicatorServices() { return InstalledIndicatorServices(); }
+const CostIndicatorServices& GetCostIndicatorServices() { return VecnaIndicatorServicesSlot(); }
 
 void TFVecnaFrame::THUButtonClick() {
   if (!THUMenu) {
@@ -67,24 +67,24 @@ void TFVecnaFrame::THUButtonClick() {
 }
 
 void TFVecnaFrame::CSSYearClick(int year) {
-  if (!IndicatorServiceFree()) return;
+  if (!VecnaIndicatorServiceFree()) return;
   TKXDataObject* settings = OptionGroup(ogBrowser);
   const std::optional<std::string> url =
-      CostIndicatorPageUrl(settings ? settings->GetString(kIndicatorHostSetting).c_str() : "", year);
+      CostIndicatorPageUrl(settings ? settings->GetString(kVecnaIndicatorHost).c_str() : "", year);
   if (!url) {
     ShowMessageBox("Adresa stránek cenových ukazatelů není v nastavení programu zadána nebo nezačíná https://."_cp,
-                   kIndicatorCaption, MB_OK | MB_ICONINFORMATION);
+                   kVecnaIndicatorCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  OpenIndicatorPage(*url);
+  VecnaOpenIndicatorPage(*url);
 }
 
 void TFVecnaFrame::CSSPayedClick() {
-  if (!IndicatorServiceFree()) return;
+  if (!VecnaIndicatorServiceFree()) return;
   const CostIndicatorServices& services = GetCostIndicatorServices();
   const std::optional<std::string> price = services.pickIndicator ? services.pickIndicator() : std::nullopt;
   if (!price) {
-    ShowMessageBox("Žádná data nenalezena."_cp, kIndicatorCaption, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox("Žádná data nenalezena."_cp, kVecnaIndicatorCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }
   const double unitPrice = double(IndicatorUnitPrice(*price));

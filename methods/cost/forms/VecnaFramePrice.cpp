@@ -32,10 +32,10 @@ using vecnarows::kField;
 using vecnarows::MakePanel;
 using vecnarows::UnitText;
 
-constexpr std::uint8_t kPriceSourceRts = 0;
-constexpr std::uint8_t kPriceSourceUrs = 1;
-constexpr std::uint8_t kPriceSourceManual = 2;
-constexpr int kUrsSheetRows = 5;
+constexpr std::uint8_t kVecnaSourceRts = 0;
+constexpr std::uint8_t kVecnaSourceUrs = 1;
+constexpr std::uint8_t kVecnaSourceManual = 2;
+constexpr int kVecnaUrsRows = 5;
 
 // A damaged catalogue counts as a missing one here; its message comes with the catalogue's
 // own window.
@@ -85,13 +85,13 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   RTSKonstSelection = Choice(rts, "RTSKonstSelection", "KMCHidx", TKXSelection::itByte, 2);
   buildingPanels_.push_back(rts);
 
-  TKXPanel* urs = MakePanel(page, "PanelURS", kUrsSheetRows + 3);
+  TKXPanel* urs = MakePanel(page, "PanelURS", kVecnaUrsRows + 3);
   Caption(urs, "JKSO:", 0);
   UrsSelection = Choice(urs, "UrsSelection", "ursJKSOidx", TKXSelection::itDWord, 0);
   UrsSheet = new TKXSheet(urs);
   UrsSheet->setObjectName("UrsSheet");
   UrsSheet->Reference = "Urs_objekty";
-  UrsSheet->setGeometry(vecnarows::kLeft, vecnarows::kRow + 4, 500, kUrsSheetRows * vecnarows::kRow);
+  UrsSheet->setGeometry(vecnarows::kLeft, vecnarows::kRow + 4, 500, kVecnaUrsRows * vecnarows::kRow);
   vecnarows::InRow(UrsSheet, 1);
   VecnaUrsColumn(*UrsSheet, "JKSO", "JKSO", gctEdit, 90);
   VecnaUrsColumn(*UrsSheet, "NAZEV", "Název"_cp, gctEdit, 290);
@@ -101,7 +101,7 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   UrsRemoveButton = vecnarows::Button(urs, "UrsRemoveButton", "Odebrat", 2, 516, 150);
   UrsAddButton->setEnabled(false);
   UrsRemoveButton->setEnabled(false);
-  const int totals = kUrsSheetRows + 1;
+  const int totals = kVecnaUrsRows + 1;
   Caption(urs, "Průměrná jednotková cena:"_cp, totals);
   DoubleEdit(urs, "PrumJCenaEdit", "Prum_jcena", totals, 2)->setEnabled(false);
   UnitText(urs, "Min:", totals + 1, vecnarows::kLeft, 40);
@@ -155,7 +155,7 @@ void TFVecnaFrame::ConnectPriceHandlers() {
   RTSDatabaseSelection->OnChangeData = [this](TKXSelection*, std::int32_t, bool fromLoaded) {
     if (fromLoaded || loading_) return;
     RTSJKSOSelection->UpdateParams();
-    KXSelection1ChangeData(KXSelection1, kPriceSourceRts, false);
+    KXSelection1ChangeData(KXSelection1, kVecnaSourceRts, false);
   };
   RTSJKSOSelection->AlwaysSetParams = true;
   RTSJKSOSelection->OnSetParams = [this](TKXSelection* s) {
@@ -220,7 +220,7 @@ void TFVecnaFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value, boo
     findChild<QWidget*>("JednotkaCaption")->setVisible(shown);
   };
   switch (value) {
-    case kPriceSourceRts:
+    case kVecnaSourceRts:
       if (!quiet) {
         const std::uint8_t database = data->GetByte("DBidx");
         const TRTS* catalogue = VecnaRtsCatalogue();
@@ -234,7 +234,7 @@ void TFVecnaFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value, boo
       measureUnitShown(false);
       rts->setVisible(catalogues);
       break;
-    case kPriceSourceUrs:
+    case kVecnaSourceUrs:
       if (!quiet) {
         VecnaUrsCatalogue();
         data->SetDword("ursJKSOidx", 0);
@@ -262,7 +262,7 @@ void TFVecnaFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value, boo
 
 void TFVecnaFrame::RTSJKSOSelectionChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXDataObject* data = GetDataObject();
-  if (fromLoaded || loading_ || !data || data->GetByte("Zpusob") != kPriceSourceRts) return;
+  if (fromLoaded || loading_ || !data || data->GetByte("Zpusob") != kVecnaSourceRts) return;
   const std::uint8_t database = data->GetByte("DBidx");
   RTSKonstSelection->UpdateParams();
   data->SetByte("KMCHidx", RtsFirstPriceColumn(database, value));
@@ -288,7 +288,7 @@ void TFVecnaFrame::RTSKonstSelectionChangeData(TKXSelection*, std::int32_t, bool
 
 void TFVecnaFrame::RtsColumnChanged(bool fromLoaded) {
   TKXDataObject* data = GetDataObject();
-  if (fromLoaded || !data || data->GetByte("Zpusob") != kPriceSourceRts) return;
+  if (fromLoaded || !data || data->GetByte("Zpusob") != kVecnaSourceRts) return;
   const TRTS* catalogue = VecnaRtsCatalogue();
   const double price = catalogue ? catalogue->UnitPrice(data->GetByte("DBidx"), std::int32_t(data->GetDword("rtsJKSOidx")),
                                                         data->GetByte("KMCHidx"))
@@ -300,7 +300,7 @@ void TFVecnaFrame::RtsColumnChanged(bool fromLoaded) {
 
 void TFVecnaFrame::UrsSelectionChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXDataObject* data = GetDataObject();
-  if (!data || data->GetByte("Zpusob") != kPriceSourceUrs) return;
+  if (!data || data->GetByte("Zpusob") != kVecnaSourceUrs) return;
   const char* unit = TURS::UnitText(0, value);
   if (!fromLoaded && !loading_) {
     data->SetString("Jednotka", unit);

@@ -4,19 +4,19 @@
 
 namespace {
 
-constexpr std::string_view kIndicatorScheme = "https://";
+constexpr std::string_view kIndicatorPageScheme = "https://";
 
-bool IndicatorHostCharacter(char c) {
+bool IndicatorPageHostCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
 }
 
 // A host name with an optional port: labels of letters, digits and hyphens, then ":digits".
-bool IndicatorPlainHost(std::string_view host) {
+bool IndicatorPagePlainHost(std::string_view host) {
   const std::size_t colon = host.find(':');
   const std::string_view name = host.substr(0, colon);
   if (name.empty() || name.front() == '.' || name.back() == '.' || name.front() == '-') return false;
   for (char c : name)
-    if (!IndicatorHostCharacter(c)) return false;
+    if (!IndicatorPageHostCharacter(c)) return false;
   if (colon == std::string_view::npos) return true;
   const std::string_view port = host.substr(colon + 1);
   if (port.empty() || port.size() > 5) return false;
@@ -30,12 +30,12 @@ bool IndicatorPlainHost(std::string_view host) {
 std::optional<std::string> CostIndicatorPageUrl(std::string_view host, int year) {
   while (!host.empty() && std::isspace(static_cast<unsigned char>(host.front()))) host.remove_prefix(1);
   while (!host.empty() && std::isspace(static_cast<unsigned char>(host.back()))) host.remove_suffix(1);
-  if (host.size() >= kIndicatorScheme.size()) {
-    std::string scheme(host.substr(0, kIndicatorScheme.size()));
+  if (host.size() >= kIndicatorPageScheme.size()) {
+    std::string scheme(host.substr(0, kIndicatorPageScheme.size()));
     for (char& c : scheme) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme == kIndicatorScheme) host.remove_prefix(kIndicatorScheme.size());
+    if (scheme == kIndicatorPageScheme) host.remove_prefix(kIndicatorPageScheme.size());
   }
   if (!host.empty() && host.back() == '/') host.remove_suffix(1);
-  if (!IndicatorPlainHost(host) || year < 1000 || year > 9999) return std::nullopt;
-  return std::string(kIndicatorScheme) + std::string(host) + "/dok/ceny/thu_" + std::to_string(year) + ".html";
+  if (!IndicatorPagePlainHost(host) || year < 1000 || year > 9999) return std::nullopt;
+  return std::string(kIndicatorPageScheme) + std::string(host) + "/dok/ceny/thu_" + std::to_string(year) + ".html";
 }
