@@ -152,10 +152,12 @@ TKXDataObject* TFVecnaFrame::Root() const {
   return review ? &review->GetRootData() : nullptr;
 }
 
+// The frames made inside this one loaded before it had its records; every frame it owns, in
+// whichever tab, takes them now.
 void TFVecnaFrame::BindEmbeddedFrames() {
-  for (TKXCustomFrame* frame : std::initializer_list<TKXCustomFrame*>{FPodlaziFrameVecna1, FVymeraFrameVecna1,
-                                                                      FJednotkyFrame1, Opotrebeni1, Opotrebeni3}) {
-    if (!frame || !GetDataObject()) continue;
+  if (!GetDataObject()) return;
+  for (TKXCustomFrame* frame : findChildren<TKXCustomFrame*>()) {
+    if (frame->GetOwner() != this) continue;
     frame->TakeData(GetDataObject(), GetExtraDataObject());
     frame->RefreshControls();
   }

@@ -202,7 +202,7 @@ class TFVecnaFrame : public TKXMainFrame {
   void ConnectBuildingHandlers();
   void ConnectPriceHandlers();
   void ConnectUnitHandlers();
-  // Gives the embedded frames the frame's records.
+  // Gives the frames made with this one as their owner the frame's records.
   void BindEmbeddedFrames();
   // The appraisal context the layout reads.
   void ReadAppraisal();

@@ -23,6 +23,7 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXIntEdit.h"
 #include "methods/cost/catalogues/EngineeringStructures.h"
+#include "methods/cost/choices/CostFrameChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "review/valuation/ValuationFrames.h"
@@ -425,6 +426,27 @@ TEST_F(VecnaFrameTest, AZoomedFrameClosesItsRowsAtTheZoomedHeight) {
   EXPECT_EQ(flats->height(), twoFlats - rowHeight) << "one row of the zoomed height closes";
   EXPECT_EQ(frame->NonResidentialCountEdit->y(), frame->FlatLayoutSelections[0]->y() + rowHeight);
   Picture("zoomed");
+}
+
+TEST_F(VecnaFrameTest, TheMethodologyGroupChoosesTheHeatingAndTheEnergyTab) {
+  Root().SetDword("Titulni strana.Metodika", 11);
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  shown.KXSelection8->UpdateParams();
+  EXPECT_EQ(shown.KXSelection8->GetParams(), HeatingItems(HeatingList::A)) << "a family house of group 1";
+  EXPECT_TRUE(TabShown(shown.EnergieTab));
+  EXPECT_FALSE(shown.ShortLists());
+  EXPECT_TRUE(Shown(shown.KXSelection26)) << "group 1 asks for a supplementary heating";
+  EXPECT_FALSE(Shown(shown.KXSelection23)) << "its share only once there is one";
+  Choose(shown.KXSelection26, 1);
+  EXPECT_TRUE(Shown(shown.KXSelection23));
+  delete window;
+
+  Root().SetDword("Titulni strana.Metodika", 31);
+  TFVecnaFrame& other = Open(House("Vecna THU"));
+  other.KXSelection8->UpdateParams();
+  EXPECT_EQ(other.KXSelection8->GetParams(), HeatingItems(HeatingList::D));
+  EXPECT_FALSE(TabShown(other.EnergieTab));
+  EXPECT_FALSE(Shown(other.KXSelection26));
 }
 
 TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
