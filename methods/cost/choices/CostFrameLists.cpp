@@ -126,6 +126,11 @@ const char* MeasureUnitText(std::uint8_t code) {
   return item ? item->text : "";
 }
 
+const char* RtsMeasureUnit(std::uint8_t unit) {
+  static const char* const units[] = {"m3", "m2", "m"};
+  return unit < std::size(units) ? units[unit] : "";
+}
+
 MeasureUnitLayout MeasureUnitLayoutOf(std::uint8_t code, bool simplifiedPrice) {
   const bool own = code == kMeasureUnitOwn;
   if (simplifiedPrice) return {true, false, own};

@@ -26,6 +26,10 @@ const char* MeasureUnitText(std::uint8_t code);
 inline constexpr std::uint8_t kMeasureUnitVolume = 2;
 inline constexpr std::uint8_t kMeasureUnitOwn = 4;
 
+// The unit of an RTS catalogue object by its unit index (0 "m3", 1 "m2", 2 "m"); empty for an
+// object without a unit.
+const char* RtsMeasureUnit(std::uint8_t unit);
+
 // What the unit of measure shows below the price panel.
 struct MeasureUnitLayout {
   bool floors;        // the floors frame (else the areas frame)

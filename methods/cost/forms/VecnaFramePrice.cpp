@@ -16,7 +16,6 @@
 #include "methods/cost/forms/PodlaziFrameVecna.h"
 #include "methods/cost/forms/VecnaFrameRows.h"
 #include "methods/cost/forms/VymeraFrameVecna.h"
-#include "methods/cost/indicators/ThuIndicators.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -81,7 +80,7 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   RTSDatabaseSelection = Choice(rts, "RTSDatabaseSelection", "DBidx", TKXSelection::itByte, 0);
   Caption(rts, "JKSO:", 1);
   RTSJKSOSelection = Choice(rts, "RTSJKSOSelection", "rtsJKSOidx", TKXSelection::itDWord, 1);
-  Caption(rts, "Konstrukčně materiálová charakteristika:"_cp, 2);
+  Caption(rts, "Materiálová charakteristika:"_cp, 2);
   RTSKonstSelection = Choice(rts, "RTSKonstSelection", "KMCHidx", TKXSelection::itByte, 2);
   buildingPanels_.push_back(rts);
 
@@ -270,7 +269,7 @@ void TFVecnaFrame::RTSJKSOSelectionChangeData(TKXSelection*, std::int32_t value,
   RtsColumnChanged(false);
   const TRTS* catalogue = VecnaRtsCatalogue();
   const TRTSRecord* record = catalogue ? catalogue->GetRecord(database, value) : nullptr;
-  const char* unit = record ? RtsPriceUnit(record->unit) : "";
+  const char* unit = record ? RtsMeasureUnit(record->unit) : "";
   data->SetString("Jednotka", unit);
   if (std::strcmp(unit, "m3") == 0) {
     data->SetByte("Jednotka typ", kMeasureUnitVolume);

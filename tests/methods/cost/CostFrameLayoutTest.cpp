@@ -24,6 +24,9 @@ TEST(CostFrameLayoutTest, MeasureUnitsInTheirOrderAndTheBuildingsShortList) {
   EXPECT_STREQ(MeasureUnitText(2), "m3 obestavěného prostoru"_cp);
   EXPECT_STREQ(MeasureUnitText(0), "m délky"_cp);
   EXPECT_STREQ(MeasureUnitText(200), "");
+  EXPECT_STREQ(RtsMeasureUnit(0), "m3");
+  EXPECT_STREQ(RtsMeasureUnit(2), "m");
+  EXPECT_STREQ(RtsMeasureUnit(3), "") << "an object without a unit";
 }
 
 TEST(CostFrameLayoutTest, TheMeasureUnitChoosesTheFloorsOrTheQuantities) {

@@ -8,6 +8,8 @@
 #include "methods/cost/forms/VymeraFrameVecna.h"
 
 #include "MessageSink.h"
+#include "PriceCatalogueWriter.h"
+#include "TempDir.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include "controls/buttons/KXButton.h"
@@ -447,6 +449,44 @@ TEST_F(VecnaFrameTest, TheMethodologyGroupChoosesTheHeatingAndTheEnergyTab) {
   EXPECT_EQ(other.KXSelection8->GetParams(), HeatingItems(HeatingList::D));
   EXPECT_FALSE(TabShown(other.EnergieTab));
   EXPECT_FALSE(Shown(other.KXSelection26));
+}
+
+// A catalogue of one object priced per m3 in its fourth column.
+SyntheticRtsFile VecnaRtsFile() {
+  SyntheticRtsFile file;
+  file.title = "RTS 2026";
+  SyntheticRtsObject object;
+  object.name = "Dům"_cp;
+  object.jkso = "803.6";
+  object.unit = 0;
+  object.prices[3] = 4800;
+  object.shareTable = 0;
+  file.objects.push_back(object);
+  file.shareTables.push_back(RtsShareTable(3, 125));
+  file.columnNames = {"", "", "", "zdene", "", "", "", "", ""};
+  return file;
+}
+
+TEST_F(VecnaFrameTest, AnRtsItemPricedPerCubicMetreSwitchesToTheBuiltUpVolume) {
+  TempDir folder;
+  folder.Write("RTSBrno.dat", WriteRtsFile(VecnaRtsFile()));
+  OptionGroup(ogAdresar)->SetString("Adresar RTS", folder.Path().c_str());
+  TKXObject* house = House("Vecna THU");
+  house->GetMethod(0)->GetData().SetByte("Jednotka typ", 1);
+  TFVecnaFrame& shown = Open(house);
+  EXPECT_EQ(shown.BuildPriceSourceChoices()[1].id, 0u) << "RTS follows the manual price";
+  EXPECT_FALSE(Shown(shown.Panel("PanelRTS")));
+  Choose(shown.KXSelection1, 0);
+  EXPECT_TRUE(Shown(shown.Panel("PanelRTS")));
+  EXPECT_FALSE(Shown(shown.JednotkaSelection)) << "the catalogue item decides the unit";
+  EXPECT_EQ(Data().GetDword("rtsJKSOidx"), 0u);
+  EXPECT_EQ(Data().GetByte("KMCHidx"), 3);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena"), 4800);
+  EXPECT_EQ(std::string(Data().GetString("Jednotka").c_str()), "m3");
+  EXPECT_EQ(Data().GetByte("Jednotka typ"), 2);
+  EXPECT_TRUE(Shown(shown.FPodlaziFrameVecna1->Panel("KXPanel1"))) << "the volume list shows";
+  EXPECT_GT(Data().GetDouble("Vecna hodnota"), 0);
+  Picture("rts");
 }
 
 TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
