@@ -152,12 +152,15 @@ TKXDataObject* TFVecnaFrame::Root() const {
   return review ? &review->GetRootData() : nullptr;
 }
 
-// The frames made inside this one loaded before it had its records; every frame it owns, in
-// whichever tab, takes them now.
+// The frames made inside this one loaded before it had its records; every frame directly in it
+// (in whichever tab, made with this frame or with the tab as its owner) takes them now. Frames
+// inside those frames get them from theirs.
 void TFVecnaFrame::BindEmbeddedFrames() {
   if (!GetDataObject()) return;
   for (TKXCustomFrame* frame : findChildren<TKXCustomFrame*>()) {
-    if (frame->GetOwner() != this) continue;
+    QWidget* holder = frame->parentWidget();
+    while (holder && holder != this && !dynamic_cast<TKXCustomFrame*>(holder)) holder = holder->parentWidget();
+    if (holder != this) continue;
     frame->TakeData(GetDataObject(), GetExtraDataObject());
     frame->RefreshControls();
   }

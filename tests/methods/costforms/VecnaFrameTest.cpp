@@ -489,6 +489,26 @@ TEST_F(VecnaFrameTest, AnRtsItemPricedPerCubicMetreSwitchesToTheBuiltUpVolume) {
   Picture("rts");
 }
 
+// The frames of the element, analytic, energy and assessment tabs are made with their tab and
+// edit the same record.
+TEST_F(VecnaFrameTest, AFrameMadeInATabEditsTheFramesRecord) {
+  auto* tabFrame = new TKXFrame(nullptr);
+  auto* nested = new TKXFrame(tabFrame);
+  nested->setParent(tabFrame);
+  TKXObject* house = House("Vecna THU");
+  TKXForm owner;
+  owner.SetFrameData(&owner, &house->GetMethod(0)->GetData(), &house->GetData());
+  owner.SetFormMode(0);
+  auto* shown = new TFVecnaFrame(&owner);
+  tabFrame->setParent(shown->VybaveniTab);
+  shown->TakeData(&house->GetMethod(0)->GetData(), &house->GetData());
+  shown->SetFormMode(0);
+  EXPECT_EQ(tabFrame->GetDataObject(), &house->GetMethod(0)->GetData());
+  EXPECT_EQ(tabFrame->GetExtraDataObject(), &house->GetData());
+  EXPECT_EQ(nested->GetDataObject(), nullptr) << "a frame's own frames are its own business";
+  delete shown;
+}
+
 TEST_F(VecnaFrameTest, WithoutTitleDeedsTheBuildingChoiceSaysNone) {
   TFVecnaFrame& shown = Open(House("Vecna THU"));
   shown.KXSelection2->UpdateParams();
