@@ -92,6 +92,17 @@ class VecnaFrameTest : public ValuationMethodsTest {
     QTest::keyClick(edit->focusWidget() ? edit->focusWidget() : edit, Qt::Key_Return);
     QApplication::processEvents();
   }
+  // Every element row of the method's data at the completion.
+  static void CompleteRows(TKXDataObject& data, double completion) {
+    TKXList* rows = data.GetList("Vybaveni");
+    for (int i = 0; rows && i < rows->GetCount(); ++i)
+      static_cast<TKXDataObject*>(rows->GetItem(std::uint16_t(i))->GetInternalData())->SetDouble("Rozestavenost", completion);
+  }
+  static double RowCompletion(TKXDataObject& data) {
+    TKXList* rows = data.GetList("Vybaveni");
+    if (!rows || rows->GetCount() == 0) return -1;
+    return static_cast<TKXDataObject*>(rows->GetItem(0)->GetInternalData())->GetDouble("Rozestavenost");
+  }
   void Picture(const char* name) { window->grab().save(QString("/tmp/taxaro_vecnaframe_") + name + ".png"); }
 
   QPointer<TFObjekt> window;
@@ -175,6 +186,7 @@ TEST_F(VecnaFrameTest, TypingTheUnitPriceRecomputesTheValue) {
 TEST_F(VecnaFrameTest, TheTakeOverButtonsNameTheOtherState) {
   Root().SetDword("Titulni strana.Typ stavby", 4);
   TKXObject* current = House("Vecna THU");
+  CompleteRows(current->GetMethod(0)->GetData(), 40);
   TFVecnaFrame& shownCurrent = Open(current);
   EXPECT_TRUE(Shown(shownCurrent.KXButton3));
   EXPECT_EQ(shownCurrent.KXButton3->GetCaption(), AnsiString("Převzít data z budoucího stavu"_cp));
@@ -200,6 +212,30 @@ TEST_F(VecnaFrameTest, TheTakeOverButtonsNameTheOtherState) {
   ASSERT_NE(rows, nullptr);
   for (int i = 0; i < rows->GetCount(); ++i)
     EXPECT_DOUBLE_EQ(static_cast<TKXDataObject*>(rows->GetItem(std::uint16_t(i))->GetInternalData())->GetDouble("Rozestavenost"), 100);
+}
+
+TEST_F(VecnaFrameTest, TheUnitTabTakesTheOtherStateOverWithoutCompletingIt) {
+  Root().SetDword("Titulni strana.Typ stavby", 5);
+  CompleteRows(House("Vecna THU")->GetMethod(0)->GetData(), 40);
+  auto* future = new TKXObject(review.get(), buildings);
+  review->Objects(true)->Insert(future);
+  future->GetMethod(0)->SetVariant(TKXRegReviewHierarchy::FindVariant("Vecna THU"));
+  future->GetMethod(0)->GetData().SetBool("IsFuture", true);
+  TFVecnaFrame& shown = Open(future);
+  shown.KXButton4Click();
+  TKXDataObject& data = future->GetMethod(0)->GetData();
+  EXPECT_TRUE(data.GetBool("IsFuture"));
+  EXPECT_DOUBLE_EQ(data.GetDouble("Jednotkova cena"), 1000);
+  EXPECT_DOUBLE_EQ(RowCompletion(data), 40) << "only the building tab completes the future state";
+}
+
+TEST_F(VecnaFrameTest, ABuildingUnderConstructionHasItsAssessmentButNoTakeOver) {
+  Root().SetDword("Titulni strana.Typ stavby", 2);
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  EXPECT_TRUE(TabShown(shown.PosouzeniTab));
+  EXPECT_FALSE(Shown(shown.KXButton3));
+  EXPECT_FALSE(Shown(shown.Panel("PanelRozpocet")));
+  Picture("under_construction");
 }
 
 TEST_F(VecnaFrameTest, AnExistingBuildingHidesTheTakeOverButtons) {
