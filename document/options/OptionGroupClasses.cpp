@@ -314,6 +314,7 @@ DataItem browserItems[] = {
     Saved("TPM layer 2", dtDword),
     Saved("TPM popisek 1", dtString),
     Saved("TPM popisek 2", dtString),
+    Saved("Cenove ukazatele server", dtString),
     EndOfTable(),
 };
 

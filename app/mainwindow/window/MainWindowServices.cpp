@@ -1,5 +1,6 @@
 #include "MainWindowServices.h"
 
+#include "CostFrameServices.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "MainWindowReportOutput.h"
@@ -79,6 +80,7 @@ void InstallMainWindowServices() {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
   });
   InstallTextStackTransfer();
+  InstallCostFrameServices();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);

@@ -2,6 +2,7 @@
 
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "methods/cost/catalogues/BuildingTypes.h"
+#include "methods/cost/choices/EnergyAndFloorTables.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ class BuildingTypeCatalogue final : public BuildingPriceCatalogue {
   double IndexedUnitPriceC(std::uint8_t index, std::uint8_t attic) const override {
     return ::IndexedUnitPriceC(index, attic);
   }
-  // The floors of flats and the energy choices come with the cost-method frame.
-  const SelItem* FlatFloorItems() const override { return nullptr; }
-  const SelItem* EnergyItems(EnergyTable) const override { return nullptr; }
+  const SelItem* FlatFloorItems() const override { return FlatFloorChoiceItems(); }
+  const SelItem* EnergyItems(EnergyTable table) const override { return EnergyChoiceItems(table); }
 };
 
 const BuildingTypeCatalogue buildingTypeCatalogue;

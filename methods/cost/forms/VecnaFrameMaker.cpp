@@ -1,0 +1,28 @@
+#include "methods/cost/forms/VecnaFrameMaker.h"
+
+#include "controls/KXForm.h"
+#include "controls/KXWidgetHandles.h"
+#include "methods/cost/forms/VecnaFrame.h"
+#include "review/model/PosudekMethod.h"
+#include "review/valuation/ValuationFrames.h"
+
+namespace {
+
+// The form hands the method's record to its next frame; the frame lays itself out by the
+// variant index, which the form carries as its mode.
+TWinControl* MakeVecnaFrame(ValuationFrameKind, TKXMethod* method, TWinControl* form, std::uint8_t variantIndex) {
+  QWidget* owner = WidgetOf(form);
+  auto* ownerForm = dynamic_cast<TKXForm*>(owner);
+  if (ownerForm) ownerForm->SetFormMode(variantIndex);
+  auto* frame = new TFVecnaFrame(owner, method);
+  if (!ownerForm || frame->GetDataObject() != &method->GetData()) {
+    frame->TakeData(&method->GetData(), nullptr);
+    frame->RefreshControls();
+    frame->SetFormMode(variantIndex);
+  }
+  return WinControlHandle(frame);
+}
+
+}  // namespace
+
+void InstallVecnaFrameMaker() { InstallValuationFrameMaker(ValuationFrameKind::Cost, MakeVecnaFrame); }
