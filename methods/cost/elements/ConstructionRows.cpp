@@ -236,7 +236,11 @@ void DeleteAnalyticRow(TKXList* rows, std::uint16_t position) {
   const std::uint8_t number = deleted->GetByte("Konstrukce");
   const double share = deleted->GetDouble("Podil");
   delete rows->Extract(position);
-  for (std::uint16_t i = 0; i < rows->GetCount(); ++i) {
+  PassOnDeletedShare(rows, number, share);
+}
+
+void PassOnDeletedShare(TKXList* rows, std::uint8_t number, double share) {
+  for (std::uint16_t i = 0; rows && i < rows->GetCount(); ++i) {
     TKXDataObject* row = RowAt(rows, i);
     if (row->GetByte("Konstrukce") != number) continue;
     row->SetDouble("Podil", row->GetDouble("Podil") + share);

@@ -79,6 +79,8 @@ TKXString DeleteRowQuestion(std::uint8_t number, const TKXString& name);
 // shares its number; its share then goes to the first remaining one.
 bool CanDeleteAnalyticRow(TKXList* rows, std::uint16_t position);
 void DeleteAnalyticRow(TKXList* rows, std::uint16_t position);
+// The share of a part taken out of the list goes to the first remaining part of its element.
+void PassOnDeletedShare(TKXList* rows, std::uint8_t number, double share);
 // Halves the row's share into a copy right after it; false (nothing changed) below 1.001 %.
 bool SplitAnalyticRow(TKXList* rows, std::uint16_t position);
 // The picture index showing how the row belongs to a divided element.
