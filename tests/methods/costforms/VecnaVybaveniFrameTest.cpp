@@ -1,5 +1,6 @@
 #include "methods/cost/forms/VecnaVybaveniFrame.h"
 #include "methods/cost/forms/VecnaAnalytikaFrame.h"
+#include "methods/cost/forms/VecnaDetail.h"
 #include "methods/cost/forms/VlozKonstr.h"
 
 #include "MessageSink.h"
@@ -41,7 +42,8 @@ using VybaveniFrame = TFVecnaVybaveniFrame;
 
 class VecnaVybaveniFrameTest : public testing::Test {
  protected:
-  VybaveniFrame& Open(std::uint8_t variant, std::uint8_t stateClass = 1) {
+  VybaveniFrame& Open(std::uint8_t variant, std::uint8_t stateClass = 1) { return Open(variant, Codes(stateClass)); }
+  VybaveniFrame& Open(std::uint8_t variant, const AppraisalCodes& codes) {
     window = building.Window();
     frame = new VybaveniFrame(window.get());
     analytic = new TFVecnaAnalytikaFrame(window.get());
@@ -50,8 +52,8 @@ class VecnaVybaveniFrameTest : public testing::Test {
       ++recalculations;
       if (onRecalculate) onRecalculate();
     });
-    frame->SetLayout(Codes(stateClass), variant);
-    analytic->SetLayout(Codes(stateClass), variant);
+    frame->SetLayout(codes, variant);
+    analytic->SetLayout(codes, variant);
     window->show();
     QApplication::processEvents();
     return *frame;
@@ -327,6 +329,41 @@ TEST_F(VecnaVybaveniFrameTest, CompletionButtonsAndManualTotals) {
   check->Toggle();
   EXPECT_FALSE(frame->DemolitionTotal()->isEnabled());
   EXPECT_EQ(recalculations, before + 1) << "clearing a manual total recomputes it";
+}
+
+TEST_F(VecnaVybaveniFrameTest, AMethodologyThatAllowsItLetsTheCompletionBeEnteredByHand) {
+  AppraisalCodes codes = Codes(2);
+  codes.methodology = 2;
+  Open(1, codes);
+  EXPECT_TRUE(frame->CompletionManual()->isVisible());
+  EXPECT_TRUE(frame->findChild<TKXLabel*>("ManualneLabel")->isVisible());
+  EXPECT_FALSE(frame->CompletionTotal()->isEnabled());
+  frame->CompletionManual()->Toggle();
+  EXPECT_TRUE(building.method.GetBool("IsRozestavenostManualne"));
+  EXPECT_TRUE(frame->CompletionTotal()->isEnabled());
+  const double typed = 64;
+  frame->CompletionTotal()->SetData(&typed, setStore);
+  EXPECT_EQ(building.method.GetDouble("Rozestavenost"), 64);
+  const int before = recalculations;
+  frame->CompletionManual()->Toggle();
+  EXPECT_FALSE(frame->CompletionTotal()->isEnabled());
+  EXPECT_EQ(recalculations, before + 1);
+  vecnarows::SavePicture(*frame, "vybaveni_manual_completion");
+}
+
+TEST_F(VecnaVybaveniFrameTest, TheDetailReplacesTheRowsRating) {
+  TKXDataObject& first = Row(building.Elements(), 0);
+  first.SetBool("S3", true);
+  Open(1);
+  bool shown = false;
+  modaltest::OnNextWindow<TFVecnaDetail>([&shown](TFVecnaDetail& detail) {
+    shown = true;
+    detail.KXButton1Click();
+  });
+  frame->VybaveniSheetButtonClick(&Sheet(), 0, VybaveniFrame::kDetailColumn);
+  EXPECT_TRUE(shown);
+  for (const char* rating : {"S1", "S2", "S3", "S4"}) EXPECT_FALSE(first.GetBool(rating)) << rating;
+  EXPECT_EQ(recalculations, 1);
 }
 
 // A record holding the object's description, as the object window's extra data does.
