@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAnalytikaWidth = 1040;
@@ -337,7 +339,7 @@ void TFVecnaAnalytikaFrame::AMOSheetDataChanged(TSheetModel*, int row, int col) 
 
 void TFVecnaAnalytikaFrame::AMOSplitKonstrClick() {
   const int row = menuRow_;
-  if (!SplitAnalyticRow(Rows(), std::uint16_t(std::max(row, 0))) || row < 0) return;
+  if (row < 0 || !SplitAnalyticRow(Rows(), std::uint16_t(row))) return;
   Recalculate();
   Reload();
   sheet_->FocusOnColRow(kSplitColumn, row);

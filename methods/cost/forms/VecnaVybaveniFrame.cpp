@@ -400,11 +400,9 @@ void TFVecnaVybaveniFrame::Recalculate() {
 void TFVecnaVybaveniFrame::ReloadRows() { sheet_->RecreateSheet(); }
 
 void TFVecnaVybaveniFrame::ReloadTotals() {
-  for (TKXWinControl* control : {static_cast<TKXWinControl*>(completionTotal_), static_cast<TKXWinControl*>(completionManual_),
-                                 static_cast<TKXWinControl*>(demolitionTotal_), static_cast<TKXWinControl*>(demolitionManual_),
-                                 static_cast<TKXWinControl*>(demolitionCost_),
-                                 static_cast<TKXWinControl*>(demolitionCostManual_)})
-    control->GetData();
+  const std::initializer_list<TKXWinControl*> totals = {completionTotal_, completionManual_, demolitionTotal_,
+                                                         demolitionManual_, demolitionCost_, demolitionCostManual_};
+  for (TKXWinControl* control : totals) control->GetData();
   TKXDataObject* method = GetDataObject();
   const bool manualCompletion = method && method->GetBool("IsRozestavenostManualne");
   completionTotal_->setEnabled(manualCompletionAllowed_ && manualCompletion);
@@ -472,12 +470,9 @@ bool TFVecnaVybaveniFrame::EditElement(TKXDataObject* element) {
 void TFVecnaVybaveniFrame::VybaveniSheetLineInserted(TSheetModel*, TKXDataObject* line) {
   TKXDataObject* method = GetDataObject();
   TKXList* rows = Elements();
-  if (!method || !rows || !line || addingElement_) return;
-  addingElement_ = true;
+  if (!method || !rows || !line) return;
   MarkAddedElement(line, rows->GetCount());
-  const bool kept = EditElement(line);
-  addingElement_ = false;
-  if (!kept) {
+  if (!EditElement(line)) {
     // Cancelling the dialog adds nothing: the empty row the sheet made goes again.
     for (std::uint16_t i = 0; i < rows->GetCount(); ++i)
       if (rows->GetItem(i)->GetInternalData() == line) {
@@ -487,12 +482,10 @@ void TFVecnaVybaveniFrame::VybaveniSheetLineInserted(TSheetModel*, TKXDataObject
     ReloadRows();
     return;
   }
-  ReloadRows();
   InsertAnalyticRow(method, line);
   RefreshAnalyticRows();
   Recalculate();
-  ReloadRows();
-  ReloadTotals();
+  Refresh();
 }
 
 void TFVecnaVybaveniFrame::VybaveniSheetLineDeleted(TSheetModel*, int, TKXDataObject* item) {
@@ -501,8 +494,7 @@ void TFVecnaVybaveniFrame::VybaveniSheetLineDeleted(TSheetModel*, int, TKXDataOb
   RenumberAfterElementDeletion(method, Elements(), item->GetByte("Konstrukce"));
   RefreshAnalyticRows();
   Recalculate();
-  ReloadRows();
-  ReloadTotals();
+  Refresh();
 }
 
 void TFVecnaVybaveniFrame::AskToDelete(int row) {
@@ -545,8 +537,7 @@ void TFVecnaVybaveniFrame::VybaveniSheetButtonClick(TSheetModel*, int row, int c
       RenameAnalyticRows(GetDataObject(), element);
       RefreshAnalyticRows();
       Recalculate();
-      ReloadRows();
-      ReloadTotals();
+      Refresh();
       break;
     }
     case kDeleteColumn:
@@ -583,8 +574,7 @@ void TFVecnaVybaveniFrame::DescriptionMenuClick(QAction* item) {
   if (!element || index < 0 || index >= int(offered_.size())) return;
   ApplyDescriptionChoice(element, *offered_[std::size_t(index)].name, offered_[std::size_t(index)].icon);
   Recalculate();
-  ReloadRows();
-  ReloadTotals();
+  Refresh();
 }
 
 void TFVecnaVybaveniFrame::VybaveniSheetDataChanged(TSheetModel*, int row, int col) {

@@ -80,7 +80,6 @@ class TFVecnaVybaveniFrame : public TKXFrame {
   void ShowDescriptionMenu(int row);
   void DescriptionMenuClick(QAction* item);
 
-  std::uint8_t Variant() const { return variant_; }
   TKXSheet* Sheet() const { return sheet_; }
   TKXPopupMenu* DescriptionMenu() const { return descriptionMenu_; }
   TKXLabel* Legend() const { return legend_; }
@@ -137,5 +136,4 @@ class TFVecnaVybaveniFrame : public TKXFrame {
   std::array<bool, kColumnCount> columnShown_{};
   std::uint8_t variant_ = 0;
   bool manualCompletionAllowed_ = false;
-  bool addingElement_ = false;
 };
