@@ -26,6 +26,7 @@
 #include "tests/appraisalforms/ModalTesting.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,24 @@ TEST_F(VecnaVybaveniFrameTest, AnAddedElementGetsItsAnalyticRowAndCancellingAdds
   EXPECT_EQ(building.Analytic()->GetCount(), 27);
   EXPECT_EQ(Sheet().LineTotal(), 28);
   vecnarows::SavePicture(*frame, "vybaveni_added");
+}
+
+TEST_F(VecnaVybaveniFrameTest, DoubleClickingTheLastLineAddsAnElement) {
+  Open(1);
+  window->activateWindow();
+  bool asked = false;
+  modaltest::OnNextWindow<TFVlozKonstr>([&asked](TFVlozKonstr& dialog) {
+    asked = true;
+    dialog.OkButtonClick();
+  });
+  TGridLine* last = Sheet().LineAt(Sheet().ExtraLineIndex());
+  ASSERT_NE(last, nullptr);
+  const QPoint point(60, last->GetTop() + last->GetHeight() / 2);
+  QTest::mouseDClick(&Sheet(), Qt::LeftButton, {}, point);
+  QApplication::processEvents();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(building.Elements()->GetCount(), 27);
+  EXPECT_EQ(building.Analytic()->GetCount(), 27);
 }
 
 TEST_F(VecnaVybaveniFrameTest, RenamingAndDeletingAnAddedElementKeepTheAnalyticRowsInStep) {
