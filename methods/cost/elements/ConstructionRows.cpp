@@ -117,6 +117,10 @@ TKXList* ElementRows(TKXDataObject* method) {
   return method->GetList("Vybaveni");
 }
 
+TKXList* VariantElementRows(TKXDataObject* method, std::uint8_t variant) {
+  return method->GetList(variant == kRowsVariantBudget ? "Skladba" : "Vybaveni");
+}
+
 TKXList* AnalyticRows(TKXDataObject* method) {
   TKXDataObject* wear = method->GetDataObject("Opotrebeni");
   return wear ? wear->GetList("Items") : nullptr;
@@ -189,11 +193,15 @@ TKXDataObject* AppendAddedElement(TKXDataObject* method) {
   TKXList* elements = ElementRows(method);
   auto element = NewRow(method, "Vybaveni");
   if (!elements || !element) return nullptr;
-  element->SetBool("S5", true);
-  element->SetByte("Konstrukce", std::uint8_t(elements->GetCount() + 1));
+  MarkAddedElement(element.get(), std::uint16_t(elements->GetCount() + 1));
   TKXDataObject* added = element.get();
   AppendRow(elements, std::move(element));
   return added;
+}
+
+void MarkAddedElement(TKXDataObject* element, std::uint16_t rowCount) {
+  element->SetBool("S5", true);
+  element->SetByte("Konstrukce", std::uint8_t(rowCount));
 }
 
 bool CanDeleteElement(TKXDataObject* element) {
@@ -201,7 +209,11 @@ bool CanDeleteElement(TKXDataObject* element) {
 }
 
 void RenumberAfterElementDeletion(TKXDataObject* method, std::uint8_t number) {
-  ForEachRecord(ElementRows(method), [number](TKXDataObject* row) {
+  RenumberAfterElementDeletion(method, ElementRows(method), number);
+}
+
+void RenumberAfterElementDeletion(TKXDataObject* method, TKXList* elements, std::uint8_t number) {
+  ForEachRecord(elements, [number](TKXDataObject* row) {
     if (row->GetByte("Konstrukce") > number) row->SetByte("Konstrukce", std::uint8_t(row->GetByte("Konstrukce") - 1));
   });
   DeleteAnalyticRows(method, number);
@@ -224,7 +236,11 @@ void DeleteAnalyticRow(TKXList* rows, std::uint16_t position) {
   const std::uint8_t number = deleted->GetByte("Konstrukce");
   const double share = deleted->GetDouble("Podil");
   delete rows->Extract(position);
-  for (std::uint16_t i = 0; i < rows->GetCount(); ++i) {
+  PassOnDeletedShare(rows, number, share);
+}
+
+void PassOnDeletedShare(TKXList* rows, std::uint8_t number, double share) {
+  for (std::uint16_t i = 0; rows && i < rows->GetCount(); ++i) {
     TKXDataObject* row = RowAt(rows, i);
     if (row->GetByte("Konstrukce") != number) continue;
     row->SetDouble("Podil", row->GetDouble("Podil") + share);
@@ -305,14 +321,20 @@ bool ApplyInitialAge(TKXDataObject* method, const TKXString& text) {
 }
 
 void SetCompletion(TKXDataObject* method, double completion) {
-  ForEachRecord(ElementRows(method), [completion](TKXDataObject* row) { row->SetDouble("Rozestavenost", completion); });
+  SetCompletion(method, ElementRows(method), completion);
+}
+
+void SetCompletion(TKXDataObject* method, TKXList* elements, double completion) {
+  ForEachRecord(elements, [completion](TKXDataObject* row) { row->SetDouble("Rozestavenost", completion); });
   method->SetDouble("Rozestavenost", completion);
 }
 
-TKXString ElementSummary(TKXDataObject* method) {
+TKXString ElementSummary(TKXDataObject* method) { return ElementSummary(ElementRows(method)); }
+
+TKXString ElementSummary(TKXList* elements) {
   TKXString summary("");
   bool first = true;
-  ForEachRecord(ElementRows(method), [&](TKXDataObject* row) {
+  ForEachRecord(elements, [&](TKXDataObject* row) {
     if (!first) summary += ", ";
     first = false;
     summary += row->GetString("Název konstrukce"_cp);
@@ -337,9 +359,7 @@ double SumOfPrices(TKXList* rows) {
 }
 
 void RederiveAddedElementShare(TKXDataObject* method, std::uint8_t variant, TKXDataObject* element) {
-  TKXList* rows = nullptr;
-  if (variant == kRowsVariantCatalogue) rows = method->GetList("Vybaveni");
-  if (variant == kRowsVariantBudget) rows = method->GetList("Skladba");
+  TKXList* rows = variant == kRowsVariantRegulation ? nullptr : VariantElementRows(method, variant);
   element->SetDouble("ZP", DerivedShare(element->GetDouble("Cena konstrukce"), SumOfPrices(rows)));
 }
 

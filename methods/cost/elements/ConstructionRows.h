@@ -41,6 +41,9 @@ ElementTable ElementTableOf(std::uint32_t kind, std::int32_t buildingType, std::
 // The lists of the method data; null when the record lacks them.
 TKXList* ElementRows(TKXDataObject* method);
 TKXList* AnalyticRows(TKXDataObject* method);
+// The element list the variant edits: the budget composition ("Skladba") in the budget variant,
+// the element rows otherwise.
+TKXList* VariantElementRows(TKXDataObject* method, std::uint8_t variant);
 
 // Empties both lists and creates an element row and an analytic row per table element,
 // numbered from 1.
@@ -58,11 +61,16 @@ void RenameAnalyticRows(TKXDataObject* method, TKXDataObject* element);
 
 // Appends an element the appraiser adds: marked as added and numbered after the last row.
 TKXDataObject* AppendAddedElement(TKXDataObject* method);
+// Marks an element the sheet has just put at the end of its list as added, numbered by the
+// list's new row count.
+void MarkAddedElement(TKXDataObject* element, std::uint16_t rowCount);
 // Only added elements may be deleted.
 bool CanDeleteElement(TKXDataObject* element);
 // After an element was taken out of the list: the greater numbers move one lower, in both lists,
 // and the element's analytic rows go.
 void RenumberAfterElementDeletion(TKXDataObject* method, std::uint8_t number);
+// The same for a list of the variant, with the analytic rows kept in step.
+void RenumberAfterElementDeletion(TKXDataObject* method, TKXList* elements, std::uint8_t number);
 
 // The question before a row is deleted (code page 1250).
 TKXString DeleteRowQuestion(std::uint8_t number, const TKXString& name);
@@ -71,6 +79,8 @@ TKXString DeleteRowQuestion(std::uint8_t number, const TKXString& name);
 // shares its number; its share then goes to the first remaining one.
 bool CanDeleteAnalyticRow(TKXList* rows, std::uint16_t position);
 void DeleteAnalyticRow(TKXList* rows, std::uint16_t position);
+// The share of a part taken out of the list goes to the first remaining part of its element.
+void PassOnDeletedShare(TKXList* rows, std::uint8_t number, double share);
 // Halves the row's share into a copy right after it; false (nothing changed) below 1.001 %.
 bool SplitAnalyticRow(TKXList* rows, std::uint16_t position);
 // The picture index showing how the row belongs to a divided element.
@@ -115,9 +125,11 @@ void ApplyDescriptionChoice(TKXDataObject* element, const TKXString& description
 
 // The completion of every element row and of the total, in per cent.
 void SetCompletion(TKXDataObject* method, double completion);
+void SetCompletion(TKXDataObject* method, TKXList* elements, double completion);
 // The element summary: each row's name, with " - " and its description when it has one,
 // separated by ", ".
 TKXString ElementSummary(TKXDataObject* method);
+TKXString ElementSummary(TKXList* elements);
 
 // The share of an added element from its price and the sum of the list's prices (including it).
 double DerivedShare(double price, double priceSum);

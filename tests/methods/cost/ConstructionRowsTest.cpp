@@ -305,3 +305,35 @@ TEST(ConstructionEditTest, AMissingDescriptionMarksTheElementMissingAndFree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConstructionBudgetTest, TheBudgetVariantWorksOnTheCompositionList) {
+  TKXDataClassObject method{&DC_VECNA_THU};
+  TKXList* budget = VariantElementRows(&method, 2);
+  ASSERT_EQ(budget, method.GetList("Skladba"));
+  EXPECT_EQ(VariantElementRows(&method, 0), method.GetList("Vybaveni"));
+  EXPECT_EQ(VariantElementRows(&method, 1), method.GetList("Vybaveni"));
+  for (const char* name : {"Hrubá stavba"_cp, "Střecha"_cp, "Omítky"_cp}) {
+    auto* row = new TKXDataClassObject(&DC_VECNA_VYBAVENI_ITEM);
+    budget->Insert(row);
+    MarkAddedElement(row, budget->GetCount());
+    row->SetString("Název konstrukce"_cp, name);
+    InsertAnalyticRow(&method, row);
+  }
+  EXPECT_EQ(Numbers(budget), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(CanDeleteElement(&Row(budget, 1)));
+
+  SetCompletion(&method, budget, 40);
+  EXPECT_EQ(Row(budget, 2).GetDouble("Rozestavenost"), 40);
+  EXPECT_EQ(method.GetDouble("Rozestavenost"), 40);
+  EXPECT_STREQ(ElementSummary(budget).c_str(), "Hrubá stavba, Střecha, Omítky"_cp);
+
+  delete budget->Extract(std::uint16_t(1));
+  RenumberAfterElementDeletion(&method, budget, 2);
+  EXPECT_EQ(Numbers(budget), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Numbers(AnalyticRows(&method)), (std::vector<int>{1, 2}));
+  EXPECT_STREQ(Row(AnalyticRows(&method), 1).GetString("Nazev konstrukce").c_str(), "Omítky"_cp);
+}
+
+}  // namespace
