@@ -75,6 +75,9 @@ void InstallMainWindowServices() {
                              for (QObject* child : FMainWindow->children())
                                if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child))
                                  return output->MObjectClick();
+                           },
+                           [](TKXStringEdit* target) {
+                             if (FMainWindow) FMainWindow->ShowCalendar(target);
                            }});
 }
 
