@@ -2,6 +2,7 @@
 
 #include "KXForm.h"
 #include "KXWinControl.h"
+#include "panels/KXPanel.h"
 
 #include "core/data/KXDataObject.h"
 
@@ -32,6 +33,8 @@ void RefreshOwnedControls(QWidget* owner) {
       frame->RefreshControls();
     } else if (auto* control = dynamic_cast<TKXWinControl*>(child)) {
       if (control->ControlFunction == cfNormal) control->GetData();
+      // A panel's controls load with it, so they refresh with it too.
+      if (dynamic_cast<TKXPanel*>(control)) RefreshOwnedControls(control);
     } else if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
       RefreshOwnedControls(widget);
     }

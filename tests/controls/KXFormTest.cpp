@@ -2,6 +2,7 @@
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXForm.h"
+#include "controls/panels/KXPanel.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "framework/KXAppStatus.h"
@@ -102,6 +103,29 @@ TEST(KXFormTest, DataObjectsReachFramesAndControlsByTheirPaths) {
   form.frame->name->text.clear();
   form.frame->RefreshControls();
   EXPECT_EQ(form.frame->name->text, "Brno");
+}
+
+// A frame whose control sits on a panel.
+class PanelCityFrame : public TKXFrame {
+ public:
+  explicit PanelCityFrame(QWidget* owner) : TKXFrame(owner) {
+    Hint = "Obec";
+    auto* panel = new TKXPanel(this);
+    name = new TTextControl(panel, "Nazev");
+    Loaded();
+  }
+  TTextControl* name;
+};
+
+TEST(KXFormTest, RefreshingAFrameReloadsTheControlsOnItsPanels) {
+  Report report("Posudek"_cp, "Praha");
+  SetNextFormData(&report.record, nullptr);
+  TKXForm form;
+  auto* frame = new PanelCityFrame(&form);
+  EXPECT_EQ(frame->name->text, "Praha");
+  report.record.SetString("Obec.Nazev", "Brno");
+  frame->RefreshControls();
+  EXPECT_EQ(frame->name->text, "Brno");
 }
 
 TEST(KXFormTest, AFrameWhosePathIsMissingKeepsItsOwnersObject) {
