@@ -71,11 +71,6 @@ bool CheckCertificateIssueDate(const char* text, const TKXDateTime& today, TKXSt
   return accepted;
 }
 
-std::optional<double> TotalDeliveredEnergy(std::optional<double> area, std::optional<double> consumption) {
-  if (!area || !consumption) return std::nullopt;
-  return *area * *consumption * 0.001;
-}
-
 std::uint32_t ReconstructionAfterCheck(std::uint32_t bits, std::uint32_t checkedBit, bool checked) {
   if (!checked) return bits & ~checkedBit;
   return checkedBit;

@@ -9,9 +9,6 @@
 #include "methods/cost/energy/EnergyCertificate.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <cmath>
-#include <optional>
-
 namespace {
 
 using EnergyTabTable = BuildingPriceCatalogue::EnergyTable;
@@ -48,12 +45,6 @@ bool EnergyTabIsCategory(std::uint32_t category) { return category >= 1 && categ
 const char* EnergyTabTextOf(std::uint32_t code, const SelItem* items) {
   const SelItem* item = FindSelItem(code, items);
   return item ? item->text : nullptr;
-}
-
-std::optional<double> EnergyTabFigure(TKXDataObject& data, const char* path) {
-  const double value = data.GetDouble(path);
-  if (std::isnan(value)) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -108,12 +99,6 @@ void ApplyCertificateDecree(TKXDataObject& data) {
     data.SetString("PENB.Vyhlaska PENB txt", text);
   data.SetBool("PENB.IsReferencniEnergie", true);
   data.SetBool("PENB.IsVykonZdroju", false);
-}
-
-void UpdateTotalDeliveredEnergy(TKXDataObject& data) {
-  const std::optional<double> total = TotalDeliveredEnergy(EnergyTabFigure(data, "PENB.Energeticky vztazna plocha"),
-                                                           EnergyTabFigure(data, "PENB.Merna spotreba energie"));
-  data.SetDouble("PENB.Celkova dodana energie", total.value_or(KX_NaN));
 }
 
 void ApplyReconstructionBox(TKXDataObject& data, std::uint32_t bit, bool checked) {

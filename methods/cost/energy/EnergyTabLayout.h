@@ -54,8 +54,6 @@ inline constexpr std::uint8_t kFlatRoof = 3;
 // After the decree changed: the texts of the stored category and decree and the flags of the
 // reference energy.
 void ApplyCertificateDecree(TKXDataObject& data);
-// After the area or the delivered energy changed: "PENB.Celkova dodana energie".
-void UpdateTotalDeliveredEnergy(TKXDataObject& data);
 // After a reconstruction box ("TechnickyStav.Rekonstrukce", bit 0 or 1) was checked or
 // cleared: the bits, and the years whose edit the boxes disable emptied.
 void ApplyReconstructionBox(TKXDataObject& data, std::uint32_t bit, bool checked);

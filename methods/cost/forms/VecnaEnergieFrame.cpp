@@ -18,8 +18,10 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -170,6 +172,9 @@ void TFVecnaEnergieFrame::BuildEquipment() {
                           kEnergyChoiceWidth);
   solar_ = rows.Choice("SolarProTVSelection", "DataENA.Solar pro TV", "Využití solární energie pro ohřev TUV:"_cp,
                        kEnergyChoiceWidth);
+  // The full lists until the layout knows whether the short ones apply.
+  EnergyFrameChoices(hotWater_, EnergyTabChoiceItems(EnergyFrameTable::HotWaterSource, false));
+  EnergyFrameChoices(solar_, EnergyTabChoiceItems(EnergyFrameTable::Solar, false));
   rows.Row("PocetSolaruRow");
   rows.Label("Počet panelů termického systému:"_cp, TVecnaTabRows::kMargin, kEnergyCaption - 4);
   solarPanels_ = new TKXIntEdit(rows.CurrentRow());
@@ -205,6 +210,7 @@ void TFVecnaEnergieFrame::BuildEquipment() {
   photovoltaicPower_ = rows.Number("VykonFotovoltaikyEdit", "DataENA.Vykon fotovoltaiky",
                                    "Výkon stávající fotovoltaiky:"_cp, 2, "kWp");
   photovoltaicPower_->MaxValue = kEnergyDefaultPower;
+  EnergyFrameChoices(photovoltaicsUse_, EnergyTabChoiceItems(EnergyFrameTable::PhotovoltaicsUse, false));
   rows.CaptionedBox("KlimatizaceBox", "DataENA.Klimatizace", "Klimatizace:");
   rows.CaptionedBox("StiniciTechnikaBox", "DataENA.Stinici technika", "Venkovní stínící technika:"_cp);
   rows.Row("SpotrebiceRow");
@@ -348,8 +354,9 @@ void TFVecnaEnergieFrame::CategoryChanged(bool fromLoaded) {
 }
 
 void TFVecnaEnergieFrame::FiguresChanged(bool fromLoaded) {
-  if (fromLoaded || !GetDataObject()) return;
-  UpdateTotalDeliveredEnergy(*GetDataObject());
+  TKXDataObject* certificate = GetDataObject() ? GetDataObject()->GetDataObject("PENB") : nullptr;
+  if (fromLoaded || !certificate) return;
+  UpdateTotalDeliveredEnergy(*certificate);
 }
 
 void TFVecnaEnergieFrame::ReconstructionChanged(std::uint32_t bit, bool checked, bool fromLoaded) {

@@ -94,10 +94,10 @@ TEST_F(EnergyTabDataTest, TheTotalDeliveredEnergyIsAreaTimesTheDeliveredFigureIn
   method.SetDouble("PENB.Energeticky vztazna plocha", 250.4);
   method.SetDouble("PENB.Merna spotreba energie", 80.5);
   method.SetDouble("PENB.Primarni energie", 999);
-  UpdateTotalDeliveredEnergy(method);
+  UpdateTotalDeliveredEnergy(*method.GetDataObject("PENB"));
   EXPECT_NEAR(method.GetDouble("PENB.Celkova dodana energie"), 20.1572, 1e-9);
   method.SetDouble("PENB.Energeticky vztazna plocha", KX_NaN);
-  UpdateTotalDeliveredEnergy(method);
+  UpdateTotalDeliveredEnergy(*method.GetDataObject("PENB"));
   EXPECT_TRUE(std::isnan(method.GetDouble("PENB.Celkova dodana energie")));
 }
 

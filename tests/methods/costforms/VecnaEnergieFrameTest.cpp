@@ -30,8 +30,8 @@
 namespace {
 
 // Methodology codes of the groups 1, 101 and 2.
-constexpr std::uint32_t kBankGroup1 = 11;
-constexpr std::uint32_t kBankGroup2 = 21;
+constexpr std::uint32_t kEnergieGroup1Code = 11;
+constexpr std::uint32_t kEnergieGroup2Code = 21;
 
 class VecnaEnergieFrameTest : public testing::Test {
  protected:
@@ -73,7 +73,7 @@ class VecnaEnergieFrameTest : public testing::Test {
 
 TEST_F(VecnaEnergieFrameTest, ACategoryShowsTheDateAndTheFiguresAndTheirClassLimits) {
   prepare = [](TKXDataObject& data) { data.SetDword("PENB.Energeticky prukaz", 3); };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_TRUE(tab.Panel("PanelPENB")->isVisible());
   EXPECT_TRUE(tab.Panel("PanelStav")->isVisible());
   EXPECT_FALSE(tab.Panel("PanelZdroje")->isVisible());
@@ -102,7 +102,7 @@ TEST_F(VecnaEnergieFrameTest, ACategoryShowsTheDateAndTheFiguresAndTheirClassLim
 
 TEST_F(VecnaEnergieFrameTest, TheTotalDeliveredEnergyFollowsTheAreaAndTheDeliveredFigureInEitherOrder) {
   prepare = [](TKXDataObject& data) { data.SetDword("PENB.Energeticky prukaz", 7); };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   ASSERT_TRUE(Type(*tab.AreaEdit(), "250,4"));
   EXPECT_TRUE(std::isnan(Data().GetDouble("PENB.Celkova dodana energie")));
   ASSERT_TRUE(Type(*tab.DeliveredEdit(), "80,5"));
@@ -118,7 +118,7 @@ TEST_F(VecnaEnergieFrameTest, NoCategoryShowsTheReasonBesideItsLabelAndTheCommen
     data.SetDword("PENB.Energeticky prukaz", 0);
     data.SetBool("PENB.Is Energeticky prukaz", true);
   };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_FALSE(tab.DateEdit()->isVisible());
   EXPECT_FALSE(tab.CalendarButton()->isVisible());
   EXPECT_FALSE(tab.Panel("PanelEnergie")->isVisible());
@@ -141,7 +141,7 @@ TEST_F(VecnaEnergieFrameTest, NoCategoryShowsTheReasonBesideItsLabelAndTheCommen
 
 TEST_F(VecnaEnergieFrameTest, TheCertificateDateLiesBetween2007AndTodayAndTheButtonOpensTheCalendar) {
   prepare = [](TKXDataObject& data) { data.SetDword("PENB.Energeticky prukaz", 1); };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_FALSE(Type(*tab.DateEdit(), "31.12.2006"));
   EXPECT_EQ(LastMessage(), "Chybně zadané datum. Zadané datum musí být po 1.1.2007"_cp);
   const TKXDateTime tomorrow = Today() + 1;
@@ -164,7 +164,7 @@ TEST_F(VecnaEnergieFrameTest, AStatedMissingReferenceEmptiesAndLocksItsEdit) {
     data.SetDword("PENB.Energeticky prukaz", 4);
     data.SetDouble("PENB.Referencni energie", 150);
   };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_TRUE(tab.ReferenceEdit()->isEnabled());
   tab.NoReferenceBox()->Toggle();
   EXPECT_TRUE(Data().GetBool("PENB.NoRefEnergy"));
@@ -175,7 +175,7 @@ TEST_F(VecnaEnergieFrameTest, AStatedMissingReferenceEmptiesAndLocksItsEdit) {
 }
 
 TEST_F(VecnaEnergieFrameTest, CompleteAndPartialReconstructionExcludeEachOther) {
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_FALSE(tab.CompleteYearEdit()->isEnabled());
   EXPECT_FALSE(tab.ReconstructionBox(2)->isEnabled());
   tab.ReconstructionBox(0)->Toggle();
@@ -195,7 +195,7 @@ TEST_F(VecnaEnergieFrameTest, CompleteAndPartialReconstructionExcludeEachOther) 
 
 TEST_F(VecnaEnergieFrameTest, FlatsGetTheShortListsTheBasicDataAndNoSupplementarySource) {
   prepare = [](TKXDataObject& data) { data.SetByte("Strecha", 1); };
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 21);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 21);
   EXPECT_TRUE(tab.Panels().shortLists);
   EXPECT_FALSE(tab.Panel("PanelPENB")->isVisible());
   EXPECT_TRUE(tab.Panel("PanelZdroje")->isVisible());
@@ -228,9 +228,9 @@ TEST_F(VecnaEnergieFrameTest, SolarHeatingShowsThePanelsWithTheLimitsOfTheProper
     const char* picture;
   };
   const Case cases[] = {
-      {kBankGroup1, 11, 8, 50, 0, 0, "g1"},
-      {kBankGroup1, 71, 200, 200, 10, 250000, "g7"},
-      {kBankGroup1, 31, 8, 50, 0, 0, "g3"},
+      {kEnergieGroup1Code, 11, 8, 50, 0, 0, "g1"},
+      {kEnergieGroup1Code, 71, 200, 200, 10, 250000, "g7"},
+      {kEnergieGroup1Code, 31, 8, 50, 0, 0, "g3"},
   };
   for (const Case& c : cases) {
     prepare = [](TKXDataObject& data) { data.SetDword("DataENA.Fotovoltaika", 1); };
@@ -251,7 +251,7 @@ TEST_F(VecnaEnergieFrameTest, SolarHeatingShowsThePanelsWithTheLimitsOfTheProper
 }
 
 TEST_F(VecnaEnergieFrameTest, AFamilyHouseShowsTheSupplementarySourceAndRecuperationOnDemand) {
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 11);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 11);
   EXPECT_FALSE(tab.Panels().shortLists);
   EXPECT_NE(FindSelItem(4, tab.HotWaterSelection()->GetParams()), nullptr);
   EXPECT_TRUE(tab.Panel("PanelDoplnkovyZdroj")->isVisible());
@@ -271,7 +271,7 @@ TEST_F(VecnaEnergieFrameTest, AFamilyHouseShowsTheSupplementarySourceAndRecupera
 }
 
 TEST_F(VecnaEnergieFrameTest, OtherMethodologiesShowNothingAndGroup101HasNoSupplementarySource) {
-  TFVecnaEnergieFrame& other = Open(kBankGroup2, 11);
+  TFVecnaEnergieFrame& other = Open(kEnergieGroup2Code, 11);
   for (const char* panel : {"PanelPENB", "PanelZdroje", "PanelRekuperace", "PanelDoplnkovyZdroj"})
     EXPECT_FALSE(other.Panel(panel)->isVisible()) << panel;
   TFVecnaEnergieFrame& group101 = Open(1011, 11);
@@ -280,7 +280,7 @@ TEST_F(VecnaEnergieFrameTest, OtherMethodologiesShowNothingAndGroup101HasNoSuppl
 }
 
 TEST_F(VecnaEnergieFrameTest, RefreshShowsWhatTheDataNowHolds) {
-  TFVecnaEnergieFrame& tab = Open(kBankGroup1, 121);
+  TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_TRUE(tab.ReasonSelection()->isVisible());
   Data().SetDword("PENB.Energeticky prukaz", 5);
   Data().SetDword("TechnickyStav.Rekonstrukce", 2);
