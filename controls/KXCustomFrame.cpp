@@ -6,6 +6,8 @@
 
 #include "core/data/KXDataObject.h"
 
+#include <QScopedValueRollback>
+
 #include <atomic>
 
 namespace {
@@ -54,6 +56,8 @@ TKXCustomFrame::~TKXCustomFrame() {
 }
 
 void TKXCustomFrame::Loaded() {
+  if (loading_) return;
+  const QScopedValueRollback<bool> loading(loading_, true);
   if (objectName().isEmpty()) {
     setObjectName(QString::fromLatin1(metaObject()->className()) + QString::number(++frameNumber));
   }

@@ -128,6 +128,36 @@ TEST(KXFormTest, RefreshingAFrameReloadsTheControlsOnItsPanels) {
   EXPECT_EQ(frame->name->text, "Brno");
 }
 
+// A control that asks for its frame's data while it loads, as a rich text does.
+class AskingControl : public TKXWinControl {
+ public:
+  explicit AskingControl(TKXCustomFrame* frame) : TKXWinControl(frame), frame_(frame) {}
+  void Loaded() override {
+    ++loads;
+    data = GetDataObject(frame_);
+  }
+  int loads = 0;
+  TKXDataObject* data = nullptr;
+
+ private:
+  TKXCustomFrame* frame_;
+};
+
+TEST(KXFormTest, AFrameWhoseOwnerHasNoDataYetLoadsOnceWhenItsControlsAsk) {
+  Report report("Posudek"_cp, "Praha");
+  SetNextFormData(&report.record, nullptr);
+  TKXForm form;
+  auto* owner = new TKXFrame(&form);
+  auto* frame = new TKXFrame(owner);
+  auto* asking = new AskingControl(frame);
+  frame->Loaded();
+  EXPECT_EQ(asking->loads, 1);
+  EXPECT_EQ(asking->data, nullptr);
+  owner->Loaded();
+  frame->TakeData(owner->GetDataObject(), nullptr);
+  EXPECT_EQ(frame->GetDataObject(), &report.record);
+}
+
 TEST(KXFormTest, AFrameWhosePathIsMissingKeepsItsOwnersObject) {
   Report report("Posudek"_cp, "Praha");
   SetNextFormData(&report.record, nullptr);
