@@ -409,6 +409,7 @@ void TFVecnaEnergieFrame::Relayout() {
 }
 
 void TFVecnaEnergieFrame::SetLayout(const AppraisalCodes& codes, std::uint8_t) {
+  TakeOwnerFrameData(*this);
   codes_ = codes;
   panels_ = EnergyTabPanelsOf(codes);
   EnergyFrameChoices(hotWater_, EnergyTabChoiceItems(EnergyFrameTable::HotWaterSource, panels_.shortLists));

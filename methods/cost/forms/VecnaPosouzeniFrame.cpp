@@ -117,6 +117,7 @@ void TFVecnaPosouzeniFrame::Relayout() {
 }
 
 void TFVecnaPosouzeniFrame::SetLayout(const AppraisalCodes& codes, std::uint8_t) {
+  TakeOwnerFrameData(*this);
   const CostAssessmentPanels panels = CostAssessmentPanelsOf(codes);
   clientBudget_->setVisible(panels.clientBudget);
   appraiserCosts_->setVisible(panels.appraiserCosts);

@@ -1,5 +1,7 @@
 #include "methods/cost/forms/VecnaTabRows.h"
 
+#include "controls/KXCustomFrame.h"
+#include "controls/KXForm.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
@@ -149,4 +151,14 @@ int StackVecnaTabPanels(std::initializer_list<QWidget*> panels, int top) {
     top += panel->height();
   }
   return top;
+}
+
+bool TakeOwnerFrameData(TKXCustomFrame& frame) {
+  if (frame.GetDataObject()) return false;
+  auto* owner = dynamic_cast<TKXCustomFrame*>(frame.GetOwner());
+  if (!owner || !owner->GetDataObject()) return false;
+  frame.TakeData(owner->GetDataObject(), owner->GetExtraDataObject());
+  // Loading, not refreshing: the texts that were never edited take their default text.
+  LoadOwnedControls(&frame);
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 class QWidget;
+class TKXCustomFrame;
 class TKXCheckBox;
 class TKXDoubleEdit;
 class TKXIntEdit;
@@ -56,6 +57,10 @@ class TVecnaTabRows {
   int width_;
   int captionWidth_;
 };
+
+// A tab made with its owner frame before that frame had its data takes the owner's data now
+// and loads its controls as a frame loads them; false when it had its data.
+bool TakeOwnerFrameData(TKXCustomFrame& frame);
 
 // Stacks the visible panels of a frame from the top, without gaps, and returns their height.
 int StackVecnaTabPanels(std::initializer_list<QWidget*> panels, int top = 0);

@@ -279,6 +279,20 @@ TEST_F(VecnaEnergieFrameTest, OtherMethodologiesShowNothingAndGroup101HasNoSuppl
   EXPECT_FALSE(group101.Panel("PanelDoplnkovyZdroj")->isVisible());
 }
 
+TEST_F(VecnaEnergieFrameTest, ATabMadeBeforeItsOwnerFrameHadDataTakesItWithItsLayout) {
+  appraisal = std::make_unique<vecnatabs::Appraisal>(kEnergieGroup1Code, 121);
+  Data().SetDword("PENB.Energeticky prukaz", 6);
+  window = appraisal->Window();
+  auto* owner = new TKXFrame(window.get());
+  auto* tab = new TFVecnaEnergieFrame(owner);
+  EXPECT_EQ(tab->GetDataObject(), nullptr);
+  owner->Loaded();
+  tab->SetLayout(appraisal->Codes(), 0);
+  EXPECT_EQ(tab->GetDataObject(), &Data());
+  EXPECT_EQ(tab->CategorySelection()->GetCurrentValue(), 6);
+  EXPECT_TRUE(tab->DateEdit()->isVisibleTo(window.get()));
+}
+
 TEST_F(VecnaEnergieFrameTest, RefreshShowsWhatTheDataNowHolds) {
   TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
   EXPECT_TRUE(tab.ReasonSelection()->isVisible());

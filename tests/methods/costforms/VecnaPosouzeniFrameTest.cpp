@@ -85,4 +85,22 @@ TEST_F(VecnaPosouzeniFrameTest, BothTextsStartFromTheDefaultTextOfContext800) {
   EXPECT_EQ(tab.OpinionText()->GetContext(), 800);
 }
 
+TEST_F(VecnaPosouzeniFrameTest, ATabMadeBeforeItsOwnerFrameHadDataTakesItAndItsDefaultTexts) {
+  TMemoryStream text;
+  const std::string rtf = "{\\rtf1\\ansi Harmonogram je reálný.\\par}"_cp;
+  text.WriteBuffer(rtf.data(), rtf.size());
+  SetStackDefaultTexts([&](std::uint16_t context) -> TStream* { return context == 800 ? &text : nullptr; });
+  appraisal = std::make_unique<vecnatabs::Appraisal>(11, 11);
+  Data().SetDword("StavebniRad", 3);
+  window = appraisal->Window();
+  auto* owner = new TKXFrame(window.get());
+  auto* tab = new TFVecnaPosouzeniFrame(owner);
+  owner->Loaded();
+  tab->SetLayout(appraisal->Codes(), 0);
+  SetStackDefaultTexts(nullptr);
+  EXPECT_EQ(tab->GetDataObject(), &Data());
+  EXPECT_EQ(tab->BuildingCodeSelection()->GetCurrentValue(), 3);
+  EXPECT_EQ(Data().GetRichText("Zduvodneni")->GetRtfText()->GetPlainText(), "Harmonogram je reálný."_cp);
+}
+
 }  // namespace
