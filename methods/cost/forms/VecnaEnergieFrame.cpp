@@ -27,14 +27,14 @@ namespace {
 
 using EnergyFrameTable = BuildingPriceCatalogue::EnergyTable;
 
-constexpr int kEnergyFrameWidth = 900;
+constexpr int kEnergyFrameWidth = 980;
 // Every panel but the certificate's row keeps its controls in one column.
 constexpr int kEnergyCaption = 340;
 constexpr int kEnergyChoiceWidth = 330;
 constexpr const char* kEnergyUnit = "kWh/(m2*rok)";
 // The certificate row: the category, then the date or the reason from this column on.
 constexpr int kEnergyCertificateCaption = 240;
-constexpr int kEnergyCategoryWidth = 150;
+constexpr int kEnergyCategoryWidth = 120;
 constexpr int kEnergyDateColumn = TVecnaTabRows::kMargin + kEnergyCertificateCaption + kEnergyCategoryWidth + 16;
 // The gap between the reason's label and its selection.
 constexpr int kEnergyReasonGap = 4;

@@ -116,6 +116,7 @@ TEST_F(VecnaEnergieFrameTest, TheTotalDeliveredEnergyFollowsTheAreaAndTheDeliver
 TEST_F(VecnaEnergieFrameTest, NoCategoryShowsTheReasonBesideItsLabelAndTheComment) {
   prepare = [](TKXDataObject& data) {
     data.SetDword("PENB.Energeticky prukaz", 0);
+    data.SetDword("PENB.Duvod nezajisteni", 9);
     data.SetBool("PENB.Is Energeticky prukaz", true);
   };
   TFVecnaEnergieFrame& tab = Open(kEnergieGroup1Code, 121);
