@@ -2,8 +2,11 @@
 
 #include "KXForm.h"
 #include "KXWinControl.h"
+#include "panels/KXPanel.h"
 
 #include "core/data/KXDataObject.h"
+
+#include <QScopedValueRollback>
 
 #include <atomic>
 
@@ -32,6 +35,8 @@ void RefreshOwnedControls(QWidget* owner) {
       frame->RefreshControls();
     } else if (auto* control = dynamic_cast<TKXWinControl*>(child)) {
       if (control->ControlFunction == cfNormal) control->GetData();
+      // A panel's controls load with it, so they refresh with it too.
+      if (dynamic_cast<TKXPanel*>(control)) RefreshOwnedControls(control);
     } else if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
       RefreshOwnedControls(widget);
     }
@@ -51,6 +56,8 @@ TKXCustomFrame::~TKXCustomFrame() {
 }
 
 void TKXCustomFrame::Loaded() {
+  if (loading_) return;
+  const QScopedValueRollback<bool> loading(loading_, true);
   if (objectName().isEmpty()) {
     setObjectName(QString::fromLatin1(metaObject()->className()) + QString::number(++frameNumber));
   }

@@ -56,6 +56,9 @@ class TKXCustomFrame : public QWidget, public TKXComponent {
   TKXDataObject* dataObject_ = nullptr;
   TKXDataObject* extraDataObject_ = nullptr;
   AnsiString dataPath_;
+  // Set while the frame loads: a control that asks for the data meanwhile must not load the
+  // frame again.
+  bool loading_ = false;
 };
 
 // A frame that may live without an owner.

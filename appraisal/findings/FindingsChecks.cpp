@@ -1,6 +1,7 @@
 #include "appraisal/findings/FindingsChecks.h"
 
 #include "core/time/KXDateTime.h"
+#include "document/common/EnergyClassLimits.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
@@ -8,35 +9,6 @@
 #include <string_view>
 
 namespace {
-
-// The class limits, for the categories A (1) to G (7).
-struct FindingsClassLimit {
-  double consumption;
-  const char* consumptionMessage;
-  double primary;
-  const char* primaryMessage;
-};
-
-constexpr FindingsClassLimit kFindingsClassLimits[] = {
-    {240, "Celková dodaná energie pro třídu A nesmí přesáhnout 240 kWh/(m2*rok)"_cp, 120,
-     "Primární energie z neobnovitelných zdrojů pro třídu A nesmí přesáhnout 120 kWh/(m2*rok)"_cp},
-    {480, "Celková dodaná energie pro třídu B nesmí přesáhnout 480 kWh/(m2*rok)"_cp, 240,
-     "Primární energie z neobnovitelných zdrojů pro třídu B nesmí přesáhnout 240 kWh/(m2*rok)"_cp},
-    {720, "Celková dodaná energie pro třídu C nesmí přesáhnout 720 kWh/(m2*rok)"_cp, 360,
-     "Primární energie z neobnovitelných zdrojů pro třídu C nesmí přesáhnout 360 kWh/(m2*rok)"_cp},
-    {1540, "Celková dodaná energie pro třídu D nesmí přesáhnout 1540 kWh/(m2*rok)"_cp, 720,
-     "Primární energie z neobnovitelných zdrojů pro třídu D nesmí přesáhnout 720 kWh/(m2*rok)"_cp},
-    {1920, "Celková dodaná energie pro třídu E nesmí přesáhnout 1920 kWh/(m2*rok)"_cp, 960,
-     "Primární energie z neobnovitelných zdrojů pro třídu E nesmí přesáhnout 960 kWh/(m2*rok)"_cp},
-    {2400, "Celková dodaná energie pro třídu F nesmí přesáhnout 2400 kWh/(m2*rok)"_cp, 1200,
-     "Primární energie z neobnovitelných zdrojů pro třídu F nesmí přesáhnout 1200 kWh/(m2*rok)"_cp},
-    {4800, "Celková dodaná energie pro třídu G nesmí přesáhnout 4800 kWh/(m2*rok)"_cp, 2400,
-     "Primární energie z neobnovitelných zdrojů pro třídu G nesmí přesáhnout 2400 kWh/(m2*rok)"_cp},
-};
-
-const FindingsClassLimit* FindingsLimitOf(std::int8_t category) {
-  return category >= 1 && category <= 7 ? &kFindingsClassLimits[category - 1] : nullptr;
-}
 
 bool FindingsRefuse(TKXString& message, const char* text) {
   message = text;
@@ -76,15 +48,15 @@ bool CheckCertificateDate(const char* text, std::uint32_t group, const TKXDateTi
 
 bool CheckGroup1Consumption(double value, std::int8_t category, TKXString& message) {
   bool accepted = true;
-  if (const FindingsClassLimit* limit = FindingsLimitOf(category); limit && value >= limit->consumption)
-    accepted = FindingsRefuse(message, limit->consumptionMessage);
+  if (const EnergyClassLimit* limit = EnergyClassLimitOf(category); limit && value >= limit->delivered)
+    accepted = FindingsRefuse(message, limit->deliveredMessage);
   if (value < 0) accepted = FindingsRefuse(message, "Celková dodaná energie nesmí být záporná"_cp);
   if (std::fabs(value) <= 0.005) accepted = FindingsRefuse(message, "Celková dodaná energie nesmí být nula"_cp);
   return accepted;
 }
 
 bool CheckGroup1PrimaryEnergy(double value, std::int8_t category, TKXString& message) {
-  if (const FindingsClassLimit* limit = FindingsLimitOf(category); limit && value >= limit->primary)
+  if (const EnergyClassLimit* limit = EnergyClassLimitOf(category); limit && value >= limit->primary)
     return FindingsRefuse(message, limit->primaryMessage);
   return true;
 }

@@ -26,12 +26,6 @@ bool Group2PartRowShown(std::uint32_t bits, int partBit) {
   return (bits & kPartialReconstructionBit) && (bits & (1u << partBit));
 }
 
-void UpdateTotalDeliveredEnergy(TKXDataObject& findings) {
-  const double area = findings.GetDouble("Energeticky vztazna plocha");
-  const double consumption = findings.GetDouble("Merna spotreba energie");
-  findings.SetDouble("Celkova dodana energie", is_NaN(area) || is_NaN(consumption) ? KX_NaN : area * consumption * 0.001);
-}
-
 std::uint32_t EnergyDemandForCertificate(std::int8_t category) { return category >= 1 && category <= 7 ? 4 : 1; }
 
 void TaxonomyCriterionChanged(TKXDataObject& findings, std::uint32_t criterion) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/common/EnergyCertificateFigures.h"
+
 #include <cstdint>
 
 class TKXDataObject;
@@ -31,9 +33,6 @@ void EmptyUnusedReconstructionYears(TKXDataObject& findings, const TReconstructi
 // Whether a part's row of the group 2 panel shows: its box and "dílčí" are checked.
 bool Group2PartRowShown(std::uint32_t bits, int partBit);
 
-// "Celkova dodana energie" := "Energeticky vztazna plocha" x "Merna spotreba energie" / 1000,
-// empty unless both are filled. Run on a change of either factor.
-void UpdateTotalDeliveredEnergy(TKXDataObject& findings);
 // The assessment of the energy demand after the user chose the certificate's category: 4
 // "zohledněna v TH/OC dle PENB" for a category A to G, else 1 "zohledněna v TH/OC".
 std::uint32_t EnergyDemandForCertificate(std::int8_t category);

@@ -5,7 +5,7 @@
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/FormRows.h"
 #include "appraisal/forms/PPTHEdit.h"
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/forms/StavNemovitostiFrame.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXWidgetHandles.h"

@@ -14,11 +14,6 @@ TRecapitulationCodeBook& RecapBankTechniciansSource() {
   return source;
 }
 
-TRecapitulationDefaultText& RecapDefaultTextSource() {
-  static TRecapitulationDefaultText source;
-  return source;
-}
-
 const BookCodeItem* RecapCodesOf(const TRecapitulationCodeBook& source) {
   const BookCodeItem* table = source ? source() : nullptr;
   return table ? table : kRecapNoCodes;
@@ -30,7 +25,3 @@ void SetRecapPurchaseDocuments(TRecapitulationCodeBook source) { RecapPurchaseDo
 void SetRecapBankTechnicians(TRecapitulationCodeBook source) { RecapBankTechniciansSource() = std::move(source); }
 const BookCodeItem* RecapPurchaseDocuments() { return RecapCodesOf(RecapPurchaseDocumentsSource()); }
 const BookCodeItem* RecapBankTechnicians() { return RecapCodesOf(RecapBankTechniciansSource()); }
-void SetRecapDefaultTexts(TRecapitulationDefaultText source) { RecapDefaultTextSource() = std::move(source); }
-TStream* RecapDefaultText(std::uint16_t context) {
-  return RecapDefaultTextSource() ? RecapDefaultTextSource()(context) : nullptr;
-}

@@ -4,7 +4,7 @@
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/RecapControls.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/RecapitulationPrices.h"
 #include "controls/KXDocumentContext.h"

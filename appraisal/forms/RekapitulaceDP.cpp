@@ -2,7 +2,7 @@
 
 #include "appraisal/forms/RecapControls.h"
 #include "appraisal/forms/Rekapitulace.h"
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/FamilyHouseRows.h"
 #include "controls/KXForm.h"

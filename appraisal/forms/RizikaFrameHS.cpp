@@ -1,7 +1,7 @@
 #include "appraisal/forms/RizikaFrame.h"
 
 #include "appraisal/forms/RizikaFrameRows.h"
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/risks/PhysicalRiskImport.h"
 #include "appraisal/risks/PhysicalRiskLevels.h"
 #include "appraisal/risks/RiskPackage.h"

@@ -1,6 +1,6 @@
 #include "appraisal/forms/RizikaFrameRows.h"
 
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXRadioButton.h"

@@ -9,7 +9,7 @@
 #include "appraisal/forms/PosudekBar.h"
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/forms/VhodnostiZastavy.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
@@ -245,7 +245,7 @@ TEST_F(RekapitulaceTest, TextsNeverEditedStartAsTheDefaultTextOfTheirContext) {
   const std::string rtf = "{\\rtf1\\ansi Cena odpovida trhu.\\par}";
   justification.WriteBuffer(rtf.data(), rtf.size());
   std::vector<std::uint16_t> asked;
-  SetRecapDefaultTexts([&](std::uint16_t context) -> TStream* {
+  SetStackDefaultTexts([&](std::uint16_t context) -> TStream* {
     asked.push_back(context);
     return context == 903 ? &justification : nullptr;
   });
@@ -255,7 +255,7 @@ TEST_F(RekapitulaceTest, TextsNeverEditedStartAsTheDefaultTextOfTheirContext) {
   Recap().SetRichText("Vnitrni sdeleni", &own);
   TFRekapitulace& frame = Open(11, 11);
   (void)frame;
-  SetRecapDefaultTexts(nullptr);
+  SetStackDefaultTexts(nullptr);
   EXPECT_EQ(Recap().GetRichText("Zduvodneni ceny")->GetRtfText()->GetPlainText(), "Cena odpovida trhu.");
   EXPECT_TRUE(Recap().GetRichText("Silne stranky TXT")->IsEmpty());
   EXPECT_EQ(Recap().GetRichText("Vnitrni sdeleni")->GetRtfText()->GetPlainText(), "Vlastni.");

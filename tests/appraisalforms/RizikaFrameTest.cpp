@@ -12,7 +12,7 @@
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/PosudekBar.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "editor/StackDefaultText.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXRadioButton.h"
@@ -404,12 +404,12 @@ TEST_F(RizikaFrameTest, EachCommentTakesTheDefaultTextOfItsContext) {
   const std::string rtf = "{\\rtf1\\ansi Lokalita bez rizik.\\par}";
   location.WriteBuffer(rtf.data(), rtf.size());
   std::vector<std::uint16_t> asked;
-  SetRecapDefaultTexts([&](std::uint16_t context) -> TStream* {
+  SetStackDefaultTexts([&](std::uint16_t context) -> TStream* {
     asked.push_back(context);
     return context == 711 ? &location : nullptr;
   });
   Open(31);
-  SetRecapDefaultTexts(nullptr);
+  SetStackDefaultTexts(nullptr);
   EXPECT_EQ(Risks().GetRichText("Popis rizik misto")->GetRtfText()->GetPlainText(), "Lokalita bez rizik.");
   EXPECT_TRUE(Risks().GetRichText("Popis rizik pravo")->IsEmpty());
   std::sort(asked.begin(), asked.end());

@@ -2,6 +2,7 @@
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXForm.h"
+#include "controls/panels/KXPanel.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "framework/KXAppStatus.h"
@@ -102,6 +103,59 @@ TEST(KXFormTest, DataObjectsReachFramesAndControlsByTheirPaths) {
   form.frame->name->text.clear();
   form.frame->RefreshControls();
   EXPECT_EQ(form.frame->name->text, "Brno");
+}
+
+// A frame whose control sits on a panel.
+class PanelCityFrame : public TKXFrame {
+ public:
+  explicit PanelCityFrame(QWidget* owner) : TKXFrame(owner) {
+    Hint = "Obec";
+    auto* panel = new TKXPanel(this);
+    name = new TTextControl(panel, "Nazev");
+    Loaded();
+  }
+  TTextControl* name;
+};
+
+TEST(KXFormTest, RefreshingAFrameReloadsTheControlsOnItsPanels) {
+  Report report("Posudek"_cp, "Praha");
+  SetNextFormData(&report.record, nullptr);
+  TKXForm form;
+  auto* frame = new PanelCityFrame(&form);
+  EXPECT_EQ(frame->name->text, "Praha");
+  report.record.SetString("Obec.Nazev", "Brno");
+  frame->RefreshControls();
+  EXPECT_EQ(frame->name->text, "Brno");
+}
+
+// A control that asks for its frame's data while it loads, as a rich text does.
+class AskingControl : public TKXWinControl {
+ public:
+  explicit AskingControl(TKXCustomFrame* frame) : TKXWinControl(frame), frame_(frame) {}
+  void Loaded() override {
+    ++loads;
+    data = GetDataObject(frame_);
+  }
+  int loads = 0;
+  TKXDataObject* data = nullptr;
+
+ private:
+  TKXCustomFrame* frame_;
+};
+
+TEST(KXFormTest, AFrameWhoseOwnerHasNoDataYetLoadsOnceWhenItsControlsAsk) {
+  Report report("Posudek"_cp, "Praha");
+  SetNextFormData(&report.record, nullptr);
+  TKXForm form;
+  auto* owner = new TKXFrame(&form);
+  auto* frame = new TKXFrame(owner);
+  auto* asking = new AskingControl(frame);
+  frame->Loaded();
+  EXPECT_EQ(asking->loads, 1);
+  EXPECT_EQ(asking->data, nullptr);
+  owner->Loaded();
+  frame->TakeData(owner->GetDataObject(), nullptr);
+  EXPECT_EQ(frame->GetDataObject(), &report.record);
 }
 
 TEST(KXFormTest, AFrameWhosePathIsMissingKeepsItsOwnersObject) {

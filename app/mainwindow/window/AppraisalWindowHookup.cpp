@@ -13,6 +13,7 @@
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "editor/StackDefaultText.h"
 #include "appraisal/forms/RizikaFrame.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
@@ -140,7 +141,7 @@ void InstallAppraisalWindow() {
   InstallUnitOverviewForms();
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
-  SetRecapDefaultTexts(DefaultStackText);
+  SetStackDefaultTexts(DefaultStackText);
 }
 
 void RebuildAppraisalNavigation(QObject* activeWindow) {

@@ -95,6 +95,9 @@ void InstallMainWindowServices() {
                              if (!FMainWindow) return;
                              if (TMainWindowReportOutput* output = ReportOutputOf(*FMainWindow))
                                output->MObjectClick();
+                           },
+                           [](TKXStringEdit* target) {
+                             if (FMainWindow) FMainWindow->ShowCalendar(target);
                            }});
   SetPorovTrhItemServices({PlaceComparableWindow, [](const char* name, TKXDataObject& record, TKXReview& review) {
                              if (!FMainWindow) return;

@@ -2,7 +2,6 @@
 
 #include "appraisal/forms/ObjektTrhFrame.h"
 #include "appraisal/forms/PPTHEdit.h"
-#include "appraisal/forms/StackDefaultText.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/buttons/KXButton.h"
@@ -30,6 +29,7 @@
 #include "document/yield/YieldRentRows.h"
 #include "document/yield/YieldSurchargeLimits.h"
 #include "editor/KXRichText.h"
+#include "editor/StackDefaultText.h"
 #include "methods/cost/forms/Objekt.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"

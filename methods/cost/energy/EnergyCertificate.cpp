@@ -1,44 +1,17 @@
 #include "methods/cost/energy/EnergyCertificate.h"
 
 #include "core/time/KXDateTime.h"
+#include "document/common/EnergyClassLimits.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
 
 namespace {
 
-struct EnergyClassLimit {
-  double delivered;
-  const char* deliveredMessage;
-  double primary;
-  const char* primaryMessage;
-};
-
-constexpr EnergyClassLimit kEnergyClassLimits[] = {
-    {240, "Celková dodaná energie pro třídu A nesmí přesáhnout 240 kWh/(m2*rok)"_cp, 120,
-     "Primární energie z neobnovitelných zdrojů pro třídu A nesmí přesáhnout 120 kWh/(m2*rok)"_cp},
-    {480, "Celková dodaná energie pro třídu B nesmí přesáhnout 480 kWh/(m2*rok)"_cp, 240,
-     "Primární energie z neobnovitelných zdrojů pro třídu B nesmí přesáhnout 240 kWh/(m2*rok)"_cp},
-    {720, "Celková dodaná energie pro třídu C nesmí přesáhnout 720 kWh/(m2*rok)"_cp, 360,
-     "Primární energie z neobnovitelných zdrojů pro třídu C nesmí přesáhnout 360 kWh/(m2*rok)"_cp},
-    {1540, "Celková dodaná energie pro třídu D nesmí přesáhnout 1540 kWh/(m2*rok)"_cp, 720,
-     "Primární energie z neobnovitelných zdrojů pro třídu D nesmí přesáhnout 720 kWh/(m2*rok)"_cp},
-    {1920, "Celková dodaná energie pro třídu E nesmí přesáhnout 1920 kWh/(m2*rok)"_cp, 960,
-     "Primární energie z neobnovitelných zdrojů pro třídu E nesmí přesáhnout 960 kWh/(m2*rok)"_cp},
-    {2400, "Celková dodaná energie pro třídu F nesmí přesáhnout 2400 kWh/(m2*rok)"_cp, 1200,
-     "Primární energie z neobnovitelných zdrojů pro třídu F nesmí přesáhnout 1200 kWh/(m2*rok)"_cp},
-    {4800, "Celková dodaná energie pro třídu G nesmí přesáhnout 4800 kWh/(m2*rok)"_cp, 2400,
-     "Primární energie z neobnovitelných zdrojů pro třídu G nesmí přesáhnout 2400 kWh/(m2*rok)"_cp},
-};
-
 // Magnitudes at most this count as zero.
 constexpr double kEnergyZero = 0.005;
 // The first day a certificate can bear.
 constexpr std::uint16_t kEnergyFirstYear = 2007;
-
-const EnergyClassLimit* EnergyLimitOf(std::uint32_t category) {
-  return category >= 1 && category <= 7 ? &kEnergyClassLimits[category - 1] : nullptr;
-}
 
 bool EnergyRefuse(TKXString& message, const char* text) {
   message = TKXString(text);
@@ -61,7 +34,7 @@ bool CheckSignAndZero(std::optional<double> value, bool accepted, const char* ne
 
 bool CheckDeliveredEnergy(std::optional<double> value, std::uint32_t category, TKXString& message) {
   bool accepted = true;
-  if (const EnergyClassLimit* limit = EnergyLimitOf(category); limit && value && *value >= limit->delivered)
+  if (const EnergyClassLimit* limit = EnergyClassLimitOf(std::int32_t(category)); limit && value && *value >= limit->delivered)
     accepted = EnergyRefuse(message, limit->deliveredMessage);
   return CheckSignAndZero(value, accepted, "Celková dodaná energie nesmí být záporná"_cp,
                           "Celková dodaná energie nesmí být nula"_cp, message);
@@ -69,7 +42,7 @@ bool CheckDeliveredEnergy(std::optional<double> value, std::uint32_t category, T
 
 bool CheckPrimaryEnergy(std::optional<double> value, std::uint32_t category, TKXString& message) {
   bool accepted = true;
-  if (const EnergyClassLimit* limit = EnergyLimitOf(category); limit && value && *value >= limit->primary)
+  if (const EnergyClassLimit* limit = EnergyClassLimitOf(std::int32_t(category)); limit && value && *value >= limit->primary)
     accepted = EnergyRefuse(message, limit->primaryMessage);
   return CheckSignAndZero(value, accepted, "Primární energie z neobnovitelných zdrojů nesmí být záporná"_cp,
                           "Primární energie z neobnovitelných zdrojů nesmí být nula"_cp, message);
@@ -96,11 +69,6 @@ bool CheckCertificateIssueDate(const char* text, const TKXDateTime& today, TKXSt
   first.EncodeDate(kEnergyFirstYear, 1, 1);
   if (date - first < 0) accepted = EnergyRefuse(message, "Chybně zadané datum. Zadané datum musí být po 1.1.2007"_cp);
   return accepted;
-}
-
-std::optional<double> TotalDeliveredEnergy(std::optional<double> area, std::optional<double> consumption) {
-  if (!area || !consumption) return std::nullopt;
-  return *area * *consumption * 0.001;
 }
 
 std::uint32_t ReconstructionAfterCheck(std::uint32_t bits, std::uint32_t checkedBit, bool checked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/KXString.h"
+#include "document/common/EnergyCertificateFigures.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,9 +22,6 @@ bool CheckReferenceArea(std::optional<double> value, TKXString& message);
 // Empty passes; otherwise a date from 1.1.2007 up to today.
 bool CheckCertificateIssueDate(const char* text, const TKXDateTime& today, TKXString& message);
 
-// The total delivered energy from the reference area and the specific consumption; none unless
-// both are filled.
-std::optional<double> TotalDeliveredEnergy(std::optional<double> area, std::optional<double> consumption);
 
 // The reconstruction boxes over the bits of "TechnickyStav.Rekonstrukce".
 inline constexpr std::uint32_t kReconstructionComplete = 1;

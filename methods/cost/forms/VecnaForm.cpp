@@ -36,8 +36,8 @@ constexpr int kDetailRow = 28;
 constexpr int kDetailEditHeight = 22;
 constexpr int kDetailCaption = 250;
 constexpr int kDetailCancel = 2;
-constexpr std::uint32_t kReconstructionTotal = 1;
-constexpr std::uint32_t kReconstructionPartial = 2;
+constexpr std::uint32_t kDetailReconstructionTotal = 1;
+constexpr std::uint32_t kDetailReconstructionPartial = 2;
 
 TKXLabel* DetailLabel(QWidget* parent, const char* text, int left, int top, int width) {
   auto* label = new TKXLabel(parent);
@@ -333,9 +333,9 @@ void TFVecnaForm::KXSelection15ChangeData(std::int32_t value, bool) {
 
 void TFVecnaForm::EnableDetailBoxes() {
   TKXDataObject* unit = GetDataObject();
-  const bool partial = unit && (unit->GetDword("Rekonstrukce J") & kReconstructionPartial);
+  const bool partial = unit && (unit->GetDword("Rekonstrukce J") & kDetailReconstructionPartial);
   for (int i = 2; i < 7; ++i) reconstruction_[i]->setEnabled(partial);
-  const bool total = unit && (unit->GetDword("Rekonstrukce J") & kReconstructionTotal);
+  const bool total = unit && (unit->GetDword("Rekonstrukce J") & kDetailReconstructionTotal);
   totalYearLabel_->setEnabled(total);
   totalYear_->setEnabled(total);
   partialYearLabel_->setEnabled(partial);
@@ -348,12 +348,12 @@ void TFVecnaForm::KXCheckBox48ChangeData(bool checked, bool fromLoaded) {
   totalYearLabel_->setEnabled(checked);
   totalYear_->setEnabled(checked);
   if (checked && !fromLoaded) {
-    unit->SetDword("Rekonstrukce J", kReconstructionTotal);
+    unit->SetDword("Rekonstrukce J", kDetailReconstructionTotal);
     for (int i = 1; i < 7; ++i) reconstruction_[i]->GetData();
     partialYear_->setEnabled(false);
     partialYearLabel_->setEnabled(false);
   }
-  const bool partial = unit->GetDword("Rekonstrukce J") & kReconstructionPartial;
+  const bool partial = unit->GetDword("Rekonstrukce J") & kDetailReconstructionPartial;
   for (int i = 2; i < 7; ++i) reconstruction_[i]->setEnabled(partial);
   if (!partial) {
     unit->SetWord("Rok dilci rekonstrukce J", kEmptyWord);
@@ -365,7 +365,7 @@ void TFVecnaForm::KXCheckBox49ChangeData(bool checked, bool fromLoaded) {
   TKXDataObject* unit = GetDataObject();
   if (!unit) return;
   if (checked && !fromLoaded) {
-    unit->SetDword("Rekonstrukce J", kReconstructionPartial);
+    unit->SetDword("Rekonstrukce J", kDetailReconstructionPartial);
     reconstruction_[0]->GetData();
     totalYearLabel_->setEnabled(false);
     totalYear_->setEnabled(false);

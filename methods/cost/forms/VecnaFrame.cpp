@@ -17,6 +17,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "document/common/AppraisalCodes.h"
 #include "document/cost/CostMethodSettings.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/MethodologyTables.h"
@@ -28,13 +29,19 @@
 #include "methods/cost/forms/JednotkyFrame.h"
 #include "methods/cost/forms/OpotrebeniFrame.h"
 #include "methods/cost/forms/PodlaziFrameVecna.h"
+#include "methods/cost/forms/VecnaAnalytikaFrame.h"
+#include "methods/cost/forms/VecnaEnergieFrame.h"
 #include "methods/cost/forms/VecnaFrameRows.h"
+#include "methods/cost/forms/VecnaJednotkyFrame.h"
+#include "methods/cost/forms/VecnaPosouzeniFrame.h"
+#include "methods/cost/forms/VecnaVybaveniFrame.h"
 #include "methods/cost/forms/VymeraFrameVecna.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 
+#include <QScrollArea>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -49,6 +56,17 @@ QWidget* VecnaScrolledPage(TKXTabSheet* tab, QScrollArea*& scroll) {
   box->setFrameShape(QFrame::NoFrame);
   scroll = box;
   return box->Content();
+}
+
+// A tab's frame grows with its rows; the tab scrolls it.
+void VecnaScrolledFrame(TKXTabSheet* tab, QWidget* frame) {
+  auto* scroll = new QScrollArea(tab);
+  scroll->setObjectName(tab->objectName() + "Scroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(frame);
+  auto* fill = new QVBoxLayout(tab);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
 }
 
 void VecnaReloadOwnControls(QWidget* parent, QWidget* skipped) {
@@ -104,6 +122,7 @@ void TFVecnaFrame::BuildTabs() {
   BuildBuildingTab(VecnaScrolledPage(StavbaTab, buildingScroll_));
   BuildUnitTab(VecnaScrolledPage(JednotkaTab, unitScroll_));
   BuildDescriptionTab(PopisTab);
+  BuildTabFrames();
   // The scrolled pages and the description fill their tabs.
   for (TKXTabSheet* tab : {StavbaTab, JednotkaTab, PopisTab}) {
     auto* fill = new QVBoxLayout(tab);
@@ -114,6 +133,40 @@ void TFVecnaFrame::BuildTabs() {
   SetTabShown(AnalytikaTab, false);
   SetTabShown(PrehledTab, false);
   SetTabShown(JednotkaTab, false);
+}
+
+void TFVecnaFrame::BuildTabFrames() {
+  FVecnaVybaveniFrame1 = new TFVecnaVybaveniFrame(this);
+  FVecnaAnalytikaFrame1 = new TFVecnaAnalytikaFrame(this);
+  FVecnaEnergieFrame1 = new TFVecnaEnergieFrame(this);
+  FVecnaPosouzeniFrame1 = new TFVecnaPosouzeniFrame(this);
+  VecnaScrolledFrame(VybaveniTab, FVecnaVybaveniFrame1);
+  VecnaScrolledFrame(AnalytikaTab, FVecnaAnalytikaFrame1);
+  VecnaScrolledFrame(EnergieTab, FVecnaEnergieFrame1);
+  VecnaScrolledFrame(PosouzeniTab, FVecnaPosouzeniFrame1);
+  connect(FVecnaVybaveniFrame1, &TFVecnaVybaveniFrame::RecalculateRequested, this, &TFVecnaFrame::Recalculate,
+          Qt::DirectConnection);
+  connect(FVecnaAnalytikaFrame1, &TFVecnaAnalytikaFrame::RecalculateRequested, this, &TFVecnaFrame::Recalculate,
+          Qt::DirectConnection);
+  connect(FVecnaEnergieFrame1, &TFVecnaEnergieFrame::RecalculateRequested, this, &TFVecnaFrame::Recalculate,
+          Qt::DirectConnection);
+  connect(this, &TFVecnaFrame::RowsChanged, FVecnaVybaveniFrame1, &TFVecnaVybaveniFrame::Refresh);
+  connect(this, &TFVecnaFrame::RowsChanged, FVecnaAnalytikaFrame1, &TFVecnaAnalytikaFrame::Refresh);
+  connect(this, &TFVecnaFrame::RowsChanged, FVecnaEnergieFrame1, &TFVecnaEnergieFrame::Refresh);
+  connect(this, &TFVecnaFrame::RowsChanged, FVecnaPosouzeniFrame1, &TFVecnaPosouzeniFrame::Refresh);
+  FVecnaJednotkyFrame1 = new TFVecnaJednotkyFrame(this);
+  VecnaScrolledFrame(PrehledTab, FVecnaJednotkyFrame1);
+}
+
+void TFVecnaFrame::LayOutTabFrames() {
+  TKXDataObject* root = Root();
+  if (!root) return;
+  const AppraisalCodes codes = ReadAppraisalCodes(*root);
+  FVecnaVybaveniFrame1->SetLayout(codes, variantIndex_);
+  FVecnaAnalytikaFrame1->SetLayout(codes, variantIndex_);
+  FVecnaEnergieFrame1->SetLayout(codes, variantIndex_);
+  FVecnaPosouzeniFrame1->SetLayout(codes, variantIndex_);
+  if (propertyType_ == 173 || propertyType_ == 174) FVecnaJednotkyFrame1->ArrangeHeader(Review());
 }
 
 void TFVecnaFrame::BuildDescriptionTab(QWidget* page) {
@@ -199,6 +252,7 @@ void TFVecnaFrame::SetFormMode(std::uint8_t variantIndex) {
   LayOutByProperty();
   LayOutByBuildingState();
   LayOutEnergyAndHeating();
+  LayOutTabFrames();
   if (data) {
     ApplyMeasureUnit(data->GetByte("Jednotka typ"), true);
     KXSelection1ChangeData(KXSelection1, data->GetByte("Zpusob"), true);
@@ -263,9 +317,8 @@ void TFVecnaFrame::LayOutByProperty() {
   Panel("PanelBytyRD")->setVisible(familyFlats);
   NonResidentialCountEdit->setVisible(familyFlats);
   findChild<QWidget*>("NebytoveLabel")->setVisible(familyFlats);
-  // The unit overview's tab shows once a frame fills it.
   const bool overview = propertyType_ == 173 || propertyType_ == 174;
-  SetTabShown(PrehledTab, overview && !PrehledTab->findChildren<QWidget*>().isEmpty());
+  SetTabShown(PrehledTab, overview);
   Panel("PanelRekonstrukceJ")->setVisible(propertyGroup_ == 7 || propertyGroup_ == 9);
   FJednotkyFrame1->setVisible(subject_ == psUnit);
   FJednotkyFrame1->SetMode(UnitsFrameMode(subject_, propertyType_, bankLayout_));

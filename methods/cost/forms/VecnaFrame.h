@@ -11,6 +11,11 @@ class QScrollArea;
 class TFJednotkyFrame;
 class TFOpotrebeniFrame;
 class TFPodlaziFrameVecna;
+class TFVecnaAnalytikaFrame;
+class TFVecnaEnergieFrame;
+class TFVecnaJednotkyFrame;
+class TFVecnaPosouzeniFrame;
+class TFVecnaVybaveniFrame;
 class TFVymeraFrameVecna;
 class TKXButton;
 class TKXCheckBox;
@@ -112,6 +117,11 @@ class TFVecnaFrame : public TKXMainFrame {
   TFJednotkyFrame* FJednotkyFrame1 = nullptr;
   TFOpotrebeniFrame* Opotrebeni1 = nullptr;
   TFOpotrebeniFrame* Opotrebeni3 = nullptr;
+  TFVecnaVybaveniFrame* FVecnaVybaveniFrame1 = nullptr;
+  TFVecnaAnalytikaFrame* FVecnaAnalytikaFrame1 = nullptr;
+  TFVecnaEnergieFrame* FVecnaEnergieFrame1 = nullptr;
+  TFVecnaPosouzeniFrame* FVecnaPosouzeniFrame1 = nullptr;
+  TFVecnaJednotkyFrame* FVecnaJednotkyFrame1 = nullptr;
 
   // ---- controls of the building tab
   TKXSelection* TypStavbySelection1 = nullptr;
@@ -193,6 +203,10 @@ class TFVecnaFrame : public TKXMainFrame {
  private:
   TKXMethod* HostMethod() const;
   void BuildTabs();
+  // The element, analytic-wear, energy, cost-assessment and unit-overview tabs hold frames of
+  // their own, which recompute through this one and follow its rebuilt rows.
+  void BuildTabFrames();
+  void LayOutTabFrames();
   void BuildBuildingTab(QWidget* page);
   void BuildClassificationPanels(QWidget* page);
   void BuildHousingPanels(QWidget* page);

@@ -13,6 +13,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/FlatLayouts.h"
+#include "framework/KXConfig.h"
 #include "methods/cost/catalogues/BuildingTypes.h"
 #include "methods/cost/catalogues/EngineeringStructures.h"
 #include "methods/cost/catalogues/RtsCatalogue.h"

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "document/cost/CostMethodRecords.h"
 

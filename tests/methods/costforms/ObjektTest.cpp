@@ -153,7 +153,7 @@ TEST_F(ObjektTest, AnErrorAsksToFixItAndTheValuationRunsThroughTheHook) {
   object->GetMethod(0)->GetData().SetDouble("Cena", -1);
   MessageSink messages;
   int valued = 0;
-  SetObjectWindowServices({nullptr, [&valued] { ++valued; }});
+  SetObjectWindowServices({nullptr, [&valued] { ++valued; }, nullptr});
   Open(object);
   window->dxSideBar1ItemClick(1);
   EXPECT_EQ(valued, 1);

@@ -1,6 +1,7 @@
 #include "methods/cost/forms/VecnaSimpleFrame.h"
 
 #include "controls/KXWidgetHandles.h"
+#include "controls/panels/KXPanel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,6 +1,5 @@
-#include "appraisal/forms/StackDefaultText.h"
+#include "editor/StackDefaultText.h"
 
-#include "appraisal/forms/RecapitulationCodeBooks.h"
 #include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
@@ -8,8 +7,25 @@
 #include "platform/wp/RtfStorage.h"
 #include "platform/wp/text/WPRichText.h"
 
+#include <utility>
+
+namespace {
+
+TStackDefaultTextSource& StackDefaultTextSource() {
+  static TStackDefaultTextSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetStackDefaultTexts(TStackDefaultTextSource source) { StackDefaultTextSource() = std::move(source); }
+
+TStream* StackDefaultText(std::uint16_t context) {
+  return StackDefaultTextSource() ? StackDefaultTextSource()(context) : nullptr;
+}
+
 void TakeStackDefaultText(TKXRichText& text, std::uint16_t context) {
-  TStream* source = RecapDefaultText(context);
+  TStream* source = StackDefaultText(context);
   TKXDataObject* data = GetOwnerDataObject(&text);
   if (!source || !data) return;
   source->SetPosition(0);
