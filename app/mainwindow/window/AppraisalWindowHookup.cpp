@@ -22,7 +22,6 @@
 #include "document/options/OptionGroups.h"
 #include "methods/cost/forms/PrehledRD.h"
 #include "methods/cost/forms/UnitOverviewPages.h"
-#include "methods/cost/forms/UnitOverviewStartup.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -138,7 +137,6 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverview, CreateUnitOverviewFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverviewFuture, CreateUnitOverviewFrameFuture);
   SetAppraisalPageFrame(AppraisalPageFrame::HouseOverview, CreateHouseOverviewFrame);
-  InstallUnitOverviewForms();
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
   SetStackDefaultTexts(DefaultStackText);

@@ -1,7 +1,6 @@
 #include "CostFrameServices.h"
 
 #include "methods/cost/forms/CostIndicatorServices.h"
-#include "methods/cost/forms/VecnaFrameMaker.h"
 #include "platform/webdesk/WebDesk.h"
 #include "shell/ServiceBlocks.h"
 
@@ -27,6 +26,5 @@ std::optional<std::string> PickThuIndicator() {
 }  // namespace
 
 void InstallCostFrameServices() {
-  InstallVecnaFrameMaker();
   SetCostIndicatorServices({[] { return Blokace().MayUseService(TBlokace::THU); }, PickThuIndicator, nullptr});
 }

@@ -1,11 +1,29 @@
 #include "methods/cost/forms/CostFormFrames.h"
 
+#include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
+#include "methods/cost/forms/VecnaFrame.h"
+#include "methods/cost/forms/VecnaSimpleFrame.h"
 #include "methods/cost/forms/VynosCKOMFrame.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationFrames.h"
 
 namespace {
+
+// The form hands the method's record to its next frame; the frame lays itself out by the
+// variant index, which the form carries as its mode.
+TWinControl* MakeVecnaFrame(ValuationFrameKind, TKXMethod* method, TWinControl* form, std::uint8_t variantIndex) {
+  QWidget* owner = WidgetOf(form);
+  auto* ownerForm = dynamic_cast<TKXForm*>(owner);
+  if (ownerForm) ownerForm->SetFormMode(variantIndex);
+  auto* frame = new TFVecnaFrame(owner, method);
+  if (!ownerForm || frame->GetDataObject() != &method->GetData()) {
+    frame->TakeData(&method->GetData(), nullptr);
+    frame->RefreshControls();
+    frame->SetFormMode(variantIndex);
+  }
+  return WinControlHandle(frame);
+}
 
 TWinControl* MakeCkomYieldFrame(ValuationFrameKind, TKXMethod* method, TWinControl* form, std::uint8_t variantIndex) {
   const bool future = method->GetData().GetBool("IsFuture");
@@ -16,4 +34,8 @@ TWinControl* MakeCkomYieldFrame(ValuationFrameKind, TKXMethod* method, TWinContr
 
 }  // namespace
 
-void InstallCostFormFrames() { InstallValuationFrameMaker(ValuationFrameKind::CkomYield, MakeCkomYieldFrame); }
+void InstallCostFormFrames() {
+  InstallValuationFrameMaker(ValuationFrameKind::Cost, MakeVecnaFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::SimpleCost, MakeSimpleCostFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::CkomYield, MakeCkomYieldFrame);
+}

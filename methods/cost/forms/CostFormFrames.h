@@ -1,5 +1,5 @@
 #pragma once
 
 // The cost forms' start-up: installs the makers of the valuation frames this library holds
-// (the ČKOM yield frame).
+// (the cost-method frame, the simplified cost sheet and the ČKOM yield frame).
 void InstallCostFormFrames();

@@ -13,6 +13,7 @@
 #include "document/cost/CostMethodComputation.h"
 #include "document/methodology/MethodologyTables.h"
 #include "identification/texts/ChoiceLists.h"
+#include "methods/cost/choices/CostFrameLayout.h"
 #include "methods/cost/choices/CostFrameChoices.h"
 #include "methods/cost/choices/CostFrameLists.h"
 #include "methods/cost/choices/EnergyAndFloorTables.h"

@@ -1,10 +1,10 @@
+#include "methods/cost/forms/CostFormFrames.h"
 #include "methods/cost/forms/CostIndicatorServices.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
 #include "methods/cost/forms/OpotrebeniFrame.h"
 #include "methods/cost/forms/PodlaziFrameVecna.h"
 #include "methods/cost/forms/VecnaFrame.h"
-#include "methods/cost/forms/VecnaFrameMaker.h"
 #include "methods/cost/forms/VymeraFrameVecna.h"
 
 #include "MessageSink.h"
@@ -51,7 +51,7 @@ class VecnaFrameTest : public ValuationMethodsTest {
     ValuationMethodsTest::SetUp();
     FormatSettings = TFormatSettings::Czech();
     OptionGroup(ogProgram)->SetWord("Zoom", 100);
-    InstallVecnaFrameMaker();
+    InstallCostFormFrames();
   }
   void TearDown() override {
     delete window;

@@ -7,7 +7,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostMethodRecords.h"
-#include "methods/cost/forms/UnitOverviewStartup.h"
+#include "methods/cost/forms/CostFormFrames.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/valuation/ValuationFrames.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
@@ -80,7 +80,7 @@ TEST_F(VecnaSimpleFrameTest, TheInstalledMakerBuildsTheFrameForTheSimpleVariant)
   TKXReview review{m.methodology};
   TKXObject* object = reviewtest::AddObject(review, m.buildings, false, "Dům"_cp);
   window = std::make_unique<reviewformtest::TReviewForm>(&review, &method);
-  InstallUnitOverviewForms();
+  InstallCostFormFrames();
   QWidget* made = WidgetOf(MakeValuationFrame(ValuationFrameKind::SimpleCost, object->GetMethod(0), WinControlHandle(window.get())));
   InstallValuationFrameMaker(ValuationFrameKind::SimpleCost, nullptr);
   auto* simple = dynamic_cast<TFVecnaSimpleFrame*>(made);
