@@ -204,7 +204,9 @@ const SelItem* TFHeaderFrame::VariantTable() {
   for (std::size_t i = 0; descriptor && i < descriptor->variants.size(); ++i) {
     const TKXMVariant* variant = descriptor->variants[i];
     if (review && review->IsVariantDisabled(variant, descriptor->method)) continue;
-    const char* caption = i < descriptor->captions.size() ? descriptor->captions[i] : variant->caption;
+    // A slot that names no caption of its own offers the variant's.
+    const char* caption = i < descriptor->captions.size() ? descriptor->captions[i] : nullptr;
+    if (!caption) caption = variant->caption;
     variantItems_.push_back(SelItem{std::uint32_t(i), caption, nullptr, kSelItemNoImage});
   }
   variantItems_.push_back(HeaderEnd());

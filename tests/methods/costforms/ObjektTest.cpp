@@ -10,6 +10,7 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "review/model/PendingValuation.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -107,6 +109,14 @@ TEST_F(ObjektTest, AMethodAlwaysUsedHidesAndChecksItsCheckBox) {
   EXPECT_EQ(Header()->Method(), object->GetMethod(1));
   EXPECT_FALSE(Header()->UsedCheck()->isVisible());
   EXPECT_TRUE(Header()->UsedCheck()->GetChecked());
+}
+
+// The sections of the general bank methodology name no captions of their own for most variants.
+TEST_F(ObjektTest, ASlotWithoutCaptionsOffersTheVariantsOwn) {
+  TKXMethodDesc* descriptor = object->GetMethod(0)->GetDescriptor();
+  std::fill(descriptor->captions.begin(), descriptor->captions.end(), nullptr);
+  Open(object);
+  EXPECT_EQ(std::string(Header()->VariantChoice()->ShownText().c_str()), "A");
 }
 
 TEST_F(ObjektTest, AVariantChangeBuildsItsFrameScaledByTheZoom) {
