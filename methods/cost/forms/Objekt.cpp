@@ -113,6 +113,7 @@ void TFObjekt::MakeMethodFrame(bool fromLoaded) {
   delete frame_;
   frame_ = nullptr;
   SetFrameData(mainPanel_, &method_->GetData(), object_ ? &object_->GetData() : nullptr);
+  NameMethodInHeader();
   TKXMVariant* variant = method_->GetVariant();
   if (!variant || !variant->frame) return;
   QWidget* frame = WidgetOf(variant->frame(method_, WinControlHandle(this)));
@@ -123,6 +124,13 @@ void TFObjekt::MakeMethodFrame(bool fromLoaded) {
   frame_ = frame;
   LayOut();
   frame->show();
+}
+
+// The header's title names the method and, for a building with a separate future state, the
+// state it values; left alone it would show the header's design text.
+void TFObjekt::NameMethodInHeader() {
+  TKXMethodDesc* descriptor = method_->GetDescriptor();
+  header_->SetCaption(descriptor ? descriptor->caption : "", method_->GetData().GetBool("IsFuture"), true);
 }
 
 void TFObjekt::LayOut() {

@@ -53,6 +53,7 @@ class TFObjekt : public TKXForm, public TKXReviewWindow, public TKXValuedObjectW
   // The side bar takes the window's height; the header and the method frame the rest.
   void LayOut();
   void MakeMethodFrame(bool fromLoaded);
+  void NameMethodInHeader();
 
   TKXObject* object_ = nullptr;
   TKXMethod* method_ = nullptr;

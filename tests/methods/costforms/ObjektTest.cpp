@@ -178,6 +178,8 @@ TEST_F(ObjektTest, AnErrorAsksToFixItAndTheValuationRunsThroughTheHook) {
 
 TEST_F(ObjektTest, TheCaptionNamesTheStateOfABuildingWithASeparateFutureState) {
   Open(object);
+  EXPECT_EQ(Header()->TitleLabel()->GetText(), object->GetMethod(0)->GetDescriptor()->caption)
+      << "the window names its method";
   TKXDataObject& root = review.GetRootData();
   struct Case {
     std::uint32_t buildingState;
