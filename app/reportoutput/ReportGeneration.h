@@ -8,6 +8,7 @@
 #include <memory>
 
 class TKXConsistList;
+class TKXDataObject;
 class TKXMethod;
 class TKXReporter;
 class TKXReview;

@@ -1,5 +1,6 @@
 #include "document/yield/YieldRentRows.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"

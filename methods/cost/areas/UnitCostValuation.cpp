@@ -1,5 +1,6 @@
 #include "methods/cost/areas/UnitCostValuation.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostRounding.h"

@@ -1,6 +1,7 @@
 #include "methods/cost/choices/CostFrameLists.h"
 
 #include "core/classes/KXBasic.h"
+#include "document/common/EnergyCertificateChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <iterator>
@@ -57,15 +58,6 @@ const SelItem kUnitShareRuleItems[] = {
     kSelItemEndRow,
 };
 
-const SelItem kUnitTechnicalStateItems[] = {
-    PlainSelItem(0, "novostavba (do 5 let stáří)"_cp),
-    PlainSelItem(1, "výborně udržovaná"_cp),
-    PlainSelItem(2, "dobře udržovaná"_cp),
-    PlainSelItem(3, "neudržovaná k částečné rekonstrukci"_cp),
-    PlainSelItem(4, "k celkové rekonstrukci"_cp),
-    kSelItemEndRow,
-};
-
 const SelItem kSupplementaryHeatingItems[] = {
     PlainSelItem(0, "Žádný"_cp),
     PlainSelItem(1, "Krb"),
@@ -109,7 +101,8 @@ const SelItem* ShareRuleItems() { return kShareRuleItems; }
 const SelItem* CharacteristicItems() { return kCharacteristicItems; }
 const SelItem* FlatCountItems() { return kFlatCountItems; }
 const SelItem* UnitShareRuleItems() { return kUnitShareRuleItems; }
-const SelItem* UnitTechnicalStateItems() { return kUnitTechnicalStateItems; }
+// A unit is in one of the states the energy certificate names for a building.
+const SelItem* UnitTechnicalStateItems() { return TechnicalStateItems; }
 const SelItem* SupplementaryHeatingItems() { return kSupplementaryHeatingItems; }
 const SelItem* SupplementaryShareItems() { return kSupplementaryShareItems; }
 const SelItem* LiftItems() { return kLiftItems; }

@@ -4,7 +4,9 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/AppraisalCodes.h"
+#include "document/common/EnergyCertificateFigures.h"
 #include "document/cost/CostMethodRecords.h"
+#include "methods/cost/energy/EnergyCertificate.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

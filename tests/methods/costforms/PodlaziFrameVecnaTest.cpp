@@ -1,5 +1,6 @@
 #include "methods/cost/forms/PodlaziFrameVecna.h"
 
+#include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"

@@ -3,6 +3,7 @@
 
 #include "MessageSink.h"
 
+#include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
