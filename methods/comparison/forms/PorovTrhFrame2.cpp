@@ -28,6 +28,8 @@ constexpr std::uint16_t kPorov2TextContext = 202;
 constexpr int kPorov2OrientationColumn = 4;
 constexpr int kPorov2TypeColumn = 5;
 constexpr int kPorov2GarageTypeColumn = 4;
+// The type sheets' button, which opens the type's price dialog.
+constexpr int kPorov2TypeButtonColumn = 1;
 // From this column on a comparable flat's change reprices it.
 constexpr int kPorov2FirstPricedComparableColumn = 2;
 
@@ -121,6 +123,9 @@ void TFPorovTrhFrame2::BindUnitKind(UnitKind kind) {
   if (TKXSheet* types = types_[kind]) {
     types->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
     types->OnButtonClick = [this, kind](TSheetModel*, int row, int, const AnsiString&) { TypeSheetButtonClick(kind, row); };
+    types->OnDataChanged = [this, kind](TSheetModel*, int row, int col, const AnsiString&) {
+      if (col == kPorov2TypeButtonColumn) TypeSheetButtonClick(kind, row);
+    };
   }
   if (kind == ukGarages) return;
   for (TKXSheet* bands : {sizes_[kind], floors_[kind]}) {

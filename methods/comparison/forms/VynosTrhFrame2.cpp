@@ -11,6 +11,7 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/yield/YieldMethodSettings.h"
@@ -102,7 +103,8 @@ void TFVynosTrhFrame2::ApplyFormMode(std::uint8_t mode) {
   const EconomicLifetime* lifetime = EconomicLifetimeRow(std::uint16_t(codes.propertyType));
   lifetimeLabel_->SetText(Format("Celková doporučená ekonomická životnost stavby: %d - %d let"_cp, int(lifetime->a),
                                  int(lifetime->b)));
-  lifetimeEdit_->MaxValue = lifetime->b;
+  // A property type without a recommended range keeps the edit's own bound.
+  if (!is_NaN(lifetime->b)) lifetimeEdit_->MaxValue = lifetime->b;
   lifetimePanel_->show();
 }
 

@@ -16,36 +16,36 @@ struct UnitPlacementCoefficients {
   double orientation;
 };
 
-double OrientationCoefficient(TKXDataObject& data, const char* orientations, std::uint16_t orientation) {
+double UnitOrientationCoefficient(TKXDataObject& data, const char* orientations, std::uint16_t orientation) {
   double coefficient = 1;
   for (TKXDataObject* row : UnitListRecords(data, orientations))
     if (row->GetWord("Id") == orientation) coefficient = row->GetDouble("Hodnota");
   return coefficient;
 }
 
-UnitPlacementCoefficients PlacementOf(TKXDataObject& data, TKXDataObject& unit, const char* sizes, const char* floors,
+UnitPlacementCoefficients UnitPlacementOf(TKXDataObject& data, TKXDataObject& unit, const char* sizes, const char* floors,
                                       const char* orientations) {
   const std::int8_t floor = unit.GetInt8("Podlazi");
   return {BandCoefficient(data, sizes, unit.GetDouble("Zapocitatelna plocha"), 1),
           is_NaN(floor) ? 1 : BandCoefficient(data, floors, floor, 1),
-          OrientationCoefficient(data, orientations, unit.GetWord("Orientace"))};
+          UnitOrientationCoefficient(data, orientations, unit.GetWord("Orientace"))};
 }
 
-void StorePlacement(TKXDataObject& unit, const UnitPlacementCoefficients& placement) {
+void StoreUnitPlacement(TKXDataObject& unit, const UnitPlacementCoefficients& placement) {
   unit.SetDouble("Koef velikost", placement.size);
   unit.SetDouble("Koef podlazi", placement.floor);
   unit.SetDouble("Koef orientace", placement.orientation);
 }
 
 // "UJC" and "UC" from "KC" and "JC", the garden priced at the kind's garden price.
-void PriceUnit(TKXDataObject& unit, double gardenPrice) {
+void PriceComparedUnit(TKXDataObject& unit, double gardenPrice) {
   const double adjusted = RoundTo2Decimals(unit.GetDouble("KC") * unit.GetDouble("JC"));
   unit.SetDouble("UJC", adjusted);
   unit.SetDouble("UC",
                  RoundTo2Decimals(unit.GetDouble("Zapocitatelna plocha") * adjusted + gardenPrice * unit.GetDouble("Plocha zahrada")));
 }
 
-double TypeUnitPrice(TKXDataObject& data, const char* typeList, const TKXDataObject& unit) {
+double ComparedTypeUnitPrice(TKXDataObject& data, const char* typeList, const TKXDataObject& unit) {
   TKXDataObject* type = UnitTypeOf(data, typeList, unit);
   return type ? type->GetDouble("UJC") : 0;
 }
@@ -58,30 +58,30 @@ void RecalcUnitComparisonFlats(TKXDataObject& data) {
   for (TKXDataObject* unit : UnitListRecords(data, "Prehled jednotek.Byty")) {
     unit->SetDouble("JC", average);
     const UnitPlacementCoefficients placement =
-        PlacementOf(data, *unit, "Koef byty velikost", "Koef byty podlazi", "Koef byty orientace");
+        UnitPlacementOf(data, *unit, "Koef byty velikost", "Koef byty podlazi", "Koef byty orientace");
     unit->SetDouble("KC", RoundTo2Decimals(unit->GetDouble("Koef typu") * unit->GetDouble("Koef vybaveni") *
                                            placement.orientation * placement.size * placement.floor));
-    PriceUnit(*unit, gardenPrice);
-    StorePlacement(*unit, placement);
+    PriceComparedUnit(*unit, gardenPrice);
+    StoreUnitPlacement(*unit, placement);
   }
 }
 
 void RecalcUnitComparisonNonResidential(TKXDataObject& data) {
   const double gardenPrice = data.GetDouble("JCPN");
   for (TKXDataObject* unit : UnitListRecords(data, "Prehled jednotek.Nebyty")) {
-    unit->SetDouble("JC", TypeUnitPrice(data, "Prehled jednotek.Typy nebytu", *unit));
+    unit->SetDouble("JC", ComparedTypeUnitPrice(data, "Prehled jednotek.Typy nebytu", *unit));
     const UnitPlacementCoefficients placement =
-        PlacementOf(data, *unit, "Koef nebyty velikost", "Koef nebyty podlazi", "Koef nebyty orientace");
+        UnitPlacementOf(data, *unit, "Koef nebyty velikost", "Koef nebyty podlazi", "Koef nebyty orientace");
     unit->SetDouble("KC", RoundTo2Decimals(unit->GetDouble("Koef vybaveni") * placement.orientation * placement.size *
                                            placement.floor));
-    PriceUnit(*unit, gardenPrice);
-    StorePlacement(*unit, placement);
+    PriceComparedUnit(*unit, gardenPrice);
+    StoreUnitPlacement(*unit, placement);
   }
 }
 
 void RecalcUnitComparisonGarages(TKXDataObject& data) {
   for (TKXDataObject* unit : UnitListRecords(data, "Prehled jednotek.Garaze")) {
-    unit->SetDouble("JC", TypeUnitPrice(data, "Prehled jednotek.Typy garazi", *unit));
+    unit->SetDouble("JC", ComparedTypeUnitPrice(data, "Prehled jednotek.Typy garazi", *unit));
     unit->SetDouble("KC", RoundTo2Decimals(unit->GetDouble("Koef vybaveni")));
     const double adjusted = RoundTo2Decimals(unit->GetDouble("JC") * unit->GetDouble("KC"));
     unit->SetDouble("UJC", adjusted);
@@ -109,7 +109,7 @@ void AverageComparableFlats(TKXDataObject& data) {
 
 void ApplyTypeUnitPrices(TKXDataObject& data, const char* unitList, const char* typeList) {
   for (TKXDataObject* unit : UnitListRecords(data, unitList))
-    unit->SetDouble("JC", TypeUnitPrice(data, typeList, *unit));
+    unit->SetDouble("JC", ComparedTypeUnitPrice(data, typeList, *unit));
 }
 
 std::uint16_t NextOrientationId(TKXDataObject& data, const char* orientationList, const TKXDataObject* added) {

@@ -49,7 +49,7 @@ UnitYieldTerms UnitYieldTermsOf(TKXDataObject* type) {
           ZeroIfEmpty(type->GetDouble("Procento pronajmuti")) / 100, ZeroIfEmpty(type->GetDouble("Urok"))};
 }
 
-void AddFilled(double& sum, double value) {
+void UnitYieldAddFilled(double& sum, double value) {
   if (!is_NaN(value)) sum += value;
 }
 
@@ -79,9 +79,9 @@ void RecalcUnitYieldKind(TKXDataObject& data, const UnitYieldKind& kind) {
     unit->SetDouble("Naklady", costs);
     unit->SetDouble("Zisk", profit);
     unit->SetDouble("CV", value);
-    AddFilled(rentSum, rent);
-    AddFilled(profitSum, profit);
-    AddFilled(valueSum, value);
+    UnitYieldAddFilled(rentSum, rent);
+    UnitYieldAddFilled(profitSum, profit);
+    UnitYieldAddFilled(valueSum, value);
   }
   data.SetDouble(kind.rentTotal, rentSum);
   data.SetDouble(kind.profitTotal, profitSum);

@@ -154,6 +154,13 @@ TEST_F(UnitComparisonFrameTest, ComparableFlatsSetTheAverageAndPriceTheFlats) {
   Element(Data(), "Srovnavaci byty", 0).SetDouble("Cena", 0);
   sheet->OnDataChanged(sheet, 0, 1, "Dispozice");
   EXPECT_DOUBLE_EQ(Data().GetDouble("SJC byty"), 52000);
+  // A removed comparable leaves the average and the flats' price.
+  TKXList* comparables = Data().GetList("Srovnavaci byty");
+  comparables->Remove(comparables->GetItem(0));
+  sheet->OnLineDeleted(sheet, 0, nullptr);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("SJC byty"), 54000);
+  EXPECT_DOUBLE_EQ(flat.GetDouble("JC"), 54000);
+  sheet->GetData();
   Grab(0, "flats");
 }
 
@@ -175,6 +182,10 @@ TEST_F(UnitComparisonFrameTest, TypePriceDialogPricesTheNonResidentialUnits) {
   TKXSheet* types = frameRef.TypeSheet(Kind::ukNonResidential);
   types->OnButtonClick(types, 0, 1, "");
   EXPECT_EQ(opened, (std::vector<std::string>{"Kancelář|n"_cp}));
+  types->OnDataChanged(types, 0, 2, "UJC");
+  EXPECT_EQ(opened.size(), 1u);
+  types->OnDataChanged(types, 0, 1, "");
+  EXPECT_EQ(opened.size(), 2u);
   EXPECT_DOUBLE_EQ(space.GetDouble("JC"), 30000);
   EXPECT_DOUBLE_EQ(space.GetDouble("KC"), 0.99);
   EXPECT_DOUBLE_EQ(space.GetDouble("UJC"), 29700);

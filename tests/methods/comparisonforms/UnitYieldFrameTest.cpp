@@ -132,6 +132,8 @@ TEST_F(UnitYieldFrameTest, EconomicLifePanelShowsTheRecommendedRange) {
 TEST_F(UnitYieldFrameTest, MonthlyRentOfAGarageGivesItsValueAndTotals) {
   AddType("Typy garazi", 1, "Garáž"_cp);
   TKXDataClassObject& garage = AddUnit("Garaze", 1, "Plocha", 15);
+  // The rent is the area "Plocha" times the unit rent: the monthly rent is spread over it too.
+  garage.SetDouble("Upravena plocha", 18);
   TFVynosTrhFrame2* frame = Open();
   ASSERT_NE(frame, nullptr);
   const TFVynosTrhFrame2::KindPage& page = frame->Page(TFVynosTrhFrame2::ukGarages);
