@@ -15,7 +15,7 @@
 namespace {
 
 // A method record linked to its own unit overview.
-class UnitValuationTest : public testing::Test {
+class UnitOverviewValuationTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterUnitComparisonYieldRecords();
@@ -56,7 +56,7 @@ class UnitValuationTest : public testing::Test {
 
 // --- yield
 
-class UnitYieldTest : public UnitValuationTest {
+class UnitOverviewYieldTest : public UnitOverviewValuationTest {
  protected:
   void SetUp() override { Link(yield); }
 
@@ -74,7 +74,7 @@ class UnitYieldTest : public UnitValuationTest {
   TKXDataClassObject yield{&DC_VYNOSOVA_TRH};
 };
 
-TEST_F(UnitYieldTest, GarageIsValuedToHundredthsWithoutSizeCoefficient) {
+TEST_F(UnitOverviewYieldTest, GarageIsValuedToHundredthsWithoutSizeCoefficient) {
   YieldType("Typy garazi", 1, 90, 1, 10, 6);
   TKXDataClassObject& garage = Unit("Garaze", 1, 15);
   garage.SetDouble("ON", 1000);
@@ -89,7 +89,7 @@ TEST_F(UnitYieldTest, GarageIsValuedToHundredthsWithoutSizeCoefficient) {
   EXPECT_DOUBLE_EQ(yield.GetDouble("CVG"), 189167);
 }
 
-TEST_F(UnitYieldTest, FlatTakesItsSizeBandAndWholeCrowns) {
+TEST_F(UnitOverviewYieldTest, FlatTakesItsSizeBandAndWholeCrowns) {
   YieldType("Typy bytu", 2, 95, 1.5, 20, 5);
   Band(yield, "Koef byty velikost", 0, 50, 1.2);
   Band(yield, "Koef byty velikost", 50, 80, 1.05);
@@ -106,7 +106,7 @@ TEST_F(UnitYieldTest, FlatTakesItsSizeBandAndWholeCrowns) {
   EXPECT_DOUBLE_EQ(yield.GetDouble("CVB"), 1530600);
 }
 
-TEST_F(UnitYieldTest, FlatNotToBeValuedIsLeftOutButNonResidentialIsNot) {
+TEST_F(UnitOverviewYieldTest, FlatNotToBeValuedIsLeftOutButNonResidentialIsNot) {
   YieldType("Typy bytu", 1, 100, 0, 0, 5);
   YieldType("Typy nebytu", 1, 100, 0, 0, 5);
   Band(yield, "Koef byty velikost", 0, 100, 1);
@@ -131,7 +131,7 @@ TEST_F(UnitYieldTest, FlatNotToBeValuedIsLeftOutButNonResidentialIsNot) {
   EXPECT_DOUBLE_EQ(yield.GetDouble("CNN"), 1000);
 }
 
-TEST_F(UnitYieldTest, EdgesOfBandsProfitsAndRates) {
+TEST_F(UnitOverviewYieldTest, EdgesOfBandsProfitsAndRates) {
   struct Case {
     double area, rent, rc, rate;
     double najem, zisk, cv;
@@ -157,7 +157,7 @@ TEST_F(UnitYieldTest, EdgesOfBandsProfitsAndRates) {
   }
 }
 
-TEST_F(UnitYieldTest, MonthlyRentAndTypeRentSetTheUnitRent) {
+TEST_F(UnitOverviewYieldTest, MonthlyRentAndTypeRentSetTheUnitRent) {
   TKXDataClassObject& type = YieldType("Typy nebytu", 4, 100, 0, 0, 5);
   type.SetDouble("OC", 900);
   TKXDataClassObject& space = Unit("Nebyty", 4, 40);
@@ -179,7 +179,7 @@ TEST_F(UnitYieldTest, MonthlyRentAndTypeRentSetTheUnitRent) {
 
 // --- comparison
 
-class UnitComparisonTest : public UnitValuationTest {
+class UnitOverviewComparisonTest : public UnitOverviewValuationTest {
  protected:
   void SetUp() override { Link(comparison); }
 
@@ -195,7 +195,7 @@ class UnitComparisonTest : public UnitValuationTest {
   TKXDataClassObject comparison{&DC_POROVNAVACI_TRH};
 };
 
-TEST_F(UnitComparisonTest, NonResidentialUnitIsPricedFromItsType) {
+TEST_F(UnitOverviewComparisonTest, NonResidentialUnitIsPricedFromItsType) {
   Type("Typy nebytu", 1).SetDouble("UJC", 30000);
   Band(comparison, "Koef nebyty velikost", 0, 100, 0.9);
   TKXDataClassObject& space = Unit("Nebyty", 1, 40);
@@ -211,7 +211,7 @@ TEST_F(UnitComparisonTest, NonResidentialUnitIsPricedFromItsType) {
   EXPECT_DOUBLE_EQ(space.GetDouble("Koef orientace"), 1);
 }
 
-TEST_F(UnitComparisonTest, ComparablesGiveTheAverageThatPricesEveryFlat) {
+TEST_F(UnitOverviewComparisonTest, ComparablesGiveTheAverageThatPricesEveryFlat) {
   TKXDataClassObject& first = Comparable(100, 5000000, 1);
   TKXDataClassObject& second = Comparable(60, 3600000, 0.9);
   RecomputeComparableFlat(first);
@@ -236,7 +236,7 @@ TEST_F(UnitComparisonTest, ComparablesGiveTheAverageThatPricesEveryFlat) {
   EXPECT_DOUBLE_EQ(comparison.GetDouble("SJC byty"), 0);
 }
 
-TEST_F(UnitComparisonTest, FlatTakesItsCoefficientsAndGarden) {
+TEST_F(UnitOverviewComparisonTest, FlatTakesItsCoefficientsAndGarden) {
   comparison.SetDouble("SJC byty", 52000);
   comparison.SetDouble("JCP", 1000);
   Band(comparison, "Koef byty velikost", 50, 80, 0.95);
@@ -269,7 +269,7 @@ TEST_F(UnitComparisonTest, FlatTakesItsCoefficientsAndGarden) {
   EXPECT_DOUBLE_EQ(flat.GetDouble("Koef orientace"), 1);
 }
 
-TEST_F(UnitComparisonTest, EmptyEquipmentCoefficientLeavesThePriceEmpty) {
+TEST_F(UnitOverviewComparisonTest, EmptyEquipmentCoefficientLeavesThePriceEmpty) {
   Type("Typy nebytu", 1).SetDouble("UJC", 30000);
   TKXDataClassObject& space = Unit("Nebyty", 1, 40);
   space.SetDouble("Koef vybaveni", std::nan(""));
@@ -278,7 +278,7 @@ TEST_F(UnitComparisonTest, EmptyEquipmentCoefficientLeavesThePriceEmpty) {
   EXPECT_TRUE(is_NaN(space.GetDouble("UC")));
 }
 
-TEST_F(UnitComparisonTest, GarageIsPricedPerPiece) {
+TEST_F(UnitOverviewComparisonTest, GarageIsPricedPerPiece) {
   Type("Typy garazi", 2).SetDouble("UJC", 350000);
   TKXDataClassObject& garage = Unit("Garaze", 2, 18);
   garage.SetDouble("Koef vybaveni", 1.1);
@@ -291,7 +291,7 @@ TEST_F(UnitComparisonTest, GarageIsPricedPerPiece) {
   EXPECT_DOUBLE_EQ(untyped.GetDouble("UC"), 0);
 }
 
-TEST_F(UnitComparisonTest, OrientationIdsFollowTheGreatest) {
+TEST_F(UnitOverviewComparisonTest, OrientationIdsFollowTheGreatest) {
   EXPECT_EQ(NextOrientationId(comparison, "Koef byty orientace", nullptr), 1);
   Append(comparison, "Koef byty orientace").SetWord("Id", 4);
   TKXDataClassObject& added = Append(comparison, "Koef byty orientace");
