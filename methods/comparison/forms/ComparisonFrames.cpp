@@ -4,8 +4,10 @@
 #include "controls/KXWidgetHandles.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/PorovTrhFrame.h"
+#include "methods/comparison/forms/PorovTrhFrame2.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/comparison/forms/VynosTrhFrame.h"
+#include "methods/comparison/forms/VynosTrhFrame2.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationFrames.h"
 
@@ -33,6 +35,19 @@ TWinControl* MakeMarketYieldFrame(ValuationFrameKind, TKXMethod* method, TWinCon
   return WinControlHandle(frame);
 }
 
+// The unit yield frame of an apartment building; the form's mode is the variant index.
+TWinControl* MakeUnitYieldFrame(ValuationFrameKind, TKXMethod* method, TWinControl* formHandle, std::uint8_t variantIndex) {
+  QWidget* owner = WidgetOf(formHandle);
+  if (auto* form = dynamic_cast<TKXForm*>(owner)) form->SetFormMode(variantIndex);
+  auto* frame = new TFVynosTrhFrame2(owner, method);
+  frame->ApplyFormMode(variantIndex);
+  return WinControlHandle(frame);
+}
+
+TWinControl* MakeUnitComparisonFrame(ValuationFrameKind, TKXMethod* method, TWinControl* form, std::uint8_t) {
+  return WinControlHandle(new TFPorovTrhFrame2(WidgetOf(form), method));
+}
+
 // The frame keeps the window it asked for and closes it before its comparable or the frame
 // itself goes; the window recomputes the method through the frame when the user closes it.
 QWidget* OpenComparableWindow(const ComparableWindowRequest& request) {
@@ -52,4 +67,6 @@ void InstallComparisonFrames() {
   InstallValuationFrameMaker(ValuationFrameKind::MarketComparison, MakePorovTrhFrame);
   SetComparableWindowOpener(OpenComparableWindow);
   InstallValuationFrameMaker(ValuationFrameKind::MarketYield, MakeMarketYieldFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::UnitYield, MakeUnitYieldFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::UnitComparison, MakeUnitComparisonFrame);
 }
