@@ -5,6 +5,7 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
 #include "shell/SoilUnitPrices.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   InstallSoilPriceLookup(LookupBpej);
   // The appraisal window's comparison pages and the object windows show the comparison frames.
   InstallComparisonFrames();
+  // The appraisals' space types are named by their categories.
+  InstallSpaceTypeNames();
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

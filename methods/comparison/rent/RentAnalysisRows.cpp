@@ -1,0 +1,95 @@
+#include "methods/comparison/rent/RentAnalysisRows.h"
+
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/cost/CostRounding.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr RentAnalysisKind kYieldAnalysisKinds[kYieldRentAnalysisKinds] = {
+    {"Vynosy kancelar", "Obvykle najemne kancelar"}, {"Vynosy sklady", "Obvykle najemne sklady"},
+    {"Vynosy obytne", "Obvykle najemne obytne"},     {"Vynosy provoz", "Obvykle najemne provoz"},
+    {"Vynosy vyroba", "Obvykle najemne vyroba"},     {"Vynosy ostatni", "Obvykle najemne ostatni"},
+    {"Vynosy pozemky", "Obvykle najemne pozemky"},
+};
+
+constexpr RentAnalysisKind kRentRollKinds[kRentRollAnalysisKinds] = {
+    {"Vynosy kancelar", "Obvykle najemne kancelar"},
+    {"Vynosy obchodni", "Obvykle najemne obchodni"},
+    {"Vynosy sklady", "Obvykle najemne sklady"},
+    {"Vynosy obytne", "Obvykle najemne obytne"},
+    {"Vynosy vyroba", "Obvykle najemne vyroba"},
+    {"Vynosy logisticke", "Obvykle najemne logisticke"},
+    {"Vynosy ostatni", "Obvykle najemne ostatni"},
+    {"Vynosy parkovani", "Obvykle najemne parkovani"},
+    {"Vynosy ostatni jednotky", "Obvykle najemne ostatni jednotky"},
+};
+
+bool RentIsNumber(double value) { return !std::isnan(value); }
+
+// The yearly rent weighted by the coefficient per m² of a usable area; empty without one.
+double AnalysisUnitRent(TKXDataObject& row) {
+  const double area = row.GetDouble("Vymera");
+  if (!RentIsNumber(area) || area <= 0) return KX_NaN;
+  return row.GetDouble("Hodnota") * row.GetDouble("Koef") / area;
+}
+
+// The yearly rent of the unit rent over the area, and the monthly rent a twelfth of it.
+RentAnalysisColumns PriceAnalysisRow(TKXDataObject& row) {
+  const double area = row.GetDouble("Vymera");
+  const double unitRent = row.GetDouble("JCena");
+  if (!RentIsNumber(area) || !RentIsNumber(unitRent)) return 0;
+  const double yearly = RoundTo2Decimals(area * unitRent);
+  row.SetDouble("Hodnota", yearly);
+  row.SetDouble("Najem", RoundTo2Decimals(yearly * (1.0 / 12)));
+  return RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racMonthlyRent);
+}
+
+}  // namespace
+
+RentAnalysisColumns RecalcAnalysisRow(TKXDataObject& row, int column) {
+  switch (column) {
+    case racArea:
+    case racUnitRent:
+      return PriceAnalysisRow(row);
+    case racMonthlyRent: {
+      const double monthly = row.GetDouble("Najem");
+      if (!RentIsNumber(monthly)) return 0;
+      row.SetDouble("Hodnota", RoundTo2Decimals(monthly * 12));
+      row.SetDouble("JCena", AnalysisUnitRent(row));
+      return RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent);
+    }
+    case racYearlyRent: {
+      const double yearly = row.GetDouble("Hodnota");
+      if (!RentIsNumber(yearly)) return 0;
+      row.SetDouble("JCena", AnalysisUnitRent(row));
+      row.SetDouble("Najem", yearly * (1.0 / 12));
+      return RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent);
+    }
+    case racCoefficient:
+      if (!RentIsNumber(row.GetDouble("Hodnota"))) return 0;
+      row.SetDouble("JCena", AnalysisUnitRent(row));
+      return RentAnalysisColumnBit(racUnitRent);
+    default:
+      return 0;
+  }
+}
+
+double AverageUnitRent(TKXList* rows) {
+  if (!rows || rows->GetCount() == 0) return 0;
+  double sum = 0;
+  for (std::uint16_t i = 0; i < rows->GetCount(); ++i) {
+    TKXBasic* element = rows->GetItem(i);
+    auto* row = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
+    const double unitRent = row ? row->GetDouble("JCena") : KX_NaN;
+    if (RentIsNumber(unitRent)) sum += unitRent;
+  }
+  return sum / rows->GetCount();
+}
+
+const RentAnalysisKind* YieldRentAnalysisKinds() { return kYieldAnalysisKinds; }
+
+const RentAnalysisKind* RentRollAnalysisKinds() { return kRentRollKinds; }

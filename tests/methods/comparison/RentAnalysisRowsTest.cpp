@@ -1,0 +1,90 @@
+#include "methods/comparison/rent/RentAnalysisRows.h"
+
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kEmpty = KX_NaN;
+
+struct AnalysisRowCase {
+  const char* what;
+  double area, monthly, yearly, coefficient, unitRent;
+  int column;
+  double wantMonthly, wantYearly, wantUnitRent;
+  RentAnalysisColumns rewritten;
+};
+
+void ExpectRent(double got, double want, const char* item, const char* what) {
+  if (std::isnan(want))
+    EXPECT_TRUE(std::isnan(got)) << what << ": " << item << " " << got;
+  else
+    EXPECT_NEAR(got, want, 1e-9) << what << ": " << item;
+}
+
+constexpr RentAnalysisColumns kYearlyMonthly =
+    RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racMonthlyRent);
+
+TEST(RentAnalysisRowsTest, EachEditedColumnRecomputesItsRow) {
+  const AnalysisRowCase cases[] = {
+      {"yearly rent weighted by the coefficient", 30, kEmpty, 60000, 1.2, kEmpty, racYearlyRent, 5000, 60000, 2400,
+       RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent)},
+      {"yearly rent without an area", kEmpty, kEmpty, 1000, 1, 7, racYearlyRent, 1000.0 / 12, 1000, kEmpty,
+       RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent)},
+      {"monthly rent", 50, 10000, kEmpty, 0.9, kEmpty, racMonthlyRent, 10000, 120000, 2160,
+       RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent)},
+      {"monthly rent on a zero area", 0, 100, kEmpty, 1, 5, racMonthlyRent, 100, 1200, kEmpty,
+       RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent)},
+      {"unit rent ignores the coefficient", 40, kEmpty, kEmpty, 0.8, 1500, racUnitRent, 5000, 60000, 1500,
+       kYearlyMonthly},
+      {"area prices the row, rounding to hundredths", 2.5, kEmpty, kEmpty, 1, 100.004, racArea, 20.83, 250.01, 100.004,
+       kYearlyMonthly},
+      {"area without a unit rent", 30, 1, 2, 1, kEmpty, racArea, 1, 2, kEmpty, 0},
+      {"coefficient", 20, 1, 1000, 2, 3, racCoefficient, 1, 1000, 100, RentAnalysisColumnBit(racUnitRent)},
+      {"coefficient without a yearly rent", 20, 1, kEmpty, 2, 3, racCoefficient, 1, kEmpty, 3, 0},
+      {"name", 20, 1, 2, 1, 3, racName, 1, 2, 3, 0},
+  };
+  for (const AnalysisRowCase& c : cases) {
+    TKXDataClassObject row(&DC_VYNOS_ITEM);
+    row.SetDouble("Vymera", c.area);
+    row.SetDouble("Najem", c.monthly);
+    row.SetDouble("Hodnota", c.yearly);
+    row.SetDouble("Koef", c.coefficient);
+    row.SetDouble("JCena", c.unitRent);
+    EXPECT_EQ(RecalcAnalysisRow(row, c.column), c.rewritten) << c.what;
+    ExpectRent(row.GetDouble("Najem"), c.wantMonthly, "Najem", c.what);
+    ExpectRent(row.GetDouble("Hodnota"), c.wantYearly, "Hodnota", c.what);
+    ExpectRent(row.GetDouble("JCena"), c.wantUnitRent, "JCena", c.what);
+  }
+}
+
+TEST(RentAnalysisRowsTest, TheUsualRentCountsRowsWithoutAUnitRentAsZero) {
+  TKXList rows;
+  EXPECT_EQ(AverageUnitRent(&rows), 0);
+  EXPECT_EQ(AverageUnitRent(nullptr), 0);
+  for (double unitRent : {2000.0, kEmpty}) {
+    auto* row = new TKXDataClassObject(&DC_VYNOS_ITEM);
+    row->SetDouble("JCena", unitRent);
+    rows.Insert(row);
+  }
+  EXPECT_EQ(AverageUnitRent(&rows), 1000);
+  rows.Clear(true);
+}
+
+TEST(RentAnalysisRowsTest, TheKindsNameItemsOfTheAnalysis) {
+  EXPECT_STREQ(YieldRentAnalysisKinds()[2].list, "Vynosy obytne");
+  EXPECT_STREQ(YieldRentAnalysisKinds()[6].usualRent, "Obvykle najemne pozemky");
+  EXPECT_STREQ(RentRollAnalysisKinds()[1].list, "Vynosy obchodni");
+  EXPECT_STREQ(RentRollAnalysisKinds()[8].usualRent, "Obvykle najemne ostatni jednotky");
+  TKXDataClassObject analysis(&DC_ANALYZA);
+  for (int i = 0; i < kYieldRentAnalysisKinds; ++i) EXPECT_NE(analysis.GetList(YieldRentAnalysisKinds()[i].list), nullptr);
+  for (int i = 0; i < kRentRollAnalysisKinds; ++i) EXPECT_NE(analysis.GetList(RentRollAnalysisKinds()[i].list), nullptr);
+}
+
+}  // namespace
