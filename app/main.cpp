@@ -1,10 +1,13 @@
+#include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/TypyProstor.h"
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
   InstallComparisonFrames();
   // The appraisals' space types are named by their categories.
   InstallSpaceTypeNames();
+  // The floor and unit frames open the space-type catalogue; the rent analysis has its page.
+  InstallSpaceTypesWindow();
+  SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));
