@@ -4,10 +4,15 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostRounding.h"
+#include "document/yield/YieldRentRows.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
+
+constexpr std::uint32_t kFirstRentRollCategory = 10;
+constexpr std::uint32_t kIncomeKinds = 7;
 
 constexpr RentAnalysisKind kYieldAnalysisKinds[kYieldRentAnalysisKinds] = {
     {"Vynosy kancelar", "Obvykle najemne kancelar"}, {"Vynosy sklady", "Obvykle najemne sklady"},
@@ -93,3 +98,20 @@ double AverageUnitRent(TKXList* rows) {
 const RentAnalysisKind* YieldRentAnalysisKinds() { return kYieldAnalysisKinds; }
 
 const RentAnalysisKind* RentRollAnalysisKinds() { return kRentRollKinds; }
+
+double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type) {
+  if (type < kIncomeKinds) return UsualRentOfKind(root, type);
+  const std::uint32_t category = type / 100;
+  if (!root || category < kFirstRentRollCategory || category >= kFirstRentRollCategory + kRentRollAnalysisKinds)
+    return KX_NaN;
+  const RentAnalysisKind& kind = kRentRollKinds[category - kFirstRentRollCategory];
+  const std::string item = std::string("Analyza.") + kind.usualRent;
+  if (root->TestData(item.c_str()) != dtDouble) return KX_NaN;
+  return root->GetDouble(item.c_str());
+}
+
+double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent, double unitRent) {
+  if (!marketRent) return unitRent;
+  const double usual = UsualRentOfSpaceCategory(root, type);
+  return RentIsNumber(usual) ? usual : unitRent;
+}

@@ -46,3 +46,13 @@ inline constexpr int kYieldRentAnalysisKinds = 7;
 // The rent roll's nine kinds, one per space category 1000 to 1800.
 const RentAnalysisKind* RentRollAnalysisKinds();
 inline constexpr int kRentRollAnalysisKinds = 9;
+
+// The usual rent of a space type of the rent roll: the analysis's usual rent of its category
+// 1000 to 1800 (Id / 100), or of an income kind 0 to 6; empty (NaN) for any other type and
+// when the appraisal has none.
+double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type);
+
+// The unit rent of a rent-roll row whose type the user changed: the usual rent of the new type
+// when the market rent is wanted and the analysis has one, otherwise the row's own unit rent,
+// which a change of type never wipes.
+double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent, double unitRent);

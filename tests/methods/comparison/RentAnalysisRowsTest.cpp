@@ -1,6 +1,7 @@
 #include "methods/comparison/rent/RentAnalysisRows.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
@@ -85,6 +86,44 @@ TEST(RentAnalysisRowsTest, TheKindsNameItemsOfTheAnalysis) {
   TKXDataClassObject analysis(&DC_ANALYZA);
   for (int i = 0; i < kYieldRentAnalysisKinds; ++i) EXPECT_NE(analysis.GetList(YieldRentAnalysisKinds()[i].list), nullptr);
   for (int i = 0; i < kRentRollAnalysisKinds; ++i) EXPECT_NE(analysis.GetList(RentRollAnalysisKinds()[i].list), nullptr);
+}
+
+TKXDataClass DC_RENT_ANALYSIS_TEST_ROOT;
+DataItem rentAnalysisRootItems[] = {
+    kxrows::Saved("Analyza", dtDataObject, &DC_ANALYZA),
+    kxrows::EndOfTable(),
+};
+
+void InitRentAnalysisRoot(TKXDataObject* root) { root->CreateDataObject("Analyza", TKXDataObject::kNoIndex); }
+
+// A new type takes its category's usual rent only when the market rent is wanted and the
+// analysis has one; otherwise the row keeps the rent the user had.
+TEST(RentAnalysisRowsTest, AChangeOfSpaceTypeKeepsTheRentUnlessAUsualRentReplacesIt) {
+  if (!TKXDataClass::FindDataClass("DC_RENT_ANALYSIS_TEST_ROOT"))
+    DC_RENT_ANALYSIS_TEST_ROOT.Declare("DC_RENT_ANALYSIS_TEST_ROOT", 0, rentAnalysisRootItems, 0, InitRentAnalysisRoot,
+                                       nullptr, true);
+  TKXDataClassObject root(&DC_RENT_ANALYSIS_TEST_ROOT);
+  root.SetDouble("Analyza.Obvykle najemne obchodni", 2400);
+  root.SetDouble("Analyza.Obvykle najemne ostatni jednotky", 900);
+  root.SetDouble("Analyza.Obvykle najemne sklady", kEmpty);
+  root.SetDouble("Analyza.Obvykle najemne kancelar", 1800);
+  struct Case {
+    std::uint32_t type;
+    bool marketRent;
+    double want;
+  };
+  const Case cases[] = {
+      {1100, true, 2400}, {1105, true, 2400}, {1899, true, 900},
+      // No usual rent of storage, no category of land or non-rentable space: the rent stays.
+      {1201, true, 1500}, {8000, true, 1500}, {9900, true, 1500},
+      {1100, false, 1500},
+      // The yield method's income kinds keep theirs (1 is offices).
+      {1, true, 1800},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UnitRentAfterSpaceTypeChange(&root, c.type, c.marketRent, 1500), c.want) << c.type << " " << c.marketRent;
+  EXPECT_TRUE(std::isnan(UsualRentOfSpaceCategory(nullptr, 1100)));
+  EXPECT_EQ(UnitRentAfterSpaceTypeChange(nullptr, 1100, true, 7), 7);
 }
 
 }  // namespace
