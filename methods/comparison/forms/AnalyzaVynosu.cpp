@@ -30,14 +30,14 @@ constexpr int kAnalysisSheetHeight = 130;
 constexpr int kAnalysisEditHeight = 22;
 constexpr int kAnalysisUsualWidth = 240;
 
-const TFAnalyzaVynosuCommon::SheetPlace kYieldSheets[kYieldRentAnalysisKinds] = {
+const TFAnalyzaVynosuCommon::SheetPlace kAnalysisYieldSheets[kYieldRentAnalysisKinds] = {
     {"KXSheet1", "Výnosy z kancelářských prostor"_cp}, {"KXSheet2", "Výnosy ze skladovacích prostor"_cp},
     {"KXSheet3", "Výnosy z obytných prostor"_cp},      {"KXSheet4", "Výnosy z provozních prostor"_cp},
     {"KXSheet5", "Výnosy z výrobních prostor"_cp},     {"KXSheet6", "Výnosy z ostatních prostor"_cp},
     {"KXSheet9", "Výnosy z pozemků"_cp},
 };
 
-const TFAnalyzaVynosuCommon::SheetPlace kRentRollSheets[kRentRollAnalysisKinds] = {
+const TFAnalyzaVynosuCommon::SheetPlace kAnalysisRentRollSheets[kRentRollAnalysisKinds] = {
     {"KXSheet001", "Výnosy z kancelářských prostor"_cp},
     {"KXSheet002", "Výnosy z obchodních prostor"_cp},
     {"KXSheet003", "Výnosy ze skladovacích prostor"_cp},
@@ -201,12 +201,12 @@ void TFAnalyzaVynosuCommon::UpdateUsualRent(int kind) {
 }
 
 TFAnalyzaVynosu::TFAnalyzaVynosu(QWidget* owner)
-    : TFAnalyzaVynosuCommon(owner, YieldRentAnalysisKinds(), kYieldSheets, kYieldRentAnalysisKinds) {
+    : TFAnalyzaVynosuCommon(owner, YieldRentAnalysisKinds(), kAnalysisYieldSheets, kYieldRentAnalysisKinds) {
   setObjectName("FAnalyzaVynosu");
 }
 
 TFAnalyzaVynosuRR::TFAnalyzaVynosuRR(QWidget* owner)
-    : TFAnalyzaVynosuCommon(owner, RentRollAnalysisKinds(), kRentRollSheets, kRentRollAnalysisKinds) {
+    : TFAnalyzaVynosuCommon(owner, RentRollAnalysisKinds(), kAnalysisRentRollSheets, kRentRollAnalysisKinds) {
   setObjectName("FAnalyzaVynosuRR");
 }
 

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr std::uint32_t kNonRentableSpace = 9900;
-constexpr std::uint32_t kSpaceTypeSpan = 100;
+constexpr std::uint32_t kSpaceTypesNonRentable = 9900;
+constexpr std::uint32_t kSpaceTypesSpan = 100;
 constexpr int kSpaceTypesWidth = 560;
 constexpr int kSpaceTypesHeight = 360;
 constexpr int kSpaceTypesTreeWidth = 260;
@@ -31,7 +31,7 @@ constexpr int kSpaceTypesEditHeight = 22;
 constexpr int kSpaceTypesButtonWidth = 130;
 constexpr int kSpaceTypesButtonHeight = 26;
 
-void CentreOnOwner(QWidget& dialog, const QWidget* owner) {
+void SpaceTypesCentreOnOwner(QWidget& dialog, const QWidget* owner) {
   const QWidget* window = owner ? owner->window() : nullptr;
   if (!window) return;
   const QRect frame = window->frameGeometry();
@@ -89,7 +89,7 @@ TFTypyProstor::TFTypyProstor(QWidget* owner) : TKXForm(owner) {
                            static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DelButton)})
     control->setEnabled(false);
 
-  CentreOnOwner(*this, owner);
+  SpaceTypesCentreOnOwner(*this, owner);
   Loaded();
 }
 
@@ -119,13 +119,13 @@ void TFTypyProstor::FillTree() {
   if (!spaceTypes) return;
   for (std::uint16_t i = 0; i < spaceTypes->GetCount(); ++i) {
     TKXDataObject* category = SpaceTypeAt(*spaceTypes, i);
-    if (!category || category->GetDword("Id") % kSpaceTypeSpan != 0) continue;
+    if (!category || category->GetDword("Id") % kSpaceTypesSpan != 0) continue;
     const std::uint32_t categoryId = category->GetDword("Id");
     QTreeWidgetItem* root = AddNode(nullptr, *category);
     for (std::uint16_t j = 0; j < spaceTypes->GetCount(); ++j) {
       TKXDataObject* item = SpaceTypeAt(*spaceTypes, j);
       const std::uint32_t id = item ? item->GetDword("Id") : 0;
-      if (id > categoryId && id < categoryId + kSpaceTypeSpan) AddNode(root, *item);
+      if (id > categoryId && id < categoryId + kSpaceTypesSpan) AddNode(root, *item);
     }
   }
 }
@@ -134,8 +134,8 @@ void TFTypyProstor::KXTreeView1Change(QTreeWidgetItem* node) {
   current_ = node;
   if (!node) return;
   const std::uint32_t id = NodeId(node);
-  const bool item = id % kSpaceTypeSpan != 0;
-  const bool category = !item && id != kNonRentableSpace;
+  const bool item = id % kSpaceTypesSpan != 0;
+  const bool category = !item && id != kSpaceTypesNonRentable;
   KXLabel1->setEnabled(category);
   KXStringEdit1->setEnabled(category);
   AddButton->setEnabled(category);

@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr std::uint32_t kFirstRentRollCategory = 10;
-constexpr std::uint32_t kIncomeKinds = 7;
+constexpr std::uint32_t kAnalysisFirstCategory = 10;
+constexpr std::uint32_t kAnalysisIncomeKinds = 7;
 
-constexpr RentAnalysisKind kYieldAnalysisKinds[kYieldRentAnalysisKinds] = {
+constexpr RentAnalysisKind kAnalysisYieldKinds[kYieldRentAnalysisKinds] = {
     {"Vynosy kancelar", "Obvykle najemne kancelar"}, {"Vynosy sklady", "Obvykle najemne sklady"},
     {"Vynosy obytne", "Obvykle najemne obytne"},     {"Vynosy provoz", "Obvykle najemne provoz"},
     {"Vynosy vyroba", "Obvykle najemne vyroba"},     {"Vynosy ostatni", "Obvykle najemne ostatni"},
     {"Vynosy pozemky", "Obvykle najemne pozemky"},
 };
 
-constexpr RentAnalysisKind kRentRollKinds[kRentRollAnalysisKinds] = {
+constexpr RentAnalysisKind kAnalysisRentRollKinds[kRentRollAnalysisKinds] = {
     {"Vynosy kancelar", "Obvykle najemne kancelar"},
     {"Vynosy obchodni", "Obvykle najemne obchodni"},
     {"Vynosy sklady", "Obvykle najemne sklady"},
@@ -33,12 +33,12 @@ constexpr RentAnalysisKind kRentRollKinds[kRentRollAnalysisKinds] = {
     {"Vynosy ostatni jednotky", "Obvykle najemne ostatni jednotky"},
 };
 
-bool RentIsNumber(double value) { return !std::isnan(value); }
+bool AnalysisRentIsNumber(double value) { return !std::isnan(value); }
 
 // The yearly rent weighted by the coefficient per m² of a usable area; empty without one.
 double AnalysisUnitRent(TKXDataObject& row) {
   const double area = row.GetDouble("Vymera");
-  if (!RentIsNumber(area) || area <= 0) return KX_NaN;
+  if (!AnalysisRentIsNumber(area) || area <= 0) return KX_NaN;
   return row.GetDouble("Hodnota") * row.GetDouble("Koef") / area;
 }
 
@@ -46,7 +46,7 @@ double AnalysisUnitRent(TKXDataObject& row) {
 RentAnalysisColumns PriceAnalysisRow(TKXDataObject& row) {
   const double area = row.GetDouble("Vymera");
   const double unitRent = row.GetDouble("JCena");
-  if (!RentIsNumber(area) || !RentIsNumber(unitRent)) return 0;
+  if (!AnalysisRentIsNumber(area) || !AnalysisRentIsNumber(unitRent)) return 0;
   const double yearly = RoundTo2Decimals(area * unitRent);
   row.SetDouble("Hodnota", yearly);
   row.SetDouble("Najem", RoundTo2Decimals(yearly * (1.0 / 12)));
@@ -62,20 +62,20 @@ RentAnalysisColumns RecalcAnalysisRow(TKXDataObject& row, int column) {
       return PriceAnalysisRow(row);
     case racMonthlyRent: {
       const double monthly = row.GetDouble("Najem");
-      if (!RentIsNumber(monthly)) return 0;
+      if (!AnalysisRentIsNumber(monthly)) return 0;
       row.SetDouble("Hodnota", RoundTo2Decimals(monthly * 12));
       row.SetDouble("JCena", AnalysisUnitRent(row));
       return RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent);
     }
     case racYearlyRent: {
       const double yearly = row.GetDouble("Hodnota");
-      if (!RentIsNumber(yearly)) return 0;
+      if (!AnalysisRentIsNumber(yearly)) return 0;
       row.SetDouble("JCena", AnalysisUnitRent(row));
       row.SetDouble("Najem", yearly * (1.0 / 12));
       return RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent);
     }
     case racCoefficient:
-      if (!RentIsNumber(row.GetDouble("Hodnota"))) return 0;
+      if (!AnalysisRentIsNumber(row.GetDouble("Hodnota"))) return 0;
       row.SetDouble("JCena", AnalysisUnitRent(row));
       return RentAnalysisColumnBit(racUnitRent);
     default:
@@ -90,21 +90,21 @@ double AverageUnitRent(TKXList* rows) {
     TKXBasic* element = rows->GetItem(i);
     auto* row = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
     const double unitRent = row ? row->GetDouble("JCena") : KX_NaN;
-    if (RentIsNumber(unitRent)) sum += unitRent;
+    if (AnalysisRentIsNumber(unitRent)) sum += unitRent;
   }
   return sum / rows->GetCount();
 }
 
-const RentAnalysisKind* YieldRentAnalysisKinds() { return kYieldAnalysisKinds; }
+const RentAnalysisKind* YieldRentAnalysisKinds() { return kAnalysisYieldKinds; }
 
-const RentAnalysisKind* RentRollAnalysisKinds() { return kRentRollKinds; }
+const RentAnalysisKind* RentRollAnalysisKinds() { return kAnalysisRentRollKinds; }
 
 double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type) {
-  if (type < kIncomeKinds) return UsualRentOfKind(root, type);
+  if (type < kAnalysisIncomeKinds) return UsualRentOfKind(root, type);
   const std::uint32_t category = type / 100;
-  if (!root || category < kFirstRentRollCategory || category >= kFirstRentRollCategory + kRentRollAnalysisKinds)
+  if (!root || category < kAnalysisFirstCategory || category >= kAnalysisFirstCategory + kRentRollAnalysisKinds)
     return KX_NaN;
-  const RentAnalysisKind& kind = kRentRollKinds[category - kFirstRentRollCategory];
+  const RentAnalysisKind& kind = kAnalysisRentRollKinds[category - kAnalysisFirstCategory];
   const std::string item = std::string("Analyza.") + kind.usualRent;
   if (root->TestData(item.c_str()) != dtDouble) return KX_NaN;
   return root->GetDouble(item.c_str());
@@ -113,5 +113,5 @@ double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type) {
 double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent, double unitRent) {
   if (!marketRent) return unitRent;
   const double usual = UsualRentOfSpaceCategory(root, type);
-  return RentIsNumber(usual) ? usual : unitRent;
+  return AnalysisRentIsNumber(usual) ? usual : unitRent;
 }

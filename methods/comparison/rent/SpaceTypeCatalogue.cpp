@@ -8,22 +8,22 @@
 
 namespace {
 
-constexpr std::uint32_t kSpaceCategorySpan = 100;
+constexpr std::uint32_t kCatalogueCategorySpan = 100;
 
-constexpr const char* kSpaceCategoryTexts[] = {
+constexpr const char* kCatalogueCategoryTexts[] = {
     "Kancelářské prostory"_cp, "Obchodní prostory"_cp,   "Skladovací prostory"_cp,
     "Bytové prostory"_cp,      "Výrobní prostory"_cp,    "Logistické prostory"_cp,
     "Ostatní prostory"_cp,     "Vnitřní parkování"_cp,   "Ostatní jednotky"_cp,
 };
 
-constexpr std::uint32_t kFirstNamedCategory = 10;
+constexpr std::uint32_t kCatalogueFirstNamedCategory = 10;
 
 }  // namespace
 
 const char* SpaceTypeCategoryText(std::uint32_t id) {
-  const std::uint32_t category = id / kSpaceCategorySpan;
-  if (category < kFirstNamedCategory || category >= kFirstNamedCategory + std::size(kSpaceCategoryTexts)) return "";
-  return kSpaceCategoryTexts[category - kFirstNamedCategory];
+  const std::uint32_t category = id / kCatalogueCategorySpan;
+  if (category < kCatalogueFirstNamedCategory || category >= kCatalogueFirstNamedCategory + std::size(kCatalogueCategoryTexts)) return "";
+  return kCatalogueCategoryTexts[category - kCatalogueFirstNamedCategory];
 }
 
 TKXDataObject* SpaceTypeAt(TKXList& spaceTypes, std::uint16_t position) {
@@ -34,7 +34,7 @@ TKXDataObject* SpaceTypeAt(TKXList& spaceTypes, std::uint16_t position) {
 
 TKXString NameSpaceType(TKXList* spaceTypes, std::uint32_t id) {
   TKXString name;
-  if (id % kSpaceCategorySpan != 0) {
+  if (id % kCatalogueCategorySpan != 0) {
     name += SpaceTypeCategoryText(id);
     name += " - ";
   }
@@ -54,10 +54,10 @@ std::uint32_t NextSpaceTypeId(TKXList& spaceTypes, std::uint32_t category) {
     TKXDataObject* entry = SpaceTypeAt(spaceTypes, i);
     if (!entry) continue;
     const std::uint32_t id = entry->GetDword("Id");
-    if (id >= category && id < category + kSpaceCategorySpan) last = id;
+    if (id >= category && id < category + kCatalogueCategorySpan) last = id;
   }
   const std::uint32_t next = last + 1;
-  return next < category + kSpaceCategorySpan ? next : 0;
+  return next < category + kCatalogueCategorySpan ? next : 0;
 }
 
 std::uint32_t AddSpaceType(TKXDataObject& catalogue, std::uint32_t category, const TKXString& name) {

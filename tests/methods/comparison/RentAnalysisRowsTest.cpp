@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kEmpty = KX_NaN;
+constexpr double kNoRent = KX_NaN;
 
 struct AnalysisRowCase {
   const char* what;
@@ -22,33 +22,33 @@ struct AnalysisRowCase {
   RentAnalysisColumns rewritten;
 };
 
-void ExpectRent(double got, double want, const char* item, const char* what) {
+void ExpectAnalysisRent(double got, double want, const char* item, const char* what) {
   if (std::isnan(want))
     EXPECT_TRUE(std::isnan(got)) << what << ": " << item << " " << got;
   else
     EXPECT_NEAR(got, want, 1e-9) << what << ": " << item;
 }
 
-constexpr RentAnalysisColumns kYearlyMonthly =
+constexpr RentAnalysisColumns kAnalysisYearlyMonthly =
     RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racMonthlyRent);
 
 TEST(RentAnalysisRowsTest, EachEditedColumnRecomputesItsRow) {
   const AnalysisRowCase cases[] = {
-      {"yearly rent weighted by the coefficient", 30, kEmpty, 60000, 1.2, kEmpty, racYearlyRent, 5000, 60000, 2400,
+      {"yearly rent weighted by the coefficient", 30, kNoRent, 60000, 1.2, kNoRent, racYearlyRent, 5000, 60000, 2400,
        RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent)},
-      {"yearly rent without an area", kEmpty, kEmpty, 1000, 1, 7, racYearlyRent, 1000.0 / 12, 1000, kEmpty,
+      {"yearly rent without an area", kNoRent, kNoRent, 1000, 1, 7, racYearlyRent, 1000.0 / 12, 1000, kNoRent,
        RentAnalysisColumnBit(racUnitRent) | RentAnalysisColumnBit(racMonthlyRent)},
-      {"monthly rent", 50, 10000, kEmpty, 0.9, kEmpty, racMonthlyRent, 10000, 120000, 2160,
+      {"monthly rent", 50, 10000, kNoRent, 0.9, kNoRent, racMonthlyRent, 10000, 120000, 2160,
        RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent)},
-      {"monthly rent on a zero area", 0, 100, kEmpty, 1, 5, racMonthlyRent, 100, 1200, kEmpty,
+      {"monthly rent on a zero area", 0, 100, kNoRent, 1, 5, racMonthlyRent, 100, 1200, kNoRent,
        RentAnalysisColumnBit(racYearlyRent) | RentAnalysisColumnBit(racUnitRent)},
-      {"unit rent ignores the coefficient", 40, kEmpty, kEmpty, 0.8, 1500, racUnitRent, 5000, 60000, 1500,
-       kYearlyMonthly},
-      {"area prices the row, rounding to hundredths", 2.5, kEmpty, kEmpty, 1, 100.004, racArea, 20.83, 250.01, 100.004,
-       kYearlyMonthly},
-      {"area without a unit rent", 30, 1, 2, 1, kEmpty, racArea, 1, 2, kEmpty, 0},
+      {"unit rent ignores the coefficient", 40, kNoRent, kNoRent, 0.8, 1500, racUnitRent, 5000, 60000, 1500,
+       kAnalysisYearlyMonthly},
+      {"area prices the row, rounding to hundredths", 2.5, kNoRent, kNoRent, 1, 100.004, racArea, 20.83, 250.01, 100.004,
+       kAnalysisYearlyMonthly},
+      {"area without a unit rent", 30, 1, 2, 1, kNoRent, racArea, 1, 2, kNoRent, 0},
       {"coefficient", 20, 1, 1000, 2, 3, racCoefficient, 1, 1000, 100, RentAnalysisColumnBit(racUnitRent)},
-      {"coefficient without a yearly rent", 20, 1, kEmpty, 2, 3, racCoefficient, 1, kEmpty, 3, 0},
+      {"coefficient without a yearly rent", 20, 1, kNoRent, 2, 3, racCoefficient, 1, kNoRent, 3, 0},
       {"name", 20, 1, 2, 1, 3, racName, 1, 2, 3, 0},
   };
   for (const AnalysisRowCase& c : cases) {
@@ -59,9 +59,9 @@ TEST(RentAnalysisRowsTest, EachEditedColumnRecomputesItsRow) {
     row.SetDouble("Koef", c.coefficient);
     row.SetDouble("JCena", c.unitRent);
     EXPECT_EQ(RecalcAnalysisRow(row, c.column), c.rewritten) << c.what;
-    ExpectRent(row.GetDouble("Najem"), c.wantMonthly, "Najem", c.what);
-    ExpectRent(row.GetDouble("Hodnota"), c.wantYearly, "Hodnota", c.what);
-    ExpectRent(row.GetDouble("JCena"), c.wantUnitRent, "JCena", c.what);
+    ExpectAnalysisRent(row.GetDouble("Najem"), c.wantMonthly, "Najem", c.what);
+    ExpectAnalysisRent(row.GetDouble("Hodnota"), c.wantYearly, "Hodnota", c.what);
+    ExpectAnalysisRent(row.GetDouble("JCena"), c.wantUnitRent, "JCena", c.what);
   }
 }
 
@@ -69,7 +69,7 @@ TEST(RentAnalysisRowsTest, TheUsualRentCountsRowsWithoutAUnitRentAsZero) {
   TKXList rows;
   EXPECT_EQ(AverageUnitRent(&rows), 0);
   EXPECT_EQ(AverageUnitRent(nullptr), 0);
-  for (double unitRent : {2000.0, kEmpty}) {
+  for (double unitRent : {2000.0, kNoRent}) {
     auto* row = new TKXDataClassObject(&DC_VYNOS_ITEM);
     row->SetDouble("JCena", unitRent);
     rows.Insert(row);
@@ -105,7 +105,7 @@ TEST(RentAnalysisRowsTest, AChangeOfSpaceTypeKeepsTheRentUnlessAUsualRentReplace
   TKXDataClassObject root(&DC_RENT_ANALYSIS_TEST_ROOT);
   root.SetDouble("Analyza.Obvykle najemne obchodni", 2400);
   root.SetDouble("Analyza.Obvykle najemne ostatni jednotky", 900);
-  root.SetDouble("Analyza.Obvykle najemne sklady", kEmpty);
+  root.SetDouble("Analyza.Obvykle najemne sklady", kNoRent);
   root.SetDouble("Analyza.Obvykle najemne kancelar", 1800);
   struct Case {
     std::uint32_t type;

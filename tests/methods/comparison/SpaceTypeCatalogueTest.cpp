@@ -18,12 +18,12 @@ namespace {
 TKXDataClass DC_SPACE_TYPE_TEST;
 TKXDataClass DC_SPACE_TYPES_TEST;
 
-DataItem spaceTypeItems[] = {
+DataItem catalogueTypeItems[] = {
     kxrows::Saved("Id", dtDword),
     kxrows::Saved("Name", dtString),
     kxrows::EndOfTable(),
 };
-DataItem spaceTypesItems[] = {
+DataItem catalogueListItems[] = {
     kxrows::Saved("Seznam", dtList, &DC_SPACE_TYPE_TEST),
     kxrows::EndOfTable(),
 };
@@ -32,8 +32,8 @@ class SpaceTypeCatalogueTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (TKXDataClass::FindDataClass("DC_SPACE_TYPES_TEST")) return;
-    DC_SPACE_TYPE_TEST.Declare("DC_SPACE_TYPE_TEST", 0, spaceTypeItems, 0, nullptr, nullptr, true);
-    DC_SPACE_TYPES_TEST.Declare("DC_SPACE_TYPES_TEST", 0, spaceTypesItems, 0, nullptr, nullptr, true);
+    DC_SPACE_TYPE_TEST.Declare("DC_SPACE_TYPE_TEST", 0, catalogueTypeItems, 0, nullptr, nullptr, true);
+    DC_SPACE_TYPES_TEST.Declare("DC_SPACE_TYPES_TEST", 0, catalogueListItems, 0, nullptr, nullptr, true);
   }
 
   void SetUp() override {

@@ -17,6 +17,7 @@
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -136,6 +137,26 @@ TEST_F(AnalyzaVynosuTest, EditsRecomputeTheRowAndTheUsualRentFollows) {
   EXPECT_DOUBLE_EQ(Analysis().GetDouble("Obvykle najemne kancelar"), 0);
   // The other kinds are left alone.
   EXPECT_EQ(Analysis().GetDouble("Obvykle najemne sklady"), 77);
+}
+
+TEST_F(AnalyzaVynosuTest, AMonthlyRentTypedIntoTheSheetPricesTheRow) {
+  TKXDataObject& row = AddRow("Vynosy sklady");
+  row.SetDouble("Vymera", 50);
+  row.SetDouble("Koef", 0.9);
+  AddRow("Vynosy sklady");
+  TFAnalyzaVynosuCommon* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  host->activateWindow();
+  (void)QTest::qWaitForWindowActive(host.get());
+  ASSERT_TRUE(frame->Sheet(1)->FocusOnColRow(racMonthlyRent, 0));
+  QApplication::processEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "10000");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(row.GetDouble("Najem"), 10000);
+  EXPECT_DOUBLE_EQ(row.GetDouble("Hodnota"), 120000);
+  EXPECT_DOUBLE_EQ(row.GetDouble("JCena"), 2160);
+  EXPECT_DOUBLE_EQ(Analysis().GetDouble("Obvykle najemne sklady"), 1080);
 }
 
 TEST_F(AnalyzaVynosuTest, TheCommentTakesTheStacksDefaultTextOfTheAnalysis) {

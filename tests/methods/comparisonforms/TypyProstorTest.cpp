@@ -33,21 +33,21 @@ TKXDataClass DC_TEST_SPACE_TYPE;
 TKXDataClass DC_TEST_SPACE_TYPES;
 TKXDataClass DC_TEST_SPACE_ROOT;
 
-DataItem spaceTypeItems[] = {
+DataItem typyProstorTypeItems[] = {
     kxrows::Saved("Id", dtDword),
     kxrows::Saved("Name", dtString),
     kxrows::EndOfTable(),
 };
-DataItem spaceTypesItems[] = {
+DataItem typyProstorListItems[] = {
     kxrows::Saved("Seznam", dtList, &DC_TEST_SPACE_TYPE),
     kxrows::EndOfTable(),
 };
-DataItem spaceRootItems[] = {
+DataItem typyProstorRootItems[] = {
     kxrows::Saved("Definice typu prostor", dtDataObject, &DC_TEST_SPACE_TYPES),
     kxrows::EndOfTable(),
 };
 
-void InitSpaceRoot(TKXDataObject* root) { root->CreateDataObject("Definice typu prostor", TKXDataObject::kNoIndex); }
+void InitTypyProstorRoot(TKXDataObject* root) { root->CreateDataObject("Definice typu prostor", TKXDataObject::kNoIndex); }
 
 // The appraisal window as the dialog's owner sees it.
 class SpaceTypesHost : public TKXForm, public TKXReviewWindow {
@@ -63,9 +63,9 @@ class TypyProstorTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (TKXDataClass::FindDataClass("DC TEST SPACE ROOT")) return;
-    DC_TEST_SPACE_TYPE.Declare("DC TEST SPACE TYPE", 0, spaceTypeItems, 0, nullptr, nullptr, true);
-    DC_TEST_SPACE_TYPES.Declare("DC TEST SPACE TYPES", 0, spaceTypesItems, 0, nullptr, nullptr, true);
-    DC_TEST_SPACE_ROOT.Declare("DC TEST SPACE ROOT", 0, spaceRootItems, 0, InitSpaceRoot, nullptr, true);
+    DC_TEST_SPACE_TYPE.Declare("DC TEST SPACE TYPE", 0, typyProstorTypeItems, 0, nullptr, nullptr, true);
+    DC_TEST_SPACE_TYPES.Declare("DC TEST SPACE TYPES", 0, typyProstorListItems, 0, nullptr, nullptr, true);
+    DC_TEST_SPACE_ROOT.Declare("DC TEST SPACE ROOT", 0, typyProstorRootItems, 0, InitTypyProstorRoot, nullptr, true);
   }
 
   void SetUp() override {
