@@ -11,11 +11,10 @@
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "methods/cost/forms/JednotkyFrame.h"
 #include "methods/cost/forms/PodlaziFrameVecna.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
-
-#include <QHeaderView>
 
 #include <memory>
 
@@ -102,8 +101,7 @@ void TFTypyProstor::LoadSpaceTypes(TFTypyProstor& dialog, TKXReview* document) {
   dialog.FillTree();
 }
 
-QTreeWidgetItem* TFTypyProstor::AddNode(QTreeWidgetItem* parent, const TKXDataObject& entry) {
-  auto& record = const_cast<TKXDataObject&>(entry);
+QTreeWidgetItem* TFTypyProstor::AddNode(QTreeWidgetItem* parent, TKXDataObject& record) {
   auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(KXTreeView1->Tree());
   node->setText(0, AnsiToQString(AnsiString(record.GetString("Name").c_str())));
   node->setData(0, TKXTreeView::kNodeDataRole, record.GetDword("Id"));
@@ -150,11 +148,15 @@ void TFTypyProstor::KXTreeView1Change(QTreeWidgetItem* node) {
 }
 
 void TFTypyProstor::AddButtonClick() {
-  if (!current_ || !catalogue_) return;
+  const std::uint32_t category = NodeId(current_);
+  if (!current_ || !catalogue_ || category % kSpaceTypesSpan != 0 || category == kSpaceTypesNonRentable) return;
   const AnsiString name = KXStringEdit1->GetText();
   // A full category refuses further items: the next Id would belong to the next category.
-  const std::uint32_t id = AddSpaceType(*catalogue_, NodeId(current_), TKXString(name.c_str()));
-  if (id == 0) return;
+  const std::uint32_t id = AddSpaceType(*catalogue_, category, TKXString(name.c_str()));
+  if (id == 0) {
+    ShowMessageBox("Typ prostoru může mít nejvýše 99 položek."_cp, "Upozornění"_cp, MB_ICONWARNING);
+    return;
+  }
   auto* node = new QTreeWidgetItem(current_);
   node->setText(0, AnsiToQString(name));
   node->setData(0, TKXTreeView::kNodeDataRole, id);
@@ -163,7 +165,7 @@ void TFTypyProstor::AddButtonClick() {
 }
 
 void TFTypyProstor::DelButtonClick() {
-  if (!current_ || !catalogue_) return;
+  if (!current_ || !catalogue_ || NodeId(current_) % kSpaceTypesSpan == 0) return;
   TKXList* spaceTypes = catalogue_->GetList("Seznam");
   if (!spaceTypes) return;
   RemoveSpaceType(*spaceTypes, NodeId(current_));

@@ -41,7 +41,7 @@ class TFTypyProstor : public TKXForm {
 
  private:
   void FillTree();
-  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const TKXDataObject& entry);
+  QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, TKXDataObject& record);
 
   TKXDataObject* catalogue_ = nullptr;
   QTreeWidgetItem* current_ = nullptr;

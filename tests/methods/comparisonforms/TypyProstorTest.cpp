@@ -12,6 +12,7 @@
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "methods/cost/forms/JednotkyFrame.h"
 #include "methods/cost/forms/PodlaziFrameVecna.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -201,9 +202,18 @@ TEST_F(TypyProstorTest, AFullCategoryTakesNoFurtherItem) {
   auto dialog = Open();
   Select(*dialog, Node(*dialog, 1));
   dialog->KXStringEdit1->SetText("Navíc"_cp);
+  std::vector<std::string> boxes;
+  MessageBoxHandler previous = SetMessageBoxHandler([&](const MessageBoxRequest& request) {
+    boxes.push_back(std::string(request.text.c_str()) + "|" + request.caption.c_str());
+    return IDOK;
+  });
   QTest::mouseClick(dialog->AddButton, Qt::LeftButton);
+  SetMessageBoxHandler(previous);
   EXPECT_EQ(Ids().back(), 1299u);
   EXPECT_EQ(Node(*dialog, 1)->childCount(), 1);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Typ prostoru může mít nejvýše 99 položek.|Upozornění"_cp}));
+  // The typed name stays for another category.
+  EXPECT_EQ(dialog->KXStringEdit1->GetText(), "Navíc"_cp);
 }
 
 TEST_F(TypyProstorTest, TheFloorFramesCommandOpensTheDialogOfItsAppraisal) {
