@@ -1,10 +1,14 @@
+#include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/TypyProstor.h"
+#include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
 #include "shell/SoilUnitPrices.h"
@@ -17,6 +21,11 @@ int main(int argc, char** argv) {
   InstallSoilPriceLookup(LookupBpej);
   // The appraisal window's comparison pages and the object windows show the comparison frames.
   InstallComparisonFrames();
+  // The appraisals' space types are named by their categories.
+  InstallSpaceTypeNames();
+  // The floor and unit frames open the space-type catalogue; the rent analysis has its page.
+  InstallSpaceTypesWindow();
+  SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

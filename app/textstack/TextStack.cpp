@@ -1,5 +1,6 @@
 #include "TextStack.h"
 
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -24,6 +25,17 @@ int TZasobnikTextu::Count(int kind) const {
 
 int TZasobnikTextu::CountForContext(std::uint16_t context) const {
   return int(std::count_if(items_.begin(), items_.end(), [context](const auto& item) { return item.Context == context; }));
+}
+
+TMemoryStream* TZasobnikTextu::FindDefaultText(std::uint16_t context) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].Context != context || !items_[i].Default) continue;
+    if (!items_[i].Text) LoadItemText(int(i));
+    TMemoryStream* text = items_[i].Text.get();
+    if (text) text->SetPosition(0);
+    return text;
+  }
+  return nullptr;
 }
 
 void TZasobnikTextu::AddItem(TPolozkaZasobniku item) { items_.push_back(std::move(item)); }

@@ -26,6 +26,9 @@ class TZasobnikTextu {
   // Makes the item the only default text of its context; the maker's items and the global
   // stack refuse (the latter with a message).
   void SetDefaultText(int index);
+  // The text of the context's first default item, loaded when missing and rewound to its
+  // start; null when the context has none or its text cannot be loaded.
+  TMemoryStream* FindDefaultText(std::uint16_t context);
 
   // Reads the item's text into a new stream when it has none.
   virtual void LoadItemText(int index) = 0;

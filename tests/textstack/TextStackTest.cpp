@@ -2,6 +2,7 @@
 #include "app/textstack/TextStackContexts.h"
 #include "app/textstack/TextStackEntry.h"
 #include "core/classes/KXBasic.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 
@@ -74,6 +75,32 @@ TEST_F(TextStackTest, SetDefaultTextKeepsOneDefaultPerContextAndRefusesTheGlobal
   // The maker's items cannot be made default.
   stack.SetDefaultText(0);
   EXPECT_EQ(Defaults(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(TextStackTest, FindDefaultTextGivesTheFirstDefaultOfTheContextRewound) {
+  // The maker's default of 700 comes first; the user's later default of 700 is not reached.
+  stack.GetItem(2).Default = true;
+  TMemoryStream* text = stack.FindDefaultText(700);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text, stack.GetItem(0).Text.get());
+  text->WriteBuffer("abc", 3);
+  EXPECT_EQ(stack.FindDefaultText(700), text);
+  EXPECT_EQ(text->GetPosition(), 0);
+  // The global snippet is no default, and no item has context 701.
+  EXPECT_EQ(stack.FindDefaultText(0), nullptr);
+  EXPECT_EQ(stack.FindDefaultText(701), nullptr);
+}
+
+TEST(TextStackDefaultTextTest, ATextThatCannotBeLoadedGivesNone) {
+  struct UnreadableStack : TZasobnikTextu {
+    void LoadItemText(int) override {}
+    void Save() override {}
+  } stack;
+  TPolozkaZasobniku item;
+  item.Context = 901;
+  item.Default = true;
+  stack.AddItem(std::move(item));
+  EXPECT_EQ(stack.FindDefaultText(901), nullptr);
 }
 
 TEST_F(TextStackTest, RefusesNewEntriesAsThePickerDoes) {

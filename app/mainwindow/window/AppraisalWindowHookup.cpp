@@ -106,14 +106,7 @@ TMainWindowAppraisalServices mainWindowServices;
 
 // The text stack's default snippet of the context, loaded when it is first asked for.
 TStream* DefaultStackText(std::uint16_t context) {
-  if (!ZasobnikTextu) return nullptr;
-  for (int i = 0; i < ZasobnikTextu->Count(); ++i) {
-    TPolozkaZasobniku& item = ZasobnikTextu->GetItem(i);
-    if (item.Context != context || !item.Default) continue;
-    if (!item.Text) ZasobnikTextu->LoadItemText(i);
-    return item.Text.get();
-  }
-  return nullptr;
+  return ZasobnikTextu ? ZasobnikTextu->FindDefaultText(context) : nullptr;
 }
 
 }  // namespace
