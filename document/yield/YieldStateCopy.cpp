@@ -5,6 +5,8 @@
 void AssignYieldDataOfOtherState(TKXDataObject& data, TKXDataObject* source) {
   if (!source || source == &data) return;
   const bool future = data.GetBool("IsFuture");
+  TKXDataObject* overview = data.TestData("Prehled jednotek") == dtDataLink ? data.GetDataObject("Prehled jednotek") : nullptr;
   data.Assign(source);
   data.SetBool("IsFuture", future);
+  if (data.TestData("Prehled jednotek") == dtDataLink) data.GetDataObject("Prehled jednotek") = overview;
 }
