@@ -24,6 +24,8 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -116,7 +118,7 @@ void TFVynosTrhFrameRR::BuildGranularity() {
   label->SetText("Úroveň podrobnosti:"_cp);
   const int top = sheet->y();
   label->setGeometry(sheet->x(), top + 3, 130, kRowHeight - 8);
-  granularity_->setGeometry(sheet->x() + 134, top, sheet->width() - 134, kRowHeight - 2);
+  granularity_->setGeometry(sheet->x() + 134, top, 4 * 144, kRowHeight - 2);
   int left = 0;
   for (const auto& [value, text] : levels) {
     auto* button = new TKXRadioButton(granularity_);
@@ -130,6 +132,32 @@ void TFVynosTrhFrameRR::BuildGranularity() {
   for (QWidget* child : rents->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child != granularity_ && child != label && child->y() >= top) child->move(child->x(), child->y() + kRowHeight);
   rents->setFixedHeight(rents->height() + kRowHeight);
+  PlaceRentPanelAcross();
+}
+
+// The rent roll's sheet has more columns than the market yield's: its panel spans the three
+// columns of the page above them instead of heading the right one.
+void TFVynosTrhFrameRR::PlaceRentPanelAcross() {
+  constexpr int kSheetWidth = 1240;
+  TKXPanel* rents = Panel("KXPanel1");
+  QWidget* column = rents->parentWidget();
+  QWidget* columns = column ? column->parentWidget() : nullptr;
+  QWidget* viewport = columns ? columns->parentWidget() : nullptr;
+  auto* scroll = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  if (!scroll || scroll->widget() != columns) return;
+  column->layout()->removeWidget(rents);
+  scroll->takeWidget();
+  auto* page = new QWidget;
+  auto* rows = new QVBoxLayout(page);
+  rows->setContentsMargins(4, 4, 4, 0);
+  rows->setSpacing(0);
+  rows->addWidget(rents, 0, Qt::AlignLeft);
+  rows->addWidget(columns);
+  rows->addStretch(1);
+  columns->setParent(page);
+  RentSheet()->resize(kSheetWidth, RentSheet()->height());
+  rents->setFixedWidth(RentSheet()->x() + kSheetWidth + 8);
+  scroll->setWidget(page);
 }
 
 void TFVynosTrhFrameRR::BindRentRollHandlers() {

@@ -52,6 +52,7 @@ class TFVynosTrhFrameRR : public TFVynosTrhFrame {
  private:
   void BuildRentRollSheet();
   void BuildGranularity();
+  void PlaceRentPanelAcross();
   void BindRentRollHandlers();
   void ShowGranularityColumns();
   TKXReview* Review() const;
