@@ -272,4 +272,74 @@ TEST_F(VynosTrhFrameRRTest, UnitsOfTheCostMethodAskFirst) {
   EXPECT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
 }
 
+// The other state's rows replace this method's, which keeps its state, its unit overview and
+// the columns of the level of detail copied.
+TEST_F(VynosTrhFrameRRTest, CopyFromTheOtherStateKeepsItsOwnStateAndOverview) {
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  auto* current = AddObject(yields, 0);
+  review->Objects(false)->Extract(rent);
+  review->Objects(true)->Insert(rent);
+  TKXDataClassObject& source = current->GetMethod(0)->GetData();
+  source.SetBool("IsFuture", false);
+  source.SetDword("Granularity", rgParts);
+  source.GetList("Vynosy")->Clear(true);
+  Append(source, "Vynosy").SetDouble("Hodnota", 50000);
+  yield->GetData().SetBool("IsFuture", true);
+  yield->GetData().SetDword("Granularity", rgRooms);
+  TKXDataObject* overview = Root().GetDataObject("Prehled jednotek BS");
+  yield->GetData().GetDataObject("Prehled jednotek") = overview;
+  source.GetDataObject("Prehled jednotek") = Root().GetDataObject("Prehled jednotek");
+  TFVynosTrhFrameRR* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(Shown(frame->Button(5)));
+  EXPECT_EQ(std::string(frame->Button(5)->GetCaption().c_str()), "Převzít data ze stávajícího stavu"_cp);
+  QTest::mouseClick(frame->Button(5), Qt::LeftButton);
+  EXPECT_TRUE(yield->GetData().GetBool("IsFuture"));
+  EXPECT_EQ(yield->GetData().GetDataObject("Prehled jednotek"), overview);
+  EXPECT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
+  EXPECT_EQ(yield->GetData().GetDouble("Prijmy celkem"), 50000);
+  EXPECT_FALSE(frame->RentSheet()->Columns[TFVynosTrhFrameRR::rcObject]->GetVisible());
+}
+
+TEST_F(VynosTrhFrameRRTest, UnitOverviewTakeOverEmptiesTheRowsEvenWithoutAList) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 173);
+  TKXDataObject& overview = *Root().GetDataObject("Prehled jednotek");
+  overview.GetList("Jednotky")->Clear(true);
+  TKXDataClassObject& unit = Append(overview, "Jednotky");
+  unit.SetString("Cislo jednotky", "12/3");
+  unit.SetDouble("Zapocitatelna plocha", 50);
+  overview.SetDword("Typ seznamu jednotek", 2);
+  Root().SetDouble("Analyza.Obvykle najemne obytne", 1800);
+  TFVynosTrhFrameRR* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(Shown(frame->Button(3)));
+  yield->GetData().GetList("Vynosy")->Clear(true);
+  QTest::mouseClick(frame->Button(3), Qt::LeftButton);
+  EXPECT_TRUE(boxes.empty());
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 1);
+  TKXDataObject& row = *static_cast<TKXDataObject*>(yield->GetData().GetList("Vynosy")->GetItem(0)->GetInternalData());
+  EXPECT_EQ(std::string(row.GetString("Nazev").c_str()), "12/3");
+  EXPECT_EQ(row.GetDword("Typ"), 0u);
+  EXPECT_EQ(row.GetDouble("Hodnota"), 90000);
+  overview.SetDword("Typ seznamu jednotek", 0);
+  QTest::mouseClick(frame->Button(3), Qt::LeftButton);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 0);
+  EXPECT_EQ(frame->RentSheet()->GetLineCnt(), 1);  // the extra line alone
+  EXPECT_EQ(yield->GetData().GetDouble("Prijmy celkem"), 0);
+}
+
+// The type column offers the appraisal's space types, land last.
+TEST_F(VynosTrhFrameRRTest, TheTypeColumnOffersLandLast) {
+  TFVynosTrhFrameRR* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  const SelItem* params = nullptr;
+  frame->RentSheet()->OnSelectionSetParams(static_cast<TSheetModel*>(frame->RentSheet()), 0, TFVynosTrhFrameRR::rcType, AnsiString("Typ"), params);
+  ASSERT_NE(params, nullptr);
+  const SelItem* last = params;
+  while (last[1].id != kSelItemEnd) ++last;
+  EXPECT_EQ(last->id, 8000u);
+  EXPECT_EQ(std::string(last->text), "Pozemky");
+}
+
 }  // namespace
