@@ -263,7 +263,10 @@ int TakeOverRentRollRows(TKXReview& document, TKXDataObject& yieldData, TKXList*
   });
   rows->Clear(true);
   const bool unitsWithoutFloors = root.GetWord("Titulni strana.Typ nemovitosti") == kRentRollUnitsWithoutFloors;
-  RentRollCostTakeOver pass(*rows, spaceTypes, yieldData.GetDword("Granularity"), rents);
+  // A method that never had its level chosen shows its rows per room, and takes them so.
+  std::uint32_t granularity = yieldData.GetDword("Granularity");
+  if (granularity > rgParts) granularity = rgRooms;
+  RentRollCostTakeOver pass(*rows, spaceTypes, granularity, rents);
   ForEachRentRollObject(document, partIndex, future, [&](TKXObject& object) {
     if (RentRollInSection(object)) pass.Object(root, object, unitsWithoutFloors);
   });

@@ -121,6 +121,9 @@ TEST_F(RentRollTakeOverTest, PerRoomLeavesOutTinyAndNonLettableRooms) {
   EXPECT_EQ(Text(Row(0), "Nazev"), "Kancelář"_cp);
   EXPECT_EQ(Text(Row(0), "Podlazi"), "1.NP");
   EXPECT_TRUE(Row(0).GetBool("IsHeader"));
+  // A level never chosen is per room, as the sheet shows it.
+  EXPECT_EQ(TakeOver(kEmptyDword), 1);
+  EXPECT_EQ(Rows(), 1);
 }
 
 TEST_F(RentRollTakeOverTest, PerPartSumsEveryObject) {

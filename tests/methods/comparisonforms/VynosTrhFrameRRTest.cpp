@@ -206,6 +206,7 @@ TEST_F(VynosTrhFrameRRTest, RateBuildUpSumsTheComponentsAndTheSurchargeFollowsTh
   const auto choose = [&](TKXSelection* choice, const char* item, std::uint32_t value) {
     data.SetDword(item, value);
     choice->OnChangeData(choice, std::int32_t(value), false);
+    choice->GetData();
   };
   choose(frame->BuildUp(false).category, "MK kategorie nemovitosti code", 5);
   choose(frame->BuildUp(false).rating, "MK rating lokality code", 3);
