@@ -173,6 +173,9 @@ void TFVynosTrhFrameRR::BindRentRollHandlers() {
     KXSheet1EditControlEnable(row, col, enabled);
   };
   sheet->OnCanDeleteLine = [this](TSheetModel*, int row, bool& can) { can = KXSheet1CanDeleteLine(row); };
+  sheet->OnLineInserted = [this](TSheetModel*, TKXDataObject* line, TKXDataObject* source, int position) {
+    KXSheet1LineInserted(line, source, position);
+  };
   granularity_->OnChangeData = [this](TKXGroupBox*, std::int32_t, bool loaded) { KXGroupBox1ChangeData(loaded); };
   Button(1)->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
   Button(2)->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
@@ -257,6 +260,18 @@ bool TFVynosTrhFrameRR::KXSheet1CanDeleteLine(int row) {
   ShowMessageBox("Položku převzatou z věcné hodnoty není možno smazat."_cp, "Upozornění programu Taxaro"_cp,
                  MB_OK | MB_ICONINFORMATION);
   return false;
+}
+
+// A copy of a row taken over is taken back out at once: the take-over owns those rows.
+void TFVynosTrhFrameRR::KXSheet1LineInserted(TKXDataObject* line, TKXDataObject* source, int position) {
+  if (!line || !source || !source->GetBool("Take")) {
+    TFVynosTrhFrame::KXSheet1LineInserted(line);
+    return;
+  }
+  ShowMessageBox("Položku převzatou z věcné hodnoty není možno zkopírovat."_cp, "Upozornění programu Taxaro"_cp,
+                 MB_OK | MB_ICONINFORMATION);
+  line->SetBool("Take", false);
+  RentSheet()->DeleteLine(position);
 }
 
 // A new space type takes the usual rent of its category when the analysis has one; otherwise

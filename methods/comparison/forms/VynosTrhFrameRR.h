@@ -39,6 +39,8 @@ class TFVynosTrhFrameRR : public TFVynosTrhFrame {
   void KXSheet1SelectionSetParams(const SelItem*& params);
   void KXSheet1EditControlEnable(int row, int col, eEnableCell& enabled);
   bool KXSheet1CanDeleteLine(int row);
+  // A copy (source given) of a row taken over is refused.
+  void KXSheet1LineInserted(TKXDataObject* line, TKXDataObject* source, int position);
   void KXGroupBox1ChangeData(bool fromLoaded);
   void KXButton1Click();
   void KXButton2Click();

@@ -2,6 +2,8 @@
 
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
+#include "controls/KXLibraryEvents.h"
+#include "framework/KXLibraryMessages.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
@@ -77,6 +79,12 @@ class VynosTrhFrameRRTest : public ValuationMethodsTest {
     host->show();
     QApplication::processEvents();
     return frame;
+  }
+
+  // The sheet's command 6, as its menu posts it: a copy of the edit line below it.
+  static void DuplicateLine(TKXSheet& sheet) {
+    TKXMessageEvent command(WM_SHEET_COMMAND, 6, 0);
+    QApplication::sendEvent(&sheet, &command);
   }
 
   static bool Shown(QWidget* widget) { return widget && widget->isVisibleTo(widget->window()); }
@@ -173,6 +181,23 @@ TEST_F(VynosTrhFrameRRTest, RentRowsTakenOverAreLockedAndTheTypeKeepsATypedRent)
   EXPECT_EQ(boxes, std::vector<std::string>{
                        "Položku převzatou z věcné hodnoty není možno smazat.|Upozornění programu Taxaro"_cp});
   EXPECT_TRUE(frame->KXSheet1CanDeleteLine(1));
+  // Copying the line (the sheet's command 6) is refused for the row taken over only.
+  boxes.clear();
+  TKXSheet* sheet = frame->RentSheet();
+  sheet->RecreateSheet();
+  sheet->FocusOnColRow(TFVynosTrhFrameRR::rcArea, 0);
+  ASSERT_NE(sheet->ActiveLine(), nullptr);
+  DuplicateLine(*sheet);
+  EXPECT_EQ(boxes, std::vector<std::string>{
+                       "Položku převzatou z věcné hodnoty není možno zkopírovat.|Upozornění programu Taxaro"_cp});
+  EXPECT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 2);
+  EXPECT_EQ(sheet->GetLineCnt(), 3);
+  sheet->FocusOnColRow(TFVynosTrhFrameRR::rcArea, 1);
+  DuplicateLine(*sheet);
+  EXPECT_EQ(boxes.size(), 1u);
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 3);
+  sheet->DeleteLine(2);
+  ASSERT_EQ(yield->GetData().GetList("Vynosy")->GetCount(), 2);
 
   frame->KXSheet1DataChanged(0, TFVynosTrhFrameRR::rcArea);
   EXPECT_EQ(taken.GetDouble("Hodnota"), 120000);
