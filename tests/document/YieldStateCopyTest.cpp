@@ -20,6 +20,15 @@ TEST_F(YieldStateCopyTest, TheCopyOfTheOtherStateKeepsThisMethodsState) {
   ASSERT_EQ(yield->GetList("Vynosy")->GetCount(), 1);
   EXPECT_EQ(Element(*yield, "Vynosy", 0).GetDouble("Hodnota"), 120000);
 
+  // The link to the unit overview stays the one of this method's state.
+  TKXDataClassObject overview(&DC_VYNOSOVA_TRH), otherOverview(&DC_VYNOSOVA_TRH);
+  yield->GetDataObject("Prehled jednotek") = &overview;
+  current.GetDataObject("Prehled jednotek") = &otherOverview;
+  AssignYieldDataOfOtherState(*yield, &current);
+  EXPECT_EQ(yield->GetDataObject("Prehled jednotek"), &overview);
+  yield->GetDataObject("Prehled jednotek") = nullptr;
+  current.GetDataObject("Prehled jednotek") = nullptr;
+
   AssignYieldDataOfOtherState(current, yield.get());
   EXPECT_FALSE(current.GetBool("IsFuture"));
   AssignYieldDataOfOtherState(*yield, nullptr);

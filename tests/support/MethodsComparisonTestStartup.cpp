@@ -9,6 +9,10 @@
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "TestStartup.h"
 
+#include "document/records/ObjectPartRecords.h"
+#include "framework/FrameworkRegistration.h"
+#include "review/model/ReviewClasses.h"
+
 void TestStartup() {
   RegisterCoreClasses();
   RegisterCommonDataClasses();
@@ -19,4 +23,8 @@ void TestStartup() {
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();
+  // The rent-roll take-over walks the objects of an appraisal.
+  RegisterFrameworkClasses();
+  RegisterReviewDataClasses();
+  RegisterReviewClasses();
 }

@@ -8,6 +8,7 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/comparison/forms/VynosTrhFrame.h"
 #include "methods/comparison/forms/VynosTrhFrame2.h"
+#include "methods/comparison/forms/VynosTrhFrameRR.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationFrames.h"
 
@@ -21,15 +22,16 @@ TWinControl* MakePorovTrhFrame(ValuationFrameKind, TKXMethod* method, TWinContro
   return WinControlHandle(frame);
 }
 
-// The frame of a market yield variant: the form keeps the variant index as its mode, from
+// The frame of a market yield variant (with the rent roll's rows when the appraisal has one): the form keeps the variant index as its mode, from
 // which the frame sets itself up, and the frame is bound to the method's state.
-TWinControl* MakeMarketYieldFrame(ValuationFrameKind, TKXMethod* method, TWinControl* formHandle,
+TWinControl* MakeMarketYieldFrame(ValuationFrameKind kind, TKXMethod* method, TWinControl* formHandle,
                                   std::uint8_t variantIndex) {
   QWidget* owner = WidgetOf(formHandle);
   auto* form = dynamic_cast<TKXForm*>(owner);
   if (form) form->SetFormMode(variantIndex);
-  auto* frame = new TFVynosTrhFrame(owner, method);
-  if (!form) frame->SetupForVariant(variantIndex);
+  TFVynosTrhFrame* frame = kind == ValuationFrameKind::MarketYieldRentRoll ? new TFVynosTrhFrameRR(owner, method)
+                                                                           : new TFVynosTrhFrame(owner, method);
+  if (!form) frame->SetFormMode(variantIndex);
   if (owner && !frame->parentWidget()) frame->setParent(owner);
   frame->SetMethod(method, method->GetData().GetBool("IsFuture"));
   return WinControlHandle(frame);
@@ -69,4 +71,5 @@ void InstallComparisonFrames() {
   InstallValuationFrameMaker(ValuationFrameKind::MarketYield, MakeMarketYieldFrame);
   InstallValuationFrameMaker(ValuationFrameKind::UnitYield, MakeUnitYieldFrame);
   InstallValuationFrameMaker(ValuationFrameKind::UnitComparison, MakeUnitComparisonFrame);
+  InstallValuationFrameMaker(ValuationFrameKind::MarketYieldRentRoll, MakeMarketYieldFrame);
 }
