@@ -17,6 +17,7 @@
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/yield/YieldRentRows.h"
 #include "document/yield/YieldRentTakeOvers.h"
+#include "methods/comparison/rent/RentAnalysisRows.h"
 #include "methods/comparison/yield/RentRollTakeOver.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -281,9 +282,9 @@ void TFVynosTrhFrameRR::KXSheet1DataChanged(int row, int col) {
   if (!rent || col < 0 || col > rcRate) return;
   RentRowColumns changed = 0;
   if (col == rcType) {
-    const double usual = RentAnalysis() ? UsualRentOfSpaceType(Root(), rent->GetDword("Typ")) : KX_NaN;
-    if (!std::isnan(usual)) rent->SetDouble("JCena", usual);
-    changed = RentRowColumnBit(rrcUnitRent) | ApplyRentRowEdit(*rent, rrcUnitRent, usual);
+    rent->SetDouble("JCena", UnitRentAfterSpaceTypeChange(Root(), rent->GetDword("Typ"), RentAnalysis(),
+                                                          rent->GetDouble("JCena")));
+    changed = RentRowColumnBit(rrcUnitRent) | ApplyRentRowEdit(*rent, rrcUnitRent, 0);
   } else if (col >= rcArea) {
     changed = ApplyRentRowEdit(*rent, kRentRollArithmetic[col], 0);
   }

@@ -15,6 +15,7 @@
 #include "identification/records/TitleDeedClasses.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/search/ParcelFinders.h"
+#include "methods/comparison/rent/RentAnalysisRows.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -34,10 +35,6 @@ constexpr std::uint16_t kRentRollUnitsWithoutFloors = 85;
 // The first id of the cost-method variants.
 constexpr std::uint16_t kRentRollCostVariantsId = 210;
 
-const char* const kRentRollUsualRentItems[] = {
-    "Analyza.Obvykle najemne kancelar",  "Analyza.Obvykle najemne obchodni",  "Analyza.Obvykle najemne sklady",
-    "Analyza.Obvykle najemne obytne",    "Analyza.Obvykle najemne vyroba",    "Analyza.Obvykle najemne logisticke",
-    "Analyza.Obvykle najemne ostatni",   "Analyza.Obvykle najemne parkovani", "Analyza.Obvykle najemne ostatni jednotky"};
 constexpr std::uint32_t kRentRollFirstCategory = 10;
 
 bool RentRollSame(const TKXString& left, const std::string& right) { return right == left.c_str(); }
@@ -224,11 +221,8 @@ void AddSpaceTypeArea(SpaceTypeAreaSums& sums, std::uint32_t id, double area) {
 double UsualRentOfSpaceType(TKXDataObject* root, std::uint32_t id) {
   if (is_NaN(id)) return 0;
   const std::uint32_t category = id / 100;
-  if (category < kRentRollFirstCategory || category - kRentRollFirstCategory >= std::size(kRentRollUsualRentItems))
-    return 0;
-  const char* item = kRentRollUsualRentItems[category - kRentRollFirstCategory];
-  if (!root || root->TestData(item) != dtDouble) return KX_NaN;
-  return root->GetDouble(item);
+  if (category < kRentRollFirstCategory || category >= kRentRollFirstCategory + kRentRollAnalysisKinds) return 0;
+  return UsualRentOfSpaceCategory(root, id);
 }
 
 RentRollRentSource::RentRollRentSource(TKXDataObject* root, bool marketRent) : root(root), marketRent(marketRent) {}
