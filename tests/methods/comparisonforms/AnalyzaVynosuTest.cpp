@@ -15,6 +15,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/RtfStorage.h"
+#include "tests/methods/comparisonforms/YieldFrameFixture.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <QApplication>
@@ -26,17 +27,8 @@
 
 namespace {
 
+using comparisonformstest::ReviewHostForm;
 using valuationmethodstest::ValuationMethodsTest;
-
-// The appraisal window as far as the page's frame sees it.
-class AnalysisHostForm : public TKXForm, public TKXReviewWindow {
- public:
-  explicit AnalysisHostForm(TKXReview* review) : review_(review) { resize(1200, 800); }
-  TKXReview* GetReview() const override { return review_; }
-
- private:
-  TKXReview* review_;
-};
 
 class AnalyzaVynosuTest : public ValuationMethodsTest {
  protected:
@@ -48,7 +40,7 @@ class AnalyzaVynosuTest : public ValuationMethodsTest {
   TKXDataObject& Analysis() { return *Root().GetDataObject("Analyza"); }
 
   TFAnalyzaVynosuCommon* Open() {
-    host = std::make_unique<AnalysisHostForm>(review.get());
+    host = std::make_unique<ReviewHostForm>(review.get(), 1200, 800);
     host->SetFrameData(nullptr, &Analysis(), nullptr);
     auto* frame = dynamic_cast<TFAnalyzaVynosuCommon*>(
         WidgetOf(CreateRentAnalysisFrame(FormHandle(host.get()), WinControlHandle(host.get()))));
@@ -66,7 +58,7 @@ class AnalyzaVynosuTest : public ValuationMethodsTest {
     return *row;
   }
 
-  std::unique_ptr<AnalysisHostForm> host;
+  std::unique_ptr<ReviewHostForm> host;
 };
 
 TEST_F(AnalyzaVynosuTest, TheOrdinaryYieldMethodShowsItsSevenKinds) {

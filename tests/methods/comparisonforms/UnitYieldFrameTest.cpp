@@ -16,6 +16,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/valuation/ValuationFrames.h"
 #include "review/valuation/YieldMethodVariants.h"
+#include "tests/methods/comparisonforms/YieldFrameFixture.h"
 #include "tests/review/ValuationMethodsFixture.h"
 #include "tests/support/DataClassTesting.h"
 
@@ -27,17 +28,8 @@
 
 namespace {
 
+using comparisonformstest::ReviewHostForm;
 using valuationmethodstest::ValuationMethodsTest;
-
-// The appraisal window as the frame sees it.
-class UnitYieldHostForm : public TKXForm, public TKXReviewWindow {
- public:
-  explicit UnitYieldHostForm(TKXReview* review) : review_(review) { resize(1400, 900); }
-  TKXReview* GetReview() const override { return review_; }
-
- private:
-  TKXReview* review_;
-};
 
 class UnitYieldFrameTest : public ValuationMethodsTest {
  protected:
@@ -56,7 +48,7 @@ class UnitYieldFrameTest : public ValuationMethodsTest {
   }
 
   TFVynosTrhFrame2* Open() {
-    host = std::make_unique<UnitYieldHostForm>(review.get());
+    host = std::make_unique<ReviewHostForm>(review.get(), 1400, 900);
     host->SetFrameData(nullptr, &yield->GetData(), &rent->GetData());
     auto* frame = dynamic_cast<TFVynosTrhFrame2*>(WidgetOf(CreateUnitYieldFrame(yield, WinControlHandle(host.get()))));
     EXPECT_NE(frame, nullptr);
@@ -99,7 +91,7 @@ class UnitYieldFrameTest : public ValuationMethodsTest {
 
   TKXObject* rent = nullptr;
   TKXMethod* yield = nullptr;
-  std::unique_ptr<UnitYieldHostForm> host;
+  std::unique_ptr<ReviewHostForm> host;
 };
 
 TEST_F(UnitYieldFrameTest, OpensBoundToTheUnitOverviewWithItsTabs) {

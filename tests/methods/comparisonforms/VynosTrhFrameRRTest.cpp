@@ -19,7 +19,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/valuation/ValuationFrames.h"
-#include "tests/review/ValuationMethodsFixture.h"
+#include "tests/methods/comparisonforms/YieldFrameFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,55 +30,13 @@
 
 namespace {
 
-using valuationmethodstest::ValuationMethodsTest;
+using comparisonformstest::MarketYieldFrameTest;
 
-class RentRollHostForm : public TKXForm, public TKXReviewWindow {
- public:
-  explicit RentRollHostForm(TKXReview* review) : review_(review) { resize(1800, 950); }
-  TKXReview* GetReview() const override { return review_; }
-
- private:
-  TKXReview* review_;
-};
-
-class VynosTrhFrameRRTest : public ValuationMethodsTest {
+// An office building under a bank with the rent roll, the build-up and the rent analysis.
+class VynosTrhFrameRRTest : public MarketYieldFrameTest {
  protected:
-  void SetUp() override {
-    ValuationMethodsTest::SetUp();
-    InstallComparisonFrames();
-    previousBoxes_ = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-      boxes.push_back(std::string(request.text.c_str()) + "|" + request.caption.c_str());
-      return answer;
-    });
-    // A bank of methodology group 1 with an office building: the rent roll, the build-up and
-    // the rent analysis.
-    Root().SetDword("Titulni strana.Metodika", 11);
-    Root().SetWord("Titulni strana.Typ nemovitosti", 11);
-    rent = AddObject(yields, 0);
-    yield = rent->GetMethod(0);
-  }
-
-  void TearDown() override {
-    host.reset();
-    SetMessageBoxHandler(previousBoxes_);
-    InstallValuationFrameMaker(ValuationFrameKind::MarketYield, nullptr);
-    InstallValuationFrameMaker(ValuationFrameKind::MarketYieldRentRoll, nullptr);
-    ValuationMethodsTest::TearDown();
-  }
-
   TFVynosTrhFrameRR* Open(const char* variant) {
-    host.reset();
-    yield->SetVariant(TKXRegReviewHierarchy::FindVariant(variant));
-    host = std::make_unique<RentRollHostForm>(review.get());
-    host->SetFrameData(nullptr, &yield->GetData(), &rent->GetData());
-    auto* frame = dynamic_cast<TFVynosTrhFrameRR*>(
-        WidgetOf(MakeValuationFrame(ValuationFrameKind::MarketYieldRentRoll, yield, WinControlHandle(host.get()))));
-    EXPECT_NE(frame, nullptr);
-    if (!frame) return nullptr;
-    frame->setGeometry(0, 0, host->width(), host->height());
-    host->show();
-    QApplication::processEvents();
-    return frame;
+    return OpenFrame<TFVynosTrhFrameRR>(ValuationFrameKind::MarketYieldRentRoll, variant);
   }
 
   // The sheet's command 6, as its menu posts it: a copy of the edit line below it.
@@ -87,7 +45,6 @@ class VynosTrhFrameRRTest : public ValuationMethodsTest {
     QApplication::sendEvent(&sheet, &command);
   }
 
-  static bool Shown(QWidget* widget) { return widget && widget->isVisibleTo(widget->window()); }
   static void Grab(QWidget* widget, const char* name) { widget->grab().save(QString("/tmp/rr_%1.png").arg(name)); }
 
   TKXDataClassObject& AddRentRow(bool taken, double area, double unitRent) {
@@ -97,15 +54,6 @@ class VynosTrhFrameRRTest : public ValuationMethodsTest {
     row.SetDouble("JCena", unitRent);
     return row;
   }
-
-  TKXObject* rent = nullptr;
-  TKXMethod* yield = nullptr;
-  std::unique_ptr<RentRollHostForm> host;
-  std::vector<std::string> boxes;
-  int answer = IDYES;
-
- private:
-  MessageBoxHandler previousBoxes_;
 };
 
 TEST_F(VynosTrhFrameRRTest, VariantsShowTheirPanelsAndColumns) {

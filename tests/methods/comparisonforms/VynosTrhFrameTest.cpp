@@ -21,7 +21,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/valuation/ValuationFrames.h"
-#include "tests/review/ValuationMethodsFixture.h"
+#include "tests/methods/comparisonforms/YieldFrameFixture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,57 +34,13 @@
 
 namespace {
 
-using valuationmethodstest::ValuationMethodsTest;
+using comparisonformstest::MarketYieldFrameTest;
 
-// The appraisal window as far as the frame sees it: a form that shows the appraisal.
-class YieldHostForm : public TKXForm, public TKXReviewWindow {
- public:
-  explicit YieldHostForm(TKXReview* review) : review_(review) { resize(1800, 950); }
-  TKXReview* GetReview() const override { return review_; }
-
- private:
-  TKXReview* review_;
-};
-
-class VynosTrhFrameTest : public ValuationMethodsTest {
+class VynosTrhFrameTest : public MarketYieldFrameTest {
  protected:
-  void SetUp() override {
-    ValuationMethodsTest::SetUp();
-    InstallComparisonFrames();
-    previousBoxes_ = SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-      boxes.push_back(std::string(request.text.c_str()) + "|" + request.caption.c_str());
-      return answer;
-    });
-    // A bank of methodology group 1: build-up, maintenance by age, lifetime, rent analysis.
-    Root().SetDword("Titulni strana.Metodika", 11);
-    Root().SetWord("Titulni strana.Typ nemovitosti", 11);
-    rent = AddObject(yields, 0);
-    yield = rent->GetMethod(0);
-  }
-
-  void TearDown() override {
-    host.reset();
-    SetMessageBoxHandler(previousBoxes_);
-    InstallValuationFrameMaker(ValuationFrameKind::MarketYield, nullptr);
-    ValuationMethodsTest::TearDown();
-  }
-
   TFVynosTrhFrame* Open(const char* variant) {
-    host.reset();
-    yield->SetVariant(TKXRegReviewHierarchy::FindVariant(variant));
-    host = std::make_unique<YieldHostForm>(review.get());
-    host->SetFrameData(nullptr, &yield->GetData(), &rent->GetData());
-    auto* frame = dynamic_cast<TFVynosTrhFrame*>(
-        WidgetOf(MakeValuationFrame(ValuationFrameKind::MarketYield, yield, WinControlHandle(host.get()))));
-    EXPECT_NE(frame, nullptr);
-    if (!frame) return nullptr;
-    frame->setGeometry(0, 0, host->width(), host->height());
-    host->show();
-    QApplication::processEvents();
-    return frame;
+    return OpenFrame<TFVynosTrhFrame>(ValuationFrameKind::MarketYield, variant);
   }
-
-  static bool Shown(QWidget* widget) { return widget && widget->isVisibleTo(widget->window()); }
 
   // A building with one floor of rooms: its space ids, names and counted areas.
   void AddFloor(const char* floorName, std::initializer_list<std::tuple<const char*, std::uint32_t, double>> rooms) {
@@ -109,15 +65,6 @@ class VynosTrhFrameTest : public ValuationMethodsTest {
   static void Grab(QWidget* widget, const char* name) {
     widget->grab().save(QString("/tmp/x/trh_%1.png").arg(name));
   }
-
-  TKXObject* rent = nullptr;
-  TKXMethod* yield = nullptr;
-  std::unique_ptr<YieldHostForm> host;
-  std::vector<std::string> boxes;
-  int answer = IDYES;
-
- private:
-  MessageBoxHandler previousBoxes_;
 };
 
 const std::string kCostQuestion =
