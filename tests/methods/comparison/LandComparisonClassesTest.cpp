@@ -98,7 +98,7 @@ const InitialValue kLandComparisonInitialValues[] = {
 TEST_F(LandComparisonClassesTest, NewRecordsHoldTheirDefaultsAndSubRecords) {
   ExpectInitialValues(kLandComparisonInitialValues);
   TKXDataClassObject comparable(&DC_POROV_POZEMEK_PM);
-  EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("DataValuo"))->GetDataClass(), &standInValuo);
+  EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("DataValuo"))->GetDataClass(), TKXDataClass::FindDataClass("DC_VALUO_DETAIL"));
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("Nemovitost"))->GetDataClass(), &DC_ADRESA);
   TKXDataClassObject parcel(&DC_POZEMEK);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(parcel.GetDataObject("Parcelni cislo"))->GetDataClass(), &DC_PC);
