@@ -10,6 +10,7 @@
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/methodology/ComparisonRules.h"
+#include "tests/methods/comparison/FakeComparableServices.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "editor/KXRichText.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -399,6 +400,31 @@ TEST_F(PorovTrhItemTest, AnEntryStillBeingTypedIsStoredBeforeSteppingAndClosing)
   window->close();
   EXPECT_EQ(priceWhenRecomputed, 1800000);
   EXPECT_EQ(recalculations, 1);
+}
+
+// The database's card of a comparable: what the user cancels there stays out of the comparable.
+TEST_F(PorovTrhItemTest, TheDatabaseCardGivesItsItemsBackOnlyWhenConfirmed) {
+  FakeComparableServices services;
+  const ScopedComparableServices installed(services);
+  TKXDataClassObject& comparable = AddComparable("Vlastní název"_cp, 1.0);
+  comparable.SetDouble("Cena", 1'500'000);
+  comparable.SetDword("Typ nemovitosti", 77);
+  services.onCard = [](TKXDataObject& card) {
+    EXPECT_EQ(card.GetDouble("Obvykla cena"), 1'500'000);
+    EXPECT_EQ(card.GetDword("Typ nemovitosti"), 1u);
+    card.SetString("Nazev", "Z karty");
+  };
+  services.confirmCard = false;
+  TFPorovTrhItem* window = Open(0);
+  Click(window, "DetailButton");
+  EXPECT_EQ(services.cardModes, (std::vector<int>{0}));
+  EXPECT_STREQ(comparable.GetString("Nazev").c_str(), "Vlastní název"_cp);
+  EXPECT_EQ(comparable.GetDword("Typ nemovitosti"), 77u);
+  services.confirmCard = true;
+  Click(window, "DetailButton");
+  EXPECT_STREQ(comparable.GetString("Nazev").c_str(), "Z karty");
+  EXPECT_EQ(comparable.GetDword("Typ nemovitosti"), 1u);
+  EXPECT_STREQ(Find<TKXStringEdit>(window, "KXStringEdit1")->GetText().c_str(), "Z karty") << "the window shows it";
 }
 
 }  // namespace
