@@ -6,7 +6,6 @@
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "ServiceStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +17,7 @@ namespace {
 
 class LandComparisonClassesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    RegisterLandComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterLandComparisonClasses(); }
 };
 
 const DataClassLayout kLandComparisonLayouts[] = {

@@ -7,7 +7,6 @@
 #include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/methodology/ComparisonRules.h"
 #include "tests/methods/comparison/FakeComparableServices.h"
@@ -35,15 +34,6 @@
 
 namespace {
 
-// The Valuo record with the items the window copies into it.
-TKXDataClass itemValuoClass;
-DataItem itemValuoItems[] = {
-    kxrows::Saved("Nazev", dtString),        kxrows::Saved("Adresa", dtString),
-    kxrows::Saved("DruhValuo", dtString),    kxrows::Saved("KonstrukceValuo", dtString),
-    kxrows::Saved("Plocha pozemku", dtDouble), kxrows::Saved("Popis", dtString),
-    kxrows::Saved("Cena", dtDouble),         kxrows::EndOfTable(),
-};
-
 TKXMReview* ItemMethodology() {
   static TKXMReview* methodology = [] {
     comparisontesting::DeclareComparisonTestRoot();
@@ -61,10 +51,7 @@ constexpr std::int16_t kFlat = 21;
 
 class PorovTrhItemTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(itemValuoClass, "DC_VALUO_DETAIL", itemValuoItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   PorovTrhItemTest() : review(std::make_unique<TKXReview>(ItemMethodology())) {
     form = std::make_unique<reviewformtest::TReviewForm>(review.get(), &method);
