@@ -1,5 +1,7 @@
 #include "market/ComparableServices.h"
 
+#include "platform/rtl/system/MissingFeature.h"
+
 namespace {
 
 // An installation without any of the services: every command that needs one is refused before
@@ -26,4 +28,10 @@ TComparableServices& ComparableServices() { return *installedComparableServices;
 
 void InstallComparableServices(TComparableServices* services) {
   installedComparableServices = services ? services : &missingComparableServices;
+}
+
+TComparableServices* ComparableServicesWith(ComparableService service) {
+  if (installedComparableServices->Has(service)) return installedComparableServices;
+  ShowMissingFeature();
+  return nullptr;
 }

@@ -71,3 +71,7 @@ class TComparableServices {
 TComparableServices& ComparableServices();
 // Installs the services; null brings back the stand-in.
 void InstallComparableServices(TComparableServices* services);
+
+// The installed services when they have the service; otherwise the user is told that the
+// feature is not available in this installation, and null.
+TComparableServices* ComparableServicesWith(ComparableService service);

@@ -1,6 +1,9 @@
 #include "market/ComparableServices.h"
 
+#include "MessageSink.h"
 #include "core/data/KXFile.h"
+#include "platform/rtl/system/MissingFeature.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,20 @@ TEST(ComparableServicesTest, TheStandInHasNoneUntilServicesAreInstalled) {
   EXPECT_TRUE(ComparableServices().Has(ComparableService::Valuo));
   InstallComparableServices(nullptr);
   EXPECT_FALSE(ComparableServices().Has(ComparableService::Valuo));
+}
+
+TEST(ComparableServicesTest, AMissingServiceIsNamedToTheUser) {
+  OnlyValuo installed;
+  InstallComparableServices(&installed);
+  MessageSink messages;
+  EXPECT_EQ(ComparableServicesWith(ComparableService::Valuo), &installed);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(ComparableServicesWith(ComparableService::DatabaseCard), nullptr);
+  InstallComparableServices(nullptr);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_STREQ(messages.Shown()[0].text.c_str(), kMissingFeatureText);
+  EXPECT_STREQ(messages.Shown()[0].text.c_str(), "Tato funkce není v této instalaci programu k dispozici."_cp);
+  EXPECT_STREQ(messages.Shown()[0].caption.c_str(), "Upozornění"_cp);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "methods/comparison/forms/PorovTrhFrame.h"
 
 #include "controls/MessageWindow.h"
-#include "controls/MissingFeature.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
@@ -43,41 +42,38 @@ class SourcesOffersLease {
 }  // namespace
 
 void TFPorovTrhFrame::AddDBButtonClick(TKXButton*) {
-  TComparableServices& services = ComparableServices();
-  if (!services.Has(ComparableService::DatabaseSearch)) {
-    ShowMissingFeature();
-    return;
-  }
+  TComparableServices* services = ComparableServicesWith(ComparableService::DatabaseSearch);
+  if (!services) return;
   TKXReview* review = Review();
   if (!review) return;
   TKXDataClassObject criteria(&DC_DPN_SEARCH);
   FillDatabaseCriteria(criteria, ComparableAppraisalOf(*review, futureState_), Data());
-  services.SearchDatabase(criteria);
+  services->SearchDatabase(criteria);
   const bool depositOff = OptionGroup(ogDPN)->GetByte("Deposit") == 0;
-  ImportDatabaseSelection(Data(), criteria, depositOff, services, SourcesPhotoDpi());
+  ImportDatabaseSelection(Data(), criteria, depositOff, *services, SourcesPhotoDpi());
   Recalculate();
 }
 
 void TFPorovTrhFrame::KXButton10Click(TKXButton*) {
-  TComparableServices& services = ComparableServices();
-  if (!services.Has(ComparableService::Valuo)) {
-    ShowMissingFeature();
-    return;
-  }
+  TComparableServices* services = ComparableServicesWith(ComparableService::Valuo);
+  if (!services) return;
   TKXReview* review = Review();
   if (!review) return;
   const ComparableAppraisal appraisal = ComparableAppraisalOf(*review, futureState_);
   TKXDataClassObject criteria(&DC_VALUO);
   FillValuoCriteria(criteria, appraisal, Data());
-  const AnsiString message = LocateValuoCriteria(criteria, ValuoParcelId(appraisal.Deeds()), services);
+  const AnsiString message = LocateValuoCriteria(criteria, ValuoParcelId(appraisal.Deeds()), *services);
   if (!message.empty()) ShowMessageBox(message, "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
-  if (!services.SearchValuo(criteria)) return;
-  const int picked = MarkedValuoOffers(criteria.GetList("Nemovitosti"));
+  if (!services->SearchValuo(criteria)) return;
+  // Each offer takes two steps, one for its data and one for its pictures.
+  const int steps = 2 * MarkedValuoOffers(criteria.GetList("Nemovitosti"));
   MessageWindow progress("Probíhá kopírování vybraných nemovitostí ..."_cp, Qt::WaitCursor);
   progress.Show();
-  progress.Init("Probíhá kopírování ..."_cp, 600, picked + 1, picked + 2, 0);
-  ImportValuoSelection(Data(), criteria, services, SourcesPhotoDpi(),
-                       [&progress](const char* text) { progress.MessageNextStep(text); });
+  progress.Init("Probíhá kopírování ..."_cp, 600, steps, steps, 0);
+  ImportValuoSelection(Data(), criteria, *services, SourcesPhotoDpi(), [&progress](const char* text) {
+    progress.MessageNextStep(text);
+    progress.ProgressNextStep(1);
+  });
   Recalculate();
   progress.Hide();
 }
@@ -94,15 +90,12 @@ void TFPorovTrhFrame::WWWButtonClick(TKXButton*) {
 }
 
 void TFPorovTrhFrame::Add2DBButtonClick(TKXButton*) {
-  TComparableServices& services = ComparableServices();
-  if (!services.Has(ComparableService::DatabaseCard)) {
-    ShowMissingFeature();
-    return;
-  }
+  TComparableServices* services = ComparableServicesWith(ComparableService::DatabaseCard);
+  if (!services) return;
   TKXReview* review = Review();
   if (!review) return;
   TKXDataClassObject card(&DC_DPN_ITEM);
   FillAppraisedPropertyCard(card, ComparableAppraisalOf(*review, futureState_), Data(),
                             CurrentBuildingPriceCatalogue().FlatFloorItems(), Today());
-  services.EditCard(card, 0);
+  services->EditCard(card, 0);
 }

@@ -1,7 +1,6 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 
 #include "controls/KXDocumentContext.h"
-#include "controls/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
@@ -599,11 +598,8 @@ void TFPorovTrhItem::KXButton3Click() {
 }
 
 void TFPorovTrhItem::DetailButtonClick() {
-  TComparableServices& services = ComparableServices();
-  if (!services.Has(ComparableService::DatabaseCard)) {
-    ShowMissingFeature();
-    return;
-  }
+  TComparableServices* services = ComparableServicesWith(ComparableService::DatabaseCard);
+  if (!services) return;
   TKXDataObject* comparable = Comparable();
   TKXReview* review = Review();
   if (!comparable || !review) return;
@@ -611,7 +607,7 @@ void TFPorovTrhItem::DetailButtonClick() {
   TKXDataClassObject card(&DC_DPN_ITEM);
   FillComparableCard(card, *comparable, ComparableAppraisalOf(*review, false));
   // What the user cancelled in the card stays out of the comparable.
-  if (!services.EditCard(card, 0)) return;
+  if (!services->EditCard(card, 0)) return;
   comparable->Assign(&card);
   RebindTo(comparable);
 }

@@ -47,6 +47,7 @@ class FakeComparableServices : public TComparableServices {
   }
   bool DownloadImage(TKXFile& file, const AnsiString& url) override {
     downloads.push_back(url);
+    if (onDownload) onDownload();
     const auto found = pictures.find(url);
     if (found == pictures.end()) return false;
     TMemoryStream stream;
@@ -81,6 +82,7 @@ class FakeComparableServices : public TComparableServices {
   bool confirmValuo = true;
   std::map<AnsiString, std::string> pictures;
   std::vector<AnsiString> downloads;
+  std::function<void()> onDownload;
   std::optional<ParcelJtsk> jtsk;
   std::vector<AnsiString> parcelsAsked;
   std::vector<std::pair<double, double>> krovak;

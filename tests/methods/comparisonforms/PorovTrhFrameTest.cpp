@@ -6,7 +6,8 @@
 #include "tests/support/DataClassTesting.h"
 
 #include "controls/KXWidgetHandles.h"
-#include "controls/MissingFeature.h"
+#include "controls/MessageWindow.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
@@ -34,6 +35,7 @@
 #include "review/valuation/ValuationFrames.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -601,7 +603,17 @@ TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
       offer.SetString("Adresa", ("Adresa " + std::to_string(i)).c_str());
       offer.SetDouble("Cena", 2'400'000);
       offer.SetDouble("Uzitna plocha", 60);
+      Append(offer, "Fotografie").SetString("URL", "https://valuo.example/" + std::to_string(i));
     }
+  };
+  // The progress window while the pictures come.
+  std::vector<std::string> progress;
+  services.onDownload = [&progress] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* message = qobject_cast<TFMessage*>(window); message && message->isVisible()) {
+        progress.push_back(message->Zprava2->text().toStdString());
+        window->grab().save("/tmp/porovtrh_valuo_progress.png");
+      }
   };
   services.confirmValuo = false;
   const int before = computations;
@@ -614,6 +626,9 @@ TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
   EXPECT_EQ(computations, before + 1);
   EXPECT_TRUE(Element(Data(), "Seznam", 1).GetBool("IsValuo"));
   EXPECT_EQ(Text(Element(Data(), "Seznam", 1), "Lokalita"), "Adresa 1");
+  EXPECT_EQ(progress, (std::vector<std::string>{"Krok 2/4: Stahují se fotografie k nemovitosti...",
+                                                 "Krok 4/4: Stahují se fotografie k nemovitosti..."}))
+      << "two steps of each offer, numbered within their total";
 }
 
 TEST_F(PorovTrhFrameSourcesTest, ListingOffersBecomeComparablesAndGoBack) {

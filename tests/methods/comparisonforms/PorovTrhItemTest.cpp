@@ -1,6 +1,6 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
