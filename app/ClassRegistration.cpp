@@ -27,6 +27,7 @@
 #include "editor/EditorRegistration.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "market/ComparablesDatabaseClasses.h"
 #include "market/MarketDataClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
@@ -73,6 +74,7 @@ void RegisterClasses() {
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
   RegisterMarketDataClasses();
+  RegisterComparablesDatabaseClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();

@@ -36,6 +36,12 @@ void TFMessage::FormCreate() {
 
 void TFMessage::Zprava2AutoWidth() {
   Zprava2->setFixedHeight(Zprava2->text().isEmpty() ? 0 : Zprava1->sizeHint().height());
+  FitHeight();
+}
+
+void TFMessage::FitHeight() {
+  const int needed = layout()->totalSizeHint().height();
+  if (height() < needed) resize(width(), needed);
 }
 
 MessageWindow::MessageWindow(const AnsiString& text, Qt::CursorShape cursor) : form_(std::make_unique<TFMessage>()) {
@@ -128,6 +134,7 @@ void MessageWindow::ProgressBarShow() {
   if (!form_) return;
   form_->ProgressBar1->setValue(0);
   form_->ProgressBar1->show();
+  form_->FitHeight();
 }
 
 void MessageWindow::ProgressBarHide() {

@@ -26,6 +26,8 @@ class TFMessage : public TKXForm {
 
   // An empty second line takes no room.
   void Zprava2AutoWidth();
+  // The window grows to show its lines and its progress bar without overlapping them.
+  void FitHeight();
 
  private:
   void FormCreate();

@@ -1,8 +1,14 @@
 // Pictures that other programs hand over, as the picture panel reads them: "0" by their own
 // signature, "1" from a clipboard or drag format that the next byte chooses (or a list of
 // files), "2" as the class that the next byte chooses. A picture that was read writes in its
-// class and reads back at the same size, and the panel's transforms take it.
+// class and reads back at the same size, and the panel's transforms take it. The bytes, as
+// the photo of a comparable, reduce to a main photo whose longer side is 3 cm at 300 dpi and to
+// an offer's picture within 640 x 480, or are left alone.
 #include "FuzzInput.h"
+
+#include "core/data/KXFile.h"
+#include "methods/comparison/sources/ComparablePhotos.h"
+#include "platform/rtl/files/Stream.h"
 
 #include "platform/image/OfferedPicture.h"
 #include "platform/image/PictureError.h"
@@ -12,6 +18,8 @@
 
 #include <QByteArray>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +39,32 @@ bool Writable(TPictureKind kind) {
          kind == TPictureKind::pkTiff;
 }
 
+TPicture ComparablePhoto(TKXFile& file) {
+  TPicture picture;
+  if (!ReadPicture(file.GetFile()->Bytes(), TPictureKind::pkJpeg, picture)) Broken("a reduced photo does not read");
+  return picture;
+}
+
+// The longer side of 3 cm at 300 dpi, in whole pixels.
+constexpr int kMainPhotoSide = 354;
+
+void ReduceAsComparablePhoto(std::string_view bytes) {
+  TKXFile source;
+  TMemoryStream stream;
+  Fill(stream, bytes);
+  source.SetStream(&stream);
+  source.ChangeName("foto.jpg");
+  TKXFile main;
+  if (ReduceMainPhoto(source, main, 300)) {
+    const TPicture reduced = ComparablePhoto(main);
+    if (std::max(reduced.Width(), reduced.Height()) != kMainPhotoSide) Broken("a main photo is not 3 cm long");
+  }
+  if (ReduceOfferPicture(source)) {
+    const TPicture reduced = ComparablePhoto(source);
+    if (reduced.Width() > 640 || reduced.Height() > 480) Broken("an offer's picture is larger than 640 x 480");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       read = ReadPicture(AnsiString(bytes), kind, picture);
     }
   }
+  if (way % 3 == 0) ReduceAsComparablePhoto(bytes);
   if (!read) return 0;
   if (picture.Empty()) Broken("a picture read as empty");
   if (Writable(picture.Kind)) {

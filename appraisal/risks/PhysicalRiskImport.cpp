@@ -9,8 +9,7 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "platform/wp/RtfStorage.h"
-#include "platform/wp/model/WPDocument.h"
-#include "platform/wp/rtf/RtfWriter.h"
+#include "platform/wp/rtf/PlainTextRtf.h"
 
 #include <algorithm>
 #include <array>
@@ -112,26 +111,6 @@ void ApplyPeakMappingRule(const TKXJSON& entry, double value, TKXDataObject& haz
   hazard.SetDword("Value", level > 0 ? std::uint32_t(level) : kEmptyDword);
 }
 
-// The provider's comment as plain text (never read as RTF), one paragraph per line, in Arial 9.
-AnsiString PeakCommentRtf(const AnsiString& comment) {
-  TWPDocument document;
-  document.Body.Clear();
-  TAttr attr;
-  attr.Font = std::uint8_t(document.Header.AddFont({"Arial", ffSwiss, 238}));
-  attr.Size = 18;
-  std::size_t start = 0;
-  while (start <= comment.size()) {
-    std::size_t end = comment.find_first_of("\r\n", start);
-    if (end == AnsiString::npos) end = comment.size();
-    TParagraph* paragraph = document.Body.Append();
-    paragraph->Attr.DefaultAttr = attr;
-    paragraph->FirstLine()->Append(std::string_view(comment).substr(start, end - start), attr);
-    if (end + 1 < comment.size() && comment[end] == '\r' && comment[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return rtf::WriteDocument(document);
-}
-
 void ApplyPeakMitigation(const TKXJSON& entry, TKXDataObject& hazard) {
   const std::uint32_t current = hazard.GetDword("Value");
   // A mitigation needs a level to start from; combined with the empty value it would make one up.
@@ -141,7 +120,7 @@ void ApplyPeakMitigation(const TKXJSON& entry, TKXDataObject& hazard) {
   hazard.SetDword("Value", kMitigatedLevelBase * mitigated + current);
   hazard.SetDword("MitigationReason", std::uint32_t(entry.GetInt("mitigationReason")));
   if (TWPRtfStorage* description = hazard.GetRichText("MitigationDescription"))
-    description->GetRtfText()->SetRtf(PeakCommentRtf(entry.GetString("comment")));
+    description->GetRtfText()->SetRtf(PlainTextRtf(entry.GetString("comment"), "Arial", 18));
 }
 
 std::uint8_t FloodMarkOfLevel(std::uint32_t value) {

@@ -28,6 +28,7 @@ void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);
 void WriteParTagSeeds(const std::filesystem::path& corpus);
 void WriteUserDataSeeds(const std::filesystem::path& corpus);
+void WriteListingSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);
 void WriteCatalogueSeeds(const std::filesystem::path& corpus);

@@ -26,8 +26,27 @@ struct TJPGItem {
   void* Data;
 };
 
+// One offer picked in the listing browser. A text is null when empty; "Foto" holds "FotoSize"
+// bytes of the main photo (null and 0 without one); "PENB" is the energy class index, -1 when
+// none; "Galerie" holds "GalerieCount" pictures.
+struct TNemovitostRaw {
+  char* Nazev;
+  char* Lokalita;
+  char* Zdroj;
+  char* Popis;
+  std::int32_t Cena;
+  std::int32_t ZastavenaPlocha;
+  std::int32_t UzitnaPlocha;
+  std::int32_t PlochaPozemku;
+  void* Foto;
+  std::int32_t FotoSize;
+  char* FotoNazev;
+  std::int32_t PENB;
+  std::int32_t GalerieCount;
+  TFotoConvertItem* Galerie;
+};
+
 // Records the program passes on untouched to the library's readers of them.
-struct TNemovitostRaw;
 struct TCarRaw;
 struct TUHULItem;
 struct TPozemekItem;

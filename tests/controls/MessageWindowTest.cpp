@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ TEST(MessageWindowTest, ALongStepWidensTheWindowAndAShortOneKeepsIt) {
   EXPECT_GT(widened, 120);
   window.MessageNextStep("krátký"_cp);
   EXPECT_EQ(window.Form()->width(), widened);
+}
+
+TEST(MessageWindowTest, TheStepLineAndTheBarDoNotOverlap) {
+  MessageWindow window("Probíhá kopírování vybraných nemovitostí ..."_cp);
+  window.Show();
+  window.Init("Probíhá kopírování ..."_cp, 600, 4, 4, 0);
+  // No event is handled while the work runs: the window is right at once.
+  window.MessageNextStep("Stahují se fotografie k nemovitosti..."_cp);
+  const TFMessage& form = *window.Form();
+  EXPECT_GE(form.height(), form.layout()->totalSizeHint().height());
+  window.Form()->grab().save("/tmp/message_window_steps.png");
 }
 
 TEST(MessageWindowTest, StepsKeepTheirMinimumTime) {

@@ -44,3 +44,19 @@ TEST(FileNameTextTest, TimestampIsFourteenDigitsOfLocalTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BareFileNameTest, OutsideNamesBecomeBareSafeNames) {
+  const struct {
+    const char* outside;
+    const char* bare;
+  } cases[] = {
+      {"foto.jpg", "foto.jpg"},       {"../../etc/passwd", "passwd"}, {"C:\\temp\\dum.png", "dum.png"},
+      {"..", "foto.jpg"},             {"", "foto.jpg"},               {"a<b>:c\"d|e?f*.jpg", "abcdef.jpg"},
+      {" .skryty.jpg. ", "skryty.jpg"}, {"x\ny\x01.jpg", "xy.jpg"},    {"dir/", "foto.jpg"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BareFileName(c.outside, "foto.jpg"), c.bare) << c.outside;
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 #include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "app/mainwindow/window/WebBrowserCommand.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

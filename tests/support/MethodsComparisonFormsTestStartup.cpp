@@ -14,6 +14,8 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/MarketDataClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "review/model/ReviewClasses.h"
@@ -35,6 +37,8 @@ void TestStartup() {
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
   RegisterEasementDataClasses();
+  RegisterMarketDataClasses();
+  RegisterComparablesDatabaseClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   // Real controls on the offscreen platform; the application object is never destroyed.

@@ -1,9 +1,12 @@
 #include "appraisal/risks/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/MarketDataClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -16,10 +19,13 @@
 void TestStartup() {
   RegisterCoreClasses();
   RegisterCommonDataClasses();
+  RegisterAttachmentDataClasses();
   RegisterCostMethodRecords();
   RegisterUnitComparisonYieldRecords();
   RegisterIdentificationClasses();
   RegisterEasementDataClasses();
+  RegisterMarketDataClasses();
+  RegisterComparablesDatabaseClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();

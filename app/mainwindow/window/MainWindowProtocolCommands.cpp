@@ -4,7 +4,7 @@
 #include "FileDialogs.h"
 #include "MainWindowAppStatus.h"
 #include "MenuItemLookup.h"
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "WebBrowserCommand.h"
 
 #include "app/mainwindow/commands/ConversionTest.h"

@@ -1,6 +1,6 @@
 #include "WebBrowserCommand.h"
 
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 
 #include <utility>
 

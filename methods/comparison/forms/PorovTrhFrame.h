@@ -83,6 +83,12 @@ class TFPorovTrhFrame : public TKXMainFrame {
   void AddButtonClick(TKXButton* sender);
   void DelButtonClick(TKXButton* sender);
   void EditButtonClick(TKXButton* sender);
+  // Comparables from the comparables database, the Valuo service and the listing browser, and
+  // the card of the appraised property for the database.
+  void AddDBButtonClick(TKXButton* sender);
+  void KXButton10Click(TKXButton* sender);
+  void WWWButtonClick(TKXButton* sender);
+  void Add2DBButtonClick(TKXButton* sender);
 
   // The coefficient templates.
   void ApplyCoefficientTemplate(const CoefficientRow* table);

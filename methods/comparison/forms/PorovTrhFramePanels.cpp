@@ -2,7 +2,6 @@
 // stacked panels, each bound to the method's data.
 #include "methods/comparison/forms/PorovTrhFrame.h"
 
-#include "controls/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
@@ -263,8 +262,9 @@ void TFPorovTrhFrame::BuildComparablesPanel(QWidget* parent) {
   buttons_[0]->OnClick = [this](TKXWinControl*) { AddButtonClick(buttons_[0]); };
   buttons_[2]->OnClick = [this](TKXWinControl*) { DelButtonClick(buttons_[2]); };
   buttons_[3]->OnClick = [this](TKXWinControl*) { EditButtonClick(buttons_[3]); };
-  for (TKXButton* source : {buttons_[1], buttons_[4], wwwButton_})
-    source->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  buttons_[1]->OnClick = [this](TKXWinControl*) { AddDBButtonClick(buttons_[1]); };
+  buttons_[4]->OnClick = [this](TKXWinControl*) { KXButton10Click(buttons_[4]); };
+  wwwButton_->OnClick = [this](TKXWinControl*) { WWWButtonClick(wwwButton_); };
   buttons_[2]->setEnabled(false);
   buttons_[3]->setEnabled(false);
   top += 34;
@@ -338,7 +338,7 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
                                    "Zobrazit kartu oceňované nemovité věci před uložením do databáze porovnatelných "
                                    "nemovitých věcí"_cp,
                                    kTrhPanelMargin, 4, 700);
-  card->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  card->OnClick = [this, card](TKXWinControl*) { Add2DBButtonClick(card); };
 
   pricePanel_ = TrhPanelBox(outer, "KXPanel16", 2 * kTrhPanelRow + 8);
   TrhPanelLabel(pricePanel_, "Jednotková porovnávací cena:"_cp, kTrhPanelMargin, 4, 250);

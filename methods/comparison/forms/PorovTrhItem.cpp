@@ -1,7 +1,6 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 
 #include "controls/KXDocumentContext.h"
-#include "controls/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
@@ -13,6 +12,7 @@
 #include "controls/panels/KXScrollBox.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/classes/KXBasic.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
@@ -21,7 +21,11 @@
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "framework/KXConfig.h"
+#include "market/ComparableServices.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "methods/comparison/forms/ComparableAppraisalOf.h"
 #include "methods/comparison/market/ComparableEntry.h"
+#include "methods/comparison/sources/DatabaseCards.h"
 #include "platform/image/PictureWriter.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -593,7 +597,20 @@ void TFPorovTrhItem::KXButton3Click() {
   if (record) ItemServices().showCard(valuo ? "ValuoDetail" : "DPNDetail", *record, *review);
 }
 
-void TFPorovTrhItem::DetailButtonClick() { ShowMissingFeature(); }
+void TFPorovTrhItem::DetailButtonClick() {
+  TComparableServices* services = ComparableServicesWith(ComparableService::DatabaseCard);
+  if (!services) return;
+  TKXDataObject* comparable = Comparable();
+  TKXReview* review = Review();
+  if (!comparable || !review) return;
+  CommitActiveEdit(this);
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  FillComparableCard(card, *comparable, ComparableAppraisalOf(*review, false));
+  // What the user cancelled in the card stays out of the comparable.
+  if (!services->EditCard(card, 0)) return;
+  comparable->Assign(&card);
+  RebindTo(comparable);
+}
 
 void TFPorovTrhItem::CloseDetached() {
   detached_ = true;

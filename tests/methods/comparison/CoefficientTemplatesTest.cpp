@@ -1,6 +1,5 @@
 #include "methods/comparison/market/CoefficientTemplates.h"
 
-#include "ServiceStandIns.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -17,11 +16,7 @@ namespace {
 
 class CoefficientTemplatesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   TKXDataClassObject& AddComparable(double coefficient, double unitPrice) {
     TKXDataClassObject& comparable = Append(data, "Seznam");

@@ -1,7 +1,6 @@
 #include "methods/comparison/market/ComparableCoefficients.h"
 
 #include "ComparisonTesting.h"
-#include "ServiceStandIns.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -48,11 +47,7 @@ std::vector<std::uint8_t> Kinds(std::int16_t methodology, std::int16_t type) {
 
 class ComparableCoefficientsTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   // Three definitions "K1" to "K3" and two comparables holding them.
   ComparableCoefficientsTest() {

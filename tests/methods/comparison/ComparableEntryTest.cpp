@@ -1,6 +1,5 @@
 #include "methods/comparison/market/ComparableEntry.h"
 
-#include "ServiceStandIns.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/methodology/ComparisonRules.h"
@@ -17,11 +16,7 @@ namespace {
 
 class ComparableEntryTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   TKXDataClassObject& AddComparable(double kc, std::initializer_list<std::pair<const char*, double>> coefficients) {
     TKXDataClassObject& comparable = Append(method, "Seznam");

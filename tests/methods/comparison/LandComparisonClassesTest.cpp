@@ -6,7 +6,6 @@
 #include "document/cost/CostMethodRecords.h"
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "ServiceStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +17,7 @@ namespace {
 
 class LandComparisonClassesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    RegisterLandComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterLandComparisonClasses(); }
 };
 
 const DataClassLayout kLandComparisonLayouts[] = {
@@ -98,7 +94,7 @@ const InitialValue kLandComparisonInitialValues[] = {
 TEST_F(LandComparisonClassesTest, NewRecordsHoldTheirDefaultsAndSubRecords) {
   ExpectInitialValues(kLandComparisonInitialValues);
   TKXDataClassObject comparable(&DC_POROV_POZEMEK_PM);
-  EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("DataValuo"))->GetDataClass(), &standInValuo);
+  EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("DataValuo"))->GetDataClass(), TKXDataClass::FindDataClass("DC_VALUO_DETAIL"));
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(comparable.GetDataObject("Nemovitost"))->GetDataClass(), &DC_ADRESA);
   TKXDataClassObject parcel(&DC_POZEMEK);
   EXPECT_EQ(dynamic_cast<TKXDataClassObject*>(parcel.GetDataObject("Parcelni cislo"))->GetDataClass(), &DC_PC);

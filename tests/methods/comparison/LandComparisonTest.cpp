@@ -1,7 +1,6 @@
 #include "methods/comparison/land/LandComparison.h"
 
 #include "ComparisonTesting.h"
-#include "ServiceStandIns.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -25,7 +24,6 @@ using comparisontesting::Codes;
 class LandComparisonTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
     RegisterLandComparisonClasses();
     comparisontesting::DeclareComparisonTestRoot();
   }

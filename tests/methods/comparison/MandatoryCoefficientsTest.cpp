@@ -1,6 +1,5 @@
 #include "methods/comparison/market/MandatoryCoefficients.h"
 
-#include "ServiceStandIns.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/methodology/ComparisonRules.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -34,11 +33,7 @@ struct RecordingAsker {
 
 class MandatoryCoefficientsTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   // Seven definitions of the basic template and two comparables that carry them.
   void SetUp() override {

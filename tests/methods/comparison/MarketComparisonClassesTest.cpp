@@ -6,7 +6,6 @@
 #include "document/records/CommonRecords.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "ServiceStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,7 @@ namespace {
 class MarketComparisonClassesTest : public testing::Test {
  protected:
   // The services' classes come after the first registration, so a second call takes them up.
-  static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 };
 
 TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {

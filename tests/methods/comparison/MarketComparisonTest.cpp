@@ -1,7 +1,6 @@
 #include "methods/comparison/market/MarketComparison.h"
 
 #include "ComparisonTesting.h"
-#include "ServiceStandIns.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -26,8 +25,6 @@ using comparisontesting::Codes;
 class MarketComparisonTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInValuo, "DC_VALUO_DETAIL", valuoStandInItems);
-    DeclareStandIn(standInCemap, "DC_CEMAP_DETAIL", cemapStandInItems);
     RegisterMarketComparisonClasses();
     comparisontesting::DeclareComparisonTestRoot();
   }

@@ -1,10 +1,13 @@
 #include "methods/comparison/forms/PorovTrhFrame.h"
 
 #include "MessageSink.h"
+#include "tests/methods/comparison/FakeComparableServices.h"
 #include "tests/review/TestMethodology.h"
 #include "tests/support/DataClassTesting.h"
 
 #include "controls/KXWidgetHandles.h"
+#include "controls/MessageWindow.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXCheckBox.h"
@@ -14,7 +17,10 @@
 #include "controls/menus/KXPopupMenu.h"
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/KXSheet.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "document/options/OptionGroups.h"
+#include "market/ComparablesDatabaseClasses.h"
 #include "core/text/KXString.h"
 #include "editor/KXRichText.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -22,12 +28,16 @@
 #include "methods/comparison/forms/ComparisonFrames.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
+#include "methods/comparison/sources/ListingOffers.h"
+#include "platform/webdesk/WebDeskRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/valuation/ValuationFrames.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -506,6 +516,151 @@ TEST_F(PorovTrhFrameTest, TheTextEditorsReportTheComparisonContext) {
   }
   EXPECT_EQ(frame->DescriptionText()->Reference, "RTFPopis");
   EXPECT_EQ(frame->JustificationText()->Reference, "Zduvodneni");
+}
+
+// ---- comparables from outside
+
+// Offers as the listing browser hands them out, and what it was asked.
+class FakeListingOffers final : public TListingOfferSource {
+ public:
+  TNemovitostRaw** GetOffers(bool withGallery) override {
+    galleries.push_back(withGallery);
+    return offers.empty() ? nullptr : offers.data();
+  }
+  void FreeOffers(TNemovitostRaw** list) override { freed.push_back(list); }
+
+  std::vector<TNemovitostRaw*> offers;
+  std::vector<bool> galleries;
+  std::vector<TNemovitostRaw**> freed;
+};
+
+class PorovTrhFrameSourcesTest : public PorovTrhFrameTest {
+ protected:
+  PorovTrhFrameSourcesTest() { OptionGroup(ogProgram)->SetWord("DPI", 200); }
+
+  void Press(const char* name) {
+    frame->show();
+    TKXButton* button = frame->findChild<TKXButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  int Comparables() { return CountOf(Data(), "Seznam"); }
+
+  FakeComparableServices services;
+};
+
+TEST_F(PorovTrhFrameSourcesTest, WithoutTheServicesTheButtonsSayTheyAreMissing) {
+  Open(999);
+  AddComparable(1'000'000, 50);
+  const int before = computations;
+  for (const char* button : {"KXButton2", "KXButton10", "KXButton5"}) {
+    MessageSink messages;
+    Press(button);
+    ASSERT_EQ(messages.Shown().size(), 1u) << button;
+    EXPECT_STREQ(messages.Shown()[0].text.c_str(), kMissingFeatureText);
+    EXPECT_STREQ(messages.Shown()[0].caption.c_str(), "Upozornění"_cp);
+  }
+  EXPECT_EQ(Comparables(), 1);
+  EXPECT_EQ(computations, before);
+}
+
+TEST_F(PorovTrhFrameSourcesTest, PickedDatabaseResultsAreAddedWithOneRecomputation) {
+  const ScopedComparableServices installed(services);
+  Open(999);
+  std::vector<std::unique_ptr<TKXDataClassObject>> results;
+  services.onDatabaseSearch = [&](TKXDataObject& criteria) {
+    EXPECT_EQ(criteria.GetDword("Typ nemovitosti"), 1u);
+    for (int i = 0; i < 3; ++i) {
+      results.push_back(std::make_unique<TKXDataClassObject>(&DC_DPN_ITEM));
+      results.back()->SetBool("Vyber", i != 1);
+      results.back()->SetDouble("Kupni cena", 2'000'000 + i);
+      results.back()->SetDouble("Zapocitatelna plocha", 80);
+      results.back()->SetString("Nemovitost.Nazev", ("Nalez " + std::to_string(i)).c_str());
+      criteria.GetList("Seznam")->InsertRef(results.back().get());
+    }
+  };
+  const int before = computations;
+  Press("KXButton2");
+  EXPECT_EQ(services.searches, 1);
+  ASSERT_EQ(Comparables(), 2);
+  EXPECT_EQ(computations, before + 1);
+  EXPECT_EQ(Text(Element(Data(), "Seznam", 0), "Nazev"), "Nalez 0");
+  EXPECT_EQ(Text(Element(Data(), "Seznam", 1), "Nazev"), "Nalez 2");
+  EXPECT_EQ(Element(Data(), "Seznam", 1).GetDouble("Cena"), 2'000'002);
+  for (const auto& result : results) EXPECT_FALSE(result->GetBool("Vyber"));
+  Grab("/tmp/porovtrh_database.png");
+}
+
+TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
+  const ScopedComparableServices installed(services);
+  Open(999, 21);
+  services.onValuoSearch = [](TKXDataObject& criteria) {
+    EXPECT_EQ(criteria.GetDword("Typ nemovitosti"), 0u);
+    for (int i = 0; i < 2; ++i) {
+      TKXDataClassObject& offer = Append(criteria, "Nemovitosti");
+      offer.SetBool("Vyber", true);
+      offer.SetString("Adresa", ("Adresa " + std::to_string(i)).c_str());
+      offer.SetDouble("Cena", 2'400'000);
+      offer.SetDouble("Uzitna plocha", 60);
+      Append(offer, "Fotografie").SetString("URL", "https://valuo.example/" + std::to_string(i));
+    }
+  };
+  // The progress window while the pictures come.
+  std::vector<std::string> progress;
+  services.onDownload = [&progress] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* message = qobject_cast<TFMessage*>(window); message && message->isVisible()) {
+        progress.push_back(message->Zprava2->text().toStdString());
+        window->grab().save("/tmp/porovtrh_valuo_progress.png");
+      }
+  };
+  services.confirmValuo = false;
+  const int before = computations;
+  Press("KXButton10");
+  EXPECT_EQ(Comparables(), 0);
+  EXPECT_EQ(computations, before);
+  services.confirmValuo = true;
+  Press("KXButton10");
+  ASSERT_EQ(Comparables(), 2);
+  EXPECT_EQ(computations, before + 1);
+  EXPECT_TRUE(Element(Data(), "Seznam", 1).GetBool("IsValuo"));
+  EXPECT_EQ(Text(Element(Data(), "Seznam", 1), "Lokalita"), "Adresa 1");
+  EXPECT_EQ(progress, (std::vector<std::string>{"Krok 2/4: Stahují se fotografie k nemovitosti...",
+                                                 "Krok 4/4: Stahují se fotografie k nemovitosti..."}))
+      << "two steps of each offer, numbered within their total";
+}
+
+TEST_F(PorovTrhFrameSourcesTest, ListingOffersBecomeComparablesAndGoBack) {
+  FakeListingOffers listing;
+  InstallListingOfferSource(&listing);
+  Open(999);
+  OptionGroup(ogProgram)->SetBool("SRealityDownloadFotos", true);
+  Press("WWWButton");
+  EXPECT_EQ(Comparables(), 0) << "no array, no change";
+  char name[] = "Chata";
+  TNemovitostRaw offer{name, nullptr, nullptr, nullptr, 900'000, 0, 40, 300, nullptr, 0, nullptr, -1, 0, nullptr};
+  listing.offers = {&offer, &offer, nullptr};
+  const int before = computations;
+  Press("WWWButton");
+  InstallListingOfferSource(nullptr);
+  EXPECT_EQ(Comparables(), 2);
+  EXPECT_EQ(computations, before + 1);
+  EXPECT_EQ(listing.galleries, (std::vector<bool>{true, true}));
+  ASSERT_EQ(listing.freed.size(), 1u);
+  EXPECT_EQ(listing.freed[0], listing.offers.data());
+  EXPECT_EQ(Text(Element(Data(), "Seznam", 0), "Nazev"), "Chata");
+}
+
+TEST_F(PorovTrhFrameSourcesTest, TheAppraisedPropertyGoesToTheCardEditorToBeAdded) {
+  const ScopedComparableServices installed(services);
+  Open(999);
+  AnsiString type;
+  services.onCard = [&](TKXDataObject& card) { type = std::to_string(card.GetDword("Typ nemovitosti")); };
+  Press("KXButton5");
+  EXPECT_EQ(services.cardModes, (std::vector<int>{0}));
+  EXPECT_EQ(type, "1");
+  EXPECT_EQ(Comparables(), 0);
 }
 
 }  // namespace

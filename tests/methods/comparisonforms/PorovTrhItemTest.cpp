@@ -1,15 +1,15 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/methodology/ComparisonRules.h"
+#include "tests/methods/comparison/FakeComparableServices.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "editor/KXRichText.h"
 #include "methods/comparison/MarketComparisonClasses.h"
@@ -34,15 +34,6 @@
 
 namespace {
 
-// The Valuo record with the items the window copies into it.
-TKXDataClass itemValuoClass;
-DataItem itemValuoItems[] = {
-    kxrows::Saved("Nazev", dtString),        kxrows::Saved("Adresa", dtString),
-    kxrows::Saved("DruhValuo", dtString),    kxrows::Saved("KonstrukceValuo", dtString),
-    kxrows::Saved("Plocha pozemku", dtDouble), kxrows::Saved("Popis", dtString),
-    kxrows::Saved("Cena", dtDouble),         kxrows::EndOfTable(),
-};
-
 TKXMReview* ItemMethodology() {
   static TKXMReview* methodology = [] {
     comparisontesting::DeclareComparisonTestRoot();
@@ -60,10 +51,7 @@ constexpr std::int16_t kFlat = 21;
 
 class PorovTrhItemTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    DeclareStandIn(itemValuoClass, "DC_VALUO_DETAIL", itemValuoItems);
-    RegisterMarketComparisonClasses();
-  }
+  static void SetUpTestSuite() { RegisterMarketComparisonClasses(); }
 
   PorovTrhItemTest() : review(std::make_unique<TKXReview>(ItemMethodology())) {
     form = std::make_unique<reviewformtest::TReviewForm>(review.get(), &method);
@@ -399,6 +387,31 @@ TEST_F(PorovTrhItemTest, AnEntryStillBeingTypedIsStoredBeforeSteppingAndClosing)
   window->close();
   EXPECT_EQ(priceWhenRecomputed, 1800000);
   EXPECT_EQ(recalculations, 1);
+}
+
+// The database's card of a comparable: what the user cancels there stays out of the comparable.
+TEST_F(PorovTrhItemTest, TheDatabaseCardGivesItsItemsBackOnlyWhenConfirmed) {
+  FakeComparableServices services;
+  const ScopedComparableServices installed(services);
+  TKXDataClassObject& comparable = AddComparable("Vlastní název"_cp, 1.0);
+  comparable.SetDouble("Cena", 1'500'000);
+  comparable.SetDword("Typ nemovitosti", 77);
+  services.onCard = [](TKXDataObject& card) {
+    EXPECT_EQ(card.GetDouble("Obvykla cena"), 1'500'000);
+    EXPECT_EQ(card.GetDword("Typ nemovitosti"), 1u);
+    card.SetString("Nazev", "Z karty");
+  };
+  services.confirmCard = false;
+  TFPorovTrhItem* window = Open(0);
+  Click(window, "DetailButton");
+  EXPECT_EQ(services.cardModes, (std::vector<int>{0}));
+  EXPECT_STREQ(comparable.GetString("Nazev").c_str(), "Vlastní název"_cp);
+  EXPECT_EQ(comparable.GetDword("Typ nemovitosti"), 77u);
+  services.confirmCard = true;
+  Click(window, "DetailButton");
+  EXPECT_STREQ(comparable.GetString("Nazev").c_str(), "Z karty");
+  EXPECT_EQ(comparable.GetDword("Typ nemovitosti"), 1u);
+  EXPECT_STREQ(Find<TKXStringEdit>(window, "KXStringEdit1")->GetText().c_str(), "Z karty") << "the window shows it";
 }
 
 }  // namespace

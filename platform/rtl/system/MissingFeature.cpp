@@ -1,4 +1,4 @@
-#include "controls/MissingFeature.h"
+#include "platform/rtl/system/MissingFeature.h"
 
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"

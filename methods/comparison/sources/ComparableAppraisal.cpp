@@ -1,0 +1,10 @@
+#include "methods/comparison/sources/ComparableAppraisal.h"
+
+#include "core/data/KXDataObject.h"
+#include "document/methodology/PropertyTypeRules.h"
+
+TKXDataObject* ComparableAppraisal::Deeds() const {
+  return appraisal ? appraisal->GetDataObject("Listy vlastnictvi") : nullptr;
+}
+
+bool ComparableAppraisal::IsUnit() const { return subject == psUnit; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+class TComparableServices;
+class TKXDataObject;
+struct ComparableAppraisal;
+
+// Comparables from the comparables database: the search criteria prefilled from the appraisal,
+// and the results the user picked turned into comparables of the market comparison.
+
+// Fills the criteria ("DC_DPN_SEARCH") from the appraisal and the method's data.
+void FillDatabaseCriteria(TKXDataObject& criteria, const ComparableAppraisal& appraisal, TKXDataObject& method);
+
+// Appends to the method's "Seznam" a comparable made from the result (and from its full
+// record, which the database gives unless its deposit is off), its main photo reduced at the
+// resolution (dpi).
+TKXDataObject& AppendDatabaseComparable(TKXDataObject& method, TKXDataObject& result, bool depositOff,
+                                        TComparableServices& services, std::uint16_t dpi);
+
+// Appends a comparable for every result of the criteria marked "Vyber", in list order, and
+// clears their marks; then empties the result list without freeing the results, which are the
+// database's. Returns the number appended.
+int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
+                            TComparableServices& services, std::uint16_t dpi);
