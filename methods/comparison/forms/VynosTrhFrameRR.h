@@ -3,6 +3,7 @@
 #include "methods/comparison/forms/VynosTrhFrame.h"
 #include "methods/comparison/yield/RentRollTypeChoices.h"
 
+enum eEnableCell : std::uint8_t;
 class TKXGroupBox;
 class TKXList;
 

@@ -12,6 +12,7 @@
 #include "methods/comparison/sources/ComparableAppraisal.h"
 #include "methods/comparison/sources/ComparablePhotos.h"
 #include "methods/comparison/sources/ComparableSourceCodes.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "platform/wp/rtf/PlainTextRtf.h"
