@@ -12,7 +12,6 @@ extern TKXDataClass DC_POROVNAVACI_TRH_V;
 
 // Declares and registers the four classes in the order above; a further call declares nothing
 // again. The common records and the unit comparison's records must be registered first. A
-// comparable's "DataValuo" and "DataCemap" name the market-data services' classes, which a
-// higher library registers: they are taken from the class registry by name, by this call or a
-// later one.
+// comparable's "DataValuo" and "DataCemap" name the market-data services' classes of market/:
+// they are taken from the class registry by name, by this call or a later one.
 void RegisterMarketComparisonClasses();
