@@ -4,7 +4,6 @@
 #include "app/AppraisalSectionServices.h"
 #include "app/PendingMethodEntries.h"
 #include "app/reportoutput/PrintSettings.h"
-#include "app/textstack/TextStackItemClass.h"
 #include "appraisal/CostAssessmentClasses.h"
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
@@ -39,6 +38,7 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
 

@@ -102,6 +102,9 @@ class TKXRichText : public TKXWinControl {
   bool IsBoundToItem() const { return boundToItem_; }
   // The storage of the bound item; null when nothing is bound.
   TWPRtfStorage* BoundStorage() const;
+  // The data object the Reference leads into: the enclosing frame's or form's, or its extra
+  // one as DataObjectType says; null outside a frame or form.
+  TKXDataObject* DataObject() const;
 
   void SetFocus();
   bool CanFocus() const;
@@ -282,7 +285,6 @@ class TKXRichText : public TKXWinControl {
   bool RunShortcut(int key);
   bool SystemKey(QKeyEvent* event);
 
-  TKXDataObject* DataObject() const;
   // The bound item's storage, with whether the path names a rich-text item.
   TWPRtfStorage* ItemStorage(bool& found) const;
   void SetDefaultFlag(bool value);

@@ -1,6 +1,5 @@
 #include "editor/StackDefaultText.h"
 
-#include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
 #include "platform/rtl/files/Stream.h"
@@ -26,7 +25,7 @@ TStream* StackDefaultText(std::uint16_t context) {
 
 void TakeStackDefaultText(TKXRichText& text, std::uint16_t context) {
   TStream* source = StackDefaultText(context);
-  TKXDataObject* data = GetOwnerDataObject(&text);
+  TKXDataObject* data = text.DataObject();
   if (!source || !data) return;
   source->SetPosition(0);
   TWPRichText model;

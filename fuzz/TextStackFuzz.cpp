@@ -4,9 +4,9 @@
 // items and writes the same bytes again.
 #include "FuzzInput.h"
 
-#include "app/textstack/TextStackFormat.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
+#include "reporting/texts/TextStackFormat.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 // Text-stack files as the stack writes them, and a user's file of each older version.
 #include "SeedFolder.h"
 
-#include "app/textstack/TextStackFormat.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/texts/TextStackFormat.h"
 
 #include <memory>
 #include <vector>

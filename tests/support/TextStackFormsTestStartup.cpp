@@ -1,11 +1,11 @@
 #include "TestStartup.h"
 
-#include "app/textstack/TextStackItemClass.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "document/options/OptionGroups.h"
 #include "editor/EditorRegistration.h"
 #include "framework/FrameworkRegistration.h"
+#include "reporting/texts/TextStackItemClass.h"
 
 #include <QApplication>
 
@@ -18,7 +18,7 @@ void TestStartup() {
   RegisterEditorClasses();
   RegisterTextStackItemClass();
   static int argc = 1;
-  static char name[] = "taxaro_textstack_forms_tests";
+  static char name[] = "taxaro_reporting_forms_texts_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -5,7 +5,6 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "app/options/OptionsServices.h"
-#include "app/textstack/TextStack.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/NalezFrame.h"
 #include "appraisal/forms/ObjektTrhFrame.h"
@@ -27,6 +26,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/texts/TextStack.h"
 
 #include <QInputDialog>
 #include <QStringList>

@@ -7,8 +7,6 @@
 #include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "app/mainwindow/dialogs/SymbolDialog.h"
 #include "app/options/OptionsForm.h"
-#include "app/textstack/forms/TextStackTarget.h"
-#include "app/textstack/forms/Zasobnik.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "editor/KXRichText.h"
@@ -27,6 +25,8 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/model/WPObject.h"
 #include "platform/wp/text/WPRichText.h"
+#include "reporting/forms/texts/TextStackTarget.h"
+#include "reporting/forms/texts/Zasobnik.h"
 
 #include <QAction>
 #include <QFile>

@@ -6,8 +6,6 @@
 
 #include "app/calculatorform/CalcForm.h"
 #include "app/mainwindow/dialogs/CalendarForm.h"
-#include "app/textstack/TextStack.h"
-#include "app/textstack/forms/ZasobnikEdit.h"
 #include "controls/MessageWindow.h"
 #include "controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
@@ -19,6 +17,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/texts/ZasobnikEdit.h"
+#include "reporting/texts/TextStack.h"
 #include "shell/forms/UpdateDialog.h"
 
 #include <QAction>

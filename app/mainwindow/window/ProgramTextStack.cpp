@@ -1,12 +1,12 @@
 #include "ProgramTextStack.h"
 
-#include "app/textstack/TextStackFile.h"
-#include "app/textstack/forms/ZasobnikEdit.h"
 #include "app/userdata/UserDataTransfer.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "reporting/forms/texts/ZasobnikEdit.h"
+#include "reporting/texts/TextStackFile.h"
 #include "shell/DataFolders.h"
 
 #include <memory>

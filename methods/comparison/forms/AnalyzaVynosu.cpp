@@ -11,7 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "editor/KXRichText.h"
-#include "editor/StackDefaultText.h"
+#include "editor/ChapterEditor.h"
 #include "methods/comparison/rent/RentAnalysisRows.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -170,12 +170,9 @@ void TFAnalyzaVynosuCommon::BuildComment() {
   TKXTabSheet* page = pages_->AddPage("Popis");
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  comment_ = new TKXRichText(page);
-  comment_->setObjectName("FTextEditorFrame1KXRichText1");
-  comment_->Reference = "Komentar analyza";
-  comment_->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kRentAnalysisContext; };
-  comment_->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kRentAnalysisContext); };
-  layout->addWidget(comment_);
+  QWidget* editor = MakeChapterEditor(this, page, "Komentar analyza", kRentAnalysisContext);
+  comment_ = ChapterEditorText(editor);
+  layout->addWidget(editor);
 }
 
 TKXDataObject* TFAnalyzaVynosuCommon::Analysis() const { return GetDataObject(); }

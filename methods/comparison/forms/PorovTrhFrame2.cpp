@@ -9,7 +9,6 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "editor/KXRichText.h"
-#include "editor/StackDefaultText.h"
 #include "methods/comparison/units/UnitComparisonValuation.h"
 #include "methods/comparison/units/UnitOverviewLists.h"
 #include "methods/cost/forms/UnitTypePriceDialogs.h"
@@ -22,8 +21,6 @@
 
 namespace {
 
-// The key of the comparison's texts in the text stack ("Porovnávací hodnota").
-constexpr std::uint16_t kPorov2TextContext = 202;
 // The columns of the unit sheets the frame answers by number.
 constexpr int kPorov2OrientationColumn = 4;
 constexpr int kPorov2TypeColumn = 5;
@@ -108,8 +105,6 @@ void TFPorovTrhFrame2::BindHandlers() {
   edits_[2]->OnChangeData = [this](TKXDoubleEdit*, double, bool loaded) {
     if (!loaded) RecalcNonResidential();
   };
-  description_->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kPorov2TextContext; };
-  description_->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kPorov2TextContext); };
 }
 
 void TFPorovTrhFrame2::BindUnitKind(UnitKind kind) {

@@ -5,6 +5,7 @@
 #include "controls/panels/KXPageControl.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/forms/UnitSheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+// The key of the comparison's texts in the text stack ("Porovnávací hodnota").
+constexpr std::uint16_t kPorov2TextContext = 202;
 constexpr int kPorov2Margin = 8;
 constexpr int kPorov2Row = 20;
 constexpr int kPorov2UnitSheetHeight = 240;
@@ -278,8 +281,7 @@ void TFPorovTrhFrame2::BuildDescriptionPage() {
   TKXTabSheet* page = pages_->AddPage("Popis");
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  description_ = new TKXRichText(page);
-  description_->setObjectName("FTextEditorFrame1KXRichText1");
-  description_->Reference = "RTFPopis";
-  layout->addWidget(description_);
+  QWidget* editor = MakeChapterEditor(this, page, "RTFPopis", kPorov2TextContext);
+  description_ = ChapterEditorText(editor);
+  layout->addWidget(editor);
 }

@@ -14,6 +14,7 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/panels/KXScrollBox.h"
 #include "controls/sheet/KXSheet.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -139,13 +140,11 @@ void TFPorovTrhFrame::BuildPages() {
   BuildComparablesPanel(content);
   BuildResultsPanel(content);
   BuildVerbalPanel(content);
-  description_ = new TKXRichText(describing);
-  description_->setObjectName("FTextEditorFrame1KXRichText1");
-  description_->Reference = "RTFPopis";
-  description_->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kTrhPanelTextContext; };
+  QWidget* editor = MakeChapterEditor(this, describing, "RTFPopis", kTrhPanelTextContext);
+  description_ = ChapterEditorText(editor);
   auto* describingLayout = new QVBoxLayout(describing);
   describingLayout->setContentsMargins(0, 0, 0, 0);
-  describingLayout->addWidget(description_);
+  describingLayout->addWidget(editor);
   BuildTemplateMenu();
   resize(kTrhPanelFrameWidth + 24, 640);
 }

@@ -45,9 +45,6 @@
 
 namespace {
 
-// The key of the yield method's texts in the text stack.
-constexpr std::uint16_t kTrhTextContext = 204;
-
 // The sheet columns of the yearly profits (those of the rent rows are RentRowColumn).
 enum TrhProfitSheetColumn { pscYear, pscIncome, pscIncomeValue, pscCosts, pscCostsValue, pscProfit };
 
@@ -176,10 +173,8 @@ void TFVynosTrhFrame::BindHandlers() {
   buttons_[2]->OnClick = [this](TKXWinControl*) { KXButton3Click(); };
   buttons_[4]->OnClick = [this](TKXWinControl*) { KXButton5Click(); };
   help001_->OnClick = [this](TKXWinControl*) { Help001Click(); };
-  for (TKXRichText* text : {richText1_, description_}) {
-    text->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kTrhTextContext; };
-    text->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kTrhTextContext); };
-  }
+  richText1_->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kTextContext; };
+  richText1_->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kTextContext); };
 }
 
 void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {

@@ -118,6 +118,8 @@ class TFVynosTrhFrame : public TKXMainFrame {
   void BuildBuildUp(BuildUpPanel& buildUp, QWidget* column, const char* name, bool second);
   void BuildDescriptionPage();
   void BindHandlers();
+  // The key of the yield method's texts in the text stack.
+  static constexpr std::uint16_t kTextContext = 204;
 
   TKXReview* Document() const;
   TKXDataObject* Data() const { return GetDataObject(); }

@@ -15,7 +15,6 @@
 #include "document/common/AppraisalCodes.h"
 #include "document/yield/YieldMethodSettings.h"
 #include "editor/KXRichText.h"
-#include "editor/StackDefaultText.h"
 #include "methods/comparison/forms/VynosTrhFrame2Kinds.h"
 #include "methods/comparison/units/UnitOverviewLists.h"
 #include "methods/comparison/units/UnitYieldValuation.h"
@@ -26,9 +25,6 @@
 #include "review/model/PosudekObject.h"
 
 namespace {
-
-// The key of the unit yield's texts in the text stack.
-constexpr std::uint16_t kVynos2TextContext = 204;
 
 TKXMethod* Vynos2HostMethod(QWidget* widget) {
   for (QWidget* w = widget; w; w = w->parentWidget())
@@ -83,9 +79,6 @@ void TFVynosTrhFrame2::BindHandlers(UnitKind kind) {
   }
   page.valueAll->OnClick = [this, kind](TKXWinControl*) { ValueAllButtonClick(kind); };
   page.recalc->OnClick = [this, kind](TKXWinControl*) { RecalcButtonClick(kind); };
-  if (kind != ukFlats) return;
-  description_->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kVynos2TextContext; };
-  description_->OnSetDefaultText = [](TKXRichText* sender) { TakeStackDefaultText(*sender, kVynos2TextContext); };
 }
 
 void TFVynosTrhFrame2::ApplyFormMode(std::uint8_t mode) {

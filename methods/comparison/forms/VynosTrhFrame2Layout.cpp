@@ -8,6 +8,7 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "methods/comparison/forms/VynosTrhFrame2Kinds.h"
 #include "methods/cost/forms/UnitSheetColumns.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+// The key of the unit yield's texts in the text stack.
+constexpr std::uint16_t kVynos2TextContext = 204;
 constexpr int kVynos2Margin = 8;
 constexpr int kVynos2Row = 26;
 constexpr int kVynos2UnitSheetWidth = 1370;
@@ -223,8 +226,7 @@ void TFVynosTrhFrame2::BuildDescriptionPage() {
   TKXTabSheet* page = pages_->AddPage("Popis");
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  description_ = new TKXRichText(page);
-  description_->setObjectName("FTextEditorFrame1KXRichText1");
-  description_->Reference = "Popis";
-  layout->addWidget(description_);
+  QWidget* editor = MakeChapterEditor(this, page, "Popis", kVynos2TextContext);
+  description_ = ChapterEditorText(editor);
+  layout->addWidget(editor);
 }

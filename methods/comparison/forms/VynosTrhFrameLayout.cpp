@@ -12,6 +12,7 @@
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
 #include "document/yield/YieldRateBuildUp.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -438,8 +439,7 @@ void TFVynosTrhFrame::BuildDescriptionPage() {
   TKXTabSheet* page = pages_->AddPage("Popis");
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(4, 4, 4, 4);
-  description_ = new TKXRichText(page);
-  description_->setObjectName("FTextEditorFrame1KXRichText1");
-  description_->Reference = "Popis";
-  layout->addWidget(description_);
+  QWidget* editor = MakeChapterEditor(this, page, "Popis", kTextContext);
+  description_ = ChapterEditorText(editor);
+  layout->addWidget(editor);
 }

@@ -1,5 +1,6 @@
 #include "methods/comparison/rent/RentAnalysisRows.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"

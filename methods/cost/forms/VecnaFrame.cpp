@@ -22,6 +22,7 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/catalogues/BuildingTypes.h"
 #include "methods/cost/choices/CostFrameLayout.h"
@@ -170,11 +171,8 @@ void TFVecnaFrame::LayOutTabFrames() {
 }
 
 void TFVecnaFrame::BuildDescriptionTab(QWidget* page) {
-  Description = new TKXRichText(page);
-  Description->setObjectName("FTextEditorFrame1KXRichText1");
-  Description->Reference = "Description";
+  Description = ChapterEditorText(MakeChapterEditor(this, page, "Description", kVecnaDescriptionContext));
   Description->DataObjectType = dotExtra;
-  Description->OnGetContext = [](TKXRichText*, std::uint16_t& context) { context = kVecnaDescriptionContext; };
 }
 
 void TFVecnaFrame::resizeEvent(QResizeEvent* event) {

@@ -14,7 +14,7 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "document/yield/YieldRentRows.h"
-#include "editor/KXRichText.h"
+#include "editor/ChapterEditor.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -126,10 +126,10 @@ TFVynosCKOMFrame::TFVynosCKOMFrame(QWidget* owner, std::uint8_t variantIndex)
   const int leftBottom = BuildCostPanels(classification, BuildIncomePanel(classification, columnsTop));
   const int bottom = std::max(leftBottom, BuildValuePanels(classification, columnsTop)) + 8;
   QWidget* description = pages_->AddPage("Popis");
-  description_ = new TKXRichText(description);
-  description_->setObjectName("KXRichText1");
-  description_->Reference = "Popis";
-  description_->setGeometry(4, 4, kCkomFrameWidth - 16, bottom - 8);
+  // The description has no text-stack context of its own, hence no default text.
+  QWidget* editor = MakeChapterEditor(this, description, "Popis", 0);
+  editor->setGeometry(4, 4, kCkomFrameWidth - 16, bottom - 8);
+  description_ = ChapterEditorText(editor);
   // The tabs take the height of a control and a little more.
   const int height = bottom + DefaultControlHeight + 12;
   pages_->setGeometry(0, 0, kCkomFrameWidth, height);

@@ -3,14 +3,14 @@
 #include "CollatedItems.h"
 #include "TextStackTarget.h"
 
-#include "app/textstack/TextStack.h"
-#include "app/textstack/TextStackContexts.h"
-#include "app/textstack/TextStackEntry.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/texts/TextStack.h"
+#include "reporting/texts/TextStackContexts.h"
+#include "reporting/texts/TextStackEntry.h"
 
 #include <QGridLayout>
 #include <QLabel>

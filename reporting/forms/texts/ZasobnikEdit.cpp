@@ -3,9 +3,6 @@
 #include "CollatedItems.h"
 #include "ZasobnikItem.h"
 
-#include "app/textstack/TextStack.h"
-#include "app/textstack/TextStackContexts.h"
-#include "app/textstack/TextStackItemClass.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "editor/KXRichText.h"
@@ -14,6 +11,9 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/texts/TextStack.h"
+#include "reporting/texts/TextStackContexts.h"
+#include "reporting/texts/TextStackItemClass.h"
 
 #include <QAction>
 #include <QHBoxLayout>

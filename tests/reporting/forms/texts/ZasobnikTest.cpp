@@ -1,12 +1,12 @@
-#include "app/textstack/MemoryTextStack.h"
-#include "app/textstack/forms/TextStackTarget.h"
-#include "app/textstack/forms/Zasobnik.h"
 #include "editor/KXRichText.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/texts/TextStackTarget.h"
+#include "reporting/forms/texts/Zasobnik.h"
+#include "reporting/texts/MemoryTextStack.h"
 #include "tests/support/MessageSink.h"
-#include "tests/textstackforms/ItemTexts.h"
+#include "tests/reporting/forms/texts/ItemTexts.h"
 
 #include <QLineEdit>
 #include <QListWidget>

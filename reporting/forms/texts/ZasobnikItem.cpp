@@ -2,14 +2,14 @@
 
 #include "ZasobnikEdit.h"
 
-#include "app/textstack/TextStack.h"
-#include "app/textstack/TextStackContexts.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/texts/TextStack.h"
+#include "reporting/texts/TextStackContexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
-#include "app/textstack/MemoryTextStack.h"
-#include "app/textstack/TextStackItemClass.h"
-#include "app/textstack/forms/ZasobnikEdit.h"
-#include "app/textstack/forms/ZasobnikItem.h"
 #include "core/data/KXDataClassObject.h"
 #include "editor/KXRichText.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/texts/ZasobnikEdit.h"
+#include "reporting/forms/texts/ZasobnikItem.h"
+#include "reporting/texts/MemoryTextStack.h"
+#include "reporting/texts/TextStackItemClass.h"
 #include "tests/support/MessageSink.h"
-#include "tests/textstackforms/ItemTexts.h"
+#include "tests/reporting/forms/texts/ItemTexts.h"
 
 #include <QAction>
 #include <QApplication>
