@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -157,15 +158,18 @@ bool ApplyUnitListCsv(TKXDataObject& overview, const TCsvUnitsFile& file, bool c
 }
 
 void LinkCsvGarages(TKXDataObject& overview) {
+  // The units by number, looked up once per garage; a later unit of the same number wins.
+  std::unordered_map<AnsiString, std::uint32_t> units;
+  for (const char* list : {"Byty", "Nebyty"})
+    ForEachRecord(overview.GetList(list), [&](TKXDataObject* unit) {
+      units[AnsiString(unit->GetString("Cislo"))] = unit->GetDword("Idx jednotka");
+    });
   ForEachRecord(overview.GetList("Garaze"), [&](TKXDataObject* garage) {
     const AnsiString owner(garage->GetString("GarazBytu"));
     if (owner.empty()) {
       garage->SetDword("Ref jednotka", 0);
       return;
     }
-    for (const char* list : {"Byty", "Nebyty"})
-      ForEachRecord(overview.GetList(list), [&](TKXDataObject* unit) {
-        if (AnsiString(unit->GetString("Cislo")) == owner) garage->SetDword("Ref jednotka", unit->GetDword("Idx jednotka"));
-      });
+    if (const auto found = units.find(owner); found != units.end()) garage->SetDword("Ref jednotka", found->second);
   });
 }
