@@ -166,6 +166,16 @@ TEST_F(CSVWizardTest, UnitListsAreReadIntoTheirOverviews) {
   EXPECT_DOUBLE_EQ(unit.GetDouble("Opotrebeni.Opotrebeni"), 40);
 }
 
+TEST_F(CSVWizardTest, AUnitListIsReadIntoNoOtherRecord) {
+  TKXDataClassObject building{&DC_VECNA_THU};
+  WriteCsv("units_elsewhere", "12;1;A;B;;50;;;;;;;;;\r\n");
+  auto wizard = Open<TFCSVWizard>(building);
+  wizard->KXButton2->Click();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Chyba");
+  EXPECT_TRUE(wizard->isVisible());
+}
+
 TEST_F(CSVWizardTest, TheTemplateButtonOpensTheWorkbookOfThePropertyType) {
   struct Case {
     std::uint16_t propertyType;
