@@ -2,6 +2,7 @@
 
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
+#include "methods/cost/forms/CSVWizard.h"
 #include "methods/cost/forms/VecnaFrame.h"
 #include "methods/cost/forms/VecnaSimpleFrame.h"
 #include "methods/cost/forms/VynosCKOMFrame.h"
@@ -38,4 +39,5 @@ void InstallCostFormFrames() {
   InstallValuationFrameMaker(ValuationFrameKind::Cost, MakeVecnaFrame);
   InstallValuationFrameMaker(ValuationFrameKind::SimpleCost, MakeSimpleCostFrame);
   InstallValuationFrameMaker(ValuationFrameKind::CkomYield, MakeCkomYieldFrame);
+  InstallCSVImportWizards();
 }

@@ -53,6 +53,8 @@ TEST_F(MistnostiFormTest, StatusBarShowsBothSumsWithoutDecimals) {
   TKXDataObject& floor = AddFloor(building, 0, 1, "100");
   AddRoom(floor, 0, "40.4");
   AddRoom(floor, 8, "30.3", 0.5);
+  // Other tests of the library install the cost forms' start-up, the import wizards with it.
+  TFMistnostiForm::InstallRoomsImport({});
   Open(floor, 4);
   EXPECT_EQ(Text(form->StatusBar()->Panels[0].Text), "Součet ploch: 71"_cp);
   EXPECT_EQ(Text(form->StatusBar()->Panels[1].Text), "Součet upravených ploch: 56"_cp);
