@@ -7,6 +7,7 @@
 #include "methods/cost/areas/UnitOverviewRows.h"
 #include "methods/cost/import/RoomsCsvImport.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <cstdint>
 #include <memory>

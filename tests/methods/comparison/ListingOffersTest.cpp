@@ -2,6 +2,7 @@
 
 #include "SourceTesting.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
 #include "platform/webdesk/WebDeskRecords.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataClassTesting.h"

@@ -7,6 +7,7 @@
 #include "methods/cost/areas/UnitOverviewRows.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
