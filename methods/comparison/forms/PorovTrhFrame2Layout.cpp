@@ -7,7 +7,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -55,7 +55,7 @@ TKXSheet* Porov2Sheet(QWidget* parent, const char* title, const char* name, cons
 
 TGridColumn* Porov2Number(TKXSheet& sheet, const char* reference, const char* caption, int width, int decimals,
                           bool editable = false) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   TGridColumn* column = Decimals(AddColumn(sheet, reference, caption, gctEdit, width), decimals);
   if (!editable) ReadOnly(column);
   return column;
@@ -63,7 +63,7 @@ TGridColumn* Porov2Number(TKXSheet& sheet, const char* reference, const char* ca
 
 TGridColumn* Porov2Text(TKXSheet& sheet, const char* reference, const char* caption, int width,
                         TGridColumnType type = gctEdit) {
-  return unitsheets::ReadOnly(unitsheets::AddColumn(sheet, reference, caption, type, width));
+  return sheetcolumns::ReadOnly(sheetcolumns::AddColumn(sheet, reference, caption, type, width));
 }
 
 // The tab's scrolled page of the given size.
@@ -100,7 +100,7 @@ TKXDoubleEdit* Porov2Price(QWidget* parent, int top, const char* caption, const 
 // The size, floor and orientation tables of a kind, side by side; their bottom.
 int Porov2Bands(QWidget* parent, int top, const char* prefix, const char* listPrefix, TKXSheet*& sizes,
                 TKXSheet*& floors, TKXSheet*& orientations) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   const std::string own(prefix);
   const std::string lists(listPrefix);
   sizes = Porov2Sheet(parent, "Koeficienty velikosti", (own + "VelikostSheet").c_str(), (lists + " velikost").c_str(),
@@ -125,7 +125,7 @@ TKXSheet* Porov2TypeSheet(QWidget* parent, const char* title, const char* name, 
                           const char* priceCaption) {
   TKXSheet* sheet = Porov2Sheet(parent, title, name, reference, QRect(kPorov2Margin, top, 400, kPorov2SmallSheetHeight));
   Porov2Text(*sheet, "Nazev", "Typy prostor", 230);
-  unitsheets::AddButtonColumn(*sheet);
+  sheetcolumns::AddButtonColumn(*sheet);
   Porov2Number(*sheet, "UJC", priceCaption, 130, 2);
   sheet->SetShowExtraLine(false);
   return sheet;
@@ -165,7 +165,7 @@ void TFPorovTrhFrame2::BuildFlatsPage() {
   Porov2Text(*units, "Cislo", "Číslo bytu"_cp, 80);
   Porov2Text(*units, "Podlazi", "Podlaží"_cp, 60);
   Porov2Number(*units, "Zapocitatelna plocha", "Plocha", 70, 2);
-  unitsheets::AddColumn(*units, "Orientace", "Orientace", gctSelection, 110);
+  sheetcolumns::AddColumn(*units, "Orientace", "Orientace", gctSelection, 110);
   Porov2Text(*units, "Typ prostoru", "Typ bytu", 120, gctSelection);
   for (const auto& [reference, caption, editable] :
        {std::tuple{"Koef typu", "Kt", false}, std::tuple{"Koef vybaveni", "Kv", true},
@@ -188,8 +188,8 @@ void TFPorovTrhFrame2::BuildFlatsPage() {
 
   comparables_ = Porov2Sheet(page, "Srovnávací nemovité věci"_cp, "BytySrovnaniSheet", "Srovnavaci byty",
                              QRect(kPorov2Margin, top + 12, 1040, kPorov2SmallSheetHeight + 30));
-  unitsheets::AddColumn(*comparables_, "Lokalita", "Lokalita", gctEdit, 190);
-  unitsheets::AddColumn(*comparables_, "Dispozice", "Dispozice", gctEdit, 100);
+  sheetcolumns::AddColumn(*comparables_, "Lokalita", "Lokalita", gctEdit, 190);
+  sheetcolumns::AddColumn(*comparables_, "Dispozice", "Dispozice", gctEdit, 100);
   Porov2Number(*comparables_, "Plocha", "Plocha", 70, 2, true);
   Porov2Number(*comparables_, "Cena", "Cena", 110, 2, true);
   Porov2Number(*comparables_, "JC", "JC", 90, 2);
@@ -230,7 +230,7 @@ void TFPorovTrhFrame2::BuildNonResidentialPage() {
   Porov2Text(*units, "Cislo", "Číslo jednotky"_cp, 100);
   Porov2Text(*units, "Podlazi", "Podlaží"_cp, 60);
   Porov2Number(*units, "Zapocitatelna plocha", "Plocha", 70, 2);
-  unitsheets::AddColumn(*units, "Orientace", "Orientace", gctSelection, 110);
+  sheetcolumns::AddColumn(*units, "Orientace", "Orientace", gctSelection, 110);
   Porov2Text(*units, "Typ prostoru", "Typ prostoru", 150, gctSelection);
   Porov2Number(*units, "Koef vybaveni", "K. vyb.", 60, 2, true);
   Porov2Number(*units, "Koef velikost", "K. velik.", 65, 2);

@@ -11,7 +11,7 @@
 #include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "methods/comparison/forms/VynosTrhFrame2Kinds.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFont>
@@ -77,14 +77,14 @@ TKXButton* Vynos2Button(QWidget* parent, const char* name, const char* caption, 
 
 TGridColumn* Vynos2Amount(TKXSheet& sheet, const char* reference, const char* caption, int width, int decimals,
                           bool editable = false) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   TGridColumn* column = Decimals(AddColumn(sheet, reference, caption, gctEdit, width), decimals);
   if (!editable) ReadOnly(column);
   return column;
 }
 
 void Vynos2UnitColumns(TKXSheet& sheet, const Vynos2Kind& kind, bool flats, bool garages) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   AddColumn(sheet, "Present", "ocenit", gctCheck, 50);
   ReadOnly(AddColumn(sheet, "Objekt", "objekt", gctEdit, 70));
   ReadOnly(AddColumn(sheet, "Cislo", kind.numberCaption, gctEdit, 90));
@@ -104,7 +104,7 @@ void Vynos2UnitColumns(TKXSheet& sheet, const Vynos2Kind& kind, bool flats, bool
 }
 
 void Vynos2TypeColumns(TKXSheet& sheet, const Vynos2Kind& kind) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   ReadOnly(AddColumn(sheet, "Nazev", "Typy prostor", gctEdit, 150));
   Vynos2Amount(sheet, "OC", "obvyklé nájemné [Kč/(m2*rok)]"_cp, 215, 2, true);
   Vynos2Amount(sheet, "Procento pronajmuti", "procento pronajmutí [%]"_cp, 170, 2, true);
@@ -114,7 +114,7 @@ void Vynos2TypeColumns(TKXSheet& sheet, const Vynos2Kind& kind) {
 }
 
 void Vynos2SizeColumns(TKXSheet& sheet) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   for (const auto& [reference, caption] : {std::pair{"Od", "od [m2]"}, std::pair{"Do", "do [m2]"}}) {
     TGridColumn* column = Decimals(AddColumn(sheet, reference, caption, gctEdit, 90), 0);
     column->SetMaxValue(1000000);

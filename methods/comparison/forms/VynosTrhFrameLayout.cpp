@@ -11,6 +11,7 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
+#include "controls/sheet/SheetColumns.h"
 #include "document/yield/YieldRateBuildUp.h"
 #include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
@@ -83,16 +84,6 @@ TKXPanel* TrhPanel(QWidget* column, const char* name, int height) {
   panel->setFixedHeight(height);
   column->layout()->addWidget(panel);
   return panel;
-}
-
-TGridColumn* TrhColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width) {
-  TGridColumn* column = sheet.Columns.Add();
-  column->Name = reference;
-  column->SetCaption(caption);
-  column->SetReference(reference);
-  column->SetColumnType(type);
-  column->SetWidth(width);
-  return column;
 }
 
 void TrhAmounts(TGridColumn& column) {
@@ -364,8 +355,8 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
   sheet1_->setObjectName("KXSheet1");
   sheet1_->Reference = "Vynosy";
   sheet1_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
-  TrhColumn(*sheet1_, "Typ", "Typ prostoru", gctSelection, 135);
-  TrhColumn(*sheet1_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 140);
+  sheetcolumns::AddColumn(*sheet1_, "Typ", "Typ prostoru", gctSelection, 135);
+  sheetcolumns::AddColumn(*sheet1_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 140);
   struct RentColumnPlace {
     const char* reference;
     const char* caption;
@@ -375,9 +366,9 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
                                        RentColumnPlace{"JCena", "Nájem [Kč/(m2*rok)]"_cp, 140},
                                        RentColumnPlace{"Najem", "Nájem [Kč/měsíc]"_cp, 125},
                                        RentColumnPlace{"Hodnota", "Nájem [Kč/rok]"_cp, 105}})
-    TrhAmounts(*TrhColumn(*sheet1_, place.reference, place.caption, gctEdit, place.width));
+    TrhAmounts(*sheetcolumns::AddColumn(*sheet1_, place.reference, place.caption, gctEdit, place.width));
   sheet1_->Columns[5]->AllowedNaN = false;
-  TrhAmounts(*TrhColumn(*sheet1_, "Urok", "Kapitalizace", gctEdit, 95));
+  TrhAmounts(*sheetcolumns::AddColumn(*sheet1_, "Urok", "Kapitalizace", gctEdit, 95));
   sheet1_->setGeometry(8, kTrhRow, width - 16, sheetHeight);
   const int buttonsTop = kTrhRow + sheetHeight + 4;
   static const char* const captions[] = {
@@ -399,15 +390,15 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
   sheet2_->setObjectName("KXSheet2");
   sheet2_->Reference = "Zisky";
   sheet2_->ExtraLineText = "Poklepáním přidáte výpočet zisku v dalším roce ..."_cp;
-  TrhColumn(*sheet2_, "Nazev", "Rok", gctEdit, 70);
+  sheetcolumns::AddColumn(*sheet2_, "Nazev", "Rok", gctEdit, 70);
   for (const auto& [reference, caption] : {std::pair{"Vynosy", "Výnosy"_cp}, {"Naklady", "Náklady"_cp}}) {
-    TrhColumn(*sheet2_, reference, caption, gctExpression, 110);
-    TGridColumn* result = TrhColumn(*sheet2_, reference, "=", gctExprResult, 110);
+    sheetcolumns::AddColumn(*sheet2_, reference, caption, gctExpression, 110);
+    TGridColumn* result = sheetcolumns::AddColumn(*sheet2_, reference, "=", gctExprResult, 110);
     result->Name = (std::string(reference) + "Value").c_str();
     result->StaticText = "= % Kč"_cp;
     TrhAmounts(*result);
   }
-  TrhAmounts(*TrhColumn(*sheet2_, "DZisk", "Zisk", gctEdit, 100));
+  TrhAmounts(*sheetcolumns::AddColumn(*sheet2_, "DZisk", "Zisk", gctEdit, 100));
   sheet2_->setGeometry(8, kTrhRow, width - 16, 120);
   // The only caption of the frame long enough to wrap.
   auto* note = new QLabel(profits);

@@ -12,7 +12,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
@@ -100,7 +100,7 @@ void CoefficientPanel(QWidget* parent, TKXDoubleEdit** edits, int first, const c
 }
 
 void TypeColumns(TKXSheet& sheet, bool withCoefficient) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   AddColumn(sheet, "Nazev", "Název typu"_cp, gctEdit, 240);
   AddButtonColumn(sheet);
   Decimals(AddColumn(sheet, "DPH", "Sazba DPH", gctEdit, 90), 0);
@@ -109,7 +109,7 @@ void TypeColumns(TKXSheet& sheet, bool withCoefficient) {
 
 // The columns up to the type: building, number, floor with its button and type.
 void UnitHeadColumns(TKXSheet& sheet, const char* numberCaption) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   AddColumn(sheet, "Objekt", "objekt", gctEdit, 60);
   AddColumn(sheet, "Cislo", numberCaption, gctEdit, 100);
   AddColumn(sheet, "Podlazi", "podlaží"_cp, gctEdit, 55);
@@ -118,7 +118,7 @@ void UnitHeadColumns(TKXSheet& sheet, const char* numberCaption) {
 }
 
 void UnitAreaColumns(TKXSheet& sheet, const char* floorCaption) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   Decimals(AddColumn(sheet, "Plocha", floorCaption, gctEdit, 125), 2);
   Decimals(AddColumn(sheet, "Plocha sklep", "plocha sklepa [m2]", gctEdit, 130), 2);
   Decimals(AddColumn(sheet, "Plocha balkon", "pl. balk./teras [m2]", gctEdit, 135), 2);
@@ -179,7 +179,7 @@ TFPrehledJednotek::TFPrehledJednotek(QWidget* owner) : TKXFrame(owner) {
 }
 
 void TFPrehledJednotek::BuildFlatsPage() {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* page = pages_->AddPage("Bytové prostory"_cp);
   OverviewTitle(page, "Seznam bytů"_cp, 8, 6, 400);
   TKXSheet* flats = OverviewSheet(page, "BytySheet", "Byty", 8, 26, kOverviewWidth - 24, kOverviewUnitSheetHeight);
@@ -214,7 +214,7 @@ void TFPrehledJednotek::BuildNonResidentialPage() {
 }
 
 void TFPrehledJednotek::BuildGaragesPage() {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* page = pages_->AddPage("Garáže a garážová stání"_cp);
   OverviewTitle(page, "Typy garážových prostor"_cp, 8, 6, 400);
   typeSheets_[2] = OverviewSheet(page, "TypyGaraziSheet", "Typy garazi", 8, 26, 380, kOverviewTypeSheetHeight);

@@ -9,7 +9,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "methods/cost/forms/VecnaForm.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -76,7 +76,7 @@ TFPrehledJednotekBD::DetailOpener TFPrehledJednotekBD::SetDetailOpener(DetailOpe
 void TFPrehledJednotekBD::InstallCsvImport(CsvImport import) { UnitListCsvImport() = import; }
 
 TFPrehledJednotekBD::TFPrehledJednotekBD(QWidget* owner) : TKXFrame(owner) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   setObjectName("FPrehledJednotekBD");
   topPanel_ = new TKXPanel(this);
   topPanel_->setObjectName("KXPanel1");

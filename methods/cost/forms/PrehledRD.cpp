@@ -11,7 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/common/RecordWalk.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -75,7 +75,7 @@ TFPrehledRD::TFPrehledRD(QWidget* owner) : TKXFrame(owner) {
 }
 
 void TFPrehledRD::BuildTypesPage() {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* page = pages_->AddPage("Typy rodinných domů"_cp);
   TKXButton* update = HousesButton(page, "KXButton3", "Aktualizovat ocenění"_cp, 8, 8, 200);
   update->OnClick = [this](TKXWinControl*) { KXButton3Click(); };
@@ -88,7 +88,7 @@ void TFPrehledRD::BuildTypesPage() {
 }
 
 void TFPrehledRD::BuildHousesPage() {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* page = pages_->AddPage("Přehled rodinných domů"_cp);
   HousesCaption(page, "Přehled rodinných domů:"_cp, 8, 14);
   TKXButton* none = HousesButton(page, "KXButton6", "Nastavit rozestavěnost na 0 %"_cp, 300, 8, 240);
@@ -110,7 +110,7 @@ void TFPrehledRD::BuildHousesPage() {
 }
 
 void TFPrehledRD::BuildParcelsPage() {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* page = pages_->AddPage("Přehled pozemků"_cp);
   TKXButton* takeOver =
       HousesButton(page, "KXButton4", "Převzít údaje z identifikace nemovitosti"_cp, 8, 8, 300);

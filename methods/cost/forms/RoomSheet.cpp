@@ -6,21 +6,12 @@
 #include "controls/menus/KXPopupMenu.h"
 #include "controls/sheet/GridCell.h"
 #include "controls/sheet/KXSheet.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 namespace roomsheet {
 namespace {
-
-TGridColumn* RoomColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width) {
-  TGridColumn* column = sheet.Columns.Add();
-  column->Name = reference;
-  column->SetCaption(caption);
-  column->SetReference(reference);
-  column->SetColumnType(type);
-  column->SetWidth(width);
-  return column;
-}
 
 void TwoDecimals(TGridColumn& column, bool fixed) {
   column.DblDecimalPlaces = 2;
@@ -36,19 +27,19 @@ TKXSheet* MakeRoomSheet(QWidget* parent, int typeWidth, double countedMaximum) {
   sheet->setObjectName("JednotkySheet");
   sheet->Reference = "Jednotky";
   sheet->ExtraLineText = "Poklepáním přidáte další plochu ..."_cp;
-  RoomColumn(*sheet, "Typ_vymery_ex", "Typ plochy", gctSelection, typeWidth);
-  RoomColumn(*sheet, "Nazev", "Název"_cp, gctEdit, 150);
-  RoomColumn(*sheet, "", "", gctButton, 25)->StaticText = "...";
-  RoomColumn(*sheet, "Plocha", "Plocha [m2]", gctExpression, 120);
-  TGridColumn* value = RoomColumn(*sheet, "Plocha", "=", gctExprResult, 70);
+  sheetcolumns::AddColumn(*sheet, "Typ_vymery_ex", "Typ plochy", gctSelection, typeWidth);
+  sheetcolumns::AddColumn(*sheet, "Nazev", "Název"_cp, gctEdit, 150);
+  sheetcolumns::AddColumn(*sheet, "", "", gctButton, 25)->StaticText = "...";
+  sheetcolumns::AddColumn(*sheet, "Plocha", "Plocha [m2]", gctExpression, 120);
+  TGridColumn* value = sheetcolumns::AddColumn(*sheet, "Plocha", "=", gctExprResult, 70);
   value->Name = "PlochaValue";
   value->StaticText = "= %";
   TwoDecimals(*value, false);
-  TwoDecimals(*RoomColumn(*sheet, "Plocha Pod", "Pod 1,3 m", gctEdit, 70), false);
-  TGridColumn* coefficient = RoomColumn(*sheet, "Koeficient", "Koeficient", gctEdit, 70);
+  TwoDecimals(*sheetcolumns::AddColumn(*sheet, "Plocha Pod", "Pod 1,3 m", gctEdit, 70), false);
+  TGridColumn* coefficient = sheetcolumns::AddColumn(*sheet, "Koeficient", "Koeficient", gctEdit, 70);
   TwoDecimals(*coefficient, false);
   coefficient->SetMaxValue(1);
-  TGridColumn* counted = RoomColumn(*sheet, "Prepoctena_plocha", "Započit. plocha  [m2]"_cp, gctStatic, 150);
+  TGridColumn* counted = sheetcolumns::AddColumn(*sheet, "Prepoctena_plocha", "Započit. plocha  [m2]"_cp, gctStatic, 150);
   TwoDecimals(*counted, true);
   counted->SetMaxValue(countedMaximum);
   return sheet;

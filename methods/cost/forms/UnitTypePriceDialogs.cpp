@@ -7,7 +7,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "methods/cost/areas/UnitTypePrices.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -32,7 +32,7 @@ QLabel* TypeDialogText(QWidget* parent, const char* text, int left, int top, int
 }  // namespace
 
 TFHSPrehledJednotekTypy::TFHSPrehledJednotekTypy(QWidget* owner, bool garages) : TKXForm(owner), garages_(garages) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   setObjectName(garages ? "FHSPrehledJednotekTypyGarazi" : "FHSPrehledJednotekTypyNebytu");
   setWindowTitle(AnsiToQString(garages ? "Stanovení ceny garáží"_cp : "Stanovení ceny nebytových jednotek"_cp));
   auto* title = new TKXLabel(this);

@@ -11,7 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "methods/cost/areas/UnitCostValuation.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
@@ -101,7 +101,7 @@ void TFVecnaJednotkyFrame::BuildHeader() {
 }
 
 void TFVecnaJednotkyFrame::BuildSheet(OverviewUnitKind kind, const char* page, const char* name, const char* list) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   QWidget* tab = pages_->AddPage(page);
   auto* sheet = new TKXSheet(tab);
   sheet->setObjectName(name);

@@ -11,7 +11,7 @@
 #include "document/methodology/PropertyTypeRules.h"
 #include "identification/texts/ChoiceLists.h"
 #include "methods/cost/areas/SimpleCostRows.h"
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/valuation/ValuationFrames.h"
@@ -49,7 +49,7 @@ TKXList* SimpleDeedList(TKXReview& review, bool future) {
 }  // namespace
 
 TFVecnaSimpleFrame::TFVecnaSimpleFrame(QWidget* owner) : TKXMainFrame(owner) {
-  using namespace unitsheets;
+  using namespace sheetcolumns;
   setObjectName("FVecnaSimpleFrame");
   panel_ = new TKXPanel(this);
   panel_->setObjectName("KXPanel17");

@@ -9,6 +9,7 @@
 #include "controls/panels/KXPageControl.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
+#include "controls/sheet/SheetColumns.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyRegistry.h"
@@ -97,16 +98,6 @@ TKXDoubleEdit* CkomRightRow(QWidget* panel, int row, const char* caption, const 
   return CkomValueRow(panel, kCkomRightCaptionWidth, row, caption, name, reference, unit, readOnly);
 }
 
-TGridColumn* CkomColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width) {
-  TGridColumn* column = sheet.Columns.Add();
-  column->Name = reference;
-  column->SetCaption(caption);
-  column->SetReference(reference);
-  column->SetColumnType(type);
-  column->SetWidth(width);
-  return column;
-}
-
 void CkomAmountColumn(TGridColumn& column) {
   column.DblDecimalPlaces = 2;
   column.AllowedNaN = true;
@@ -149,14 +140,14 @@ void TFVynosCKOMFrame::BuildRentPanel(QWidget* page) {
   sheet_->setObjectName("KXSheet1");
   sheet_->Reference = "Vynosy";
   sheet_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
-  CkomColumn(*sheet_, "Typ", "Typ prostoru", gctSelection, 190);
-  CkomColumn(*sheet_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 410);
+  sheetcolumns::AddColumn(*sheet_, "Typ", "Typ prostoru", gctSelection, 190);
+  sheetcolumns::AddColumn(*sheet_, "Nazev", "Podlaží (popis)"_cp, gctEdit, 410);
   for (auto [reference, caption, width] : {std::tuple{"Vymera", "Plocha [m2]", 110},
                                            std::tuple{"JCena", "Nájem [Kč/(m2*rok)]"_cp, 140},
                                            std::tuple{"Najem", "Nájem [Kč/měsíc]"_cp, 130},
                                            std::tuple{"Hodnota", "Nájem [Kč/rok]"_cp, 130},
                                            std::tuple{"Urok", "Kapitalizace", 90}})
-    CkomAmountColumn(*CkomColumn(*sheet_, reference, caption, gctEdit, width));
+    CkomAmountColumn(*sheetcolumns::AddColumn(*sheet_, reference, caption, gctEdit, width));
   sheet_->setGeometry(4, kCkomSheetTop - 4, kCkomFrameWidth - 24, kCkomSheetHeight);
   const int buttonsTop = kCkomSheetTop + kCkomSheetHeight + 4;
   takeOver_ = new TKXButton(panel);

@@ -5,8 +5,8 @@
 class TGridColumn;
 class TKXSheet;
 
-// The columns of the unit overviews' sheets, made in code the way each sheet's table lists them.
-namespace unitsheets {
+// Sheet columns made in code, the way a frame's table of columns lists them.
+namespace sheetcolumns {
 
 // A column bound to the item, with its caption and width.
 TGridColumn* AddColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width);
@@ -17,4 +17,4 @@ TGridColumn* Decimals(TGridColumn* column, int decimals);
 // A column the user may not edit.
 TGridColumn* ReadOnly(TGridColumn* column);
 
-}  // namespace unitsheets
+}  // namespace sheetcolumns

@@ -1,8 +1,8 @@
-#include "methods/cost/forms/UnitSheetColumns.h"
+#include "controls/sheet/SheetColumns.h"
 
 #include "controls/sheet/KXSheet.h"
 
-namespace unitsheets {
+namespace sheetcolumns {
 
 TGridColumn* AddColumn(TKXSheet& sheet, const char* reference, const char* caption, TGridColumnType type, int width) {
   TGridColumn* column = sheet.Columns.Add();
@@ -33,4 +33,4 @@ TGridColumn* ReadOnly(TGridColumn* column) {
   return column;
 }
 
-}  // namespace unitsheets
+}  // namespace sheetcolumns
