@@ -13,12 +13,16 @@
 #include "document/methodology/PropertyTypeRules.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PendingValuation.h"
 
 #include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,8 @@ constexpr int kHeaderBodyHeight = 64;
 constexpr int kHeaderWidth = 860;
 // Where "Použít v ocenění" stands while the name is shown: after the longest row.
 constexpr int kHeaderUsedLeft = 700;
+// A selection's box keeps room for its arrow beside the text.
+constexpr int kHeaderChoiceArrowRoom = 36;
 
 TKXLabel* HeaderLabel(QWidget* parent, const char* name, const char* text, int x, int width) {
   auto* label = new TKXLabel(parent);
@@ -53,7 +59,7 @@ HeaderPlace PlaceOf(const QWidget* widget) {
 }
 
 void PlaceWidget(QWidget* widget, const HeaderPlace& place) {
-  widget->move(place.left, place.top);
+  widget->setGeometry(place.left, place.top, place.width, widget->height());
   widget->setVisible(place.visible);
 }
 
@@ -164,6 +170,7 @@ void TFHeaderFrame::ArrangeControls() {
   state.partsDivided = review && review->GetRootData().GetByte("Titulni strana.Druh casti") != 0;
   state.alwaysUsed = method && method->GetDescriptor() && method->GetDescriptor()->alwaysTakesPart;
   state.variantToChoose = method && HasVariantToChoose();
+  state.variantTextWidth = state.variantToChoose ? VariantTextWidth() : 0;
   HeaderControls places = Places();
   ArrangeHeaderRow(places, state);
   Apply(places);
@@ -223,6 +230,14 @@ std::int32_t TFHeaderFrame::VariantPosition(TKXMethod* method) const {
 bool TFHeaderFrame::HasVariantToChoose() {
   const SelItem* table = VariantTable();
   return table && table[0].id != kSelItemEnd;
+}
+
+int TFHeaderFrame::VariantTextWidth() {
+  const QFontMetrics metrics(variantChoice_->font());
+  int widest = 0;
+  for (const SelItem* item = VariantTable(); item && item->id != kSelItemEnd; ++item)
+    if (item->text) widest = std::max(widest, metrics.horizontalAdvance(AnsiToQString(item->text)));
+  return widest ? widest + kHeaderChoiceArrowRoom : 0;
 }
 
 void TFHeaderFrame::VarSelectionSetParams(TKXSelection* sender) { sender->SetParams(VariantTable()); }

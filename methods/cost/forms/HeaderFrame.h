@@ -70,6 +70,8 @@ class TFHeaderFrame : public TKXFrame {
   // The place of the method's variant among the descriptor's variants.
   std::int32_t VariantPosition(TKXMethod* method) const;
   bool HasVariantToChoose();
+  // The width the selection needs for its longest variant caption.
+  int VariantTextWidth();
 
   TKXMethod* method_ = nullptr;
   bool showName_ = true;

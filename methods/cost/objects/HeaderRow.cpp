@@ -1,5 +1,7 @@
 #include "methods/cost/objects/HeaderRow.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places a label and its selection at the row's left edge and moves the edge past them.
@@ -25,7 +27,13 @@ void ArrangeHeaderRow(HeaderControls& c, const HeaderState& state) {
       c.methodLabel.top = c.methodChoice.top = top;
       left = c.methodChoice.Right() + kHeaderGapAfterChoice;
     }
+    c.variantChoice.width = std::max(c.variantChoice.width, state.variantTextWidth);
     HeaderPlacePair(c.variantLabel, c.variantChoice, top, left);
+    // Beside the name the "used" check keeps its place: the selection widens only up to it.
+    if (state.showName) {
+      const int room = c.used.left - kHeaderGapBeforeUsed - c.variantChoice.left;
+      if (c.variantChoice.width > room) c.variantChoice.width = std::max(room, 0);
+    }
     c.variantLabel.visible = c.variantChoice.visible = state.variantToChoose;
   } else {
     c.methodLabel.visible = c.methodChoice.visible = false;

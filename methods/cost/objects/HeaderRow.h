@@ -30,6 +30,8 @@ struct HeaderState {
   bool alwaysUsed = false;
   // The variant selection has at least one choice.
   bool variantToChoose = false;
+  // The width the longest variant caption needs in the selection; 0 keeps the designed width.
+  int variantTextWidth = 0;
 };
 
 // The gap after a selection and after a label.
@@ -37,6 +39,8 @@ inline constexpr int kHeaderGapAfterChoice = 60;
 inline constexpr int kHeaderGapAfterLabel = 10;
 // The row's left edge when the name is hidden.
 inline constexpr int kHeaderRowLeft = 8;
+// The least gap between the variant selection and a "used" check that keeps its place.
+inline constexpr int kHeaderGapBeforeUsed = 10;
 
 // Places and shows or hides the controls, starting from their designed places.
 void ArrangeHeaderRow(HeaderControls& controls, const HeaderState& state);

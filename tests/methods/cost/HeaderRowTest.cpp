@@ -53,6 +53,29 @@ TEST(HeaderRowTest, WithoutTheNameTheRowStartsAtTheEdgeAndTakesThePart) {
   EXPECT_EQ(c.used.left, c.partChoice.Right() + 60);
 }
 
+// A long variant caption widens its selection; beside the name only as far as the "used" check.
+TEST(HeaderRowTest, TheVariantSelectionWidensToItsLongestCaption) {
+  HeaderControls page = Designed();
+  HeaderState onPage{false, true, 1, false, false, true};
+  onPage.variantTextWidth = 300;
+  ArrangeHeaderRow(page, onPage);
+  EXPECT_EQ(page.variantChoice.width, 300);
+  EXPECT_EQ(page.used.left, page.variantChoice.Right() + 60);
+
+  HeaderControls window = Designed();
+  HeaderState inWindow{true, true, 2, false, false, true};
+  inWindow.variantTextWidth = 300;
+  ArrangeHeaderRow(window, inWindow);
+  EXPECT_EQ(window.used.left, 700);
+  EXPECT_EQ(window.variantChoice.Right(), 700 - 10);
+
+  HeaderControls narrow = Designed();
+  HeaderState shortCaptions{false, true, 1, false, false, true};
+  shortCaptions.variantTextWidth = 100;
+  ArrangeHeaderRow(narrow, shortCaptions);
+  EXPECT_EQ(narrow.variantChoice.width, 220) << "never narrower than designed";
+}
+
 TEST(HeaderRowTest, NothingToChooseHidesTheVariantAndAlwaysUsedTheCheck) {
   HeaderControls c = Designed();
   ArrangeHeaderRow(c, HeaderState{true, true, 2, false, true, false});
