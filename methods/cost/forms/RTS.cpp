@@ -60,16 +60,10 @@ TFRTS::TFRTS(const TRTS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   grid_ = MakeThuGrid(sharesPage);
   grid_->setGeometry(4, 4, 664, 256);
 
-  comparisonButton_ = new TKXButton(this);
-  comparisonButton_->setObjectName("KXButton1");
-  comparisonButton_->SetCaption("Přidat nemovitost do seznamu porovnatelných nemovitostí"_cp);
-  comparisonButton_->setGeometry(kRtsRight, 588, 400, 26);
-  auto* close = new TKXButton(this);
-  close->setObjectName("KXButton2");
-  close->SetCaption("Uzavřít databázi"_cp);
-  close->setGeometry(kRtsRight + 520, 588, 160, 26);
-  status_ = MakeThuStatusBar(this);
-  status_->setGeometry(0, 624, 1010, 24);
+  const ThuFoot foot = MakeThuFoot(this, kRtsRight, 588);
+  comparisonButton_ = foot.comparison;
+  TKXButton* close = foot.close;
+  status_ = foot.status;
 
   connect(tree_->Tree(), &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* node, QTreeWidgetItem*) { KXTVChange(node); });

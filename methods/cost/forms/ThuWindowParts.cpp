@@ -1,6 +1,7 @@
 #include "methods/cost/forms/ThuWindowParts.h"
 
 #include "controls/KXForm.h"
+#include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
@@ -10,6 +11,7 @@
 #include "controls/tree/KXTreeView.h"
 #include "framework/KXConfig.h"
 #include "methods/cost/indicators/ThuIndicators.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QTreeWidgetItem>
@@ -84,6 +86,20 @@ void FillThuGrid(TKXStringGrid* grid, TKXDataObject* item, bool wholePrices) {
     for (std::uint8_t col = 0; col < kThuGridColumns; ++col)
       grid->SetCellText(col, line, item ? ThuGridCellText(item, line, col, wholePrices) : AnsiString());
   grid->viewport()->update();
+}
+
+ThuFoot MakeThuFoot(QWidget* form, int x, int y) {
+  auto* comparison = new TKXButton(form);
+  comparison->setObjectName("KXButton1");
+  comparison->SetCaption("Přidat nemovitost do seznamu porovnatelných nemovitostí"_cp);
+  comparison->setGeometry(x, y, 400, 26);
+  auto* close = new TKXButton(form);
+  close->setObjectName("KXButton2");
+  close->SetCaption("Uzavřít databázi"_cp);
+  close->setGeometry(x + 520, y, 160, 26);
+  TKXStatusBar* status = MakeThuStatusBar(form);
+  status->setGeometry(0, 624, 1010, 24);
+  return {comparison, close, status};
 }
 
 TKXStatusBar* MakeThuStatusBar(QWidget* parent) {

@@ -7,6 +7,7 @@
 class QTreeWidgetItem;
 class QWidget;
 class TKXDataObject;
+class TKXButton;
 class TKXDoubleEdit;
 class TKXLabel;
 class TKXSelection;
@@ -46,6 +47,15 @@ TKXDoubleEdit* ThuDoubleEdit(QWidget* parent, const char* name, const char* refe
 // The grid of the 59 construction elements: name, share, "%", price, "Kč".
 TKXStringGrid* MakeThuGrid(QWidget* parent);
 void FillThuGrid(TKXStringGrid* grid, TKXDataObject* item, bool wholePrices);
+
+// The foot of both windows at x, y: "Přidat nemovitost do seznamu porovnatelných nemovitostí",
+// "Uzavřít databázi" and below them the status bar.
+struct ThuFoot {
+  TKXButton* comparison;
+  TKXButton* close;
+  TKXStatusBar* status;
+};
+ThuFoot MakeThuFoot(QWidget* form, int x, int y);
 
 // A status bar of three panels.
 TKXStatusBar* MakeThuStatusBar(QWidget* parent);

@@ -51,16 +51,10 @@ TFURS::TFURS(const TURS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   description_ = new TKXMemo(this);
   description_->setObjectName("KXMemo1");
   description_->setGeometry(kUrsRight, 506, 680, 72);
-  comparisonButton_ = new TKXButton(this);
-  comparisonButton_->setObjectName("KXButton1");
-  comparisonButton_->SetCaption("Přidat nemovitost do seznamu porovnatelných nemovitostí"_cp);
-  comparisonButton_->setGeometry(kUrsRight, 586, 400, 26);
-  auto* close = new TKXButton(this);
-  close->setObjectName("KXButton2");
-  close->SetCaption("Uzavřít databázi"_cp);
-  close->setGeometry(kUrsRight + 520, 586, 160, 26);
-  status_ = MakeThuStatusBar(this);
-  status_->setGeometry(0, 624, 1010, 24);
+  const ThuFoot foot = MakeThuFoot(this, kUrsRight, 586);
+  comparisonButton_ = foot.comparison;
+  TKXButton* close = foot.close;
+  status_ = foot.status;
 
   connect(tree_->Tree(), &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* node, QTreeWidgetItem*) { KXTreeViewObjektyChange(node); });
