@@ -83,7 +83,11 @@ void TFTitulniStranaFrame::MarkChanged(bool changed) {
 }
 
 void TFTitulniStranaFrame::RebuildNavigation() {
-  auto* window = dynamic_cast<TFPosudek*>(this->window());
+  // Inside the main window's workspace the appraisal window is no top-level window of its own:
+  // it is found among the frame's parents.
+  TFPosudek* window = nullptr;
+  for (QWidget* parent = parentWidget(); parent && !window; parent = parent->parentWidget())
+    window = dynamic_cast<TFPosudek*>(parent);
   if (!window) return;
   // While the window builds this frame its navigation is in the middle of a rebuild or an
   // opening of its own: rebuilding it from inside would leave the tabs listed twice, so the

@@ -162,6 +162,23 @@ TEST_F(AppraisalWindowTest, ANewAppraisalOpensOnTheTitlePageWhoseRulesDecideTheP
   EXPECT_EQ(review->FindInterfaceItem(15)->methodologyCode, 11) << "the pages know the appraisal's own methodology";
 }
 
+// The appraisal window sits in the main window's workspace, not on its own: the title page
+// still finds it to rebuild its navigation.
+TEST_F(AppraisalWindowTest, AnotherSubjectOfTheValuationRebuildsTheNavigationInTheWorkspace) {
+  SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, titlePage);
+  window->New();
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  QApplication::processEvents();
+  auto* title = dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame());
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(Entry(*bar->SideBar(), "Věcná hodnota"_cp), nullptr);
+  bar->GetReview()->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 161);
+  title->PredmetOceneniSelectionChangeData(nullptr, 161, false);
+  QApplication::processEvents();
+  EXPECT_EQ(Entry(*bar->SideBar(), "Věcná hodnota"_cp), nullptr) << "agricultural land has no buildings to value";
+}
+
 TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisalsNavigation) {
   window->New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
