@@ -6,6 +6,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
+#include "platform/workbook/WorkbookSheet.h"
 
 #include <memory>
 #include <utility>
@@ -60,6 +61,14 @@ bool LoadRentRollText(const AnsiString& path, std::vector<AnsiString>& lines, An
   if (size > 0) file.ReadBuffer(bytes.data(), bytes.size());
   lines = SplitRentRollLines(bytes);
   return true;
+}
+
+int LoadRentRollWorkbook(const AnsiString& path, const char* sheet, const TFormatSettings& format,
+                         std::vector<AnsiString>& lines, AnsiString& message) {
+  AnsiString text;
+  const int result = WorkbookSheetToText(path, sheet, format, text, message);
+  if (result == kWorkbookConverted) lines = SplitRentRollLines(text);
+  return result;
 }
 
 AnsiString RentRollRateDate(const TKXDate& date) {

@@ -60,6 +60,11 @@ std::vector<AnsiString> SplitRentRollLines(const AnsiString& text);
 // kRentRollMaxFileSize. A file that cannot be opened raises the platform's file error.
 bool LoadRentRollText(const AnsiString& path, std::vector<AnsiString>& lines, AnsiString& message);
 
+// The named sheet of a workbook file, converted in memory, as lines; otherwise the
+// converter's result (below 0) with its Czech message for an "Upozornění" box.
+int LoadRentRollWorkbook(const AnsiString& path, const char* sheet, const TFormatSettings& format,
+                         std::vector<AnsiString>& lines, AnsiString& message);
+
 // "Pozn.: Hodnoty v Rent rollu byly přepočteny z měny ..." for the confirmed rate.
 AnsiString RentRollConversionNote(const AnsiString& code, const TRentRollRate& rate, const TFormatSettings& format);
 // "d.m.yyyy" without leading zeros.
