@@ -56,16 +56,16 @@ AnsiString TrimRentRollText(const AnsiString& text) {
   return text.substr(first, last - first);
 }
 
+// In one pass, so that a long line of quotes costs no more than its length.
 void CleanRentRollLine(AnsiString& line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == 'm' && i + 1 < line.size() && line[i + 1] == '?')
-      line.erase(i, 2);
-    else if (IsRentRollCleanedChar(line[i]))
-      line.erase(i, 1);
-    else
       ++i;
+    else if (!IsRentRollCleanedChar(line[i]))
+      line[kept++] = line[i];
   }
+  line.resize(kept);
 }
 
 bool ReadRentRollText(AnsiString& line, AnsiString& text) {

@@ -16,6 +16,18 @@ namespace {
 constexpr const char* kRentRollFullTableWarning =
     " se nepodařilo uložit nájem: tabulka nájemců je plná (nejvýše 65535 řádků). Další řádky nebyly načteny."_cp;
 
+// The lines of the text, refused when there are more than a rent roll can have.
+bool SplitRentRollFile(const AnsiString& text, const AnsiString& path, std::vector<AnsiString>& lines,
+                       AnsiString& message) {
+  std::vector<AnsiString> split = SplitRentRollLines(text);
+  if (split.size() > kRentRollMaxLines) {
+    message = "Soubor "_cp + path + " má příliš mnoho řádků, Rent Roll může mít nejvýše 200 000 řádků."_cp;
+    return false;
+  }
+  lines = std::move(split);
+  return true;
+}
+
 }  // namespace
 
 const char* RentRollReplaceQuestion() {
@@ -59,16 +71,15 @@ bool LoadRentRollText(const AnsiString& path, std::vector<AnsiString>& lines, An
   }
   AnsiString bytes(std::size_t(size), '\0');
   if (size > 0) file.ReadBuffer(bytes.data(), bytes.size());
-  lines = SplitRentRollLines(bytes);
-  return true;
+  return SplitRentRollFile(bytes, path, lines, message);
 }
 
 int LoadRentRollWorkbook(const AnsiString& path, const char* sheet, const TFormatSettings& format,
                          std::vector<AnsiString>& lines, AnsiString& message) {
   AnsiString text;
   const int result = WorkbookSheetToText(path, sheet, format, text, message);
-  if (result == kWorkbookConverted) lines = SplitRentRollLines(text);
-  return result;
+  if (result != kWorkbookConverted) return result;
+  return SplitRentRollFile(text, path, lines, message) ? kWorkbookConverted : kWorkbookSheetNotOpened;
 }
 
 AnsiString RentRollRateDate(const TKXDate& date) {

@@ -20,6 +20,8 @@ class TKXDataObject;
 
 // The largest rent-roll file read; beyond it the file is refused before anything changes.
 inline constexpr std::size_t kRentRollMaxFileSize = 32u << 20;
+// The most lines read of a file: a table holds at most 65535 leases.
+inline constexpr std::size_t kRentRollMaxLines = 200000;
 
 // The rate of a foreign currency as the appraiser confirmed it: CZK per unit, its date and its
 // source (1 the national bank's daily list, 2 set by the appraiser).
@@ -57,11 +59,12 @@ AnsiString JoinRentRollWarnings(const std::vector<AnsiString>& warnings);
 // The text split at its line breaks (CR LF, LF or CR).
 std::vector<AnsiString> SplitRentRollLines(const AnsiString& text);
 // The file's lines; false with a Czech message, reading nothing, for a file above
-// kRentRollMaxFileSize. A file that cannot be opened raises the platform's file error.
+// kRentRollMaxFileSize or kRentRollMaxLines. A file that cannot be opened raises the platform's file error.
 bool LoadRentRollText(const AnsiString& path, std::vector<AnsiString>& lines, AnsiString& message);
 
 // The named sheet of a workbook file, converted in memory, as lines; otherwise the
-// converter's result (below 0) with its Czech message for an "Upozornění" box.
+// converter's result (below 0) with its Czech message for an "Upozornění" box; a sheet of more
+// than kRentRollMaxLines rows is refused as the converter refuses a sheet.
 int LoadRentRollWorkbook(const AnsiString& path, const char* sheet, const TFormatSettings& format,
                          std::vector<AnsiString>& lines, AnsiString& message);
 

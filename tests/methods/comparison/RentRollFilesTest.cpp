@@ -112,6 +112,11 @@ TEST_F(RentRollFilesTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(message, "Soubor "_cp + large + " je příliš velký, Rent Roll může mít nejvýše 32 MB."_cp);
   EXPECT_EQ(lines, std::vector<AnsiString>{"kept"});
 
+  const std::string tall = dir.Write("tall.csv", std::string(kRentRollMaxLines, '\n') + "x");
+  EXPECT_FALSE(LoadRentRollText(tall, lines, message));
+  EXPECT_EQ(message, "Soubor "_cp + tall + " má příliš mnoho řádků, Rent Roll může mít nejvýše 200 000 řádků."_cp);
+  EXPECT_EQ(lines, std::vector<AnsiString>{"kept"});
+
   EXPECT_EQ(SplitRentRollLines("a\r\nb\nc\rd\r\n\r\ne"), (std::vector<AnsiString>{"a", "b", "c", "d", "", "e"}));
 }
 
