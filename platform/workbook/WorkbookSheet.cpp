@@ -4,14 +4,14 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
+#include "platform/workbook/WorkbookCells.h"
+#include "platform/workbook/XlsDocument.h"
 #include "platform/workbook/XlsxDocument.h"
 #include "platform/zip/ZipReader.h"
 
 #include <libxml/tree.h>
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -19,10 +19,6 @@
 #include <utility>
 
 namespace {
-
-// The limits of the spreadsheet format itself.
-constexpr std::uint32_t kWorkbookMaxRow = 1048576;
-constexpr std::uint32_t kWorkbookMaxColumn = 16384;
 
 // The parts of an .xlsx file, by their names in the archive.
 class XlsxPackage {
@@ -89,7 +85,7 @@ bool ParseXlsxCellReference(const std::string& reference, std::uint32_t& column,
   column = 0;
   while (i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z') {
     column = column * 26 + std::uint32_t(reference[i] - 'A' + 1);
-    if (column > kWorkbookMaxColumn) return false;
+    if (column > TWorkbookCells::kMaxColumn) return false;
     ++i;
   }
   if (i == 0 || i == reference.size()) return false;
@@ -97,28 +93,15 @@ bool ParseXlsxCellReference(const std::string& reference, std::uint32_t& column,
   for (; i < reference.size(); ++i) {
     if (reference[i] < '0' || reference[i] > '9') return false;
     row = row * 10 + std::uint32_t(reference[i] - '0');
-    if (row > kWorkbookMaxRow) return false;
+    if (row > TWorkbookCells::kMaxRow) return false;
   }
   return row > 0;
 }
 
-AnsiString QuotedWorkbookText(const std::string& utf8) {
-  AnsiString text = "\"";
-  for (char c : cp1250::FromUtf8(utf8)) {
-    if (c == '"')
-      text += "\"\"";
-    else if (c == '\r' || c == '\n')
-      text += ' ';
-    else
-      text += c;
-  }
-  return text + "\"";
-}
-
 AnsiString WorkbookNumber(const std::string& value, const TFormatSettings& format) {
   double number = 0;
-  if (!TryStrToFloat(value, number, TFormatSettings::Invariant()) || !std::isfinite(number)) return {};
-  return FloatToStr(number, format);
+  if (!TryStrToFloat(value, number, TFormatSettings::Invariant())) return {};
+  return WorkbookNumberField(number, format);
 }
 
 // The field of one cell as the driver writes it.
@@ -146,11 +129,8 @@ AnsiString XlsxCellField(const xmlNode* cell, const std::vector<std::string>& st
 AnsiString XlsxSheetText(const std::string& sheetXml, const std::vector<std::string>& strings,
                          const TFormatSettings& format) {
   const TXlsxDocument document(sheetXml);
-  // Row by row, the fields by column; rows and cells without a reference follow the previous.
-  std::map<std::uint32_t, std::map<std::uint32_t, AnsiString>> cells;
-  std::uint32_t lastColumn = 0;
-  std::uint32_t lastRow = 0;
-  std::size_t count = 0;
+  // Rows and cells without a reference follow the previous.
+  TWorkbookCells cells;
   for (xmlNode* data : XlsxChildren(document.Root(), "sheetData")) {
     std::uint32_t rowNumber = 0;
     for (xmlNode* row : XlsxChildren(data, "row")) {
@@ -161,37 +141,28 @@ AnsiString XlsxSheetText(const std::string& sheetXml, const std::vector<std::str
         if (!ParseXlsxCellReference("A" + r, column, parsedRow)) throw EWorkbookError("Sešit je poškozený."_cp);
       }
       rowNumber = parsedRow;
-      if (rowNumber > kWorkbookMaxRow) throw EWorkbookError("Sešit je poškozený."_cp);
       std::uint32_t columnNumber = 0;
       for (xmlNode* cell : XlsxChildren(row, "c")) {
         std::uint32_t column = columnNumber + 1, cellRow = rowNumber;
         const std::string reference = XlsxAttribute(cell, "r");
         if (!reference.empty() && !ParseXlsxCellReference(reference, column, cellRow))
           throw EWorkbookError("Sešit je poškozený."_cp);
-        if (column > kWorkbookMaxColumn) throw EWorkbookError("Sešit je poškozený."_cp);
         columnNumber = column;
-        if (++count > kWorkbookMaxCells) throw EWorkbookError("List sešitu má příliš mnoho buněk."_cp);
-        AnsiString field = XlsxCellField(cell, strings, format);
-        if (field.empty()) continue;
-        cells[cellRow][column] = std::move(field);
-        lastColumn = std::max(lastColumn, column);
-        lastRow = std::max(lastRow, cellRow);
+        cells.Set(cellRow, column, XlsxCellField(cell, strings, format));
       }
     }
   }
-  AnsiString text;
-  for (std::uint32_t row = 2; row <= lastRow; ++row) {
-    const auto found = cells.find(row);
-    for (std::uint32_t column = 1; column <= lastColumn; ++column) {
-      if (column > 1) text += ';';
-      if (found == cells.end()) continue;
-      const auto cell = found->second.find(column);
-      if (cell != found->second.end()) text += cell->second;
-    }
-    text += "\r\n";
-    if (text.size() > kWorkbookMaxPartSize) throw EWorkbookError("List sešitu je příliš velký."_cp);
-  }
-  return text;
+  return cells.Text();
+}
+
+// The named sheet of an .xlsx workbook; nothing when it has no such sheet.
+std::optional<AnsiString> XlsxWorkbookSheetText(std::string bytes, const std::string& sheet,
+                                                const TFormatSettings& format) {
+  const XlsxPackage package(std::move(bytes));
+  const std::optional<std::string> part = XlsxSheetPart(package, sheet);
+  const std::optional<std::string> sheetXml = part ? package.Part(*part) : std::nullopt;
+  if (!sheetXml) return std::nullopt;
+  return XlsxSheetText(*sheetXml, XlsxSharedStrings(package), format);
 }
 
 AnsiString WorkbookSheetMessage(const AnsiString& path, const AnsiString& sheet) {
@@ -204,15 +175,18 @@ int WorkbookBytesToText(std::string bytes, const AnsiString& path, const AnsiStr
                         const TFormatSettings& format, AnsiString& text, AnsiString& message) {
   text.clear();
   try {
-    if (!bytes.starts_with("PK\x03\x04")) throw EWorkbookError("Soubor není sešit XLSX."_cp);
-    const XlsxPackage package(std::move(bytes));
-    const std::optional<std::string> part = XlsxSheetPart(package, cp1250::ToUtf8(sheet));
-    const std::optional<std::string> sheetXml = part ? package.Part(*part) : std::nullopt;
-    if (!sheetXml) {
+    std::optional<AnsiString> sheetText;
+    if (bytes.starts_with("PK\x03\x04"))
+      sheetText = XlsxWorkbookSheetText(std::move(bytes), cp1250::ToUtf8(sheet), format);
+    else if (bytes.starts_with(kXlsSignature))
+      sheetText = XlsSheetText(bytes, cp1250::ToUtf8(sheet), format);
+    else
+      throw EWorkbookError("Soubor není sešit XLSX ani XLS."_cp);
+    if (!sheetText) {
       message = WorkbookSheetMessage(path, sheet) + " Sešit takový list nemá."_cp;
       return kWorkbookSheetNotOpened;
     }
-    text = XlsxSheetText(*sheetXml, XlsxSharedStrings(package), format);
+    text = std::move(*sheetText);
     return kWorkbookConverted;
   } catch (const Exception& failure) {
     text.clear();

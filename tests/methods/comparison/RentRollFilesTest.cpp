@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -95,6 +96,64 @@ TEST_F(RentRollFilesTest, ASimpleWorkbookReadsItsHeaderAndLeases) {
   EXPECT_EQ(AnsiString(Row(0).GetString("Najemce")), "Beta");
   EXPECT_DOUBLE_EQ(Row(0).GetDouble("Najem mesic JC"), 5000);
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 60000);
+}
+
+// The rows of an import, item by item, as texts (an empty number as "nan").
+std::vector<std::string> ImportedRowTexts(TKXList& rows) {
+  static const char* const kTexts[] = {"Najemce", "Typ plochy", "Typ plochy Secondary", "Mena",
+                                       "Ukonceni najmu NT", "Datum preruseni", "Ukonceni najmu ST", "Vylouceni"};
+  static const char* const kNumbers[] = {"Pronajem plocha KS", "Pronajem plocha", "Najem mesic", "Najem mesic JC",
+                                         "Najem mesic JKS", "Efektivni najem", "Efektivni najem TO", "Obrat",
+                                         "Najem rok", "Ciste prijmy", "WAULB", "WAULT", "Trzni najem JC",
+                                         "Trzni najem"};
+  std::vector<std::string> texts;
+  for (std::uint16_t i = 0; i < rows.GetCount(); ++i) {
+    auto& row = *dynamic_cast<TKXDataObject*>(rows.GetItem(i));
+    std::string text = "code=" + std::to_string(row.GetDword("Typ plochy code"));
+    for (const char* item : kTexts) text += std::string("|") + item + "=" + row.GetString(item).c_str();
+    char number[64];
+    for (const char* item : kNumbers) {
+      std::snprintf(number, sizeof number, "%.10g", row.GetDouble(item));
+      text += std::string("|") + item + "=" + number;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST_F(RentRollFilesTest, AnXlsWorkbookImportsTheRowsOfItsCsvTwins) {
+  const std::string fixtures = TAXARO_FIXTURES_DIR "/rentroll/";
+  struct Case {
+    const char* sheet;
+    const char* twin;
+    bool complete;
+    int rows;
+  };
+  for (const Case& c : {Case{kCompleteRentRollSheet, "rr-list.csv", true, 3},
+                        Case{kSimpleRentRollSheet, "rr-summary.csv", false, 2}}) {
+    std::vector<AnsiString> lines;
+    AnsiString message;
+    ASSERT_EQ(LoadRentRollWorkbook(fixtures + "rentroll.xls", c.sheet, settings.format, lines, message),
+              kWorkbookConverted)
+        << message;
+    const auto import = [&](std::size_t firstLine, TKXDataObject& target) {
+      if (c.complete)
+        return ImportCompleteRentRoll(lines, firstLine, target, false, settings, confirm.Function());
+      return ImportSimpleRentRoll(lines, target, false, settings, confirm.Function());
+    };
+    const TRentRollImportResult fromWorkbook = import(kCompleteRentRollWorkbookFirstLine, *rentRoll);
+    ASSERT_TRUE(LoadRentRollText(fixtures + c.twin, lines, message)) << message;
+    TKXDataClassObject twin(&DC_RENT_ROLL);
+    const TRentRollImportResult fromCsv = import(kCompleteRentRollCsvFirstLine, twin);
+
+    EXPECT_TRUE(fromWorkbook.warnings.empty()) << c.sheet << ": " << JoinRentRollWarnings(fromWorkbook.warnings);
+    EXPECT_EQ(fromWorkbook.warnings, fromCsv.warnings) << c.sheet;
+    ASSERT_EQ(Rows().GetCount(), c.rows) << c.sheet;
+    EXPECT_EQ(ImportedRowTexts(Rows()), ImportedRowTexts(*twin.GetList("NajemTabulka"))) << c.sheet;
+    for (const char* total : {"ANM", "ANY", "PP", "PJ", "TNY", "RP celkem", "RV celkem"})
+      EXPECT_EQ(rentRoll->GetDouble(total), twin.GetDouble(total)) << c.sheet << " " << total;
+    rentRoll = std::make_unique<TKXDataClassObject>(&DC_RENT_ROLL);
+  }
 }
 
 TEST_F(RentRollFilesTest, AFileThatCannotBeReadChangesNothing) {

@@ -1,6 +1,8 @@
 #include "platform/workbook/WorkbookSheet.h"
 
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/workbook/XlsDocument.h"
 #include "tests/support/TempDir.h"
 #include "ZipTesting.h"
 
@@ -52,6 +54,16 @@ std::string Workbook(const std::string& listRows, const std::string& strings = k
                 {"xl/worksheets/list.xml", SheetXml(listRows)}});
 }
 
+std::vector<AnsiString> SplitLinesForTest(const AnsiString& text) {
+  std::vector<AnsiString> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == AnsiString::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
 int Convert(std::string bytes, const char* sheet, AnsiString& text, AnsiString& message) {
   return WorkbookBytesToText(std::move(bytes), "C:/rr.xlsx", sheet, TFormatSettings::Czech(), text, message);
 }
@@ -71,7 +83,7 @@ TEST(WorkbookSheetTest, RefusesAMissingSheetOrFileAndWhatIsNoWorkbook) {
   EXPECT_EQ(message, "List RR Summary sešitu C:/rr.xlsx se nepodařilo otevřít. Sešit takový list nemá."_cp);
   EXPECT_EQ(text, "");
   EXPECT_EQ(Convert("Nájemce;Typ;\r\n"_cp, "RR List", text, message), kWorkbookSheetNotOpened);
-  EXPECT_EQ(message, "List RR List sešitu C:/rr.xlsx se nepodařilo otevřít. Soubor není sešit XLSX."_cp);
+  EXPECT_EQ(message, "List RR List sešitu C:/rr.xlsx se nepodařilo otevřít. Soubor není sešit XLSX ani XLS."_cp);
   EXPECT_EQ(Convert(ZipOf({{"a.txt", "x"}}), "RR List", text, message), kWorkbookSheetNotOpened);
 
   TempDir dir;
@@ -102,6 +114,51 @@ TEST(WorkbookSheetTest, RefusesDamagedAndHostilePartsWithoutReachingOut) {
     EXPECT_EQ(Convert(c.bytes, "RR List", text, message), kWorkbookSheetNotOpened) << c.what;
     EXPECT_EQ(text, "") << c.what;
     EXPECT_TRUE(message.starts_with("List RR List sešitu C:/rr.xlsx se nepodařilo otevřít. "_cp)) << c.what;
+  }
+}
+
+// A workbook saved in the old binary format, with the sheets "RR List" and "RR Summary", or
+// one damaged so that the reader reads past its buffers.
+std::string XlsFixture(const char* name = "rentroll.xls") {
+  TFileStream file(std::string(TAXARO_FIXTURES_DIR "/rentroll/") + name, fmOpenRead | fmShareDenyNone);
+  std::string bytes(std::size_t(file.GetSize()), '\0');
+  file.ReadBuffer(bytes.data(), bytes.size());
+  return bytes;
+}
+
+TEST(WorkbookSheetTest, ReadsAnXlsSheetAsTheDriverDid) {
+  AnsiString text, message;
+  ASSERT_EQ(Convert(XlsFixture(), "RR Summary", text, message), kWorkbookConverted) << message;
+  const std::vector<AnsiString> lines = SplitLinesForTest(text);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "\"x\";;;;;;;;;;;;;;;");
+  EXPECT_EQ(lines[3], ";\"Currency\";\"CZK\";;;;;;;;;;;;;");
+  // Whole numbers, decimals with the comma, dates as day counts, texts quoted; up to column P.
+  EXPECT_EQ(lines[5], "1;\"Beta\";\"Byty\";100;;50;;5000;60000;46387;12;;24,4;110;1320;\"pozn.\"");
+  EXPECT_EQ(lines[6], "2;\"Delta\";\"Hotel\";200;;;3;6000;72000;;;47484;36;;;");
+
+  ASSERT_EQ(Convert(XlsFixture(), "RR List", text, message), kWorkbookConverted) << message;
+  EXPECT_EQ(SplitLinesForTest(text).at(13),
+            "\"Gama \"\"G\"\"\";\"Retail\";\"shop\";;80;2400;\"CZK\";2300;;;28800;27000;;;46568;0,1;\"RM\";");
+}
+
+TEST(WorkbookSheetTest, RefusesAnXlsWithoutTheSheetOrThatCannotBeRead) {
+  AnsiString text = "old", message;
+  EXPECT_EQ(Convert(XlsFixture(), "RR Souhrn", text, message), kWorkbookSheetNotOpened);
+  EXPECT_EQ(message, "List RR Souhrn sešitu C:/rr.xlsx se nepodařilo otevřít. Sešit takový list nemá."_cp);
+  EXPECT_EQ(text, "");
+
+  const std::string whole = XlsFixture();
+  const std::string cases[] = {
+      std::string(kXlsSignature),
+      std::string(kXlsSignature) + std::string(600, '\xFF'),
+      whole.substr(0, whole.size() / 2),
+      XlsFixture("damaged.xls"),
+  };
+  for (const std::string& bytes : cases) {
+    EXPECT_EQ(Convert(bytes, "RR List", text, message), kWorkbookSheetNotOpened) << bytes.size();
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(message.starts_with("List RR List sešitu C:/rr.xlsx se nepodařilo otevřít. "_cp)) << message;
   }
 }
 
