@@ -11,6 +11,7 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
+#include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -359,11 +360,35 @@ TEST_F(RentRollFrameTest, ManualModeLoadsTheCsvAndDerivesWhatTheUserTypes) {
   EXPECT_EQ(EditText(frame->SummaryTotals[1]), "360000,00");
   EXPECT_EQ(EditText(frame->SummaryEdits[7][0]), "4,00");
 
+  // The kind column offers the eleven categories; a hotel has no area and offices no units.
+  TKXSheet* sheet = frame->KXSheetManualRentRoll;
+  const SelItem* kinds = nullptr;
+  sheet->OnSelectionSetParams(static_cast<TSheetModel*>(sheet), 0, mrcKind, "", kinds);
+  ASSERT_NE(kinds, nullptr);
+  std::vector<std::string> choices;
+  for (const SelItem* kind = kinds; kind->id != kSelItemEnd; ++kind)
+    choices.push_back(std::to_string(kind->id) + " " + cp1250::ToUtf8(kind->text));
+  EXPECT_EQ(choices, (std::vector<std::string>{"0 Kanceláře", "1 Maloobchod", "2 Sklady", "3 Byty", "4 Výroba",
+                                               "5 Logistika", "6 Ostatní m2", "10 Hotel", "11 Parkování vnitřní",
+                                               "12 Parkování vnější", "13 Ostatní jednotka(ks)"}));
+  const auto cellState = [](TKXSheet* of, int row, int col) {
+    eEnableCell enabled = ecEnabled;
+    of->OnEditControlEnable(static_cast<TSheetModel*>(of), row, col, "", enabled);
+    return enabled;
+  };
+  EXPECT_EQ(cellState(sheet, 0, mrcArea), ecDisabled);
+  EXPECT_EQ(cellState(sheet, 0, mrcUnits), ecEnabled);
+  EXPECT_EQ(cellState(sheet, 1, mrcUnits), ecDisabled);
+  EXPECT_EQ(cellState(sheet, 1, mrcRentPerYear), ecEnabled);
+  // Imported rows are never edited in place.
+  EXPECT_EQ(cellState(frame->KXSheet1, 0, 0), ecReadOnly);
+  EXPECT_EQ(cellState(frame->KXSheet2, 0, 5), ecReadOnly);
+
   // The user types a yearly rent on the office row: the month and the rent per m2 follow,
   // then the totals.
   TKXDataObject& offices = Row(1, "NajemTabulkaManual");
   offices.SetDouble("Najem rok", 300000);
-  frame->KXSheetManualRentRollDataChanged(1, mrcRentPerYear);
+  sheet->OnDataChanged(sheet, 1, mrcRentPerYear, "Najem rok");
   EXPECT_DOUBLE_EQ(offices.GetDouble("Najem mesic"), 25000);
   EXPECT_DOUBLE_EQ(offices.GetDouble("Najem mesic JKS"), 250);
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 420000);
