@@ -187,8 +187,11 @@ void TFRentRoll::RunFileImport(FileImport kind) {
   if (!result.finished) {
     progress.Hide();
     ShowMessageBox(RentRollCurrencyRefusedMessage(), "Informace programu Taxaro", MB_OK | MB_ICONINFORMATION);
+    // Rows read before the refused one stay; the tables and the summary show what is there.
     ShowImportResult(result);
-    (kind == FileImport::simple ? KXSheet1 : KXSheet2)->GetData();
+    KXSheet1->GetData();
+    KXSheet2->GetData();
+    RefreshSummary();
     return;
   }
   if (!result.warnings.empty())
@@ -206,7 +209,11 @@ bool TFRentRoll::ReadRentRollFile(const AnsiString& path, bool workbook, const c
   if (workbook) {
     progress.ExtendedMessage("   probíhá převod XLSX souboru (akce může trvat cca 1 minutu) ..."_cp);
     QApplication::processEvents();
-    if (LoadRentRollWorkbook(path, sheet, FormatSettings, lines, message) == kWorkbookConverted) return true;
+    if (LoadRentRollWorkbook(path, sheet, FormatSettings, lines, message) == kWorkbookConverted) {
+      progress.ExtendedMessage("   probíhá analýza dat ..."_cp);
+      QApplication::processEvents();
+      return true;
+    }
     progress.Hide();
     ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return false;

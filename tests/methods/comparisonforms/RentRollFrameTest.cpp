@@ -4,6 +4,7 @@
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
+#include "controls/MessageWindow.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
@@ -66,6 +67,9 @@ class RentRollFrameTest : public ValuationMethodsTest {
     previousConfirm = SetRentRollCurrencyConfirm([this](const AnsiString& code) {
       asked.push_back(code);
       buttonsDuringImport = frame->SimpleRentRoll->isEnabled() || frame->FullRentRoll->isEnabled();
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* message = qobject_cast<TFMessage*>(window); message && message->isVisible())
+          progress.push_back(QStringToAnsi(message->Zprava1->text() + "|" + message->Zprava2->text()));
       return rate;
     });
   }
@@ -113,9 +117,10 @@ class RentRollFrameTest : public ValuationMethodsTest {
     return *static_cast<TKXDataObject*>(Rows(list).GetItem(std::uint16_t(index))->GetInternalData());
   }
   // Caption and text of every box shown, in UTF-8.
-  std::vector<std::string> Boxes() const {
+  std::vector<std::string> Boxes() const { return Boxes(sink); }
+  static std::vector<std::string> Boxes(const MessageSink& of) {
     std::vector<std::string> shown;
-    for (const MessageBoxRequest& box : sink.Shown())
+    for (const MessageBoxRequest& box : of.Shown())
       shown.push_back(cp1250::ToUtf8(box.caption + "|" + box.text));
     return shown;
   }
@@ -129,6 +134,8 @@ class RentRollFrameTest : public ValuationMethodsTest {
   std::vector<TRentRollFileRequest> requests;
   std::optional<TRentRollRate> rate;
   std::vector<AnsiString> asked;
+  // The progress window's texts while the currency form is asked.
+  std::vector<AnsiString> progress;
   bool buttonsDuringImport = true;
 
  private:
@@ -207,6 +214,8 @@ TEST_F(RentRollFrameTest, ASimpleFileInAForeignCurrencyIsConvertedAtTheConfirmed
   EXPECT_EQ(requests[0].Filter,
             "Rent roll ve formátu CSV (*.csv)|*.CSV|Rent roll ve formátu XLSX (*.xlsx)|*.XLSX"_cp);
   EXPECT_EQ(asked, std::vector<AnsiString>{"EUR"});
+  EXPECT_EQ(progress, std::vector<AnsiString>{"Probíhá načítání souboru se zjednodušeným Rent Roll...|   probíhá "
+                                              "analýza dat ..."_cp});
   EXPECT_FALSE(buttonsDuringImport);
   EXPECT_TRUE(frame->SimpleRentRoll->isEnabled());
   ASSERT_EQ(Rows().GetCount(), 3);
@@ -256,14 +265,13 @@ TEST_F(RentRollFrameTest, OldRowsStayWhenTheCurrencyIsRefusedOrTheFileCannotBeRe
       {"missing text", {missingCsv, 1}, true, {question}},
   };
   for (const Case& c : cases) {
-    sink.~MessageSink();
-    new (&sink) MessageSink;
-    sink.Answer(IDYES);
+    MessageSink caseSink;
+    caseSink.Answer(IDYES);
     files.push_back(c.file);
     rate = c.confirm ? std::optional<TRentRollRate>(TRentRollRate{30, {1, 12, 2026}, 1}) : std::nullopt;
     Press(frame->SimpleRentRoll);
     QApplication::processEvents();
-    std::vector<std::string> boxes = Boxes();
+    std::vector<std::string> boxes = Boxes(caseSink);
     // A text file that cannot be opened reports the platform's error, naming the file.
     if (std::string(c.what) == "missing text") {
       ASSERT_EQ(boxes.size(), 2u);
