@@ -164,7 +164,7 @@ void TFRentRoll::RunFileImport(FileImport kind) {
   if (path.empty()) {
     if (replace) {
       rows->Clear(true);
-      ::ClearRentRollSummary(*rentRoll);
+      ClearRentRollSummary();
     }
     ShowFileTable(kind);
     return;
@@ -315,7 +315,7 @@ void TFRentRoll::KXSheetManualRentRollDataChanged(int row, int col) {
 void TFRentRoll::RecomputeManualRentRoll() {
   if (TKXDataObject* rentRoll = RentRollData()) ::RecomputeManualRentRoll(*rentRoll);
   RefreshSummary();
-  RefreshTotals(KXPanel6);
+  for (TKXPanel* totals : {KXPanel3, KXPanel5, KXPanel6}) RefreshTotals(totals);
 }
 
 void TFRentRoll::KXButton2Click() {
