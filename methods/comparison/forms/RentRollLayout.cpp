@@ -36,7 +36,7 @@ struct RentRollColumnPlace {
   int decimals;  // -1: text, -2: a choice
 };
 
-constexpr RentRollColumnPlace kSimpleColumns[] = {
+constexpr RentRollColumnPlace kRentRollSimpleColumns[] = {
     {"Najemce", "Jméno nájemce"_cp, 190, -1},
     {"Typ plochy", "Typ pronajaté plochy"_cp, 165, -1},
     {"Najem mesic JKS", "AN za m2/měsíc"_cp, 112, 2},
@@ -52,7 +52,7 @@ constexpr RentRollColumnPlace kSimpleColumns[] = {
     {"Trzni najem", "TN za rok", 110, 2},
 };
 
-constexpr RentRollColumnPlace kCompleteColumns[] = {
+constexpr RentRollColumnPlace kRentRollCompleteColumns[] = {
     {"Najemce", "Jméno nájemce"_cp, 170, -1},
     {"Typ plochy", "Typ pronajaté plochy"_cp, 165, -1},
     {"Typ plochy Secondary", "Second Type", 100, -1},
@@ -72,7 +72,7 @@ constexpr RentRollColumnPlace kCompleteColumns[] = {
     {"Vylouceni", "Vyloučení"_cp, 65, -1},
 };
 
-constexpr RentRollColumnPlace kManualColumns[] = {
+constexpr RentRollColumnPlace kRentRollManualColumns[] = {
     {"Najemce", "Jméno nájemce"_cp, 190, -1},
     {"Typ plochy Selection", "Typ pronajaté plochy"_cp, 160, -2},
     {"Pronajem plocha", "Pronajatá plocha"_cp, 118, 2},
@@ -93,7 +93,7 @@ struct RentRollCategoryRow {
   const char* label;
   const char* unit;
 };
-constexpr RentRollCategoryRow kCategoryRows[kRentRollCategoryCount] = {
+constexpr RentRollCategoryRow kRentRollCategoryRows[kRentRollCategoryCount] = {
     {"Kancelářské prostory:"_cp, "m2"},  {"Maloobchodní prostory:"_cp, "m2"}, {"Skladovací prostory:"_cp, "m2"},
     {"Bytové prostory:"_cp, "m2"},       {"Výrobní prostory:"_cp, "m2"},      {"Logistické prostory:"_cp, "m2"},
     {"Ostatní prostory (m2):"_cp, "m2"}, {"Hotely:", "ks"},                   {"Parkování vnitřní:"_cp, "ks"},
@@ -235,7 +235,7 @@ void TFRentRoll::BuildSummary(QWidget* page, QVBoxLayout* rows) {
   for (int value = 0; value < 4; ++value)
     grid->addWidget(RentRollLabel(page, titles[value]), 1, 1 + 2 * value + (value >= 2 ? 1 : 0), Qt::AlignRight);
   for (int category = 0; category < kRentRollCategoryCount; ++category) {
-    const RentRollCategoryRow& row = kCategoryRows[category];
+    const RentRollCategoryRow& row = kRentRollCategoryRows[category];
     grid->addWidget(RentRollLabel(page, row.label), 2 + category, 0);
     for (int value = 0; value < 4; ++value) {
       const AnsiString path = AnsiString(RentRollSummaries[value]) + "." + RentRollCategories[category];
@@ -284,13 +284,13 @@ void TFRentRoll::BuildTables(QWidget* page, QVBoxLayout* rows) {
   legend->addStretch(1);
   rows->addLayout(legend);
 
-  KXPanel2 = RentRollTablePanel(page, "KXPanel2", KXSheet1, RentRollSheet(page, "KXSheet1", "NajemTabulka", kSimpleColumns));
+  KXPanel2 = RentRollTablePanel(page, "KXPanel2", KXSheet1, RentRollSheet(page, "KXSheet1", "NajemTabulka", kRentRollSimpleColumns));
   KXPanel3 = BuildTotals(page, "KXPanel3", KXSheet1, {"ANM", "PP", "PJ", "ANY", "TNY"});
-  KXPanel4 = RentRollTablePanel(page, "KXPanel4", KXSheet2, RentRollSheet(page, "KXSheet2", "NajemTabulka", kCompleteColumns));
+  KXPanel4 = RentRollTablePanel(page, "KXPanel4", KXSheet2, RentRollSheet(page, "KXSheet2", "NajemTabulka", kRentRollCompleteColumns));
   KXPanel5 = BuildTotals(page, "KXPanel5", KXSheet2, {"PJ", "PP", "ANM", "ANY"});
   KXPanelManualRentRoll = RentRollTablePanel(page, "KXPanelManualRentRoll", KXSheetManualRentRoll,
                                              RentRollSheet(page, "KXSheetManualRentRoll", "NajemTabulkaManual",
-                                                           kManualColumns));
+                                                           kRentRollManualColumns));
   KXPanel6 = BuildTotals(page, "KXPanel6", KXSheetManualRentRoll, {"ANM", "PP", "PJ", "ANY", "TNY"});
   for (TKXPanel* panel : {KXPanel2, KXPanel3, KXPanel4, KXPanel5, KXPanelManualRentRoll, KXPanel6})
     rows->addWidget(panel, 0, Qt::AlignLeft);
