@@ -7,6 +7,7 @@
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/RentRoll.h"
 #include "methods/comparison/forms/TypyProstor.h"
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "platform/rtl/files/SaveTemporary.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   // The floor and unit frames open the space-type catalogue; the rent analysis has its page.
   InstallSpaceTypesWindow();
   SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::RentRoll, CreateRentRollFrame);
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

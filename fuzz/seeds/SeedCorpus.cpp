@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     WriteCatalogueSeeds(corpus);
     WriteLandTableSeeds(corpus, sourceTree);
     WriteUnitsCsvSeeds(corpus);
+    WriteRentRollSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -34,3 +34,5 @@ void WritePictureSeeds(const std::filesystem::path& corpus);
 void WriteCatalogueSeeds(const std::filesystem::path& corpus);
 void WriteLandTableSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);
+// Also the workbook reader's seeds.
+void WriteRentRollSeeds(const std::filesystem::path& corpus);

@@ -1,5 +1,6 @@
 #include "TestStartup.h"
 
+#include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
@@ -41,6 +42,7 @@ void TestStartup() {
   RegisterComparablesDatabaseClasses();
   RegisterLandComparisonClasses();
   RegisterMarketComparisonClasses();
+  RegisterRentRollClasses();
   // Real controls on the offscreen platform; the application object is never destroyed.
   static int argc = 1;
   static char name[] = "taxaro_methods_comparison_forms_tests";

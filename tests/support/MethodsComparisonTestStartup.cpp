@@ -1,3 +1,4 @@
+#include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
@@ -33,4 +34,6 @@ void TestStartup() {
   RegisterFrameworkClasses();
   RegisterReviewDataClasses();
   RegisterReviewClasses();
+  // The rent-roll imports fill the appraisal's rent roll.
+  RegisterRentRollClasses();
 }

@@ -5,6 +5,7 @@
 #include "MainWindowAppStatus.h"
 #include "MainWindowReportOutput.h"
 #include "ProgramTextStack.h"
+#include "RentRollCurrencyForm.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
@@ -81,6 +82,7 @@ void InstallMainWindowServices() {
   });
   InstallTextStackTransfer();
   InstallCostFrameServices();
+  InstallRentRollCurrencyForm();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
