@@ -95,10 +95,14 @@ DataItem kindRecordItems[] = {
     kxrows::EndOfTable(),
 };
 
+void DeclareKindRecordClass() {
+  kindRecordClass.Declare("DC_T_METHOD_AND_SECTION", 0, kindRecordItems, 0, nullptr, nullptr, true);
+}
+
 // In the building section the variant's first id chooses between the two templates of the
 // cost method; other structures and accessories always take the simple one.
 TEST_F(ReportState, TemplateChosenBySectionAndVariant) {
-  kindRecordClass.Declare("DC_T_METHOD_AND_SECTION", 0, kindRecordItems, 0, nullptr, nullptr, true);
+  DeclareKindRecordClass();
   auto* simple = new TKXMVariant("KOS", 2, 1, "S", "", "Věcná hodnota"_cp, 0, &reviewtest::DC_TEST_VECNA,
                                  &reviewtest::DC_TEST_VYSLEDEK, nullptr, nullptr, nullptr, true);
   auto* full = new TKXMVariant("KOM", 5, 1, "M", "", "Jiná hodnota"_cp, 0, &reviewtest::DC_TEST_VECNA,
@@ -140,10 +144,16 @@ TEST_F(ReportState, SharedTitlePageAndRecordsOwnedByTheReport) {
   EXPECT_EQ(Report(StateCommand("func(TitulniStranaFce)") + "[" + StateCommand("[Zákon]"_cp) + "]" + StateCommand("func(HBSupervizeFce)") + "."),
             "[].");
   // A record that a data function makes lives until the report ends.
+  review.GetRootData().SetDword("Titulni strana.Metodika", 1051);
+  const std::uint32_t flagRecords = DC_INIT_V.GetObjectCount();
+  EXPECT_EQ(Report(StateCommand("func(BaseInit)") + StateCommand("func(BaseInit)") + StateCommand("if(IsCRED)") + "CRED" +
+                   StateCommand("endif")),
+            "CRED");
+  EXPECT_EQ(DC_INIT_V.GetObjectCount(), flagRecords);
   TDataStack stack;
   stack.Insert(new TDataStackItem(dsiDataObject, &context));
-  review.GetRootData().SetDword("Titulni strana.Metodika", 1051);
   TKXMethod* method = Add(methodology.buildings, "Dům")->GetMethod(0);
+  DeclareKindRecordClass();
   TKXDataClassObject record(&kindRecordClass);
   record.SetBasic("Method", method);
   stack.Insert(new TDataStackItem(dsiDataObject, &record));
