@@ -6,6 +6,7 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/stack/DataStack.h"
+#include "report/stack/DefaultLoop.h"
 #include "reporting/functions/ReportLookups.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "review/model/Posudek.h"
@@ -48,31 +49,6 @@ void* AnswerRecord(TKXDataObject* record, std::uint8_t& type) {
   recordCell = record;
   type = dtDataObject;
   return &recordCell;
-}
-
-// The names every application loop answers; null for the others.
-void* AnswerPassName(const TForItem& item, const char* name, std::uint8_t& type, TDataStack& stack) {
-  const std::int64_t index = item.index;
-  const std::int64_t count = item.count;
-  if (IsLoopName(name, "IS_FIRST") || IsLoopName(name, "IS_LAST") || IsLoopName(name, "IS_ONLY_ONE")) {
-    type = dtBool;
-    if (IsLoopName(name, "IS_FIRST")) return stack.AnswerBool(index == 0);
-    if (IsLoopName(name, "IS_LAST")) return stack.AnswerBool(count == index + 1);
-    return stack.AnswerBool(count == 1);
-  }
-  if (IsLoopName(name, "COUNT")) {
-    type = dtDword;
-    return stack.AnswerDword(item.count);
-  }
-  if (IsLoopName(name, "INDEX")) {
-    type = dtDword;
-    return stack.AnswerDword(std::uint32_t(item.index));
-  }
-  if (item.counterName && IsLoopName(name, item.counterName)) {
-    type = dtDword;
-    return stack.AnswerDword(std::uint32_t(item.index + 1));
-  }
-  return nullptr;
 }
 
 TKXDataObject* RecordOf(TKXBasic* element) {
@@ -235,7 +211,7 @@ void* SectionLoop(const TSectionWalk& walk, TForFceMode mode, TForItem& item, co
       StartSections(walk, item, stack);
       return nullptr;
     case fmLookup:
-      if (void* answer = AnswerPassName(item, name, type, stack)) return answer;
+      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
       return LookupSection(walk, item, name, type);
     case fmNext:
       ++item.index;
@@ -305,7 +281,7 @@ void* ObjectLoop(const TObjectWalk& walk, TForFceMode mode, TForItem& item, cons
     case fmStart:
       return StartObjects(walk, item, stack);
     case fmLookup: {
-      if (void* answer = AnswerPassName(item, name, type, stack)) return answer;
+      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
       TKXObject* object = ObjectAtPosition(item);
       if (!object) return nullptr;
       if (IsLoopName(name, "Object")) return AnswerBasic(object, type);
@@ -345,7 +321,7 @@ void* MethodLoop(TForFceMode mode, TForItem& item, const char* name, std::uint8_
       return BoundMethodInput(item);
     }
     case fmLookup: {
-      if (void* answer = AnswerPassName(item, name, type, stack)) return answer;
+      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
       TKXMethod* method = MethodAtPosition(item);
       if (!method) return nullptr;
       if (IsLoopName(name, "Method")) return AnswerBasic(method, type);
@@ -376,7 +352,7 @@ void* PartForFce(TForFceMode mode, TForItem& item, const char* name, std::uint8_
     case fmStart:
       return StartParts(item, stack);
     case fmLookup:
-      if (void* answer = AnswerPassName(item, name, type, stack)) return answer;
+      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
       return item.count ? LookupPart(item, name, type) : nullptr;
     case fmNext:
       ++item.index;

@@ -9,8 +9,9 @@ class TDataStack;
 // The loops of the templates over the appraisal found as "Posudek": its parts, the sections of
 // its methodology that hold objects, the objects of the current section and the methods of the
 // current object, in the present ("Objects") or the future ("ObjectsF") state. Without what a
-// loop needs on the stack it runs no pass. Inside its body each answers "IS_FIRST", "IS_LAST",
-// "IS_ONLY_ONE", "COUNT", "INDEX" and its own name (the pass from 1), and what it walks:
+// loop needs on the stack it runs no pass. Inside its body each answers the names of the
+// engine's own loops ("IS_FIRST", "IS_LAST", "COUNT", "INDEX", its own name for the pass from 1
+// ...) and what it walks:
 //  - PART: "IS_PARTS", "NO_PARTS", "Part" and "PART_NAME"; the last pass stands for the whole
 //    appraisal (part id 43981, "Bez rozlišení části");
 //  - the section loops: "Section", "SECTION_NAME" and "StavSB";
