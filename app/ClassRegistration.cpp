@@ -38,6 +38,7 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
@@ -84,6 +85,7 @@ void RegisterClasses() {
   RegisterAllBankDataClasses();
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
+  RegisterReportPrepClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);

@@ -1,8 +1,19 @@
 // Report templates as the user edits them: the RTF text of a template named "T" (and of every
 // template it includes, itself among them) is loaded, decoded and walked into a report over a
-// record with a list of three elements. A damaged template is refused with EKXException; any
-// other template gives a report, and the walk ends with the engine idle and its stack empty.
+// record with a list of three elements and a small appraisal of the general methodology (two
+// parts, a building, a rented house and a parcel, and a planned building in the future state),
+// with the program's report functions registered. A damaged template is refused with
+// EKXException; any other template gives a report, and the walk ends with the engine idle and
+// its stack empty.
 #include "FuzzInput.h"
+
+#include "app/AllBankReview.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "document/records/AppraisalRecords.h"
+#include "platform/lexicon/FileLexikon.h"
+#include "reporting/functions/ReportFunctionTable.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
@@ -36,6 +47,44 @@ TKXDataClassObject& Record() {
   return *record;
 }
 
+void AddPart(TKXDataObject& root, std::uint32_t id, const char* name) {
+  auto* part = new TKXDataClassObject(&DC_CASTI);
+  part->SetDword("Id casti", id);
+  part->SetString("Nazev casti", name);
+  root.GetList("Titulni strana.Casti")->Insert(part);
+}
+
+void AddObject(TKXReview& review, const char* sectionCode, const char* name, std::uint32_t part, bool future) {
+  auto* object = new TKXObject(&review, review.GetMethodology()->FindSection(sectionCode));
+  object->GetData().SetString("Name", name);
+  object->GetData().SetDword("Part index", part);
+  review.Objects(future)->Insert(object);
+}
+
+// Both live to the end of the process, never outliving the classes they are made of.
+TKXReview* review = nullptr;
+
+// The record through which the report reaches the appraisal, which it makes.
+TKXDataClassObject& AppraisalContext() {
+  static TKXDataClassObject* context = [] {
+    TKXReview::SetLexikonFactory([]() -> std::shared_ptr<ILexikon> { return std::make_shared<FileLexikon>(); });
+    review = new TKXReview(BuildAllBankReview());
+    TKXDataObject& root = review->GetRootData();
+    root.SetByte("Titulni strana.Druh casti", 1);
+    root.SetDword("Titulni strana.Typ stavby", 4);
+    AddPart(root, 1, "Dum");
+    AddPart(root, 2, "Zahrada");
+    AddObject(*review, "SG_OBJEKTY", "Dum", 1, false);
+    AddObject(*review, "SG_VYNOSY", "Najemni dum", 43981, false);
+    AddObject(*review, "SG_POZEMKY", "Zahrada", 2, false);
+    AddObject(*review, "SG_OBJEKTY", "Pristavba", 1, true);
+    auto* made = new TKXDataClassObject(&DC_POSUDEK);
+    made->SetPointer("Posudek", review);
+    return made;
+  }();
+  return *context;
+}
+
 bool IsTrue(const char* argument, TDataStack&, const char*) { return argument && std::strlen(argument) % 2 == 0; }
 TKXDataObject* Self(TDataStack&) { return &Record(); }
 
@@ -44,14 +93,16 @@ TKXDataObject* Self(TDataStack&) { return &Record(); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = BytesOf(data, size);
   TKXReporter engine;
+  RegisterReportFunctions(&engine);
   engine.InsertIfFce(IsTrue, "Je");
   engine.InsertFuncFce(Self, "Zaznam");
-  engine.SetIndexMask("1 ..1 ..a ).");
   engine.Templates().SetVariantSource([bytes](const char*) {
     auto stream = std::make_unique<TMemoryStream>();
     Fill(*stream, bytes);
     return stream;
   });
+  engine.InsertDataObj(&AppraisalContext());
+  engine.InsertDataObj(&review->GetRootData());
   engine.InsertDataObj(&Record());
   try {
     engine.ProcessTemplates("T");

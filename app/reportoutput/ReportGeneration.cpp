@@ -15,6 +15,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/functions/TemplateFlags.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -146,7 +147,9 @@ TReportText TReportGenerator::ObjectReport(TKXMethod& method) {
   valued.SetBasic("Method", &method);
   valued.SetString("StavSB", "Ocenění"_cp);
   const std::unique_ptr<TKXDataClassObject> context = ReviewContext(*review);
+  const std::unique_ptr<TKXDataClassObject> flags = SetTemplateFlags(*review);
   Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, flags.get());
   Push(engine_, context.get());
   Push(engine_, &valued);
   Push(engine_, &object->GetData());

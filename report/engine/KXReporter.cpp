@@ -40,5 +40,6 @@ void TKXReporter::SetIdProfilu(std::int32_t id) {
 std::unique_ptr<TMemoryStream> TKXReporter::ProcessTemplates(const char* name) {
   if (busy_) return nullptr;
   TReportWalk walk(*this);
+  if (RunStartEvent) RunStartEvent();
   return walk.Run(name);
 }

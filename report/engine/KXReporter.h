@@ -90,6 +90,8 @@ class TKXReporter {
   // they are.
   std::function<void(const AnsiString& fieldName, TWPMMInsertTextContents& contents, TDataStack& stack)>
       MailMergeEvent;
+  // Called as each report begins, before its template is walked.
+  std::function<void()> RunStartEvent;
   // Offered every font of the finished report, which it may rename.
   std::function<void(const AnsiString& fontName, AnsiString& newFontName)> ConvertFontEvent;
 

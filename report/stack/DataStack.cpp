@@ -80,7 +80,16 @@ void TDataStack::PurgeDataStack(std::uint8_t scope) {
   }
 }
 
-void TDataStack::ClearDataStack() { items_.clear(); }
+void TDataStack::ClearDataStack() {
+  items_.clear();
+  runRecords_.clear();
+}
+
+TKXDataObject* TDataStack::AdoptRunRecord(std::unique_ptr<TKXDataObject> record) {
+  if (!record) return nullptr;
+  runRecords_.push_back(std::move(record));
+  return runRecords_.back().get();
+}
 
 TDataStackItem* TDataStack::GetItem(std::size_t position) const {
   return position < items_.size() ? items_[items_.size() - 1 - position].get() : nullptr;

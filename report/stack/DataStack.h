@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class TKXDataObject;
+
 // Scopes that PurgeDataStack ends; only kPurgeLoop removes the loop entry itself.
 enum : std::uint8_t {
   kPurgeRepeat = 0,
@@ -37,11 +39,16 @@ class TDataStack {
   // Ends the scope: removes the data objects from the newest on, up to and with the first
   // condition or include entry, or up to the first loop entry (with it only for kPurgeLoop).
   void PurgeDataStack(std::uint8_t scope);
+  // Ends the report: every entry goes, and so do the records adopted for it.
   void ClearDataStack();
 
   std::size_t GetCount() const { return items_.size(); }
   // Counted from the newest entry.
   TDataStackItem* GetItem(std::size_t position) const;
+
+  // Keeps a record that a data function made for the report until the report ends, and
+  // returns it for the function to hand back: the entry that holds it never owns its data.
+  TKXDataObject* AdoptRunRecord(std::unique_ptr<TKXDataObject> record);
 
   // The value buffer, set to the value: what a loop function answers for a loop special.
   void* AnswerBool(bool value);
@@ -53,6 +60,7 @@ class TDataStack {
 
   // Oldest first, so that pushing is cheap; lookups walk from the back.
   std::vector<std::unique_ptr<TDataStackItem>> items_;
+  std::vector<std::unique_ptr<TKXDataObject>> runRecords_;
   union {
     bool flag;
     std::uint32_t number;

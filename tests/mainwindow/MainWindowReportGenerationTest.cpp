@@ -162,12 +162,17 @@ TEST_F(MainWindowReportGenerationTest, NewAppraisalPreviewWithTheProgramsTemplat
   window->KXReporter1().InitProfiles(true, false);
   TKXReview& review = NewAppraisal("42/2026");
   review.GetRootData().SetString("Titulni strana.Nemovitost.Mesto", "Brno");
+  // The start-up registered the report functions with the window's engine: the report walks
+  // the appraisal's sections and objects.
+  reviewtest::AddObject(review, review.GetMethodology()->FindSection("SG_OBJEKTY"), false, "Garáž"_cp);
   window->resize(1000, 700);
   window->MPreview->trigger();
   ASSERT_NE(ActiveEditor(), nullptr);
   const std::string text = PlainText(ActiveEditor()->Model());
   EXPECT_TRUE(text.starts_with("ZNALECKÝ POSUDEK\nč. 42/2026\no ceně nemovitosti\n"_cp)) << text;
   EXPECT_NE(text.find("Brno"), std::string::npos) << text;
+  EXPECT_NE(text.find("Ocenění nákladovou metodou\nVěcná hodnota objektu Garáž (Současný stav)\n"_cp), std::string::npos)
+      << text;
   QApplication::processEvents();
   EXPECT_TRUE(window->grab().save("/tmp/taxaro_report_preview_program.png"));
 }

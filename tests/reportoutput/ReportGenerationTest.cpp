@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/functions/ReportFunctionTable.h"
 #include "tests/review/TestMethodology.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -301,6 +303,20 @@ TEST_F(ReportGenerationTest, NamedTemplateWorksOnTheAppraisalItIsGiven) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The object report reads the appraisal's template flags and wordings like the full report.
+TEST_F(ReportGenerationTest, ObjectReportReadsTheTemplateFlagsOfTheAppraisal) {
+  UseTemplates({{"Výnosová hodnota"_cp,
+                 R"({\rtf1\ansi\pard\plain {\v if(IsCRED)}CRED {\v endif}{\v [$OC]}\par{\v endtemplate}\par})"}});
+  review.GetRootData().SetDword("Titulni strana.Metodika", 1051);
+  review.GetRootData().SetByte("Titulni strana.Typ dokumentu", 3);
+  TKXObject* house = AddObject(review, methodology.buildings, false, "Dům"_cp);
+  ASSERT_EQ(house->GetMethod(1)->GetVariant(), methodology.vynos);
+  const TReportText report = generator.ObjectReport(*house->GetMethod(1));
+  ASSERT_NE(report.Text, nullptr);
+  EXPECT_EQ(PlainText(*report.Text), "CRED Tržní hodnota\n"_cp);
+  ExpectEngineIdle();
+}
+
 TEST_F(ReportGenerationTest, ObjectReportComputesTheMethodIntoItsTemplate) {
   TKXObject* garage = AddObject(review, methodology.buildings, false, "Garáž"_cp);
   TKXMethod& method = *garage->GetMethod(0);
@@ -369,6 +385,66 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
     EXPECT_NE(text.find(cp1250::FromUtf8(line)), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(text.find("Objednatel"), std::string::npos) << "what the appraisal lacks is left out";
   FreeOptions();
+}
+
+// A new appraisal of the general methodology with a building valued by cost and a rented
+// house valued by yield, and a planned building in the future state: the report walks its
+// sections, objects and methods in both states, each method through its variant's template.
+TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  RegisterReportFunctions(&engine);
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXMReview* methodology = BuildAllBankReview();
+  TKXReview review(methodology);
+  review.GetRootData().SetString("Titulni strana.Cislo odhadu", "42/2026");
+  // A reconstruction: the future state has objects of its own.
+  review.GetRootData().SetDword("Titulni strana.Typ stavby", 4);
+  AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp);
+  AddObject(review, methodology->FindSection("SG_VYNOSY"), false, "Nájemní dům"_cp);
+  AddObject(review, methodology->FindSection("SG_OBJEKTY"), true, "Přístavba"_cp);
+
+  TWindowlessReportHost host(generator);
+  TReportOutput output(host);
+  ASSERT_TRUE(output.CreatePdf(&review, true, dir.File("odhad.pos"), true));
+  const std::string text = RunTool("pdftotext", {QString::fromStdString(dir.File("odhad.pdf")), "-"}).toStdString();
+  std::size_t at = 0;
+  for (const char* expected : {"ZNALECKÝ POSUDEK", "Ocenění nákladovou metodou", "Věcná hodnota objektu Rodinný dům",
+                               "(Současný stav)", "Ocenění výnosovou metodou", "Výnosová hodnota objektu Nájemní dům",
+                               "Budoucí stav", "Ocenění nákladovou metodou (budoucí stav)",
+                               "Věcná hodnota objektu Přístavba (Budoucí stav)", "Rekapitulace hodnot"}) {
+    const std::size_t found = text.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << expected << "\n" << text;
+    at = found;
+  }
+  // A new appraisal is incomplete: the user is asked once and goes on.
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_TRUE(messages.Shown()[0].text.starts_with("Posudek není úplný."_cp));
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+  FreeOptions();
+}
+
+// Every kind of value that a variant of the general methodology names has its template, so
+// that each method of the appraisal's report prints.
+TEST(ShippedTemplates, EveryVariantOfTheGeneralMethodologyHasItsTemplate) {
+  std::set<std::string> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.insert(entry.path().stem().string());
+  const TKXMReview* methodology = BuildAllBankReview();
+  for (const TKXMSection* section : methodology->sections)
+    for (const TKXMethodDesc* slot : section->methodDescs)
+      for (const TKXMVariant* variant : slot->variants)
+        EXPECT_TRUE(shipped.count(cp1250::ToUtf8(variant->groupCaption)))
+            << section->code << " " << variant->code << ": " << cp1250::ToUtf8(variant->groupCaption) << " / "
+            << (variant->resultDataClass ? variant->resultDataClass->GetName() : "-");
 }
 
 TKXDataClass comparableCardClass;

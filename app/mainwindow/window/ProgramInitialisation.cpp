@@ -39,6 +39,8 @@
 #include "platform/webdesk/WebDeskEnvironment.h"
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/wp/styles/KXStyleCollection.h"
+#include "reporting/functions/ReportFunctionTable.h"
+#include "reporting/functions/ReportPrepClasses.h"
 #include "review/model/Posudek.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/SplashForm.h"
@@ -155,6 +157,7 @@ void InitializeProgram(const TKXString& commandLine) {
   UseSpellerFolders(*OptionGroup(ogAdresar));
   window.Kontrolapravopisu1->setEnabled(MainDictionaryPresent(SpellerFolders()));
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
+  RegisterReportFunctions(&window.KXReporter1());
   RestoreEarlierDocuments(window);
   const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");
   SetAutoSaveTimerInterval(*window.Timer, std::isfinite(minutes) ? AutoSaveIntervalMs(minutes) : kDefaultAutoSaveMs);
@@ -193,6 +196,7 @@ void ShutdownProgram() {
   FreeProgramContextTexts();
   TKXRichText::GlobalStyleCollection = nullptr;
   globalStyles.reset();
+  UnregisterReportPrepClasses();
   closing.Hide();
 }
 
