@@ -39,6 +39,7 @@
 #include "platform/webdesk/WebDeskEnvironment.h"
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/wp/styles/KXStyleCollection.h"
+#include "reporting/forms/photos/PhotoEditorEvents.h"
 #include "review/model/Posudek.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/SplashForm.h"
@@ -149,6 +150,7 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallAppraisalWindow();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
+  InstallPhotoEditor();
   InstallCostFormFrames();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
