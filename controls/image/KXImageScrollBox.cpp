@@ -15,6 +15,11 @@ constexpr double kMaxZoom = 1000;
 // The square at a mark's bottom right corner that resizes it.
 constexpr int kMarkHandle = 8;
 
+// The rectangle between two corners given in any order, both inside.
+QRect Spanned(const QPoint& a, const QPoint& b) {
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 }  // namespace
 
 // The scrolled surface: draws the picture at the zoom with its marks and the selection, and
@@ -46,7 +51,7 @@ class TKXImageCanvas : public QWidget {
     painter.setBrush(Qt::NoBrush);
     if (!box_->rubberband_.isEmpty()) painter.drawRect(ToView(box_->rubberband_).adjusted(0, 0, -1, -1));
     if (dragging_ && box_->mouseMode_ != TKXImageScrollBox::mmAnnotate)
-      painter.drawRect(QRect(start_, current_).normalized());
+      painter.drawRect(Spanned(start_, current_));
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -68,7 +73,7 @@ class TKXImageCanvas : public QWidget {
     if (event->button() != Qt::LeftButton || !dragging_) return;
     current_ = event->position().toPoint();
     dragging_ = false;
-    const QRect selection = QRect(start_, current_).normalized();
+    const QRect selection = Spanned(start_, current_);
     update();
     if (box_->mouseMode_ == TKXImageScrollBox::mmSelect) {
       box_->SetRubberbandFromView(selection.width() > 1 || selection.height() > 1 ? selection : QRect());
