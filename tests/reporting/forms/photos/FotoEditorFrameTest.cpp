@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -175,6 +178,28 @@ TEST_F(FotoEditorFrameTest, MarksStayEditableUntilTheyAreBurntIn) {
   EXPECT_EQ(View().GetMouseMode(), TKXImageScrollBox::mmSelect);
   ClickPhotoButton(editor, "UndoButton");
   EXPECT_EQ(Frame().Picture(), withArrow);
+}
+
+TEST_F(FotoEditorFrameTest, PasteFillsTheSelectionOrReplacesThePicture) {
+  Frame().LoadPicture(PlainPhoto(80, 60, qRgb(255, 255, 255)));
+  ClickPhotoButton(editor, "OriginalSizeButton");
+  QApplication::clipboard()->clear();
+  ClickPhotoButton(editor, "KXButton1");
+  EXPECT_EQ(Frame().Editing().History().Count(), 0u) << "nothing to paste";
+
+  auto* offered = new QMimeData;
+  offered->setData("image/png", QByteArray::fromStdString(PhotoBytes(PlainPhoto(10, 10, qRgb(0, 0, 200)), "PNG")));
+  QApplication::clipboard()->setMimeData(offered);
+  DragOnView(View(), QPoint(10, 10), QPoint(29, 29));
+  ClickPhotoButton(editor, "KXButton1");
+  EXPECT_EQ(Frame().Picture().size(), QSize(80, 60));
+  EXPECT_EQ(Frame().Picture().pixel(20, 20), qRgb(0, 0, 200));
+  EXPECT_EQ(Frame().Picture().pixel(40, 40), qRgb(255, 255, 255));
+
+  ClickPhotoButton(editor, "KXButton1");
+  EXPECT_EQ(Frame().Picture().size(), QSize(10, 10)) << "without a selection the clipboard's picture takes the place";
+  ClickPhotoButton(editor, "UndoButton");
+  EXPECT_EQ(Frame().Picture().size(), QSize(80, 60));
 }
 
 TEST(FotoEditorCloseTest, ClosingAsksAndTheButtonsDecide) {
