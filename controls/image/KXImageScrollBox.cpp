@@ -26,7 +26,7 @@ QRect Spanned(const QPoint& a, const QPoint& b) {
 // turns the mouse into selections and mark moves by the view's mouse mode.
 class TKXImageCanvas : public QWidget {
  public:
-  explicit TKXImageCanvas(TKXImageScrollBox* box) : QWidget(box), box_(box) { setMouseTracking(false); }
+  explicit TKXImageCanvas(TKXImageScrollBox* box) : QWidget(box), box_(box) {}
 
   QRect ToView(const QRect& picture) const {
     const double z = box_->zoom_ / 100.0;

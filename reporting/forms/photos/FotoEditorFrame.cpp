@@ -29,7 +29,7 @@ constexpr int kToolsWidth = 356;
 
 QString FotoText(const char* cp1250) { return AnsiToQString(cp1250); }
 
-// The colour images of the second tab: a name, its Windows colour and whether it fills.
+// The colour images of the second tab: a name and its Windows colour.
 struct TFotoColorImage {
   const char* Name;
   std::uint32_t Color;
@@ -261,7 +261,7 @@ void TFFotoEditorFrame::BuildAdjustmentsTab(QWidget* page) {
   BuildDialogButtons(page, SaveButton, CancelButton, "SaveButton", "CancelButton");
 }
 
-QToolButton* TFFotoEditorFrame::ColorImage(QWidget* page, const char* name, QRgb color, bool) {
+QToolButton* TFFotoEditorFrame::ColorImage(QWidget* page, const char* name, QRgb color) {
   auto* image = new QToolButton(page);
   image->setObjectName(QString::fromLatin1(name));
   const bool chooser = QByteArray(name).startsWith("ImageRGB");
@@ -295,16 +295,16 @@ void TFFotoEditorFrame::BuildMarksTab(QWidget* page) {
   auto* highlightGrid = new QGridLayout(highlighter);
   int i = 0;
   for (const TFotoColorImage& image : kHighlighterImages)
-    highlightGrid->addWidget(ColorImage(highlighter, image.Name, RgbOfWindowsColor(image.Color), false), 0, i++);
-  highlightGrid->addWidget(ColorImage(highlighter, "ImageRGB1", chosenColor_, false), 0, i);
+    highlightGrid->addWidget(ColorImage(highlighter, image.Name, RgbOfWindowsColor(image.Color)), 0, i++);
+  highlightGrid->addWidget(ColorImage(highlighter, "ImageRGB1", chosenColor_), 0, i);
   column->addWidget(highlighter);
 
   QGroupBox* fill = FotoGroup(page, "Vyplnit oblast"_cp);
   auto* fillGrid = new QGridLayout(fill);
   i = 0;
   for (const TFotoColorImage& image : kFillImages)
-    fillGrid->addWidget(ColorImage(fill, image.Name, RgbOfWindowsColor(image.Color), true), 0, i++);
-  fillGrid->addWidget(ColorImage(fill, "ImageRGB2", chosenColor_, true), 0, i);
+    fillGrid->addWidget(ColorImage(fill, image.Name, RgbOfWindowsColor(image.Color)), 0, i++);
+  fillGrid->addWidget(ColorImage(fill, "ImageRGB2", chosenColor_), 0, i);
   fillGrid->addWidget(new QLabel(FotoText("Citlivost:"), fill), 1, 0, 1, 3);
   fillSensitivityTrackBar_ = FotoTrackBar(fill, "FillSensitivityTrackBar", 0, 45, 15);
   fillGrid->addWidget(fillSensitivityTrackBar_, 1, 3, 1, 6);

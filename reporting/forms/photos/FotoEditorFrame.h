@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRgb>
 
+#include <functional>
+
 #include <vector>
 
 class QDoubleSpinBox;
@@ -99,7 +101,7 @@ class TFFotoEditorFrame : public TKXFrame {
   void BuildMarksTab(QWidget* page);
   void BuildDialogButtons(QWidget* page, TKXButton*& save, TKXButton*& cancel, const char* saveName,
                           const char* cancelName);
-  QToolButton* ColorImage(QWidget* page, const char* name, QRgb color, bool fill);
+  QToolButton* ColorImage(QWidget* page, const char* name, QRgb color);
   QToolButton* GlyphButton(QWidget* page, const char* name, const char* hint);
   void BindHandlers();
 

@@ -274,7 +274,8 @@ void TFFotoEditorFrame::DelAddImageButtonClick() {
   const int victim = selected >= 0 ? selected : currentMark_;
   if (victim < 0 || victim >= KXImageScrollBox1->MarkCount()) return;
   KXImageScrollBox1->DeleteMark(victim);
-  currentMark_ = victim == currentMark_ ? KXImageScrollBox1->MarkCount() - 1 : currentMark_ - (victim < currentMark_);
+  // The mark added last among those that remain.
+  currentMark_ = KXImageScrollBox1->MarkCount() - 1;
 }
 
 void TFFotoEditorFrame::AddTextButtonClick() {
