@@ -63,7 +63,12 @@ bool FollowsFit(int index) { return index >= TKXImage::icPaste; }
 
 }  // namespace
 
-TKXImage::TKXImage(QWidget* parent) : TKXPanel(parent), Additional(std::make_unique<TKXImageAdditional>(this)) {
+TKXImage::ConvertEvent TKXImage::DefaultConvert;
+TKXImage::NotifyEvent TKXImage::DefaultImageEdit;
+
+TKXImage::TKXImage(QWidget* parent)
+    : TKXPanel(parent), Additional(std::make_unique<TKXImageAdditional>(this)), OnConvert(DefaultConvert),
+      OnImageEdit(DefaultImageEdit) {
   NavigationMarks = nmControl;
   Tag = tagButton;
   SetCaption({});

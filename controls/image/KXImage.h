@@ -72,6 +72,11 @@ class TKXImage : public TKXPanel {
   bool DropCurrentDrag();
   void DragDrop(QWidget* source);
 
+  // The convert and image-edit events every new panel starts with; the program installs the
+  // photo editor's at start-up.
+  static ConvertEvent DefaultConvert;
+  static NotifyEvent DefaultImageEdit;
+
   std::unique_ptr<TKXImageAdditional> Additional;
   int ResolutionDPI = 0;
   // The print size in centimetres.

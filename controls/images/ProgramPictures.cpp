@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 
-QString ProgramPicturePath(const QString& name) {
-  const QString file = QStringLiteral("Graphics/") + name + QStringLiteral(".svg");
+QString ProgramPicturePath(const QString& name) { return ProgramGraphicsPath(name + QStringLiteral(".svg")); }
+
+QString ProgramGraphicsPath(const QString& fileName) {
+  const QString file = QStringLiteral("Graphics/") + fileName;
   const QString shipped = AnsiToQString(AnsiString(GetCommonApplicationDir())) + QStringLiteral("/") + file;
   if (QFileInfo::exists(shipped)) return shipped;
   return QString::fromUtf8(TAXARO_SOURCE_DATA_DIR) + QStringLiteral("/") + file;

@@ -12,6 +12,8 @@ enum class TPictureKind : std::uint8_t { pkNone, pkJpeg, pkBitmap, pkPng, pkTiff
 struct TPicture {
   QImage Image;
   TPictureKind Kind = TPictureKind::pkNone;
+  // The quality a JPEG picture is written with (0 to 100); below 0 the program's default.
+  int JpegQuality = -1;
 
   bool Empty() const { return Image.isNull(); }
   int Width() const { return Image.width(); }

@@ -8,6 +8,8 @@
 #include "appraisal/forms/PosudekWindow.h"
 #include "app/mainwindow/window/ProcessEnd.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
+#include "reporting/forms/photos/FotoEditorFrame.h"
+#include "reporting/forms/photos/FotoEditorMDI.h"
 #include "app/options/OptionsServices.h"
 #include "app/options/OptionsSession.h"
 #include "app/userdata/forms/ExpImpForm.h"
@@ -661,9 +663,9 @@ TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
   TKXFotoDocument::AskPictureFile = previousAsk;
 
   ASSERT_NE(Status().GetActiveDocument(), nullptr);
-  auto* view = dynamic_cast<TFPhotoEditorWindow*>(Status().GetActiveDocument()->GetWindow());
+  auto* view = dynamic_cast<TFFotoEditorMDI*>(Status().GetActiveDocument()->GetWindow());
   ASSERT_NE(view, nullptr);
-  EXPECT_TRUE(view->HasPicture());
+  EXPECT_EQ(view->FotoEditor->Picture().size(), QSize(64, 48));
   auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->mdiArea(), window->WorkSpace());

@@ -1,13 +1,8 @@
 #include "DocumentEditorWindows.h"
 
 #include "editor/KXRichText.h"
-#include "editor/documents/KXFotoDocument.h"
 #include "editor/documents/KXTextDocument.h"
-#include "platform/rtl/text/Cp1250Qt.h"
 
-#include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,23 +21,6 @@ TFTextEditorWindow::TFTextEditorWindow(TKXTextDocument* document)
   resize(640, 480);
 }
 
-TFPhotoEditorWindow::TFPhotoEditorWindow(TKXFotoDocument* document) : document_(document), picture_(new QLabel) {
-  picture_->setAlignment(Qt::AlignCenter);
-  auto* scroller = new QScrollArea(this);
-  scroller->setWidget(picture_);
-  scroller->setWidgetResizable(true);
-  scroller->setAlignment(Qt::AlignCenter);
-  FillingLayout(this)->addWidget(scroller);
-  resize(640, 480);
-}
-
-void TFPhotoEditorWindow::LoadImageFile(const TKXString& path) {
-  picture_->setPixmap(QPixmap(AnsiToQString(AnsiString(path))));
-}
-
-bool TFPhotoEditorWindow::HasPicture() const { return !picture_->pixmap().isNull(); }
-
 void InstallDocumentEditorWindows() {
   SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditorWindow(document); });
-  SetPhotoEditorWindowFactory([](TKXFotoDocument* document) { return new TFPhotoEditorWindow(document); });
 }

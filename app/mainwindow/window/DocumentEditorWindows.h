@@ -3,8 +3,6 @@
 #include "controls/KXForm.h"
 #include "editor/documents/DocumentWindows.h"
 
-class QLabel;
-class TKXFotoDocument;
 class TKXTextDocument;
 
 // The window of a free text document: the rich-text editor over the whole window.
@@ -22,22 +20,5 @@ class TFTextEditorWindow : public TKXForm, public TTextEditorWindow {
   TKXRichText* editor_;
 };
 
-// The window of a picture document: the picture at its own size, scrolled when larger.
-class TFPhotoEditorWindow : public TKXForm, public TPhotoEditorWindow {
-  Q_OBJECT
-
- public:
-  explicit TFPhotoEditorWindow(TKXFotoDocument* document);
-
-  // Shows the picture of the file; a file that is no picture leaves the view empty.
-  void LoadImageFile(const TKXString& path) override;
-  TKXFotoDocument* Document() const { return document_; }
-  bool HasPicture() const;
-
- private:
-  TKXFotoDocument* document_;
-  QLabel* picture_;
-};
-
-// Installs the two windows as the ones the text and picture documents open in.
+// Installs the window the text documents open in.
 void InstallDocumentEditorWindows();

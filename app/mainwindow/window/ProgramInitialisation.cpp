@@ -41,6 +41,7 @@
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "reporting/functions/ReportPrepClasses.h"
+#include "reporting/forms/photos/PhotoEditorEvents.h"
 #include "review/model/Posudek.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/SplashForm.h"
@@ -151,6 +152,7 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallAppraisalWindow();
   InstallPlainReviewWindow();
   InstallDocumentEditorWindows();
+  InstallPhotoEditor();
   InstallCostFormFrames();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
   ShowDetail("Probíhá inicializace menu ..."_cp);
