@@ -4,6 +4,7 @@
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "MainWindowReportOutput.h"
+#include "ProfileManagerServices.h"
 #include "ProgramTextStack.h"
 
 #include "app/options/OptionsServices.h"
@@ -80,6 +81,7 @@ void InstallMainWindowServices() {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
   });
   InstallTextStackTransfer();
+  InstallProfileManagerServices();
   InstallCostFrameServices();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
@@ -113,6 +115,7 @@ void RemoveMainWindowServices() {
   SetOptionsServices(std::move(services));
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
+  RemoveProfileManagerServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
 }
