@@ -13,6 +13,11 @@
 class ProfileEngineOnDisk {
  public:
   static constexpr const char* kEmptyRtf = "{\\rtf1\\ansi\\ansicpg1250 }";
+  static constexpr std::int32_t kNemovitost = 1;
+  static constexpr std::int32_t kUvod = 2;
+  static constexpr std::int32_t kKratka = 1;             // of "Úvod", neither writable nor unlocked
+  static constexpr std::int32_t kPodrobnaNemovitost = 2;  // of "Nemovitost", writable
+  static constexpr std::int32_t kPodrobnaUvod = 3;        // of "Úvod"
 
   ProfileEngineOnDisk() {
     TKXReporterProfiles& profiles = engine.Profiles();

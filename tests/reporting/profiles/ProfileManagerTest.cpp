@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kNemovitost = 1;
-constexpr std::int32_t kUvod = 2;
-constexpr std::int32_t kKratka = 1;             // of "Úvod"
-constexpr std::int32_t kPodrobnaNemovitost = 2;  // of "Nemovitost", writable
-constexpr std::int32_t kPodrobnaUvod = 3;        // of "Úvod"
-
 class ProfileManagerTest : public testing::Test, public ProfileEngineOnDisk {
  protected:
   std::vector<std::string> RowNames() const {

@@ -33,10 +33,6 @@
 
 namespace {
 
-constexpr std::int32_t kKratka = 1;              // of "Úvod", neither writable nor unlocked
-constexpr std::int32_t kPodrobnaNemovitost = 2;  // writable
-constexpr std::int32_t kPodrobnaUvod = 3;
-
 // The manager open on the sample profile file, with the status bar's texts recorded.
 class ProfilTest : public testing::Test, public ProfileEngineOnDisk {
  protected:
