@@ -137,6 +137,7 @@ TFProfil::TFProfil(TKXReporter& engine, QWidget* owner) : TKXForm(owner), manage
   connect(KXRichText1->Internal(), &QTextEdit::textChanged, this, &TFProfil::KXRichText1Change);
   connect(KXRichText1->Internal(), &QTextEdit::cursorPositionChanged, this, &TFProfil::KXRichText1XYPosChanged);
   OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [](TKXForm*, TCloseAction&) { ShowProfileStatus(""); };
 
   KXRichText1->setEnabled(false);
   KXRichText1->SetReadOnly(true);
