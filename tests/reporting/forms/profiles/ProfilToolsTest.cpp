@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,7 @@ TEST_F(ProfilToolsTest, AClickedStyleShapesTheParagraphAndTheCaretMovesOn) {
   TWPRichText& styled = Editor().Model();
   EXPECT_EQ(styled.GetStyleNameForNr(styled.Document().Body.First()->Next()->Attr.Style), "Nadpis");
   EXPECT_TRUE(manager->KXButton6->isEnabled());
+  if (const char* shots = std::getenv("TAXARO_SHOTS")) manager->grab().save(QString(shots) + "/profil-styly.png");
 }
 
 TEST_F(ProfilToolsTest, TypingRightAfterACommandExtendsIt) {
