@@ -41,6 +41,8 @@ class TKXReporterProfiles {
   // then stay as they were.
   void SaveProfiles(bool system);
   void DeleteProfiles();
+  // Whether the part's file exists but was left unread, so that a save of it is refused.
+  bool IsPartUnread(bool system) const { return system ? systemPartUnread_ : userPartUnread_; }
 
   // The RTF text of the named template under the current profile (its first variant when the
   // profile chooses none); null when there is none or it cannot be read.

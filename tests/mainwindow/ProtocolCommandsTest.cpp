@@ -12,6 +12,8 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/forms/contexts/EditorKontextu.h"
+#include "reporting/forms/profiles/Profil.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -213,8 +215,6 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
 
 TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailable) {
   QAction* TFMainWindow::* const items[] = {&TFMainWindow::BHExportProIndex, &TFMainWindow::iPodatelna,
-                                            &TFMainWindow::EditProfile, &TFMainWindow::BEditProfile,
-                                            &TFMainWindow::Editorkontextovchnabdek1,
                                             &TFMainWindow::Internetovprohle1};
   for (QAction* TFMainWindow::*item : items) {
     const std::size_t shown = messages.Shown().size();
@@ -231,6 +231,24 @@ TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailab
   EXPECT_EQ(browserShown, 1) << "the installed browser is shown";
   EXPECT_EQ(messages.Shown().size(), shown);
   SetWebBrowserCommand(previous);
+}
+
+TEST_F(ProtocolCommandsTest, TheProfileAndContextEditorsOpenOnceEach) {
+  for (QAction* item : {window->EditProfile, window->BEditProfile}) {
+    item->setVisible(true);
+    item->trigger();
+    ASSERT_NE(WProfil, nullptr);
+  }
+  TFProfil* manager = WProfil;
+  EXPECT_EQ(manager->windowTitle(), QString::fromUtf8("Správa profilů - ADMIN MODE"));
+  window->Editorkontextovchnabdek1->trigger();
+  window->Editorkontextovchnabdek1->trigger();
+  ASSERT_NE(WEditorKontextu, nullptr);
+  EXPECT_TRUE(messages.Shown().empty());
+  delete WEditorKontextu;
+  delete manager;
+  EXPECT_EQ(WProfil, nullptr);
+  EXPECT_EQ(WEditorKontextu, nullptr);
 }
 
 TEST_F(ProtocolCommandsTest, ThePackageImportOffersPackagesFromTheOpenFolder) {

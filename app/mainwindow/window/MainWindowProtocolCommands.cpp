@@ -18,6 +18,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/contexts/EditorKontextu.h"
+#include "reporting/forms/profiles/Profil.h"
 #include "review/model/Posudek.h"
 
 #include <QMenu>
@@ -135,9 +137,9 @@ void TFMainWindow::BHExportProIndexClick() { ShowMissingFeature(); }
 
 void TFMainWindow::iPodatelnaClick() { ShowMissingFeature(); }
 
-void TFMainWindow::EditProfileClick() { ShowMissingFeature(); }
+void TFMainWindow::EditProfileClick() { ShowProfil(KXReporter1(), this); }
 
-void TFMainWindow::Editorkontextovchnabdek1Click() { ShowMissingFeature(); }
+void TFMainWindow::Editorkontextovchnabdek1Click() { ShowEditorKontextu(this); }
 
 void TFMainWindow::Internetovprohle1Click() { ShowWebBrowser(); }
 

@@ -4,6 +4,7 @@
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "MainWindowReportOutput.h"
+#include "ProfileManagerServices.h"
 #include "ProgramTextStack.h"
 #include "RentRollCurrencyForm.h"
 
@@ -81,6 +82,7 @@ void InstallMainWindowServices() {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
   });
   InstallTextStackTransfer();
+  InstallProfileManagerServices();
   InstallCostFrameServices();
   InstallRentRollCurrencyForm();
   SetObjectWindowServices({[](TFObjekt* window) {
@@ -115,6 +117,7 @@ void RemoveMainWindowServices() {
   SetOptionsServices(std::move(services));
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
+  RemoveProfileManagerServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
 }

@@ -1,0 +1,24 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "editor/EditorRegistration.h"
+#include "framework/FrameworkRegistration.h"
+
+#include <QApplication>
+
+// The profile manager is a real window on the offscreen platform; the application
+// object is never destroyed, as Qt's exit handlers expect.
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterOptionClasses();
+  RegisterEditorClasses();
+  static int argc = 1;
+  static char name[] = "taxaro_reporting_forms_profiles_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}
