@@ -38,6 +38,7 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "reporting/attachments/MapPages.h"
 #include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
@@ -64,6 +65,7 @@ void RegisterClasses() {
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAttachmentDataClasses();
+  RegisterMapRequestClass();
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();
