@@ -82,9 +82,9 @@ TMapParcel ChooseMapParcel(TKXDataObject& titleDeeds) {
   return parcel;
 }
 
-void FillMapRequest(TKXDataObject& request, TKXDataObject& titleDeeds, TKXDataObject& mapOptions) {
-  request.SetDword("KU", titleDeeds.GetDword("KU"));
-  const TMapParcel parcel = ChooseMapParcel(titleDeeds);
+void FillMapRequest(TKXDataObject& request, TKXDataObject* titleDeeds, TKXDataObject& mapOptions) {
+  const TMapParcel parcel = titleDeeds ? ChooseMapParcel(*titleDeeds) : TMapParcel();
+  request.SetDword("KU", titleDeeds ? titleDeeds->GetDword("KU") : 0);
   request.SetDword("PCKmen", std::uint32_t(LeadingNumber(parcel.number)));
   request.SetDword("PCPoddeleni", std::uint32_t(LeadingNumber(parcel.subdivision)));
   request.SetByte("Druh TM", mapOptions.GetByte("TPM mode"));

@@ -33,8 +33,9 @@ struct TMapParcel {
 // under a building (its "StavbaIdx" holds a value) comes, of which the last one wins.
 TMapParcel ChooseMapParcel(TKXDataObject& titleDeeds);
 
-// Fills the request from the title-deed data and the map options (option group 14).
-void FillMapRequest(TKXDataObject& request, TKXDataObject& titleDeeds, TKXDataObject& mapOptions);
+// Fills the request from the title-deed data (none: no area and parcel) and the map options
+// (option group 14).
+void FillMapRequest(TKXDataObject& request, TKXDataObject* titleDeeds, TKXDataObject& mapOptions);
 
 // The page of a cadastral map copy; null (nothing added) when the picture is missing or empty.
 TKXDataObject* AddCadastralMapCopyPage(TKXDataObject& attachment, const AnsiString& description,

@@ -1,5 +1,6 @@
 #include "MainWindowServices.h"
 
+#include "AttachmentFrameServices.h"
 #include "CostFrameServices.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
@@ -81,6 +82,7 @@ void InstallMainWindowServices() {
   });
   InstallTextStackTransfer();
   InstallCostFrameServices();
+  InstallAttachmentFrameServices();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);

@@ -79,7 +79,7 @@ TEST_F(MapPagesTest, TheRequestTakesTheLastParcelUnderABuildingOrElseTheFirstNum
   mapOptions.SetString("TPM popisek 1", "Okolí"_cp);
   mapOptions.SetString("TPM popisek 2", "Detail");
   TKXDataClassObject request{&DC_GETMAP_DATA};
-  FillMapRequest(request, deeds, mapOptions);
+  FillMapRequest(request, &deeds, mapOptions);
   EXPECT_EQ(request.GetDword("KU"), 600001u);
   EXPECT_EQ(request.GetDword("PCKmen"), 41u);
   EXPECT_EQ(request.GetDword("PCPoddeleni"), 2u);
