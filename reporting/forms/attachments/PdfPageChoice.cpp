@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,6 +17,15 @@ namespace {
 // The small pictures are rendered at a resolution that keeps an A4 page about 110 pixels high.
 constexpr int kPageChoiceThumbDpi = 9;
 constexpr int kPageChoiceThumbSide = 120;
+
+// A white page needs its edge to be seen on the white list.
+QPixmap FramedThumb(const QImage& page) {
+  QPixmap framed = QPixmap::fromImage(page);
+  QPainter painter(&framed);
+  painter.setPen(QColor(120, 120, 120));
+  painter.drawRect(framed.rect().adjusted(0, 0, -1, -1));
+  return framed;
+}
 
 }  // namespace
 
@@ -34,7 +44,7 @@ TFPdfPageChoice::TFPdfPageChoice(const TPdfPages& pages, QWidget* parent) : QDia
   for (int i = 0; i < pages.PageCount(); ++i) {
     auto* item = new QListWidgetItem(AnsiToQString("Strana "_cp) + QString::number(i + 1), list_);
     const TPicture thumb = pages.RenderPage(i, kPageChoiceThumbDpi);
-    if (!thumb.Empty()) item->setIcon(QPixmap::fromImage(thumb.Image));
+    if (!thumb.Empty()) item->setIcon(FramedThumb(thumb.Image));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
