@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,31 @@ TEST_F(PrilohyTest, OpeningALineRunsTheAttachmentWindowAndShowsItsCountsAfterwar
   EXPECT_TRUE(attachment.GetBool("Příloha"_cp));
   EXPECT_EQ(Cell(0, 2), "1");
   EXPECT_EQ(Cell(0, 3), "ano");
+}
+
+TEST_F(PrilohyTest, ADoubleClickOnTheInsertionLineAddsAnAttachmentAndOpensIt) {
+  AddAttachment("A", true, 1);
+  Open();
+  int runs = 0;
+  SetAttachmentWindowRunner([&](TFPrilohyItem& window) {
+    ++runs;
+    TKXDataObject* added = window.Attachment();
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->GetBool("Podklad"));
+    EXPECT_FALSE(added->GetBool("Příloha"_cp));
+    EXPECT_EQ(added->GetDword("Počet stran"_cp), 1u);
+    EXPECT_EQ(window.KXPageControl1->count(), 0);
+    window.KXButton4Click();
+  });
+  TKXListLines& lines = *frame->KXDataSeq1->Lines();
+  const QRect insertion = lines.visualItemRect(frame->KXDataSeq1->Item(1));
+  QTest::mouseDClick(lines.viewport(), Qt::LeftButton, {}, insertion.center());
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(root.GetList("Podklady")->GetCount(), 2);
+  EXPECT_EQ(frame->KXDataSeq1->Count(), 3);
+  EXPECT_EQ(Cell(1, 0), "2.");
+  EXPECT_EQ(Cell(1, 3), "ne") << "closed without pages";
+  EXPECT_EQ(Cell(1, 2), "") << "not yet an attachment of the report";
 }
 
 }  // namespace
