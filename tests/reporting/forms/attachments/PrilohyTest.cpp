@@ -6,6 +6,7 @@
 #include "MessageSink.h"
 
 #include "controls/KXForm.h"
+#include "controls/KXWidgetHandles.h"
 #include "controls/panels/KXPageControl.h"
 #include "controls/lists/KXDataSeq.h"
 #include "controls/lists/KXListItem.h"
@@ -158,6 +159,22 @@ TEST_F(PrilohyTest, OpeningALineRunsTheAttachmentWindowAndShowsItsCountsAfterwar
   EXPECT_TRUE(attachment.GetBool("Příloha"_cp));
   EXPECT_EQ(Cell(0, 2), "1");
   EXPECT_EQ(Cell(0, 3), "ano");
+}
+
+TEST_F(PrilohyTest, ThePageFactoryBindsTheAppraisalsAttachments) {
+  AddAttachment("A", true, 2);
+  SetNextFormData(&root, nullptr);
+  form = std::make_unique<TKXForm>();
+  auto* place = new QWidget(form.get());
+  place->resize(900, 400);
+  form->SetFrameData(place, &root, nullptr);
+  auto* made = dynamic_cast<TFPrilohy*>(WidgetOf(CreateAttachmentListFrame(FormHandle(form.get()), WinControlHandle(place))));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->parentWidget(), place);
+  EXPECT_TRUE(made->Bound());
+  EXPECT_EQ(made->BoundList(), root.GetList("Podklady"));
+  EXPECT_EQ(made->width(), 900);
+  EXPECT_EQ(made->KXDataSeq1->Count(), 2);
 }
 
 TEST_F(PrilohyTest, ADoubleClickOnTheInsertionLineAddsAnAttachmentAndOpensIt) {
