@@ -39,6 +39,7 @@
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "reporting/functions/ReportPrepClasses.h"
+#include "reporting/attachments/MapPages.h"
 #include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
@@ -65,6 +66,7 @@ void RegisterClasses() {
   RegisterIdentificationClasses();
   RegisterReviewDataClasses();
   RegisterAttachmentDataClasses();
+  RegisterMapRequestClass();
   RegisterSuitabilityClasses();
   RegisterHouseOverviewClasses();
   RegisterAppraisalDataClasses();

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     WriteUserDataSeeds(corpus);
     WriteTextStackSeeds(corpus);
     WritePictureSeeds(corpus);
+    WritePdfSeeds(corpus);
     WriteListingSeeds(corpus);
     WriteCatalogueSeeds(corpus);
     WriteLandTableSeeds(corpus, sourceTree);

@@ -31,6 +31,7 @@ void WriteUserDataSeeds(const std::filesystem::path& corpus);
 void WriteListingSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);
+void WritePdfSeeds(const std::filesystem::path& corpus);
 void WriteCatalogueSeeds(const std::filesystem::path& corpus);
 void WriteLandTableSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);

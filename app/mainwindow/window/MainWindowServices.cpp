@@ -1,5 +1,6 @@
 #include "MainWindowServices.h"
 
+#include "AttachmentFrameServices.h"
 #include "CostFrameServices.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
@@ -85,6 +86,7 @@ void InstallMainWindowServices() {
   InstallProfileManagerServices();
   InstallCostFrameServices();
   InstallRentRollCurrencyForm();
+  InstallAttachmentFrameServices();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);

@@ -1,0 +1,29 @@
+#include "AttachmentFrameServices.h"
+
+#include "app/AppraisalWindowHooks.h"
+#include "reporting/forms/attachments/AttachmentPageFrames.h"
+#include "reporting/forms/attachments/AttachmentServices.h"
+#include "reporting/forms/attachments/Prilohy.h"
+#include "reporting/forms/photos/FotoLayoutFrames.h"
+#include "shell/ServiceBlocks.h"
+
+namespace {
+
+// The cadastre browser, the map form and the comparable cards are not part of the program yet:
+// the window asks the services' blocking first and then says so.
+class TProgramAttachmentServices : public TAttachmentServices {
+ public:
+  bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
+  bool MayUseMaps() override { return Blokace().MayUseService(TBlokace::MAPY); }
+};
+
+TProgramAttachmentServices programAttachmentServices;
+
+}  // namespace
+
+void InstallAttachmentFrameServices() {
+  SetAppraisalPageFrame(AppraisalPageFrame::Attachments, CreateAttachmentListFrame);
+  InstallAttachmentServices(&programAttachmentServices);
+  // The photo pages of an attachment are laid out as the photo page layouts lay them.
+  SetPhotoPageMaker([](std::uint8_t kind, QWidget* owner) -> QWidget* { return CreateFotoLayoutFrame(kind, owner); });
+}
