@@ -1,0 +1,144 @@
+#pragma once
+
+// Small classes in place of the report's own records, which the report function registry
+// declares: each holds the items the builders under test write.
+
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXEmptyValues.h"
+#include "tests/support/DataClassTesting.h"
+
+#include "core/data/KXList.h"
+
+#include <limits>
+#include <memory>
+
+namespace reportdatatest {
+
+using kxrows::EndOfTable;
+using kxrows::RunTime;
+
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// A new record of the list's element class appended to the owner's list.
+inline TKXDataClassObject& AppendRecord(TKXDataObject& owner, const char* list) {
+  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
+  TKXDataClassObject& added = *element;
+  owner.GetList(list)->Insert(element.release());
+  return added;
+}
+
+inline TKXDataClass recapitulationRecord;
+inline DataItem recapitulationItems[] = {
+    RunTime("IsRekapitulaceCM", dtBool),  RunTime("IsRekapitulaceCMN", dtBool), RunTime("IsRekapitulaceCO", dtBool),
+    RunTime("IsRekapitulaceCON", dtBool), RunTime("IsRekapitulaceCN", dtBool),  RunTime("IsRekapitulaceCC", dtBool),
+    RunTime("Nadpis", dtString),          RunTime("Popisek", dtString),         RunTime("Typ", dtByte),
+    RunTime("CenaItem", dtDouble),        RunTime("CenaSection", dtDouble),     RunTime("CenaCelkem", dtDouble),
+    RunTime("CenaBO", dtDouble),          RunTime("CenaVO", dtDouble),          RunTime("CenaCBO", dtDouble),
+    RunTime("CenaCVO", dtDouble),         EndOfTable(),
+};
+
+inline TKXDataClass landRecord;
+inline DataItem landItems[] = {
+    RunTime("PH Index", dtDouble), RunTime("PH BPEJ", dtDouble), RunTime("VH HRRE", dtDouble),
+    RunTime("Plocha", dtDouble),   RunTime("OC", dtDouble),      EndOfTable(),
+};
+
+inline TKXDataClass propertyInformationRecord;
+inline DataItem propertyInformationItems[] = {
+    RunTime("Nem ulice", dtString),  RunTime("Nem mesto", dtString), RunTime("Region txt", dtString),
+    RunTime("Okres txt", dtString),  RunTime("Obec txt", dtString),  RunTime("KU txt", dtString),
+    RunTime("UCena SPoz", dtDouble), RunTime("ZC text", dtString),   RunTime("ZC cena", dtDouble),
+    RunTime("ZC koef", dtDouble),    EndOfTable(),
+};
+
+inline TKXDataClass usualPriceRecord;
+inline DataItem usualPriceItems[] = {RunTime("JOC", dtDouble), EndOfTable()};
+
+inline TKXDataClass unitYieldRecord;
+inline DataItem unitYieldItems[] = {
+    RunTime("IsVynos", dtBool),     RunTime("VynosByty", dtBool), RunTime("VynosNebyty", dtBool),
+    RunTime("VynosGaraze", dtBool), EndOfTable(),
+};
+
+inline TKXDataClass coefficientRow;
+inline DataItem coefficientRowItems[] = {
+    RunTime("VOD", dtInt32), RunTime("VDO", dtInt32), RunTime("VK", dtDouble), RunTime("POD", dtInt32),
+    RunTime("PDO", dtInt32), RunTime("PK", dtDouble), RunTime("O", dtString),  RunTime("OK", dtDouble),
+    EndOfTable(),
+};
+inline void InitCoefficientRow(TKXDataObject* row) {
+  for (const char* item : {"VK", "PK", "OK"}) row->SetDouble(item, std::numeric_limits<double>::quiet_NaN());
+}
+
+inline TKXDataClass coefficientTables;
+inline DataItem coefficientTablesItems[] = {
+    RunTime("KoeficientyByty", dtList, &coefficientRow),
+    RunTime("KoeficientyNebyty", dtList, &coefficientRow),
+    EndOfTable(),
+};
+
+inline TKXDataClass findingsRecord;
+inline DataItem findingsItems[] = {
+    RunTime("IsBS", dtBool), RunTime("SD", dtBool), RunTime("ZS", dtBool), RunTime("RS", dtBool),
+    RunTime("IsESG_HS", dtBool), RunTime("IsESG_RB", dtBool), RunTime("IsESG_HB", dtBool),
+    RunTime("IsPanelPronajem", dtBool), RunTime("IsPanelPronajemPopis", dtBool),
+    RunTime("IsPanelPravoStavby", dtBool), RunTime("IsAnalyzaOceneni", dtBool),
+    RunTime("IsKatastralniSpecifikace", dtBool), RunTime("IsCelkovyPopis", dtBool),
+    RunTime("IsPridatneSpoluvlastnictvi", dtBool), RunTime("IsOverovatPristupovePozemky", dtBool),
+    RunTime("Poloha v obci txt", dtString), RunTime("Poloha vzhledem k uzivani txt", dtString),
+    RunTime("Dostupnost autem txt", dtString), RunTime("Dostupnost pesky txt", dtString),
+    RunTime("Technicky stav txt", dtString), RunTime("Technicky stav J txt", dtString),
+    RunTime("Energeticky prukaz txt", dtString), RunTime("Energeticky prukaz J txt", dtString),
+    RunTime("Is Energeticky prukaz", dtBool), RunTime("IsNon Energeticky prukaz", dtBool),
+    RunTime("Is Energeticky prukaz J", dtBool), RunTime("IsNon Energeticky prukaz J", dtBool),
+    RunTime("Vyhlaska PENB txt", dtString), RunTime("Hlavni zdroj energie txt", dtString),
+    RunTime("Duvod nezajisteni txt", dtString), RunTime("IsReferencniEnergie", dtBool),
+    RunTime("IsVykonZdroju", dtBool), RunTime("Dilci rekonstrukce txt", dtString),
+    RunTime("Dilci rekonstrukce J txt", dtString), RunTime("IsDilci", dtBool), RunTime("IsRS", dtBool),
+    RunTime("IsRF", dtBool), RunTime("IsRO", dtBool), RunTime("IsRI", dtBool), RunTime("Zaskleni txt", dtString),
+    RunTime("Pozemky", dtString), RunTime("RizikoPristupu", dtString), RunTime("IsPristupPopis", dtBool),
+    RunTime("Pristup k pozemkum", dtByte), RunTime("Pristup k pozemkum BS", dtByte),
+    RunTime("Pocet podlazi", dtDword), RunTime("Kriterium taxonomie txt", dtString), RunTime("IsRB", dtBool),
+    RunTime("IsNeniRok", dtBool), EndOfTable(),
+};
+
+inline TKXDataClass recapitulationReportRecord;
+inline DataItem recapitulationReportItems[] = {
+    RunTime("IsCenoveUkazatele", dtBool), RunTime("IsKupniCena", dtBool), RunTime("IsPodminkyVhodnosti", dtBool),
+    RunTime("IsPozitivaNegativa", dtBool), RunTime("IsVariantyCeny", dtBool), RunTime("IsCenyVEuro", dtBool),
+    RunTime("IsRD", dtBool), RunTime("IsKomentarNadpisStandard", dtBool),
+    RunTime("IsKomentarNadpisZvlastniPredpoklady", dtBool), RunTime("IsKomentarNadpisVhodnostZastavy", dtBool),
+    RunTime("IsPodminkyVhodnostiEditor", dtBool), RunTime("Druh dokladu txt", dtString), EndOfTable(),
+};
+
+inline TKXDataClass analysisReportRecord;
+inline DataItem analysisReportItems[] = {RunTime("IsAnalyzaNajemneho", dtBool), EndOfTable()};
+
+inline TKXDataClass deedReportRecord;
+inline DataItem deedReportItems[] = {RunTime("IsLVSimpleJednotka", dtBool), EndOfTable()};
+
+// Once per test executable.
+inline void DeclareReportRecordStandIns() {
+  DeclareStandIn(recapitulationRecord, "DC_REKAPITULACE_V", recapitulationItems);
+  DeclareStandIn(landRecord, "DC_REKAPITULACE_PUDA", landItems);
+  DeclareStandIn(propertyInformationRecord, "DC_NEMOVITOST_INF", propertyInformationItems);
+  DeclareStandIn(usualPriceRecord, "DC_HS_PREPARE_JOC", usualPriceItems);
+  DeclareStandIn(unitYieldRecord, "DC_HS_PJVYNOS", unitYieldItems);
+  if (!TKXDataClass::FindDataClass("DC_HS_PREPARE_KOEFICIENTY_ITEM"))
+    coefficientRow.Declare("DC_HS_PREPARE_KOEFICIENTY_ITEM", 0, coefficientRowItems, 0, InitCoefficientRow, nullptr,
+                           true);
+  DeclareStandIn(coefficientTables, "DC_HS_PREPARE_KOEFICIENTY", coefficientTablesItems);
+  DeclareStandIn(findingsRecord, "DC_NALEZ_V", findingsItems);
+  DeclareStandIn(recapitulationReportRecord, "DC_REKAPITULACE_DEF_V", recapitulationReportItems);
+  DeclareStandIn(analysisReportRecord, "DC_ANALYZA_V", analysisReportItems);
+  DeclareStandIn(deedReportRecord, "DC_LV_V", deedReportItems);
+}
+
+// A new record of the report's class of that name, stand-in or not.
+inline TKXDataClassObject ReportRecord(const char* className) {
+  DeclareReportRecordStandIns();
+  return TKXDataClassObject(TKXDataClass::FindDataClass(className));
+}
+
+}  // namespace reportdatatest
