@@ -9,6 +9,7 @@
 #include "tests/support/DataClassTesting.h"
 
 #include "core/data/KXList.h"
+#include "document/cost/CostMethodRecords.h"
 
 #include <limits>
 #include <memory>
@@ -118,6 +119,71 @@ inline DataItem analysisReportItems[] = {RunTime("IsAnalyzaNajemneho", dtBool), 
 inline TKXDataClass deedReportRecord;
 inline DataItem deedReportItems[] = {RunTime("IsLVSimpleJednotka", dtBool), EndOfTable()};
 
+
+inline TKXDataClass constructionRow;
+inline DataItem constructionRowItems[] = {
+    kxrows::Saved("Konstrukce", dtByte),      kxrows::Saved("Název konstrukce", dtString),
+    kxrows::Saved("Popis", dtString),         kxrows::Saved("PopisF", dtString),
+    kxrows::Saved("Rozestavenost", dtDouble), kxrows::Saved("Bouraci_prace", dtDouble),
+    EndOfTable(),
+};
+inline void InitConstructionRow(TKXDataObject* row) {
+  row->SetDouble("Rozestavenost", 100.0);
+  row->SetDouble("Bouraci_prace", 0.0);
+}
+inline TKXDataClass constructionTable;
+inline DataItem constructionTableItems[] = {
+    RunTime("IsVecnaCurrent", dtBool), RunTime("IsVecnaSimpleFuture", dtBool), RunTime("IsVecnaFullFuture", dtBool),
+    RunTime("Konstrukce", dtList, &constructionRow), RunTime("Rozestavenost", dtDouble), EndOfTable(),
+};
+
+inline TKXDataClass costColumn;
+inline DataItem costColumnItems[] = {
+    RunTime("HS_ZP", dtDouble),   RunTime("HS_OP", dtDouble),         RunTime("HS_PPC", dtDouble),
+    RunTime("HS_JCS", dtDouble),  RunTime("HS_JCena", dtDouble),      RunTime("HS_Rozestavenost", dtDouble),
+    RunTime("HS_RCS", dtDouble),  RunTime("HS_RCB", dtDouble),        RunTime("HS_Stari", dtWord),
+    RunTime("HS_Dalsi zivotnost", dtWord), RunTime("HS_Opotrebeni", dtDouble), RunTime("HS_VHS", dtDouble),
+    RunTime("HS_VHB", dtDouble),  RunTime("HS_Pozemek", dtDouble),
+    // One of the items taken over from the cost method's results.
+    RunTime("PPC", dtDouble),     EndOfTable(),
+};
+inline void InitCostColumn(TKXDataObject* column) {
+  for (const char* item : {"HS_ZP", "HS_OP", "HS_PPC", "HS_JCS", "HS_JCena", "HS_Rozestavenost", "HS_RCS", "HS_RCB",
+                           "HS_Opotrebeni", "HS_VHS", "HS_VHB", "HS_Pozemek"})
+    column->SetDouble(item, kNoValue);
+}
+inline TKXDataClass costTable;
+inline DataItem costTableItems[] = {
+    kxrows::Saved("SS", dtDataObject, &costColumn), kxrows::Saved("BS", dtDataObject, &costColumn), EndOfTable(),
+};
+inline void InitCostTable(TKXDataObject* table) {
+  table->CreateDataObject("SS", TKXDataObject::kNoIndex);
+  table->CreateDataObject("BS", TKXDataObject::kNoIndex);
+}
+
+inline TKXDataClass otherStructuresTable;
+inline DataItem otherStructuresTableItems[] = {
+    kxrows::Saved("OSList SS", dtList, &DC_VECNA_OSTATNI), kxrows::Saved("OSList BS", dtList, &DC_VECNA_OSTATNI),
+    kxrows::Saved("VHP SS", dtDouble), kxrows::Saved("VHP BS", dtDouble), EndOfTable(),
+};
+
+inline TKXDataClass buildingReport;
+inline DataItem buildingReportItems[] = {
+    kxrows::Saved("IsSS", dtBool), kxrows::Saved("IsBS", dtBool),
+    kxrows::Saved("DS", dtDataObject, &DC_VECNA_THU), kxrows::Saved("DB", dtDataObject, &DC_VECNA_THU),
+    kxrows::Saved("SS", dtDataObject, &DC_VECNA_THU_V), kxrows::Saved("BS", dtDataObject, &DC_VECNA_THU_V),
+    kxrows::Saved("Pozemek", dtDouble), kxrows::Saved("Rozestavenost", dtDouble), EndOfTable(),
+};
+inline void InitBuildingReport(TKXDataObject* report) {
+  for (const char* sub : {"DS", "DB", "SS", "BS"}) report->CreateDataObject(sub, TKXDataObject::kNoIndex);
+}
+
+// Declares the class with its initialiser unless the program's own is registered.
+inline void DeclareInitialisedStandIn(TKXDataClass& standIn, const char* name, DataItem* items,
+                                      TKXDataInitFunction init) {
+  if (!TKXDataClass::FindDataClass(name)) standIn.Declare(name, 0, items, 0, init, nullptr, true);
+}
+
 // Once per test executable.
 inline void DeclareReportRecordStandIns() {
   DeclareStandIn(recapitulationRecord, "DC_REKAPITULACE_V", recapitulationItems);
@@ -125,14 +191,18 @@ inline void DeclareReportRecordStandIns() {
   DeclareStandIn(propertyInformationRecord, "DC_NEMOVITOST_INF", propertyInformationItems);
   DeclareStandIn(usualPriceRecord, "DC_HS_PREPARE_JOC", usualPriceItems);
   DeclareStandIn(unitYieldRecord, "DC_HS_PJVYNOS", unitYieldItems);
-  if (!TKXDataClass::FindDataClass("DC_HS_PREPARE_KOEFICIENTY_ITEM"))
-    coefficientRow.Declare("DC_HS_PREPARE_KOEFICIENTY_ITEM", 0, coefficientRowItems, 0, InitCoefficientRow, nullptr,
-                           true);
+  DeclareInitialisedStandIn(coefficientRow, "DC_HS_PREPARE_KOEFICIENTY_ITEM", coefficientRowItems, InitCoefficientRow);
   DeclareStandIn(coefficientTables, "DC_HS_PREPARE_KOEFICIENTY", coefficientTablesItems);
   DeclareStandIn(findingsRecord, "DC_NALEZ_V", findingsItems);
   DeclareStandIn(recapitulationReportRecord, "DC_REKAPITULACE_DEF_V", recapitulationReportItems);
   DeclareStandIn(analysisReportRecord, "DC_ANALYZA_V", analysisReportItems);
   DeclareStandIn(deedReportRecord, "DC_LV_V", deedReportItems);
+  DeclareInitialisedStandIn(constructionRow, "DC_HS_KONSTRUKCE_ITEM", constructionRowItems, InitConstructionRow);
+  DeclareStandIn(constructionTable, "DC_HS_KONSTRUKCE", constructionTableItems);
+  DeclareInitialisedStandIn(costColumn, "DC_PREPARE_TABLE_ITEM", costColumnItems, InitCostColumn);
+  DeclareInitialisedStandIn(costTable, "DC_HS_PREPARE_TABLE", costTableItems, InitCostTable);
+  DeclareStandIn(otherStructuresTable, "DC_HS_PREPARE_DATA_VHO", otherStructuresTableItems);
+  DeclareInitialisedStandIn(buildingReport, "DC_PREPARE_DATA_REPORT", buildingReportItems, InitBuildingReport);
 }
 
 // A new record of the report's class of that name, stand-in or not.
