@@ -12,6 +12,7 @@
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "platform/lexicon/FileLexikon.h"
@@ -33,13 +34,16 @@ inline DataItem reviewTestRootItems[] = {
     kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     kxrows::Saved("Rekapitulace", dtDataObject, &DC_REKAPITULACE),
+    kxrows::Saved("Podklady", dtDataObject, &DC_PODKLADY),
+    kxrows::Saved("Protokoly", dtList, &DC_PROTOKOLY_ITEM),
+    kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),
     kxrows::EndOfTable(),
 };
 inline void InitReviewTestRoot(TKXDataObject* record) {
-  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace"})
+  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Podklady"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

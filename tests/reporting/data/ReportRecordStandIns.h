@@ -10,6 +10,7 @@
 
 #include "core/data/KXList.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/records/CommonRecords.h"
 
 #include <limits>
 #include <memory>
@@ -178,6 +179,42 @@ inline void InitBuildingReport(TKXDataObject* report) {
   for (const char* sub : {"DS", "DB", "SS", "BS"}) report->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 
+inline TKXDataClass titleItemRecord;
+inline DataItem titleItemItems[] = {
+    RunTime("Zahlavi", dtString), RunTime("CpCj", dtString), RunTime("SPodil 1", dtQword), RunTime("SPodil 2", dtQword),
+    RunTime("IsSS", dtBool), RunTime("IsBS", dtBool),
+    RunTime("DS", dtDataObject, &DC_VECNA_THU), RunTime("DB", dtDataObject, &DC_VECNA_THU),
+    RunTime("SS", dtDataObject, &DC_VECNA_THU_V), RunTime("BS", dtDataObject, &DC_VECNA_THU_V),
+    RunTime("Dispozice txt", dtString), RunTime("Dispozice BS txt", dtString), RunTime("Podlazi jednotky", dtString),
+    RunTime("Orientace txt", dtString), RunTime("Orientace BS txt", dtString), RunTime("Vytapeni txt", dtString),
+    RunTime("Vytapeni BS txt", dtString), RunTime("Konstrukce txt", dtString), RunTime("Konstrukce BS txt", dtString),
+    kxrows::Saved("Pozemek", dtDouble), kxrows::Saved("Rozestavenost", dtDouble), EndOfTable(),
+};
+inline void InitTitleItem(TKXDataObject* item) {
+  for (const char* sub : {"DS", "DB", "SS", "BS"}) item->CreateDataObject(sub, TKXDataObject::kNoIndex);
+}
+
+inline TKXDataClass titlePageRecord;
+inline DataItem titlePageItems[] = {
+    RunTime("Cislo odhadu txt", dtString), RunTime("Typ nemovitosti txt", dtString),
+    RunTime("Typ oceneni txt", dtString), RunTime("Nazev nemovitosti", dtString),
+    RunTime("Adresa nemovitosti", dtString), RunTime("Stavby", dtString), RunTime("Pozemky", dtString),
+    RunTime("Objednatel jmeno", dtString), RunTime("Objednatel adresa", dtString), RunTime("Klient jmeno", dtString),
+    RunTime("Klient adresa", dtString), RunTime("Zhotovitel", dtDataObject, &DC_ADRESA),
+    RunTime("Zhotovitel jmeno", dtString), RunTime("Zhotovitel adresa", dtString), RunTime("Vystavitel KL", dtString),
+    RunTime("Pocet stran priloh", dtDword), RunTime("Mesto6pad", dtString),
+    RunTime("Katastralni udaje", dtList, &DC_STRING_LIST), RunTime("Vlastnici S", dtList, &DC_STRING_LIST),
+    RunTime("Vlastnici P", dtList, &DC_STRING_LIST), RunTime("Konstrukce", dtDword),
+    RunTime("Konstrukce BS", dtDword), RunTime("Pocet obyvatel", dtDword), RunTime("Demograficky vyvoj txt", dtString),
+    RunTime("Vytapeni txt", dtString), RunTime("IsRD", dtBool), RunTime("IsChata", dtBool),
+    RunTime("IsOstatni", dtBool), RunTime("IsGaraz", dtBool), RunTime("IsByt", dtBool), RunTime("IsNebyt", dtBool),
+    RunTime("Prodejnost txt", dtString), RunTime("IsGPS", dtBool), RunTime("GPS coord", dtString),
+    RunTime("Forma uzivani txt", dtString), RunTime("Forma uzivani BS txt", dtString),
+    RunTime("Items", dtList, &titleItemRecord), RunTime("PG", dtDword), RunTime("PPC", dtDouble),
+    RunTime("ZPC", dtDouble), EndOfTable(),
+};
+inline void InitTitlePage(TKXDataObject* page) { page->CreateDataObject("Zhotovitel", TKXDataObject::kNoIndex); }
+
 // Declares the class with its initialiser unless the program's own is registered.
 inline void DeclareInitialisedStandIn(TKXDataClass& standIn, const char* name, DataItem* items,
                                       TKXDataInitFunction init) {
@@ -203,6 +240,8 @@ inline void DeclareReportRecordStandIns() {
   DeclareInitialisedStandIn(costTable, "DC_HS_PREPARE_TABLE", costTableItems, InitCostTable);
   DeclareStandIn(otherStructuresTable, "DC_HS_PREPARE_DATA_VHO", otherStructuresTableItems);
   DeclareInitialisedStandIn(buildingReport, "DC_PREPARE_DATA_REPORT", buildingReportItems, InitBuildingReport);
+  DeclareInitialisedStandIn(titleItemRecord, "DC_TITULNI_ITEM_HS_V", titleItemItems, InitTitleItem);
+  DeclareInitialisedStandIn(titlePageRecord, "DC_TITULNI_HS_V", titlePageItems, InitTitlePage);
 }
 
 // A new record of the report's class of that name, stand-in or not.
