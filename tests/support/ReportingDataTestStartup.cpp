@@ -16,6 +16,7 @@
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
+#include "reporting/data/CredTitleClasses.h"
 #include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
@@ -41,4 +42,5 @@ void TestStartup() {
   RegisterRiskDataClasses();
   RegisterLandComparisonClasses();
   RegisterAgriculturalLandClasses();
+  RegisterCredTitleClasses();
 }

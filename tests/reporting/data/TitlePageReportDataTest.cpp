@@ -5,6 +5,7 @@
 #include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
+#include "reporting/data/CredTitleClasses.h"
 #include "reporting/data/TitlePageReportData.h"
 #include "tests/reporting/data/ReportDataReview.h"
 
@@ -213,6 +214,20 @@ TEST_F(ProtocolIdentificationTest, TheLastProtocolIdentifiesTheProperty) {
   AddProtocol("200");
   ASSERT_TRUE(FillProtocolIdentification(*review, record));
   EXPECT_EQ(record.GetString("Pozemky"), "200");
+}
+
+TEST_F(ProtocolIdentificationTest, TheCredBanksRecordTakesTheSameIdentification) {
+  AddProtocol("300");
+  Root().SetString("Titulni strana.Cislo odhadu", "8");
+  Root().SetString("Titulni strana.Datum vyhotoveni", "2025");
+  TKXDataClassObject record(&DC_TITULNI_CRED_V);
+  ASSERT_TRUE(FillProtocolIdentification(*review, record));
+  EXPECT_EQ(record.GetString("Pozemky"), "300");
+  EXPECT_EQ(record.GetString("Cislo odhadu txt"), "/8/2025");
+  EXPECT_NE(record.GetDataObject("Zhotovitel"), nullptr);
+  TKXDataClassObject item(&DC_TITULNI_ITEM_CRED_V);
+  EXPECT_NE(item.GetDataObject("DS"), nullptr);
+  EXPECT_EQ(item.TestData("DS.Zapocitatelna plocha"), dtDouble);
 }
 
 TEST_F(ProtocolIdentificationTest, TheHsProtocolWordsTheTypeAndWritesTheEnergyTexts) {
