@@ -27,7 +27,7 @@ TKXDataObject* CadastralRecordAt(TKXList* list, std::uint16_t index) {
   return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
 }
 
-void AppendJoined(AnsiString& text, const AnsiString& part) {
+void AppendCadastralPart(AnsiString& text, const AnsiString& part) {
   if (part.empty()) return;
   if (!text.empty()) text += ", ";
   text += part;
@@ -57,7 +57,7 @@ AnsiString ParcelListText(TKXDataObject* identification, TKXList* deeds) {
       TKXDataObject* parcel = CadastralRecordAt(parcels, p);
       if (!parcel || !parcel->GetBool("IsUsed")) continue;
       if (TKXDataObject* found = FindReportParcel(identification, parcel->GetDword("Index")))
-        AppendJoined(text, ParcelLabel(identification, *found, false, false));
+        AppendCadastralPart(text, ParcelLabel(identification, *found, false, false));
     }
   }
   return text;
@@ -70,7 +70,7 @@ AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup) {
   ForEachObject(review, false, [&](TKXObject& object) {
     if (SectionCodeOf(object) != "SG_POZEMKY" || (taken && !everyLandObject) || object.MethodCount() == 0) return;
     taken = true;
-    AppendJoined(text, JoinOtherStructureNames(&object.GetMethod(0)->GetData(), false));
+    AppendCadastralPart(text, JoinOtherStructureNames(&object.GetMethod(0)->GetData(), false));
   });
   return text;
 }

@@ -23,7 +23,7 @@ TKXDataObject* SectionRecordAt(TKXList* list, std::uint16_t index) {
   return element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
 }
 
-bool AnyListFilled(TKXDataObject& record, std::initializer_list<const char*> lists) {
+bool AnyAnalysisListFilled(TKXDataObject& record, std::initializer_list<const char*> lists) {
   for (const char* name : lists)
     if (TKXList* list = record.GetList(name); list && list->GetCount() > 0) return true;
   return false;
@@ -103,9 +103,9 @@ void FillAnalysisReport(TKXDataObject& root, TKXDataObject& result) {
   TKXDataObject* analysis = root.GetDataObject("Analyza");
   bool filled = false;
   if (analysis && MethodologySendInfo(codes.methodology)->rentAnalysis) {
-    filled = AnyListFilled(*analysis, {"Vynosy obytne", "Vynosy kancelar", "Vynosy sklady", "Vynosy provoz",
+    filled = AnyAnalysisListFilled(*analysis, {"Vynosy obytne", "Vynosy kancelar", "Vynosy sklady", "Vynosy provoz",
                                        "Vynosy vyroba", "Vynosy ostatni", "Vynosy pozemky"}) ||
-             (UsesRentRoll(root) && AnyListFilled(*analysis, {"Vynosy obchodni", "Vynosy logisticke",
+             (UsesRentRoll(root) && AnyAnalysisListFilled(*analysis, {"Vynosy obchodni", "Vynosy logisticke",
                                                               "Vynosy parkovani", "Vynosy ostatni jednotky"}));
   }
   result.SetBool("IsAnalyzaNajemneho", filled);

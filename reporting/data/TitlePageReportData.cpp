@@ -142,7 +142,7 @@ void FillTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObjec
   record.SetDouble("ZPC", countedArea);
 }
 
-void FillContractor(TKXDataObject& root, TKXDataObject& record) {
+void FillTitleContractor(TKXDataObject& root, TKXDataObject& record) {
   TKXDataObject* user = ActiveUserOptions(&root);
   if (!user) return;
   TKXDataObject* expert = user->GetDataObject("Znalec");
@@ -156,7 +156,7 @@ void FillContractor(TKXDataObject& root, TKXDataObject& record) {
   record.SetString("Mesto6pad", user->GetString("Město v 6 pádě"_cp));
 }
 
-void FillClientAndOrderer(TKXDataObject& titlePage, TKXDataObject& record) {
+void FillTitleClientAndOrderer(TKXDataObject& titlePage, TKXDataObject& record) {
   TKXDataObject* client = titlePage.GetDataObject("Klient");
   TKXDataObject* orderer = titlePage.GetDataObject("Objednatel");
   record.SetString("Klient jmeno", FormatClientName(client));
@@ -185,6 +185,18 @@ void FillTitleFlags(std::uint32_t propertyGroup, TKXDataObject& record) {
   record.SetBool("IsGaraz", propertyGroup == 5);
   record.SetBool("IsByt", propertyGroup == 2);
   record.SetBool("IsNebyt", propertyGroup == 3);
+}
+
+// The construction characteristic of the building, of the future building for a separate
+// future state.
+void FillTitleConstruction(TKXReview& review, std::uint8_t buildingClass, TKXDataObject& record) {
+  if (TKXDataObject* building = review.FindMethodData("SG_OBJEKTY", false)) {
+    record.SetDword("Konstrukce", building->GetDword("Konstrukcni charakteristika"));
+    if (buildingClass == 2) record.SetDword("Konstrukce BS", building->GetDword("Konstrukcni charakteristika"));
+  }
+  if (buildingClass != 3) return;
+  if (TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true))
+    record.SetDword("Konstrukce BS", future->GetDword("Konstrukcni charakteristika"));
 }
 
 // The last protocol and the title deeds it identifies the property by.
@@ -295,7 +307,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
   if (const char* fullName = PropertyTypeFullName(codes.propertyType)) record.SetString("Typ nemovitosti txt", fullName);
   record.SetString("Typ oceneni txt", ValuationTypeText(titlePage->GetDword("Typ stavby"), codes.subject, english));
   FillTitleItems(review, codes, record);
-  FillClientAndOrderer(*titlePage, record);
+  FillTitleClientAndOrderer(*titlePage, record);
   const AnsiString gps = GpsCoordinatesText(deeds->GetDouble("GPS lat"), deeds->GetDouble("GPS lon"));
   record.SetBool("IsGPS", !gps.empty());
   record.SetString("GPS coord", gps);
@@ -304,7 +316,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
                    AppraisedPropertyAddress(deeds, *titlePage, review.FindMethodData("SG_OBJEKTY", false)));
   TKXDataObject* contact = titlePage->GetDataObject("HS Kontakt");
   record.SetString("Vystavitel KL", FormatPersonName(contact) + ", " + FormatContactLine(contact));
-  FillContractor(root, record);
+  FillTitleContractor(root, record);
   const std::uint8_t kind = root.GetByte("Druh odhadu");
   if (kind == 2 || kind == 3) record.SetString("Cislo odhadu txt", titlePage->GetString("Cislo odhadu"));
   record.SetDword("Pocet stran priloh", AttachmentPageCount(root));
@@ -312,6 +324,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
     lines->Clear(true);
     AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
   }
+  FillTitleConstruction(review, codes.stateClass, record);
   record.SetDword("Pocet obyvatel", deeds->GetDword("Pocet obyvatel"));
   record.SetString("Demograficky vyvoj txt", deeds->GetString("Demograficky vyvoj txt"));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));
@@ -342,8 +355,8 @@ bool FillHsProtocolIdentification(TKXReview& review, TKXDataObject& record) {
   if (!identity.protocol) return false;
   record.SetString("Typ nemovitosti txt", HbPropertyTypeFullName(codes.propertyType));
   FillProtocolIdentification(review, record);
-  FillContractor(root, record);
-  if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana")) FillClientAndOrderer(*titlePage, record);
+  FillTitleContractor(root, record);
+  if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana")) FillTitleClientAndOrderer(*titlePage, record);
   FillProtocolEnergy(*identity.protocol, codes.propertyGroup);
   return true;
 }

@@ -93,7 +93,7 @@ void SumUnitOverviewGroup(TKXDataObject& overview, const UnitOverviewGroup& grou
       unit->SetString("Typ prostoru txt", FlatTypeName(types, unit->GetWord("Typ prostoru")));
 }
 
-double SumOfFilled(TKXList* list, const char* item, double (*round)(double)) {
+double SumOfListedUnits(TKXList* list, const char* item, double (*round)(double)) {
   double total = 0.0;
   for (std::uint16_t i = 0; i < UnitOverviewCount(list); ++i)
     if (TKXDataObject* entry = UnitOverviewRecordAt(list, i)) {
@@ -129,9 +129,9 @@ void FillBuildingUnitOverviewTotals(TKXDataObject& overview) {
   SetUnitOverviewKindFlags(overview, true);
   const std::uint8_t kind = std::uint8_t(overview.GetDword("Typ seznamu jednotek") & 0xFF);
   TKXList* source = kind == 2 ? overview.GetList("Jednotky") : kind == 1 ? overview.GetList("Jednotky KN") : nullptr;
-  overview.SetDouble("Celkem ZP", SumOfFilled(source, "Zapocitatelna plocha", RoundTo2Decimals));
-  overview.SetDouble("Celkem OC", SumOfFilled(source, "Cena celkem", RoundHalfUp));
-  overview.SetDouble("Celkem KC", SumOfFilled(source, "Kupni cena", RoundHalfUp));
+  overview.SetDouble("Celkem ZP", SumOfListedUnits(source, "Zapocitatelna plocha", RoundTo2Decimals));
+  overview.SetDouble("Celkem OC", SumOfListedUnits(source, "Cena celkem", RoundHalfUp));
+  overview.SetDouble("Celkem KC", SumOfListedUnits(source, "Kupni cena", RoundHalfUp));
 }
 
 void FillUnitYieldFlags(TKXDataObject& overview, TKXDataObject& record) {

@@ -132,16 +132,22 @@ TEST_F(TitlePageTest, ASeparateFutureStateIsTakenFromTheSameUnit) {
   EXPECT_TRUE(alone.GetBool("Items.#0.IsSS"));
   EXPECT_FALSE(alone.GetBool("Items.#0.IsBS"));
   EXPECT_EQ(alone.GetString("Items.#0.Vytapeni BS txt"), "");
-  AddBuilding(9, 1.0, 1.0, 0, true);
+  // The page's construction is the first future building's; the item's, the same unit's.
+  TKXObject* first = AddBuilding(9, 1.0, 1.0, 0, true);
+  first->GetMethod(0)->GetData().SetDword("Konstrukcni charakteristika", 3);
   TKXObject* same = AddBuilding(4, 120.0, 90.0, 0, true);
   same->GetMethod(0)->GetData().SetDword("Vytapeni", 5);
   TKXDataClassObject matched = Fill();
+  EXPECT_EQ(matched.GetDword("Konstrukce"), 1u);
+  EXPECT_EQ(matched.GetDword("Konstrukce BS"), 3u);
   EXPECT_TRUE(matched.GetBool("Items.#0.IsBS"));
   EXPECT_DOUBLE_EQ(matched.GetDouble("Items.#0.BS.PP"), 120.0);
   EXPECT_EQ(matched.GetString("Items.#0.Vytapeni BS txt"), "lokál. plyn"_cp);
+  EXPECT_EQ(matched.GetString("Items.#0.Konstrukce BS txt"), "zděná (cihlová, skelet s masivní cihlovou vyzdívkou)"_cp);
   // Under construction the future state is the present building itself.
   SetType(11, 2);
   TKXDataClassObject building = Fill();
+  EXPECT_EQ(building.GetDword("Konstrukce BS"), 1u);
   EXPECT_FALSE(building.GetBool("Items.#0.IsSS"));
   EXPECT_TRUE(building.GetBool("Items.#0.IsBS"));
   EXPECT_DOUBLE_EQ(building.GetDouble("Items.#0.BS.PP"), 100.0);
