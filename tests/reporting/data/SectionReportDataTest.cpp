@@ -57,6 +57,12 @@ TEST_F(SectionReportTest, RiskFlagsComeFromTheFloodAnswers) {
   FillRiskReport(root, report);
   EXPECT_FALSE(report.GetBool("IsPovoden"));
   EXPECT_FALSE(report.GetBool("IsZaplavovaZona"));
+  // Only the fourth bank group's methodologies have no risk rating.
+  for (const auto& [methodology, rating] : {std::pair{11u, true}, std::pair{41u, false}, std::pair{1061u, true}}) {
+    SetCodes(methodology, 11, 1);
+    FillRiskReport(root, report);
+    EXPECT_EQ(report.GetBool("IsRatingRizika"), rating) << methodology;
+  }
 }
 
 class RecapitulationReportTest : public ReportAppraisalTest {
