@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <cstdint>
+
+class TKXDataObject;
+
+// The property chapter of a report: where the property lies and the base price of building
+// land in its municipality under §28 of the price regulation (DC_NEMOVITOST_INF record).
+
+// What the municipality lexicon tells of the property's municipality.
+struct MunicipalityFacts {
+  AnsiString region;
+  AnsiString district;
+  AnsiString municipality;
+  AnsiString cadastralArea;
+  // The municipality's price class of the regulation (a signed 8-bit code).
+  std::int8_t priceClass = 0;
+  std::uint32_t municipalityCode = 0;
+  std::uint32_t population = 0;
+};
+
+struct BaseLandPrice {
+  // "Základní cena podle §28 odst. 1 písm. " and the letter with its parenthesis.
+  AnsiString text;
+  double price = 0.0;
+  double coefficient = 0.0;
+};
+
+// The price class, unless the municipality is one of the few the regulation names itself.
+std::int8_t EffectivePriceClass(std::int8_t priceClass, std::uint32_t municipalityCode);
+
+// The base price 35 + (population - 1000) x 0.007414, at least 1000 inhabitants counted, with
+// the letter of the paragraph and the coefficient of the effective price class; the classes
+// whose price the regulation states elsewhere give price and coefficient 0.
+BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municipalityCode,
+                                   std::uint32_t population);
+
+// The location texts from the address "Nemovitost" of the described record and the facts, the
+// base land price and, for a satellite municipality ("Is satelit"), "UCena SPoz" (0.65 x
+// "Cena SPoz" to hundredths). Only the parts of an appraisal (DC_PART) carry the satellite
+// items; described by a record without them, the property has no "UCena SPoz".
+void FillPropertyInformation(TKXDataObject& described, const MunicipalityFacts& facts, TKXDataObject& record);

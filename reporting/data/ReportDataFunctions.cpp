@@ -1,0 +1,376 @@
+#include "reporting/data/ReportDataFunctions.h"
+
+#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RentRollSummary.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "document/common/AppraisalCodes.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "report/stack/DataStack.h"
+#include "reporting/data/CadastralReportData.h"
+#include "reporting/data/CredTitleClasses.h"
+#include "reporting/data/FindingsReportData.h"
+#include "reporting/data/HsBuildingTables.h"
+#include "reporting/data/LandTotals.h"
+#include "reporting/data/PropertyInformation.h"
+#include "reporting/data/RecapitulationTotals.h"
+#include "reporting/data/SectionReportData.h"
+#include "reporting/data/TitlePageReportData.h"
+#include "reporting/data/UnitOverviewReport.h"
+#include "reporting/data/UsualPricePerArea.h"
+#include "reporting/functions/ReportFunctionSlots.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/recapitulation/BuildingRight.h"
+#include "review/records/ReviewRecords.h"
+
+#include <limits>
+#include <memory>
+
+// Every function finds the appraisal as the pointer "Posudek" and the loops' current method
+// and object as the pointers "Method" and "Object". A record a function makes is handed to
+// the report run, which frees it when the report ends; a section of the appraisal itself is
+// handed out as it is and stays the appraisal's.
+
+namespace {
+
+template <class T>
+T* StackPointer(TDataStack& stack, const char* name) {
+  std::uint8_t type = dtPointer;
+  void* slot = stack.FindData(name, type);
+  return slot && type == dtPointer ? *static_cast<T**>(slot) : nullptr;
+}
+
+TKXReview* StackReview(TDataStack& stack) { return StackPointer<TKXReview>(stack, "Posudek"); }
+
+// The number the name stands for; NaN when the stack has none.
+double StackDouble(TDataStack& stack, const char* name) {
+  std::uint8_t type = dtDouble;
+  void* slot = stack.FindData(name, type);
+  return slot && type == dtDouble ? *static_cast<double*>(slot) : std::numeric_limits<double>::quiet_NaN();
+}
+
+TKXList* StackList(TDataStack& stack, const char* name) {
+  std::uint8_t type = dtList;
+  void* slot = stack.FindData(name, type);
+  return slot && type == dtList ? *static_cast<TKXList**>(slot) : nullptr;
+}
+
+TKXDataObject* StackRecord(TDataStack& stack, const char* name) {
+  std::uint8_t type = dtDataObject;
+  void* slot = stack.FindData(name, type);
+  return slot && type == dtDataObject ? *static_cast<TKXDataObject**>(slot) : nullptr;
+}
+
+// The name of the unit overview of the state the report is in ("StavSB" of the report state).
+const char* UnitOverviewName(TDataStack& stack) {
+  std::uint8_t type = dtString;
+  void* state = stack.FindData("StavSB", type);
+  const bool future = state && type == dtString && *static_cast<TKXString*>(state) == "Budoucí stav"_cp;
+  return future ? "Prehled jednotek BS" : "Prehled jednotek";
+}
+
+TKXDataObject* StackUnitOverview(TDataStack& stack) { return StackRecord(stack, UnitOverviewName(stack)); }
+
+std::unique_ptr<TKXDataClassObject> NewReportRecord(const char* className) {
+  return std::make_unique<TKXDataClassObject>(TKXDataClass::FindDataClass(className));
+}
+
+TKXDataObject* RootSection(TDataStack& stack, const char* name) {
+  TKXReview* review = StackReview(stack);
+  return review ? review->GetRootData().GetDataObject(name) : nullptr;
+}
+
+// Fills a new record of the class from the appraisal; nothing without an appraisal.
+template <class Fill>
+TKXDataObject* ReportRecordOfReview(TDataStack& stack, const char* className, Fill fill) {
+  TKXReview* review = StackReview(stack);
+  if (!review) return nullptr;
+  auto record = NewReportRecord(className);
+  fill(*review, *record);
+  return record.release();
+}
+
+// Like ReportRecordOfReview for the builders that may decide to print nothing.
+template <class Fill>
+TKXDataObject* PrintedReportRecord(TDataStack& stack, const char* className, Fill fill) {
+  TKXReview* review = StackReview(stack);
+  auto record = NewReportRecord(className);
+  if (!review) return record.release();
+  return fill(*review, *record) ? record.release() : nullptr;
+}
+
+// The recapitulation record all report runs share.
+TKXDataObject& SharedRecapitulation() {
+  static TKXDataClassObject record(TKXDataClass::FindDataClass("DC_REKAPITULACE_V"));
+  return record;
+}
+
+TKXDataObject* StartRecapitulationOf(RecapitulationType type) {
+  StartRecapitulation(SharedRecapitulation(), type);
+  return nullptr;
+}
+
+// Section records of the appraisal.
+TKXDataObject* TitulniData(TDataStack& stack) { return RootSection(stack, "Titulni strana"); }
+TKXDataObject* NalezData(TDataStack& stack) { return RootSection(stack, "Nalez"); }
+TKXDataObject* RizikaData(TDataStack& stack) { return RootSection(stack, "Rizika"); }
+TKXDataObject* PosouzeniNakladuData(TDataStack& stack) { return RootSection(stack, "Posouzeni nakladu"); }
+TKXDataObject* RekapitulaceData(TDataStack& stack) { return RootSection(stack, "Rekapitulace"); }
+TKXDataObject* AnalyzaData(TDataStack& stack) { return RootSection(stack, "Analyza"); }
+TKXDataObject* RentRollData(TDataStack& stack) { return RootSection(stack, "Rent Roll"); }
+TKXDataObject* PravoStavbyData(TDataStack& stack) { return RootSection(stack, "Rekapitulace"); }
+TKXDataObject* LVData(TDataStack& stack) { return RootSection(stack, "Listy vlastnictvi"); }
+TKXDataObject* PushesNothing(TDataStack&) { return nullptr; }
+
+TKXDataObject* NalezResult(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_NALEZ_V",
+                              [](TKXReview& review, TKXDataObject& record) { FillFindingsReport(review.GetRootData(), record); });
+}
+
+TKXDataObject* RizikaResult(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_RIZIKA_V",
+                              [](TKXReview& review, TKXDataObject& record) { FillRiskReport(review.GetRootData(), record); });
+}
+
+TKXDataObject* RekapitulaceResult(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_REKAPITULACE_DEF_V", [](TKXReview& review, TKXDataObject& record) {
+    FillRecapitulationReport(review.GetRootData(), RecapPurchaseDocuments(), record);
+  });
+}
+
+TKXDataObject* AnalyzaResult(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_ANALYZA_V", [](TKXReview& review, TKXDataObject& record) {
+    FillAnalysisReport(review.GetRootData(), record);
+  });
+}
+
+TKXDataObject* LVResult(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_LV_V",
+                              [](TKXReview& review, TKXDataObject& record) { FillDeedReport(review.GetRootData(), record); });
+}
+
+TKXDataObject* RentRollResult(TDataStack& stack) {
+  TKXDataObject* rentRoll = RootSection(stack, "Rent Roll");
+  if (!rentRoll) return nullptr;
+  TKXDataObject* summary = nullptr;
+  BuildRentRollSummary(*rentRoll, summary);
+  return summary;
+}
+
+TKXDataObject* PravoStavbyResult(TDataStack& stack) {
+  TKXDataObject* recapitulation = RootSection(stack, "Rekapitulace");
+  if (!recapitulation) return nullptr;
+  std::unique_ptr<TKXDataClassObject> result;
+  ComputeBuildingRightValue(*recapitulation, result);
+  return result.release();
+}
+
+TKXDataObject* TitulniHS(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_TITULNI_HS_V", FillHsTitlePage);
+}
+
+TKXDataObject* ProtokolIdentFce(TDataStack& stack) {
+  TKXReview* review = StackReview(stack);
+  if (!review) return nullptr;
+  const std::uint32_t group = ReadAppraisalCodes(review->GetRootData()).methodologyGroup;
+  const char* className = group == 1 ? "DC_TITULNI_HS_V" : group == 105 ? "DC_TITULNI_CRED_V" : nullptr;
+  if (!className) return nullptr;
+  auto record = NewReportRecord(className);
+  return FillProtocolIdentification(*review, *record) ? record.release() : nullptr;
+}
+
+TKXDataObject* ProtokolHSIdentFce(TDataStack& stack) {
+  TKXReview* review = StackReview(stack);
+  if (!review) return nullptr;
+  auto record = NewReportRecord("DC_TITULNI_HS_V");
+  return FillHsProtocolIdentification(*review, *record) ? record.release() : nullptr;
+}
+
+TKXDataObject* PrepareKonstrukceHS(TDataStack& stack) {
+  return PrintedReportRecord(stack, "DC_HS_KONSTRUKCE", FillConstructionTable);
+}
+
+TKXDataObject* PrepareTableVecnaHS(TDataStack& stack) {
+  return PrintedReportRecord(stack, "DC_HS_PREPARE_TABLE", FillCostTable);
+}
+
+TKXDataObject* PrepareDataVHO(TDataStack& stack) {
+  TKXMethod* method = StackPointer<TKXMethod>(stack, "Method");
+  return PrintedReportRecord(stack, "DC_HS_PREPARE_DATA_VHO", [method](TKXReview& review, TKXDataObject& record) {
+    FillOtherStructuresTable(review, method ? &method->GetData() : nullptr, record);
+    return true;
+  });
+}
+
+TKXDataObject* PrepareDataReport(TDataStack& stack) {
+  return PrintedReportRecord(stack, "DC_PREPARE_DATA_REPORT", FillBuildingReportData);
+}
+
+TKXDataObject* UsualPriceRecord(TDataStack& stack, UsualPriceState state) {
+  return PrintedReportRecord(stack, "DC_HS_PREPARE_JOC", [&stack, state](TKXReview& review, TKXDataObject& record) {
+    const std::uint8_t buildingClass = ReadAppraisalCodes(review.GetRootData()).stateClass;
+    double area = StackDouble(stack, "PPZ");
+    if (state == UsualPriceState::present && is_NaN(area)) area = 0.0;
+    FillUsualPricePerArea(area, StackDouble(stack, UsualPriceItem(state, buildingClass)), state, record);
+    return true;
+  });
+}
+
+TKXDataObject* PrepareJOC(TDataStack& stack) { return UsualPriceRecord(stack, UsualPriceState::byBuildingClass); }
+TKXDataObject* PrepareJOCP(TDataStack& stack) { return UsualPriceRecord(stack, UsualPriceState::present); }
+TKXDataObject* PrepareJOCF(TDataStack& stack) { return UsualPriceRecord(stack, UsualPriceState::future); }
+
+// The overview itself is handed out again; it stays the appraisal's.
+TKXDataObject* PrehledJednotek(TDataStack& stack) {
+  TKXDataObject* overview = StackUnitOverview(stack);
+  if (overview) FillUnitOverviewTotals(*overview);
+  return overview;
+}
+
+TKXDataObject* PrehledJednotekBD(TDataStack& stack) {
+  TKXDataObject* overview = StackUnitOverview(stack);
+  if (overview) FillBuildingUnitOverviewTotals(*overview);
+  return overview;
+}
+
+TKXDataObject* PJVynos(TDataStack& stack) {
+  auto record = NewReportRecord("DC_HS_PJVYNOS");
+  if (TKXDataObject* overview = RootSection(stack, UnitOverviewName(stack))) FillUnitYieldFlags(*overview, *record);
+  return record.release();
+}
+
+TKXDataObject* PrepareKoeficienty(TDataStack& stack) {
+  auto record = NewReportRecord("DC_HS_PREPARE_KOEFICIENTY");
+  FillCoefficientTable({StackList(stack, "Koef byty velikost"), StackList(stack, "Koef byty podlazi"),
+                        StackList(stack, "Koef byty orientace")},
+                       *record, "KoeficientyByty");
+  FillCoefficientTable({StackList(stack, "Koef nebyty velikost"), StackList(stack, "Koef nebyty podlazi"),
+                        StackList(stack, "Koef nebyty orientace")},
+                       *record, "KoeficientyNebyty");
+  return record.release();
+}
+
+TKXDataObject* UpdateDatabaseRef(TDataStack& stack) {
+  if (TKXReview* review = StackReview(stack)) RefreshAttachmentComparables(*review);
+  return nullptr;
+}
+
+// The shared record is handed out as it is: the report run does not own it.
+TKXDataObject* RekapitulaceInit(TDataStack&) {
+  InitRecapitulation(SharedRecapitulation());
+  return &SharedRecapitulation();
+}
+
+TKXDataObject* RekapitulaceSetCM(TDataStack&) { return StartRecapitulationOf(rtWithoutAdjustments); }
+TKXDataObject* RekapitulaceSetCMN(TDataStack&) { return StartRecapitulationOf(rtCostWithoutAdjustments); }
+TKXDataObject* RekapitulaceSetCO(TDataStack&) { return StartRecapitulationOf(rtWithoutDepreciation); }
+TKXDataObject* RekapitulaceSetCON(TDataStack&) { return StartRecapitulationOf(rtCostWithoutDepreciation); }
+TKXDataObject* RekapitulaceSetCN(TDataStack&) { return StartRecapitulationOf(rtCostWithoutKp); }
+TKXDataObject* RekapitulaceSetCC(TDataStack&) { return StartRecapitulationOf(rtResulting); }
+
+TKXDataObject* RekapitulaceResetSection(TDataStack&) {
+  ResetRecapitulationSection(SharedRecapitulation());
+  return nullptr;
+}
+
+TKXDataObject* RekapitulaceAddItem(TDataStack& stack) {
+  if (TKXMethod* method = StackPointer<TKXMethod>(stack, "Method"))
+    AddRecapitulationItem(SharedRecapitulation(), ComputeMethodPriceSummary(*method));
+  return nullptr;
+}
+
+TKXDataObject* RekapitulacePuda(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_REKAPITULACE_PUDA", FillLandTotal);
+}
+
+TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
+  TKXObject* object = StackPointer<TKXObject>(stack, "Object");
+  if (!object) return nullptr;
+  auto record = NewReportRecord("DC_REKAPITULACE_PUDA");
+  FillAgriculturalLandItem(*object, *record);
+  return record.release();
+}
+
+// The municipality as the appraisal's lexicon has it.
+MunicipalityFacts LexiconFacts(TKXReview& review) {
+  TCOMILexikonT& lexicon = review.Lexikon();
+  MunicipalityFacts facts;
+  facts.region = lexicon.get_NazevKraje();
+  facts.district = lexicon.get_NazevOkresu();
+  facts.municipality = lexicon.get_NazevObce();
+  facts.cadastralArea = lexicon.get_NazevKU();
+  facts.priceClass = lexicon.get_KodCenySP();
+  facts.municipalityCode = lexicon.get_KodObce();
+  facts.population = lexicon.get_PocetObyvatel();
+  return facts;
+}
+
+TKXDataObject* NemovitostPartInformace(TDataStack& stack) {
+  return ReportRecordOfReview(stack, "DC_NEMOVITOST_INF", [](TKXReview& review, TKXDataObject& record) {
+    FillPropertyInformation(review.GetRootData(), LexiconFacts(review), record);
+  });
+}
+
+struct ReportDataFunction {
+  const char* name;
+  TFuncFce function;
+};
+
+constexpr ReportDataFunction kReportDataFunctions[] = {
+    {"TitulniData", TitulniData},
+    {"TitulniHS", TitulniHS},
+    {"NalezData", NalezData},
+    {"NalezResult", NalezResult},
+    {"RizikaData", RizikaData},
+    {"RizikaResult", RizikaResult},
+    {"PosouzeniNakladuData", PosouzeniNakladuData},
+    {"PosouzeniNakladuResult", PushesNothing},
+    {"RekapitulaceData", RekapitulaceData},
+    {"RekapitulaceResult", RekapitulaceResult},
+    {"AnalyzaData", AnalyzaData},
+    {"AnalyzaResult", AnalyzaResult},
+    {"RentRollData", RentRollData},
+    {"RentRollResult", RentRollResult},
+    {"PravoStavbyData", PravoStavbyData},
+    {"PravoStavbyResult", PravoStavbyResult},
+    {"LVData", LVData},
+    {"LVResult", LVResult},
+    {"ProtokolIdentFce", ProtokolIdentFce},
+    {"ProtokolHSIdentFce", ProtokolHSIdentFce},
+    {"PrepareKonstrukceHS", PrepareKonstrukceHS},
+    {"PrepareTableVecnaHS", PrepareTableVecnaHS},
+    {"PrepareDataVHO", PrepareDataVHO},
+    {"PrepareDataReport", PrepareDataReport},
+    {"PrepareJOC", PrepareJOC},
+    {"PrepareJOCP", PrepareJOCP},
+    {"PrepareJOCF", PrepareJOCF},
+    {"Prehled jednotek", PrehledJednotek},
+    {"Prehled jednotek BD", PrehledJednotekBD},
+    {"PJVynos", PJVynos},
+    {"PrepareKoeficienty", PrepareKoeficienty},
+    {"UpdateDatabaseRef", UpdateDatabaseRef},
+    {"RekapitulaceInit", RekapitulaceInit},
+    {"RekapitulaceSetCM", RekapitulaceSetCM},
+    {"RekapitulaceSetCMN", RekapitulaceSetCMN},
+    {"RekapitulaceSetCO", RekapitulaceSetCO},
+    {"RekapitulaceSetCON", RekapitulaceSetCON},
+    {"RekapitulaceSetCN", RekapitulaceSetCN},
+    {"RekapitulaceSetCC", RekapitulaceSetCC},
+    {"RekapitulaceResetSection", RekapitulaceResetSection},
+    {"RekapitulaceAddItem", RekapitulaceAddItem},
+    {"Nemovitost informace", PushesNothing},
+    {"Nemovitost part informace", NemovitostPartInformace},
+    {"RekapitulacePuda", RekapitulacePuda},
+    {"RekapitulacePudaItem", RekapitulacePudaItem},
+};
+
+}  // namespace
+
+void InstallReportDataFunctions() {
+  RegisterCredTitleClasses();
+  for (const ReportDataFunction& entry : kReportDataFunctions) FillFuncSlot(entry.name, entry.function);
+}
