@@ -115,6 +115,23 @@ TEST_F(PrilohyItemTest, EveryPageGetsATabCaptionedByItsKindAndItsFrame) {
   SavePicture(*window, "item-pages");
 }
 
+TEST_F(PrilohyItemTest, InstalledPhotoLayoutsTakeTheirKindsAndLeaveTheOthersPlain) {
+  const TPhotoPageMaker previous = SetPhotoPageMaker([](std::uint8_t kind, QWidget* owner) -> QWidget* {
+    if (kind != 2) return nullptr;
+    auto* page = new TKXFrame(owner);
+    page->setProperty("installedLayout", true);
+    return page;
+  });
+  AppendPage(attachment, 2);
+  AppendPage(attachment, 9);
+  Open();
+  EXPECT_TRUE(window->PageFrameOf(0)->property("installedLayout").toBool());
+  ASSERT_NE(dynamic_cast<TFAttachmentPhotoPage*>(window->PageFrameOf(1)), nullptr)
+      << "a kind the layouts lack gets the plain page";
+  EXPECT_EQ(PagePicturePanels(window->PageFrameOf(1)).size(), 8u);
+  SetPhotoPageMaker(previous);
+}
+
 TEST_F(PrilohyItemTest, APageInsertedByItsPictureMakesTheAttachmentOneOfTheReport) {
   Open(21);
   EXPECT_FALSE(window->KXCheckBox2->isVisibleTo(window.get())) << "shown only for an attachment of the report";
