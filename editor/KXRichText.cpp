@@ -446,11 +446,13 @@ void TKXRichText::SetLayoutMode(TWPLayoutMode mode) {
   if (mode != previous && OnSetLayoutMode) OnSetLayoutMode(this);
 }
 
+TWPPageSetup& TKXRichText::PageSetup() { return model_->Header().Page; }
+
 int TKXRichText::TwipsToPixels(int twips) const { return int(std::lround(twips * inner_->logicalDpiX() / 1440.0)); }
 
 // The normal layout wraps at the control's width. The page layouts show the page's text column
-// at its printed width on a white sheet with the page's side margins, on a grey desk; the page
-// gap layout also marks where each page ends.
+// at its printed width inside the page's margins, on a white sheet (the inner editor paints it)
+// on a grey desk; the page gap layout also marks where each page ends.
 void TKXRichText::ApplyLayoutToView() {
   QTextDocument& document = *inner_->document();
   QTextFrameFormat root = document.rootFrame()->frameFormat();
@@ -458,20 +460,19 @@ void TKXRichText::ApplyLayoutToView() {
   QPalette palette;
   if (layoutMode_ == wplayNormal) {
     inner_->setLineWrapMode(QTextEdit::WidgetWidth);
-    root.setLeftMargin(document.documentMargin());
-    root.setRightMargin(document.documentMargin());
-    root.clearBackground();
+    root.setMargin(document.documentMargin());
   } else {
     const TWPPageSetup& page = model_->Header().Page;
     inner_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     inner_->setLineWrapColumnOrWidth(TwipsToPixels(page.PageWidth));
     root.setLeftMargin(TwipsToPixels(page.LeftMargin));
     root.setRightMargin(TwipsToPixels(page.RightMargin));
-    root.setBackground(Qt::white);
+    root.setTopMargin(TwipsToPixels(page.TopMargin));
+    root.setBottomMargin(TwipsToPixels(page.BottomMargin));
     palette.setColor(QPalette::Base, QColor(160, 160, 160));
   }
   document.rootFrame()->setFrameFormat(root);
-  inner_->viewport()->setPalette(palette);
+  inner_->setPalette(palette);
   inner_->viewport()->update();
 }
 

@@ -29,6 +29,7 @@ struct TWPMMInsertTextContents;
 class TWPRtfStorage;
 class TWPStyleCollection;
 class TKXSpellingHighlighter;
+struct TWPPageSetup;
 struct TSpellCheckResult;
 
 enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
@@ -214,6 +215,8 @@ class TKXRichText : public TKXWinControl {
   // Shows the text as the layout lays it out (see ApplyLayoutToView).
   void SetLayoutMode(TWPLayoutMode mode);
   TWPLayoutMode LayoutMode() const { return layoutMode_; }
+  // The text's page: size and margins in twips.
+  TWPPageSetup& PageSetup();
   // Shows the layout mode's look again, after the page setup changed.
   void ApplyLayoutToView();
   // The height in pixels of a page's text in the page gap layout, after which the view marks
@@ -270,6 +273,8 @@ class TKXRichText : public TKXWinControl {
   // position; while none is installed the inner editor shows its own.
   using PopupMenuEvent = std::function<void(TKXRichText* sender, QPoint globalPos)>;
   static PopupMenuEvent PopupMenuHook;
+  // The control's own context menu (a frame's), shown in place of the program's.
+  PopupMenuEvent OnPopupMenu;
 
   // ---- properties and events
   eDataObjectType DataObjectType = dotBasic;

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextFrame>
 #include <QTextCursor>
 
 namespace {
@@ -46,14 +47,20 @@ void TKXRichText_Internal::keyPressEvent(QKeyEvent* event) {
   owner_->InspectSelection();
 }
 
-// In the page gap layout a dashed line across the sheet marks where each page's text ends.
+// The page layouts show the sheet white on the grey desk; in the page gap layout a dashed line
+// across the sheet marks where each page's text ends.
 void TKXRichText_Internal::paintEvent(QPaintEvent* event) {
+  if (owner_ && owner_->LayoutMode() != wplayNormal) {
+    QPainter sheet(viewport());
+    sheet.fillRect(QRect(-horizontalScrollBar()->value(), 0, int(document()->textWidth()), viewport()->height()),
+                   Qt::white);
+  }
   QTextEdit::paintEvent(event);
   const int spacing = owner_ ? owner_->PageBreakSpacing() : 0;
   if (spacing <= 0) return;
   QPainter painter(viewport());
   painter.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
-  const int top = int(document()->documentMargin());
+  const int top = int(document()->rootFrame()->frameFormat().topMargin());
   const int width = int(document()->size().width());
   const int scrolled = verticalScrollBar()->value();
   const int left = -horizontalScrollBar()->value();

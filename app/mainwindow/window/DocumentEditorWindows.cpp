@@ -1,6 +1,11 @@
 #include "DocumentEditorWindows.h"
 
+#include "MMainWindow.h"
+#include "MainWindowAppStatus.h"
+
+#include "controls/KXDocumentContext.h"
 #include "editor/KXRichText.h"
+#include "reporting/forms/texts/TextEditor.h"
 #include "editor/documents/KXFotoDocument.h"
 #include "editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -20,12 +25,6 @@ QVBoxLayout* FillingLayout(QWidget* window) {
 
 }  // namespace
 
-TFTextEditorWindow::TFTextEditorWindow(TKXTextDocument* document)
-    : document_(document), editor_(new TKXRichText(this)) {
-  FillingLayout(this)->addWidget(editor_);
-  resize(640, 480);
-}
-
 TFPhotoEditorWindow::TFPhotoEditorWindow(TKXFotoDocument* document) : document_(document), picture_(new QLabel) {
   picture_->setAlignment(Qt::AlignCenter);
   auto* scroller = new QScrollArea(this);
@@ -43,6 +42,10 @@ void TFPhotoEditorWindow::LoadImageFile(const TKXString& path) {
 bool TFPhotoEditorWindow::HasPicture() const { return !picture_->pixmap().isNull(); }
 
 void InstallDocumentEditorWindows() {
-  SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditorWindow(document); });
+  SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditor(document); });
+  TFTextEditor::Host.CommitActiveEdit = [] {
+    if (FMainWindow) CommitActiveEdit(FMainWindow->TxrApplication()->GetActiveWindow());
+  };
+  TFTextEditor::Host.SaveDocument = [](TKXDocument& document) { return FMainWindow && FMainWindow->SaveDocument(&document); };
   SetPhotoEditorWindowFactory([](TKXFotoDocument* document) { return new TFPhotoEditorWindow(document); });
 }

@@ -5,22 +5,6 @@
 
 class QLabel;
 class TKXFotoDocument;
-class TKXTextDocument;
-
-// The window of a free text document: the rich-text editor over the whole window.
-class TFTextEditorWindow : public TKXForm, public TTextEditorWindow {
-  Q_OBJECT
-
- public:
-  explicit TFTextEditorWindow(TKXTextDocument* document);
-
-  TKXRichText* EditorRichText() override { return editor_; }
-  TKXTextDocument* Document() const { return document_; }
-
- private:
-  TKXTextDocument* document_;
-  TKXRichText* editor_;
-};
 
 // The window of a picture document: the picture at its own size, scrolled when larger.
 class TFPhotoEditorWindow : public TKXForm, public TPhotoEditorWindow {
@@ -39,5 +23,6 @@ class TFPhotoEditorWindow : public TKXForm, public TPhotoEditorWindow {
   QLabel* picture_;
 };
 
-// Installs the two windows as the ones the text and picture documents open in.
+// Installs the chapter editor's window (TFTextEditor) and this one as the windows the text and
+// picture documents open in.
 void InstallDocumentEditorWindows();
