@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kTwipsPerCentimetre = 1440 / 2.54;
+constexpr double kRulerTwipsPerCentimetre = 1440 / 2.54;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void TWPRuler::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(214, 214, 214));
   const bool horizontal = orientation_ == Qt::Horizontal;
-  const double perTwip = PixelsPerCentimetre() / kTwipsPerCentimetre;
+  const double perTwip = PixelsPerCentimetre() / kRulerTwipsPerCentimetre;
   const int origin = PageOrigin();
   const auto [before, after] = Margins();
   const int length = PageLength();
@@ -115,7 +115,7 @@ void TWPRuler::paintEvent(QPaintEvent*) {
 }
 
 int TWPRuler::MarginAt(int along) const {
-  const double perTwip = PixelsPerCentimetre() / kTwipsPerCentimetre;
+  const double perTwip = PixelsPerCentimetre() / kRulerTwipsPerCentimetre;
   const auto [before, after] = Margins();
   const int origin = PageOrigin();
   if (std::abs(along - (origin + int(before * perTwip))) <= 4) return 1;
@@ -138,7 +138,7 @@ void TWPRuler::mouseMoveEvent(QMouseEvent* event) {
                   : Qt::ArrowCursor);
     return;
   }
-  const double perTwip = PixelsPerCentimetre() / kTwipsPerCentimetre;
+  const double perTwip = PixelsPerCentimetre() / kRulerTwipsPerCentimetre;
   const int twips = int(std::lround((along - PageOrigin()) / perTwip));
   TWPPageSetup& page = editor_->PageSetup();
   const int length = PageLength();
@@ -146,7 +146,7 @@ void TWPRuler::mouseMoveEvent(QMouseEvent* event) {
   std::int32_t& before = vertical ? page.TopMargin : page.LeftMargin;
   std::int32_t& after = vertical ? page.BottomMargin : page.RightMargin;
   // A margin keeps at least a centimetre of text between them.
-  const int room = int(kTwipsPerCentimetre);
+  const int room = int(kRulerTwipsPerCentimetre);
   if (dragging_ == 1) before = std::clamp(twips, 0, length - after - room);
   else after = std::clamp(length - twips, 0, length - before - room);
   editor_->ApplyLayoutToView();

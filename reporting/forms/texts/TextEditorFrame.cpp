@@ -30,11 +30,11 @@
 
 namespace {
 
-constexpr double kTwipsPerCm = 1440 / 2.54;
+constexpr double kChapterTwipsPerCm = 1440 / 2.54;
 
-std::int32_t MarginTwips(TKXDataObject& page, const char* name) {
+std::int32_t ChapterMarginTwips(TKXDataObject& page, const char* name) {
   const double centimetres = page.GetDouble(name);
-  return std::isfinite(centimetres) ? std::int32_t(std::lround(centimetres * kTwipsPerCm)) : 1440;
+  return std::isfinite(centimetres) ? std::int32_t(std::lround(centimetres * kChapterTwipsPerCm)) : 1440;
 }
 
 TWPLayoutMode LayoutOfPageFormat(std::uint8_t format) {
@@ -200,10 +200,10 @@ void TFTextEditorFrame::ApplyPageFormat() {
   TKXDataObject* page = OptionGroup(ogPage);
   if (page) {
     TWPPageSetup& setup = KXRichText1->PageSetup();
-    setup.LeftMargin = MarginTwips(*page, "Stranka LO");
-    setup.RightMargin = MarginTwips(*page, "Stranka PO");
-    setup.TopMargin = MarginTwips(*page, "Stranka HO");
-    setup.BottomMargin = MarginTwips(*page, "Stranka DO");
+    setup.LeftMargin = ChapterMarginTwips(*page, "Stranka LO");
+    setup.RightMargin = ChapterMarginTwips(*page, "Stranka PO");
+    setup.TopMargin = ChapterMarginTwips(*page, "Stranka HO");
+    setup.BottomMargin = ChapterMarginTwips(*page, "Stranka DO");
   }
   TKXDataObject* program = OptionGroup(ogProgram);
   KXRichText1->SetLayoutMode(LayoutOfPageFormat(program ? program->GetByte("Format stranky") : 2));
