@@ -158,6 +158,9 @@ bool ReadLegacyParagraph(TStackBytes& file, std::size_t end, AnsiString& text) {
       const std::string_view runText = file.Take(run - kLegacyOrdinaryRunFrame);
       if (file.Dword() != run) break;
       if (!hidden) text.append(runText);
+      // Runs beyond the paragraph's length cannot end in its last run: no paragraph here. Seen
+      // at once, so that a scan never reads the same long chain of runs again and again.
+      if (file.Position() - mark > length) break;
     }
   }
   file.Seek(end);

@@ -98,6 +98,14 @@ TEST(LegacyTextStackReadTest, RefusesDamageBeforeReadingPastWhatRemains) {
 }
 
 TEST(LegacyTextStackReadTest, AParagraphNotFoundBeforeTheEndLeavesTheReaderThere) {
+  // A header whose length is shorter than its runs holds no paragraph.
+  std::string tooShort = legacy_stack::Paragraph({{"abcdef"}, {"ghijkl"}}, {"x"});
+  tooShort[2] = 10;
+  tooShort[3] = 0;
+  TStackBytes shortFile(tooShort);
+  AnsiString none;
+  EXPECT_FALSE(ReadLegacyParagraph(shortFile, tooShort.size(), none));
+
   const std::string bytes = "no paragraph here" + legacy_stack::Paragraph({}, {"later"});
   TStackBytes file(bytes);
   AnsiString text = "old";
