@@ -27,8 +27,8 @@ using F = AppraisalPageFrame;
 const PageRow kPages[] = {
     {1, "Titulní strana"_cp, "Titulni strana", "", "TitulniStrana.ico", kDataPage, F::TitlePage},
     {130, "Identifikace nemovité věci"_cp, "Listy vlastnictvi", "", "Identifikace.ico", kDataPage, F::Identification},
-    {131, "Metody ocenění"_cp, "", "", "Metodika.ico", kPlainPage, F::ChapterText},
-    {132, "Analýza trhu"_cp, "", "", "Analyse.ico", kPlainPage, F::ChapterText},
+    {131, "Metody ocenění"_cp, "", "", "Metodika.ico", kPlainPage, F::MethodsText},
+    {132, "Analýza trhu"_cp, "", "", "Analyse.ico", kPlainPage, F::MarketAnalysisText},
     {3, "Nález a místopis"_cp, "Nalez", "", "Mistopis.ico", kDataPage, F::Findings},
     {23, "Rizika", "Rizika", "", "Mistopis.ico", kDataPage, F::Risks},
     {4, "Ocenění pozemků"_cp, "", "", "PozPrisl.ico", kPlainPage, F::LandOverview},

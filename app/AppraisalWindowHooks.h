@@ -11,7 +11,8 @@
 enum class AppraisalPageFrame {
   TitlePage,
   Identification,
-  ChapterText,
+  MethodsText,
+  MarketAnalysisText,
   Findings,
   Risks,
   LandOverview,

@@ -22,6 +22,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 namespace {
 
@@ -67,6 +70,8 @@ TKXRichText::TKXRichText(QWidget* owner, bool designMode)
   SetColor(Globals->InactiveBackground);
   inner_->viewport()->setCursor(Qt::IBeamCursor);
   SetUseGlobalStyCol(true);
+  if (!designMode_) OnSpellCheckWord = DefaultSpellCheckWord;
+  spelling_ = MakeSpellingHighlighter(*this, inner_->document());
 }
 
 TKXRichText::~TKXRichText() {
@@ -258,7 +263,9 @@ TWPRichText& TKXRichText::Model() {
 }
 
 void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
-  wp::ToQTextDocument(model_->Document(), *inner_->document(), model_->ShowInvisibleText);
+  wp::ToQTextDocument(model_->Document(), *inner_->document(),
+                      model_->ShowInvisibleText || (viewOptions_ & ViewBit(wpShowInvisibleText)));
+  if (layoutMode_ != wplayNormal) ApplyLayoutToView();
   if (selLength > 0) {
     SetSelection(selStart, selLength);
   } else {
@@ -435,7 +442,44 @@ void TKXRichText::ApplyUndo(TKXUndoItem& item) {
 void TKXRichText::SetLayoutMode(TWPLayoutMode mode) {
   const TWPLayoutMode previous = layoutMode_;
   layoutMode_ = mode;
+  ApplyLayoutToView();
   if (mode != previous && OnSetLayoutMode) OnSetLayoutMode(this);
+}
+
+TWPPageSetup& TKXRichText::PageSetup() { return model_->Header().Page; }
+
+int TKXRichText::TwipsToPixels(int twips) const { return int(std::lround(twips * inner_->logicalDpiX() / 1440.0)); }
+
+// The normal layout wraps at the control's width. The page layouts show the page's text column
+// at its printed width inside the page's margins, on a white sheet (the inner editor paints it)
+// on a grey desk; the page gap layout also marks where each page ends.
+void TKXRichText::ApplyLayoutToView() {
+  QTextDocument& document = *inner_->document();
+  QTextFrameFormat root = document.rootFrame()->frameFormat();
+  // The normal layout shows the control's own colours, which follow its state.
+  QPalette palette;
+  if (layoutMode_ == wplayNormal) {
+    inner_->setLineWrapMode(QTextEdit::WidgetWidth);
+    root.setMargin(document.documentMargin());
+  } else {
+    const TWPPageSetup& page = model_->Header().Page;
+    inner_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    inner_->setLineWrapColumnOrWidth(TwipsToPixels(page.PageWidth));
+    root.setLeftMargin(TwipsToPixels(page.LeftMargin));
+    root.setRightMargin(TwipsToPixels(page.RightMargin));
+    root.setTopMargin(TwipsToPixels(page.TopMargin));
+    root.setBottomMargin(TwipsToPixels(page.BottomMargin));
+    palette.setColor(QPalette::Base, QColor(160, 160, 160));
+  }
+  document.rootFrame()->setFrameFormat(root);
+  inner_->setPalette(palette);
+  inner_->viewport()->update();
+}
+
+int TKXRichText::PageBreakSpacing() const {
+  if (layoutMode_ != wplayPageGap) return 0;
+  const TWPPageSetup& page = model_->Header().Page;
+  return TwipsToPixels(page.PageHeight - page.TopMargin - page.BottomMargin);
 }
 
 void TKXRichText::SetWidth(int width) {
@@ -490,6 +534,8 @@ void TKXRichText::SetWordWrap(bool wrap) {
 }
 
 void TKXRichText::SetViewOptions(TWPViewOptions options) {
+  const bool invisibleChanged = ((viewOptions_ ^ options) & ViewBit(wpShowInvisibleText)) != 0;
+  if (invisibleChanged) SyncModel();
   viewOptions_ = options;
   QTextOption option = inner_->document()->defaultTextOption();
   QTextOption::Flags flags = option.flags();
@@ -497,4 +543,5 @@ void TKXRichText::SetViewOptions(TWPViewOptions options) {
   flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, options & (ViewBit(wpShowCR) | ViewBit(wpShowNL)));
   option.setFlags(flags);
   inner_->document()->setDefaultTextOption(option);
+  if (invisibleChanged) Refresh();
 }

@@ -28,6 +28,9 @@ class TWPRichText;
 struct TWPMMInsertTextContents;
 class TWPRtfStorage;
 class TWPStyleCollection;
+class TKXSpellingHighlighter;
+struct TWPPageSetup;
+struct TSpellCheckResult;
 
 enum eDataObjectType : std::uint8_t { dotBasic = 0, dotExtra = 1 };
 enum TKXResetFontInRTFMode : std::uint8_t { rfAllways = 0, rfAutomatic = 1, rfNever = 2 };
@@ -42,6 +45,8 @@ enum TWPViewOption : std::uint8_t {
   wpShowSPC = 5,
   wpShowHardSPC = 6,
   wpShowTAB = 7,
+  // Hidden text is shown (with the editor's own marks).
+  wpShowInvisibleText = 8,
 };
 using TWPViewOptions = std::uint32_t;
 constexpr TWPViewOptions ViewBit(TWPViewOption option) { return TWPViewOptions(1) << option; }
@@ -66,6 +71,11 @@ class TKXRichText : public TKXWinControl {
   using BeforePasteEvent = std::function<void(TKXRichText* sender, bool& doIt, TParagraph* paragraph)>;
   using MailMergeGetTextEvent =
       std::function<void(TKXRichText* sender, const AnsiString& fieldName, TWPMMInsertTextContents& contents)>;
+  // Asked for every word the view shows: a verdict with spMisSpelled underlines the word.
+  using SpellCheckWordEvent = std::function<void(TKXRichText* sender, const AnsiString& word, TSpellCheckResult& result)>;
+  // The key (code page 1250) that ended the word before the caret; a handler that sets it to 0
+  // swallows it.
+  using AfterCompleteWordEvent = std::function<void(TKXRichText* sender, char& key)>;
 
   // "Změna textového editoru" in code page 1250.
   static const char* const kUndoDescription;
@@ -133,6 +143,9 @@ class TKXRichText : public TKXWinControl {
   bool InsertFile(const AnsiString& fileName);
   // Written through a temporary file, so a failed save keeps the old file whole.
   void SaveToFile(const AnsiString& fileName);
+  // Inserts the RTF of the stream, from its position on, at the caret; false when it cannot be
+  // read.
+  bool InsertFromStream(TStream& stream);
   // Takes over the other editor's text.
   void Assign(TKXRichText& source);
   void Clear();
@@ -166,6 +179,19 @@ class TKXRichText : public TKXWinControl {
   void InsertFieldAtCP(const AnsiString& name);
   MailMergeGetTextEvent OnMailMergeGetText;
 
+  // ---- spelling
+  // The handler every new control gets as its OnSpellCheckWord; the program installs the
+  // shared word check at start-up.
+  static SpellCheckWordEvent DefaultSpellCheckWord;
+  // Misspelled words are underlined in the view only: the text and its storage never carry
+  // the mark. Checks every word again, after a dictionary learned or skipped one.
+  void RecheckSpelling();
+  // Whether the view underlines the word at the character position as misspelled.
+  bool IsMarkedMisspelled(int position) const;
+  // Changes the attribute of every occurrence of the word from the caret on (see
+  // TWPRichText::ChangeAttrOfWord), shows the text again and checks its words again.
+  void ChangeAttrOfWord(const AnsiString& word, const TAttr& attr, unsigned whatToChange);
+
   // ---- keys, typing aids and fonts
   void ToggleStyle(TOneWrtStyle style);
   // Whether the character attribute at the caret (the selection's start) has the bit.
@@ -186,8 +212,16 @@ class TKXRichText : public TKXWinControl {
 
   // ---- undo and layout
   void CreateUndo(eUndoItemKind kind);
+  // Shows the text as the layout lays it out (see ApplyLayoutToView).
   void SetLayoutMode(TWPLayoutMode mode);
   TWPLayoutMode LayoutMode() const { return layoutMode_; }
+  // The text's page: size and margins in twips.
+  TWPPageSetup& PageSetup();
+  // Shows the layout mode's look again, after the page setup changed.
+  void ApplyLayoutToView();
+  // The height in pixels of a page's text in the page gap layout, after which the view marks
+  // a page's end; 0 in the other layouts.
+  int PageBreakSpacing() const;
   void SetWidth(int width);
   void SetHeight(int height);
   void SetZooming(int percent);
@@ -239,6 +273,8 @@ class TKXRichText : public TKXWinControl {
   // position; while none is installed the inner editor shows its own.
   using PopupMenuEvent = std::function<void(TKXRichText* sender, QPoint globalPos)>;
   static PopupMenuEvent PopupMenuHook;
+  // The control's own context menu (a frame's), shown in place of the program's.
+  PopupMenuEvent OnPopupMenu;
 
   // ---- properties and events
   eDataObjectType DataObjectType = dotBasic;
@@ -261,6 +297,8 @@ class TKXRichText : public TKXWinControl {
   BeforePasteEvent OnBeforePasteEvent;
   RichNotifyEvent OnNewParCreatedEvent;
   RichNotifyEvent OnChange;
+  SpellCheckWordEvent OnSpellCheckWord;
+  AfterCompleteWordEvent OnAfterCompleteWord;
 
  protected:
   void ApplyUndo(TKXUndoItem& item) override;
@@ -273,6 +311,8 @@ class TKXRichText : public TKXWinControl {
   bool InnerKeyDown(QKeyEvent* event);
   void InnerKeyUp(QKeyEvent* event);
   bool InnerCharacter(QKeyEvent* event);
+  // Whether the typed character ends a word that stands right before the caret.
+  bool EndsWordBeforeCaret(QChar typed) const;
   void InnerFocusIn();
   void InnerFocusOut(Qt::FocusReason reason);
   void InnerMouseDown(QMouseEvent* event);
@@ -301,6 +341,7 @@ class TKXRichText : public TKXWinControl {
   void ApplyStyleToParagraph(const TWPParStyle& style, TParagraph& paragraph);
   void SuperscriptBeforeCaret();
   void ApplyDefaultFontToEditor();
+  int TwipsToPixels(int twips) const;
 
   TKXRichText_Internal* inner_;
   std::unique_ptr<TWPRichText> model_;
@@ -320,4 +361,5 @@ class TKXRichText : public TKXWinControl {
   // The bound item's text as the model wrote it when it was shown, to tell an unchanged text.
   AnsiString shownItemRtf_;
   bool restoringFocus_ = false;
+  TKXSpellingHighlighter* spelling_ = nullptr;
 };

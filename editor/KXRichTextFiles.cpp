@@ -35,10 +35,18 @@ bool TKXRichText::LoadFromFileWithClear(const AnsiString& fileName) {
 }
 
 bool TKXRichText::InsertFile(const AnsiString& fileName) {
-  TWPRichText inserted;
   try {
     TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
-    inserted.LoadFromStream(file);
+    return InsertFromStream(file);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+bool TKXRichText::InsertFromStream(TStream& stream) {
+  TWPRichText inserted;
+  try {
+    inserted.LoadFromStream(stream);
   } catch (const Exception&) {
     return false;
   }

@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextFrame>
 #include <QTextCursor>
 
 namespace {
@@ -42,6 +45,28 @@ void TKXRichText_Internal::keyPressEvent(QKeyEvent* event) {
   }
   QTextEdit::keyPressEvent(event);
   owner_->InspectSelection();
+}
+
+// The page layouts show the sheet white on the grey desk; in the page gap layout a dashed line
+// across the sheet marks where each page's text ends.
+void TKXRichText_Internal::paintEvent(QPaintEvent* event) {
+  if (owner_ && owner_->LayoutMode() != wplayNormal) {
+    QPainter sheet(viewport());
+    sheet.fillRect(QRect(-horizontalScrollBar()->value(), 0, int(document()->textWidth()), viewport()->height()),
+                   Qt::white);
+  }
+  QTextEdit::paintEvent(event);
+  const int spacing = owner_ ? owner_->PageBreakSpacing() : 0;
+  if (spacing <= 0) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
+  const int top = int(document()->rootFrame()->frameFormat().topMargin());
+  const int width = int(document()->size().width());
+  const int scrolled = verticalScrollBar()->value();
+  const int left = -horizontalScrollBar()->value();
+  for (int y = top + spacing; y < int(document()->size().height()); y += spacing)
+    if (y - scrolled >= 0 && y - scrolled < viewport()->height())
+      painter.drawLine(left, y - scrolled, left + width, y - scrolled);
 }
 
 void TKXRichText_Internal::keyReleaseEvent(QKeyEvent* event) {

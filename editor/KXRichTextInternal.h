@@ -33,9 +33,15 @@ class TKXRichText_Internal : public QTextEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
   TKXRichText* owner_;
 };
+
+class QTextDocument;
+class TKXSpellingHighlighter;
+// The view's misspelling marks of the control, over its inner editor's document.
+TKXSpellingHighlighter* MakeSpellingHighlighter(TKXRichText& owner, QTextDocument* document);

@@ -11,13 +11,14 @@ TKXRichText::PopupMenuEvent TKXRichText::PopupMenuHook;
 // menu offers its commands for the word the user clicked on; the menu key opens it at the
 // caret.
 bool TKXRichText::InnerContextMenu(QContextMenuEvent* event) {
-  if (!PopupMenuHook || designMode_) return false;
+  const PopupMenuEvent popup = OnPopupMenu ? OnPopupMenu : PopupMenuHook;
+  if (!popup || designMode_) return false;
   if (event->reason() != QContextMenuEvent::Mouse) {
-    PopupMenuHook(this, inner_->viewport()->mapToGlobal(inner_->cursorRect().bottomLeft()));
+    popup(this, inner_->viewport()->mapToGlobal(inner_->cursorRect().bottomLeft()));
     return true;
   }
   const int clicked = inner_->cursorForPosition(event->pos()).position();
   if (clicked < SelStart() || clicked > SelStart() + SelLength()) SetCPPosition(clicked);
-  PopupMenuHook(this, event->globalPos());
+  popup(this, event->globalPos());
   return true;
 }

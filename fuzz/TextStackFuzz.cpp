@@ -1,7 +1,8 @@
 // The text-stack files as they are found on disk: the user's "zasobnik.dat" of any version
-// (selector 0) or the maker's "kxzasobnik.dat" (selector 1). The user's items that are read
-// take their texts from the file and are written as version 4, which reads back as the same
-// items and writes the same bytes again.
+// (selector 0), the maker's "kxzasobnik.dat" (selector 1) or another user's file taken in by
+// an import (selector 2). The user's and the imported items take their texts from the file
+// and are written as version 4, which reads back as the same items and writes the same bytes
+// again.
 #include "FuzzInput.h"
 
 #include "platform/rtl/files/Stream.h"
@@ -42,14 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t selector = TakeSelector(bytes);
   std::vector<TPolozkaZasobniku> items;
   try {
-    if (selector & 1) {
-      ReadMakerStack(bytes, items);
-      return 0;
+    switch (selector % 3) {
+      case 1:
+        ReadMakerStack(bytes, items);
+        return 0;
+      case 2:
+        ReadImportedStack(bytes, items);
+        break;
+      default:
+        ReadUserStack(bytes, 7, items);
+        TakeTexts(bytes, items);
+        break;
     }
-    ReadUserStack(bytes, 7, items);
-    TakeTexts(bytes, items);
   } catch (const Exception&) {
-    return 0;
+    // The imported items read before the damage are kept.
+    if (selector % 3 != 2) return 0;
   }
   std::uint32_t indexOffset = 0;
   const AnsiString first = WriteUserStack(Pointers(items), indexOffset);

@@ -1,24 +1,9 @@
 #include "app/editormenu/EditorMenu.h"
 
-#include "app/editormenu/EditorMenuTarget.h"
-#include "app/editormenu/StripAccelerator.h"
-#include "app/editormenu/SuggestionBuffer.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/speller/Speller.h"
+#include "reporting/texts/EditorMenuTarget.h"
 
 namespace {
-
-// Images of the editors' image list.
-constexpr int kImageSkip = 4;
-constexpr int kImageAdd = 3;
-constexpr int kImageSpellCheck = 5;
-constexpr int kImageCut = 6;
-constexpr int kImageCopy = 7;
-constexpr int kImagePaste = 8;
-
-TEditorMenuItem Item(int tag, AnsiString caption, int image = TEditorMenuItem::kNoImage, bool enabled = true) {
-  return {false, tag, std::move(caption), image, enabled};
-}
 
 // The name of a field written as "[name]": one bracket goes from each end.
 AnsiString FieldName(AnsiString text) {
@@ -29,78 +14,26 @@ AnsiString FieldName(AnsiString text) {
 
 }  // namespace
 
-TEditorMenu::TEditorMenu(TSpeller& speller) : speller_(speller) {}
+TEditorMenu::TEditorMenu(TSpeller& speller) : spelling_(speller) {}
 
 void TEditorMenu::KXPopupMenuRTFEditPopup(TEditorMenuTarget* editor) {
   items_.clear();
-  word_.clear();
+  spelling_.Clear();
   if (!editor) return;
   AddClipboardItems(*editor);
-  const AnsiString word = editor->GetCPWord();
-  if (word.empty()) return;
-  speller_.Start();
-  if (speller_.CheckMainWord(word)) return;
-  word_ = word;
-  AddSpellingItems(word);
+  spelling_.Add(*editor, items_);
 }
 
 void TEditorMenu::AddClipboardItems(const TEditorMenuTarget& editor) {
-  const bool selection = editor.SelLength() != 0;
-  items_.push_back(Item(emCut, "Vyjmout", kImageCut, selection));
-  items_.push_back(Item(emCopy, "Kopírovat"_cp, kImageCopy, selection));
-  items_.push_back(Item(emPaste, "Vložit"_cp, kImagePaste));
+  AddClipboardMenuItems(editor, items_);
   items_.push_back(TEditorMenuItem::Separator());
-  items_.push_back(Item(emInsertAsField, "Vložit jako pole"_cp));
-}
-
-void TEditorMenu::AddSpellingItems(const AnsiString& word) {
-  const auto suggestions = FitSuggestionBuffer(speller_.SimilarWords(word));
-  if (suggestions.empty()) items_.push_back(Item(emNoSuggestions, "(Žádné návrhy)"_cp, TEditorMenuItem::kNoImage, false));
-  for (const auto& suggestion : suggestions) items_.push_back(Item(emSuggestion, suggestion));
-  items_.push_back(TEditorMenuItem::Separator());
-  items_.push_back(Item(emSkipWord, "Přeskakovat"_cp, kImageSkip));
-  items_.push_back(Item(emAddToDictionary, "Přidat do slovníku"_cp, kImageAdd));
-  items_.push_back(TEditorMenuItem::Separator());
-  items_.push_back(Item(emSpellCheck, "Kontrola pravopisu", kImageSpellCheck));
+  items_.push_back({false, emInsertAsField, "Vložit jako pole"_cp, TEditorMenuItem::kNoImage, true});
 }
 
 void TEditorMenu::OnEditorMenuClick(TEditorMenuTarget* editor, const TEditorMenuItem& item) {
   if (!editor) return;
-  switch (item.tag) {
-    case emCut:
-      editor->CutToClipboard();
-      break;
-    case emCopy:
-      editor->CopyToClipboard();
-      break;
-    case emPaste:
-      editor->PasteFromClipboard();
-      break;
-    case emSuggestion:
-      editor->ReplaceCPWord(StripAccelerator(item.caption));
-      editor->ClearMisspelledAtCP();
-      break;
-    case emSkipWord:
-    case emAddToDictionary:
-      AddUserWord(*editor, item.tag);
-      break;
-    case emInsertAsField:
-      InsertSelectionAsField(*editor);
-      break;
-    default:
-      break;
-  }
-}
-
-void TEditorMenu::AddUserWord(TEditorMenuTarget& editor, int tag) {
-  if (word_.empty()) return;  // the menu opened without a misspelled word
-  speller_.AddUserWord(tag == emSkipWord ? TUserWordType::Ignore : TUserWordType::Learn, word_);
-  const int caret = editor.CPPosition();
-  editor.SetCPPosition(0);
-  editor.ChangeAttrOfWord(word_);
-  editor.SetCPPosition(caret);
-  editor.ReformatAll();
-  editor.Repaint();
+  if (item.tag == emInsertAsField) return InsertSelectionAsField(*editor);
+  if (!ClickClipboardMenuItem(*editor, item)) spelling_.Click(*editor, item);
 }
 
 void TEditorMenu::InsertSelectionAsField(TEditorMenuTarget& editor) {

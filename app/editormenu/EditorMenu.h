@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/editormenu/EditorMenuItem.h"
+#include "reporting/texts/EditorMenuItem.h"
+#include "reporting/texts/EditorMenuBlocks.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <vector>
@@ -28,11 +29,8 @@ class TEditorMenu {
 
  private:
   void AddClipboardItems(const TEditorMenuTarget& editor);
-  void AddSpellingItems(const AnsiString& word);
-  void AddUserWord(TEditorMenuTarget& editor, int tag);
   static void InsertSelectionAsField(TEditorMenuTarget& editor);
 
-  TSpeller& speller_;
+  TSpellingMenuBlock spelling_;
   std::vector<TEditorMenuItem> items_;
-  AnsiString word_;  // the word at the caret when the menu opened
 };

@@ -1,14 +1,10 @@
 #include "EditorPopupMenu.h"
 
-#include "EditorMenuImages.h"
-#include "MenuAccelerators.h"
-#include "RichTextMenuTarget.h"
-
-#include "controls/menus/KXMenuItem.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "core/errors/KXExceptionReport.h"
 #include "editor/KXRichText.h"
-#include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/texts/EditorPopupItems.h"
+#include "reporting/forms/texts/RichTextMenuTarget.h"
 
 #include <QPointer>
 
@@ -52,27 +48,7 @@ std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
     ShowExceptionMessage(error);
   }
 
-  auto popup = std::make_unique<TKXPopupMenu>();
-  popup->Images = &EditorMenuImages();
-  QStringList captions;
-  for (const TEditorMenuItem& item : menu_.Items())
-    if (!item.separator) captions.append(AnsiToQString(item.caption));
-  captions = WithAccelerators(captions);
-  qsizetype caption = 0;
-  for (std::size_t i = 0; i < menu_.Items().size(); ++i) {
-    const TEditorMenuItem& item = menu_.Items()[i];
-    if (item.separator) {
-      popup->addSeparator();
-      continue;
-    }
-    auto* action = new TKXMenuItem(captions[caption++], popup.get());
-    action->ChoiceId = item.tag;
-    action->ImageIndex = item.imageIndex;
-    action->ShowImageOf(popup->Images);
-    action->setEnabled(item.enabled);
-    action->setData(int(i));
-    popup->addAction(action);
-  }
+  auto popup = MakeEditorPopupMenu(menu_.Items());
   // The paragraph's tags, below the commands.
   if (editor && editor->AllowParTagging && !popup->isEmpty()) {
     popup->addSeparator();
@@ -83,15 +59,13 @@ std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
 }
 
 void TEditorPopupMenu::Click(TKXRichText* editor, const QAction& action) {
-  const int index = action.data().toInt();
-  if (index < 0 || std::size_t(index) >= menu_.Items().size()) return;
   // The click reads the caption as shown, with the accelerator the menu gave it.
-  TEditorMenuItem item = menu_.Items()[std::size_t(index)];
-  item.caption = QStringToAnsi(action.text());
+  const std::optional<TEditorMenuItem> item = EditorMenuItemOf(menu_.Items(), action);
+  if (!item) return;
   std::optional<TRichTextMenuTarget> target;
   if (editor) target.emplace(*editor);
   try {
-    menu_.OnEditorMenuClick(target ? &*target : nullptr, item);
+    menu_.OnEditorMenuClick(target ? &*target : nullptr, *item);
   } catch (const Exception& error) {
     ShowExceptionMessage(error);
   }

@@ -104,6 +104,13 @@ bool TKXRichText::SystemKey(QKeyEvent* event) {
   return true;
 }
 
+bool TKXRichText::EndsWordBeforeCaret(QChar typed) const {
+  if (typed.isLetterOrNumber()) return false;
+  const QTextCursor cursor = inner_->textCursor();
+  const int inBlock = cursor.positionInBlock();
+  return !cursor.hasSelection() && inBlock > 0 && cursor.block().text().at(inBlock - 1).isLetterOrNumber();
+}
+
 bool TKXRichText::InnerCharacter(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty() || inner_->isReadOnly()) return false;
@@ -115,6 +122,13 @@ bool TKXRichText::InnerCharacter(QKeyEvent* event) {
   if (OnKeyPress) OnKeyPress(this, ch);
   if (ch == 0) return true;
   if (ch != '\t' && ch != '\r' && GetMStatus() != stEdited) SetEdited();
+  if (OnAfterCompleteWord && EndsWordBeforeCaret(text.at(0))) {
+    OnAfterCompleteWord(this, ch);
+    if (ch == 0) {
+      InspectSelection();
+      return true;
+    }
+  }
   if (!(event->modifiers() & Qt::ControlModifier)) {
     const TTypedChar typed = SharedTypingAids().Type(ch);
     if (typed.SuperscriptDigit) SuperscriptBeforeCaret();

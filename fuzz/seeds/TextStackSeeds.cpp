@@ -1,4 +1,6 @@
-// Text-stack files as the stack writes them, and a user's file of each older version.
+// Text-stack files as the stack writes them, a user's file of each older version, the files
+// an import takes in, and the older generation's "txr.gcl".
+#include "LegacyTextStackWriter.h"
 #include "SeedFolder.h"
 
 #include "platform/rtl/files/Stream.h"
@@ -58,4 +60,20 @@ void WriteTextStackSeeds(const std::filesystem::path& corpus) {
   seeds.Add('1', "maker", user);
   seeds.Add('0', "version-1", Older(1, 32809));
   seeds.Add('0', "version-2", Older(2, 17));
+  seeds.Add('2', "import", user);
+  std::string older = user;
+  older[0] = 3;
+  seeds.Add('2', "import-version-3", older);
+
+  SeedFolder legacy(corpus, "legacy_text_stack");
+  legacy.Add("plain", legacy_stack::File({{legacy_stack::NumericAtom(10), {{"Popis", {legacy_stack::StringBlock("Text")}}}}}));
+  const std::string paragraphs = "x" + legacy_stack::Paragraph({{"Pozemek "}, {"skrytý "_cp, true}}, {"v obci."}) +
+                                 legacy_stack::Paragraph({}, {"Druhý."_cp});
+  legacy.Add("rich", legacy_stack::File({
+                         {legacy_stack::NameAtom("POZEMKY127"),
+                          {{"Pozemky", {legacy_stack::Block("Rich_text_data", paragraphs)}}}},
+                         {legacy_stack::NameAtom("HLAVNI_STAVBY295"),
+                          {{"Stavba", {legacy_stack::Block("Rich_string_data", legacy_stack::Paragraph({}, {"Dům"_cp})),
+                                       legacy_stack::Block("Obrazek", "xyz")}}}},
+                     }));
 }

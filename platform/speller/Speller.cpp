@@ -26,11 +26,3 @@ TSpeller* SetSpeller(TSpeller* speller) {
   Installed() = speller;
   return previous;
 }
-
-void InitSpellChecker() { CurrentSpeller().Start(); }
-
-void CheckWordSpelling(const AnsiString& word, TSpellCheckResult& result) {
-  InitSpellChecker();
-  result.Exclude(TSpellCheckFlag::spIgnored);
-  if (!CurrentSpeller().CheckWord(word)) result.Include(TSpellCheckFlag::spMisSpelled);
-}

@@ -34,9 +34,6 @@ TSpeller& CurrentSpeller();
 // returns the one installed before (nullptr for the program's own).
 TSpeller* SetSpeller(TSpeller* speller);
 
-// Starts the current speller (see TSpeller::Start).
-void InitSpellChecker();
-
 // The verdict set of a rich-text editor's spell-check event.
 enum class TSpellCheckFlag { spIgnored = 1, spMisSpelled = 2, spHyphenate = 4 };
 struct TSpellCheckResult {
@@ -46,7 +43,3 @@ struct TSpellCheckResult {
   void Include(TSpellCheckFlag flag) { flags |= unsigned(flag); }
   void Exclude(TSpellCheckFlag flag) { flags &= ~unsigned(flag); }
 };
-
-// The body of every editor's spell-check event: starts the speller, drops spIgnored and marks
-// the word misspelled when no dictionary knows it.
-void CheckWordSpelling(const AnsiString& word, TSpellCheckResult& result);

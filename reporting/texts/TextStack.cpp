@@ -38,6 +38,16 @@ TMemoryStream* TZasobnikTextu::FindDefaultText(std::uint16_t context) {
   return nullptr;
 }
 
+TMemoryStream* TZasobnikTextu::FindByShortcut(std::uint16_t context, const AnsiString& word) {
+  if (word.empty()) return nullptr;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if ((items_[i].Context != context && items_[i].Context != 0) || items_[i].Shortcut != word) continue;
+    if (!items_[i].Text) LoadItemText(int(i));
+    return items_[i].Text.get();
+  }
+  return nullptr;
+}
+
 void TZasobnikTextu::AddItem(TPolozkaZasobniku item) { items_.push_back(std::move(item)); }
 
 void TZasobnikTextu::Delete(int index) {

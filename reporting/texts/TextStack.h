@@ -29,6 +29,10 @@ class TZasobnikTextu {
   // The text of the context's first default item, loaded when missing and rewound to its
   // start; null when the context has none or its text cannot be loaded.
   TMemoryStream* FindDefaultText(std::uint16_t context);
+  // The text of the first item of the context or of the global stack whose shortcut is the
+  // word, letter case included, loaded when missing and left where it stands; null for an
+  // empty word, a word no such item has, or a text that cannot be loaded.
+  TMemoryStream* FindByShortcut(std::uint16_t context, const AnsiString& word);
 
   // Reads the item's text into a new stream when it has none.
   virtual void LoadItemText(int index) = 0;

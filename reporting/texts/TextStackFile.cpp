@@ -1,9 +1,12 @@
 #include "TextStackFile.h"
 
+#include "LegacyTextStack.h"
 #include "TextStackFormat.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/system/KXFiles.h"
+#include "framework/KXConfig.h"
+#include "framework/KXDocumentShell.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -35,17 +38,38 @@ void RemoveIfThere(const AnsiString& path) {
 
 void Inform(const char* text) { ShowMessageBox(text, "Informace."_cp, MB_ICONWARNING); }
 
+// The program's message window while the older generation's texts are converted.
+class TLegacyImportNotice {
+ public:
+  TLegacyImportNotice() {
+    if (TKXDocumentShell* shell = GetDocumentShell()) shell->ShowMessageWindow("Importuje se seznam textů ..."_cp);
+  }
+  ~TLegacyImportNotice() {
+    if (TKXDocumentShell* shell = GetDocumentShell()) shell->HideMessageWindow();
+  }
+  TLegacyImportNotice(const TLegacyImportNotice&) = delete;
+  TLegacyImportNotice& operator=(const TLegacyImportNotice&) = delete;
+};
+
+AnsiString LegacyFontName() {
+  return Globals && Globals->CEFonts ? AnsiString("Times New Roman CE") : AnsiString("Times New Roman");
+}
+
 }  // namespace
 
 TTextStackFile::TTextStackFile(AnsiString programFolder, AnsiString userFolder)
     : programFolder_(std::move(programFolder)), userFolder_(std::move(userFolder)) {}
 
 void TTextStackFile::Load() {
+  if (LoadStackFiles()) ImportLegacyTextStack();
+}
+
+bool TTextStackFile::LoadStackFiles() {
   const AnsiString makerFile = programFolder_ + "kxzasobnik.dat";
   // An installation without the maker's snippets still keeps the user's.
   if (FileExist(makerFile.c_str())) {
     const std::optional<AnsiString> maker = ReadFileBytes(makerFile);
-    if (!maker) return;
+    if (!maker) return false;
     try {
       MakerIndexOffset = ReadMakerStack(*maker, items_).IndexOffset;
     } catch (const EReadError&) {
@@ -54,6 +78,7 @@ void TTextStackFile::Load() {
   }
   UserIndexOffset = 5;
   LoadUserFile();
+  return true;
 }
 
 void TTextStackFile::LoadUserFile() {
@@ -99,13 +124,59 @@ void TTextStackFile::Recover() {
     Inform("Soubor se zásobníkem textů obsahuje chybná data.\nBude otevřen soubor se záložní kopií.\nKontaktujte prosím firmu Corvina-Ard."_cp);
     KXRenameFile(backup, damaged, true);
     items_.clear();
-    Load();
+    LoadStackFiles();
     return;
   }
   Inform("Soubor se zásobníkem textů obsahuje chybná data.\nKontaktujte prosím firmu Corvina-Ard."_cp);
   // The damaged file is set aside: the items read from it are written anew at the next save.
   userFileRead_ = true;
   FullRewrite = true;
+}
+
+void TTextStackFile::ImportLegacyTextStack() {
+  const AnsiString legacy = UserFile("txr.gcl");
+  if (!FileExist(legacy.c_str())) return;
+  if (ShowMessageBox("Byl nalezen soubor programu TXR2000 se zásobníkem textů.\n Chcete jej převést do programu Taxaro?"_cp,
+                     "Informace", MB_YESNO | MB_ICONINFORMATION) != IDYES)
+    return;
+  const TLegacyImportNotice notice;
+  std::vector<TLegacyText> texts;
+  try {
+    const std::optional<AnsiString> bytes = ReadFileBytes(legacy);
+    if (!bytes) throw EReadError("Stream read error");
+    if (!HasLegacySignature(*bytes)) {
+      ShowMessageBox("Soubor se zásobníkem textů je poškozen"_cp, "Chyba", MB_ICONERROR);
+      return;
+    }
+    texts = ReadLegacyTextStack(*bytes);
+  } catch (const EReadError& failure) {
+    // Nothing of a damaged file is taken: it stays, and the next start offers it again.
+    ShowMessageBox(failure.Message(), "Chyba", MB_ICONERROR);
+    return;
+  }
+  const AnsiString font = LegacyFontName();
+  for (const TLegacyText& text : texts) {
+    if (text.Kind == TLegacyBlockKind::Unknown)
+      ShowMessageBox("Nalezen neznámý formát"_cp, "Chyba", MB_ICONERROR);
+    const AnsiString rtf = text.Kind == TLegacyBlockKind::Unknown ? AnsiString() : ConvertLegacyText(text, font);
+    for (std::uint16_t context : text.Contexts) {
+      TPolozkaZasobniku item;
+      item.Name = text.Name;
+      item.Text = std::make_unique<TMemoryStream>();
+      item.Text->WriteBuffer(rtf.data(), rtf.size());
+      item.Text->SetPosition(0);
+      item.Position = 0;
+      item.Size = std::uint32_t(rtf.size());
+      item.Context = context;
+      item.TimeStamp = std::int32_t(GetTimeStamp());
+      item.Modified = true;
+      item.UserItem = true;
+      AddItem(std::move(item));
+    }
+  }
+  const AnsiString converted = UserFile("txr_gcl.bak");
+  RemoveIfThere(converted);
+  KXRenameFile(legacy, converted, true);
 }
 
 void TTextStackFile::LoadItemText(int index) {
@@ -133,7 +204,8 @@ void TTextStackFile::Save() {
   const AnsiString path = UserFile("zasobnik.dat");
   const AnsiString backup = UserFile("zasobnik.bak");
   RemoveIfThere(backup);
-  if (FileExist(path.c_str())) KXCopyFile(path.c_str(), backup.c_str(), true);
+  const bool exists = FileExist(path.c_str());
+  if (exists) KXCopyFile(path.c_str(), backup.c_str(), true);
   std::vector<TPolozkaZasobniku*> userItems;
   bool changed = FullRewrite;
   for (int i = 0; i < Count(); ++i) {
@@ -143,16 +215,18 @@ void TTextStackFile::Save() {
     userItems.push_back(&item);
   }
   if (!changed) return;
-  // The file is written whole: every text it keeps must be in memory first.
-  for (int i = 0; i < Count(); ++i)
-    if (GetItem(i).UserItem && !GetItem(i).Text) LoadItemText(i);
+  const std::optional<AnsiString> old = exists && !FullRewrite ? ReadFileBytes(path) : std::nullopt;
+  const bool append = old && CanAppendUserStack(*old, UserIndexOffset, userItems);
+  // A written block needs its text in memory: every block when the file is made anew.
+  for (int i = 0; i < Count(); ++i) {
+    const TPolozkaZasobniku& item = GetItem(i);
+    if (item.UserItem && !item.Text && (item.Modified || !append)) LoadItemText(i);
+  }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> before;
+  for (const TPolozkaZasobniku* item : userItems) before.emplace_back(item->Position, item->Size);
   std::uint32_t indexOffset = 0;
-  const std::vector<std::pair<std::uint32_t, std::uint32_t>> before = [&] {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
-    for (const TPolozkaZasobniku* item : userItems) places.emplace_back(item->Position, item->Size);
-    return places;
-  }();
-  const AnsiString bytes = WriteUserStack(userItems, indexOffset);
+  const AnsiString bytes =
+      append ? AppendUserStack(*old, UserIndexOffset, userItems, indexOffset) : WriteUserStack(userItems, indexOffset);
   try {
     SaveFileReplacing(path, bytes);
   } catch (const std::exception& failure) {
@@ -171,32 +245,13 @@ void TTextStackFile::ImportFromFile(const AnsiString& path) {
   const std::optional<AnsiString> bytes = ReadFileBytes(path);
   if (!bytes) return Inform("Soubor se zásobníkem textů nelze otevřít.\nPravděpodobně je otevřen v jiném programu.\n"_cp);
   std::vector<TPolozkaZasobniku> read;
-  bool damaged = bytes->empty() || (std::uint8_t((*bytes)[0]) != 3 && std::uint8_t((*bytes)[0]) != 4);
-  const bool version3 = !damaged && std::uint8_t((*bytes)[0]) == 3;
-  if (!damaged) {
-    try {
-      ReadUserStack(*bytes, GetTimeStamp(), read);
-    } catch (const std::exception&) {
-      damaged = true;
-    }
+  bool damaged = false;
+  try {
+    ReadImportedStack(*bytes, read);
+  } catch (const EReadError&) {
+    damaged = true;
   }
-  for (TPolozkaZasobniku& item : read) {
-    try {
-      const std::string_view block = StackTextBlock(*bytes, item.Position, item.Size);
-      item.Text = std::make_unique<TMemoryStream>();
-      item.Text->WriteBuffer(block.data(), block.size());
-      item.Text->SetPosition(0);
-    } catch (const EReadError&) {
-      damaged = true;
-      break;
-    }
-    // An older file's keys mean nothing to this program: its items belong to no context.
-    item.Context = version3 ? 0xFFFF : MapImportedContextKey(item.Context);
-    if (version3) item.Default = false;
-    item.UserItem = true;
-    item.Modified = true;
-    AddItem(std::move(item));
-  }
+  for (TPolozkaZasobniku& item : read) AddItem(std::move(item));
   if (damaged)
     Inform("Soubor se zásobníkem textů obsahuje chybná data.\nZkuste vyhledat záložní kopii, případně poté kontaktujte firmu Corvina-Ard."_cp);
 }

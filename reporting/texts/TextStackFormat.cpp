@@ -1,5 +1,7 @@
 #include "TextStackFormat.h"
 
+#include "StackBytes.h"
+
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -10,44 +12,6 @@
 #include <utility>
 
 namespace {
-
-// Reads little-endian values and length-prefixed texts, refusing to read past the end.
-class TBytes {
- public:
-  explicit TBytes(std::string_view bytes) : bytes_(bytes) {}
-
-  void Seek(std::uint32_t position) {
-    if (position > bytes_.size()) throw EReadError("Stream read error");
-    at_ = position;
-  }
-  std::uint8_t Byte() { return std::uint8_t(Take(1)[0]); }
-  std::uint16_t Word() {
-    const std::string_view b = Take(2);
-    return std::uint16_t(std::uint8_t(b[0]) | std::uint8_t(b[1]) << 8);
-  }
-  std::uint32_t Dword() {
-    const std::string_view b = Take(4);
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | std::uint8_t(b[std::size_t(i)]);
-    return value;
-  }
-  AnsiString Text() {
-    const std::uint8_t length = Byte();
-    return AnsiString(Take(length));
-  }
-  std::size_t Size() const { return bytes_.size(); }
-
- private:
-  std::string_view Take(std::size_t count) {
-    if (count > bytes_.size() - at_) throw EReadError("Stream read error");
-    const std::string_view taken = bytes_.substr(at_, count);
-    at_ += count;
-    return taken;
-  }
-
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-};
 
 bool BlockInside(std::size_t fileSize, std::uint32_t position, std::uint32_t size) {
   return position <= fileSize && std::uint64_t(position) + size <= fileSize;
@@ -93,7 +57,7 @@ std::uint16_t ConvertOldContextKey(std::uint16_t key) {
 }
 
 TTextStackIndex ReadUserStack(std::string_view bytes, std::uint32_t loadTime, std::vector<TPolozkaZasobniku>& items) {
-  TBytes file(bytes);
+  TStackBytes file(bytes);
   TTextStackIndex index;
   index.Version = file.Byte();
   if (index.Version < 1 || index.Version > kTextStackVersion)
@@ -132,7 +96,7 @@ TTextStackIndex ReadUserStack(std::string_view bytes, std::uint32_t loadTime, st
 }
 
 TTextStackIndex ReadMakerStack(std::string_view bytes, std::vector<TPolozkaZasobniku>& items) {
-  TBytes file(bytes);
+  TStackBytes file(bytes);
   TTextStackIndex index;
   index.Version = file.Byte();
   if (index.Version > kTextStackVersion)
@@ -164,16 +128,17 @@ std::string_view StackTextBlock(std::string_view bytes, std::uint32_t position, 
   return bytes.substr(position, size);
 }
 
-AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& indexOffset) {
-  AnsiString out;
-  PutByte(out, kTextStackVersion);
-  PutDword(out, 0);
-  for (TPolozkaZasobniku* item : items) {
-    item->Position = std::uint32_t(out.size());
-    const AnsiString text = item->Text ? item->Text->Bytes() : AnsiString();
-    item->Size = std::uint32_t(text.size());
-    out += text;
-  }
+namespace {
+
+void PutBlock(AnsiString& out, TPolozkaZasobniku& item) {
+  item.Position = std::uint32_t(out.size());
+  const AnsiString text = item.Text ? item.Text->Bytes() : AnsiString();
+  item.Size = std::uint32_t(text.size());
+  out += text;
+}
+
+// The index behind what out holds, and its offset at offset 1.
+void PutIndex(AnsiString& out, const std::vector<TPolozkaZasobniku*>& items, std::uint32_t& indexOffset) {
   indexOffset = std::uint32_t(out.size());
   PutDword(out, std::uint32_t(items.size()));
   for (const TPolozkaZasobniku* item : items) {
@@ -186,6 +151,35 @@ AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& 
     PutByte(out, item->Default ? 1 : 0);
   }
   for (int i = 0; i < 4; ++i) out[std::size_t(1 + i)] = char(std::uint8_t(indexOffset >> (8 * i)));
+}
+
+}  // namespace
+
+AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& indexOffset) {
+  AnsiString out;
+  PutByte(out, kTextStackVersion);
+  PutDword(out, 0);
+  for (TPolozkaZasobniku* item : items) PutBlock(out, *item);
+  PutIndex(out, items, indexOffset);
+  return out;
+}
+
+bool CanAppendUserStack(std::string_view old, std::uint32_t oldIndexOffset,
+                        const std::vector<TPolozkaZasobniku*>& items) {
+  if (oldIndexOffset < 5 || oldIndexOffset > old.size()) return false;
+  return std::all_of(items.begin(), items.end(), [&](const TPolozkaZasobniku* item) {
+    return item->Modified || std::uint64_t(item->Position) + item->Size <= oldIndexOffset;
+  });
+}
+
+AnsiString AppendUserStack(std::string_view old, std::uint32_t oldIndexOffset, std::vector<TPolozkaZasobniku*> items,
+                           std::uint32_t& indexOffset) {
+  AnsiString out(old.substr(0, oldIndexOffset));
+  out[0] = char(kTextStackVersion);
+  for (TPolozkaZasobniku* item : items)
+    if (item->Modified) PutBlock(out, *item);
+  PutIndex(out, items, indexOffset);
+  if (old.size() > out.size()) out.append(old.substr(out.size()));
   return out;
 }
 
@@ -202,10 +196,44 @@ std::uint16_t MapImportedContextKey(std::uint16_t key) {
       {{103, 104, 105, 401}, 105},
       {{106, 107, 151, 154, 206, 407, 503}, 903},
       {{152}, 152},
+      {{153}, 153},
+      {{205, 404, 502}, 205},
+      {{402}, 710},
+      {{408}, 905},
   };
   if (key >= 1 && key <= 23) return 801;
+  if (key >= 208 && key <= 215) return key;
   for (const KeyGroup& group : groups)
     for (std::uint16_t listed : group.keys)
       if (listed == key) return group.mapped;
   return 0;
+}
+
+void ReadImportedStack(std::string_view bytes, std::vector<TPolozkaZasobniku>& items) {
+  TStackBytes file(bytes);
+  const std::uint8_t version = file.Byte();
+  if (version != 3 && version != kTextStackVersion) throw EReadError("Stream read error");
+  file.Seek(file.Dword());
+  const std::uint32_t count = file.Dword();
+  for (std::uint32_t i = 0; i < count; ++i) {
+    TPolozkaZasobniku item;
+    item.Name = file.Text();
+    item.Shortcut = file.Text();
+    const std::uint16_t key = file.Word();
+    item.Position = file.Dword();
+    item.Size = file.Dword();
+    item.TimeStamp = std::int32_t(file.Dword());
+    const bool isDefault = file.Byte() != 0;
+    if (item.Size == 0 && item.Position > bytes.size()) continue;
+    const std::string_view block = StackTextBlock(bytes, item.Position, item.Size);
+    item.Text = std::make_unique<TMemoryStream>();
+    item.Text->WriteBuffer(block.data(), block.size());
+    item.Text->SetPosition(0);
+    // The keys of an older file mean nothing to this program: its items belong to no context.
+    item.Context = version == kTextStackVersion ? MapImportedContextKey(key) : 0xFFFF;
+    item.Default = version == kTextStackVersion && isDefault;
+    item.UserItem = true;
+    item.Modified = true;
+    items.push_back(std::move(item));
+  }
 }

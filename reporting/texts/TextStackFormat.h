@@ -35,9 +35,28 @@ TTextStackIndex ReadMakerStack(std::string_view bytes, std::vector<TPolozkaZasob
 // The context key that an item imported from another stack file takes.
 std::uint16_t MapImportedContextKey(std::uint16_t key);
 
+// Appends the items of another user's stack file of version 3 or 4 with their texts, as new
+// changed user items: a version-4 key through MapImportedContextKey, a version-3 item without
+// context nor default flag. An empty block that lies past the end is dropped. Any damage (a
+// version other than 3 or 4, a block reaching past the end) raises EReadError; the items read
+// before stay appended.
+void ReadImportedStack(std::string_view bytes, std::vector<TPolozkaZasobniku>& items);
+
 // The text block of the item in the user's file; raises EReadError when it does not lie inside.
 std::string_view StackTextBlock(std::string_view bytes, std::uint32_t position, std::uint32_t size);
 
 // The whole user's file for the user's items, whose texts must all be loaded; sets each item's
 // position and size. Names and shortcuts keep their first 255 bytes.
 AnsiString WriteUserStack(std::vector<TPolozkaZasobniku*> items, std::uint32_t& indexOffset);
+
+// Whether the user's file can take the changed items behind its old blocks: its index lies
+// inside it, and every unchanged item's block lies before that index, where the new blocks
+// cannot overwrite it.
+bool CanAppendUserStack(std::string_view old, std::uint32_t oldIndexOffset,
+                        const std::vector<TPolozkaZasobniku*>& items);
+// The user's file after a save that keeps it: the old bytes up to the old index (the
+// unchanged items' blocks stay where they are), from there the blocks of the changed items
+// (Modified) in order, then the index of every item; bytes of a longer old file beyond the new
+// index stay, unread. Sets the changed items' positions and sizes; their texts must be loaded.
+AnsiString AppendUserStack(std::string_view old, std::uint32_t oldIndexOffset, std::vector<TPolozkaZasobniku*> items,
+                           std::uint32_t& indexOffset);

@@ -1,5 +1,5 @@
-#include "app/editormenu/StripAccelerator.h"
-#include "app/editormenu/SuggestionBuffer.h"
+#include "reporting/texts/StripAccelerator.h"
+#include "reporting/texts/SuggestionBuffer.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/editormenuform/EditorPopupMenu.h"
-#include "app/editormenuform/MenuAccelerators.h"
+#include "reporting/forms/texts/MenuAccelerators.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/speller/HunspellSpeller.h"

@@ -12,6 +12,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
+#include "reporting/forms/texts/TextEditor.h"
 #include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXTextDocument.h"
 #include "document/methodology/ComparisonRules.h"
@@ -138,6 +139,9 @@ TEST_F(MainWindowReportGenerationTest, PreviewShowsTheAppraisalsReportReadOnly) 
   TKXRichText* editor = ActiveEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->GetReadOnly());
+  // The report shows in the chapter editor's window, in its preview.
+  EXPECT_NE(dynamic_cast<TFTextEditor*>(document->GetWindow()), nullptr);
+  EXPECT_EQ(editor->ViewOptions() & (ViewBit(wpShowGridlines) | ViewBit(wpShowInvisibleText)), 0u);
   const std::string text = PlainText(editor->Model());
   EXPECT_TRUE(text.starts_with("Znalecký posudek č. 42/2026\n"_cp)) << text;
   EXPECT_NE(text.find("Žluťoučký kůň úpěl ďábelské ódy.\n"_cp), std::string::npos) << text;

@@ -1,6 +1,7 @@
 #include "AppraisalWindowHookup.h"
 
 #include "MMainWindow.h"
+#include "MainWindowEditor.h"
 #include "ReviewWindowClosing.h"
 
 #include "app/AppraisalWindowHooks.h"
@@ -26,6 +27,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/forms/texts/TextEditorFrame.h"
+#include "reporting/forms/texts/TextEditorFrames.h"
 #include "reporting/texts/TextStack.h"
 
 #include <QInputDialog>
@@ -130,6 +133,13 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverview, CreateUnitOverviewFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::UnitOverviewFuture, CreateUnitOverviewFrameFuture);
   SetAppraisalPageFrame(AppraisalPageFrame::HouseOverview, CreateHouseOverviewFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::MethodsText, CreateMethodsTextFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::MarketAnalysisText, CreateMarketAnalysisTextFrame);
+  InstallChapterEditorFrames();
+  TFTextEditorFrame::DetachEditorCommands = [](TKXRichText* editor) {
+    if (FMainWindow && FMainWindow->EditorRichText && FMainWindow->EditorRichText->RichText() == editor)
+      FMainWindow->DisableEditorCommands(FMainWindow->EditorRichText);
+  };
   // The approving technicians are the ones the bank options offer.
   SetRecapBankTechnicians([] { return BankTechnicians(); });
   SetStackDefaultTexts(DefaultStackText);

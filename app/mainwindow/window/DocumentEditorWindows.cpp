@@ -1,26 +1,16 @@
 #include "DocumentEditorWindows.h"
 
-#include "editor/KXRichText.h"
+#include "MMainWindow.h"
+#include "MainWindowAppStatus.h"
+
+#include "controls/KXDocumentContext.h"
 #include "editor/documents/KXTextDocument.h"
-
-#include <QVBoxLayout>
-
-namespace {
-
-QVBoxLayout* FillingLayout(QWidget* window) {
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  return layout;
-}
-
-}  // namespace
-
-TFTextEditorWindow::TFTextEditorWindow(TKXTextDocument* document)
-    : document_(document), editor_(new TKXRichText(this)) {
-  FillingLayout(this)->addWidget(editor_);
-  resize(640, 480);
-}
+#include "reporting/forms/texts/TextEditor.h"
 
 void InstallDocumentEditorWindows() {
-  SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditorWindow(document); });
+  SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditor(document); });
+  TFTextEditor::Host.CommitActiveEdit = [] {
+    if (FMainWindow) CommitActiveEdit(FMainWindow->TxrApplication()->GetActiveWindow());
+  };
+  TFTextEditor::Host.SaveDocument = [](TKXDocument& document) { return FMainWindow && FMainWindow->SaveDocument(&document); };
 }

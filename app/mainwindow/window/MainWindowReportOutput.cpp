@@ -18,6 +18,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/forms/texts/TextEditor.h"
 #include "review/model/Posudek.h"
 #include "shell/DataFolders.h"
 #include "shell/forms/ControlServices.h"
@@ -32,6 +33,14 @@
 #include <filesystem>
 
 namespace {
+
+// The chapter editor's window switches between preview and editing; another text window only
+// becomes read-only or writable.
+void ShowTextInPreview(TKXForm* window, bool preview) {
+  if (auto* editor = dynamic_cast<TFTextEditor*>(window)) return editor->SetPreviewMode(preview);
+  auto* text = dynamic_cast<TTextEditorWindow*>(window);
+  if (text && text->EditorRichText()) text->EditorRichText()->SetReadOnly(preview);
+}
 
 AnsiString ReviewNumber(TKXReview& review) { return review.GetRootData().GetString("Titulni strana.Cislo odhadu"); }
 
@@ -173,8 +182,7 @@ void TMainWindowReportOutput::ShowReviewReport(std::unique_ptr<TKXTextDocument> 
     return;
   }
   document->RichText()->SetRtfText(ReportRtfText(*report.Text, report.HeaderFooters));
-  auto* window = dynamic_cast<TTextEditorWindow*>(ShowDocumentWindow(std::move(document)));
-  if (window && window->EditorRichText()) window->EditorRichText()->SetReadOnly(preview);
+  ShowTextInPreview(ShowDocumentWindow(std::move(document)), preview);
 }
 
 TKXReview* TMainWindowReportOutput::ReviewToShow() {
@@ -231,11 +239,11 @@ void TMainWindowReportOutput::ShowComparableCard(TKXReview& review, const char* 
   auto document = std::make_unique<TKXTextDocument>();
   document->RichText()->SetRtfText(card.Text->GetRtfText());
   TKXTextDocument* shown = document.get();
-  auto* window = dynamic_cast<TTextEditorWindow*>(ShowDocumentWindow(std::move(document)));
-  if (!window) return;
+  TKXForm* window = ShowDocumentWindow(std::move(document));
+  if (!dynamic_cast<TTextEditorWindow*>(window)) return;
   // A card to look at: its window closes without asking to save it.
   shown->SetWritten(true);
-  if (window->EditorRichText()) window->EditorRichText()->SetReadOnly(true);
+  ShowTextInPreview(window, true);
 }
 
 std::unique_ptr<TWPRichText> TMainWindowReportOutput::ProcessTemplate(const char* name) {

@@ -158,6 +158,7 @@ void InitializeProgram(const TKXString& commandLine) {
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));
   window.Kontrolapravopisu1->setEnabled(MainDictionaryPresent(SpellerFolders()));
+  if (MainDictionaryPresent(SpellerFolders())) InstallSpellCheckWord();
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
   RegisterReportFunctions(&window.KXReporter1());
   RestoreEarlierDocuments(window);

@@ -3,9 +3,11 @@
 #include "app/userdata/UserDataTransfer.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "core/system/KXFiles.h"
+#include "editor/KXRichText.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
+#include "reporting/texts/Spelling.h"
 #include "reporting/texts/TextStackFile.h"
 #include "shell/DataFolders.h"
 
@@ -52,7 +54,14 @@ void InstallTextStackTransfer() {
   };
 }
 
+void InstallSpellCheckWord() {
+  TKXRichText::DefaultSpellCheckWord = [](TKXRichText*, const AnsiString& word, TSpellCheckResult& result) {
+    CheckWordSpelling(word, result);
+  };
+}
+
 void FreeTextStack() {
+  TKXRichText::DefaultSpellCheckWord = nullptr;
   TFZasobnikEdit::TransferDialog = nullptr;
   SetTextStackImporter(nullptr);
   SetUserDataStoreHooks(TUserDataStore::TextStack, {});

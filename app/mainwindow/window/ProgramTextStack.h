@@ -9,3 +9,7 @@ void FreeTextStack();
 // import (the open editor shows the new items), and the items of a stack file added. Removed
 // again when the stack is freed.
 void InstallTextStackTransfer();
+
+// Makes the shared word check every rich-text editor's spell-check handler from now on; the
+// program does so when the main dictionary is there. Undone when the stack is freed.
+void InstallSpellCheckWord();

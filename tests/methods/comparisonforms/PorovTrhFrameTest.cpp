@@ -39,6 +39,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include "editor/ChapterEditor.h"
+#include "reporting/forms/texts/TextEditorFrame.h"
+#include "reporting/forms/texts/TextEditorFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -516,6 +520,29 @@ TEST_F(PorovTrhFrameTest, TheTextEditorsReportTheComparisonContext) {
   }
   EXPECT_EQ(frame->DescriptionText()->Reference, "RTFPopis");
   EXPECT_EQ(frame->JustificationText()->Reference, "Zduvodneni");
+}
+
+// With the program's chapter editor installed, the description tab holds the full frame bound
+// to the comparison's description.
+TEST_F(PorovTrhFrameTest, TheDescriptionTabHoldsTheChapterEditor) {
+  InstallChapterEditorFrames();
+  Data().GetRichText("RTFPopis")->GetRtfText()->SetRtf(
+      "{\\rtf1\\ansi Porovnávané byty leží ve stejné lokalitě a mají obdobnou dispozici.}"_cp);
+  Open(999);
+  InstallChapterEditorMaker(nullptr);
+  TKXRichText* text = frame->DescriptionText();
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(dynamic_cast<TFTextEditorFrame*>(text->parentWidget()), nullptr);
+  EXPECT_EQ(text->Reference, "RTFPopis");
+  std::uint16_t context = 0;
+  text->OnGetContext(text, context);
+  EXPECT_EQ(context, 202);
+  frame->PageControl()->SelectNextPage(true);
+  frame->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(text->IsBoundToItem());
+  EXPECT_NE(text->GetPlainText().find("Porovnávané byty"_cp), AnsiString::npos);
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) Grab("/tmp/porovtrh_popis.png");
 }
 
 // ---- comparables from outside

@@ -62,6 +62,26 @@ std::string OlderFile(std::uint8_t version, const std::vector<std::uint16_t>& ke
 
 std::string TextOf(const TPolozkaZasobniku& item) { return item.Text ? item.Text->Bytes() : "<none>"; }
 
+void PutDword(std::string& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(char(value >> (8 * i)));
+}
+
+// One version-4 index entry, as the file holds it.
+std::string IndexEntry(const std::string& name, const std::string& shortcut, std::uint16_t key, std::uint32_t position,
+                       std::uint32_t size, std::uint32_t stamp, bool isDefault) {
+  std::string entry(1, char(name.size()));
+  entry += name;
+  entry.push_back(char(shortcut.size()));
+  entry += shortcut;
+  entry.push_back(char(key & 0xFF));
+  entry.push_back(char(key >> 8));
+  PutDword(entry, position);
+  PutDword(entry, size);
+  PutDword(entry, stamp);
+  entry.push_back(isDefault ? 1 : 0);
+  return entry;
+}
+
 // A program folder with the maker's file of one global snippet and a user's folder.
 class TextStackFileTest : public testing::Test {
  protected:
@@ -207,6 +227,141 @@ TEST_F(TextStackFileTest, ADamagedUserFileIsSetAsideAndItsBackupTakesItsPlace) {
   ASSERT_EQ(again->Count(), 2);
   again->LoadItemText(1);
   EXPECT_EQ(TextOf(again->GetItem(1)), "ABC");
+}
+
+TEST_F(TextStackFileTest, ImportedItemsTakeTheirTextsAndTheKeysOfThisProgram) {
+  struct Case {
+    std::uint8_t version;
+    std::vector<std::uint16_t> keys;
+    std::vector<std::uint16_t> contexts;
+    bool isDefault;
+  } cases[] = {
+      {4, {402, 213, 24}, {710, 213, 202}, true},
+      {4, {204, 5, 408, 153, 404, 111, 999}, {0, 801, 905, 153, 205, 700, 0}, true},
+      {3, {402, 24}, {0xFFFF, 0xFFFF}, false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = user.Write("export.dat", OlderFile(c.version, c.keys, 1));
+    auto stack = Loaded();
+    stack->ImportFromFile(path);
+    EXPECT_TRUE(messages.Shown().empty());
+    ASSERT_EQ(stack->Count(), int(1 + c.keys.size()));
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const TPolozkaZasobniku& item = stack->GetItem(int(1 + i));
+      EXPECT_EQ(item.Context, c.contexts[i]) << c.keys[i];
+      EXPECT_EQ(item.Default, c.isDefault) << c.keys[i];
+      EXPECT_EQ(TextOf(item), "ABC");
+      EXPECT_EQ(item.Shortcut, "sc");
+      EXPECT_EQ(item.TimeStamp, 99);
+      EXPECT_TRUE(item.UserItem && item.Modified);
+    }
+  }
+}
+
+TEST_F(TextStackFileTest, AnImportReportsAMissingOrDamagedFileAndKeepsWhatItRead) {
+  const std::string missing = user.File("none.dat");
+  std::string pastEnd = OlderFile(4, {700, 701, 702});
+  // The third entry's block reaches past the end of the file.
+  pastEnd[pastEnd.size() - 9] = 100;
+  std::string emptyPastEnd = OlderFile(4, {700, 701});
+  // The second entry is empty and lies past the end: it is left out without a word.
+  emptyPastEnd[emptyPastEnd.size() - 9] = 0;
+  emptyPastEnd[emptyPastEnd.size() - 12] = char(0xFF);
+  const char* damaged =
+      "Soubor se zásobníkem textů obsahuje chybná data.\nZkuste vyhledat záložní kopii, případně poté kontaktujte firmu "
+      "Corvina-Ard."_cp;
+  struct Case {
+    std::string path;
+    int imported;
+    const char* message;  // null for none
+  } cases[] = {
+      {missing, 0, "Soubor se zásobníkem textů neexistuje.\n"_cp},
+      {user.Write("v2.dat", OlderFile(2, {700})), 0, damaged},
+      {user.Write("past.dat", pastEnd), 2, damaged},
+      {user.Write("index.dat", OlderFile(4, {700}).substr(0, 20)), 0, damaged},
+      {user.Write("empty.dat", emptyPastEnd), 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    MessageSink sink;
+    auto stack = Loaded();
+    stack->ImportFromFile(c.path);
+    EXPECT_EQ(stack->Count(), 1 + c.imported) << c.path;
+    if (!c.message) {
+      EXPECT_TRUE(sink.Shown().empty()) << c.path;
+      continue;
+    }
+    ASSERT_EQ(sink.Shown().size(), 1u) << c.path;
+    EXPECT_EQ(sink.Shown()[0].text, c.message) << c.path;
+    EXPECT_EQ(sink.Shown()[0].caption, "Informace."_cp);
+  }
+}
+
+TEST_F(TextStackFileTest, ASaveOfOneChangeLeavesTheOldBlocksAndWritesTheChangedOneAndTheIndexBehindThem) {
+  std::vector<TPolozkaZasobniku> two;
+  two.push_back(ItemWithText("Obec", "ob", 700, "{obec}"));
+  two.push_back(ItemWithText("Trh", "", 911, "{trh}", true));
+  // Bytes beyond the index of an older, longer file stay where they are.
+  const std::string old = Written(std::move(two)) + std::string(60, 'z');
+  user.Write("zasobnik.dat", old);
+  auto stack = Loaded();
+  TPolozkaZasobniku& obec = stack->GetItem(1);
+  obec.Text = std::make_unique<TMemoryStream>();
+  obec.Text->WriteBuffer("{nova}", 6);
+  obec.Size = 6;
+  obec.Modified = true;
+  obec.TimeStamp = 5;
+  stack->Save();
+
+  const std::uint32_t oldIndex = 5 + 6 + 5;
+  std::string expected = old.substr(0, oldIndex) + "{nova}";
+  const std::uint32_t newIndex = std::uint32_t(expected.size());
+  PutDword(expected, 2);
+  expected += IndexEntry("Obec", "ob", 700, oldIndex, 6, 5, false);
+  expected += IndexEntry("Trh", "", 911, 11, 5, 4711, true);
+  expected += old.substr(expected.size());
+  for (int i = 0; i < 4; ++i) expected[std::size_t(1 + i)] = char(newIndex >> (8 * i));
+  EXPECT_EQ(UserFile(), expected);
+  EXPECT_EQ(UserFile("zasobnik.bak"), old);
+  EXPECT_EQ(stack->UserIndexOffset, newIndex);
+  EXPECT_FALSE(obec.Modified);
+
+  // The next change goes behind the index that it overwrites again.
+  stack->GetItem(2).Modified = true;
+  stack->LoadItemText(2);
+  stack->Save();
+  auto again = Loaded();
+  ASSERT_EQ(again->Count(), 3);
+  again->LoadItemText(1);
+  again->LoadItemText(2);
+  EXPECT_EQ(TextOf(again->GetItem(1)), "{nova}");
+  EXPECT_EQ(TextOf(again->GetItem(2)), "{trh}");
+  EXPECT_EQ(again->GetItem(2).Position, newIndex);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(TextStackFileTest, ASaveWritesTheFileAnewWhenAnUnchangedBlockLiesBehindTheIndex) {
+  // Another program's file with the text block behind its index: a new block written from the
+  // index on would overwrite it.
+  std::string file(1, '\x04');
+  PutDword(file, 5);
+  PutDword(file, 2);
+  const std::uint32_t blocks = std::uint32_t(file.size() + 2 * (1 + 1 + 1 + 2 + 12 + 1));
+  file += IndexEntry("A", "", 700, blocks, 3, 1, false);
+  file += IndexEntry("B", "", 701, blocks + 3, 3, 1, false);
+  file += "AAABBB";
+  user.Write("zasobnik.dat", file);
+  auto stack = Loaded();
+  ASSERT_EQ(stack->Count(), 3);
+  stack->LoadItemText(2);
+  stack->GetItem(2).Modified = true;
+  stack->Save();
+  auto again = Loaded();
+  ASSERT_EQ(again->Count(), 3);
+  again->LoadItemText(1);
+  again->LoadItemText(2);
+  EXPECT_EQ(TextOf(again->GetItem(1)), "AAA");
+  EXPECT_EQ(TextOf(again->GetItem(2)), "BBB");
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(TextStackFileTest, WithoutTheMakersFileTheUsersSnippetsAreKept) {

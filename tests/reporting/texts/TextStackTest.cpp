@@ -91,6 +91,34 @@ TEST_F(TextStackTest, FindDefaultTextGivesTheFirstDefaultOfTheContextRewound) {
   EXPECT_EQ(stack.FindDefaultText(701), nullptr);
 }
 
+TEST(TextStackShortcutTest, FindsTheFirstItemOfTheContextOrTheGlobalStackByTheExactWord) {
+  TMemoryTextStack stack;
+  stack.AddItem(ItemWithoutText("Výnos"_cp, "ab", 204));
+  stack.AddItem(ItemWithoutText("Globální"_cp, "ab", 0));
+  stack.AddItem(ItemWithoutText("Pozemky", "po", 205));
+  struct Case {
+    std::uint16_t context;
+    const char* word;
+    int found;  // the item's index, -1 for none
+  } cases[] = {
+      {204, "ab", 0}, {205, "ab", 1}, {0, "ab", 1},  {205, "po", 2}, {204, "po", -1},
+      {204, "AB", -1}, {204, "a", -1}, {204, "", -1}, {901, "abc", -1},
+  };
+  for (const Case& c : cases) {
+    TMemoryStream* found = stack.FindByShortcut(c.context, c.word);
+    if (c.found < 0) {
+      EXPECT_EQ(found, nullptr) << c.context << " " << c.word;
+    } else {
+      // The text is loaded on the way; it is the item's own stream.
+      ASSERT_NE(found, nullptr) << c.context << " " << c.word;
+      EXPECT_EQ(found, stack.GetItem(c.found).Text.get()) << c.context << " " << c.word;
+    }
+  }
+  // The stream is handed over where it stands.
+  stack.GetItem(0).Text->WriteBuffer("abc", 3);
+  EXPECT_EQ(stack.FindByShortcut(204, "ab")->GetPosition(), 3);
+}
+
 TEST(TextStackDefaultTextTest, ATextThatCannotBeLoadedGivesNone) {
   struct UnreadableStack : TZasobnikTextu {
     void LoadItemText(int) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editormenu/EditorMenuTarget.h"
+#include "reporting/texts/EditorMenuTarget.h"
 
 class TKXRichText;
 

@@ -1,4 +1,4 @@
-#include "app/editormenu/StripAccelerator.h"
+#include "reporting/texts/StripAccelerator.h"
 
 AnsiString StripAccelerator(const AnsiString& caption) {
   const auto amp = caption.find('&');

@@ -28,7 +28,7 @@ QIcon Glyph(const char* utf8Glyph) {
 
 TCustomImageList MakeImages() {
   TCustomImageList images;
-  for (const char* glyph : {"", "", "", "+", "↷", "✓", "✂", "C", "V"})
+  for (const char* glyph : {"", "", "", "+", "↷", "✓", "✂", "C", "V", "↺"})
     images.Add(*glyph ? Glyph(glyph) : QIcon());
   return images;
 }

@@ -57,11 +57,11 @@ void TRichTextMenuTarget::ReplaceCPWord(const AnsiString& text) {
   edit.setTextCursor(word);
 }
 
-// The editor underlines no words as the user types, so a word carries no misspelled mark
-// that these two would have to take off.
-void TRichTextMenuTarget::ClearMisspelledAtCP() {}
+// The editor's misspelling marks are its view's: checking the words again takes them off a
+// word that was replaced, or that a dictionary has learned or skips now.
+void TRichTextMenuTarget::ClearMisspelledAtCP() { richText_.RecheckSpelling(); }
 
-void TRichTextMenuTarget::ChangeAttrOfWord(const AnsiString&) {}
+void TRichTextMenuTarget::ChangeAttrOfWord(const AnsiString&) { richText_.RecheckSpelling(); }
 
 int TRichTextMenuTarget::CPPosition() const { return richText_.GetCPPosition(); }
 

@@ -13,6 +13,7 @@ enum TEditorMenuTag {
   emCopy = 11,
   emPaste = 12,
   emInsertAsField = 20,
+  emRestoreDefaultText = 30,
 };
 
 // One item of the menu as the form shows it. A separator has no tag, caption or image.

@@ -1,4 +1,4 @@
-#include "app/editormenu/SuggestionBuffer.h"
+#include "reporting/texts/SuggestionBuffer.h"
 
 std::vector<AnsiString> FitSuggestionBuffer(const std::vector<AnsiString>& suggestions, std::size_t bufferSize) {
   std::vector<AnsiString> out;
