@@ -5,6 +5,7 @@
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/methods/comparison/SourceTesting.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,14 @@ TEST_F(ValuedParcelChoiceTest, ThePreviousLandMethod) {
   EXPECT_EQ(PreviousLandMethodData({&method, &other, &third}, &third), &other);
   EXPECT_EQ(PreviousLandMethodData({&method, &other, &third}, &method), nullptr);
   EXPECT_EQ(PreviousLandMethodData({&method, &other}, &third), nullptr);
+}
+
+TEST_F(ValuedParcelChoiceTest, ChangesInTheCadastreTakeTheFutureDeeds) {
+  sourcetesting::DeclareSourceTestRoot();
+  TKXDataClassObject root{&sourcetesting::DC_SOURCE_TEST_ROOT};
+  EXPECT_FALSE(ParcelsFromFutureDeeds(nullptr, root));
+  root.SetBool("Listy vlastnictvi.IsZmenyVKN", true);
+  EXPECT_TRUE(ParcelsFromFutureDeeds(nullptr, root));
 }
 
 }  // namespace
