@@ -95,4 +95,46 @@ TEST_F(LandCardTest, PropertyTypeByGroup) {
   }
 }
 
+TEST_F(LandCardTest, AComparableParcelOffersItsCard) {
+  appraisal.SetByte("Nalez.Technicky stav", kEmptyByte);
+  appraisal.SetByte("Nalez.Druh polohy", 2);
+  appraisal.SetByte("Nalez.Druh dopravy", kEmptyByte);
+  appraisal.SetDword("Nalez.Rekonstrukce", 0b000011);
+  appraisal.SetDword("Nalez.Druh pripojky", 0x400);
+  appraisal.SetString("Nalez.Datum zmeny", "2015");
+  appraisal.SetString("Nalez.Datum rekonstrukce", "2019");
+  appraisal.SetByte("Listy vlastnictvi.Kraj", 3);
+  appraisal.SetDword("Listy vlastnictvi.KU code", 601527);
+  TKXDataClassObject comparable{&DC_POROV_POZEMEK_PM};
+  comparable.SetString("Nazev", "Lhota");
+  comparable.SetString("PC", "125/3");
+  comparable.SetDouble("Realiz_cena", 900'000);
+  comparable.SetDouble("Vymera", 600);
+
+  FillComparableParcelCard(card, comparable, ComparableAppraisal{&appraisal, nullptr, nullptr, 11, 1, 2001}, Day());
+  EXPECT_STREQ(card.GetString("Nazev").c_str(), "Lhota");
+  EXPECT_EQ(card.GetDword("Typ nemovitosti"), 4u);
+  EXPECT_EQ(card.GetDword("Technicky stav"), kEmptyDword);
+  EXPECT_EQ(card.GetDword("Okoli nemovitosti"), 2u);
+  EXPECT_EQ(card.GetDword("Druh dopravy"), kEmptyDword);
+  EXPECT_EQ(card.GetDword("Pripojky"), 1u);
+  EXPECT_EQ(card.GetDword("Rekonstrukce"), 0b100001u) << "in the database's order, as on every card";
+  EXPECT_STREQ(card.GetString("Rok dilci rekonstrukce").c_str(), "2015");
+  EXPECT_STREQ(card.GetString("Rok rekonstrukce").c_str(), "2019");
+  EXPECT_EQ(card.GetByte("Region"), 3);
+  EXPECT_EQ(card.GetDword("Kód KU"_cp), 601527u);
+  EXPECT_EQ(card.GetDouble("Vymera pozemku"), 600);
+  EXPECT_EQ(card.GetDouble("Kupni cena"), 900'000);
+  EXPECT_EQ(card.GetDouble("Obvykla cena"), 900'000);
+  EXPECT_STREQ(card.GetString("Parcelni cislo").c_str(), "125/3");
+  EXPECT_STREQ(card.GetString("Datum zaznamu").c_str(), "7.3.2026");
+
+  card.SetDword("NemovitostId", 44);
+  card.SetString("NazevObce", "Lhota");
+  TakeBackComparableParcelCard(comparable, card);
+  EXPECT_EQ(comparable.GetDword("NemovitostId"), 44u);
+  EXPECT_STREQ(comparable.GetString("NazevObce").c_str(), "Lhota");
+  EXPECT_EQ(comparable.GetDouble("Realiz_cena"), 900'000);
+}
+
 }  // namespace
