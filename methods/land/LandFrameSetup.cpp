@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::uint32_t kLandSetupFlatsGroup = 8;
+constexpr std::uint32_t kLandSetupUnitsGroup = 8;
 constexpr std::uint32_t kLandSetupLandGroup = 16;
 constexpr std::uint32_t kLandSetupAgriculturalGroup = 12;
 
@@ -47,7 +47,7 @@ void LandSetupByPropertyType(const AppraisalCodes& codes, const MethodologyRules
     } else {
       setup.unitsShown = false;
     }
-  } else if (group == kLandSetupFlatsGroup) {
+  } else if (group == kLandSetupUnitsGroup) {
     setup.unitPricePanelShown = false;
     setup.presetPricesShown = false;
     setup.unitsShown = false;

@@ -250,7 +250,11 @@ void TFPorovPozemekPM2::BindHandlers() {
     else if (program)
       matrix.Resolution = program->GetWord("DPI");
   };
-  OnClose = [this](TKXForm*, TCloseAction&) { FormClose(); };
+  // The opener owns the dialog and frees it once it has read the modal result.
+  OnClose = [this](TKXForm*, TCloseAction& action) {
+    FormClose();
+    action = caHide;
+  };
 }
 
 void TFPorovPozemekPM2::SetContext(TPozemkyPMMainFrame* frame, TKXDataObject* previous) {

@@ -149,7 +149,7 @@ TKXSheet* LandInfluenceSheet(QWidget* parent, const char* name, const char* refe
   kind->SelAlwaysChange = true;
   LandColumn(*sheet, "Nazev", "Název"_cp, gctEdit, 140);
   LandColumn(*sheet, "Popis", "Popis", gctEdit, 140);
-  LandColumn(*sheet, "PC", "Pozemek p.č."_cp, gctEdit, 80);
+  LandColumn(*sheet, "PC", "Pozemek p.č."_cp, gctEdit, 95);
   LandDecimals(*sheet, "RCB", "Repr. cena [Kč]"_cp, 110, 0);
   LandDecimals(*sheet, "Rozestavenost", "Roz.", 50, 2);
   LandDecimals(*sheet, "Opotrebeni", "Opotř."_cp, 50, 2);

@@ -22,7 +22,6 @@
 #include "methods/land/OtherStructures.h"
 #include "methods/land/ValuedParcelChoice.h"
 #include "methods/land/forms/LandSheetRows.h"
-#include "methods/land/forms/PorovPozemekPM2.h"
 #include "methods/land/forms/SubItemsList.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -277,12 +276,14 @@ void TPozemkyPMMainFrame::ApplyFormMode(std::uint8_t) {
   TGridColumn* builtUp = parcels_->Columns[kParcelBuiltUpColumn];
   builtUp->SetCaption(setup_.builtUpCaption);
   builtUp->SetWidth(setup_.builtUpShown ? kParcelBuiltUpWidth : 0);
-  if (setup_.builtUpShown) {
-    for (const char* name : {"KXLabelCelkem", "KXDoubleEditPlocha", "KXDoubleEditPlochaUnit", "KXDoubleEditCena",
-                             "KXDoubleEditCenaUnit", "KXDoubleEditCenaB", "KXDoubleEditCenaBUnit"}) {
-      QWidget* total = findChild<QWidget*>(name);
-      total->move(total->x() + kParcelBuiltUpWidth, total->y());
-    }
+  // The totals stand under their columns: a shown built-up column moves them right, from where
+  // the layout put them, however often the mode is applied.
+  for (const char* name : {"KXLabelCelkem", "KXDoubleEditPlocha", "KXDoubleEditPlochaUnit", "KXDoubleEditCena",
+                           "KXDoubleEditCenaUnit", "KXDoubleEditCenaB", "KXDoubleEditCenaBUnit"}) {
+    QWidget* total = findChild<QWidget*>(name);
+    if (!total->property("landLayoutX").isValid()) total->setProperty("landLayoutX", total->x());
+    const int left = total->property("landLayoutX").toInt();
+    total->move(setup_.builtUpShown ? left + kParcelBuiltUpWidth : left, total->y());
   }
   const int unitDecimals = setup_.twoDecimalUnitPrices ? 2 : 0;
   parcels_->Columns[kParcelUnitPriceColumn]->DblDecimalPlaces = unitDecimals;

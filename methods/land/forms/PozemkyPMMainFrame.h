@@ -20,7 +20,6 @@ class TKXPanel;
 class TKXReview;
 class TKXRichText;
 class TKXSheet;
-struct SelItem;
 
 // "Porovnávací metoda" of the land ("Pozemky PM"): the valued parcels with their prices, the
 // comparable parcels with their averages, the other structures and units on the land, and the

@@ -265,3 +265,24 @@ TEST_F(PozemkyPMMainFrameTest, SourcesWithoutTheirServiceTellTheUserAndAddNothin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PozemkyPMMainFrameTest, TheBuiltUpColumnMovesTheTotalsOnceHoweverOftenTheModeIsApplied) {
+  // Methodology 102 prices built-up parcels at 80 % and shows their column.
+  Root().SetDword("Titulni strana.Metodika", 102);
+  AddParcel(750, 1200).SetBool("Zastaveno", true);
+  TPozemkyPMMainFrame& f = Open();
+  EXPECT_TRUE(f.Setup().builtUpShown);
+  EXPECT_EQ(f.PozemkySheet()->Columns[kParcelBuiltUpColumn]->GetWidth(), 35);
+  EXPECT_EQ(f.PozemkySheetEditControlEnable(0, kParcelBuiltUpColumn), LandCellState::Editable);
+  const int left = f.Edit("KXDoubleEditPlocha")->x();
+  f.ApplyFormMode(0);
+  EXPECT_EQ(f.Edit("KXDoubleEditPlocha")->x(), left);
+  Root().SetDword("Titulni strana.Metodika", 1);
+  f.ApplyFormMode(0);
+  EXPECT_EQ(f.Edit("KXDoubleEditPlocha")->x(), left - 35);
+  EXPECT_EQ(f.PozemkySheetEditControlEnable(0, kParcelBuiltUpColumn), LandCellState::Hidden);
+}
+
+}  // namespace
