@@ -11,6 +11,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -170,6 +172,46 @@ TEST_F(PorovPozemekPM2Test, SteppingTakingOverAndReasoning) {
   };
   f.PorovPozemkySheetButtonClick(0, kEditColumn);
   EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PorovPozemekPM2Test, ADoubleClickOnTheSheetOpensTheComparableOfItsRow) {
+  AddComparable("A", 900);
+  AddComparable("B", 1100);
+  TPozemkyPMMainFrame& f = Open();
+  Grab(f, "frame_doubleclick");
+  TKXSheet* sheet = f.PorovPozemkySheet();
+  const QRect cell = sheet->CellRect(0, 1);
+  QWidget* target = sheet->childAt(cell.center());
+  QTest::mouseClick(target ? target : sheet, Qt::LeftButton, {}, target ? target->mapFrom(sheet, cell.center()) : cell.center());
+  QTest::mouseDClick(target ? target : sheet, Qt::LeftButton, {}, target ? target->mapFrom(sheet, cell.center()) : cell.center());
+  ASSERT_EQ(opened, 1);
+  EXPECT_EQ(captions[0], "B - porovnatelná nemovitá věc - řádek 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PorovPozemekPM2Test, TheRowCommandsWorkWhileTheSheetHasTheFocus) {
+  AddComparable("A", 900);
+  TPozemkyPMMainFrame& f = Open();
+  f.show();
+  f.activateWindow();
+  QApplication::setActiveWindow(&f);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.Button("EditPorovPozemek")->isEnabled());
+  f.PorovPozemkySheet()->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.Button("EditPorovPozemek")->isEnabled());
+  EXPECT_TRUE(f.Button("DelPorovPozemek")->isEnabled());
+  f.Button("AddPozemek")->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(f.Button("EditPorovPozemek")->isEnabled());
+  EXPECT_FALSE(f.Button("DelPorovPozemek")->isEnabled());
 }
 
 }  // namespace
