@@ -10,6 +10,7 @@
 #include "methods/comparison/forms/RentRoll.h"
 #include "methods/comparison/forms/TypyProstor.h"
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
+#include "methods/land/forms/LandFormFrames.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
 #include "shell/SoilUnitPrices.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   InstallSoilPriceLookup(LookupBpej);
   // The appraisal window's comparison pages and the object windows show the comparison frames.
   InstallComparisonFrames();
+  // The land objects show the frame of the land valuation by comparison.
+  InstallLandFormFrames();
   // The appraisals' space types are named by their categories.
   InstallSpaceTypeNames();
   // The floor and unit frames open the space-type catalogue; the rent analysis has its page.

@@ -5,15 +5,18 @@
 // its name, size and bytes. A text is a length byte (255: null) and that many bytes; a number
 // is 4 bytes little-endian, negative and oversized ones included. Sizes that the record states
 // but the input cannot fill are cut to what is left, as a real record holds what it states.
-// Every offer becomes one comparable, the gallery gives at most its count of photos, and every
-// file name it leaves is bare.
+// Every offer becomes one comparable of the market comparison and one comparable parcel of the
+// land valuation, the gallery gives at most its count of photos, and every file name it leaves
+// is bare.
 #include "FuzzInput.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/sources/ListingOffers.h"
+#include "methods/land/ComparableParcelSources.h"
 #include "platform/webdesk/WebDeskRecords.h"
 
 #include <cstring>
@@ -66,6 +69,18 @@ void CheckBare(const TKXFile* file) {
   if (file && file->FileName().find_first_of("/\\") != std::string::npos) Broken("a file name kept its folder");
 }
 
+void CheckComparables(TKXList* comparables, const std::vector<TNemovitostRaw>& offers) {
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    auto* comparable = dynamic_cast<TKXDataObject*>(comparables->GetItem(std::uint16_t(i)));
+    CheckBare(comparable->GetFile("Main foto"));
+    TKXList* photos = comparable->GetList("FotoSeznam");
+    const std::int32_t stated = offers[i].GalerieCount;
+    if (photos->GetCount() > (stated > 0 ? stated : 0)) Broken("more gallery photos than the offer holds");
+    for (std::uint16_t p = 0; p < photos->GetCount(); ++p)
+      CheckBare(dynamic_cast<TKXDataObject*>(photos->GetItem(p))->GetFile("Foto"));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,15 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TKXDataClassObject method(&DC_POROVNAVACI_TRH);
   if (ImportListingOffers(method, list.data(), ListingTextFont{"Arial", 18}) != count) Broken("an offer was lost");
-  TKXList* comparables = method.GetList("Seznam");
-  for (int i = 0; i < count; ++i) {
-    auto* comparable = dynamic_cast<TKXDataObject*>(comparables->GetItem(std::uint16_t(i)));
-    CheckBare(comparable->GetFile("Main foto"));
-    TKXList* photos = comparable->GetList("FotoSeznam");
-    const std::int32_t stated = offers[std::size_t(i)].GalerieCount;
-    if (photos->GetCount() > (stated > 0 ? stated : 0)) Broken("more gallery photos than the offer holds");
-    for (std::uint16_t p = 0; p < photos->GetCount(); ++p)
-      CheckBare(dynamic_cast<TKXDataObject*>(photos->GetItem(p))->GetFile("Foto"));
-  }
+  CheckComparables(method.GetList("Seznam"), offers);
+
+  TKXDataClassObject land(&DC_POZEMKY_PM);
+  if (ImportListingParcels(land, list.data(), ListingTextFont{"Arial", 18}) != count) Broken("an offer was lost");
+  CheckComparables(land.GetList("Porov_pozemky"), offers);
   return 0;
 }

@@ -30,12 +30,6 @@ void CardCopyFile(TKXDataObject& card, const char* slot, const TKXFile* file) {
   if (TKXFile* target = card.GetFile(slot); target && file) *target = *file;
 }
 
-void CardCopyRichText(TKXDataObject& card, const char* item, TKXDataObject& source, const char* sourceItem) {
-  TWPRtfStorage* from = source.GetRichText(sourceItem);
-  TWPRtfStorage* to = card.GetRichText(item);
-  if (from && to) to->GetRtfText()->Assign(from->GetRtfText());
-}
-
 void CardText(TKXDataObject& card, const char* item, const SelItem* table, std::uint32_t code) {
   if (const SelItem* entry = table ? FindSelItem(code, table) : nullptr; entry && entry->text)
     card.SetString(item, entry->text);
@@ -57,6 +51,76 @@ void CardFindings(TKXDataObject& card, const ComparableAppraisal& appraisal) {
                  CardYear(data.GetWord(flats ? "Nalez.Rok dilci rekonstrukce J" : "Nalez.Rok dilci rekonstrukce")));
   card.SetString("Rok rekonstrukce",
                  CardYear(data.GetWord(flats ? "Nalez.Rok celkove rekonstrukce J" : "Nalez.Rok celkove rekonstrukce")));
+}
+
+void CardObject(TKXDataObject& card, const ComparableAppraisal& appraisal, std::uint32_t type,
+                const SelItem* floorItems) {
+  TKXDataObject& object = *appraisal.objects;
+  TKXDataObject& data = *appraisal.appraisal;
+  card.SetDword("Konstrukce", object.GetDword("Konstrukcni charakteristika"));
+  card.SetDword("Vytapeni", object.GetDword("Vytapeni"));
+  card.SetDouble("Zapocitatelna plocha", object.GetDouble("Zapocitatelna plocha"));
+  card.SetDouble("Opotrebeni", object.GetDouble("Opotrebeni.Opotrebeni"));
+  card.SetDouble("PP bytova", object.GetDouble("PP obytna"));
+  card.SetDouble("PP nebytova", object.GetDouble("PP nebytova"));
+  if (type == 2 || type == 3) {
+    card.SetDouble("Podlahova plocha", object.GetDouble("Podlahova plocha"));
+    CardText(card, "Podlazi", floorItems, object.GetDword("Podlazi bytu"));
+    CardText(card, "Dispozice", FlatLayoutItems(), object.GetDword("Typ bytu"));
+    card.SetDword("Pocet PP", CardCount(data.GetWord("Nalez.Pocet PP")));
+    card.SetDword("Pocet NP", CardCount(data.GetWord("Nalez.Pocet NP")));
+    card.SetDword("Pocet garazi", CardCount(object.GetWord("Pocet stani")));
+  } else {
+    card.SetDouble("OP", object.GetDouble("Obestaveny prostor"));
+    card.SetDouble("Zastavena plocha", object.GetDouble("Zastavena plocha"));
+    card.SetString("Dispozice", FormatFlatLayouts(&object));
+    card.SetDword("Pocet bytu",
+                  object.GetDword(appraisal.group == 1 ? "Pocet bytovych jednotek RD" : "Pocet bytovych jednotek"));
+    card.SetDword("Pocet nebytu", object.GetDword("Pocet nebytovych jednotek"));
+    card.SetDword("Pocet PP", CardCount(object.GetWord("Pocet PP")));
+    card.SetDword("Pocet NP", CardCount(object.GetWord("Pocet NP")));
+    const std::uint8_t garage = object.GetByte("IsGaraz");
+    card.SetDword("Pocet garazi", garage != 0 && garage != kEmptyByte ? CardCount(object.GetWord("Pocet stani")) : 0);
+  }
+  int year = 0;
+  if (TryStrToInt(object.GetString("Opotrebeni.Rok"), year) && year >= 0 && year < kEmptyWord)
+    card.SetWord("Rok vystavby", std::uint16_t(year));
+}
+
+void CardValuoItems(TKXDataObject& card, TKXDataObject& offer) {
+  card.SetDword("Zdroj ceny", 1);
+  card.SetDword("Druh nemovitosti", offer.GetDword("Druh objektu"));
+  card.SetDouble("GPSLat", offer.GetDouble("GPS lat"));
+  card.SetDouble("GPSLon", offer.GetDouble("GPS lon"));
+  card.SetDouble("Kupni cena", offer.GetDouble("Cena"));
+  card.SetDouble("Plocha zahrady", offer.GetDouble("Plocha zahrada"));
+  card.SetDword("Konstrukce", offer.GetDword("Konstrukce"));
+  card.SetDword("Technicky stav", offer.GetDword("Technicky stav"));
+  card.SetDouble("Vymera pozemku", offer.GetDouble("Plocha pozemku"));
+  card.SetDouble("Zastavena plocha", offer.GetDouble("Zastavena plocha"));
+  const double usable = offer.GetDouble("Uzitna plocha");
+  for (const char* item : {"Zapocitatelna plocha", "PP bytova", "Podlahova plocha"}) card.SetDouble(item, usable);
+  card.SetDword("Pocet garazi", offer.GetDword("Pocet garazi"));
+  card.SetDword("Pocet NP", offer.GetDword("Pocet podlazi"));
+  card.SetDword("Technicky stav jednotky", offer.GetDword("Technicky stav"));
+  card.SetString("Nazev", offer.GetString("Adresa"));
+  TKXList* pictures = offer.GetList("Fotografie");
+  for (std::uint16_t i = 0; pictures && i < pictures->GetCount() && i <= kCardPhotoSlots; ++i) {
+    auto* picture = dynamic_cast<TKXDataObject*>(pictures->GetItem(i));
+    const TKXFile* image = picture ? picture->GetFile("Image") : nullptr;
+    if (!image || image->IsEmpty()) continue;
+    const std::string slot = i == 0 ? std::string("Main foto") : "Foto " + std::to_string(i);
+    CardCopyFile(card, slot.c_str(), image);
+  }
+  card.SetString("Datum zaznamu", offer.GetString("Datum"));
+}
+
+}  // namespace
+
+void CardCopyRichText(TKXDataObject& card, const char* item, TKXDataObject& source, const char* sourceItem) {
+  TWPRtfStorage* from = source.GetRichText(sourceItem);
+  TWPRtfStorage* to = card.GetRichText(item);
+  if (from && to) to->GetRtfText()->Assign(from->GetRtfText());
 }
 
 void CardLocation(TKXDataObject& card, const ComparableAppraisal& appraisal) {
@@ -105,40 +169,6 @@ void CardPhotos(TKXDataObject& card, TKXDataObject& data) {
   }
 }
 
-void CardObject(TKXDataObject& card, const ComparableAppraisal& appraisal, std::uint32_t type,
-                const SelItem* floorItems) {
-  TKXDataObject& object = *appraisal.objects;
-  TKXDataObject& data = *appraisal.appraisal;
-  card.SetDword("Konstrukce", object.GetDword("Konstrukcni charakteristika"));
-  card.SetDword("Vytapeni", object.GetDword("Vytapeni"));
-  card.SetDouble("Zapocitatelna plocha", object.GetDouble("Zapocitatelna plocha"));
-  card.SetDouble("Opotrebeni", object.GetDouble("Opotrebeni.Opotrebeni"));
-  card.SetDouble("PP bytova", object.GetDouble("PP obytna"));
-  card.SetDouble("PP nebytova", object.GetDouble("PP nebytova"));
-  if (type == 2 || type == 3) {
-    card.SetDouble("Podlahova plocha", object.GetDouble("Podlahova plocha"));
-    CardText(card, "Podlazi", floorItems, object.GetDword("Podlazi bytu"));
-    CardText(card, "Dispozice", FlatLayoutItems(), object.GetDword("Typ bytu"));
-    card.SetDword("Pocet PP", CardCount(data.GetWord("Nalez.Pocet PP")));
-    card.SetDword("Pocet NP", CardCount(data.GetWord("Nalez.Pocet NP")));
-    card.SetDword("Pocet garazi", CardCount(object.GetWord("Pocet stani")));
-  } else {
-    card.SetDouble("OP", object.GetDouble("Obestaveny prostor"));
-    card.SetDouble("Zastavena plocha", object.GetDouble("Zastavena plocha"));
-    card.SetString("Dispozice", FormatFlatLayouts(&object));
-    card.SetDword("Pocet bytu",
-                  object.GetDword(appraisal.group == 1 ? "Pocet bytovych jednotek RD" : "Pocet bytovych jednotek"));
-    card.SetDword("Pocet nebytu", object.GetDword("Pocet nebytovych jednotek"));
-    card.SetDword("Pocet PP", CardCount(object.GetWord("Pocet PP")));
-    card.SetDword("Pocet NP", CardCount(object.GetWord("Pocet NP")));
-    const std::uint8_t garage = object.GetByte("IsGaraz");
-    card.SetDword("Pocet garazi", garage != 0 && garage != kEmptyByte ? CardCount(object.GetWord("Pocet stani")) : 0);
-  }
-  int year = 0;
-  if (TryStrToInt(object.GetString("Opotrebeni.Rok"), year) && year >= 0 && year < kEmptyWord)
-    card.SetWord("Rok vystavby", std::uint16_t(year));
-}
-
 void CardLand(TKXDataObject& card, TKXDataObject& land) {
   double area = 0;
   TKXList* parcels = land.GetList("Pozemky");
@@ -150,36 +180,6 @@ void CardLand(TKXDataObject& card, TKXDataObject& land) {
   }
   card.SetDouble("Vymera pozemku", area);
 }
-
-void CardValuoItems(TKXDataObject& card, TKXDataObject& offer) {
-  card.SetDword("Zdroj ceny", 1);
-  card.SetDword("Druh nemovitosti", offer.GetDword("Druh objektu"));
-  card.SetDouble("GPSLat", offer.GetDouble("GPS lat"));
-  card.SetDouble("GPSLon", offer.GetDouble("GPS lon"));
-  card.SetDouble("Kupni cena", offer.GetDouble("Cena"));
-  card.SetDouble("Plocha zahrady", offer.GetDouble("Plocha zahrada"));
-  card.SetDword("Konstrukce", offer.GetDword("Konstrukce"));
-  card.SetDword("Technicky stav", offer.GetDword("Technicky stav"));
-  card.SetDouble("Vymera pozemku", offer.GetDouble("Plocha pozemku"));
-  card.SetDouble("Zastavena plocha", offer.GetDouble("Zastavena plocha"));
-  const double usable = offer.GetDouble("Uzitna plocha");
-  for (const char* item : {"Zapocitatelna plocha", "PP bytova", "Podlahova plocha"}) card.SetDouble(item, usable);
-  card.SetDword("Pocet garazi", offer.GetDword("Pocet garazi"));
-  card.SetDword("Pocet NP", offer.GetDword("Pocet podlazi"));
-  card.SetDword("Technicky stav jednotky", offer.GetDword("Technicky stav"));
-  card.SetString("Nazev", offer.GetString("Adresa"));
-  TKXList* pictures = offer.GetList("Fotografie");
-  for (std::uint16_t i = 0; pictures && i < pictures->GetCount() && i <= kCardPhotoSlots; ++i) {
-    auto* picture = dynamic_cast<TKXDataObject*>(pictures->GetItem(i));
-    const TKXFile* image = picture ? picture->GetFile("Image") : nullptr;
-    if (!image || image->IsEmpty()) continue;
-    const std::string slot = i == 0 ? std::string("Main foto") : "Foto " + std::to_string(i);
-    CardCopyFile(card, slot.c_str(), image);
-  }
-  card.SetString("Datum zaznamu", offer.GetString("Datum"));
-}
-
-}  // namespace
 
 int PhotoPageFileCount(std::uint8_t kind) {
   switch (kind) {

@@ -14,6 +14,16 @@ struct SelItem;
 // The number of files a photo-documentation page of the kind holds (its first files).
 int PhotoPageFileCount(std::uint8_t kind);
 
+// Parts of a card of the appraised property that the cards of the other methods share: the
+// rich text of the source's item, the location from the title deeds (with the house number of
+// the building or unit of the appraisal's object), the title photo and the photos of the
+// photo-documentation attachments into "Foto 1" to "Foto 6", and "Vymera pozemku", the area of
+// the land method's parcels that are not built up.
+void CardCopyRichText(TKXDataObject& card, const char* item, TKXDataObject& source, const char* sourceItem);
+void CardLocation(TKXDataObject& card, const ComparableAppraisal& appraisal);
+void CardPhotos(TKXDataObject& card, TKXDataObject& data);
+void CardLand(TKXDataObject& card, TKXDataObject& land);
+
 // Fills the card of the appraised property from the method's data and the appraisal; the floor
 // texts come from the table (null when there is none), "Datum zaznamu" is the date given.
 void FillAppraisedPropertyCard(TKXDataObject& card, const ComparableAppraisal& appraisal, TKXDataObject& method,

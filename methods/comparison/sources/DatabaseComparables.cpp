@@ -19,8 +19,8 @@ void DatabaseSetText(TKXDataObject& comparable, const char* item, const char* te
   if (text) comparable.SetString(item, text);
 }
 
-// The record whose items the comparable takes: the full record when the deposit is on and the
-// database has one, else the result itself. A record loaded from the store is the caller's.
+}  // namespace
+
 TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool depositOff, TComparableServices& services,
                                     std::unique_ptr<TKXDataObject>& loaded) {
   if (depositOff) return result;
@@ -28,8 +28,6 @@ TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool depositOff, TCom
   loaded.reset(services.LoadDetail(result.GetDword("NemovitostId")));
   return loaded ? *loaded : result;
 }
-
-}  // namespace
 
 void FillDatabaseCriteria(TKXDataObject& criteria, const ComparableAppraisal& appraisal, TKXDataObject& method) {
   TKXDataObject& data = *appraisal.appraisal;

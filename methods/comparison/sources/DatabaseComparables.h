@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class TComparableServices;
 class TKXDataObject;
@@ -11,6 +12,11 @@ struct ComparableAppraisal;
 
 // Fills the criteria ("DC_DPN_SEARCH") from the appraisal and the method's data.
 void FillDatabaseCriteria(TKXDataObject& criteria, const ComparableAppraisal& appraisal, TKXDataObject& method);
+
+// The record whose items a comparable takes: the full record when the deposit is on and the
+// database has one, else the result itself. A record loaded from the store goes to loaded.
+TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool depositOff, TComparableServices& services,
+                                    std::unique_ptr<TKXDataObject>& loaded);
 
 // Appends to the method's "Seznam" a comparable made from the result (and from its full
 // record, which the database gives unless its deposit is off), its main photo reduced at the

@@ -30,13 +30,18 @@ TListingOfferSource* installedListingOffers = &webDeskListingOffers;
 // The energy classes the comparable knows: 0 none, 1 to 7 the classes A to G.
 constexpr std::int32_t kListingLastEnergyClass = 7;
 
-AnsiString ListingText(const char* text) { return text ? AnsiString(text) : AnsiString(); }
-
 bool ListingBytes(const void* bytes, std::int32_t size) {
   return bytes && size > 0 && size <= kListingPictureLimit;
 }
 
-void ListingGallery(TKXDataObject& comparable, const TNemovitostRaw& offer) {
+}  // namespace
+
+AnsiString ListingText(const char* text) { return text ? AnsiString(text) : AnsiString(); }
+
+void ListingPhotos(TKXDataObject& comparable, const TNemovitostRaw& offer) {
+  if (ListingBytes(offer.Foto, offer.FotoSize))
+    PutPhotoBytes(*comparable.GetFile("Main foto"), BareFileName(ListingText(offer.FotoNazev), kOfferPhotoName),
+                  offer.Foto, std::size_t(offer.FotoSize));
   if (!offer.Galerie || offer.GalerieCount <= 0 || offer.GalerieCount > kListingGalleryLimit) return;
   for (std::int32_t i = 0; i < offer.GalerieCount; ++i) {
     const TFotoConvertItem& picture = offer.Galerie[i];
@@ -46,8 +51,6 @@ void ListingGallery(TKXDataObject& comparable, const TNemovitostRaw& offer) {
                   std::size_t(picture.Size));
   }
 }
-
-}  // namespace
 
 TListingOfferSource& ListingOfferSource() { return *installedListingOffers; }
 
@@ -69,10 +72,7 @@ TKXDataObject& AppendListingComparable(TKXDataObject& method, const TNemovitostR
   if (offer.PENB >= 0 && offer.PENB <= kListingLastEnergyClass)
     comparable.SetDword("Energeticky prukaz", std::uint32_t(offer.PENB));
   if (TKXList* definitions = method.GetList("Koeficienty")) comparable.GetList("Koeficienty")->Assign(definitions);
-  if (ListingBytes(offer.Foto, offer.FotoSize))
-    PutPhotoBytes(*comparable.GetFile("Main foto"), BareFileName(ListingText(offer.FotoNazev), kOfferPhotoName),
-                  offer.Foto, std::size_t(offer.FotoSize));
-  ListingGallery(comparable, offer);
+  ListingPhotos(comparable, offer);
   return comparable;
 }
 

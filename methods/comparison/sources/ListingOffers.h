@@ -34,6 +34,13 @@ struct ListingTextFont {
   int halfPoints;
 };
 
+// The offer's text, empty for none.
+AnsiString ListingText(const char* text);
+// The offer's main photo into "Main foto" and its gallery into "FotoSeznam", under bare safe
+// names; a picture beyond kListingPictureLimit, or a gallery beyond kListingGalleryLimit, counts
+// as none.
+void ListingPhotos(TKXDataObject& comparable, const TNemovitostRaw& offer);
+
 // Appends to the method's "Seznam" a comparable made from the offer.
 TKXDataObject& AppendListingComparable(TKXDataObject& method, const TNemovitostRaw& offer, const ListingTextFont& font);
 

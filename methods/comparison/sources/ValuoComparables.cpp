@@ -72,6 +72,8 @@ bool ValuoPreparePicture(TKXFile& image, const AnsiString& url, TComparableServi
   return ReduceOfferPicture(image);
 }
 
+}  // namespace
+
 void ValuoPictures(TKXDataObject& record, TComparableServices& services) {
   TKXList* pictures = record.GetList("Fotografie");
   for (std::uint16_t i = 0; pictures && i < pictures->GetCount(); ++i) {
@@ -96,8 +98,6 @@ void ValuoMainPhoto(TKXDataObject& comparable, TKXDataObject& record, std::uint1
   TKXFile& photo = *comparable.GetFile("Main foto");
   if (ReduceMainPhoto(*image, photo, dpi)) photo.ChangeName(image->FileName());
 }
-
-}  // namespace
 
 void FillValuoCriteria(TKXDataObject& criteria, const ComparableAppraisal& appraisal, TKXDataObject& method) {
   TKXDataObject& data = *appraisal.appraisal;

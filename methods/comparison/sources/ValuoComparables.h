@@ -32,6 +32,14 @@ AnsiString LocateValuoCriteria(TKXDataObject& criteria, const AnsiString& parcel
 // The number of offers marked "Vyber".
 int MarkedValuoOffers(TKXList* offers);
 
+// Brings the offer's pictures ("Fotografie") into shape for keeping: at most seven keep their
+// files (downloaded from https addresses when missing, reduced to 640 x 480), the others and
+// those that fail lose them.
+void ValuoPictures(TKXDataObject& record, TComparableServices& services);
+// The comparable's "Main foto" from the offer's first picture at the resolution (dpi), under the
+// picture's name; nothing without one.
+void ValuoMainPhoto(TKXDataObject& comparable, TKXDataObject& record, std::uint16_t dpi);
+
 // Appends to the method's "Seznam" a comparable made from the offer, with at most seven of its
 // pictures (downloaded from https addresses when missing, reduced to 640 x 480) and its main
 // photo from the first of them at the resolution (dpi).

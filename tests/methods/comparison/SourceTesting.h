@@ -41,6 +41,8 @@ inline DataItem findingItems[] = {
     kxrows::Saved("Pocet PP", dtWord),
     kxrows::Saved("Pocet NP", dtWord),
     kxrows::Saved("Celkovy popis TXT", dtRichText),
+    kxrows::Saved("Datum zmeny", dtString),
+    kxrows::Saved("Datum rekonstrukce", dtString),
     kxrows::EndOfTable(),
 };
 inline DataItem titleItems[] = {

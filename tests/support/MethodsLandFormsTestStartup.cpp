@@ -1,0 +1,18 @@
+#include "TestStartup.h"
+
+#include "app/ClassRegistration.h"
+#include "controls/ControlsStartup.h"
+
+#include <QApplication>
+
+// The land valuation's frame, dialog and manager are real widgets on the offscreen platform
+// over appraisals of the general methodology. The application object is never destroyed.
+void TestStartup() {
+  RegisterClasses();
+  static int argc = 1;
+  static char name[] = "taxaro_methods_land_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}
