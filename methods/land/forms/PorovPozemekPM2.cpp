@@ -21,7 +21,6 @@
 #include "methods/land/LandCard.h"
 #include "methods/land/forms/LandSheetRows.h"
 #include "methods/land/forms/PozemkyPMMainFrame.h"
-#include "platform/image/PictureWriter.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
