@@ -1,15 +1,22 @@
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/options/OptionGroups.h"
+#include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "market/ComparablesDatabaseClasses.h"
 #include "market/MarketDataClasses.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
+#include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
 void TestStartup() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterAttachmentDataClasses();
   RegisterCostMethodRecords();
@@ -17,4 +24,9 @@ void TestStartup() {
   RegisterMarketDataClasses();
   RegisterComparablesDatabaseClasses();
   RegisterLandComparisonClasses();
+  RegisterAgriculturalLandClasses();
+  RegisterOptionClasses();
+  RegisterReviewDataClasses();
+  RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
 }

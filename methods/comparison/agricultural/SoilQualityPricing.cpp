@@ -135,6 +135,24 @@ double ComputeBpejComparisonLand(const AgriculturalLandContext& context, TKXData
   return FinishAgriculturalLandPrice(data, results, price);
 }
 
+double PriceParcelByHrre(const AgriculturalLandContext& context, TKXDataObject& parcel, bool grassland) {
+  bool found = false;
+  OfficialSoilPrice(context, parcel, found);
+  double hrre = 0;
+  double unitPrice = 0;
+  if (found) {
+    hrre = HrreForBpej(std::int32_t(parcel.GetDword("BPEJ")));
+    const AgriculturalLandOptions& options = context.options;
+    const double subsidy = !grassland                      ? options.arableSubsidy
+                           : parcel.GetByte("Oblast") == 1 ? options.otherSubsidy
+                                                           : options.mountainSubsidy;
+    unitPrice = std::max(0.0, RoundTo2Decimals(hrre / kHrreCapitalisation + subsidy * kSubsidyPerSquareMetre));
+  }
+  parcel.SetDouble("HRRE", hrre);
+  parcel.SetDouble("JCHRRE", unitPrice);
+  return unitPrice;
+}
+
 double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& data, TKXDataObject& results,
                        bool grassland) {
   const double index = RoundTo2Decimals(
@@ -143,20 +161,7 @@ double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& da
   SoilSums sums;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
     LvTextOfPart(*parcel, context.titleDeeds);
-    bool found = false;
-    OfficialSoilPrice(context, *parcel, found);
-    double hrre = 0;
-    double unitPrice = 0;
-    if (found) {
-      hrre = HrreForBpej(std::int32_t(parcel->GetDword("BPEJ")));
-      const AgriculturalLandOptions& options = context.options;
-      const double subsidy = !grassland                       ? options.arableSubsidy
-                             : parcel->GetByte("Oblast") == 1 ? options.otherSubsidy
-                                                              : options.mountainSubsidy;
-      unitPrice = std::max(0.0, RoundTo2Decimals(hrre / kHrreCapitalisation + subsidy * kSubsidyPerSquareMetre));
-    }
-    parcel->SetDouble("HRRE", hrre);
-    parcel->SetDouble("JCHRRE", unitPrice);
+    const double unitPrice = PriceParcelByHrre(context, *parcel, grassland);
     const double area = LandParcelArea(*parcel);
     const double price = RoundTo2Decimals(unitPrice * area);
     parcel->SetDouble("CenaC", price);

@@ -16,3 +16,8 @@ double ComputeBpejComparisonLand(const AgriculturalLandContext& context, TKXData
 // table, the subsidy of the parcel's area kind): the capitalised HRRE plus the subsidy.
 double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& data, TKXDataObject& results,
                        bool grassland);
+
+// The parcel's basic annual pension "HRRE" of its soil-quality code and the unit price
+// "JCHRRE" capitalised from it with the subsidy (arable, or by the grassland's "Oblast"),
+// never below 0; both 0 when the official list lacks the code. Answers "JCHRRE".
+double PriceParcelByHrre(const AgriculturalLandContext& context, TKXDataObject& parcel, bool grassland);
