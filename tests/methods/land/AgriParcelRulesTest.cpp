@@ -5,6 +5,7 @@
 #include "document/options/OptionGroups.h"
 #include "methods/comparison/agricultural/HrreTable.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/land/agri/CadastreParcelServices.h"
 #include "methods/land/agri/CadastreViewer.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
@@ -15,6 +16,7 @@
 #include <QUrlQuery>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -268,6 +270,42 @@ TEST_F(AgriParcelRulesTest, ParcelNumbersAreCheckedByTheirColumn) {
   EXPECT_FALSE(ValidateAgriParcelField(AgriColumnRole::Subdivision, "1000", message));
   EXPECT_FALSE(ValidateAgriParcelField(AgriColumnRole::PartNumber, "10", message));
   EXPECT_TRUE(ValidateAgriParcelField(AgriColumnRole::Origin, "cokoli", message));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AgriParcelRulesTest, VerifyingAllParcelsSkipsHandKeptOnesAndLowersTheFlagOnAProblem) {
+  AddDeed(7, "101", "Lhota");
+  AddParcel(1, 7);
+  TKXDataClassObject& stray = AddParcel(2, 99);
+  TKXDataClassObject& manual = AddParcel(3, 7);
+  manual.SetBool("IsManual", true);
+  std::vector<std::string> calls;
+  TCadastreParcelServices services;
+  services.beginItems = [&](int count) { calls.push_back("begin " + std::to_string(count)); };
+  services.verifyParcel = [&](TKXDataObject& parcel, TKXDataObject* deed, TKXString& message) {
+    calls.push_back("check " + std::to_string(parcel.GetDword("Index")) + " on " + deed->GetString("Nazev").c_str());
+    if (&parcel == &stray) message = "Parcela nenalezena.";
+    return &parcel != &stray;
+  };
+  services.showProblems = [&](const std::vector<TKXString>& problems) {
+    calls.push_back("problems " + std::string(problems.front().c_str()));
+  };
+  services.endItems = [&] { calls.push_back("end"); };
+
+  identification.SetBool("IsValidated", false);
+  VerifyAllParcels(services, identification, *method.GetList("Pozemky"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin 3", "check 1 on 101", "check 2 on 101",
+                                             "problems Parcela nenalezena.", "end"}));
+  EXPECT_FALSE(identification.GetBool("IsValidated"));
+
+  // A verified identification is left alone.
+  calls.clear();
+  identification.SetBool("IsValidated", true);
+  VerifyAllParcels(services, identification, *method.GetList("Pozemky"));
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
