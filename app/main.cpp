@@ -9,6 +9,8 @@
 #include "methods/comparison/forms/ComparisonFrames.h"
 #include "methods/comparison/forms/RentRoll.h"
 #include "methods/comparison/forms/TypyProstor.h"
+#include "methods/land/forms/AgriculturalLandFrames.h"
+#include "methods/land/forms/HSOceneniZemFrame.h"
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "methods/land/forms/LandFormFrames.h"
 #include "platform/rtl/files/SaveTemporary.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
   InstallSpaceTypesWindow();
   SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::RentRoll, CreateRentRollFrame);
+  // The agricultural and forest land frames, and the HS methodology's overview of the land.
+  InstallAgriculturalLandFrames();
+  SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

@@ -1,0 +1,218 @@
+#include "methods/land/forms/ZSJTCPorovFrame.h"
+#include "methods/land/forms/ZSJTCSrovPoz.h"
+#include "methods/land/forms/ZSIndexFrames.h"
+#include "methods/land/forms/ZSLandFrame.h"
+
+#include "AgriFrameFixture.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXGroupBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/lists/KXCustomListView.h"
+#include "controls/lists/KXListItem.h"
+#include "controls/sheet/GridColumn.h"
+#include "controls/sheet/KXSheet.h"
+#include "document/common/RecordWalk.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
+#include "methods/land/agri/AgriLandMembers.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QLabel>
+
+namespace {
+
+using agriframetest::AgriFrameTest;
+
+class ZSLandFrameTest : public AgriFrameTest {
+ protected:
+  template <class Frame>
+  Frame* Open(TKXDataClassObject& data) {
+    host->SetFrameData(nullptr, &data, nullptr);
+    auto* frame = new Frame(host.get());
+    frame->setParent(host.get());
+    return frame;
+  }
+  TKXDataClassObject& AddParcel(TKXDataObject& method, std::uint32_t index, std::uint32_t deed, const char* stem) {
+    TKXDataClassObject& parcel = Append(method, "Pozemky");
+    parcel.SetDword("Index", index);
+    parcel.SetDword("IdxLV", deed);
+    parcel.SetString("PCKmen", stem);
+    parcel.SetDword("Vymera", 12000);
+    return parcel;
+  }
+  static int Col(AgriLandMember member, AgriColumnRole role) { return AgriColumnOf(member, role); }
+};
+
+TEST_F(ZSLandFrameTest, TheArableHrreFramePricesSplitsAndWarnsWithoutTitleDeeds) {
+  TKXDataClassObject method(&DC_ZS_HRRE_POZEMKY);
+  TKXDataClassObject& parcel = AddParcel(method, 1, 7, "125");
+  parcel.SetDword("BPEJ", 12345);
+  auto* frame = Open<TZSHRREMainFrame>(method);
+  const AgriLandMember member = AgriLandMember::Hrre;
+  EXPECT_EQ(frame->Sheet()->Columns.Count(), 13);
+  EXPECT_TRUE(frame->VerifyAllButton()->isVisibleTo(frame));
+  ASSERT_NE(dynamic_cast<TFZSJTCIndexFrame*>(frame->IndexFrame()), nullptr);
+
+  frame->KXSheet3ButtonClick(0, Col(member, AgriColumnRole::Detail));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Nejsou zadány žádné údaje o LV|Upozornění"_cp}));
+
+  frame->KXSheet3DataChanged(0, Col(member, AgriColumnRole::Bpej));
+  EXPECT_DOUBLE_EQ(parcel.GetDouble("HRRE"), 1.2);
+  EXPECT_DOUBLE_EQ(parcel.GetDouble("JCHRRE"), 18.53) << "the default arable subsidy 35 270 Kč/ha";
+
+  frame->KXSheet3ButtonClick(0, Col(member, AgriColumnRole::Split));
+  TKXList& parcels = *method.GetList("Pozemky");
+  ASSERT_EQ(parcels.GetCount(), 2);
+  EXPECT_EQ(RecordAt(parcels, 0).GetByte("KindOfPart"), 1);
+  EXPECT_EQ(RecordAt(parcels, 1).GetByte("KindOfPart"), 2);
+  EXPECT_EQ(RecordAt(parcels, 1).GetDword("Index"), 1u);
+  eEnableCell state = ecEnabled;
+  frame->KXSheet3EditControlEnable(1, Col(member, AgriColumnRole::Detail), state);
+  EXPECT_EQ(state, ecHidden);
+
+  AddDeed(7, "101", "Lhota");
+  Identification().SetByte("LV mode", 2);
+  bool shown = false;
+  frame->KXSheet3ColumnShow(0, shown);
+  EXPECT_TRUE(shown);
+  Show(frame, "zs-hrre-frame");
+}
+
+TEST_F(ZSLandFrameTest, EveryMemberShowsItsColumnsAndGuidance) {
+  struct Case {
+    AgriLandMember member;
+    TKXDataClass* data;
+    int columns;
+    bool guidance;
+  };
+  const Case cases[] = {
+      {AgriLandMember::BpejComparison, &DC_ZS_BPEJPOROV_POZEMKY, 12, false},
+      {AgriLandMember::HopField, &DC_ZS_CHMELNICE_POZEMKY, 13, true},
+      {AgriLandMember::Forest, &DC_ZS_LES_POZEMKY, 14, false},
+      {AgriLandMember::Orchard, &DC_ZS_SAD_POZEMKY, 14, true},
+      {AgriLandMember::Grassland, &DC_ZS_TRAVA_HRRE_POZEMKY, 14, false},
+      {AgriLandMember::Vineyard, &DC_ZS_VINICE_VYNOS_POZEMKY, 13, true},
+      {AgriLandMember::Other, &DC_ZS_OSTATNI_POZEMKY, 12, false},
+  };
+  AddDeed(7, "101", "Lhota");
+  for (const Case& c : cases) {
+    TKXDataClassObject method(c.data);
+    AddParcel(method, 1, 7, "125");
+    host->SetFrameData(nullptr, &method, nullptr);
+    auto* frame = new TZSLandMainFrame(host.get(), c.member);
+    frame->setParent(host.get());
+    EXPECT_EQ(frame->Sheet()->Columns.Count(), c.columns) << int(c.member);
+    EXPECT_EQ(frame->findChild<QLabel*>("GuidanceMemo") != nullptr, c.guidance) << int(c.member);
+    const SelItem* choices = nullptr;
+    const int own = Col(c.member, AgriColumnRole::Species) >= 0 ? Col(c.member, AgriColumnRole::Species)
+                                                                : Col(c.member, AgriColumnRole::Region);
+    if (own >= 0) {
+      frame->KXSheet3SelectionSetParams(0, own, choices);
+      EXPECT_EQ(choices, AgriOwnChoices(c.member)) << int(c.member);
+    }
+    Show(frame, (std::string("zs-member-") + std::to_string(int(c.member))).c_str());
+    delete frame;
+  }
+}
+
+TEST_F(ZSLandFrameTest, TheJtcFrameKeepsItsParcelsAndEditsComparablesOneAtATime) {
+  TKXDataClassObject method(&DC_ZS_JTCPOROV_POZEMKY);
+  AddParcel(method, 1, 7, "125");
+  TKXDataClassObject& first = Append(method, "Srov_pozemky");
+  first.SetString("Nazev", "Pole u cesty");
+  first.SetDword("BPEJ", 500);
+  first.SetDouble("JC", 3.1);
+  first.SetDouble("JCS", 1234.5);
+  auto* frame = Open<TZSJTCPorovMainFrame>(method);
+  EXPECT_FALSE(frame->VerifyAllButton()->isVisibleTo(frame));
+  bool can = true;
+  frame->KXSheet3CanInsertLine(can);
+  EXPECT_FALSE(can);
+  frame->KXSheet3ButtonClick(0, Col(AgriLandMember::JtcComparison, AgriColumnRole::Split));
+  EXPECT_EQ(method.GetList("Pozemky")->GetCount(), 1) << "the sheet refuses the split's copy";
+
+  TKXCustomListView* list = frame->ComparableList();
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->Item(0)->SubItem(2).toStdString(), "00500");
+  EXPECT_FALSE(frame->EditButton()->isEnabled());
+
+  // Adding: a second "Přidat" while the window is open does nothing.
+  frame->KXButton1Click();
+  TFZSJTCSrovPoz* dialog = OpenComparableDialog;
+  ASSERT_NE(dialog, nullptr);
+  frame->KXButton1Click();
+  EXPECT_EQ(OpenComparableDialog, dialog);
+  TKXDataObject& added = *dialog->GetDataObject();
+  added.SetString("Nazev", "Louka");
+  added.SetDword("KKU", 600001);
+  added.SetDword("BPEJ", 12345);
+  added.SetDouble("Vymera", 3000);
+  added.SetDouble("CS", 100000);
+  Show(dialog, "zs-jtc-comparable-dialog");
+  dialog->KXButton1Click();
+  QApplication::processEvents();
+  EXPECT_EQ(OpenComparableDialog, nullptr);
+  ASSERT_EQ(method.GetList("Srov_pozemky")->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(RecordAt(*method.GetList("Srov_pozemky"), 1).GetDouble("JCS"), 33.33);
+  EXPECT_EQ(list->Count(), 2);
+
+  // Editing and "Zrušit" bring every field back, coefficients too.
+  list->SetItemFocused(list->Item(0));
+  EXPECT_TRUE(frame->EditButton()->isEnabled());
+  frame->KXButton3Click();
+  dialog = OpenComparableDialog;
+  ASSERT_NE(dialog, nullptr);
+  first.SetString("Nazev", "Jiné");
+  first.SetByte("K_Idx.#0", 255);
+  dialog->KXButton2Click();
+  QApplication::processEvents();
+  EXPECT_EQ(std::string(first.GetString("Nazev").c_str()), "Pole u cesty");
+  EXPECT_NE(first.GetByte("K_Idx.#0"), 255);
+
+  // A new parcel that fails the check and is not corrected is dropped.
+  frame->KXButton1Click();
+  dialog = OpenComparableDialog;
+  answer = IDNO;
+  boxes.clear();
+  dialog->close();
+  QApplication::processEvents();
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "Objekt nelze přidat. Musí být zadán kód katastrálního území. Chcete chybu opravit ?|Chyba"_cp}));
+  EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 2);
+
+  // "Odebrat" removes at once.
+  list->SetItemFocused(list->Item(1));
+  frame->KXButton2Click();
+  EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 1);
+  EXPECT_EQ(list->Count(), 1);
+  Show(frame, "zs-jtc-frame");
+}
+
+TEST_F(ZSLandFrameTest, AFrameThatGoesKeepsTheValidInputOfItsOpenComparable) {
+  TKXDataClassObject method(&DC_ZS_JTCPOROV_POZEMKY);
+  auto* frame = Open<TZSJTCPorovMainFrame>(method);
+  frame->KXButton1Click();
+  TKXDataObject& added = *OpenComparableDialog->GetDataObject();
+  added.SetDword("KKU", 600001);
+  added.SetDword("BPEJ", 500);
+  added.SetDouble("Vymera", 10);
+  added.SetDouble("CS", 50);
+  delete frame;
+  QApplication::processEvents();
+  EXPECT_EQ(OpenComparableDialog, nullptr);
+  EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 1);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ZSLandFrameTest, TheIndexFramesShowTheirCoefficientsAndLimits) {
+  TKXDataClassObject method(&DC_ZS_TRAVA_HRRE_POZEMKY);
+  auto* frame = Open<TZSTravaHRREMainFrame>(method);
+  auto* index = dynamic_cast<TFZSIndexFrame*>(frame->IndexFrame());
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(AnsiString(index->Group(0)->Text), "B - Vzdálenost od obce nebo města (1.05 - 0.90)"_cp);
+  EXPECT_DOUBLE_EQ(index->OwnValueEdit(0)->MaxValue, 1.03);
+  EXPECT_EQ(AnsiString(index->Group(0)->Reference), "K_Idx.#0");
+  Show(index, "zs-index-bpej");
+}
+
+}  // namespace
