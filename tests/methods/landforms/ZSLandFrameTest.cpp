@@ -18,6 +18,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -186,6 +187,60 @@ TEST_F(ZSLandFrameTest, TheJtcFrameKeepsItsParcelsAndEditsComparablesOneAtATime)
   EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 1);
   EXPECT_EQ(list->Count(), 1);
   Show(frame, "zs-jtc-frame");
+}
+
+TEST_F(ZSLandFrameTest, AnErrorCorrectedKeepsTheComparableWindowOpenUntilItsInputPasses) {
+  TKXDataClassObject method(&DC_ZS_JTCPOROV_POZEMKY);
+  auto* frame = Open<TZSJTCPorovMainFrame>(method);
+  frame->KXButton1Click();
+  QPointer<TFZSJTCSrovPoz> dialog = OpenComparableDialog;
+  TKXDataObject& added = *dialog->GetDataObject();
+  added.SetDword("KKU", 600001);
+  answer = IDYES;
+  dialog->KXButton1Click();
+  QApplication::processEvents();
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "Objekt nelze přidat. Musí být zadána výměra. Chcete chybu opravit ?|Chyba"_cp}));
+  ASSERT_TRUE(dialog) << "Yes returns to the field";
+  EXPECT_EQ(OpenComparableDialog, dialog.data());
+  EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 0);
+  added.SetDouble("Vymera", 3000);
+  added.SetDword("BPEJ", 500);
+  added.SetDouble("CS", 90000);
+  dialog->KXButton1Click();
+  QApplication::processEvents();
+  EXPECT_EQ(method.GetList("Srov_pozemky")->GetCount(), 1);
+  EXPECT_EQ(frame->ComparableList()->Count(), 1);
+}
+
+TEST_F(ZSLandFrameTest, TheTitleDeedChosenInTheSheetIsNamedAndADeletedPartKeepsTheParcelsLinks) {
+  AddDeed(7, "101", "Lhota");
+  AddDeed(8, "102", "Louka");
+  Identification().SetByte("LV mode", 1);
+  TKXDataClassObject& link = Append(Identification(), "Vazby");
+  link.SetDword("IdxParcela", 1);
+  link.SetDword("IdxStavba", 3);
+  TKXDataClassObject method(&DC_ZS_LES_POZEMKY);
+  TKXDataClassObject& parcel = AddParcel(method, 1, 8, "125");
+  auto* frame = Open<TZSLesMainFrame>(method);
+  const SelItem* choices = nullptr;
+  frame->KXSheet3SelectionSetParams(0, 0, choices);
+  ASSERT_NE(choices, nullptr);
+  EXPECT_EQ(std::string(choices[1].text), "LV: 102, k.ú. Louka"_cp);
+  frame->KXSheet3DataChanged(0, 0);
+  EXPECT_EQ(std::string(parcel.GetString("LV txt").c_str()), "102");
+
+  frame->KXSheet3ButtonClick(0, Col(AgriLandMember::Forest, AgriColumnRole::Split));
+  TKXList& parcels = *method.GetList("Pozemky");
+  ASSERT_EQ(parcels.GetCount(), 2);
+  auto* part = static_cast<TKXDataObject*>(parcels.Extract(std::uint16_t(1)));
+  frame->KXSheet3LineDeleted(part);
+  EXPECT_EQ(Identification().GetList("Vazby")->GetCount(), 1) << "the parcel that was split keeps its link";
+  delete part;
+  auto* whole = static_cast<TKXDataObject*>(parcels.Extract(std::uint16_t(0)));
+  frame->KXSheet3LineDeleted(whole);
+  EXPECT_EQ(Identification().GetList("Vazby")->GetCount(), 0);
+  delete whole;
 }
 
 TEST_F(ZSLandFrameTest, AFrameThatGoesKeepsTheValidInputOfItsOpenComparable) {
