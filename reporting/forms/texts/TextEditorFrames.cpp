@@ -2,6 +2,7 @@
 
 #include "TextEditorFrame.h"
 
+#include "controls/KXCustomFrame.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXWidgetHandles.h"
 #include "core/data/KXDataObject.h"
@@ -13,6 +14,15 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace {
+
+bool OwnerHoldsData(QWidget* owner) {
+  if (auto* frame = dynamic_cast<TKXCustomFrame*>(owner)) return frame->GetDataObject() || frame->GetExtraDataObject();
+  return ::GetDataObject(owner) || ::GetExtraDataObject(owner);
+}
+
+}  // namespace
+
 TFTextEditorFrame* MakeTextEditorFrame(QWidget* owner, QWidget* parent, const char* dataPath,
                                        std::optional<std::uint16_t> context) {
   auto* frame = new TFTextEditorFrame(owner);
@@ -22,8 +32,10 @@ TFTextEditorFrame* MakeTextEditorFrame(QWidget* owner, QWidget* parent, const ch
     frame->KXRichText1->OnGetContext = [key = *context](TKXRichText*, std::uint16_t& value) { value = key; };
   frame->ApplyPageFormat();
   // A section frame makes its editors before it takes its data, and loads its own controls
-  // but not the frames inside them: such a frame loads once the owner is done.
-  if (::GetDataObject(owner) || ::GetExtraDataObject(owner)) frame->Loaded();
+  // but not the frames inside them: such a frame loads once the owner is done. The owner is
+  // only asked what it holds: asking it for its data would load it in the middle of its own
+  // construction.
+  if (OwnerHoldsData(owner)) frame->Loaded();
   else QTimer::singleShot(0, frame, [frame] { frame->Loaded(); });
   return frame;
 }

@@ -1,8 +1,10 @@
+#include "controls/KXCustomFrame.h"
 #include "controls/KXForm.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
+#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
 #include "editor/WPRuler.h"
@@ -460,6 +462,39 @@ TEST_F(TextEditorFrameTest, TheDocumentWindowAsksBeforeClosingAnUnsavedDocument)
     delete window;
   }
   TFTextEditor::Host = {};
+}
+
+}  // namespace
+
+namespace {
+
+// A section frame that makes its description editor before it takes its data, as the method
+// frames do.
+class TEditorFirstFrame : public TKXMainFrame {
+ public:
+  explicit TEditorFirstFrame(QWidget* owner) : TKXMainFrame(owner) {
+    MakeChapterEditor(this, this, "Metody oceneni", 910);
+    built = true;
+    Loaded();
+  }
+  void SetFormMode(std::uint8_t) override {}
+  void Loaded() override {
+    loadedUnbuilt = loadedUnbuilt || !built;
+    TKXMainFrame::Loaded();
+  }
+
+  bool built = false;
+  bool loadedUnbuilt = false;
+};
+
+TEST_F(TextEditorFrameTest, AFrameMakingItsEditorBeforeItsDataIsNotLoadedHalfBuilt) {
+  InstallChapterEditorFrames();
+  TKXForm host;
+  auto* frame = new TEditorFirstFrame(&host);
+  EXPECT_FALSE(frame->loadedUnbuilt);
+  QApplication::processEvents();
+  EXPECT_NE(frame->findChild<TFTextEditorFrame*>(), nullptr);
+  InstallChapterEditorMaker(nullptr);
 }
 
 }  // namespace
