@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "document/records/AttachmentRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"

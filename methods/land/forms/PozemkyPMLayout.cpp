@@ -13,6 +13,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "controls/sheet/SheetColumns.h"
 #include "editor/ChapterEditor.h"
+#include "editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFont>

@@ -24,6 +24,7 @@
 #include "review/model/ReviewObjects.h"
 #include "review/records/ReviewRecords.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollArea>

@@ -8,6 +8,7 @@
 
 class TKXPopupMenu;
 class TKXRichText;
+class TStream;
 class TWPRtfStorage;
 class TWPRuler;
 struct TWPMMInsertTextContents;

@@ -4,6 +4,7 @@
 
 #include "controls/KXCustomFrame.h"
 #include "controls/KXDataObjectLookup.h"
+#include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "core/data/KXDataObject.h"
 #include "editor/ChapterEditor.h"
