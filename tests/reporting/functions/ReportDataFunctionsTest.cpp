@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string Command(const std::string& command) { return "{\\v " + command + "}"; }
+std::string DataCommand(const std::string& command) { return "{\\v " + command + "}"; }
 
 // A municipality as a full register would give it: its code, population and price class.
 class MunicipalityLexikon : public FileLexikon {
@@ -68,7 +68,7 @@ class ReportDataFunctions : public testing::Test {
   // Without the appraisal neither its context nor its root record is pushed.
   std::string Report(const std::string& body, bool withAppraisal = true) {
     templates["T"] = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\plain " +
-                     cp1250::FromUtf8(body) + Command("endtemplate") + "\\par}";
+                     cp1250::FromUtf8(body) + DataCommand("endtemplate") + "\\par}";
     engine.Clear();
     if (withAppraisal) {
       engine.InsertDataObj(&context);
@@ -99,9 +99,9 @@ class ReportDataFunctions : public testing::Test {
 };
 
 // The commands of a template, each as hidden text, joined.
-std::string Commands(std::initializer_list<const char*> commands) {
+std::string DataCommands(std::initializer_list<const char*> commands) {
   std::string joined;
-  for (const char* command : commands) joined += Command(command);
+  for (const char* command : commands) joined += DataCommand(command);
   return joined;
 }
 
@@ -112,23 +112,23 @@ TEST_F(ReportDataFunctions, EachFilledRowIsCalledByItsName) {
     std::string body;
     const char* expected;
   } cases[] = {
-      {Commands({"func(RizikaData)", "func(RizikaResult)", "[Rizika stav nadpis]"}), "Rizika ostatní"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCM)", "[Nadpis]"}) + "/" + Command("[Popisek]"),
+      {DataCommands({"func(RizikaData)", "func(RizikaResult)", "[Rizika stav nadpis]"}), "Rizika ostatní"},
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCM)", "[Nadpis]"}) + "/" + DataCommand("[Popisek]"),
        "Rekapitulace cen bez úprav/Cena celkem"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCMN)", "[Nadpis]"}),
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCMN)", "[Nadpis]"}),
        "Rekapitulace nákladových cen bez úprav"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCO)", "[Nadpis]"}),
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCO)", "[Nadpis]"}),
        "Rekapitulace cen bez odpočtu opotřebení"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCON)", "[Nadpis]"}),
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCON)", "[Nadpis]"}),
        "Rekapitulace nákladových cen bez odpočtu opotřebení"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCC)", "[Nadpis]"}), "Rekapitulace výsledných cen"},
-      {Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCN)", "[Nadpis]"}),
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCC)", "[Nadpis]"}), "Rekapitulace výsledných cen"},
+      {DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCN)", "[Nadpis]"}),
        "Rekapitulace nákladových cen (bez koeficientu Kp)"},
-      {Commands({"func(RekapitulaceInit)", "if(IsRekapitulaceCC)"}) + "CC" + Commands({"endif", "if(IsRekapitulaceCM)"}) +
-           "CM" + Command("endif"),
+      {DataCommands({"func(RekapitulaceInit)", "if(IsRekapitulaceCC)"}) + "CC" + DataCommands({"endif", "if(IsRekapitulaceCM)"}) +
+           "CM" + DataCommand("endif"),
        "CC"},
-      {Commands({"func(RekapitulacePuda)", "[OC|2]"}), "0,00"},
-      {Commands({"func(PosouzeniNakladuResult)", "func(Nemovitost informace)"}) + "-", "-"},
+      {DataCommands({"func(RekapitulacePuda)", "[OC|2]"}), "0,00"},
+      {DataCommands({"func(PosouzeniNakladuResult)", "func(Nemovitost informace)"}) + "-", "-"},
   };
   for (const auto& c : cases) EXPECT_EQ(Report(c.body), c.expected) << c.body;
 }
@@ -146,8 +146,8 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
       {567451, 5000, 21, "Kolín|Základní cena podle §28 odst. 1 písm. h)|0,000|0,0"},
       {1, 800, kPriceClassUnknown, "Kolín|Základní cena podle §28 odst. 1 písm. k)|35,000|0,0"},
   };
-  const std::string body = Commands({"func(Nemovitost part informace)", "[Obec txt]"}) + "|" + Command("[ZC text]") +
-                           "|" + Command("[ZC cena|3t]") + "|" + Command("[ZC koef|1]");
+  const std::string body = DataCommands({"func(Nemovitost part informace)", "[Obec txt]"}) + "|" + DataCommand("[ZC text]") +
+                           "|" + DataCommand("[ZC cena|3t]") + "|" + DataCommand("[ZC koef|1]");
   for (const auto& c : cases) {
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(c.code, c.population, c.priceClass));
     EXPECT_EQ(Report(body), c.expected) << c.code << " " << int(c.priceClass);
@@ -160,14 +160,14 @@ TEST_F(ReportDataFunctions, FindingsAndRecapitulationPrintTheirTexts) {
   Root().SetByte("Nalez.Druh dopravy", 0b10001);
   Root().SetDword("Nalez.Pocet PP", 1);
   Root().SetDword("Nalez.Pocet NP", 3);
-  const std::string findings = Commands({"func(NalezData)", "func(NalezResult)", "[Dostupnost pesky txt]"}) + "|" +
-                               Command("[Dostupnost autem txt]") + "|" + Command("[Pocet podlazi]");
+  const std::string findings = DataCommands({"func(NalezData)", "func(NalezResult)", "[Dostupnost pesky txt]"}) + "|" +
+                               DataCommand("[Dostupnost autem txt]") + "|" + DataCommand("[Pocet podlazi]");
   EXPECT_EQ(Report(findings), "MHD|silnice II., III. třídy|4");
   EXPECT_EQ(Report(findings), "MHD|silnice II., III. třídy|4") << "a second report prints the same";
 
   Root().SetDword("Titulni strana.Metodika", 11);
   Root().SetBookCode("Rekapitulace.Druh dokladu", "KSKN");
-  const std::string recapitulation = Commands({"func(RekapitulaceData)", "func(RekapitulaceResult)", "[Druh dokladu txt]"});
+  const std::string recapitulation = DataCommands({"func(RekapitulaceData)", "func(RekapitulaceResult)", "[Druh dokladu txt]"});
   EXPECT_EQ(Report(recapitulation), "Kupní smlouva - zavkladovaná v KN");
   Root().SetDword("Titulni strana.Metodika", 1061);
   Root().SetString("Rekapitulace.Druh dokladu manual", "Smlouva o smlouvě budoucí"_cp);
@@ -184,8 +184,8 @@ TEST_F(ReportDataFunctions, UnitOverviewTotalsAreTheSameInEveryReport) {
     flat.SetDouble("Plocha", area);
     flat.SetDouble("OCB", area * 100000);
   }
-  const std::string body = Commands({"func(Prehled jednotek)", "if(IsPrehledMan)"}) + "M" + Command("endif") + "|" +
-                           Command("[SBPlocha|2t]") + "|" + Command("[BOC|0t]");
+  const std::string body = DataCommands({"func(Prehled jednotek)", "if(IsPrehledMan)"}) + "M" + DataCommand("endif") + "|" +
+                           DataCommand("[SBPlocha|2t]") + "|" + DataCommand("[BOC|0t]");
   EXPECT_EQ(Report(body), "M|123,75|12375000");
   EXPECT_EQ(Report(body), "M|123,75|12375000");
   EXPECT_DOUBLE_EQ(overview.GetDouble("SBPlocha"), 123.75);
@@ -202,7 +202,7 @@ TEST_F(ReportDataFunctions, WithoutTheirContextTheFunctionsPrintNothing) {
         "PrepareDataReport", "PrepareJOC", "PrepareJOCP", "PrepareJOCF", "Prehled jednotek", "Prehled jednotek BD",
         "PJVynos", "PrepareKoeficienty", "UpdateDatabaseRef", "RekapitulaceResetSection", "RekapitulaceAddItem",
         "Nemovitost informace", "Nemovitost part informace", "RekapitulacePuda", "RekapitulacePudaItem"}) {
-    const std::string body = "<" + Command(std::string("func(") + name + ")") + ">";
+    const std::string body = "<" + DataCommand(std::string("func(") + name + ")") + ">";
     EXPECT_EQ(Report(body, false), "<>") << name;
     EXPECT_EQ(Report(body), "<>") << name << " outside the loops";
   }
@@ -219,10 +219,10 @@ class ReportDataFunctionsInLoops : public ReportFunctionsFixture {
 TEST_F(ReportDataFunctionsInLoops, RecapitulationTakesTheMethodOfTheLoop) {
   Add(methodology.buildings, "Dům");
   const std::string body =
-      Commands({"func(RekapitulaceInit)", "func(RekapitulaceSetCC)", "for(S,SECTION,x)", "for(O,OBJECT,x)",
+      DataCommands({"func(RekapitulaceInit)", "func(RekapitulaceSetCC)", "for(S,SECTION,x)", "for(O,OBJECT,x)",
                 "for(M,METHOD,x)", "func(RekapitulaceAddItem)", "if(IsNAN(CenaItem))"}) +
-      "-" + Commands({"else", "[CenaItem|0]", "endif", "endfor", "endfor", "[CenaSection|0]", "endfor"}) + ";" +
-      Command("[CenaCelkem|0]");
+      "-" + DataCommands({"else", "[CenaItem|0]", "endif", "endfor", "endfor", "[CenaSection|0]", "endfor"}) + ";" +
+      DataCommand("[CenaCelkem|0]");
   EXPECT_EQ(Report(body), "--0;0");
 }
 
