@@ -7,7 +7,6 @@
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/CadastralReportData.h"
 #include "reporting/data/FindingsReportData.h"
