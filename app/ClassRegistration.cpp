@@ -38,6 +38,7 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/attachments/MapPages.h"
 #include "reporting/texts/TextStackItemClass.h"
@@ -88,6 +89,7 @@ void RegisterClasses() {
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
   RegisterReportPrepClasses();
+  RegisterCredTitleClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);

@@ -3,7 +3,7 @@
 #include "appraisal/forms/CenoveUkazatele.h"
 #include "appraisal/forms/PPTHEdit.h"
 #include "appraisal/forms/RecapControls.h"
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "editor/StackDefaultText.h"
 #include "appraisal/forms/SuitabilitySheet.h"
 #include "appraisal/recap/RecapitulationPrices.h"

@@ -118,6 +118,10 @@ HRESULT FileLexikon::get_PocetObyvatel(DWORD* pocet) {
   return Give(pocet, [this](const Record& r) { return PopulationAt(*r.obec, datum_); });
 }
 
+HRESULT FileLexikon::get_KodCenySP(signed char* kod) {
+  return Give(kod, [](const Record&) { return kPriceClassUnknown; });
+}
+
 HRESULT FileLexikon::get_PrumCenaZem(double* cena) {
   return Give(cena, [](const Record& r) { return r.ku->PrumCenaZem; });
 }

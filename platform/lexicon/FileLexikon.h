@@ -32,6 +32,8 @@ class FileLexikon : public ILexikon {
   HRESULT get_NazevOkresu(AnsiString* nazev) override;
   HRESULT get_NazevObce(AnsiString* nazev) override;
   HRESULT get_PocetObyvatel(DWORD* pocet) override;
+  // The data file has no price classes: always kPriceClassUnknown.
+  HRESULT get_KodCenySP(signed char* kod) override;
   HRESULT get_PrumCenaZem(double* cena) override;
 
   HRESULT get_Datum(LONG* datum) override;

@@ -23,6 +23,10 @@ struct LexikonObecRecord {
   const char* NazevKU;
 };
 
+// The price class a lexicon gives when its data have none; no class of the price regulation
+// has this code.
+inline constexpr signed char kPriceClassUnknown = 0;
+
 // The municipality lexicon: regions, districts, municipalities, their parts and cadastral
 // areas. It has a current record (a cadastral area with everything above it) and a current
 // date, to which the population refers. Texts are code page 1250; dates are day counts
@@ -52,6 +56,9 @@ class ILexikon {
   virtual HRESULT get_NazevObce(AnsiString* nazev) = 0;
   // The municipality's population at the current date.
   virtual HRESULT get_PocetObyvatel(DWORD* pocet) = 0;
+  // The municipality's price class of building land, a signed code; kPriceClassUnknown when
+  // the lexicon's data do not give it.
+  virtual HRESULT get_KodCenySP(signed char* kod) = 0;
   // Average price of agricultural land in the cadastral area.
   virtual HRESULT get_PrumCenaZem(double* cena) = 0;
 

@@ -43,6 +43,7 @@ AnsiString TCOMILexikonT::get_NazevKraje() { return Read(&ILexikon::get_NazevKra
 AnsiString TCOMILexikonT::get_NazevOkresu() { return Read(&ILexikon::get_NazevOkresu); }
 AnsiString TCOMILexikonT::get_NazevObce() { return Read(&ILexikon::get_NazevObce); }
 DWORD TCOMILexikonT::get_PocetObyvatel() { return Read(&ILexikon::get_PocetObyvatel); }
+signed char TCOMILexikonT::get_KodCenySP() { return Read(&ILexikon::get_KodCenySP); }
 double TCOMILexikonT::get_PrumCenaZem() { return Read(&ILexikon::get_PrumCenaZem); }
 LONG TCOMILexikonT::get_Datum() { return Read(&ILexikon::get_Datum); }
 void TCOMILexikonT::SelectDate(LONG datum) { Check(Interface().SelectDate(datum)); }

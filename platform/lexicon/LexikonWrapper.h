@@ -29,6 +29,7 @@ class TCOMILexikonT {
   AnsiString get_NazevOkresu();
   AnsiString get_NazevObce();
   DWORD get_PocetObyvatel();
+  signed char get_KodCenySP();
   double get_PrumCenaZem();
   LONG get_Datum();
   void SelectDate(LONG datum);

@@ -1,16 +1,14 @@
 #include "reporting/data/ReportDataFunctions.h"
 
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "appraisal/recap/RentRollSummary.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/CadastralReportData.h"
-#include "reporting/data/CredTitleClasses.h"
 #include "reporting/data/FindingsReportData.h"
 #include "reporting/data/HsBuildingTables.h"
 #include "reporting/data/LandTotals.h"
@@ -21,6 +19,9 @@
 #include "reporting/data/UnitOverviewReport.h"
 #include "reporting/data/UsualPricePerArea.h"
 #include "reporting/functions/ReportFunctionSlots.h"
+#include "reporting/functions/ReportLookups.h"
+#include "reporting/functions/ReportPrepClasses.h"
+#include "reporting/functions/ReportState.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -30,21 +31,12 @@
 #include <limits>
 #include <memory>
 
-// Every function finds the appraisal as the pointer "Posudek" and the loops' current method
-// and object as the pointers "Method" and "Object". A record a function makes is handed to
-// the report run, which frees it when the report ends; a section of the appraisal itself is
-// handed out as it is and stays the appraisal's.
+// Every function finds the appraisal, and the loops' current method and object, through the
+// registry's look-ups. A record a function makes is handed to the report run, which frees it
+// when the report ends; a section of the appraisal itself, and the recapitulation record that
+// all runs share, are handed out as they are.
 
 namespace {
-
-template <class T>
-T* StackPointer(TDataStack& stack, const char* name) {
-  std::uint8_t type = dtPointer;
-  void* slot = stack.FindData(name, type);
-  return slot && type == dtPointer ? *static_cast<T**>(slot) : nullptr;
-}
-
-TKXReview* StackReview(TDataStack& stack) { return StackPointer<TKXReview>(stack, "Posudek"); }
 
 // The number the name stands for; NaN when the stack has none.
 double StackDouble(TDataStack& stack, const char* name) {
@@ -65,52 +57,38 @@ TKXDataObject* StackRecord(TDataStack& stack, const char* name) {
   return slot && type == dtDataObject ? *static_cast<TKXDataObject**>(slot) : nullptr;
 }
 
-// The name of the unit overview of the state the report is in ("StavSB" of the report state).
-const char* UnitOverviewName(TDataStack& stack) {
-  std::uint8_t type = dtString;
-  void* state = stack.FindData("StavSB", type);
-  const bool future = state && type == dtString && *static_cast<TKXString*>(state) == "Budoucí stav"_cp;
-  return future ? "Prehled jednotek BS" : "Prehled jednotek";
-}
-
-TKXDataObject* StackUnitOverview(TDataStack& stack) { return StackRecord(stack, UnitOverviewName(stack)); }
-
 std::unique_ptr<TKXDataClassObject> NewReportRecord(const char* className) {
   return std::make_unique<TKXDataClassObject>(TKXDataClass::FindDataClass(className));
 }
 
 TKXDataObject* RootSection(TDataStack& stack, const char* name) {
-  TKXReview* review = StackReview(stack);
+  TKXReview* review = FindReview(stack);
   return review ? review->GetRootData().GetDataObject(name) : nullptr;
 }
 
 // Fills a new record of the class from the appraisal; nothing without an appraisal.
 template <class Fill>
 TKXDataObject* ReportRecordOfReview(TDataStack& stack, const char* className, Fill fill) {
-  TKXReview* review = StackReview(stack);
+  TKXReview* review = FindReview(stack);
   if (!review) return nullptr;
   auto record = NewReportRecord(className);
   fill(*review, *record);
-  return record.release();
+  return stack.AdoptRunRecord(std::move(record));
 }
 
 // Like ReportRecordOfReview for the builders that may decide to print nothing.
 template <class Fill>
 TKXDataObject* PrintedReportRecord(TDataStack& stack, const char* className, Fill fill) {
-  TKXReview* review = StackReview(stack);
+  TKXReview* review = FindReview(stack);
   auto record = NewReportRecord(className);
-  if (!review) return record.release();
-  return fill(*review, *record) ? record.release() : nullptr;
+  if (review && !fill(*review, *record)) return nullptr;
+  return stack.AdoptRunRecord(std::move(record));
 }
 
-// The recapitulation record all report runs share.
-TKXDataObject& SharedRecapitulation() {
-  static TKXDataClassObject record(TKXDataClass::FindDataClass("DC_REKAPITULACE_V"));
-  return record;
-}
+TKXDataObject* SharedRecapitulation() { return ReportPrepStatics().recapitulation; }
 
 TKXDataObject* StartRecapitulationOf(RecapitulationType type) {
-  StartRecapitulation(SharedRecapitulation(), type);
+  if (TKXDataObject* record = SharedRecapitulation()) StartRecapitulation(*record, type);
   return nullptr;
 }
 
@@ -158,7 +136,7 @@ TKXDataObject* RentRollResult(TDataStack& stack) {
   if (!rentRoll) return nullptr;
   TKXDataObject* summary = nullptr;
   BuildRentRollSummary(*rentRoll, summary);
-  return summary;
+  return stack.AdoptRunRecord(std::unique_ptr<TKXDataObject>(summary));
 }
 
 TKXDataObject* PravoStavbyResult(TDataStack& stack) {
@@ -166,7 +144,7 @@ TKXDataObject* PravoStavbyResult(TDataStack& stack) {
   if (!recapitulation) return nullptr;
   std::unique_ptr<TKXDataClassObject> result;
   ComputeBuildingRightValue(*recapitulation, result);
-  return result.release();
+  return stack.AdoptRunRecord(std::move(result));
 }
 
 TKXDataObject* TitulniHS(TDataStack& stack) {
@@ -174,20 +152,20 @@ TKXDataObject* TitulniHS(TDataStack& stack) {
 }
 
 TKXDataObject* ProtokolIdentFce(TDataStack& stack) {
-  TKXReview* review = StackReview(stack);
+  TKXReview* review = FindReview(stack);
   if (!review) return nullptr;
   const std::uint32_t group = ReadAppraisalCodes(review->GetRootData()).methodologyGroup;
   const char* className = group == 1 ? "DC_TITULNI_HS_V" : group == 105 ? "DC_TITULNI_CRED_V" : nullptr;
   if (!className) return nullptr;
   auto record = NewReportRecord(className);
-  return FillProtocolIdentification(*review, *record) ? record.release() : nullptr;
+  return FillProtocolIdentification(*review, *record) ? stack.AdoptRunRecord(std::move(record)) : nullptr;
 }
 
 TKXDataObject* ProtokolHSIdentFce(TDataStack& stack) {
-  TKXReview* review = StackReview(stack);
+  TKXReview* review = FindReview(stack);
   if (!review) return nullptr;
   auto record = NewReportRecord("DC_TITULNI_HS_V");
-  return FillHsProtocolIdentification(*review, *record) ? record.release() : nullptr;
+  return FillHsProtocolIdentification(*review, *record) ? stack.AdoptRunRecord(std::move(record)) : nullptr;
 }
 
 TKXDataObject* PrepareKonstrukceHS(TDataStack& stack) {
@@ -199,7 +177,7 @@ TKXDataObject* PrepareTableVecnaHS(TDataStack& stack) {
 }
 
 TKXDataObject* PrepareDataVHO(TDataStack& stack) {
-  TKXMethod* method = StackPointer<TKXMethod>(stack, "Method");
+  TKXMethod* method = FindCurrentMethod(stack);
   return PrintedReportRecord(stack, "DC_HS_PREPARE_DATA_VHO", [method](TKXReview& review, TKXDataObject& record) {
     FillOtherStructuresTable(review, method ? &method->GetData() : nullptr, record);
     return true;
@@ -226,21 +204,21 @@ TKXDataObject* PrepareJOCF(TDataStack& stack) { return UsualPriceRecord(stack, U
 
 // The overview itself is handed out again; it stays the appraisal's.
 TKXDataObject* PrehledJednotek(TDataStack& stack) {
-  TKXDataObject* overview = StackUnitOverview(stack);
+  TKXDataObject* overview = StackRecord(stack, ReportUnitOverviewName());
   if (overview) FillUnitOverviewTotals(*overview);
   return overview;
 }
 
 TKXDataObject* PrehledJednotekBD(TDataStack& stack) {
-  TKXDataObject* overview = StackUnitOverview(stack);
+  TKXDataObject* overview = StackRecord(stack, ReportUnitOverviewName());
   if (overview) FillBuildingUnitOverviewTotals(*overview);
   return overview;
 }
 
 TKXDataObject* PJVynos(TDataStack& stack) {
   auto record = NewReportRecord("DC_HS_PJVYNOS");
-  if (TKXDataObject* overview = RootSection(stack, UnitOverviewName(stack))) FillUnitYieldFlags(*overview, *record);
-  return record.release();
+  if (TKXDataObject* overview = RootSection(stack, ReportUnitOverviewName())) FillUnitYieldFlags(*overview, *record);
+  return stack.AdoptRunRecord(std::move(record));
 }
 
 TKXDataObject* PrepareKoeficienty(TDataStack& stack) {
@@ -251,18 +229,19 @@ TKXDataObject* PrepareKoeficienty(TDataStack& stack) {
   FillCoefficientTable({StackList(stack, "Koef nebyty velikost"), StackList(stack, "Koef nebyty podlazi"),
                         StackList(stack, "Koef nebyty orientace")},
                        *record, "KoeficientyNebyty");
-  return record.release();
+  return stack.AdoptRunRecord(std::move(record));
 }
 
 TKXDataObject* UpdateDatabaseRef(TDataStack& stack) {
-  if (TKXReview* review = StackReview(stack)) RefreshAttachmentComparables(*review);
+  if (TKXReview* review = FindReview(stack)) RefreshAttachmentComparables(*review);
   return nullptr;
 }
 
 // The shared record is handed out as it is: the report run does not own it.
 TKXDataObject* RekapitulaceInit(TDataStack&) {
-  InitRecapitulation(SharedRecapitulation());
-  return &SharedRecapitulation();
+  TKXDataObject* record = SharedRecapitulation();
+  if (record) InitRecapitulation(*record);
+  return record;
 }
 
 TKXDataObject* RekapitulaceSetCM(TDataStack&) { return StartRecapitulationOf(rtWithoutAdjustments); }
@@ -273,13 +252,14 @@ TKXDataObject* RekapitulaceSetCN(TDataStack&) { return StartRecapitulationOf(rtC
 TKXDataObject* RekapitulaceSetCC(TDataStack&) { return StartRecapitulationOf(rtResulting); }
 
 TKXDataObject* RekapitulaceResetSection(TDataStack&) {
-  ResetRecapitulationSection(SharedRecapitulation());
+  if (TKXDataObject* record = SharedRecapitulation()) ResetRecapitulationSection(*record);
   return nullptr;
 }
 
 TKXDataObject* RekapitulaceAddItem(TDataStack& stack) {
-  if (TKXMethod* method = StackPointer<TKXMethod>(stack, "Method"))
-    AddRecapitulationItem(SharedRecapitulation(), ComputeMethodPriceSummary(*method));
+  TKXMethod* method = FindCurrentMethod(stack);
+  TKXDataObject* record = SharedRecapitulation();
+  if (method && record) AddRecapitulationItem(*record, ComputeMethodPriceSummary(*method));
   return nullptr;
 }
 
@@ -288,11 +268,11 @@ TKXDataObject* RekapitulacePuda(TDataStack& stack) {
 }
 
 TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
-  TKXObject* object = StackPointer<TKXObject>(stack, "Object");
+  TKXObject* object = FindCurrentObject(stack);
   if (!object) return nullptr;
   auto record = NewReportRecord("DC_REKAPITULACE_PUDA");
   FillAgriculturalLandItem(*object, *record);
-  return record.release();
+  return stack.AdoptRunRecord(std::move(record));
 }
 
 // The municipality as the appraisal's lexicon has it.
@@ -371,6 +351,5 @@ constexpr ReportDataFunction kReportDataFunctions[] = {
 }  // namespace
 
 void InstallReportDataFunctions() {
-  RegisterCredTitleClasses();
   for (const ReportDataFunction& entry : kReportDataFunctions) FillFuncSlot(entry.name, entry.function);
 }

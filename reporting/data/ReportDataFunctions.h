@@ -1,6 +1,6 @@
 #pragma once
 
 // Fills the report function registry's slots of the report data functions by their template
-// names, and declares the records they need beyond the report's own. Called once at start-up,
-// after the registry has made its slots.
+// names. Called once at start-up; the records they push are the registry's and, for the
+// credit bank's protocol, those of RegisterCredTitleClasses.
 void InstallReportDataFunctions();

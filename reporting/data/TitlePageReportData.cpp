@@ -14,6 +14,7 @@
 #include "identification/texts/ItemLabels.h"
 #include "identification/texts/OwnerLines.h"
 #include "identification/texts/ReportProfiles.h"
+#include "methods/cost/choices/CostFrameChoices.h"
 #include "methods/cost/choices/CostFrameLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -189,14 +190,25 @@ void FillTitleFlags(std::uint32_t propertyGroup, TKXDataObject& record) {
 
 // The construction characteristic of the building, of the future building for a separate
 // future state.
-void FillTitleConstruction(TKXReview& review, std::uint8_t buildingClass, TKXDataObject& record) {
+// The heating of a building in the words of the cost method's report texts.
+AnsiString TitleHeatingText(TKXDataObject& building, HeatingList list) {
+  return TitleChoiceText(HeatingItems(list), building.GetDword("Vytapeni"), true);
+}
+
+// The construction and heating of the valued building; a separate future state's building
+// speaks for the page, and its heating is always that of the general table.
+void FillTitleConstruction(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   if (TKXDataObject* building = review.FindMethodData("SG_OBJEKTY", false)) {
     record.SetDword("Konstrukce", building->GetDword("Konstrukcni charakteristika"));
-    if (buildingClass == 2) record.SetDword("Konstrukce BS", building->GetDword("Konstrukcni charakteristika"));
+    if (codes.stateClass == 2) record.SetDword("Konstrukce BS", building->GetDword("Konstrukcni charakteristika"));
+    const bool familyHouse = codes.propertyGroup == 1 || codes.propertyType == 81;
+    record.SetString("Vytapeni txt", TitleHeatingText(*building, familyHouse ? HeatingList::A : HeatingList::C));
   }
-  if (buildingClass != 3) return;
-  if (TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true))
+  if (codes.stateClass != 3) return;
+  if (TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true)) {
     record.SetDword("Konstrukce BS", future->GetDword("Konstrukcni charakteristika"));
+    record.SetString("Vytapeni txt", TitleHeatingText(*future, HeatingList::C));
+  }
 }
 
 // The last protocol and the title deeds it identifies the property by.
@@ -324,7 +336,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
     lines->Clear(true);
     AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
   }
-  FillTitleConstruction(review, codes.stateClass, record);
+  FillTitleConstruction(review, codes, record);
   record.SetDword("Pocet obyvatel", deeds->GetDword("Pocet obyvatel"));
   record.SetString("Demograficky vyvoj txt", deeds->GetString("Demograficky vyvoj txt"));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));

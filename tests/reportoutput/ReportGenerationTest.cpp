@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/data/ReportDataFunctions.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "tests/review/TestMethodology.h"
 
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -428,6 +430,99 @@ TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
   // A new appraisal is incomplete: the user is asked once and goes on.
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_TRUE(messages.Shown()[0].text.starts_with("Posudek není úplný."_cp));
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+  FreeOptions();
+}
+
+// A new record of the list's element class appended to the owner's list.
+TKXDataClassObject& AppendListRecord(TKXDataObject& owner, const char* list) {
+  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
+  TKXDataClassObject& added = *element;
+  owner.GetList(list)->Insert(element.release());
+  return added;
+}
+
+// A sample appraisal of the general methodology filled in chapter by chapter: a title deed
+// with its owner, findings, units, a rent roll and a valued house. Its report from the
+// shipped templates prints every chapter in the order of the report.
+TEST(ShippedTemplates, SampleAppraisalReportHasEveryChapter) {
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  RegisterReportFunctions(&engine);
+  InstallReportDataFunctions();
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXMReview* methodology = BuildAllBankReview();
+  TKXReview review(methodology);
+  TKXDataObject& root = review.GetRootData();
+  root.SetString("Titulni strana.Cislo odhadu", "42/2026");
+  root.SetString("Titulni strana.Nemovitost.Ulice", "Dlouhá"_cp);
+  root.SetString("Titulni strana.Nemovitost.CP", "12");
+  root.SetString("Titulni strana.Nemovitost.PSC", "110 00");
+  root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
+
+  TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
+  TKXDataClassObject& deed = AppendListRecord(deeds, "Listy vlastnictvi");
+  deed.SetString("LV", "1234");
+  deed.SetString("Nazev", "1234");
+  TKXDataClassObject& parcel = AppendListRecord(deed, "Pozemky");
+  parcel.SetString("PCKmen", "815");
+  parcel.SetString("PCPoddeleni", "2");
+  parcel.SetBool("IsUsed", true);
+  deed.SetString("KU TXT", "Vinohrady");
+  deed.SetString("Obec TXT", "Praha");
+  TKXDataClassObject& owner = AppendListRecord(deed, "Vlastnici");
+  owner.SetString("Vlastnik.Titul pred", "Ing.");
+  owner.SetString("Vlastnik.Jmeno", "Jan");
+  owner.SetString("Vlastnik.Prijmeni", "Dvořák"_cp);
+  owner.SetString("Nazev", "Dvořák Jan, Ing."_cp);
+  owner.SetString("Adresa", "Dlouhá 12, 110 00 Praha"_cp);
+  owner.SetString("Podil", "1/1");
+
+  root.SetByte("Nalez.Druh dopravy", 0b10001);
+  root.SetDword("Nalez.Pocet PP", 1);
+  root.SetDword("Nalez.Pocet NP", 3);
+
+  TKXDataObject& overview = *root.GetDataObject("Prehled jednotek");
+  overview.SetDword("Typ seznamu jednotek", 2);
+  for (const char* number : {"1", "2"}) {
+    TKXDataClassObject& flat = AppendListRecord(overview, "Byty");
+    flat.SetString("Cislo", number);
+    flat.SetDouble("Plocha", 60.0);
+    flat.SetDouble("OCB", 4500000.0);
+  }
+
+  root.SetBool("Rent Roll.IsUsed", true);
+  root.SetDouble("Rent Roll.RP celkem", 420.5);
+  root.SetDouble("Rent Roll.RV celkem", 1260000.0);
+
+  AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp);
+
+  TWindowlessReportHost host(generator);
+  TReportOutput output(host);
+  ASSERT_TRUE(output.CreatePdf(&review, true, dir.File("odhad.pos"), true));
+  const std::string text = RunTool("pdftotext", {QString::fromStdString(dir.File("odhad.pdf")), "-"}).toStdString();
+  std::size_t at = 0;
+  for (const char* expected :
+       {"ZNALECKÝ POSUDEK", "Předmět ocenění", "Číslo posudku: 42/2026", "Pozemky: 815/2",
+        "Vlastníci pozemků", "Dvořák Jan, Ing., Dlouhá 12", "Informace o nemovitosti", "Listy vlastnictví",
+        "LV č. 1234, katastrální území Vinohrady, obec Praha",
+        "Ing. Jan Dvořák, podíl 1/1", "Nález",
+        "Dopravní obslužnost: MHD", "Dostupnost autem: silnice II., III. třídy", "Počet podlaží: 4", "Rizika",
+        "Rizika spojená s právním stavem nemovité věci", "Ocenění nákladovou metodou", "Přehled jednotek",
+        "Byty", "Jednotka 1", "Celkem: plocha 120,00", "Nájemní smlouvy (rent roll)", "Roční nájemné celkem",
+        "Rekapitulace výsledných cen", "Rodinný dům", "Cena celkem", "Rekapitulace hodnot"}) {
+    const std::size_t found = text.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << expected << "\n" << text;
+    at = found;
+  }
   EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   FreeOptions();
 }

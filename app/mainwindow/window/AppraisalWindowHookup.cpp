@@ -12,7 +12,7 @@
 #include "appraisal/forms/PosouzeniNakladu.h"
 #include "appraisal/forms/PosudekWindow.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "editor/StackDefaultText.h"
 #include "appraisal/forms/RizikaFrame.h"
 #include "appraisal/forms/Rekapitulace.h"

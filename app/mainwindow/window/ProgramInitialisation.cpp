@@ -39,6 +39,7 @@
 #include "platform/webdesk/WebDeskEnvironment.h"
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/wp/styles/KXStyleCollection.h"
+#include "reporting/data/ReportDataFunctions.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/forms/photos/PhotoEditorEvents.h"
@@ -161,6 +162,7 @@ void InitializeProgram(const TKXString& commandLine) {
   if (MainDictionaryPresent(SpellerFolders())) InstallSpellCheckWord();
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
   RegisterReportFunctions(&window.KXReporter1());
+  InstallReportDataFunctions();
   RestoreEarlierDocuments(window);
   const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");
   SetAutoSaveTimerInterval(*window.Timer, std::isfinite(minutes) ? AutoSaveIntervalMs(minutes) : kDefaultAutoSaveMs);

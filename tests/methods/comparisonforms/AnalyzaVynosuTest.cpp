@@ -1,6 +1,6 @@
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"

@@ -59,6 +59,8 @@ TEST(Lexikon, ASelectedCadastralAreaGivesItsWholeRecord) {
   EXPECT_EQ(lexikon.get_NazevOkresu(), AnsiString("Hlavní město Praha"_cp));
   EXPECT_EQ(lexikon.get_NazevKraje(), AnsiString("Hlavní město Praha"_cp));
   EXPECT_DOUBLE_EQ(lexikon.get_PrumCenaZem(), 10.5);
+  // The data file carries no price classes of building land.
+  EXPECT_EQ(lexikon.get_KodCenySP(), kPriceClassUnknown);
 
   lexikon.SelectKU(610003);
   ASSERT_TRUE(lexikon.get_ValidData());

@@ -3,6 +3,7 @@
 #include "document/options/OptionGroups.h"
 #include "identification/texts/ChoiceTable.h"
 #include "identification/texts/ReportProfiles.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "reporting/data/CredTitleClasses.h"
@@ -151,6 +152,37 @@ TEST_F(TitlePageTest, ASeparateFutureStateIsTakenFromTheSameUnit) {
   EXPECT_FALSE(building.GetBool("Items.#0.IsSS"));
   EXPECT_TRUE(building.GetBool("Items.#0.IsBS"));
   EXPECT_DOUBLE_EQ(building.GetDouble("Items.#0.BS.PP"), 100.0);
+}
+
+// The page's heating is worded from the family-house table for family houses and from the
+// general table otherwise; a separate future state's building takes the general table.
+TEST_F(TitlePageTest, TheHeatingOfThePageFollowsTheKindOfProperty) {
+  TKXObject* present = AddBuilding(1, 100.0, 80.0, 0);
+  const struct {
+    std::uint16_t propertyType;
+    std::uint32_t buildingType;
+    std::uint32_t heating, futureHeating;
+    const char* expected;
+  } cases[] = {
+      {11, 1, 51, 0, "Lokální - plynový kondenzační kotel (novější)"},
+      {81, 1, 51, 0, "Lokální - plynový kondenzační kotel (novější)"},
+      {11, 1, 99, 0, ""},
+      {31, 1, 99, 0, "Bez vytápění"},
+      {31, 1, 1, 0, "Dálkové (zdroj mimo budovu)"},
+      {11, 4, 51, 99, "Bez vytápění"},
+      {11, 1, 7777, 0, ""},
+  };
+  TKXObject* future = nullptr;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.propertyType << "/" << c.buildingType << "/" << c.heating);
+    SetType(c.propertyType, c.buildingType);
+    present->GetMethod(0)->GetData().SetDword("Vytapeni", c.heating);
+    if (c.futureHeating != 0) {
+      if (!future) future = AddBuilding(1, 100.0, 80.0, 0, true);
+      future->GetMethod(0)->GetData().SetDword("Vytapeni", c.futureHeating);
+    }
+    EXPECT_EQ(Fill().GetString("Vytapeni txt"), cp1250::FromUtf8(c.expected));
+  }
 }
 
 TEST_F(TitlePageTest, TheAppraisalNumberAndTheCadastralCaptionFollowTheKindAndLanguage) {

@@ -1,4 +1,4 @@
-#include "appraisal/forms/RecapitulationCodeBooks.h"
+#include "appraisal/recap/RecapitulationCodeBooks.h"
 
 namespace {
 
