@@ -72,18 +72,9 @@ TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result
 
 int ImportDatabaseParcels(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
                           TComparableServices& services, std::uint16_t dpi) {
-  TKXList* results = criteria.GetList("Seznam");
-  if (!results) return 0;
-  int added = 0;
-  for (std::uint16_t i = 0; i < results->GetCount(); ++i) {
-    auto* result = dynamic_cast<TKXDataObject*>(results->GetItem(i));
-    if (!result || !result->GetBool("Vyber")) continue;
-    result->SetBool("Vyber", false);
-    AppendDatabaseParcel(method, *result, depositOff, services, dpi);
-    ++added;
-  }
-  results->Clear(false);
-  return added;
+  return TakeChosenDatabaseResults(criteria, [&](TKXDataObject& result) {
+    AppendDatabaseParcel(method, result, depositOff, services, dpi);
+  });
 }
 
 void FillValuoParcelCriteria(TKXDataObject& criteria, TKXDataObject& method) {

@@ -44,19 +44,10 @@ struct CompleteRentRollMessages {
       " se nepodařilo načíst položku Podíl pobídek na tržbách. Položka neobsahuje platný číselný údaj."_cp;
 };
 
-struct CompleteRentRollTotals {
-  double anm = 0, any = 0, pp = 0, pj = 0, tny = 0;
-  TRentRollCategorySums categories;
-};
-
 // The rates confirmed in one import, by currency of the list.
 struct CompleteRentRollRates {
   std::map<AnsiString, double> known;
 };
-
-void AddCompleteRentRollValue(double& sum, double value) {
-  if (!std::isnan(value)) sum += value;
-}
 
 double ReadCompleteRentRollNumber(TRentRollImportRun& run, AnsiString& line, std::size_t lineIndex,
                                   const char* message) {
@@ -107,7 +98,7 @@ enum class CompleteRentRollLease : std::uint8_t { stored, tableFull, currencyRef
 
 CompleteRentRollLease ReadCompleteRentRollLease(TRentRollImportRun& run, AnsiString& line, std::size_t lineIndex,
                                                 const TRentRollCurrencyConfirm& confirm, CompleteRentRollRates& rates,
-                                                CompleteRentRollTotals& totals) {
+                                                TRentRollTableTotals& totals) {
   static const CompleteRentRollMessages messages;
   TKXDataObject& rentRoll = run.RentRoll();
   std::unique_ptr<TKXDataObject> row = run.NewRow();
@@ -155,11 +146,11 @@ CompleteRentRollLease ReadCompleteRentRollLease(TRentRollImportRun& run, AnsiStr
   ReadRentRollText(line, exclusion);
   row->SetString("Vylouceni", exclusion);
 
-  AddCompleteRentRollValue(totals.pj, units);
-  AddCompleteRentRollValue(totals.pp, area);
-  AddCompleteRentRollValue(totals.tny, incentives);
-  if (exclusion != "M" && exclusion != "RM") AddCompleteRentRollValue(totals.anm, effective);
-  if (exclusion != "R" && exclusion != "RM") AddCompleteRentRollValue(totals.any, netIncome);
+  TRentRollTableTotals::Add(totals.pj, units);
+  TRentRollTableTotals::Add(totals.pp, area);
+  TRentRollTableTotals::Add(totals.tny, incentives);
+  if (exclusion != "M" && exclusion != "RM") TRentRollTableTotals::Add(totals.anm, effective);
+  if (exclusion != "R" && exclusion != "RM") TRentRollTableTotals::Add(totals.any, netIncome);
   totals.categories.Add(category, netIncome, IsRentRollUnitCategory(category) ? units : area);
   return run.AppendRow(lineIndex, std::move(row)) ? CompleteRentRollLease::stored : CompleteRentRollLease::tableFull;
 }
@@ -180,7 +171,7 @@ TRentRollImportResult ImportCompleteRentRoll(const std::vector<AnsiString>& line
   rentRoll.SetString("Kod meny", "");
   run.SetCrownSettings();
   CompleteRentRollRates rates;
-  CompleteRentRollTotals totals;
+  TRentRollTableTotals totals;
   for (std::size_t i = firstLine; i < lines.size(); ++i) {
     AnsiString line = lines[i];
     CleanRentRollLine(line);
@@ -193,11 +184,6 @@ TRentRollImportResult ImportCompleteRentRoll(const std::vector<AnsiString>& line
     if (lease == CompleteRentRollLease::tableFull) break;
   }
   run.Finish();
-  rentRoll.SetDouble("ANM", totals.anm);
-  rentRoll.SetDouble("ANY", totals.any);
-  rentRoll.SetDouble("PP", totals.pp);
-  rentRoll.SetDouble("PJ", totals.pj);
-  rentRoll.SetDouble("TNY", totals.tny);
-  totals.categories.Write(rentRoll);
+  totals.Write(rentRoll);
   return run.Result();
 }

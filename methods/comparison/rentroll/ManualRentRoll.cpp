@@ -123,10 +123,6 @@ std::unique_ptr<TKXDataObject> ReadManualRentRollLease(TRentRollImportRun& run, 
   return row;
 }
 
-void AddManualRentRollValue(double& sum, double value) {
-  if (!std::isnan(value)) sum += value;
-}
-
 }  // namespace
 
 std::optional<double> MonthsToRentRollDate(const AnsiString& date, const TKXDateTime& today) {
@@ -151,25 +147,19 @@ TRentRollImportResult ImportManualRentRollCsv(const std::vector<AnsiString>& lin
 }
 
 void RecomputeManualRentRoll(TKXDataObject& rentRoll) {
-  double anm = 0, any = 0, pp = 0, pj = 0, tny = 0;
-  TRentRollCategorySums categories;
+  TRentRollTableTotals totals;
   TKXList* rows = rentRoll.GetList("NajemTabulkaManual");
   for (std::uint16_t i = 0; rows && i < rows->GetCount(); ++i) {
     auto* row = dynamic_cast<TKXDataObject*>(rows->GetItem(i));
     if (!row) continue;
-    AddManualRentRollValue(anm, row->GetDouble("Najem mesic"));
-    AddManualRentRollValue(any, row->GetDouble("Najem rok"));
-    AddManualRentRollValue(pp, row->GetDouble("Pronajem plocha"));
-    AddManualRentRollValue(pj, row->GetDouble("Pronajem plocha KS"));
-    AddManualRentRollValue(tny, row->GetDouble("Trzni najem"));
+    TRentRollTableTotals::Add(totals.anm, row->GetDouble("Najem mesic"));
+    TRentRollTableTotals::Add(totals.any, row->GetDouble("Najem rok"));
+    TRentRollTableTotals::Add(totals.pp, row->GetDouble("Pronajem plocha"));
+    TRentRollTableTotals::Add(totals.pj, row->GetDouble("Pronajem plocha KS"));
+    TRentRollTableTotals::Add(totals.tny, row->GetDouble("Trzni najem"));
     const std::uint32_t category = RentRollCategoryOfSelection(row->GetDword("Typ plochy Selection"));
     const char* quantity = IsRentRollUnitCategory(category) ? "Pronajem plocha KS" : "Pronajem plocha";
-    categories.Add(category, row->GetDouble("Najem rok"), row->GetDouble(quantity));
+    totals.categories.Add(category, row->GetDouble("Najem rok"), row->GetDouble(quantity));
   }
-  rentRoll.SetDouble("ANM", anm);
-  rentRoll.SetDouble("ANY", any);
-  rentRoll.SetDouble("PP", pp);
-  rentRoll.SetDouble("PJ", pj);
-  rentRoll.SetDouble("TNY", tny);
-  categories.Write(rentRoll);
+  totals.Write(rentRoll);
 }

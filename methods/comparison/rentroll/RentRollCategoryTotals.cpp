@@ -100,3 +100,16 @@ void ClearRentRollSummary(TKXDataObject& rentRoll) {
     for (const char* item : RentRollCategories) values->SetDouble(item, KX_NaN);
   }
 }
+
+void TRentRollTableTotals::Add(double& total, double value) {
+  if (!std::isnan(value)) total += value;
+}
+
+void TRentRollTableTotals::Write(TKXDataObject& rentRoll) const {
+  rentRoll.SetDouble("ANM", anm);
+  rentRoll.SetDouble("ANY", any);
+  rentRoll.SetDouble("PP", pp);
+  rentRoll.SetDouble("PJ", pj);
+  rentRoll.SetDouble("TNY", tny);
+  categories.Write(rentRoll);
+}

@@ -37,6 +37,17 @@ class TRentRollCategorySums {
   std::array<double, kRentRollCategoryCount> quantity_{};
 };
 
+// The table totals of a file import ("ANM", "ANY", "PP", "PJ", "TNY") beside its category sums.
+struct TRentRollTableTotals {
+  double anm = 0, any = 0, pp = 0, pj = 0, tny = 0;
+  TRentRollCategorySums categories;
+
+  // Adds a value to one of the totals; an empty value adds nothing.
+  static void Add(double& total, double value);
+  // Writes the totals, then the category summaries (which read "ANY").
+  void Write(TKXDataObject& rentRoll) const;
+};
+
 // Empties the table totals, both rent-roll summaries and their totals; the yield side and the
 // currency stay.
 void ClearRentRollSummary(TKXDataObject& rentRoll);

@@ -39,15 +39,6 @@ bool IsSimpleRentRollSumLabel(const AnsiString& label) {
 }
 
 // The sums the import writes over its own rows.
-struct SimpleRentRollTotals {
-  double anm = 0, any = 0, pp = 0, pj = 0, tny = 0;
-  TRentRollCategorySums categories;
-};
-
-void AddSimpleRentRollValue(double& sum, double value) {
-  if (!std::isnan(value)) sum += value;
-}
-
 // The lines of the header up to its sum line, and the currency it names.
 struct SimpleRentRollHeader {
   AnsiString currency;
@@ -93,7 +84,7 @@ AnsiString ReadSimpleRentRollDate(TRentRollImportRun& run, AnsiString& line) {
 
 // One lease line; false when the table cannot take it.
 bool ReadSimpleRentRollLease(TRentRollImportRun& run, AnsiString& line, std::size_t lineIndex, const AnsiString& tenant,
-                             double rate, SimpleRentRollTotals& totals) {
+                             double rate, TRentRollTableTotals& totals) {
   static const SimpleRentRollMessages messages;
   std::unique_ptr<TKXDataObject> row = run.NewRow();
   row->SetString("Najemce", tenant);
@@ -118,10 +109,10 @@ bool ReadSimpleRentRollLease(TRentRollImportRun& run, AnsiString& line, std::siz
   row->SetDouble("Pronajem plocha KS", units);
   row->SetDouble("Najem mesic", perMonth);
   row->SetDouble("Najem rok", perYear);
-  AddSimpleRentRollValue(totals.pp, area);
-  AddSimpleRentRollValue(totals.pj, units);
-  AddSimpleRentRollValue(totals.anm, perMonth);
-  AddSimpleRentRollValue(totals.any, perYear);
+  TRentRollTableTotals::Add(totals.pp, area);
+  TRentRollTableTotals::Add(totals.pj, units);
+  TRentRollTableTotals::Add(totals.anm, perMonth);
+  TRentRollTableTotals::Add(totals.any, perYear);
   totals.categories.Add(category, perYear, IsRentRollUnitCategory(category) ? units : area);
 
   row->SetString("Ukonceni najmu NT", ReadSimpleRentRollDate(run, line));
@@ -131,12 +122,12 @@ bool ReadSimpleRentRollLease(TRentRollImportRun& run, AnsiString& line, std::siz
   row->SetDouble("Trzni najem JC", ReadSimpleRentRollNumber(run, line, lineIndex, messages.marketPerMonth, rate));
   const double marketPerYear = ReadSimpleRentRollNumber(run, line, lineIndex, messages.marketPerYear, rate);
   row->SetDouble("Trzni najem", marketPerYear);
-  AddSimpleRentRollValue(totals.tny, marketPerYear);
+  TRentRollTableTotals::Add(totals.tny, marketPerYear);
   return run.AppendRow(lineIndex, std::move(row));
 }
 
 void ReadSimpleRentRollLeases(TRentRollImportRun& run, const std::vector<AnsiString>& lines, std::size_t first,
-                              double rate, SimpleRentRollTotals& totals) {
+                              double rate, TRentRollTableTotals& totals) {
   for (std::size_t i = first; i < lines.size(); ++i) {
     AnsiString line = lines[i];
     CleanRentRollLine(line);
@@ -169,14 +160,9 @@ TRentRollImportResult ImportSimpleRentRoll(const std::vector<AnsiString>& lines,
   }
   rentRoll.SetString("Kod meny", header.currency);
 
-  SimpleRentRollTotals totals;
+  TRentRollTableTotals totals;
   if (header.sumLine) ReadSimpleRentRollLeases(run, lines, *header.sumLine + 1, rate, totals);
   run.Finish();
-  rentRoll.SetDouble("ANM", totals.anm);
-  rentRoll.SetDouble("ANY", totals.any);
-  rentRoll.SetDouble("PP", totals.pp);
-  rentRoll.SetDouble("PJ", totals.pj);
-  rentRoll.SetDouble("TNY", totals.tny);
-  totals.categories.Write(rentRoll);
+  totals.Write(rentRoll);
   return run.Result();
 }

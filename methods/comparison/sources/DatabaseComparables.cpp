@@ -85,8 +85,7 @@ TKXDataObject& AppendDatabaseComparable(TKXDataObject& method, TKXDataObject& re
   return comparable;
 }
 
-int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
-                            TComparableServices& services, std::uint16_t dpi) {
+int TakeChosenDatabaseResults(TKXDataObject& criteria, const std::function<void(TKXDataObject& result)>& append) {
   TKXList* results = criteria.GetList("Seznam");
   if (!results) return 0;
   int added = 0;
@@ -94,9 +93,16 @@ int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool
     auto* result = dynamic_cast<TKXDataObject*>(results->GetItem(i));
     if (!result || !result->GetBool("Vyber")) continue;
     result->SetBool("Vyber", false);
-    AppendDatabaseComparable(method, *result, depositOff, services, dpi);
+    append(*result);
     ++added;
   }
   results->Clear(false);
   return added;
+}
+
+int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
+                            TComparableServices& services, std::uint16_t dpi) {
+  return TakeChosenDatabaseResults(criteria, [&](TKXDataObject& result) {
+    AppendDatabaseComparable(method, result, depositOff, services, dpi);
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class TComparableServices;
@@ -23,6 +24,12 @@ TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool depositOff, TCom
 // resolution (dpi).
 TKXDataObject& AppendDatabaseComparable(TKXDataObject& method, TKXDataObject& result, bool depositOff,
                                         TComparableServices& services, std::uint16_t dpi);
+
+// Hands every result of the criteria marked "Vyber" to append, in list order, clearing its
+// mark; then empties the result list without freeing the results, which are the database's.
+// Returns the number handed over.
+int TakeChosenDatabaseResults(TKXDataObject& criteria, const std::function<void(TKXDataObject& result)>& append);
+
 
 // Appends a comparable for every result of the criteria marked "Vyber", in list order, and
 // clears their marks; then empties the result list without freeing the results, which are the
