@@ -28,6 +28,8 @@ constexpr int kKatastrChoiceWidth = 280;
 constexpr int kKatastrCodeCaption = 130;
 constexpr int kKatastrCodeWidth = 110;
 constexpr int kKatastrGap = 16;
+constexpr int kKatastrCodeColumn = kKatastrMargin + kKatastrCaption + kKatastrChoiceWidth + kKatastrGap;
+constexpr int kKatastrWidth = kKatastrCodeColumn + kKatastrCodeCaption + kKatastrCodeWidth + kKatastrMargin;
 
 int KatastrRow() { return DefaultControlHeight + 6; }
 
@@ -54,6 +56,13 @@ Control* KatastrControl(QWidget* parent, const char* name, const char* reference
   control->Reference = reference;
   control->setGeometry(x + captionWidth, y, width, DefaultControlHeight);
   return control;
+}
+
+// A code or figure of the location in the right-hand column.
+template <typename Control>
+Control* KatastrCode(QWidget* parent, const char* name, const char* reference, const char* caption, int y) {
+  return KatastrControl<Control>(parent, name, reference, caption, kKatastrCodeColumn, y, kKatastrCodeCaption,
+                                 kKatastrCodeWidth);
 }
 
 TKXSelection* KatastrChoice(QWidget* parent, const char* name, const char* reference, const char* caption, int y,
@@ -98,55 +107,48 @@ TFLVKatastrFrame::TFLVKatastrFrame(QWidget* owner) : TKXFrame(owner) {
 }
 
 void TFLVKatastrFrame::BuildDeedRow() {
-  const int codeColumn = kKatastrMargin + kKatastrCaption + kKatastrChoiceWidth + kKatastrGap;
-  const int width = codeColumn + kKatastrCodeCaption + kKatastrCodeWidth + kKatastrMargin;
   KXStringEdit1 = KatastrControl<TKXStringEdit>(KXPanel3, "KXStringEdit1", "Nazev", "Číslo LV:"_cp, kKatastrMargin, 6,
                                                 kKatastrCaption, 100);
-  KXButton3 = KatastrButton(KXPanel3, "KXButton3", "Vložit LV z nahlížení do KN"_cp, kKatastrMargin + kKatastrCaption + 110,
-                            5, 200);
+  KXButton3 = KatastrButton(KXPanel3, "KXButton3", "Vložit LV z nahlížení do KN"_cp,
+                            kKatastrMargin + kKatastrCaption + 110, 5, 200);
   KXButton3->setVisible(false);
-  KXButton2 = KatastrButton(KXPanel3, "KXButton2", "Zobrazit katastrální mapu"_cp, codeColumn, 5,
+  KXButton2 = KatastrButton(KXPanel3, "KXButton2", "Zobrazit katastrální mapu"_cp, kKatastrCodeColumn, 5,
                             kKatastrCodeCaption + kKatastrCodeWidth);
-  KXPanel3->resize(width, KatastrRow() + 8);
+  KXPanel3->resize(kKatastrWidth, KatastrRow() + 8);
 }
 
 void TFLVKatastrFrame::BuildLocation() {
   const int row = KatastrRow();
-  const int codeColumn = kKatastrMargin + kKatastrCaption + kKatastrChoiceWidth + kKatastrGap;
-  const auto code = [&](auto* control, const char* name, const char* reference, const char* caption, int y) {
-    using Control = std::remove_pointer_t<decltype(control)>;
-    return KatastrControl<Control>(KXPanel4, name, reference, caption, codeColumn, y, kKatastrCodeCaption,
-                                   kKatastrCodeWidth);
-  };
   int y = 4;
   KXSelection1 = KatastrChoice(KXPanel4, "KXSelection1", "Kraj", "Kraj:", y, TKXSelection::itByte, 0);
-  KXStringEdit3 = code(KXStringEdit3, "KXStringEdit3", "Kraj code", "Kód kraje:"_cp, y);
+  KXStringEdit3 = KatastrCode<TKXStringEdit>(KXPanel4, "KXStringEdit3", "Kraj code", "Kód kraje:"_cp, y);
   y += row;
   KXSelection2 = KatastrChoice(KXPanel4, "KXSelection2", "Okres", "Okres:", y, TKXSelection::itByte, 0);
-  KXStringEdit4 = code(KXStringEdit4, "KXStringEdit4", "Okres code", "Kód okresu:"_cp, y);
+  KXStringEdit4 = KatastrCode<TKXStringEdit>(KXPanel4, "KXStringEdit4", "Okres code", "Kód okresu:"_cp, y);
   y += row;
   KXSelection3 =
       KatastrChoice(KXPanel4, "KXSelection3", "Obec", "Obec:", y, TKXSelection::itDWord, kKatastrMenuColumn);
-  KXIntEdit1 = code(KXIntEdit1, "KXIntEdit1", "Obec code", "Kód obce:"_cp, y);
+  KXIntEdit1 = KatastrCode<TKXIntEdit>(KXPanel4, "KXIntEdit1", "Obec code", "Kód obce:"_cp, y);
   y += row;
   KXSelection4 = KatastrChoice(KXPanel4, "KXSelection4", "KU", "Katastrální území:"_cp, y, TKXSelection::itDWord,
                                kKatastrMenuColumn);
-  KXIntEdit2 = code(KXIntEdit2, "KXIntEdit2", "KU code", "Kód kú:"_cp, y);
+  KXIntEdit2 = KatastrCode<TKXIntEdit>(KXPanel4, "KXIntEdit2", "KU code", "Kód kú:"_cp, y);
   y += row;
   KXStringEdit2 = KatastrControl<TKXStringEdit>(KXPanel4, "KXStringEdit2", "Ulice", "Ulice:", kKatastrMargin, y,
                                                 kKatastrCaption, 180);
   KXStringEdit5 = KatastrControl<TKXStringEdit>(KXPanel4, "KXStringEdit5", "Cislo orientacni", "č.o:"_cp,
                                                 kKatastrMargin + kKatastrCaption + 190, y, 36, 54);
-  KXIntEdit3 = code(KXIntEdit3, "KXIntEdit3", "Pocet obyvatel", "Počet obyvatel:"_cp, y);
+  KXIntEdit3 = KatastrCode<TKXIntEdit>(KXPanel4, "KXIntEdit3", "Pocet obyvatel", "Počet obyvatel:"_cp, y);
   y += row;
   KXStringEdit7 = KatastrControl<TKXStringEdit>(KXPanel4, "KXStringEdit7", "PSC", "PSČ:"_cp, kKatastrMargin, y,
                                                 kKatastrCaption, 80);
-  KXStringEdit6 = code(KXStringEdit6, "KXStringEdit6", "Demograficky vyvoj txt", "Demografický vývoj:"_cp, y);
+  KXStringEdit6 = KatastrCode<TKXStringEdit>(KXPanel4, "KXStringEdit6", "Demograficky vyvoj txt",
+                                             "Demografický vývoj:"_cp, y);
   y += row;
   KXButton1 = KatastrButton(KXPanel4, "KXButton1", "Přidat LV z nahlížení do KN"_cp, kKatastrMargin + kKatastrCaption,
                             y, 200);
   KXButton1->setVisible(false);
-  KXButton4 = KatastrButton(KXPanel4, "KXButton4", "Zobrazit katastrální mapu"_cp, codeColumn, y,
+  KXButton4 = KatastrButton(KXPanel4, "KXButton4", "Zobrazit katastrální mapu"_cp, kKatastrCodeColumn, y,
                             kKatastrCodeCaption + kKatastrCodeWidth);
   y += row;
 
@@ -158,7 +160,7 @@ void TFLVKatastrFrame::BuildLocation() {
   for (QWidget* shown : std::initializer_list<QWidget*>{KXStringEdit3, KXStringEdit4, KXIntEdit1, KXIntEdit3,
                                                         KXStringEdit6})
     shown->setEnabled(false);
-  KXPanel4->resize(codeColumn + kKatastrCodeCaption + kKatastrCodeWidth + kKatastrMargin, y + 4);
+  KXPanel4->resize(kKatastrWidth, y + 4);
 }
 
 void TFLVKatastrFrame::ConnectHandlers() {

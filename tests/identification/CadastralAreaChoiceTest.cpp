@@ -45,7 +45,8 @@ TEST(CadastralAreaChoice, TablesOfferEachLevelOfTheLexiconInItsOrder) {
   EXPECT_EQ(AreaRowsOf(AreaChoiceTable::Regions(lexikon)),
             (AreaRows{{11, "Hlavní město Praha"_cp}, {21, "Středočeský kraj"_cp}, {32, "Plzeňský kraj"_cp},
                   {63, "Kraj Vysočina"_cp}, {81, "Moravskoslezský kraj"_cp}}));
-  EXPECT_EQ(AreaRowsOf(AreaChoiceTable::Districts(lexikon, 21)), (AreaRows{{10, "Praha-východ"_cp}, {2, "Benešov"_cp}}));
+  EXPECT_EQ(AreaRowsOf(AreaChoiceTable::Districts(lexikon, 21)),
+            (AreaRows{{10, "Praha-východ"_cp}, {2, "Benešov"_cp}}));
   EXPECT_EQ(AreaRowsOf(AreaChoiceTable::Municipalities(lexikon, 21, 10)),
             (AreaRows{{538001, "Zdiby"}, {538000, "Brandýs nad Labem-Stará Boleslav"_cp}}));
   EXPECT_EQ(AreaRowsOf(AreaChoiceTable::CadastralAreas(lexikon, 538000, false)),

@@ -218,6 +218,18 @@ TEST_F(KatastrFrameTest, OpeningCopiesNothing) {
   EXPECT_FALSE(frame->KXButton2->isHidden());
 }
 
+TEST_F(KatastrFrameTest, OpeningAnAreaTheLexiconLacksKeepsItsNamesAndSaysSo) {
+  lvtest::Apply(identification, {{"KU", 610003u}, {"KU code", 610003u}, {"KU TXT", "Brno-město"_cp},
+                                 {"Obec TXT", "Brno"}, {"Pocet obyvatel", 380000u}});
+  Open(identification);
+  EXPECT_EQ(KatastrText(identification, "KU TXT"), "Brno-město"_cp);
+  EXPECT_EQ(KatastrText(identification, "Obec TXT"), "Brno");
+  EXPECT_EQ(identification.GetDword("Pocet obyvatel"), 380000u);
+  EXPECT_EQ(identification.GetDword("KU"), 610003u);
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the typed code the lexicon does not know";
+  EXPECT_EQ(std::string(messages.Shown()[0].caption.c_str()), "Upozornění"_cp);
+}
+
 TEST_F(KatastrFrameTest, InTheOneDeedDialogOnlyTheFirstDeedGivesItsLocationUp) {
   Open(*second, true);
   frame->KXStringEdit2->SetData("Husova", setStore);
