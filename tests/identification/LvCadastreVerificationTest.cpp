@@ -1,11 +1,8 @@
 #include "identification/verification/LvCadastreVerification.h"
 
-#include "core/data/KXDataItemRows.h"
-#include "core/data/KXList.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/system/MissingFeature.h"
-#include "tests/identification/CadastreFakes.h"
-#include "tests/identification/LvTestTrees.h"
+#include "tests/identification/VerificationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,38 +11,10 @@
 
 namespace {
 
-using cadastretest::Answer;
-using cadastretest::FakeServices;
-using cadastretest::FakeWindow;
-using kxrows::EndOfTable;
-using kxrows::Saved;
-using lvtest::Add;
-using lvtest::AddLv;
-
-// Methodologies whose identification row sets: flags 1, 4 and 5 (2); flag 2 (3); none (1).
-constexpr std::uint32_t kMethodologyUnits = 2;
-constexpr std::uint32_t kMethodologyNumbers = 3;
-constexpr std::uint32_t kMethodologyPlain = 1;
-// A property type of group 2 (units).
-constexpr std::uint16_t kUnitPropertyType = 21;
-
-DataItem lvCheckTitlePageItems[] = {
-    Saved("Metodika", dtDword), Saved("Typ nemovitosti", dtWord), Saved("Typ stavby", dtDword),
-    Saved("Is pravo stavby", dtBool), EndOfTable(),
-};
-TKXDataClass lvCheckTitlePageClass;
-DataItem lvCheckRootItems[] = {
-    Saved("Titulni strana", dtDataObject, &lvCheckTitlePageClass),
-    Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
-    EndOfTable(),
-};
-TKXDataClass lvCheckRootClass;
-
-TKXDataClass* LvCheckRootClass() {
-  DeclareStandIn(lvCheckTitlePageClass, "DC_LV_CHECK_TITLE_PAGE", lvCheckTitlePageItems);
-  DeclareStandIn(lvCheckRootClass, "DC_LV_CHECK_ROOT", lvCheckRootItems);
-  return &lvCheckRootClass;
-}
+using cadastretest::kMethodologyNumbers;
+using cadastretest::kMethodologyPlain;
+using cadastretest::kMethodologyUnits;
+using cadastretest::kUnitPropertyType;
 
 const char* const kNoArea = "Na listě vlastnictví musí být vybráno katastrální území."_cp;
 const char* const kSeveralLvs = "Nemovitosti zadané na tomto LV jsou v katastru nemovitostí evidované na více LV."_cp;
@@ -55,41 +24,12 @@ const char* const kNoOwner =
 const char* const kOwnersOverOne = "Součet vlastnických podílů je větší než 1/1."_cp;
 const char* const kNoLvNumber = "Na listu vlastnictví musí být vyplněno číslo LV."_cp;
 
-class LvCadastreVerificationTest : public testing::Test {
+class LvCadastreVerificationTest : public cadastretest::VerificationFixture {
  protected:
-  LvCadastreVerificationTest() : root(LvCheckRootClass()) {
-    root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
-    root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
-    root.SetDword("Titulni strana.Metodika", kMethodologyPlain);
-    root.SetWord("Titulni strana.Typ nemovitosti", 11);
-    root.SetDword("Titulni strana.Typ stavby", 1);
-    Identification().SetByte("LV mode", 1);
-  }
-
-  TKXDataObject& Identification() { return *root.GetDataObject("Listy vlastnictvi"); }
-  TKXDataObject& Deed(const char* number = "45") { return AddLv(Identification(), number, 600001); }
-  TKXDataObject& Owner(TKXDataObject& deed, std::uint32_t index, lvtest::Fields fields = {}) {
-    TKXDataObject& owner = Add(deed, "Vlastnici", {{"Index", index}, {"IsUsed", true}});
-    lvtest::SetShare(owner, "Podil 1", "Podil 2", {1, 2});
-    lvtest::Apply(owner, fields);
-    return owner;
-  }
-  TKXDataObject& Item(TKXDataObject& deed, const char* list, std::uint32_t index, lvtest::Fields fields = {}) {
-    TKXDataObject& item = Add(deed, list, {{"Index", index}, {"IsUsed", true}});
-    item.SetByte("IsPomocnaIdent", 1);
-    lvtest::Apply(item, fields);
-    return item;
-  }
-
   bool Check(TKXDataObject& deed, bool withPrefix = true, bool checkUnits = false) {
     messages.clear();
     return ValidateLvInCadastre(root, nullptr, deed, 1, messages, withPrefix, TOwnerRule::always, checkUnits);
   }
-
-  TKXDataClassObject root;
-  FakeServices services;
-  FakeWindow window;
-  std::vector<AnsiString> messages;
 };
 
 TEST_F(LvCadastreVerificationTest, ADeedWithoutCadastralAreaIsRefusedAloneAndUntouched) {
