@@ -57,8 +57,6 @@ TKXPanel* KatastrEvalBand(QWidget* parent, const char* name) {
   return band;
 }
 
-QString KatastrEvalText(int number) { return QString::number(number); }
-
 const char* KatastrEvalSubjectHeading(int kind) {
   switch (kind) {
     case kSubjectNaturalPerson:
@@ -201,6 +199,7 @@ void TFKatastrEval::closeEvent(QCloseEvent* event) {
 
 void TFKatastrEval::BeginItems(int count) {
   hide();
+  CentreOnMainWindow();
   show();
   raise();
   SetLabel(KXLabel2, "Položka 1/"_cp + std::to_string(count));
@@ -210,6 +209,13 @@ void TFKatastrEval::BeginItems(int count) {
   itemCount_ = count;
   BitBtn2->setText(AnsiToQString(count == 1 ? "Zrušit"_cp : "Další"_cp));
   Rearrange();
+}
+
+void TFKatastrEval::CentreOnMainWindow() {
+  const QWidget* main = QApplication::activeWindow();
+  if (!main || main == this) return;
+  adjustSize();
+  move(main->geometry().center() - rect().center());
 }
 
 void TFKatastrEval::SetItemNumber(int number) {

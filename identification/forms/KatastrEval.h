@@ -52,6 +52,7 @@ class TFKatastrEval : public QWidget, public TKatastrEvalWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CentreOnMainWindow();
   void BuildTopBand();
   void BuildChoiceBands();
   void BuildProblemBand();

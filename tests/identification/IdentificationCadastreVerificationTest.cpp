@@ -1,6 +1,7 @@
 #include "identification/verification/IdentificationCadastreVerification.h"
 
 #include "identification/deeds/ParcelBuildingLinks.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/VerificationFixture.h"
 
@@ -178,6 +179,22 @@ TEST_F(IdentificationCadastreVerificationTest, BuildingRightsFindTheirParcels) {
                           "V identifikaci nemovitosti chybí vyplněn pozemek p.č. 123, ke kterému se váže právo stavby."_cp,
                           "V identifikaci nemovitosti chybí vyplněn pozemek p.č. 123/4, ke kterému se váže právo "
                           "stavby."_cp}));
+}
+
+TEST_F(IdentificationCadastreVerificationTest, AProtocolsIdentificationChecksAllItsParcelsAndBuildings) {
+  TKXDataClassObject protocolIdentification(&DC_LISTY_VLASTNICTVI);
+  protocolIdentification.SetByte("LV mode", 1);
+  TKXDataObject& deed = lvtest::AddLv(protocolIdentification, "45", 600001);
+  Owner(deed, 1, {{"IsManual", true}});
+  deed.SetBool("IsValidated", true);
+  Item(deed, "Stavby", 2, {{"TypStavbyCode", 2u}, {"IsValidated", true}, {"Id", "B1"}});
+  Item(deed, "Pozemky", 3, {{"IsUsed", false}});
+  Item(deed, "Pozemky", 4, {{"IsUsed", false}, {"PCKmen", "3"}});
+
+  EXPECT_FALSE(ValidateProtocolIdentificationInCadastre(root, nullptr, messages, protocolIdentification));
+  EXPECT_EQ(messages, (std::vector<AnsiString>{"Duplicitní výskyt parcel"_cp, kMissingParcel}));
+  EXPECT_FALSE(protocolIdentification.GetBool("IsValidated"));
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
 }
 
 }  // namespace
