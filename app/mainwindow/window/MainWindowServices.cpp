@@ -12,6 +12,7 @@
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
 #include "core/classes/KXBasic.h"
+#include "identification/forms/KatastrEval.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
@@ -87,6 +88,7 @@ void InstallMainWindowServices() {
   InstallCostFrameServices();
   InstallRentRollCurrencyForm();
   InstallAttachmentFrameServices();
+  InstallKatastrEvalForm();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
