@@ -1,0 +1,24 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
+#include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
+
+#include <QApplication>
+
+// The identification's dialogs are real widgets on the offscreen platform over title-deed
+// records. The application object is never destroyed: Qt's exit handlers still need it.
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterCommonDataClasses();
+  RegisterIdentificationClasses();
+  static int argc = 1;
+  static char name[] = "taxaro_identification_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}
