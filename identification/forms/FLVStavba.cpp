@@ -43,7 +43,7 @@ constexpr int kBuildingFieldLeft = 160;
 constexpr int kBuildingFieldWidth = 450;
 constexpr TColor kBuildingListWhite = 0xFFFFFF;
 // The kind "Budova s rozestavěnými jednotkami", verified through its parcels like those without a number.
-constexpr std::uint32_t kWithUnitsUnderConstruction = 4;
+constexpr std::uint32_t kBuildingWithUnitsUnderConstruction = 4;
 
 bool BuildingKindNumbered(std::uint32_t kind) { return kind == kWithHouseNumber || kind == kWithRegistrationNumber; }
 bool BuildingKindUnnumbered(std::uint32_t kind) { return kind == kWithoutNumber || kind == kUnderConstruction; }
@@ -353,7 +353,7 @@ void TFLVStavba::OveritClick() {
   TKXString message;
   bool verified = false;
   const std::uint32_t kind = building.GetDword("TypStavbyCode");
-  if (kind == kWithoutNumber || kind == kUnderConstruction || kind == kWithUnitsUnderConstruction) {
+  if (kind == kWithoutNumber || kind == kUnderConstruction || kind == kBuildingWithUnitsUnderConstruction) {
     verified = IdentRecord && CheckBuildingItemParcels(*IdentRecord, building, message, true);
     if (!verified) message = TKXString(("Budovu bez čísla nelze ověřit: "_cp + AnsiString(message.c_str())).c_str());
   } else {

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t kItemDialogNoChoice = 0xFFFFFFFF;
 
 template <typename Lister>
-void AddLexiconRows(TCOMILexikonT& lexikon, std::vector<ChoiceRow>& rows, Lister list) {
+void ItemDialogLexiconRows(TCOMILexikonT& lexikon, std::vector<ChoiceRow>& rows, Lister list) {
   if (!lexikon.IsBound()) return;
   const DWORD room = list(nullptr, 0);
   if (room == 0) return;
@@ -26,7 +26,7 @@ void AddLexiconRows(TCOMILexikonT& lexikon, std::vector<ChoiceRow>& rows, Lister
 
 ChoiceTable TownPartChoices(TCOMILexikonT& lexikon, std::uint32_t municipality) {
   std::vector<ChoiceRow> rows;
-  AddLexiconRows(lexikon, rows, [&](LexikonPair* buffer, DWORD room) {
+  ItemDialogLexiconRows(lexikon, rows, [&](LexikonPair* buffer, DWORD room) {
     DWORD count = 0;
     LexikonListCastiObce(lexikon, municipality, count, buffer, room);
     return count;
@@ -36,7 +36,7 @@ ChoiceTable TownPartChoices(TCOMILexikonT& lexikon, std::uint32_t municipality) 
 
 ChoiceTable FormerCadastralAreaChoices(TCOMILexikonT& lexikon, std::uint32_t municipality) {
   std::vector<ChoiceRow> rows{{kItemDialogNoChoice, AnsiString("Nezařazeno"_cp)}};
-  AddLexiconRows(lexikon, rows, [&](LexikonPair* buffer, DWORD room) {
+  ItemDialogLexiconRows(lexikon, rows, [&](LexikonPair* buffer, DWORD room) {
     return LexikonListKU(lexikon, municipality, buffer, room);
   });
   return ChoiceTable(std::move(rows));

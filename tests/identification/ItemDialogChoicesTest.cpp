@@ -18,13 +18,13 @@
 
 namespace {
 
-using Pairs = std::vector<std::pair<const char*, DWORD>>;
+using DialogLexiconPairs = std::vector<std::pair<const char*, DWORD>>;
 
 // A lexicon that knows the parts and cadastral areas of some municipalities by their code.
-class PartsLexikon : public FileLexikon {
+class DialogPartsLexikon : public FileLexikon {
  public:
-  std::map<DWORD, Pairs> parts;
-  std::map<DWORD, Pairs> areas;
+  std::map<DWORD, DialogLexiconPairs> parts;
+  std::map<DWORD, DialogLexiconPairs> areas;
 
   HRESULT LexikonListCastiObce(DWORD kodObce, LexikonPair* buffer, DWORD* count) override {
     return List(parts[kodObce], buffer, count);
@@ -34,7 +34,7 @@ class PartsLexikon : public FileLexikon {
   }
 
  private:
-  static HRESULT List(const Pairs& pairs, LexikonPair* buffer, DWORD* count) {
+  static HRESULT List(const DialogLexiconPairs& pairs, LexikonPair* buffer, DWORD* count) {
     const DWORD needed = DWORD(pairs.size() + 1);
     if (!buffer) return *count = needed, S_OK;
     DWORD written = 0;
@@ -46,7 +46,7 @@ class PartsLexikon : public FileLexikon {
   }
 };
 
-std::vector<std::string> Rows(const ChoiceTable& table) {
+std::vector<std::string> DialogChoiceRows(const ChoiceTable& table) {
   std::vector<std::string> rows;
   for (const SelItem* row = table.Items(); row && row->id != kSelItemEnd; ++row)
     rows.push_back(std::to_string(std::int32_t(row->id)) + " " + row->text);
@@ -54,7 +54,7 @@ std::vector<std::string> Rows(const ChoiceTable& table) {
 }
 
 TEST(ItemDialogChoicesTest, TheLexiconNamesThePartsOfTownAndTheFormerCadastralAreas) {
-  auto lexikon = std::make_shared<PartsLexikon>();
+  auto lexikon = std::make_shared<DialogPartsLexikon>();
   lexikon->parts[533165] = {{"Kolín"_cp, 1}, {"Sendražice"_cp, 7}};
   lexikon->areas[533165] = {{"Kolín"_cp, 665771}};
   TCOMILexikonT bound(lexikon);
@@ -72,8 +72,8 @@ TEST(ItemDialogChoicesTest, TheLexiconNamesThePartsOfTownAndTheFormerCadastralAr
       {&unbound, 533165, {}, {"-1 Nezařazeno"_cp}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Rows(TownPartChoices(*c.lexikon, c.municipality)), c.parts) << c.municipality;
-    EXPECT_EQ(Rows(FormerCadastralAreaChoices(*c.lexikon, c.municipality)), c.areas) << c.municipality;
+    EXPECT_EQ(DialogChoiceRows(TownPartChoices(*c.lexikon, c.municipality)), c.parts) << c.municipality;
+    EXPECT_EQ(DialogChoiceRows(FormerCadastralAreaChoices(*c.lexikon, c.municipality)), c.areas) << c.municipality;
   }
 }
 
@@ -111,12 +111,12 @@ class ItemDialogDeedsTest : public testing::Test {
 };
 
 TEST_F(ItemDialogDeedsTest, TheBuildingsOfTheDeedsInUseAreOfferedAfterNone) {
-  EXPECT_EQ(Rows(BuildingOnParcelChoices(&identification)),
+  EXPECT_EQ(DialogChoiceRows(BuildingOnParcelChoices(&identification)),
             (std::vector<std::string>{"-1 není"_cp, "10 Lhota, č.p. 12, LV 45"_cp, "12 Kolín, č.p. 7, LV 46"_cp}));
   identification.SetByte("LV mode", 0);
-  EXPECT_EQ(Rows(BuildingOnParcelChoices(&identification)),
+  EXPECT_EQ(DialogChoiceRows(BuildingOnParcelChoices(&identification)),
             (std::vector<std::string>{"-1 není"_cp, "10 Lhota, č.p. 12, LV 45"_cp}));
-  EXPECT_EQ(Rows(BuildingOnParcelChoices(nullptr)), std::vector<std::string>{"-1 není"_cp});
+  EXPECT_EQ(DialogChoiceRows(BuildingOnParcelChoices(nullptr)), std::vector<std::string>{"-1 není"_cp});
 }
 
 TEST_F(ItemDialogDeedsTest, TheOverviewLeavesOutOnlyTheParcelsUnderTheBuilding) {

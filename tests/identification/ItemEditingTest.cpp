@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string Text(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
+std::string EditedText(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
 
 TEST(ItemEditingTest, ABuildingsNumberAndWholeNumberFollowItsParts) {
   struct Case {
@@ -40,7 +40,7 @@ TEST(ItemEditingTest, ABuildingsNumberAndWholeNumberFollowItsParts) {
     for (const char* part : c.parts) Append(building, "CastiBudovy").SetString("Název"_cp, part);
     EXPECT_EQ(BuildingPartsNumber(building), c.number);
     FinishBuildingEditing(nullptr, building);
-    EXPECT_EQ(Text(building, "CPAll"), c.cpAll) << c.kind << " " << c.cp;
+    EXPECT_EQ(EditedText(building, "CPAll"), c.cpAll) << c.kind << " " << c.cp;
   }
 }
 
@@ -58,7 +58,7 @@ TEST(ItemEditingTest, AResetForgetsWhatTheCadastreSuppliedUnlessTheItemIsManual)
     EXPECT_EQ(parcel.GetDword("DruhPozemkuCode"), manual ? 3u : kEmptyDword);
     EXPECT_EQ(parcel.GetDword("Původ"_cp), manual ? 665771u : kEmptyDword);
     EXPECT_EQ(parcel.GetDword("Vymera"), manual ? 812u : 0u);
-    EXPECT_EQ(Text(parcel, "PCDil"), manual ? "2" : "");
+    EXPECT_EQ(EditedText(parcel, "PCDil"), manual ? "2" : "");
 
     TKXDataClassObject building(&DC_LV_STAVBA);
     building.SetBool("IsManual", manual);
@@ -68,7 +68,7 @@ TEST(ItemEditingTest, AResetForgetsWhatTheCadastreSuppliedUnlessTheItemIsManual)
     ResetBuildingVerification(building);
     EXPECT_EQ(building.GetBool("IsValidated"), manual);
     EXPECT_EQ(building.GetDword("ZpusobVyuzitiCode"), 7u);
-    EXPECT_EQ(Text(building, "ZpusobVyuziti"), manual ? "rod.dům"_cp : "");
+    EXPECT_EQ(EditedText(building, "ZpusobVyuziti"), manual ? "rod.dům"_cp : "");
   }
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 using lvdialogtest::LvDialogFixture;
 
-class RecordingSheets : public TLVItemSheets {
+class RecordingLvSheets : public TLVItemSheets {
  public:
   void SetValidated(bool validated) override { calls.push_back(validated); }
   std::vector<bool> calls;
@@ -64,7 +64,7 @@ class FLVStavbaTest : public LvDialogFixture {
     return lines;
   }
 
-  RecordingSheets sheets;
+  RecordingLvSheets sheets;
 };
 
 TEST_F(FLVStavbaTest, AnUnnumberedBuildingLosesItsNumberAndOffersUseAndParcelsWithoutManualEntry) {
@@ -118,6 +118,26 @@ TEST_F(FLVStavbaTest, TheBuildingPartsMakeTheNumberAndOnCloseTheWholeNumber) {
   }
   EXPECT_FALSE(sheets.calls.empty());
   EXPECT_FALSE(sheets.calls.front());
+}
+
+TEST_F(FLVStavbaTest, PartsAddedAndDeletedInTheSheetRenumberTheBuilding) {
+  House().SetBool("IsValidated", true);
+  auto dialog = Open(House());
+  dialog->KXSheet1->AddLine();
+  dialog->KXSheet1->AddLine();
+  ASSERT_EQ(CountOf(House(), "CastiBudovy"), 2);
+  EXPECT_EQ(ClassOf(&Element(House(), "CastiBudovy", 1)), &DC_LV_CAST_STAVBY);
+  EXPECT_FALSE(House().GetBool("IsValidated"));
+  EXPECT_FALSE(dialog->KXStringEdit2->isEnabled());
+  Element(House(), "CastiBudovy", 0).SetString("Název"_cp, "12");
+  Element(House(), "CastiBudovy", 1).SetString("Název"_cp, "13");
+  PartsEdited(*dialog);
+  EXPECT_EQ(std::string(House().GetString("CP").c_str()), "12,13");
+  dialog->KXSheet1->DeleteLine(0);
+  EXPECT_EQ(std::string(House().GetString("CP").c_str()), "13");
+  dialog->KXSheet1->DeleteLine(0);
+  EXPECT_EQ(std::string(House().GetString("CP").c_str()), "");
+  EXPECT_TRUE(dialog->KXStringEdit2->isEnabled());
 }
 
 TEST_F(FLVStavbaTest, TheKindSetsTheNumberLabelAndAKindWithoutPartsEmptiesTheNumber) {
