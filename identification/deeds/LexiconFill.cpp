@@ -13,7 +13,8 @@ constexpr LONG kTrendDays = 730;
 
 constexpr char kDistrictDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// The population at the lexicon's date two years back; the date is put back afterwards.
+}  // namespace
+
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
   const LONG today = lexikon.get_Datum();
   lexikon.SelectDate(today - kTrendDays);
@@ -21,8 +22,6 @@ DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
   lexikon.SelectDate(today);
   return past;
 }
-
-}  // namespace
 
 AnsiString KrajCode(BYTE kraj) {
   const unsigned statistical = kraj == 21 ? 20 : kraj == 81 ? 80 : kraj;

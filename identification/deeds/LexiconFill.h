@@ -25,6 +25,10 @@ struct PopulationTrend {
 };
 PopulationTrend PopulationTrendOf(DWORD current, DWORD twoYearsBefore);
 
+// The population of the lexicon's current record two years before the lexicon's date; the
+// date is put back afterwards.
+DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);
+
 // Fills the location of a title-deed or identification record from the lexicon's record of the
 // cadastral area: region, district, municipality and area with their codes and names, the
 // population and its trend. The lexicon's current date is the same afterwards. Returns the

@@ -16,15 +16,15 @@
 namespace {
 
 using costtest::CostAssessmentFixture;
-using Codes = std::vector<std::uint8_t>;
+using ConstructionCodes = std::vector<std::uint8_t>;
 
 TEST(CostAssessmentChoicesTest, TheTypesOfferedFollowTheGroupAndTheBuildingClass) {
-  EXPECT_EQ(ConstructionTypeChoices(2, 3), (Codes{5, 4, 6, 3}));
-  EXPECT_EQ(ConstructionTypeChoices(2, 1), (Codes{1, 0, 2, 4, 6}));
-  EXPECT_EQ(ConstructionTypeChoices(2, 2), (Codes{1, 0, 2, 4, 6}));
-  EXPECT_EQ(ConstructionTypeChoices(1, 3), (Codes{4, 6, 3, 5}));
-  EXPECT_EQ(ConstructionTypeChoices(1, 1), (Codes{0, 2, 4, 6}));
-  EXPECT_EQ(ConstructionTypeChoices(7, 2), (Codes{0, 2, 4, 6}));
+  EXPECT_EQ(ConstructionTypeChoices(2, 3), (ConstructionCodes{5, 4, 6, 3}));
+  EXPECT_EQ(ConstructionTypeChoices(2, 1), (ConstructionCodes{1, 0, 2, 4, 6}));
+  EXPECT_EQ(ConstructionTypeChoices(2, 2), (ConstructionCodes{1, 0, 2, 4, 6}));
+  EXPECT_EQ(ConstructionTypeChoices(1, 3), (ConstructionCodes{4, 6, 3, 5}));
+  EXPECT_EQ(ConstructionTypeChoices(1, 1), (ConstructionCodes{0, 2, 4, 6}));
+  EXPECT_EQ(ConstructionTypeChoices(7, 2), (ConstructionCodes{0, 2, 4, 6}));
 }
 
 TEST(CostAssessmentChoicesTest, RefusalsOfTheSimplifiedAndTheAutomaticTypes) {

@@ -29,7 +29,7 @@ std::vector<AnsiString> CsvFile(std::initializer_list<const char*> body) {
   return lines;
 }
 
-std::string Text(const TKXString& text) { return text.c_str(); }
+std::string RoomsText(const TKXString& text) { return text.c_str(); }
 
 TEST(CsvImportReaderTest, LinesEndWithCrLfOrLfAndTheLastEndAddsNoLine) {
   EXPECT_EQ(SplitCsvImportLines("a\r\nb\nc\r\n"), (std::vector<AnsiString>{"a", "b", "c"}));
@@ -105,9 +105,9 @@ TEST_F(RoomsCsvImportTest, SlopedCeilingRoomGetsItsPartUnderTheCeilingAndTheConv
   EXPECT_DOUBLE_EQ(room.GetDouble("Plocha Pod"), 5.25);
   EXPECT_DOUBLE_EQ(room.GetDouble("Prepoctena_plocha"), 30.25);
   EXPECT_DOUBLE_EQ(room.GetDouble("Koeficient"), 1.0);
-  EXPECT_EQ(Text(room.GetString("Typ_vymery_txt")), "místnosti se zkoseným stropem"_cp);
-  EXPECT_EQ(Text(room.GetString("Nazev")), "Kancelář"_cp);
-  EXPECT_EQ(Text(room.GetExpression("Plocha")), "35,5");
+  EXPECT_EQ(RoomsText(room.GetString("Typ_vymery_txt")), "místnosti se zkoseným stropem"_cp);
+  EXPECT_EQ(RoomsText(room.GetString("Nazev")), "Kancelář"_cp);
+  EXPECT_EQ(RoomsText(room.GetExpression("Plocha")), "35,5");
 }
 
 TEST_F(RoomsCsvImportTest, CodesByTheTable) {
@@ -130,7 +130,7 @@ TEST_F(RoomsCsvImportTest, CodesByTheTable) {
     EXPECT_EQ(room.GetDword("Typ_vymery_ex"), c.typeEx) << c.line;
     EXPECT_DOUBLE_EQ(room.GetDouble("Koeficient"), c.coefficient) << c.line;
     EXPECT_TRUE(std::isnan(room.GetDouble("Plocha Pod"))) << c.line;
-    if (c.text) EXPECT_EQ(Text(room.GetString("Typ_vymery_txt")), std::string(cp1250::FromUtf8(c.text))) << c.line;
+    if (c.text) EXPECT_EQ(RoomsText(room.GetString("Typ_vymery_txt")), std::string(cp1250::FromUtf8(c.text))) << c.line;
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(RoomsCsvImportTest, LinesThatMakeNoRoomAndTheirMessages) {
       "ZKOS;20,5;Podkroví;x;",     // 9: invalid part under the ceiling: room kept, reported
   });
   ASSERT_EQ(Count(), 2);
-  EXPECT_EQ(Text(RoomAt(floor, 0).GetString("Nazev")), "");
+  EXPECT_EQ(RoomsText(RoomAt(floor, 0).GetString("Nazev")), "");
   EXPECT_TRUE(std::isnan(RoomAt(floor, 1).GetDouble("Plocha Pod")));
   EXPECT_TRUE(std::isnan(RoomAt(floor, 1).GetDouble("Prepoctena_plocha")));
   const AnsiString tail = " se nepodařilo načíst položku plocha jednotky. Položka neobsahuje platný číselný údaj."_cp;
@@ -194,15 +194,15 @@ TEST_F(FloorsCsvImportTest, FloorWithASpaceRoomBelowIt) {
   ASSERT_EQ(Floors().GetCount(), 1);
   TKXDataObject& floor = FloorAt(0);
   EXPECT_EQ(floor.GetByte("Idx"), 1);
-  EXPECT_EQ(Text(floor.GetString("Nazev")), "1.PP");
+  EXPECT_EQ(RoomsText(floor.GetString("Nazev")), "1.PP");
   EXPECT_EQ(floor.GetByte("Typ"), 2);
   EXPECT_DOUBLE_EQ(floor.GetDouble("Vyska"), 2.6);
-  EXPECT_EQ(Text(floor.GetExpression("Plocha")), "64,2");
+  EXPECT_EQ(RoomsText(floor.GetExpression("Plocha")), "64,2");
   ASSERT_EQ(floor.GetList("Jednotky")->GetCount(), 1);
   TKXDataObject& room = RoomAt(floor, 0);
   EXPECT_EQ(room.GetByte("Typ_vymery"), 101);
   EXPECT_EQ(room.GetDword("Typ_vymery_ex"), 1000u);
-  EXPECT_EQ(Text(room.GetString("Typ_vymery_txt")), "byt");
+  EXPECT_EQ(RoomsText(room.GetString("Typ_vymery_txt")), "byt");
 }
 
 TEST_F(FloorsCsvImportTest, RoomsBelongToTheNearestFloorAboveAndStrayLinesAreSkipped) {
@@ -220,7 +220,7 @@ TEST_F(FloorsCsvImportTest, RoomsBelongToTheNearestFloorAboveAndStrayLinesAreSki
   EXPECT_DOUBLE_EQ(RoomAt(FloorAt(0), 0).GetDouble("Prepoctena_plocha"), 20);
   EXPECT_DOUBLE_EQ(RoomAt(FloorAt(0), 1).GetDouble("Koeficient"), 0.5);
   EXPECT_EQ(FloorAt(1).GetList("Jednotky")->GetCount(), 0);
-  EXPECT_EQ(Text(FloorAt(1).GetExpression("Plocha")), "");
+  EXPECT_EQ(RoomsText(FloorAt(1).GetExpression("Plocha")), "");
   EXPECT_EQ(FloorAt(2).GetByte("Typ"), 1);
   EXPECT_DOUBLE_EQ(FloorAt(2).GetDouble("Vyska"), 0);
   EXPECT_EQ(FloorAt(3).GetByte("Typ"), 0);

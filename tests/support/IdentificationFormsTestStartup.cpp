@@ -8,8 +8,8 @@
 
 #include <QApplication>
 
-// The identification's dialogs are real widgets on the offscreen platform over title-deed
-// records. The application object is never destroyed: Qt's exit handlers still need it.
+// The identification's frames are real widgets on the offscreen platform over title-deed
+// records. The application object is never destroyed, as the controls' tests keep theirs.
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/classes/KXBasic.h"
+#include "platform/lexicon/Lexikon.h"
+#include "platform/rtl/system/WinTypes.h"
+#include "platform/rtl/text/AnsiString.h"
+
+#include <memory>
+#include <vector>
+
+class TCOMILexikonT;
+class TKXDataObject;
+
+// What the choice of a title deed's location from the municipality lexicon offers and writes:
+// the choice tables of regions, districts, municipalities and cadastral areas, and the items a
+// chosen level fills in the identification record or title deed. The frame in which the user
+// chooses reloads its controls after each of them.
+
+// A choice table of one lexicon list, holding copies of the names so that it stays valid
+// whatever the lexicon does later. Without a list (a refused call) it has no rows at all.
+class AreaChoiceTable {
+ public:
+  AreaChoiceTable() = default;
+
+  // The rows up to and including the end row; null when the lexicon gave no list.
+  const SelItem* Items() const { return items_.get(); }
+  // The text of the row with the value; null when no row has it.
+  const char* TextOf(std::int32_t value) const;
+
+  static AreaChoiceTable Regions(TCOMILexikonT& lexikon);
+  static AreaChoiceTable Districts(TCOMILexikonT& lexikon, BYTE kraj);
+  static AreaChoiceTable Municipalities(TCOMILexikonT& lexikon, BYTE kraj, BYTE okres);
+  // With withUnassigned the table starts with "Nezařazeno" of value -1.
+  static AreaChoiceTable CadastralAreas(TCOMILexikonT& lexikon, DWORD obec, bool withUnassigned);
+
+ private:
+  // The rows of the pairs up to their closing pair.
+  AreaChoiceTable(const std::vector<LexikonPair>& pairs, bool withUnassigned);
+
+  std::vector<AnsiString> names_;
+  std::unique_ptr<SelItem[]> items_;
+};
+
+// The region code that a chosen region leaves in "Kraj code": "CZ0" and the region number,
+// where 11 is written as 10, 21 as 20, 81 as 80, 63 as 61 and 64 as 62.
+AnsiString ChosenRegionCode(BYTE kraj);
+
+// Makes the cadastral area the lexicon's current record and writes the names of the area, its
+// region, district and municipality and the population ("KU TXT" ... "Pocet obyvatel"). False,
+// writing nothing, when the lexicon does not know the area: a location the lexicon lacks keeps
+// the names it was given.
+bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
+
+// From the lexicon's current record: the population trend over two years, the region and
+// district codes, the municipality code and the postcode. Praha (554782) fills the postcode
+// only when none was entered, since its postcodes differ by street.
+void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
+
+// The levels of a location as the lexicon numbers them.
+struct AreaLevels {
+  BYTE kraj;
+  BYTE okres;
+  DWORD obec;
+};
+
+// From the lexicon's current record: "Kraj", "Okres", "Obec", "KU" (the code given), "Kraj code",
+// "Okres code" and "Obec code", nothing else. Returns the levels written.
+AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
+
+// Copies the location between the record that the user edits and the identification. With
+// editsOneDeed false the record is the identification record itself and the title deeds in use
+// receive the location (with "LV mode" 0 the first deed also its number "Nazev"); with
+// editsOneDeed true the record is one title deed, and only the first deed gives its location
+// (without number and postcode) to the identification. Without identification nothing is copied.
+void CopyAreaData(TKXDataObject& record, TKXDataObject* identification, bool editsOneDeed);

@@ -1,0 +1,306 @@
+#include "KatastrFrameFixture.h"
+
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "core/data/KXDataClassObject.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace katastrtest {
+namespace {
+
+struct RegionCase {
+  BYTE kraj;
+  BYTE okres;
+  DWORD obec;
+  DWORD ku;
+  const char* kuText;
+  const char* okresText;
+  const char* trendText;
+  const char* postcode;
+  const char* recordRegionCode;
+  const char* deedRegionCode;
+  const char* okresCode;
+};
+
+TEST_F(KatastrFrameTest, ARegionChosenFillsTheFirstAreaBelowItAndCopiesItToTheDeeds) {
+  const RegionCase cases[] = {
+      {21, 10, 538001, 790001, "Zdiby", "Praha-východ"_cp, "stagnace", "25066", "CZ020", "CZ020", "CZ020A"},
+      {32, 3, 554791, 721981, "Plzeň"_cp, "Plzeň-město"_cp, "růst"_cp, "30100", "CZ032", "CZ032", "CZ0323"},
+      // The region's own code differs from the one the area step gave the deeds.
+      {63, 7, 586846, 663000, "Jihlava", "Jihlava", "stagnace", "58601", "CZ061", "CZ063", "CZ0637"},
+      {11, 0, 554782, 601527, "Běchovice"_cp, "Hlavní město Praha"_cp, "růst"_cp, "11000", "CZ010", "CZ011",
+       "CZ0110"},
+  };
+  Open(identification);
+  for (const RegionCase& c : cases) {
+    SCOPED_TRACE(int(c.kraj));
+    identification.SetString("PSC", "");
+    Choose(frame->KXSelection1, c.kraj);
+
+    for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+      EXPECT_EQ(record->GetByte("Kraj"), c.kraj);
+      EXPECT_EQ(record->GetByte("Okres"), c.okres);
+      EXPECT_EQ(record->GetDword("Obec"), c.obec);
+      EXPECT_EQ(record->GetDword("Obec code"), c.obec);
+      EXPECT_EQ(record->GetDword("KU"), c.ku);
+      EXPECT_EQ(record->GetDword("KU code"), c.ku);
+      EXPECT_EQ(KatastrText(*record, "KU TXT"), c.kuText);
+      EXPECT_EQ(KatastrText(*record, "Okres TXT"), c.okresText);
+      EXPECT_EQ(KatastrText(*record, "Demograficky vyvoj txt"), c.trendText);
+      EXPECT_EQ(KatastrText(*record, "Okres code"), c.okresCode);
+      EXPECT_EQ(KatastrText(*record, "PSC"), c.postcode);
+    }
+    EXPECT_EQ(KatastrText(identification, "Kraj code"), c.recordRegionCode);
+    EXPECT_EQ(KatastrText(*first, "Kraj code"), c.deedRegionCode);
+    EXPECT_EQ(AnsiString(frame->KXStringEdit3->GetText()), c.recordRegionCode);
+    EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), c.kuText);
+    EXPECT_EQ(frame->KXIntEdit2->ShownValue(), c.ku);
+  }
+  EXPECT_EQ(KatastrText(*first, "Nazev"), "100") << "every deed keeps its number";
+  EXPECT_EQ(KatastrText(*second, "Nazev"), "200");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(KatastrFrameTest, ADistrictOrMunicipalityChosenFillsFromThatLevelDown) {
+  Open(identification);
+  Choose(frame->KXSelection1, 21);
+  Choose(frame->KXSelection2, 2);
+  EXPECT_EQ(KatastrText(identification, "Okres TXT"), "Benešov"_cp);
+  EXPECT_EQ(identification.GetDword("KU"), 681000u);
+  EXPECT_EQ(KatastrText(identification, "Okres code"), "CZ0202");
+  EXPECT_EQ(KatastrText(*second, "KU TXT"), "Benešov u Prahy"_cp);
+
+  Choose(frame->KXSelection2, 10);
+  Choose(frame->KXSelection3, 538000);
+  EXPECT_EQ(identification.GetDword("Obec code"), 538000u);
+  EXPECT_EQ(identification.GetDword("KU"), 682000u) << "the municipality's first area";
+  EXPECT_EQ(identification.GetDword("Pocet obyvatel"), 19000u);
+  EXPECT_EQ(identification.GetDword("Demograficky vyvoj"), 0u);
+  EXPECT_EQ(KatastrText(*first, "Demograficky vyvoj txt"), "pokles");
+
+  Choose(frame->KXSelection4, 682001);
+  EXPECT_EQ(KatastrText(*second, "KU TXT"), "Stará Boleslav"_cp);
+  EXPECT_EQ(second->GetDword("KU code"), 682001u);
+}
+
+TEST_F(KatastrFrameTest, PrahaKeepsAPostcodeEnteredAndFillsAnEmptyOne) {
+  Open(identification);
+  Choose(frame->KXSelection1, 11);
+  frame->KXStringEdit7->SetData("12000", setStore);
+  Choose(frame->KXSelection4, 727415);
+  EXPECT_EQ(KatastrText(identification, "KU TXT"), "Vinohrady");
+  EXPECT_EQ(KatastrText(identification, "PSC"), "12000");
+  EXPECT_EQ(KatastrText(*second, "PSC"), "12000");
+
+  frame->KXStringEdit7->SetData("", setStore);
+  Choose(frame->KXSelection4, 727181);
+  EXPECT_EQ(KatastrText(identification, "PSC"), "11000");
+}
+
+TEST_F(KatastrFrameTest, UnassignedChangesNothing) {
+  Open(identification);
+  Choose(frame->KXSelection1, 32);
+  frame->KXSelection4->UpdateParams();
+  ASSERT_NE(frame->KXSelection4->GetParams(), nullptr);
+  EXPECT_STREQ(frame->KXSelection4->GetParams()[0].text, "Nezařazeno"_cp) << "the area's own list leads with it";
+
+  Choose(frame->KXSelection4, -1);
+  EXPECT_EQ(identification.GetDword("KU code"), 721981u);
+  EXPECT_EQ(KatastrText(identification, "KU TXT"), "Plzeň"_cp);
+  EXPECT_EQ(first->GetDword("KU"), 721981u);
+}
+
+TEST_F(KatastrFrameTest, ATypedAreaCodeFillsTheWholeLocation) {
+  Open(identification);
+  const std::int32_t code = 682001;
+  ASSERT_TRUE(frame->KXIntEdit2->SetData(&code, setStore));
+  for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, second}) {
+    EXPECT_EQ(record->GetByte("Kraj"), 21);
+    EXPECT_EQ(record->GetByte("Okres"), 10);
+    EXPECT_EQ(record->GetDword("Obec"), 538000u);
+    EXPECT_EQ(record->GetDword("KU"), 682001u);
+    EXPECT_EQ(KatastrText(*record, "KU TXT"), "Stará Boleslav"_cp);
+    EXPECT_EQ(KatastrText(*record, "Kraj code"), "CZ020");
+    EXPECT_EQ(KatastrText(*record, "Okres code"), "CZ020A");
+    EXPECT_EQ(KatastrText(*record, "PSC"), "25001");
+  }
+  EXPECT_EQ(std::string(frame->KXSelection1->ShownText().c_str()), "Středočeský kraj"_cp);
+  EXPECT_EQ(std::string(frame->KXSelection3->ShownText().c_str()), "Brandýs nad Labem-Stará Boleslav"_cp);
+  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Stará Boleslav"_cp);
+  EXPECT_EQ(frame->KXIntEdit1->ShownValue(), 538000);
+  EXPECT_EQ(AnsiString(frame->KXIntEdit2->GetText()), "682001") << "a code is shown without separators";
+  EXPECT_TRUE(messages.Shown().empty());
+  frame->grab().save("/tmp/kuframe_katastr_typed.png");
+}
+
+TEST_F(KatastrFrameTest, AnAreaCodeTheLexiconLacksIsRefusedAndWritesNothing) {
+  Open(identification);
+  const std::int32_t unknown = 610003;
+  EXPECT_FALSE(frame->KXIntEdit2->SetData(&unknown, setStore));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_NE(std::string(messages.Shown()[0].text.c_str()), "");
+  EXPECT_EQ(messages.Shown()[0].flags & MB_ICONWARNING, unsigned(MB_ICONWARNING));
+
+  frame->KXIntEdit2ChangeData(frame->KXIntEdit2, unknown, false);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, messages.Shown()[0].text) << "the lexicon's own message";
+  EXPECT_EQ(std::string(messages.Shown()[1].caption.c_str()), "Upozornění"_cp);
+  EXPECT_EQ(messages.Shown()[1].flags & 0xF0, unsigned(MB_ICONINFORMATION));
+  EXPECT_EQ(identification.GetDword("KU"), 601527u);
+  EXPECT_EQ(identification.GetDword("KU code"), 601527u);
+
+  for (std::int32_t nothing : {0, -1}) {
+    TKXString message;
+    bool result = true;
+    frame->KXIntEdit2Validate(frame->KXIntEdit2, nothing, message, result);
+    EXPECT_TRUE(result) << nothing;
+    frame->KXIntEdit2ChangeData(frame->KXIntEdit2, nothing, false);
+  }
+  EXPECT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(identification.GetDword("KU"), 601527u);
+}
+
+struct DeedNumberCase {
+  const char* text;
+  bool accepted;
+};
+
+TEST_F(KatastrFrameTest, TheDeedNumberIsEmptyOrAWholeNumberAboveZero) {
+  const DeedNumberCase cases[] = {{"", true}, {"125", true}, {"0", false}, {"12a", false}, {"-5", false},
+                                  {"1 2", false}};
+  Open(identification);
+  for (const DeedNumberCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    TKXString message;
+    bool result = true;
+    frame->KXStringEdit1Validate(frame->KXStringEdit1, c.text, message, result);
+    EXPECT_EQ(result, c.accepted);
+    const std::string prefix = "Chybně zadané číslo listu vlastnictví. \r\n"_cp;
+    if (!c.accepted) {
+      EXPECT_EQ(std::string(message.c_str()).substr(0, prefix.size()), prefix);
+      EXPECT_GT(std::string(message.c_str()).size(), prefix.size()) << "the validator's reason follows";
+    }
+  }
+}
+
+TEST_F(KatastrFrameTest, WithOneDeedInUseTheNumberGoesToTheFirstDeedOnly) {
+  identification.SetByte("LV mode", 0);
+  Open(identification);
+  EXPECT_TRUE(frame->KXStringEdit1->SetData("512", setStore));
+  EXPECT_EQ(KatastrText(*first, "Nazev"), "512");
+  EXPECT_EQ(KatastrText(*second, "Nazev"), "200");
+
+  frame->KXStringEdit2->SetData("Husova", setStore);
+  frame->KXStringEdit5->SetData("7", setStore);
+  EXPECT_EQ(KatastrText(*first, "Ulice"), "Husova");
+  EXPECT_EQ(KatastrText(*first, "Cislo orientacni"), "7");
+  EXPECT_EQ(KatastrText(*second, "Ulice"), "");
+
+  EXPECT_FALSE(frame->KXStringEdit1->SetData("5x", setStore));
+  EXPECT_EQ(KatastrText(identification, "Nazev"), "512") << "a refused number is not stored";
+}
+
+TEST_F(KatastrFrameTest, OpeningCopiesNothing) {
+  lvtest::Apply(identification, {{"Ulice", "Husova"}, {"Nazev", "9"}});
+  Open(identification);
+  EXPECT_EQ(KatastrText(*first, "Ulice"), "");
+  EXPECT_EQ(KatastrText(*first, "Nazev"), "100");
+  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Běchovice"_cp);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(frame->KXButton1->isHidden()) << "the embedding form shows the import buttons";
+  EXPECT_TRUE(frame->KXButton3->isHidden());
+  EXPECT_FALSE(frame->KXButton2->isHidden());
+}
+
+TEST_F(KatastrFrameTest, OpeningAnAreaTheLexiconLacksKeepsItsNamesAndSaysSo) {
+  lvtest::Apply(identification, {{"KU", 610003u}, {"KU code", 610003u}, {"KU TXT", "Brno-město"_cp},
+                                 {"Obec TXT", "Brno"}, {"Pocet obyvatel", 380000u}});
+  Open(identification);
+  EXPECT_EQ(KatastrText(identification, "KU TXT"), "Brno-město"_cp);
+  EXPECT_EQ(KatastrText(identification, "Obec TXT"), "Brno");
+  EXPECT_EQ(identification.GetDword("Pocet obyvatel"), 380000u);
+  EXPECT_EQ(identification.GetDword("KU"), 610003u);
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the typed code the lexicon does not know";
+  EXPECT_EQ(std::string(messages.Shown()[0].caption.c_str()), "Upozornění"_cp);
+}
+
+TEST_F(KatastrFrameTest, InTheOneDeedDialogOnlyTheFirstDeedGivesItsLocationUp) {
+  Open(*second, true);
+  frame->KXStringEdit2->SetData("Husova", setStore);
+  Choose(frame->KXSelection1, 32);
+  EXPECT_EQ(second->GetDword("KU"), 721981u);
+  EXPECT_EQ(identification.GetDword("KU"), 601527u);
+  EXPECT_EQ(KatastrText(identification, "Ulice"), "");
+
+  identification.SetString("PSC", "11000");
+  Open(*first, true);
+  frame->KXStringEdit1->SetData("300", setStore);
+  frame->KXStringEdit2->SetData("Husova", setStore);
+  Choose(frame->KXSelection1, 32);
+  EXPECT_EQ(identification.GetDword("KU"), 721981u);
+  EXPECT_EQ(KatastrText(identification, "KU TXT"), "Plzeň"_cp);
+  EXPECT_EQ(KatastrText(identification, "Ulice"), "Husova");
+  EXPECT_EQ(KatastrText(identification, "Demograficky vyvoj txt"), "růst"_cp);
+  EXPECT_EQ(KatastrText(identification, "Nazev"), "") << "number and postcode stay with the deed";
+  EXPECT_EQ(KatastrText(identification, "PSC"), "11000");
+}
+
+TEST_F(KatastrFrameTest, TheEmbeddingFormFillsAnotherRecordAndRefreshesTheChoices) {
+  Open(identification);
+  TKXDataClassObject loaded(&DC_LV);
+  review.Lexikon().SelectKU(721981);
+  frame->SetAreaFromLexicon(&review, loaded, 721981);
+  EXPECT_EQ(loaded.GetByte("Kraj"), 32);
+  EXPECT_EQ(loaded.GetByte("Okres"), 3);
+  EXPECT_EQ(loaded.GetDword("Obec"), 554791u);
+  EXPECT_EQ(loaded.GetDword("KU"), 721981u);
+  EXPECT_EQ(KatastrText(loaded, "Okres code"), "CZ0323");
+  EXPECT_EQ(KatastrText(loaded, "KU TXT"), "Běchovice"_cp) << "nothing but the levels and codes";
+  EXPECT_EQ(identification.GetDword("KU"), 601527u);
+  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Neuvedeno")
+      << "the frame's own area is not in the list of another municipality";
+
+  identification.SetByte("Kraj", 32);
+  identification.SetByte("Okres", 3);
+  identification.SetDword("Obec", 554791);
+  identification.SetDword("KU", 721981);
+  identification.SetDword("KU code", 721981);
+  frame->RefreshSelections(&review, identification);
+  EXPECT_EQ(std::string(frame->KXSelection2->ShownText().c_str()), "Plzeň-město"_cp);
+  EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Plzeň"_cp);
+  EXPECT_EQ(frame->KXIntEdit2->ShownValue(), 721981);
+  EXPECT_TRUE(messages.Shown().empty());
+  frame->grab().save("/tmp/kuframe_katastr.png");
+}
+
+TEST(KatastrFrameOutsideTest, WithoutAnAppraisalChoosingChangesNothingElse) {
+  MessageSink messages;
+  TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+  TKXDataClassObject& deed = lvtest::AddLv(identification, "100", 601527);
+  SetNextFormData(&identification, nullptr);
+  TKXForm form;
+  auto* frame = new TFLVKatastrFrame(&form);
+  frame->IdentRecord = &identification;
+  std::int32_t region = 32;
+  frame->KXSelection1->SetData(&region, setStore);
+  const std::int32_t code = 721981;
+  EXPECT_TRUE(frame->KXIntEdit2->SetData(&code, setStore));
+  EXPECT_EQ(identification.GetByte("Kraj"), 32) << "the choice itself is stored";
+  EXPECT_EQ(identification.GetDword("KU"), 601527u);
+  EXPECT_EQ(KatastrText(identification, "Kraj code"), "CZ011");
+  EXPECT_EQ(deed.GetDword("KU"), 601527u);
+  EXPECT_EQ(frame->KXSelection1->GetParams(), nullptr);
+  TKXReview* none = nullptr;
+  frame->SetAreaFromLexicon(none, identification, 721981);
+  frame->RefreshSelections(none, identification);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace
+}  // namespace katastrtest
