@@ -14,7 +14,7 @@
 #include "framework/KXConfig.h"
 #include "methods/cost/forms/VPodilFrame.h"
 #include "methods/land/agri/CadastreParcelServices.h"
-#include "methods/land/agri/CadastreViewer.h"
+#include "identification/verification/CadastreViewer.h"
 #include "methods/land/forms/ZSIndexFrames.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/system/MissingFeature.h"

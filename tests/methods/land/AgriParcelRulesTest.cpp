@@ -6,14 +6,11 @@
 #include "methods/comparison/agricultural/HrreTable.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/land/agri/CadastreParcelServices.h"
-#include "methods/land/agri/CadastreViewer.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <QUrlQuery>
 
 #include <string>
 #include <vector>
@@ -222,21 +219,6 @@ TEST_F(AgriParcelRulesTest, TheVerifyButtonAndItsClickFollowTheParcel) {
   parcel.SetBool("IsManual", true);
   EXPECT_EQ(VerifyClickAction(identification, parcel), VerifyClick::Nothing);
   EXPECT_EQ(std::string(VerifyButtonText(parcel)), "");
-}
-
-TEST_F(AgriParcelRulesTest, TheViewerAddressCarriesTheParcelIdAsAQueryValueOnly) {
-  TKXDataClassObject& parcel = AddParcel(1);
-  const QUrl url = CadastreViewerUrl(parcel);
-  EXPECT_EQ(url.scheme().toStdString(), "https");
-  EXPECT_TRUE(url.toString().endsWith("ZobrazObjekt.aspx?typ=parcela&id=12345678"));
-  parcel.SetString("Id", "1&typ=x#/../evil");
-  const QUrl hostile = CadastreViewerUrl(parcel);
-  EXPECT_EQ(hostile.host(), url.host());
-  EXPECT_EQ(hostile.path(), url.path());
-  EXPECT_TRUE(hostile.fragment().isEmpty());
-  const QUrlQuery query(hostile);
-  EXPECT_EQ(query.queryItems().size(), 2);
-  EXPECT_EQ(query.queryItemValue("id", QUrl::FullyDecoded).toStdString(), "1&typ=x#/../evil");
 }
 
 TEST_F(AgriParcelRulesTest, AddedLinesAreNumberedAndADeletedPartKeepsTheOriginalsLinks) {

@@ -1,4 +1,4 @@
-#include "methods/land/agri/CadastreViewer.h"
+#include "identification/verification/CadastreViewer.h"
 
 #include "core/data/KXDataObject.h"
 
