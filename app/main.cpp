@@ -4,7 +4,6 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
 #include "document/methodology/MethodologyRegistry.h"
-#include "identification/forms/FLVPozemek.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -12,8 +11,8 @@
 #include "methods/comparison/forms/TypyProstor.h"
 #include "methods/land/forms/AgriculturalLandFrames.h"
 #include "methods/land/forms/HSOceneniZemFrame.h"
+#include "methods/land/forms/LandCadastreServices.h"
 #include "methods/comparison/rent/SpaceTypeCatalogue.h"
-#include "methods/land/agri/CadastreParcelServices.h"
 #include "methods/land/forms/LandFormFrames.h"
 #include "platform/rtl/files/SaveTemporary.h"
 #include "shell/CommandLine.h"
@@ -42,14 +41,8 @@ int main(int argc, char** argv) {
   // The agricultural and forest land frames, and the HS methodology's overview of the land.
   InstallAgriculturalLandFrames();
   SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
-  // Their parcels open the title deeds' parcel dialog over the appraisal's window, searching
-  // the cadastre in the parcel's deed; the cadastre checks and their window come with the
-  // cadastre services.
-  TCadastreParcelServices parcelServices;
-  parcelServices.showParcelDetail = [](TKXDataObject& parcel, TKXDataObject& identification, TKXDataObject* deed) {
-    ShowParcelDialog(QApplication::activeWindow(), parcel, nullptr, &identification, deed);
-  };
-  InstallCadastreParcelServices(std::move(parcelServices));
+  // Their parcels open the title deeds' parcel dialog and are checked in the cadastre.
+  InstallLandCadastreServices();
   RegisterMainWindowClasses();
   filesys::RemoveStaleSaveTemporariesAtStartUp();
   const TKXString commandLine(JoinCommandLine(argc, argv));

@@ -4,7 +4,7 @@
 #include "controls/lists/KXListItem.h"
 #include "controls/lists/KXListView.h"
 #include "controls/panels/KXPanel.h"
-#include "identification/verification/ParcelCodeLists.h"
+#include "identification/records/CadastreCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -345,7 +345,7 @@ int TFKatastrEval::ChooseParcel(const std::vector<ISKNParcelaDef>& records) {
     for (const AnsiString& cell :
          {record.subdivisionNumber, record.part, std::to_string(record.area),
           AnsiString(FindKnCodeByText(KnParcelTypes, record.parcelType).shortText),
-          AnsiString(FindKnCodeByText(KnParcelNumberings, record.numbering).shortText),
+          AnsiString(FindKnCodeByText(KnParcelNumberingKinds, record.numbering).shortText),
           AnsiString(FindKnCodeByText(KnLandKinds, record.landKind).shortText),
           AnsiString(FindKnCodeByText(KnLandUses, record.landUse).shortText)})
       line->AddSubItem(AnsiToQString(cell));

@@ -114,3 +114,10 @@ const char* KnShortNameOf(const KnCodeRow* codes, std::uint32_t code) {
     if (row->code == code) return row->shortText;
   return "";
 }
+
+const KnCodeRow& FindKnCodeByText(const KnCodeRow* table, const AnsiString& codeText) {
+  static const KnCodeRow kNoKnCode{UINT32_MAX, UINT32_MAX, "", "", ""};
+  for (const KnCodeRow* row = table; row->codeText; ++row)
+    if (codeText == row->codeText) return *row;
+  return kNoKnCode;
+}

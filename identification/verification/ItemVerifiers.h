@@ -6,9 +6,10 @@
 
 class TKXDataObject;
 
-// How the item dialogs ask the land registry about a building or a parcel. The cadastre
-// services install the real checks at start-up; until then each check fails with the
-// program's missing-feature text, so that a dialog tells the user instead of doing nothing.
+// How the item dialogs ask the land registry about a building or a parcel: through the
+// cadastre services (CadastreServices.h), which answer with the program's missing-feature text
+// until the cadastre module installs them; a check installed here takes their place (the
+// dialogs' tests give their own).
 // Each check writes what the registry knows into the record and sets its "IsValidated" on
 // success; on failure it leaves its reason in message. showProgress asks the check to open
 // the verification window for this one item itself.
@@ -22,7 +23,7 @@ struct TItemVerifiers {
   std::function<bool(TKXDataObject& parcel, TKXDataObject* deed, TKXString& message, bool showProgress)> verifyParcel;
 };
 
-// Replaces the installed checks; an empty member keeps failing with the missing-feature text.
+// Replaces the installed checks; an empty member asks the cadastre services.
 void InstallItemVerifiers(TItemVerifiers verifiers);
 
 bool VerifyBuildingItem(TKXDataObject& building, TKXString& message, bool showProgress);

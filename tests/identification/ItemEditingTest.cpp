@@ -106,8 +106,12 @@ TEST(ItemEditingTest, WithoutTheCadastreServicesEveryCheckFailsWithTheMissingFea
   EXPECT_FALSE(CheckBuildingItemParcels(identification, building, message, true));
   EXPECT_EQ(std::string(message.c_str()), kMissingFeatureText);
   message = "";
-  EXPECT_FALSE(VerifyParcelItem(parcel, nullptr, message, true));
+  TKXDataClassObject deed(&DC_LV);
+  EXPECT_FALSE(VerifyParcelItem(parcel, &deed, message, true));
   EXPECT_EQ(std::string(message.c_str()), kMissingFeatureText);
+  message = "";
+  EXPECT_FALSE(VerifyParcelItem(parcel, nullptr, message, true)) << "no deed names the cadastral area";
+  EXPECT_EQ(std::string(message.c_str()), "Nejsou zadány žádné údaje o LV"_cp);
   EXPECT_FALSE(building.GetBool("IsValidated"));
   EXPECT_FALSE(parcel.GetBool("IsValidated"));
 }
