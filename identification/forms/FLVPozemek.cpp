@@ -81,12 +81,6 @@ TKXButton* ParcelButtonAt(QWidget* parent, const char* name, const char* caption
   return button;
 }
 
-const SelItem* ParcelChoiceRow(const ChoiceTable& table, std::uint32_t value) {
-  for (const SelItem* row = table.Items(); row && row->id != kSelItemEnd; ++row)
-    if (row->id == value) return row;
-  return nullptr;
-}
-
 }  // namespace
 
 TFLVPozemek::TFLVPozemek(QWidget* owner) : TKXForm(owner) {
@@ -303,7 +297,7 @@ void TFLVPozemek::KXSelection5SetParams() {
 
 void TFLVPozemek::KXSelection2ChangeData(std::int32_t value, bool fromLoaded) {
   if (fromLoaded) return;
-  const SelItem* row = ParcelChoiceRow(BuildingItems, std::uint32_t(value));
+  const SelItem* row = FindSelItem(std::uint32_t(value), BuildingItems.Items());
   if (!row) return;
   Parcel().SetString("Stavba", row->text);
   if (!IdentRecord) return;

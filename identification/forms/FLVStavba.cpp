@@ -93,13 +93,6 @@ TKXStringEdit* BuildingEditAt(QWidget* parent, const char* name, const char* ref
   return edit;
 }
 
-// The row of the choice table with that value, or null.
-const SelItem* BuildingChoiceRow(const ChoiceTable& table, std::uint32_t value) {
-  for (const SelItem* row = table.Items(); row && row->id != kSelItemEnd; ++row)
-    if (row->id == value) return row;
-  return nullptr;
-}
-
 }  // namespace
 
 TFLVStavba::TFLVStavba(QWidget* owner) : TKXForm(owner) {
@@ -283,7 +276,7 @@ void TFLVStavba::KXSelection2SetParams() {
 }
 
 void TFLVStavba::KXSelection2ChangeData(std::int32_t value, bool fromLoaded) {
-  if (const SelItem* row = BuildingChoiceRow(TownPartItems, std::uint32_t(value)))
+  if (const SelItem* row = FindSelItem(std::uint32_t(value), TownPartItems.Items()))
     Building().SetString("CastObce", row->text);
   if (!fromLoaded) ResetVerification();
 }
