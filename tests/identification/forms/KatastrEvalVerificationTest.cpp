@@ -4,6 +4,7 @@
 #include "controls/labels/KXLabel.h"
 #include "controls/lists/KXListItem.h"
 #include "controls/lists/KXListView.h"
+#include "controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/VerificationFixture.h"
 
