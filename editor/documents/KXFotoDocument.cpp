@@ -6,6 +6,7 @@
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
 #include "document/options/ProgramFolders.h"
+#include "platform/image/PictureReader.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -78,9 +79,12 @@ void TKXFotoDocument::Read(TStream* stream) {
   const std::int64_t remaining = stream->Remaining();
   QByteArray bytes(qsizetype(std::max<std::int64_t>(remaining, 0)), '\0');
   stream->ReadBuffer(bytes.data(), std::size_t(bytes.size()));
-  QImage image;
-  if (!bytes.isEmpty() && !image.loadFromData(bytes)) throw EReadError("soubor neobsahuje obrázek"_cp);
-  bitmap_ = image;
+  // A picture file is outside input: only the classes the program knows, by their signature
+  // and within the picture reader's size limits.
+  TPicture picture;
+  if (!bytes.isEmpty() && !ReadKnownPicture(AnsiString(bytes.constData(), std::size_t(bytes.size())), picture))
+    throw EReadError("soubor neobsahuje obrázek"_cp);
+  bitmap_ = picture.Image;
 }
 
 TKXString TKXFotoDocument::GetFileName() {

@@ -212,6 +212,16 @@ TEST_F(DocumentsTest, APictureDocumentSavesLoadsAndAsksForAFileWhenUnnamed) {
   garbage.WriteBuffer("not a picture", 13);
   garbage.SetPosition(0);
   EXPECT_THROW(read.Read(&garbage), EReadError);
+  // A class Qt could decode but the program does not take is refused too.
+  QByteArray xpm;
+  QBuffer xpmBuffer(&xpm);
+  xpmBuffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&xpmBuffer, "XPM"));
+  TMemoryStream foreign;
+  foreign.WriteBuffer(xpm.constData(), std::size_t(xpm.size()));
+  foreign.SetPosition(0);
+  EXPECT_THROW(read.Read(&foreign), EReadError);
+  EXPECT_EQ(read.Bitmap().size(), QSize(5, 4)) << "the picture read before stays";
 
   const std::string file = dir.File("dum.bmp");
   image.save(QString::fromStdString(file), "BMP");
