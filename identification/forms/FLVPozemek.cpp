@@ -13,6 +13,7 @@
 #include "core/text/Validators.h"
 #include "identification/deeds/ItemEditing.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
+#include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/records/CadastreCodeLists.h"
 #include "identification/texts/CodeListChoices.h"
@@ -46,41 +47,6 @@ TFLVPozemek::PageOpener& ParcelViewerOpener() {
   return opener;
 }
 
-TKXLabel* ParcelLabelAt(QWidget* parent, const char* name, const char* text, int left, int top, int width) {
-  auto* label = new TKXLabel(parent);
-  label->setObjectName(name);
-  label->SetText(text);
-  label->setGeometry(left, top + 2, width, 18);
-  return label;
-}
-
-TKXStringEdit* ParcelEditAt(QWidget* parent, const char* name, const char* reference, int left, int top, int width) {
-  auto* edit = new TKXStringEdit(parent);
-  edit->setObjectName(name);
-  edit->Reference = reference;
-  edit->setGeometry(left, top, width, 22);
-  return edit;
-}
-
-TKXCheckBox* ParcelCheckAt(QWidget* parent, const char* name, const char* reference, const char* text, int left,
-                           int top, int width) {
-  auto* box = new TKXCheckBox(parent);
-  box->setObjectName(name);
-  box->Reference = reference;
-  box->SetText(text);
-  box->TextAlignment = taRight;
-  box->setGeometry(left, top, width, 20);
-  return box;
-}
-
-TKXButton* ParcelButtonAt(QWidget* parent, const char* name, const char* caption, int left, int top) {
-  auto* button = new TKXButton(parent);
-  button->setObjectName(name);
-  button->SetCaption(caption);
-  button->setGeometry(left, top, 130, 26);
-  return button;
-}
-
 }  // namespace
 
 TFLVPozemek::TFLVPozemek(QWidget* owner) : TKXForm(owner) {
@@ -111,13 +77,13 @@ TFLVPozemek::PageOpener TFLVPozemek::SetPageOpener(PageOpener opener) {
 }
 
 void TFLVPozemek::BuildNumberControls() {
-  KXLabel3 = ParcelLabelAt(this, "KXLabel3", "Parcelní číslo:"_cp, kParcelLabelLeft, 10, 170);
-  KXLabel4 = ParcelLabelAt(this, "KXLabel4", "st.", kParcelFieldLeft, 10, 22);
-  KXStringEdit2 = ParcelEditAt(this, "KXStringEdit2", "PCKmen", kParcelFieldLeft + 24, 10, 70);
-  KXLabel1 = ParcelLabelAt(this, "KXLabel1", "/", kParcelFieldLeft + 98, 10, 10);
-  KXStringEdit1 = ParcelEditAt(this, "KXStringEdit1", "PCPoddeleni", kParcelFieldLeft + 110, 10, 50);
-  KXLabel5 = ParcelLabelAt(this, "KXLabel5", "díl"_cp, kParcelFieldLeft + 166, 10, 24);
-  KXStringEdit4 = ParcelEditAt(this, "KXStringEdit4", "PCDil", kParcelFieldLeft + 192, 10, 30);
+  KXLabel3 = DialogLabelAt(this, "KXLabel3", "Parcelní číslo:"_cp, kParcelLabelLeft, 10, 170);
+  KXLabel4 = DialogLabelAt(this, "KXLabel4", "st.", kParcelFieldLeft, 10, 22);
+  KXStringEdit2 = DialogEditAt(this, "KXStringEdit2", "PCKmen", kParcelFieldLeft + 24, 10, 70);
+  KXLabel1 = DialogLabelAt(this, "KXLabel1", "/", kParcelFieldLeft + 98, 10, 10);
+  KXStringEdit1 = DialogEditAt(this, "KXStringEdit1", "PCPoddeleni", kParcelFieldLeft + 110, 10, 50);
+  KXLabel5 = DialogLabelAt(this, "KXLabel5", "díl"_cp, kParcelFieldLeft + 166, 10, 24);
+  KXStringEdit4 = DialogEditAt(this, "KXStringEdit4", "PCDil", kParcelFieldLeft + 192, 10, 30);
   KXStringEdit4->setEnabled(false);
   for (TKXStringEdit* number : {KXStringEdit2, KXStringEdit1})
     number->OnChangeData = [this](TKXStringEdit*, const char*, bool loading) { UnValidate(loading); };
@@ -131,23 +97,18 @@ void TFLVPozemek::BuildNumberControls() {
     result = ValidateStringPNUM1(value, message);
   };
 
-  KXCheckBox1 = ParcelCheckAt(this, "KXCheckBox1", "IsPomocnaIdent", "Pozemek je zapsán v KN"_cp, kParcelLabelLeft, 38,
-                              300);
+  KXCheckBox1 =
+      DialogCheckAt(this, "KXCheckBox1", "IsPomocnaIdent", "Pozemek je zapsán v KN"_cp, kParcelLabelLeft, 38, 300);
   KXCheckBox1->IntType = eCheckIntType::itByte;
   KXCheckBox1->BitNr = 0;
   KXCheckBox1->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { KXCheckBox1ChangeData(loading); };
-  KXLabel15 = ParcelLabelAt(this, "KXLabel15", "Pomocná identifikace:"_cp, kParcelLabelLeft, 64, 170);
-  KXStringEdit3 = ParcelEditAt(this, "KXStringEdit3", "PomocnaIdent", kParcelFieldLeft, 64, kParcelFieldWidth);
+  KXLabel15 = DialogLabelAt(this, "KXLabel15", "Pomocná identifikace:"_cp, kParcelLabelLeft, 64, 170);
+  KXStringEdit3 = DialogEditAt(this, "KXStringEdit3", "PomocnaIdent", kParcelFieldLeft, 64, kParcelFieldWidth);
 }
 
 TKXSelection* TFLVPozemek::CodeSelection(const char* name, const char* reference, const SelItem* items, int top,
                                          const char* textItem) {
-  auto* selection = new TKXSelection(this);
-  selection->setObjectName(name);
-  selection->Reference = reference;
-  selection->IntType = TKXSelection::itDWord;
-  selection->AutoWidth = false;
-  selection->setGeometry(kParcelFieldLeft, top, kParcelFieldWidth, 22);
+  TKXSelection* selection = DialogSelectionAt(this, name, reference, kParcelFieldLeft, top, kParcelFieldWidth);
   selection->OnSetParams = [items](TKXSelection* sender) { sender->SetParams(items); };
   if (textItem) {
     selection->OnChangeData = [this, items, textItem](TKXSelection*, std::int32_t value, bool) {
@@ -161,26 +122,26 @@ TKXSelection* TFLVPozemek::CodeSelection(const char* name, const char* reference
 }
 
 void TFLVPozemek::BuildCodeControls() {
-  KXLabel7 = ParcelLabelAt(this, "KXLabel7", "Typ parcely:", kParcelLabelLeft, 92, 170);
+  KXLabel7 = DialogLabelAt(this, "KXLabel7", "Typ parcely:", kParcelLabelLeft, 92, 170);
   KXSelection3 = CodeSelection("KXSelection3", "TypParcelyCode", typeItems_.get(), 92, nullptr);
   KXSelection3->OnChangeData = [this](TKXSelection*, std::int32_t value, bool) { KXSelection3ChangeData(value); };
-  KXLabel8 = ParcelLabelAt(this, "KXLabel8", "Původ parcely:"_cp, kParcelLabelLeft, 120, 170);
+  KXLabel8 = DialogLabelAt(this, "KXLabel8", "Původ parcely:"_cp, kParcelLabelLeft, 120, 170);
   KXSelection4 = CodeSelection("KXSelection4", "PuvodParcelyCode", originItems_.get(), 120, "PuvodParcely");
-  KXLabel9 = ParcelLabelAt(this, "KXLabel9", "Původní katastrální území:"_cp, kParcelLabelLeft, 148, 170);
+  KXLabel9 = DialogLabelAt(this, "KXLabel9", "Původní katastrální území:"_cp, kParcelLabelLeft, 148, 170);
   KXSelection5 = CodeSelection("KXSelection5", "Původ"_cp, nullptr, 148, nullptr);
   KXSelection5->OnSetParams = [this](TKXSelection*) { KXSelection5SetParams(); };
-  KXLabel2 = ParcelLabelAt(this, "KXLabel2", "Druh číslování:"_cp, kParcelLabelLeft, 176, 170);
+  KXLabel2 = DialogLabelAt(this, "KXLabel2", "Druh číslování:"_cp, kParcelLabelLeft, 176, 170);
   KXSelection1 = CodeSelection("KXSelection1", "CislovaniCode", numberingItems_.get(), 176, nullptr);
   KXSelection1->OnChangeData = [this](TKXSelection*, std::int32_t value, bool) { KXSelection1ChangeData(value); };
-  KXLabel11 = ParcelLabelAt(this, "KXLabel11", "Druh pozemku:", kParcelLabelLeft, 204, 170);
+  KXLabel11 = DialogLabelAt(this, "KXLabel11", "Druh pozemku:", kParcelLabelLeft, 204, 170);
   KXSelection6 = CodeSelection("KXSelection6", "DruhPozemkuCode", landKindItems_.get(), 204, "DruhPozemku");
-  KXLabel13 = ParcelLabelAt(this, "KXLabel13", "Způsob využití pozemku:"_cp, kParcelLabelLeft, 232, 170);
+  KXLabel13 = DialogLabelAt(this, "KXLabel13", "Způsob využití pozemku:"_cp, kParcelLabelLeft, 232, 170);
   KXSelection7 = CodeSelection("KXSelection7", "ZpusobVyuzitiCode", landUseItems_.get(), 232, "ZpusobVyuziti");
   KXSelection7->MenuBreakCount = kParcelLandUseColumn;
-  KXLabel14 = ParcelLabelAt(this, "KXLabel14", "Způsob určení výměry:"_cp, kParcelLabelLeft, 260, 170);
+  KXLabel14 = DialogLabelAt(this, "KXLabel14", "Způsob určení výměry:"_cp, kParcelLabelLeft, 260, 170);
   KXSelection8 = CodeSelection("KXSelection8", "UrceniVymeryCode", areaItems_.get(), 260, "UrceniVymery");
 
-  KXLabel10 = ParcelLabelAt(this, "KXLabel10", "Výměra:"_cp, kParcelLabelLeft, 288, 170);
+  KXLabel10 = DialogLabelAt(this, "KXLabel10", "Výměra:"_cp, kParcelLabelLeft, 288, 170);
   KXIntEdit1 = new TKXIntEdit(this);
   KXIntEdit1->setObjectName("KXIntEdit1");
   KXIntEdit1->Reference = "Vymera";
@@ -188,9 +149,9 @@ void TFLVPozemek::BuildCodeControls() {
   KXIntEdit1->allowedNaN = true;
   KXIntEdit1->MaxValue = 1000000000;
   KXIntEdit1->setGeometry(kParcelFieldLeft, 288, 120, 22);
-  KXLabel12 = ParcelLabelAt(this, "KXLabel12", "m2", kParcelFieldLeft + 126, 288, 30);
+  KXLabel12 = DialogLabelAt(this, "KXLabel12", "m2", kParcelFieldLeft + 126, 288, 30);
 
-  KXLabel6 = ParcelLabelAt(this, "KXLabel6", "Na pozemku budova:", kParcelLabelLeft, 316, 170);
+  KXLabel6 = DialogLabelAt(this, "KXLabel6", "Na pozemku budova:", kParcelLabelLeft, 316, 170);
   KXSelection2 = CodeSelection("KXSelection2", "StavbaIdx", nullptr, 316, nullptr);
   KXSelection2->ResetData4Unknown = false;
   KXSelection2->OnSetParams = [this](TKXSelection*) { KXSelection2SetParams(); };
@@ -198,19 +159,19 @@ void TFLVPozemek::BuildCodeControls() {
     KXSelection2ChangeData(value, loading);
   };
   KXSelection5->ResetData4Unknown = false;
-  KXCheckBox3 = ParcelCheckAt(this, "KXCheckBox3", "StavbaJeSoucasti", "Stavba je součástí pozemku"_cp, kParcelLabelLeft,
-                              344, 300);
+  KXCheckBox3 = DialogCheckAt(this, "KXCheckBox3", "StavbaJeSoucasti", "Stavba je součástí pozemku"_cp,
+                              kParcelLabelLeft, 344, 300);
 }
 
 void TFLVPozemek::BuildStateControls() {
-  Used = ParcelCheckAt(this, "Used", "IsUsed", "Použít v ocenění"_cp, kParcelLabelLeft, 380, 150);
-  Overeno = ParcelCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 380, 100);
+  Used = DialogCheckAt(this, "Used", "IsUsed", "Použít v ocenění"_cp, kParcelLabelLeft, 380, 150);
+  Overeno = DialogCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 380, 100);
   Overeno->setEnabled(false);
-  Manual = ParcelCheckAt(this, "Manual", "IsManual", "Zadat údaje manuálně"_cp, 280, 380, 200);
+  Manual = DialogCheckAt(this, "Manual", "IsManual", "Zadat údaje manuálně"_cp, 280, 380, 200);
   Manual->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { ManualChangeData(loading); };
-  Overit = ParcelButtonAt(this, "Overit", "Ověřit"_cp, kParcelLabelLeft, 412);
+  Overit = DialogButtonAt(this, "Overit", "Ověřit"_cp, kParcelLabelLeft, 412, 130);
   Overit->OnClick = [this](TKXWinControl*) { OveritClick(); };
-  KXButton2 = ParcelButtonAt(this, "KXButton2", "OK", kParcelDialogWidth - 140, 412);
+  KXButton2 = DialogButtonAt(this, "KXButton2", "OK", kParcelDialogWidth - 140, 412, 130);
   KXButton2->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
 }
 

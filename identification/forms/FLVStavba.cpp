@@ -19,6 +19,7 @@
 #include "identification/deeds/ItemEditing.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/forms/FLVPrehledParcel.h"
+#include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/records/CadastreCodeLists.h"
 #include "identification/texts/ChoiceLists.h"
@@ -48,51 +49,6 @@ constexpr std::uint32_t kBuildingWithUnitsUnderConstruction = 4;
 bool BuildingKindNumbered(std::uint32_t kind) { return kind == kWithHouseNumber || kind == kWithRegistrationNumber; }
 bool BuildingKindUnnumbered(std::uint32_t kind) { return kind == kWithoutNumber || kind == kUnderConstruction; }
 
-TKXLabel* BuildingLabelAt(QWidget* parent, const char* name, const char* text, int top, int width = 145) {
-  auto* label = new TKXLabel(parent);
-  label->setObjectName(name);
-  label->SetText(text);
-  label->setGeometry(kBuildingLabelLeft, top + 2, width, 18);
-  return label;
-}
-
-TKXSelection* BuildingSelectionAt(QWidget* parent, const char* name, const char* reference, int top, int width) {
-  auto* selection = new TKXSelection(parent);
-  selection->setObjectName(name);
-  selection->Reference = reference;
-  selection->IntType = TKXSelection::itDWord;
-  selection->AutoWidth = false;
-  selection->setGeometry(kBuildingFieldLeft, top, width, 22);
-  return selection;
-}
-
-TKXCheckBox* BuildingCheckAt(QWidget* parent, const char* name, const char* reference, const char* text, int left,
-                             int top, int width) {
-  auto* box = new TKXCheckBox(parent);
-  box->setObjectName(name);
-  box->Reference = reference;
-  box->SetText(text);
-  box->TextAlignment = taRight;
-  box->setGeometry(left, top, width, 20);
-  return box;
-}
-
-TKXButton* BuildingButtonAt(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
-  auto* button = new TKXButton(parent);
-  button->setObjectName(name);
-  button->SetCaption(caption);
-  button->setGeometry(left, top, width, 26);
-  return button;
-}
-
-TKXStringEdit* BuildingEditAt(QWidget* parent, const char* name, const char* reference, int top, int width) {
-  auto* edit = new TKXStringEdit(parent);
-  edit->setObjectName(name);
-  edit->Reference = reference;
-  edit->setGeometry(kBuildingFieldLeft, top, width, 22);
-  return edit;
-}
-
 }  // namespace
 
 TFLVStavba::TFLVStavba(QWidget* owner) : TKXForm(owner) {
@@ -118,30 +74,30 @@ TFLVStavba::~TFLVStavba() = default;
 TKXDataObject& TFLVStavba::Building() const { return *GetDataObject(); }
 
 void TFLVStavba::BuildControls() {
-  KXLabel1 = BuildingLabelAt(this, "KXLabel1", "Část obce:"_cp, 10);
-  KXSelection2 = BuildingSelectionAt(this, "KXSelection2", "CastObceCode", 10, 250);
+  KXLabel1 = DialogLabelAt(this, "KXLabel1", "Část obce:"_cp, kBuildingLabelLeft, 10, 145);
+  KXSelection2 = DialogSelectionAt(this, "KXSelection2", "CastObceCode", kBuildingFieldLeft, 10, 250);
   KXSelection2->OnSetParams = [this](TKXSelection*) { KXSelection2SetParams(); };
   KXSelection2->OnChangeData = [this](TKXSelection*, std::int32_t value, bool loading) {
     KXSelection2ChangeData(value, loading);
   };
 
-  KXCheckBox1 = BuildingCheckAt(this, "KXCheckBox1", "IsPomocnaIdent", "Budova je zapsána v KN"_cp, kBuildingLabelLeft,
-                                40, 300);
+  KXCheckBox1 =
+      DialogCheckAt(this, "KXCheckBox1", "IsPomocnaIdent", "Budova je zapsána v KN"_cp, kBuildingLabelLeft, 40, 300);
   KXCheckBox1->IntType = eCheckIntType::itByte;
   KXCheckBox1->BitNr = 0;
   KXCheckBox1->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { KXCheckBox1ChangeData(loading); };
 
-  KXLabel2 = BuildingLabelAt(this, "KXLabel2", "Typ budovy:"_cp, 66);
-  KXSelection1 = BuildingSelectionAt(this, "KXSelection1", "TypStavbyCode", 66, kBuildingFieldWidth);
+  KXLabel2 = DialogLabelAt(this, "KXLabel2", "Typ budovy:"_cp, kBuildingLabelLeft, 66, 145);
+  KXSelection1 = DialogSelectionAt(this, "KXSelection1", "TypStavbyCode", kBuildingFieldLeft, 66, kBuildingFieldWidth);
   KXSelection1->OnSetParams = [this](TKXSelection* sender) { sender->SetParams(typeItems_.get()); };
   KXSelection1->OnChangeData = [this](TKXSelection*, std::int32_t value, bool loading) {
     KXSelection1ChangeData(value, loading);
   };
 
-  KXLabel5 = BuildingLabelAt(this, "KXLabel5", "Pomocná identifikace:"_cp, 94);
-  KXStringEdit3 = BuildingEditAt(this, "KXStringEdit3", "PomocnaIdent", 94, kBuildingFieldWidth);
-  KXLabel3 = BuildingLabelAt(this, "KXLabel3", "Číslo evidenční:"_cp, 94);
-  KXStringEdit2 = BuildingEditAt(this, "KXStringEdit2", "CP", 94, 120);
+  KXLabel5 = DialogLabelAt(this, "KXLabel5", "Pomocná identifikace:"_cp, kBuildingLabelLeft, 94, 145);
+  KXStringEdit3 = DialogEditAt(this, "KXStringEdit3", "PomocnaIdent", kBuildingFieldLeft, 94, kBuildingFieldWidth);
+  KXLabel3 = DialogLabelAt(this, "KXLabel3", "Číslo evidenční:"_cp, kBuildingLabelLeft, 94, 145);
+  KXStringEdit2 = DialogEditAt(this, "KXStringEdit2", "CP", kBuildingFieldLeft, 94, 120);
   KXStringEdit2->OnValidate = [](TKXStringEdit*, const char* value, TKXString& message, bool& result) {
     result = ValidateStringPNUM5(value, message);
   };
@@ -162,17 +118,18 @@ void TFLVStavba::BuildControls() {
     result = ValidateStringPNUM5(static_cast<const char*>(value), message);
   };
 
-  KXLabel4 = BuildingLabelAt(this, "KXLabel4", "Způsob využití:"_cp, 222);
-  KXSelection5 = BuildingSelectionAt(this, "KXSelection5", "ZpusobVyuzitiCode", 222, kBuildingFieldWidth);
+  KXLabel4 = DialogLabelAt(this, "KXLabel4", "Způsob využití:"_cp, kBuildingLabelLeft, 222, 145);
+  KXSelection5 =
+      DialogSelectionAt(this, "KXSelection5", "ZpusobVyuzitiCode", kBuildingFieldLeft, 222, kBuildingFieldWidth);
   KXSelection5->OnSetParams = [this](TKXSelection* sender) { sender->SetParams(useItems_.get()); };
   KXSelection5->OnChangeData = [this](TKXSelection*, std::int32_t, bool loading) { KXSelection5ChangeData(loading); };
 
-  KXCheckBox5 = BuildingCheckAt(this, "KXCheckBox5", "DocasnaStavba", "Dočasná stavba"_cp, kBuildingLabelLeft, 252, 200);
-  KXLabel6 = BuildingLabelAt(this, "KXLabel6", "Stavba není součástí pozemku ani práva stavby"_cp, 278,
-                             kBuildingDialogWidth - 20);
-  KXLabel7 = BuildingLabelAt(this, "KXLabel7",
-                             "(Hodnota se nastavuje automaticky na základě aut. ověření nebo při celkovém oveření LV)"_cp,
-                             298, kBuildingDialogWidth - 20);
+  KXCheckBox5 = DialogCheckAt(this, "KXCheckBox5", "DocasnaStavba", "Dočasná stavba"_cp, kBuildingLabelLeft, 252, 200);
+  KXLabel6 = DialogLabelAt(this, "KXLabel6", "Stavba není součástí pozemku ani práva stavby"_cp, kBuildingLabelLeft,
+                           278, kBuildingDialogWidth - 20);
+  KXLabel7 = DialogLabelAt(this, "KXLabel7",
+                           "(Hodnota se nastavuje automaticky na základě aut. ověření nebo při celkovém oveření LV)"_cp,
+                           kBuildingLabelLeft, 298, kBuildingDialogWidth - 20);
   KXLabel7->setEnabled(false);
 }
 
@@ -189,21 +146,21 @@ void TFLVStavba::BuildParcelControls() {
         !(now && KXListView1->isAncestorOf(now)))
       KXListView1Exit(now);
   });
-  KXButton1 = BuildingButtonAt(this, "KXButton1", "Přidat pozemek"_cp, 360, 326, 140);
+  KXButton1 = DialogButtonAt(this, "KXButton1", "Přidat pozemek"_cp, 360, 326, 140);
   KXButton1->OnClick = [this](TKXWinControl*) { AddParcela(); };
   KXButton1->hide();
-  KXButton3 = BuildingButtonAt(this, "KXButton3", "Smazat pozemek"_cp, 360, 358, 140);
+  KXButton3 = DialogButtonAt(this, "KXButton3", "Smazat pozemek"_cp, 360, 358, 140);
   KXButton3->OnClick = [this](TKXWinControl*) { DelParcela(); };
   KXButton3->hide();
 
-  KXCheckBox2 = BuildingCheckAt(this, "KXCheckBox2", "IsUsed", "Použít v ocenění"_cp, kBuildingLabelLeft, 436, 150);
-  Overeno = BuildingCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 436, 100);
+  KXCheckBox2 = DialogCheckAt(this, "KXCheckBox2", "IsUsed", "Použít v ocenění"_cp, kBuildingLabelLeft, 436, 150);
+  Overeno = DialogCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 436, 100);
   Overeno->setEnabled(false);
-  KXCheckBox4 = BuildingCheckAt(this, "KXCheckBox4", "IsManual", "Zadat údaje manuálně"_cp, 280, 436, 200);
+  KXCheckBox4 = DialogCheckAt(this, "KXCheckBox4", "IsManual", "Zadat údaje manuálně"_cp, 280, 436, 200);
   KXCheckBox4->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { ManualChangeData(loading); };
-  Overit = BuildingButtonAt(this, "Overit", "Ověřit"_cp, kBuildingLabelLeft, 464, 110);
+  Overit = DialogButtonAt(this, "Overit", "Ověřit"_cp, kBuildingLabelLeft, 464, 110);
   Overit->OnClick = [this](TKXWinControl*) { OveritClick(); };
-  OkButton = BuildingButtonAt(this, "OkButton", "OK", kBuildingDialogWidth - 120, 464, 110);
+  OkButton = DialogButtonAt(this, "OkButton", "OK", kBuildingDialogWidth - 120, 464, 110);
   OkButton->OnClick = [this](TKXWinControl*) { OKButtonClick(); };
 }
 
