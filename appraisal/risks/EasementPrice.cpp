@@ -25,7 +25,7 @@ double ApplyEasementToPrice(TKXDataObject* easement, double price) {
   if (!easement->GetBool("IsBremeno")) return price;
   const double benefit = RoundTo2Decimals(easement->GetDouble("Uzitek"));
   const double burden = RoundByStep(EasementTerm(*easement) * benefit);
-  const double result = RoundByStep(price - burden);
-  // NaN stays NaN: it fails the comparison.
-  return result < 0.0 ? 0.0 : result;
+  // A burden beyond the price is meant to show as a negative price: the appraiser sees the
+  // easement outweighs the land rather than a silent zero.
+  return RoundByStep(price - burden);
 }
