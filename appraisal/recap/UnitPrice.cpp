@@ -49,7 +49,8 @@ double ComputeUnitPrice(TKXReview* appraisal, TKXDataObject& recapitulation, boo
   if (price < 0) price = 0;
   recapitulation.SetDouble("JCZP Cena", price);
   const double area = recapitulation.GetDouble("JCZP Plocha");
-  const double unitPrice = !std::isnan(area) && area != 0 ? RoundByStep(price / area) : KX_NaN;
+  // Without an area there is nothing to divide by: the adjusted price itself stands as the unit price.
+  const double unitPrice = !std::isnan(area) && area != 0 ? RoundByStep(price / area) : price;
   recapitulation.SetDouble("JCZP Jednotkova cena", unitPrice);
   return unitPrice;
 }

@@ -58,8 +58,8 @@ TEST_F(UnitPriceTest, TheAdjustedAndUnitPricesFollowTheInputs) {
       {1000000, nan, nan, 200000, nan, 100, 800000, 8000, 200000},
       {1000000, nan, 10, 200000, nan, 100, 900000, 9000, 100000},
       {nan, nan, 10, nan, nan, 100, 0, 0, 0},
-      {1000000, nan, nan, nan, 100000, 0, 900000, nan, nan},
-      {1000000, nan, nan, nan, 100000, nan, 900000, nan, nan},
+      {1000000, nan, nan, nan, 100000, 0, 900000, 900000, nan},
+      {1000000, nan, nan, nan, 100000, nan, 900000, 900000, nan},
   };
   for (const PriceCase& test : cases) {
     Recap().SetDouble("JCZP Obvykla cena", test.usual);
@@ -70,12 +70,8 @@ TEST_F(UnitPriceTest, TheAdjustedAndUnitPricesFollowTheInputs) {
     Recap().SetDouble("JCZP Plocha", test.area);
     const double unitPrice = ComputeUnitPrice(nullptr, Recap(), false);
     EXPECT_DOUBLE_EQ(Item("JCZP Cena"), test.adjusted) << test.usual << " " << test.area;
-    if (std::isnan(test.unitPrice)) {
-      EXPECT_TRUE(std::isnan(unitPrice));
-      EXPECT_TRUE(std::isnan(Item("JCZP Jednotkova cena")));
-    } else {
-      EXPECT_DOUBLE_EQ(unitPrice, test.unitPrice) << test.usual;
-    }
+    EXPECT_DOUBLE_EQ(unitPrice, test.unitPrice) << test.usual << " " << test.area;
+    EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), test.unitPrice);
     if (std::isnan(test.outdoorAfter))
       EXPECT_TRUE(std::isnan(Item("JCZP Venkovni upravy")));
     else

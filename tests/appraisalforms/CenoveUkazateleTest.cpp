@@ -84,13 +84,13 @@ TEST_F(CenoveUkazateleTest, FrontGardenModeTakesTheGardensFromTheUser) {
   modaltest::SavePicture(frame, "recap_price_indicators_front_garden");
 }
 
-TEST_F(CenoveUkazateleTest, WithoutAnAreaTheUnitPriceStaysEmpty) {
+TEST_F(CenoveUkazateleTest, WithoutAnAreaTheUnitPriceIsTheAdjustedPrice) {
   building().SetDouble("Zapocitatelna plocha", KX_NaN);
   TFCenoveUkazatele& frame = Open(appraisal.document.get());
   frame.Setup(false, true, 11);
   EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2500000);
-  EXPECT_TRUE(std::isnan(Item("JCZP Jednotkova cena")));
-  EXPECT_EQ(frame.UnitPrice->GetText(), "");
+  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 2500000);
+  EXPECT_EQ(frame.UnitPrice->GetText(), "2\xA0" "500\xA0" "000,00");
 }
 
 TEST_F(CenoveUkazateleTest, TheShareChangesNothingWithoutAUsualPrice) {
