@@ -109,7 +109,8 @@ void ComputeManualList(TKXDataObject& assessment, bool withoutVat, std::uint8_t 
 // The costs to completion follow the completion of the valued main buildings. Without a land
 // method there are no other structures to weigh; the rest of the computation still runs, so
 // that no flag or text stays from an earlier state of the assessment. Without a valued main
-// building there is nothing to derive a completion from, and the whole total is still to come.
+// building, unfinished other structures alone leave no costs to completion; with neither, the
+// whole total is still to come.
 void DeriveCostsToCompletion(TKXReview& review, TKXDataObject& assessment, std::uint8_t stateClass) {
   const double total = assessment.GetDouble("CN klienta");
   double ratio = 100;
@@ -121,7 +122,7 @@ void DeriveCostsToCompletion(TKXReview& review, TKXDataObject& assessment, std::
     rest += (100 - RoundTo2Decimals(method.GetDouble("Rozestavenost"))) * 0.01 * method.GetDouble("Vecna hodnota");
   });
   const double unfinishedOthers = SumUnfinishedOtherStructures(OtherStructuresOfState(review, stateClass));
-  if (cost + unfinishedOthers > 0 && cost != 0) ratio = rest / cost * 100;
+  if (cost + unfinishedOthers > 0) ratio = cost != 0 ? rest / cost * 100 : 0;
   assessment.SetDouble("NR klienta", total * ratio * 0.01);
 }
 

@@ -300,13 +300,15 @@ TEST_F(CostAssessmentTest, TotalCostsWithoutLandStillRecommendAndWriteTheTexts) 
 }
 
 // Without a valued main building there is no completion to derive: the whole total is to come.
-TEST_F(CostAssessmentTest, TotalCostsWithoutAMainBuildingStayWhole) {
+TEST_F(CostAssessmentTest, TotalCostsWithoutAMainBuildingFollowTheOtherStructures) {
   Configure(11, 11, 2);
-  AddOtherStructure(Land(), "Ostatni stavby", "Plot", "", 0, 100'000, 0);
   A().SetByte("Typ konstrukce", 0);
   A().SetDouble("CN klienta", 2'000'000);
   Calculate();
-  EXPECT_EQ(A().GetDouble("NR klienta"), 2'000'000);
+  EXPECT_EQ(A().GetDouble("NR klienta"), 2'000'000) << "nothing valued: the whole total is still to come";
+  AddOtherStructure(Land(), "Ostatni stavby", "Plot", "", 0, 100'000, 0);
+  Calculate();
+  EXPECT_EQ(A().GetDouble("NR klienta"), 0) << "unfinished other structures but no main building";
 }
 
 TEST_F(CostAssessmentTest, SelfHelpAndTheWayOfRecommending) {
