@@ -1,5 +1,6 @@
 #include "app/mainwindow/dialogs/ColourPicker.h"
 #include "app/mainwindow/dialogs/FolderChooser.h"
+#include "app/mainwindow/dialogs/MunicipalityChoice.h"
 #include "app/mainwindow/dialogs/MunicipalityPicker.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -64,6 +65,39 @@ TEST(ObceTest, EnterOnTheSelectedRowChoosesItsItem) {
   picker.KXListView1->setCurrentItem(picker.KXListView1->topLevelItem(1));
   QTest::keyClick(&picker, Qt::Key_Return);
   EXPECT_EQ(picker.GetModalResult(), TFObce::kChoiceBase + 42);
+}
+
+// The lexicon's municipalities of one name go to the list, which answers with the chosen one's code.
+TEST(ObceTest, TheLexiconsMunicipalitiesAreOfferedInTheListAndItsResultComesBack) {
+  const std::vector<LexikonObecRecord> municipalities = {{"Lhota", "Kladno", "Středočeský"_cp, 532401, "Lhota u Kladna"},
+                                                         {"Lhota", "Zlín"_cp, "Zlínský"_cp, 585441, "Lhota u Zlína"_cp},
+                                                         {"Lhota", "Plzeň-jih"_cp, "Plzeňský"_cp, 557471, nullptr}};
+  // pick < 0 closes the list without a choice.
+  auto answer = [](int pick) {
+    QTimer::singleShot(0, [pick] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* picker = dynamic_cast<TFObce*>(top);
+        if (!picker || !picker->isVisible()) continue;
+        ASSERT_EQ(picker->KXListView1->topLevelItemCount(), 3);
+        const QTreeWidgetItem* zlin = picker->KXListView1->topLevelItem(1);
+        EXPECT_EQ(zlin->text(0), QString::fromUtf8("Lhota u Zlína"));
+        EXPECT_EQ(zlin->text(1), "Lhota");
+        EXPECT_EQ(zlin->text(2), QString::fromUtf8("Zlín"));
+        EXPECT_EQ(zlin->text(3), QString::fromUtf8("Zlínský"));
+        EXPECT_EQ(picker->KXListView1->topLevelItem(2)->text(0), "");
+        if (pick < 0) {
+          picker->close();
+          return;
+        }
+        picker->KXListView1->setCurrentItem(picker->KXListView1->topLevelItem(pick));
+        QTest::keyClick(picker, Qt::Key_Return);
+      }
+    });
+  };
+  answer(1);
+  EXPECT_EQ(ChooseMunicipalityFromList(municipalities), TFObce::kChoiceBase + 585441);
+  answer(-1);
+  EXPECT_LT(ChooseMunicipalityFromList(municipalities), TFObce::kChoiceBase);
 }
 
 TEST(ChooseFolderTest, CancelKeepsTheTextAndOkTakesTheChosenFolder) {

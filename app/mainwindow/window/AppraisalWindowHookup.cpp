@@ -5,6 +5,7 @@
 #include "ReviewWindowClosing.h"
 
 #include "app/AppraisalWindowHooks.h"
+#include "app/mainwindow/dialogs/MunicipalityChoice.h"
 #include "app/options/OptionsServices.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/NalezFrame.h"
@@ -31,8 +32,6 @@
 #include "reporting/forms/texts/TextEditorFrames.h"
 #include "reporting/texts/TextStack.h"
 
-#include <QInputDialog>
-#include <QStringList>
 
 #include <cstring>
 #include <memory>
@@ -73,16 +72,7 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
     if (FMainWindow) FMainWindow->ShowCalendar(target);
   }
   int ChooseMunicipality(const std::vector<LexikonObecRecord>& municipalities) override {
-    QStringList names;
-    for (const LexikonObecRecord& record : municipalities)
-      names << AnsiToQString(AnsiString(record.Name) + " (" + record.NazevOkresu + ", " + record.NazevKraje + ")");
-    bool chosen = false;
-    const QString name = QInputDialog::getItem(FMainWindow, AnsiToQString("Výběr obce"_cp),
-                                               AnsiToQString("Obec tohoto jména je v lexikonu víckrát:"_cp), names, 0,
-                                               false, &chosen);
-    const qsizetype index = names.indexOf(name);
-    if (!chosen || index < 0) return 0;
-    return kMunicipalityChosenBase + int(municipalities[std::size_t(index)].KodObce);
+    return ChooseMunicipalityFromList(municipalities);
   }
   DWORD ChooseCadastralArea(TCOMILexikonT&) override {
     ShowMessageBox("Okno lexikonu měst a obcí zatím není součástí programu."_cp, "Upozornění"_cp,
