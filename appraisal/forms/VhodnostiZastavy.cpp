@@ -198,8 +198,9 @@ void TFVhodnostiZastavy::SetConditionKind(std::uint32_t kind) {
       BuildingsPanel->show();
       break;
     case skInsurance:
+      // The insurance amounts, persons and contract date are merge values only: the form
+      // keeps their panel but no kind shows it.
       BuildingsPanel->show();
-      InsurancePanel->show();
       break;
     case skUtilities:
       condition.SetString("Pristupove pozemky", TKXString(AccessParcelsText(findings, kUtilityParcelPrefix)));

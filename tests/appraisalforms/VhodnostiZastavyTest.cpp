@@ -117,14 +117,14 @@ TEST_F(VhodnostiZastavyTest, AFilledAccessIsKeptWhileUtilitiesAlwaysTakeTheParce
 
 // The insurance's amounts, persons and contract date are entered where the insurance is
 // worded, and the amounts merge in Czech money form.
-TEST_F(VhodnostiZastavyTest, AnInsuranceConditionShowsItsAmountsAndMergesThem) {
+TEST_F(VhodnostiZastavyTest, AnInsuranceConditionMergesItsAmountsWithoutShowingThem) {
   TKXDataObject& condition = Condition(skInsurance, "PojisteniB.rtf");
   condition.SetDouble("Vyse pojistne castky", 3500000);
   AddFutureDeedItem("Stavby", "rodinný dům č.p. 12"_cp);
   AddFutureDeedItem("Pozemky", "St. 40"_cp);
   OnNextWindow<TFVhodnostiZastavy>([&](TFVhodnostiZastavy& form) {
     EXPECT_EQ(form.Heading->GetText(), "Pojištění"_cp);
-    EXPECT_TRUE(form.InsurancePanel->isVisible());
+    EXPECT_FALSE(form.InsurancePanel->isVisible());
     EXPECT_TRUE(form.BuildingsPanel->isVisible());
     ASSERT_EQ(form.PartialProperties->GetCount(), 1);
     EXPECT_EQ(form.PartialProperties->GetItemText(0), "rodinný dům č.p. 12"_cp);
