@@ -35,6 +35,7 @@ AnsiString ShowRecapFileDialog(const TRecapFileRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), AnsiToQString(request.Title));
   dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmOverwrite);
   dialog.setNameFilters(RecapNameFilters(AnsiToQString(request.Filter)));
   dialog.setDefaultSuffix(AnsiToQString(request.DefaultExt).toLower());
   if (!request.FileName.empty()) dialog.selectFile(AnsiToQString(request.FileName));

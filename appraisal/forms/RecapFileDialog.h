@@ -6,9 +6,10 @@
 
 // The file dialog of the recapitulation frames: one request for choosing a file to read or a
 // path to write to. The program shows Qt's dialog, which asks before an existing file is
-// overwritten; tests install their own.
+// overwritten unless the request says otherwise; tests install their own.
 struct TRecapFileRequest {
   bool Save = false;
+  bool ConfirmOverwrite = true;
   AnsiString Title;
   AnsiString FileName;
   AnsiString DefaultExt;

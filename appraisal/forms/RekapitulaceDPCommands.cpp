@@ -55,6 +55,8 @@ void TFRekapitulaceDP::ExportCSVClick() {
   if (!overview) return;
   TRecapFileRequest request;
   request.Save = true;
+  // The export replaces a file of the chosen name unasked (through a temporary file).
+  request.ConfirmOverwrite = false;
   request.Title = "Exportovat jednotky do CSV souboru";
   request.DefaultExt = "CSV";
   request.Filter = kDevCsvFilter;
@@ -76,17 +78,17 @@ void TFRekapitulaceDP::ImportCSVClick() {
   TKXDataObject* overview = UnitsOverview();
   if (path.empty() || !overview || !CommitActiveEdit(window())) return;
   AnsiString message;
+  bool imported = false;
   try {
-    if (!ImportUnitsCsvFile(path, *overview, message)) {
-      ShowMessageBox(message, "Chyba", MB_OK | MB_ICONERROR);
-      return;
-    }
+    imported = ImportUnitsCsvFile(path, *overview, message);
   } catch (const Exception& fault) {
     ShowExceptionMessage(fault);
     return;
   }
+  // The lines before a faulty one are applied: the sheets and totals show them either way.
   for (TUnitTab& tab : Units) tab.sheet->Refresh();
   RecomputeUnitTotals();
+  if (!imported) ShowMessageBox(message, "Chyba", MB_OK | MB_ICONERROR);
 }
 
 void TFRekapitulaceDP::HouseSheetDataChanged(int row, int col) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/text/NumberFormat.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -134,8 +135,8 @@ AnsiString UnitsCsvProblem(TCsvField result, int field, const AnsiString& text) 
 }
 
 AnsiString UnitsCsvLineMessage(int line, const AnsiString& problem) {
-  return "Přehled jednotek nelze aktualizovat: na řádku "_cp + IntToStr(line) + " souboru CSV "_cp + problem +
-         ". Přehled jednotek zůstal beze změny."_cp;
+  return "Aktualizace přehledu jednotek skončila na řádku "_cp + IntToStr(line) + " souboru CSV: "_cp + problem +
+         ". Řádky před ním jsou převzaty."_cp;
 }
 
 AnsiString UnitsCsvTooLargeMessage() {
@@ -159,9 +160,9 @@ bool UnitsCsvKindOfLetter(const AnsiString& letter, TUnitKind& kind) {
   return false;
 }
 
-// Reads one line; a line that names no unit of the overview plans nothing. False with the
+// Reads one line; a line that names no unit of the overview gives no update. False with the
 // problem's text.
-bool ReadUnitsCsvRecord(const TOverviewUnits& units, std::string_view text, std::vector<UnitsCsvUpdate>& updates,
+bool ReadUnitsCsvRecord(const TOverviewUnits& units, std::string_view text, std::optional<UnitsCsvUpdate>& update,
                         AnsiString& problem) {
   TCsvRest rest{text};
   AnsiString keys[3];
@@ -180,7 +181,7 @@ bool ReadUnitsCsvRecord(const TOverviewUnits& units, std::string_view text, std:
   TKXDataObject* unit = units.FindOverviewUnit(keys[0], keys[1], keys[2], floor);
   TUnitKind kind = TUnitKind::flats;
   if (!unit || !UnitsCsvKindOfLetter(keys[0], kind)) return true;
-  UnitsCsvUpdate update{unit, kind, {}};
+  UnitsCsvUpdate read{unit, kind, {}};
   for (int field = kUnitsCsvKeyFields; field < kUnitsCsvFieldCount; ++field) {
     double value = 0;
     AnsiString valueText;
@@ -188,13 +189,13 @@ bool ReadUnitsCsvRecord(const TOverviewUnits& units, std::string_view text, std:
       problem = UnitsCsvProblem(result, field, valueText);
       return false;
     }
-    if (field >= kUnitsCsvFirstPrice) update.prices[field - kUnitsCsvFirstPrice] = value;
+    if (field >= kUnitsCsvFirstPrice) read.prices[field - kUnitsCsvFirstPrice] = value;
   }
   if (!rest.ended) {
     problem = "je na něm víc než "_cp + IntToStr(kUnitsCsvFieldCount) + " polí"_cp;
     return false;
   }
-  updates.push_back(update);
+  update = read;
   return true;
 }
 
@@ -330,15 +331,15 @@ bool ImportUnitsCsv(std::string_view bytes, TKXDataObject& overview, AnsiString&
     return false;
   }
   const TOverviewUnits units(overview);
-  std::vector<UnitsCsvUpdate> updates;
   for (const UnitsCsvRecord& record : SplitUnitsCsv(bytes)) {
+    std::optional<UnitsCsvUpdate> update;
     AnsiString problem;
-    if (!ReadUnitsCsvRecord(units, record.text, updates, problem)) {
+    if (!ReadUnitsCsvRecord(units, record.text, update, problem)) {
       message = UnitsCsvLineMessage(record.line, problem);
       return false;
     }
+    if (update) ApplyUnitsCsvUpdate(overview, *update);
   }
-  for (const UnitsCsvUpdate& update : updates) ApplyUnitsCsvUpdate(overview, update);
   return true;
 }
 

@@ -19,9 +19,9 @@ class TStream;
 // cannot shift the fields, and read back the same way.
 //
 // The import updates the purchase price and the two usual prices (fields 16 to 18) of the
-// units the file names by kind letter, building, unit number and floor. The file is outside
-// input: it is checked whole before anything is changed, so a faulty line leaves the
-// overview as it was and the message names that line.
+// units the file names by kind letter, building, unit number and floor, line by line. The
+// file is outside input: every field is checked, and the first faulty one ends the import
+// with a message that names its line; the lines before it stay applied.
 
 // The header line, without its CR LF.
 const AnsiString& UnitsCsvHeader();
@@ -65,8 +65,8 @@ class TOverviewUnits {
 
 // The whole file.
 void WriteUnitsCsv(TStream& stream, TKXDataObject& overview);
-// Updates the units the file names, all of them or, when a line is faulty, none: false with
-// a Czech message that names the line.
+// Updates the units the file names in file order; at the first faulty line it stops: false
+// with a Czech message that names the line.
 bool ImportUnitsCsv(std::string_view bytes, TKXDataObject& overview, AnsiString& message);
 // Reads the file first, refusing one above kUnitsCsvMaxSize; a file that cannot be read
 // raises the platform's file error.

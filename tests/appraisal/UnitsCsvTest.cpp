@@ -109,10 +109,11 @@ TEST_F(UnitsCsvTest, TheImportUpdatesTheFirstUnitNamedExactlyAndNothingElse) {
   EXPECT_DOUBLE_EQ(untouched.GetDouble("KupniCena"), 1);
 }
 
-TEST_F(UnitsCsvTest, AFaultyLineChangesNothingAndTheMessageNamesIt) {
+TEST_F(UnitsCsvTest, AFaultyLineEndsTheImportThereAndTheMessageNamesIt) {
   TKXDataObject& flat = appraisal.AddUnit("Byty", "A", "1", 1);
-  flat.SetDouble("KupniCena", 1);
+  TKXDataObject& later = appraisal.AddUnit("Byty", "A", "2", 1);
   const AnsiString good = "B;A;1;1;0;0;0;0;0;0;0;0;0;0;0;500000;400000;450000\r\n";
+  const AnsiString after = "B;A;2;1;0;0;0;0;0;0;0;0;0;0;0;700000;600000;650000\r\n";
   struct Case {
     AnsiString line;
     const char* problem;
@@ -127,11 +128,19 @@ TEST_F(UnitsCsvTest, AFaultyLineChangesNothingAndTheMessageNamesIt) {
       {"B;" + AnsiString(1001, 'x') + ";1;1", "pole „Objekt“ je delší než 1000 znaků"_cp},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (TKXDataObject* unit : {&flat, &later}) {
+      unit->SetDouble("KupniCena", 1);
+      unit->SetDouble("OCS", 1);
+    }
     AnsiString message;
-    EXPECT_FALSE(Import(good + c.line + "\r\n", message)) << c.line;
-    EXPECT_EQ(message, AnsiString("Přehled jednotek nelze aktualizovat: na řádku 3 souboru CSV "_cp) + c.problem +
-                           ". Přehled jednotek zůstal beze změny."_cp);
-    EXPECT_DOUBLE_EQ(flat.GetDouble("KupniCena"), 1);
+    EXPECT_FALSE(Import(good + c.line + "\r\n" + after, message));
+    EXPECT_EQ(message, AnsiString("Aktualizace přehledu jednotek skončila na řádku 3 souboru CSV: "_cp) + c.problem +
+                           ". Řádky před ním jsou převzaty."_cp);
+    // The line before the faulty one stays applied, the faulty one and those after it are not.
+    EXPECT_DOUBLE_EQ(flat.GetDouble("KupniCena"), 500000);
+    EXPECT_DOUBLE_EQ(flat.GetDouble("OCS"), 400000);
+    EXPECT_DOUBLE_EQ(later.GetDouble("KupniCena"), 1);
   }
   AnsiString message;
   EXPECT_FALSE(ImportUnitsCsv(AnsiString(kUnitsCsvMaxSize + 1, ';'), Overview(), message));

@@ -246,6 +246,7 @@ TEST_F(RekapitulaceDPTest, TheCsvButtonsExchangeTheUnitsThroughTheFileDialog) {
   frame.ExportCSV->Click();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_TRUE(requests[0].Save);
+  EXPECT_FALSE(requests[0].ConfirmOverwrite) << "the export replaces an existing file unasked";
   EXPECT_EQ(requests[0].Title, "Exportovat jednotky do CSV souboru");
   EXPECT_EQ(requests[0].Filter, "Přehled jednotek ve formátu CSV (*.csv)|*.CSV"_cp);
   const std::string exported = ReadFileBytes(chosen);
