@@ -224,10 +224,8 @@ bool TFRizikaFrameCommon::OffersConditions() {
 
 bool TFRizikaFrameCommon::OfferCondition(std::uint8_t kind, const char* name) {
   if (!OffersConditions()) return false;
+  // Asked at every offer: the appraiser may want a second condition of the kind.
   TKXReview* appraisal = Appraisal();
-  TKXDataObject* recapitulation = appraisal->GetRootData().GetDataObject("Rekapitulace");
-  // A second Yes would add the same condition again.
-  if (!recapitulation || HasSuitabilityCondition(*recapitulation, kind)) return false;
   if (!RisksAsk(AnsiString("Chcete přidat podmínku vhodnost zástavy \""_cp) + name + "\" na kartu Rekapitulace?"))
     return false;
   RisksAddCondition(*appraisal, kind);
@@ -247,8 +245,6 @@ bool TFRizikaFrameCommon::ApplyFloodZoneAdvice(std::int32_t zoneMark) {
   if (variant_ == Variant::HB) InsuranceChanged(InsuranceGroup->GetCurSel(), false);
   if (!FloodZoneNeedsInsurance(std::uint32_t(zoneMark)) || !OffersConditions()) return true;
   TKXReview* appraisal = Appraisal();
-  TKXDataObject* recapitulation = appraisal->GetRootData().GetDataObject("Rekapitulace");
-  if (!recapitulation || HasSuitabilityCondition(*recapitulation, 3)) return true;
   if (!RisksAsk("Chcete přidat podmínku vhodnost zástavy \"Nutnost pojištění\" na kartu Rekapitulace?"_cp)) return false;
   RisksAddCondition(*appraisal, 3);
   return true;
@@ -282,10 +278,9 @@ void TFRizikaFrameCommon::FloodMapButtonClick() {
   }
   const FloodMapOpener& opener = RisksFloodMapOpener();
   if ((opener ? opener(*appraisal, *risks) : ShowPovodnovaMapa(*appraisal, *risks)) != 1) return;
+  // The map's zone is written as data: no change rule of the flood zone runs for it.
   SetFloodZoneFromMap(*risks);
   FloodZoneGroup->GetData();
-  // The zone from the map is the user's answer: the insurance and the river flood follow it.
-  if (FloodMapZoneOf(risks->GetDword("Povodnova mapa.Zona"))) FloodZoneChanged(FloodZoneGroup->GetCurSel(), false);
 }
 
 void TFRizikaFrameCommon::LawButtonClick(int number) {

@@ -4,7 +4,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/data/KXList.h"
 #include "document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -43,16 +42,6 @@ bool FloodZoneNeedsInsurance(std::uint32_t zoneMark) { return zoneMark >= 4 && z
 bool RisksOfferSuitabilityConditions(std::int16_t methodology) {
   const MethodologyRecapitulationRow* row = MethodologyRecapitulationFlags(methodology);
   return row && (row->commentHeading == chStandard || row->commentHeading == chSpecialAssumptions);
-}
-
-bool HasSuitabilityCondition(TKXDataObject& recapitulation, std::uint8_t kind) {
-  TKXList* conditions = recapitulation.GetList("Vhodnost zastavy");
-  if (!conditions) return false;
-  for (std::uint16_t i = 0; i < conditions->GetCount(); ++i) {
-    auto* condition = dynamic_cast<TKXDataObject*>(conditions->GetItem(i));
-    if (condition && condition->GetDword("Druh podminky") == kind) return true;
-  }
-  return false;
 }
 
 std::uint32_t FloodZoneLevel(std::uint32_t zoneMark) {

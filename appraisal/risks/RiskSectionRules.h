@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-class TKXDataObject;
 struct SelItem;
 
 // The rules of the risks section's editor that follow from the risk record's values alone
@@ -27,8 +26,6 @@ bool FloodZoneNeedsInsurance(std::uint32_t zoneMark);
 // Whether the methodology offers and withdraws collateral-suitability conditions from the
 // risks (its recapitulation's comment heading is the conditions' own).
 bool RisksOfferSuitabilityConditions(std::int16_t methodology);
-// Whether the recapitulation holds a condition of the kind already.
-bool HasSuitabilityCondition(TKXDataObject& recapitulation, std::uint8_t kind);
 
 // The river flood's mitigation when the flood zone changes in the HS frame.
 enum class TRiverFloodReason { Raised, Restored, Cleared };

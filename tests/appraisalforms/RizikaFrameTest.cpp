@@ -4,6 +4,7 @@
 #include "../appraisal/RiskDocumentTesting.h"
 #include "ModalTesting.h"
 #include "SectionWindowTesting.h"
+#include "SuitabilityTemplateFile.h"
 
 #include "../support/MessageSink.h"
 #include "ZipTesting.h"
@@ -183,34 +184,35 @@ TEST_F(RizikaFrameTest, TheQuestionsFollowThePropertyKindAndTheBuildingState) {
   EXPECT_FALSE(building.UsageGroup->isVisible());
 }
 
-TEST_F(RizikaFrameTest, AConditionIsOfferedOnlyWhileNoneOfItsKindExistsAndIsWithdrawn) {
+TEST_F(RizikaFrameTest, AConditionIsOfferedAtEveryChangeAndWithdrawn) {
+  const SuitabilityTemplateFile insurance("PojisteniB.rtf");
   MessageSink messages;
   TFRizikaFrameCommon& frame = Open(9999);
-  // The test program's folder has no templates: the condition cannot be made and says so.
   messages.Answer(IDYES);
   Choose(frame.FloodZoneGroup, 8);
-  ASSERT_EQ(messages.Shown().size(), 2u);
+  ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Chcete přidat podmínku vhodnost zástavy \"Nutnost pojištění\" na kartu Rekapitulace?"_cp);
   EXPECT_EQ(messages.Shown()[0].caption, "Dotaz");
   EXPECT_EQ(messages.Shown()[0].flags, MB_YESNO | MB_ICONQUESTION);
-  EXPECT_EQ(Conditions(), 0);
-  // A condition of the kind exists: no second question.
-  AddCondition(3);
-  Choose(frame.FloodZoneGroup, 16);
-  EXPECT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(Conditions(), 1);
+  // A condition of the kind on the card is no reason not to ask: a second Yes appends a second.
+  Choose(frame.FloodZoneGroup, 16);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, messages.Shown()[0].text);
+  EXPECT_EQ(Conditions(), 2);
 
   messages.Answer(IDNO);
+  AddCondition(1);
   Choose(frame.RegisterGroup, 2);
   ASSERT_EQ(messages.Shown().size(), 3u);
   EXPECT_EQ(messages.Shown()[2].text, "Chcete přidat podmínku vhodnost zástavy \"Legalizace stavby\" na kartu Rekapitulace?"_cp);
-  AddCondition(1);
+  EXPECT_EQ(Conditions(), 3);
   messages.Answer(IDYES);
   Choose(frame.RegisterGroup, 1);
   ASSERT_EQ(messages.Shown().size(), 4u);
   EXPECT_EQ(messages.Shown()[3].text,
             "Chcete smazat existující podmínku vhodnost zástavy \"Legalizace stavby\" z karty Rekapitulace?"_cp);
-  EXPECT_EQ(Conditions(), 1);
+  EXPECT_EQ(Conditions(), 2);
 
   messages.Answer(IDNO);
   frame.UtilitiesCheck->Toggle();
@@ -360,7 +362,7 @@ TEST_F(RizikaFrameTest, TheHbFrameTiesTheFloodRiskToTheInsuranceAdvice) {
   modaltest::SavePicture(*window, "risks_window_hb");
 }
 
-TEST_F(RizikaFrameTest, TheFloodMapButtonRegistersOrWritesTheMapsZoneAsTheUsersAnswer) {
+TEST_F(RizikaFrameTest, TheFloodMapButtonRegistersOrWritesTheMapsZoneWithoutItsRule) {
   QUrl opened;
   TFPovodnovaMapa::SetPageOpener([&opened](const QUrl& url) {
     opened = url;
@@ -384,13 +386,15 @@ TEST_F(RizikaFrameTest, TheFloodMapButtonRegistersOrWritesTheMapsZoneAsTheUsersA
     risks.SetDword("Povodnova mapa.Zona", std::uint32_t(zone));
     return result;
   });
+  const std::uint8_t advice = Byte("Pojisteni povoden");
   messages.Answer(IDNO);
   frame.FloodMapButtonClick();
   EXPECT_EQ(Byte("Rizika misto.#0"), 8);
   EXPECT_TRUE(frame.FloodZoneGroup->findChild<TKXRadioButton*>("FloodZoneGroup8")->IsChecked());
-  EXPECT_EQ(Byte("Pojisteni povoden"), 1);
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text, "Chcete přidat podmínku vhodnost zástavy \"Nutnost pojištění\" na kartu Rekapitulace?"_cp);
+  // The zone is written as data: no insurance advice, no condition question.
+  EXPECT_EQ(Byte("Pojisteni povoden"), advice);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(Conditions(), 0);
   for (auto [z, r] : {std::pair{5, 1}, std::pair{1, 2}}) {
     zone = z;
     result = r;
