@@ -29,7 +29,11 @@ void LayOutFindingsBySubject(TFindingsLayout& layout) {
 
 void LayOutFindingsPanels(TFindingsLayout& layout) {
   switch (layout.energyPanel) {
-    case TEnergyPanel::group1: layout.group2Reconstruction = false; break;
+    case TEnergyPanel::group1:
+      layout.group2Reconstruction = false;
+      // Land hid the energy panels with the certificate; the group's own comes back.
+      if (layout.subject == psLand) layout.panelWithoutCertificate = TEnergyPanel::group1;
+      break;
     case TEnergyPanel::group3:
       layout.group2Reconstruction = false;
       layout.euTaxonomy = true;
@@ -85,6 +89,7 @@ TFindingsLayout LayOutFindings(const TFindingsContext& context) {
   if (layout.group == 1 && layout.typeGroup == 12) {
     layout.topBlock = false;
     layout.certificateBlock = false;
+    layout.panelWithoutCertificate = TEnergyPanel::none;
   }
   if (layout.energyPanel == TEnergyPanel::group1 && layout.typeGroup >= 1 && layout.typeGroup <= 5)
     layout.combinedSources = false;

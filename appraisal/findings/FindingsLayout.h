@@ -31,9 +31,14 @@ struct TFindingsLayout {
   std::uint8_t buildingClass = 1;
   std::uint32_t group = 0;
   TEnergyPanel energyPanel = TEnergyPanel::none;
+  // The energy panel that stays on screen where the certificate block is hidden, so that its
+  // choice decides nothing: the group 1 panel for land in the group 1 methodologies.
+  TEnergyPanel panelWithoutCertificate = TEnergyPanel::none;
   TCertificateReasons reasons = TCertificateReasons::none;
 
-  // The top block: land types, completion with reconstructions and technical state.
+  // The top block: land types, completion with reconstructions and technical state. Land hides
+  // the completion, the standard reconstructions and the technical state; the group's own
+  // panels (group 2's reconstructions, group 3's EU taxonomy) are its methodology's.
   bool topBlock = true;
   bool landTypes = true;
   bool completionBlock = true;

@@ -3,7 +3,6 @@
 #include "appraisal/findings/AccessParcels.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/data/KXList.h"
 
 void CheckTotalReconstruction(TKXDataObject& findings, const TReconstructionItems& items) {
   findings.SetDword(items.bits, kTotalReconstructionBit);
@@ -35,19 +34,7 @@ void TaxonomyCriterionChanged(TKXDataObject& findings, std::uint32_t criterion) 
 bool LeaseEvaluationShown(std::uint8_t lease) { return !is_NaN(lease) && lease > 1; }
 bool LeaseCommentShown(std::uint8_t lease) { return !is_NaN(lease) && lease > 0; }
 
-TAccessConditionStep AccessConditionStep(std::uint8_t suitabilityMode, std::uint32_t accessKinds,
-                                         bool accessConditionExists) {
+TAccessConditionStep AccessConditionStep(std::uint8_t suitabilityMode, std::uint32_t accessKinds) {
   if (suitabilityMode != 3 && suitabilityMode != 4) return TAccessConditionStep::none;
-  if (!AccessCommentShown(accessKinds)) return TAccessConditionStep::remove;
-  return accessConditionExists ? TAccessConditionStep::none : TAccessConditionStep::offer;
-}
-
-bool HasSuitabilityConditionOfKind(TKXDataObject* recapitulation, std::uint32_t kind) {
-  TKXList* conditions = recapitulation ? recapitulation->GetList("Vhodnost zastavy") : nullptr;
-  if (!conditions) return false;
-  for (std::uint16_t i = 0; i < conditions->GetCount(); ++i) {
-    auto* condition = dynamic_cast<TKXDataObject*>(conditions->GetItem(i));
-    if (condition && condition->GetDword("Druh podminky") == kind) return true;
-  }
-  return false;
+  return AccessCommentShown(accessKinds) ? TAccessConditionStep::offer : TAccessConditionStep::remove;
 }

@@ -48,8 +48,5 @@ bool LeaseCommentShown(std::uint8_t lease);
 // What a user's change of the access kinds does about the recapitulation's access condition
 // (kind 0), under the methodology's suitability mode (3 and 4 keep conditions on a sheet).
 enum class TAccessConditionStep : std::uint8_t { none, offer, remove };
-// An access condition already on the card is not offered again.
-TAccessConditionStep AccessConditionStep(std::uint8_t suitabilityMode, std::uint32_t accessKinds,
-                                         bool accessConditionExists);
-// Whether the recapitulation ("Rekapitulace") holds a condition of the kind.
-bool HasSuitabilityConditionOfKind(TKXDataObject* recapitulation, std::uint32_t kind);
+// Every such change offers the condition again, also while one is on the card.
+TAccessConditionStep AccessConditionStep(std::uint8_t suitabilityMode, std::uint32_t accessKinds);

@@ -176,8 +176,7 @@ void TFNalezFrame::AccessKindChanged(bool fromLoaded) {
   TKXReview* appraisal = Appraisal();
   if (fromLoaded || !appraisal) return;
   const std::uint8_t mode = MethodologyRecapitulationFlags(std::int16_t(methodologyCode_))->commentHeading;
-  TKXDataObject* recapitulation = appraisal->GetRootData().GetDataObject("Rekapitulace");
-  switch (AccessConditionStep(mode, kinds, HasSuitabilityConditionOfKind(recapitulation, skAccess))) {
+  switch (AccessConditionStep(mode, kinds)) {
     case TAccessConditionStep::offer:
       if (ShowMessageBox("Chcete přidat podmínku vhodnost zástavy \"Zajištění přístupu\" na kartu Rekapitulace?"_cp,
                          "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES)

@@ -83,6 +83,7 @@ void TFNalezFrame::BuildEnergyPanels() {
     primary->OnValidate = [this](TKXDoubleEdit*, double value, TKXString& message, bool& result) {
       result = CheckGroup1PrimaryEnergy(value, CertificateCategory(), message);
     };
+    primary->OnChangeData = recompute;
     TKXSelection* decree = EnergyDecree(rows, "G1Decree", LaterCertificateDecreeItems);
     Group1ReferenceEdit = EnergyEdit(rows, "G1Reference", "Referencni energie",
                                      "Referenční primární energie z neobnovitelných zdrojů:"_cp, 2, kEnergyUnit, &Group1Reference);
@@ -117,7 +118,8 @@ void TFNalezFrame::BuildEnergyPanels() {
       result = CheckGroup2ReferenceArea(value, message);
     };
     area->OnChangeData = recompute;
-    EnergyEdit(rows, "G2Primary", "Primarni energie", "Primární energie z neobnovitelných zdrojů:"_cp, 2, kEnergyUnit);
+    EnergyEdit(rows, "G2Primary", "Primarni energie", "Primární energie z neobnovitelných zdrojů:"_cp, 2, kEnergyUnit)
+        ->OnChangeData = recompute;
     TKXSelection* decree = EnergyDecree(rows, "G2Decree", LaterCertificateDecreeItems);
     EnergyEdit(rows, "G2Reference", "Referencni energie", "Referenční primární energie z neobnovitelných zdrojů:"_cp, 2,
                kEnergyUnit, &Group2Reference);

@@ -74,9 +74,9 @@ void TFNalezFrame::ApplyLayout() {
   LandTypesRow->setVisible(l.landTypes);
   for (QWidget* row : {CompletionRow}) row->setVisible(l.completionBlock);
   ShowFindingsWidgets(Standard.rows, l.completionBlock && l.standardReconstruction);
-  ShowFindingsWidgets(Group2.rows, l.completionBlock && l.group2Reconstruction);
+  ShowFindingsWidgets(Group2.rows, l.group2Reconstruction);
   TopBlock->findChild<QWidget*>("TechnicalStateRow")->setVisible(l.completionBlock);
-  ShowFindingsWidgets(TaxonomyRows, l.completionBlock && l.euTaxonomy);
+  ShowFindingsWidgets(TaxonomyRows, l.euTaxonomy);
   BuildingBlock->setVisible(l.buildingAndUnit);
   WearRow->setVisible(l.wear);
   PropertyState->resize(PropertyState->width(), 1);
@@ -85,7 +85,7 @@ void TFNalezFrame::ApplyLayout() {
   CompletionCaption->SetText(l.completionCaption);
   ShowFindingsWidgets(RemainingLifeRows, l.remainingLife);
   if (l.remainingLife) ShowFindingsWidgets(EconomicLifeWidgets, l.economicLife);
-  EnergyDemandPanel->setVisible(l.energyDemandPanel && l.certificateBlock);
+  EnergyDemandPanel->setVisible(l.energyDemandPanel);
   if (TKXDataObject* data = Findings(); data && l.energyPanel == TEnergyPanel::group2)
     ShowFindingsWidgets(Group2Reference, Group2ReferenceShown(methodologyCode_, data->GetDword("Vyhlaska PENB")));
   BuildingRightBlock->setVisible(l.buildingRight);
@@ -102,7 +102,7 @@ void TFNalezFrame::ApplyLayout() {
   TopBlock->setVisible(l.topBlock);
   CombinedSourcesRow->setVisible(l.combinedSources);
   if (!l.certificateBlock)
-    for (QWidget* panel : EnergyPanels) panel->setVisible(false);
+    for (int panel = 0; panel < 3; ++panel) EnergyPanels[panel]->setVisible(int(l.panelWithoutCertificate) == panel + 1);
 }
 
 void TFNalezFrame::ApplyValueRows() {
@@ -149,8 +149,9 @@ void TFNalezFrame::ReconstructionChanged(ReconstructionPanel& panel, const TReco
     if (bit == 0) CheckTotalReconstruction(*data, items);
     else CheckPartialReconstruction(*data, items);
   }
-  if (!fromLoaded) EmptyUnusedReconstructionYears(*data, items);
-  if (!fromLoaded) RefreshPanel(panel);
+  // Also on loading: a stored year of a reconstruction that is not ticked does not stay.
+  EmptyUnusedReconstructionYears(*data, items);
+  RefreshPanel(panel);
   std::uint32_t bits = data->GetDword(items.bits);
   if (is_NaN(bits)) bits = 0;
   panel.totalYearRow->setEnabled(bits & kTotalReconstructionBit);

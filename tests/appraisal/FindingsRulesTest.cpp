@@ -71,10 +71,21 @@ TEST(FindingsLayoutTest, LandHidesCompletionAndCertificateAndAreasHideTheTopBloc
   EXPECT_FALSE(land.completionBlock);
   EXPECT_FALSE(land.certificateBlock);
   EXPECT_TRUE(land.euTaxonomy);
+  EXPECT_EQ(land.panelWithoutCertificate, TEnergyPanel::none);
   EXPECT_EQ(land.propertyStateSubject, 2004);
+  // Land hides the energy panels with the certificate, but the group's own steps come after.
+  const TFindingsLayout landGroup1 = LayOutFindings({.propertyType = 61, .methodologyCode = 11});
+  EXPECT_FALSE(landGroup1.certificateBlock);
+  EXPECT_EQ(landGroup1.panelWithoutCertificate, TEnergyPanel::group1);
+  const TFindingsLayout landGroup2 = LayOutFindings({.propertyType = 61, .methodologyCode = 21});
+  EXPECT_TRUE(landGroup2.group2Reconstruction);
+  EXPECT_TRUE(landGroup2.energyDemandPanel);
+  EXPECT_FALSE(landGroup2.completionBlock);
+  EXPECT_EQ(landGroup2.panelWithoutCertificate, TEnergyPanel::none);
   const TFindingsLayout area = LayOutFindings({.propertyType = 121, .buildingType = 0, .methodologyCode = 11});
   EXPECT_FALSE(area.topBlock);
   EXPECT_FALSE(area.certificateBlock);
+  EXPECT_EQ(area.panelWithoutCertificate, TEnergyPanel::none);
   const TFindingsLayout unbuilt = LayOutFindings({.propertyType = 11, .buildingType = 2, .methodologyCode = 999});
   EXPECT_STREQ(unbuilt.completionCaption, "Předpokládaný rok dokončení stavby:"_cp);
   EXPECT_TRUE(unbuilt.propertyStateFuture);
@@ -302,18 +313,18 @@ TEST_F(FindingsRecordTest, TaxonomyLeaseAndAccessKindsShowAndClearWhatTheyGovern
   EXPECT_FALSE(AccessCommentShown(kEmptyDword));
 }
 
-TEST_F(FindingsRecordTest, TheAccessConditionIsOfferedOnceAndOnlyUnderSheetModes) {
-  EXPECT_EQ(AccessConditionStep(4, 16, false), TAccessConditionStep::offer);
-  EXPECT_EQ(AccessConditionStep(4, 16, true), TAccessConditionStep::none);
-  EXPECT_EQ(AccessConditionStep(3, 1, true), TAccessConditionStep::remove);
-  EXPECT_EQ(AccessConditionStep(1, 16, false), TAccessConditionStep::none);
-  TKXDataClassObject recapitulation(&DC_REKAPITULACE);
-  EXPECT_FALSE(HasSuitabilityConditionOfKind(&recapitulation, skAccess));
-  AppendListRecord(&recapitulation, "Vhodnost zastavy")->SetDword("Druh podminky", skInsurance);
-  EXPECT_FALSE(HasSuitabilityConditionOfKind(&recapitulation, skAccess));
-  AppendListRecord(&recapitulation, "Vhodnost zastavy")->SetDword("Druh podminky", skAccess);
-  EXPECT_TRUE(HasSuitabilityConditionOfKind(&recapitulation, skAccess));
-  EXPECT_FALSE(HasSuitabilityConditionOfKind(nullptr, skAccess));
+TEST_F(FindingsRecordTest, TheAccessConditionIsOfferedAtEveryChangeOnlyUnderSheetModes) {
+  const struct {
+    std::uint8_t mode;
+    std::uint32_t kinds;
+    TAccessConditionStep step;
+  } cases[] = {
+      {4, 16, TAccessConditionStep::offer},  {3, 2 | 1, TAccessConditionStep::offer},
+      {3, 1, TAccessConditionStep::remove},  {4, 0, TAccessConditionStep::remove},
+      {1, 16, TAccessConditionStep::none},   {2, 1, TAccessConditionStep::none},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AccessConditionStep(c.mode, c.kinds), c.step) << int(c.mode) << " " << c.kinds;
 }
 
 TEST_F(FindingsRecordTest, OwnersAreCutAtTheirAddressJoinedAndBoundedFromTheWeb) {

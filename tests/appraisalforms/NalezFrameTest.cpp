@@ -3,6 +3,7 @@
 #include "../appraisal/RecapitulationFixture.h"
 #include "ModalTesting.h"
 #include "SectionWindowTesting.h"
+#include "SuitabilityTemplateFile.h"
 
 #include "../support/MessageSink.h"
 #include "appraisal/findings/ParcelVerification.h"
@@ -158,6 +159,10 @@ TEST_F(NalezFrameTest, AFamilyHouseUnderHorackaShowsTheGroupOnePageAndChecksItsV
   EXPECT_DOUBLE_EQ(Findings().GetDouble("Celkova dodana energie"), 30);
   EXPECT_TRUE(Type(*consumption, "100"));
   EXPECT_DOUBLE_EQ(Findings().GetDouble("Celkova dodana energie"), 15);
+  // A change of the primary energy recomputes the total from the figures as they stand.
+  Findings().SetDouble("Merna spotreba energie", 300);
+  EXPECT_TRUE(Type(*Find<TKXDoubleEdit>(frame, "G1Primary"), "50"));
+  EXPECT_DOUBLE_EQ(Findings().GetDouble("Celkova dodana energie"), 45);
   modaltest::SavePicture(frame, "findings_house_11_certificate");
   Choose(*frame.Certificate, 0);
   EXPECT_EQ(Findings().GetDword("Energeticka narocnost ZH"), 1u);
@@ -182,7 +187,11 @@ TEST_F(NalezFrameTest, ANewCompletionYearRecomputesTheRemainingLivesThroughTheRe
 TEST_F(NalezFrameTest, ReconstructionBoxesExcludeEachOtherAndEmptyTheirYears) {
   Findings().SetDword("Rekonstrukce", 1);
   Findings().SetWord("Rok celkove rekonstrukce", 2001);
+  // A partial year stored without its box is emptied when the page loads.
+  Findings().SetWord("Rok dilci rekonstrukce", 1999);
   TFNalezFrame& frame = Open(11, 11);
+  EXPECT_EQ(Findings().GetWord("Rok celkove rekonstrukce"), 2001);
+  EXPECT_EQ(Findings().GetWord("Rok dilci rekonstrukce"), kEmptyWord);
   EXPECT_TRUE(frame.Standard.totalYearRow->isEnabled());
   EXPECT_FALSE(frame.Standard.partialYearRow->isEnabled());
   EXPECT_FALSE(frame.Standard.boxes[2]->isEnabled());
@@ -241,7 +250,8 @@ TEST_F(NalezFrameTest, LandUnderRaiffeisenShowsLandTypesAndNoCertificate) {
   EXPECT_FALSE(Shown(frame.CompletionRow));
   EXPECT_FALSE(Shown(frame.CertificateBlock));
   EXPECT_FALSE(Shown(frame.EnergyPanels[2]));
-  EXPECT_FALSE(Shown(frame.TaxonomyRows.front()));
+  // The group's own EU taxonomy panel comes after land's hiding of the completion block.
+  EXPECT_TRUE(Shown(frame.TaxonomyRows.front()));
   EXPECT_TRUE(Shown(frame.PropertyState->States[0].landUse));
   EXPECT_FALSE(Shown(frame.PropertyState->States[0].use));
   EXPECT_FALSE(Shown(frame.PropertyState->FutureBlock));
@@ -249,23 +259,37 @@ TEST_F(NalezFrameTest, LandUnderRaiffeisenShowsLandTypesAndNoCertificate) {
   modaltest::SavePicture(frame, "findings_land_31");
 }
 
-TEST_F(NalezFrameTest, AnAccessKindOffersTheConditionOnceAndNotWhileOneIsOnTheCard) {
+TEST_F(NalezFrameTest, LandInGroupOneKeepsTheGroupsEnergyPanelWithoutTheCertificate) {
+  TFNalezFrame& frame = Open(61, 11);
+  EXPECT_FALSE(Shown(frame.CertificateBlock));
+  EXPECT_TRUE(Shown(frame.EnergyPanels[0]));
+  EXPECT_FALSE(Shown(frame.EnergyPanels[1]));
+  EXPECT_FALSE(Shown(frame.EnergyPanels[2]));
+  modaltest::SavePicture(frame, "findings_land_11");
+}
+
+TEST_F(NalezFrameTest, EveryChangeOfAnAccessKindOffersTheConditionAgain) {
+  const SuitabilityTemplateFile access("Zajisteni.rtf");
   MessageSink messages;
   messages.Answer(IDYES);
   TFNalezFrame& frame = Open(11, 11);
+  TKXList& conditions = *appraisal.Recap().GetList("Vhodnost zastavy");
   frame.AccessBoxes[0]->Toggle();
   EXPECT_TRUE(messages.Shown().empty());
   EXPECT_FALSE(Shown(frame.AccessCommentRow));
   frame.AccessBoxes[4]->Toggle();
   EXPECT_TRUE(Shown(frame.AccessCommentRow));
-  ASSERT_FALSE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Chcete přidat podmínku vhodnost zástavy \"Zajištění přístupu\" na kartu Rekapitulace?"_cp);
   EXPECT_EQ(messages.Shown()[0].caption, "Dotaz");
-  const std::size_t asked = messages.Shown().size();
-  // An access condition on the card: no further question.
-  AppendListRecord(&appraisal.Recap(), "Vhodnost zastavy")->SetDword("Druh podminky", skAccess);
+  ASSERT_EQ(conditions.GetCount(), 1);
+  // An access condition on the card: the next change asks again, and a second Yes appends a second.
   frame.AccessBoxes[2]->Toggle();
-  EXPECT_EQ(messages.Shown().size(), asked);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, messages.Shown()[0].text);
+  ASSERT_EQ(conditions.GetCount(), 2);
+  for (std::uint16_t i = 0; i < 2; ++i)
+    EXPECT_EQ(static_cast<TKXDataObject*>(conditions.GetItem(i))->GetDword("Druh podminky"), skAccess);
 }
 
 TEST_F(NalezFrameTest, VerifyingALineFillsItsOwnersWhileTheSheetWaits) {
