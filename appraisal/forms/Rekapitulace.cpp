@@ -222,8 +222,8 @@ void TFRekapitulace::BuildPartsSheets() {
     ManualTotals[state]->SetText("Zadat součty cen manuálně"_cp);
     ManualTotals[state]->TextAlignment = taRight;
     ManualTotals[state]->setGeometry(4, sheetHeight + 8, 250, kRecapEditHeight);
-    ManualTotals[state]->OnChangeData = [this, future](TKXCheckBox*, bool ticked, bool fromLoaded) {
-      ManualTotalsChanged(future, ticked, fromLoaded);
+    ManualTotals[state]->OnChangeData = [this, future](TKXCheckBox*, bool ticked, bool) {
+      ManualTotalsChanged(future, ticked);
     };
     for (int i = 0; i < 6; ++i) {
       TKXDoubleEdit* total = RecapDouble(page, 4 + kRecapNameWidth + i * kRecapPartsWidth, sheetHeight + 8 + kRecapRow,

@@ -45,7 +45,7 @@ class TFRekapitulace : public TKXRiiFrame {
   void FutureUsualPriceChanged(double value, bool fromLoaded);
   void PurchasePriceChanged(double value);
   void AgriculturalButtonClick();
-  void ManualTotalsChanged(bool future, bool ticked, bool fromLoaded);
+  void ManualTotalsChanged(bool future, bool ticked);
   void PartsUsualPriceChanged(bool future);
   void TypedDocumentKindChosen(int index);
   // The menu of the typed document kinds, below its "..." button.

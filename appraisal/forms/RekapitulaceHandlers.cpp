@@ -74,10 +74,12 @@ void TFRekapitulace::AgriculturalButtonClick() {
   for (TKXDoubleEdit* edit : {UsualPrice[0], CompactUsualPrice[0], AcceptedPriceEdit}) edit->GetData();
 }
 
-void TFRekapitulace::ManualTotalsChanged(bool future, bool ticked, bool fromLoaded) {
+void TFRekapitulace::ManualTotalsChanged(bool future, bool ticked) {
   for (TKXDoubleEdit* total : TotalEdits[future ? 1 : 0]) total->setEnabled(ticked);
   TKXReview* appraisal = Appraisal();
-  if (ticked || fromLoaded || !appraisal) return;
+  // Unticked, the totals are the rows' sums: also when the box is loaded, so that totals typed
+  // while it was ticked, or rows changed elsewhere, never stay on the page.
+  if (ticked || !appraisal) return;
   TRecapAppraisal recapitulation = RecapAppraisalOf(*appraisal);
   ComputeRecapitulationTotals(recapitulation, true);
   for (TKXDoubleEdit* total : TotalEdits[future ? 1 : 0]) total->GetData();

@@ -189,7 +189,12 @@ TEST_F(RekapitulaceTest, ManualTotalsAreEditableWhileTickedAndRecomputedWhenUnti
     row.SetDouble("Vecna hodnota", price);
     row.SetDouble("Obvykla cena", price);
   }
+  // Totals left from an earlier state of the rows: an unticked box recomputes them on loading.
+  Recap().SetBool("Manualni soucty SS", false);
+  Recap().SetDouble("Vecna celkem SS", 7);
   TFRekapitulace& frame = Open(83, 11);
+  EXPECT_DOUBLE_EQ(Item("Vecna celkem SS"), 300000);
+  EXPECT_EQ(frame.TotalEdits[0][3]->GetText(), "300\xA0" "000");
   EXPECT_TRUE(frame.PartsPanel->isVisible());
   EXPECT_FALSE(frame.CostPanel->isVisible());
   EXPECT_FALSE(frame.PartsSheets[0]->Columns[3]->GetVisible());
@@ -289,7 +294,8 @@ TEST_F(RekapitulaceTest, TheDocumentDateIsCheckedUnlessTheContractIsADraft) {
 
 TEST_F(RekapitulaceTest, ABuildingUnderConstructionShowsBothStatesAndFollowsTheFutureOne) {
   Recap().SetDouble("Obvykla cena BS", 4000000);
-  Recap().SetDouble("Vecna poz BS", 700000);
+  // The land value of the future state is its rows' sum.
+  AppendListRecord(&Recap(), "BS")->SetDouble("Hodnota pozemku", 700000);
   TFRekapitulace& frame = Open(11, 11, 2);
   EXPECT_TRUE(frame.HeadingsPanel->isVisible());
   EXPECT_TRUE(frame.UsualPrice[1]->isVisible());
