@@ -53,9 +53,9 @@ bool CheckPreparationDate(const char* text, TKXString& message) {
   if (!ParseTitleDate(text, date, message)) return false;
   const TKXDateTime today = Today();
   if ((date - 7) - today > 0) return TitleCheckRefuse(message, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
-  // A date that is refused anyway gets no warning that it is old.
-  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
+  // An old date is first pointed out as old, then refused when it lies before 2000.
   if ((date + 31) - today < 0) TitleWarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
+  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
   return true;
 }
 

@@ -49,7 +49,9 @@ TEST_F(TitleChecksTest, DateCheckBRefusesMoreThanAWeekAheadAndWarnsOfAMonthBack)
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Vámi zadané datum je starší jak jeden měsíc."_cp);
   EXPECT_FALSE(CheckPreparationDate("31.12.1999", message));
-  EXPECT_EQ(messages.Shown().size(), 1u) << "a refused date gets no warning";
+  EXPECT_EQ(std::string(message.c_str()), "Chybně zadané datum. Zadané datum musí být po 1.1.2000"_cp);
+  ASSERT_EQ(messages.Shown().size(), 2u) << "a date before 2000 is first called old, then refused";
+  EXPECT_EQ(messages.Shown()[1].text, "Vámi zadané datum je starší jak jeden měsíc."_cp);
 }
 
 TEST_F(TitleChecksTest, TheAppraisalNumberIsCheckedByTheMethodology) {
