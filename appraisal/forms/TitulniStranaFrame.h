@@ -9,6 +9,7 @@
 #include "core/classes/KXBasic.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -139,6 +140,8 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void MarkChanged(bool changed);
   void Relayout();
   void LayOutForMethodology(std::int16_t code, bool fromLoaded);
+  // Puts the methodology the page is laid out for back into the title page and its selections.
+  void RestoreMethodology(TKXDataObject& title, std::int16_t code);
   void ShowLogo(std::int16_t code);
   void ApplyMortgageBankRows(bool internal);
   void ApplyMainCommands(const TitleLayoutRow& row);
@@ -147,6 +150,9 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void WritePurpose(int index);
   void RebuildNavigation();
   void RefreshPropertyTypes();
+
+  // The methodology the page was last laid out for, from loading or the user's choice.
+  std::optional<std::int16_t> shownMethodology_;
 
   QWidget* head_ = nullptr;
   QWidget* shortHead_ = nullptr;

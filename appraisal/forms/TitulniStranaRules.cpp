@@ -164,6 +164,20 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   TKXDataObject& root = review->GetRootData();
   const auto code = std::int16_t(value);
   const std::uint32_t group = MethodologyGroup(code);
+  const MethodologySendRow* send = MethodologySendInfo(code);
+  TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
+  bool emptyingAgreed = false;
+  if (!fromLoaded && identification && MethodologyChangeEmptiesDeedLists(*identification, send->deedListsPerState != 0)) {
+    emptyingAgreed =
+        ShowMessageBox(kEmptyDeedListsQuestion, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    // Keeping the title deeds keeps the methodology they were entered under: a functional-unit
+    // methodology over an identification by title deeds would leave both half applied.
+    if (!emptyingAgreed && shownMethodology_) {
+      RestoreMethodology(*title, *shownMethodology_);
+      return;
+    }
+  }
+  shownMethodology_ = code;
   if (!fromLoaded)
     MarkChanged(SetByteIfChanged(root, "Druh odhadu", AppraisalKindForGroup(root.GetByte("Druh odhadu"), group)));
   orderingCaption_->SetText(kTitleOrderingCaption);
@@ -175,15 +189,11 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   LayOutForMethodology(code, fromLoaded);
   klientChckRow_->setVisible(code == 9001);
   if (!fromLoaded) ResetIdentificationValidation(*review, false);
-  const MethodologySendRow* send = MethodologySendInfo(code);
   if (send->estimateCommand) AppraisalWindowServices().CaptionMainCommand("SendReview", send->estimateCommand);
   if (send->protocolCommand) AppraisalWindowServices().CaptionMainCommand("SendProtokol", send->protocolCommand);
-  if (TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi")) {
-    MarkChanged(ApplyIdentificationModeForMethodology(*identification, send->deedListsPerState != 0, !fromLoaded, [] {
-      return ShowMessageBox(kEmptyDeedListsQuestion, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
-             IDYES;
-    }));
-  }
+  if (identification)
+    MarkChanged(ApplyIdentificationModeForMethodology(*identification, send->deedListsPerState != 0, !fromLoaded,
+                                                      [emptyingAgreed] { return emptyingAgreed; }));
   MarkChanged(ResetClimateRisksForGroup(root, group, !fromLoaded));
   UpdateSections();
   UpdateMethodVariants();
@@ -198,6 +208,11 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   for (TKXSelection* methodology : {metodika_, shortMetodika_})
     if (methodology != sender) methodology->GetData();
   sender->GetData();
+}
+
+void TFTitulniStranaFrame::RestoreMethodology(TKXDataObject& title, std::int16_t code) {
+  title.SetDword("Metodika", std::uint32_t(code));
+  for (TKXSelection* methodology : {metodika_, shortMetodika_}) methodology->GetData();
 }
 
 void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoaded) {

@@ -45,6 +45,10 @@ bool SetStringIfChanged(TKXDataObject& record, const char* path, const char* val
   return true;
 }
 
+bool MethodologyChangeEmptiesDeedLists(TKXDataObject& identification, bool deedListsPerState) {
+  return deedListsPerState && identification.GetByte("Identifikace mode") == 1;
+}
+
 bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
                                            const std::function<bool()>& confirmEmptying) {
   const std::uint8_t mode = identification.GetByte("Identifikace mode");
@@ -58,7 +62,7 @@ bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool d
     return changed;
   }
   if (mode == 3) return false;
-  if (mode == 1) {
+  if (MethodologyChangeEmptiesDeedLists(identification, deedListsPerState)) {
     if (!userChange || !confirmEmptying || !confirmEmptying()) return false;
     ClearLvLists(identification);
   }

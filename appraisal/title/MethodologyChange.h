@@ -23,6 +23,10 @@ std::uint8_t AppraisalKindForGroup(std::uint8_t kind, std::uint32_t group);
 bool ApplyIdentificationModeForMethodology(TKXDataObject& identification, bool deedListsPerState, bool userChange,
                                            const std::function<bool()>& confirmEmptying);
 
+// Whether putting the identification into the mode of a methodology with title-deed lists per
+// state empties its title-deed lists (an identification by title deeds, mode 1).
+bool MethodologyChangeEmptiesDeedLists(TKXDataObject& identification, bool deedListsPerState);
+
 // The question asked before the title-deed lists are emptied.
 extern const char* const kEmptyDeedListsQuestion;
 

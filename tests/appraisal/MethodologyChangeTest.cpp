@@ -57,6 +57,16 @@ TEST(MethodologyChangeTest, OpeningTheTitlePageNeverEmptiesTheTitleDeeds) {
   EXPECT_EQ(ident.GetByte("Identifikace mode"), 3);
 }
 
+TEST(MethodologyChangeTest, OnlyListsPerStateOverAnIdentificationByTitleDeedsEmptyTheDeeds) {
+  TitlePageAppraisal a;
+  TKXDataObject& ident = a.Identification();
+  for (std::uint8_t mode : {0, 1, 2, 3}) {
+    ident.SetByte("Identifikace mode", mode);
+    EXPECT_EQ(MethodologyChangeEmptiesDeedLists(ident, true), mode == 1) << int(mode);
+    EXPECT_FALSE(MethodologyChangeEmptiesDeedLists(ident, false)) << int(mode);
+  }
+}
+
 TEST(MethodologyChangeTest, ClimateRisksAreResetOnlyByTheUsersChangeToAnotherBank) {
   TitlePageAppraisal a;
   TKXDataObject& root = a.Root();

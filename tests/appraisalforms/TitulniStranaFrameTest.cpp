@@ -8,6 +8,7 @@
 #include "appraisal/forms/PosudekBar.h"
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/title/MethodologyChange.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
@@ -242,6 +243,29 @@ TEST_F(TitulniStranaFrameTest, ChangingTheBankDropsAnotherBanksClimateRisks) {
   EXPECT_TRUE(appraisal.Root().GetDataObject("Rizika.FyzickaRizikaHS")->GetBool("Loaded")) << "the same group";
   Choose("MetodikaSelection", 41);
   EXPECT_FALSE(appraisal.Root().GetDataObject("Rizika.FyzickaRizikaHS")->GetBool("Loaded"));
+}
+
+TEST_F(TitulniStranaFrameTest, KeepingTheTitleDeedsKeepsTheMethodologyTheyBelongTo) {
+  Open(31);
+  TKXDataObject& identification = appraisal.Identification();
+  ASSERT_EQ(identification.GetByte("Identifikace mode"), 1);
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1);
+  messages.Answer(IDNO);
+  Choose("MetodikaSelection", 11);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, AnsiString(kEmptyDeedListsQuestion));
+  EXPECT_EQ(appraisal.Title().GetDword("Metodika"), 31u);
+  EXPECT_EQ(Find<TKXSelection>("MetodikaSelection")->GetCurrentValue(), 31);
+  EXPECT_EQ(Find<TKXSelection>("MetodikaSelection2")->GetCurrentValue(), 31);
+  EXPECT_EQ(identification.GetByte("Identifikace mode"), 1);
+  EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1);
+
+  messages.Answer(IDYES);
+  Choose("MetodikaSelection", 11);
+  ASSERT_EQ(messages.Shown().size(), 2u) << "asked once per change";
+  EXPECT_EQ(appraisal.Title().GetDword("Metodika"), 11u);
+  EXPECT_EQ(identification.GetByte("Identifikace mode"), 2);
+  EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 0);
 }
 
 TEST_F(TitulniStranaFrameTest, ALoadedValueThatARuleMovesIsTheOnlyChange) {
