@@ -2,6 +2,7 @@
 
 #include "RecapFileDialog.h"
 
+#include "appraisal/attachments/CopyFolders.h"
 #include "appraisal/attachments/SpreadsheetAttachment.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXIntEdit.h"
@@ -16,7 +17,6 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QDesktopServices>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <utility>
@@ -145,9 +145,9 @@ bool TFExcelFrame::OpenCopy() {
     ShowMessageBox("Vkládaná příloha musí být typu XLS nebo XLSX."_cp, "Upozornění"_cp, MB_OK);
     return false;
   }
-  if (!copyFolder_) copyFolder_ = std::make_unique<QTemporaryDir>();
-  if (!copyFolder_->isValid()) return false;
-  const AnsiString path = FromNativePath(copyFolder_->path().toStdString()) + "/" + name;
+  if (copyFolder_.empty()) copyFolder_ = MakeCopyFolder();
+  if (copyFolder_.empty()) return false;
+  const AnsiString path = copyFolder_ + "/" + name;
   file->SaveFile(path);
   return OpenSpreadsheetOnDesktop(path);
 }

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class QTemporaryDir;
 class TKXButton;
 class TKXIntEdit;
 class TKXStringEdit;
@@ -51,7 +49,8 @@ class TFExcelFrame : public TKXMainFrame {
   TKXButton* open_ = nullptr;
   TKXButton* print_ = nullptr;
   TKXButton* change_ = nullptr;
-  std::unique_ptr<QTemporaryDir> copyFolder_;
+  // The frame's private folder for its copies (made on first use, kept until the program exits).
+  AnsiString copyFolder_;
 };
 
 // Opens a file with the program the desktop associates with it; true when the desktop took it.

@@ -149,7 +149,7 @@ TEST_F(ExcelFrameTest, OtherFilesAreRefusedAndUnreadableOnesLeaveTheButtonsDisab
   EXPECT_FALSE(frame->PrintButton()->isEnabled());
 }
 
-TEST_F(ExcelFrameTest, TheCopyIsWrittenUnderAPlainNameIntoAFolderThatGoesWithTheFrame) {
+TEST_F(ExcelFrameTest, TheCopyIsWrittenUnderAPlainNameIntoAFolderThatOutlivesTheFrame) {
   Embed("../../x.xls", "obsah");
   Open();
   ASSERT_TRUE(frame->OpenButton()->isEnabled());
@@ -173,9 +173,10 @@ TEST_F(ExcelFrameTest, TheCopyIsWrittenUnderAPlainNameIntoAFolderThatGoesWithThe
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_OK | MB_ICONINFORMATION));
 
+  // The program that opened the copy may still show it after the user has left the page.
   form.reset();
   frame = nullptr;
-  EXPECT_FALSE(copy.dir().exists()) << "the folder goes with the frame";
+  EXPECT_TRUE(QFileInfo::exists(copy.absoluteFilePath())) << "the copy stays until the program exits";
 }
 
 TEST_F(ExcelFrameTest, AStoredNameThatIsNoSpreadsheetIsNotOpened) {

@@ -2,6 +2,7 @@
 
 #include "reporting/forms/attachments/DocumentPrinting.h"
 
+#include "appraisal/attachments/CopyFolders.h"
 #include "appraisal/forms/RecapFileDialog.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXIntEdit.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -153,10 +153,9 @@ void TFDocumentPageFrame::LoadFile(const AnsiString& path) {
 AnsiString TFDocumentPageFrame::WriteCopy() {
   TKXFile* file = EmbeddedDocument(GetDataObject());
   if (!file || file->IsEmpty()) return {};
-  if (!copyFolder_) copyFolder_ = std::make_unique<QTemporaryDir>();
-  if (!copyFolder_->isValid()) return {};
-  const AnsiString path =
-      FromNativePath(copyFolder_->path().toStdString()) + "/" + DocumentCopyName(type_, file->FileName());
+  if (copyFolder_.empty()) copyFolder_ = MakeCopyFolder();
+  if (copyFolder_.empty()) return {};
+  const AnsiString path = copyFolder_ + "/" + DocumentCopyName(type_, file->FileName());
   file->SaveFile(path);
   return path;
 }
@@ -184,7 +183,7 @@ void TFDocumentPageFrame::PrintWordCopy(const AnsiString& path) {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const AnsiString pdf = ConvertWordToPdf(converter, path, FromNativePath(copyFolder_->path().toStdString()));
+  const AnsiString pdf = ConvertWordToPdf(converter, path, copyFolder_);
   QApplication::restoreOverrideCursor();
   if (pdf.empty()) {
     ShowMessageBox("Dokument se nepodařilo převést do PDF pro tisk."_cp, "Chyba", MB_OK | MB_ICONERROR);

@@ -6,9 +6,7 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
-#include <memory>
 
-class QTemporaryDir;
 class TKXButton;
 class TKXIntEdit;
 class TKXLabel;
@@ -57,7 +55,8 @@ class TFDocumentPageFrame : public TKXMainFrame {
   void EnableFileButtons();
 
   TDocumentPageType type_;
-  std::unique_ptr<QTemporaryDir> copyFolder_;
+  // The page's private folder for its copies (made on first use, kept until the program exits).
+  AnsiString copyFolder_;
 };
 
 class TFPDFFrame : public TFDocumentPageFrame {

@@ -186,8 +186,9 @@ TEST_F(DocumentPageFrameTest, CopiesAreWrittenPrivatelyUnderABareNameOfThePagesT
     EXPECT_EQ((copy.dir().entryList(QDir::Files)), QStringList{copy.fileName()});
     EXPECT_EQ(Content(opened[0]), "dokument");
   }
+  // The program that opened the copy may still show it after the user has left the page.
   form.reset();
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(NativePath(opened[0])))) << "the folder goes with the page";
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(NativePath(opened[0])))) << "the copy stays until the program exits";
 }
 
 TEST_F(DocumentPageFrameTest, AnEmptyPageOpensAndPrintsNothing) {
