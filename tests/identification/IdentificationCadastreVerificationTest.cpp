@@ -1,6 +1,7 @@
 #include "identification/verification/IdentificationCadastreVerification.h"
 
 #include "identification/deeds/ParcelBuildingLinks.h"
+#include "core/data/KXEmptyValues.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/VerificationFixture.h"
@@ -86,6 +87,8 @@ TEST_F(IdentificationCadastreVerificationTest, UnitSharesPerBuildingFailOnlyAbov
   } cases[] = {
       {{10001, 10000}, false, {}},
       {{100011, 100000}, false, {kDeedCommonPartsOverOne, kCommonPartsOverOne}},
+      // A numerator not filled in is no share: it adds nothing, whatever the denominator.
+      {{kEmptyQword, 10}, false, {}},
       // A deed verified a second time counts its units once.
       {{6, 10}, true, {"45: Parcelu nelze ověřit, protože není zadáno parcelní číslo."_cp}},
   };
