@@ -206,9 +206,7 @@ void TFVecnaVybaveniFrame::BuildSheet() {
     sheet_->Columns[col]->AllowedNaN = true;
   }
   sheet_->Columns[kCompletionColumn]->DblDecimalPlaces = 2;
-  sheet_->Columns[kCompletionColumn]->SetMaxValue(100);
   sheet_->Columns[kDemolitionColumn]->DblDecimalPlaces = 2;
-  sheet_->Columns[kDemolitionColumn]->SetMaxValue(100);
 }
 
 void TFVecnaVybaveniFrame::BuildTotals() {

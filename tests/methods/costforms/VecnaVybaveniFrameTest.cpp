@@ -349,6 +349,15 @@ TEST_F(VecnaVybaveniFrameTest, TheDescriptionMenuFollowsTheBuildingTypesKindUnde
   EditorVybaveni().Clear();
 }
 
+TEST_F(VecnaVybaveniFrameTest, CompletionAndDemolitionCellsTakeAnyPercentage) {
+  Open(0, 3);
+  TKXDataObject& first = Row(building.Elements(), 0);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), VybaveniFrame::kCompletionColumn, 0, "150"));
+  EXPECT_DOUBLE_EQ(first.GetDouble("Rozestavenost"), 150);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), VybaveniFrame::kDemolitionColumn, 0, "120,5"));
+  EXPECT_DOUBLE_EQ(first.GetDouble("Bouraci_prace"), 120.5);
+}
+
 TEST_F(VecnaVybaveniFrameTest, CompletionButtonsAndManualTotals) {
   TKXCheckBox* check = nullptr;
   Open(1, 3);
