@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QPointer>
 
+#include <optional>
+
 class QPainter;
 
 // The data-bound table: one line per element of a list item of its form's record, with typed
@@ -130,6 +132,8 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   TColor Color;
   // The colour of the extra line's text (blue).
   TColor ExtraLineFontColor = 0xFF0000;
+  // The colour of a disabled edit cell's text; none: the palette's disabled text colour.
+  std::optional<TColor> DisabledFontColor;
 
  protected:
   bool event(QEvent* event) override;

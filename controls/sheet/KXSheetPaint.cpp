@@ -551,7 +551,8 @@ void TKXSheet::PaintCell(QPainter& painter, const TGridLine& line, const TGridCe
         const QRect box = FieldBox(rect, Sizes().fieldBoxHeight);
         painter.fillRect(box, cell.EnabledState == ecEnabled ? editable : disabled);
         qDrawWinPanel(&painter, box, pal, true, nullptr);
-        if (cell.EnabledState != ecEnabled && cell.EnabledState != ecReadOnly) textColour = pal.color(QPalette::Disabled, QPalette::Text);
+        if (cell.EnabledState != ecEnabled && cell.EnabledState != ecReadOnly)
+          textColour = DisabledFontColor ? ToQColor(*DisabledFontColor) : pal.color(QPalette::Disabled, QPalette::Text);
         const int inset = column->GetContentAlignment() == taRightJustify ? 4 : 3;
         textRect = box.adjusted(inset, 2, -inset, -2);
         break;

@@ -74,7 +74,7 @@ void CheckCkomYieldVariant(std::uint8_t variantIndex, TKXDataObject* data, TKXCo
   if (variantIndex != yvCkomGrowing && variantIndex != yvCkomInflation) return;
   const double rate = data->GetDouble("Urok");
   const long double growth = variantIndex == yvCkomGrowing
-                                 ? data->GetDouble("Progres") / 100.0L
+                                 ? CkomGrowth(data->GetDouble("Progres"))
                                  : CkomInflatedGrowth(data->GetDouble("Progres"), data->GetDouble("Inflace"));
   if (rate > 0 && CkomRateMeetsGrowth(rate / 100.0L, growth))
     list.AddError("Ve výnosové hodnotě ČKOM nesmí být míra kapitalizace rovna míře růstu výnosů."_cp, "Progres");

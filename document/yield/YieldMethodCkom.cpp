@@ -68,7 +68,7 @@ long double IncomeGrowth(YieldRun& run) {
       data->SetBool("IsProgres", true);
       data->SetBool("IsInflace", false);
       run.results->SetBool("IsDobaPronajmuti", true);
-      return data->GetDouble("Progres") / 100.0L;
+      return CkomGrowth(data->GetDouble("Progres"));
     case yvCkomInflation:
       data->SetBool("IsProgres", true);
       data->SetBool("IsInflace", true);
@@ -124,8 +124,12 @@ double SplitValue(YieldRun& run, long double profit, long double rate, long doub
 
 }  // namespace
 
+long double CkomGrowth(double progressPercent) {
+  return std::isnan(progressPercent) ? 0.0L : progressPercent / 100.0L;
+}
+
 long double CkomInflatedGrowth(double progressPercent, double inflationPercent) {
-  const long double progress = std::isnan(progressPercent) ? 0.0L : progressPercent / 100.0L;
+  const long double progress = CkomGrowth(progressPercent);
   const long double inflation = std::isnan(inflationPercent) ? 0.0L : inflationPercent / 100.0L;
   return (1.0L + progress) * (1.0L + inflation) - 1.0L;
 }

@@ -54,6 +54,9 @@ void CheckCkomYieldVariant(std::uint8_t variantIndex, TKXDataObject* data, TKXCo
 // active building's cost data ("DC VECNA THU", none when null), the findings' otherwise.
 std::uint32_t SurchargeEnergyClass(TKXDataObject& root, TKXDataObject* activeBuilding);
 
+// The yearly growth of the income of the ČKOM variant with growing income, as a fraction: the
+// percentage over 100; an empty percentage is no growth.
+long double CkomGrowth(double progressPercent);
 // The yearly growth of the income of the ČKOM variant with inflation, as a fraction: the
 // income grows by the growth rate and, compounded with it, by inflation, (1 + g)(1 + i) − 1
 // with g and i the percentages over 100; an empty percentage adds no growth.

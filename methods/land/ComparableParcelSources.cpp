@@ -51,12 +51,12 @@ void FillDatabaseParcelCriteria(TKXDataObject& criteria, const ComparableApprais
   criteria.SetDouble("PPlocha", method.GetDouble("Plocha celkem"));
 }
 
-TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result, bool depositOff,
+TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result, bool localStore,
                                     TComparableServices& services, std::uint16_t dpi) {
   TKXDataObject& comparable = NewComparableParcel(method);
   comparable.SetBool("IsDPN", true);
   std::unique_ptr<TKXDataObject> loaded;
-  comparable.Assign(&DatabaseSourceRecord(result, depositOff, services, loaded));
+  comparable.Assign(&DatabaseSourceRecord(result, localStore, services, loaded));
   comparable.SetString("NazevOkresu", result.GetString("NazevOkresu"));
   comparable.SetString("NazevObce", result.GetString("NazevObce"));
   comparable.SetDword("NemovitostId", result.GetDword("NemovitostId"));
@@ -70,10 +70,10 @@ TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result
   return comparable;
 }
 
-int ImportDatabaseParcels(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
+int ImportDatabaseParcels(TKXDataObject& method, TKXDataObject& criteria, bool localStore,
                           TComparableServices& services, std::uint16_t dpi) {
   return TakeChosenDatabaseResults(criteria, [&](TKXDataObject& result) {
-    AppendDatabaseParcel(method, result, depositOff, services, dpi);
+    AppendDatabaseParcel(method, result, localStore, services, dpi);
   });
 }
 

@@ -19,11 +19,11 @@ void FillDatabaseParcelCriteria(TKXDataObject& criteria, const ComparableApprais
                                 TKXDataObject& method);
 // Appends a comparable parcel made from the database result; its main photo is reduced to 3 cm
 // at the resolution (dpi).
-TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result, bool depositOff,
+TKXDataObject& AppendDatabaseParcel(TKXDataObject& method, TKXDataObject& result, bool localStore,
                                     TComparableServices& services, std::uint16_t dpi);
 // Appends a comparable parcel for every result of "Seznam" marked "Vyber", clearing the marks,
 // and empties the result list without freeing the results. Returns the number appended.
-int ImportDatabaseParcels(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
+int ImportDatabaseParcels(TKXDataObject& method, TKXDataObject& criteria, bool localStore,
                           TComparableServices& services, std::uint16_t dpi);
 
 // The Valuo criteria ("DC_VALUO") for land of the method's total area.

@@ -25,7 +25,6 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/recapitulation/ReviewRecapitulation.h"
-#include "review/valuation/UserEditRecompute.h"
 #include "review/valuation/ValuationFrames.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/MessageSink.h"
@@ -151,7 +150,7 @@ TEST_F(ComparisonMethodsTest, ValuesEnterTheDetailAndTheRecapitulation) {
 
 // Report preparation computes without asking and leaves the offer to the next edit, after
 // which the user's two Yes add both mandatory coefficients everywhere.
-TEST_F(ComparisonMethodsTest, OnlyARecomputeAfterAnEditAsksForMandatoryCoefficients) {
+TEST_F(ComparisonMethodsTest, EveryComputationOffersTheMissingMandatoryCoefficientsOnce) {
   TKXObject* comparison = AddComparison();
   TKXDataObject& data = comparison->GetMethod(0)->GetData();
   MessageSink messages;
@@ -159,17 +158,10 @@ TEST_F(ComparisonMethodsTest, OnlyARecomputeAfterAnEditAsksForMandatoryCoefficie
   comparison->IsConsistent(list);
   ASSERT_EQ(list.Count(), 2u);
   EXPECT_EQ(std::string(list.GetItem(1).GetText()), "V porovnávací metodě chybí povinný koeficient Fyzická rizika."_cp);
+  messages.Answer(IDYES);
+  messages.Answer(IDYES);
   delete document.PrepareReportData();
-  comparison->TotalValue();
-  EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(CountOf(data, "Koeficienty"), 7);
-  messages.Answer(IDYES);
-  messages.Answer(IDYES);
-  {
-    const UserEditRecompute afterEdit;
-    comparison->TotalValue();
-  }
-  ASSERT_EQ(messages.Shown().size(), 2u);
+  ASSERT_EQ(messages.Shown().size(), 2u) << "the report's computation asks as well";
   EXPECT_EQ(std::string(messages.Shown()[0].caption), "Dotaz programu Taxaro");
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
   EXPECT_EQ(CountOf(data, "Koeficienty"), 9);
@@ -178,6 +170,21 @@ TEST_F(ComparisonMethodsTest, OnlyARecomputeAfterAnEditAsksForMandatoryCoefficie
     EXPECT_EQ(std::string(Element(comparable, "Koeficienty", 7).GetString("Id").c_str()), "K8");
     EXPECT_EQ(Element(comparable, "Koeficienty", 8).GetDword("Typ"), 12u);
   }
+  comparison->TotalValue();
+  EXPECT_EQ(messages.Shown().size(), 2u) << "nothing is missing any more";
+}
+
+TEST_F(ComparisonMethodsTest, ADeclinedMandatoryCoefficientIsNotOfferedAgain) {
+  TKXObject* comparison = AddComparison();
+  TKXDataObject& data = comparison->GetMethod(0)->GetData();
+  MessageSink messages;
+  messages.Answer(IDNO);
+  messages.Answer(IDNO);
+  comparison->TotalValue();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  comparison->TotalValue();
+  EXPECT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(CountOf(data, "Koeficienty"), 7);
 }
 
 TEST_F(ComparisonMethodsTest, TheCheckAsksForEachParcelsUnitPrice) {

@@ -670,6 +670,31 @@ TEST(KXSheetTest, PaintsTheHeaderTheGridAndTheLines) {
   EXPECT_EQ(sheet->GetLine(3)->Cell(1)->Text, "13,00");
 }
 
+// A disabled edit cell's text is drawn in the sheet's disabled text colour when it has one.
+TEST(KXSheetTest, DisabledCellsTakeTheSheetsDisabledTextColour) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  sheet->OnEditControlEnable = [](TSheetSender, int, int, const AnsiString&, eEnableCell& enabled) {
+    enabled = ecDisabled;
+  };
+  // The second line: the first may be the one with the editors over it.
+  w.Fill("Polozky", 2);
+  w.Show();
+  const auto textIn = [sheet](const QColor& colour) {
+    sheet->Paint();
+    const QImage image = sheet->grab().toImage();
+    const QRect cell = sheet->CellRect(1, 1).intersected(image.rect());
+    int count = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+  };
+  EXPECT_EQ(textIn(QColor(0x40, 0x40, 0x40)), 0);
+  sheet->DisabledFontColor = 0x404040;
+  EXPECT_GT(textIn(QColor(0x40, 0x40, 0x40)), 5);
+  sheet->grab().save("/tmp/taxaro-sheet-disabled.png");
+}
+
 TEST(KXSheetTest, PaintsOnlyTheColumnsThatFitAndSpansHeaders) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

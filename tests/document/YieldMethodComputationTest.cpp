@@ -323,6 +323,10 @@ TEST_F(YieldMethodComputationTest, CkomWithGrowingIncome) {
   EXPECT_EQ(Compute(yvCkomGrowing), 1356000);
   EXPECT_EQ(Result("Zasobitel"), 17.116);
   EXPECT_TRUE(yield->GetBool("IsProgres"));
+  // An empty growth rate is no growth, as with constant income, not an empty value.
+  yield->SetDouble("Progres", KX_NaN);
+  EXPECT_EQ(Compute(yvCkomGrowing), Compute(yvCkomConstant));
+  EXPECT_EQ(Result("Zasobitel"), 13.765);
 }
 
 // With inflation the income grows by the growth and, compounded with it, by inflation.

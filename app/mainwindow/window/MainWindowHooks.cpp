@@ -14,7 +14,6 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "reporting/texts/TextStack.h"
 #include "review/model/Posudek.h"
-#include "review/valuation/UserEditRecompute.h"
 #include "shell/forms/ControlServices.h"
 
 #include <QComboBox>
@@ -125,8 +124,6 @@ void TFMainWindow::OnDataChanged() {
   TKXReviewWindow* window = AppraisalWindowOf(appStatus_->GetActiveWindow());
   if (!window || !window->GetReview()) return;
   try {
-    // The recomputation follows the user's edit, so a method may ask what it needs.
-    const UserEditRecompute afterEdit;
     SummariseAppraisal(StatusSummary, *window->GetReview());
   } catch (const std::exception&) {
     // An appraisal that cannot be summarised keeps the last summary on the bar.

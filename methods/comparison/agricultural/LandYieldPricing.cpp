@@ -1,6 +1,5 @@
 #include "methods/comparison/agricultural/LandYieldPricing.h"
 
-#include <cmath>
 
 #include "core/data/KXDataObject.h"
 #include "document/common/RecordWalk.h"
@@ -12,7 +11,8 @@
 namespace {
 
 // Walks the parcels: the deed text, then the unit price that price writes to the parcel and
-// its price, rounded by round; the sums go to the results. Returns the price sum.
+// its price, rounded by round; the sums go to the results. Returns the price sum, empty when a
+// parcel's price is.
 template <class Price, class Round>
 double PriceLandYieldParcels(const AgriculturalLandContext& context, TKXDataObject& data, TKXDataObject& results,
                              Price price, Round round) {
@@ -26,7 +26,7 @@ double PriceLandYieldParcels(const AgriculturalLandContext& context, TKXDataObje
     const double parcelPrice = round(unitPrice * area);
     parcel->SetDouble("CenaC", parcelPrice);
     areaSum += area;
-    if (!std::isnan(parcelPrice)) priceSum += parcelPrice;
+    priceSum += parcelPrice;
   });
   results.SetDouble("Suma_vymer", areaSum);
   results.SetDouble("PCena", priceSum);

@@ -27,7 +27,6 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
-#include "review/valuation/UserEditRecompute.h"
 
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -58,7 +57,6 @@ TFPorovTrhFrame::TFPorovTrhFrame(QWidget* owner, TKXMethod* method) : TKXMainFra
   SetupForVariant(method_ && method_->GetVariant() ? method_->GetVariant()->variantIndex : 0);
   LoadOwnedControls(this);
   coefficientCount_ = TrhFrameDefinitionCount(Data());
-  loading_ = false;
 }
 
 TFPorovTrhFrame::~TFPorovTrhFrame() { CloseComparableWindows(nullptr); }
@@ -157,14 +155,7 @@ void TFPorovTrhFrame::SetFutureState(bool future) {
 }
 
 void TFPorovTrhFrame::Recalculate() {
-  if (method_ && method_->GetDocument()) {
-    if (loading_) {
-      method_->Compute(nullptr);
-    } else {
-      const UserEditRecompute edit;
-      method_->Compute(nullptr);
-    }
-  }
+  if (method_ && method_->GetDocument()) method_->Compute(nullptr);
   RefreshComparables();
   for (TKXDoubleEdit* edit : resultEdits_) edit->GetData();
 }

@@ -206,8 +206,6 @@ class TFPorovTrhFrame : public TKXMainFrame {
   bool coefficientMode_ = false;
   bool coefficientPanelShown_ = false;
   bool futureState_ = false;
-  // Set while the frame is made: its computations ask the user nothing.
-  bool loading_ = true;
   const ComparisonRulesRow* rules_ = nullptr;
   std::vector<ComparableWindow> windows_;
   std::vector<SheetFollower> followers_;

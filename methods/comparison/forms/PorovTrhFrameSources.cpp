@@ -49,8 +49,8 @@ void TFPorovTrhFrame::AddDBButtonClick(TKXButton*) {
   TKXDataClassObject criteria(&DC_DPN_SEARCH);
   FillDatabaseCriteria(criteria, ComparableAppraisalOf(*review, futureState_), Data());
   services->SearchDatabase(criteria);
-  const bool depositOff = OptionGroup(ogDPN)->GetByte("Deposit") == 0;
-  ImportDatabaseSelection(Data(), criteria, depositOff, *services, SourcesPhotoDpi());
+  const bool localStore = OptionGroup(ogDPN)->GetByte("Deposit") == 0;
+  ImportDatabaseSelection(Data(), criteria, localStore, *services, SourcesPhotoDpi());
   Recalculate();
 }
 

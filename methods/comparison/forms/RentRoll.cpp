@@ -37,6 +37,8 @@ namespace {
 
 // The methodology group whose rent roll is typed by hand.
 constexpr std::uint32_t kManualRentRollGroup = 106;
+// Dark grey: the imported tables' disabled cells are read, not edited.
+constexpr TColor kRentRollDisabledText = 0x404040;
 
 constexpr const char* kRentRollFileFilter =
     "Rent roll ve formátu CSV (*.csv)|*.CSV|Rent roll ve formátu XLSX (*.xlsx)|*.XLSX"_cp;
@@ -95,10 +97,13 @@ TFRentRoll::TFRentRoll(QWidget* owner) : TKXFrame(owner) {
   FullRentRoll->OnClick = [this](TKXWinControl*) { FullRentRollClick(); };
   CSVButton->OnClick = [this](TKXWinControl*) { CSVButtonClick(); };
   KXButton2->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
-  for (TKXSheet* sheet : {KXSheet1, KXSheet2})
+  // Imported rows are never edited in place; their disabled cells stay legible.
+  for (TKXSheet* sheet : {KXSheet1, KXSheet2}) {
     sheet->OnEditControlEnable = [](TSheetSender, int, int, const AnsiString&, eEnableCell& enabled) {
-      enabled = ecReadOnly;
+      enabled = ecDisabled;
     };
+    sheet->DisabledFontColor = kRentRollDisabledText;
+  }
   KXSheetManualRentRoll->OnSelectionSetParams = [](TSheetSender, int, int col, const AnsiString&,
                                                    const SelItem*& params) {
     if (col == mrcKind) params = kManualRentRollKinds;

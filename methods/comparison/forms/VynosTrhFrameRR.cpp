@@ -275,15 +275,14 @@ void TFVynosTrhFrameRR::KXSheet1LineInserted(TKXDataObject* line, TKXDataObject*
   RentSheet()->DeleteLine(position);
 }
 
-// A new space type takes the usual rent of its category when the analysis has one; otherwise
-// the rent the row had stays, so that choosing a type never wipes a typed rent.
+// A new space type takes the usual rent of its category when the market rent is wanted and the
+// analysis has one; otherwise the row's unit rent starts again from 0.
 void TFVynosTrhFrameRR::KXSheet1DataChanged(int row, int col) {
   TKXDataObject* rent = RentRollRow(row);
   if (!rent || col < 0 || col > rcRate) return;
   RentRowColumns changed = 0;
   if (col == rcType) {
-    rent->SetDouble("JCena", UnitRentAfterSpaceTypeChange(Root(), rent->GetDword("Typ"), RentAnalysis(),
-                                                          rent->GetDouble("JCena")));
+    rent->SetDouble("JCena", UnitRentAfterSpaceTypeChange(Root(), rent->GetDword("Typ"), RentAnalysis()));
     changed = RentRowColumnBit(rrcUnitRent) | ApplyRentRowEdit(*rent, rrcUnitRent, 0);
   } else if (col >= rcArea) {
     changed = ApplyRentRowEdit(*rent, kRentRollArithmetic[col], 0);

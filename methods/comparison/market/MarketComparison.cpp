@@ -103,9 +103,12 @@ void PriceComparable(const MarketComparisonContext& context, TKXDataObject& comp
   if (counted < sums.lowest || sums.lowest < 0.5) sums.lowest = counted;
 }
 
-// The variation coefficient in per cent of the used comparables' prices of the item around
-// their average; empty when no price counts or the average is not positive.
-double MarketVariationCoefficient(TKXList* comparables, const char* item, double average) {
+// Writes the variation coefficient in per cent of the used comparables' prices of the item
+// around their average into the data's target; empty when no price counts. Without a positive
+// average the target keeps what it holds.
+void WriteMarketVariationCoefficient(TKXDataObject& data, const char* target, TKXList* comparables, const char* item,
+                                     double average) {
+  if (!(average > 0)) return;
   double squares = 0;
   std::size_t count = 0;
   ForEachRecord(comparables, [&](TKXDataObject* comparable) {
@@ -115,8 +118,7 @@ double MarketVariationCoefficient(TKXList* comparables, const char* item, double
     squares += (average - price) * (average - price);
     ++count;
   });
-  if (count == 0 || !(average > 0)) return KX_NaN;
-  return RoundTo2Decimals(std::sqrt(squares / double(count)) / average * 100);
+  data.SetDouble(target, count == 0 ? KX_NaN : RoundTo2Decimals(std::sqrt(squares / double(count)) / average * 100));
 }
 
 // The comparison proper: the adjusted unit prices, their averages and spread, and the
@@ -134,8 +136,8 @@ MarketComparisonOutcome CompareWithComparables(const MarketComparisonContext& co
     averageUnit = RoundHalfUp(sums.unitPrices / sums.weight);
     averageAdjusted = RoundHalfUp(sums.adjustedPrices / sums.weight);
   }
-  data.SetDouble("VK1", MarketVariationCoefficient(comparables, "JCena", averageUnit));
-  data.SetDouble("VK2", MarketVariationCoefficient(comparables, "UCena", averageAdjusted));
+  WriteMarketVariationCoefficient(data, "VK1", comparables, "JCena", averageUnit);
+  WriteMarketVariationCoefficient(data, "VK2", comparables, "UCena", averageAdjusted);
   MarketComparisonOutcome outcome{.average = averageAdjusted, .lowest = sums.lowest, .highest = sums.highest};
   outcome.unitPrice = RoundHalfUp(averageAdjusted * 0.01) * 100;
   results.SetDouble("Prum_jedn_cena", outcome.unitPrice);

@@ -19,7 +19,8 @@ struct MarketComparisonContext {
   AppraisalCodes codes;
   // The methodology's comparison rules; never null.
   const ComparisonRulesRow* rules;
-  // Asks whether to add a missing mandatory coefficient; empty where no question may be asked.
+  // Asks whether to add a missing mandatory coefficient; empty where no one can answer (the
+  // offer then stays pending).
   ComparisonAsker ask;
   // Written into the evaluation texts' coefficients.
   char decimalSeparator;

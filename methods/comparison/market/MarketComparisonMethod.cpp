@@ -17,7 +17,6 @@
 #include "review/model/PosudekObject.h"
 #include "review/valuation/MethodDetailRecord.h"
 #include "review/valuation/MethodEntryCache.h"
-#include "review/valuation/UserEditRecompute.h"
 #include "review/valuation/ValuationFrames.h"
 
 #include <cmath>
@@ -73,7 +72,7 @@ MarketComparisonContext ComparisonContextOf(TKXMethod* method) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   MarketComparisonContext context{codes, FindComparisonRules(codes.methodology), nullptr,
                                   FormatSettings.DecimalSeparator, IsEnglishReportProfile(), nullptr};
-  if (UserEditRecompute::IsActive()) context.ask = AskAboutMandatoryCoefficient;
+  context.ask = AskAboutMandatoryCoefficient;
   context.fillAreas = [method, &review, &root, codes](TKXDataObject& data) {
     const bool separateParts = HasSeparateParts(root);
     const std::uint32_t part = separateParts && method->GetObject()

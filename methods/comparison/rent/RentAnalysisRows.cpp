@@ -111,8 +111,8 @@ double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type) {
   return root->GetDouble(item.c_str());
 }
 
-double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent, double unitRent) {
-  if (!marketRent) return unitRent;
+double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent) {
+  if (!marketRent) return 0;
   const double usual = UsualRentOfSpaceCategory(root, type);
-  return AnalysisRentIsNumber(usual) ? usual : unitRent;
+  return AnalysisRentIsNumber(usual) ? usual : 0;
 }

@@ -53,6 +53,5 @@ inline constexpr int kRentRollAnalysisKinds = 9;
 double UsualRentOfSpaceCategory(TKXDataObject* root, std::uint32_t type);
 
 // The unit rent of a rent-roll row whose type the user changed: the usual rent of the new type
-// when the market rent is wanted and the analysis has one, otherwise the row's own unit rent,
-// which a change of type never wipes.
-double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent, double unitRent);
+// when the market rent is wanted and the analysis has one, otherwise 0.
+double UnitRentAfterSpaceTypeChange(TKXDataObject* root, std::uint32_t type, bool marketRent);

@@ -62,8 +62,9 @@ AnsiString ReadCompleteRentRollDate(TRentRollImportRun& run, AnsiString& line) {
   return date;
 }
 
-// The rate the row's amounts are converted at: 1 for CZK and for a foreign currency without a
-// confirmed rate; nothing when the appraiser did not confirm the rate asked for.
+// The rate the row's amounts are converted at: 1 for CZK; the rate confirmed for the currency,
+// asked for at its first row, so that every foreign row is converted as the note says;
+// nothing when the appraiser did not confirm the rate asked for.
 std::optional<double> CompleteRentRollRowRate(TRentRollImportRun& run, const AnsiString& currency,
                                               const TRentRollCurrencyConfirm& confirm, CompleteRentRollRates& rates,
                                               TKXDataObject& row) {
@@ -71,10 +72,7 @@ std::optional<double> CompleteRentRollRowRate(TRentRollImportRun& run, const Ans
     run.SetCrownSettings();
     return 1.0;
   }
-  if (!rates.known.empty()) {
-    const auto known = rates.known.find(currency);
-    return known == rates.known.end() ? 1.0 : known->second;
-  }
+  if (const auto known = rates.known.find(currency); known != rates.known.end()) return known->second;
   const char* name = CompleteRentRollCurrencyName(currency);
   const std::optional<TRentRollRate> confirmed = run.ConfirmCurrency(currency, confirm, name != nullptr);
   if (!confirmed) return std::nullopt;

@@ -18,9 +18,10 @@ const char* CompleteRentRollCurrencyName(const AnsiString& code);
 
 // Reads the complete rent roll (a lease a line from firstLine on, each with its currency) into
 // "NajemTabulka" and writes the table totals (net of the excluded rows) and the rent-roll
-// summary. The first row in a foreign currency asks for its rate; the amounts of the rows in a
-// currency with a confirmed rate are converted into CZK. A rate not confirmed stops the import
-// at that row; with replaceRows the old rows and summary go with the first new row only.
+// summary. The first row in each foreign currency asks for its rate (a currency off the list at
+// each of its rows); the amounts of the rows in a foreign currency are converted into CZK. A
+// rate not confirmed stops the import at that row; with replaceRows the old rows and summary go
+// with the first new row only.
 TRentRollImportResult ImportCompleteRentRoll(const std::vector<AnsiString>& lines, std::size_t firstLine,
                                              TKXDataObject& rentRoll, bool replaceRows,
                                              const TRentRollReadSettings& settings,

@@ -8,6 +8,7 @@
 #include "platform/rtl/text/NumberFormat.h"
 #include "platform/workbook/WorkbookSheet.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -164,7 +165,17 @@ std::optional<TRentRollRate> TRentRollImportRun::ConfirmCurrency(const AnsiStrin
   if (writeRate) rentRoll_.SetDouble("Kurz meny", rate->rate);
   rentRoll_.SetDword("Zdroj kurzu", rate->source);
   rentRoll_.SetString("Datum kurzu", RentRollRateDate(rate->date));
-  result_.noteText = RentRollConversionNote(code, *rate, settings_.format);
+  const AnsiString note = RentRollConversionNote(code, *rate, settings_.format);
+  const auto same = std::find_if(notes_.begin(), notes_.end(), [&code](const auto& noted) { return noted.first == code; });
+  if (same == notes_.end())
+    notes_.emplace_back(code, note);
+  else
+    same->second = note;
+  result_.noteText.clear();
+  for (const auto& noted : notes_) {
+    if (!result_.noteText.empty()) result_.noteText += " ";
+    result_.noteText += noted.second;
+  }
   result_.note = TRentRollImportResult::TNote::shown;
   rentRoll_.SetString("Conversion description", result_.noteText);
   return rate;

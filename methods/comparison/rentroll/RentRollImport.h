@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TKXDataObject;
@@ -97,7 +98,8 @@ class TRentRollImportRun {
   // "Kurz meny" 1, "Zdroj kurzu" 0, an empty "Datum kurzu" and the note hidden.
   void SetCrownSettings();
   // Asks for the rate of a foreign currency; on confirmation writes its source and date and the
-  // note (and "Kurz meny" when asked to). Nothing, and the import marked unfinished, otherwise.
+  // note (and "Kurz meny" when asked to). The note names every currency confirmed in the
+  // import, each at its last rate. Nothing, and the import marked unfinished, otherwise.
   std::optional<TRentRollRate> ConfirmCurrency(const AnsiString& code, const TRentRollCurrencyConfirm& confirm,
                                                bool writeRate);
 
@@ -117,4 +119,6 @@ class TRentRollImportRun {
   std::uint32_t savedSource_;
   AnsiString savedRateDate_;
   AnsiString savedNote_;
+  // The note of each currency confirmed in this import, in the order of their first rows.
+  std::vector<std::pair<AnsiString, AnsiString>> notes_;
 };

@@ -21,9 +21,9 @@ void DatabaseSetText(TKXDataObject& comparable, const char* item, const char* te
 
 }  // namespace
 
-TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool depositOff, TComparableServices& services,
+TKXDataObject& DatabaseSourceRecord(TKXDataObject& result, bool localStore, TComparableServices& services,
                                     std::unique_ptr<TKXDataObject>& loaded) {
-  if (depositOff) return result;
+  if (!localStore) return result;
   if (auto* detail = static_cast<TKXDataObject*>(result.GetPointer("Detail"))) return *detail;
   loaded.reset(services.LoadDetail(result.GetDword("NemovitostId")));
   return loaded ? *loaded : result;
@@ -57,12 +57,12 @@ void FillDatabaseCriteria(TKXDataObject& criteria, const ComparableAppraisal& ap
   }
 }
 
-TKXDataObject& AppendDatabaseComparable(TKXDataObject& method, TKXDataObject& result, bool depositOff,
+TKXDataObject& AppendDatabaseComparable(TKXDataObject& method, TKXDataObject& result, bool localStore,
                                         TComparableServices& services, std::uint16_t dpi) {
   TKXDataObject& comparable = *AppendListRecord(&method, "Seznam");
   comparable.SetBool("IsDPN", true);
   std::unique_ptr<TKXDataObject> loaded;
-  comparable.Assign(&DatabaseSourceRecord(result, depositOff, services, loaded));
+  comparable.Assign(&DatabaseSourceRecord(result, localStore, services, loaded));
   const std::uint32_t type = result.GetDword("Typ nemovitosti");
   comparable.SetBool("IsFlat", type == 2 || type == 3);
   DatabaseSetText(comparable, "KonstrukceValuo", DpnConstructionText(result.GetDword("Konstrukce")));
@@ -100,9 +100,9 @@ int TakeChosenDatabaseResults(TKXDataObject& criteria, const std::function<void(
   return added;
 }
 
-int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool depositOff,
+int ImportDatabaseSelection(TKXDataObject& method, TKXDataObject& criteria, bool localStore,
                             TComparableServices& services, std::uint16_t dpi) {
   return TakeChosenDatabaseResults(criteria, [&](TKXDataObject& result) {
-    AppendDatabaseComparable(method, result, depositOff, services, dpi);
+    AppendDatabaseComparable(method, result, localStore, services, dpi);
   });
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kBalconyDefaultCoefficient = 0.5;
-
 // A terrace is chosen under its own id but counts as a balcony of its kind.
 std::uint32_t RoomKindOfTerrace(std::uint32_t id) {
   if (id == 26) return 8;
@@ -90,8 +88,10 @@ void ApplyBuildingBalconyLimit(TKXList* floors) {
   });
   const double allowed = double(0.2L * others);
   const double half = double(0.5L * balconies);
-  const double coefficient =
-      half > allowed ? RoundTo2Decimals(double(allowed / balconies)) : kBalconyDefaultCoefficient;
+  // Within the limit the coefficients stay as they are: one lowered earlier is given back only
+  // by choosing the room's type again.
+  if (!(half > allowed)) return;
+  const double coefficient = RoundTo2Decimals(double(allowed / balconies));
   ForEachRecord(floors, [coefficient](TKXDataObject* floor) {
     ForEachRecord(floor->GetList("Jednotky"), [coefficient](TKXDataObject* room) {
       const double area = RoomAreaValue(*room);

@@ -9,6 +9,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -20,8 +21,8 @@ constexpr std::uint32_t kEquipmentHeaderLimit = 199;
 constexpr const char* kEquipmentHeader = "Editor vybaveni pro Taxaro";
 constexpr const char* kEquipmentLoadCaption = "Chyba při načítání souboru:"_cp;
 
-// The category blocks of one file, read whole before the catalogue takes them.
-using EquipmentBlocks = std::array<std::vector<std::unique_ptr<TKXDataClassObject>>, kEditorCategoryCount>;
+// Takes an item read from a file's category block.
+using EquipmentItemTaker = std::function<void(std::size_t block, std::unique_ptr<TKXDataClassObject> item)>;
 
 std::uint32_t ReadEquipmentNumber(TStream& stream, std::size_t size) {
   std::uint8_t bytes[4] = {};
@@ -37,8 +38,8 @@ void WriteEquipmentNumber(TStream& stream, std::uint32_t value, std::size_t size
 }
 
 // Every block is read through the record's stream form, whatever the file's version: the
-// record's own version tells how it converts.
-EquipmentBlocks ReadEquipmentBlocks(TStream& stream, const AnsiString& fileName) {
+// record's own version tells how it converts. Each item is handed over as soon as it is read.
+void ReadEquipmentBlocks(TStream& stream, const AnsiString& fileName, const EquipmentItemTaker& take) {
   const AnsiString damaged = "Soubor editoru vybavení "_cp + fileName + " obsahuje chybná data"_cp;
   const std::uint8_t version = std::uint8_t(ReadEquipmentNumber(stream, 1));
   if (version > kEquipmentFileVersion) throw EKXException(damaged + " nebo se jedná o novou verzi"_cp);
@@ -47,7 +48,6 @@ EquipmentBlocks ReadEquipmentBlocks(TStream& stream, const AnsiString& fileName)
   AnsiString header(headerLength, '\0');
   stream.ReadBuffer(header.data(), headerLength);
   if (header != kEquipmentHeader) throw EKXException(damaged);
-  EquipmentBlocks blocks;
   const std::size_t blockCount = version > kEquipmentFourBlockVersion ? kEditorCategoryCount : kEditorCategoryCount - 2;
   for (std::size_t block = 0; block < blockCount; ++block) {
     const std::uint16_t count = std::uint16_t(ReadEquipmentNumber(stream, 2));
@@ -55,10 +55,9 @@ EquipmentBlocks ReadEquipmentBlocks(TStream& stream, const AnsiString& fileName)
       auto item = std::make_unique<TKXDataClassObject>(&DC_EDITOR_ITEM);
       item->Read(&stream);
       if (item->GetDataClass() != &DC_EDITOR_ITEM) throw EKXException(damaged);
-      blocks[block].push_back(std::move(item));
+      take(block, std::move(item));
     }
   }
-  return blocks;
 }
 
 void WarnEquipmentLoad(const char* text) { ShowMessageBox(text, kEquipmentLoadCaption, MB_ICONWARNING); }
@@ -76,14 +75,17 @@ void TEditorVybaveni::Load(const TKXString& programFolder, const TKXString& user
   userFileFailed_ = FileExist(userFile) && !LoadFile(userFile, false);
 }
 
-// A file's items join the catalogue only when the whole file could be read.
+// The items read before a failure stay in the catalogue.
 bool TEditorVybaveni::LoadFile(const TKXString& path, bool makerFile) {
   const char* generic = "Soubory editoru vybavení se nepodařilo korektně načíst."_cp;
-  EquipmentBlocks blocks;
+  const EquipmentItemTaker take = [this, makerFile](std::size_t block, std::unique_ptr<TKXDataClassObject> item) {
+    if (makerFile) item->SetByte("Typ", kEditorMakerItem);
+    lists_[block].Insert(item.release());
+  };
   try {
     TMemoryStream file;
     file.LoadFromFile(AnsiString(path));
-    blocks = ReadEquipmentBlocks(file, makerFile ? "EVYB_OWN.DAT" : "EVYB_USR.DAT");
+    ReadEquipmentBlocks(file, makerFile ? "EVYB_OWN.DAT" : "EVYB_USR.DAT", take);
   } catch (const EKXException&) {
     WarnEquipmentLoad(makerFile ? generic : "Chyba ...");
     return false;
@@ -91,12 +93,6 @@ bool TEditorVybaveni::LoadFile(const TKXString& path, bool makerFile) {
     WarnEquipmentLoad(generic);
     return false;
   }
-  for (std::size_t block = 0; block < kEditorCategoryCount; ++block)
-    for (std::unique_ptr<TKXDataClassObject>& item : blocks[block]) {
-      if (makerFile) item->SetByte("Typ", kEditorMakerItem);
-      lists_[block].Insert(item.get());
-      item.release();
-    }
   return true;
 }
 

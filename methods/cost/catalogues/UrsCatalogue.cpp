@@ -1,6 +1,7 @@
 #include "methods/cost/catalogues/UrsCatalogue.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
 #include "document/cost/CostCatalogueServices.h"
@@ -10,6 +11,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -34,6 +36,13 @@ std::int32_t UrsGroupOf(const TSmallURSData& entry) { return std::int32_t(entry.
 std::int32_t UrsSubgroupOf(const TSmallURSData& entry) { return entry.jkso2 / 10 % 10; }
 const char* UrsSubgroupText(const TSmallURSData& entry) {
   return UrsSubgroupName(entry.jkso1, std::uint8_t(UrsSubgroupOf(entry)));
+}
+
+// An amount of the file (thousands of CZK) in CZK, worked out in 64 bits; one that no Dword
+// holds stays empty rather than wrapping round to a small price.
+std::uint32_t UrsCrowns(std::uint32_t thousands) {
+  const std::uint64_t crowns = std::uint64_t(thousands) * 1000;
+  return crowns < kEmptyDword ? std::uint32_t(crowns) : kEmptyDword;
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ std::unique_ptr<TKXDataObject> TURS::GetItemData(std::uint8_t catalogue, std::in
                            std::to_string(entry.jkso4)));
   data->SetString("NAZEV", entry.name);
   data->SetString("POPIS", read->description);
-  data->SetDword("ZRN", read->zrn * 1000);
+  data->SetDword("ZRN", UrsCrowns(read->zrn));
   for (std::uint16_t i = 0; i < kUrsMeasureCount; ++i) {
     data->SetByte("MJ.%", read->measures[i], i);
     data->SetDouble("MN.%", read->quantities[i], i);
@@ -102,7 +111,7 @@ std::unique_ptr<TKXDataObject> TURS::GetItemData(std::uint8_t catalogue, std::in
   }
   std::array<double, kUrsElementCount> shares{};
   for (std::uint16_t i = 0; i < kUrsElementCount; ++i) {
-    data->SetDword("PC.%", read->prices[i] * 1000, i);
+    data->SetDword("PC.%", UrsCrowns(read->prices[i]), i);
     shares[i] = double(read->prices[i]) / read->zrn * 100;
   }
   NormaliseUrsShares(shares);

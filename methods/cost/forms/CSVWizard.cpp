@@ -160,6 +160,7 @@ void TFCSVWizardBase::RunImport(const Import& import) {
                                 "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES;
   const AnsiString path = RunCSVWizardFileDialog({import.title, "CSV", import.filter});
   if (path.empty()) {
+    FileChoiceCancelled();
     close();
     return;
   }
@@ -250,6 +251,8 @@ void TFCSVWizard::KXButton2Click() {
                return ApplyUnitListCsv(*Data(), file, clearFirst, refusal);
              }});
 }
+
+void TFCSVWizard::FileChoiceCancelled() { LinkCsvGarages(*Data()); }
 
 TFCSVWizardBD::TFCSVWizardBD(QWidget* owner)
     : TFCSVWizardBase(owner, {"Průvodce importem přehledu jednotek z CSV souboru"_cp, kCsvApartmentUnitsInstructions,

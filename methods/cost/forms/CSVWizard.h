@@ -62,6 +62,8 @@ class TFCSVWizardBase : public TKXForm {
         apply;
   };
   void RunImport(const Import& import);
+  // What a wizard does to its record when the user cancels the file dialog; nothing here.
+  virtual void FileChoiceCancelled() {}
   // The decimal separator of the user's settings.
   static char DecimalSeparator();
 
@@ -99,6 +101,10 @@ class TFCSVWizard : public TFCSVWizardBase {
   explicit TFCSVWizard(QWidget* owner);
   void KXButton1Click();
   void KXButton2Click();
+
+ protected:
+  // The garages are linked to their units again even without a file.
+  void FileChoiceCancelled() override;
 };
 
 // The unit list of an apartment building ("Jednotky" of the overview).

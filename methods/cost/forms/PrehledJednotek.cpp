@@ -164,9 +164,8 @@ TFPrehledJednotek::TFPrehledJednotek(QWidget* owner) : TKXFrame(owner) {
     ConnectUnitSheet(kind);
     ConnectTypeSheet(kind);
   }
-  // The garage coefficient ("Koef garaz") serves the units' cost valuation alone: the flats'
-  // areas do not depend on it, so its change recomputes nothing here.
-  for (int number : {1, 2, 3})
+  // The visible garage coefficient ("Koef garaz") recomputes the flats' total areas as well.
+  for (int number : {1, 2, 3, 7})
     coefficients_[number - 1]->OnChangeData = [this](TKXDoubleEdit*, double, bool fromLoaded) {
       ChangeKoeficientByt(fromLoaded);
     };
@@ -431,11 +430,14 @@ void TFPrehledJednotek::KXButton1Click() {
   // Each state's button takes the other state, as its caption says.
   CopyOverviewState(overview("Prehled jednotek"), overview("Prehled jednotek BS"), future_);
   for (TKXDoubleEdit* edit : coefficients_) edit->GetData();
+  // Each group's coefficient change is fired as the user's, so that the areas follow the
+  // copied coefficients.
   ReloadKind(OverviewUnitKind::Flats);
-  ChangeKoeficientByt(false);
+  coefficients_[2]->ChangeData(false);
   ReloadKind(OverviewUnitKind::NonResidential);
-  ChangeKoeficientNebyty(false);
+  coefficients_[5]->ChangeData(false);
   ReloadKind(OverviewUnitKind::Garages);
+  coefficients_[6]->ChangeData(false);
   RefreshControls();
   update();
 }

@@ -6,7 +6,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
-#include "controls/grid/KXStringGrid.h"
+#include "controls/grid/KXGrid.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/menus/KXStatusBar.h"
 #include "controls/panels/KXPageControl.h"
@@ -57,7 +57,7 @@ TFRTS::TFRTS(const TRTS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   pages_->setGeometry(kRtsRight, 284, 680, 296);
   BuildPricePage(pages_->AddPage("Jednotková cena"_cp));
   TKXTabSheet* sharesPage = pages_->AddPage("Objemové podíly"_cp);
-  grid_ = MakeThuGrid(sharesPage);
+  grid_ = MakeThuGrid(sharesPage, false);
   grid_->setGeometry(4, 4, 664, 256);
 
   const ThuFoot foot = MakeThuFoot(this, kRtsRight, 588);
@@ -72,6 +72,7 @@ TFRTS::TFRTS(const TRTS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   columns_->OnChangeData = [this](TKXGroupBox* s, std::int32_t v, bool l) { KXGroupBox1ChangeData(s, v, l); };
   close->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
   Loaded();
+  grid_->Loaded();
 }
 
 TFRTS::~TFRTS() = default;
@@ -98,7 +99,7 @@ void TFRTS::Setup() {
   comparisonButton_->hide();
   FillTree();
   SetupColumnButtons();
-  FillThuGrid(grid_, item_.get(), false);
+  grid_->GetData();
 }
 
 void TFRTS::FillTree() {
@@ -131,7 +132,7 @@ void TFRTS::KXTVChange(QTreeWidgetItem* node) {
   item_->Assign(data.get());
   SetDataObjects(item_.get(), nullptr);
   SetupColumnButtons();
-  FillThuGrid(grid_, item_.get(), false);
+  grid_->GetData();
 }
 
 void TFRTS::KXSelection1SetParams(TKXSelection* sender) {
@@ -148,7 +149,7 @@ void TFRTS::KXGroupBox1ChangeData(TKXGroupBox*, std::int32_t, bool fromLoaded) {
   PriceRtsColumn(catalogue_, item_.get());
   unitPrice_->GetData();
   adjustedPrice_->GetData();
-  FillThuGrid(grid_, item_.get(), false);
+  grid_->GetData();
 }
 
 void TFRTS::KXButton2Click() {

@@ -18,7 +18,7 @@ class TKXPageControl;
 class TKXRadioButton;
 class TKXSelection;
 class TKXStatusBar;
-class TKXStringGrid;
+class TKXGrid;
 class TKXTreeView;
 class TRTS;
 
@@ -46,7 +46,7 @@ class TFRTS : public TKXForm {
   TKXTreeView* Tree() const { return tree_; }
   TKXGroupBox* ColumnBox() const { return columns_; }
   TKXRadioButton* ColumnButton(int column) const { return columnButtons_[column]; }
-  TKXStringGrid* Grid() const { return grid_; }
+  TKXGrid* Grid() const { return grid_; }
   TKXPageControl* Pages() const { return pages_; }
 
  private:
@@ -67,7 +67,7 @@ class TFRTS : public TKXForm {
   TKXDoubleEdit* adjustedPrice_ = nullptr;
   TKXLabel* unitPriceUnit_ = nullptr;
   TKXLabel* adjustedPriceUnit_ = nullptr;
-  TKXStringGrid* grid_ = nullptr;
+  TKXGrid* grid_ = nullptr;
   TKXButton* comparisonButton_ = nullptr;
   TKXStatusBar* status_ = nullptr;
 };

@@ -1,11 +1,13 @@
 #include "methods/cost/forms/ThuWindowParts.h"
 
+#include "controls/KXDataObjectLookup.h"
 #include "controls/KXForm.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
-#include "controls/grid/KXStringGrid.h"
+#include "controls/grid/KXGrid.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/menus/KXStatusBar.h"
 #include "controls/tree/KXTreeView.h"
@@ -71,21 +73,42 @@ TKXDoubleEdit* ThuDoubleEdit(QWidget* parent, const char* name, const char* refe
   return edit;
 }
 
-TKXStringGrid* MakeThuGrid(QWidget* parent) {
-  auto* grid = new TKXStringGrid(parent);
-  grid->setObjectName("KXGrid1");
-  grid->SetColCount(kThuGridColumns);
-  grid->SetRowCount(kThuGridLines);
+TKXGrid* MakeThuGrid(QWidget* parent, bool wholePrices) {
+  // The hidden patterns of the two editable columns, each line editing its slot of the vector.
   const int widths[kThuGridColumns] = {260, 90, 24, 90, 30};
+  auto* share = new TKXDoubleEdit(parent);
+  share->setObjectName("KXDoubleEditOP");
+  share->setGeometry(0, 0, widths[1] - 2, DefaultControlHeight);
+  share->Reference = "OP";
+  share->DecimalPlaces = 4;
+  share->allowedNaN = true;
+  share->hide();
+  auto* price = new TKXIntEdit(parent);
+  price->setObjectName("KXIntEditPC");
+  price->setGeometry(0, 0, widths[3] - 2, DefaultControlHeight);
+  price->Reference = "PC";
+  price->IntType = itDWord;
+  price->Alignment = almRight;
+  price->hide();
+  auto* grid = new TKXGrid(parent);
+  grid->setObjectName("KXGrid1");
+  grid->ReferenceType = rtVector;
+  grid->SetColControls({"", "KXDoubleEditOP", "", "KXIntEditPC", ""});
+  grid->SetRowCount(kThuGridLines);
   for (int col = 0; col < kThuGridColumns; ++col) grid->SetColWidth(col, widths[col]);
-  return grid;
-}
-
-void FillThuGrid(TKXStringGrid* grid, TKXDataObject* item, bool wholePrices) {
-  for (std::uint8_t line = 0; line < kThuGridLines; ++line)
+  const auto fillLine = [wholePrices](TKXGrid* sender, std::uint8_t line) {
+    TKXDataObject* item = GetOwnerDataObject(sender);
     for (std::uint8_t col = 0; col < kThuGridColumns; ++col)
-      grid->SetCellText(col, line, item ? ThuGridCellText(item, line, col, wholePrices) : AnsiString());
-  grid->viewport()->update();
+      sender->SetCellText(col, line, item ? ThuGridCellText(item, line, col, wholePrices) : AnsiString());
+  };
+  grid->OnGetData = [fillLine](TKXGrid* sender, bool& custom) {
+    custom = true;
+    for (std::uint8_t line = 0; line < kThuGridLines; ++line) fillLine(sender, line);
+    sender->viewport()->update();
+  };
+  // An edited cell is shown as the grid shows it, not as its editor does.
+  grid->OnDataChanged = [fillLine](TKXGrid* sender, int, int row) { fillLine(sender, std::uint8_t(row)); };
+  return grid;
 }
 
 ThuFoot MakeThuFoot(QWidget* form, int x, int y) {

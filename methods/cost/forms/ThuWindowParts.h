@@ -12,7 +12,7 @@ class TKXDoubleEdit;
 class TKXLabel;
 class TKXSelection;
 class TKXStatusBar;
-class TKXStringGrid;
+class TKXGrid;
 class TKXTreeView;
 
 // The pieces that both cost-indicator windows are made of.
@@ -44,9 +44,10 @@ ThuHead MakeThuHead(QWidget* form, int x, const ThuHeadNames& names);
 TKXLabel* ThuLabel(QWidget* parent, const char* name, const AnsiString& text, int x, int y, int width);
 TKXDoubleEdit* ThuDoubleEdit(QWidget* parent, const char* name, const char* reference, int x, int y, int width);
 
-// The grid of the 59 construction elements: name, share, "%", price, "Kč".
-TKXStringGrid* MakeThuGrid(QWidget* parent);
-void FillThuGrid(TKXStringGrid* grid, TKXDataObject* item, bool wholePrices);
+// The grid of the 59 construction elements: name, share, "%", price, "Kč", over the vectors
+// "OP" and "PC" of the form's record. The share and price cells are edited in place and change
+// nothing else; the prices show whole or with two decimals. GetData refills it.
+TKXGrid* MakeThuGrid(QWidget* parent, bool wholePrices);
 
 // The foot of both windows at x, y: "Přidat nemovitost do seznamu porovnatelných nemovitostí",
 // "Uzavřít databázi" and below them the status bar.

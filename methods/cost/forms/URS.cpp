@@ -4,7 +4,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
-#include "controls/grid/KXStringGrid.h"
+#include "controls/grid/KXGrid.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/labels/KXMemo.h"
 #include "controls/menus/KXStatusBar.h"
@@ -45,7 +45,7 @@ TFURS::TFURS(const TURS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   pages_->setGeometry(kUrsRight, 100, 680, 400);
   BuildPricePage(pages_->AddPage("Jednotkové ceny"_cp));
   TKXTabSheet* sharesPage = pages_->AddPage("Objemové podíly"_cp);
-  grid_ = MakeThuGrid(sharesPage);
+  grid_ = MakeThuGrid(sharesPage, true);
   grid_->setGeometry(4, 4, 664, 360);
 
   description_ = new TKXMemo(this);
@@ -62,6 +62,7 @@ TFURS::TFURS(const TURS& catalogue, std::unique_ptr<TKXDataObject> item, QWidget
   catalogueChoice_->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection1ChangeData(s, v, l); };
   close->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
   Loaded();
+  grid_->Loaded();
 }
 
 TFURS::~TFURS() = default;
@@ -98,7 +99,7 @@ void TFURS::Setup() {
   comparisonButton_->hide();
   FillTree();
   RefreshMeasureRows();
-  FillThuGrid(grid_, item_.get(), true);
+  grid_->GetData();
   RefreshStatusBar();
 }
 
@@ -145,7 +146,7 @@ void TFURS::KXTreeViewObjektyChange(QTreeWidgetItem* node) {
   SetDataObjects(item_.get(), nullptr);
   description_->SetText(item_->GetString("POPIS").c_str());
   RefreshMeasureRows();
-  FillThuGrid(grid_, item_.get(), true);
+  grid_->GetData();
   RefreshStatusBar();
 }
 

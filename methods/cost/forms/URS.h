@@ -16,7 +16,7 @@ class TKXMemo;
 class TKXPageControl;
 class TKXSelection;
 class TKXStatusBar;
-class TKXStringGrid;
+class TKXGrid;
 class TKXTreeView;
 class TURS;
 
@@ -44,7 +44,7 @@ class TFURS : public TKXForm {
   TKXDoubleEdit* AdjustedPriceEdit() const { return adjustedPrice_; }
   TKXDoubleEdit* PriceIndexEdit() const { return priceIndex_; }
   TKXLabel* MeasureLabel(int row) const { return measureLabels_[row]; }
-  TKXStringGrid* Grid() const { return grid_; }
+  TKXGrid* Grid() const { return grid_; }
   TKXStatusBar* StatusBar() const { return status_; }
   TKXPageControl* Pages() const { return pages_; }
   TKXMemo* Description() const { return description_; }
@@ -71,7 +71,7 @@ class TFURS : public TKXForm {
   TKXLabel* adjustedPriceUnit_ = nullptr;
   TKXDoubleEdit* priceIndex_ = nullptr;
   TKXDoubleEdit* adjustedPrice_ = nullptr;
-  TKXStringGrid* grid_ = nullptr;
+  TKXGrid* grid_ = nullptr;
   TKXMemo* description_ = nullptr;
   TKXButton* comparisonButton_ = nullptr;
   TKXStatusBar* status_ = nullptr;

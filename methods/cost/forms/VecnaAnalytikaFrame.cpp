@@ -170,7 +170,6 @@ void TFVecnaAnalytikaFrame::BuildSheet() {
   }
   for (int col : {int(kWearColumn), int(kShareColumn)}) {
     sheet_->Columns[col]->DblDecimalPlaces = 2;
-    sheet_->Columns[col]->SetMaxValue(100);
     sheet_->Columns[col]->SetContentAlignment(taRightJustify);
   }
 }

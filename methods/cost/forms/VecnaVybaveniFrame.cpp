@@ -206,9 +206,7 @@ void TFVecnaVybaveniFrame::BuildSheet() {
     sheet_->Columns[col]->AllowedNaN = true;
   }
   sheet_->Columns[kCompletionColumn]->DblDecimalPlaces = 2;
-  sheet_->Columns[kCompletionColumn]->SetMaxValue(100);
   sheet_->Columns[kDemolitionColumn]->DblDecimalPlaces = 2;
-  sheet_->Columns[kDemolitionColumn]->SetMaxValue(100);
 }
 
 void TFVecnaVybaveniFrame::BuildTotals() {
@@ -555,8 +553,7 @@ void TFVecnaVybaveniFrame::ShowDescriptionMenu(int row) {
   menuRow_ = row;
   descriptionMenu_->clear();
   const TypStavby type = FindTypStavby(std::int32_t(method->GetDword("Typ")));
-  offered_ = EditorVybaveni().OfferedItems(std::uint8_t(method->GetDword("Vybaveni typ")), 0,
-                                           element->GetByte("Konstrukce"), type.row);
+  offered_ = EditorVybaveni().OfferedItems(type.kind, 0, element->GetByte("Konstrukce"), type.row);
   for (std::size_t i = 0; i < offered_.size(); ++i) {
     QAction* item = descriptionMenu_->addAction(classImages_->GetIcon(offered_[i].icon),
                                                 AnsiToQString(AnsiString(offered_[i].name->c_str())));

@@ -17,7 +17,6 @@
 #include "document/yield/YieldRentRows.h"
 #include "editor/ChapterEditor.h"
 #include "framework/KXConfig.h"
-#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
@@ -46,9 +45,6 @@ constexpr int kCkomRightCaptionWidth = 400;
 constexpr int kCkomAmountWidth = 96;
 
 const char* const kCkomCostNames[] = {"Udrzba", "Provoz", "Pojisteni"};
-
-const char* const kCkomTakeOverQuestion =
-    "Tato funkce nastaví seznam výnosů podle zadání ve věcné hodnotě. \r\nVšechny zadané údaje v tabulce výnosy budou smazány. Chcete pokračovat?"_cp;
 
 TKXLabel* CkomLabel(QWidget* parent, const char* text, int left, int top, int width) {
   auto* label = new TKXLabel(parent);
@@ -356,10 +352,7 @@ void TFVynosCKOMFrame::KXButton1Click() {
   TKXReview* review = method_ ? method_->GetDocument() : FindDocumentContext(this);
   if (!data || !review) return;
   TKXList* rents = data->GetList("Vynosy");
-  if (rents && rents->GetCount() > 0) {
-    if (ShowMessageBox(kCkomTakeOverQuestion, "Dotaz", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    rents->Clear(true);
-  }
+  if (rents) rents->Clear(true);
   TKXDataObject* valued = GetExtraDataObject();
   const std::uint32_t part = valued ? valued->GetDword("Part index") : 0;
   TKXList* objects = review->Objects(future_);

@@ -15,9 +15,13 @@
 
 namespace {
 
-constexpr int kCsvFloorLastType = 2;
 // "Idx" is a byte whose largest value means "none".
 constexpr int kCsvFloorLastIdx = 254;
+
+// The type field truncated toward zero, kept as the byte "Typ" holds: its low eight bits.
+std::uint8_t CsvFloorType(double value) {
+  return std::uint8_t(std::int64_t(std::fmod(std::trunc(value), 256.0)));
+}
 
 bool IsCsvFloorCode(const AnsiString& field) { return field == "PODLAZI" || field == "podlazi" || field == "Podlazi"; }
 
@@ -36,14 +40,8 @@ TCsvFloor ParseCsvFloorFields(TCsvImportFields& fields, int lineIndex, const TFo
   floor.builtUpArea = KX_NaN;
   floor.name = TrimCsvImportField(fields.Next());
   double type = 0;
-  if (ReadCsvFloorNumber(fields, lineIndex, settings, "Typ podlaží"_cp, type, messages) == TCsvImportNumber::valid) {
-    // Only the three kinds of storey exist; any other number would store a kind no list knows.
-    const double kind = std::trunc(type);
-    if (kind >= 0 && kind <= kCsvFloorLastType)
-      floor.type = std::uint8_t(kind);
-    else
-      messages.push_back(CsvImportFieldMessage(lineIndex, "Typ podlaží"_cp));
-  }
+  if (ReadCsvFloorNumber(fields, lineIndex, settings, "Typ podlaží"_cp, type, messages) == TCsvImportNumber::valid)
+    floor.type = CsvFloorType(type);
   double height = 0;
   if (ReadCsvFloorNumber(fields, lineIndex, settings, "Výška podlaží"_cp, height, messages) == TCsvImportNumber::valid)
     floor.height = height;

@@ -9,6 +9,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -84,6 +85,16 @@ void SetCsvUnitValue(TKXDataObject& row, const std::optional<double>& value, con
   if (value) row.SetDouble(item, *value);
 }
 
+// The areas of an imported flat or non-residential unit, as read: the balcony counts half, but
+// at most a fifth of the floor area, the cellar half, and nothing is rounded.
+void SetCsvUnitAreas(TKXDataObject& row) {
+  const double floor = row.GetDouble("Plocha");
+  const double balcony = row.GetDouble("Plocha balkon");
+  const double cellar = row.GetDouble("Plocha sklep");
+  row.SetDouble("Upravena plocha", floor + balcony + cellar);
+  row.SetDouble("Zapocitatelna plocha", floor + std::min(0.5 * balcony, 0.2 * floor) + 0.5 * cellar);
+}
+
 TKXDataObject* FirstCsvUnitType(TKXList* types) {
   if (!types || types->GetCount() == 0) return nullptr;
   return static_cast<TKXDataObject*>(types->GetItem(0)->GetInternalData());
@@ -110,7 +121,7 @@ TKXDataObject* NewCsvUnitRow(TKXDataObject& overview, const TCsvUnit& unit, std:
   if (kind == OverviewUnitKind::Garages)
     row->SetDouble("Upravena plocha", row->GetDouble("Plocha"));
   else
-    RecomputeOverviewRowAreas(*row);
+    SetCsvUnitAreas(*row);
   TKXDataObject* type = FirstCsvUnitType(overview.GetList(OverviewTypeListName(kind)));
   if (type) row->SetWord("Typ prostoru", type->GetWord("Id"));
   row->SetDouble("Koef typu", type && kind == OverviewUnitKind::Flats ? type->GetDouble("Koeficient") : 1.0);

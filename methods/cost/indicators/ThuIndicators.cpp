@@ -135,6 +135,7 @@ AnsiString ThuGridCellText(TKXDataObject* item, std::uint8_t line, std::uint8_t 
       return "%";
     case 3: {
       const std::uint32_t price = item->GetDword("PC.%", line);
+      if (is_NaN(price)) return AnsiString();
       return wholePrices ? IntToStr(price) : FloatToStrF(price, ffFixed, 18, 2);
     }
     case 4:

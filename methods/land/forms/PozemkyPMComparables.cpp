@@ -218,8 +218,8 @@ void TPozemkyPMMainFrame::AddDPNClick() {
     TKXDataClassObject criteria(&DC_DPN_SEARCH);
     FillDatabaseParcelCriteria(criteria, ComparableAppraisalOf(*review, false), Data());
     services->SearchDatabase(criteria);
-    const bool depositOff = OptionGroup(ogDPN)->GetByte("Deposit") == 0;
-    ImportDatabaseParcels(Data(), criteria, depositOff, *services, ComparablePhotoDpi());
+    const bool localStore = OptionGroup(ogDPN)->GetByte("Deposit") == 0;
+    ImportDatabaseParcels(Data(), criteria, localStore, *services, ComparablePhotoDpi());
   }
   RecomputeComparableAverages();
 }

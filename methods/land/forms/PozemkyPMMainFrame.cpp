@@ -28,7 +28,6 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
-#include "review/valuation/UserEditRecompute.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ TPozemkyPMMainFrame::TPozemkyPMMainFrame(QWidget* owner, TKXMethod* method) : TK
     LoadOwnedControls(this);
     RefreshControls();
   }
-  loading_ = false;
 }
 
 TPozemkyPMMainFrame::~TPozemkyPMMainFrame() = default;
@@ -140,11 +138,6 @@ void TPozemkyPMMainFrame::RecomputeMethod() {
   TKXMethod* method = LandHostMethod(parentWidget());
   if (!method) method = method_;
   if (!method || !method->GetDocument()) return;
-  if (loading_) {
-    method->Compute(nullptr);
-    return;
-  }
-  const UserEditRecompute edit;
   method->Compute(nullptr);
 }
 

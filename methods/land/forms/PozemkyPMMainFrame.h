@@ -124,7 +124,6 @@ class TPozemkyPMMainFrame : public TKXMainFrame {
   std::uint32_t methodologyGroup_ = 0;
   bool propertyWithParts_ = false;
   bool lineEditAllowed_ = false;
-  bool loading_ = true;
 
   QWidget* content_ = nullptr;
   TKXSheet* parcels_ = nullptr;

@@ -245,6 +245,11 @@ TEST_F(AgriculturalLandPricingTest, OtherLandRoundsEachParcelToWholeCrownsBefore
   EXPECT_EQ(results.GetDouble("Cena"), 7712.5);
   EXPECT_EQ(results.GetDouble("PCena"), 15425);
   EXPECT_EQ(results.GetDouble("Suma_vymer"), 1234);
+  odd.SetDouble("JC", KX_NaN);
+  EXPECT_TRUE(std::isnan(ComputeOtherLand(context, data, results))) << "a parcel without a unit price leaves no price";
+  EXPECT_TRUE(std::isnan(odd.GetDouble("CenaC")));
+  EXPECT_TRUE(std::isnan(results.GetDouble("PCena")));
+  EXPECT_TRUE(std::isnan(results.GetDouble("Cena")));
 }
 
 TEST_F(AgriculturalLandPricingTest, ForestsArePricedBySpeciesAgeAndSiteClass) {

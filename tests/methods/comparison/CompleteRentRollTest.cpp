@@ -104,9 +104,9 @@ TEST_F(CompleteRentRollTest, StoresTheColumnsAndTotalsNetOfTheExclusions) {
   EXPECT_EQ(AnsiString(rentRoll->GetString("Kod meny")), "CZK");
 }
 
-TEST_F(CompleteRentRollTest, TheFirstForeignRowAsksOnceAndRowsInThatCurrencyAreConverted) {
+TEST_F(CompleteRentRollTest, TheFirstRowOfEachForeignCurrencyAsksAndItsRowsAreConverted) {
   confirm.answer = TRentRollRate{24.1, {14, 12, 2026}, 1};
-  const auto result = Import({CompleteLeaseIn("A", "CHF"), CompleteLeaseIn("B", "EUR"), CompleteLeaseIn("C", "CHF")});
+  const auto result = Import({CompleteLeaseIn("A", "CHF"), CompleteLeaseIn("C", "CHF")});
   EXPECT_EQ(confirm.asked, std::vector<AnsiString>{"CHF"});
   EXPECT_EQ(result.note, TRentRollImportResult::TNote::shown);
   EXPECT_EQ(result.noteText, "Pozn.: Hodnoty v Rent rollu byly přepočteny z měny CHF kurzem 24,1 Kč/CHF ze dne "
@@ -115,10 +115,10 @@ TEST_F(CompleteRentRollTest, TheFirstForeignRowAsksOnceAndRowsInThatCurrencyAreC
   EXPECT_DOUBLE_EQ(rentRoll->GetDouble("Kurz meny"), 24.1);
   EXPECT_EQ(AnsiString(rentRoll->GetString("Datum kurzu")), "14.12.2026");
   EXPECT_EQ(AnsiString(rentRoll->GetString("Kod meny")), "CHF");
-  ASSERT_EQ(Rows().GetCount(), 3);
+  ASSERT_EQ(Rows().GetCount(), 2);
   EXPECT_EQ(AnsiString(Row(0).GetString("Typ meny")), "Švýcarský frank"_cp);
-  EXPECT_EQ(AnsiString(Row(2).GetString("Typ meny")), "");
-  for (int row : {0, 2}) {
+  EXPECT_EQ(AnsiString(Row(1).GetString("Typ meny")), "");
+  for (int row : {0, 1}) {
     EXPECT_DOUBLE_EQ(Row(row).GetDouble("Najem mesic"), 2410);
     EXPECT_DOUBLE_EQ(Row(row).GetDouble("Efektivni najem"), 90 * 24.1);
     EXPECT_DOUBLE_EQ(Row(row).GetDouble("Najem rok"), 1200 * 24.1);
@@ -126,9 +126,25 @@ TEST_F(CompleteRentRollTest, TheFirstForeignRowAsksOnceAndRowsInThatCurrencyAreC
     EXPECT_DOUBLE_EQ(Row(row).GetDouble("Pronajem plocha"), 10);
     EXPECT_DOUBLE_EQ(Row(row).GetDouble("Trzni najem JC"), 0);
   }
-  // A second foreign currency has no rate: its row stays as read.
-  EXPECT_DOUBLE_EQ(Row(1).GetDouble("Ciste prijmy"), 1000);
-  EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 24100 * 2 + 1000);
+  EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 24100 * 2);
+}
+
+// The note says the rent roll's values were converted: a second foreign currency gets its own
+// rate, and the note names both.
+TEST_F(CompleteRentRollTest, ASecondForeignCurrencyIsAskedForAndNamedInTheNote) {
+  confirm.answer = TRentRollRate{24.1, {14, 12, 2026}, 1};
+  const auto result = Import({CompleteLeaseIn("A", "CHF"), CompleteLeaseIn("B", "EUR"), CompleteLeaseIn("C", "CHF"),
+                              CompleteLeaseIn("D", "EUR")});
+  EXPECT_EQ(confirm.asked, (std::vector<AnsiString>{"CHF", "EUR"}));
+  ASSERT_EQ(Rows().GetCount(), 4);
+  for (int row : {0, 1, 2, 3}) EXPECT_DOUBLE_EQ(Row(row).GetDouble("Ciste prijmy"), 24100) << row;
+  EXPECT_EQ(AnsiString(Row(1).GetString("Typ meny")), "Euro");
+  EXPECT_EQ(result.noteText, "Pozn.: Hodnoty v Rent rollu byly přepočteny z měny CHF kurzem 24,1 Kč/CHF ze dne "
+                             "14.12.2026 dle kurzovního lístku ČNB devizi střed. "
+                             "Pozn.: Hodnoty v Rent rollu byly přepočteny z měny EUR kurzem 24,1 Kč/EUR ze dne "
+                             "14.12.2026 dle kurzovního lístku ČNB devizi střed."_cp);
+  EXPECT_EQ(AnsiString(rentRoll->GetString("Conversion description")), result.noteText);
+  EXPECT_DOUBLE_EQ(rentRoll->GetDouble("ANY"), 24100 * 4);
 }
 
 TEST_F(CompleteRentRollTest, ACrownRowResetsTheRateAndACurrencyOffTheListAsksAgain) {

@@ -111,7 +111,7 @@ TEST_F(DatabaseComparablesTest, PickedResultsBecomeComparablesAndTheListIsEmptie
   second.SetDouble("Obvykla cena", 1'900'000);
   second.SetDword("Typ nemovitosti", 1);
 
-  EXPECT_EQ(ImportDatabaseSelection(method, criteria, true, services, 200), 2);
+  EXPECT_EQ(ImportDatabaseSelection(method, criteria, false, services, 200), 2);
   ASSERT_EQ(Comparables()->GetCount(), 2);
   TKXDataObject& flat = Comparable(0);
   EXPECT_TRUE(flat.GetBool("IsDPN"));
@@ -137,10 +137,10 @@ TEST_F(DatabaseComparablesTest, PickedResultsBecomeComparablesAndTheListIsEmptie
   EXPECT_FALSE(first.GetBool("Vyber"));
   EXPECT_FALSE(second.GetBool("Vyber"));
   EXPECT_EQ(criteria.GetList("Seznam")->GetCount(), 0);
-  EXPECT_TRUE(services.loadedIds.empty()) << "with the deposit off the result is the record";
+  EXPECT_TRUE(services.loadedIds.empty()) << "outside the local store the result is the record";
 }
 
-TEST_F(DatabaseComparablesTest, WithTheDepositOnTheFullRecordIsCopied) {
+TEST_F(DatabaseComparablesTest, FromTheLocalStoreTheFullRecordIsCopied) {
   TKXDataClassObject detail{&DC_DPN_ITEM};
   detail.SetDouble("Podlahova plocha", 77);
   TKXDataClassObject& linked = AddResult(true);
@@ -156,7 +156,7 @@ TEST_F(DatabaseComparablesTest, WithTheDepositOnTheFullRecordIsCopied) {
     loaded->SetDouble("Podlahova plocha", 55);
     return loaded;
   };
-  EXPECT_EQ(ImportDatabaseSelection(method, criteria, false, services, 300), 3);
+  EXPECT_EQ(ImportDatabaseSelection(method, criteria, true, services, 300), 3);
   EXPECT_EQ(Comparable(0).GetDouble("Podlahova plocha"), 77);
   EXPECT_EQ(Comparable(1).GetDouble("Podlahova plocha"), 55);
   EXPECT_EQ(Comparable(2).GetDouble("Podlahova plocha"), 12) << "no record in the store: the result itself";

@@ -114,16 +114,17 @@ TEST(RentAnalysisRowsTest, AChangeOfSpaceTypeKeepsTheRentUnlessAUsualRentReplace
   };
   const Case cases[] = {
       {1100, true, 2400}, {1105, true, 2400}, {1899, true, 900},
-      // No usual rent of storage, no category of land or non-rentable space: the rent stays.
-      {1201, true, 1500}, {8000, true, 1500}, {9900, true, 1500},
-      {1100, false, 1500},
+      // No usual rent of storage, no category of land or non-rentable space, no market rent
+      // wanted: the rent starts again from 0.
+      {1201, true, 0}, {8000, true, 0}, {9900, true, 0},
+      {1100, false, 0},
       // The yield method's income kinds keep theirs (1 is offices).
       {1, true, 1800},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(UnitRentAfterSpaceTypeChange(&root, c.type, c.marketRent, 1500), c.want) << c.type << " " << c.marketRent;
+    EXPECT_EQ(UnitRentAfterSpaceTypeChange(&root, c.type, c.marketRent), c.want) << c.type << " " << c.marketRent;
   EXPECT_TRUE(std::isnan(UsualRentOfSpaceCategory(nullptr, 1100)));
-  EXPECT_EQ(UnitRentAfterSpaceTypeChange(nullptr, 1100, true, 7), 7);
+  EXPECT_EQ(UnitRentAfterSpaceTypeChange(nullptr, 1100, true), 0);
 }
 
 }  // namespace

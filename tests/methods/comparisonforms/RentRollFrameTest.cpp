@@ -389,8 +389,8 @@ TEST_F(RentRollFrameTest, ManualModeLoadsTheCsvAndDerivesWhatTheUserTypes) {
   EXPECT_EQ(cellState(sheet, 1, mrcUnits), ecDisabled);
   EXPECT_EQ(cellState(sheet, 1, mrcRentPerYear), ecEnabled);
   // Imported rows are never edited in place.
-  EXPECT_EQ(cellState(frame->KXSheet1, 0, 0), ecReadOnly);
-  EXPECT_EQ(cellState(frame->KXSheet2, 0, 5), ecReadOnly);
+  EXPECT_EQ(cellState(frame->KXSheet1, 0, 0), ecDisabled);
+  EXPECT_EQ(cellState(frame->KXSheet2, 0, 5), ecDisabled);
 
   // The user types a yearly rent on the office row: the month and the rent per m2 follow,
   // then the totals.

@@ -112,7 +112,7 @@ TEST_F(VynosTrhFrameRRTest, GranularityChoosesTheColumnsAndAsksBeforeClearing) {
 
 // Rows taken over keep their place columns and cannot be deleted; the type takes the usual
 // rent when the analysis has one and otherwise keeps the rent typed.
-TEST_F(VynosTrhFrameRRTest, RentRowsTakenOverAreLockedAndTheTypeKeepsATypedRent) {
+TEST_F(VynosTrhFrameRRTest, RentRowsTakenOverAreLockedAndTheTypeSetsTheUsualRentOrNone) {
   TFVynosTrhFrameRR* frame = Open("VYNOSOVA_HODNOTA_VAR0");
   ASSERT_NE(frame, nullptr);
   TKXDataClassObject& taken = AddRentRow(true, 100, 1200);
@@ -158,8 +158,8 @@ TEST_F(VynosTrhFrameRRTest, RentRowsTakenOverAreLockedAndTheTypeKeepsATypedRent)
   Root().SetDouble("Analyza.Obvykle najemne sklady", KX_NaN);
   typed.SetDword("Typ", 1201);
   frame->KXSheet1DataChanged(1, TFVynosTrhFrameRR::rcType);
-  EXPECT_EQ(typed.GetDouble("JCena"), 900);
-  EXPECT_EQ(typed.GetDouble("Hodnota"), 45000);
+  EXPECT_EQ(typed.GetDouble("JCena"), 0) << "no usual rent of the category: the typed rent goes";
+  EXPECT_EQ(typed.GetDouble("Hodnota"), 0);
   Root().SetDouble("Analyza.Obvykle najemne kancelar", 2000);
   typed.SetDword("Typ", 1001);
   frame->KXSheet1DataChanged(1, TFVynosTrhFrameRR::rcType);

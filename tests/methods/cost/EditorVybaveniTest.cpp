@@ -155,13 +155,14 @@ TEST_F(EditorVybaveniTest, ShippedMakersFileLoadsWithoutAWarningAndIsTheWritersO
   EXPECT_FALSE(std::filesystem::exists(user.File("EVYB_USR.DAT"))) << "nothing of the user's to keep";
 }
 
-TEST_F(EditorVybaveniTest, FilesThatCannotBeReadAddNothingAndSayWhy) {
+TEST_F(EditorVybaveniTest, FilesThatCannotBeReadKeepTheItemsBeforeTheFaultAndSayWhy) {
   struct Case {
     const char* what;
     std::string maker;
     std::string user;
     const char* userMessage;
-    const char* makerItems;
+    // The items of the first category after loading.
+    const char* firstItems;
   };
   const std::string good = EquipmentFile(4, {{EquipmentItem("A", 1, 1)}, {}, {}, {}, {}, {}});
   std::string damagedLater = EquipmentFile(4, {{EquipmentItem("B", 1, 1)}, {}, {EquipmentItem("C", 1, 1)}, {}, {}, {}});
@@ -173,9 +174,9 @@ TEST_F(EditorVybaveniTest, FilesThatCannotBeReadAddNothingAndSayWhy) {
   alien.Write(&alienStream);
   const std::string foreign = kEquipmentFileStart + std::string("\x01\x00", 2) + alienStream.Bytes() + std::string(10, '\0');
   const Case cases[] = {
-      {"maker's file missing", "", good, nullptr, ""},
-      {"maker's file newer", newer, good, nullptr, ""},
-      {"user's file cut in its third block", good, damagedLater, kGenericLoadFailure, "A/0/1 "},
+      {"maker's file missing", "", good, nullptr, "A/1/1 "},
+      {"maker's file newer", newer, good, nullptr, "A/1/1 "},
+      {"user's file cut in its third block", good, damagedLater, kGenericLoadFailure, "A/0/1 B/1/1 "},
       {"user's file of a newer version", good, newer, "Chyba ...", "A/0/1 "},
       {"user's file with another header", good, EquipmentFile(4, {{}, {}, {}, {}, {}, {}}, "Editor vybaveni"), "Chyba ...",
        "A/0/1 "},
@@ -193,7 +194,7 @@ TEST_F(EditorVybaveniTest, FilesThatCannotBeReadAddNothingAndSayWhy) {
     ASSERT_EQ(sink.Shown().size(), 1u) << c.what;
     EXPECT_EQ(sink.Shown()[0].caption, kLoadCaption) << c.what;
     EXPECT_EQ(sink.Shown()[0].text, c.userMessage ? c.userMessage : kGenericLoadFailure) << c.what;
-    EXPECT_EQ(EquipmentItemsOf(catalogue, 0), c.userMessage ? c.makerItems : "A/1/1 ") << c.what;
+    EXPECT_EQ(EquipmentItemsOf(catalogue, 0), c.firstItems) << c.what;
     EXPECT_EQ(EquipmentItemsOf(catalogue, 2), "") << c.what;
   }
 }
@@ -227,7 +228,7 @@ TEST_F(EditorVybaveniTest, ADamagedUsersFileIsKeptWhenTheCatalogueIsSaved) {
   EXPECT_EQ(ReadFileBytes(user.File("EVYB_USR.bak")), damaged);
   TEditorVybaveni reloaded;
   Load(reloaded);
-  EXPECT_EQ(EquipmentItemsOf(reloaded, 0), "nový text/2/1 "_cp);
+  EXPECT_EQ(EquipmentItemsOf(reloaded, 0), "A/1/1 nový text/2/1 "_cp) << "the item read before the damage is kept";
   catalogue.Save(ProgramFolder(), UserFolder(), false);
   EXPECT_EQ(ReadFileBytes(user.File("EVYB_USR.bak")), damaged) << "a file read well is replaced as usual";
 }

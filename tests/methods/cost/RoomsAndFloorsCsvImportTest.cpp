@@ -212,7 +212,7 @@ TEST_F(FloorsCsvImportTest, RoomsBelongToTheNearestFloorAboveAndStrayLinesAreSki
       ";;;;;;;;;;;;;;;;;;;;;;;;;;",
       "PODLAZI;Prázdné;0;;;",  // 8: no area, no rooms
       "podlazi;Podkroví;1,7;x;80;",  // 9: attic, bad height
-      "Hm;5;x;", "PODLAZI;Sklep;7;2;;",  // 11: no such storey kind
+      "Hm;5;x;", "PODLAZI;Sklep;7,9;2;;",  // 11: a type no list names is kept
       "hm;7;Komora;",
   });
   ASSERT_EQ(Floors().GetCount(), 4);
@@ -223,13 +223,12 @@ TEST_F(FloorsCsvImportTest, RoomsBelongToTheNearestFloorAboveAndStrayLinesAreSki
   EXPECT_EQ(RoomsText(FloorAt(1).GetExpression("Plocha")), "");
   EXPECT_EQ(FloorAt(2).GetByte("Typ"), 1);
   EXPECT_DOUBLE_EQ(FloorAt(2).GetDouble("Vyska"), 0);
-  EXPECT_EQ(FloorAt(3).GetByte("Typ"), 0);
+  EXPECT_EQ(FloorAt(3).GetByte("Typ"), 7);
   EXPECT_EQ(FloorAt(3).GetList("Jednotky")->GetCount(), 1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(FloorAt(i).GetByte("Idx"), i + 1);
   EXPECT_EQ(file.messages,
             (std::vector<AnsiString>{
-                "Na řádce 9 se nepodařilo načíst položku Výška podlaží. Položka neobsahuje platný číselný údaj."_cp,
-                "Na řádce 11 se nepodařilo načíst položku Typ podlaží. Položka neobsahuje platný číselný údaj."_cp}));
+                "Na řádce 9 se nepodařilo načíst položku Výška podlaží. Položka neobsahuje platný číselný údaj."_cp}));
 }
 
 TEST_F(FloorsCsvImportTest, ImportedFloorsAreNumberedAfterTheKeptOnes) {

@@ -90,6 +90,16 @@ TEST_F(UnitListCsvImportTest, KindsTypesAndTheAreaRule) {
   EXPECT_EQ(garage.GetDword("Ref jednotka"), flat.GetDword("Idx jednotka"));
 }
 
+TEST_F(UnitListCsvImportTest, TheAreasAreSummedAsReadWithoutRounding) {
+  Import({"1;1;A;B;;10,333;1,111;0,555;;;;;;;", "2;1;A;N;;10;30;;;;;;;;"});
+  TKXDataObject& flat = Row("Byty", 0);
+  EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 10.333 + 1.111 + 0.555);
+  EXPECT_DOUBLE_EQ(flat.GetDouble("Zapocitatelna plocha"), 10.333 + 0.5 * 1.111 + 0.5 * 0.555)
+      << "not 10.33 + 0.56 + 0.28";
+  TKXDataObject& unit = Row("Nebyty", 0);
+  EXPECT_DOUBLE_EQ(unit.GetDouble("Zapocitatelna plocha"), 12) << "the balcony counts a fifth of the floor area at most";
+}
+
 TEST_F(UnitListCsvImportTest, GaragesAreLinkedToTheUnitOfTheirNumber) {
   Import({"12;1;A;B;;50;;;;;;;;;", "G1;1;A;G;;18;;;;12;;;;;", "G2;1;A;G;;18;;;;13;;;;;", "G3;1;A;G;;18;;;;;;;;;"});
   const std::uint32_t flat = Row("Byty", 0).GetDword("Idx jednotka");

@@ -1,9 +1,11 @@
 #include "methods/cost/catalogues/UrsCatalogue.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/errors/KXException.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "document/options/OptionGroups.h"
+#include "methods/cost/indicators/ThuIndicators.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/PriceCatalogueWriter.h"
 #include "tests/support/TempDir.h"
@@ -91,6 +93,26 @@ TEST(UrsCatalogueTest, AnObjectsDataMakeTheItemWithSharesSummingToHundred) {
   EXPECT_EQ(TURS::FirstItemIndex(), 0);
   EXPECT_FALSE(urs.GetItemData(0, 1));
   EXPECT_FALSE(urs.GetItemData(3, 0));
+}
+
+// Amounts are thousands of CZK: one past four million thousands makes no Dword of CZK and stays
+// empty instead of wrapping round to a small price.
+TEST(UrsCatalogueTest, AmountsNoDwordHoldsInCrownsStayEmpty) {
+  TempDir folder;
+  SyntheticUrsFile file;
+  SyntheticUrsObject object = PricedObject();
+  object.zrn = 5'000'000;
+  object.prices[2] = 4'294'968;
+  object.prices[10] = 4'294'967;
+  file.objects = {object};
+  folder.Write("urs1.dat", WriteUrsFile(file));
+  const std::unique_ptr<TKXDataObject> item = LoadUrsFolder(folder).GetItemData(0, 0);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->GetDword("ZRN"), kEmptyDword);
+  EXPECT_EQ(item->GetDword("PC.#2"), kEmptyDword);
+  EXPECT_EQ(item->GetDword("PC.#10"), 4'294'967'000u);
+  EXPECT_EQ(ThuGridCellText(item.get(), 2, 3, true), "");
+  EXPECT_EQ(item->GetDouble("JC.#0"), 10'000'000) << "the unit price is worked out in doubles";
 }
 
 TEST(UrsCatalogueTest, MeasureTextsByCode) {

@@ -166,6 +166,30 @@ TEST_F(CSVWizardTest, UnitListsAreReadIntoTheirOverviews) {
   EXPECT_DOUBLE_EQ(unit.GetDouble("Opotrebeni.Opotrebeni"), 40);
 }
 
+TEST_F(CSVWizardTest, ACancelledUnitListStillLinksTheGaragesToTheirUnits) {
+  TKXDataClassObject overview{&DC_PREHLED_JEDNOTEK};
+  auto append = [&overview](const char* list) -> TKXDataObject& {
+    auto* row = new TKXDataClassObject(&DC_PREHLED_JEDNOTEK_ITEM);
+    overview.GetList(list)->Insert(row);
+    return *row;
+  };
+  TKXDataObject& flat = append("Byty");
+  flat.SetString("Cislo", "12");
+  flat.SetDword("Idx jednotka", 7);
+  TKXDataObject& linked = append("Garaze");
+  linked.SetString("GarazBytu", "12");
+  TKXDataObject& free = append("Garaze");
+  free.SetDword("Ref jednotka", 3);
+  answer = IDNO;
+  chosenFile.clear();
+  auto wizard = Open<TFCSVWizard>(overview);
+  wizard->KXButton2->Click();
+  EXPECT_EQ(linked.GetDword("Ref jednotka"), 7u);
+  EXPECT_EQ(free.GetDword("Ref jednotka"), 0u) << "a garage without a unit number belongs to none";
+  EXPECT_EQ(Count(overview, "Byty"), 1);
+  EXPECT_FALSE(wizard->isVisible());
+}
+
 TEST_F(CSVWizardTest, AUnitListIsReadIntoNoOtherRecord) {
   TKXDataClassObject building{&DC_VECNA_THU};
   WriteCsv("units_elsewhere", "12;1;A;B;;50;;;;;;;;;\r\n");

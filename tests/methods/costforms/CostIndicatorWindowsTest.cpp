@@ -9,7 +9,7 @@
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXRadioButton.h"
 #include "controls/edits/KXDoubleEdit.h"
-#include "controls/grid/KXStringGrid.h"
+#include "controls/grid/KXGrid.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/labels/KXMemo.h"
 #include "controls/menus/KXStatusBar.h"
@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ QTreeWidgetItem* NodeOf(TKXTreeView* tree, std::uint32_t object) {
 
 std::string Panel(TKXStatusBar* bar, int panel) { return QStringToAnsi(bar->Panels[panel].Text); }
 
+// Clicks the grid's cell, types the text into its editor and leaves it downwards.
+void TypeIntoGridCell(TKXGrid* grid, int col, int row, const char* text) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(col, row).topLeft() + QPoint(6, 8));
+  QApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QApplication::processEvents();
+}
+
 TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
   TempDir folder;
   folder.Write("urs1.dat", WriteUrsFile(IndicatorUrsFile()));
@@ -124,6 +137,19 @@ TEST(URSWindowTest, MeasureRowsAdjustedPriceAndStatusFollowTheShownObject) {
   EXPECT_EQ(window->Grid()->Cell(3, 2), IntToStr(item->GetDword("PC.%", 2)));
   window->grab().save("/tmp/taxaro_urs_shares.png");
 
+  // The shares and prices are edited in the grid; nothing else follows them.
+  window->activateWindow();
+  const std::string shareSum = Panel(window->StatusBar(), 1);
+  const std::string total = Panel(window->StatusBar(), 2);
+  TypeIntoGridCell(window->Grid(), 1, 2, "40");
+  EXPECT_DOUBLE_EQ(item->GetDouble("OP.%", 2), 40);
+  TypeIntoGridCell(window->Grid(), 3, 4, "1234");
+  EXPECT_EQ(item->GetDword("PC.%", 4), 1234u);
+  EXPECT_EQ(window->Grid()->Cell(3, 4), "1234");
+  EXPECT_EQ(Panel(window->StatusBar(), 1), shareSum);
+  EXPECT_EQ(Panel(window->StatusBar(), 2), total);
+  window->grab().save("/tmp/taxaro_urs_shares_edited.png");
+
   window->KXButton2Click();
   QApplication::processEvents();
   EXPECT_TRUE(alive.isNull()) << "closing frees the window";
@@ -159,6 +185,10 @@ TEST(RTSWindowTest, APriceColumnPricesTheElements) {
   window->grab().save("/tmp/taxaro_rts_prices.png");
   window->Pages()->setCurrentIndex(1);
   QApplication::processEvents();
+  window->activateWindow();
+  TypeIntoGridCell(window->Grid(), 3, 1, "777");
+  EXPECT_EQ(item->GetDword("PC.%", 1), 777u);
+  EXPECT_DOUBLE_EQ(item->GetDouble("U CENA"), 48000) << "no recomputation";
   window->grab().save("/tmp/taxaro_rts_shares.png");
   delete window;
 }

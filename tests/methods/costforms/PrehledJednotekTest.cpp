@@ -61,20 +61,20 @@ TEST_F(PrehledJednotekTest, EditedFlatsGetTheirAreasAndTheFlatCoefficientsWeight
   window->grab().save("/tmp/taxaro_unit_overview_flats.png");
 }
 
-// The garage coefficient serves the units' cost valuation; it leaves the flats' areas alone.
-TEST_F(PrehledJednotekTest, TheGarageCoefficientRecomputesNoFlat) {
-  TKXDataObject& flat = AddFlat(70, 6, 10);
-  flat.SetDouble("Upravena plocha", 86);
+TEST_F(PrehledJednotekTest, TheGarageCoefficientRecomputesTheFlatsTotalAreas) {
+  TKXDataObject& flat = AddFlat(50, 4, 20);
+  flat.SetDouble("Upravena plocha", 74);
   Open();
   frame->Pages()->setCurrentIndex(2);
   TKXDoubleEdit* garage = frame->CoefficientEdit(7);
   EXPECT_TRUE(garage->isVisibleTo(frame));
   EXPECT_FALSE(frame->CoefficientEdit(2)->isVisibleTo(frame));
-  EXPECT_EQ(garage->OnChangeData, nullptr);
+  garage->ChangeData(true);
+  EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 74) << "loading the edit changes nothing";
   garage->SetText("0,5");
   EXPECT_TRUE(garage->SetData(nullptr, setStore));
   EXPECT_DOUBLE_EQ(overview.GetDouble("Koef garaz"), 0.5);
-  EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 86);
+  EXPECT_DOUBLE_EQ(flat.GetDouble("Upravena plocha"), 58.8) << "50 + 0.7 * 4 + 0.3 * 20";
 }
 
 TEST_F(PrehledJednotekTest, MenusWriteTheRememberedRowAndTypesNumberThemselves) {

@@ -118,6 +118,14 @@ TEST_F(VecnaAnalytikaFrameTest, TheInitialAgeMustBeAWholeNumber) {
   EXPECT_EQ(recalculations, 1);
 }
 
+TEST_F(VecnaAnalytikaFrameTest, WearAndShareCellsTakeAnyPercentage) {
+  Open(1);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), AnalytikaFrame::kWearColumn, 0, "130"));
+  EXPECT_DOUBLE_EQ(Row(Rows(), 0).GetDouble("Opot"), 130);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), AnalytikaFrame::kShareColumn, 1, "140"));
+  EXPECT_DOUBLE_EQ(Row(Rows(), 1).GetDouble("Podil"), 140);
+}
+
 TEST_F(VecnaAnalytikaFrameTest, AnEditedLifetimeCompletesTheRow) {
   Open(1);
   Row(Rows(), 0).SetWord("Stari", 30);

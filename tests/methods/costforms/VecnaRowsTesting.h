@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -91,6 +92,20 @@ inline std::string CellText(TKXSheet& sheet, int col, int row) {
   TGridLine* line = sheet.GetLine(row);
   TGridCell* cell = line ? line->Cell(col) : nullptr;
   return cell ? std::string(cell->Text.c_str()) : std::string("<none>");
+}
+
+// Types the text into the sheet's cell and moves down a line, as the user stores a cell;
+// false when the cell takes no editor.
+inline bool TypeIntoCell(TKXSheet& sheet, int col, int row, const char* text) {
+  if (!sheet.FocusOnColRow(col, row)) return false;
+  QApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor) return false;
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Down);
+  QApplication::processEvents();
+  return true;
 }
 
 // Saves the widget's picture under /tmp for a look.

@@ -328,6 +328,36 @@ TEST_F(VecnaVybaveniFrameTest, TheDescriptionMenuOffersTheCatalogueAndRemembersT
   EditorVybaveni().Clear();
 }
 
+TEST_F(VecnaVybaveniFrameTest, TheDescriptionMenuFollowsTheBuildingTypesKindUnderPriceSystemShares) {
+  const std::uint16_t typeRow = FindTypStavby(vecnarows::kFamilyHouse).row;
+  auto* walls = new TKXDataClassObject(&DC_EDITOR_ITEM);
+  walls->SetString("Nazev", "cihelné zdivo"_cp);
+  walls->SetByte("Konstrukce", 1);
+  walls->SetDword("Vyhlaska", 1);
+  walls->SetByte("Stav.%", 1, typeRow);
+  ASSERT_TRUE(EditorVybaveni().AddEditorItem(walls, FindTypStavby(vecnarows::kFamilyHouse).kind));
+  Open(0);
+  for (std::uint32_t sharesKind : {201u, 202u}) {
+    building.method.SetDword("Vybaveni typ", sharesKind);
+    frame->VybaveniSheetButtonClick(&Sheet(), 0, VybaveniFrame::kDescriptionButtonColumn);
+    std::vector<QString> captions;
+    for (QAction* item : frame->DescriptionMenu()->actions()) captions.push_back(item->text());
+    frame->DescriptionMenu()->hide();
+    EXPECT_NE(std::find(captions.begin(), captions.end(), QString::fromUtf8("cihelné zdivo")), captions.end())
+        << "shares of price system " << sharesKind;
+  }
+  EditorVybaveni().Clear();
+}
+
+TEST_F(VecnaVybaveniFrameTest, CompletionAndDemolitionCellsTakeAnyPercentage) {
+  Open(0, 3);
+  TKXDataObject& first = Row(building.Elements(), 0);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), VybaveniFrame::kCompletionColumn, 0, "150"));
+  EXPECT_DOUBLE_EQ(first.GetDouble("Rozestavenost"), 150);
+  ASSERT_TRUE(vecnarows::TypeIntoCell(Sheet(), VybaveniFrame::kDemolitionColumn, 0, "120,5"));
+  EXPECT_DOUBLE_EQ(first.GetDouble("Bouraci_prace"), 120.5);
+}
+
 TEST_F(VecnaVybaveniFrameTest, CompletionButtonsAndManualTotals) {
   TKXCheckBox* check = nullptr;
   Open(1, 3);

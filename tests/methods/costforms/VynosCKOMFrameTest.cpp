@@ -290,7 +290,7 @@ TEST_F(VynosCKOMFrameTest, AnAmountBasisShowsTheAmountInsteadOfThePercentage) {
   EXPECT_FALSE(frame->AmountEdit(1)->isEnabled());
 }
 
-TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsOnlyWhenTheUserAgrees) {
+TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsWithoutAsking) {
   TKXDataObject& floor = AddBuilding(1, 1000000, "1.NP");
   AddRoom(floor, "Kancelář"_cp, 1000, 40);
   AddRoom(floor, "Byt", 1300, 60);
@@ -298,21 +298,10 @@ TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsOnlyWhenTheUse
   AddBuilding(2, 1000000, "2.NP");
   Open(yvCkomConstant);
   Append(Data(), "Vynosy").SetString("Nazev", "ručně"_cp);
-  {
-    MessageSink sink;
-    sink.Answer(IDNO);
-    QTest::mouseClick(frame->TakeOverButton(), Qt::LeftButton);
-    ASSERT_EQ(sink.Shown().size(), 1u);
-    EXPECT_EQ(std::string(sink.Shown()[0].text.c_str()),
-              "Tato funkce nastaví seznam výnosů podle zadání ve věcné hodnotě. \r\nVšechny zadané údaje v tabulce výnosy budou smazány. Chcete pokračovat?"_cp);
-    EXPECT_EQ(std::string(sink.Shown()[0].caption.c_str()), "Dotaz");
-    ASSERT_EQ(RentCount(), 1);
-    EXPECT_EQ(RentName(0), "ručně"_cp);
-  }
   MessageSink sink;
-  sink.Answer(IDYES);
   QTest::mouseClick(frame->TakeOverButton(), Qt::LeftButton);
-  ASSERT_EQ(RentCount(), 2) << "the other part's building and the non-lettable room give no row";
+  EXPECT_TRUE(sink.Shown().empty());
+  ASSERT_EQ(RentCount(), 2) << "the typed row is gone; the other part's building and the non-lettable room give no row";
   EXPECT_EQ(RentName(0), "Stavba 1, 1.NP, Kancelář"_cp);
   EXPECT_EQ(Rent(0).GetDword("Typ"), 1u);
   EXPECT_EQ(Rent(0).GetDouble("Hodnota"), 96000);
@@ -323,11 +312,9 @@ TEST_F(VynosCKOMFrameTest, TheTakeOverFromTheFloorsReplacesTheRowsOnlyWhenTheUse
   EXPECT_EQ(Rent(1).GetDouble("Najem"), 9000);
   EXPECT_EQ(frame->Sheet()->GetLineCnt(), 3) << "the sheet shows both rows and its extra line";
 
-  MessageSink silent;
-  Data().GetList("Vynosy")->Clear(true);
   frame->TakeOverButton()->Click();
-  EXPECT_TRUE(silent.Shown().empty()) << "nothing to lose, nothing asked";
-  EXPECT_EQ(RentCount(), 2);
+  EXPECT_TRUE(sink.Shown().empty());
+  EXPECT_EQ(RentCount(), 2) << "taking over again replaces the rows, it adds none";
 }
 
 TEST_F(VynosCKOMFrameTest, RepricingTakesTheAnalysisRentsPastARowWithoutArea) {

@@ -68,7 +68,7 @@ TEST_F(ComparableParcelSourcesTest, DatabaseResultsBecomeComparableParcels) {
   bare.SetDouble("Kupni cena", 500'000);
   bare.SetDouble("Vymera pozemku", 0);
 
-  ASSERT_EQ(ImportDatabaseParcels(method, criteria, true, services, 150), 2);
+  ASSERT_EQ(ImportDatabaseParcels(method, criteria, false, services, 150), 2);
   EXPECT_EQ(criteria.GetList("Seznam")->GetCount(), 0);
   TKXDataClassObject& parcel = Parcel(0);
   EXPECT_TRUE(parcel.GetBool("IsDPN"));
