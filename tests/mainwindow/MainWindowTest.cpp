@@ -11,7 +11,7 @@
 #include "reporting/forms/photos/FotoEditorFrame.h"
 #include "reporting/forms/photos/FotoEditorMDI.h"
 #include "app/options/OptionsServices.h"
-#include "app/options/OptionsSession.h"
+#include "app/options/ProgramWideOptions.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "appraisal/texts/ContextTexts.h"
@@ -249,12 +249,8 @@ TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {
   EXPECT_GT(shown.width(), 0);
 }
 
-TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
-  {
-    TOptionsSession session(nullptr);
-    session.Copy()->SetDouble("Program.Interval AS", 2.5);
-    session.Apply();
-  }
+TEST_F(MainWindowTest, AnIntervalChangedInTheOptionsReachesTheRunningProgram) {
+  ApplyAutoSaveInterval(2.5);
   EXPECT_EQ(window->Timer->interval(), 150000) << "the new interval takes effect without a restart";
   EXPECT_TRUE(window->Timer->isActive());
 }
