@@ -35,8 +35,8 @@ void TEditorPopupMenu::Popup(TKXRichText* editor, QPoint globalPos) {
   const std::unique_ptr<TKXPopupMenu> popup = Build(editor);
   if (popup->isEmpty()) return;
   const QAction* chosen = popup->exec(globalPos);
-  // The editor may have gone while the menu was open; the tag menu's items act themselves.
-  if (chosen && guard && chosen->parent() == popup.get()) Click(guard, *chosen);
+  // The editor may have gone while the menu was open.
+  if (chosen && guard) Click(guard, *chosen);
 }
 
 std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
@@ -49,11 +49,6 @@ std::unique_ptr<TKXPopupMenu> TEditorPopupMenu::Build(TKXRichText* editor) {
   }
 
   auto popup = MakeEditorPopupMenu(menu_.Items());
-  // The paragraph's tags, below the commands.
-  if (editor && editor->AllowParTagging && !popup->isEmpty()) {
-    popup->addSeparator();
-    popup->addMenu(editor->GetParTagPopupItems(popup.get()));
-  }
   popup->Loaded();
   return popup;
 }

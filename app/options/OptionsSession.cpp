@@ -1,7 +1,6 @@
 #include "app/options/OptionsSession.h"
 
 #include "app/options/OptionsPages.h"
-#include "app/options/ProgramWideOptions.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/options/ProgramOptions.h"
 
@@ -14,7 +13,6 @@ TKXDataObject* TOptionsSession::Copy() const { return copy_.get(); }
 
 void TOptionsSession::Apply() {
   OptionsRoot()->Assign(copy_.get());
-  ApplyProgramWideOptions(*OptionsRoot());
 }
 
 void TOptionsSession::ResetPage(int pageIndex) {

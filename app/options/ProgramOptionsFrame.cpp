@@ -62,6 +62,7 @@ TFProgramOptionsFrame::TFProgramOptionsFrame(QWidget* owner, QWidget* container)
   KXDoubleEdit1 = page.Double("KXDoubleEdit1", "Interval AS", "Interval automatického ukládání souboru:"_cp, 2);
   KXDoubleEdit1->MinValue = 1;
   KXDoubleEdit1->MaxValue = 60;
+  KXDoubleEdit1->OnChangeData = [](TKXDoubleEdit*, double value, bool) { KXDoubleEdit1ChangeData(value); };
   IntervalCaption = page.LastCaption();
   page.Suffix("KXLabel4", "(v minutách)"_cp);
   page.Choice("KXSelection1", "Vzhled", "Vzhled:", kLooks, 120);
@@ -85,6 +86,7 @@ TFProgramOptionsFrame::TFProgramOptionsFrame(QWidget* owner, QWidget* container)
   KXIntEdit5->IntType = itWord;
   KXIntEdit5->MinValue = 1;
   KXIntEdit5->MaxValue = 20;
+  KXIntEdit5->OnChangeData = [](TKXIntEdit*, std::int32_t value, bool) { KXIntEdit5ChangeData(value); };
   page.Suffix("KXLabel9", "(zobrazení v menu Soubor)"_cp);
 
   page.Section("Ostatní"_cp);
@@ -102,7 +104,13 @@ void TFProgramOptionsFrame::KXCheckBox7ChangeData(bool value) {
                                  : "Interval vytváření záložní bezpečnostní kopie:"_cp);
 }
 
-void TFProgramOptionsFrame::ZoomSelectionChangeData(std::int32_t value, bool) {
+// The interval and the number of recent files take effect at once, also from loading, and stay
+// even when the dialog is cancelled.
+void TFProgramOptionsFrame::KXDoubleEdit1ChangeData(double minutes) { ApplyAutoSaveInterval(minutes); }
+
+void TFProgramOptionsFrame::KXIntEdit5ChangeData(std::int32_t count) { ApplyMaxRecentFiles(std::uint16_t(count)); }
+
+void TFProgramOptionsFrame::ZoomSelectionChangeData(std::int32_t value, bool fromLoaded) {
   const bool other = std::uint32_t(value) == kOtherZoomChoice;
   ZoomIntEdit->setVisible(other);
   ZoomLabel->setVisible(other);
@@ -110,11 +118,14 @@ void TFProgramOptionsFrame::ZoomSelectionChangeData(std::int32_t value, bool) {
   if (const std::uint16_t zoom = ZoomOfChoice(std::uint32_t(value))) {
     GetDataObject()->SetWord("Zoom", zoom);
     ZoomIntEdit->GetData();
+    if (!fromLoaded) ApplyFormZoom(zoom);
   }
 }
 
 void TFProgramOptionsFrame::ZoomIntEditChangeData(std::int32_t value, bool fromLoaded) {
   if (fromLoaded) return;
-  GetDataObject()->SetWord("Zoom", ClampTypedZoom(value));
+  const std::uint16_t zoom = ClampTypedZoom(value);
+  GetDataObject()->SetWord("Zoom", zoom);
   ZoomIntEdit->GetData();
+  ApplyFormZoom(zoom);
 }

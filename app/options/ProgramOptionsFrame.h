@@ -17,6 +17,8 @@ class TFProgramOptionsFrame : public TOptionsFrame {
   TFProgramOptionsFrame(QWidget* owner, QWidget* container);
 
   void KXCheckBox7ChangeData(bool value);
+  static void KXDoubleEdit1ChangeData(double minutes);
+  static void KXIntEdit5ChangeData(std::int32_t count);
   void ZoomSelectionChangeData(std::int32_t value, bool fromLoaded);
   void ZoomIntEditChangeData(std::int32_t value, bool fromLoaded);
 

@@ -1,6 +1,5 @@
 #include "app/options/ProgramWideOptions.h"
 
-#include "core/data/KXDataObject.h"
 #include "framework/KXAppStatus.h"
 #include "framework/KXConfig.h"
 
@@ -34,14 +33,16 @@ std::uint16_t ZoomOfChoice(std::uint32_t zoomCode) {
 
 std::uint16_t ClampTypedZoom(std::int64_t percent) { return std::uint16_t(std::clamp<std::int64_t>(percent, 100, 500)); }
 
-void ApplyProgramWideOptions(TKXDataObject& options) {
-  if (IntervalSetter()) IntervalSetter()(AutoSaveIntervalMs(options.GetDouble("Program.Interval AS")));
-  if (KXLBasedApplication) KXLBasedApplication->SetMaxMRUItems(options.GetWord("Program.Max RI"));
-  if (Globals) {
-    const std::uint16_t zoom = options.GetWord("Program.Zoom");
-    if (zoom) {
-      Globals->ScalePercentage = zoom;
-      Globals->ZoomPercentage = zoom;
-    }
-  }
+void ApplyAutoSaveInterval(double minutes) {
+  if (IntervalSetter()) IntervalSetter()(AutoSaveIntervalMs(minutes));
+}
+
+void ApplyMaxRecentFiles(std::uint16_t count) {
+  if (KXLBasedApplication) KXLBasedApplication->SetMaxMRUItems(count);
+}
+
+void ApplyFormZoom(std::uint16_t percent) {
+  if (!Globals || !percent) return;
+  Globals->ScalePercentage = percent;
+  Globals->ZoomPercentage = percent;
 }

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-class TKXDataObject;
-
-// What the program takes from the options at once when the options dialog applies them: the
-// auto-save interval of the main window, the number of recently used files and the zoom of the
-// forms made from then on.
+// What the program takes from the options page at once, as the user changes it and before the
+// dialog is applied or cancelled: the auto-save interval of the main window, the number of
+// recently used files and the zoom of the forms made from then on.
 
 // The main window installs the setter of its auto-save timer (milliseconds); it returns the
 // setter it replaces.
@@ -23,5 +21,9 @@ std::uint16_t ZoomOfChoice(std::uint32_t zoomCode);
 std::uint16_t ClampTypedZoom(std::int64_t percent);
 inline constexpr std::uint32_t kOtherZoomChoice = 1000;
 
-// Makes the program follow the options record (a whole DC_OPTIONS record).
-void ApplyProgramWideOptions(TKXDataObject& options);
+// The main window's auto-save timer runs at the interval (minutes); nothing without a main window.
+void ApplyAutoSaveInterval(double minutes);
+// The number of recently used files that the application keeps.
+void ApplyMaxRecentFiles(std::uint16_t count);
+// The zoom of the forms and of the rich texts made from now on; 0 changes nothing.
+void ApplyFormZoom(std::uint16_t percent);

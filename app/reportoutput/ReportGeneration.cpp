@@ -149,9 +149,9 @@ TReportText TReportGenerator::ObjectReport(TKXMethod& method) {
   const std::unique_ptr<TKXDataClassObject> context = ReviewContext(*review);
   const std::unique_ptr<TKXDataClassObject> flags = SetTemplateFlags(*review);
   Push(engine_, OptionGroup(ogPrint));
-  Push(engine_, flags.get());
   Push(engine_, context.get());
   Push(engine_, &valued);
+  Push(engine_, flags.get());
   Push(engine_, &object->GetData());
   Push(engine_, &method.GetData());
   Push(engine_, &result);
@@ -166,8 +166,10 @@ TReportText TReportGenerator::ComparableCard(TKXReview& review, const char* temp
   ApplyNumberSymbols();
   if (engine_.IsBusy()) return {};
   const std::unique_ptr<TKXBasic> reportData(review.PrepareReportData());
+  const std::unique_ptr<TKXDataClassObject> flags = SetTemplateFlags(review);
   Push(engine_, &review.GetRootData());
   Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, flags.get());
   Push(engine_, &record);
   Push(engine_, dynamic_cast<TKXDataObject*>(reportData.get()));
   const std::unique_ptr<TMemoryStream> stream = Run(templateName);

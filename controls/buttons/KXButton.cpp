@@ -167,8 +167,11 @@ void TKXButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TKXButton::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  if (((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !ctrl) || event->key() == Qt::Key_Space) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !ctrl) {
     Click();
+  } else if (event->key() == Qt::Key_Space && OnClick) {
+    // Space runs the handler itself, outside the click's guard and undo step.
+    OnClick(this);
   }
   TKXWinControl::keyPressEvent(event);
 }

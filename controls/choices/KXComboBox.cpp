@@ -1,4 +1,5 @@
 #include "KXComboBox.h"
+#include "KXComboBoxPainter.h"
 
 #include "controls/KXDataObjectLookup.h"
 #include "controls/KXLibraryEvents.h"
@@ -38,6 +39,8 @@ TKXComboBox::TKXComboBox(QWidget* parent) : TKXWinControl(parent), combo_(new TK
   resize(100, 20);
   combo_->setGeometry(rect());
   combo_->installEventFilter(this);
+  systemPainter_ = combo_->itemDelegate();
+  ownPainter_ = new TKXComboBoxPainter(this);
   setFocusProxy(combo_);
   SetColor(0xFFFFFF);
   connect(combo_, &QComboBox::currentIndexChanged, this, [this] {
@@ -126,6 +129,8 @@ void TKXComboBox::ApplyLook() {
       }
       break;
   }
+  // The combo box keeps both painters, it owns neither.
+  combo_->setItemDelegate(type_ == tStrings ? systemPainter_ : ownPainter_);
   combo_->update();
 }
 
@@ -181,11 +186,12 @@ bool TKXComboBox::SetData(const void* value, eSetOperation) {
   return true;
 }
 
-// Without a selected item the id item is left empty rather than given the low bits of -1.
+// Without a selected item the id is 65535, the low bits of the -1 an unselected list answers;
+// the item's type keeps what fits of it.
 void TKXComboBox::SetDataInt() {
   TKXDataObject* data = GetOwnerDataObject(this);
   if (ReferenceInt.empty() || !data) return;
-  const std::int32_t id = combo_->currentIndex() < 0 ? EmptyChoiceValue(IntType) : GetSelIndex();
+  const std::int32_t id = GetSelIndex();
   WriteIntItem(data, ReferenceInt.c_str(), IntType, id);
   GetData();
   if (OnChangeDataInt) OnChangeDataInt(this, id, false);

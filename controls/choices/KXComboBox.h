@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAbstractItemDelegate;
 class TCustomImageList;
 class TKXComboBox;
 
@@ -70,6 +71,7 @@ class TKXComboBox : public TKXWinControl {
   void SetType(eType type);
   eType GetType() const { return type_; }
   void SetImages(TCustomImageList* images);
+  TCustomImageList* Images() const { return images_; }
   void SetWriteInEdit(bool writeInEdit);
   bool GetWriteInEdit() const { return writeInEdit_; }
   void SetSorted(bool sorted);
@@ -123,6 +125,9 @@ class TKXComboBox : public TKXWinControl {
   void ApplyLook();
 
   TKXComboBox_Internal* combo_;
+  // The system's drawing of the list, for plain texts, and the drawing of icons and images.
+  QAbstractItemDelegate* systemPainter_;
+  QAbstractItemDelegate* ownPainter_;
   eType type_ = tStrings;
   TCustomImageList* images_ = nullptr;
   bool writeInEdit_ = false;

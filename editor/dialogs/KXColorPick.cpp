@@ -2,6 +2,9 @@
 
 #include "controls/KXDataObjectLookup.h"
 #include "core/data/KXDataObject.h"
+#include "framework/KXConfig.h"
+#include "framework/KXUndoStack.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -22,6 +25,32 @@ bool ChooseColor(QColor& color, QWidget* parent) {
   color = chosen;
   return true;
 }
+
+// Marks where the pick's undo step begins or ends, as a click of the library's buttons does.
+void RecordPickMark(TKXColorPick* pick, eUndoItemKind kind) {
+  TKXUndoItem item;
+  item.window = pick;
+  item.kind = kind;
+  item.form = FindOwnerForm(pick);
+  item.description = "Stisknutí tlačítka"_cp;
+  Globals->UndoStack->AddItem(std::move(item));
+}
+
+// Closes the pick's undo step, also when a handler throws.
+class PickUndoStep {
+ public:
+  explicit PickUndoStep(TKXColorPick* pick) : pick_(Globals->UndoStack ? pick : nullptr) {
+    if (pick_) RecordPickMark(pick_, eUndoItemKind::GroupBegin);
+  }
+  ~PickUndoStep() {
+    if (pick_ && Globals->UndoStack) RecordPickMark(pick_, eUndoItemKind::GroupEnd);
+  }
+  PickUndoStep(const PickUndoStep&) = delete;
+  PickUndoStep& operator=(const PickUndoStep&) = delete;
+
+ private:
+  TKXColorPick* pick_;
+};
 
 }  // namespace
 
@@ -55,7 +84,9 @@ unsigned TKXColorPick::PickedRgb() const { return pickedColor_.rgb() & 0xFFFFFF;
 
 void TKXColorPick::SetPickedRgb(unsigned rgb) { SetPickedColor(QColor::fromRgb(rgb & 0xFFFFFF)); }
 
+// What the pick and its handlers change is undone in one step.
 void TKXColorPick::Click() {
+  const PickUndoStep step(this);
   if (!editable_) return;
   QColor color = pickedColor_;
   if (!ChooseColor(color, this)) return;

@@ -20,6 +20,8 @@ namespace {
 constexpr TWrtStyle kFormattingBits = StyleBit(afsBold) | StyleBit(afsItalic) | StyleBit(afsUnderline) |
                                       StyleBit(afsSuper) | StyleBit(afsSub) | StyleBit(afsStrikeOut) |
                                       StyleBit(afsHidden);
+// The colour number that a style given to selected characters paints them in.
+constexpr std::uint8_t kStyledSelectionColor = 18;
 
 void ApplyToCharacter(TAttr& attr, const TAttr& style) {
   attr.Style = (attr.Style & ~kFormattingBits) | (style.Style & kFormattingBits);
@@ -132,7 +134,9 @@ void TKXRichText::ApplyStyleAttrToCurSel(const AnsiString& name) {
   const AnsiString font = style->GetValue("Font");
   look.Font = font.empty() ? kNoFont : std::uint8_t(model_->GetFontNr(font));
   look.Size = std::int16_t(StrToInt(style->GetValue("Size")) * 2);
-  look.Color = 0;
+  // The characters take colour number 18 of the text's table; a table that stops short of it
+  // leaves them the automatic colour rather than a number that names no colour.
+  look.Color = model_->Header().ColorCount() > kStyledSelectionColor ? kStyledSelectionColor : 0;
   const int start = SelStart();
   const int length = SelLength();
   TWPParagraphList& body = model_->Document().Body;

@@ -153,9 +153,6 @@ void TFLVKatastrFrame::BuildLocation() {
   y += row;
 
   for (TKXIntEdit* edit : {KXIntEdit1, KXIntEdit2, KXIntEdit3}) edit->IntType = itDWord;
-  // Codes are read digit by digit, populations as amounts.
-  KXIntEdit1->UseNrSeparator = false;
-  KXIntEdit2->UseNrSeparator = false;
   KXIntEdit3->allowedNaN = true;
   for (QWidget* shown : std::initializer_list<QWidget*>{KXStringEdit3, KXStringEdit4, KXIntEdit1, KXIntEdit3,
                                                         KXStringEdit6})

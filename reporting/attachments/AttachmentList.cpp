@@ -77,4 +77,8 @@ TAttachmentLine AttachmentLine(TKXDataObject& attachment, int position, bool edi
   return line;
 }
 
+void ForgetPagesOfUnusedAttachment(TKXDataObject& attachment) {
+  if (!attachment.GetBool("Příloha"_cp)) attachment.SetDword("Počet stran"_cp, 0);
+}
+
 std::span<const TAttachmentTitle> AttachmentTitles() { return kAttachmentTitles; }

@@ -34,6 +34,9 @@ struct TAttachmentLine {
   AnsiString electronic;
 };
 TAttachmentLine AttachmentLine(TKXDataObject& attachment, int position, bool edited);
+// After the attachment's window was edited: an attachment not used for the report counts no
+// pages ("Počet stran" becomes 0).
+void ForgetPagesOfUnusedAttachment(TKXDataObject& attachment);
 
 // The titles the attachment window offers for an attachment's name, by image index.
 struct TAttachmentTitle {

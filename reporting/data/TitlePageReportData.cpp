@@ -244,7 +244,8 @@ void FillProtocolEnergy(TKXDataObject& protocol, std::uint32_t propertyGroup) {
   if (label < 1 || label > 7) return;
   const std::uint32_t decree = protocol.GetDword("Vyhlaska PENB");
   protocol.SetString("Vyhlaska PENB txt", TitleChoiceText(CertificateDecreeItems, decree, false));
-  protocol.SetBool("IsReferencniEnergie", decree != 1);
+  // Under the first decree the protocol keeps whatever it says of the reference energy.
+  if (decree != 1) protocol.SetBool("IsReferencniEnergie", true);
   protocol.SetBool("IsVykonZdroju", !(propertyGroup >= 1 && propertyGroup <= 5));
 }
 

@@ -19,6 +19,13 @@ namespace {
 
 bool IsLoopName(const char* name, const char* special) { return name && std::strcmp(name, special) == 0; }
 
+// The loop names that the program's loops answer like the engine's own list loop; only that one
+// knows "IS_MORE_THAN_ONE".
+void* ApplicationLoopSpecial(TForItem& item, const char* name, std::uint8_t& type, TDataStack& stack) {
+  if (IsLoopName(name, "IS_MORE_THAN_ONE")) return nullptr;
+  return FindLoopSpecial(item, name, type, stack);
+}
+
 // The cells that the loops answer from; an answer holds until the next look-up.
 void* AnswerText(const char* text, std::uint8_t& type) {
   static TKXString* textCell = nullptr;
@@ -211,7 +218,7 @@ void* SectionLoop(const TSectionWalk& walk, TForFceMode mode, TForItem& item, co
       StartSections(walk, item, stack);
       return nullptr;
     case fmLookup:
-      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
+      if (void* answer = ApplicationLoopSpecial(item, name, type, stack)) return answer;
       return LookupSection(walk, item, name, type);
     case fmNext:
       ++item.index;
@@ -281,7 +288,7 @@ void* ObjectLoop(const TObjectWalk& walk, TForFceMode mode, TForItem& item, cons
     case fmStart:
       return StartObjects(walk, item, stack);
     case fmLookup: {
-      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
+      if (void* answer = ApplicationLoopSpecial(item, name, type, stack)) return answer;
       TKXObject* object = ObjectAtPosition(item);
       if (!object) return nullptr;
       if (IsLoopName(name, "Object")) return AnswerBasic(object, type);
@@ -321,7 +328,7 @@ void* MethodLoop(TForFceMode mode, TForItem& item, const char* name, std::uint8_
       return BoundMethodInput(item);
     }
     case fmLookup: {
-      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
+      if (void* answer = ApplicationLoopSpecial(item, name, type, stack)) return answer;
       TKXMethod* method = MethodAtPosition(item);
       if (!method) return nullptr;
       if (IsLoopName(name, "Method")) return AnswerBasic(method, type);
@@ -352,7 +359,7 @@ void* PartForFce(TForFceMode mode, TForItem& item, const char* name, std::uint8_
     case fmStart:
       return StartParts(item, stack);
     case fmLookup:
-      if (void* answer = FindLoopSpecial(item, name, type, stack)) return answer;
+      if (void* answer = ApplicationLoopSpecial(item, name, type, stack)) return answer;
       return item.count ? LookupPart(item, name, type) : nullptr;
     case fmNext:
       ++item.index;

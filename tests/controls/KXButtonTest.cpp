@@ -133,14 +133,14 @@ TEST_F(ButtonTest, AClickWhileTheHandlerRunsIsDroppedUnlessTheGuardIsOff) {
   }
 }
 
-TEST_F(ButtonTest, KeysClickTheButton) {
-  int clicks = 0;
-  button->OnClick = [&clicks](TKXWinControl*) { ++clicks; };
+TEST_F(ButtonTest, EnterClicksTheButtonAndSpaceRunsItsHandlerOutsideTheUndoStep) {
+  std::vector<bool> grouped;
+  button->OnClick = [this, &grouped](TKXWinControl*) { grouped.push_back(stack.IsGroupOpen()); };
   ShowForm();
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Return);
   QTest::keyClick(button, Qt::Key_Space);
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(grouped, (std::vector<bool>{true, false}));
   EXPECT_EQ(button->GetMStatus(), stActive);
 }
 

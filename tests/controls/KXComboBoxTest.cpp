@@ -8,6 +8,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QTest>
 
@@ -65,20 +67,23 @@ TEST_F(ComboBoxTest, StoringWritesTheTextAndTheSelectedItemsId) {
   EXPECT_EQ(combo->GetCurSel(), 1) << "loading selects the item of the stored text";
 }
 
-TEST_F(ComboBoxTest, WithoutASelectionTheIdItemIsLeftEmpty) {
+TEST_F(ComboBoxTest, WithoutASelectionTheIdIs65535CutToTheItemsType) {
   struct Case {
     const char* reference;
     eIntType type;
-    std::int32_t empty;
+    std::int32_t stored;
   };
-  const Case cases[] = {{"B", itByte, 255}, {"W", itWord, 65535}, {"D", itDWord, -1},
-                        {"I8", itInt8, -128}, {"I16", itInt16, -32768}, {"I32", itInt32, INT32_MIN}};
+  const Case cases[] = {{"B", itByte, 255}, {"W", itWord, 65535}, {"D", itDWord, 65535},
+                        {"I8", itInt8, -1}, {"I16", itInt16, -1}, {"I32", itInt32, 65535}};
   for (const Case& c : cases) {
     WriteIntItem(&data.record, c.reference, c.type, 12);
     TKXComboBox* combo = MakeCombo(false, c.reference, c.type);
+    std::vector<std::int32_t> fired;
+    combo->OnChangeDataInt = [&fired](TKXComboBox*, std::int32_t id, bool) { fired.push_back(id); };
     combo->SetCurSel(-1);
     combo->SetData(nullptr, setStore);
-    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, c.type), c.empty) << c.reference;
+    EXPECT_EQ(ReadChoiceItem(&data.record, c.reference, c.type), c.stored) << c.reference;
+    EXPECT_EQ(fired, std::vector<std::int32_t>{65535}) << c.reference;
   }
 }
 
@@ -188,6 +193,45 @@ TEST_F(ComboBoxTest, ImageListItemsShowTheirImage) {
   combo->SetCurSel(0);
   ShowForm();
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) form.grab().save("combo.png");
+}
+
+// An item of the dropped list as the combo box's painter draws it, 150 × 32 pixels.
+QImage DrawnItem(TKXComboBox& combo, int row, bool selected) {
+  QImage image(150, 32, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  QStyleOptionViewItem option;
+  option.initFrom(combo.Combo()->view());
+  option.rect = image.rect();
+  option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+  combo.Combo()->itemDelegate()->paint(&painter, option, combo.Combo()->model()->index(row, 0));
+  return image;
+}
+
+TEST_F(ComboBoxTest, IconAndImageListsAreDrawnInTheConfiguredListColours) {
+  TCustomImageList images;
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::red);
+  for (int i = 0; i < 4; ++i) images.Add(QIcon(pixmap));
+  const TKXConfig saved = *Globals;
+  Globals->ListBackground = 0x00FFFF;            // yellow
+  Globals->ListSelectionBackground = 0x808000;   // teal
+  TKXComboBox* combo = MakeCombo(false);
+  combo->SetImages(&images);
+  for (const TKXComboBox::eType type : {TKXComboBox::tIcons, TKXComboBox::tImageList}) {
+    combo->SetType(type);
+    const QImage plain = DrawnItem(*combo, 1, false);
+    const QImage chosen = DrawnItem(*combo, 1, true);
+    EXPECT_EQ(QColor(plain.pixel(140, 28)), QColor(Qt::yellow)) << int(type);
+    EXPECT_EQ(QColor(chosen.pixel(140, 28)), QColor(0, 0x80, 0x80)) << int(type);
+    if (type == TKXComboBox::tImageList) {
+      EXPECT_EQ(QColor(plain.pixel(8, 8)), QColor(Qt::red)) << "the item's image";
+      chosen.save("/tmp/taxaro-combo-selected-item.png");
+    }
+  }
+  combo->SetType(TKXComboBox::tStrings);
+  EXPECT_NE(QColor(DrawnItem(*combo, 1, false).pixel(140, 28)), QColor(Qt::yellow)) << "plain texts keep the system's look";
+  *Globals = saved;
 }
 
 TEST_F(ComboBoxTest, EnterOnAListOnlyComboReportsTheSelection) {

@@ -75,6 +75,30 @@ TEST_F(RichTextStylesTest, AStyleOfCharactersChangesTheSelectionOnly) {
   EXPECT_FALSE(AttrAt(*editor, 0).Has(afsUnderline)) << "nothing without a selection";
 }
 
+TEST_F(RichTextStylesTest, AStyleOfCharactersPaintsThemInColourNumber18WhereTheTextHasIt) {
+  AnsiString table = "{\\colortbl;";
+  for (int i = 1; i <= 20; ++i) table += "\\red" + AnsiString(std::to_string(i * 10)) + "\\green0\\blue0;";
+  table += "}";
+  struct Case {
+    const char* name;
+    AnsiString rtf;
+    std::uint8_t color;
+  };
+  const Case cases[] = {
+      {"a table of twenty colours", "{\\rtf1\\ansi" + table + "Text odstavce\\par}", 18},
+      {"a table without colours", RtfOf("Text odstavce"), 0},
+  };
+  for (const Case& c : cases) {
+    editor->SetRtfText(c.rtf);
+    editor->SetSelection(0, 4);
+    editor->ApplyStyleAttrToCurSel("Zvyrazneni");
+    EXPECT_EQ(AttrAt(*editor, 2).Color, c.color) << c.name;
+    EXPECT_EQ(AttrAt(*editor, 2).BGColor, 0) << c.name;
+    EXPECT_EQ(AttrAt(*editor, 6).Color, 0) << c.name;
+    if (c.color) EXPECT_EQ(editor->Model().Header().NrToColor(c.color), 180u << 16) << "the table's eighteenth colour";
+  }
+}
+
 TEST_F(RichTextStylesTest, DescriptionsAndPreviewFollowTheCollection) {
   EXPECT_EQ(editor->GetStyleDescription(collection.Find("Poznamka"), true), "Nadpis + kurzíva"_cp);
   EXPECT_EQ(editor->GetStyleDescription(nullptr, false), "");

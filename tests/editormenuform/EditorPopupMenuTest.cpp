@@ -40,15 +40,6 @@ std::vector<std::string> Tail(const std::vector<std::string>& captions) {
 
 const std::vector<std::string> kClipboardItems = {"Vyjmout", "Kopírovat", "Vložit", "-", "Vložit jako pole"};
 const std::vector<std::string> kSpellingItems = {"-", "Přeskakovat", "Přidat do slovníku", "-", "Kontrola pravopisu"};
-// The paragraph tags close every menu of an editor that allows them.
-const std::vector<std::string> kTagItems = {"-", "Značky"};
-
-// The commands without the tag menu that closes the list.
-std::vector<std::string> Commands(const std::vector<std::string>& captions) {
-  EXPECT_GE(captions.size(), kTagItems.size());
-  EXPECT_EQ(std::vector<std::string>(captions.end() - std::ssize(kTagItems), captions.end()), kTagItems);
-  return {captions.begin(), captions.end() - std::ssize(kTagItems)};
-}
 
 QAction* ActionNamed(const QMenu& menu, const QString& caption) {
   for (QAction* action : menu.actions())
@@ -126,9 +117,9 @@ TEST_F(EditorPopupMenuTest, ASuggestionPickedForAMisspeltCzechWordReplacesItAndI
   std::vector<std::string> shown;
   QStringList accelerated;
   RightClickAt(*editor_, 22, [&](QMenu& menu) {
-    shown = Commands(Captions(menu));
+    shown = Captions(menu);
     for (const QAction* action : menu.actions())
-      if (!action->isSeparator() && !action->menu()) accelerated.append(action->text());
+      if (!action->isSeparator()) accelerated.append(action->text());
     menu.grab().save("/tmp/taxaro-editor-menu.png");
     Choose(menu, QStringLiteral("střechu"));
   });
@@ -176,7 +167,7 @@ TEST_F(EditorPopupMenuTest, TheMenuFollowsTheWordAndTheSelectionAtTheCaret) {
     Type("Dům  je xqzwq.", 0);
     editor_->SetSelection(c.start, c.length);
     const auto popup = menu_.Build(editor_);
-    const std::vector<std::string> shown = Commands(Captions(*popup));
+    const std::vector<std::string> shown = Captions(*popup);
     EXPECT_EQ(Head(shown), kClipboardItems) << c.name;
     EXPECT_EQ(Tail(shown) == kSpellingItems, c.spelling) << c.name;
     if (!c.spelling) {
@@ -186,18 +177,14 @@ TEST_F(EditorPopupMenuTest, TheMenuFollowsTheWordAndTheSelectionAtTheCaret) {
   }
 }
 
-TEST_F(EditorPopupMenuTest, TheParagraphTagsCloseTheMenu) {
+TEST_F(EditorPopupMenuTest, TheMenuEndsWithItsOwnCommandsEvenWhereParagraphsCarryTags) {
   Type("Obec Brno", 2);
-  const auto popup = menu_.Build(editor_);
-  Commands(Captions(*popup));
-  const QMenu* tags = popup->actions().back()->menu();
-  ASSERT_NE(tags, nullptr);
-  ASSERT_FALSE(tags->actions().isEmpty());
-  EXPECT_EQ(Utf8(Plain(tags->actions().back()->text())), "Nová značka...");
-  popup->grab().save("/tmp/richtext-editor-popup.png");
-  editor_->AllowParTagging = false;
-  const auto untagged = menu_.Build(editor_);
-  EXPECT_EQ(untagged->actions().back()->menu(), nullptr) << "an editor without tagging has no tag menu";
+  for (const bool tagging : {true, false}) {
+    editor_->AllowParTagging = tagging;
+    const auto popup = menu_.Build(editor_);
+    EXPECT_EQ(Captions(*popup), kClipboardItems) << "tagging " << tagging;
+    for (const QAction* action : popup->actions()) EXPECT_EQ(action->menu(), nullptr) << Utf8(action->text());
+  }
 }
 
 TEST_F(EditorPopupMenuTest, InsertAsFieldNamesTheFieldByTheSelectionWithoutBrackets) {
@@ -234,7 +221,7 @@ TEST_F(BrokenSpellerMenuTest, ASpellerThatCannotStartIsReportedAndLeavesTheClipb
   menu_.Install();
   Type("xqzw", 1);
   std::vector<std::string> shown;
-  RightClickAt(*editor_, 1, [&](QMenu& menu) { shown = Commands(Captions(menu)); });
+  RightClickAt(*editor_, 1, [&](QMenu& menu) { shown = Captions(menu); });
   EXPECT_EQ(shown, kClipboardItems);
   ASSERT_EQ(f_.messages.Shown().size(), 1u);
   EXPECT_EQ(f_.messages.Shown()[0].text, "nelze otevřít hlavní slovník"_cp);

@@ -63,9 +63,10 @@ TEST(StartupCommandLineTest, PathsSwitchesAndPackages) {
       {"\"\"", "", false, false},
       {"\"", "", false, false},
       {"/o/balik.XdE", "/o/balik.XdE", false, true},
-      {"EDIT_EVYB_OWN", "", true, false},
-      {"EDIT_EVYB_OWN /o/dum.pos", "/o/dum.pos", true, false},
-      {"\"/o/dum.pos\" EDIT_EVYB_OWN", "/o/dum.pos", true, false},
+      {"EDIT_EVYB_OWN", "EDIT_EVYB_OWN", true, false},
+      {"EDIT_EVYB_OWN /o/dum.pos", "EDIT_EVYB_OWN /o/dum.pos", true, false},
+      {"\"/o/dum.pos\" EDIT_EVYB_OWN", "\"/o/dum.pos\" EDIT_EVYB_OWN", true, false},
+      {"edit_evyb_own", "edit_evyb_own", false, false},
   };
   for (const auto& c : cases) {
     const StartupCommandLine parsed = ParseStartupCommandLine(c.line);

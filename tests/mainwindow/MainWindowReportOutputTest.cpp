@@ -4,6 +4,7 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/forms/PrintDialog.h"
+#include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -172,6 +174,39 @@ TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheAc
     command->trigger();
     EXPECT_TRUE(shown);
   }
+}
+
+// The texts of the waiting windows that show while it runs.
+class MessageWindowWatch : public QObject {
+ public:
+  MessageWindowWatch() { qApp->installEventFilter(this); }
+  ~MessageWindowWatch() override { qApp->removeEventFilter(this); }
+  std::vector<std::string> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* message = qobject_cast<TFMessage*>(watched)) shown.push_back(message->Zprava1->text().toStdString());
+    return false;
+  }
+};
+
+TEST_F(MainWindowReportOutputTest, PrintingATextDocumentShowsItsWaitingWindowBeforeTheDialog) {
+  AddTextDocument();
+  MessageWindowWatch watch;
+  std::vector<std::string> shownBeforeDialog;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<TFTisk*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      shownBeforeDialog = watch.shown;
+      for (QWidget* other : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TFMessage*>(other) && other->isVisible()) << "the waiting window is gone";
+      dialog->KXButton2->click();
+    }
+  });
+  window->BPrint->trigger();
+  EXPECT_EQ(shownBeforeDialog, std::vector<std::string>{"Probíhá tisk dokumentu ..."});
 }
 
 }  // namespace

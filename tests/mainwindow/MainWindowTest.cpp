@@ -11,7 +11,7 @@
 #include "reporting/forms/photos/FotoEditorFrame.h"
 #include "reporting/forms/photos/FotoEditorMDI.h"
 #include "app/options/OptionsServices.h"
-#include "app/options/OptionsSession.h"
+#include "app/options/ProgramWideOptions.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
 #include "appraisal/texts/ContextTexts.h"
@@ -249,12 +249,8 @@ TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {
   EXPECT_GT(shown.width(), 0);
 }
 
-TEST_F(MainWindowTest, OptionsAppliedInTheDialogReachTheRunningProgram) {
-  {
-    TOptionsSession session(nullptr);
-    session.Copy()->SetDouble("Program.Interval AS", 2.5);
-    session.Apply();
-  }
+TEST_F(MainWindowTest, AnIntervalChangedInTheOptionsReachesTheRunningProgram) {
+  ApplyAutoSaveInterval(2.5);
   EXPECT_EQ(window->Timer->interval(), 150000) << "the new interval takes effect without a restart";
   EXPECT_TRUE(window->Timer->isActive());
 }
@@ -281,7 +277,7 @@ TEST_F(MainWindowTest, ThePrintPageListsTheReportEnginesProfilesAndTheEngineCanB
   EXPECT_EQ(engine.GetTemplateDesc(key.c_str()), nullptr) << "the main window's engine holds no template any more";
 }
 
-TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDialog) {
+TEST_F(MainWindowTest, TheTextStackEditorsUserDataDialogImportsOnlyAChosenStackFile) {
   ASSERT_TRUE(TFZasobnikEdit::TransferDialog);
   ASSERT_NE(ZasobnikTextu, nullptr);
   // The start-up makes the user's folder before the stack is read.
@@ -297,18 +293,22 @@ TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDial
   ZasobnikTextu->AddItem(std::move(item));
   const int before = ZasobnikTextu->Count(0);
   std::filesystem::create_directories(dir.File("prenos"));
-  // The dialog takes the folder typed into it and runs its action, once it is shown.
-  const auto runDialog = [this](const std::string& path) {
+  // Another stack file to bring in: here the user's own file, copied away.
+  ZasobnikTextu->Save();
+  std::filesystem::copy_file(userFolder + "zasobnik.dat", dir.File("prenos/cizi.dat"));
+  const ExpImpPathChooser previous =
+      SetExpImpPathChooser([this](QWidget*, bool, const QString&) { return QString::fromStdString(dir.File("prenos/cizi.dat")); });
+  // Once the dialog shows, the user presses the button named, or picks the file.
+  const auto runDialog = [this](QPushButton* TFExpImp::*button) {
     auto* poll = new QTimer(window.get());
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, folder = dir.File("prenos")] {
       for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* form = qobject_cast<TFExpImp*>(top);
         if (!form || !form->isVisible()) continue;
         poll->deleteLater();
         poll->stop();
-        form->KXStringEdit1->setText(QString::fromStdString(path));
-        form->ExpImpButton1->click();
-        // A refused transfer leaves the dialog open: it is closed, the test's checks tell why.
+        form->KXStringEdit1->setText(QString::fromStdString(folder));
+        (form->*button)->click();
         if (form->isVisible()) form->StornoButton->click();
         return;
       }
@@ -317,18 +317,18 @@ TEST_F(MainWindowTest, TheTextStackEditorExportsAndImportsThroughTheUserDataDial
   };
   window->Editorzsobnkutext1Click();
   ASSERT_NE(WZasobnikEdit, nullptr);
-  runDialog(dir.File("prenos"));
+  runDialog(&TFExpImp::ExpImpButton1);
   WZasobnikEdit->ToolButton7->trigger();
-  EXPECT_TRUE(std::filesystem::exists(dir.File("prenos/Taxaro-ZasobnikTextu.zip")))
-      << (messages.Shown().empty() ? std::string() : std::string(messages.Shown().back().text.c_str()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("prenos")), {}), 1) << "the export wrote nothing";
+  runDialog(&TFExpImp::ExpImpButton1);
+  WZasobnikEdit->ToolButton6->trigger();
+  EXPECT_EQ(ZasobnikTextu->Count(0), before) << "the import's action button brought nothing in";
 
-  // Another stack file brings its items in: here the user's own file, copied away.
-  ZasobnikTextu->Save();
-  std::filesystem::copy_file(userFolder + "zasobnik.dat", dir.File("prenos/cizi.dat"));
-  runDialog(dir.File("prenos/cizi.dat"));
+  runDialog(&TFExpImp::AddrButton);
   WZasobnikEdit->ToolButton6->trigger();
   EXPECT_EQ(ZasobnikTextu->Count(0), before + 1);
   ASSERT_NE(WZasobnikEdit, nullptr);
+  SetExpImpPathChooser(previous);
 }
 
 TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {

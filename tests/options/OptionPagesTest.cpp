@@ -10,6 +10,8 @@
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
+#include "framework/KXAppStatus.h"
+#include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +35,14 @@ TEST(OptionPagesTest, AZoomChoiceSetsTheZoomAndATypedOneIsKeptWithinItsRange) {
   f.Open();
   auto* page = static_cast<TFProgramOptionsFrame*>(f.form->PageFrame(opProgram));
   EXPECT_TRUE(page->ZoomIntEdit->isHidden());
+  const int zoomBefore = Globals->ZoomPercentage;
+  const int scaleBefore = Globals->ScalePercentage;
+  EXPECT_EQ(Globals->ZoomPercentage, zoomBefore) << "loading the page zooms nothing";
   const std::uint32_t choice = 4;
   page->ZoomSelection->SetData(&choice, setStore);
   EXPECT_EQ(f.Copy(opProgram)->GetWord("Zoom"), 200);
+  EXPECT_EQ(Globals->ZoomPercentage, 200) << "the choice zooms the forms at once";
+  EXPECT_EQ(Globals->ScalePercentage, 200);
   const std::uint32_t other = 1000;
   page->ZoomSelection->SetData(&other, setStore);
   EXPECT_FALSE(page->ZoomIntEdit->isHidden());
@@ -45,8 +52,32 @@ TEST(OptionPagesTest, AZoomChoiceSetsTheZoomAndATypedOneIsKeptWithinItsRange) {
     page->KXIntEdit5->Window()->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(f.Copy(opProgram)->GetWord("Zoom"), zoom) << text;
+    EXPECT_EQ(Globals->ZoomPercentage, zoom) << text;
   }
   EXPECT_EQ(OptionGroup(ogProgram)->GetWord("Zoom"), 100);
+  Globals->ZoomPercentage = zoomBefore;
+  Globals->ScalePercentage = scaleBefore;
+}
+
+TEST(OptionPagesTest, TheIntervalAndTheRecentFilesTakeEffectAsTheyChangeEvenWhenCancelled) {
+  TKXAppStatus status;
+  OptionsDialogFixture f;
+  f.Open();
+  auto* page = static_cast<TFProgramOptionsFrame*>(f.form->PageFrame(opProgram));
+  EXPECT_EQ(f.intervals, std::vector<std::int64_t>{300000}) << "the loaded interval is set at once";
+  f.Type(opProgram, "KXDoubleEdit1", "2,5");
+  page->KXIntEdit5->Window()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.intervals.back(), 150000);
+  f.Type(opProgram, "KXIntEdit5", "7");
+  page->KXDoubleEdit1->Window()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(KXLBasedApplication->GetMaxMRUItems(), 7);
+  f.form->CancelButton->Click();
+  QApplication::processEvents();
+  EXPECT_EQ(f.intervals.back(), 150000);
+  EXPECT_EQ(KXLBasedApplication->GetMaxMRUItems(), 7);
+  EXPECT_EQ(OptionGroup(ogProgram)->GetWord("Max RI"), 5) << "the option itself stays";
 }
 
 TEST(OptionPagesTest, TheFolderGridFollowsMultiSaveAndAChosenFolderLandsInItsRow) {

@@ -25,7 +25,6 @@ TEST(OptionsDialogTest, OkAppliesTheCopyCancelAndTheCloseBoxAnsweredNoKeepEveryO
     OptionsDialogFixture f;
     f.Open();
     f.Copy(opUser)->SetString("Znalec.Prijmeni", "Nováková"_cp);
-    f.Copy(opProgram)->SetDouble("Interval AS", 2.5);
     if (way == closeYes) f.messages.Answer(IDYES);
     if (way == closeNo) f.messages.Answer(IDNO);
     if (way == ok) f.form->OkButton->Click();
@@ -34,7 +33,6 @@ TEST(OptionsDialogTest, OkAppliesTheCopyCancelAndTheCloseBoxAnsweredNoKeepEveryO
     QApplication::processEvents();
     EXPECT_TRUE(f.form->isHidden()) << way;
     EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Prijmeni"), applied ? "Nováková"_cp : "") << way;
-    EXPECT_EQ(f.intervals, applied ? std::vector<std::int64_t>{150000} : std::vector<std::int64_t>{}) << way;
     const bool asked = way == closeYes || way == closeNo;
     ASSERT_EQ(f.messages.Shown().size(), asked ? 1u : 0u) << way;
     if (asked) {

@@ -15,11 +15,14 @@
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/ObjectPartRecords.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/engine/KXReporter.h"
+#include "report/stack/DataStack.h"
+#include "report/stack/DataStackItem.h"
 #include "reporting/data/ReportDataFunctions.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "tests/review/TestMethodology.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -316,6 +320,48 @@ TEST_F(ReportGenerationTest, ObjectReportReadsTheTemplateFlagsOfTheAppraisal) {
   const TReportText report = generator.ObjectReport(*house->GetMethod(1));
   ASSERT_NE(report.Text, nullptr);
   EXPECT_EQ(PlainText(*report.Text), "CRED Tržní hodnota\n"_cp);
+  ExpectEngineIdle();
+}
+
+// The classes of the records on the data stack while a template runs, oldest first.
+std::vector<std::string> stackedClasses;
+
+bool RecordStackedClasses(const char*, TDataStack& stack, const char*) {
+  stackedClasses.clear();
+  for (std::size_t i = stack.GetCount(); i-- > 0;) {
+    const auto* record = dynamic_cast<const TKXDataClassObject*>(stack.GetItem(i)->data);
+    if (record && record->GetDataClass()) stackedClasses.push_back(record->GetDataClass()->GetName());
+  }
+  return true;
+}
+
+// The positions of the classes among the stacked ones; -1 for a class not stacked.
+std::vector<int> StackPositions(const std::vector<std::string>& classes) {
+  std::vector<int> positions;
+  for (const std::string& name : classes) {
+    const auto at = std::find(stackedClasses.begin(), stackedClasses.end(), name);
+    positions.push_back(at == stackedClasses.end() ? -1 : int(at - stackedClasses.begin()));
+  }
+  return positions;
+}
+
+TEST_F(ReportGenerationTest, TheTemplateFlagsFollowTheAppraisalAndTheValuedObjectOnTheStack) {
+  UseTemplates({{"Výnosová hodnota"_cp,
+                 R"({\rtf1\ansi\pard\plain {\v if(Poradi(x))}x{\v endif}\par{\v endtemplate}\par})"},
+                {"Karta", R"({\rtf1\ansi\pard\plain {\v if(Poradi(x))}x{\v endif}\par{\v endtemplate}\par})"}});
+  engine.InsertIfFce(RecordStackedClasses, "Poradi");
+  TKXObject* house = AddObject(review, methodology.buildings, false, "Dům"_cp);
+  stackedClasses.clear();
+  ASSERT_NE(generator.ObjectReport(*house->GetMethod(1)).Text, nullptr);
+  const std::vector<int> report = StackPositions({"DC_POSUDEK", "DC_OBJ_TMP", "DC_INIT_V"});
+  EXPECT_TRUE(report[0] >= 0 && report[0] < report[1] && report[1] < report[2]) << ::testing::PrintToString(stackedClasses);
+
+  TKXDataClassObject comparable(&DC_OBJ_TMP);
+  stackedClasses.clear();
+  ASSERT_NE(generator.ComparableCard(review, "Karta", comparable).Text, nullptr);
+  const std::vector<int> card = StackPositions({"DC_INIT_V", "DC_OBJ_TMP"});
+  EXPECT_TRUE(card[0] >= 0 && card[0] + 1 == card[1]) << "the flags just before the comparable: "
+                                                         << ::testing::PrintToString(stackedClasses);
   ExpectEngineIdle();
 }
 

@@ -73,42 +73,22 @@ TEST_F(ExpImpFormTest, ShowsTheTextsOfEachKind) {
   }
 }
 
-TEST_F(ExpImpFormTest, ExportThenImportMovesTheJournal) {
-  data_.Write("denik.dat", "deník");
-  data_.Write("objednatele.dat", "klienti");
-  TFExpImp exporting(3, nullptr, carried_.Path());
-  exporting.DataFolder = data_.Path();
-  exporting.show();
-  exporting.ExpImpButton1->click();
-  EXPECT_FALSE(exporting.isVisible());
-  EXPECT_EQ(exporting.GetModalResult(), 1);
-  EXPECT_TRUE(std::filesystem::exists(carried_.File(StoreArchiveName(TUserDataStore::Journal))));
-
-  TempDir other;
-  TFExpImp importing(2, nullptr, "");
-  importing.DataFolder = other.Path();
-  importing.show();
-  chosen_ = QString::fromStdString(carried_.Path());
-  importing.AddrButton->click();
-  EXPECT_FALSE(chooserAskedForFile_);
-  EXPECT_TRUE(importing.isVisible()) << "a chosen folder waits for the action";
-  importing.ExpImpButton1->click();
-  EXPECT_FALSE(importing.isVisible());
-  EXPECT_EQ(ReadFileBytes(other.File("denik.dat")), "deník");
-  EXPECT_EQ(ReadFileBytes(other.File("objednatele.dat")), "klienti");
-  ASSERT_EQ(messages_.Shown().size(), 2u);
-  EXPECT_EQ(messages_.Shown()[1].text, "Data byla naimportována."_cp);
-}
-
-TEST_F(ExpImpFormTest, AFailedTransferKeepsTheDialogOpenWithTheReason) {
-  TFExpImp importing(6, nullptr, carried_.Path());
-  importing.DataFolder = data_.Path();
-  importing.show();
-  importing.ExpImpButton1->click();
-  EXPECT_TRUE(importing.isVisible());
-  ASSERT_EQ(messages_.Shown().size(), 1u);
-  EXPECT_EQ(messages_.Shown()[0].caption, "Chyba");
-  EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));
+TEST_F(ExpImpFormTest, TheActionOfEveryKindClosesTheDialogAndCopiesNothing) {
+  for (std::uint8_t kind = 0; kind < kExpImpKindCount; ++kind) {
+    const TUserDataStore store = StoreOfKind(kind);
+    const AnsiString archive = StoreArchiveName(store);
+    carried_.Write(archive.c_str(), "archive");
+    TFExpImp form(kind, nullptr, carried_.Path());
+    form.show();
+    form.ExpImpButton1->click();
+    EXPECT_FALSE(form.isVisible()) << int(kind);
+    EXPECT_EQ(form.GetModalResult(), 1) << int(kind);
+    EXPECT_EQ(ReadFileBytes(carried_.File(archive.c_str())), "archive") << int(kind);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carried_.Path()), {}), 4)
+      << "only the four archives put there";
+  EXPECT_TRUE(imported_.empty());
+  EXPECT_TRUE(messages_.Shown().empty());
 }
 
 TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
@@ -126,9 +106,7 @@ TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
 }
 
 TEST_F(ExpImpFormTest, CancelAndTheOlderVersionButtonTransferNothing) {
-  data_.Write("EVYB_USR.DAT", "vybaveni");
   TFExpImp form(1, nullptr, carried_.Path());
-  form.DataFolder = data_.Path();
   form.show();
   chosen_.clear();
   form.AddrButton->click();

@@ -6,7 +6,7 @@
 struct StartupCommandLine {
   // "EDIT_EVYB_OWN" stood anywhere in it: the maker edits the built-in equipment catalogue.
   bool EditOwnEquipment = false;
-  // The path without its enclosing double quotes and without the switch; empty for none.
+  // The command line without its enclosing double quotes, the switch included; empty for none.
   TKXString Path;
   // The path names a signed data package (extension "XDE" in any letter case).
   bool IsPackage = false;

@@ -126,13 +126,20 @@ TReportText TMainWindowReportOutput::ReviewReportToPrint(TKXReview& review) {
   return report;
 }
 
+TReportText TMainWindowReportOutput::TextDocumentToPrint() {
+  ShowMessageWindow("Probíhá tisk dokumentu ..."_cp);
+  const TReportText text = ActiveTextDocument();
+  HideMessageWindow();
+  return text;
+}
+
 void TMainWindowReportOutput::Print() {
   CommitActiveEdit();
   TReportText report;
   if (TKXReview* review = ActiveReview()) {
     report = ReviewReportToPrint(*review);
   } else if (window_.TxrApplication()->GetActiveDocument()) {
-    report = ActiveTextDocument();
+    report = TextDocumentToPrint();
   } else {
     ShowMessageBox("Dokument nelze vytisknout. Není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONWARNING);
     return;

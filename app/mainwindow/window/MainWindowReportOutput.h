@@ -56,6 +56,8 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   TKXReview* ReviewToShow();
   // The report of the active appraisal for the print command, its message window open.
   TReportText ReviewReportToPrint(TKXReview& review);
+  // The active text document's text for the print command, fetched under its message window.
+  TReportText TextDocumentToPrint();
   // The document of "Upravit odhad": named by the appraisal's file with ".rtf", or unnamed;
   // null when the user keeps the file there or cancels.
   std::unique_ptr<TKXTextDocument> EditDocument(TKXReview& review);

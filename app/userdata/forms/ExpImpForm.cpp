@@ -1,6 +1,5 @@
 #include "ExpImpForm.h"
 
-#include "app/userdata/UserDataArchive.h"
 #include "app/userdata/UserDataKinds.h"
 #include "app/userdata/UserDataTransfer.h"
 #include "controls/KXForm.h"
@@ -44,7 +43,7 @@ void Inform(const char* text) { ShowMessageBox(text, "Informace", MB_OK | MB_ICO
 }  // namespace
 
 TFExpImp::TFExpImp(std::uint8_t kind, QWidget* callingForm, const AnsiString& folder, QWidget* owner)
-    : TKXForm(owner), DataFolder(AnsiString(UserDataDir())), kind_(kind), callingForm_(callingForm) {
+    : TKXForm(owner), kind_(kind), callingForm_(callingForm) {
   setObjectName("FExpImp");
   auto* layout = new QGridLayout(this);
   EILabel = new QLabel(this);
@@ -88,42 +87,28 @@ void TFExpImp::AddrButtonClick() {
   const QString chosen = Chooser() ? Chooser()(this, file, start) : ChooseWithDialog(this, file, start);
   if (chosen.isEmpty()) return;
   KXStringEdit1->setText(chosen);
-  // A chosen text-stack file is imported at once, as the dialog always did.
-  if (file) ExpImpButton1Click();
+  // The chosen text-stack file is the one transfer the dialog makes.
+  if (file && ImportTextStack(QStringToAnsi(chosen))) {
+    SetModalResult(1);
+    close();
+  }
 }
 
-bool TFExpImp::Transfer() {
-  const AnsiString path = QStringToAnsi(KXStringEdit1->text().trimmed());
-  if (kind_ == kTextStackImport) {
-    if (!QFileInfo::exists(AnsiToQString(path)) || path.empty()) {
-      ShowMessageBox("Soubor "_cp + path + " neexistuje."_cp, "Chyba", MB_OK | MB_ICONWARNING);
-      return false;
-    }
-    if (!ImportTextStackFile(path)) {
-      ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
-      return false;
-    }
-    Inform("Zasobník programu Taxaro byl naimportován."_cp);
-    return true;
-  }
-  const TUserDataStore store = StoreOfKind(kind_);
-  try {
-    if (IsExportKind(kind_)) {
-      const AnsiString archive = ExportUserData(store, DataFolder, path);
-      ShowMessageBox("Data byla exportována do souboru "_cp + archive + ".", "Informace", MB_OK | MB_ICONINFORMATION);
-    } else {
-      ImportUserData(store, path, DataFolder);
-      Inform("Data byla naimportována."_cp);
-    }
-  } catch (const Exception& error) {
-    ShowMessageBox(error.Message(), "Chyba", MB_OK | MB_ICONWARNING);
+bool TFExpImp::ImportTextStack(const AnsiString& path) {
+  if (path.empty() || !QFileInfo::exists(AnsiToQString(path))) {
+    ShowMessageBox("Soubor "_cp + path + " neexistuje."_cp, "Chyba", MB_OK | MB_ICONWARNING);
     return false;
   }
+  if (!ImportTextStackFile(path)) {
+    ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  Inform("Zasobník programu Taxaro byl naimportován."_cp);
   return true;
 }
 
+// The action button only closes the dialog: no kind copies data through it.
 void TFExpImp::ExpImpButton1Click() {
-  if (!Transfer()) return;
   SetModalResult(1);
   close();
 }

@@ -13,8 +13,8 @@ class QLineEdit;
 class QPushButton;
 
 // The export and import dialog of the user data: the kind names the store and the direction;
-// the folder (for the text stack's import, the file) is chosen with "Výběr souboru" or typed,
-// and the action button moves the store's own data.
+// the folder (for the text stack's import, the file) is chosen with "Výběr souboru" or typed.
+// A text-stack file chosen for the import is imported at once; the action button only closes.
 class TFExpImp : public TKXForm {
   Q_OBJECT
 
@@ -28,8 +28,6 @@ class TFExpImp : public TKXForm {
 
   std::uint8_t Kind() const { return kind_; }
   QWidget* CallingForm() const { return callingForm_; }
-  // The user data folder the stores live in (the program's unless a caller names another).
-  AnsiString DataFolder;
 
   QLabel* EILabel;
   QLineEdit* KXStringEdit1;
@@ -40,8 +38,8 @@ class TFExpImp : public TKXForm {
 
  private:
   void ApplyKindTexts();
-  // The transfer of the kind; false (the reason shown) when it failed.
-  bool Transfer();
+  // Adds the file's items to the text stack; false (the reason shown) when it could not.
+  bool ImportTextStack(const AnsiString& path);
 
   std::uint8_t kind_;
   QWidget* callingForm_;
@@ -53,5 +51,5 @@ using ExpImpPathChooser = std::function<QString(QWidget* parent, bool file, cons
 ExpImpPathChooser SetExpImpPathChooser(ExpImpPathChooser chooser);
 
 // Shows the dialog of the kind (0 to 7) modally, starting in the user data folder; returns
-// its modal result (1 when it transferred).
+// its modal result (1 for the action or an imported text-stack file, 2 for "Zrušit").
 int RunExpImpDialog(std::uint8_t kind, QWidget* callingForm);

@@ -179,6 +179,7 @@ void TFPrilohy::KXDataSeq1FillItems() {
 }
 
 void TFPrilohy::KXDataSeq1UpdateItem(TListItem* item) {
+  if (TKXDataObject* attachment = item ? AttachmentOfLine(item) : nullptr) ForgetPagesOfUnusedAttachment(*attachment);
   if (item) ShowLine(*item, true);
   UpdateSizeIndicator();
 }

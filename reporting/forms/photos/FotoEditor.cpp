@@ -47,8 +47,7 @@ void TFFotoEditor::FFotoEditorFrame1CropButtonClick() { FFotoEditorFrame1->CropB
 
 bool TFFotoEditor::CloseQuery() {
   if (!TKXForm::CloseQuery()) return false;
-  // The buttons have decided already; the window's own close asks.
-  if (GetModalResult() != 0) return true;
+  // Every close asks, after the buttons too: the answer gives the result.
   if (ShowMessageBox("Chcete zapsat provedené změny?"_cp, "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES) {
     if (FFotoEditorFrame1->KXPageControl1->currentIndex() == 1) FFotoEditorFrame1->BurnPendingMarks();
     SetModalResult(kFotoModalOk);

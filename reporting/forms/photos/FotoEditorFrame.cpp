@@ -232,12 +232,9 @@ void TFFotoEditorFrame::BuildAdjustmentsTab(QWidget* page) {
   colourGrid->addLayout(colourButtons, 0, 0, 1, 2);
   auto* moreColourButtons = new QHBoxLayout;
   moreColourButtons->addWidget(FotoButton(colours, "ColorButton", "Umožnit barvy"_cp));
-  // Sharpening and softening are offered but do nothing yet.
-  for (const char* name : {"KXButton5", "KXButton6"}) {
-    TKXButton* idle = FotoButton(colours, name, std::string(name) == "KXButton5" ? "Zaostřit"_cp : "Zjemnit"_cp);
-    idle->setEnabled(false);
-    moreColourButtons->addWidget(idle);
-  }
+  // Sharpening and softening are offered but carry no action.
+  for (const char* name : {"KXButton5", "KXButton6"})
+    moreColourButtons->addWidget(FotoButton(colours, name, std::string(name) == "KXButton5" ? "Zaostřit"_cp : "Zjemnit"_cp));
   colourGrid->addLayout(moreColourButtons, 1, 0, 1, 2);
   gammaTrackBar_ = FotoTrackBar(colours, "GammaTrackBar", 1, 70, 10);
   brightnessTrackBar_ = FotoTrackBar(colours, "BrightnessTrackBar", -50, 50, 0);

@@ -678,8 +678,7 @@ void TFProfil::FormCloseQuery(bool& canClose) {
       canClose = Save();
       return;
     case IDNO:
-      // What was not saved must not stay in the engine, where reports would use it.
-      Discard();
+      // The changes stay in the engine's memory, unsaved: only "Zrušit změny" reloads the file.
       return;
     default:
       canClose = false;

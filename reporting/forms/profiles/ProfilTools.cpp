@@ -482,5 +482,5 @@ void TFProfil::FindFrom(std::int32_t idVarianty, int position) {
       return;
     }
   }
-  ShowMessageBox("Hledaný text nebyl nalezen."_cp, "Informace", MB_ICONINFORMATION);
+  // Without a further hit the search stays where it was, silently.
 }

@@ -7,6 +7,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include "controls/edits/KXNumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -134,7 +136,10 @@ TEST_F(KatastrFrameTest, ATypedAreaCodeFillsTheWholeLocation) {
   EXPECT_EQ(std::string(frame->KXSelection3->ShownText().c_str()), "Brandýs nad Labem-Stará Boleslav"_cp);
   EXPECT_EQ(std::string(frame->KXSelection4->ShownText().c_str()), "Stará Boleslav"_cp);
   EXPECT_EQ(frame->KXIntEdit1->ShownValue(), 538000);
-  EXPECT_EQ(AnsiString(frame->KXIntEdit2->GetText()), "682001") << "a code is shown without separators";
+  // The codes are shown like any number of an edit, grouped in thousands.
+  EXPECT_EQ(AnsiString(frame->KXIntEdit2->GetText()), FormatIntValue(682001, 0, true));
+  EXPECT_EQ(AnsiString(frame->KXIntEdit1->GetText()), FormatIntValue(538000, 0, true));
+  EXPECT_NE(AnsiString(frame->KXIntEdit2->GetText()), "682001");
   EXPECT_TRUE(messages.Shown().empty());
   frame->grab().save("/tmp/kuframe_katastr_typed.png");
 }

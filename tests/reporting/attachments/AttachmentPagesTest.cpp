@@ -129,25 +129,28 @@ TEST_F(AttachmentPagesTest, TheSizeLeavesOutDocumentPagesAndMayExceedTheRecommen
   EXPECT_GT(AttachmentsSize(*root.GetList("Podklady")), kRecommendedAttachmentsSize);
 }
 
-TEST_F(AttachmentPagesTest, TheLineShowsThePageCountOfUsedAttachmentsAndNeverClearsIt) {
+TEST_F(AttachmentPagesTest, TheLineShowsThePageCountOfUsedAttachmentsAndAnEditedUnusedOneCountsNone) {
   struct Case {
     bool used;
     std::uint32_t pages;
     bool edited;
     const char* shown;
+    std::uint32_t stored;
   };
   const Case cases[] = {
-      {true, 5, false, "5"}, {true, 0, false, "0"}, {true, 0, true, ""},
-      {false, 5, false, ""}, {false, 5, true, ""},  {true, 7, true, "7"},
+      {true, 5, false, "5", 5}, {true, 0, false, "0", 0}, {true, 0, true, "", 0},
+      {false, 5, false, "", 5}, {false, 5, true, "", 0},  {true, 7, true, "7", 7},
   };
   for (const Case& c : cases) {
     attachment.SetBool("Příloha"_cp, c.used);
     attachment.SetDword("Počet stran"_cp, c.pages);
+    // The list's update after an edit forgets the pages first, then shows the line.
+    if (c.edited) ForgetPagesOfUnusedAttachment(attachment);
     const TAttachmentLine line = AttachmentLine(attachment, 4, c.edited);
     EXPECT_EQ(line.pages, c.shown) << c.used << " " << c.pages << " " << c.edited;
     EXPECT_EQ(line.stateImage, c.used ? 4 : -1);
     EXPECT_EQ(line.caption, "5.");
-    EXPECT_EQ(attachment.GetDword("Počet stran"_cp), c.pages);
+    EXPECT_EQ(attachment.GetDword("Počet stran"_cp), c.stored) << c.used << " " << c.pages << " " << c.edited;
   }
   AppendPage(attachment, attachmentkind::kText);
   EXPECT_EQ(AttachmentLine(attachment, 0, true).electronic, "ano");

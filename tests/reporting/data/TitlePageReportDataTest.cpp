@@ -289,15 +289,17 @@ TEST_F(ProtocolIdentificationTest, TheHsProtocolWordsTheTypeAndWritesTheEnergyTe
   const struct {
     std::uint32_t label, decree;
     std::uint16_t propertyType;
-    bool reference, sources;
+    bool referenceBefore, reference, sources;
     const char* decreeText;
   } energies[] = {
-      {2, 2, 11, true, false, "č. 78/2013 Sb."_cp},
-      {3, 1, 81, false, true, "č. 148/2007 Sb."_cp},
+      {2, 2, 11, false, true, false, "č. 78/2013 Sb."_cp},
+      {3, 1, 81, true, true, true, "č. 148/2007 Sb."_cp},
+      {3, 1, 81, false, false, true, "č. 148/2007 Sb."_cp},
   };
   for (const auto& e : energies) {
-    SCOPED_TRACE(e.label);
+    SCOPED_TRACE(testing::Message() << e.label << " reference before " << e.referenceBefore);
     SetType(e.propertyType, 1);
+    protocol.SetBool("IsReferencniEnergie", e.referenceBefore);
     protocol.SetDword("Energeticky prukaz", e.label);
     protocol.SetDword("Vyhlaska PENB", e.decree);
     TKXDataClassObject record = ReportRecord("DC_TITULNI_HS_V");

@@ -2,6 +2,7 @@
 
 #include "ReportFunctionsFixture.h"
 #include "core/data/KXList.h"
+#include "report/stack/DataStack.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,25 @@ TEST_F(ReportLoops, EmptySectionsArePassedOverAndTheCountersCountPasses) {
   EXPECT_EQ(Report(SectionsAndObjects("SECTIONF", "OBJECTF")), "<:Parcela>");
   Add(methodology.land, "Nepoužitá parcela", true)->GetData().SetBool("Is used", false);
   EXPECT_EQ(Report(SectionsAndObjects("SECTIONF", "OBJECTF")), "<:Parcela,Nepoužitá parcela>");
+}
+
+// The program's loop functions leave "IS_MORE_THAN_ONE" to the engine, which answers it for
+// every loop from the loop's count.
+TEST_F(ReportLoops, TheProgramsLoopsLeaveIsMoreThanOneToTheEngine) {
+  TDataStack stack;
+  TForItem loop;
+  loop.count = 2;
+  for (const auto function : {PartForFce, SectionForFce, ObjectForFce, MethodForFce, ObjectFForFce}) {
+    std::uint8_t type = 0;
+    EXPECT_EQ(function(fmLookup, loop, "IS_MORE_THAN_ONE", type, stack), nullptr);
+    EXPECT_NE(function(fmLookup, loop, "IS_FIRST", type, stack), nullptr) << "the other specials they answer";
+  }
+  Add(methodology.buildings, "Dům");
+  Add(methodology.buildings, "Garáž");
+  const std::string asking = LoopCommand("for(S,SECTION,x)") + LoopCommand("for(O,OBJECT,x)") +
+                             LoopCommand("if(IS_MORE_THAN_ONE)") + "A" + LoopCommand("else") + "N" + LoopCommand("endif") +
+                             LoopCommand("endfor") + LoopCommand("endfor");
+  EXPECT_EQ(Report(asking), "AA");
 }
 
 TEST_F(ReportLoops, AgriculturalSectionsAreTheirOwnLoop) {

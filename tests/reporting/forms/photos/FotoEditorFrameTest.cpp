@@ -202,18 +202,17 @@ TEST_F(FotoEditorFrameTest, PasteFillsTheSelectionOrReplacesThePicture) {
   EXPECT_EQ(Frame().Picture().size(), QSize(80, 60));
 }
 
-TEST(FotoEditorCloseTest, ClosingAsksAndTheButtonsDecide) {
+TEST(FotoEditorCloseTest, EveryCloseAsksAndTheAnswerDecides) {
   struct Case {
     const char* how;
     int answer;
     int result;
-    bool asked;
   };
-  const Case cases[] = {{"close", IDYES, 1, true}, {"close", IDNO, 2, true}, {"SaveButton", 0, 1, false},
-                        {"CancelButton2", 0, 2, false}, {"SaveButton2", 0, 1, false}};
+  const Case cases[] = {{"close", IDYES, 1},      {"close", IDNO, 2},         {"SaveButton", IDYES, 1},
+                        {"SaveButton", IDNO, 2},  {"CancelButton2", IDYES, 1}, {"SaveButton2", IDYES, 1}};
   for (const Case& c : cases) {
     MessageSink sink;
-    if (c.answer) sink.Answer(c.answer);
+    sink.Answer(c.answer);
     TFFotoEditor editor;
     editor.FFotoEditorFrame1->LoadPicture(PlainPhoto(20, 20, qRgb(0, 0, 0)));
     editor.show();
@@ -223,13 +222,27 @@ TEST(FotoEditorCloseTest, ClosingAsksAndTheButtonsDecide) {
       if (std::string(c.how) == "SaveButton2") editor.FFotoEditorFrame1->KXPageControl1->setCurrentIndex(1);
       ClickPhotoButton(editor, c.how);
     }
-    EXPECT_EQ(editor.GetModalResult(), c.result) << c.how;
-    ASSERT_EQ(sink.Shown().size(), c.asked ? 1u : 0u) << c.how;
-    if (c.asked) {
-      EXPECT_EQ(sink.Shown()[0].text, "Chcete zapsat provedené změny?"_cp);
-      EXPECT_EQ(sink.Shown()[0].caption, "Dotaz");
-    }
+    EXPECT_EQ(editor.GetModalResult(), c.result) << c.how << " " << c.answer;
+    ASSERT_EQ(sink.Shown().size(), 1u) << c.how;
+    EXPECT_EQ(sink.Shown()[0].text, "Chcete zapsat provedené změny?"_cp);
+    EXPECT_EQ(sink.Shown()[0].caption, "Dotaz");
   }
+}
+
+TEST(FotoEditorCloseTest, SharpenAndSoftenAreOfferedAndChangeNothing) {
+  MessageSink sink;
+  TFFotoEditor editor;
+  editor.FFotoEditorFrame1->LoadPicture(PlainPhoto(20, 20, qRgb(10, 20, 30)));
+  editor.show();
+  const QImage before = editor.FFotoEditorFrame1->Picture();
+  for (const char* name : {"KXButton5", "KXButton6"}) {
+    auto* button = editor.findChild<TKXButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isEnabled()) << name;
+    ClickPhotoButton(editor, name);
+  }
+  EXPECT_EQ(editor.FFotoEditorFrame1->Picture(), before);
+  EXPECT_TRUE(sink.Shown().empty());
 }
 
 }  // namespace
