@@ -12,6 +12,9 @@ class QPainter;
 class QTextDocument;
 class QImage;
 class TWPDocument;
+namespace wp {
+class TParagraphFrames;
+}
 
 // A text laid out into the pages of its page setup: the body flows over the area inside the
 // margins, each page gets the header and footer of its range with its page fields filled in.
@@ -44,6 +47,8 @@ class TWPPaginator {
   // The layouts measure on this 96 dots-per-inch image, whatever the screen.
   std::unique_ptr<QImage> layoutDevice_;
   std::unique_ptr<QTextDocument> bodyView_;
+  // The body's paragraph borders and shading, page by page.
+  std::unique_ptr<wp::TParagraphFrames> frames_;
   QSizeF pageSize_;
   QRectF body_;
   double headerTop_ = 0;
