@@ -3,6 +3,7 @@
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/print/WPKeepTogether.h"
 #include "platform/wp/print/WPParagraphCopy.h"
+#include "platform/wp/print/WPPictureQuality.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
 #include "platform/wp/view/WPParagraphFrames.h"
@@ -134,6 +135,11 @@ std::unique_ptr<QTextDocument> TWPPaginator::NewView() const {
   return view;
 }
 
+void TWPPaginator::SetPictureQuality(int jpegQuality) {
+  pictureQuality_ = jpegQuality;
+  wp::ReducePictures(*bodyView_, jpegQuality);
+}
+
 int TWPPaginator::PageCount() const { return std::max(1, bodyView_->pageCount()); }
 
 std::unique_ptr<QTextDocument> TWPPaginator::Decoration(TWPHeaderFooterKind kind, int pageIndex) const {
@@ -149,6 +155,7 @@ std::unique_ptr<QTextDocument> TWPPaginator::Decoration(TWPHeaderFooterKind kind
   wp::RenderFields(text, text.Body, pageIndex + 1, PageCount(), fieldText_);
   auto view = NewView();
   wp::ToQTextDocument(text, *view, false);
+  if (pictureQuality_ > 0) wp::ReducePictures(*view, pictureQuality_);
   view->setTextWidth(body_.width());
   return view;
 }

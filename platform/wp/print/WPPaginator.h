@@ -28,6 +28,10 @@ class TWPPaginator {
   TWPPaginator(const TWPPaginator&) = delete;
   TWPPaginator& operator=(const TWPPaginator&) = delete;
 
+  // Draws every picture without transparency with the detail a JPEG of that quality (1 to
+  // 100) keeps, so that a PDF of the pages stores its photos in fewer bytes.
+  void SetPictureQuality(int jpegQuality);
+
   int PageCount() const;
   // The whole page and the body's area on it.
   QSizeF PageSize() const { return pageSize_; }
@@ -53,6 +57,8 @@ class TWPPaginator {
   QRectF body_;
   double headerTop_ = 0;
   double footerBottom_ = 0;
+  // The JPEG quality of the pictures, 0 for the pictures as they are.
+  int pictureQuality_ = 0;
   TWPHeaderFooters headerFooters_;
   TWPFieldGetText fieldText_;
 };
