@@ -218,6 +218,35 @@ TEST_F(ReportOutputTest, KvalitaPdfStoresThePhotosInFewerBytesAtLowerQuality) {
   OptionGroup(ogProgram)->SetByte("Kvalita PDF", 2);
 }
 
+TEST_F(ReportOutputTest, APdfShowsTheFramedBoxesOfItsText) {
+  FakeHost host(nullptr);
+  TWPRichText framed;
+  framed.SetRtfText(R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset238 Arial;}}{\colortbl;\red0\green0\blue0;})"
+                    R"(\f0\fs20 \'dadaje o nemovitosti\par)"
+                    R"(\pard\box\brdrdb\brdrw30\brsp80\cbpat1\shading2000 Obvykl\'e1 cena\par Cena zji\'9at\'ecn\'e1\par)"
+                    R"(\pard Pozn\'e1mka\par})");
+  host.activeText = &framed;
+  TReportOutput output(host);
+  const std::string pdf = dir.File("ramecky.pdf");
+  ASSERT_TRUE(output.CreatePdf(nullptr, true, pdf, true));
+  const QString picture = QString::fromStdString(dir.File("ramecky"));
+  RunTool("pdftoppm", {"-png", "-r", "96", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf), picture});
+  const QImage page = QImage(picture + ".png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  page.save("/tmp/taxaro_pdf_framed_boxes.png");
+  int shade = 0;
+  int black = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
+      shade += pixel == 0xCCCCCC;
+      black += pixel == 0;
+    }
+  EXPECT_GT(shade, 2000) << "the shading at 20 per cent of black";
+  EXPECT_GT(black, 1000) << "the box's double lines";
+  EXPECT_EQ(PdfPage(pdf, 1), (QStringList{"Údaje o nemovitosti", "Obvyklá cena", "Cena zjištěná", "Poznámka"}));
+}
+
 TEST_F(ReportOutputTest, PdfFailuresAreReportedAndWriteNothing) {
   struct Case {
     const char* name;
