@@ -1,5 +1,6 @@
 // Laying out a 50-page report into pages and drawing them into a PDF, the work behind every
 // print, preview and PDF output.
+#include "platform/wp/fonts/WPFontMapping.h"
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/print/WPPaginator.h"
 #include "platform/wp/print/WPPrintPages.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   // Layout needs fonts, which come with an application object.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  wp::MapReportFonts();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -2,6 +2,7 @@
 
 #include "controls/KXQtColor.h"
 #include "framework/KXConfig.h"
+#include "platform/wp/fonts/WPFontMapping.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -28,6 +29,7 @@ TColor PaletteColor(eSystemColor color) {
 }  // namespace
 
 void StartControls() {
+  wp::MapReportFonts();
   SetSystemColorSource(PaletteColor);
   Globals->SetDefaults();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,5 +1,6 @@
 #pragma once
 
-// Ties the controls to the desktop once the application object exists: the configuration's
-// desktop colours come from the palette and the default control height from the screen.
+// Ties the controls to the desktop once the application object exists: the report fonts are
+// laid out with their metric-compatible families, the configuration's desktop colours come
+// from the palette and the default control height from the screen.
 void StartControls();

@@ -2,6 +2,8 @@
 
 #include "KXRichText.h"
 
+#include "platform/wp/view/WPParagraphFrames.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -47,15 +49,26 @@ void TKXRichText_Internal::keyPressEvent(QKeyEvent* event) {
   owner_->InspectSelection();
 }
 
-// The page layouts show the sheet white on the grey desk; in the page gap layout a dashed line
-// across the sheet marks where each page's text ends.
+// The page layouts show the sheet white on the grey desk; paragraph shading lies under the text
+// and paragraph borders over it; in the page gap layout a dashed line across the sheet marks
+// where each page's text ends.
 void TKXRichText_Internal::paintEvent(QPaintEvent* event) {
-  if (owner_ && owner_->LayoutMode() != wplayNormal) {
+  const wp::TParagraphFrames frames(*document(), 0);
+  const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  {
     QPainter sheet(viewport());
-    sheet.fillRect(QRect(-horizontalScrollBar()->value(), 0, int(document()->textWidth()), viewport()->height()),
-                   Qt::white);
+    if (owner_ && owner_->LayoutMode() != wplayNormal)
+      sheet.fillRect(QRect(-horizontalScrollBar()->value(), 0, int(document()->textWidth()), viewport()->height()),
+                     Qt::white);
+    sheet.translate(offset);
+    frames.PaintShading(sheet, 0);
   }
   QTextEdit::paintEvent(event);
+  {
+    QPainter lines(viewport());
+    lines.translate(offset);
+    frames.PaintLines(lines, 0);
+  }
   const int spacing = owner_ ? owner_->PageBreakSpacing() : 0;
   if (spacing <= 0) return;
   QPainter painter(viewport());

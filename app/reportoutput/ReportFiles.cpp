@@ -24,8 +24,9 @@ AnsiString ChangeFileExtension(const AnsiString& path, const char* extension) {
 }
 
 void WriteReportPdf(const TWPDocument& report, const TWPHeaderFooters& headerFooters, const AnsiString& path,
-                    const TPdfDocumentInfo& info) {
-  const TWPPaginator paginator(report, headerFooters);
+                    const TPdfDocumentInfo& info, int jpegQuality) {
+  TWPPaginator paginator(report, headerFooters);
+  paginator.SetPictureQuality(jpegQuality);
   QByteArray pdf;
   {
     QBuffer buffer(&pdf);

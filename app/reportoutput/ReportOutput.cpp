@@ -85,7 +85,9 @@ bool TReportOutput::CreatePdf(TKXReview* review, bool noOverwriteQuestion, const
   if (target.empty()) return false;
   try {
     const TWPHeaderFooters none;
-    WriteReportPdf(source.Text->Document(), source.HeaderFooters ? *source.HeaderFooters : none, target, PdfInfo);
+    PdfPictureQuality = PdfJpegQuality(OptionGroup(ogProgram)->GetByte("Kvalita PDF"), PdfPictureQuality);
+    WriteReportPdf(source.Text->Document(), source.HeaderFooters ? *source.HeaderFooters : none, target, PdfInfo,
+                   PdfPictureQuality);
   } catch (const std::exception&) {
     ShowWriteError(target);
     return false;

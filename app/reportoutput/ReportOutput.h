@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfDocumentInfo.h"
+#include "PdfPictureQuality.h"
 
 #include "platform/rtl/text/AnsiString.h"
 
@@ -30,6 +31,9 @@ class TReportOutput {
   void SetPrintTexts(TKXReview& review);
 
   TPdfDocumentInfo PdfInfo;
+  // The JPEG quality of the pictures in the PDF, in percent: each PDF takes it from the option
+  // "Program"."Kvalita PDF", and keeps the last one when the option names none.
+  int PdfPictureQuality = kDefaultPdfJpegQuality;
 
  private:
   void WriteRtfOutput(TKXReview& review, bool openExternally);

@@ -1,4 +1,5 @@
 #include "app/reportoutput/PageFieldText.h"
+#include "app/reportoutput/PdfPictureQuality.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportOutput.h"
 #include "app/reportoutput/ReportOutputHost.h"
@@ -17,6 +18,9 @@
 #include "platform/wp/text/WPRichText.h"
 #include "review/model/Posudek.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -148,6 +152,99 @@ TEST_F(ReportOutputTest, PdfOfTheGivenAppraisalHasItsPagesHeadersAndCzechText) {
   }
   const QStringList last = PdfPage(pdf, count);
   EXPECT_EQ(last.mid(1, last.size() - 2), QStringList{"Rekapitulace"}) << "the chapter starts a page of its own";
+}
+
+TEST(PdfPictureQuality, TheOptionChoosesTheJpegQuality) {
+  const int current = 33;
+  const std::pair<int, int> cases[] = {{0, 100}, {1, 75}, {2, 50}, {3, 25}, {4, 10}, {5, current}, {7, current},
+                                       {255, current}, {-1, current}};
+  for (const auto& [option, quality] : cases) EXPECT_EQ(PdfJpegQuality(option, current), quality) << option;
+}
+
+// A text of ten photos: detailed pictures, each stored as a JPEG of its own.
+std::string PhotoReportRtf() {
+  std::string rtf = R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset238 Arial;}}\f0\fs20 Fotodokumentace\par )";
+  for (int photo = 1; photo <= 10; ++photo) {
+    QImage picture(480, 360, QImage::Format_RGB32);
+    unsigned noise = 12345u * unsigned(photo);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        noise = noise * 1103515245u + 12345u;
+        const int grain = int(noise >> 24) % 64;
+        picture.setPixel(x, y, qRgb((x + grain) % 256, (y * 2 + grain) % 256, (x + y + photo * 20 + grain) % 256));
+      }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.write(picture);
+    rtf += R"({\pict\jpegblip\picw480\pich360\picwgoal4320\pichgoal3240 )" + jpeg.toHex().toStdString() + "}";
+    rtf += "\\par Foto " + std::to_string(photo) + "\\par ";
+  }
+  return rtf + "}";
+}
+
+TEST_F(ReportOutputTest, KvalitaPdfStoresThePhotosInFewerBytesAtLowerQuality) {
+  FakeHost host(nullptr);
+  TWPRichText photos;
+  photos.SetRtfText(PhotoReportRtf());
+  host.activeText = &photos;
+  TReportOutput output(host);
+  EXPECT_EQ(output.PdfPictureQuality, 50) << "the writer's quality before any option";
+  std::uintmax_t sizes[2] = {};
+  const std::pair<int, const char*> runs[] = {{0, "fotky100.pdf"}, {3, "fotky25.pdf"}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    OptionGroup(ogProgram)->SetByte("Kvalita PDF", std::uint8_t(runs[i].first));
+    const std::string pdf = dir.File(runs[i].second);
+    ASSERT_TRUE(output.CreatePdf(nullptr, true, pdf, true));
+    sizes[i] = std::filesystem::file_size(pdf);
+    const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)").match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    const QString picture = QString::fromStdString(dir.File(std::string("strana") + char('0' + i)));
+    RunTool("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf), picture});
+    QImage first(picture + ".png");
+    EXPECT_FALSE(first.isNull()) << "poppler draws the first page";
+  }
+  EXPECT_EQ(output.PdfPictureQuality, 25);
+  RecordProperty("bytes_at_100", std::to_string(sizes[0]));
+  RecordProperty("bytes_at_25", std::to_string(sizes[1]));
+  EXPECT_LT(sizes[1], sizes[0]) << "25 % against 100 %";
+
+  OptionGroup(ogProgram)->SetByte("Kvalita PDF", 7);
+  ASSERT_TRUE(output.CreatePdf(nullptr, true, dir.File("fotky.pdf"), true));
+  EXPECT_EQ(output.PdfPictureQuality, 25) << "another value keeps the last quality";
+  OptionGroup(ogProgram)->SetByte("Kvalita PDF", 2);
+}
+
+TEST_F(ReportOutputTest, APdfShowsTheFramedBoxesOfItsText) {
+  FakeHost host(nullptr);
+  TWPRichText framed;
+  framed.SetRtfText(R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0\fcharset238 Arial;}}{\colortbl;\red0\green0\blue0;})"
+                    R"(\f0\fs20 \'dadaje o nemovitosti\par)"
+                    R"(\pard\box\brdrdb\brdrw30\brsp80\cbpat1\shading2000 Obvykl\'e1 cena\par Cena zji\'9at\'ecn\'e1\par)"
+                    R"(\pard Pozn\'e1mka\par})");
+  host.activeText = &framed;
+  TReportOutput output(host);
+  const std::string pdf = dir.File("ramecky.pdf");
+  ASSERT_TRUE(output.CreatePdf(nullptr, true, pdf, true));
+  const QString picture = QString::fromStdString(dir.File("ramecky"));
+  RunTool("pdftoppm", {"-png", "-r", "96", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf), picture});
+  const QImage page = QImage(picture + ".png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  page.save("/tmp/taxaro_pdf_framed_boxes.png");
+  int shade = 0;
+  int black = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
+      shade += pixel == 0xCCCCCC;
+      black += pixel == 0;
+    }
+  EXPECT_GT(shade, 2000) << "the shading at 20 per cent of black";
+  EXPECT_GT(black, 1000) << "the box's double lines";
+  EXPECT_EQ(PdfPage(pdf, 1), (QStringList{"Údaje o nemovitosti", "Obvyklá cena", "Cena zjištěná", "Poznámka"}));
 }
 
 TEST_F(ReportOutputTest, PdfFailuresAreReportedAndWriteNothing) {

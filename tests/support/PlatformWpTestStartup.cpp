@@ -1,5 +1,7 @@
 #include "TestStartup.h"
 
+#include "platform/wp/fonts/WPFontMapping.h"
+
 #include <QGuiApplication>
 
 // Laying out and printing text needs fonts, so the rich-text tests run with an application
@@ -10,4 +12,5 @@ void TestStartup() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QGuiApplication(argc, argv);
+  wp::MapReportFonts();
 }

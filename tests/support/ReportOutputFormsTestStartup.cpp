@@ -2,6 +2,8 @@
 
 #include "app/ClassRegistration.h"
 
+#include "platform/wp/fonts/WPFontMapping.h"
+
 #include <QApplication>
 
 // The print and find dialogs and the preview are real widgets on the offscreen platform. The
@@ -13,4 +15,5 @@ void TestStartup() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
+  wp::MapReportFonts();
 }

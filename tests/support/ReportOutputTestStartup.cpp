@@ -2,6 +2,8 @@
 
 #include "app/ClassRegistration.h"
 
+#include "platform/wp/fonts/WPFontMapping.h"
+
 #include <QGuiApplication>
 
 // The outputs lay out and print real appraisals: every class of the program is registered and
@@ -14,4 +16,5 @@ void TestStartup() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QGuiApplication(argc, argv);
+  wp::MapReportFonts();
 }

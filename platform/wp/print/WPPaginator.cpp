@@ -3,8 +3,10 @@
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/print/WPKeepTogether.h"
 #include "platform/wp/print/WPParagraphCopy.h"
+#include "platform/wp/print/WPPictureQuality.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
+#include "platform/wp/view/WPParagraphFrames.h"
 #include "platform/wp/view/WPQtDocument.h"
 
 #include "platform/rtl/system/Exception.h"
@@ -72,6 +74,14 @@ void Draw(QPainter& painter, const QTextDocument& view, const QRectF& clip) {
   view.documentLayout()->draw(&painter, context);
 }
 
+// A header or footer with its paragraphs' borders and shading.
+void DrawFramed(QPainter& painter, const QTextDocument& view, const QRectF& clip) {
+  const wp::TParagraphFrames frames(view, 0);
+  frames.PaintShading(painter, 0);
+  Draw(painter, view, clip);
+  frames.PaintLines(painter, 0);
+}
+
 }  // namespace
 
 TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& headerFooters, TWPFieldGetText fieldText)
@@ -110,6 +120,7 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   ApplyPageBreaks(*bodyView_);
   bodyView_->setPageSize(body_.size());
   wp::KeepTogetherAcrossPages(*bodyView_);
+  frames_ = std::make_unique<wp::TParagraphFrames>(*bodyView_, body_.height());
 }
 
 TWPPaginator::~TWPPaginator() = default;
@@ -122,6 +133,11 @@ std::unique_ptr<QTextDocument> TWPPaginator::NewView() const {
   view->setDefaultFont(font);
   view->documentLayout()->setPaintDevice(layoutDevice_.get());
   return view;
+}
+
+void TWPPaginator::SetPictureQuality(int jpegQuality) {
+  pictureQuality_ = jpegQuality;
+  wp::ReducePictures(*bodyView_, jpegQuality);
 }
 
 int TWPPaginator::PageCount() const { return std::max(1, bodyView_->pageCount()); }
@@ -139,12 +155,22 @@ std::unique_ptr<QTextDocument> TWPPaginator::Decoration(TWPHeaderFooterKind kind
   wp::RenderFields(text, text.Body, pageIndex + 1, PageCount(), fieldText_);
   auto view = NewView();
   wp::ToQTextDocument(text, *view, false);
+  if (pictureQuality_ > 0) wp::ReducePictures(*view, pictureQuality_);
   view->setTextWidth(body_.width());
   return view;
 }
 
 void TWPPaginator::PaintPage(QPainter& painter, int pageIndex) const {
   const double height = body_.height();
+  // Borders and shading are cut at the page's end already; their lines reach into the margins.
+  const auto paintFrames = [&](void (wp::TParagraphFrames::*paint)(QPainter&, int) const) {
+    painter.save();
+    painter.translate(body_.topLeft());
+    painter.translate(0, -pageIndex * height);
+    ((*frames_).*paint)(painter, pageIndex);
+    painter.restore();
+  };
+  paintFrames(&wp::TParagraphFrames::PaintShading);
   painter.save();
   painter.translate(body_.topLeft());
   painter.setClipRect(QRectF(QPointF(0, 0), body_.size()), Qt::IntersectClip);
@@ -153,17 +179,18 @@ void TWPPaginator::PaintPage(QPainter& painter, int pageIndex) const {
   // short, so that the layout does not draw them here (a PDF keeps clipped text readable).
   Draw(painter, *bodyView_, QRectF(0, pageIndex * height, body_.width(), height - kLayoutUnit));
   painter.restore();
+  paintFrames(&wp::TParagraphFrames::PaintLines);
 
   if (const auto header = Decoration(wpIsHeader, pageIndex)) {
     painter.save();
     painter.translate(body_.left(), headerTop_);
-    Draw(painter, *header, QRectF(QPointF(0, 0), header->size()));
+    DrawFramed(painter, *header, QRectF(QPointF(0, 0), header->size()));
     painter.restore();
   }
   if (const auto footer = Decoration(wpIsFooter, pageIndex)) {
     painter.save();
     painter.translate(body_.left(), footerBottom_ - footer->size().height());
-    Draw(painter, *footer, QRectF(QPointF(0, 0), footer->size()));
+    DrawFramed(painter, *footer, QRectF(QPointF(0, 0), footer->size()));
     painter.restore();
   }
 }

@@ -12,6 +12,9 @@ class QPainter;
 class QTextDocument;
 class QImage;
 class TWPDocument;
+namespace wp {
+class TParagraphFrames;
+}
 
 // A text laid out into the pages of its page setup: the body flows over the area inside the
 // margins, each page gets the header and footer of its range with its page fields filled in.
@@ -24,6 +27,10 @@ class TWPPaginator {
   ~TWPPaginator();
   TWPPaginator(const TWPPaginator&) = delete;
   TWPPaginator& operator=(const TWPPaginator&) = delete;
+
+  // Draws every picture without transparency with the detail a JPEG of that quality (1 to
+  // 100) keeps, so that a PDF of the pages stores its photos in fewer bytes.
+  void SetPictureQuality(int jpegQuality);
 
   int PageCount() const;
   // The whole page and the body's area on it.
@@ -44,10 +51,14 @@ class TWPPaginator {
   // The layouts measure on this 96 dots-per-inch image, whatever the screen.
   std::unique_ptr<QImage> layoutDevice_;
   std::unique_ptr<QTextDocument> bodyView_;
+  // The body's paragraph borders and shading, page by page.
+  std::unique_ptr<wp::TParagraphFrames> frames_;
   QSizeF pageSize_;
   QRectF body_;
   double headerTop_ = 0;
   double footerBottom_ = 0;
+  // The JPEG quality of the pictures, 0 for the pictures as they are.
+  int pictureQuality_ = 0;
   TWPHeaderFooters headerFooters_;
   TWPFieldGetText fieldText_;
 };

@@ -1,5 +1,6 @@
 #include "WPQtDocument.h"
 
+#include "WPParagraphFrames.h"
 #include "WPQtFormats.h"
 
 #include "platform/wp/model/WPDocument.h"
@@ -39,9 +40,22 @@ QTextListFormat::Style BulletStyle(const TWPDocument& document, const TWPNumberL
   return QTextListFormat::ListDisc;
 }
 
-QColor ColorOf(const TTextHeader& header, int number) {
+QRgb RgbOf(const TTextHeader& header, int number) {
   const TWPColor rgb = header.NrToColor(number);
-  return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
+  return qRgb(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
+}
+
+QColor ColorOf(const TTextHeader& header, int number) { return QColor(RgbOf(header, number)); }
+
+// The paragraph's border with its colour, and its shading when it shows.
+TShownFrame ShownFrame(const TWPDocument& document, const TParAttr& attr) {
+  TShownFrame frame;
+  frame.Border = attr.Border;
+  frame.LineColor = RgbOf(document.Header, attr.Border.Color);
+  const QRgb white = qRgb(255, 255, 255);
+  if (attr.Color) frame.Shade = ShadedColor(RgbOf(document.Header, attr.Color), attr.Shading);
+  frame.Shaded = attr.Color && frame.Shade != white;
+  return frame;
 }
 
 }  // namespace
@@ -66,7 +80,9 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
     else
       format.setLineHeight(-attr.LineSpacing / kTwipsPerPixel, QTextBlockFormat::FixedHeight);
   }
-  if (attr.Color) format.setBackground(ColorOf(document.Header, attr.Color));
+  const TShownFrame frame = ShownFrame(document, attr);
+  if (frame.Shaded) format.setBackground(QColor(frame.Shade));
+  if (frame.Shaded || frame.HasLines()) format.setProperty(kFrameProperty, QVariant::fromValue(frame));
   if (attr.Has(paprNewPage)) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   format.setProperty(kTagProperty, attr.Tag);
   format.setProperty(kParStyleProperty, attr.Style);
@@ -289,6 +305,7 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
     paragraph = paragraph->Next();
   }
   if (free && document.Body.Last() && document.Body.Last()->Attr.Cell) MarkTableFiller(cursor);
+  KeepFrameSpace(view);
 }
 
 }  // namespace wp

@@ -1,5 +1,6 @@
 #include "WPQtDocument.h"
 
+#include "WPParagraphFrames.h"
 #include "WPQtFormats.h"
 
 #include "platform/wp/model/WPDocument.h"
@@ -13,6 +14,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -146,14 +148,20 @@ TParAttr ReadParAttr(const QTextBlockFormat& format, TWPDocument& document) {
   if (changed(format.leftMargin(), expected.leftMargin())) attr.IndentLeft = ViewTwips(format.leftMargin());
   if (changed(format.rightMargin(), expected.rightMargin())) attr.IndentRight = ViewTwips(format.rightMargin());
   if (changed(format.textIndent(), expected.textIndent())) attr.IndentFirst = ViewTwips(format.textIndent());
-  if (changed(format.topMargin(), expected.topMargin())) attr.SpaceBefore = ViewTwips(format.topMargin());
-  if (changed(format.bottomMargin(), expected.bottomMargin())) attr.SpaceAfter = ViewTwips(format.bottomMargin());
+  // The room the view keeps for a box's lines is none of the paragraph's spacing.
+  const double spaceBefore = format.topMargin() - format.doubleProperty(kFrameTopSpaceProperty);
+  const double spaceAfter = format.bottomMargin() - format.doubleProperty(kFrameBottomSpaceProperty);
+  const auto moved = [&](double now, double before) { return all || std::abs(now - before) > 1e-6; };
+  if (moved(spaceBefore, expected.topMargin())) attr.SpaceBefore = ViewTwips(spaceBefore);
+  if (moved(spaceAfter, expected.bottomMargin())) attr.SpaceAfter = ViewTwips(spaceAfter);
   if (changed(format.lineHeight(), expected.lineHeight()) || changed(format.lineHeightType(), expected.lineHeightType()))
     ReadLineSpacing(format, attr);
-  if (changed(format.background(), expected.background()))
-    attr.Color = format.hasProperty(QTextFormat::BackgroundBrush)
-                     ? std::uint8_t(document.Header.ColorToNr(ViewRgbOf(format.background().color())))
-                     : 0;
+  // A colour the view gives a paragraph shows in full.
+  if (changed(format.background(), expected.background())) {
+    const bool coloured = format.hasProperty(QTextFormat::BackgroundBrush);
+    attr.Color = coloured ? std::uint8_t(document.Header.ColorToNr(ViewRgbOf(format.background().color()))) : 0;
+    if (coloured) attr.Shading = 100;
+  }
   if (changed(format.pageBreakPolicy(), expected.pageBreakPolicy()))
     ReadViewFlag(attr, paprNewPage, format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore));
   if (changed(format.tabPositions(), expected.tabPositions())) ReadViewTabs(format, attr, document);

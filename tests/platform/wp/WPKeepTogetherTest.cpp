@@ -63,7 +63,8 @@ TEST(WPKeepAttributes, ComeThroughTheRtfWriterAndTheView) {
   }
 }
 
-// A page of A4 width whose body is the given height; lines of 12-point Arial.
+// A page of A4 width whose body is the given height; lines of 12-point Arial, which the tests'
+// start-up lays out as Liberation Sans, as the program does.
 std::string Page(int bodyTwips) {
   return "\\paperw11906\\paperh" + std::to_string(bodyTwips) + "\\margl1134\\margr1134\\margt0\\margb0 \\f0\\fs24 ";
 }
@@ -97,7 +98,8 @@ Layout LayOut(const std::string& body, const QString& first, const QString& last
 }
 
 // Each case lays the text out twice, with and without the keep marks. Page heights count the
-// lines of 19 pixels (285 twips) that ten lines of filler take before the kept part.
+// lines of 19 pixels (285 twips, Liberation Sans's line at 12 points) that ten lines of filler
+// take before the kept part.
 struct KeepCase {
   const char* name;
   int bodyTwips;

@@ -57,6 +57,7 @@ TEST(WPQtDocument, AParagraphsShadingColourComesBackFromTheView) {
   text.InputText("stinovany\r\nbez stinu");
   TParagraph* shaded = text.Document().Body.First();
   shaded->Attr.Color = std::uint8_t(text.Document().Header.ColorToNr(0x00FFFF));
+  shaded->Attr.Shading = 100;
   QTextDocument view;
   wp::ToQTextDocument(text.Document(), view, false);
   QTextCursor second(view.lastBlock());
@@ -69,6 +70,7 @@ TEST(WPQtDocument, AParagraphsShadingColourComesBackFromTheView) {
   const TTextHeader& header = again.Document().Header;
   EXPECT_EQ(header.NrToColor(again.Document().Body.First()->Attr.Color), 0x00FFFFu);
   EXPECT_EQ(header.NrToColor(again.Document().Body.Last()->Attr.Color), 0xFFFF00u) << "a colour given in the editor";
+  EXPECT_EQ(again.Document().Body.Last()->Attr.Shading, 100) << "shows in full";
 }
 
 TEST(WPQtDocument, StyleNumbersAndLineSpacingComeBackFromTheView) {

@@ -1,0 +1,46 @@
+#include "WPFontMapping.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace wp {
+
+namespace {
+
+constexpr TFontMapping kReportFontMappings[] = {
+    {"Arial", "Liberation Sans"},
+    {"Arial CE", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times New Roman CE", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier New CE", "Liberation Mono"},
+    {"Calibri", "Carlito"},
+    {"Calibri CE", "Carlito"},
+};
+
+}  // namespace
+
+std::span<const TFontMapping> ReportFontMappings() { return kReportFontMappings; }
+
+QStringList MapFonts(std::span<const TFontMapping> mappings) {
+  QStringList unmapped;
+  for (const TFontMapping& mapping : mappings) {
+    const QString named = QString::fromLatin1(mapping.Named);
+    const QString compatible = QString::fromLatin1(mapping.MetricCompatible);
+    if (QFontDatabase::hasFamily(compatible)) {
+      QFont::removeSubstitutions(named);
+      QFont::insertSubstitution(named, compatible);
+      continue;
+    }
+    unmapped.append(named);
+    qWarning("Font \"%s\": its metric-compatible family \"%s\" is not installed; \"%s\" stands in, so pages may "
+             "break differently from other machines",
+             mapping.Named, mapping.MetricCompatible, qPrintable(QFontInfo(QFont(named)).family()));
+  }
+  return unmapped;
+}
+
+void MapReportFonts() { MapFonts(ReportFontMappings()); }
+
+}  // namespace wp
