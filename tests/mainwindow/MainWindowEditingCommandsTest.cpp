@@ -302,6 +302,47 @@ TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
   EXPECT_EQ(editor->GetPlainText(), "noc za dnem, noc po dni");
 }
 
+// A replacement takes the format of the text it replaces, not of the character before it, and
+// "Nahradit vše" is taken back by one "Zpět".
+TEST_F(MainWindowEditingCommandsTest, ReplaceAllKeepsTheReplacedTextsFormatAndIsOneUndoStep) {
+  editor->SetRtfText("{\\rtf1 m{\\super 2}den a {\\b den} a den}");
+  AttachEditor();
+  window->MReplaceClick();
+  TFFindReplace* dialog = window->FindDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->FindEdit->setText("den");
+  dialog->ReplaceEdit->setText("noc");
+  dialog->ReplaceAllButton->click();
+  ASSERT_EQ(editor->GetPlainText(), "m2noc a noc a noc");
+  struct Replaced {
+    int at;
+    bool raised;
+    bool bold;
+  };
+  for (const Replaced& c : {Replaced{2, false, false}, Replaced{8, false, true}, Replaced{14, false, false}}) {
+    SCOPED_TRACE(c.at);
+    for (int inside = 1; inside <= 3; ++inside) {
+      QTextCursor probe(editor->Internal()->document());
+      probe.setPosition(c.at + inside);
+      const QTextCharFormat format = probe.charFormat();
+      EXPECT_EQ(format.verticalAlignment() == QTextCharFormat::AlignSuperScript, c.raised);
+      EXPECT_EQ(format.fontWeight() >= QFont::Bold, c.bold);
+    }
+  }
+  window->MUndo->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "m2den a den a den");
+
+  // One replacement keeps the format the same way.
+  editor->SetCPPosition(0);
+  dialog->FindEdit->setText("den");
+  ASSERT_TRUE(dialog->FindNext());
+  dialog->ReplaceButton->click();
+  EXPECT_EQ(editor->GetPlainText(), "m2noc a den a den");
+  QTextCursor probe(editor->Internal()->document());
+  probe.setPosition(3);
+  EXPECT_NE(probe.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
 TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCaret) {
   struct Case {
     const char* file;
