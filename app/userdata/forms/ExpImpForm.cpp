@@ -99,12 +99,7 @@ bool TFExpImp::Transfer() {
       ShowMessageBox("Soubor "_cp + path + " neexistuje."_cp, "Chyba", MB_OK | MB_ICONWARNING);
       return false;
     }
-    if (!ImportTextStackFile(path)) {
-      ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
-      return false;
-    }
-    Inform("Zasobník programu Taxaro byl naimportován."_cp);
-    return true;
+    return ImportTextStack(path);
   }
   const TUserDataStore store = StoreOfKind(kind_);
   try {
@@ -119,6 +114,26 @@ bool TFExpImp::Transfer() {
     ShowMessageBox(error.Message(), "Chyba", MB_OK | MB_ICONWARNING);
     return false;
   }
+  return true;
+}
+
+// A failed import has been reported by itself, and only that is said.
+bool TFExpImp::ImportTextStack(const AnsiString& path) {
+  TTextStackImport outcome = TTextStackImport::Failed;
+  try {
+    outcome = ImportTextStackFile(path);
+  } catch (const Exception& error) {
+    ShowMessageBox(error.Message(), "Chyba", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  switch (outcome) {
+    case TTextStackImport::NotRunning:
+      ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+      return false;
+    case TTextStackImport::Failed: return false;
+    case TTextStackImport::Imported: break;
+  }
+  Inform("Zasobník programu Taxaro byl naimportován."_cp);
   return true;
 }
 

@@ -42,6 +42,7 @@ class TFExpImp : public TKXForm {
   void ApplyKindTexts();
   // The transfer of the kind; false (the reason shown) when it failed.
   bool Transfer();
+  bool ImportTextStack(const AnsiString& path);
 
   std::uint8_t kind_;
   QWidget* callingForm_;
