@@ -4,6 +4,17 @@
 #include "app/options/ProgramWideOptions.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/options/ProgramOptions.h"
+#include "platform/rtl/files/Stream.h"
+
+namespace {
+
+AnsiString StoredBytesOfOptions(TKXDataObject& options) {
+  TMemoryStream stream;
+  options.Write(&stream);
+  return stream.Bytes();
+}
+
+}  // namespace
 
 TOptionsSession::TOptionsSession(TKXDataObject* workingCopy)
     : copy_(workingCopy ? workingCopy : CreateOptionsWorkingCopy()) {}
@@ -15,6 +26,10 @@ TKXDataObject* TOptionsSession::Copy() const { return copy_.get(); }
 void TOptionsSession::Apply() {
   OptionsRoot()->Assign(copy_.get());
   ApplyProgramWideOptions(*OptionsRoot());
+}
+
+bool TOptionsSession::Changed() const {
+  return StoredBytesOfOptions(*copy_) != StoredBytesOfOptions(*OptionsRoot());
 }
 
 void TOptionsSession::ResetPage(int pageIndex) {
