@@ -72,6 +72,11 @@ TKXRichText::TKXRichText(QWidget* owner, bool designMode)
   SetUseGlobalStyCol(true);
   if (!designMode_) OnSpellCheckWord = DefaultSpellCheckWord;
   spelling_ = MakeSpellingHighlighter(*this, inner_->document());
+  // A selection made by a double click, by Ctrl+A or by a command is a selection too; one that
+  // a text loaded into a control elsewhere brings along is not the user's.
+  connect(inner_, &QTextEdit::selectionChanged, this, [this] {
+    if (inner_->hasFocus()) InspectSelection();
+  });
 }
 
 TKXRichText::~TKXRichText() {

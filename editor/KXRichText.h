@@ -188,6 +188,9 @@ class TKXRichText : public TKXWinControl {
   void RecheckSpelling();
   // Whether the view underlines the word at the character position as misspelled.
   bool IsMarkedMisspelled(int position) const;
+  // Checks every word again and selects the first misspelled word after the selection (or the
+  // caret), going round to the text's start once; false when the text has none.
+  bool SelectNextMisspelled();
   // Changes the attribute of every occurrence of the word from the caret on (see
   // TWPRichText::ChangeAttrOfWord), shows the text again and checks its words again.
   void ChangeAttrOfWord(const AnsiString& word, const TAttr& attr, unsigned whatToChange);

@@ -77,6 +77,35 @@ bool TKXRichText::IsMarkedMisspelled(int position) const {
   return false;
 }
 
+bool TKXRichText::SelectNextMisspelled() {
+  RecheckSpelling();
+  const int after = inner_->textCursor().selectionEnd();
+  int first = -1, next = -1, firstLength = 0, nextLength = 0;
+  for (QTextBlock block = inner_->document()->begin(); block.isValid() && next < 0; block = block.next()) {
+    if (!block.layout()) continue;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+      if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline) continue;
+      const int start = block.position() + range.start;
+      if (first < 0 || start < first) {
+        first = start;
+        firstLength = range.length;
+      }
+      if (start >= after && (next < 0 || start < next)) {
+        next = start;
+        nextLength = range.length;
+      }
+    }
+  }
+  if (next < 0) {
+    next = first;
+    nextLength = firstLength;
+  }
+  if (next < 0) return false;
+  SetSelection(next, nextLength);
+  inner_->ensureCursorVisible();
+  return true;
+}
+
 void TKXRichText::ChangeAttrOfWord(const AnsiString& word, const TAttr& attr, unsigned whatToChange) {
   SyncModel();
   model_->ChangeAttrOfWord(word, attr, whatToChange);

@@ -151,6 +151,15 @@ void TFOptions::OkButtonClick() {
 void TFOptions::CancelButtonClick() { CloseWith(kModalCancel); }
 
 void TFOptions::FormCloseQuery(bool& canClose) {
+  // Only a change is worth the question: a value still being typed reaches the copy first.
+  // An entry the edit refuses is a change the user has to decide on.
+  TKXMainEdit* typing = EditBeingTyped(this);
+  const bool stored = !typing || typing->SetData(nullptr, setStore);
+  if (stored && !session_->Changed()) {
+    canClose = true;
+    SetModalResult(kModalCancel);
+    return;
+  }
   if (QApplication::activeWindow() != this) OkButton->setFocus();
   const int answer = ShowMessageBox("Provedené změny ve volbách nejsou uloženy!\nChcete tyto změny uložit?"_cp,
                                     "Upozornění:"_cp, MB_YESNO | MB_ICONINFORMATION);

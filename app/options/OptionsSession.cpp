@@ -3,6 +3,17 @@
 #include "app/options/OptionsPages.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/options/ProgramOptions.h"
+#include "platform/rtl/files/Stream.h"
+
+namespace {
+
+AnsiString StoredBytesOfOptions(TKXDataObject& options) {
+  TMemoryStream stream;
+  options.Write(&stream);
+  return stream.Bytes();
+}
+
+}  // namespace
 
 TOptionsSession::TOptionsSession(TKXDataObject* workingCopy)
     : copy_(workingCopy ? workingCopy : CreateOptionsWorkingCopy()) {}
@@ -13,6 +24,10 @@ TKXDataObject* TOptionsSession::Copy() const { return copy_.get(); }
 
 void TOptionsSession::Apply() {
   OptionsRoot()->Assign(copy_.get());
+}
+
+bool TOptionsSession::Changed() const {
+  return StoredBytesOfOptions(*copy_) != StoredBytesOfOptions(*OptionsRoot());
 }
 
 void TOptionsSession::ResetPage(int pageIndex) {

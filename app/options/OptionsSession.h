@@ -20,6 +20,8 @@ class TOptionsSession {
   TKXDataObject* Copy() const;
   // Assigns the copy into the options in force, then makes the program follow them.
   void Apply();
+  // Whether the copy holds anything else than the options in force.
+  bool Changed() const;
   // Restores the defaults of the page's reset group in the copy.
   void ResetPage(int pageIndex);
   // Restores the defaults of every group in the copy.

@@ -7,9 +7,12 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -40,6 +43,36 @@ std::optional<std::string> ReadWhole(const AnsiString& path) {
 void Run(const std::function<void()>& hook) {
   if (hook) hook();
 }
+
+bool IsZipArchive(const std::string& bytes) { return bytes.compare(0, 4, "PK\x03\x04", 4) == 0; }
+
+// The stack file taken out of the export archive, for the stack to read as any stack file;
+// it goes when the import is over.
+class TArchivedStackFile {
+ public:
+  explicit TArchivedStackFile(const std::string& stackBytes)
+      : path_(std::filesystem::temp_directory_path() /
+              ("taxaro-zasobnik-" + std::to_string(std::random_device{}()) + ".dat")) {
+    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+    // The user's texts are nobody else's business, also for the moment they are here.
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+    file.write(stackBytes.data(), std::streamsize(stackBytes.size()));
+    if (!file.flush()) throw EUserDataError("Archiv se zásobníkem textů nelze rozbalit do dočasné složky."_cp);
+  }
+  ~TArchivedStackFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  TArchivedStackFile(const TArchivedStackFile&) = delete;
+  TArchivedStackFile& operator=(const TArchivedStackFile&) = delete;
+
+  AnsiString Path() const { return FromNativePath(path_.string()); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -83,8 +116,14 @@ TextStackImporter SetTextStackImporter(TextStackImporter importer) {
   return previous;
 }
 
-bool ImportTextStackFile(const AnsiString& path) {
-  if (!Importer()) return false;
-  Importer()(path);
-  return true;
+TTextStackImport ImportTextStackFile(const AnsiString& path) {
+  if (!Importer()) return TTextStackImport::NotRunning;
+  const std::optional<std::string> bytes = ReadWhole(path);
+  if (!bytes) throw EUserDataError("Soubor "_cp + path + " nelze otevřít."_cp);
+  if (!IsZipArchive(*bytes)) return Importer()(path) ? TTextStackImport::Imported : TTextStackImport::Failed;
+  const std::vector<TUserDataEntry> entries =
+      ReadUserDataArchive(*bytes, StoreFileNames(TUserDataStore::TextStack));
+  if (entries.empty()) throw EUserDataError("Archiv neobsahuje žádná data."_cp);
+  const TArchivedStackFile stackFile(entries.front().bytes);
+  return Importer()(stackFile.Path()) ? TTextStackImport::Imported : TTextStackImport::Failed;
 }

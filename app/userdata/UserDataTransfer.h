@@ -27,8 +27,13 @@ AnsiString ExportUserData(TUserDataStore store, const AnsiString& dataFolder, co
 void ImportUserData(TUserDataStore store, const AnsiString& sourceFolder, const AnsiString& dataFolder);
 
 // The text stack's import of a text-stack file, which adds the file's items to the stack and
-// reports its own errors; installed by the text stack.
-using TextStackImporter = std::function<void(const AnsiString& path)>;
+// reports its own errors; answers whether the file was read whole. Installed by the text stack.
+using TextStackImporter = std::function<bool(const AnsiString& path)>;
 TextStackImporter SetTextStackImporter(TextStackImporter importer);
-// False when no text stack is running to take the items.
-bool ImportTextStackFile(const AnsiString& path);
+
+enum class TTextStackImport { NotRunning, Failed, Imported };
+// Imports a text-stack file, or the stack file inside the text stack's own export archive.
+// NotRunning when no text stack is running to take the items; Failed when the stack refused
+// the file (it has told the user why). EUserDataError when the file cannot be read, or is an
+// archive that is damaged or not the text stack's.
+TTextStackImport ImportTextStackFile(const AnsiString& path);

@@ -239,6 +239,11 @@ void TKXComboBox::SetInactive() {
   ApplyColors(GetColor(), Globals->InactiveText);
 }
 
+bool TKXComboBox::OnEscape() {
+  if (combo_->view()->isVisible()) combo_->hidePopup();
+  return false;
+}
+
 void TKXComboBox::ComboEdited() {
   if (GetMStatus() != stEdited) SetEdited();
 }
@@ -328,6 +333,7 @@ bool TKXComboBox::FilterEditKey(QKeyEvent* event) {
     case Qt::Key_Backtab:
       EditChar(Qt::Key_Tab, shift || key == Qt::Key_Backtab);
       return true;
+    case Qt::Key_Escape: return !OnEscape();
     default:
       if (!event->text().isEmpty() && event->text().at(0).isPrint()) ComboEdited();
       return false;

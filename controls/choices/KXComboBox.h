@@ -88,6 +88,8 @@ class TKXComboBox : public TKXWinControl {
   void SetEdited() override;
   void SetActive() override;
   void SetInactive() override;
+  // Escape belongs to the dropped list: it closes the list and never the window around the box.
+  bool OnEscape() override;
 
   // The edit part's keys, as the edit hands them on; answers whether the edit must not see
   // the key.

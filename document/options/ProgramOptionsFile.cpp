@@ -8,12 +8,15 @@
 #include "document/options/OptionGroupDefaults.h"
 #include "document/options/OptionSecrets.h"
 #include "document/options/ProgramFolders.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -117,7 +120,9 @@ AnsiString OptionsFileBytes(TKXDataClassObject& options) {
 
 void MakeFolders(const TKXString& dataFolder, const TKXString& profile, bool perUser) {
   TKXString folder = Folder(dataFolder);
-  MakeDir(RemoveBackslash(folder));
+  // The data folder's parents may be missing as well on a fresh account.
+  std::error_code missing;
+  std::filesystem::create_directories(NativePath(AnsiString(RemoveBackslash(folder).c_str())), missing);
   if (!perUser) return;
   MakeDir(Folder(dataFolder) + "Users");
   TKXString profileFolder = ProfileFolder(dataFolder, profile);

@@ -240,10 +240,16 @@ void TTextStackFile::Save() {
   for (TPolozkaZasobniku* item : userItems) item->Modified = false;
 }
 
-void TTextStackFile::ImportFromFile(const AnsiString& path) {
-  if (!FileExist(path.c_str())) return Inform("Soubor se zásobníkem textů neexistuje.\n"_cp);
+bool TTextStackFile::ImportFromFile(const AnsiString& path) {
+  if (!FileExist(path.c_str())) {
+    Inform("Soubor se zásobníkem textů neexistuje.\n"_cp);
+    return false;
+  }
   const std::optional<AnsiString> bytes = ReadFileBytes(path);
-  if (!bytes) return Inform("Soubor se zásobníkem textů nelze otevřít.\nPravděpodobně je otevřen v jiném programu.\n"_cp);
+  if (!bytes) {
+    Inform("Soubor se zásobníkem textů nelze otevřít.\nPravděpodobně je otevřen v jiném programu.\n"_cp);
+    return false;
+  }
   std::vector<TPolozkaZasobniku> read;
   bool damaged = false;
   try {
@@ -254,4 +260,5 @@ void TTextStackFile::ImportFromFile(const AnsiString& path) {
   for (TPolozkaZasobniku& item : read) AddItem(std::move(item));
   if (damaged)
     Inform("Soubor se zásobníkem textů obsahuje chybná data.\nZkuste vyhledat záložní kopii, případně poté kontaktujte firmu Corvina-Ard."_cp);
+  return !damaged;
 }

@@ -25,8 +25,8 @@ class TTextStackFile : public TZasobnikTextu {
   void Save() override;
   // Appends the items of a text-stack file of version 3 or 4 (another user's export) as new
   // user items with their texts; reports a missing, locked or damaged file itself, keeping the
-  // items read before the damage.
-  void ImportFromFile(const AnsiString& path);
+  // items read before the damage. Answers whether the file was read whole.
+  bool ImportFromFile(const AnsiString& path);
   // Asks whether to convert the older generation's "txr.gcl" of the user's folder and, on yes,
   // appends one changed item per text and context, then moves the file to "txr_gcl.bak". A
   // damaged file is reported and kept, and none of its texts are taken.

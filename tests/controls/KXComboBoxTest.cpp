@@ -152,6 +152,40 @@ TEST_F(ComboBoxTest, DownMovesInTheOpenListAndOtherwiseToTheControlBelow) {
   EXPECT_EQ(QApplication::focusWidget(), below);
 }
 
+// Escape closes a dropped list and nothing more: the form around the box stays open, with the
+// list dropped or not, in both kinds of box.
+TEST_F(ComboBoxTest, EscapeClosesTheDroppedListAndNeverTheForm) {
+  int closeAsked = 0;
+  form.OnCloseQuery = [&closeAsked](TKXForm*, bool& canClose) {
+    ++closeAsked;
+    canClose = false;
+  };
+  TKXComboBox* editable = MakeCombo(true);
+  TKXComboBox* listOnly = MakeCombo(false);
+  listOnly->move(100, 110);
+  ShowForm();
+  for (TKXComboBox* combo : {editable, listOnly}) {
+    SCOPED_TRACE(combo == editable ? "editable" : "list only");
+    combo->SetCurSel(0);
+    combo->setFocus();
+    QApplication::processEvents();
+    combo->Combo()->showPopup();
+    QAbstractItemView* list = combo->Combo()->view();
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    combo->setFocus();
+    QApplication::processEvents();
+    // The state in which any other control's Escape closes its form.
+    combo->SetActive();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(closeAsked, 0) << "Escape on a closed list leaves the form alone";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(combo->GetCurSel(), 0);
+  }
+}
+
 TEST_F(ComboBoxTest, AListOnlyComboHasNoEditAndNavigatesByItsOwnKeys) {
   TKXComboBox* combo = MakeCombo(false);
   EXPECT_EQ(combo->Combo()->lineEdit(), nullptr);

@@ -22,6 +22,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/speller/Speller.h"
 #include "platform/wp/model/WPDocument.h"
 #include "platform/wp/text/WPRichText.h"
 #include "reporting/forms/texts/Zasobnik.h"
@@ -237,6 +238,78 @@ TEST_F(MainWindowEditingCommandsTest, TextStackCommandsStoreAndInsertThroughTheP
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
 }
 
+// "Vložit ze zásobníku" is offered as soon as the picker stored the first snippet, not only
+// when the editor is entered again.
+TEST_F(MainWindowEditingCommandsTest, InsertFromTheStackIsOfferedOnceThePickerStoredAnItem) {
+  AttachEditor();
+  ASSERT_FALSE(window->MStackPaste->isEnabled());
+  editor->SetSelection(6, 3);
+  WhenModal([](QWidget& modal) {
+    auto& picker = dynamic_cast<TFZasobnik&>(modal);
+    picker.KXStringEdit1->setText("Den");
+    QTest::mouseClick(picker.KXButton2, Qt::LeftButton);
+  });
+  window->BCopyzClick();
+  ASSERT_EQ(stack.Count(), 1);
+  EXPECT_TRUE(window->MStackPaste->isEnabled());
+  EXPECT_TRUE(window->BStackPaste->isEnabled());
+}
+
+// Cut and copy follow a selection in the rich text however it was made: by the mouse, a double
+// click, Ctrl+A, or standing there when the editor is entered.
+TEST_F(MainWindowEditingCommandsTest, CutAndCopyAreOfferedWhileRichTextIsSelected) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  editor->Internal()->setFocus();
+  QApplication::processEvents();
+  AttachEditor();
+  EXPECT_FALSE(window->MCut->isEnabled());
+  QTest::keyClick(editor->Internal(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_GT(editor->SelLength(), 0);
+  EXPECT_TRUE(window->MCut->isEnabled());
+  EXPECT_TRUE(window->MCopy->isEnabled());
+  EXPECT_TRUE(window->BCopy->isEnabled());
+  editor->SetCPPosition(0);
+  EXPECT_FALSE(window->MCopy->isEnabled());
+  const QRect word = editor->Internal()->cursorRect();
+  QTest::mouseDClick(editor->Internal()->viewport(), Qt::LeftButton, {}, word.center() + QPoint(4, 0));
+  EXPECT_GT(editor->SelLength(), 0);
+  EXPECT_TRUE(window->MCopy->isEnabled()) << "a word selected by a double click";
+  AttachEditor();
+  EXPECT_TRUE(window->MCut->isEnabled()) << "entered with its text selected";
+}
+
+// "Kontrola pravopisu" (F7) goes from word to word the speller does not know, round to the
+// start, and says when there is none or when no text is being edited.
+TEST_F(MainWindowEditingCommandsTest, SpellCheckSelectsEachMisspelledWordInTurn) {
+  editor->OnSpellCheckWord = [](TKXRichText*, const AnsiString& word, TSpellCheckResult& result) {
+    if (word == "chiba" || word == "chibka") result.Include(TSpellCheckFlag::spMisSpelled);
+  };
+  editor->SetRtfText("{\\rtf1 Dobrý den chiba a chibka}"_cp);
+  window->SpellCheck();
+  ASSERT_EQ(messages.Shown().size(), 1u) << "no editor attached";
+  EXPECT_NE(messages.Shown()[0].text.find("textovém editoru"_cp), std::string::npos);
+
+  AttachEditor();
+  editor->SetCPPosition(0);
+  window->Kontrolapravopisu1->setEnabled(true);
+  EXPECT_EQ(window->Kontrolapravopisu1->shortcut(), QKeySequence(Qt::Key_F7));
+  window->Kontrolapravopisu1->trigger();
+  EXPECT_EQ(editor->SelStart(), 10);
+  EXPECT_EQ(editor->SelLength(), 5);
+  window->SpellCheck();
+  EXPECT_EQ(editor->SelStart(), 18);
+  EXPECT_EQ(editor->SelLength(), 6);
+  window->SpellCheck();
+  EXPECT_EQ(editor->SelStart(), 10) << "round to the start";
+  EXPECT_EQ(messages.Shown().size(), 1u);
+
+  editor->SetRtfText("{\\rtf1 Dobrý den}"_cp);
+  window->SpellCheck();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, "Kontrola pravopisu je dokončena. V textu nejsou žádná chybně napsaná slova."_cp);
+}
+
 TEST_F(MainWindowEditingCommandsTest, InsertFromTheStackIsOfferedWhenTheEditorsContextOrTheGlobalStackHasText) {
   struct Case {
     std::vector<std::uint16_t> contexts;
@@ -300,6 +373,47 @@ TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
   dialog->ReplaceEdit->setText("noc");
   EXPECT_EQ(dialog->ReplaceAll(), 2);
   EXPECT_EQ(editor->GetPlainText(), "noc za dnem, noc po dni");
+}
+
+// A replacement takes the format of the text it replaces, not of the character before it, and
+// "Nahradit vše" is taken back by one "Zpět".
+TEST_F(MainWindowEditingCommandsTest, ReplaceAllKeepsTheReplacedTextsFormatAndIsOneUndoStep) {
+  editor->SetRtfText("{\\rtf1 m{\\super 2}den a {\\b den} a den}");
+  AttachEditor();
+  window->MReplaceClick();
+  TFFindReplace* dialog = window->FindDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->FindEdit->setText("den");
+  dialog->ReplaceEdit->setText("noc");
+  dialog->ReplaceAllButton->click();
+  ASSERT_EQ(editor->GetPlainText(), "m2noc a noc a noc");
+  struct Replaced {
+    int at;
+    bool raised;
+    bool bold;
+  };
+  for (const Replaced& c : {Replaced{2, false, false}, Replaced{8, false, true}, Replaced{14, false, false}}) {
+    SCOPED_TRACE(c.at);
+    for (int inside = 1; inside <= 3; ++inside) {
+      QTextCursor probe(editor->Internal()->document());
+      probe.setPosition(c.at + inside);
+      const QTextCharFormat format = probe.charFormat();
+      EXPECT_EQ(format.verticalAlignment() == QTextCharFormat::AlignSuperScript, c.raised);
+      EXPECT_EQ(format.fontWeight() >= QFont::Bold, c.bold);
+    }
+  }
+  window->MUndo->trigger();
+  EXPECT_EQ(editor->GetPlainText(), "m2den a den a den");
+
+  // One replacement keeps the format the same way.
+  editor->SetCPPosition(0);
+  dialog->FindEdit->setText("den");
+  ASSERT_TRUE(dialog->FindNext());
+  dialog->ReplaceButton->click();
+  EXPECT_EQ(editor->GetPlainText(), "m2noc a den a den");
+  QTextCursor probe(editor->Internal()->document());
+  probe.setPosition(3);
+  EXPECT_NE(probe.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
 }
 
 TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCaret) {

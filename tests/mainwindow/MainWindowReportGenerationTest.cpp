@@ -5,6 +5,7 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/TemplateSet.h"
+#include "app/reportoutput/forms/PrintDialog.h"
 #include "controls/KXValuedObjectWindow.h"
 #include "controls/buttons/KXButton.h"
 #include "core/data/KXDataClassObject.h"
@@ -36,11 +37,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -127,6 +131,31 @@ class MainWindowReportGenerationTest : public testing::Test {
   FileDialogRunner previousRunner;
   std::unique_ptr<TFMainWindow> window;
 };
+
+// Ctrl+P with an appraisal open in its window prints the appraisal's report through the print
+// dialog.
+TEST_F(MainWindowReportGenerationTest, CtrlPOpensThePrintDialogForTheOpenAppraisal) {
+  NewAppraisal("42/2026");
+  QApplication::processEvents();
+  bool shown = false;
+  std::function<void()> answerDialog;
+  answerDialog = [&shown, &answerDialog] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<TFTisk*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      shown = true;
+      dialog->grab().save("/tmp/taxaro_mainwindow_ctrl_p.png");
+      dialog->KXButton2->click();
+      return;
+    }
+    if (!shown) QTimer::singleShot(10, answerDialog);
+  };
+  QTimer::singleShot(0, answerDialog);
+  QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+  QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(shown) << "Ctrl+P opened no print dialog; shown: " << testing::PrintToString(MessageTexts());
+  EXPECT_EQ(PrintReviewNumberText, "42/2026");
+}
 
 TEST_F(MainWindowReportGenerationTest, PreviewShowsTheAppraisalsReportReadOnly) {
   TKXReview& review = NewAppraisal("42/2026");

@@ -157,7 +157,7 @@ TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheAc
   std::vector<QAction*> commands{window->BPrint};
   for (QAction* item : window->findChildren<QAction*>())
     if (item->text() == AnsiToQString("&Tisk ..."_cp)) commands.push_back(item);
-  ASSERT_EQ(commands.size(), 3u) << "the tool bar's button and the items of \"&Soubor\" and \"&Výstup\"";
+  ASSERT_EQ(commands.size(), 2u) << "the tool bar's button and the one item that \"&Soubor\" and \"&Výstup\" share";
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     bool shown = false;

@@ -65,4 +65,26 @@ TEST_F(RecentFilesTest, EntriesSkipMissingAndOpenFilesAndAreNumberedWithoutGaps)
   EXPECT_EQ(RecentFileEntries(status, 2).size(), 2u) << "the menu shows at most the number asked";
 }
 
+// While the program runs the list goes to the options as it stands: the open file stays listed
+// so that a run ending without its shut-down keeps it, a deleted one is left out and the rest
+// of the stored list is emptied.
+TEST_F(RecentFilesTest, TheListAsItStandsKeepsTheOpenFilesAndLeavesOutDeletedOnes) {
+  TTestDocument::RegisterClass();
+  TKXDataObject& program = *OptionGroup(ogProgram);
+  for (int i = 0; i < kStoredMRUItems; ++i) program.SetString("MRU List.%", "stary.pos", std::uint16_t(i));
+  const std::string first = dir.Write("prvni.pos", "1");
+  const std::string open = dir.Write("otevreny.pos", "2");
+  for (const std::string& path : {first, dir.File("smazany.pos"), open}) status.AddMRUItem(path.c_str());
+  auto* document = new TTestDocument;
+  document->SetFileName(open.c_str());
+  status.InsertDocWnd(FakeWindow(0), document);
+
+  StoreListedRecentFiles(status, program);
+  EXPECT_EQ(Stored(0), open);
+  EXPECT_EQ(Stored(1), first);
+  for (int i = 2; i < kStoredMRUItems; ++i) EXPECT_EQ(Stored(i), "") << i;
+  StoreRecentFiles(status, program);
+  EXPECT_EQ(Stored(0), first) << "the shut-down's list leaves the open file out";
+}
+
 }  // namespace

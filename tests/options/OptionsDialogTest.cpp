@@ -42,6 +42,33 @@ TEST(OptionsDialogTest, OkAppliesTheCopyCancelAndTheCloseBoxAnsweredNoKeepEveryO
   }
 }
 
+// The close box asks about unsaved changes only when there are some: looking through the tabs
+// changes nothing, a value typed into an edit and not yet left is a change.
+TEST(OptionsDialogTest, TheCloseBoxAsksOnlyWhenSomethingChanged) {
+  OptionsDialogFixture f;
+  f.Open();
+  const auto pages = OptionsPages();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (f.form->PageTabVisible(int(i))) f.form->SetActivePageIndex(int(i));
+  QApplication::processEvents();
+  f.form->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.form->isHidden());
+  EXPECT_TRUE(f.messages.Shown().empty()) << "nothing changed, nothing to ask";
+  EXPECT_TRUE(f.intervals.empty());
+
+  OptionsDialogFixture g;
+  g.Open();
+  g.Type(opUser, "KXStringEdit14", "Jana");
+  g.messages.Answer(IDNO);
+  g.form->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(g.form->isHidden());
+  ASSERT_EQ(g.messages.Shown().size(), 1u);
+  EXPECT_EQ(g.messages.Shown()[0].text, "Provedené změny ve volbách nejsou uloženy!\nChcete tyto změny uložit?"_cp);
+  EXPECT_EQ(Text(OptionGroup(ogUser), "Znalec.Jmeno"), "");
+}
+
 TEST(OptionsDialogTest, AnEntryStillBeingTypedIsAppliedAndARefusedOneKeepsTheDialogOpen) {
   OptionsDialogFixture f;
   f.Open();

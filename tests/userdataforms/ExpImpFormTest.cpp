@@ -5,6 +5,7 @@
 
 #include "MessageSink.h"
 #include "TempDir.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -27,7 +28,11 @@ class ExpImpFormTest : public ::testing::Test {
       chooserAskedForFile_ = file;
       return chosen_;
     });
-    previousImporter_ = SetTextStackImporter([this](const AnsiString& path) { imported_.push_back(path); });
+    previousImporter_ = SetTextStackImporter([this](const AnsiString& path) {
+      imported_.push_back(path);
+      importedBytes_.push_back(ReadFileBytes(path));
+      return importAnswer_;
+    });
   }
   void TearDown() override {
     SetExpImpPathChooser(previousChooser_);
@@ -40,6 +45,8 @@ class ExpImpFormTest : public ::testing::Test {
   QString chosen_;
   bool chooserAskedForFile_ = false;
   std::vector<AnsiString> imported_;
+  std::vector<std::string> importedBytes_;
+  bool importAnswer_ = true;
 
  private:
   ExpImpPathChooser previousChooser_;
@@ -103,6 +110,35 @@ TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
   ASSERT_EQ(messages_.Shown().size(), 1u);
   EXPECT_EQ(messages_.Shown()[0].text, "Zasobník programu Taxaro byl naimportován."_cp);
   EXPECT_EQ(messages_.Shown()[0].caption, "Informace");
+}
+
+// The text stack's export archive is imported as the stack file it carries; an import the
+// stack refused is not followed by the word that it was imported.
+TEST_F(ExpImpFormTest, TheTextStacksArchiveIsImportedAndARefusedImportIsNotCalledImported) {
+  data_.Write("zasobnik.dat", "stack bytes");
+  TFExpImp exporting(5, nullptr, carried_.Path());
+  exporting.DataFolder = data_.Path();
+  exporting.show();
+  exporting.ExpImpButton1->click();
+  const std::string archive = carried_.File(StoreArchiveName(TUserDataStore::TextStack));
+  ASSERT_TRUE(std::filesystem::exists(archive));
+
+  TFExpImp importing(4, nullptr, "");
+  importing.show();
+  chosen_ = QString::fromStdString(archive);
+  importing.AddrButton->click();
+  ASSERT_EQ(importedBytes_, std::vector<std::string>{"stack bytes"});
+  EXPECT_FALSE(std::filesystem::exists(NativePath(imported_[0]))) << "the unpacked stack file is gone";
+  EXPECT_EQ(messages_.Shown().back().text, "Zasobník programu Taxaro byl naimportován."_cp);
+
+  importAnswer_ = false;
+  const std::size_t shown = messages_.Shown().size();
+  TFExpImp refused(4, nullptr, "");
+  refused.show();
+  refused.AddrButton->click();
+  EXPECT_EQ(imported_.size(), 2u);
+  EXPECT_EQ(messages_.Shown().size(), shown) << "the stack told its own failure";
+  EXPECT_TRUE(refused.isVisible());
 }
 
 TEST_F(ExpImpFormTest, CancelAndTheOlderVersionButtonTransferNothing) {

@@ -80,9 +80,26 @@ bool TFFindReplace::FindNext() {
   return true;
 }
 
+namespace {
+
+// The replacement is written in the format of the text it replaces: a cursor alone would take
+// the format of the character before the found text (a raised "2" of "m2", say).
+void ReplaceFoundText(QTextCursor& found, const QString& replacement) {
+  QTextCursor first(found.document());
+  first.setPosition(found.selectionStart());
+  first.movePosition(QTextCursor::NextCharacter);
+  found.insertText(replacement, first.charFormat());
+}
+
+}  // namespace
+
 void TFFindReplace::ReplaceOne() {
   if (!target_) return;
-  if (SelectionMatches()) target_->textCursor().insertText(ReplaceEdit->text());
+  if (SelectionMatches()) {
+    QTextCursor found = target_->textCursor();
+    ReplaceFoundText(found, ReplaceEdit->text());
+    target_->setTextCursor(found);
+  }
   FindNext();
 }
 
@@ -91,11 +108,12 @@ int TFFindReplace::ReplaceAll() {
   const QTextDocument::FindFlags flags =
       MatchCase->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
   int replaced = 0;
+  // All the replacements make one step of the editor's undo.
   QTextCursor edit(target_->document());
   edit.beginEditBlock();
   for (QTextCursor found = target_->document()->find(SearchText(), 0, flags); !found.isNull();
        found = target_->document()->find(SearchText(), found, flags)) {
-    found.insertText(ReplaceEdit->text());
+    ReplaceFoundText(found, ReplaceEdit->text());
     ++replaced;
   }
   edit.endEditBlock();

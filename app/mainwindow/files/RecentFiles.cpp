@@ -1,6 +1,7 @@
 #include "RecentFiles.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
 #include "framework/KXAppStatus.h"
 
@@ -18,6 +19,16 @@ void StoreRecentFiles(const TKXAppStatus& status, TKXDataObject& program) {
   const int count = std::min(status.GetMaxMRUItems(), kStoredMRUItems);
   for (int index = 0; index < count; ++index)
     program.SetString("MRU List.%", status.GetMRUItem(std::uint32_t(index)), std::uint16_t(index));
+}
+
+void StoreListedRecentFiles(const TKXAppStatus& status, TKXDataObject& program) {
+  const int count = std::min(status.GetMaxMRUItems(), kStoredMRUItems);
+  int index = 0;
+  for (const TKXString& path : status.MRUItems()) {
+    if (index >= count) break;
+    if (FileExist(path)) program.SetString("MRU List.%", path, std::uint16_t(index++));
+  }
+  for (; index < count; ++index) program.SetString("MRU List.%", TKXString(), std::uint16_t(index));
 }
 
 std::vector<RecentFileEntry> RecentFileEntries(const TKXAppStatus& status, int count) {

@@ -17,6 +17,10 @@ inline constexpr int kStoredMRUItems = 20;
 void LoadRecentFiles(TKXAppStatus& status, TKXDataObject& program);
 // Writes the list back: entry n is the n-th recently used file that exists and is not open.
 void StoreRecentFiles(const TKXAppStatus& status, TKXDataObject& program);
+// Writes the list as it stands while the program runs, the open files included, so that a run
+// that ends without its shut-down leaves them listed: entry n is the n-th listed file that
+// exists.
+void StoreListedRecentFiles(const TKXAppStatus& status, TKXDataObject& program);
 
 // A recently used file as a menu or list line shows it.
 struct RecentFileEntry {

@@ -153,7 +153,9 @@ void TFMainWindow::BuildMenus() {
     MRUPlaceholders.push_back(placeholder);
   }
   MSoubor->addSeparator();
-  AddItem(MSoubor, "&Tisk ..."_cp, "Ctrl+P");
+  // One print command with its one Ctrl+P, shown in "&Soubor" and in "&Výstup": two actions
+  // on the same keys would leave the keys to neither.
+  QAction* print = AddItem(MSoubor, "&Tisk ..."_cp, "Ctrl+P");
   MSoubor->addSeparator();
   QAction* quit = AddItem(MSoubor, "&Konec"_cp);
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -164,7 +166,7 @@ void TFMainWindow::BuildMenus() {
   MPDF = AddItem(output, "Výstup do P&DF ..."_cp);
   VstupdoXML1 = AddItem(output, "Výstup do XML ..."_cp, nullptr, false);
   MWord = AddItem(output, "Otevřít &externě"_cp);
-  AddItem(output, "&Tisk ..."_cp, "Ctrl+P");
+  output->addAction(print);
   MObject = AddItem(output, "&Ocenit objekt"_cp, "F9");
   MPreview = AddItem(output, "&Prohlédnout odhad"_cp, "Shift+F9");
   MEdit = AddItem(output, "&Upravit odhad"_cp, "Ctrl+F9");

@@ -65,6 +65,8 @@ class TFMainWindow : public TKXForm {
   void EnablePasteCommand(bool on);
   void EnableStackStoreCommands(bool on);
   void EnableStackInsertCommand(bool on);
+  // "Vložit ze zásobníku" is offered while the stack holds an item for the attached editor.
+  void OfferStackInsertCommand();
 
   // The control hooks of the library configuration and what they call.
   void InstallControlHooks();
@@ -152,6 +154,8 @@ class TFMainWindow : public TKXForm {
   void MFindClick();
   void MFindNextClick();
   void MReplaceClick();
+  // "Kontrola pravopisu": the next misspelled word of the attached editor, selected.
+  void SpellCheck();
   void InsertPicClick();
   void Insert();
   void FontClick();

@@ -52,3 +52,8 @@ void TMainWindowAppStatus::HideMessageWindow() {
   // A document window that opened meanwhile stays active.
   if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_);
 }
+
+void TMainWindowAppStatus::AddMRUItem(const TKXString& path) {
+  TKXWindowedAppStatus::AddMRUItem(path);
+  if (OnRecentFilesChanged) OnRecentFilesChanged();
+}

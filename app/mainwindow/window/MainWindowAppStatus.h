@@ -2,6 +2,8 @@
 
 #include "controls/KXWindowedAppStatus.h"
 
+#include <functional>
+
 class QMdiArea;
 class QObject;
 
@@ -18,6 +20,10 @@ class TMainWindowAppStatus : public TKXWindowedAppStatus {
   // window that was active before gets it back.
   void ShowMessageWindow(const TKXString& text) override;
   void HideMessageWindow() override;
+  // A file joined the recently used ones (or came first again): OnRecentFilesChanged hears of it.
+  void AddMRUItem(const TKXString& path) override;
+
+  std::function<void()> OnRecentFilesChanged;
 
  private:
   QMdiArea* workSpace_;

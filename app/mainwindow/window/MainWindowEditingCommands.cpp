@@ -110,6 +110,7 @@ void TFMainWindow::ConnectEditingCommands() {
       {MFind, &TFMainWindow::MFindClick},
       {MFindNext, &TFMainWindow::MFindNextClick},
       {MReplace, &TFMainWindow::MReplaceClick},
+      {Kontrolapravopisu1, &TFMainWindow::SpellCheck},
       {InsertPic, &TFMainWindow::InsertPicClick},
       {Symbol1, &TFMainWindow::Insert},
       {Font, &TFMainWindow::FontClick},
@@ -165,6 +166,8 @@ TFZasobnik* TFMainWindow::OpenTextStackPicker(int mode, bool cut) {
   auto* target = new TRichTextStackTarget(*richText);
   connect(picker, &QObject::destroyed, [target] { delete target; });
   connect(richText, &QObject::destroyed, picker, &QObject::deleteLater);
+  // An item the picker added may be the first the editor can take.
+  connect(picker, &QDialog::finished, this, &TFMainWindow::OfferStackInsertCommand);
   picker->CutSelection = cut;
   picker->SetMode(mode);
   picker->Bind(target);
@@ -218,6 +221,26 @@ void TFMainWindow::MFindNextClick() {
   if (!findDialog_ || findDialog_->SearchText().isEmpty()) return OpenFindDialog(false);
   findDialog_->SetTarget(richText->Internal());
   findDialog_->FindNext();
+}
+
+// ---- spelling
+
+// The words are checked where they are written: in the editor the user works in. Pressed
+// again, the command goes on to the next word the user has not put right.
+void TFMainWindow::SpellCheck() {
+  TKXRichText* richText = EditedRichText();
+  if (!richText) {
+    ShowMessageBox("Kontrola pravopisu prochází text v textovém editoru. Klepněte do textu, "
+                   "který chcete zkontrolovat, a spusťte ji znovu."_cp,
+                   "Kontrola pravopisu"_cp, MB_ICONINFORMATION);
+    return;
+  }
+  if (richText->SelectNextMisspelled()) {
+    richText->SetFocus();
+    return;
+  }
+  ShowMessageBox("Kontrola pravopisu je dokončena. V textu nejsou žádná chybně napsaná slova."_cp,
+                 "Kontrola pravopisu"_cp, MB_ICONINFORMATION);
 }
 
 // ---- insert

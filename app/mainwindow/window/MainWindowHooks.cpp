@@ -44,18 +44,25 @@ void TFMainWindow::OnControlActivated(QObject* control) {
 
 void TFMainWindow::OnControlEdited(QObject* control) {
   FocusedControl = control;
-  EnableCutCopyCommands(false);
+  TMainWindowEditor* editor = MainWindowEditorOf(control);
+  // A rich text entered with its text already selected can be cut and copied at once.
+  EnableCutCopyCommands(editor && editor->HasSelection());
   EnablePasteCommand(true);
-  if (TMainWindowEditor* editor = MainWindowEditorOf(control)) {
+  if (editor) {
     EnableEditorCommands(editor);
     RefreshStatusFields();
     EnableStackStoreCommands(true);
-    const std::uint16_t context = std::uint16_t(editor->GetContext());
-    EnableStackInsertCommand(ZasobnikTextu && (ZasobnikTextu->CountForContext(context) > 0 ||
-                                               ZasobnikTextu->CountForContext(0) > 0));
+    OfferStackInsertCommand();
   } else if (EditorRichText) {
     DisableEditorCommands(EditorRichText);
   }
+}
+
+void TFMainWindow::OfferStackInsertCommand() {
+  if (!EditorRichText) return;
+  const std::uint16_t context = std::uint16_t(EditorRichText->GetContext());
+  EnableStackInsertCommand(ZasobnikTextu &&
+                           (ZasobnikTextu->CountForContext(context) > 0 || ZasobnikTextu->CountForContext(0) > 0));
 }
 
 void TFMainWindow::OnControlDeactivated() {

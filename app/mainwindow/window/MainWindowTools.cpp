@@ -166,4 +166,9 @@ void TFMainWindow::Aktualizaceprogramu1Click() {
   WAktualizace->exec();
 }
 
-void TFMainWindow::Options1Click() { ShowOptionsDialog(); }
+// The options the user confirmed are on disk when the dialog closes, not only after a clean
+// exit: a crash or a power cut must not take the appraiser's details with it.
+void TFMainWindow::Options1Click() {
+  constexpr int kOptionsConfirmed = 1;
+  if (ShowOptionsDialog() == kOptionsConfirmed) SaveProgramOptions();
+}

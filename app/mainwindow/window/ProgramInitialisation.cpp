@@ -156,6 +156,12 @@ void InitializeProgram(const TKXString& commandLine) {
   InstallPhotoEditor();
   InstallCostFormFrames();
   LoadRecentFiles(*window.TxrApplication(), *OptionGroup(ogProgram));
+  // From now on the list is on disk whenever it changes, not only after a clean exit.
+  TMainWindowAppStatus& status = *window.TxrApplication();
+  status.OnRecentFilesChanged = [&status] {
+    StoreListedRecentFiles(status, *OptionGroup(ogProgram));
+    SaveProgramOptions();
+  };
   ShowDetail("Probíhá inicializace menu ..."_cp);
   UseSpellerFolders(*OptionGroup(ogAdresar));
   window.Kontrolapravopisu1->setEnabled(MainDictionaryPresent(SpellerFolders()));
@@ -182,6 +188,7 @@ void ShutdownProgram() {
   TFMainWindow* window = FMainWindow;
   RemoveMainWindowServices();
   if (window) {
+    window->TxrApplication()->OnRecentFilesChanged = nullptr;
     window->Timer->stop();
     try {
       RemoveFullDir(window->TxrApplication()->GetRecoveryDir());
@@ -192,17 +199,21 @@ void ShutdownProgram() {
   }
   SaveEditorVybaveni();
   FreeTextStack();
-  try {
-    SaveOptions(CurrentUserId());
-  } catch (const std::exception& failure) {
-    ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
-  }
+  SaveProgramOptions();
   FreeOptions();
   FreeProgramContextTexts();
   TKXRichText::GlobalStyleCollection = nullptr;
   globalStyles.reset();
   UnregisterReportPrepClasses();
   closing.Hide();
+}
+
+void SaveProgramOptions() {
+  try {
+    SaveOptions(CurrentUserId());
+  } catch (const std::exception& failure) {
+    ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
+  }
 }
 
 void RunMainWindow(const TKXString& commandLine) {

@@ -43,11 +43,13 @@ void InstallTextStackTransfer() {
                                                       if (WZasobnikEdit) WZasobnikEdit->FillTree(-1);
                                                     }});
   SetTextStackImporter([](const AnsiString& path) {
-    if (!Stack()) return;
-    Stack()->ImportFromFile(path);
-    // The imported items are written at once: the import was the user's explicit step.
+    if (!Stack()) return false;
+    const bool whole = Stack()->ImportFromFile(path);
+    // The imported items (of a damaged file those read before the damage) are written at
+    // once: the import was the user's explicit step.
     Stack()->Save();
     if (WZasobnikEdit) WZasobnikEdit->FillTree(-1);
+    return whole;
   });
   TFZasobnikEdit::TransferDialog = [](int mode, TFZasobnikEdit* editor) {
     RunExpImpDialog(std::uint8_t(mode), mode == TFZasobnikEdit::kImportMode ? editor : nullptr);

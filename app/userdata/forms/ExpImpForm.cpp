@@ -99,9 +99,20 @@ bool TFExpImp::ImportTextStack(const AnsiString& path) {
     ShowMessageBox("Soubor "_cp + path + " neexistuje."_cp, "Chyba", MB_OK | MB_ICONWARNING);
     return false;
   }
-  if (!ImportTextStackFile(path)) {
-    ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+  // A failed import has been reported by itself, and only that is said.
+  TTextStackImport outcome = TTextStackImport::Failed;
+  try {
+    outcome = ImportTextStackFile(path);
+  } catch (const Exception& error) {
+    ShowMessageBox(error.Message(), "Chyba", MB_OK | MB_ICONWARNING);
     return false;
+  }
+  switch (outcome) {
+    case TTextStackImport::NotRunning:
+      ShowMessageBox("Zásobník textů není spuštěn, data nelze naimportovat."_cp, "Chyba", MB_OK | MB_ICONWARNING);
+      return false;
+    case TTextStackImport::Failed: return false;
+    case TTextStackImport::Imported: break;
   }
   Inform("Zasobník programu Taxaro byl naimportován."_cp);
   return true;

@@ -1,6 +1,7 @@
 #include "methods/cost/areas/FloorLines.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 
 namespace {
@@ -25,6 +26,14 @@ void NumberInsertedLine(TKXList* lines, int position, bool isCopy) {
   if (!line) return;
   if (isCopy && position > 0 && ContinuesStorey(lines, position)) return;
   line->SetByte("Idx", std::uint8_t(lines->GetCount() + 1));
+}
+
+void EmptySplitPart(TKXList* lines, int row) {
+  TKXDataObject* part = FloorLineAt(lines, row);
+  if (!part) return;
+  if (TKXList* rooms = part->GetList("Jednotky")) rooms->Clear(true);
+  part->SetDouble("UPlocha", KX_NaN);
+  part->SetDouble("PPlocha", KX_NaN);
 }
 
 int CopyNameAlongStorey(TKXList* lines, int row) {

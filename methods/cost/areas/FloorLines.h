@@ -19,6 +19,11 @@ bool ContinuesStorey(TKXList* lines, int row);
 // plus one, a storey of its own.
 void NumberInsertedLine(TKXList* lines, int position, bool isCopy);
 
+// A part split off the storey's line at the row starts without rooms and without a usable
+// area: the rooms stay with the part they were listed in, so that the storey's counted area is
+// not counted twice.
+void EmptySplitPart(TKXList* lines, int row);
+
 // Copies the line's name into the following lines of its storey; answers the rows it changed
 // as [row + 1, returned value).
 int CopyNameAlongStorey(TKXList* lines, int row);

@@ -356,8 +356,12 @@ void TFPodlaziFrameVecna::StepKind(TKXSheet& sheet, int row) {
 
 void TFPodlaziFrameVecna::SplitLine(TKXSheet& sheet, int row) {
   if (!FloorsLine(sheet, row)) return;
-  sheet.InsertCopyOfDataLine(row + 1, row);
+  if (sheet.InsertCopyOfDataLine(row + 1, row) && &sheet == floors_) {
+    EmptySplitPart(sheet.BoundList(), row + 1);
+    sheet.ClearAndRepaintCell(fcUsable, row + 1);
+  }
   RecalcTotals();
+  CallHook(Globals->OnDataChanged, this);
 }
 
 void TFPodlaziFrameVecna::OpenRooms(int row) {
@@ -398,6 +402,8 @@ void TFPodlaziFrameVecna::LineDeleted(TKXSheet& sheet) {
   TKXList* lines = sheet.BoundList();
   if (!lines || lines->GetCount() == 0) sheet.SetExtraLineStyle(TSheetExtraLineStyle(1));
   RecalcTotals();
+  // The areas the program shows elsewhere (the status bar's sums) follow, as after an edit.
+  CallHook(Globals->OnDataChanged, this);
 }
 
 void TFPodlaziFrameVecna::KXSheet1LineInserted(TSheetModel*, TKXDataObject*, TKXDataObject* source, int position) {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,39 @@ TEST_F(PodlaziFrameVecnaTest, SplittingAStoreyKeepsTheStoreyCountAndTheKindSteps
   EXPECT_TRUE(building.GetBool("IsPodkrovi"));
   frame->KXSheet1ButtonClick(frame->FloorSheet(), 9, 7);
   EXPECT_EQ(Floors()->GetCount(), 3);
+}
+
+// A split storey's new part starts without the rooms: the counted area stays that of the rooms
+// listed once, and the program hears of the change, as it does when a floor line is deleted.
+TEST_F(PodlaziFrameVecnaTest, SplittingAStoreyKeepsTheCountedAreaAndDeletingAFloorIsReported) {
+  TKXDataObject& ground = AddFloor(building, 0, 1, "100");
+  AddRoom(ground, 0, "20");
+  AddRoom(ground, 8, "11", 0.5);
+  AddFloor(building, 0, 2, "80");
+  Open(2);
+  ASSERT_DOUBLE_EQ(building.GetDouble("Zapocitatelna plocha"), 25.5);
+  const double residential = building.GetDouble("PP obytna");
+  int reported = 0;
+  const TKXConfigHook saved = Globals->OnDataChanged;
+  Globals->OnDataChanged = [&reported](QObject*) { ++reported; };
+
+  frame->KXSheet1ButtonClick(frame->FloorSheet(), 0, 7);
+  ASSERT_EQ(Floors()->GetCount(), 3);
+  EXPECT_EQ(Line(Floors(), 0).GetList("Jednotky")->GetCount(), 2) << "the rooms stay with their part";
+  EXPECT_EQ(Line(Floors(), 1).GetList("Jednotky")->GetCount(), 0);
+  EXPECT_TRUE(std::isnan(Line(Floors(), 1).GetDouble("UPlocha")));
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zapocitatelna plocha"), 25.5);
+  EXPECT_DOUBLE_EQ(building.GetDouble("PP obytna"), residential);
+  EXPECT_EQ(building.GetWord("Pocet NP"), 2);
+  EXPECT_GE(reported, 1);
+
+  reported = 0;
+  frame->FloorSheet()->DeleteLine(0);
+  QApplication::processEvents();
+  EXPECT_EQ(Floors()->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(building.GetDouble("Zapocitatelna plocha"), 0);
+  EXPECT_GE(reported, 1) << "the status bar's areas follow a deleted floor";
+  Globals->OnDataChanged = saved;
 }
 
 TEST_F(PodlaziFrameVecnaTest, TheVolumeButtonBuildsTheVolumeLinesAndReportsTheChange) {

@@ -243,7 +243,7 @@ TEST_F(TextStackFileTest, ImportedItemsTakeTheirTextsAndTheKeysOfThisProgram) {
   for (const Case& c : cases) {
     const std::string path = user.Write("export.dat", OlderFile(c.version, c.keys, 1));
     auto stack = Loaded();
-    stack->ImportFromFile(path);
+    EXPECT_TRUE(stack->ImportFromFile(path));
     EXPECT_TRUE(messages.Shown().empty());
     ASSERT_EQ(stack->Count(), int(1 + c.keys.size()));
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
@@ -284,7 +284,7 @@ TEST_F(TextStackFileTest, AnImportReportsAMissingOrDamagedFileAndKeepsWhatItRead
   for (const Case& c : cases) {
     MessageSink sink;
     auto stack = Loaded();
-    stack->ImportFromFile(c.path);
+    EXPECT_EQ(stack->ImportFromFile(c.path), c.message == nullptr) << "read whole: " << c.path;
     EXPECT_EQ(stack->Count(), 1 + c.imported) << c.path;
     if (!c.message) {
       EXPECT_TRUE(sink.Shown().empty()) << c.path;
