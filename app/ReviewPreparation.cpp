@@ -83,6 +83,7 @@ double PrepareReviewData(TKXReview* document, TKXDataObject*& data) {
   root.SetString("TXA version", RunningProgramVersion());
   TakeExternalAppraiser(root, codes);
   FillReportKindFlags(root, codes, report);
+  SwitchOnUnitOverviews(root, codes);
   ResetSimplifiedAppraisal(root, codes);
 
   TRecapAppraisal appraisal = RecapAppraisalOf(review, &report);

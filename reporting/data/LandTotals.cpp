@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsUsedAndActiveLandObject(TKXObject& object) {
-  TKXDataObject& data = object.GetData();
-  return data.GetBool("Is used") && data.GetBool("Is active") && SectionCodeOf(object) == "SG_POZEMKY";
-}
-
 void TakeLandComponent(double& component, double price) {
   if (!is_NaN(price)) component = RoundByStep(price);
 }
@@ -33,8 +28,9 @@ bool IsSingleYieldLandSection(const AnsiString& sectionCode) {
 void FillLandTotal(TKXReview& review, TKXDataObject& record) {
   double price = 0.0;
   double area = 0.0;
+  // Every land object counts, whether the valuation uses it or not.
   ForEachObject(review, false, [&](TKXObject& object) {
-    if (!IsUsedAndActiveLandObject(object)) return;
+    if (SectionCodeOf(object) != "SG_POZEMKY") return;
     for (std::uint16_t i = 0; i < object.MethodCount(); ++i) {
       TKXDataObject& data = object.GetMethod(i)->GetData();
       const double methodPrice = data.GetDouble("Celkova cena");

@@ -1,9 +1,9 @@
 #include "reporting/data/RecapitulationTotals.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekMethod.h"
+#include "document/cost/CostMethodRecords.h"
 #include "review/valuation/MethodDetailRecord.h"
 
 #include <limits>
@@ -32,8 +32,9 @@ double RecapitulationPriceOfType(const MethodPriceSummary& prices, std::uint8_t 
   }
 }
 
+// An empty price leaves the total empty: a sum that lacks one of its prices is no sum.
 void AddToRecapitulationTotal(TKXDataObject& record, const char* item, double price) {
-  if (!is_NaN(price)) record.SetDouble(item, record.GetDouble(item) + price);
+  record.SetDouble(item, record.GetDouble(item) + price);
 }
 
 }  // namespace
@@ -41,12 +42,18 @@ void AddToRecapitulationTotal(TKXDataObject& record, const char* item, double pr
 MethodPriceSummary ComputeMethodPriceSummary(TKXMethod& method) {
   const double none = std::numeric_limits<double>::quiet_NaN();
   TKXDataClassObject detail;
-  method.Compute(&detail);
-  const bool reported = detail.GetDataClass() == &DC_METHOD_DETAIL;
-  MethodPriceSummary prices{none, none, none, none, none, none};
-  if (reported) {
+  const double value = method.Compute(&detail);
+  MethodPriceSummary prices{value, none, value, none, value, none};
+  if (detail.GetDataClass() == &DC_METHOD_DETAIL) {
     prices.resulting = detail.GetDouble("CenaVO");
     prices.withoutDepreciation = detail.GetDouble("CenaBO");
+  }
+  // Only the cost method prices a property by its costs; the other methods leave the cost
+  // prices empty rather than pretending they cost nothing.
+  if (method.GetResultData().GetDataClass() == &DC_VECNA_THU_V) {
+    prices.costWithoutAdjustments = prices.resulting;
+    prices.costWithoutKp = prices.resulting;
+    prices.costWithoutDepreciation = method.GetResultData().GetDouble("RCS");
   }
   return prices;
 }

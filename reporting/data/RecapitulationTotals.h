@@ -29,8 +29,10 @@ struct MethodPriceSummary {
   double costWithoutKp;
 };
 
-// Only the resulting price and the price without depreciation are reported by the methods'
-// computations today; the others are NaN.
+// Computes the method and collects its prices: the resulting price and the price without
+// depreciation as the method reports them (its value where it reports none), the same value
+// without adjustments, and for the cost method its cost value and reproduction price; a
+// method that values without costs has no cost prices (NaN).
 MethodPriceSummary ComputeMethodPriceSummary(TKXMethod& method);
 
 // The recapitulations the template prints by default (resulting and cost without Kp) and the
@@ -42,5 +44,5 @@ void StartRecapitulation(TKXDataObject& record, RecapitulationType type);
 void ResetRecapitulationSection(TKXDataObject& record);
 // Adds the method's price of the record's type (0 for a type out of range) to the section and
 // grand totals, and its price without depreciation and resulting price to their totals. A NaN
-// price is shown as the item's price but adds to no total.
+// price makes its totals NaN, so that they print empty rather than short.
 void AddRecapitulationItem(TKXDataObject& record, const MethodPriceSummary& prices);

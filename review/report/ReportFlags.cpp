@@ -51,6 +51,14 @@ void FillReportKindFlags(TKXDataObject& root, const AppraisalCodes& codes, TKXDa
   report.SetBool("IsIdentifikaceXML", UsesLvIdentificationMode(send, root));
 }
 
+void SwitchOnUnitOverviews(TKXDataObject& root, const AppraisalCodes& codes) {
+  if (codes.methodology == 21 && root.GetByte("Druh odhadu") == 0) return;
+  TKXDataObject* title = SubRecord(root, "Titulni strana");
+  if (!title) return;
+  title->SetBool("IsPrehledJednotekSS", true);
+  title->SetBool("IsPrehledJednotekBS", true);
+}
+
 void ResetSimplifiedAppraisal(TKXDataObject& root, const AppraisalCodes& codes) {
   if (codes.methodologyGroup != 1 && codes.methodologyGroup != 101) root.SetBool("Zjednoduseny odhad", false);
 }

@@ -16,6 +16,10 @@ void TakeExternalAppraiser(TKXDataObject& root, const AppraisalCodes& codes);
 // "IsIdentifikaceXML" of the report.
 void FillReportKindFlags(TKXDataObject& root, const AppraisalCodes& codes, TKXDataObject& report);
 
+// Only the internal appraisals of methodology 21 let the title page switch the unit overviews
+// (and the yield and comparison methods); every other report prints both overviews.
+void SwitchOnUnitOverviews(TKXDataObject& root, const AppraisalCodes& codes);
+
 // Only the methodologies of groups 1 and 101 offer the simplified appraisal; elsewhere it is
 // switched off.
 void ResetSimplifiedAppraisal(TKXDataObject& root, const AppraisalCodes& codes);

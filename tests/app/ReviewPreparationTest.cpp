@@ -178,14 +178,23 @@ TEST_F(ReviewPreparationTest, ChoosesTheObjectsThatTakePartByThePropertyType) {
   }
 }
 
-TEST_F(ReviewPreparationTest, KeepsTheUsersUnitOverviewSwitches) {
-  for (std::int16_t methodology : {11, 21}) {
-    Title().SetDword("Metodika", std::uint16_t(methodology));
+// Only the internal appraisal of methodology 21 lets its title page choose; every other one
+// prints both unit overviews.
+TEST_F(ReviewPreparationTest, OnlyMethodologyTwentyOneKeepsTheUsersUnitOverviewSwitches) {
+  struct Case {
+    std::int16_t methodology;
+    std::uint8_t appraisalKind;
+    bool kept;
+  };
+  for (const Case& c : {Case{21, 0, true}, Case{21, 1, false}, Case{11, 0, false}, Case{1001, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.methodology << "/" << int(c.appraisalKind));
+    Title().SetDword("Metodika", std::uint16_t(c.methodology));
+    Root().SetByte("Druh odhadu", c.appraisalKind);
     Title().SetBool("IsPrehledJednotekSS", false);
-    Title().SetBool("IsPrehledJednotekBS", true);
+    Title().SetBool("IsPrehledJednotekBS", false);
     Prepare();
-    EXPECT_FALSE(Title().GetBool("IsPrehledJednotekSS"));
-    EXPECT_TRUE(Title().GetBool("IsPrehledJednotekBS"));
+    EXPECT_EQ(Title().GetBool("IsPrehledJednotekSS"), !c.kept);
+    EXPECT_EQ(Title().GetBool("IsPrehledJednotekBS"), !c.kept);
   }
 }
 

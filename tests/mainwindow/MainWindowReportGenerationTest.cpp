@@ -368,6 +368,14 @@ TEST_F(MainWindowReportGenerationTest, TheObjectWindowOpensInTheWorkSpaceAndValu
   Status().ChangeActiveWnd(objectWindow);
   ASSERT_EQ(Status().GetActiveWindow(), objectWindow);
   ASSERT_EQ(objectWindow->GetMethod(), &method);
+  // The object window is no appraisal window: it values its object, the appraisal's reports wait.
+  window->OnFormActivated();
+  EXPECT_TRUE(window->MObject->isEnabled());
+  EXPECT_TRUE(window->BObject->isEnabled());
+  EXPECT_FALSE(window->MPreview->isEnabled());
+  EXPECT_TRUE(window->MPDF->isEnabled());
+  window->OnDataChanged();
+  EXPECT_EQ(garage->GetMethod(1)->GetData().GetDouble("Cena"), 1500) << "the linked method follows";
   objectWindow->ValuateButton()->OnClick(objectWindow->ValuateButton());
   EXPECT_TRUE(messages.Shown().empty());
 
@@ -376,6 +384,21 @@ TEST_F(MainWindowReportGenerationTest, TheObjectWindowOpensInTheWorkSpaceAndValu
   ASSERT_NE(ActiveEditor(), nullptr);
   EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with("Výpočet objektu Garáž"_cp));
   Status().DeleteDocWnd(document->GetWindow());
+
+  // F9 values the active object as its button does.
+  QApplication::setActiveWindow(window.get());
+  window->WorkSpace()->setActiveSubWindow(nullptr);
+  window->WorkSpace()->setActiveSubWindow(frame);
+  Status().ChangeActiveWnd(objectWindow);
+  window->OnFormActivated();
+  ASSERT_EQ(Status().GetActiveWindow(), objectWindow);
+  ASSERT_TRUE(window->MObject->isEnabled());
+  objectWindow->setFocus();
+  QTest::keyClick(objectWindow, Qt::Key_F9);
+  auto* valued = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(valued, nullptr);
+  EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with("Výpočet objektu Garáž"_cp));
+  Status().DeleteDocWnd(valued->GetWindow());
   Status().ChangeActiveWnd(nullptr);
   frame->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

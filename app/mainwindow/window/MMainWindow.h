@@ -27,6 +27,7 @@ class TFZasobnik;
 class TKXDataObject;
 class TKXDocument;
 class TKXMainMenu;
+class TKXMethod;
 class TKXStringEdit;
 class TKXReporter;
 class TKXReview;
@@ -76,6 +77,8 @@ class TFMainWindow : public TKXForm {
   void OnSelectionPresent();
   void OnSelectionAbsent();
   void OnDataChanged();
+  // The status bar shows the active object window's method; linked methods follow its values.
+  void SummariseObjectWindow(TKXMethod& method);
   void OnFormActivated();
   // Attaches and detaches a rich-text editor.
   void EnableEditorCommands(TMainWindowEditor* editor);

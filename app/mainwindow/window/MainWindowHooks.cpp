@@ -5,9 +5,11 @@
 #include "RichTextEditor.h"
 
 #include "app/mainwindow/status/AppraisalSummary.h"
+#include "app/mainwindow/status/ObjectSummary.h"
 #include "app/mainwindow/status/StatusPanels.h"
 #include "app/mainwindow/status/StatusSummary.h"
 #include "SummaryStatusBar.h"
+#include "controls/KXValuedObjectWindow.h"
 #include "core/data/KXDataObject.h"
 #include "framework/KXConfig.h"
 #include "framework/KXDocument.h"
@@ -21,7 +23,12 @@
 
 namespace {
 
-TKXReviewWindow* AppraisalWindowOf(QObject* window) { return dynamic_cast<TKXReviewWindow*>(window); }
+TKXValuedObjectWindow* ObjectWindowOf(QObject* window) { return dynamic_cast<TKXValuedObjectWindow*>(window); }
+
+// An object's valuation window belongs to an appraisal too, but is not the appraisal's window.
+TKXReviewWindow* AppraisalWindowOf(QObject* window) {
+  return ObjectWindowOf(window) ? nullptr : dynamic_cast<TKXReviewWindow*>(window);
+}
 
 }  // namespace
 
@@ -128,7 +135,12 @@ void TFMainWindow::StyleBoxChanged() {
 
 void TFMainWindow::OnDataChanged() {
   if (TKXDocument* document = appStatus_->GetActiveDocument()) document->SetWritten(false);
-  TKXReviewWindow* window = AppraisalWindowOf(appStatus_->GetActiveWindow());
+  QObject* active = appStatus_->GetActiveWindow();
+  if (TKXValuedObjectWindow* objectWindow = ObjectWindowOf(active)) {
+    if (TKXMethod* method = objectWindow->GetMethod()) SummariseObjectWindow(*method);
+    return;
+  }
+  TKXReviewWindow* window = AppraisalWindowOf(active);
   if (!window || !window->GetReview()) return;
   try {
     SummariseAppraisal(StatusSummary, *window->GetReview());
@@ -139,13 +151,25 @@ void TFMainWindow::OnDataChanged() {
   RefreshStatusFields();
 }
 
+void TFMainWindow::SummariseObjectWindow(TKXMethod& method) {
+  try {
+    const UserEditRecompute afterEdit;
+    SummariseObjectMethod(StatusSummary, method);
+  } catch (const std::exception&) {
+    return;
+  }
+  RefreshStatusFields();
+  ShareValuesWithLinkedMethods(method);
+}
+
 void TFMainWindow::OnFormActivated() {
   QObject* active = appStatus_->GetActiveWindow();
   const bool appraisal = AppraisalWindowOf(active) != nullptr;
   for (QAction* command : {BPreview, BEdit, BWord, MRTF, MPreview, MEdit, MWord}) command->setEnabled(appraisal);
   MPDF->setEnabled(true);
-  BObject->setEnabled(false);
-  MObject->setEnabled(false);
+  const bool objectWindow = ObjectWindowOf(active) != nullptr;
+  BObject->setEnabled(objectWindow);
+  MObject->setEnabled(objectWindow);
   if (!appraisal && !dynamic_cast<TKXReview*>(appStatus_->GetActiveDocument())) {
     KXStatusBar1->Panels.clear();
     KXStatusBar1->update();

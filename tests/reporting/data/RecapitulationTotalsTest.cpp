@@ -91,16 +91,21 @@ TEST_F(RecapitulationTotalsTest, OnlyTheCostRecapitulationWithoutAdjustmentsKeep
   }
 }
 
-TEST_F(RecapitulationTotalsTest, AnEmptyPriceIsShownButAddsToNoTotal) {
+TEST_F(RecapitulationTotalsTest, AnEmptyPriceLeavesItsTotalsEmptyUntilTheNextRecapitulation) {
   StartRecapitulation(record, rtWithoutAdjustments);
   AddRecapitulationItem(record, kPrices);
   AddRecapitulationItem(record, {kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, kNoValue});
-  EXPECT_TRUE(std::isnan(record.GetDouble("CenaItem")));
-  EXPECT_TRUE(std::isnan(record.GetDouble("CenaBO")));
-  EXPECT_TRUE(std::isnan(record.GetDouble("CenaVO")));
+  for (const char* item : {"CenaItem", "CenaBO", "CenaVO", "CenaSection", "CenaCelkem", "CenaCBO", "CenaCVO"})
+    EXPECT_TRUE(std::isnan(record.GetDouble(item))) << item;
+  AddRecapitulationItem(record, kPrices);
+  EXPECT_TRUE(std::isnan(record.GetDouble("CenaCelkem")));
+  // A new section starts its subtotal afresh; a new recapitulation starts every total.
+  ResetRecapitulationSection(record);
+  AddRecapitulationItem(record, kPrices);
   EXPECT_EQ(record.GetDouble("CenaSection"), 100.0);
+  StartRecapitulation(record, rtWithoutAdjustments);
+  AddRecapitulationItem(record, kPrices);
   EXPECT_EQ(record.GetDouble("CenaCelkem"), 100.0);
-  EXPECT_EQ(record.GetDouble("CenaCBO"), 300.0);
   EXPECT_EQ(record.GetDouble("CenaCVO"), 500.0);
 }
 

@@ -29,7 +29,7 @@ class LandReportTest : public ReportReviewTest {
   }
 };
 
-TEST_F(LandReportTest, TheLandTotalCountsTheUsedAndActiveLandObjects) {
+TEST_F(LandReportTest, TheLandTotalCountsEveryLandObjectUsedOrNot) {
   AddLand(1000.0, 500.0);
   AddLand(200.0, kNoValue);
   AddLand(kNoValue, 30.0);
@@ -40,8 +40,8 @@ TEST_F(LandReportTest, TheLandTotalCountsTheUsedAndActiveLandObjects) {
   Data(AddObject(land, true)).SetDouble("Celkova cena", 5.0);
   TKXDataClassObject record = ReportRecord("DC_REKAPITULACE_PUDA");
   FillLandTotal(*review, record);
-  EXPECT_DOUBLE_EQ(record.GetDouble("OC"), 1200.0);
-  EXPECT_DOUBLE_EQ(record.GetDouble("Plocha"), 530.0);
+  EXPECT_DOUBLE_EQ(record.GetDouble("OC"), 17200.0);
+  EXPECT_DOUBLE_EQ(record.GetDouble("Plocha"), 2130.0);
 }
 
 TEST_F(LandReportTest, AnAgriculturalItemIsPricedFromItsRecomputedMethods) {
