@@ -153,9 +153,9 @@ void TFMainWindow::OnDataChanged() {
 
 void TFMainWindow::SummariseObjectWindow(TKXMethod& method) {
   try {
-    const UserEditRecompute afterEdit;
     SummariseObjectMethod(StatusSummary, method);
   } catch (const std::exception&) {
+    // An object that cannot be computed keeps the last summary on the bar.
     return;
   }
   RefreshStatusFields();
