@@ -4,6 +4,7 @@
 #include "app/userdata/UserDataTransfer.h"
 #include "controls/KXForm.h"
 #include "controls/KXFormModal.h"
+#include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
