@@ -8,7 +8,6 @@
 #include "app/mainwindow/files/WindowPlacement.h"
 #include "platform/rtl/files/IniFile.h"
 
-#include <cstring>
 
 namespace {
 
@@ -28,7 +27,8 @@ void ReadCommandLine(std::string_view bytes) {
   const std::string text(bytes.substr(0, bytes.find('\0')));
   const StartupCommandLine parsed = ParseStartupCommandLine(TKXString(text.c_str()));
   if (parsed.Path.Length() > text.size()) Broken("the path is longer than its command line");
-  if (std::strstr(parsed.Path.c_str(), "EDIT_EVYB_OWN")) Broken("the switch was taken for a path");
+  if ((text.find("EDIT_EVYB_OWN") != std::string::npos) != parsed.EditOwnEquipment)
+    Broken("the switch and the maker's catalogue editing disagree");
 }
 
 }  // namespace

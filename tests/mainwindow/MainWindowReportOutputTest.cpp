@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,23 @@ TEST_F(MainWindowReportOutputTest, PageFieldsShowTheProgramsTextsAfterTheInitial
   PrintCopyText.clear();
 }
 
+// Answers the print dialog once it shows, whatever runs before it: a waiting window pumps the
+// events too, so one early look could miss the dialog.
+void AnswerPrintDialog(QObject* owner, std::function<void(TFTisk&)> answer) {
+  auto* poll = new QTimer(owner);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<TFTisk*>(top);
+      if (!dialog || !dialog->isVisible()) continue;
+      poll->stop();
+      poll->deleteLater();
+      answer(*dialog);
+      return;
+    }
+  });
+  poll->start(5);
+}
+
 TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheActiveText) {
   AddTextDocument();
   std::vector<QAction*> commands{window->BPrint};
@@ -161,15 +179,11 @@ TEST_F(MainWindowReportOutputTest, EveryPrintCommandOpensThePrintDialogOverTheAc
   for (QAction* command : commands) {
     SCOPED_TRACE(command->text().toStdString());
     bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<TFTisk*>(top);
-        if (!dialog || !dialog->isVisible()) continue;
-        shown = true;
-        EXPECT_EQ(dialog->windowTitle(), "Tisk");
-        EXPECT_TRUE(dialog->grab().save("/tmp/taxaro_mainwindow_print.png"));
-        dialog->KXButton2->click();
-      }
+    AnswerPrintDialog(window.get(), [&shown](TFTisk& dialog) {
+      shown = true;
+      EXPECT_EQ(dialog.windowTitle(), "Tisk");
+      EXPECT_TRUE(dialog.grab().save("/tmp/taxaro_mainwindow_print.png"));
+      dialog.KXButton2->click();
     });
     command->trigger();
     EXPECT_TRUE(shown);
@@ -195,15 +209,11 @@ TEST_F(MainWindowReportOutputTest, PrintingATextDocumentShowsItsWaitingWindowBef
   AddTextDocument();
   MessageWindowWatch watch;
   std::vector<std::string> shownBeforeDialog;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<TFTisk*>(top);
-      if (!dialog || !dialog->isVisible()) continue;
-      shownBeforeDialog = watch.shown;
-      for (QWidget* other : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<TFMessage*>(other) && other->isVisible()) << "the waiting window is gone";
-      dialog->KXButton2->click();
-    }
+  AnswerPrintDialog(window.get(), [&](TFTisk& dialog) {
+    shownBeforeDialog = watch.shown;
+    for (QWidget* other : QApplication::topLevelWidgets())
+      EXPECT_FALSE(qobject_cast<TFMessage*>(other) && other->isVisible()) << "the waiting window is gone";
+    dialog.KXButton2->click();
   });
   window->BPrint->trigger();
   EXPECT_EQ(shownBeforeDialog, std::vector<std::string>{"Probíhá tisk dokumentu ..."});

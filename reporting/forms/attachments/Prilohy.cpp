@@ -179,7 +179,6 @@ void TFPrilohy::KXDataSeq1FillItems() {
 }
 
 void TFPrilohy::KXDataSeq1UpdateItem(TListItem* item) {
-  if (TKXDataObject* attachment = item ? AttachmentOfLine(item) : nullptr) ForgetPagesOfUnusedAttachment(*attachment);
   if (item) ShowLine(*item, true);
   UpdateSizeIndicator();
 }
@@ -203,6 +202,7 @@ void TFPrilohy::KXDataSeq1CreateInterface(TKXBasic* item) {
   else
     RunFormModal(*window);
   window.reset();
+  ForgetPagesOfUnusedAttachment(*attachment);
   UpdateSizeIndicator();
   for (int i = 0; i < KXDataSeq1->Count(); ++i)
     if (TKXDataSeq::ObjectOf(KXDataSeq1->Item(i)) == item) KXDataSeq1->UpdateLine(KXDataSeq1->Item(i));

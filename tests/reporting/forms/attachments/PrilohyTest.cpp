@@ -181,10 +181,12 @@ TEST_F(PrilohyTest, ADoubleClickOnTheInsertionLineAddsAnAttachmentAndOpensIt) {
   AddAttachment("A", true, 1);
   Open();
   int runs = 0;
+  TKXDataObject* edited = nullptr;
   SetAttachmentWindowRunner([&](TFPrilohyItem& window) {
     ++runs;
     TKXDataObject* added = window.Attachment();
     ASSERT_NE(added, nullptr);
+    edited = added;
     EXPECT_TRUE(added->GetBool("Podklad"));
     EXPECT_FALSE(added->GetBool("Příloha"_cp));
     EXPECT_EQ(added->GetDword("Počet stran"_cp), 1u);
@@ -200,6 +202,8 @@ TEST_F(PrilohyTest, ADoubleClickOnTheInsertionLineAddsAnAttachmentAndOpensIt) {
   EXPECT_EQ(Cell(1, 0), "2.");
   EXPECT_EQ(Cell(1, 3), "ne") << "closed without pages";
   EXPECT_EQ(Cell(1, 2), "") << "not yet an attachment of the report";
+  ASSERT_NE(edited, nullptr);
+  EXPECT_EQ(edited->GetDword("Počet stran"_cp), 0u) << "edited without being used, it counts no pages";
 }
 
 }  // namespace
