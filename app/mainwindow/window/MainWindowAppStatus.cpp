@@ -50,5 +50,5 @@ void TMainWindowAppStatus::HideMessageWindow() {
     previousKnown = previousKnown || documentWindow == activeBeforeMessage_;
   }
   // A document window that opened meanwhile stays active.
-  if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_);
+  if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_.data());
 }
