@@ -110,8 +110,15 @@ bool TKXAppStatus::DeletePopupWnd(TKXForm* window) {
 
 bool TKXAppStatus::DeleteWnd(TKXForm* window) {
   if (activeWindow_ == window) activeWindow_ = nullptr;
-  return DeleteDocWnd(window) || DeleteChildWnd(window) || DeleteModalWnd(window) ||
-         DeletePopupWnd(window);
+  const bool known = DeleteDocWnd(window) || DeleteChildWnd(window) || DeleteModalWnd(window) ||
+                     DeletePopupWnd(window);
+  // The window is gone: a modal window that was to return to it returns to none, and its
+  // child windows have no parent any more.
+  for (ModalWnd& modal : modalWindows_)
+    if (modal.returnTo == window) modal.returnTo = nullptr;
+  for (ChildWnd& child : childWindows_)
+    if (child.parent == window) child.parent = nullptr;
+  return known;
 }
 
 int TKXAppStatus::GetNumChildWnd4Parent(TKXForm* parent) const {

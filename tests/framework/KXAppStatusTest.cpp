@@ -149,6 +149,20 @@ TEST_F(AppStatusTest, WindowsChangeTheActiveWindowAndDocument) {
   EXPECT_EQ(status.GetDocument(0), first);
 }
 
+// A window that closes before the modal and child windows that refer to it leaves them no
+// pointer to it: the modal window returns to none, the children count under no parent.
+TEST_F(AppStatusTest, AClosedWindowIsForgottenByTheWindowsThatReferToIt) {
+  auto* document = new TTestDocument;
+  status.InsertDocWnd(FakeWindow(1), document);
+  status.InsertChildWnd(FakeWindow(3), FakeWindow(1));
+  status.InsertModalWnd(FakeWindow(5), FakeWindow(1));
+  EXPECT_TRUE(status.DeleteWnd(FakeWindow(1)));
+  EXPECT_EQ(status.GetNumChildWnd4Parent(FakeWindow(1)), 0);
+  EXPECT_EQ(status.ChildWindowCount(), 1) << "the child stays registered";
+  EXPECT_TRUE(status.DeleteWnd(FakeWindow(5)));
+  EXPECT_EQ(status.GetActiveWindow(), nullptr) << "not the window that has gone";
+}
+
 TEST_F(AppStatusTest, DocFilterFollowsTheProgramFamily) {
   const std::string txa = status.GetDocFilter();
   EXPECT_EQ(txa.substr(0, 50), std::string("Posudky a odhady programu Taxaro (*.pos)|*.pos|Tex"));

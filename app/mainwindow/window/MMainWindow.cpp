@@ -130,6 +130,8 @@ TFMainWindow::~TFMainWindow() {
                                 &Globals->OnWindowChanged})
       *hook = nullptr;
   }
+  // An editor that outlives the window no longer reports its caret to it.
+  if (TMainWindowEditor* editor = EditorRichText) editor->OnCaretMoved = nullptr;
   if (FMainWindow == this) FMainWindow = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorPointer.h"
+
 #include "controls/KXForm.h"
 
 #include "core/text/KXString.h"
@@ -37,7 +39,6 @@ class TKXUndoStack;
 class TKXXMLExport;
 class TKXXSDExporter;
 class TMainWindowAppStatus;
-class TMainWindowEditor;
 class TSummaryStatusBar;
 struct TStatusPicture;
 class TWPToolBar;
@@ -283,11 +284,12 @@ class TFMainWindow : public TKXForm {
   QAction *BEditProfile = nullptr, *Editorkontextovchnabdek1 = nullptr, *TestproMAC1 = nullptr;
   QAction *Rozvazatmetody = nullptr;
   // The about box, made on first use.
-  TFAbout* FAbout = nullptr;
+  QPointer<TFAbout> FAbout;
 
-  // The rich text attached to the editor commands, and the library control with the focus.
-  TMainWindowEditor* EditorRichText = nullptr;
-  QObject* FocusedControl = nullptr;
+  // The rich text attached to the editor commands, and the library control with the focus;
+  // each null once its object is gone, whoever destroyed it.
+  TEditorPointer EditorRichText;
+  QPointer<QObject> FocusedControl;
   // The context menu of the rich-text editors, a child of the window.
   TEditorPopupMenu* KXPopupMenuRTFEdit = nullptr;
 

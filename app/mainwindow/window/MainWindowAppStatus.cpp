@@ -50,7 +50,7 @@ void TMainWindowAppStatus::HideMessageWindow() {
     previousKnown = previousKnown || documentWindow == activeBeforeMessage_;
   }
   // A document window that opened meanwhile stays active.
-  if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_);
+  if (!known && previousKnown) ChangeActiveWnd(activeBeforeMessage_.data());
 }
 
 void TMainWindowAppStatus::AddMRUItem(const TKXString& path) {

@@ -2,10 +2,13 @@
 
 #include "controls/KXWindowedAppStatus.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QMdiArea;
 class QObject;
+class TKXForm;
 
 // The application status of the main window: document windows open inside its work space.
 class TMainWindowAppStatus : public TKXWindowedAppStatus {
@@ -28,5 +31,6 @@ class TMainWindowAppStatus : public TKXWindowedAppStatus {
  private:
   QMdiArea* workSpace_;
   QObject* activationFilter_;
-  TKXForm* activeBeforeMessage_ = nullptr;
+  // The window that was active when the waiting window came; it may close meanwhile.
+  QPointer<TKXForm> activeBeforeMessage_;
 };

@@ -151,11 +151,11 @@ void TFMainWindow::ConnectEditingButtons() {
 
 // ---- clipboard and text stack
 
-void TFMainWindow::BCutClick() { SendClipboardCommand(FocusedControl, tcCut); }
+void TFMainWindow::BCutClick() { SendClipboardCommand(FocusedControl.data(), tcCut); }
 
-void TFMainWindow::BCopyClick() { SendClipboardCommand(FocusedControl, tcCopy); }
+void TFMainWindow::BCopyClick() { SendClipboardCommand(FocusedControl.data(), tcCopy); }
 
-void TFMainWindow::BPasteClick() { SendClipboardCommand(FocusedControl, tcPaste); }
+void TFMainWindow::BPasteClick() { SendClipboardCommand(FocusedControl.data(), tcPaste); }
 
 TFZasobnik* TFMainWindow::OpenTextStackPicker(int mode, bool cut) {
   TKXRichText* richText = EditedRichText();

@@ -92,6 +92,8 @@ void TFMainWindow::SetEditorControlsEnabled(bool on) {
 }
 
 void TFMainWindow::EnableEditorCommands(TMainWindowEditor* editor) {
+  // An editor attached before stops reporting its caret here.
+  if (TMainWindowEditor* previous = EditorRichText; previous && previous != editor) previous->OnCaretMoved = nullptr;
   SetEditorControlsEnabled(true);
   editor->OnCaretMoved = [this] { ShowParagraphStyle(); };
   EditorRichText = editor;
@@ -101,7 +103,9 @@ void TFMainWindow::EnableEditorCommands(TMainWindowEditor* editor) {
 }
 
 void TFMainWindow::DisableEditorCommands(TMainWindowEditor* editor) {
-  if (editor) editor->OnCaretMoved = nullptr;
+  // The editor is used only while it is the attached one, which is known to be alive; a
+  // caller's pointer to an editor that has gone is never followed.
+  if (editor && editor == EditorRichText.get()) editor->OnCaretMoved = nullptr;
   EditorRichText = nullptr;
   BindRichTextToolBars(nullptr);
   SetEditorControlsEnabled(false);

@@ -88,13 +88,13 @@ void TFMainWindow::ConnectToolCommands(const QList<QWidget*>& holders) {
 
 void TFMainWindow::Znaleckdenk1Click() { ToolMissing("Znalecký deník"_cp); }
 
-void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(FocusedControl)); }
+void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(FocusedControl.data())); }
 
 TFKalendar* TFMainWindow::Calendar() const { return calendar_; }
 
 void TFMainWindow::Kalend1Click() {
   // Only a string edit takes a date as text.
-  ShowCalendar(qobject_cast<TKXStringEdit*>(FocusedControl));
+  ShowCalendar(qobject_cast<TKXStringEdit*>(FocusedControl.data()));
 }
 
 void TFMainWindow::ShowCalendar(TKXStringEdit* target) {

@@ -4,6 +4,8 @@
 
 #include "core/classes/KXBasic.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +43,8 @@ class TFEditorItem : public TKXForm {
   void SetElementParams(TKXSelection* sender);
 
   std::unique_ptr<TKXDataObject> data_;
-  TFEditorVybaveni* caller_;
+  // The editor that opened the dialog; it may close while the dialog is open.
+  QPointer<TFEditorVybaveni> caller_;
   TKXDataObject* catalogueItem_;
   int mode_ = kNewItem;
   std::uint8_t category_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <cstdint>
 
 class TKXRichText;
@@ -19,10 +21,10 @@ class TTextStackTarget {
   virtual void InsertFromStream(TStream& stream) = 0;
 };
 
-// The target over a rich-text control; the caller keeps the control alive while it is used.
+// The target over a rich-text control; once the control is gone it gives and takes nothing.
 class TRichTextStackTarget : public TTextStackTarget {
  public:
-  explicit TRichTextStackTarget(TKXRichText& richText) : richText_(richText) {}
+  explicit TRichTextStackTarget(TKXRichText& richText);
 
   std::uint16_t GetContext() override;
   void SaveSelectionToStream(TStream& stream) override;
@@ -30,5 +32,5 @@ class TRichTextStackTarget : public TTextStackTarget {
   void InsertFromStream(TStream& stream) override;
 
  private:
-  TKXRichText& richText_;
+  QPointer<TKXRichText> richText_;
 };
