@@ -107,11 +107,18 @@ void RenumberSuitabilityConditions(TKXList& conditions) {
       condition->SetByte("Zastava", std::uint8_t(i + 1));
 }
 
+bool SuitabilityHasTitleDeed(TKXDataObject& deeds) {
+  for (const char* list : {"Listy vlastnictvi", "Listy vlastnictvi BS"})
+    if (TKXList* lvs = deeds.GetList(list); lvs && lvs->GetCount() > 0) return true;
+  return false;
+}
+
 AnsiString DefaultCadastralArea(TKXDataObject* deeds) {
+  if (!deeds || !SuitabilityHasTitleDeed(*deeds)) return {};
   AnsiString text = " ";
-  if (deeds) text += deeds->GetString("KU TXT").c_str();
+  text += deeds->GetString("KU TXT").c_str();
   text += ", kód k.ú. "_cp;
-  text += IntToStr(deeds ? deeds->GetDword("KU code") : 0u);
+  text += IntToStr(deeds->GetDword("KU code"));
   return text;
 }
 
