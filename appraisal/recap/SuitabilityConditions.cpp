@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/overview/CollateralSuitability.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -114,7 +115,8 @@ bool SuitabilityHasTitleDeed(TKXDataObject& deeds) {
 }
 
 AnsiString DefaultCadastralArea(TKXDataObject* deeds) {
-  if (!deeds || !SuitabilityHasTitleDeed(*deeds)) return {};
+  if (!deeds) return {};
+  if (!SuitabilityHasTitleDeed(*deeds) && deeds->GetDword("KU code") == titledeed::kPlaceholderCadastralArea) return {};
   AnsiString text = " ";
   text += deeds->GetString("KU TXT").c_str();
   text += ", kód k.ú. "_cp;

@@ -28,8 +28,8 @@ void RenumberSuitabilityConditions(TKXList& conditions);
 
 // The cadastral area of the title-deed data ("Listy vlastnictvi"), as a condition's default:
 // a blank, the area's name, ", kód k.ú. " and its code. An identification without a title deed
-// has chosen no place yet (its area is only the new record's placeholder), so it gives an empty
-// text, as does no data.
+// that still stands in the new record's placeholder area has chosen no place yet: it gives an
+// empty text, as does no data.
 AnsiString DefaultCadastralArea(TKXDataObject* deeds);
 // The parcels of the findings' access list ("Pristupove pozemky"), each the prefix and its
 // "Parcelni cislo", joined by ", "; empty without findings.
