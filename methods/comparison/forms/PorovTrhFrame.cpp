@@ -22,13 +22,16 @@
 #include "methods/comparison/market/CoefficientTables.h"
 #include "methods/comparison/market/ComparisonKinds.h"
 #include "methods/comparison/market/ComparisonTakeOver.h"
+#include "methods/comparison/market/MarketComparison.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/valuation/UserEditRecompute.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
@@ -167,6 +170,13 @@ void TFPorovTrhFrame::Recalculate() {
   }
   RefreshComparables();
   for (TKXDoubleEdit* edit : resultEdits_) edit->GetData();
+  ShowMissingMeasure();
+}
+
+void TFPorovTrhFrame::ShowMissingMeasure() {
+  const AnsiString why = GetDataObject() && !manualValue_->GetChecked() ? MissingComparisonMeasureText(Data()) : AnsiString();
+  missingMeasure_->setText(AnsiToQString(why));
+  missingMeasure_->setVisible(!why.empty());
 }
 
 void TFPorovTrhFrame::KXSelection1SetParams(TKXSelection* sender) {
