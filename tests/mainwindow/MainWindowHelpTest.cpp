@@ -1,12 +1,17 @@
 #include "WindowCommandsFixture.h"
 
 #include "app/mainwindow/about/AboutForm.h"
+#include "app/mainwindow/commands/DesktopFailures.h"
 #include "core/system/KXFiles.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -14,6 +19,9 @@ using MainWindowHelpTest = WindowCommandsFixture;
 
 std::string ProgramFolder() { return GetExeDir().c_str(); }
 
+// None of the program folder's files these commands open is installed with the tests: the
+// message names the missing file; the web page and the system tools say what this computer
+// lacks.
 TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   struct Case {
     const char* command;
@@ -21,22 +29,33 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
     DesktopRequest::Kind kind;
     std::string target;
     const char* parameters;
-    const char* failure;  // shown titled "Chyba" when the desktop fails; null: nothing shown
+    std::string failure;  // shown titled "Chyba" when the desktop fails
   };
+  const std::string manual = ProgramFolder() + "Manuál Taxaro.pdf"_cp;
+  const std::string law = ProgramFolder() + "Nápověda/vyhlaska.chm"_cp;
+  const std::string remote = ProgramFolder() + "ZevezOzev.exe";
   const Case cases[] = {
-      {"MHelp", &TFMainWindow::MHelp, DesktopRequest::Document, ProgramFolder() + "Manuál Taxaro.pdf"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp},
-      {"BHelp", &TFMainWindow::BHelp, DesktopRequest::Document, ProgramFolder() + "Manuál Taxaro.pdf"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp},
-      {"BText", &TFMainWindow::BText, DesktopRequest::Document, ProgramFolder() + "Nápověda/vyhlaska.chm"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Internet Explorer 4,0 (nebo vyšší)."_cp},
+      {"MHelp", &TFMainWindow::MHelp, DesktopRequest::Document, manual, "",
+       "Uživatelskou příručku nelze zobrazit: soubor „"_cp + manual +
+           "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou podporu."_cp},
+      {"BHelp", &TFMainWindow::BHelp, DesktopRequest::Document, manual, "",
+       MissingProgramFileText("Uživatelskou příručku"_cp, "zobrazit", manual)},
+      {"BText", &TFMainWindow::BText, DesktopRequest::Document, law, "",
+       MissingProgramFileText("Text vyhlášky"_cp, "zobrazit", law)},
       {"KreditFluvioReport", &TFMainWindow::KreditFluvioReport, DesktopRequest::WebPage,
-       "https://www.fluvioreport.cz/b2b/package/order", "", nullptr},
+       "https://www.fluvioreport.cz/b2b/package/order", "",
+       "Stránku „https://www.fluvioreport.cz/b2b/package/order“ nelze otevřít: v tomto počítači není nastaven "
+       "žádný webový prohlížeč.\nNainstalujte webový prohlížeč a v nastavení systému jej zvolte jako výchozí."_cp},
       {"SpravceCertifikatu1", &TFMainWindow::SpravceCertifikatu1, DesktopRequest::SystemTool, "rundll32.exe",
-       "cryptui.dll,CryptUIStartCertMgr", nullptr},
-      {"MonostiInternetu2", &TFMainWindow::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6", nullptr},
-      {"VzdalenaPomoc", &TFMainWindow::VzdalenaPomoc, DesktopRequest::Program, ProgramFolder() + "ZevezOzev.exe", "",
-       "Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp},
+       "cryptui.dll,CryptUIStartCertMgr",
+       "Správu certifikátů nelze otevřít: v tomto počítači chybí správce klíčů a certifikátů (program „seahorse“).\n"
+       "Nainstalujte správce certifikátů (balíček „seahorse“), nebo certifikáty spravujte v prohlížeči."_cp},
+      {"MonostiInternetu2", &TFMainWindow::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6",
+       "Možnosti internetu nelze otevřít: v tomto počítači chybí nastavení sítě systému (program "
+       "„gnome-control-center“).\nPřipojení k internetu a proxy nastavte v nastavení systému nebo svého "
+       "prohlížeče."_cp},
+      {"VzdalenaPomoc", &TFMainWindow::VzdalenaPomoc, DesktopRequest::Program, remote, "",
+       MissingProgramFileText("Vzdálenou pomoc"_cp, "spustit", remote)},
   };
   for (const bool desktopOpens : {true, false}) {
     desktopAnswers = desktopOpens;
@@ -53,7 +72,7 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       EXPECT_EQ(opened[0].Target, c.target);
       EXPECT_EQ(opened[0].Parameters, c.parameters);
       const bool failureShown = messages.Shown().size() > shownBefore;
-      EXPECT_EQ(failureShown, !desktopOpens && c.failure != nullptr);
+      EXPECT_EQ(failureShown, !desktopOpens);
       if (failureShown) {
         EXPECT_EQ(messages.Shown().back().text, c.failure);
         EXPECT_EQ(messages.Shown().back().caption, "Chyba");
@@ -61,6 +80,17 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       }
     }
   }
+}
+
+// A manual that is installed but finds no program to show it gets the command's own message.
+TEST_F(MainWindowHelpTest, AnInstalledManualWithoutAViewerKeepsItsOwnMessage) {
+  const std::filesystem::path manual(NativePath(ProgramFolder() + "Manuál Taxaro.pdf"_cp));
+  std::ofstream(manual) << "%PDF-1.4";
+  desktopAnswers = false;
+  window->MHelp->trigger();
+  std::filesystem::remove(manual);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
 }
 
 TEST_F(MainWindowHelpTest, TheGuidesOpenFromTheMakersServer) {
@@ -88,7 +118,8 @@ TEST_F(MainWindowHelpTest, TheGuidesOpenFromTheMakersServer) {
     EXPECT_EQ(opened[0].What, DesktopRequest::WebPage);
     EXPECT_EQ(opened[0].Target, "https://www.corvina-ard.cz" + guides[i].second);
   }
-  EXPECT_TRUE(messages.Shown().empty()) << "a guide that cannot be opened shows nothing";
+  ASSERT_EQ(messages.Shown().size(), guides.size()) << "each guide that cannot be opened says why";
+  EXPECT_EQ(messages.Shown().back().text, NoBrowserText("https://www.corvina-ard.cz/TXA/NovyProtokol.pdf"));
 }
 
 TEST_F(MainWindowHelpTest, TheAboutBoxIsMadeOnceAndShownModallyEachTime) {
