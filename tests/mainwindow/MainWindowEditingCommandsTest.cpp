@@ -23,6 +23,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/model/WPDocument.h"
+#include "platform/wp/model/WPObject.h"
 #include "platform/wp/text/WPRichText.h"
 #include "reporting/forms/texts/Zasobnik.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
@@ -329,6 +330,23 @@ TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCa
   EXPECT_EQ(requests[0].Folder, AnsiToQString(AnsiString(DocumentsDir().c_str())));
 }
 
+// A photo wider than the page comes within the margins, its ratio kept.
+TEST_F(MainWindowEditingCommandsTest, AWidePictureIsInsertedAtTheTextWidth) {
+  AttachEditor();
+  QImage image(4000, 1000, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  answer = dir.File("sirokaFotka.jpg");
+  ASSERT_TRUE(image.save(QString::fromStdString(answer), "jpeg"));
+  window->InsertPicClick();
+  const TWPDocument& document = editor->Model().Document();
+  ASSERT_EQ(document.Objects().size(), 1u);
+  const TWPObject& picture = *document.Objects().begin()->second;
+  const TWPPageSetup& page = document.Header.Page;
+  EXPECT_EQ(picture.Width, page.LaidWidth() - page.LeftMargin - page.RightMargin);
+  EXPECT_NEAR(double(picture.Height) / picture.Width, 0.25, 0.001);
+  EXPECT_LT(picture.Width, picture.ContentWidth);
+}
+
 TEST_F(MainWindowEditingCommandsTest, SymbolDialogInsertsTheChosenCharacterAtTheCaret) {
   AttachEditor();
   editor->SetCPPosition(5);
@@ -468,7 +486,7 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
   EXPECT_EQ(messages.Shown().size(), std::size(cases));
 }
 
-TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThere) {
+TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThereElseSaysWhy) {
   TempDir folder;
   OptionGroup(ogAdresar)->SetString("Adresar RTS", folder.Path().c_str());
   QAction* command = Item("Databáze dat THU RTS &Brno"_cp);
@@ -476,7 +494,9 @@ TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhe
   command->setEnabled(true);
   command->trigger();
   EXPECT_TRUE(window->WorkSpace()->subWindowList().isEmpty()) << "no catalogue, no window";
-  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the missing catalogue is named";
+  EXPECT_EQ(messages.Shown()[0].text.rfind("Databázi dat THU RTS Brno nelze otevřít: soubor „"_cp, 0), 0u);
+  EXPECT_NE(messages.Shown()[0].text.find("RTSBrno.dat“ v tomto počítači chybí."_cp), std::string::npos);
 
   SyntheticRtsFile file;
   file.title = "RTS 2026";
@@ -493,7 +513,7 @@ TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhe
   EXPECT_EQ(AnsiString(catalogue->GetDataObject()->GetString("NAZEV").c_str()), "Dům"_cp);
   command->trigger();
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
-  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().size(), 1u) << "nothing more once the catalogue is there";
   window->WorkSpace()->subWindowList().front()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -526,6 +546,8 @@ TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
   TFZasobnikEdit* first = WZasobnikEdit;
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
   EXPECT_EQ(window->WorkSpace()->subWindowList().front()->widget(), first);
+  EXPECT_GE(first->width(), 800) << "the frame keeps the size the editor was made with";
+  EXPECT_GE(first->height(), 500);
   EXPECT_NE(first->NodeOf(0), nullptr);
   EXPECT_TRUE(stack.FullRewrite);
   Item("&Editor zásobníku textů"_cp)->trigger();
