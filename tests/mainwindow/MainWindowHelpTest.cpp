@@ -5,6 +5,7 @@
 #include "app/mainwindow/window/ProgramTextStack.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
+#include "controls/menus/KXToolBar.h"
 #include "controls/labels/KXLabel.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/files/NativePath.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -98,6 +102,22 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       }
     }
   }
+}
+
+// The main tool bar's buttons show pictures only: each tells what it does when the pointer rests on it.
+TEST_F(MainWindowHelpTest, TheToolBarButtonsShowTheirHints) {
+  int shown = 0;
+  for (QAction* command : window->KXToolBar1->actions()) {
+    auto* button = qobject_cast<QToolButton*>(window->KXToolBar1->widgetForAction(command));
+    if (!button || !command->isVisible() || command->toolTip().isEmpty()) continue;
+    QHelpEvent hint(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &hint);
+    EXPECT_TRUE(QToolTip::isVisible()) << command->toolTip().toStdString();
+    EXPECT_EQ(QToolTip::text(), command->toolTip());
+    QToolTip::hideText();
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
 }
 
 // A manual that is installed but finds no program to show it gets the command's own message.
