@@ -469,7 +469,7 @@ void TKXRichText::ApplyLayoutToView() {
   } else {
     const TWPPageSetup& page = model_->Header().Page;
     inner_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    inner_->setLineWrapColumnOrWidth(TwipsToPixels(page.PageWidth));
+    inner_->setLineWrapColumnOrWidth(TwipsToPixels(page.LaidWidth()));
     root.setLeftMargin(TwipsToPixels(page.LeftMargin));
     root.setRightMargin(TwipsToPixels(page.RightMargin));
     root.setTopMargin(TwipsToPixels(page.TopMargin));
@@ -484,7 +484,7 @@ void TKXRichText::ApplyLayoutToView() {
 int TKXRichText::PageBreakSpacing() const {
   if (layoutMode_ != wplayPageGap) return 0;
   const TWPPageSetup& page = model_->Header().Page;
-  return TwipsToPixels(page.PageHeight - page.TopMargin - page.BottomMargin);
+  return TwipsToPixels(page.LaidHeight() - page.TopMargin - page.BottomMargin);
 }
 
 void TKXRichText::SetWidth(int width) {

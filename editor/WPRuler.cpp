@@ -57,7 +57,7 @@ std::pair<int, int> TWPRuler::Margins() const {
 int TWPRuler::PageLength() const {
   if (!editor_) return 0;
   const TWPPageSetup& page = editor_->PageSetup();
-  return orientation_ == Qt::Horizontal ? page.PageWidth : page.PageHeight;
+  return orientation_ == Qt::Horizontal ? page.LaidWidth() : page.LaidHeight();
 }
 
 void TWPRuler::paintEvent(QPaintEvent*) {

@@ -53,6 +53,11 @@ int SendMailByOption(const TMailRequest& request) {
 }
 
 AnsiString MailClientFailureText(int code) {
+  if (code == kDesktopMailNoMailProgram)
+    return "Odeslání e-mailu se nezdařilo: v tomto počítači není nastaven žádný e-mailový program (chybí program "
+           "„xdg-email“ nebo výchozí poštovní klient).\nNainstalujte e-mailový program a v nastavení systému jej "
+           "zvolte jako výchozí, nebo ve „Volby – Nastavení“ na záložce „Komunikace“ zvolte interního e-mailového "
+           "klienta."_cp;
   static constexpr std::array<const char*, 27> kReasons = {
       "Neznámá chyba."_cp,
       "Přerušeno uživatelem."_cp,

@@ -154,6 +154,11 @@ void TReportOutput::WriteRtfOutput(TKXReview& review, bool openExternally) {
   if (!openExternally) {
     ShowMessageBox("Výstup do RTF byl úspěšně dokončen."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
   } else if (!host_.OpenExternally(target)) {
-    ShowMessageBox("Posudek nelze otevřít v externím editoru."_cp, "Chyba", MB_ICONERROR);
+    // The report is written: what lacks is a program for RTF files.
+    ShowMessageBox("Posudek nelze otevřít v externím editoru."_cp + AnsiString("\n\nVýstup je uložen v souboru „"_cp) +
+                       target +
+                       "“, ale v tomto počítači není nastaven žádný program pro soubory RTF. Nainstalujte textový "
+                       "editor (např. LibreOffice Writer) a nastavte jej jako výchozí pro soubory RTF."_cp,
+                   "Chyba", MB_ICONERROR);
   }
 }

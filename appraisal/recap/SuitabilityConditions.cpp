@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/overview/CollateralSuitability.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -107,11 +108,19 @@ void RenumberSuitabilityConditions(TKXList& conditions) {
       condition->SetByte("Zastava", std::uint8_t(i + 1));
 }
 
+bool SuitabilityHasTitleDeed(TKXDataObject& deeds) {
+  for (const char* list : {"Listy vlastnictvi", "Listy vlastnictvi BS"})
+    if (TKXList* lvs = deeds.GetList(list); lvs && lvs->GetCount() > 0) return true;
+  return false;
+}
+
 AnsiString DefaultCadastralArea(TKXDataObject* deeds) {
+  if (!deeds) return {};
+  if (!SuitabilityHasTitleDeed(*deeds) && deeds->GetDword("KU code") == titledeed::kPlaceholderCadastralArea) return {};
   AnsiString text = " ";
-  if (deeds) text += deeds->GetString("KU TXT").c_str();
+  text += deeds->GetString("KU TXT").c_str();
   text += ", kód k.ú. "_cp;
-  text += IntToStr(deeds ? deeds->GetDword("KU code") : 0u);
+  text += IntToStr(deeds->GetDword("KU code"));
   return text;
 }
 

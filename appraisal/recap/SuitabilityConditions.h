@@ -27,7 +27,9 @@ bool SuitabilityConditionIsOk(TKXDataObject& condition);
 void RenumberSuitabilityConditions(TKXList& conditions);
 
 // The cadastral area of the title-deed data ("Listy vlastnictvi"), as a condition's default:
-// a blank, the area's name, ", kód k.ú. " and its code. Null data gives the bare frame.
+// a blank, the area's name, ", kód k.ú. " and its code. An identification without a title deed
+// that still stands in the new record's placeholder area has chosen no place yet: it gives an
+// empty text, as does no data.
 AnsiString DefaultCadastralArea(TKXDataObject* deeds);
 // The parcels of the findings' access list ("Pristupove pozemky"), each the prefix and its
 // "Parcelni cislo", joined by ", "; empty without findings.

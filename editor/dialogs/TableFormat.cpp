@@ -60,29 +60,36 @@ int GetTableRowCount(const TWPRichText& text) { return TableExtent(text, &TCellD
 
 int AvailableTableWidth(const TWPRichText& text) {
   const TWPPageSetup& page = text.Document().Header.Page;
-  const int width = page.Landscape ? page.PageHeight : page.PageWidth;
-  return std::max(1, width - page.LeftMargin - page.RightMargin);
+  return std::max(1, page.LaidWidth() - page.LeftMargin - page.RightMargin);
 }
 
 void AddTable(TWPRichText& text, int columns, int rows) {
   columns = std::max(1, columns);
   rows = std::max(1, rows);
-  if (text.ActivePosInLine() > 0 || (text.ActiveParagraph() && text.ActiveParagraph()->Length() > 0))
-    text.FastInputParagraph();
-  TParagraph* following = text.ActiveParagraph();
   TWPParagraphList& body = text.Document().Body;
+  TParagraph* current = text.ActiveParagraph();
+  const bool atStart = !current || (text.ActiveLine() == current->FirstLine() && text.ActivePosInLine() == 0);
+  TParagraph* after = current ? (atStart ? current->Prev() : current) : body.Last();
+  // The cells write in the paragraph's characters, not in its list or indents.
+  TParAttr cellAttr;
+  if (current) {
+    cellAttr.Font = current->Attr.Font;
+    cellAttr.DefaultAttr = current->Attr.DefaultAttr;
+  }
+  const bool last = after == body.Last();
   const int id = text.NewTable({}, 0, 0, 0);
   const int width = AvailableTableWidth(text);
-  TParagraph* after = following ? following->Prev() : body.Last();
   TParagraph* first = nullptr;
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
       TParagraph* cell = body.InsertAfter(after);
-      if (following) cell->Attr = following->Attr;
+      cell->Attr = cellAttr;
       cell->Attr.Include(paprIsTable);
       cell->Attr.Cell = TCellDef{id, column, row, int(std::int64_t(width) * (column + 1) / columns), {}};
       after = cell;
       if (!first) first = cell;
     }
+  // The text goes on after the table.
+  if (last) body.InsertAfter(after)->Attr = cellAttr;
   text.SetLocation({first, first->FirstLine(), 0});
 }

@@ -26,6 +26,9 @@ int GetTableColCount(const TWPRichText& text);
 int GetTableRowCount(const TWPRichText& text);
 // The width a table is measured against: the page's text width.
 int AvailableTableWidth(const TWPRichText& text);
-// Inserts a table of empty cells at the caret, splitting its paragraph, and puts the caret
-// into the first cell.
+// Inserts a table of empty cells between paragraphs, never inside one: before the caret's
+// paragraph when the caret stands at its start, otherwise after it (a table at the end of the
+// text is followed by an empty paragraph); puts the caret into the first cell. The cells take
+// the character look of the caret's paragraph but none of its paragraph formatting (bullets,
+// numbering, indents, borders).
 void AddTable(TWPRichText& text, int columns, int rows);

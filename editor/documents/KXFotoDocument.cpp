@@ -15,17 +15,18 @@
 #include <QByteArray>
 #include <QFileDialog>
 
+// The picture types by their Czech descriptions, all of them first.
 const char* const kPictureFilter =
-    "All (*.eps;*.pbm;*.pgm;*.ppm;*.png;*.jpeg;*.jpg;*.afi;*.vst;*.tga;*.dcx;*.pcc;*.pcx;*.tiff;*.tif;*.gif;*.jpg;"
-    "*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.eps;*.pbm;*.pgm;*.ppm;*.png;*.jpeg;*.jpg;*.afi;*.vst;*.tga;*.dcx;*.pcc;*.pcx;"
-    "*.tiff;*.tif;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"
-    "|Encapsulated postscript (*.eps)|*.eps|Portable Bitmap (*.pbm)|*.pbm|Portable Greymap (*.pgm)|*.pgm"
-    "|Portable Pixelmap (*.ppm)|*.ppm|Portable Network Graphic (*.png)|*.png|JPEG (*.jpeg)|*.jpeg|JPEG (*.jpg)|*.jpg"
-    "|Truevision Targa (*.afi)|*.afi|Truevision Vista (*.vst)|*.vst|Truevision Targa (*.tga)|*.tga"
-    "|DCX file (*.dcx)|*.dcx|ZSoft PC Paintbrush (*.pcc)|*.pcc|ZSoft PC Paintbrush (*.pcx)|*.pcx"
-    "|TIFF file (*.tiff)|*.tiff|TIFF file (*.tif)|*.tif|GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg"
-    "|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf"
-    "|Metafiles (*.wmf)|*.wmf";
+    "Všechny obrázky (*.eps;*.pbm;*.pgm;*.ppm;*.png;*.jpeg;*.jpg;*.afi;*.vst;*.tga;*.dcx;*.pcc;*.pcx;*.tiff;*.tif;"
+    "*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.eps;*.pbm;*.pgm;*.ppm;*.png;*.jpeg;*.jpg;*.afi;*.vst;*.tga;*.dcx;"
+    "*.pcc;*.pcx;*.tiff;*.tif;*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf"
+    "|Obrázek PostScript (*.eps)|*.eps|Černobílý obrázek PBM (*.pbm)|*.pbm|Obrázek v odstínech šedi PGM (*.pgm)|*.pgm"
+    "|Barevný obrázek PPM (*.ppm)|*.ppm|Obrázek PNG (*.png)|*.png|Obrázek JPEG (*.jpeg)|*.jpeg|Obrázek JPEG (*.jpg)|*.jpg"
+    "|Obrázek Targa (*.afi)|*.afi|Obrázek Vista (*.vst)|*.vst|Obrázek Targa (*.tga)|*.tga"
+    "|Obrázek DCX (*.dcx)|*.dcx|Obrázek PC Paintbrush (*.pcc)|*.pcc|Obrázek PC Paintbrush (*.pcx)|*.pcx"
+    "|Obrázek TIFF (*.tiff)|*.tiff|Obrázek TIFF (*.tif)|*.tif|Obrázek GIF (*.gif)|*.gif"
+    "|Bitmapový obrázek (*.bmp)|*.bmp|Ikona (*.ico)|*.ico|Rozšířený metasoubor (*.emf)|*.emf"
+    "|Metasoubor (*.wmf)|*.wmf"_cp;
 
 namespace {
 

@@ -9,13 +9,12 @@
 
 namespace {
 
-// Prague-Běchovice stands until the user or an import chooses the place.
 void SetDefaultLocation(TKXDataObject* object) {
   object->SetByte("Kraj", 11);
   object->SetByte("Okres", 0);
   object->SetDword("Obec", 554782);
-  object->SetDword("KU", 601527);
-  object->SetDword("KU code", 601527);
+  object->SetDword("KU", titledeed::kPlaceholderCadastralArea);
+  object->SetDword("KU code", titledeed::kPlaceholderCadastralArea);
   object->SetDword("Obec code", 110050);
   object->SetString("Okres code", "CZ0110");
   object->SetString("Kraj code", "CZ011");

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 class TKXDataObject;
 
 // Initial values of new title-deed records and the conversion of records stored by older
 // versions of their classes.
 namespace titledeed {
+
+// The cadastral area a new identification and a new deed start in (Praha-Běchovice) until the
+// user or an import chooses the place.
+inline constexpr std::uint32_t kPlaceholderCadastralArea = 601527;
 
 void InitListyVlastnictvi(TKXDataObject* object);
 void InitLv(TKXDataObject* object);

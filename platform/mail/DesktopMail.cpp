@@ -10,10 +10,11 @@ namespace {
 
 // Exit codes of "xdg-email".
 constexpr int kXdgFileNotFound = 2;
+constexpr int kXdgToolNotFound = 3;
 
 int RunXdgEmail(const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-  if (program.isEmpty()) return 3;
+  if (program.isEmpty()) return kXdgToolNotFound;
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) return 4;
@@ -54,5 +55,6 @@ int SendDesktopMail(const DesktopMailRequest& request) {
   const QStringList arguments = DesktopMailArguments(request);
   const int code = Runner() ? Runner()(arguments) : RunXdgEmail(arguments);
   if (code == 0) return kDesktopMailHandedOver;
-  return code == kXdgFileNotFound ? kDesktopMailAttachmentMissing : kDesktopMailFailure;
+  if (code == kXdgFileNotFound) return kDesktopMailAttachmentMissing;
+  return code == kXdgToolNotFound ? kDesktopMailNoMailProgram : kDesktopMailFailure;
 }

@@ -9,11 +9,12 @@
 
 // Handing a message to the user's own mail program, which shows it in its compose window
 // for the user to send: the desktop's "xdg-email". Results follow the old mail interface's
-// codes, which the callers know: 0 handed over, 2 no mail program or a failure, 11 an
-// attachment that does not exist.
+// codes, which the callers know: 0 handed over, 2 a failure, 11 an attachment that does not
+// exist; and one of its own beyond them: no mail program on this computer.
 inline constexpr int kDesktopMailHandedOver = 0;
 inline constexpr int kDesktopMailFailure = 2;
 inline constexpr int kDesktopMailAttachmentMissing = 11;
+inline constexpr int kDesktopMailNoMailProgram = 100;
 
 struct DesktopMailRequest {
   AnsiString to;

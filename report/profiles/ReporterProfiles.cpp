@@ -2,11 +2,17 @@
 
 #include "core/errors/KXException.h"
 #include "core/system/KXFiles.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/SystemError.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/profiles/ProfileFormat.h"
 #include "report/profiles/SouborProfilu.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +42,23 @@ bool ReadPart(TSouborProfilu& soubor, const TKXString& profilePath, const TKXStr
                        "\" je poškozený nebo nečitelný, a proto nebyl načten: "_cp + error.Message());
   }
 }
+
+// Why the folder of the file takes no new file from this user (in Czech), or empty when it does;
+// asked before anything is written, so that a refused save leaves both files as they were.
+AnsiString ProfileFolderRefusal(const TKXString& path) {
+  std::filesystem::path folder = std::filesystem::path(NativePath(AnsiString(path))).parent_path();
+  if (folder.empty()) folder = ".";
+  if (access(folder.c_str(), W_OK) == 0) return {};
+  const int error = errno;
+  return AnsiString("do složky \""_cp) + FromNativePath(folder.string()) + "\" nelze zapisovat. "_cp +
+         SystemErrorMessage(error);
+}
+
+// What the user can do when the profiles that come with the program cannot be saved.
+constexpr const char* kSystemProfilesAdvice =
+    "\n\nProfily dodávané s programem leží ve složce programu. Uložit je může jen uživatel, který do této složky "
+    "smí zapisovat (obvykle správce počítače). Změny zůstávají v Editoru profilů, dokud je nezrušíte nebo editor "
+    "nezavřete."_cp;
 
 }  // namespace
 
@@ -81,6 +104,9 @@ void TKXReporterProfiles::SaveProfiles(bool system) {
   if (system ? systemPartUnread_ : userPartUnread_)
     throw EKXException(failed + "soubor nebyl načten a jeho obsah by se ztratil."_cp);
   if (profilePath.IsEmpty() || variantPath.IsEmpty()) throw EKXException(failed + "soubor není zadán."_cp);
+  for (const TKXString& path : {profilePath, variantPath})
+    if (const AnsiString refusal = ProfileFolderRefusal(path); !refusal.empty())
+      throw EKXException(failed + refusal + (system ? kSystemProfilesAdvice : ""));
   try {
     soubor_->nactiTexty(!system, OpenerOf(variantPath));
     TMemoryStream profile;

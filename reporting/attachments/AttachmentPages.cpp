@@ -117,16 +117,19 @@ std::uint32_t CountedPageFiles(TKXDataObject& page) {
   return count;
 }
 
-void CloseAttachment(TKXDataObject& attachment, std::span<TKXDataObject* const> removedPages) {
+void RemovePage(TKXDataObject& attachment, const TKXDataObject& page) {
   TKXList* pages = attachment.GetList("Soubory");
-  if (pages) {
-    for (TKXDataObject* removed : removedPages)
-      for (std::uint16_t i = 0; i < pages->GetCount(); ++i)
-        if (RecordAt(*pages, i) == removed) {
-          pages->Remove(pages->GetItem(i));
-          break;
-        }
-  }
+  for (std::uint16_t i = 0; pages && i < pages->GetCount(); ++i)
+    if (RecordAt(*pages, i) == &page) {
+      pages->Remove(pages->GetItem(i));
+      return;
+    }
+}
+
+void CloseAttachment(TKXDataObject& attachment, std::span<TKXDataObject* const> removedPages) {
+  for (TKXDataObject* removed : removedPages)
+    if (removed) RemovePage(attachment, *removed);
+  TKXList* pages = attachment.GetList("Soubory");
   std::uint32_t pageCount = 0;
   std::uint32_t fileCount = 0;
   for (std::uint16_t i = 0; pages && i < pages->GetCount(); ++i)

@@ -48,6 +48,9 @@ TKXDataObject& AppendPage(TKXDataObject& attachment, std::uint8_t kind);
 // for the kinds whose layout holds that many pictures.
 std::uint32_t CountedPageFiles(TKXDataObject& page);
 
+// Takes the page out of the attachment's "Soubory" and frees it; nothing when it is not there.
+void RemovePage(TKXDataObject& attachment, const TKXDataObject& page);
+
 // What closing the attachment window writes: the pages taken out of "Soubory" (and freed), then
 // "Počet stran" as the sum of the pages' counts and "Počet souboru" as the counted files.
 void CloseAttachment(TKXDataObject& attachment, std::span<TKXDataObject* const> removedPages);

@@ -63,7 +63,17 @@ TEST(SuitabilityConditionsTest, TheDefaultCadastralAreaNamesTheAreaAndItsCodeAft
   TKXDataClassObject deeds(&DC_LISTY_VLASTNICTVI);
   deeds.SetString("KU TXT", "Brno-město"_cp);
   deeds.SetDword("KU code", 610003);
+  EXPECT_EQ(DefaultCadastralArea(&deeds), " Brno-město, kód k.ú. 610003"_cp) << "a chosen area, without a deed";
+  AppendListRecord(&deeds, "Listy vlastnictvi");
   EXPECT_EQ(DefaultCadastralArea(&deeds), " Brno-město, kód k.ú. 610003"_cp);
+}
+
+TEST(SuitabilityConditionsTest, AnIdentificationStillInThePlaceholderAreaNamesNoPlace) {
+  TKXDataClassObject deeds(&DC_LISTY_VLASTNICTVI);
+  EXPECT_EQ(DefaultCadastralArea(&deeds), "") << "the new record's placeholder area (Běchovice) is no chosen place";
+  EXPECT_EQ(DefaultCadastralArea(nullptr), "");
+  AppendListRecord(&deeds, "Listy vlastnictvi BS");
+  EXPECT_EQ(DefaultCadastralArea(&deeds).rfind(" Běchovice, kód k.ú. "_cp, 0), 0u) << "a future deed names it";
 }
 
 TEST(SuitabilityConditionsTest, AccessParcelsAreListedWithTheKindsPrefix) {

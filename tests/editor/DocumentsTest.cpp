@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -165,8 +167,11 @@ TEST_F(DocumentsTest, CaptionsTitlesAndFilters) {
   EXPECT_EQ(AnsiString(photo.GetExtension()), "JPG");
   EXPECT_EQ(AnsiString(photo.GetWindowCaption()), "Obrázek, fotografie - dum.JPG"_cp);
   EXPECT_EQ(AnsiString(photo.GetTitle()), "obrázek, fotografie"_cp);
-  EXPECT_EQ(AnsiString(photo.GetFilter()).size(), 904u);
-  EXPECT_EQ(AnsiString(photo.GetFilter()).substr(0, 12), "All (*.eps;*");
+  const AnsiString filter(photo.GetFilter());
+  EXPECT_EQ(filter.rfind("Všechny obrázky (*.eps;*"_cp, 0), 0u);
+  EXPECT_EQ(std::count(filter.begin(), filter.end(), '|'), 2 * 21 - 1) << "all pictures and 20 types";
+  for (const char* english : {"All", "Image", "File", "Bitmaps", "Icons", "Metafiles", "Portable", "Encapsulated"})
+    EXPECT_EQ(filter.find(english), AnsiString::npos) << english;
 }
 
 TEST_F(DocumentsTest, ANewTextDocumentTakesItsMarginsAndFontAsMade) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class KXRichTextTest : public ::testing::Test {
@@ -329,6 +331,22 @@ TEST_F(KXRichTextTest, LayoutModeAndSizeFollowTheirRules) {
   EXPECT_EQ(editor->width(), 300);
   EXPECT_EQ(editor->height(), 70);
   EXPECT_EQ(editor->Internal()->height(), 70);
+}
+
+// The page layouts show the text column of the page as it lies: turned to landscape, the
+// column is as wide as the long side less the margins, and the page ends sooner.
+TEST_F(KXRichTextTest, ALandscapePageIsShownTheWiderWayRound) {
+  TKXRichText* editor = f.Make("Text");
+  editor->SetLayoutMode(wplayPageGap);
+  TWPPageSetup& page = editor->PageSetup();
+  const auto pixels = [&](int twips) { return int(std::lround(twips * editor->Internal()->logicalDpiX() / 1440.0)); };
+  EXPECT_EQ(editor->Internal()->lineWrapColumnOrWidth(), pixels(page.PageWidth));
+  const int portraitBreak = editor->PageBreakSpacing();
+  page.Landscape = true;
+  editor->Refresh();
+  EXPECT_EQ(editor->Internal()->lineWrapColumnOrWidth(), pixels(page.PageHeight));
+  EXPECT_LT(editor->PageBreakSpacing(), portraitBreak);
+  EXPECT_EQ(editor->PageBreakSpacing(), pixels(page.PageWidth - page.TopMargin - page.BottomMargin));
 }
 
 TEST_F(KXRichTextTest, TheEditorIsDrawnWithItsText) {

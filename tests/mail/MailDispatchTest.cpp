@@ -76,13 +76,19 @@ TEST_F(MailDispatchTest, TheDesktopClientGetsEverythingAndNoRecipientAsAnOption)
 
 TEST_F(MailDispatchTest, AFailureOfTheDesktopClientIsToldWithTheOldCodes) {
   Route(kMailRouteDesktopClient);
-  const std::pair<int, int> cases[] = {{2, 11}, {3, 2}, {4, 2}};
+  const std::pair<int, int> cases[] = {{2, 11}, {3, kDesktopMailNoMailProgram}, {4, 2}};
   for (const auto& [exit, code] : cases) {
     desktopExit_ = exit;
     EXPECT_EQ(SendMailByOption(kRequest), code) << exit;
   }
   ASSERT_EQ(messages_.Shown().size(), 3u);
   EXPECT_EQ(messages_.Shown()[0].text, "Odeslání e-mailu se nezdařilo. Příloha nenalezena."_cp);
+  EXPECT_EQ(messages_.Shown()[1].text.rfind(
+                "Odeslání e-mailu se nezdařilo: v tomto počítači není nastaven žádný e-mailový program"_cp, 0),
+            0u)
+      << "no mail program is named as such, not as an unspecified failure";
+  EXPECT_NE(messages_.Shown()[1].text.find("„Komunikace“"_cp), std::string::npos);
+  EXPECT_EQ(messages_.Shown()[2].text, "Odeslání e-mailu se nezdařilo. Nespecifikovaná chyba."_cp);
   EXPECT_EQ(MailClientFailureText(1), "Odeslání e-mailu se nezdařilo. Přerušeno uživatelem."_cp);
   EXPECT_EQ(MailClientFailureText(7), "Odeslání e-mailu se nezdařilo. Neznámá chyba."_cp);
   EXPECT_EQ(MailClientFailureText(99), "Odeslání e-mailu se nezdařilo. Neznámá chyba."_cp);

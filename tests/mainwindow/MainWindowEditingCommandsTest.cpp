@@ -1,3 +1,4 @@
+#include "app/mainwindow/commands/PictureFit.h"
 #include "app/mainwindow/dialogs/CalendarForm.h"
 #include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "app/mainwindow/dialogs/SymbolDialog.h"
@@ -24,6 +25,8 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/speller/Speller.h"
 #include "platform/wp/model/WPDocument.h"
+#include "platform/wp/model/WPObject.h"
+#include "platform/wp/model/WPTextHeader.h"
 #include "platform/wp/text/WPRichText.h"
 #include "reporting/forms/texts/Zasobnik.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
@@ -443,6 +446,23 @@ TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCa
   EXPECT_EQ(requests[0].Folder, AnsiToQString(AnsiString(DocumentsDir().c_str())));
 }
 
+// A photo wider than the page comes within the margins, its ratio kept.
+TEST_F(MainWindowEditingCommandsTest, AWidePictureIsInsertedAtTheTextWidth) {
+  AttachEditor();
+  QImage image(4000, 1000, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  answer = dir.File("sirokaFotka.jpg");
+  ASSERT_TRUE(image.save(QString::fromStdString(answer), "jpeg"));
+  window->InsertPicClick();
+  const TWPDocument& document = editor->Model().Document();
+  ASSERT_EQ(document.Objects().size(), 1u);
+  const TWPObject& picture = *document.Objects().begin()->second;
+  const TWPPageSetup& page = document.Header.Page;
+  EXPECT_EQ(picture.Width, page.LaidWidth() - page.LeftMargin - page.RightMargin);
+  EXPECT_NEAR(double(picture.Height) / picture.Width, 0.25, 0.001);
+  EXPECT_LT(picture.Width, picture.ContentWidth);
+}
+
 TEST_F(MainWindowEditingCommandsTest, SymbolDialogInsertsTheChosenCharacterAtTheCaret) {
   AttachEditor();
   editor->SetCPPosition(5);
@@ -582,7 +602,7 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
   EXPECT_EQ(messages.Shown().size(), std::size(cases));
 }
 
-TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThere) {
+TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThereElseSaysWhy) {
   TempDir folder;
   OptionGroup(ogAdresar)->SetString("Adresar RTS", folder.Path().c_str());
   QAction* command = Item("Databáze dat THU RTS &Brno"_cp);
@@ -590,7 +610,9 @@ TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhe
   command->setEnabled(true);
   command->trigger();
   EXPECT_TRUE(window->WorkSpace()->subWindowList().isEmpty()) << "no catalogue, no window";
-  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the missing catalogue is named";
+  EXPECT_EQ(messages.Shown()[0].text.rfind("Databázi dat THU RTS Brno nelze otevřít: soubor „"_cp, 0), 0u);
+  EXPECT_NE(messages.Shown()[0].text.find("RTSBrno.dat“ v tomto počítači chybí."_cp), std::string::npos);
 
   SyntheticRtsFile file;
   file.title = "RTS 2026";
@@ -607,7 +629,7 @@ TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhe
   EXPECT_EQ(AnsiString(catalogue->GetDataObject()->GetString("NAZEV").c_str()), "Dům"_cp);
   command->trigger();
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
-  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().size(), 1u) << "nothing more once the catalogue is there";
   window->WorkSpace()->subWindowList().front()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -640,6 +662,8 @@ TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
   TFZasobnikEdit* first = WZasobnikEdit;
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
   EXPECT_EQ(window->WorkSpace()->subWindowList().front()->widget(), first);
+  EXPECT_GE(first->width(), 800) << "the frame keeps the size the editor was made with";
+  EXPECT_GE(first->height(), 500);
   EXPECT_NE(first->NodeOf(0), nullptr);
   EXPECT_TRUE(stack.FullRewrite);
   Item("&Editor zásobníku textů"_cp)->trigger();
@@ -697,6 +721,37 @@ TEST_F(MainWindowEditingCommandsTest, CalculatorAndOptionsOpenModally) {
     Item(c.item)->trigger();
     EXPECT_EQ(shown, AnsiToQString(c.window)) << c.item;
   }
+}
+
+// A4 with margins of 2.5 cm: a text width of 11906 - 2 * 1417 = 9072 twips, or 14004 on its side.
+TWPPageSetup PictureFitA4(bool landscape) {
+  TWPPageSetup page;
+  page.LeftMargin = page.RightMargin = 1417;
+  page.Landscape = landscape;
+  return page;
+}
+
+TEST(PictureFitTest, APictureWiderThanTheTextIsShrunkToItWithItsRatio) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool landscape;
+    TPictureExtent expected;
+  };
+  const Case cases[] = {
+      {"a photo of 4000 x 3000 px at 96 dpi", 60000, 45000, false, {9072, 6804}},
+      {"the same photo on a landscape page", 60000, 45000, true, {14004, 10503}},
+      {"a tall scan", 18144, 36288, false, {9072, 18144}},
+      {"a picture that fits keeps its size", 4000, 3000, false, {4000, 3000}},
+      {"exactly the text width", 9072, 100, false, {9072, 100}},
+      {"a picture without a size", 0, 0, false, {0, 0}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitPictureToTextWidth(c.width, c.height, PictureFitA4(c.landscape)), c.expected) << c.name;
+}
+
+TEST(PictureFitTest, AThinStripKeepsAtLeastOneTwipOfHeight) {
+  EXPECT_EQ(FitPictureToTextWidth(1000000, 10, PictureFitA4(false)), (TPictureExtent{9072, 1}));
 }
 
 }  // namespace

@@ -1,12 +1,39 @@
 #include "WindowCommandsFixture.h"
 
 #include "app/mainwindow/about/AboutForm.h"
+#include "app/mainwindow/commands/DesktopFailures.h"
+#include "app/mainwindow/window/ProgramTextStack.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/menus/KXToolBar.h"
+#include "controls/labels/KXLabel.h"
 #include "core/system/KXFiles.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/texts/MemoryTextStack.h"
+#include "shell/forms/QtTranslations.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -14,6 +41,9 @@ using MainWindowHelpTest = WindowCommandsFixture;
 
 std::string ProgramFolder() { return GetExeDir().c_str(); }
 
+// None of the program folder's files these commands open is installed with the tests: the
+// message names the missing file; the web page and the system tools say what this computer
+// lacks.
 TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   struct Case {
     const char* command;
@@ -21,22 +51,33 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
     DesktopRequest::Kind kind;
     std::string target;
     const char* parameters;
-    const char* failure;  // shown titled "Chyba" when the desktop fails; null: nothing shown
+    std::string failure;  // shown titled "Chyba" when the desktop fails
   };
+  const std::string manual = ProgramFolder() + "Manuál Taxaro.pdf"_cp;
+  const std::string law = ProgramFolder() + "Nápověda/vyhlaska.chm"_cp;
+  const std::string remote = ProgramFolder() + "ZevezOzev.exe";
   const Case cases[] = {
-      {"MHelp", &TFMainWindow::MHelp, DesktopRequest::Document, ProgramFolder() + "Manuál Taxaro.pdf"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp},
-      {"BHelp", &TFMainWindow::BHelp, DesktopRequest::Document, ProgramFolder() + "Manuál Taxaro.pdf"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp},
-      {"BText", &TFMainWindow::BText, DesktopRequest::Document, ProgramFolder() + "Nápověda/vyhlaska.chm"_cp, "",
-       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Internet Explorer 4,0 (nebo vyšší)."_cp},
+      {"MHelp", &TFMainWindow::MHelp, DesktopRequest::Document, manual, "",
+       "Uživatelskou příručku nelze zobrazit: soubor „"_cp + manual +
+           "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou podporu."_cp},
+      {"BHelp", &TFMainWindow::BHelp, DesktopRequest::Document, manual, "",
+       MissingProgramFileText("Uživatelskou příručku"_cp, "zobrazit", manual)},
+      {"BText", &TFMainWindow::BText, DesktopRequest::Document, law, "",
+       MissingProgramFileText("Text vyhlášky"_cp, "zobrazit", law)},
       {"KreditFluvioReport", &TFMainWindow::KreditFluvioReport, DesktopRequest::WebPage,
-       "https://www.fluvioreport.cz/b2b/package/order", "", nullptr},
+       "https://www.fluvioreport.cz/b2b/package/order", "",
+       "Stránku „https://www.fluvioreport.cz/b2b/package/order“ nelze otevřít: v tomto počítači není nastaven "
+       "žádný webový prohlížeč.\nNainstalujte webový prohlížeč a v nastavení systému jej zvolte jako výchozí."_cp},
       {"SpravceCertifikatu1", &TFMainWindow::SpravceCertifikatu1, DesktopRequest::SystemTool, "rundll32.exe",
-       "cryptui.dll,CryptUIStartCertMgr", nullptr},
-      {"MonostiInternetu2", &TFMainWindow::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6", nullptr},
-      {"VzdalenaPomoc", &TFMainWindow::VzdalenaPomoc, DesktopRequest::Program, ProgramFolder() + "ZevezOzev.exe", "",
-       "Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp},
+       "cryptui.dll,CryptUIStartCertMgr",
+       "Správu certifikátů nelze otevřít: v tomto počítači chybí správce klíčů a certifikátů (program „seahorse“).\n"
+       "Nainstalujte správce certifikátů (balíček „seahorse“), nebo certifikáty spravujte v prohlížeči."_cp},
+      {"MonostiInternetu2", &TFMainWindow::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6",
+       "Možnosti internetu nelze otevřít: v tomto počítači chybí nastavení sítě systému (program "
+       "„gnome-control-center“).\nPřipojení k internetu a proxy nastavte v nastavení systému nebo svého "
+       "prohlížeče."_cp},
+      {"VzdalenaPomoc", &TFMainWindow::VzdalenaPomoc, DesktopRequest::Program, remote, "",
+       MissingProgramFileText("Vzdálenou pomoc"_cp, "spustit", remote)},
   };
   for (const bool desktopOpens : {true, false}) {
     desktopAnswers = desktopOpens;
@@ -53,7 +94,7 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       EXPECT_EQ(opened[0].Target, c.target);
       EXPECT_EQ(opened[0].Parameters, c.parameters);
       const bool failureShown = messages.Shown().size() > shownBefore;
-      EXPECT_EQ(failureShown, !desktopOpens && c.failure != nullptr);
+      EXPECT_EQ(failureShown, !desktopOpens);
       if (failureShown) {
         EXPECT_EQ(messages.Shown().back().text, c.failure);
         EXPECT_EQ(messages.Shown().back().caption, "Chyba");
@@ -61,6 +102,33 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       }
     }
   }
+}
+
+// The main tool bar's buttons show pictures only: each tells what it does when the pointer rests on it.
+TEST_F(MainWindowHelpTest, TheToolBarButtonsShowTheirHints) {
+  int shown = 0;
+  for (QAction* command : window->KXToolBar1->actions()) {
+    auto* button = qobject_cast<QToolButton*>(window->KXToolBar1->widgetForAction(command));
+    if (!button || !command->isVisible() || command->toolTip().isEmpty()) continue;
+    QHelpEvent hint(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(button, &hint);
+    EXPECT_TRUE(QToolTip::isVisible()) << command->toolTip().toStdString();
+    EXPECT_EQ(QToolTip::text(), command->toolTip());
+    QToolTip::hideText();
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
+}
+
+// A manual that is installed but finds no program to show it gets the command's own message.
+TEST_F(MainWindowHelpTest, AnInstalledManualWithoutAViewerKeepsItsOwnMessage) {
+  const std::filesystem::path manual(NativePath(ProgramFolder() + "Manuál Taxaro.pdf"_cp));
+  std::ofstream(manual) << "%PDF-1.4";
+  desktopAnswers = false;
+  window->MHelp->trigger();
+  std::filesystem::remove(manual);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
 }
 
 TEST_F(MainWindowHelpTest, TheGuidesOpenFromTheMakersServer) {
@@ -88,7 +156,8 @@ TEST_F(MainWindowHelpTest, TheGuidesOpenFromTheMakersServer) {
     EXPECT_EQ(opened[0].What, DesktopRequest::WebPage);
     EXPECT_EQ(opened[0].Target, "https://www.corvina-ard.cz" + guides[i].second);
   }
-  EXPECT_TRUE(messages.Shown().empty()) << "a guide that cannot be opened shows nothing";
+  ASSERT_EQ(messages.Shown().size(), guides.size()) << "each guide that cannot be opened says why";
+  EXPECT_EQ(messages.Shown().back().text, NoBrowserText("https://www.corvina-ard.cz/TXA/NovyProtokol.pdf"));
 }
 
 TEST_F(MainWindowHelpTest, TheAboutBoxIsMadeOnceAndShownModallyEachTime) {
@@ -107,6 +176,97 @@ TEST_F(MainWindowHelpTest, TheAboutBoxIsMadeOnceAndShownModallyEachTime) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetModalResult(), 1);
   EXPECT_FALSE(first->isVisible());
+}
+
+// Common English captions of Qt's widgets and of programs, as whole words in any letter case;
+// none of them is a Czech word.
+const std::set<QString>& EnglishCaptionWords() {
+  static const std::set<QString> words = {
+      "all",      "apply",     "back",     "bitmap",   "black",    "blue",     "bold",      "break",
+      "browse",   "cancel",    "center",   "close",    "color",    "colour",   "commands",  "copy",
+      "cut",      "delete",    "denied",   "directory", "discard", "done",     "edit",      "error",
+      "file",     "files",     "filter",   "find",     "font",     "gray",     "green",     "grey",
+      "gridlines", "help",     "hide",     "image",    "images",   "insert",   "italic",    "left",
+      "loading",  "new",       "next",     "open",     "options",  "page",     "paste",     "permission",
+      "previous", "print",     "red",      "redo",     "replace",  "reset",    "right",     "save",
+      "select",   "settings",  "show",     "size",     "table",    "underline", "undo",     "unknown",
+      "view",     "warning",   "white",    "yellow",   "yes",
+  };
+  return words;
+}
+
+// The captions, titles, hints and list items a person reads in the widget (not what the user
+// typed, nor the names of fonts).
+void AddWidgetTexts(QWidget& widget, QStringList& texts) {
+  texts << widget.windowTitle() << widget.toolTip();
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) texts << button->text();
+  if (auto* label = qobject_cast<QLabel*>(&widget)) texts << label->text();
+  if (auto* group = qobject_cast<QGroupBox*>(&widget)) texts << group->title();
+  if (auto* line = qobject_cast<QLineEdit*>(&widget)) texts << line->placeholderText();
+  if (auto* tabs = qobject_cast<QTabBar*>(&widget))
+    for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i) << tabs->tabToolTip(i);
+  if (auto* combo = qobject_cast<QComboBox*>(&widget); combo && !qobject_cast<QFontComboBox*>(combo))
+    if (!combo->objectName().contains("Font", Qt::CaseInsensitive))
+      for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+  if (auto* list = qobject_cast<QListWidget*>(&widget))
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  if (auto* menu = qobject_cast<QMenu*>(&widget)) texts << menu->title();
+  if (auto* label = dynamic_cast<TKXLabel*>(&widget)) texts << AnsiToQString(label->GetText());
+  if (auto* button = dynamic_cast<TKXButton*>(&widget)) texts << AnsiToQString(button->GetCaption());
+  if (auto* box = dynamic_cast<TKXCheckBox*>(&widget)) texts << AnsiToQString(box->GetText());
+  // Hidden commands (reached by their keys only) show no caption.
+  for (QAction* action : widget.actions())
+    if (action->isVisible()) texts << action->text() << action->toolTip() << action->iconText();
+}
+
+// Every English caption word found in the program's windows, with the text it stands in.
+std::vector<std::string> EnglishCaptions() {
+  QStringList texts;
+  for (QWidget* widget : QApplication::allWidgets()) AddWidgetTexts(*widget, texts);
+  std::vector<std::string> found;
+  static const QRegularExpression nonLetters("[^\\p{L}]+");
+  for (const QString& text : texts) {
+    QString plain = text;
+    plain.remove('&');
+    for (const QString& word : plain.split(nonLetters, Qt::SkipEmptyParts))
+      if (EnglishCaptionWords().count(word.toLower())) {
+        found.push_back(word.toStdString() + " in \"" + plain.toStdString() + "\"");
+        break;
+      }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+class EnglishCaptionsTest : public WindowCommandsFixture {
+ protected:
+  void SetUp() override {
+    WindowCommandsFixture::SetUp();
+    ZasobnikTextu = &stack;
+  }
+  void TearDown() override {
+    ZasobnikTextu = nullptr;
+    WindowCommandsFixture::TearDown();
+  }
+
+  TMemoryTextStack stack;
+};
+
+// The main window with its menus and tool bars, an appraisal, a text document, the text stack's
+// editor and the profile editor speak Czech only (the photo editor's picture types are the
+// documents' own test).
+TEST_F(EnglishCaptionsTest, TheProgramsWindowsHoldNoEnglishCaption) {
+  // Qt's own captions (the document windows' menus, the dialogs) in Czech, as the program has them.
+  const TQtTranslations qtTexts;
+  ASSERT_TRUE(qtTexts.Installed()) << "Qt's Czech translations are installed with the program";
+  window->New();
+  window->BNewDocClick();
+  window->Editorzsobnkutext1Click();
+  window->EditProfileClick();
+  QApplication::processEvents();
+  Keep(*window, "english-captions");
+  EXPECT_EQ(EnglishCaptions(), std::vector<std::string>{});
 }
 
 }  // namespace

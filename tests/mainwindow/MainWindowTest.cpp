@@ -386,6 +386,40 @@ TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) 
   EXPECT_FALSE(backup->IsReadOnly());
 }
 
+// "Uložit jako" renames the document in its one window; the work space holds no second one.
+TEST_F(MainWindowTest, SaveAsKeepsOneWindowForTheDocument) {
+  window->New();
+  answers.push_back({dir.File("odhady/prvni.pos"), 1});
+  window->SaveAs();
+  answers.push_back({dir.File("odhady/druhy.pos"), 1});
+  window->SaveAs();
+  QApplication::processEvents();
+  EXPECT_EQ(Status().DocumentCount(), 1);
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_EQ(Status().GetActiveDocument()->GetFileName(), TKXString(dir.File("odhady/druhy.pos").c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/prvni.pos")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/druhy.pos")));
+}
+
+// A new protocol comes in front of the appraisal that was active, also when that one fills the
+// work space.
+TEST_F(MainWindowTest, ANewProtocolOpensInFront) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "normal");
+    window->New();
+    QMdiSubWindow* appraisal = window->WorkSpace()->activeSubWindow();
+    ASSERT_NE(appraisal, nullptr);
+    if (maximised) appraisal->showMaximized();
+    window->BNewProtokolClick();
+    QApplication::processEvents();
+    QMdiSubWindow* protocol = window->WorkSpace()->activeSubWindow();
+    ASSERT_NE(protocol, nullptr);
+    EXPECT_NE(protocol, appraisal);
+    EXPECT_EQ(Status().GetActiveWindow(), protocol->widget());
+    EXPECT_EQ(window->WorkSpace()->subWindowList(QMdiArea::StackingOrder).back(), protocol);
+  }
+}
+
 TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
   window->New();
   const std::string path = dir.File("odhady/dum.pos");

@@ -375,7 +375,12 @@ TEST_F(ReportOutputTest, ExternalEditorGetsTheWrittenFile) {
     EXPECT_EQ(host.opened.size(), c.active ? 1u : 0u);
     if (c.active) EXPECT_TRUE(std::filesystem::exists(host.saveAs));
     ASSERT_EQ(sink.Shown().size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(sink.Shown()[0].text, cp1250::FromUtf8(c.message));
+    if (c.message) EXPECT_EQ(sink.Shown()[0].text.rfind(cp1250::FromUtf8(c.message), 0), 0u);
+    if (c.message && c.active)
+      EXPECT_NE(sink.Shown()[0].text.find("Výstup je uložen v souboru „"_cp + host.saveAs +
+                                          "“, ale v tomto počítači není nastaven žádný program pro soubory RTF."_cp),
+                std::string::npos)
+          << "the written file and the missing program are named";
   }
 }
 

@@ -12,11 +12,11 @@ namespace {
 
 DesktopOpener installedOpener;
 
-// The desktop's own tools in place of the Windows ones the commands name.
 bool StartSystemTool(const AnsiString& windowsName) {
-  if (windowsName == "rundll32.exe") return QProcess::startDetached("seahorse", {});
-  if (windowsName == "inetcpl.cpl") return QProcess::startDetached("gnome-control-center", {"network"});
-  return false;
+  const char* program = SystemToolProgram(windowsName);
+  if (!program) return false;
+  return QProcess::startDetached(QString::fromLatin1(program),
+                                 windowsName == "inetcpl.cpl" ? QStringList{"network"} : QStringList{});
 }
 
 bool AskDesktop(const DesktopRequest& request) {
@@ -31,6 +31,13 @@ bool AskDesktop(const DesktopRequest& request) {
 }
 
 }  // namespace
+
+// The desktop's own tools in place of the Windows ones the commands name.
+const char* SystemToolProgram(const AnsiString& windowsName) {
+  if (windowsName == "rundll32.exe") return "seahorse";
+  if (windowsName == "inetcpl.cpl") return "gnome-control-center";
+  return nullptr;
+}
 
 DesktopOpener SetDesktopOpener(DesktopOpener opener) { return std::exchange(installedOpener, std::move(opener)); }
 

@@ -17,6 +17,9 @@ struct DesktopRequest {
 
 using DesktopOpener = std::function<bool(const DesktopRequest& request)>;
 
+// The program the desktop starts in place of a Windows system tool; null for none.
+const char* SystemToolProgram(const AnsiString& windowsName);
+
 // Installs an opener (an empty one restores the desktop's) and returns the one it replaces.
 DesktopOpener SetDesktopOpener(DesktopOpener opener);
 // False when the desktop could not open it.

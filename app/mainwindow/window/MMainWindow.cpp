@@ -268,6 +268,8 @@ void TFMainWindow::BuildToolBars() {
   KXToolBar1 = new TKXToolBar(controlBar_);
   KXToolBar1->setWindowTitle(Text("Panel nástrojů 1"_cp));
   KXToolBar1->setIconSize(QSize(20, 20));
+  // The buttons show pictures only: their hints say what they do.
+  KXToolBar1->ShowHint = true;
   bars->addWidget(KXToolBar1);
   const QStyle* look = style();
   BNew = AddButton(KXToolBar1, "Nový"_cp, look->standardIcon(QStyle::SP_FileIcon));
@@ -309,6 +311,7 @@ void TFMainWindow::BuildToolBars() {
 
   KXToolBar2 = new TKXToolBar(controlBar_);
   KXToolBar2->setWindowTitle(Text("Panel nástrojů 2"_cp));
+  KXToolBar2->ShowHint = true;
   bars->addWidget(KXToolBar2);
   KXSimpleComboBox1 = new QComboBox(KXToolBar2);
   KXSimpleComboBox1->setMinimumWidth(180);

@@ -30,6 +30,10 @@ void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
     else
       frame->show();
     workSpace_->setActiveSubWindow(frame);
+    // The focus goes into the new window: when the frame window becomes active again (after
+    // a dialog such as the new-file dialog), it gives the focus back to where it was last,
+    // and that would bring the previous document window to the front.
+    window->setFocus(Qt::OtherFocusReason);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "MainWindowEditor.h"
 #include "ProgramInitialisation.h"
 
+#include "app/mainwindow/commands/PictureFit.h"
 #include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "app/mainwindow/dialogs/SymbolDialog.h"
 #include "app/options/OptionsForm.h"
@@ -263,10 +264,13 @@ void TFMainWindow::InsertPicClick() {
   auto picture = std::make_unique<TWPObject>();
   if (!picture->LoadFromData(kind, AnsiString(bytes.constData(), std::size_t(bytes.size())))) return;
   picture->WriteRTFMode = 2;
-  picture->Width = picture->ContentWidth;
-  picture->Height = picture->ContentHeight;
-  BeginFormatChange(*richText);
   TWPRichText& model = richText->Model();
+  // A photo's own size is mostly wider than the page: it comes within the margins.
+  const TPictureExtent extent =
+      FitPictureToTextWidth(picture->ContentWidth, picture->ContentHeight, model.Document().Header.Page);
+  picture->Width = extent.Width;
+  picture->Height = extent.Height;
+  BeginFormatChange(*richText);
   const int caret = richText->GetCPPosition();
   model.InsertObjectAtCP(std::move(picture), model.AttrAtCP());
   richText->Refresh();

@@ -4,6 +4,7 @@
 #include "MenuItemLookup.h"
 
 #include "app/mainwindow/about/AboutForm.h"
+#include "app/mainwindow/commands/DesktopFailures.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/system/KXFiles.h"
@@ -38,13 +39,33 @@ constexpr Guide kGuides[] = {
     {"Nový protokol"_cp, "/TXA/NovyProtokol.pdf"},
 };
 
-// A document of the program folder opened with its viewer; the message when it cannot be.
-void OpenProgramDocument(const char* fileName, const char* failure) {
-  if (!OpenOnDesktop({DesktopRequest::Document, AnsiString(GetExeDir() + fileName), {}}))
+// A file of the program folder opened with the desktop: a missing file is named; one that is
+// there and still does not open gets the command's own message.
+void OpenProgramFile(DesktopRequest::Kind kind, const char* fileName, const char* what, const char* verb,
+                     const char* failure) {
+  const AnsiString path(GetExeDir() + fileName);
+  if (OpenOnDesktop({kind, path, {}})) return;
+  if (!FileExist(TKXString(path.c_str())))
+    ShowMessageBox(MissingProgramFileText(what, verb, path), "Chyba", MB_ICONERROR);
+  else
     ShowMessageBox(failure, "Chyba", MB_ICONERROR);
 }
 
-void OpenWebPage(const AnsiString& address) { OpenOnDesktop({DesktopRequest::WebPage, address, {}}); }
+void OpenProgramDocument(const char* fileName, const char* what, const char* failure) {
+  OpenProgramFile(DesktopRequest::Document, fileName, what, "zobrazit", failure);
+}
+
+void OpenWebPage(const AnsiString& address) {
+  if (!OpenOnDesktop({DesktopRequest::WebPage, address, {}}))
+    ShowMessageBox(NoBrowserText(address), "Chyba", MB_ICONERROR);
+}
+
+void OpenSystemTool(const char* windowsName, const char* parameters, const char* what, const char* tool,
+                    const char* instead) {
+  if (OpenOnDesktop({DesktopRequest::SystemTool, windowsName, parameters})) return;
+  const char* program = SystemToolProgram(windowsName);
+  ShowMessageBox(MissingSystemToolText(what, tool, program ? program : windowsName, instead), "Chyba", MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -72,12 +93,12 @@ void TFMainWindow::ConnectHelpCommands() {
 }
 
 void TFMainWindow::MHelpClick() {
-  OpenProgramDocument("Manuál Taxaro.pdf"_cp,
+  OpenProgramDocument("Manuál Taxaro.pdf"_cp, "Uživatelskou příručku"_cp,
                       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
 }
 
 void TFMainWindow::BTextClick() {
-  OpenProgramDocument("Nápověda/vyhlaska.chm"_cp,
+  OpenProgramDocument("Nápověda/vyhlaska.chm"_cp, "Text vyhlášky"_cp,
                       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Internet Explorer 4,0 (nebo vyšší)."_cp);
 }
 
@@ -86,15 +107,19 @@ void TFMainWindow::OpenGuide(const char* path) { OpenWebPage(AnsiString(kMakerSe
 void TFMainWindow::KreditFluvioReportClick() { OpenWebPage(kFloodMapOrderPage); }
 
 void TFMainWindow::SpravceCertifikatu1Click() {
-  OpenOnDesktop({DesktopRequest::SystemTool, "rundll32.exe", "cryptui.dll,CryptUIStartCertMgr"});
+  OpenSystemTool("rundll32.exe", "cryptui.dll,CryptUIStartCertMgr", "Správu certifikátů"_cp,
+                 "správce klíčů a certifikátů"_cp,
+                 "Nainstalujte správce certifikátů (balíček „seahorse“), nebo certifikáty spravujte v prohlížeči."_cp);
 }
 
-void TFMainWindow::MonostiInternetu2Click() { OpenOnDesktop({DesktopRequest::SystemTool, "inetcpl.cpl", ",6"}); }
+void TFMainWindow::MonostiInternetu2Click() {
+  OpenSystemTool("inetcpl.cpl", ",6", "Možnosti internetu"_cp, "nastavení sítě systému"_cp,
+                 "Připojení k internetu a proxy nastavte v nastavení systému nebo svého prohlížeče."_cp);
+}
 
 void TFMainWindow::VzdalenaPomocClick() {
-  if (!OpenOnDesktop({DesktopRequest::Program, AnsiString(GetExeDir() + "ZevezOzev.exe"), {}}))
-    ShowMessageBox("Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp, "Chyba",
-                   MB_ICONERROR);
+  OpenProgramFile(DesktopRequest::Program, "ZevezOzev.exe", "Vzdálenou pomoc"_cp, "spustit",
+                  "Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp);
 }
 
 void TFMainWindow::OprogramuClick() {

@@ -119,27 +119,14 @@ void TFMainWindow::Editorstandard1Click() {
 
 void TFMainWindow::Editorzsobnkutext1Click() {
   if (!ZasobnikTextu) return ToolMissing("Zásobník textů"_cp);
-  if (!WZasobnikEdit) {
-    auto* editor = new TFZasobnikEdit;
-    editor->setWindowIcon(ToolGlyph("≡"));
-    MessageWindow loading("Načítá se zásobník textů ..."_cp);
-    loading.Show();
-    editor->FillTree(-1);
-    TxrApplication()->InsertPopupWnd(editor);
-    QMdiSubWindow* frame = WorkSpace()->addSubWindow(editor);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
-    WorkSpace()->setActiveSubWindow(frame);
-    loading.Hide();
-    return;
-  }
-  for (QMdiSubWindow* frame : WorkSpace()->subWindowList())
-    if (frame->widget() == WZasobnikEdit) {
-      frame->show();
-      WorkSpace()->setActiveSubWindow(frame);
-      return;
-    }
-  WZasobnikEdit->show();
+  if (WZasobnikEdit) return ShowCatalogueWindow(*this, WZasobnikEdit, false);
+  auto* editor = new TFZasobnikEdit;
+  editor->setWindowIcon(ToolGlyph("≡"));
+  MessageWindow loading("Načítá se zásobník textů ..."_cp);
+  loading.Show();
+  editor->FillTree(-1);
+  ShowCatalogueWindow(*this, editor, true);
+  loading.Hide();
 }
 
 void TFMainWindow::DUrsClick() {

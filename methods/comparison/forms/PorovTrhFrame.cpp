@@ -22,12 +22,15 @@
 #include "methods/comparison/market/CoefficientTables.h"
 #include "methods/comparison/market/ComparisonKinds.h"
 #include "methods/comparison/market/ComparisonTakeOver.h"
+#include "methods/comparison/market/MarketComparison.h"
 #include "methods/comparison/market/MarketComparisonMethod.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 
@@ -158,6 +161,13 @@ void TFPorovTrhFrame::Recalculate() {
   if (method_ && method_->GetDocument()) method_->Compute(nullptr);
   RefreshComparables();
   for (TKXDoubleEdit* edit : resultEdits_) edit->GetData();
+  ShowMissingMeasure();
+}
+
+void TFPorovTrhFrame::ShowMissingMeasure() {
+  const AnsiString why = GetDataObject() && !manualValue_->GetChecked() ? MissingComparisonMeasureText(Data()) : AnsiString();
+  missingMeasure_->setText(AnsiToQString(why));
+  missingMeasure_->setVisible(!why.empty());
 }
 
 void TFPorovTrhFrame::KXSelection1SetParams(TKXSelection* sender) {

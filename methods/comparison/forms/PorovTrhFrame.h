@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QResizeEvent;
 class TKXButton;
 class TKXCheckBox;
@@ -53,6 +54,7 @@ class TFPorovTrhFrame : public TKXMainFrame {
   void SetFutureState(bool future);
   // Computes the method once and shows what the computation stored.
   void Recalculate();
+  void ShowMissingMeasure();
 
   void KXSelection1SetParams(TKXSelection* sender);
   void KXSelection1ChangeData(TKXSelection* sender, std::int32_t kind, bool fromLoaded);
@@ -122,6 +124,8 @@ class TFPorovTrhFrame : public TKXMainFrame {
   TKXDoubleEdit* AreaEdit(int number) const { return areas_[number - 1]; }
   TKXDoubleEdit* UnitPriceEdit() const { return unitPrice_; }
   TKXDoubleEdit* ValueEdit() const { return value_; }
+  // Says why the value is 0 when the valued property's area (or volume) is missing.
+  QLabel* MissingMeasureLabel() const { return missingMeasure_; }
   TKXCheckBox* AutomaticAreasBox() const { return automaticAreas_; }
   TKXCheckBox* ManualValueBox() const { return manualValue_; }
   TKXStringEdit* LayoutEdit() const { return layout_; }
@@ -226,6 +230,7 @@ class TFPorovTrhFrame : public TKXMainFrame {
   TKXPanel* manualPanel_ = nullptr;
   TKXSelection* kind_ = nullptr;
   TKXLabel* areaLabel_ = nullptr;
+  QLabel* missingMeasure_ = nullptr;
   std::vector<QWidget*> unitHidden_;
   TKXDoubleEdit* areas_[4] = {};
   TKXCheckBox* automaticAreas_ = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -356,6 +357,12 @@ void TFPorovTrhFrame::BuildResultsPanel(QWidget* parent) {
       if (!loaded) Recalculate();
     };
   resultEdits_.insert(resultEdits_.end(), {unitPrice_, value_});
+  missingMeasure_ = new QLabel(pricePanel_);
+  missingMeasure_->setObjectName("MissingMeasureLabel");
+  missingMeasure_->setWordWrap(true);
+  missingMeasure_->setStyleSheet("color: #b00000;");
+  missingMeasure_->setGeometry(490, 2, 420, 2 * kTrhPanelRow + 4);
+  missingMeasure_->hide();
 
   manualPanel_ = TrhPanelBox(outer, "KXPanel15", kTrhPanelRow + 4);
   manualValue_ = TrhPanelCheckBox(manualPanel_, "KXCheckBox2", "Stanovit porovnávací hodnotu ručně"_cp,

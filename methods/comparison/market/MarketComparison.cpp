@@ -256,6 +256,24 @@ double ComputeUnitComparisonVariant(const AppraisalCodes& codes, TKXDataObject& 
   return 0;
 }
 
+AnsiString MissingComparisonMeasureText(TKXDataObject& data) {
+  const std::uint8_t kind = data.GetByte("Typ srovnani");
+  if (!ByFloorArea(kind) && kind != mckBuiltUpVolume) return {};
+  const double measure = MarketOrZero(MarketComparisonArea(data, kind));
+  if (measure > 0) return {};
+  const bool taken = data.GetBool("Plochy automaticky");
+  if (kind == mckBuiltUpVolume)
+    return taken ? "Oceňovaná nemovitost nemá obestavěný prostor, proto je porovnávací hodnota 0 Kč. Přebírá se "
+                   "z odhadu, který jej zatím neobsahuje: zadejte jej v odhadu, nebo přebírání vypněte a zadejte jej "
+                   "zde."_cp
+                 : "Oceňovaná nemovitost nemá zadaný obestavěný prostor, proto je porovnávací hodnota 0 Kč. Zadejte "
+                   "obestavěný prostor nebo jej přebírejte z odhadu."_cp;
+  return taken ? "Oceňovaná nemovitost nemá plochu, proto je porovnávací hodnota 0 Kč. Plocha se přebírá z odhadu, "
+                 "který ji zatím neobsahuje: zadejte ji v odhadu, nebo přebírání vypněte a zadejte ji zde."_cp
+               : "Oceňovaná nemovitost nemá zadanou plochu, proto je porovnávací hodnota 0 Kč. Zadejte plochu nebo ji "
+                 "přebírejte z odhadu."_cp;
+}
+
 void CheckMarketComparisonVariant(const ComparisonRulesRow& rules, TKXDataObject& data, TKXConsistList& list) {
   if (rules.energyCoefficient && !HasCoefficientOfKind(data, kEnergyCoefficient))
     list.AddError("V porovnávací metodě chybí povinný koeficient Energetická náročnost budovy."_cp, "Koeficienty");

@@ -50,5 +50,10 @@ AnsiString ComparableEvaluation(const MarketComparisonContext& context, TKXDataO
 double ComputeUnitComparisonVariant(const AppraisalCodes& codes, TKXDataObject& root, TKXDataObject& data,
                                     TKXDataObject& results);
 
+// Why the comparison gives no value: the valued property's measure of the chosen kind (floor
+// area, or built-up volume) is missing or zero, with what to do about it; empty when the kind
+// needs no measure or the measure is there.
+AnsiString MissingComparisonMeasureText(TKXDataObject& data);
+
 // The mandatory coefficients the methodology requires and the data lack.
 void CheckMarketComparisonVariant(const ComparisonRulesRow& rules, TKXDataObject& data, TKXConsistList& list);

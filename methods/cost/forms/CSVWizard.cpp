@@ -143,9 +143,21 @@ std::int16_t TFCSVWizardBase::PropertyType() const {
 }
 
 void TFCSVWizardBase::OpenWorkbook(const char* fileName, const char* subject) {
-  if (OpenCSVWizardWorkbook(AnsiString(GetExeDir().c_str()) + fileName)) return;
+  const AnsiString path = AnsiString(GetExeDir().c_str()) + fileName;
+  if (OpenCSVWizardWorkbook(path)) return;
+  if (!FileExist(path.c_str())) {
+    ShowMessageBox(AnsiString("Tabulku se vzorovým přehledem "_cp) + subject + " nelze zobrazit: soubor „"_cp + path +
+                       "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou "
+                       "podporu."_cp,
+                   "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  // The workbook is there: no program of this computer opens spreadsheets.
   ShowMessageBox(AnsiString("Tabulku se vzrovým přehledem "_cp) + subject + " nelze zobrazit. Pravděpodobně není "_cp + "\n" +
-                     "nainstalován Microsoft Excel."_cp,
+                     "nainstalován Microsoft Excel."_cp +
+                     "\n\nTabulku „"_cp + path +
+                     "“ otevře kterýkoli program pro tabulky (např. LibreOffice Calc); nainstalujte jej a nastavte "
+                     "jako výchozí pro soubory XLS."_cp,
                  "Chyba", MB_OK | MB_ICONERROR);
 }
 

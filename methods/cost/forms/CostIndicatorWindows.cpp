@@ -2,11 +2,13 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "methods/cost/catalogues/RtsCatalogue.h"
 #include "methods/cost/catalogues/UrsCatalogue.h"
 #include "methods/cost/forms/RTS.h"
 #include "methods/cost/forms/URS.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QPointer>
 
@@ -21,21 +23,36 @@ QPointer<Window>& IndicatorWindow() {
   return window;
 }
 
-// The shared catalogue; a refused file shows its message.
+// Where a catalogue's data lie: its name in the menu, the folder option and its main file.
+struct IndicatorFiles {
+  const char* Name;
+  const char* FolderOption;
+  const char* File;
+};
+
+constexpr IndicatorFiles kUrsFiles{"Databázi dat THU ÚRS Praha"_cp, "Adresar URS", "URS.dat"};
+constexpr IndicatorFiles kRtsFiles{"Databázi dat THU RTS Brno"_cp, "Adresar RTS", "RTSBrno.dat"};
+
+// The shared catalogue; a refused file shows its message, a missing one where it was looked for.
 template <class Catalogue>
-const Catalogue* IndicatorCatalogue(const Catalogue* (*get)()) {
+const Catalogue* IndicatorCatalogue(const Catalogue* (*get)(), const IndicatorFiles& files) {
   try {
-    return get();
+    if (const Catalogue* catalogue = get()) return catalogue;
+    ShowMessageBox(AnsiString(files.Name) + " nelze otevřít: soubor „"_cp +
+                       AnsiString(PriceCatalogueFolder(files.FolderOption) + files.File) +
+                       "“ v tomto počítači chybí.\nDatabázi nainstalujte, nebo ve „Volby – Nastavení“ na stránce "
+                       "„Adresáře“ zadejte složku, ve které je uložena."_cp,
+                   "Chyba", MB_ICONERROR);
   } catch (const EKXException& refused) {
     ShowMessageBox(refused.Message(), "Chyba", MB_ICONERROR);
-    return nullptr;
   }
+  return nullptr;
 }
 
 template <class Window, class Catalogue>
-Window* ProvideIndicatorWindow(const Catalogue* (*get)(), bool& made) {
+Window* ProvideIndicatorWindow(const Catalogue* (*get)(), const IndicatorFiles& files, bool& made) {
   made = false;
-  const Catalogue* catalogue = IndicatorCatalogue(get);
+  const Catalogue* catalogue = IndicatorCatalogue(get, files);
   if (!catalogue) return nullptr;
   QPointer<Window>& window = IndicatorWindow<Window>();
   if (window) return window;
@@ -49,6 +66,6 @@ Window* ProvideIndicatorWindow(const Catalogue* (*get)(), bool& made) {
 
 }  // namespace
 
-TFURS* ProvideUrsWindow(bool& made) { return ProvideIndicatorWindow<TFURS>(&GetUrsCatalogue, made); }
+TFURS* ProvideUrsWindow(bool& made) { return ProvideIndicatorWindow<TFURS>(&GetUrsCatalogue, kUrsFiles, made); }
 
-TFRTS* ProvideRtsWindow(bool& made) { return ProvideIndicatorWindow<TFRTS>(&GetRtsCatalogue, made); }
+TFRTS* ProvideRtsWindow(bool& made) { return ProvideIndicatorWindow<TFRTS>(&GetRtsCatalogue, kRtsFiles, made); }

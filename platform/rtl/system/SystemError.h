@@ -2,7 +2,8 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
-// The system's text for an errno value, in the user's language, in code page 1250.
+// The text for an errno value in Czech (a rare one with its number and the system's own words),
+// in code page 1250.
 AnsiString SystemErrorMessage(int error);
 
 // The pattern with "%s" replaced by the path, followed by the system's text for the error.

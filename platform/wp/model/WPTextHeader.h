@@ -4,6 +4,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,11 @@ struct TWPPageSetup {
   std::int32_t MarginFooter = 720;  // the page footer's distance from the page's bottom edge
   bool Landscape = false;
   bool operator==(const TWPPageSetup&) const = default;
+  // The page as it lies: a landscape page is the wider way round, whether its sizes are held
+  // as the portrait sheet's (as the page dialog keeps them) or already turned (as other
+  // programs write them).
+  std::int32_t LaidWidth() const { return Landscape ? std::max(PageWidth, PageHeight) : PageWidth; }
+  std::int32_t LaidHeight() const { return Landscape ? std::min(PageWidth, PageHeight) : PageHeight; }
 };
 
 // What a text shares between its paragraphs: fonts, colours, tab stops and the page.

@@ -91,11 +91,11 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   layoutDevice_->setDotsPerMeterX(kDotsPerMeter96);
   layoutDevice_->setDotsPerMeterY(kDotsPerMeter96);
   const TWPPageSetup& page = document.Header.Page;
-  pageSize_ = QSizeF(Pixels(page.PageWidth), Pixels(page.PageHeight));
-  const double width = std::max(1.0, Pixels(page.PageWidth - page.LeftMargin - page.RightMargin));
+  pageSize_ = QSizeF(Pixels(page.LaidWidth()), Pixels(page.LaidHeight()));
+  const double width = std::max(1.0, Pixels(page.LaidWidth() - page.LeftMargin - page.RightMargin));
   // The layout keeps lengths in 64ths of a pixel; a page height it can hold exactly puts each
   // page's lines where the page bands begin.
-  const double height = std::max(1.0, std::floor(Pixels(page.PageHeight - page.TopMargin - page.BottomMargin) / kLayoutUnit) * kLayoutUnit);
+  const double height = std::max(1.0, std::floor(Pixels(page.LaidHeight() - page.TopMargin - page.BottomMargin) / kLayoutUnit) * kLayoutUnit);
   body_ = QRectF(Pixels(page.LeftMargin), Pixels(page.TopMargin), width, height);
   headerTop_ = std::min(kDecorationDistance, Pixels(page.TopMargin) / 2);
   footerBottom_ = pageSize_.height() - std::min(kDecorationDistance, Pixels(page.BottomMargin) / 2);

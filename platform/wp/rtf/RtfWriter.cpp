@@ -16,6 +16,8 @@ constexpr std::string_view kFamilies[] = {"fnil", "froman", "fswiss", "fmodern",
 constexpr std::string_view kAlignments[] = {"ql", "qc", "qr", "qj"};
 constexpr std::string_view kTabKinds[] = {"", "tqc", "tqr", "tqdec"};
 constexpr char kHex[] = "0123456789abcdef";
+// The width in twips of a border line stored with width 0.
+constexpr int kDefaultBorderWidth = 20;
 
 class Writer {
  public:
@@ -387,7 +389,8 @@ void Writer::BorderLine(const TBorder& border) {
   WordIf(border.Flags & bfDouble, "brdrdb");
   WordIf(border.Flags & bfDotted, "brdrdot");
   WordIf(border.Flags & bfThin, "brdrhair");
-  Word("brdrw", border.Width);
+  // The model's 0 stands for the default line; RTF's \brdrw0 would be a line of no width.
+  Word("brdrw", border.Width > 0 ? border.Width : kDefaultBorderWidth);
   NonZero("brdrcf", border.Color);
   NonZero("brsp", border.Spacing * 20);
 }

@@ -57,12 +57,21 @@ TWrtStyle ViewStyleBits(const QTextCharFormat& format) {
   return attr.Style;
 }
 
+// The families Qt names for a text without a font of its own ("Sans Serif" on Linux); no text
+// chose them, so they are no font of the text.
+bool IsViewDefaultFamily(const QString& family) {
+  return family == QLatin1String("Sans Serif") || family == QLatin1String("Serif") ||
+         family == QLatin1String("Monospace") || family == QLatin1String("Sans");
+}
+
 std::uint8_t ViewFontOf(const QTextCharFormat& format, TWPDocument& document) {
   const QStringList families = format.fontFamilies().toStringList();
   if (families.isEmpty()) return kNoFont;
   const AnsiString name = cp1250::FromUtf16(families.front().toStdU16String());
   const int found = document.Header.FindFont(name);
-  return std::uint8_t(found >= 0 ? found : document.Header.AddFont({name, ffNil, kCentralEuropeanCharset}));
+  if (found >= 0) return std::uint8_t(found);
+  if (IsViewDefaultFamily(families.front())) return kNoFont;
+  return std::uint8_t(document.Header.AddFont({name, ffNil, kCentralEuropeanCharset}));
 }
 
 // Hidden characters are drawn tiny and transparent while hidden text is not shown, grey while

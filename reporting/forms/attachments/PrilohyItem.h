@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QMenu;
 class QToolButton;
@@ -100,6 +101,9 @@ class TFPrilohyItem : public TKXForm {
   // The common steps of an insertion: a tab (active) and a page of the kind at the end, and its
   // frame; the caption is the kind's unless one is given.
   TKXDataObject& InsertPage(std::uint8_t kind, const AnsiString& caption = AnsiString());
+  // A Word, Excel or PDF page whose file is chosen at once; the page goes again when no file
+  // was taken.
+  void InsertDocumentPage(std::uint8_t kind, const std::function<void(QWidget*)>& chooseFile);
   // Makes the page frame of the tab's page by its kind; null for a kind without one.
   QWidget* CreatePageFrame(TKXTabSheet* tab, TKXDataObject& page, const char* name = nullptr);
   // Marks the attachment as used with the report and sent, through the check boxes.

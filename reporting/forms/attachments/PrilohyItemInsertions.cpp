@@ -96,20 +96,39 @@ void TFPrilohyItem::TextImageClick() { ImageClick(attachmentkind::kScanned); }
 
 void TFPrilohyItem::Image11Click() { ImageClick(attachmentkind::kText); }
 
+void TFPrilohyItem::InsertDocumentPage(std::uint8_t kind, const std::function<void(QWidget*)>& chooseFile) {
+  if (!Attachment()) return;
+  TKXDataObject& page = InsertPage(kind);
+  auto* tab = static_cast<TKXTabSheet*>(KXPageControl1->currentWidget());
+  if (QWidget* frame = CreatePageFrame(tab, page)) chooseFile(frame);
+  // A cancelled or refused choice leaves no empty document page behind.
+  if (CountedPageFiles(page) > 0) {
+    MarkUsed();
+    return;
+  }
+  pages_.remove(tab);
+  frames_.remove(tab);
+  KXPageControl1->removeTab(KXPageControl1->indexOf(tab));
+  delete tab;
+  RemovePage(*Attachment(), page);
+}
+
 void TFPrilohyItem::KXButton1Click() {
-  ImageClick(attachmentkind::kWord);
-  if (auto* frame = dynamic_cast<TFWordFrame*>(PageFrameOf(KXPageControl1->currentIndex()))) frame->ChooseFile();
+  InsertDocumentPage(attachmentkind::kWord, [](QWidget* frame) {
+    if (auto* word = dynamic_cast<TFWordFrame*>(frame)) word->ChooseFile();
+  });
 }
 
 void TFPrilohyItem::KXButton2Click() {
-  ImageClick(attachmentkind::kExcel);
-  if (auto* frame = dynamic_cast<TFExcelFrame*>(PageFrameOf(KXPageControl1->currentIndex())))
-    TFExcelFrame::ChooseFile(frame);
+  InsertDocumentPage(attachmentkind::kExcel, [](QWidget* frame) {
+    if (auto* excel = dynamic_cast<TFExcelFrame*>(frame)) TFExcelFrame::ChooseFile(excel);
+  });
 }
 
 void TFPrilohyItem::KXButton3Click() {
-  ImageClick(attachmentkind::kPdf);
-  if (auto* frame = dynamic_cast<TFPDFFrame*>(PageFrameOf(KXPageControl1->currentIndex()))) frame->ChooseFile();
+  InsertDocumentPage(attachmentkind::kPdf, [](QWidget* frame) {
+    if (auto* pdf = dynamic_cast<TFPDFFrame*>(frame)) pdf->ChooseFile();
+  });
 }
 
 void TFPrilohyItem::ImageWizardClick() {

@@ -86,13 +86,13 @@ QWidget* TFProfil::BuildToolPanel() {
   auto* commands = ToolGroup("Příkazy a styly"_cp, panel);
   HideButton = ToolButton("Označit příkaz"_cp, "HideButton", commands);
   UnHideButton = ToolButton("Zrušit příkaz"_cp, "UnHideButton", commands);
-  KXCheckBox1 = new QCheckBox("Show commands", commands);
+  KXCheckBox1 = new QCheckBox(AnsiToQString("Zobrazit příkazy"_cp), commands);
   KXCheckBox1->setObjectName("KXCheckBox1");
-  KXCheckBox2 = new QCheckBox("Show gridlines", commands);
+  KXCheckBox2 = new QCheckBox(AnsiToQString("Zobrazit mřížku tabulek"_cp), commands);
   KXCheckBox2->setObjectName("KXCheckBox2");
   StyleButton = ToolButton("Ostylovat", "StyleButton", commands);
-  PageBreakButton = ToolButton("Nastavit page break", "PageBreakButton", commands);
-  KXButton12 = ToolButton("Zrušit page break"_cp, "KXButton12", commands);
+  PageBreakButton = ToolButton("Nastavit zalomení stránky"_cp, "PageBreakButton", commands);
+  KXButton12 = ToolButton("Zrušit zalomení stránky"_cp, "KXButton12", commands);
   auto* commandLayout = new QGridLayout(commands);
   commandLayout->addWidget(HideButton, 0, 0);
   commandLayout->addWidget(UnHideButton, 0, 1);
@@ -119,9 +119,9 @@ QWidget* TFProfil::BuildToolPanel() {
 
   auto* shading = ToolGroup("Stínování odstavce"_cp, panel);
   auto* shadingLayout = new QGridLayout(shading);
-  WhiteButton = ToolButton("White", "WhiteButton", shading);
-  GrayButton = ToolButton("Gray", "GrayButton", shading);
-  BlueButton = ToolButton("Blue", "BlueButton", shading);
+  WhiteButton = ToolButton("Bez stínování"_cp, "WhiteButton", shading);
+  GrayButton = ToolButton("Šedá"_cp, "GrayButton", shading);
+  BlueButton = ToolButton("Modrá"_cp, "BlueButton", shading);
   shadingLayout->addWidget(WhiteButton, 0, 0);
   shadingLayout->addWidget(GrayButton, 0, 1);
   shadingLayout->addWidget(BlueButton, 0, 2);

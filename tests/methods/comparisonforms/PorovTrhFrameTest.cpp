@@ -231,6 +231,38 @@ TEST_F(PorovTrhFrameTest, AHandSetValueUnlocksTheValueAndLocksTheUnitPrice) {
   EXPECT_FALSE(frame->UnitPriceEdit()->isEnabled());
 }
 
+// A valued property without its area (or, compared by volume, its built-up volume) makes the
+// value 0; the page says why until the measure is there or the value is set by hand.
+TEST_F(PorovTrhFrameTest, TheValueOfASubjectWithoutItsMeasureSaysWhatIsMissing) {
+  Open(999);
+  AddComparable(3000000, 60);
+  SetBox(frame->AutomaticAreasBox(), true);
+  QLabel* why = frame->MissingMeasureLabel();
+  EXPECT_TRUE(why->isVisibleTo(frame.get()));
+  EXPECT_TRUE(why->text().contains(AnsiToQString("přebírá z odhadu, který ji zatím neobsahuje"_cp)))
+      << why->text().toStdString();
+  SetBox(frame->AutomaticAreasBox(), false);
+  EXPECT_EQ(frame->ValueEdit()->ShownValue(), 0);
+  EXPECT_TRUE(why->isVisibleTo(frame.get()));
+  EXPECT_TRUE(why->text().startsWith(AnsiToQString("Oceňovaná nemovitost nemá zadanou plochu"_cp)))
+      << why->text().toStdString();
+  Grab("/tmp/porovtrh_missing_area.png");
+
+  Data().SetDouble("Plocha", 80);
+  frame->Recalculate();
+  EXPECT_GT(frame->ValueEdit()->ShownValue(), 0);
+  EXPECT_FALSE(why->isVisibleTo(frame.get()));
+
+  ChooseKind(2);
+  EXPECT_TRUE(why->isVisibleTo(frame.get()));
+  EXPECT_TRUE(why->text().contains(AnsiToQString("obestavěný prostor"_cp)));
+  SetBox(frame->ManualValueBox(), true);
+  EXPECT_FALSE(why->isVisibleTo(frame.get())) << "a value set by hand needs no measure";
+  SetBox(frame->ManualValueBox(), false);
+  ChooseKind(3);
+  EXPECT_FALSE(why->isVisibleTo(frame.get())) << "a direct comparison needs no measure";
+}
+
 TEST_F(PorovTrhFrameTest, TheLayoutTakesFifteenCharactersAtMost) {
   Open(999);
   TKXString message;

@@ -234,8 +234,10 @@ TEST_F(CSVWizardTest, TheTemplateButtonOpensTheWorkbookOfThePropertyType) {
   EXPECT_EQ(opened[0].substr(opened[0].rfind('/') + 1), "Přehled jednotek BD.xls"_cp);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Chyba");
-  EXPECT_EQ(boxes[0].text, "Tabulku se vzrovým přehledem jednotek nelze zobrazit. Pravděpodobně není \n"
-                           "nainstalován Microsoft Excel."_cp);
+  // The tests' folder holds no workbooks: the message names the one that is missing.
+  EXPECT_EQ(boxes[0].text, "Tabulku se vzorovým přehledem jednotek nelze zobrazit: soubor „"_cp + opened[0] +
+                               "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho "
+                               "technickou podporu."_cp);
 }
 
 TEST_F(CSVWizardTest, TheStartUpConnectsTheWizardsToTheFramesButtons) {

@@ -193,20 +193,23 @@ TEST(RTSWindowTest, APriceColumnPricesTheElements) {
   delete window;
 }
 
-TEST(CostIndicatorWindowsTest, OneWindowPerCatalogueAndARefusedFileSaysSoOnce) {
+TEST(CostIndicatorWindowsTest, OneWindowPerCatalogueAndAMissingOrRefusedFileSaysSoOnce) {
   MessageSink messages;
   TempDir folder;
   OptionGroup(ogAdresar)->SetString("Adresar URS", folder.Path().c_str());
   bool made = false;
   EXPECT_EQ(ProvideUrsWindow(made), nullptr) << "no catalogue installed";
-  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 1u) << "the missing file is named";
+  EXPECT_EQ(messages.Shown()[0].text, "Databázi dat THU ÚRS Praha nelze otevřít: soubor „"_cp + folder.Path() +
+                                          "/URS.dat“ v tomto počítači chybí.\nDatabázi nainstalujte, nebo ve „Volby – "
+                                          "Nastavení“ na stránce „Adresáře“ zadejte složku, ve které je uložena."_cp);
 
   SyntheticUrsFile newer = IndicatorUrsFile();
   newer.version = 2;
   folder.Write("URS.dat", WriteUrsFile(newer));
   EXPECT_EQ(ProvideUrsWindow(made), nullptr);
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_NE(messages.Shown()[0].text.find("URS.dat"), std::string::npos);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_NE(messages.Shown()[1].text.find("URS.dat"), std::string::npos);
 
   folder.Write("URS.dat", WriteUrsFile(IndicatorUrsFile()));
   TFURS* window = ProvideUrsWindow(made);
@@ -214,7 +217,7 @@ TEST(CostIndicatorWindowsTest, OneWindowPerCatalogueAndARefusedFileSaysSoOnce) {
   EXPECT_TRUE(made);
   EXPECT_EQ(ProvideUrsWindow(made), window);
   EXPECT_FALSE(made);
-  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown().size(), 2u);
   delete window;
   EXPECT_NE(ProvideUrsWindow(made), nullptr);
   EXPECT_TRUE(made) << "a destroyed window is made again";

@@ -107,9 +107,10 @@ const std::vector<AttributeCase> kCases = {
        for (TParagraph* p : Column(d, 0)) {
          p->Attr.Cell->Border.Sides = bsBottom;
          p->Attr.Cell->Border.Flags = bfDotted;
+         p->Attr.Cell->Border.Width = 10;
        }
      },
-     R"(\clbrdrb\brdrdot)"},
+     R"(\clbrdrb\brdrdot\brdrw10)"},
 };
 
 TEST(RtfFormatAttributes, EachAttributeIsWrittenAndReadBackEqual) {
@@ -124,6 +125,26 @@ TEST(RtfFormatAttributes, EachAttributeIsWrittenAndReadBackEqual) {
     rtf::ReadDocument(written, again);
     ExpectEqual(again, document);
   }
+}
+
+// A border of the default width (0 in the model) is written with the width it is drawn with,
+// on paragraphs and on cells: RTF's width 0 is no line at all.
+TEST(RtfFormatAttributes, ABorderOfTheDefaultWidthIsWrittenTwentyTwipsWide) {
+  TWPDocument document;
+  rtf::ReadDocument(kText, document);
+  SetBorder(First(document), bsBottom, bfEnabled);
+  First(document).Attr.Border.Width = 0;
+  for (TParagraph* p : Column(document, 0)) {
+    p->Attr.Cell->Border.Sides = bsTop;
+    p->Attr.Cell->Border.Width = 0;
+  }
+  const std::string written = rtf::WriteDocument(document);
+  EXPECT_NE(written.find(R"(\brdrb\brdrs\brdrw20)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"(\clbrdrt\brdrs\brdrw20)"), std::string::npos) << written;
+  EXPECT_EQ(written.find(R"(\brdrw0)"), std::string::npos) << written;
+  TWPDocument again;
+  rtf::ReadDocument(written, again);
+  EXPECT_EQ(First(again).Attr.Border.Width, 20);
 }
 
 struct ForeignCase {

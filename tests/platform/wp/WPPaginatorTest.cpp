@@ -88,6 +88,20 @@ TEST(WPPaginator, PageSetupAndBreaksDecideThePages) {
   }
 }
 
+// A landscape page lies the wider way round, whether the text keeps the portrait sheet's sizes
+// (as the page dialog does) or the turned ones (as other programs write them).
+TEST(WPPaginator, ALandscapePageIsWiderThanHigh) {
+  for (const char* sizes : {R"(\paperw11906\paperh16838)", R"(\paperw16838\paperh11906)"}) {
+    TWPRichText text;
+    Load(text, std::string(sizes) + R"(\margl1134\margr1134\margt1417\margb1417\landscape Text\par)");
+    const TWPPaginator paginator(text.Document(), TWPHeaderFooters());
+    EXPECT_NEAR(paginator.PageSize().width(), 16838 / 15.0, 0.01) << sizes;
+    EXPECT_NEAR(paginator.PageSize().height(), 11906 / 15.0, 0.01) << sizes;
+    EXPECT_NEAR(paginator.BodyRect().width(), (16838 - 2 * 1134) / 15.0, 0.02) << sizes;
+    EXPECT_NEAR(paginator.BodyRect().height(), (11906 - 2 * 1417) / 15.0, 0.05) << sizes;
+  }
+}
+
 TEST(WPPaginator, FieldsAskTheHookWithTheirPage) {
   TWPRichText text;
   Load(text, "Text\\par");

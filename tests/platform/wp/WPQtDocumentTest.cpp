@@ -52,6 +52,33 @@ TEST(WPQtDocument, TextAndAttributesGoToTheViewAndBack) {
   EXPECT_EQ(again.Document().Header.Tabs()[0].Pos, 1440);
 }
 
+// Text the view gives Qt's own default family ("Sans Serif") adds no font to the font table;
+// a font the user chose is added, one the text has is found.
+TEST(WPQtDocument, QtsDefaultFamilyIsNoFontOfTheText) {
+  TWPRichText text;
+  Load(text, R"(\pard\f0 Posudek\par)", kFonts);
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  QTextCursor cursor(&view);
+  cursor.movePosition(QTextCursor::End);
+  for (const char* family : {"Sans Serif", "Courier New", "Arial"}) {
+    QTextCharFormat format;
+    format.setFontFamilies({QString::fromLatin1(family)});
+    cursor.insertText(QString::fromLatin1(family).left(1), format);
+  }
+  TWPRichText again;
+  again.Document().Clear();
+  again.Document().Header = text.Document().Header;
+  wp::FromQTextDocument(view, again.Document());
+  const TLine& line = *again.Document().Body.First()->FirstLine();
+  const TTextHeader& header = again.Document().Header;
+  EXPECT_EQ(line.AttrAt(7).Font, kNoFont) << "Sans Serif";
+  EXPECT_EQ(header.FindFont("Sans Serif"), -1);
+  EXPECT_EQ(header.Font(line.AttrAt(8).Font).Name, "Courier New");
+  EXPECT_EQ(line.AttrAt(9).Font, header.FindFont("Arial"));
+  EXPECT_EQ(header.FindFont("Arial"), 0);
+}
+
 TEST(WPQtDocument, AParagraphsShadingColourComesBackFromTheView) {
   TWPRichText text;
   text.InputText("stinovany\r\nbez stinu");

@@ -197,6 +197,27 @@ TEST_F(ProfileManagerTest, APartThatCannotBeWrittenIsReportedAndNothingIsTakenAs
   EXPECT_EQ(ReadFileBytes(dir.File("sysprof.dat")), profileBefore);
 }
 
+// A folder the user may not write (here one that is gone) is named with the reason in Czech and
+// what to do, before anything is written.
+TEST_F(ProfileManagerTest, AFolderThatTakesNoFileIsExplainedInCzech) {
+  manager.MarkChanged();
+  const std::string profileBefore = ReadFileBytes(dir.File("sysprof.dat"));
+  engine.Profiles().VariantFileName = dir.File("odstraneno/sysvar.rtf").c_str();
+  try {
+    manager.Save(TVersionParts{{"2", "3", "4"}});
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const EKXException& error) {
+    const std::string text = error.Message();
+    EXPECT_NE(text.find("do složky \""_cp + dir.File("odstraneno") + "\" nelze zapisovat. Soubor nebo složka neexistuje."_cp),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("obvykle správce počítače"_cp), std::string::npos) << text;
+    EXPECT_EQ(text.find("No such"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(manager.Changed());
+  EXPECT_EQ(ReadFileBytes(dir.File("sysprof.dat")), profileBefore) << "nothing was written";
+}
+
 TEST_F(ProfileManagerTest, DiscardingReadsTheFileAgain) {
   manager.SelectProfile(1);
   manager.NewProfile("Hypotéka"_cp);

@@ -221,6 +221,47 @@ TEST_F(PrilohyItemTest, PicturesOnePerPageOrACancelledChoice) {
   EXPECT_EQ(messages.Shown().size(), 1u);
 }
 
+// Each document button with the file dialog cancelled, given a file of another type, and given
+// its document: only the last adds a page and marks the attachment.
+TEST_F(PrilohyItemTest, ADocumentButtonAddsAPageOnlyForAChosenDocument) {
+  struct Case {
+    const char* name;
+    void (TFPrilohyItem::*click)();
+    std::uint8_t kind;
+    const char* wrongFile;
+    const char* rightFile;
+  };
+  const Case cases[] = {
+      {"Word", &TFPrilohyItem::KXButton1Click, 20, "tabulka.xlsx", "smlouva.docx"},
+      {"Excel", &TFPrilohyItem::KXButton2Click, 21, "smlouva.docx", "tabulka.xlsx"},
+      {"PDF", &TFPrilohyItem::KXButton3Click, 22, "smlouva.docx", "list.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    attachment.GetList("Soubory")->Clear(true);
+    attachment.SetBool("Příloha"_cp, false);
+    Open();
+    chosen = AnsiString();
+    (window.get()->*c.click)();
+    EXPECT_EQ(Pages().GetCount(), 0) << "a cancelled dialog adds no page";
+    EXPECT_EQ(window->KXPageControl1->count(), 0) << "nor a tab";
+    EXPECT_FALSE(attachment.GetBool("Příloha"_cp)) << "nor marks the attachment";
+    chosen = attachmenttest::WriteFile(folder.filePath(c.wrongFile), "PK");
+    (window.get()->*c.click)();
+    EXPECT_EQ(Pages().GetCount(), 0) << "a refused file adds no page";
+    EXPECT_EQ(window->KXPageControl1->count(), 0);
+    chosen = attachmenttest::WriteFile(folder.filePath(c.rightFile), attachmenttest::FixturePdf());
+    (window.get()->*c.click)();
+    ASSERT_EQ(Pages().GetCount(), 1);
+    EXPECT_EQ(PageAt(0).GetByte("Druh podkladu"), c.kind);
+    EXPECT_FALSE(PageAt(0).GetFile("Soubor1")->IsEmpty());
+    EXPECT_EQ(window->KXPageControl1->count(), 1);
+    EXPECT_TRUE(attachment.GetBool("Příloha"_cp));
+    window.reset();
+  }
+  EXPECT_EQ(messages.Shown().size(), 3u) << "each refused type is told";
+}
+
 TEST_F(PrilohyItemTest, APdfBecomesPicturePagesAtMost200Dpi) {
   OptionGroup(ogProgram)->SetWord("DPI", 300);
   Open();
