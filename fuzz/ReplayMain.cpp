@@ -1,6 +1,8 @@
 // Stands in for libFuzzer in the normal build: hands every file of the given folders, and
-// every file given itself, to the harness once, so that the tests replay each corpus. A fault
-// shows as a crash, an exception or a run that never ends.
+// every file given itself, to the harness of the named reader once, so that the tests replay
+// each corpus. A fault shows as a crash, an exception or a run that never ends.
+//
+//   taxaro_fuzz_replay <reader> <folder or file>...
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +10,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#include "ReplayHarnesses.h"
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
+const ReplayHarness* HarnessOf(std::string_view reader) {
+  for (const ReplayHarness& harness : ReplayHarnesses())
+    if (reader == harness.Reader) return &harness;
+  return nullptr;
+}
+
 std::vector<std::filesystem::path> InputsOf(int argc, char** argv) {
   std::vector<std::filesystem::path> inputs;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     const std::filesystem::path given(argv[i]);
     if (!std::filesystem::is_directory(given)) {
       inputs.push_back(given);
@@ -40,6 +50,13 @@ std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const ReplayHarness* harness = argc > 1 ? HarnessOf(argv[1]) : nullptr;
+  if (harness == nullptr) {
+    std::fprintf(stderr, "usage: %s <reader> <folder or file>...\nreaders:", argv[0]);
+    for (const ReplayHarness& known : ReplayHarnesses()) std::fprintf(stderr, " %s", known.Reader);
+    std::fprintf(stderr, "\n");
+    return 1;
+  }
   const std::vector<std::filesystem::path> inputs = InputsOf(argc, argv);
   if (inputs.empty()) {
     std::fprintf(stderr, "no inputs to replay\n");
@@ -49,7 +66,7 @@ int main(int argc, char** argv) {
   for (const auto& path : inputs) {
     const std::vector<std::uint8_t> bytes = Load(path);
     std::fprintf(stderr, "%s\n", path.filename().c_str());
-    LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    harness->TestOneInput(bytes.data(), bytes.size());
   }
   std::printf("replayed %zu inputs\n", inputs.size());
   return 0;

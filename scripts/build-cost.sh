@@ -54,6 +54,38 @@ printf '%-10s %8s %8s\n' total "$(minutes "$total_wall")" "$(minutes "$total_cpu
 echo
 grep -E 'tests passed|tests failed' "$work/log"
 echo
+# The jobs' own times, summed by the folder of what they make: two jobs on two cores, so the
+# sums come close to the CPU time of each part of the build.
+echo "build by part (job minutes):"
+awk -F'\t' 'NR > 1 {
+    made = $4
+    sub(/^\/.*\/build\//, "", made)
+    part = "libraries and program"
+    if (made ~ /^tests\//) part = "test programs"
+    else if (made ~ /^fuzz\//) part = "fuzz replays"
+    else if (made ~ /^bench\//) part = "benchmarks"
+    n = split(made, path, "/")
+    kind = "other"
+    if (made ~ /\.(o|gch|pch)$/) kind = "compile"
+    else if (path[n] !~ /\./ || path[n] ~ /\.(a|so)$/) kind = "link"
+    seconds[part] += ($2 - $1) / 1000
+    kind_seconds[part "\t" kind] += ($2 - $1) / 1000
+  }
+  END {
+    for (p in seconds)
+      printf "  %-24s %6.1f  (compile %.1f, link %.1f)\n", p, seconds[p] / 60,
+             kind_seconds[p "\tcompile"] / 60, kind_seconds[p "\tlink"] / 60
+  }' build/.ninja_log | sort
+echo
+echo "test run by part (test minutes):"
+grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" |
+  awk '{ t = $(NF - 1); if ($4 ~ /^fuzz\./) f += t; else u += t }
+       END { printf "  %-24s %6.1f\n  %-24s %6.1f\n", "unit tests", u / 60, "fuzz replays", f / 60 }'
+echo
+echo "slowest tests (s):"
+grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" | awk '{ printf "%8.2f  %s\n", $(NF - 1), $4 }' |
+  sort -rn | head -n 15
+echo
 echo "slowest compilations and links (s):"
 awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
 echo

@@ -54,7 +54,6 @@ class ButtonTest : public testing::Test {
   void ShowForm() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::qWait(QApplication::doubleClickInterval());
   }
 
   TKXUndoStack stack;

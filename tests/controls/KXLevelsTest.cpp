@@ -78,7 +78,7 @@ TEST_F(LevelsTest, ClicksChooseALevelAndDropTheChoiceEqualToTheUnits) {
   QTest::mouseClick(panel->Button(5), Qt::LeftButton);
   EXPECT_EQ(data.record.GetDword("D"), 53u);
   EXPECT_EQ(Looks(*panel), "ooHoF");
-  QTest::qWait(QApplication::doubleClickInterval());
+  // QTest stamps each click past the double-click interval after the last one: no wait needed.
   QTest::mouseClick(panel->Button(3), Qt::LeftButton);
   EXPECT_EQ(data.record.GetDword("D"), 3u);
   EXPECT_EQ(Looks(*panel), "ooFoo");

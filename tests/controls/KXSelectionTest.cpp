@@ -52,8 +52,6 @@ class SelectionTest : public testing::Test {
   void ShowForm() {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // A click soon after the last test's click would make a double click.
-    QTest::qWait(QApplication::doubleClickInterval());
   }
 
   struct Change {
