@@ -52,12 +52,13 @@ for s in configure build test; do
 done
 printf '%-10s %8s %8s\n' total "$(minutes "$total_wall")" "$(minutes "$total_cpu")"
 echo
-grep -E 'tests passed|tests failed' "$work/log"
+grep -aE 'tests passed|tests failed' "$work/log"
 echo
 # The jobs' own times, summed by the folder of what they make: two jobs on two cores, so the
-# sums come close to the CPU time of each part of the build.
+# sums come close to the CPU time of each part of the build. A job that makes several files
+# has a line for each, with the same times and hash: it counts once.
 echo "build by part (job minutes):"
-awk -F'\t' 'NR > 1 {
+awk -F'\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ {
     made = $4
     sub(/^\/.*\/build\//, "", made)
     part = "libraries and program"
@@ -78,16 +79,18 @@ awk -F'\t' 'NR > 1 {
   }' build/.ninja_log | sort
 echo
 echo "test run by part (test minutes):"
-grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" |
+# The log holds the tests' output too, some of it binary: -a keeps grep reading it as text.
+grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" |
   awk '{ t = $(NF - 1); if ($4 ~ /^fuzz\./) f += t; else u += t }
        END { printf "  %-24s %6.1f\n  %-24s %6.1f\n", "unit tests", u / 60, "fuzz replays", f / 60 }'
 echo
 echo "slowest tests (s):"
-grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" | awk '{ printf "%8.2f  %s\n", $(NF - 1), $4 }' |
-  sort -rn | head -n 15
+# sed, unlike head, reads to the end, so that sort never stops on a closed pipe (pipefail).
+grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" | awk '{ printf "%8.2f  %s\n", $(NF - 1), $4 }' |
+  sort -rn | sed -n 1,15p
 echo
 echo "slowest compilations and links (s):"
-awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
+awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | sed -n 1,15p
 echo
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l |
   xargs printf 'lines of sources: %s\n'
