@@ -116,10 +116,7 @@ TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
 // stack refused is not followed by the word that it was imported.
 TEST_F(ExpImpFormTest, TheTextStacksArchiveIsImportedAndARefusedImportIsNotCalledImported) {
   data_.Write("zasobnik.dat", "stack bytes");
-  TFExpImp exporting(5, nullptr, carried_.Path());
-  exporting.DataFolder = data_.Path();
-  exporting.show();
-  exporting.ExpImpButton1->click();
+  ExportUserData(TUserDataStore::TextStack, data_.Path(), carried_.Path());
   const std::string archive = carried_.File(StoreArchiveName(TUserDataStore::TextStack));
   ASSERT_TRUE(std::filesystem::exists(archive));
 
