@@ -16,6 +16,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -207,7 +208,9 @@ void TFBankyOptionsFrame::Relayout() {
     inner.removeIf([](TKXPanel* panel) { return qobject_cast<TKXImage*>(panel) != nullptr; });
     for (QObject* child : bank->children()) {
       auto* widget = qobject_cast<QWidget*>(child);
-      if (!widget || widget->isHidden() || inner.contains(static_cast<TKXPanel*>(widget))) continue;
+      // Compared as widgets: most children are no panels at all.
+      const bool isInner = std::any_of(inner.begin(), inner.end(), [widget](TKXPanel* panel) { return panel == widget; });
+      if (!widget || widget->isHidden() || isInner) continue;
       bottom = std::max(bottom, widget->geometry().bottom() + 6);
     }
     for (TKXPanel* panel : inner) {

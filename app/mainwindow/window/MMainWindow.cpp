@@ -117,6 +117,9 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
 
 TFMainWindow::~TFMainWindow() {
   Timer->stop();
+  // The work space closes its windows while the frame's base goes; its activations no longer
+  // reach this window, which is then only partly there.
+  QObject::disconnect(mdiArea_, nullptr, this, nullptr);
   // The documents go before the window that holds theirs.
   // A frame whose window has gone waits for its own deletion without one.
   for (QMdiSubWindow* frame : mdiArea_->subWindowList())
