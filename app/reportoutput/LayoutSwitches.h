@@ -4,6 +4,7 @@
 #include "platform/wp/text/WPLayoutMode.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // The current editor as the status bar's switches see it, when it is a rich text.
@@ -25,7 +26,10 @@ struct TPanelBitmap {
   const char* Resource;
   int X;
   int Y;
-  bool operator==(const TPanelBitmap&) const = default;
+  // The same resource by name: equal literals need not share one address.
+  bool operator==(const TPanelBitmap& other) const {
+    return std::string_view(Resource) == other.Resource && X == other.X && Y == other.Y;
+  }
 };
 
 // What a switch panel shows: the three page layouts with the option "Program"."Format

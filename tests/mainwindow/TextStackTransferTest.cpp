@@ -1,6 +1,7 @@
 #include "WindowCommandsFixture.h"
 
 #include "app/userdata/UserDataKinds.h"
+#include "app/userdata/UserDataTransfer.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -66,7 +68,8 @@ TEST_F(TextStackTransferTest, TheStackImportsTheArchiveItExported) {
   const int before = ZasobnikTextu->Count();
   ASSERT_EQ(before, 2);
 
-  RunDialog(5, dir.File("odhady"), &TFExpImp::ExpImpButton1);
+  std::filesystem::create_directories(dir.File("odhady"));
+  ExportUserData(TUserDataStore::TextStack, AnsiString(UserDataDir()), dir.File("odhady"));
   const std::string archive = dir.File("odhady") + "/" + StoreArchiveName(TUserDataStore::TextStack).c_str();
   ASSERT_TRUE(std::filesystem::exists(archive)) << testing::PrintToString(ShownTexts());
 

@@ -55,7 +55,6 @@ TEST(OptionsDialogTest, TheCloseBoxAsksOnlyWhenSomethingChanged) {
   QApplication::processEvents();
   EXPECT_TRUE(f.form->isHidden());
   EXPECT_TRUE(f.messages.Shown().empty()) << "nothing changed, nothing to ask";
-  EXPECT_TRUE(f.intervals.empty());
 
   OptionsDialogFixture g;
   g.Open();

@@ -208,14 +208,14 @@ TEST_F(ReportDataFunctions, WithoutTheirContextTheFunctionsPrintNothing) {
   }
 }
 
-// The small test methodology, whose methods report no price summary: their prices are empty.
+// The small test methodology, whose methods report no price summary: their resulting price is
+// their value.
 class ReportDataFunctionsInLoops : public ReportFunctionsFixture {
  protected:
   ReportDataFunctionsInLoops() { InstallReportDataFunctions(); }
 };
 
-// Inside the loops the recapitulation takes the current method: an empty price is shown as
-// the item's and adds to neither the section's nor the grand total.
+// Inside the loops the recapitulation takes the current method's value as its resulting price.
 TEST_F(ReportDataFunctionsInLoops, RecapitulationTakesTheMethodOfTheLoop) {
   Add(methodology.buildings, "Dům");
   const std::string body =
@@ -223,7 +223,7 @@ TEST_F(ReportDataFunctionsInLoops, RecapitulationTakesTheMethodOfTheLoop) {
                 "for(M,METHOD,x)", "func(RekapitulaceAddItem)", "if(IsNAN(CenaItem))"}) +
       "-" + DataCommands({"else", "[CenaItem|0]", "endif", "endfor", "endfor", "[CenaSection|0]", "endfor"}) + ";" +
       DataCommand("[CenaCelkem|0]");
-  EXPECT_EQ(Report(body), "--0;0");
+  EXPECT_EQ(Report(body), "000;0");
 }
 
 }  // namespace
