@@ -84,7 +84,7 @@ grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" |
   awk '{ t = $(NF - 1); if ($4 ~ /^fuzz\./) f += t; else u += t }
        END { printf "  %-24s %6.1f\n  %-24s %6.1f\n", "unit tests", u / 60, "fuzz replays", f / 60 }'
 echo
-echo "slowest tests (s):"
+echo "slowest tests (s; a suite runs in one process, the scanner's tests each in their own):"
 # sed, unlike head, reads to the end, so that sort never stops on a closed pipe (pipefail).
 grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$work/log" | awk '{ printf "%8.2f  %s\n", $(NF - 1), $4 }' |
   sort -rn | sed -n 1,15p

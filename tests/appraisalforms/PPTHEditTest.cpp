@@ -82,7 +82,7 @@ TEST_F(PPTHEditTest, AMissingLawTextIsReportedAndLeavesNoWindow) {
   });
   ShowLawTextFile(appraisal.document.get(), "neexistuje.rtf", "Nápověda"_cp);
   ShowRiskLawTextFile(appraisal.document.get(), "neexistuje.rtf", "Zástavní právo"_cp);
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // a window opened without a modal loop would show now
   EXPECT_FALSE(shown);
   EXPECT_EQ(modaltest::CountWindows<TFPPTHEdit>(), 0);
   EXPECT_EQ(messages.Shown().size(), 2u);
@@ -115,7 +115,7 @@ TEST_F(PPTHEditTest, MarketValueConditionsOpenNoWindowWhenTheTemplateGivesNothin
     window.close();
   });
   ShowMarketValueConditions(appraisal.document.get(), "PPTH Ostatní"_cp);
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // a window opened without a modal loop would show now
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(shown);
   SetMarketValueConditionsSource(previous);

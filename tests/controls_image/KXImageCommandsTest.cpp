@@ -237,7 +237,7 @@ TEST(KXImageCommandsTest, SaveWritesTheStoredBytesWhereTheUserChooses) {
 }
 
 TEST(KXImageCommandsTest, OpenStoresTheChosenPictureAsJpegUnderItsName) {
-  const AnsiString jpeg = Bytes(Photo(4000, 3000));
+  const AnsiString jpeg = Bytes(Photo(2400, 1800));
   {
     ImageFixture fixture;
     fixture.image->ResolutionDPI = 300;

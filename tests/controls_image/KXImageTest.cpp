@@ -105,11 +105,11 @@ TEST(KXImageTest, AnInsertedPhotographIsStoredReducedToThePrintSize) {
   const InsertCase cases[] = {
       {"300 dpi at 10 x 10 cm", 300, 0, 10, 10, QSize(1181, 885)},
       {"the host gives 150 dpi", 0, 150, 10, 10, QSize(590, 442)},
-      {"no resolution and no host: stored as it is", 0, 0, 10, 10, QSize(4000, 3000)},
-      {"no print size: stored as it is", 300, 0, 0, 10, QSize(4000, 3000)},
+      {"no resolution and no host: stored as it is", 0, 0, 10, 10, QSize(2400, 1800)},
+      {"no print size: stored as it is", 300, 0, 0, 10, QSize(2400, 1800)},
   };
   ImageFixture fixture;
-  const AnsiString path = fixture.WriteFile("Fotky/průčelí.jpg", Photo(4000, 3000));
+  const AnsiString path = fixture.WriteFile("Fotky/průčelí.jpg", Photo(2400, 1800));
   for (const InsertCase& c : cases) {
     fixture.image->ResolutionDPI = c.dpi;
     fixture.image->PictureWidth = c.width;
@@ -191,7 +191,7 @@ TEST(KXImageTest, AFailedInsertionSaysWhichStepFailedAndKeepsTheData) {
 
 TEST(KXImageTest, HeicGoesThroughTheInstalledConverter) {
   ImageFixture fixture;
-  const AnsiString jpeg = Bytes(Photo(4000, 3000));
+  const AnsiString jpeg = Bytes(Photo(2400, 1800));
   AnsiString asked;
   SetHeicConverter([&](const AnsiString& path) {
     asked = path;

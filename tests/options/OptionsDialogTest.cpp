@@ -211,7 +211,7 @@ TEST(OptionsDialogTest, ShowOptionsDialogRunsTheDialogModallyAndReportsHowItClos
   const ProgramOptionsShell previous = GetProgramOptionsShell();
   InstallOptionsDialog();
   for (const bool ok : {true, false}) {
-    QTimer::singleShot(50, [ok] {
+    QTimer::singleShot(0, [ok] {
       for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* dialog = dynamic_cast<TFOptions*>(window);
         if (!dialog || dialog->isHidden()) continue;

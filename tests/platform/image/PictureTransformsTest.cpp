@@ -21,8 +21,8 @@ struct ShrinkCase {
 
 TEST(ShrinkPictureToFitTest, ReducesToThePrintSizeKeepingTheAspectAndNeverEnlarges) {
   const ShrinkCase cases[] = {
-      {"a photograph at 10 x 10 cm and 300 dpi", 4000, 3000, 10, 10, 300, true, 1181, 885},
-      {"a portrait photograph", 3000, 4000, 10, 10, 300, true, 885, 1181},
+      {"a photograph at 10 x 10 cm and 300 dpi", 2400, 1800, 10, 10, 300, true, 1181, 885},
+      {"a portrait photograph", 1800, 2400, 10, 10, 300, true, 885, 1181},
       {"smaller in both directions stays", 500, 400, 10, 10, 300, false, 500, 400},
       {"as wide as the target is reduced (to itself)", 1181, 100, 10, 10, 300, true, 1181, 100},
       {"the stored side is limited to 2150 pixels", 4300, 2150, 100, 100, 300, true, 2150, 1075},
