@@ -220,4 +220,47 @@ TEST_F(CostMethodPageTest, TheFloorsOfAFamilyHouseAreTypedIntoTheSheetEachFloorI
   bar->grab().save("/tmp/taxaro-costpage-floors.png");
 }
 
+// Under the ČKOM methodology the variant list offers the price regulation, which prices a family
+// house by its type, construction, roof and attic from the regulation's table.
+TEST_F(CostMethodPageTest, AFamilyHouseIsPricedByItsBuildingTypeUnderTheCkomMethodology) {
+  window->New();
+  SettleCostPage();
+  bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
+  ASSERT_NE(bar, nullptr);
+  review = bar->GetReview();
+  auto* title = dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame());
+  ASSERT_NE(title, nullptr) << "a new appraisal opens on its title page";
+  Choose(title->findChild<TKXSelection*>("MetodikaSelection"), 81);
+  ASSERT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), 81u);
+
+  ShowCostPage();
+  TKXSelection& variants = *page->Header()->VariantChoice();
+  std::vector<std::string> offered;
+  for (const SelItem* item = variants.GetParams(); item && item->id != kSelItemEnd; ++item) offered.emplace_back(item->text);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Věcná hodnota dle THU"_cp, "Věcná hodnota dle vyhlášky"_cp,
+                                               "Věcná hodnota dle rozpočtu"_cp}));
+  Choose(&variants, 1);
+  TFVecnaFrame& regulated = CostFrame();
+  ASSERT_EQ(regulated.VariantIndex(), 1);
+
+  Choose(regulated.TypStavbySelection1, 37);
+  ASSERT_STREQ(regulated.TypStavbySelection1->ShownText().c_str(), "Rodinný dům - podsklepený s 2 NP"_cp);
+  Choose(regulated.KonstrukceSelection1, 0);
+  Choose(regulated.PodkroviSelection1, 0);
+  ASSERT_STREQ(regulated.KonstrukceSelection1->ShownText().c_str(), "zděná"_cp);
+  EXPECT_EQ(Data().GetDword("Pocet bytovych jednotek RD"), 1u);
+  EXPECT_EQ(Data().GetByte("Strecha"), 0);
+  page->CurrentMethod()->Compute(nullptr);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena AC"), std::round(2080 * 2.126 * 1.04));
+  EXPECT_EQ(Data().GetDword("Vybaveni typ"), 2u);
+
+  Choose(regulated.StrechaSelection1, 1);
+  page->CurrentMethod()->Compute(nullptr);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena AC"), std::round(2280 * 2.126 * 1.04));
+  Choose(regulated.PodkroviSelection1, 1);
+  page->CurrentMethod()->Compute(nullptr);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Jednotkova cena AC"), std::round(2280 * 2.126 * 1.075));
+  bar->grab().save("/tmp/taxaro-costpage-regulation.png");
+}
+
 }  // namespace
