@@ -195,6 +195,9 @@ void UpdateMethodVariants(TKXReview& review) {
   const TitleSectionContext c = SectionContextOf(review);
   const bool apartmentProject = c.type == 173 || c.type == 174;
   SetTitleVariant(review, "Vecna Simple", false);
+  // The price regulation is switched off for the other banks only; a change back to a bank that
+  // uses it offers it again, as opening the appraisal anew would.
+  SetTitleVariant(review, "Vecna AC", c.methodology == 81 || (c.group == 1 && BankOptionSet("HS.IsInterni")));
   if (c.methodology == 81) {
     SetTitleCkomVariants(review, !apartmentProject);
     SetTitleVariant(review, "VYNOSOVA_HODNOTA_VAR_BD", apartmentProject);
@@ -212,7 +215,6 @@ void UpdateMethodVariants(TKXReview& review) {
   SetTitleVariant(review, kYieldVariants[0], !complex);
   SetTitleYieldVariants(review, 1, complex);
   SetTitleCkomVariants(review, false);
-  SetTitleVariant(review, "Vecna AC", false);
   if (apartmentProject) {
     SetTitleYieldVariants(review, 0, false);
     SetTitleVariant(review, "POROVNAVACI_HODNOTA_VAR", false);

@@ -162,6 +162,10 @@ bool TKXSheet::StorePendingEdit() {
 
 void TKXSheet::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  EnterSheet();
+}
+
+void TKXSheet::EnterSheet() {
   if (InternalFocused) return;
   if (GetLineCnt() > 0) {
     TGridLine* line = GetLine(CurrentLine);
@@ -190,6 +194,9 @@ void TKXSheet::LeaveSheet() {
 void TKXSheet::mousePressEvent(QMouseEvent* event) {
   QWidget* before = QApplication::focusWidget();
   setFocus(Qt::MouseFocusReason);
+  // Lines made anew for a changed list leave the sheet without an edit line even while it keeps
+  // the focus; a click enters it again as the focus coming in would.
+  if (hasFocus()) EnterSheet();
   TKXWinControl::mousePressEvent(event);
   const QWidget* after = QApplication::focusWidget();
   if ((after == before && after != this) || !InternalFocused || event->button() != Qt::LeftButton) return;

@@ -167,6 +167,8 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void PaintCell(QPainter& painter, const TGridLine& line, const TGridCell& cell, int x);
   // Commands.
   void RunCommand(int command, std::intptr_t argument);
+  // The focus came into the sheet: the current line (or the extra line) goes into edit mode.
+  void EnterSheet();
   void LeaveSheet();
   bool StorePendingEdit();
   int ActiveColumn() const;

@@ -75,7 +75,9 @@ void TGridCell::SetFullReference(int lineIndex) {
 }
 
 void TKXSheet::TypeColumns() {
-  if (!TypesResolved && loaded_) {
+  // A sheet of a frame that its owner binds later has no element class to read the columns'
+  // types from yet: its editors wait for the binding, or every cell would stay without one.
+  if (!TypesResolved && loaded_ && ElementClass()) {
     TypesResolved = true;
     for (int col = 0; col < Columns.Count(); ++col) {
       TGridColumn* column = Columns.GetItem(col);

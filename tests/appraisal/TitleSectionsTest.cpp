@@ -136,6 +136,25 @@ TEST(TitleSectionsTest, TheVariantsFollowTheMethodologyAndTheSubject) {
   EXPECT_FALSE(a.Enabled("VYNOSOVA_HODNOTA_VAR_BD"));
 }
 
+// The price regulation's building-type prices belong to the ČKOM methodology and the HS bank's
+// internal appraisers; a change of the methodology gives the appraisal the variants of the new
+// one, whichever it had before.
+TEST(TitleSectionsTest, ThePriceRegulationFollowsTheMethodologyBackAndForth) {
+  TitlePageAppraisal a;
+  const struct {
+    std::uint32_t methodology;
+    bool internal;
+    bool offered;
+  } steps[] = {{11, false, false}, {81, false, true}, {9001, false, false}, {81, false, true},
+               {31, false, false}, {11, true, true},  {9001, true, false},  {11, true, true}};
+  for (const auto& step : steps) {
+    OptionGroup(ogBanky)->SetBool("HS.IsInterni", step.internal);
+    a.Configure(step.methodology, 11, 1, 0);
+    UpdateMethodVariants(*a.review);
+    EXPECT_EQ(a.Enabled("Vecna AC"), step.offered) << step.methodology << (step.internal ? " internal" : "");
+  }
+}
+
 TEST(TitleSectionsTest, TheUsageBoxesShowForUnitsAndTheFutureState) {
   TitlePageAppraisal a;
   struct Case {

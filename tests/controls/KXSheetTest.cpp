@@ -323,6 +323,33 @@ TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {
   EXPECT_EQ(w.record->GetList("Polozky")->GetCount(), 5);
 }
 
+// A frame made before its owner hands it a record shows its sheet first without a list: the
+// columns get their editors once the record is there, and a click enters the lines made for
+// the list although the sheet kept the focus, so that every cell still takes input.
+TEST(KXSheetTest, ASheetBoundAfterItWasShownGivesEachColumnItsEditor) {
+  SheetWindow w;
+  std::unique_ptr<TKXDataClassObject> later = std::move(w.record);
+  w.form->SetDataObjects(nullptr, nullptr);
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Show();
+  for (int col = 0; col < sheet->Columns.Count(); ++col) EXPECT_EQ(sheet->Columns[col]->EditControl, nullptr) << col;
+
+  w.record = std::move(later);
+  w.Fill("Polozky", 2);
+  w.form->SetDataObjects(w.record.get(), nullptr);
+  SheetWindow::Settle();
+  EXPECT_NE(dynamic_cast<TKXStringEdit*>(sheet->Columns[0]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXDoubleEdit*>(sheet->Columns[1]->EditControl), nullptr);
+  EXPECT_NE(dynamic_cast<TKXButton*>(sheet->Columns[5]->EditControl), nullptr);
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(0, 1).center());
+  SheetWindow::Settle();
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[0]->EditControl);
+  SheetWindow::Type("Sklep");
+  SheetWindow::Press(Qt::Key_Tab);
+  EXPECT_EQ(ElementName(*w.record, "Polozky", 1), "Sklep");
+  EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[1]->EditControl) << "Tab goes on to the next cell";
+}
+
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

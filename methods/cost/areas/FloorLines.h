@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class TKXDataObject;
 class TKXList;
 
 // The rules of the floor and volume lines as the sheets edit them. Consecutive lines with the
@@ -14,10 +15,11 @@ std::uint8_t NextFloorKind(std::uint8_t kind);
 // Whether the line continues the storey of the line above it.
 bool ContinuesStorey(TKXList* lines, int row);
 
-// The "Idx" of a line just inserted at the position: a copy directly below a part of the same
+// The "Idx" of a line just inserted into the list: a copy directly below a part of the same
 // storey keeps its "Idx"; any other line, and any line inserted first, gets the number of lines
-// plus one, a storey of its own.
-void NumberInsertedLine(TKXList* lines, int position, bool isCopy);
+// plus one, a storey of its own. After deletions that number can be the neighbour's; the line
+// then takes the number after the highest in the list, so that it never joins another storey.
+void NumberInsertedLine(TKXList* lines, TKXDataObject* line, bool isCopy);
 
 // A part split off the storey's line at the row starts without rooms and without a usable
 // area: the rooms stay with the part they were listed in, so that the storey's counted area is

@@ -7,6 +7,7 @@
 #include "document/cost/CostCatalogueServices.h"
 #include "document/options/OptionGroups.h"
 #include "methods/cost/catalogues/RtsCatalogue.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
@@ -26,6 +27,17 @@ std::optional<RtsStartingPosition> RtsStartingPositionOfCatalogue() {
 
 bool CatalogueFilePresent(const char* option, const char* name) { return FileExist(PriceCatalogueFolder(option) + name); }
 
+struct CatalogueFile {
+  const char* caption;
+  const char* option;
+  const char* name;
+};
+
+CatalogueFile CatalogueFileOf(PriceCatalogue catalogue) {
+  if (catalogue == PriceCatalogue::Rts) return {"Ceník RTS"_cp, "Adresar RTS", "RTSBrno.dat"};
+  return {"Ceník ÚRS"_cp, "Adresar URS", "URS.dat"};
+}
+
 }  // namespace
 
 TKXString PriceCatalogueFolder(const char* option) {
@@ -37,6 +49,23 @@ TKXString PriceCatalogueFolder(const char* option) {
 void InstallPriceCatalogues() { SetRtsStartingPositionQuery(RtsStartingPositionOfCatalogue); }
 
 void RecordPriceCatalogueAvailability() {
-  RecordPricingCatalogues(CatalogueFilePresent("Adresar RTS", "RTSBrno.dat"),
-                          CatalogueFilePresent("Adresar URS", "URS.dat"));
+  const CatalogueFile rts = CatalogueFileOf(PriceCatalogue::Rts);
+  const CatalogueFile urs = CatalogueFileOf(PriceCatalogue::Urs);
+  RecordPricingCatalogues(CatalogueFilePresent(rts.option, rts.name), CatalogueFilePresent(urs.option, urs.name));
+}
+
+TKXString PriceCatalogueNote(PriceCatalogue catalogue, bool loads) {
+  if (loads) return TKXString();
+  const CatalogueFile file = CatalogueFileOf(catalogue);
+  const TKXString folder = PriceCatalogueFolder(file.option);
+  TKXString note(file.caption);
+  if (FileExist(folder + file.name))
+    note = note + " není k dispozici: soubor "_cp + file.name + " ve složce "_cp + folder + " nelze načíst."_cp;
+  else
+    note = note + " není k dispozici: chybí soubor "_cp + file.name + " ve složce "_cp + folder + ".";
+  return note;
+}
+
+const char* PriceCatalogueFoldersHint() {
+  return "Soubory ceníků patří do složek nastavených v nabídce Volby > Nastavení > Adresáře."_cp;
 }

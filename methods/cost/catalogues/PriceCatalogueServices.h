@@ -15,3 +15,13 @@ void RecordPriceCatalogueAvailability();
 // The folder that an option of the folder group names ("Adresar RTS", "Adresar URS"), ending
 // with a separator.
 TKXString PriceCatalogueFolder(const char* option);
+
+// The price catalogues a cost method may price from, besides the appraiser's own prices.
+enum class PriceCatalogue { Rts, Urs };
+
+// Why the catalogue is not offered as a price source, as the appraiser reads it beside the
+// choice: the file its folder lacks, or the file there that does not load. Empty when the
+// catalogue loads.
+TKXString PriceCatalogueNote(PriceCatalogue catalogue, bool loads);
+// Where the appraiser names the catalogues' folders.
+const char* PriceCatalogueFoldersHint();

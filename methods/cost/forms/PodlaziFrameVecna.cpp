@@ -391,8 +391,9 @@ void TFPodlaziFrameVecna::KXSheet2ButtonClick(TSheetModel*, int row, int col) {
   if (col == vcSplit) SplitLine(*volumes_, row);
 }
 
-void TFPodlaziFrameVecna::LineInserted(TKXSheet& sheet, TKXDataObject* source, int position) {
-  NumberInsertedLine(sheet.BoundList(), position, source != nullptr);
+void TFPodlaziFrameVecna::LineInserted(TKXSheet& sheet, TKXDataObject* line, TKXDataObject* source) {
+  // The line itself, not the position: a new line's position counts from one, a copy's from zero.
+  NumberInsertedLine(sheet.BoundList(), line, source != nullptr);
   sheet.SetExtraLineStyle(TSheetExtraLineStyle(0));
   ShowKinds(sheet);
   RecalcTotals();
@@ -406,11 +407,11 @@ void TFPodlaziFrameVecna::LineDeleted(TKXSheet& sheet) {
   CallHook(Globals->OnDataChanged, this);
 }
 
-void TFPodlaziFrameVecna::KXSheet1LineInserted(TSheetModel*, TKXDataObject*, TKXDataObject* source, int position) {
-  LineInserted(*floors_, source, position);
+void TFPodlaziFrameVecna::KXSheet1LineInserted(TSheetModel*, TKXDataObject* line, TKXDataObject* source, int) {
+  LineInserted(*floors_, line, source);
 }
-void TFPodlaziFrameVecna::KXSheet2LineInserted(TSheetModel*, TKXDataObject*, TKXDataObject* source, int position) {
-  LineInserted(*volumes_, source, position);
+void TFPodlaziFrameVecna::KXSheet2LineInserted(TSheetModel*, TKXDataObject* line, TKXDataObject* source, int) {
+  LineInserted(*volumes_, line, source);
 }
 void TFPodlaziFrameVecna::KXSheet1LineDeleted(TSheetModel*) { LineDeleted(*floors_); }
 void TFPodlaziFrameVecna::KXSheet2LineDeleted(TSheetModel*) { LineDeleted(*volumes_); }

@@ -69,7 +69,7 @@ class TFPodlaziFrameVecna : public TKXFrame {
   void ShowKinds(TKXSheet& sheet);
   void StepKind(TKXSheet& sheet, int row);
   void SplitLine(TKXSheet& sheet, int row);
-  void LineInserted(TKXSheet& sheet, TKXDataObject* source, int position);
+  void LineInserted(TKXSheet& sheet, TKXDataObject* line, TKXDataObject* source);
   void LineDeleted(TKXSheet& sheet);
   void StoreyCellState(TKXSheet& sheet, int row, int col, eEnableCell& enabled);
   void NameChanged(TKXSheet& sheet, int row);

@@ -295,6 +295,7 @@ void TFVecnaFrame::LayOutByVariant() {
   Panel("PanelJCena")->setVisible(!simplifiedPrice_ && !regulation);
   KXSelection1->setVisible(variantIndex_ != 2);
   findChild<QWidget*>("ZdrojLabel")->setVisible(variantIndex_ != 2);
+  ShowCatalogueNotes(!simplifiedPrice_ && variantIndex_ == 0);
   if (variantIndex_ == 2) {
     JCenaDoubleEdit->setEnabled(false);
     JCenaSimpleEdit->setEnabled(false);

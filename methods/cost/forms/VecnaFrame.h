@@ -228,6 +228,8 @@ class TFVecnaFrame : public TKXMainFrame {
   void StackPanels();
   void SetTabShown(TKXTabSheet* tab, bool shown);
   void ShowUnitLabels(const char* unit);
+  // Tells, below the price sources, which catalogue file is missing from which folder.
+  void ShowCatalogueNotes(bool sourcesOffered);
   void ApplyMeasureUnit(std::uint8_t code, bool fromLoaded);
   void FitFloorsFrame();
   void RtsColumnChanged(bool fromLoaded);

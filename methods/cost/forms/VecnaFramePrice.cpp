@@ -9,6 +9,7 @@
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "methods/cost/catalogues/RtsCatalogue.h"
 #include "methods/cost/catalogues/UrsCatalogue.h"
 #include "methods/cost/choices/CostFrameChoices.h"
@@ -74,6 +75,13 @@ void TFVecnaFrame::BuildPricePanels(QWidget* page) {
   THUButton = vecnarows::Button(source, "THUButton",
                                 "České stavební standardy - online cenové ukazatele (bez DPH)..."_cp, 1, vecnarows::kLeft, 460);
   buildingPanels_.push_back(source);
+
+  // Why a catalogue is missing from the price sources, and where its file belongs.
+  TKXPanel* notes = MakePanel(page, "PanelCeniky", 3);
+  const char* noteNames[] = {"RtsNoteLabel", "UrsNoteLabel", "CatalogueFoldersLabel"};
+  for (int row = 0; row < 3; ++row)
+    Caption(notes, "", row, vecnarows::kLeft, vecnarows::kPanelWidth - vecnarows::kLeft)->setObjectName(noteNames[row]);
+  buildingPanels_.push_back(notes);
 
   TKXPanel* rts = MakePanel(page, "PanelRTS", 3);
   Caption(rts, "Ceník RTS:"_cp, 0);
@@ -200,6 +208,21 @@ void TFVecnaFrame::ConnectPriceHandlers() {
   recalculateOnFloors(FPodlaziFrameVecna1->FloorSheet());
   recalculateOnFloors(FPodlaziFrameVecna1->VolumeSheet());
   recalculateOnFloors(FVymeraFrameVecna1->Sheet());
+}
+
+void TFVecnaFrame::ShowCatalogueNotes(bool sourcesOffered) {
+  const TKXString notes[] = {PriceCatalogueNote(PriceCatalogue::Rts, VecnaRtsCatalogue() != nullptr),
+                             PriceCatalogueNote(PriceCatalogue::Urs, VecnaUrsCatalogue() != nullptr)};
+  const char* labels[] = {"RtsNoteLabel", "UrsNoteLabel"};
+  bool any = false;
+  for (int i = 0; i < 2; ++i) {
+    auto* label = findChild<TKXLabel*>(labels[i]);
+    label->SetText(AnsiString(notes[i].c_str()));
+    label->setVisible(!notes[i].IsEmpty());
+    any = any || !notes[i].IsEmpty();
+  }
+  findChild<TKXLabel*>("CatalogueFoldersLabel")->SetText(PriceCatalogueFoldersHint());
+  Panel("PanelCeniky")->setVisible(sourcesOffered && any);
 }
 
 const SelItem* TFVecnaFrame::BuildPriceSourceChoices() {

@@ -46,15 +46,43 @@ TEST_F(FloorLinesTest, InsertedLinesOpenAStoreyUnlessTheyCopyThePartAbove) {
   AddFloor(building, 0, 1, "10");
   AddFloor(building, 0, 2, "10");
   AddFloor(building, 0, 2, "10");
-  NumberInsertedLine(Lines(), 2, true);
+  NumberInsertedLine(Lines(), &Line(2), true);
   EXPECT_EQ(Line(2).GetByte("Idx"), 2);
-  NumberInsertedLine(Lines(), 2, false);
+  NumberInsertedLine(Lines(), &Line(2), false);
   EXPECT_EQ(Line(2).GetByte("Idx"), 4);
   AddFloor(building, 0, 9, "10");
-  NumberInsertedLine(Lines(), 3, true);
+  NumberInsertedLine(Lines(), &Line(3), true);
   EXPECT_EQ(Line(3).GetByte("Idx"), 5);
-  NumberInsertedLine(Lines(), 0, true);
+  NumberInsertedLine(Lines(), &Line(0), true);
   EXPECT_EQ(Line(0).GetByte("Idx"), 5);
+  TKXDataClassObject stranger(&DC_PODLAZI_VECNA);
+  NumberInsertedLine(Lines(), &stranger, false);
+  EXPECT_EQ(stranger.GetByte("Idx"), 255) << "a line of no list is left alone";
+}
+
+// After a storey was deleted, the number of lines plus one can be the last storey's own: the
+// new line would silently become a part of it.
+TEST_F(FloorLinesTest, ALineAddedAfterADeletionStillOpensAStoreyOfItsOwn) {
+  const struct {
+    std::vector<int> before;
+    int row;
+    int expected;
+  } cases[] = {
+      {{2, 4}, 2, 5},    // 2, 3, 4 with the middle storey deleted: 3 + 1 would join the 4 above
+      {{2, 4}, 1, 5},    // inserted between them it would join the 4 below
+      {{254, 4}, 2, 1},  // past the highest number an empty "Idx" would follow; any free one will do
+      {{1, 2}, 2, 4},    // the plain number when it is free
+  };
+  for (const auto& c : cases) {
+    Lines()->Clear(true);
+    for (const int idx : c.before) AddFloor(building, 0, std::uint8_t(idx), "10");
+    auto* added = new TKXDataClassObject(&DC_PODLAZI_VECNA);
+    Lines()->Insert(added, std::uint16_t(c.row));
+    NumberInsertedLine(Lines(), added, false);
+    EXPECT_EQ(added->GetByte("Idx"), c.expected) << c.before.front() << ", " << c.before.back() << " at " << c.row;
+    EXPECT_FALSE(ContinuesStorey(Lines(), c.row));
+    EXPECT_FALSE(ContinuesStorey(Lines(), c.row + 1));
+  }
 }
 
 }  // namespace

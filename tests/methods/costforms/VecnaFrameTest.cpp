@@ -300,6 +300,19 @@ TEST_F(VecnaFrameTest, WithoutCataloguesOnlyTheManualPriceIsOffered) {
   EXPECT_EQ(sources[0].id, 2u);
   EXPECT_STREQ(sources[0].text, "Manuální zadání jednotkové ceny (vlastní databáze)"_cp);
   EXPECT_EQ(sources[1].id, kSelItemEnd);
+  // Below the choice the appraiser reads which catalogue file is missing where.
+  const std::string folder = empty.path().toStdString() + "/";
+  EXPECT_TRUE(Shown(shown.Panel("PanelCeniky")));
+  EXPECT_EQ(shown.Panel("PanelCeniky")->y(), shown.Panel("PanelZdroj")->y() + shown.Panel("PanelZdroj")->height());
+  EXPECT_EQ(std::string(shown.findChild<TKXLabel*>("RtsNoteLabel")->GetText().c_str()),
+            "Ceník RTS není k dispozici: chybí soubor RTSBrno.dat ve složce "_cp + folder + ".");
+  EXPECT_EQ(std::string(shown.findChild<TKXLabel*>("UrsNoteLabel")->GetText().c_str()),
+            "Ceník ÚRS není k dispozici: chybí soubor URS.dat ve složce "_cp + folder + ".");
+  EXPECT_TRUE(Shown(shown.findChild<TKXLabel*>("CatalogueFoldersLabel")));
+  Picture("catalogue_notes");
+  delete window;
+  for (const char* variant : {"Vecna AC", "Vecna Rozpocet"})
+    EXPECT_FALSE(Shown(Open(House(variant)).Panel("PanelCeniky"))) << variant << " offers no price source";
 }
 
 TEST_F(VecnaFrameTest, APickedIndicatorEntersItsWholePrice) {
