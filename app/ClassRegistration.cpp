@@ -13,6 +13,7 @@
 #include "banks/HbSupervisionClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "document/options/OptionGroups.h"
 #include "document/overview/CollateralSuitability.h"
 #include "document/overview/FamilyHouseOverview.h"
@@ -105,3 +106,5 @@ void RegisterClasses() {
   // assessment.
   InstallAppraisalSectionServices();
 }
+
+void FreeClasses() { TKXRegReviewHierarchy::Clear(); }

@@ -3,7 +3,6 @@
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "core/errors/KXCrashReport.h"
-#include "document/methodology/MethodologyRegistry.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -48,6 +47,6 @@ int main(int argc, char** argv) {
   const TKXString commandLine(JoinCommandLine(argc, argv));
   const int exitCode = RunProgram(argc, argv, [&commandLine] { RunMainWindow(commandLine); });
   // The methodologies live as long as the last document; here no document outlives them.
-  TKXRegReviewHierarchy::Clear();
+  FreeClasses();
   return exitCode;
 }

@@ -1,17 +1,42 @@
 #!/bin/sh
 # Builds the program and every test under AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-sanitize/ and runs all the tests there, the replays of the fuzzing corpora included.
-# Extra arguments go to CMake's configure step.
+# build-sanitize/ and runs all the tests there, the replays of the fuzzing corpora included,
+# with LeakSanitizer's check at each test's end.
+#
+#   scripts/sanitize.sh [mainwindow] [cmake arguments]
+#
+# "mainwindow" builds only the main window's tests (among them the walk through every command
+# and page, ProgramWalkTest, and the windows and controls that go while the main window points
+# at them, GoneControlsTest) and runs only those. Further arguments go to CMake's configure
+# step. JOBS sets the number of build and test jobs (2 unless given).
 set -eu
 cd "$(dirname "$0")/.."
+only=""
+if [ "${1:-}" = "mainwindow" ]; then
+  only="mainwindow"
+  shift
+fi
+jobs="${JOBS:-2}"
 sh scripts/install-deps.sh
 if [ ! -f build-sanitize/build.ninja ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXARO_SANITIZE=ON "$@"
 fi
-cmake --build build-sanitize -j4
+if [ -n "$only" ]; then
+  cmake --build build-sanitize -j "$jobs" --target taxaro_mainwindow_tests
+else
+  cmake --build build-sanitize -j "$jobs"
+fi
 cd build-sanitize
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(pwd)/../scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export QT_QPA_PLATFORM=offscreen
+if [ -n "$only" ]; then
+  ctest --output-on-failure -j "$jobs" -L mainwindow
+  exit
+fi
 # The crash handler's tests commit faults on purpose (a store through a null pointer, a
 # division by zero) to see the handler report them; the sanitizers stop those faults first, as
 # they should, so these tests are left out here.
-UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4 \
+ctest --output-on-failure -j "$jobs" \
   -E 'FaultHandlerDeath.*/(NullWrite|NullRead|IntegerDivide)|CrashReport\.FaultIsReported'

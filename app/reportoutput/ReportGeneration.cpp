@@ -1,5 +1,6 @@
 #include "ReportGeneration.h"
 
+#include "ObjectSummary.h"
 #include "ReportPageSetup.h"
 
 #include "core/data/KXConsistList.h"
@@ -129,15 +130,16 @@ TKXConsistList TReportGenerator::CheckObject(TKXMethod& method) {
   return findings;
 }
 
-TReportText TReportGenerator::ObjectReport(TKXMethod& method) {
+TReportText TReportGenerator::ObjectReport(TKXMethod& method, TStatusSummary& summary) {
   TKXMVariant* variant = method.GetVariant();
   TKXObject* object = method.GetObject();
   TKXReview* review = method.GetDocument();
   if (!variant || !object || !review) return {};
   TKXDataClassObject result(variant->resultDataClass);
-  // The computation types its detail record as it needs; the report reads only the result.
+  // The computation types its detail record as it needs; its figures go to the summary.
   TKXDataClassObject detail;
   if (variant->compute) variant->compute(&method, &detail, &result);
+  SummariseMethodDetail(summary, detail);
   SelectPrintProfile();
   ApplyNumberSymbols();
   if (engine_.IsBusy()) return {};

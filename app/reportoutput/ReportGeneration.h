@@ -13,6 +13,7 @@ class TKXMethod;
 class TKXReporter;
 class TKXReview;
 class TMemoryStream;
+struct TStatusSummary;
 
 // Copies the number signs of the print options into a report engine.
 using TApplyNumberSymbols = void (*)(TKXReporter& engine);
@@ -36,9 +37,10 @@ class TReportGenerator {
 
   // The findings of the method's variant check, which decide whether its report may be made.
   TKXConsistList CheckObject(TKXMethod& method);
-  // Computes the method into a result record of its own and fills the template its variant
-  // names; a null text when the template gives nothing. The report has no headers or footers.
-  TReportText ObjectReport(TKXMethod& method);
+  // Computes the method into a result record of its own, its figures into the summary, and
+  // fills the template its variant names; a null text when the template gives nothing. The
+  // report has no headers or footers.
+  TReportText ObjectReport(TKXMethod& method, TStatusSummary& summary);
 
   // The named template filled for the appraisal, a text of its own without page set-up;
   // null when the template gives nothing.

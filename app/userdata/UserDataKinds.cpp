@@ -22,31 +22,3 @@ constexpr TExpImpKindTexts kDesignTexts = {"FExpImp", "Importovaný soubor:"_cp,
 }  // namespace
 
 TExpImpKindTexts ExpImpKindTexts(std::uint8_t kind) { return kind < kKinds.size() ? kKinds[kind] : kDesignTexts; }
-
-bool IsExportKind(std::uint8_t kind) { return kind % 2 == 1; }
-
-TUserDataStore StoreOfKind(std::uint8_t kind) { return static_cast<TUserDataStore>((kind % kExpImpKindCount) / 2); }
-
-const std::vector<AnsiString>& StoreFileNames(TUserDataStore store) {
-  static const std::vector<AnsiString> equipment{"EVYB_USR.DAT"};
-  static const std::vector<AnsiString> journal{"denik.dat", "objednatele.dat"};
-  static const std::vector<AnsiString> textStack{"zasobnik.dat"};
-  static const std::vector<AnsiString> comparables{"PorovDB.dat"};
-  switch (store) {
-    case TUserDataStore::Equipment: return equipment;
-    case TUserDataStore::Journal: return journal;
-    case TUserDataStore::TextStack: return textStack;
-    case TUserDataStore::Comparables: break;
-  }
-  return comparables;
-}
-
-AnsiString StoreArchiveName(TUserDataStore store) {
-  switch (store) {
-    case TUserDataStore::Equipment: return "Taxaro-EditorVybaveni.zip";
-    case TUserDataStore::Journal: return "Taxaro-ZnaleckyDenik.zip";
-    case TUserDataStore::TextStack: return "Taxaro-ZasobnikTextu.zip";
-    case TUserDataStore::Comparables: break;
-  }
-  return "Taxaro-DatabazePorovnatelnych.zip";
-}

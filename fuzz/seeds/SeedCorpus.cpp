@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
     WriteProfileSeeds(corpus);
     WriteSheetSeeds(corpus);
     WriteParTagSeeds(corpus);
-    WriteUserDataSeeds(corpus);
     WriteTextStackSeeds(corpus);
     WritePictureSeeds(corpus);
     WritePdfSeeds(corpus);

@@ -27,7 +27,6 @@ void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem:
 void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);
 void WriteParTagSeeds(const std::filesystem::path& corpus);
-void WriteUserDataSeeds(const std::filesystem::path& corpus);
 void WriteListingSeeds(const std::filesystem::path& corpus);
 void WriteTextStackSeeds(const std::filesystem::path& corpus);
 void WritePictureSeeds(const std::filesystem::path& corpus);

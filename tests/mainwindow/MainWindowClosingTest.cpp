@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 
@@ -224,7 +225,13 @@ TEST_F(MainWindowClosingTest, AnAppraisalWindowAsksAboutUnsavedWorkAndSavesOnYes
     if (c.firstText) EXPECT_EQ(messages.Shown()[before].text.rfind(c.firstText, 0), 0u) << messages.Shown()[before].text;
     EXPECT_EQ(std::filesystem::exists(path), c.saved);
     EXPECT_EQ(closed, c.closes);
-    if (!closed) Status().DeleteDocWnd(reviewWindow);
+    // A window the user kept goes as the program lets windows go, taking its appraisal with
+    // it; its appraisal never goes before it, which would leave the window's pending work on
+    // a freed appraisal.
+    if (!closed) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(reviewWindow->parentWidget());
+      (frame ? static_cast<QWidget*>(frame) : reviewWindow)->deleteLater();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Status().DocumentCount(), 0);
   }

@@ -1,6 +1,6 @@
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/files/WindowPlacement.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"

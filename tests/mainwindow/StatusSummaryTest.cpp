@@ -1,6 +1,6 @@
 #include "app/mainwindow/status/NumberSymbols.h"
 #include "app/mainwindow/status/StatusPanels.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"

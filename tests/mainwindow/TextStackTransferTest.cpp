@@ -1,7 +1,6 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/userdata/UserDataKinds.h"
-#include "app/userdata/UserDataTransfer.h"
+#include "app/userdata/TextStackImport.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-// The program's own text stack carried out through its export and back in through its import.
+// The program's own text stack, and a stack file chosen in the import dialog.
 class TextStackTransferTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
@@ -61,20 +60,20 @@ class TextStackTransferTest : public WindowCommandsFixture {
   ExpImpPathChooser previousChooser;
 };
 
-TEST_F(TextStackTransferTest, TheStackImportsTheArchiveItExported) {
+TEST_F(TextStackTransferTest, TheStackImportsAStackFileCarriedFromElsewhere) {
   ASSERT_NE(ZasobnikTextu, nullptr);
   AddSnippet("Úvod"_cp, "{\\rtf1 Úvodní text}"_cp);
   AddSnippet("Závěr"_cp, "{\\rtf1 Závěrečný text}"_cp);
   const int before = ZasobnikTextu->Count();
   ASSERT_EQ(before, 2);
 
+  ZasobnikTextu->Save();
   std::filesystem::create_directories(dir.File("odhady"));
-  ExportUserData(TUserDataStore::TextStack, AnsiString(UserDataDir()), dir.File("odhady"));
-  const std::string archive = dir.File("odhady") + "/" + StoreArchiveName(TUserDataStore::TextStack).c_str();
-  ASSERT_TRUE(std::filesystem::exists(archive)) << testing::PrintToString(ShownTexts());
+  const std::string carried = dir.File("odhady") + "/zasobnik.dat";
+  std::filesystem::copy_file(std::string(UserDataDir().c_str()) + "/zasobnik.dat", carried);
 
-  ImportChosen(archive);
-  EXPECT_EQ(ZasobnikTextu->Count(), 2 * before) << "the archive's items are added to the stack";
+  ImportChosen(carried);
+  EXPECT_EQ(ZasobnikTextu->Count(), 2 * before) << "the file's items are added to the stack";
   ZasobnikTextu->LoadItemText(before);
   EXPECT_EQ(ZasobnikTextu->GetItem(before).Name, "Úvod"_cp);
   ASSERT_FALSE(ShownTexts().empty());

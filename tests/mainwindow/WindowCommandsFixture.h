@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/files/WindowPlacement.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/mainwindow/window/DesktopOpen.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"

@@ -2,6 +2,7 @@
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportGeneration.h"
 #include "app/reportoutput/ReportOutput.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/reportoutput/TemplateSet.h"
 #include "app/reportoutput/WindowlessReportHost.h"
 
@@ -118,6 +119,7 @@ class ReportGenerationTest : public testing::Test {
   TKXReporter engine;
   TReportGenerator generator{engine, ApplySymbols};
   TKXReview review{methodology.methodology};
+  TStatusSummary summary;
 };
 
 TEST_F(ReportGenerationTest, AppraisalReportPrintsToPdfWithHeadersPageFieldsAndCzechText) {
@@ -317,7 +319,7 @@ TEST_F(ReportGenerationTest, ObjectReportReadsTheTemplateFlagsOfTheAppraisal) {
   review.GetRootData().SetByte("Titulni strana.Typ dokumentu", 3);
   TKXObject* house = AddObject(review, methodology.buildings, false, "Dům"_cp);
   ASSERT_EQ(house->GetMethod(1)->GetVariant(), methodology.vynos);
-  const TReportText report = generator.ObjectReport(*house->GetMethod(1));
+  const TReportText report = generator.ObjectReport(*house->GetMethod(1), summary);
   ASSERT_NE(report.Text, nullptr);
   EXPECT_EQ(PlainText(*report.Text), "CRED Tržní hodnota\n"_cp);
   ExpectEngineIdle();
@@ -352,7 +354,7 @@ TEST_F(ReportGenerationTest, TheTemplateFlagsFollowTheAppraisalAndTheValuedObjec
   engine.InsertIfFce(RecordStackedClasses, "Poradi");
   TKXObject* house = AddObject(review, methodology.buildings, false, "Dům"_cp);
   stackedClasses.clear();
-  ASSERT_NE(generator.ObjectReport(*house->GetMethod(1)).Text, nullptr);
+  ASSERT_NE(generator.ObjectReport(*house->GetMethod(1), summary).Text, nullptr);
   const std::vector<int> report = StackPositions({"DC_POSUDEK", "DC_OBJ_TMP", "DC_INIT_V"});
   EXPECT_TRUE(report[0] >= 0 && report[0] < report[1] && report[1] < report[2]) << ::testing::PrintToString(stackedClasses);
 
@@ -385,7 +387,7 @@ TEST_F(ReportGenerationTest, ObjectReportComputesTheMethodIntoItsTemplate) {
   }
   method.GetData().SetDouble("Cena", 1500);
   symbolsApplied = 0;
-  const TReportText report = generator.ObjectReport(method);
+  const TReportText report = generator.ObjectReport(method, summary);
   ASSERT_NE(report.Text, nullptr);
   EXPECT_EQ(report.HeaderFooters, nullptr);
   EXPECT_EQ(PlainText(*report.Text), "Výpočet objektu Garáž (Ocenění)\nPlocha 120,5, hodnota 1 500,00, poznámka bez vady\n"_cp);

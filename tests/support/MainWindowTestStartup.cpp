@@ -6,8 +6,12 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 void TestStartup() {
   RegisterClasses();
+  // As the program frees them at its end; the tests' documents are gone by then.
+  std::atexit(FreeClasses);
   RegisterMainWindowClasses();
   // The main window and its dialogs are real windows on the offscreen platform; the
   // application object is never destroyed, as the controls' tests keep theirs.

@@ -1,11 +1,10 @@
 #include "app/userdata/forms/ExpImpForm.h"
 
 #include "app/userdata/UserDataKinds.h"
-#include "app/userdata/UserDataTransfer.h"
+#include "app/userdata/TextStackImport.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
-#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -81,19 +80,18 @@ TEST_F(ExpImpFormTest, ShowsTheTextsOfEachKind) {
 }
 
 TEST_F(ExpImpFormTest, TheActionOfEveryKindClosesTheDialogAndCopiesNothing) {
+  const std::string stackFile = carried_.Write("zasobnik.dat", "stack");
   for (std::uint8_t kind = 0; kind < kExpImpKindCount; ++kind) {
-    const TUserDataStore store = StoreOfKind(kind);
-    const AnsiString archive = StoreArchiveName(store);
-    carried_.Write(archive.c_str(), "archive");
     TFExpImp form(kind, nullptr, carried_.Path());
     form.show();
     form.ExpImpButton1->click();
     EXPECT_FALSE(form.isVisible()) << int(kind);
     EXPECT_EQ(form.GetModalResult(), 1) << int(kind);
-    EXPECT_EQ(ReadFileBytes(carried_.File(archive.c_str())), "archive") << int(kind);
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carried_.Path()), {}), 4)
-      << "only the four archives put there";
+  EXPECT_EQ(ReadFileBytes(stackFile), "stack");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carried_.Path()), {}), 1)
+      << "only the file put there";
+  EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));
   EXPECT_TRUE(imported_.empty());
   EXPECT_TRUE(messages_.Shown().empty());
 }
@@ -112,29 +110,16 @@ TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {
   EXPECT_EQ(messages_.Shown()[0].caption, "Informace");
 }
 
-// The text stack's export archive is imported as the stack file it carries; an import the
-// stack refused is not followed by the word that it was imported.
-TEST_F(ExpImpFormTest, TheTextStacksArchiveIsImportedAndARefusedImportIsNotCalledImported) {
-  data_.Write("zasobnik.dat", "stack bytes");
-  ExportUserData(TUserDataStore::TextStack, data_.Path(), carried_.Path());
-  const std::string archive = carried_.File(StoreArchiveName(TUserDataStore::TextStack));
-  ASSERT_TRUE(std::filesystem::exists(archive));
-
-  TFExpImp importing(4, nullptr, "");
-  importing.show();
-  chosen_ = QString::fromStdString(archive);
-  importing.AddrButton->click();
-  ASSERT_EQ(importedBytes_, std::vector<std::string>{"stack bytes"});
-  EXPECT_FALSE(std::filesystem::exists(NativePath(imported_[0]))) << "the unpacked stack file is gone";
-  EXPECT_EQ(messages_.Shown().back().text, "Zasobník programu Taxaro byl naimportován."_cp);
-
+// An import the stack refused is not followed by the word that it was imported, and the
+// dialog stays open for another file.
+TEST_F(ExpImpFormTest, ARefusedImportIsNotCalledImported) {
+  chosen_ = QString::fromStdString(carried_.Write("poskozeny.dat", "damaged"));
   importAnswer_ = false;
-  const std::size_t shown = messages_.Shown().size();
   TFExpImp refused(4, nullptr, "");
   refused.show();
   refused.AddrButton->click();
-  EXPECT_EQ(imported_.size(), 2u);
-  EXPECT_EQ(messages_.Shown().size(), shown) << "the stack told its own failure";
+  EXPECT_EQ(importedBytes_, std::vector<std::string>{"damaged"});
+  EXPECT_TRUE(messages_.Shown().empty()) << "the stack told its own failure";
   EXPECT_TRUE(refused.isVisible());
 }
 

@@ -1,6 +1,6 @@
 #include "AppraisalSummary.h"
 
-#include "StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"

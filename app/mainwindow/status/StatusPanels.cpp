@@ -1,6 +1,6 @@
 #include "StatusPanels.h"
 
-#include "StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"

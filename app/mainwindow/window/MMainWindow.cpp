@@ -8,7 +8,7 @@
 
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/status/NumberSymbols.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/mainwindow/window/QtText.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"

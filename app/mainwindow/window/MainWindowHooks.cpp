@@ -5,9 +5,10 @@
 #include "RichTextEditor.h"
 
 #include "app/mainwindow/status/AppraisalSummary.h"
-#include "app/mainwindow/status/ObjectSummary.h"
+#include "app/mainwindow/status/LinkedMethods.h"
 #include "app/mainwindow/status/StatusPanels.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/ObjectSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "SummaryStatusBar.h"
 #include "controls/KXValuedObjectWindow.h"
 #include "core/data/KXDataObject.h"

@@ -6,6 +6,7 @@
 
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportFiles.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/reportoutput/forms/PrintCommand.h"
 #include "controls/KXValuedObjectWindow.h"
 #include "core/data/KXConsistList.h"
@@ -229,7 +230,7 @@ void TMainWindowReportOutput::MObjectClick() {
     return;
   }
   if (findings.IsWarning()) ShowMessageBox(AnsiString(findings.AsText()), "Upozornění"_cp, MB_ICONINFORMATION);
-  const TReportText report = Generator.ObjectReport(*method);
+  const TReportText report = Generator.ObjectReport(*method, StatusSummary);
   HideMessageWindow();
   if (!report.Text) return;
   auto document = std::make_unique<TKXTextDocument>();

@@ -3,7 +3,7 @@
 #include "MainWindowAppStatus.h"
 
 #include "app/mainwindow/status/StatusPanels.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "SummaryStatusBar.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Qt.h"

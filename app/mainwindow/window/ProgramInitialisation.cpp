@@ -21,7 +21,7 @@
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/options/ProgramWideOptions.h"
 #include "app/mainwindow/files/StartupCommandLine.h"
-#include "app/mainwindow/status/StatusSummary.h"
+#include "app/reportoutput/StatusSummary.h"
 #include "app/reportoutput/PageFieldText.h"
 #include "appraisal/forms/PPTHEdit.h"
 #include "controls/MessageWindow.h"

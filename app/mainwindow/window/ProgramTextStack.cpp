@@ -1,6 +1,6 @@
 #include "ProgramTextStack.h"
 
-#include "app/userdata/UserDataTransfer.h"
+#include "app/userdata/TextStackImport.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
@@ -35,13 +35,6 @@ void LoadTextStack() {
 }
 
 void InstallTextStackTransfer() {
-  SetUserDataStoreHooks(TUserDataStore::TextStack, {[] {
-                                                      if (Stack()) Stack()->Save();
-                                                    },
-                                                    [] {
-                                                      LoadTextStack();
-                                                      if (WZasobnikEdit) WZasobnikEdit->FillTree(-1);
-                                                    }});
   SetTextStackImporter([](const AnsiString& path) {
     if (!Stack()) return false;
     const bool whole = Stack()->ImportFromFile(path);
@@ -66,7 +59,6 @@ void FreeTextStack() {
   TKXRichText::DefaultSpellCheckWord = nullptr;
   TFZasobnikEdit::TransferDialog = nullptr;
   SetTextStackImporter(nullptr);
-  SetUserDataStoreHooks(TUserDataStore::TextStack, {});
   // The open stack editor saves the stack as it goes.
   delete WZasobnikEdit;
   if (Stack()) Stack()->Save();

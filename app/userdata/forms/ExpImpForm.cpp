@@ -1,7 +1,7 @@
 #include "ExpImpForm.h"
 
 #include "app/userdata/UserDataKinds.h"
-#include "app/userdata/UserDataTransfer.h"
+#include "app/userdata/TextStackImport.h"
 #include "controls/KXForm.h"
 #include "controls/KXFormModal.h"
 #include "platform/rtl/system/Exception.h"

@@ -76,6 +76,8 @@ class Writer {
   void PageSetup();
   void HeaderFooter(std::string_view destination, const TWPParagraphList& text);
   void Paragraphs(const TWPParagraphList& text);
+  // The paragraph's own properties and the attribute of its end.
+  void ParagraphStart(const TParagraph& paragraph);
   void RowDefinition(const TParagraph* firstOfRow);
   void ParagraphProperties(const TParAttr& attr);
   void Border(const TBorder& border, bool forCell);
@@ -85,12 +87,17 @@ class Writer {
   void Runs(const TParagraph& paragraph);
   void Run(const TLine& line, int start, int end);
   void Picture(const TWPObject& object);
-  void FieldStart(const TAttr& attr);
+  void FieldStart(const TAttr& attr, const TParagraph& paragraph);
+  // Whether the open field's end mark stands in a paragraph after this one.
+  bool FieldGoesOnAfter(const TParagraph& paragraph) const;
   void Footnote(const TAttr& mark, std::string_view text);
 
   const TWPDocument& document_;
   AnsiString out_;
   bool inField_ = false;
+  // The open field's number and the paragraph it starts in.
+  int fieldRef_ = 0;
+  const TParagraph* fieldParagraph_ = nullptr;
   std::size_t wordEnd_ = 0;
 };
 
@@ -317,12 +324,7 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
                                    previous->Attr.Cell->Row == cell->Row && previous->Attr.Cell->Column <= cell->Column;
     if (cell && !sameRowAsPrevious) RowDefinition(paragraph);
     if (const TWPNumberLevel* level = counter.Next(paragraph->Attr)) ListText(*paragraph, *level, counter.Number());
-    out_ += "\\pard";
-    ParagraphProperties(paragraph->Attr);
-    out_ += "\\plain";
-    ListProperties(paragraph->Attr);
-    CharProperties(paragraph->Attr.DefaultAttr);
-    Delimit();
+    ParagraphStart(*paragraph);
     Runs(*paragraph);
     if (!cell) {
       out_ += "\\par\n";
@@ -335,6 +337,15 @@ void Writer::Paragraphs(const TWPParagraphList& text) {
     else if (sameRow) out_ += "\\cell\n";
     else out_ += "\\cell\\row\n";
   }
+}
+
+void Writer::ParagraphStart(const TParagraph& paragraph) {
+  out_ += "\\pard";
+  ParagraphProperties(paragraph.Attr);
+  out_ += "\\plain";
+  ListProperties(paragraph.Attr);
+  CharProperties(paragraph.Attr.DefaultAttr);
+  Delimit();
 }
 
 void Writer::RowDefinition(const TParagraph* firstOfRow) {
@@ -448,7 +459,8 @@ void Writer::CharProperties(const TAttr& attr) {
 }
 
 // Characters of equal attributes go into one group; objects and field marks are groups of
-// their own. A field left open at the paragraph's end is closed there.
+// their own. A field whose end mark stands in a later paragraph holds the paragraphs up to it;
+// one without an end mark is closed at the paragraph's end.
 void Writer::Runs(const TParagraph& paragraph) {
   for (int l = 0; l < paragraph.LineCount(); ++l) {
     const TLine& line = *paragraph.Line(l);
@@ -457,10 +469,15 @@ void Writer::Runs(const TParagraph& paragraph) {
       const TAttr& attr = line.AttrAt(start);
       if (attr.Has(afsIsInsertpoint)) {
         if (line.CharAt(start) == kFieldEndChar) {
-          if (inField_) out_ += "}}}";
+          if (inField_) {
+            out_ += "}}}";
+            // The paragraph ends outside the field, where the properties of the one the field
+            // started in would otherwise hold.
+            if (fieldParagraph_ != &paragraph) ParagraphStart(paragraph);
+          }
           inField_ = false;
         } else if (!inField_) {
-          FieldStart(attr);
+          FieldStart(attr, paragraph);
         }
         ++start;
         continue;
@@ -486,8 +503,20 @@ void Writer::Runs(const TParagraph& paragraph) {
       start = end;
     }
   }
+  if (inField_ && FieldGoesOnAfter(paragraph)) return;
   if (inField_) out_ += "}}}";
   inField_ = false;
+}
+
+bool Writer::FieldGoesOnAfter(const TParagraph& paragraph) const {
+  for (const TParagraph* next = paragraph.Next(); next; next = next->Next())
+    for (int l = 0; l < next->LineCount(); ++l) {
+      const TLine& line = *next->Line(l);
+      for (int i = 0; i < line.Length(); ++i)
+        if (line.AttrAt(i).Has(afsIsInsertpoint) && line.CharAt(i) == kFieldEndChar && line.AttrAt(i).ObjRef == fieldRef_)
+          return true;
+    }
+  return false;
 }
 
 void Writer::Run(const TLine& line, int start, int end) {
@@ -498,7 +527,9 @@ void Writer::Run(const TLine& line, int start, int end) {
   out_ += '}';
 }
 
-void Writer::FieldStart(const TAttr& attr) {
+void Writer::FieldStart(const TAttr& attr, const TParagraph& paragraph) {
+  fieldRef_ = attr.ObjRef;
+  fieldParagraph_ = &paragraph;
   const TWPField* field = document_.Field(attr.ObjRef);
   out_ += "{\\field{\\*\\fldinst{";
   if (!field || field->Instruction.empty()) {

@@ -37,6 +37,7 @@ void TWPFieldView::MergeText(const AnsiString& fieldName, TWPMMInsertTextContent
   if (contents.Text != name && !contents.Object) replacedValues_[fieldName] = contents.Text;
   contents.Text = name;
   contents.Object.reset();
+  contents.Paragraphs.reset();
 }
 
 void TWPFieldView::InsertFieldAtCP(const AnsiString& name) {

@@ -1,5 +1,6 @@
 #include "WPRichText.h"
 
+#include "platform/wp/print/WPParagraphCopy.h"
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
 #include "platform/wp/RtfPlainText.h"
@@ -9,6 +10,64 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <vector>
+
+namespace {
+
+// Where a merge field ends: the paragraph of its end mark (null when the text has no end for
+// it) and the mark's index there.
+struct TMergeFieldEnd {
+  TParagraph* paragraph = nullptr;
+  int index = -1;
+};
+
+bool IsEndMarkOf(const TLine& line, int index, int ref) {
+  return line.AttrAt(index).Has(afsIsInsertpoint) && line.CharAt(index) == kFieldEndChar && line.AttrAt(index).ObjRef == ref;
+}
+
+// The end of the field starting at the index of the paragraph's single line, in that
+// paragraph or a later one.
+TMergeFieldEnd FindMergeFieldEnd(TParagraph& paragraph, int start) {
+  const int ref = paragraph.FirstLine()->AttrAt(start).ObjRef;
+  if (const int end = FindFieldEnd(*paragraph.FirstLine(), start); end >= 0) return {&paragraph, end};
+  for (TParagraph* next = paragraph.Next(); next; next = next->Next()) {
+    if (next->LineCount() > 1) next->MergeLines();
+    const TLine& line = *next->FirstLine();
+    for (int i = 0; i < line.Length(); ++i)
+      if (IsEndMarkOf(line, i, ref)) return {next, i};
+  }
+  return {};
+}
+
+// Removes the field's content, so that its end mark follows its start, and gives the content
+// as text (paragraphs joined by CR LF) and the numbers of the objects in it.
+std::vector<int> TakeMergeFieldContent(TParagraph& first, int start, const TMergeFieldEnd& end, AnsiString& text) {
+  std::vector<int> objects;
+  const auto take = [&](const TLine& line, int from, int to) {
+    text += line.Text().substr(std::size_t(from), std::size_t(to - from));
+    for (int i = from; i < to; ++i)
+      if (line.AttrAt(i).Has(afsIsObject)) objects.push_back(line.AttrAt(i).ObjRef);
+  };
+  TLine& line = *first.FirstLine();
+  const int stop = end.paragraph == &first ? end.index : line.Length();
+  take(line, start + 1, stop);
+  line.Erase(start + 1, stop - start - 1);
+  while (end.paragraph != &first) {
+    TParagraph* next = first.Next();
+    TLine& nextLine = *next->FirstLine();
+    const int nextStop = next == end.paragraph ? end.index : nextLine.Length();
+    text += "\r\n";
+    take(nextLine, 0, nextStop);
+    nextLine.Erase(0, nextStop);
+    const bool last = next == end.paragraph;
+    if (last) nextLine.MoveTailTo(0, line);
+    first.Owner()->Remove(next);
+    if (last) break;
+  }
+  return objects;
+}
+
+}  // namespace
 
 TWPRichText::TWPRichText() { ResetCaret(); }
 
@@ -180,41 +239,77 @@ void TWPRichText::FastMergeText(const TMailMergeEvent& event) {
   const int caret = GetCPPosition();
   for (TParagraph* paragraph = document_.Body.First(); paragraph; paragraph = paragraph->Next()) {
     if (paragraph->LineCount() > 1) paragraph->MergeLines();
-    TLine& line = *paragraph->FirstLine();
-    for (int start = 0; start < line.Length(); ++start) {
+    for (int start = 0; start < paragraph->FirstLine()->Length(); ++start) {
+      TLine& line = *paragraph->FirstLine();
       if (!IsFieldStart(line, start)) continue;
-      const int end = FindFieldEnd(line, start);
-      if (end < 0) continue;
+      const TMergeFieldEnd end = FindMergeFieldEnd(*paragraph, start);
+      if (!end.paragraph) continue;
       const TWPField* field = document_.Field(line.AttrAt(start).ObjRef);
       // Fields other than merge fields (page numbers, links) keep what they show.
       if (field && !field->Instruction.empty()) {
-        start = end;
+        paragraph = end.paragraph;
+        start = end.index;
         continue;
       }
       TWPMMInsertTextContents contents;
       contents.FieldName = field ? field->Name : AnsiString();
-      contents.Text = line.Text().substr(std::size_t(start + 1), std::size_t(end - start - 1));
-      contents.CharAttr = end > start + 1 ? line.AttrAt(start + 1) : line.AttrAt(start);
+      const TAttr& first = end.paragraph != paragraph || end.index > start + 1 ? line.AttrAt(start + 1) : line.AttrAt(start);
+      contents.CharAttr = first;
       contents.CharAttr.Exclude(afsIsInsertpoint);
       contents.CharAttr.ObjRef = 0;
-      for (int i = start + 1; i < end; ++i)
-        if (line.AttrAt(i).Has(afsIsObject)) contents.OldObjectRef = line.AttrAt(i).ObjRef;
       contents.CharAttr.Exclude(afsIsObject);
+      const std::vector<int> oldObjects = TakeMergeFieldContent(*paragraph, start, end, contents.Text);
+      if (!oldObjects.empty()) contents.OldObjectRef = oldObjects.back();
       if (event) event(contents.FieldName, contents);
-      if (contents.OldObjectRef) document_.TakeObject(contents.OldObjectRef);
-      line.Erase(start + 1, end - start - 1);
-      line.Insert(start + 1, contents.Text, contents.CharAttr);
-      int after = start + 1 + int(contents.Text.size());
+      for (const int object : oldObjects) document_.TakeObject(object);
+      TLocationInRichText at = InsertAt({paragraph, paragraph->FirstLine(), start + 1}, contents.Text, contents.CharAttr);
       if (contents.Object) {
         TAttr attr = contents.CharAttr;
         attr.Include(afsIsObject);
         attr.ObjRef = document_.AddObject(std::move(contents.Object));
-        line.Insert(after++, std::string_view(&kObjectChar, 1), attr);
+        at.Line->Insert(at.Offset++, std::string_view(&kObjectChar, 1), attr);
       }
-      start = after;
+      if (contents.Paragraphs) at = InsertParagraphsAt(at, *contents.Paragraphs);
+      // On after the end mark, in the paragraph the field now ends in.
+      paragraph = at.Paragraph;
+      start = at.Offset;
     }
   }
   SetCPPosition(caret);
+}
+
+TLocationInRichText TWPRichText::InsertParagraphsAt(TLocationInRichText at, const TWPRichText& source) {
+  TWPParagraphList copies;
+  wp::CopyParagraphs(source.document_, source.document_.Body, document_, copies);
+  const TParAttr host = at.Paragraph->Attr;
+  for (TParagraph* copy = copies.First(); copy; copy = copy->Next()) {
+    if (copy != copies.First()) {
+      at = SplitAt(at);
+      at.Paragraph->Attr = copy->Attr;
+    } else {
+      // The field's paragraph stays where it stands, in its table cell or outside any.
+      at.Paragraph->Attr = copy->Attr;
+      at.Paragraph->Attr.Cell = host.Cell;
+      if (host.Has(paprIsTable)) at.Paragraph->Attr.Include(paprIsTable);
+      else at.Paragraph->Attr.Exclude(paprIsTable);
+      // Its own text before the field keeps the look it takes from its paragraph.
+      at.Paragraph->Attr.DefaultAttr = host.DefaultAttr;
+    }
+    copy->MergeLines();
+    TLine tail;
+    at.Line->MoveTailTo(at.Offset, tail);
+    copy->FirstLine()->MoveTailTo(0, *at.Line);
+    at.Offset = at.Line->Length();
+    tail.MoveTailTo(0, *at.Line);
+  }
+  // What followed the field is never drawn into a cell of a copied table, and keeps the look
+  // it takes from its paragraph.
+  if (at.Paragraph->Attr.Cell && at.Paragraph->Attr.Cell != host.Cell) {
+    at = SplitAt(at);
+    at.Paragraph->Attr = host;
+  }
+  at.Paragraph->Attr.DefaultAttr = host.DefaultAttr;
+  return at;
 }
 
 int TWPRichText::GetFontNr(const AnsiString& name) { return document_.Header.AddFont({name, ffNil, kCentralEuropeanCharset}); }

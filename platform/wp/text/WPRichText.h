@@ -11,14 +11,21 @@
 #include <string_view>
 
 class TStream;
+class TWPRichText;
 
 // What a merge hands to the owner of a text for one field: the field's name, and the text,
-// attribute and object that replace the field's content.
+// attribute, object and paragraphs that replace the field's content.
 struct TWPMMInsertTextContents {
   AnsiString FieldName;
-  AnsiString Text;  // the field's content as it stands; the merge writes back what is here
+  // The field's content as it stands (its paragraphs joined by CR LF); the merge writes back
+  // what is here, a CR LF starting a new paragraph.
+  AnsiString Text;
   TAttr CharAttr;   // the attribute of the content
   std::unique_ptr<TWPObject> Object;  // a picture that follows the text, or null
+  // A text whose paragraphs follow the text and the picture, each with its own paragraph and
+  // character attributes, or null. The field's paragraph takes the first one's attributes;
+  // each further one is a paragraph of its own, and what followed the field stays after it.
+  std::unique_ptr<TWPRichText> Paragraphs;
   // The number of the object the field held before the merge, 0 for none.
   int OldObjectRef = 0;
 };
@@ -100,7 +107,8 @@ class TWPRichText {
   // Fields: the start character (afsIsInsertpoint), the text, the end mark, at the caret.
   void InputField(char startChar, std::string_view text, const AnsiString& name);
   // Replaces the content of every merge field of the body by what the event gives; other
-  // fields stay. The caret keeps its position as far as the text allows.
+  // fields stay. A field's content may run over several paragraphs. The caret keeps its
+  // position as far as the text allows.
   void FastMergeText(const TMailMergeEvent& event);
 
   // Fonts, styles, tables.
@@ -135,6 +143,9 @@ class TWPRichText {
   void ResetCaret();
   TLocationInRichText InsertAt(TLocationInRichText at, std::string_view text, const TAttr& attr);
   TLocationInRichText SplitAt(const TLocationInRichText& at);
+  // Copies the source's paragraphs in at the location (see TWPMMInsertTextContents) and
+  // answers the location after them.
+  TLocationInRichText InsertParagraphsAt(TLocationInRichText at, const TWPRichText& source);
 
   TWPDocument document_;
   TLocationInRichText caret_;

@@ -10,6 +10,7 @@
 
 #include <QScopedValueRollback>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -59,14 +60,16 @@ AnsiString MergeOwner(TKXDataObject* data) {
   return text;
 }
 
-AnsiString MergeTemplate(const TChapterMergeSources& sources, const AnsiString& name) {
-  if (mergeTemplateRunning || !sources.processTemplate) return {};
+// The template's report for the appraisal, its paragraphs to be merged with their
+// attributes; null when there is none.
+std::unique_ptr<TWPRichText> MergeTemplate(const TChapterMergeSources& sources, const AnsiString& name) {
+  if (mergeTemplateRunning || !sources.processTemplate) return nullptr;
   const QScopedValueRollback<bool> running(mergeTemplateRunning, true);
   const AnsiString rtf = sources.processTemplate(name.c_str());
-  if (rtf.empty()) return {};
-  TWPRichText report;
-  report.SetRtfText(rtf);
-  return report.GetPlainText();
+  if (rtf.empty()) return nullptr;
+  auto report = std::make_unique<TWPRichText>();
+  report->SetRtfText(rtf);
+  return report;
 }
 
 AnsiString MergeLexikon(TCOMILexikonT* lexikon, bool region) {
@@ -88,7 +91,8 @@ void ChapterMergeFieldText(const TChapterMergeSources& sources, const AnsiString
   } else if (fieldName == "Město a Datum"_cp) {
     contents.Text = MergeString(appraiser, "Město v 6 pádě"_cp) + ", " + MergeString(data, "Datum vyhotovení"_cp);
   } else if (fieldName == "Informace o nemovitosti" || fieldName == "Obsah") {
-    contents.Text = MergeTemplate(sources, fieldName);
+    contents.Text.clear();
+    contents.Paragraphs = MergeTemplate(sources, fieldName);
   } else if (fieldName == "Vlastník"_cp) {
     contents.Text = MergeOwner(data);
   } else if (fieldName == "Objednatel.Jméno"_cp) {

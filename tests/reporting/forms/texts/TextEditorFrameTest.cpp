@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -363,6 +364,7 @@ TEST_F(TextEditorFrameTest, MergeFieldsComeFromTheDataTheOptionsAndTheTemplates)
     inner.Text = "stale";
     ChapterMergeFieldText(sources, "Obsah", inner);
     EXPECT_EQ(inner.Text, "");
+    EXPECT_EQ(inner.Paragraphs, nullptr);
     return ChapterRtf("Zprava " + AnsiString(name));
   };
   struct Case {
@@ -386,11 +388,15 @@ TEST_F(TextEditorFrameTest, MergeFieldsComeFromTheDataTheOptionsAndTheTemplates)
       {"Obsah", "Zprava Obsah"},
       {"Informace o nemovitosti", "Zprava Informace o nemovitosti"},
   };
+  // The templates' reports come as paragraphs of their own, not as text.
   for (const Case& c : cases) {
     TWPMMInsertTextContents contents;
     contents.Text = "stale";
     ChapterMergeFieldText(sources, c.field, contents);
-    EXPECT_EQ(contents.Text, c.text) << c.field;
+    const AnsiString paragraphs = contents.Paragraphs ? contents.Paragraphs->GetPlainText() : AnsiString();
+    EXPECT_EQ(contents.Text + paragraphs, c.text) << c.field;
+    EXPECT_EQ(contents.Paragraphs != nullptr, std::string_view(c.field) == "Obsah" ||
+                                                  std::string_view(c.field) == "Informace o nemovitosti") << c.field;
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"Obsah", "Informace o nemovitosti"}));
 
@@ -419,6 +425,32 @@ TEST_F(TextEditorFrameTest, MergeFieldsComeFromTheDataTheOptionsAndTheTemplates)
   TWPMMInsertTextContents merged;
   frame->MailMergeGetText(frame->KXRichText1, "Cislo", merged);
   EXPECT_EQ(merged.Text, "3000000000");
+}
+
+// "Obsah" and "Informace o nemovitosti" bring the template's paragraphs with their own look
+// into the chapter, and the chapter read back from its RTF has them still.
+TEST(ChapterTemplateMergeTest, TheTemplatesParagraphsKeepTheirAttributesInTheChapterReadBack) {
+  TChapterMergeSources sources;
+  sources.processTemplate = [](const char* name) {
+    return AnsiString(R"({\rtf1\ansi\ansicpg1250{\fonttbl{\f0 Arial;}}\pard\qc\plain\f0\b )") + name +
+           R"(\par\pard\li567\plain\f0 1. Úvod\par})"_cp;
+  };
+  for (const char* field : {"Obsah", "Informace o nemovitosti"}) {
+    SCOPED_TRACE(field);
+    TWPRichText chapter;
+    chapter.InputField('[', AnsiString(field) + "]", field);
+    chapter.FastMergeText([&](const AnsiString& name, TWPMMInsertTextContents& contents) {
+      ChapterMergeFieldText(sources, name, contents);
+    });
+    TWPRichText readBack;
+    readBack.SetRtfText(chapter.GetRtfText());
+    EXPECT_EQ(readBack.GetPlainText(), AnsiString(field) + "\r\n1. Úvod"_cp);
+    const TParagraph* heading = readBack.Document().Body.First();
+    ASSERT_NE(heading->Next(), nullptr);
+    EXPECT_EQ(heading->Attr.Alignment, paCenter);
+    EXPECT_EQ(heading->Next()->Attr.IndentLeft, 567);
+    EXPECT_TRUE(heading->FirstLine()->AttrAt(1).Has(afsBold));
+  }
 }
 
 TEST_F(TextEditorFrameTest, TheDocumentWindowAsksBeforeClosingAnUnsavedDocument) {

@@ -4,12 +4,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
 #include "review/valuation/MethodDetailRecord.h"
 
-void SummariseObjectMethod(TStatusSummary& summary, TKXMethod& method) {
-  TKXDataClassObject detail;
-  method.Compute(&detail);
+void SummariseMethodDetail(TStatusSummary& summary, TKXDataClassObject& detail) {
   summary = TStatusSummary();
   if (detail.GetDataClass() != &DC_METHOD_DETAIL) return;
   // The bits of the detail's "Vyplneno" are the status bar's member numbers.
@@ -26,12 +23,8 @@ void SummariseObjectMethod(TStatusSummary& summary, TKXMethod& method) {
   summary.Kap = detail.GetDouble("Urok");
 }
 
-void ShareValuesWithLinkedMethods(TKXMethod& method) {
-  TKXObject* object = method.GetObject();
-  // The object's stored byte is its method-link flag.
-  if (!object || object->GetStoredByte() == 0) return;
-  for (std::uint16_t i = 0; i < object->MethodCount(); ++i) {
-    TKXMethod* other = object->GetMethod(i);
-    if (other && other != &method) other->GetData().Assign(&method.GetData());
-  }
+void SummariseObjectMethod(TStatusSummary& summary, TKXMethod& method) {
+  TKXDataClassObject detail;
+  method.Compute(&detail);
+  SummariseMethodDetail(summary, detail);
 }
