@@ -147,7 +147,7 @@ void TFOpotrebeniFrame::BuildPanels() {
   WearCaption(resultPanel, "Opotřebení:"_cp, 8, kWearCaptionWidth);
   result_ = new TKXLabel(resultPanel);
   result_->setObjectName("LabelOpotrebeni");
-  result_->SetText("0.00 %");
+  result_->SetText(WearResultText(0));
   result_->setGeometry(8 + kWearCaptionWidth, 6, 120, DefaultControlHeight);
   QFont bold = result_->font();
   bold.setBold(true);

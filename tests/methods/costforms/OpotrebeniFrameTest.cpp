@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -58,7 +60,7 @@ TEST_F(OpotrebeniFrameTest, TheSemiQuadraticVariantTakesTheYearFromTheFindingsAn
   EXPECT_STREQ(Wear().GetString("Rok").c_str(), "1999");
   EXPECT_EQ(Wear().GetWord("Stari"), 27);
   EXPECT_EQ(Result(), WearResultText(ComputeWearPercent(&appraisal.owner, nullptr, kDepreciationSemiQuadratic)).c_str());
-  EXPECT_EQ(Result().substr(0, 4), "17.1");
+  EXPECT_EQ(Result().substr(0, 4), "17,1");
   EXPECT_TRUE(frame->AgeEdit()->isVisible());
   EXPECT_TRUE(frame->TotalEdit()->isVisible());
   EXPECT_FALSE(frame->BasicLifetimeEdit()->isVisible());
@@ -97,7 +99,8 @@ TEST_F(OpotrebeniFrameTest, TheCubicBasicLifetimeGivesTheWearTheValuationCompute
   EXPECT_GT(computed, 0.0);
   char expected[32];
   std::snprintf(expected, sizeof expected, "%.2f %%", computed);
-  EXPECT_EQ(Result(), expected);
+  std::replace(std::begin(expected), std::end(expected), '.', ',');
+  EXPECT_EQ(Result(), expected) << "in the program's number format";
 }
 
 TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalEdit) {
@@ -109,7 +112,7 @@ TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalE
   ASSERT_TRUE(frame->TotalEdit()->SetData(nullptr, setStore));
   EXPECT_EQ(Wear().GetByte("Opotrebeni typ"), kDepreciationChoiceQuadratic);
   EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 50);
-  EXPECT_EQ(Result(), "25.00 %");
+  EXPECT_EQ(Result(), "25,00 %");
 }
 
 TEST(VPodilFrameTest, TheShareShowsWhileCheckedAndRefusesBadFractions) {
