@@ -123,6 +123,36 @@ TEST_F(SelectionTest, FullTextNamesTheGroupsAndAnEmptyTableClearsNothing) {
   EXPECT_EQ(data.record.GetDword("D"), 7u);
 }
 
+TEST_F(SelectionTest, AValueLoadedBeforeItsTableShowsByTheTableThatComesLater) {
+  // The form knows its table only after its controls were loaded, as the cost frame knows the
+  // heating list only once it has read the methodology.
+  data.record.SetDword("D", 7);
+  const SelItem* known = nullptr;
+  auto* nested = new TKXSelection(&form);
+  nested->Reference = "D";
+  nested->IntType = TKXSelection::itDWord;
+  nested->AlwaysSetParams = true;
+  nested->OnSetParams = [&known](TKXSelection* sender) {
+    if (known) sender->SetParams(known);
+  };
+  nested->Loaded();
+  EXPECT_EQ(nested->ShownText(), "Neuvedeno");
+  known = kBuildingKinds;
+  nested->UpdateParams();
+  EXPECT_EQ(nested->ShownText(), "Stodola") << "the choice inside two groups";
+  EXPECT_EQ(data.record.GetDword("D"), 7u);
+
+  data.record.SetBookCode("K", TKXString("C"));
+  auto* codes = new TKXSelection(&form);
+  codes->Reference = "K";
+  codes->IntType = TKXSelection::itBookCode;
+  codes->Loaded();
+  EXPECT_EQ(codes->ShownText(), "Neuvedeno");
+  codes->SetSpecParams(kMaterials);
+  EXPECT_EQ(codes->ShownText(), "Dřevo"_cp);
+  EXPECT_EQ(codes->GetCurrentValue(), 2);
+}
+
 TEST_F(SelectionTest, ACodeListSelectionStoresTheRowsCode) {
   data.record.SetBookCode("K", TKXString("B"));
   auto* selection = new TKXSelection(&form);

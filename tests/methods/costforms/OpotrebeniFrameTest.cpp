@@ -16,6 +16,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,35 @@ TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalE
   EXPECT_EQ(Wear().GetByte("Opotrebeni typ"), kDepreciationChoiceQuadratic);
   EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 50);
   EXPECT_EQ(Result(), "25,00 %");
+}
+
+// The user leaves the remaining lifetime by clicking into the empty total lifetime, which the
+// computation fills at that moment: what the user then types replaces the computed total.
+TEST_F(OpotrebeniFrameTest, TheTotalLifetimeTypedAfterTheRemainingOneIsTakenAsTyped) {
+  Wear().SetByte("Opotrebeni typ", 0);
+  Wear().SetWord("Stari", 50);
+  Open();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  frame->RemainingEdit()->setFocus();
+  QApplication::processEvents();
+  QWidget* remaining = QApplication::focusWidget();
+  ASSERT_NE(remaining, nullptr);
+  QTest::keyClicks(remaining, "50");
+  auto* total = frame->TotalEdit()->findChild<QLineEdit*>();
+  ASSERT_NE(total, nullptr);
+  ASSERT_TRUE(frame->TotalEdit()->GetText().empty());
+  QTest::mouseClick(total, Qt::LeftButton, {}, QPoint(total->width() - 4, total->height() / 2));
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), total);
+  QApplication::processEvents();
+  EXPECT_EQ(frame->TotalEdit()->GetText(), "100") << "the total the remaining lifetime gives";
+  QTest::keyClicks(total, "120");
+  EXPECT_EQ(frame->TotalEdit()->GetText(), "120") << "never the computed total with the typed one after it";
+  frame->AgeEdit()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Wear().GetWord("Celkova zivotnost"), 120);
+  EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 70);
 }
 
 TEST(VPodilFrameTest, TheShareShowsWhileCheckedAndRefusesBadFractions) {
