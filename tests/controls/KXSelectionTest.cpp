@@ -4,6 +4,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/KXSheetCell.h"
 #include "controls/menus/KXMenuItem.h"
+#include "controls/menus/KXMenuStyle.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
@@ -395,7 +396,13 @@ TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
   QTest::mouseClick(selection, Qt::LeftButton);
   EXPECT_EQ(family, "Microsoft Sans Serif");
   ASSERT_FALSE(picture.isNull());
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) picture.save("selection-menu.png");
+  picture.save("/tmp/taxaro_selection_menu.png");
+  // On the menu colour inside a frame, never in the colours of the page below it.
+  const QColor inside = picture.pixelColor(picture.width() - 4, picture.height() / 2);
+  EXPECT_EQ(inside, MenuBackground());
+  EXPECT_NE(inside, form.palette().color(QPalette::Window));
+  EXPECT_NE(picture.pixelColor(0, picture.height() / 2), inside) << "the frame";
+  EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() - 1), inside) << "the frame";
 }
 
 TEST_F(SelectionTest, EscapeClosesTheFormWhenItAllows) {
