@@ -33,7 +33,7 @@ const PrefilledConstruction kPrefilledConstructions[] = {
     {9, "úpravy vnějších povrchů"_cp},
     {10, "vnitřní obklady"_cp},
     {12, "schody"},
-    {13, "dveře a vrata"},
+    {13, "dveře a vrata"_cp},
     {14, "okna"},
     {15, "povrch podlah"},
     {16, "vytápění"_cp},

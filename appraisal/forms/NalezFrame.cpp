@@ -76,6 +76,13 @@ TKXIntEdit* FindingsWord(TFormRows& rows, const char* name, const char* referenc
   return edit;
 }
 
+// A year reads as written: "2015", never "2 015".
+TKXIntEdit* FindingsYear(TFormRows& rows, const char* name, const char* reference, const char* caption) {
+  TKXIntEdit* edit = FindingsWord(rows, name, reference, caption);
+  edit->UseNrSeparator = false;
+  return edit;
+}
+
 // A caption (with an optional note below it) over a rich text of the whole width, which starts
 // from the text stack's default text of its context.
 TKXRichText* FindingsRichText(TFormRows& rows, const char* name, const char* reference, const char* caption,
@@ -167,7 +174,7 @@ void TFNalezFrame::BuildTop() {
   Taxonomy->IntType = TKXSelection::itDWord;
   Taxonomy->SetParams(TaxonomyCriterionItems);
   TaxonomyRows.push_back(rows.CurrentRow());
-  FindingsWord(rows, "TaxonomyYear", "Rok taxonomie", "Rok rekonstrukce budovy dle EU Taxonomie:"_cp);
+  FindingsYear(rows, "TaxonomyYear", "Rok taxonomie", "Rok rekonstrukce budovy dle EU Taxonomie:"_cp);
   TaxonomyYearRow = rows.CurrentRow();
   TaxonomyRows.push_back(TaxonomyYearRow);
   Taxonomy->OnChangeData = [this](TKXSelection*, std::int32_t value, bool fromLoaded) {
@@ -220,11 +227,11 @@ void TFNalezFrame::BuildReconstruction(ReconstructionPanel& panel, TFormRows& ro
       ReconstructionChanged(panel, items, bit, checked, fromLoaded);
     };
   }
-  FindingsWord(rows, (AnsiString(prefix) + "TotalYear").c_str(), items.totalYear, "Rok celkové rekonstrukce:"_cp);
+  FindingsYear(rows, (AnsiString(prefix) + "TotalYear").c_str(), items.totalYear, "Rok celkové rekonstrukce:"_cp);
   panel.totalYearRow = rows.CurrentRow();
   panel.rows.push_back(panel.totalYearRow);
   if (std::string_view(prefix) == "Group2") return;
-  FindingsWord(rows, (AnsiString(prefix) + "PartialYear").c_str(), items.partialYear, "Rok dílčí rekonstrukce:"_cp);
+  FindingsYear(rows, (AnsiString(prefix) + "PartialYear").c_str(), items.partialYear, "Rok dílčí rekonstrukce:"_cp);
   panel.partialYearRow = rows.CurrentRow();
   panel.rows.push_back(panel.partialYearRow);
 }
@@ -238,7 +245,7 @@ void TFNalezFrame::BuildGroup2Parts(TFormRows& rows) {
                               {"Interior", "Rok rek interier"}};
   for (const PartDesign& part : parts) {
     std::vector<QWidget*> partRows;
-    FindingsWord(rows, (AnsiString(part.name) + "Year").c_str(), part.year, "Rok rekonstrukce:"_cp);
+    FindingsYear(rows, (AnsiString(part.name) + "Year").c_str(), part.year, "Rok rekonstrukce:"_cp);
     partRows.push_back(rows.CurrentRow());
     if (std::string_view(part.name) == "Facade") {
       TKXIntEdit* insulation = rows.Int("Insulation", "Zatepleni", "Tloušťka zateplení:"_cp, kFindingsEditWidth);

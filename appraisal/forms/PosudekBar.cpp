@@ -71,6 +71,11 @@ TFPosudekBar::TFPosudekBar(QWidget* owner) : TFPosudek(owner) {
   scrollBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   column->addWidget(scrollBox_, 1);
   plainPanel_ = new QWidget(content);
+  // A page that does not scroll fills the panel from its first show, also while the panel's
+  // own size is still the one it had hidden.
+  auto* plainFill = new QVBoxLayout(plainPanel_);
+  plainFill->setContentsMargins(0, 0, 0, 0);
+  plainFill->setSpacing(0);
   plainPanel_->hide();
   column->addWidget(plainPanel_, 1);
 
@@ -123,7 +128,11 @@ void TFPosudekBar::OpenSection(QObject* sender, QListWidgetItem* entry) {
   shownPage_ = &page;
   dxSideBar1->setCurrentItem(entry);
   ShowHeader(page);
-  BuildSection(page, SectionParent(page));
+  QWidget* parent = SectionParent(page);
+  BuildSection(page, parent);
+  if (QWidget* section = CurrentSectionFrame() ? CurrentSectionFrame() : CurrentSectionControl();
+      section && parent == plainPanel_ && section->parentWidget() == plainPanel_)
+    plainPanel_->layout()->addWidget(section);
   building.RestoreCursor();
   PresentSection();
 }

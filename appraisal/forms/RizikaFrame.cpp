@@ -88,7 +88,7 @@ void TFRizikaFrameCommon::BuildLegal() {
   if (variant_ != Variant::HB) Image1 = rows.Help("Image1");
   if (variant_ == Variant::HS) {
     SeverityGroup = rows.Radio("SeverityGroup", "Rizika pravo zavaznost.#0",
-                               {{1, "nízká"_cp}, {2, "střední"_cp}, {3, "vysoká"}}, 3, "Závažnost rizika:"_cp, 150);
+                               {{1, "nízká"_cp}, {2, "střední"_cp}, {3, "vysoká"_cp}}, 3, "Závažnost rizika:"_cp, 150);
     SeverityRow = rows.CurrentRow();
   }
   UnitStateGroup = rows.Radio("UnitStateGroup", "Rizika pravo.#1",

@@ -34,7 +34,7 @@ const RiskHelpRow kRiskHelpRows[] = {
     {18, {"Help018.rtf", "Riziko spojené s napojením na inženýrské sítě a energetické zdroje"_cp}},
     {19, {"Help019.rtf", "Zajišťovací převod práva"_cp}},
     {20, {"Help020.rtf", "Právo stavby"_cp}},
-    {21, {"Help021.rtf", "Nezbytná cesta"}},
+    {21, {"Help021.rtf", "Nezbytná cesta"_cp}},
     {22, {"Help022.rtf", "Historická zástavní práva převzatá do KN"_cp}},
     {23, {"Help023.rtf", "Výměnek/Budoucí výměnek"_cp}},
     {24, {"Help024.rtf", "Reální břemena nebo služebnosti ovlivňující NHZP (VB doživotního užívání)"_cp}},

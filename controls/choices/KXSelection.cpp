@@ -82,14 +82,31 @@ void TKXSelection::EraseCodeItems() {
   codeItems_ = nullptr;
 }
 
+// A table often depends on data a form reads after its controls were loaded (the methodology
+// picks the heating list): the value loaded before it then shows by the new table, never as
+// "Neuvedeno" while the choice is stored.
 void TKXSelection::SetParams(const SelItem* items) {
   if (AutoEraseData && items != items_) EraseItems();
   items_ = items;
+  if (IntType != itBookCode) ShowCurrentText();
 }
 
 void TKXSelection::SetSpecParams(const BookCodeItem* items) {
   if (AutoEraseData && items != codeItems_) EraseCodeItems();
   codeItems_ = items;
+  if (IntType == itBookCode) ShowCurrentText();
+}
+
+void TKXSelection::ShowCurrentText() {
+  AnsiString text;
+  if (IntType == itBookCode) {
+    TKXDataObject* data = GetOwnerDataObject(this);
+    if (!Reference.empty() && data) value_ = FindBookCodeRow(codeItems_, data->GetBookCode(Reference.c_str()).c_str());
+    text = BookCodeRowText(codeItems_, value_);
+  } else {
+    CreateChoiceText(text, items_, value_, EnableFullText);
+  }
+  ShowText(text);
 }
 
 void TKXSelection::UpdateParams() {

@@ -108,6 +108,8 @@ class TKXSelection : public TKXWinControl {
   void EnsureParams();
   bool HasTable() const;
   void ShowText(const AnsiString& text);
+  // Shows the current value by the table set now, without asking the form for a table.
+  void ShowCurrentText();
   void Notify(std::int32_t value);
   bool StoreCode(eSetOperation operation);
   bool StoreNumber(eSetOperation operation);

@@ -64,6 +64,8 @@ void DrawCheckMark(const QRect& cell, const QColor& color, QPainter* painter) {
 
 TKXMenuStyle::TKXMenuStyle() : QProxyStyle(QApplication::style()->name()) {}
 
+QColor MenuBackground() { return QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base); }
+
 QFont MenuFont() {
   QFont font(MenuFontName());
   font.setPointSize(std::max(1, MenuFontPointSize(Globals->ScalePercentage)));
@@ -105,7 +107,7 @@ QSize TKXMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
 
 void TKXMenuStyle::DrawSeparator(const QStyleOption& option, QPainter* painter) const {
   const QRect& r = option.rect;
-  painter->fillRect(r, option.palette.window());
+  painter->fillRect(r, MenuBackground());
   const int middle = r.top() + r.height() / 2;
   qDrawShadeLine(painter, r.left(), middle, r.right(), middle, option.palette, true, 1, 0);
 }
@@ -113,6 +115,10 @@ void TKXMenuStyle::DrawSeparator(const QStyleOption& option, QPainter* painter) 
 void TKXMenuStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (element == CE_MenuEmptyArea) {
+    painter->fillRect(option->rect, MenuBackground());
+    return;
+  }
   if (element != CE_MenuItem || !item) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
@@ -122,7 +128,7 @@ void TKXMenuStyle::drawControl(ControlElement element, const QStyleOption* optio
   const QRect& r = item->rect;
   const bool selected = item->state & State_Selected;
   const bool enabled = item->state & State_Enabled;
-  if (!selected) painter->fillRect(r, item->palette.window());
+  if (!selected) painter->fillRect(r, MenuBackground());
   if (item->menuItemType == QStyleOptionMenuItem::Separator) {
     DrawSeparator(*item, painter);
     painter->restore();
@@ -169,4 +175,25 @@ void TKXMenuStyle::drawControl(ControlElement element, const QStyleOption* optio
     QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
   }
   painter->restore();
+}
+
+void TKXMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+  if (element == PE_PanelMenu) {
+    painter->fillRect(option->rect, MenuBackground());
+    return;
+  }
+  if (element == PE_FrameMenu) {
+    painter->save();
+    painter->setPen(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Shadow));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int TKXMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  if (metric == PM_MenuPanelWidth) return 1;
+  return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -45,6 +45,9 @@ class TKXSheet : public TKXWinControl, public TKXSheetHost, public TSheetModel {
   void RecalcSize();
   void RepaintLine(int row);
   void ClearAndRepaintCell(int col, int row);
+  // Reloads the column's cells of every data line from their items, the one whose editor is
+  // being typed into excepted: values computed elsewhere show at once.
+  void ReloadColumn(int col);
   void Refresh();
   void RecreateSheet();
   void UpdateCells(const char* path) override;

@@ -253,6 +253,17 @@ void TKXSheet::ClearAndRepaintCell(int col, int row) {
   if (!rect.isEmpty()) update(rect.adjusted(-1, -1, 1, 1));
 }
 
+void TKXSheet::ReloadColumn(int col) {
+  for (int row = 0; row < GetLineCnt(); ++row) {
+    TGridLine* line = GetLine(row);
+    TGridCell* cell = line ? line->Cell(col) : nullptr;
+    if (!cell || line->IsExtraLine()) continue;
+    if (cell->EditControl && cell->EditControl == ActiveControl) continue;
+    cell->InvalidateCache();
+    ClearAndRepaintCell(col, row);
+  }
+}
+
 void TKXSheet::UpdateCells(const char* path) {
   if (!EditLine) return;
   AnsiString wanted = path ? AnsiString(path) : AnsiString();

@@ -33,7 +33,7 @@ const DefaultConstruction kDefaultConstructions[] = {
     {"Okna", 600},
     {"Dveře a vrata"_cp, 300},
     {"Vnitřní omítky a obklady"_cp, 850},
-    {"Dlažby a podlahy", 300},
+    {"Dlažby a podlahy"_cp, 300},
     {"Vybavení hygienických zařízení"_cp, 400},
     {"Vybavení kuchyní"_cp, 200},
     {"Ostatní vnitř. vybav."_cp, 500},

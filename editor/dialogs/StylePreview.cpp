@@ -31,7 +31,7 @@ AnsiString PlainDescription(const TWPParStyle& style) {
   const struct {
     const char* key;
     const char* text;
-  } bits[] = {{"Bold", "tučné"_cp},        {"Italic", "kurzíva"},           {"Super", "horní index"_cp},
+  } bits[] = {{"Bold", "tučné"_cp},        {"Italic", "kurzíva"_cp},           {"Super", "horní index"_cp},
               {"Sub", "dolní index"_cp},  {"Underline", "podtržené"_cp},   {"StrikeOut", "přeškrtnuté"_cp},
               {"Hidden", "skryté"_cp}};
   for (const auto& bit : bits)

@@ -1,13 +1,10 @@
 #include "platform/webdesk/WebDeskEnvironment.h"
 
 #include "platform/rtl/files/FileSystem.h"
-#include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/webdesk/WebDeskLibrary.h"
 
-#include <QDesktopServices>
 #include <QLibraryInfo>
-#include <QUrl>
 
 #include <filesystem>
 #include <optional>
@@ -35,11 +32,6 @@ TWebDeskEnvironment DefaultWebDeskEnvironment() {
   if (!folder.empty()) environment.libraryPath = folder + "/libwebdesk.so";
   environment.runtimePath =
       QStringToAnsi(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/QtWebEngineProcess");
-  environment.installerPath = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) +
-                              "/Corvina-Ard/CorvinaMSWebview2Setup.exe";
-  environment.openFile = [](const AnsiString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(AnsiToQString(path)));
-  };
   return environment;
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
-#include <functional>
-
 // Where the WebDesk binding finds the library and the browser runtime the library needs.
 struct TWebDeskEnvironment {
   // The library, an absolute path: it is never looked for along the library search path.
@@ -11,15 +9,9 @@ struct TWebDeskEnvironment {
   // A file whose presence shows that the browser runtime is installed (on Linux the helper
   // process of Qt WebEngine, which the library's browser forms run on).
   AnsiString runtimePath;
-  // The runtime's installer that the program offers when the runtime is missing.
-  AnsiString installerPath;
-  // Opens a file with the desktop's default program; false when it could not.
-  std::function<bool(const AnsiString& path)> openFile;
 };
 
-// The library "libwebdesk.so" in the program's folder, Qt WebEngine's helper process, the
-// installer "Corvina-Ard/CorvinaMSWebview2Setup.exe" among the shipped data, and the desktop's
-// opening of files.
+// The library "libwebdesk.so" in the program's folder and Qt WebEngine's helper process.
 TWebDeskEnvironment DefaultWebDeskEnvironment();
 
 // Whether the library file of the environment in use is there.

@@ -22,13 +22,13 @@ constexpr std::array<const char*, std::size_t(TWebDeskExport::Count)> kNames = {
 const char* WebDeskExportName(TWebDeskExport entry) { return kNames.at(std::size_t(entry)); }
 
 void WarnLibraryNotLoaded() {
-  ShowMessageBox("Knihovnu WebDesk.dll pro získávání dat z internetu se nepodařilo načíst.\nV případě "
+  ShowMessageBox("Knihovnu WebDesk (libwebdesk.so) pro získávání dat z internetu se nepodařilo načíst.\nV případě "
                  "přetrvávajících problémů přeinstalujte program nebo kontaktujte technickou podporu."_cp,
                  "Upozornění."_cp, MB_OK | MB_ICONWARNING);
 }
 
 void WarnExportMissing() {
-  ShowMessageBox("Knihovna WebDesk.dll je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
+  ShowMessageBox("Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
                  "přeinstalujte program nebo kontaktujte technickou podporu."_cp,
                  "Upozornění."_cp, MB_OK | MB_ICONWARNING);
 }

@@ -33,17 +33,17 @@ bool RuntimeFilePresent() {
 
 }  // namespace
 
+// Nothing can be installed from inside the program on this platform: the user is told what the
+// program lacks, the library's browser engine, and how it comes onto the computer.
 bool EdgeCheckWebView2() {
   if (RuntimeRegistered() || RuntimeFilePresent()) return true;
-  const int answer = ShowMessageBox(
-      "Program Taxaro pro získávání dat z internetu potřebuje stáhnout a naistalovat komponentu internetového "
-      "prohlížeče Webview2.\nBez této komponenty nebude možné používat získávání dat z internetu.\nStáhnout a "
-      "nainstalovat tuto komponentu?"_cp,
-      "Dotaz na instalaci potřebné komponenty."_cp, MB_YESNO | MB_ICONQUESTION);
-  if (answer != IDYES) return false;
-  const TWebDeskEnvironment& environment = WebDeskEnvironment();
-  if (environment.openFile) environment.openFile(environment.installerPath);
-  ShowMessageBox("Počkejte, prosím na instalaci komponenty Webview2 pro získání dat z internetu"_cp,
-                 "Instalace Webview2."_cp, MB_OK | MB_ICONINFORMATION);
+  ShowMessageBox(BrowserEngineMissingText(), "Chybí potřebná součást programu."_cp, MB_OK | MB_ICONWARNING);
   return false;
+}
+
+const char* BrowserEngineMissingText() {
+  return "Program Taxaro pro získávání dat z internetu potřebuje knihovnu WebDesk a její internetový prohlížeč "
+         "Qt WebEngine, který v tomto počítači není nainstalován.\nBez něj nebude možné používat získávání dat "
+         "z internetu.\nNainstalujte balíček libqt6webenginecore6-bin (správcem balíčků systému nebo požádejte "
+         "správce počítače) a akci opakujte. V případě přetrvávajících problémů kontaktujte technickou podporu."_cp;
 }

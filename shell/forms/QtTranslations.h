@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QLocale>
+
 #include <memory>
 
 class QTranslator;
 
 // Qt's own texts in Czech: the buttons of the message boxes ("Ano", "Ne"), the file dialogs
-// and the other dialogs Qt draws. Installed into the application while the object lives; a
-// system without Qt's Czech translations keeps Qt's English texts.
+// and the other dialogs Qt draws, and the Czech locale as Qt's default, which names the kinds
+// of files ("prostý textový dokument", not "unknown") and writes dates. Installed into the
+// application while the object lives; a system without Qt's Czech translations keeps Qt's
+// English texts.
 class TQtTranslations {
  public:
   TQtTranslations();
@@ -19,5 +23,6 @@ class TQtTranslations {
 
  private:
   std::unique_ptr<QTranslator> translator_;
+  QLocale previousLocale_;
   bool installed_ = false;
 };

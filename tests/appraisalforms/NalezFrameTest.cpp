@@ -15,6 +15,7 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXIntEdit.h"
+#include "framework/KXConfig.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
@@ -167,6 +168,19 @@ TEST_F(NalezFrameTest, AFamilyHouseUnderHorackaShowsTheGroupOnePageAndChecksItsV
   Choose(*frame.Certificate, 0);
   EXPECT_EQ(Findings().GetDword("Energeticka narocnost ZH"), 1u);
   EXPECT_FALSE(Shown(frame.EnergyPanels[0]));
+}
+
+// Years read as written, whatever the thousands separator of the other numbers.
+TEST_F(NalezFrameTest, YearsNeverTakeAThousandsSeparator) {
+  const bool grouping = Globals->ThousandsSeparator;
+  Globals->ThousandsSeparator = true;
+  Findings().SetDword("Rekonstrukce", 2);
+  Findings().SetWord("Rok dilci rekonstrukce", 2015);
+  Findings().SetWord("Pocet NP", 1200);
+  TFNalezFrame& frame = Open(11, 11);
+  EXPECT_EQ(Find<TKXIntEdit>(frame, "StandardPartialYear")->GetText(), "2015");
+  EXPECT_NE(Find<TKXIntEdit>(frame, "Floors")->GetText(), "1200") << "a count keeps its grouping";
+  Globals->ThousandsSeparator = grouping;
 }
 
 TEST_F(NalezFrameTest, ANewCompletionYearRecomputesTheRemainingLivesThroughTheReportPreparation) {

@@ -118,6 +118,22 @@ TEST_F(PosudekBarTest, TheHeaderCheckBoxAndPlaceFollowThePage) {
   EXPECT_EQ(empty->parentWidget(), window->ScrollBox()->Content());
 }
 
+// A page that does not scroll takes the panel's whole size from its first show, and keeps it
+// when the window changes its size.
+TEST_F(PosudekBarTest, APlainPageFillsItsPanelFromTheFirstShow) {
+  window->resize(1200, 800);
+  QApplication::processEvents();
+  Click("Analýza tržního nájemného"_cp);
+  QApplication::processEvents();
+  ASSERT_TRUE(factoryLog.lastControl);
+  EXPECT_EQ(factoryLog.lastControl->geometry(), window->PlainPanel()->rect());
+  EXPECT_GT(factoryLog.lastControl->width(), 700);
+  window->resize(1400, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(factoryLog.lastControl->size(), window->PlainPanel()->size());
+  window->grab().save("/tmp/taxaro_posudekbar_plain_page.png");
+}
+
 TEST_F(PosudekBarTest, AClickWhileASectionIsBuiltIsIgnored) {
   factoryLog.whileBuilding = [this] {
     EXPECT_TRUE(window->IsBusy());

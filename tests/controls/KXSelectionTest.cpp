@@ -4,6 +4,7 @@
 #include "controls/choices/KXSelection.h"
 #include "controls/KXSheetCell.h"
 #include "controls/menus/KXMenuItem.h"
+#include "controls/menus/KXMenuStyle.h"
 #include "controls/menus/KXPopupMenu.h"
 #include "framework/KXConfig.h"
 #include "framework/KXUndoStack.h"
@@ -121,6 +122,36 @@ TEST_F(SelectionTest, FullTextNamesTheGroupsAndAnEmptyTableClearsNothing) {
   TKXSelection* none = MakeSelection("D", TKXSelection::itDWord, empty);
   EXPECT_EQ(none->ShownText(), "Neuvedeno");
   EXPECT_EQ(data.record.GetDword("D"), 7u);
+}
+
+TEST_F(SelectionTest, AValueLoadedBeforeItsTableShowsByTheTableThatComesLater) {
+  // The form knows its table only after its controls were loaded, as the cost frame knows the
+  // heating list only once it has read the methodology.
+  data.record.SetDword("D", 7);
+  const SelItem* known = nullptr;
+  auto* nested = new TKXSelection(&form);
+  nested->Reference = "D";
+  nested->IntType = TKXSelection::itDWord;
+  nested->AlwaysSetParams = true;
+  nested->OnSetParams = [&known](TKXSelection* sender) {
+    if (known) sender->SetParams(known);
+  };
+  nested->Loaded();
+  EXPECT_EQ(nested->ShownText(), "Neuvedeno");
+  known = kBuildingKinds;
+  nested->UpdateParams();
+  EXPECT_EQ(nested->ShownText(), "Stodola") << "the choice inside two groups";
+  EXPECT_EQ(data.record.GetDword("D"), 7u);
+
+  data.record.SetBookCode("K", TKXString("C"));
+  auto* codes = new TKXSelection(&form);
+  codes->Reference = "K";
+  codes->IntType = TKXSelection::itBookCode;
+  codes->Loaded();
+  EXPECT_EQ(codes->ShownText(), "Neuvedeno");
+  codes->SetSpecParams(kMaterials);
+  EXPECT_EQ(codes->ShownText(), "Dřevo"_cp);
+  EXPECT_EQ(codes->GetCurrentValue(), 2);
 }
 
 TEST_F(SelectionTest, ACodeListSelectionStoresTheRowsCode) {
@@ -365,7 +396,13 @@ TEST_F(SelectionTest, TheOpenMenuIsDrawnInTheMenuFont) {
   QTest::mouseClick(selection, Qt::LeftButton);
   EXPECT_EQ(family, "Microsoft Sans Serif");
   ASSERT_FALSE(picture.isNull());
-  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) picture.save("selection-menu.png");
+  picture.save("/tmp/taxaro_selection_menu.png");
+  // On the menu colour inside a frame, never in the colours of the page below it.
+  const QColor inside = picture.pixelColor(picture.width() - 4, picture.height() / 2);
+  EXPECT_EQ(inside, MenuBackground());
+  EXPECT_NE(inside, form.palette().color(QPalette::Window));
+  EXPECT_NE(picture.pixelColor(0, picture.height() / 2), inside) << "the frame";
+  EXPECT_NE(picture.pixelColor(picture.width() / 2, picture.height() - 1), inside) << "the frame";
 }
 
 TEST_F(SelectionTest, EscapeClosesTheFormWhenItAllows) {

@@ -413,7 +413,7 @@ const DefaultConstruction kConstructions[] = {
     {"Okna", 6},
     {"Dveře a vrata"_cp, 3},
     {"Vnitřní omítky a obklady"_cp, 8.5},
-    {"Dlažby a podlahy", 3},
+    {"Dlažby a podlahy"_cp, 3},
     {"Vybavení hygienických zařízení"_cp, 4},
     {"Vybavení kuchyní"_cp, 2},
     {"Ostatní vnitř. vybav."_cp, 5},

@@ -477,4 +477,33 @@ TEST_F(MainWindowReportGenerationTest, TheComparableWindowOpensInTheWorkSpaceAsA
   EXPECT_EQ(int(window->WorkSpace()->subWindowList().size()), subWindows) << "its frame in the work space goes too";
 }
 
+// The appraisal window opens maximised; a comparable window over it and closed again leaves it
+// as it was, filling the work space.
+TEST_F(MainWindowReportGenerationTest, ClosingTheComparableWindowLeavesTheAppraisalWindowMaximised) {
+  NewAppraisal("6/2026");
+  TKXForm* appraisalWindow = Status().GetActiveWindow();
+  ASSERT_NE(appraisalWindow, nullptr);
+  auto* appraisalFrame = qobject_cast<QMdiSubWindow*>(appraisalWindow->parentWidget());
+  ASSERT_NE(appraisalFrame, nullptr);
+  ASSERT_TRUE(appraisalFrame->isMaximized());
+  auto* frame = new QWidget(appraisalWindow);
+  TKXDataClassObject method(&DC_POROVNAVACI_TRH);
+  auto* comparable = new TKXDataClassObject(method.GetListClass("Seznam"));
+  comparable->SetString("Nazev", "Byt 2+1");
+  method.GetList("Seznam")->Insert(comparable);
+  QPointer<TFPorovTrhItem> item =
+      OpenPorovTrhItem(method.GetList("Seznam"), 0, 0, 0, {frame, FindComparisonRules(1), nullptr}, true);
+  ASSERT_FALSE(item.isNull());
+  QCoreApplication::processEvents();
+  item->close();
+  for (int pass = 0; pass < 2; ++pass) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(item.isNull());
+  EXPECT_EQ(window->WorkSpace()->activeSubWindow(), appraisalFrame);
+  EXPECT_TRUE(appraisalFrame->isMaximized()) << "the appraisal window keeps the whole work space";
+  delete frame;
+}
+
 }  // namespace

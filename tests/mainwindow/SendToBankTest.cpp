@@ -208,7 +208,7 @@ TEST_F(SendToBankTest, WarningsAreAskedAboutAndOnlyYesGoesOn) {
   TKXConsistList list;
   appraisal->IsConsistent(list);
   const AnsiString question = AnsiString("Během kontroly odhadu byly zjištěny některé varování.\r\n"_cp) +
-                              list.AsText().c_str() + "\r\nChcete přesto odeslat odhad?";
+                              list.AsText().c_str() + "\r\nChcete přesto odeslat odhad?"_cp;
   struct AnswerCase {
     QAction* command;
     int answer;

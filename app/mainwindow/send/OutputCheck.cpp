@@ -16,7 +16,7 @@ bool CheckAppraisalBeforeOutput(TKXReview& appraisal) {
   }
   if (list.IsWarning()) {
     const AnsiString question = AnsiString("Během kontroly odhadu byly zjištěny některé varování.\r\n"_cp) +
-                                list.AsText().c_str() + "\r\nChcete přesto odeslat odhad?";
+                                list.AsText().c_str() + "\r\nChcete přesto odeslat odhad?"_cp;
     return ShowMessageBox(question, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
   }
   return true;

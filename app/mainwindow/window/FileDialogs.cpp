@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "FileDialogDates.h"
+
 #include "app/mainwindow/files/WindowPlacement.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -36,6 +38,7 @@ bool ShowQtDialog(FileDialogRequest& request) {
   dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setProxyModel(new TFileDialogDates(&dialog));
   const QStringList filters = QtNameFilters(request.Filter);
   dialog.setNameFilters(filters);
   if (!request.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.DefaultSuffix);

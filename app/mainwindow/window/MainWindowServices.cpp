@@ -56,8 +56,15 @@ void PlaceComparableWindow(TKXForm* window, TKXForm* frameForm) {
     status.InsertChildWnd(window, frameForm);
   else
     status.InsertPopupWnd(window);
+  // The work space gives a newly active window the maximised state of the one before and
+  // restores that one to its normal size; once the comparable window's frame has gone from the
+  // work space, the window it covered fills the work space again.
+  QMdiSubWindow* covered = FMainWindow->WorkSpace()->activeSubWindow();
+  const bool coveredMaximised = covered && covered->isMaximized();
   status.ShowWindow(window);
   status.ChangeActiveWnd(window);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()); frame && coveredMaximised)
+    QObject::connect(frame, &QObject::destroyed, covered, [covered] { covered->showMaximized(); });
 }
 
 const SelItem* MainReporterProfiles() {

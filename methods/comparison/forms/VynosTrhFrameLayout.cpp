@@ -192,6 +192,7 @@ void TFVynosTrhFrame::BuildLeftColumn(QWidget* column) {
   labels_.push_back(TrhCaption(lifetime, "Rok výstavby/poslední celkové rekonstrukce:"_cp, 8, 4 + kTrhRow, caption));
   labels_.back()->setObjectName("CelkovaEkonomickaZivotnostLabel");
   ints_.push_back({4, TrhWord(lifetime, "Rok vystavby", edit, 4 + kTrhRow)});
+  ints_.back().second->UseNrSeparator = false;
 
   BuildBuildUp(buildUps_[0], column, "KXPanel18", false);
   for (const auto& [number, control] : doubles_)

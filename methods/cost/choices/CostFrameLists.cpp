@@ -17,7 +17,7 @@ const SelItem kPlacementItems[] = {
 
 const SelItem kRoofShapeItems[] = {
     PlainSelItem(1, "Sedlová"_cp),   PlainSelItem(2, "Mansardová"_cp), PlainSelItem(3, "Plochá"_cp),
-    PlainSelItem(4, "Pultová"),      PlainSelItem(5, "Stanová"_cp),    PlainSelItem(6, "Věžová"_cp),
+    PlainSelItem(4, "Pultová"_cp),      PlainSelItem(5, "Stanová"_cp),    PlainSelItem(6, "Věžová"_cp),
     PlainSelItem(7, "Polovalbová"_cp), PlainSelItem(8, "Valbová"_cp),  PlainSelItem(9, "Jiná"_cp),
     kSelItemEndRow,
 };
@@ -38,7 +38,7 @@ const SelItem kCharacteristicItems[] = {
     PlainSelItem(1, "zděná (cihlová, skelet s masivní cihlovou vyzdívkou)"_cp),
     PlainSelItem(2, "betonová (železobetonový monolit, systém ztraceného bednění)"_cp),
     PlainSelItem(3, "montovaná (panelová, betonová)"_cp),
-    PlainSelItem(4, "kovová"),
+    PlainSelItem(4, "kovová"_cp),
     PlainSelItem(5, "dřevěná (srub, montovaná na bázi dřeva a lehkých hmot)"_cp),
     PlainSelItem(6, "jiná"_cp),
     kSelItemEndRow,

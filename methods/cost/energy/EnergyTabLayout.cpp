@@ -33,7 +33,7 @@ const SelItem kEnergyTabPlacement[] = {PlainSelItem(0, "solitérní"_cp), PlainS
                                        PlainSelItem(2, "řadový vnitřní"_cp), kSelItemEndRow};
 const SelItem kEnergyTabRoofShapes[] = {
     PlainSelItem(1, "Sedlová"_cp),     PlainSelItem(2, "Mansardová"_cp), PlainSelItem(3, "Plochá"_cp),
-    PlainSelItem(4, "Pultová"),        PlainSelItem(5, "Stanová"_cp),    PlainSelItem(6, "Věžová"_cp),
+    PlainSelItem(4, "Pultová"_cp),        PlainSelItem(5, "Stanová"_cp),    PlainSelItem(6, "Věžová"_cp),
     PlainSelItem(7, "Polovalbová"_cp), PlainSelItem(8, "Valbová"_cp),    PlainSelItem(9, "Jiná"_cp),
     kSelItemEndRow};
 const SelItem kEnergyTabResidentialAttic[] = {PlainSelItem(0, "bez obytného podkroví"_cp),

@@ -17,6 +17,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <array>
 
 namespace {
@@ -70,6 +73,17 @@ TKXDoubleEdit* WearDoubleEdit(QWidget* parent, const char* name, const char* ref
   edit->allowedNaN = true;
   edit->setGeometry(x, 4, 70, DefaultControlHeight);
   return edit;
+}
+
+// An edit that the user has just moved into, leaving the edit whose store filled it: once the
+// click that brought him has placed its caret, the whole filled-in value is selected, as the
+// focus selects it, so that what he types replaces the value rather than joining it ("100100").
+void SelectFilledValueUnderFocus(TKXMainEdit* edit) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || (focus != edit && !edit->isAncestorOf(focus))) return;
+  QTimer::singleShot(0, edit, [edit, filled = edit->GetText()] {
+    if (edit->GetText() == filled) edit->SetSelStartEnd(0, int(filled.size()));
+  });
 }
 
 // The appraisal's year of valuation: that of "Datum zapocteni", or this year.
@@ -147,7 +161,7 @@ void TFOpotrebeniFrame::BuildPanels() {
   WearCaption(resultPanel, "Opotřebení:"_cp, 8, kWearCaptionWidth);
   result_ = new TKXLabel(resultPanel);
   result_->setObjectName("LabelOpotrebeni");
-  result_->SetText("0.00 %");
+  result_->SetText(WearResultText(0));
   result_->setGeometry(8 + kWearCaptionWidth, 6, 120, DefaultControlHeight);
   QFont bold = result_->font();
   bold.setBold(true);
@@ -190,13 +204,16 @@ void TFOpotrebeniFrame::ShowWear(double wear) { result_->SetText(WearResultText(
 
 std::int16_t TFOpotrebeniFrame::ValuationYearOfContext() { return WearValuationYear(FindDocumentContext(this)); }
 
-void TFOpotrebeniFrame::LifetimeEdited(std::uint8_t field, std::initializer_list<QWidget*> reload) {
+void TFOpotrebeniFrame::LifetimeEdited(std::uint8_t field, std::initializer_list<TKXMainEdit*> reload) {
   TKXDataObject* wear = GetDataObject();
   if (!wear) return;
   const std::int16_t year =
       field == kEditedAge || field == kEditedCompletionYear ? ValuationYearOfContext() : std::int16_t(-1);
   const std::optional<double> computed = CompleteWearAfterEdit(wear, field, year);
-  for (QWidget* edit : reload) static_cast<TKXWinControl*>(edit)->GetData();
+  for (TKXMainEdit* edit : reload) {
+    edit->GetData();
+    SelectFilledValueUnderFocus(edit);
+  }
   if (computed) ShowWear(*computed);
 }
 

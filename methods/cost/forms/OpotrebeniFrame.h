@@ -8,6 +8,7 @@
 class TKXDoubleEdit;
 class TKXIntEdit;
 class TKXLabel;
+class TKXMainEdit;
 class TKXPanel;
 class TKXSelection;
 class TKXStringEdit;
@@ -42,7 +43,7 @@ class TFOpotrebeniFrame : public TKXFrame {
   void BuildPanels();
   void ArrangePanels(std::uint8_t panels);
   // Completes the lifetimes after an edit and reloads the edits named.
-  void LifetimeEdited(std::uint8_t field, std::initializer_list<QWidget*> reload);
+  void LifetimeEdited(std::uint8_t field, std::initializer_list<TKXMainEdit*> reload);
   void ShowWear(double wear);
   std::int16_t ValuationYearOfContext();
   // Only an edit that holds a value completes the others.

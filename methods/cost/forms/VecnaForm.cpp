@@ -73,6 +73,7 @@ TKXIntEdit* DetailYear(QWidget* parent, const char* name, const char* reference,
   edit->Reference = reference;
   edit->IntType = itWord;
   edit->allowedNaN = true;
+  edit->UseNrSeparator = false;
   edit->setGeometry(left, top, 60, kDetailEditHeight);
   edit->setEnabled(false);
   return edit;

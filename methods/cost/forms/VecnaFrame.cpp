@@ -390,6 +390,7 @@ void TFVecnaFrame::Recalculate() {
   if (!method || &method->GetData() != GetDataObject()) return;
   method->Compute(nullptr);
   ReloadControls();
+  FVecnaVybaveniFrame1->ShowComputedValues();
   emit Recalculated();
 }
 

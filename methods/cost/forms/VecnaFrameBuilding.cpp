@@ -199,9 +199,9 @@ void TFVecnaFrame::BuildHousingPanels(QWidget* page) {
     box->BitNr = bit;
   }
   Caption(reconstruction, "Rok celkové rekonstrukce:"_cp, 2);
-  IntEdit(reconstruction, "RokCelkoveJ", "Rok celkove rekonstrukce J", itWord, 2);
+  IntEdit(reconstruction, "RokCelkoveJ", "Rok celkove rekonstrukce J", itWord, 2)->UseNrSeparator = false;
   Caption(reconstruction, "Rok dílčí rekonstrukce:"_cp, 3);
-  IntEdit(reconstruction, "RokDilciJ", "Rok dilci rekonstrukce J", itWord, 3);
+  IntEdit(reconstruction, "RokDilciJ", "Rok dilci rekonstrukce J", itWord, 3)->UseNrSeparator = false;
   Caption(reconstruction, "Technický stav:"_cp, 4);
   Choice(reconstruction, "TechnickyStavJ", "Technicky stav J", TKXSelection::itByte, 4)->SetParams(UnitTechnicalStateItems());
   buildingPanels_.push_back(reconstruction);

@@ -397,6 +397,11 @@ void TFVecnaVybaveniFrame::Recalculate() {
 
 void TFVecnaVybaveniFrame::ReloadRows() { sheet_->RecreateSheet(); }
 
+void TFVecnaVybaveniFrame::ShowComputedValues() {
+  for (int col : {int(kShareColumn), int(kPriceColumn)}) sheet_->ReloadColumn(col);
+  ReloadTotals();
+}
+
 void TFVecnaVybaveniFrame::ReloadTotals() {
   const std::initializer_list<TKXWinControl*> totals = {completionTotal_, completionManual_, demolitionTotal_,
                                                          demolitionManual_, demolitionCost_, demolitionCostManual_};

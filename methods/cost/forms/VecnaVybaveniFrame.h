@@ -61,6 +61,9 @@ class TFVecnaVybaveniFrame : public TKXFrame {
   void SetLayout(const AppraisalCodes& codes, std::uint8_t variantIndex);
   // Reloads the rows and the totals after the lists changed elsewhere.
   void Refresh();
+  // Shows the shares, prices and totals the computation has just written, leaving the rows and
+  // the cell being edited in place.
+  void ShowComputedValues();
 
   void VybaveniSheetSelect();
   void VybaveniSheetButtonClick(TSheetModel* sender, int row, int col);

@@ -5,9 +5,9 @@
 #include "core/text/KXString.h"
 #include "document/cost/Depreciation.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -70,11 +70,8 @@ std::optional<double> CompleteWearAfterEdit(TKXDataObject* wear, std::uint8_t ed
   return result;
 }
 
-TKXString WearResultText(double wear) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %%", wear);
-  return TKXString(text);
-}
+// In the program's number format, as every other figure of the frame ("47,00 %").
+TKXString WearResultText(double wear) { return TKXString(FloatToStrF(wear, ffFixed, 15, 2) + " %"); }
 
 std::optional<const char*> ShareNumeratorRefusal(std::int32_t numerator) {
   if (numerator < 0) return "Podíl nemůže být záporný"_cp;

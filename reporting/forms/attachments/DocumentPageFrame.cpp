@@ -38,7 +38,7 @@ const DocumentPageTexts& DocumentTextsOf(TDocumentPageType type) {
                                          "Tisk přílohy (Adobe)"_cp,
                                          "Příloha PDF není tisknuta zároveň s odhadem"_cp,
                                          "Vkládaná příloha musí být typu PDF."_cp,
-                                         "Dokument ve formátu PDF|*.pdf"};
+                                         "Dokument ve formátu PDF|*.pdf"_cp};
   static const DocumentPageTexts kWord = {"FWordFrame",
                                           "Soubor MS Word:",
                                           "Otevřít externě (MS Word)"_cp,

@@ -172,7 +172,7 @@ QWidget* TFProfil::BuildToolPanel() {
   layout->addWidget(pictures);
 
   auto* find = new QHBoxLayout;
-  FindButton = ToolButton("Najít...", "FindButton", panel);
+  FindButton = ToolButton("Najít..."_cp, "FindButton", panel);
   FindNextButton = ToolButton("Najít další"_cp, "FindNextButton", panel);
   find->addWidget(FindButton);
   find->addWidget(FindNextButton);

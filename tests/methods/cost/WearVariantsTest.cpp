@@ -89,7 +89,7 @@ TEST(WearVariantsTest, TheQuadraticVariantKeepsItsChoiceAfterATotalLifetimeEdit)
   EXPECT_DOUBLE_EQ(*result, 25.0);
   EXPECT_EQ(wear.GetByte("Opotrebeni typ"), kDepreciationChoiceQuadratic);
   EXPECT_EQ(wear.GetWord("Dalsi zivotnost"), 50);
-  EXPECT_STREQ(WearResultText(*result).c_str(), "25.00 %");
+  EXPECT_STREQ(WearResultText(*result).c_str(), "25,00 %");
 }
 
 TEST(WearVariantsTest, SharesRefuseANegativeNumeratorAndNoPositiveDenominator) {

@@ -16,10 +16,14 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -58,7 +62,7 @@ TEST_F(OpotrebeniFrameTest, TheSemiQuadraticVariantTakesTheYearFromTheFindingsAn
   EXPECT_STREQ(Wear().GetString("Rok").c_str(), "1999");
   EXPECT_EQ(Wear().GetWord("Stari"), 27);
   EXPECT_EQ(Result(), WearResultText(ComputeWearPercent(&appraisal.owner, nullptr, kDepreciationSemiQuadratic)).c_str());
-  EXPECT_EQ(Result().substr(0, 4), "17.1");
+  EXPECT_EQ(Result().substr(0, 4), "17,1");
   EXPECT_TRUE(frame->AgeEdit()->isVisible());
   EXPECT_TRUE(frame->TotalEdit()->isVisible());
   EXPECT_FALSE(frame->BasicLifetimeEdit()->isVisible());
@@ -97,7 +101,8 @@ TEST_F(OpotrebeniFrameTest, TheCubicBasicLifetimeGivesTheWearTheValuationCompute
   EXPECT_GT(computed, 0.0);
   char expected[32];
   std::snprintf(expected, sizeof expected, "%.2f %%", computed);
-  EXPECT_EQ(Result(), expected);
+  std::replace(std::begin(expected), std::end(expected), '.', ',');
+  EXPECT_EQ(Result(), expected) << "in the program's number format";
 }
 
 TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalEdit) {
@@ -109,7 +114,36 @@ TEST_F(OpotrebeniFrameTest, TheQuadraticVariantCompletesTheLifetimesAfterATotalE
   ASSERT_TRUE(frame->TotalEdit()->SetData(nullptr, setStore));
   EXPECT_EQ(Wear().GetByte("Opotrebeni typ"), kDepreciationChoiceQuadratic);
   EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 50);
-  EXPECT_EQ(Result(), "25.00 %");
+  EXPECT_EQ(Result(), "25,00 %");
+}
+
+// The user leaves the remaining lifetime by clicking into the empty total lifetime, which the
+// computation fills at that moment: what the user then types replaces the computed total.
+TEST_F(OpotrebeniFrameTest, TheTotalLifetimeTypedAfterTheRemainingOneIsTakenAsTyped) {
+  Wear().SetByte("Opotrebeni typ", 0);
+  Wear().SetWord("Stari", 50);
+  Open();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  frame->RemainingEdit()->setFocus();
+  QApplication::processEvents();
+  QWidget* remaining = QApplication::focusWidget();
+  ASSERT_NE(remaining, nullptr);
+  QTest::keyClicks(remaining, "50");
+  auto* total = frame->TotalEdit()->findChild<QLineEdit*>();
+  ASSERT_NE(total, nullptr);
+  ASSERT_TRUE(frame->TotalEdit()->GetText().empty());
+  QTest::mouseClick(total, Qt::LeftButton, {}, QPoint(total->width() - 4, total->height() / 2));
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), total);
+  QApplication::processEvents();
+  EXPECT_EQ(frame->TotalEdit()->GetText(), "100") << "the total the remaining lifetime gives";
+  QTest::keyClicks(total, "120");
+  EXPECT_EQ(frame->TotalEdit()->GetText(), "120") << "never the computed total with the typed one after it";
+  frame->AgeEdit()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Wear().GetWord("Celkova zivotnost"), 120);
+  EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 70);
 }
 
 TEST(VPodilFrameTest, TheShareShowsWhileCheckedAndRefusesBadFractions) {

@@ -21,15 +21,12 @@
 namespace {
 
 const std::string kLibraryWarning =
-    "Knihovnu WebDesk.dll pro získávání dat z internetu se nepodařilo načíst.\nV případě přetrvávajících problémů "
+    "Knihovnu WebDesk (libwebdesk.so) pro získávání dat z internetu se nepodařilo načíst.\nV případě přetrvávajících problémů "
     "přeinstalujte program nebo kontaktujte technickou podporu."_cp;
 const std::string kExportWarning =
-    "Knihovna WebDesk.dll je poškozená nebo zastaralá.\nV případě přetrvávajících problémů přeinstalujte program "
+    "Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů přeinstalujte program "
     "nebo kontaktujte technickou podporu."_cp;
-const std::string kRuntimeQuestion =
-    "Program Taxaro pro získávání dat z internetu potřebuje stáhnout a naistalovat komponentu internetového "
-    "prohlížeče Webview2.\nBez této komponenty nebude možné používat získávání dat z internetu.\nStáhnout a "
-    "nainstalovat tuto komponentu?"_cp;
+const std::string kEngineMissing = BrowserEngineMissingText();
 
 // The stand-in library as the test sees it: held open by the test too, so that what it noted
 // outlives the binding's freeing of it.
@@ -154,11 +151,6 @@ class WebDeskTest : public testing::Test {
     TWebDeskEnvironment environment;
     environment.libraryPath = library;
     environment.runtimePath = runtime ? dir.Write("runtime/QtWebEngineProcess", "") : dir.File("runtime/none");
-    environment.installerPath = dir.File("share/Corvina-Ard/CorvinaMSWebview2Setup.exe");
-    environment.openFile = [this](const AnsiString& path) {
-      opened.push_back(path);
-      return true;
-    };
     return environment;
   }
 
@@ -172,7 +164,6 @@ class WebDeskTest : public testing::Test {
   MessageSink messages;
   StandIn standIn{WEBDESK_STANDIN};
   TWebDeskEnvironment previous;
-  std::vector<std::string> opened;
 };
 
 TEST_F(WebDeskTest, EveryWrapperPassesItsArgumentsOnAndAnswersTheExportsResult) {
@@ -268,19 +259,17 @@ TEST_F(WebDeskTest, TheLibraryIsNeverLookedForAlongTheSearchPath) {
   EXPECT_EQ(Texts(), std::vector<std::string>{kLibraryWarning});
 }
 
-TEST_F(WebDeskTest, WithoutTheRuntimeBrowsingWrappersAskAndNeverTouchTheLibrary) {
+TEST_F(WebDeskTest, WithoutTheRuntimeBrowsingWrappersWarnAndNeverTouchTheLibrary) {
   SetWebDeskEnvironment(Environment(dir.File("missing.so"), false));
   for (const WrapperCase& c : Wrappers()) {
     SCOPED_TRACE(c.exportName);
     const std::size_t before = messages.Shown().size();
-    messages.Answer(IDNO);
     const int result = c.call();
     ASSERT_EQ(messages.Shown().size(), before + 1);
-    // Browsing wrappers stop at the question; the others go on to the missing library.
+    // Browsing wrappers stop at the warning; the others go on to the missing library.
     EXPECT_EQ(result, c.browsing ? -2000 : -1000);
-    EXPECT_EQ(messages.Shown().back().text, c.browsing ? kRuntimeQuestion : kLibraryWarning);
+    EXPECT_EQ(messages.Shown().back().text, c.browsing ? kEngineMissing : kLibraryWarning);
   }
-  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(WebDeskTest, AnOlderLibraryWithoutAnExportFailsOnlyTheWrappersThatNeedIt) {
@@ -358,24 +347,22 @@ TEST_F(WebDeskTest, TheRuntimeCountsAsInstalledWhereverItsClientKeyHoldsItsVersi
     ASSERT_EQ(RegSetValueEx(opened, c.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1), ERROR_SUCCESS);
     RegCloseKey(opened);
     const std::size_t before = messages.Shown().size();
-    if (!c.installed) messages.Answer(IDNO);
     EXPECT_EQ(EdgeCheckWebView2(), c.installed);
     EXPECT_EQ(messages.Shown().size(), before + (c.installed ? 0 : 1));
   }
 }
 
-TEST_F(WebDeskTest, AYesStartsTheInstallerAndStillAnswersNotInstalled) {
+TEST_F(WebDeskTest, AMissingEngineIsNamedInCzechWithoutAWindowsComponent) {
   SetWebDeskEnvironment(Environment(WEBDESK_STANDIN, false));
-  messages.Answer(IDYES);
   EXPECT_EQ(WebDeskShow(), -2000);
-  EXPECT_EQ(opened, std::vector<std::string>{dir.File("share/Corvina-Ard/CorvinaMSWebview2Setup.exe")});
-  ASSERT_EQ(messages.Shown().size(), 2u);
-  EXPECT_EQ(messages.Shown()[0].text, kRuntimeQuestion);
-  EXPECT_EQ(messages.Shown()[0].caption, "Dotaz na instalaci potřebné komponenty."_cp);
-  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
-  EXPECT_EQ(messages.Shown()[1].text, "Počkejte, prosím na instalaci komponenty Webview2 pro získání dat z internetu"_cp);
-  EXPECT_EQ(messages.Shown()[1].caption, "Instalace Webview2."_cp);
-  EXPECT_EQ(messages.Shown()[1].flags, unsigned(MB_OK | MB_ICONINFORMATION));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  const MessageBoxRequest& shown = messages.Shown()[0];
+  EXPECT_EQ(shown.caption, "Chybí potřebná součást programu."_cp);
+  EXPECT_EQ(shown.flags, unsigned(MB_OK | MB_ICONWARNING)) << "nothing is offered for download";
+  for (const char* named : {"WebDesk", "Qt WebEngine", "libqt6webenginecore6-bin"})
+    EXPECT_NE(shown.text.find(named), std::string::npos) << named;
+  for (const char* windows : {"Webview2", "WebView2", ".exe", ".dll", "Stáhnout"_cp})
+    EXPECT_EQ(shown.text.find(windows), std::string::npos) << windows;
   EXPECT_EQ(standIn.Calls("ShowBrowser"), 0);
 }
 
@@ -383,12 +370,11 @@ TEST_F(WebDeskTest, AYesStartsTheInstallerAndStillAnswersNotInstalled) {
 
 namespace {
 
-TEST(WebDeskEnvironmentTest, TheLibraryAndTheInstallerAreLookedForBesideTheProgram) {
+TEST(WebDeskEnvironmentTest, TheLibraryIsLookedForBesideTheProgram) {
   const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
   const TWebDeskEnvironment environment = DefaultWebDeskEnvironment();
   EXPECT_EQ(environment.libraryPath, folder + "/libwebdesk.so");
-  EXPECT_EQ(environment.installerPath, folder + "/share/Corvina-Ard/CorvinaMSWebview2Setup.exe");
-  EXPECT_TRUE(environment.openFile);
+  EXPECT_TRUE(environment.runtimePath.ends_with("/QtWebEngineProcess"));
 }
 
 TEST_F(WebDeskTest, PicturesAreCopiedOutAndOnlyTheLibrarysBlocksGivenBack) {

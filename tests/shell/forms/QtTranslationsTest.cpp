@@ -1,6 +1,8 @@
 #include "shell/forms/QtTranslations.h"
 
 #include <QAbstractButton>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,17 @@ TEST(QtTranslationsTest, QtDialogsSpeakCzechWhileInstalled) {
   // Removed with the object: Qt's own texts come back.
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
   for (const ButtonCase& c : cases) EXPECT_EQ(ButtonText(box, c.button), QString::fromUtf8(c.english));
+}
+
+TEST(QtTranslationsTest, QtNamesKindsOfFilesInCzechWhileInstalled) {
+  const QLocale before;
+  const QMimeType unknown = QMimeDatabase().mimeTypeForName("application/octet-stream");
+  {
+    const TQtTranslations translations;
+    EXPECT_EQ(QLocale().language(), QLocale::Czech);
+    EXPECT_NE(unknown.comment(), "unknown") << "the open dialog's kind of an unknown file";
+  }
+  EXPECT_EQ(QLocale(), before);
 }
 
 }  // namespace

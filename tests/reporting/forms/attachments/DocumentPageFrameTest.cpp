@@ -137,7 +137,7 @@ TEST_F(DocumentPageFrameTest, EachPageTakesOnlyItsOwnTypeOfDocument) {
     }
     EXPECT_EQ(page.GetDword("Počet stran"_cp), 7u) << "the user's page count stays";
   }
-  EXPECT_EQ(filters.front(), "Dokument ve formátu PDF|*.pdf");
+  EXPECT_EQ(filters.front(), "Dokument ve formátu PDF|*.pdf"_cp);
   EXPECT_EQ(filters.back(), "Dokumenty MS Word|*.doc");
 }
 
