@@ -13,6 +13,7 @@
 #include "review/model/PosudekObject.h"
 #include "review/valuation/MethodDetailRecord.h"
 #include "review/valuation/MethodEntryCache.h"
+#include "review/valuation/ValuationPass.h"
 #include "review/valuation/ValuationFrames.h"
 
 #include <cmath>
@@ -87,6 +88,18 @@ double SumRcb(TKXReview* document, bool future, Belongs belongs) {
     if (!std::isnan(price)) sum += price;
   }
   return sum;
+}
+
+// The sum over the buildings as the open valuation pass remembers it, else computed (and
+// remembered by the pass, when one is open).
+template <class Sum>
+double RememberedRcb(TKXReview* document, const TValuationPass::TBuildingSet& set, Sum sum) {
+  TValuationPass* pass = TValuationPass::Of(document);
+  if (!pass) return sum();
+  if (const std::optional<double> known = pass->BuildingRcb(set)) return *known;
+  const double computed = sum();
+  pass->RememberBuildingRcb(set, computed);
+  return computed;
 }
 
 }  // namespace
@@ -175,13 +188,17 @@ double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
   const bool byPart = HasSeparateParts(document->GetRootData());
   const std::uint32_t part = object->GetData().GetDword("Part index");
-  return SumRcb(document, future, [byPart, part](TKXObject& candidate) {
-    return !byPart || candidate.GetData().GetDword("Part index") == part;
+  return RememberedRcb(document, {future, byPart, byPart ? part : 0, false, {}}, [&] {
+    return SumRcb(document, future, [byPart, part](TKXObject& candidate) {
+      return !byPart || candidate.GetData().GetDword("Part index") == part;
+    });
   });
 }
 
 double SumBuildingRcbByName(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
   const TKXString name = object->GetData().GetString("Name");
-  return SumRcb(document, future, [&name](TKXObject& candidate) { return candidate.GetData().GetString("Name") == name; });
+  return RememberedRcb(document, {future, false, 0, true, std::string(name.c_str())}, [&] {
+    return SumRcb(document, future, [&name](TKXObject& candidate) { return candidate.GetData().GetString("Name") == name; });
+  });
 }
