@@ -40,3 +40,15 @@ void TValuationPass::RememberBuildingRcb(const TBuildingSet& set, double sum) {
   if (outer_) outer_->RememberBuildingRcb(set, sum);
   else buildingRcb_[set] = sum;
 }
+
+std::optional<double> TValuationPass::ObjectValue(const TKXObject* object) const {
+  if (outer_) return outer_->ObjectValue(object);
+  const auto found = objectValues_.find(object);
+  if (found == objectValues_.end()) return std::nullopt;
+  return found->second;
+}
+
+void TValuationPass::RememberObjectValue(const TKXObject* object, double value) {
+  if (outer_) outer_->RememberObjectValue(object, value);
+  else objectValues_[object] = value;
+}

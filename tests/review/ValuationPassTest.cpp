@@ -3,6 +3,7 @@
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace valuationmethodstest {
 namespace {
@@ -51,6 +52,23 @@ TEST_F(ValuationPassTest, SumsInsideAPassAreThoseWithout) {
   EXPECT_EQ(SumBuildingRcb(review.get(), rent, false), 150000);
 }
 
+// Every object's value inside a pass, in any order, is the one computed without it, the
+// rented house's too, whose costs follow its part's buildings.
+TEST_F(ValuationPassTest, ObjectValuesInsideAPassAreThoseWithout) {
+  Root().SetByte("Titulni strana.Druh casti", 1);
+  Append(rent->GetMethod(0)->GetData(), "Vynosy").SetDouble("Hodnota", 100000);
+  rent->GetMethod(0)->GetData().SetDouble("Procento pronajmuti", 100);
+  rent->GetMethod(0)->GetData().SetDouble("Urok", 5);
+  rent->GetMethod(0)->GetData().SetDouble("Udrzba P", 1);
+  TKXList& objects = *review->Objects(false);
+  std::vector<double> without;
+  for (std::uint16_t i = 0; i < objects.GetCount(); ++i) without.push_back(static_cast<TKXObject*>(objects.GetItem(i))->TotalValue());
+  EXPECT_EQ(without.back(), 1970000);
+  const TValuationPass pass(*review);
+  for (std::uint16_t i = objects.GetCount(); i-- > 0;)
+    EXPECT_EQ(static_cast<TKXObject*>(objects.GetItem(i))->TotalValue(), without[i]) << "object " << i;
+}
+
 // A sum remembered in a pass goes with it: a price changed afterwards counts in the next sum,
 // and a nested pass neither keeps its own memo nor drops its outer pass's.
 TEST_F(ValuationPassTest, NoSumOutlivesItsPass) {
@@ -67,8 +85,14 @@ TEST_F(ValuationPassTest, NoSumOutlivesItsPass) {
   EXPECT_EQ(TValuationPass::Of(review.get()), nullptr);
   Reprice(2000);
   EXPECT_EQ(SumBuildingRcb(review.get(), rent, false), 450000);
-  const TValuationPass pass(*review);
-  EXPECT_EQ(SumBuildingRcb(review.get(), rent, false), 450000);
+  EXPECT_EQ(first->TotalValue(), 200000);
+  {
+    const TValuationPass pass(*review);
+    EXPECT_EQ(SumBuildingRcb(review.get(), rent, false), 450000);
+    EXPECT_EQ(first->TotalValue(), 200000);
+  }
+  Reprice(3000);
+  EXPECT_EQ(first->TotalValue(), 300000);
 }
 
 // A pass holds for its own appraisal only.
