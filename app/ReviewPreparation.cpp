@@ -20,14 +20,16 @@
 #include "review/report/ReportDeedTexts.h"
 #include "review/report/ReportFlags.h"
 #include "review/report/ReportServices.h"
+#include "review/valuation/ValuationPass.h"
 
 #include <memory>
 
 namespace {
 
-// Chooses the objects that take part and recomputes those that do.
+// Chooses the objects that take part and recomputes those that do, in one valuation pass.
 void ChooseAndRecomputeObjects(TKXReview& review, TRecapAppraisal& appraisal) {
   ApplyObjectBudgets(appraisal);
+  const TValuationPass pass(review);
   for (bool future : {false, true})
     ForEachObject(review, future, [](TKXObject& object) {
       if (object.GetData().GetBool("Is used") && object.GetData().GetBool("Is active")) object.TotalValue();

@@ -20,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,8 @@
 namespace {
 
 constexpr int kBuildings = 400;
+// About 10 MB of appraisal.
+constexpr int kBuildingsOf10Mb = 1130;
 constexpr int kFloors = 6;
 
 std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
@@ -49,11 +54,11 @@ void AddFloors(TKXDataObject& data, int building) {
   }
 }
 
-std::unique_ptr<TKXReview> LargeAppraisal() {
+std::unique_ptr<TKXReview> LargeAppraisal(int buildings = kBuildings) {
   TKXMReview* methodology = BuildAllBankReview();
   auto document = std::make_unique<TKXReview>(methodology);
   document->GetRootData().SetByte("Listy vlastnictvi.Identifikace mode", 2);
-  for (int building = 0; building < kBuildings; ++building) {
+  for (int building = 0; building < buildings; ++building) {
     auto* object = new TKXObject(document.get(), methodology->FindSection("SG_OBJEKTY"));
     object->GetData().SetString("Name", ("Budova " + std::to_string(building)).c_str());
     AddFloors(object->GetMethod(0)->GetData(), building);
@@ -103,19 +108,41 @@ void SaveAppraisal(benchmark::State& state) {
 }
 BENCHMARK(SaveAppraisal)->Unit(benchmark::kMillisecond);
 
+// The opening of the appraisal of so many buildings.
 void OpenAppraisal(benchmark::State& state) {
   Prepare();
   const BenchFolder folder;
   const std::string path = folder.Path() + "/odhad.pos";
-  LargeAppraisal()->WriteToFile(path.c_str());
+  LargeAppraisal(int(state.range(0)))->WriteToFile(path.c_str());
   for (auto _ : state) {
     TFileStream file(path.c_str(), fmOpenRead);
     TKXReview read;
     read.Read(&file);
     benchmark::DoNotOptimize(read.Objects(false));
   }
+  state.counters["MB"] = double(std::filesystem::file_size(path)) / (1 << 20);
 }
-BENCHMARK(OpenAppraisal)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAppraisal)->Arg(kBuildings)->Arg(kBuildingsOf10Mb)->Unit(benchmark::kMillisecond);
+
+// The bar of a save: the same bytes written plainly into the file and synced to the disk.
+void PlainWriteOfSameBytes(benchmark::State& state) {
+  Prepare();
+  const BenchFolder folder;
+  const std::string path = folder.Path() + "/odhad.pos";
+  TMemoryStream stream;
+  LargeAppraisal()->Write(&stream);
+  const AnsiString bytes = stream.Bytes();
+  for (auto _ : state) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0 || ::write(file, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || ::fsync(file) != 0) {
+      state.SkipWithError("the plain write failed");
+      break;
+    }
+    ::close(file);
+  }
+  state.counters["MB"] = double(bytes.size()) / (1 << 20);
+}
+BENCHMARK(PlainWriteOfSameBytes)->Unit(benchmark::kMillisecond);
 
 void WriteAndReadSameBytes(benchmark::State& state) {
   Prepare();

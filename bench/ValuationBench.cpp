@@ -16,6 +16,7 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/valuation/CostMethodVariants.h"
+#include "review/valuation/ValuationPass.h"
 #include "review/valuation/YieldMethodVariants.h"
 
 #include <benchmark/benchmark.h>
@@ -94,8 +95,9 @@ class DeveloperProject {
     }
   }
 
-  // Every object's value, as the recapitulation asks for it.
+  // Every object's value, as the recapitulation asks for it: in one valuation pass.
   double Recompute() {
+    const TValuationPass pass(*review_);
     double total = 0;
     TKXList* objects = review_->Objects(false);
     for (std::uint16_t i = 0; i < objects->GetCount(); ++i)

@@ -20,6 +20,7 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
+#include "review/valuation/ValuationPass.h"
 
 namespace {
 
@@ -112,7 +113,12 @@ TReportText TReportGenerator::GenerateReviewReport(TKXReview& review) {
   Push(engine_, &review.GetStaticData());
   Push(engine_, dynamic_cast<TKXDataObject*>(reportData.get()));
   const TFontResetPause fontReset;
-  const std::unique_ptr<TMemoryStream> stream = Run(ReviewTemplateName(review));
+  // Nothing edits the appraisal until its report is made.
+  std::unique_ptr<TMemoryStream> stream;
+  {
+    const TValuationPass pass(review);
+    stream = Run(ReviewTemplateName(review));
+  }
   if (!stream) return {};
 
   TKXDataObject& page = *OptionGroup(ogPage);

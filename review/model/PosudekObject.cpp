@@ -10,6 +10,7 @@
 #include "review/model/MethodEntry.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
+#include "review/valuation/ValuationPass.h"
 
 #include <cmath>
 #include <cstring>
@@ -177,6 +178,10 @@ void TKXObject::CopyContentFrom(TKXObject* other) {
 }
 
 double TKXObject::TotalValue() {
+  // In a valuation pass the appraisal stays as it is: an object computed once keeps its value.
+  TValuationPass* pass = TValuationPass::Of(document_);
+  if (pass)
+    if (const std::optional<double> known = pass->ObjectValue(this)) return *known;
   double sum = 0.0;
   for (std::uint16_t i = 0; i < MethodCount(); ++i) {
     TKXMethod* method = GetMethod(i);
@@ -184,7 +189,9 @@ double TKXObject::TotalValue() {
     TKXDataClassObject detail;
     sum += method->Compute(&detail);
   }
-  return RoundHalfUp(sum);
+  const double value = RoundHalfUp(sum);
+  if (pass) pass->RememberObjectValue(this, value);
+  return value;
 }
 
 TKXList& TKXObject::Methods() { return *data_.GetBundle("Methods"); }

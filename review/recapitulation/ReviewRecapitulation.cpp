@@ -7,6 +7,7 @@
 #include "review/model/ReviewObjects.h"
 #include "review/recapitulation/Recapitulation.h"
 #include "review/records/ReviewRecords.h"
+#include "review/valuation/ValuationPass.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ TRecapObjects ObjectViews(TKXReview& review, bool future) {
   return views;
 }
 
-// Computes every used object of "Objects" afresh.
+// Computes every used object of "Objects" afresh, in one valuation pass: nothing edits the
+// appraisal meanwhile.
 void RecomputeUsedObjects(TKXReview& review) {
+  const TValuationPass pass(review);
   ForEachObject(review, false, [](TKXObject& object) {
     if (object.GetData().GetBool("Is used")) object.TotalValue();
   });

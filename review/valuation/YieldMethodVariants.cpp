@@ -13,6 +13,7 @@
 #include "review/model/PosudekObject.h"
 #include "review/valuation/MethodDetailRecord.h"
 #include "review/valuation/MethodEntryCache.h"
+#include "review/valuation/ValuationPass.h"
 #include "review/valuation/ValuationFrames.h"
 
 #include <cmath>
@@ -72,20 +73,50 @@ bool IsCostSection(const TKXMSection* section) {
   return code == "SG_OBJEKTY" || code == "SG_OSTATNI";
 }
 
-template <class Belongs>
-double SumRcb(TKXReview* document, bool future, Belongs belongs) {
-  double sum = 0;
-  if (!document) return sum;
+// Computes each building valued by the cost method alone among the state's objects that the
+// filter takes, and hands it on with its reproduction price ("RCB") when it has one.
+template <class Takes, class Visit>
+void ForEachBuildingRcb(TKXReview* document, bool future, Takes takes, Visit visit) {
   TKXList* objects = document->Objects(future);
   for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) {
     auto* object = static_cast<TKXObject*>(objects->GetItem(i));
-    if (!IsCostSection(object->GetSection()) || !belongs(*object) || object->MethodCount() != 1) continue;
+    if (!IsCostSection(object->GetSection()) || !takes(*object) || object->MethodCount() != 1) continue;
     object->TotalValue();
     TKXDataClassObject& results = object->GetMethod(0)->GetResultData();
     if (results.TestData("RCB") != dtDouble) continue;
     const double price = results.GetDouble("RCB");
-    if (!std::isnan(price)) sum += price;
+    if (!std::isnan(price)) visit(*object, price);
   }
+}
+
+template <class Belongs>
+double SumRcb(TKXReview* document, bool future, Belongs belongs) {
+  double sum = 0;
+  ForEachBuildingRcb(document, future, belongs, [&sum](TKXObject&, double price) { sum += price; });
+  return sum;
+}
+
+// The sums of every group of buildings (by part or by name) in one walk over the buildings;
+// each sum adds its buildings in the order the one-group walk adds them.
+template <class Key, class KeyOf>
+std::map<Key, double> GroupRcb(TKXReview* document, bool future, KeyOf keyOf) {
+  std::map<Key, double> sums;
+  ForEachBuildingRcb(document, future, [](TKXObject&) { return true; },
+                     [&](TKXObject& building, double price) { sums[keyOf(building)] += price; });
+  return sums;
+}
+
+// The sum of one group of buildings as the open valuation pass knows it; the first sum of a
+// pass remembers those of all groups of the state, so that the other groups' methods need no
+// walk of their own.
+template <class Key, class KeyOf, class SetOf>
+double PassGroupRcb(TValuationPass& pass, TKXReview* document, bool future, const Key& key, KeyOf keyOf, SetOf setOf) {
+  if (const std::optional<double> known = pass.BuildingRcb(setOf(key))) return *known;
+  const std::map<Key, double> sums = GroupRcb<Key>(document, future, keyOf);
+  for (const auto& [group, sum] : sums) pass.RememberBuildingRcb(setOf(group), sum);
+  const auto found = sums.find(key);
+  const double sum = found == sums.end() ? 0.0 : found->second;
+  pass.RememberBuildingRcb(setOf(key), sum);
   return sum;
 }
 
@@ -175,13 +206,28 @@ double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
   const bool byPart = HasSeparateParts(document->GetRootData());
   const std::uint32_t part = object->GetData().GetDword("Part index");
-  return SumRcb(document, future, [byPart, part](TKXObject& candidate) {
-    return !byPart || candidate.GetData().GetDword("Part index") == part;
+  const auto partOf = [](TKXObject& building) { return building.GetData().GetDword("Part index"); };
+  TValuationPass* pass = TValuationPass::Of(document);
+  if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return !byPart || partOf(candidate) == part; });
+  if (!byPart) {
+    const TValuationPass::TBuildingSet all{future, false, 0, false, {}};
+    if (const std::optional<double> known = pass->BuildingRcb(all)) return *known;
+    const double sum = SumRcb(document, future, [](TKXObject&) { return true; });
+    pass->RememberBuildingRcb(all, sum);
+    return sum;
+  }
+  return PassGroupRcb(*pass, document, future, part, partOf, [future](std::uint32_t group) {
+    return TValuationPass::TBuildingSet{future, true, group, false, {}};
   });
 }
 
 double SumBuildingRcbByName(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
-  const TKXString name = object->GetData().GetString("Name");
-  return SumRcb(document, future, [&name](TKXObject& candidate) { return candidate.GetData().GetString("Name") == name; });
+  const auto nameOf = [](TKXObject& building) { return std::string(building.GetData().GetString("Name").c_str()); };
+  const std::string name = nameOf(*object);
+  TValuationPass* pass = TValuationPass::Of(document);
+  if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return nameOf(candidate) == name; });
+  return PassGroupRcb(*pass, document, future, name, nameOf, [future](const std::string& group) {
+    return TValuationPass::TBuildingSet{future, false, 0, true, group};
+  });
 }

@@ -41,6 +41,9 @@ double Pixels(std::int32_t twips) { return twips / kTwipsPerPixel; }
 // paragraph when it starts with one, and after it otherwise.
 void ApplyPageBreaks(QTextDocument& view) {
   const QChar formFeed(QChar(12));
+  // The breaks are laid out together when the last is in place.
+  QTextCursor edit(&view);
+  edit.beginEditBlock();
   for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) {
     const int at = block.text().indexOf(formFeed);
     if (at < 0) continue;
@@ -56,6 +59,7 @@ void ApplyPageBreaks(QTextDocument& view) {
       cursor.deleteChar();
     }
   }
+  edit.endEditBlock();
 }
 
 // The text's own page header or footer as a text of its own, in RTF; empty when it has none.
@@ -116,9 +120,10 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
     }
 
   bodyView_ = NewView();
+  // The page size comes first, so that the text is laid out once, into its pages.
+  bodyView_->setPageSize(body_.size());
   wp::ToQTextDocument(document, *bodyView_, false);
   ApplyPageBreaks(*bodyView_);
-  bodyView_->setPageSize(body_.size());
   wp::KeepTogetherAcrossPages(*bodyView_);
   frames_ = std::make_unique<wp::TParagraphFrames>(*bodyView_, body_.height());
 }
@@ -127,6 +132,8 @@ TWPPaginator::~TWPPaginator() = default;
 
 std::unique_ptr<QTextDocument> TWPPaginator::NewView() const {
   auto view = std::make_unique<QTextDocument>();
+  // A view made for printing is never edited: no undo steps to record.
+  view->setUndoRedoEnabled(false);
   view->setDocumentMargin(0);
   QFont font(kDefaultFontFamily);
   font.setPointSizeF(kDefaultPointSize);

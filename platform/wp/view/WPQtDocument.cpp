@@ -286,6 +286,9 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   view.clear();
   view.setProperty(view::kShowHiddenProperty, showHidden);
   QTextCursor cursor(&view);
+  // One edit for the whole text: the view's layout then runs once at its end instead of after
+  // every piece of text.
+  cursor.beginEditBlock();
   // Whether the cursor stands in a block the view made and no paragraph took yet.
   bool free = true;
   TViewLists lists(document);
@@ -306,6 +309,7 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   }
   if (free && document.Body.Last() && document.Body.Last()->Attr.Cell) MarkTableFiller(cursor);
   KeepFrameSpace(view);
+  cursor.endEditBlock();
 }
 
 }  // namespace wp

@@ -1,0 +1,232 @@
+// The appraisal window of a 200-object appraisal as the user drives it, on the offscreen
+// platform: the program's main window with every module installed as the program installs it,
+// a new appraisal of the general methodology with 120 buildings, 40 rented houses and 40
+// parcels, its side bar clicked from page to page, and the object window of a building opened
+// on its cost method.
+#include "BenchFolder.h"
+
+#include "app/AppraisalWindowHooks.h"
+#include "app/ClassRegistration.h"
+#include "app/mainwindow/status/TemporaryRecord.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "appraisal/forms/PosudekBar.h"
+#include "appraisal/forms/SectionSideBar.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "document/options/OptionGroups.h"
+#include "document/options/ProgramOptions.h"
+#include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/comparison/forms/AnalyzaVynosu.h"
+#include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/RentRoll.h"
+#include "methods/comparison/forms/TypyProstor.h"
+#include "methods/comparison/rent/SpaceTypeCatalogue.h"
+#include "methods/cost/forms/ObjectWindowServices.h"
+#include "methods/cost/forms/Objekt.h"
+#include "methods/land/forms/AgriculturalLandFrames.h"
+#include "methods/land/forms/HSOceneniZemFrame.h"
+#include "methods/land/forms/LandCadastreServices.h"
+#include "methods/land/forms/LandFormFrames.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+#include "shell/SoilUnitPrices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBuildings = 120;
+constexpr int kRentedHouses = 40;
+constexpr int kParcels = 40;
+
+// What the program's start installs, as its main does.
+void InstallProgramModules() {
+  RegisterClasses();
+  InstallSoilPriceLookup(LookupBpej);
+  InstallComparisonFrames();
+  InstallLandFormFrames();
+  InstallSpaceTypeNames();
+  InstallSpaceTypesWindow();
+  SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::RentRoll, CreateRentRollFrame);
+  InstallAgriculturalLandFrames();
+  SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
+  InstallLandCadastreServices();
+  RegisterMainWindowClasses();
+}
+
+// The program's main window in a folder of its own, every question answered by default.
+class TProgram {
+ public:
+  TProgram() {
+    for (const char* name : {"TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) ::setenv(name, folder_.Path().c_str(), 1);
+    SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    OptionGroup(ogProgram)->SetBool("Required name", false);
+    OptionGroup(ogAdresar)->SetString("Adresar", folder_.Path().c_str());
+    InitGlobalStyles();
+    window_ = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    window_->resize(1600, 1000);
+    window_->show();
+  }
+
+  // A new appraisal with its objects, its window open on the first page.
+  TFPosudekBar* NewAppraisal() {
+    window_->New();
+    auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+    TKXMReview* methodology = review->GetMethodology();
+    const struct {
+      const char* section;
+      int count;
+      const char* name;
+    } kinds[] = {{"SG_OBJEKTY", kBuildings, "Budova"}, {"SG_VYNOSY", kRentedHouses, "Nájemní dům"}, {"SG_POZEMKY", kParcels, "Pozemek"}};
+    for (const auto& kind : kinds)
+      for (int i = 0; i < kind.count; ++i) {
+        auto* object = new TKXObject(review, methodology->FindSection(kind.section));
+        object->GetData().SetString("Name", (std::string(kind.name) + " " + std::to_string(i + 1)).c_str());
+        review->Objects(false)->Insert(object);
+      }
+    QApplication::processEvents();
+    return dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
+  }
+
+  // Closes the active window without saving.
+  void CloseActive() {
+    if (TKXForm* active = Status().GetActiveWindow()) Status().DeleteDocWnd(active);
+    QApplication::processEvents();
+  }
+
+  TMainWindowAppStatus& Status() const { return *window_->TxrApplication(); }
+
+ private:
+  BenchFolder folder_;
+  std::unique_ptr<TFMainWindow> window_;
+};
+
+TProgram& Program() {
+  static TProgram program;
+  return program;
+}
+
+// Clicks the side bar's entry and waits until the page is on screen.
+void OpenPage(TFPosudekBar& bar, int row) {
+  QListWidget& list = *bar.SideBar();
+  QListWidgetItem* entry = list.item(row);
+  list.scrollToItem(entry);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(entry).center());
+  QApplication::processEvents();
+}
+
+double Milliseconds(std::chrono::steady_clock::duration time) {
+  return std::chrono::duration<double, std::milli>(time).count();
+}
+
+// Every page of a new appraisal's window opened for the first time, one after the other: the
+// time of one page on average and of the slowest.
+void BM_FirstOpeningOfEveryPage(benchmark::State& state) {
+  double total = 0;
+  double slowest = 0;
+  int pages = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TFPosudekBar* bar = Program().NewAppraisal();
+    if (!bar) {
+      state.SkipWithError("no appraisal window");
+      break;
+    }
+    const int count = bar->SideBar()->count();
+    state.ResumeTiming();
+    for (int row = 1; row < count; ++row) {
+      const auto begin = std::chrono::steady_clock::now();
+      OpenPage(*bar, row);
+      const double time = Milliseconds(std::chrono::steady_clock::now() - begin);
+      total += time;
+      slowest = std::max(slowest, time);
+    }
+    pages += count - 1;
+    state.PauseTiming();
+    Program().CloseActive();
+    state.ResumeTiming();
+  }
+  state.counters["page_ms"] = pages ? total / pages : 0;
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_FirstOpeningOfEveryPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every page of the window opened again after each was seen: one round over the pages an
+// iteration, the time of one page on average and of the slowest.
+void BM_OpeningOfPagesSeenBefore(benchmark::State& state) {
+  TFPosudekBar* bar = Program().NewAppraisal();
+  if (!bar) {
+    state.SkipWithError("no appraisal window");
+    return;
+  }
+  const int count = bar->SideBar()->count();
+  for (int row = 0; row < count; ++row) OpenPage(*bar, row);
+  double total = 0;
+  double slowest = 0;
+  int pages = 0;
+  for (auto _ : state) {
+    for (int row = 0; row < count; ++row) {
+      const auto begin = std::chrono::steady_clock::now();
+      OpenPage(*bar, row);
+      const double time = Milliseconds(std::chrono::steady_clock::now() - begin);
+      total += time;
+      slowest = std::max(slowest, time);
+    }
+    pages += count;
+  }
+  Program().CloseActive();
+  state.counters["page_ms"] = pages ? total / pages : 0;
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_OpeningOfPagesSeenBefore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The object window of a building opened on its cost method, shown, and closed again.
+void BM_OpenObjectWindow(benchmark::State& state) {
+  TFPosudekBar* bar = Program().NewAppraisal();
+  auto* review = bar ? dynamic_cast<TKXReview*>(Program().Status().GetActiveDocument()) : nullptr;
+  if (!review) {
+    state.SkipWithError("no appraisal window");
+    return;
+  }
+  auto* building = static_cast<TKXObject*>(review->Objects(false)->GetItem(0));
+  for (auto _ : state) {
+    TFObjekt* window = OpenObjectWindow(building, nullptr);
+    QApplication::processEvents();
+    state.PauseTiming();
+    Program().Status().DeleteDocWnd(window);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  Program().CloseActive();
+}
+BENCHMARK(BM_OpenObjectWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InstallProgramModules();
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

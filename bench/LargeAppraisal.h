@@ -1,0 +1,104 @@
+#pragma once
+
+// The large appraisal of the report benchmarks and its engine: valued objects by the hundred
+// (buildings by cost, rented houses by yield, parcels, a tenth of the buildings again in the
+// future state) and the program's own templates from data/sablony, loaded in the first run.
+#include "app/AllBankReview.h"
+#include "app/ClassRegistration.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyRegistry.h"
+#include "document/records/AppraisalRecords.h"
+#include "platform/lexicon/FileLexikon.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "report/engine/KXReporter.h"
+#include "reporting/functions/ReportFunctionTable.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekObject.h"
+#include "review/valuation/ValuationPass.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace bench {
+
+// How many objects of each kind; the report of the benchmarks' largest has 400 buildings.
+struct TAppraisalSize {
+  int buildings = 400;
+  int rentedHouses = 200;
+  int parcels = 200;
+  int plannedBuildings = 40;
+};
+
+inline std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
+
+inline void AddObjects(TKXReview& review, const char* sectionCode, int count, const char* name, bool future) {
+  TKXMSection* section = review.GetMethodology()->FindSection(sectionCode);
+  for (int i = 0; i < count; ++i) {
+    auto* object = new TKXObject(&review, section);
+    object->GetData().SetString("Name", (std::string(name) + " " + std::to_string(i + 1)).c_str());
+    review.Objects(future)->Insert(object);
+  }
+}
+
+inline std::unique_ptr<TKXReview> LargeAppraisal(const TAppraisalSize& size = {}) {
+  auto review = std::make_unique<TKXReview>(BuildAllBankReview());
+  TKXDataObject& root = review->GetRootData();
+  root.SetString("Titulni strana.Cislo odhadu", "800/2026");
+  // A reconstruction, so that the future state has objects of its own.
+  root.SetDword("Titulni strana.Typ stavby", 4);
+  AddObjects(*review, "SG_OBJEKTY", size.buildings, "Budova", false);
+  AddObjects(*review, "SG_VYNOSY", size.rentedHouses, "Nájemní dům", false);
+  AddObjects(*review, "SG_POZEMKY", size.parcels, "Pozemek", false);
+  AddObjects(*review, "SG_OBJEKTY", size.plannedBuildings, "Přístavba", true);
+  return review;
+}
+
+inline std::map<std::string, std::string> ShippedTemplates() {
+  std::map<std::string, std::string> templates;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    templates[std::string(cp1250::FromUtf8(entry.path().stem().string()))] =
+        std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  return templates;
+}
+
+// The program's classes and a quiet start: no lexicon, every question answered by default.
+inline void StartQuietly() {
+  RegisterClasses();
+  TKXReview::SetLexikonFactory(EmptyLexikon);
+  SetMessageBoxHandler([](const MessageBoxRequest& request) { return DefaultMessageBoxAnswer(request.flags); });
+}
+
+// A report engine with the report functions, reading the templates from memory.
+inline void UseTemplates(TKXReporter& engine, const std::map<std::string, std::string>& templates) {
+  RegisterReportFunctions(&engine);
+  engine.Templates().SetVariantSource([&templates](const char* name) -> std::unique_ptr<TMemoryStream> {
+    const auto found = templates.find(name);
+    if (found == templates.end()) return nullptr;
+    auto stream = std::make_unique<TMemoryStream>();
+    stream->Write(found->second.data(), found->second.size());
+    stream->SetPosition(0);
+    return stream;
+  });
+}
+
+// The appraisal's report "Odhad" as RTF, in a valuation pass as the program makes it; null
+// when the templates give nothing.
+inline std::unique_ptr<TMemoryStream> AppraisalReport(TKXReporter& engine, TKXReview& review) {
+  const TValuationPass pass(review);
+  TKXDataClassObject context(&DC_POSUDEK);
+  context.SetPointer("Posudek", &review);
+  engine.InsertDataObj(&context);
+  engine.InsertDataObj(&review.GetRootData());
+  return engine.ProcessTemplates("Odhad");
+}
+
+}  // namespace bench

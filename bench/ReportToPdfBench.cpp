@@ -1,0 +1,74 @@
+// An appraisal's report from the templates to the PDF file, as "Výstup do PDF" makes it: the
+// report engine fills the program's own templates into RTF, the text is read from it, laid out
+// into pages with a page-number footer and drawn into the PDF, which is saved durably. The
+// appraisal's size is chosen so that its report has about 50 pages; the templates are loaded
+// in the first round and only walked from then on.
+#include "BenchFolder.h"
+#include "LargeAppraisal.h"
+
+#include "app/reportoutput/ReportFiles.h"
+#include "platform/wp/fonts/WPFontMapping.h"
+#include "platform/wp/print/WPHeaderFooters.h"
+#include "platform/wp/print/WPPaginator.h"
+#include "platform/wp/text/WPRichText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+TWPHeaderFooters PageNumberFooter() {
+  TWPHeaderFooters footers;
+  footers.Assign(wpIsFooter, wpraOnAllPages,
+                 R"({\rtf1\ansi\ansicpg1250\qc Strana {\field{\*\fldinst PAGE}{\fldrslt 1}} z {\field{\*\fldinst NUMPAGES}{\fldrslt 1}}\par})");
+  return footers;
+}
+
+void BM_AppraisalReportToPdf(benchmark::State& state) {
+  bench::StartQuietly();
+  const std::map<std::string, std::string> templates = bench::ShippedTemplates();
+  bench::TAppraisalSize size;
+  size.buildings = int(state.range(0));
+  size.rentedHouses = size.buildings / 2;
+  size.parcels = size.buildings / 2;
+  size.plannedBuildings = size.buildings / 10;
+  const std::unique_ptr<TKXReview> review = bench::LargeAppraisal(size);
+  TKXReporter engine;
+  bench::UseTemplates(engine, templates);
+  const TWPHeaderFooters footers = PageNumberFooter();
+  const BenchFolder folder;
+  const AnsiString path = folder.Path() + "/posudek.pdf";
+  for (auto _ : state) {
+    const std::unique_ptr<TMemoryStream> rtf = bench::AppraisalReport(engine, *review);
+    if (!rtf) {
+      state.SkipWithError("the report gave nothing");
+      break;
+    }
+    rtf->SetPosition(0);
+    TWPRichText report;
+    report.LoadFromStream(*rtf);
+    WriteReportPdf(report.Document(), footers, path, TPdfDocumentInfo(), 80);
+  }
+  TWPRichText report;
+  const std::unique_ptr<TMemoryStream> rtf = bench::AppraisalReport(engine, *review);
+  rtf->SetPosition(0);
+  report.LoadFromStream(*rtf);
+  state.counters["pages"] = TWPPaginator(report.Document(), footers).PageCount();
+  state.counters["rtf_kB"] = double(rtf->GetSize()) / 1024.0;
+  TKXReview::SetLexikonFactory(nullptr);
+}
+BENCHMARK(BM_AppraisalReportToPdf)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Layout needs fonts, which come with an application object.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  wp::MapReportFonts();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+class TKXObject;
+class TKXReview;
+
+// A stretch of work that reads an appraisal without anyone editing it, such as one report run
+// or one recomputation of every object: while it is open, each object's value and the sums
+// over the appraisal's buildings that many methods ask for (the yield method's reproduction
+// price of the buildings) are computed once and remembered. Every memo
+// goes with the pass, so that no sum outlives it; a pass is opened only where nothing can
+// change the appraisal's data until it closes. Passes on one appraisal nest; the outermost
+// holds the memo.
+class TValuationPass {
+ public:
+  explicit TValuationPass(const TKXReview& review);
+  ~TValuationPass();
+  TValuationPass(const TValuationPass&) = delete;
+  TValuationPass& operator=(const TValuationPass&) = delete;
+
+  // Which buildings a sum takes: those of a state, of one part of it or of one name.
+  struct TBuildingSet {
+    bool future = false;
+    bool byPart = false;
+    std::uint32_t part = 0;
+    bool byName = false;
+    std::string name;
+    auto operator<=>(const TBuildingSet&) const = default;
+  };
+
+  // The pass open on the appraisal, null when none is.
+  static TValuationPass* Of(const TKXReview* review);
+
+  std::optional<double> BuildingRcb(const TBuildingSet& set) const;
+  void RememberBuildingRcb(const TBuildingSet& set, double sum);
+  // The total value of an object of the appraisal.
+  std::optional<double> ObjectValue(const TKXObject* object) const;
+  void RememberObjectValue(const TKXObject* object, double value);
+
+ private:
+  const TKXReview& review_;
+  // The pass this one nests in, which keeps the memo.
+  TValuationPass* outer_ = nullptr;
+  std::map<TBuildingSet, double> buildingRcb_;
+  std::map<const TKXObject*, double> objectValues_;
+};
