@@ -183,7 +183,7 @@ class ShippedReportTest : public testing::Test {
     parcel.SetDouble("Jednotkova cena", 2500);
   }
 
-  void AddComparison() {
+  TKXDataClassObject& AddComparison() {
     TKXDataClassObject& data = AddObject("SG_POROVNANI", false, "Rodinný dům")->GetMethod(0)->GetData();
     data.SetDouble("Plocha", 221);
     data.SetBool("Plochy automaticky", false);
@@ -204,6 +204,7 @@ class ShippedReportTest : public testing::Test {
       // The comparable window keeps the product of the coefficients.
       comparable.SetDouble("KC", c.location);
     }
+    return data;
   }
 
   // 600 000 Kč a year, fully let, 1 % of the house's reproduction price for maintenance,
@@ -483,6 +484,25 @@ TEST_F(ShippedReportTest, PhotoPagesPrintTheirPicturesWithCaptions) {
     const QStringList columns = row.simplified().split(' ');
     EXPECT_EQ(columns[2], "image") << row.toStdString();
   }
+}
+
+// A comparable page prints the card of the comparable it names in the appraisal's comparison.
+TEST_F(ShippedReportTest, ComparablePagesPrintTheComparablesCard) {
+  TKXDataObject* comparable = Rows(AddComparison(), "Seznam").front();
+  comparable->SetBool("IsDPN", true);
+  comparable->SetDword("NemovitostId", 77);
+  comparable->SetString("Lokalita", Czech("Praha 10 - Strašnice"));
+  TKXDataClassObject& cards = Append(*Root().GetDataObject("Podklady"), "Podklady");
+  cards.SetString("Text", Czech("Srovnatelné nemovitosti"));
+  cards.SetBool("Příloha"_cp, true);
+  TKXDataClassObject& card = Append(cards, "Soubory");
+  card.SetByte("Druh podkladu", 61);
+  card.SetBool("IsDPN", true);
+  card.SetDword("IdDPN", 77);
+  const std::string text = ReportText();
+  ExpectInOrder(text, {"Závěr", "Srovnatelné nemovitosti", "Srovnatelná nemovitá věc RD Praha 10",
+                       "Lokalita: Praha 10 - Strašnice", "Plocha: 230,00 m2", "Cena: 11 500 000,- Kč",
+                       "Jednotková cena: 50 000,- Kč/m2", "Upravená jednotková cena: 52 500,- Kč/m2 (koeficient 1,05)"});
 }
 
 // A unit overview kind without units prints no heading, in either state.
