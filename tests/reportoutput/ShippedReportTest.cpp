@@ -227,6 +227,9 @@ class ShippedReportTest : public testing::Test {
     AddComparison();
     AddYield();
     Root().SetDouble("Rekapitulace.Obvykla cena SS", 11750000);
+    TKXDataClassObject& condition = Append(*Root().GetDataObject("Rekapitulace"), "Vhodnost zastavy");
+    condition.SetString("Nazev podminky", Czech("Pojištění"));
+    SetRichText(condition, "Finalni zneni", "Nemovitá věc bude pojištěna ve prospěch banky.");
   }
 
   // The report read back from its RTF by the program's own reader.
@@ -317,7 +320,8 @@ TEST_F(ShippedReportTest, FamilyHouseReportHoldsTheWholeAppraisal) {
       "Rekapitulace", "Ocenění nákladovou metodou", "Rodinný dům č. p. 12: 3 334 760,- Kč", "Ocenění pozemků",
       "Pozemky: 1 530 000,- Kč", "Ocenění porovnávací metodou", "Rodinný dům: 11 823 500,- Kč",
       "Ocenění výnosovou metodou", "Pronájem bytu: 10 741 600,- Kč", "Závěr", "Tržní hodnota činí: 11 750 000,- Kč",
-      "slovy: Jedenáctmilionůsedmsetpadesáttisíc korun českých", "Vyhotoveno dne 10. 12. 2026.", "Ing. Jan Novák",
+      "slovy: Jedenáctmilionůsedmsetpadesáttisíc korun českých", "Podmínky vhodnosti zástavy",
+      "Nemovitá věc bude pojištěna ve prospěch banky.", "Vyhotoveno dne 10. 12. 2026.", "Ing. Jan Novák",
   });
   EXPECT_EQ(text.find("Cena celkem"), std::string::npos) << "no total across approaches";
   EXPECT_EQ(text.find("Přehled jednotek"), std::string::npos) << "a family house has no unit overview";
@@ -503,6 +507,21 @@ TEST_F(ShippedReportTest, ComparablePagesPrintTheComparablesCard) {
   ExpectInOrder(text, {"Závěr", "Srovnatelné nemovitosti", "Srovnatelná nemovitá věc RD Praha 10",
                        "Lokalita: Praha 10 - Strašnice", "Plocha: 230,00 m2", "Cena: 11 500 000,- Kč",
                        "Jednotková cena: 50 000,- Kč/m2", "Upravená jednotková cena: 52 500,- Kč/m2 (koeficient 1,05)"});
+}
+
+// Agricultural land prints its parcels with their kind, soil unit and area.
+TEST_F(ShippedReportTest, AgriculturalLandPrintsItsParcels) {
+  TKXDataClassObject& data = AddObject("SG_ORNA_PUDA", false, "Pole za domem")->GetMethod(0)->GetData();
+  TKXDataClassObject& parcel = Append(data, "Pozemky");
+  parcel.SetString("PCKmen", "901");
+  parcel.SetString("PCPoddeleni", "3");
+  parcel.SetString("DruhPozemku", Czech("orná půda"));
+  parcel.SetDword("BPEJ", 52501);
+  parcel.SetDword("Vymera", 12000);
+  const std::string text = ReportText();
+  ExpectInOrder(text, {"Ocenění orné půdy", "Zemědělské pozemky oceněné porovnáním podle BPEJ Pole za domem",
+                       "901/3\torná půda\t52501\t 12 000", "Výměra: 12 000,00 m2", "Rekapitulace", "Ocenění orné půdy", "Pole za domem"});
+  ExpectNoZeroAmount(text);
 }
 
 // A unit overview kind without units prints no heading, in either state.
