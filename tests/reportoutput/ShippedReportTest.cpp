@@ -110,6 +110,7 @@ class ShippedReportTest : public testing::Test {
     root.SetByte("Titulni strana.Typ dokumentu", 3);
     root.SetWord("Titulni strana.Typ nemovitosti", 11);
     root.SetDword("Titulni strana.Typ stavby", 1);
+    root.SetString("Titulni strana.Nemovitost.Nazev", Czech("Rodinný dům Dlouhá 12"));
     root.SetString("Titulni strana.Nemovitost.Ulice", Czech("Dlouhá"));
     root.SetString("Titulni strana.Nemovitost.CP", "12");
     root.SetString("Titulni strana.Nemovitost.PSC", "110 00");
@@ -287,10 +288,10 @@ TEST_F(ShippedReportTest, FamilyHouseReportHoldsTheWholeAppraisal) {
   const std::string text = ReportText();
   ExpectInOrder(text, {
       // Title page.
-      "ODHAD TRŽNÍ HODNOTY", "č. 42/2026", "Rodinný dům - bez nebytových prostor",
-      "Nemovitost: Dlouhá 12, 110 00 Praha", "Účel ocenění: zjištění tržní hodnoty pro zajištění úvěru",
+      "ODHAD TRŽNÍ HODNOTY", "č. 42/2026", "Rodinný dům Dlouhá 12", "Název nemovité věci: Rodinný dům Dlouhá 12",
+      "Druh nemovité věci: Rodinný dům - bez nebytových prostor", "Nemovitost: Dlouhá 12, 110 00 Praha", "Účel ocenění: zjištění tržní hodnoty pro zajištění úvěru",
       "Objednatel", "Hypoteční banka, a.s.", "Radlická 333, 150 57 Praha 5", "Klient", "Petr Svoboda",
-      "Datum prohlídky: 2. 12. 2026", "Datum vyhotovení: 10. 12. 2026", "Zpracovatel: Ing. Jan Novák",
+      "Datum místního šetření: 2. 12. 2026", "Datum vyhotovení: 10. 12. 2026", "Zpracovatel: Ing. Jan Novák",
       // Identification.
       "Identifikace nemovité věci", "LV č. 1234, katastrální území Vinohrady, obec Praha", "Pozemky",
       "815/2\tzastavěná plocha a nádvoří", "612", "Stavby", "Rodinný dům č. p. 12", "Vlastníci",
@@ -350,6 +351,10 @@ TEST_F(ShippedReportTest, FamilyHouseReportPrintsNumberedPages) {
     EXPECT_EQ(lines.first(), QString::fromUtf8("Posudek č. 42/2026"));
   }
   EXPECT_EQ(PdfPage(pdf, 1)[1], QString::fromUtf8("ODHAD TRŽNÍ HODNOTY"));
+  // The report ends with its signature block on its last page.
+  const QStringList last = PdfPage(pdf, count);
+  EXPECT_TRUE(last.contains(QString::fromUtf8("Tržní hodnota činí: 11 750 000,- Kč"))) << last.join('|').toStdString();
+  EXPECT_EQ(last[last.size() - 2], "podpis");
   EXPECT_EQ(PdfPage(pdf, 2)[1], QString::fromUtf8("Identifikace nemovité věci")) << "the title page stands alone";
 }
 
