@@ -203,7 +203,7 @@ TEST_F(MainWindowReportGenerationTest, NewAppraisalPreviewWithTheProgramsTemplat
   window->MPreview->trigger();
   ASSERT_NE(ActiveEditor(), nullptr);
   const std::string text = PlainText(ActiveEditor()->Model());
-  EXPECT_TRUE(text.starts_with("ZNALECKÝ POSUDEK\nč. 42/2026\no ceně nemovitosti\n"_cp)) << text;
+  EXPECT_TRUE(text.starts_with("ODHAD NHZP\nč. 42/2026\n"_cp)) << text;
   EXPECT_NE(text.find("Brno"), std::string::npos) << text;
   EXPECT_NE(text.find("Ocenění nákladovou metodou\nVěcná hodnota objektu Garáž (Současný stav)\n"_cp), std::string::npos)
       << text;

@@ -429,11 +429,12 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
   const TReportText report = generator.GenerateReviewReport(review);
   ASSERT_NE(report.Text, nullptr);
   const std::string text = PlainText(*report.Text);
-  for (const char* line : {"ZNALECKÝ POSUDEK\n", "č. 42/2026\n", "Informace o nemovitosti\n",
-                           "Nemovitost: Dlouhá 12, 110 00 Praha\n", "Účel ocenění: zjištění obvyklé ceny\n",
-                           "Rekapitulace hodnot\n", "Věcná hodnota: "})
+  for (const char* line : {"ODHAD NHZP\n", "č. 42/2026\n", "Předmět ocenění\n", "Nemovitost: Dlouhá 12, 110 00 Praha\n",
+                           "Účel ocenění: zjištění obvyklé ceny\n", "Závěr\n"})
     EXPECT_NE(text.find(cp1250::FromUtf8(line)), std::string::npos) << line << "\n" << text;
-  EXPECT_EQ(text.find("Objednatel"), std::string::npos) << "what the appraisal lacks is left out";
+  // What the appraisal lacks is left out, headings included.
+  for (const char* missing : {"Objednatel", "Klient", "Identifikace", "Rekapitulace", "Věcná hodnota", "Kč"})
+    EXPECT_EQ(text.find(cp1250::FromUtf8(missing)), std::string::npos) << missing << "\n" << text;
   FreeOptions();
 }
 
@@ -467,10 +468,11 @@ TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
   ASSERT_TRUE(output.CreatePdf(&review, true, dir.File("odhad.pos"), true));
   const std::string text = RunTool("pdftotext", {QString::fromStdString(dir.File("odhad.pdf")), "-"}).toStdString();
   std::size_t at = 0;
-  for (const char* expected : {"ZNALECKÝ POSUDEK", "Ocenění nákladovou metodou", "Věcná hodnota objektu Rodinný dům",
+  for (const char* expected : {"ODHAD NHZP", "Ocenění nákladovou metodou", "Věcná hodnota objektu Rodinný dům",
                                "(Současný stav)", "Ocenění výnosovou metodou", "Výnosová hodnota objektu Nájemní dům",
                                "Budoucí stav", "Ocenění nákladovou metodou (budoucí stav)",
-                               "Věcná hodnota objektu Přístavba (Budoucí stav)", "Rekapitulace hodnot"}) {
+                               "Věcná hodnota objektu Přístavba (Budoucí stav)", "Rekapitulace", "Rodinný dům",
+                               "Nájemní dům", "Ocenění nákladovou metodou (budoucí stav)", "Přístavba", "Závěr"}) {
     const std::size_t found = text.find(expected, at);
     ASSERT_NE(found, std::string::npos) << expected << "\n" << text;
     at = found;
@@ -559,18 +561,18 @@ TEST(ShippedTemplates, SampleAppraisalReportHasEveryChapter) {
   const std::string text = RunTool("pdftotext", {QString::fromStdString(dir.File("odhad.pdf")), "-"}).toStdString();
   std::size_t at = 0;
   for (const char* expected :
-       {"ZNALECKÝ POSUDEK", "Předmět ocenění", "Číslo posudku: 42/2026", "Pozemky: 815/2",
-        "Vlastníci pozemků", "Dvořák Jan, Ing., Dlouhá 12", "Informace o nemovitosti", "Listy vlastnictví",
-        "LV č. 1234, katastrální území Vinohrady, obec Praha",
-        "Ing. Jan Dvořák, podíl 1/1", "Nález",
+       {"ODHAD NHZP", "č. 42/2026", "Předmět ocenění", "Nemovitost: Dlouhá 12, 110 00 Praha",
+        "k.ú. Vinohrady", "Identifikace nemovité věci", "LV č. 1234, katastrální území Vinohrady, obec Praha",
+        "815/2", "Vlastníci", "Ing. Jan Dvořák, Dlouhá 12, 110 00 Praha, podíl 1/1", "Nález",
         "Dopravní obslužnost: MHD", "Dostupnost autem: silnice II., III. třídy", "Počet podlaží: 4", "Rizika",
         "Rizika spojená s právním stavem nemovité věci", "Ocenění nákladovou metodou", "Přehled jednotek",
         "Byty", "Jednotka 1", "Celkem: plocha 120,00", "Nájemní smlouvy (rent roll)", "Roční nájemné celkem",
-        "Rekapitulace výsledných cen", "Rodinný dům", "Cena celkem", "Rekapitulace hodnot"}) {
+        "Rekapitulace", "Rodinný dům", "Závěr"}) {
     const std::size_t found = text.find(expected, at);
     ASSERT_NE(found, std::string::npos) << expected << "\n" << text;
     at = found;
   }
+  EXPECT_EQ(text.find("Cena celkem"), std::string::npos) << "no total across approaches";
   EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   FreeOptions();
 }
