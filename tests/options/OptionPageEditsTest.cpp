@@ -260,3 +260,22 @@ TEST(OptionPageEditsTest, TheInsertButtonsWorkOnTheHeaderOrFooterEditedLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cost method's year items open their pages on the host of "Cenove ukazatele server": a
+// first start gives its default, and "Internetové služby" shows it and takes another.
+TEST(OptionPageEditsTest, TheInternetPageShowsTheCostIndicatorAddressAndTakesAnother) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.form->SetActivePageIndex(opBrowser);
+  auto* address = f.On<TKXStringEdit>(opBrowser, "KXStringEdit8");
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->GetText(), "www.ceskestavebnistandardy.cz");
+  EXPECT_TRUE(address->isVisibleTo(f.form->PageFrame(opBrowser)));
+  TypeAndLeave(f, opBrowser, "KXStringEdit8", "ukazatele.example.cz", "KXStringEdit7");
+  f.form->OkButton->Click();
+  EXPECT_EQ(AnsiString(OptionGroup(ogBrowser)->GetString("Cenove ukazatele server")), "ukazatele.example.cz");
+}
+
+}  // namespace
