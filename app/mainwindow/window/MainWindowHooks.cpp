@@ -117,7 +117,9 @@ void TFMainWindow::DisableEditorCommands(TMainWindowEditor* editor) {
 
 void TFMainWindow::ShowParagraphStyle() {
   if (!EditorRichText) return;
-  const QString name = AnsiToQString(EditorRichText->CurrentStyleName());
+  // A paragraph without a style of its own is written in the normal style.
+  QString name = AnsiToQString(EditorRichText->CurrentStyleName());
+  if (name.isEmpty()) name = "Normal";
   KXSimpleComboBox1->setCurrentIndex(-1);
   KXSimpleComboBox1->setEditText(QString());
   if (!name.isEmpty()) {
