@@ -294,7 +294,11 @@ TEST_F(ZSLandFrameTest, AParcelWhoseRowTheTablesLackIsNamedInRedUnderTheSheet) {
   EXPECT_EQ(gaps->text(), "Pozemek 125 (BPEJ 99999): BPEJ nenalezena.");
   EXPECT_EQ(gaps->palette().color(QPalette::WindowText), QColor(Qt::red));
   Show(frame, "zs-hrre-gaps");
-  EXPECT_GT(frame->findChild<QWidget*>("GuidanceHeading")->y(), gaps->geometry().bottom());
+  // What follows the label lies below it.
+  const int gapsBottom = gaps->mapTo(frame, QPoint(0, gaps->height())).y();
+  EXPECT_GE(frame->ShareFrame()->mapTo(frame, QPoint(0, 0)).y(), gapsBottom);
+  if (QWidget* guidance = frame->findChild<QWidget*>("GuidanceHeading"))
+    EXPECT_GE(guidance->mapTo(frame, QPoint(0, 0)).y(), gapsBottom);
 
   // In the official list but not in the HRRE table.
   LoadHrreTable(dir.Write("hrre-short.tsv", "12345\t120000\n"));
