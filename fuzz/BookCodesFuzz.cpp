@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!book) continue;
     std::size_t rows = 0;
     for (const BookCodeItem* row = book->Rows(); row->code; ++row) {
-      if (row->text && std::strlen(row->text) > size) Broken("a name longer than the file");
+      // The not-stated row's name is the program's own.
+      const bool fromFile = !withNotStated || row != book->Rows();
+      if (fromFile && row->text && std::strlen(row->text) > size) Broken("a name longer than the file");
       ++rows;
     }
     if (rows > book->Count()) Broken("rows beyond the end row");
