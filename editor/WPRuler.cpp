@@ -27,37 +27,56 @@ QSize TWPRuler::sizeHint() const { return orientation_ == Qt::Horizontal ? QSize
 
 void TWPRuler::SetRichText(TKXRichText* editor) {
   if (editor_ == editor) return;
-  if (editor_) editor_->Internal()->disconnect(this);
   editor_ = editor;
-  if (editor_) {
-    QScrollBar* bar = orientation_ == Qt::Horizontal ? editor_->Internal()->horizontalScrollBar()
-                                                     : editor_->Internal()->verticalScrollBar();
+  if (!editor) {
+    SetTarget(nullptr, nullptr, nullptr, false);
+    return;
+  }
+  SetTarget(editor->Internal(), &editor->PageSetup(), [editor] { editor->ApplyLayoutToView(); }, false);
+}
+
+void TWPRuler::SetTarget(QAbstractScrollArea* view, TWPPageSetup* page, std::function<void()> relayout, bool textOnly) {
+  if (view_) view_->disconnect(this);
+  view_ = view;
+  page_ = view ? page : nullptr;
+  relayout_ = std::move(relayout);
+  textOnly_ = textOnly;
+  if (view_) {
+    QScrollBar* bar = orientation_ == Qt::Horizontal ? view_->horizontalScrollBar() : view_->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
   }
   update();
 }
 
+TKXRichText* TWPRuler::RichText() const { return editor_; }
+
+TWPPageSetup* TWPRuler::Page() const { return view_ ? page_ : nullptr; }
+
 double TWPRuler::PixelsPerCentimetre() const { return logicalDpiX() / 2.54; }
 
 int TWPRuler::PageOrigin() const {
-  if (!editor_) return 0;
-  const QWidget* viewport = editor_->Internal()->viewport();
+  if (!Page()) return 0;
+  const QWidget* viewport = view_->viewport();
   const QPoint corner = viewport->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
-  if (orientation_ == Qt::Horizontal) return corner.x() - editor_->Internal()->horizontalScrollBar()->value();
-  return corner.y() - editor_->Internal()->verticalScrollBar()->value();
+  if (orientation_ == Qt::Horizontal) {
+    // A view of the text alone starts at the text's edge, the left margin before it.
+    const int margin = textOnly_ ? int(std::lround(Page()->LeftMargin * PixelsPerCentimetre() / kRulerTwipsPerCentimetre)) : 0;
+    return corner.x() - view_->horizontalScrollBar()->value() - margin;
+  }
+  return corner.y() - view_->verticalScrollBar()->value();
 }
 
 std::pair<int, int> TWPRuler::Margins() const {
-  if (!editor_) return {0, 0};
-  const TWPPageSetup& page = editor_->PageSetup();
-  if (orientation_ == Qt::Horizontal) return {page.LeftMargin, page.RightMargin};
-  return {page.TopMargin, page.BottomMargin};
+  const TWPPageSetup* page = Page();
+  if (!page) return {0, 0};
+  if (orientation_ == Qt::Horizontal) return {page->LeftMargin, page->RightMargin};
+  return {page->TopMargin, page->BottomMargin};
 }
 
 int TWPRuler::PageLength() const {
-  if (!editor_) return 0;
-  const TWPPageSetup& page = editor_->PageSetup();
-  return orientation_ == Qt::Horizontal ? page.LaidWidth() : page.LaidHeight();
+  const TWPPageSetup* page = Page();
+  if (!page) return 0;
+  return orientation_ == Qt::Horizontal ? page->LaidWidth() : page->LaidHeight();
 }
 
 void TWPRuler::paintEvent(QPaintEvent*) {
@@ -106,6 +125,9 @@ void TWPRuler::paintEvent(QPaintEvent*) {
     const int at = textStart + int(std::lround(tab * perTwip));
     painter.drawLine(at, height() - 4, at, height() - 1);
   }
+  // A view of the text alone starts with the left margin at the ruler's edge, where it is
+  // dragged: no tab selector covers it there.
+  if (textOnly_) return;
   const QRect selector(0, 0, kThickness, kThickness);
   painter.fillRect(selector, QColor(236, 236, 236));
   painter.setPen(QColor(60, 60, 60));
@@ -124,7 +146,7 @@ int TWPRuler::MarginAt(int along) const {
 }
 
 void TWPRuler::mousePressEvent(QMouseEvent* event) {
-  if (!MarginsDraggable || !editor_ || event->button() != Qt::LeftButton) return;
+  if (!MarginsDraggable || !Page() || event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   dragging_ = MarginAt(orientation_ == Qt::Horizontal ? at.x() : at.y());
 }
@@ -133,14 +155,15 @@ void TWPRuler::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const int along = orientation_ == Qt::Horizontal ? at.x() : at.y();
   if (!dragging_) {
-    setCursor(MarginsDraggable && editor_ && MarginAt(along)
+    setCursor(MarginsDraggable && Page() && MarginAt(along)
                   ? (orientation_ == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor)
                   : Qt::ArrowCursor);
     return;
   }
   const double perTwip = PixelsPerCentimetre() / kRulerTwipsPerCentimetre;
   const int twips = int(std::lround((along - PageOrigin()) / perTwip));
-  TWPPageSetup& page = editor_->PageSetup();
+  if (!Page()) return;
+  TWPPageSetup& page = *Page();
   const int length = PageLength();
   const bool vertical = orientation_ == Qt::Vertical;
   std::int32_t& before = vertical ? page.TopMargin : page.LeftMargin;
@@ -149,7 +172,7 @@ void TWPRuler::mouseMoveEvent(QMouseEvent* event) {
   const int room = int(kRulerTwipsPerCentimetre);
   if (dragging_ == 1) before = std::clamp(twips, 0, length - after - room);
   else after = std::clamp(length - twips, 0, length - before - room);
-  editor_->ApplyLayoutToView();
+  if (relayout_) relayout_();
   update();
 }
 

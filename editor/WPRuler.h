@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class TKXRichText;
+struct TWPPageSetup;
 
 // A ruler beside a rich-text editor, in centimetres from the page's text edge: the page's
 // margins grey, its text white, a tick every quarter centimetre and a number every centimetre.
@@ -21,7 +25,12 @@ class TWPRuler : public QWidget {
 
   // The editor the ruler measures and follows as it scrolls; null detaches it.
   void SetRichText(TKXRichText* editor);
-  TKXRichText* RichText() const { return editor_; }
+  TKXRichText* RichText() const;
+
+  // Another editor: the view it scrolls, the page it lays its text on (which a dragged margin
+  // changes, after which relayout is called), and whether the view shows the text alone, its
+  // left edge being the text's, rather than the whole page. Null view detaches it.
+  void SetTarget(QAbstractScrollArea* view, TWPPageSetup* page, std::function<void()> relayout, bool textOnly);
   Qt::Orientation Orientation() const { return orientation_; }
 
   bool MarginsDraggable = false;
@@ -44,7 +53,14 @@ class TWPRuler : public QWidget {
   // 1 near the margin before the text, 2 near the one after it, 0 elsewhere.
   int MarginAt(int along) const;
 
+  // The page of the target, null without one.
+  TWPPageSetup* Page() const;
+
   Qt::Orientation orientation_;
   QPointer<TKXRichText> editor_;
+  QPointer<QAbstractScrollArea> view_;
+  TWPPageSetup* page_ = nullptr;
+  std::function<void()> relayout_;
+  bool textOnly_ = false;
   int dragging_ = 0;
 };

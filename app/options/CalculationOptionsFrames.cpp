@@ -8,6 +8,9 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
+#include "core/data/KXDataObject.h"
+#include "editor/WPRuler.h"
+#include "editor/dialogs/WPUnits.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QTextEdit>
@@ -125,8 +128,9 @@ TFStrankaOptionsFrame::TFStrankaOptionsFrame(QWidget* owner, QWidget* container)
       {"KXDoubleEdit8", "Stranka DO", "Dolní okraj:"_cp},
   };
   for (const auto& margin : margins) {
-    page.Double(margin[0], margin[1], margin[2], 2, 80);
+    TKXDoubleEdit* edit = page.Double(margin[0], margin[1], margin[2], 2, 80);
     page.Suffix((std::string(margin[0]) + "Unit").c_str(), "cm");
+    edit->OnChangeData = [this](TKXDoubleEdit*, double, bool) { LayPage(); };
   }
   const char* const buttons[][2] = {
       {"KXButton1", "Vložit číslo stránky"_cp}, {"KXButton2", "Vložit počet stránek"_cp},
@@ -154,17 +158,52 @@ TFStrankaOptionsFrame::TFStrankaOptionsFrame(QWidget* owner, QWidget* container)
       {"KXRichText5", "FooterFirst", "Pata první stránky"_cp},
       {"KXRichText1", "FooterAll", "Pata ostatních stránek"_cp},
   };
+  const char* const rulers[] = {"WPRuler4", "WPRuler3", "WPRuler5", "WPRuler1"};
   for (std::size_t i = 0; i < Editors.size(); ++i) {
     page.Caption((std::string(texts[i][0]) + "Caption").c_str(), texts[i][2]);
+    auto* ruler = new TWPRuler(Qt::Horizontal, this);
+    ruler->setObjectName(rulers[i]);
+    ruler->MarginsDraggable = true;
+    ruler->setGeometry(8, page.Y() - 4, 876, TWPRuler::kThickness);
+    page.Skip(TWPRuler::kThickness);
     auto* editor = new TOptionsRichText(this);
     editor->setObjectName(texts[i][0]);
     editor->Reference = texts[i][1];
     editor->setGeometry(8, page.Y() - 4, 876, 60);
     editor->OnTextEdited = [this](TOptionsRichText* sender) { KXRichTextEdited(sender); };
+    ruler->SetTarget(editor->Editor(), &page_, [this] { TakeDraggedMargins(); }, true);
     Editors[i] = editor;
+    Rulers[i] = ruler;
     page.Skip(62);
   }
   Finish(page, 900);
+  LayPage();
+}
+
+void TFStrankaOptionsFrame::Reloaded() {
+  TOptionsFrame::Reloaded();
+  LayPage();
+}
+
+void TFStrankaOptionsFrame::LayPage() {
+  TKXDataObject* data = GetDataObject();
+  if (!data || !Rulers[0]) return;
+  page_.LeftMargin = WPCentimeterToTwips(data->GetDouble("Stranka LO"));
+  page_.RightMargin = WPCentimeterToTwips(data->GetDouble("Stranka PO"));
+  page_.TopMargin = WPCentimeterToTwips(data->GetDouble("Stranka HO"));
+  page_.BottomMargin = WPCentimeterToTwips(data->GetDouble("Stranka DO"));
+  for (TOptionsRichText* editor : Editors) editor->SetTextWidth(page_.LaidWidth() - page_.LeftMargin - page_.RightMargin);
+  for (TWPRuler* ruler : Rulers) ruler->update();
+}
+
+void TFStrankaOptionsFrame::TakeDraggedMargins() {
+  TKXDataObject* data = GetDataObject();
+  if (!data) return;
+  data->SetDouble("Stranka LO", DisplayCentimeters(page_.LeftMargin));
+  data->SetDouble("Stranka PO", DisplayCentimeters(page_.RightMargin));
+  for (const char* name : {"KXDoubleEdit5", "KXDoubleEdit6"})
+    if (auto* edit = findChild<TKXDoubleEdit*>(name)) edit->GetData();
+  LayPage();
 }
 
 void TFStrankaOptionsFrame::KXRichTextEdited(TOptionsRichText* editor) {

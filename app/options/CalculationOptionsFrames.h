@@ -2,6 +2,8 @@
 
 #include "app/options/OptionsFrame.h"
 
+#include "platform/wp/model/WPTextHeader.h"
+
 #include <array>
 
 class TKXButton;
@@ -9,6 +11,7 @@ class TKXCheckBox;
 class TOptionsRichText;
 class TKXDoubleEdit;
 class TKXLabel;
+class TWPRuler;
 
 // The "Výpočet" page: rounding steps, the land subsidies and coefficients (group "Count").
 class TFVypocetOptionsFrame : public TOptionsFrame {
@@ -49,9 +52,19 @@ class TFStrankaOptionsFrame : public TOptionsFrame {
   void KXButton6Click();
 
   std::array<TOptionsRichText*, 4> Editors{};
+  // The rulers over the editors, in the editors' order (WPRuler4, WPRuler3, WPRuler5, WPRuler1).
+  std::array<TWPRuler*, 4> Rulers{};
   std::array<TKXButton*, 5> InsertButtons{};
 
+  void Reloaded() override;
+
  private:
+  // The page as the margins of the page's values lay it; the editors wrap at its text width.
+  void LayPage();
+  // A margin dragged on a ruler goes to the page's values and their edits.
+  void TakeDraggedMargins();
+
+  TWPPageSetup page_;
   // The header or footer editor the user edited last; none at first.
   TOptionsRichText* target_ = nullptr;
 };

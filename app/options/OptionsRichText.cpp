@@ -8,6 +8,9 @@
 #include "platform/wp/view/WPQtDocument.h"
 
 #include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
 #include <QTextEdit>
 
 TOptionsRichText::TOptionsRichText(QWidget* parent)
@@ -79,4 +82,15 @@ void TOptionsRichText::InsertTextAtCaret(const AnsiString& text) {
   model_->InsertTextAtCP(text, attr);
   ShowModel(model_->GetCPPosition());
   Store();
+}
+
+void TOptionsRichText::SetTextWidth(int twips) {
+  const int pixels = int(std::lround(twips * logicalDpiX() / 1440.0));
+  // Laying the text out anew is no edit of it.
+  ++loading_;
+  editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  editor_->setLineWrapColumnOrWidth(std::max(pixels, 1));
+  // The text starts at the view's left edge, where the ruler puts the left margin.
+  editor_->document()->setDocumentMargin(0);
+  --loading_;
 }

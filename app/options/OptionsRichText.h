@@ -29,6 +29,10 @@ class TOptionsRichText : public TKXWinControl {
   void InsertFieldAtCaret(const AnsiString& name, const AnsiString& shown);
   void InsertTextAtCaret(const AnsiString& text);
 
+  // Wraps the text at the width of the page's text (page width less its side margins), as a
+  // report lays it, and leaves the rest of the control empty.
+  void SetTextWidth(int twips);
+
   // The user changed the text.
   EditedEvent OnTextEdited;
 

@@ -21,6 +21,8 @@ TFBrowserOptionsFrame::TFBrowserOptionsFrame(QWidget* owner, QWidget* container)
   }
   page.Section("MyFluvio");
   page.Text("KXStringEdit7", "MyFluvio APIKey", "Přístupový klíč:"_cp, 300)->SetMaskPassword(true);
+  page.Section("České stavební standardy - online cenové ukazatele"_cp);
+  page.Text("KXStringEdit8", "Cenove ukazatele server", "Adresa serveru:"_cp, 300);
   Finish(page, 620);
 }
 

@@ -28,6 +28,11 @@ TSpreadsheetOpener& InstalledSpreadsheetOpener() {
   return opener;
 }
 
+TSpreadsheetPrinter& InstalledSpreadsheetPrinter() {
+  static TSpreadsheetPrinter printer;
+  return printer;
+}
+
 bool OpenSpreadsheetOnDesktop(const AnsiString& path) {
   if (InstalledSpreadsheetOpener()) return InstalledSpreadsheetOpener()(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(NativePath(path))));
@@ -71,6 +76,10 @@ TKXButton* ExcelButton(QWidget* parent, const char* name, const AnsiString& capt
 
 TSpreadsheetOpener SetSpreadsheetOpener(TSpreadsheetOpener opener) {
   return std::exchange(InstalledSpreadsheetOpener(), std::move(opener));
+}
+
+TSpreadsheetPrinter SetSpreadsheetPrinter(TSpreadsheetPrinter printer) {
+  return std::exchange(InstalledSpreadsheetPrinter(), std::move(printer));
 }
 
 TFExcelFrame::TFExcelFrame(QWidget* owner) : TKXMainFrame(owner) {
@@ -137,25 +146,34 @@ void TFExcelFrame::ChooseFile(TFExcelFrame* frame) {
   frame->EnableFileButtons();
 }
 
-bool TFExcelFrame::OpenCopy() {
+AnsiString TFExcelFrame::WriteCopy() {
   TKXFile* file = EmbeddedSpreadsheet(GetDataObject());
-  if (!file || file->IsEmpty()) return false;
+  if (!file || file->IsEmpty()) return {};
   const AnsiString name = SpreadsheetCopyName(file->FileName());
   if (name.empty()) {
     ShowMessageBox("Vkládaná příloha musí být typu XLS nebo XLSX."_cp, "Upozornění"_cp, MB_OK);
-    return false;
+    return {};
   }
   if (copyFolder_.empty()) copyFolder_ = MakeCopyFolder();
-  if (copyFolder_.empty()) return false;
+  if (copyFolder_.empty()) return {};
   const AnsiString path = copyFolder_ + "/" + name;
   file->SaveFile(path);
-  return OpenSpreadsheetOnDesktop(path);
+  return path;
 }
 
-void TFExcelFrame::OpenClick(TKXButton*) { OpenCopy(); }
+void TFExcelFrame::OpenClick(TKXButton*) {
+  const AnsiString path = WriteCopy();
+  if (!path.empty()) OpenSpreadsheetOnDesktop(path);
+}
 
 void TFExcelFrame::PrintClick(TKXButton*) {
-  if (OpenCopy())
+  const AnsiString path = WriteCopy();
+  if (path.empty()) return;
+  if (InstalledSpreadsheetPrinter()) {
+    InstalledSpreadsheetPrinter()(path, copyFolder_, OpenSpreadsheetOnDesktop);
+    return;
+  }
+  if (OpenSpreadsheetOnDesktop(path))
     ShowMessageBox("Příloha je otevřena v přidruženém programu, vytiskněte ji prosím z něj."_cp,
                    "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
 }

@@ -41,8 +41,8 @@ class TFExcelFrame : public TKXMainFrame {
 
  private:
   void EnableFileButtons();
-  // Writes the embedded copy out and hands it to the desktop; false when nothing was opened.
-  bool OpenCopy();
+  // Writes the embedded copy out: its path, empty when there is nothing to write.
+  AnsiString WriteCopy();
 
   TKXStringEdit* fileName_ = nullptr;
   TKXIntEdit* pageCount_ = nullptr;
@@ -57,3 +57,9 @@ class TFExcelFrame : public TKXMainFrame {
 using TSpreadsheetOpener = std::function<bool(const AnsiString& path)>;
 // Installs an opener (an empty one restores the desktop's) and answers the one it replaces.
 TSpreadsheetOpener SetSpreadsheetOpener(TSpreadsheetOpener opener);
+
+// Prints the copy of a spreadsheet written into the folder; open opens a file on the desktop.
+using TSpreadsheetPrinter = std::function<void(const AnsiString& path, const AnsiString& folder,
+                                               const std::function<bool(const AnsiString& path)>& open)>;
+// Installs a printer (an empty one: open the copy to be printed there) and answers the one it replaces.
+TSpreadsheetPrinter SetSpreadsheetPrinter(TSpreadsheetPrinter printer);

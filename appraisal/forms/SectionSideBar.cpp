@@ -87,5 +87,14 @@ void TKXSectionSideBar::FitEntry(QListWidgetItem& entry) const {
 
 void TKXSectionSideBar::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
-  for (int i = 0; i < count(); ++i) FitEntry(*item(i));
+  bool refitted = false;
+  for (int i = 0; i < count(); ++i) {
+    const QSize before = item(i)->sizeHint();
+    FitEntry(*item(i));
+    refitted = refitted || item(i)->sizeHint() != before;
+  }
+  // The icon view resizes a refitted entry where it stands and moves none below it, so a
+  // caption that now takes another line would lie under the next entry: lay the entries out
+  // again, once the view is done with this resize.
+  if (refitted) scheduleDelayedItemsLayout();
 }

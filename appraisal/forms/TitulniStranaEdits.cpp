@@ -3,6 +3,7 @@
 #include "AppraisalWindowServices.h"
 
 #include "appraisal/title/TitleChecks.h"
+#include "banks/BankCodeBooks.h"
 #include "appraisal/title/TitlePresets.h"
 #include "appraisal/title/TitleSections.h"
 #include "appraisal/title/TownLookup.h"
@@ -111,7 +112,8 @@ void TFTitulniStranaFrame::BindEditHandlers() {
   rbOrdering->OnSetParams = [this](TKXSelection* s) { KXSelection4SetParams(s); };
   rbOrdering->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection4ChangeData(s, v, l); };
   findChild<TKXSelection*>("HBPobockaSelection")->OnSetParams = [](TKXSelection* s) {
-    s->SetSpecParams(kTitleHbBranches);
+    const BookCodeItem* branches = HbBranchCodes();
+    s->SetSpecParams(branches ? branches : kTitleHbBranches);
   };
   findChild<TKXSelection*>("CKOMKategorieHodnotySelection")->OnSetParams = [](TKXSelection* s) {
     s->SetParams(kTitleCkomCategories);

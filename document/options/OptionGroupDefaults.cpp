@@ -156,6 +156,7 @@ void InitBrowser(TKXDataObject* object) {
   object->SetByte("TPM zoom 2", 13);
   object->SetDword("TPM layer 1", 0);
   object->SetDword("TPM layer 2", 0);
+  object->SetString("Cenove ukazatele server", kCostIndicatorDefaultHost);
 }
 
 void InitUserMet(TKXDataObject* object) {

@@ -3,6 +3,7 @@
 // with the program and its tests, and the command lines a second start hands over.
 #include "SeedFolder.h"
 
+#include "banks/BookCodeFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>
@@ -44,6 +45,15 @@ void WriteSoilPrices(const std::filesystem::path& corpus, const std::filesystem:
   seeds.Add("bad-line", "A\t100\t1.00\r\nB\t100\t1.5\r\n");
 }
 
+// The bank's code books: the empty one the program ships and one with rows of every kind.
+void WriteBookCodes(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  SeedFolder seeds(corpus, "book_codes");
+  seeds.Add("shipped", ShellFileContents(sourceTree / "data" / "BookCodes" / "BC_branch.dat"));
+  seeds.Add("appraisers", BookCodeFileBytes({{1, "5001", "Jana Nová"_cp, "i", ""},
+                                             {2, "5002", "Petr Dvořák"_cp, "e", "poznámka"_cp},
+                                             {3, "", "bez kódu", "c", ""}}));
+}
+
 // The command lines the program's tests start it with, and the batch modes.
 void WriteCommandLines(const std::filesystem::path& corpus) {
   SeedFolder seeds(corpus, "command_line");
@@ -60,5 +70,6 @@ void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem:
   WriteUpdateInfo(corpus);
   WriteCnbRates(corpus, sourceTree);
   WriteSoilPrices(corpus, sourceTree);
+  WriteBookCodes(corpus, sourceTree);
   WriteCommandLines(corpus);
 }

@@ -12,9 +12,12 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "platform/wp/RtfStorage.h"
+#include "identification/texts/ReportProfiles.h"
+#include "reporting/data/EnglishReportTexts.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -24,6 +27,11 @@ using FindingsBitText = std::pair<unsigned, const char*>;
 AnsiString FindingsCaption(const SelItem* table, std::uint32_t id) {
   const SelItem* item = FindSelItem(id, table);
   return item && item->text ? AnsiString(item->text) : AnsiString();
+}
+
+// The Czech text, or under the English profile its English twin, of a value the table holds.
+AnsiString FindingsCaptionIn(const AnsiString& czech, const char* english, bool inEnglish) {
+  return inEnglish && !czech.empty() && english ? AnsiString(english) : czech;
 }
 
 // The texts of the bits that are on, in the order given, joined by ", ".
@@ -108,9 +116,12 @@ AnsiString AccessParcelNumbers(TKXDataObject& findings) {
   return joined;
 }
 
-void FillFindingsLocation(TKXDataObject& findings, TKXDataObject& result) {
+void FillFindingsLocation(TKXDataObject& findings, bool english, TKXDataObject& result) {
   result.SetString("Pozemky", AccessParcelNumbers(findings));
-  result.SetString("Poloha v obci txt", FindingsCaption(PositionInMunicipalityItems, findings.GetDword("Poloha v obci")));
+  const std::uint32_t position = findings.GetDword("Poloha v obci");
+  result.SetString("Poloha v obci txt",
+                   FindingsCaptionIn(GroupedChoiceCaption(PositionInMunicipalityItems, position),
+                                     EnglishPositionInMunicipality(position), english));
   result.SetString("Poloha vzhledem k uzivani txt",
                    JoinFindingsBits(findings.GetByte("Druh polohy"), {{2, "bytová zóna"_cp},
                                                                       {3, "průmyslová zóna"_cp},
@@ -129,14 +140,19 @@ const SelItem* MissingCertificateReasons(std::uint32_t methodologyGroup) {
   return NoMissingCertificateItems;
 }
 
-void FillFindingsStates(TKXDataObject& findings, const AppraisalCodes& codes, TKXDataObject& result) {
-  result.SetString("Technicky stav txt", FindingsCaption(TechnicalStateItems, findings.GetByte("Technicky stav")));
-  result.SetString("Technicky stav J txt", FindingsCaption(TechnicalStateItems, findings.GetByte("Technicky stav J")));
+void FillFindingsStates(TKXDataObject& findings, const AppraisalCodes& codes, bool english, TKXDataObject& result) {
+  for (const char* item : {"Technicky stav", "Technicky stav J"}) {
+    const std::uint8_t state = findings.GetByte(item);
+    result.SetString((std::string(item) + " txt").c_str(),
+                     FindingsCaptionIn(FindingsCaption(TechnicalStateItems, state), EnglishTechnicalState(state), english));
+  }
   const std::uint32_t unitLabel = findings.GetDword("Energeticky prukaz J");
-  result.SetString("Energeticky prukaz J txt", FindingsCaption(CertificateCategoryItems, unitLabel));
+  result.SetString("Energeticky prukaz J txt", FindingsCaptionIn(FindingsCaption(CertificateCategoryItems, unitLabel),
+                                                                 EnglishCertificateCategory(unitLabel), english));
   result.SetBool("Is Energeticky prukaz J", unitLabel >= 1 && unitLabel <= 7);
-  result.SetString("Energeticky prukaz txt",
-                   FindingsCaption(CertificateCategoryItems, findings.GetDword("Energeticky prukaz")));
+  const std::uint32_t label = findings.GetDword("Energeticky prukaz");
+  result.SetString("Energeticky prukaz txt", FindingsCaptionIn(FindingsCaption(CertificateCategoryItems, label),
+                                                               EnglishCertificateCategory(label), english));
   result.SetString("Duvod nezajisteni txt", FindingsCaption(MissingCertificateReasons(codes.methodologyGroup),
                                                             findings.GetDword("Duvod nezajisteni")));
   if (codes.methodologyGroup == 3) {
@@ -196,8 +212,9 @@ void FillFindingsReport(TKXDataObject& root, TKXDataObject& result) {
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   FillFindingsPanels(root, *findings, codes, result);
   FillFindingsReconstruction(*findings, codes, result);
-  FillFindingsLocation(*findings, result);
-  FillFindingsStates(*findings, codes, result);
+  const bool english = IsEnglishReportProfile();
+  FillFindingsLocation(*findings, english, result);
+  FillFindingsStates(*findings, codes, english, result);
   FillFindingsEnergy(*findings, codes, result);
   FillFindingsAccess(*findings, result);
 }

@@ -1,5 +1,7 @@
 #include "reporting/data/TitlePageReportData.h"
 
+#include "reporting/data/EnglishReportTexts.h"
+
 #include "appraisal/title/PropertyTypeChoices.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -191,23 +193,27 @@ void FillTitleFlags(std::uint32_t propertyGroup, TKXDataObject& record) {
 // The construction characteristic of the building, of the future building for a separate
 // future state.
 // The heating of a building in the words of the cost method's report texts.
-AnsiString TitleHeatingText(TKXDataObject& building, HeatingList list) {
-  return TitleChoiceText(HeatingItems(list), building.GetDword("Vytapeni"), true);
+AnsiString TitleHeatingText(TKXDataObject& building, HeatingList list, bool english) {
+  const std::uint32_t heating = building.GetDword("Vytapeni");
+  const AnsiString czech = TitleChoiceText(HeatingItems(list), heating, true);
+  const char* twin = english && !czech.empty() ? EnglishHeatingCaption(heating) : nullptr;
+  return twin ? AnsiString(twin) : czech;
 }
 
 // The construction and heating of the valued building; a separate future state's building
 // speaks for the page, and its heating is always that of the general table.
-void FillTitleConstruction(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+void FillTitleConstruction(TKXReview& review, const AppraisalCodes& codes, bool english, TKXDataObject& record) {
   if (TKXDataObject* building = review.FindMethodData("SG_OBJEKTY", false)) {
     record.SetDword("Konstrukce", building->GetDword("Konstrukcni charakteristika"));
     if (codes.stateClass == 2) record.SetDword("Konstrukce BS", building->GetDword("Konstrukcni charakteristika"));
     const bool familyHouse = codes.propertyGroup == 1 || codes.propertyType == 81;
-    record.SetString("Vytapeni txt", TitleHeatingText(*building, familyHouse ? HeatingList::A : HeatingList::C));
+    record.SetString("Vytapeni txt",
+                     TitleHeatingText(*building, familyHouse ? HeatingList::A : HeatingList::C, english));
   }
   if (codes.stateClass != 3) return;
   if (TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true)) {
     record.SetDword("Konstrukce BS", future->GetDword("Konstrukcni charakteristika"));
-    record.SetString("Vytapeni txt", TitleHeatingText(*future, HeatingList::C));
+    record.SetString("Vytapeni txt", TitleHeatingText(*future, HeatingList::C, english));
   }
 }
 
@@ -317,7 +323,10 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
   if (!titlePage || !deeds) return;
   const AppraisalCodes codes = ReadAppraisalCodes(root);
   const bool english = IsEnglishReportProfile();
-  if (const char* fullName = PropertyTypeFullName(codes.propertyType)) record.SetString("Typ nemovitosti txt", fullName);
+  if (const char* fullName = PropertyTypeFullName(codes.propertyType)) {
+    const char* twin = english ? EnglishPropertyTypeName(std::uint32_t(codes.propertyType)) : nullptr;
+    record.SetString("Typ nemovitosti txt", twin ? twin : fullName);
+  }
   record.SetString("Typ oceneni txt", ValuationTypeText(titlePage->GetDword("Typ stavby"), codes.subject, english));
   FillTitleItems(review, codes, record);
   FillTitleClientAndOrderer(*titlePage, record);
@@ -337,7 +346,7 @@ void FillHsTitlePage(TKXReview& review, TKXDataObject& record) {
     lines->Clear(true);
     AppendCadastralLocationLines(*deeds, *lines, english ? "Cadastral data:" : "Katastrální údaje:"_cp);
   }
-  FillTitleConstruction(review, codes, record);
+  FillTitleConstruction(review, codes, english, record);
   record.SetDword("Pocet obyvatel", deeds->GetDword("Pocet obyvatel"));
   record.SetString("Demograficky vyvoj txt", deeds->GetString("Demograficky vyvoj txt"));
   record.SetString("Prodejnost txt", SaleabilityText(root.GetDword("Rekapitulace.Prodejnost")));

@@ -352,3 +352,47 @@ TEST_F(AgriculturalLandMethodsTest, AnAppraisalSavedWithTheStandInsKeepsItsVaria
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Warnings(TKXMethod* method) {
+  TKXConsistList list;
+  method->IsConsistent(list);
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    if (list.GetItem(i).GetType() == ciWarning) warnings.push_back(list.GetItem(i).GetText());
+  return warnings;
+}
+
+// A parcel whose soil code or forest row a shipped table lacks is priced at 0 as the tables
+// stand; the appraisal's check names it, so the 0 is never taken for a price.
+TEST_F(AgriculturalLandMethodsTest, TheCheckNamesEachParcelWhoseRowTheTablesLack) {
+  TKXMethod* hrre = AddLandObject(document, "SG_ORNA_PUDA")->GetMethod(0);
+  hrre->SetVariant(TKXRegReviewHierarchy::FindVariant("ZS hrre"));
+  TKXDataClassObject& parcel = Append(hrre->GetData(), "Pozemky");
+  parcel.SetString("PCKmen", "125");
+  Append(hrre->GetData(), "Pozemky").SetString("PCKmen", "126");
+  EXPECT_TRUE(Warnings(hrre).empty()) << "parcels without a code yet";
+  parcel.SetDword("BPEJ", 99999);
+  EXPECT_EQ(Warnings(hrre), (std::vector<std::string>{"Pozemek 125 (BPEJ 99999): BPEJ nenalezena."}));
+  parcel.SetDword("BPEJ", 110);
+  EXPECT_TRUE(Warnings(hrre).empty());
+
+  // The parcels stay with the switch of variant, in records of their own.
+  hrre->SetVariant(TKXRegReviewHierarchy::FindVariant("ZS jtcporov"));
+  TKXBasic* kept = hrre->GetData().GetList("Pozemky")->GetItem(0);
+  static_cast<TKXDataObject*>(kept->GetInternalData())->SetDword("BPEJ", 75202);
+  EXPECT_EQ(Warnings(hrre), (std::vector<std::string>{"Pozemek 125 (BPEJ 75202): BPEJ nenalezena."}));
+
+  TKXMethod* forest = AddLandObject(document, "SG_LESY")->GetMethod(0);
+  TKXDataClassObject& stand = Append(forest->GetData(), "Pozemky");
+  stand.SetByte("Druh", 1);
+  stand.SetWord("Stari", 50);
+  stand.SetByte("Bonita", 3);
+  EXPECT_EQ(Warnings(forest),
+            (std::vector<std::string>{"Pozemek č. 1 (smrk, 50 let, bonita 3): Cena lesního pozemku nenalezena."_cp}));
+  stand.SetWord("Stari", 104);
+  EXPECT_TRUE(Warnings(forest).empty()) << "the shipped row of smrk at 100";
+}
+
+}  // namespace

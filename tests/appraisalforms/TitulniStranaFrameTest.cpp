@@ -9,6 +9,9 @@
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/title/MethodologyChange.h"
+#include "banks/BankCodeBooks.h"
+#include "banks/BookCodeFile.h"
+#include "TempDir.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
@@ -40,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -303,6 +307,26 @@ TEST_F(TitulniStranaFrameTest, InexSwapsTheIdentifierAndTheBranch) {
   EXPECT_FALSE(Shown(branch));
   EXPECT_FALSE(Find<TKXStringEdit>("KXStringEdit39")->SetData("12345", setStore));
   EXPECT_EQ(messages.Shown().back().text, "Identifikátor zakázky musí obsahovat 15 znaků."_cp);
+}
+
+// The branch choice offers the branches of the bank's code book that the program loaded at
+// start-up, and stores the chosen branch's code.
+TEST_F(TitulniStranaFrameTest, TheBranchChoiceOffersTheBranchesOfTheCodeBook) {
+  TempDir books;
+  {
+    std::ofstream file(books.File("BC_branch.dat"), std::ios::binary);
+    file << BookCodeFileBytes({{1, "101", "Praha - Radlická"_cp, "", ""}, {2, "102", "Brno - Jánská"_cp, "", ""}});
+  }
+  LoadBankCodeBooks(books.File("").c_str());
+  Open(21, 11, 1, 1);
+  auto* branch = Find<TKXSelection>("HBPobockaSelection");
+  ASSERT_TRUE(Shown(branch));
+  Choose("HBPobockaSelection", 1);
+  EXPECT_EQ(TitleString("HB Pobocka"), "102");
+  AnsiString shown;
+  branch->GetText(shown);
+  EXPECT_EQ(shown, "Brno - Jánská"_cp);
+  LoadBankCodeBooks(books.File("none/").c_str());
 }
 
 TEST_F(TitulniStranaFrameTest, PartsPhotosAndTheRbOrderingParty) {

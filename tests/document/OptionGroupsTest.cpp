@@ -301,7 +301,8 @@ std::vector<ClassDefaults> AllDefaults() {
         {"TPM layer 1", std::int64_t(0)},
         {"TPM layer 2", std::int64_t(0)},
         {"TPM popisek 1", ""},
-        {"TPM popisek 2", ""}}},
+        {"TPM popisek 2", ""},
+        {"Cenove ukazatele server", "www.ceskestavebnistandardy.cz"}}},
   };
   for (int i = 0; i < 17; ++i) all[0].defaults.push_back({"Adresar multi save.#" + std::to_string(i), documents});
   for (int i = 0; i < 20; ++i) all[2].defaults.push_back({"MRU List.#" + std::to_string(i), ""});

@@ -655,7 +655,8 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
 }
 
 TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
-  GlobalStyleCollection()->AppendFromText("[WPTOOLS-STYLES]\r\n[Nadpis]\r\nBold=1\r\n[Poznamka]\r\nItalic=1\r\n");
+  GlobalStyleCollection()->AppendFromText(
+      "[WPTOOLS-STYLES]\r\n[Normal]\r\nFontSize=10\r\n[Nadpis]\r\nBold=1\r\n[Poznamka]\r\nItalic=1\r\n");
   window->RefillStyleCombo();
   window->BNewDocClick();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
@@ -679,10 +680,30 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
 
   editor->SetCPPosition(8);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(window->KXSimpleComboBox1->currentText().isEmpty()) << "the second paragraph has no style";
+  EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Normal") << "the second paragraph has no style of its own";
   editor->SetCPPosition(2);
   QCoreApplication::processEvents();
   EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Nadpis");
+}
+
+// A style added in "Styl ..." is in the style box at once, a deleted one leaves it, and a
+// style file read whole refills the box once.
+TEST_F(MainWindowTest, TheStyleBoxFollowsTheStyleList) {
+  TKXStyleCollection& styles = *GlobalStyleCollection();
+  QComboBox& box = *window->KXSimpleComboBox1;
+  styles.Add("Citace");
+  EXPECT_NE(box.findText("Citace"), -1);
+  int refills = 0;
+  styles.OnChangeStyleList = [&, refill = styles.OnChangeStyleList] {
+    ++refills;
+    refill();
+  };
+  styles.AppendFromText("[WPTOOLS-STYLES]\r\n[Nadpis]\r\nBold=1\r\n[Poznamka]\r\nItalic=1\r\n");
+  EXPECT_EQ(refills, 1);
+  EXPECT_NE(box.findText("Poznamka"), -1);
+  styles.Delete("Citace");
+  EXPECT_EQ(box.findText("Citace"), -1);
+  EXPECT_EQ(box.count(), styles.Count());
 }
 
 TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {

@@ -22,7 +22,12 @@
 #include "editor/dialogs/KXColorPick.h"
 #include "platform/wp/RtfStorage.h"
 
+#include <QMouseEvent>
 #include <QTextEdit>
+
+#include "editor/WPRuler.h"
+
+#include <cmath>
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +262,66 @@ TEST(OptionPageEditsTest, TheInsertButtonsWorkOnTheHeaderOrFooterEditedLast) {
 
   f.form->CancelButton->Click();
   EXPECT_EQ(StoredRtf(OptionGroup(ogPage), "HeaderFirst").find("Posudek"), AnsiString::npos);
+}
+
+// Each header and footer editor has its ruler over it; the editors wrap at the page's text
+// width, and a margin dragged on a ruler is the page's margin.
+TEST(OptionPageEditsTest, TheHeaderAndFooterEditorsHaveRulersThatSetTheSideMargins) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.form->SetActivePageIndex(opStranka);
+  auto* page = static_cast<TFStrankaOptionsFrame*>(f.form->PageFrame(opStranka));
+  QApplication::processEvents();
+  const char* const names[] = {"WPRuler4", "WPRuler3", "WPRuler5", "WPRuler1"};
+  for (std::size_t i = 0; i < page->Rulers.size(); ++i) {
+    TWPRuler* ruler = page->Rulers[i];
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->objectName(), names[i]);
+    EXPECT_TRUE(ruler->isVisibleTo(page));
+    EXPECT_LE(ruler->geometry().bottom(), page->Editors[i]->geometry().top()) << names[i];
+    EXPECT_EQ(page->Editors[i]->Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+  }
+  const double perCentimetre = page->logicalDpiX() / 2.54;
+  // 21 cm of A4 less the default margins of 2 cm each.
+  EXPECT_NEAR(page->Editors[0]->Editor()->lineWrapColumnOrWidth(), 17 * perCentimetre, 1.0);
+  page->grab().save("/tmp/options-page-rulers.png");
+
+  TWPRuler* ruler = page->Rulers[3];
+  QWidget* viewport = page->Editors[3]->Editor()->viewport();
+  const int textStart = viewport->mapTo(page, QPoint(0, 0)).x() - ruler->mapTo(page, QPoint(0, 0)).x();
+  const int oneCentimetre = int(std::lround(perCentimetre));
+  QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(textStart, 10));
+  QMouseEvent move(QEvent::MouseMove, QPointF(textStart + oneCentimetre, 10), ruler->mapToGlobal(QPointF(textStart + oneCentimetre, 10)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(ruler, &move);
+  QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(textStart + oneCentimetre, 10));
+  TKXDataObject* copy = f.Copy(opStranka);
+  EXPECT_NEAR(copy->GetDouble("Stranka LO"), 3.0, 0.05);
+  EXPECT_DOUBLE_EQ(copy->GetDouble("Stranka PO"), 2.0);
+  EXPECT_NEAR(page->Editors[0]->Editor()->lineWrapColumnOrWidth(), 16 * perCentimetre, 2.0) << "every editor";
+  EXPECT_EQ(f.On<TKXDoubleEdit>(opStranka, "KXDoubleEdit5")->GetText().substr(0, 3), "3,0") << "the edit shows it";
+
+  TypeAndLeave(f, opStranka, "KXDoubleEdit6", "4", "KXDoubleEdit7");
+  EXPECT_NEAR(page->Editors[2]->Editor()->lineWrapColumnOrWidth(), 14 * perCentimetre, 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The cost method's year items open their pages on the host of "Cenove ukazatele server": a
+// first start gives its default, and "Internetové služby" shows it and takes another.
+TEST(OptionPageEditsTest, TheInternetPageShowsTheCostIndicatorAddressAndTakesAnother) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.form->SetActivePageIndex(opBrowser);
+  auto* address = f.On<TKXStringEdit>(opBrowser, "KXStringEdit8");
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->GetText(), "www.ceskestavebnistandardy.cz");
+  EXPECT_TRUE(address->isVisibleTo(f.form->PageFrame(opBrowser)));
+  TypeAndLeave(f, opBrowser, "KXStringEdit8", "ukazatele.example.cz", "KXStringEdit7");
+  f.form->OkButton->Click();
+  EXPECT_EQ(AnsiString(OptionGroup(ogBrowser)->GetString("Cenove ukazatele server")), "ukazatele.example.cz");
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXFile.h"
 #include "core/errors/KXException.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/AppraisalRecords.h"
 #include "document/records/ObjectPartRecords.h"
 #include "framework/KXConfig.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
@@ -28,6 +31,8 @@
 #include "reporting/functions/ReportFunctionTable.h"
 #include "tests/review/TestMethodology.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -646,3 +651,72 @@ TEST(ShippedTemplates, ComparableCardsShowTheComparablesRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flood-map report of the program's own templates over a record of the flood-map window,
+// as the window asks the main window's engine for it.
+std::string FloodMapReportOf(TKXDataObject& record, bool& picture) {
+  TempDir dir;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  // As the main window's engine runs it for the flood-map window.
+  engine.SetIdProfilu(OptionGroup(ogPrint)->GetInt32("Profil"));
+  ApplySymbols(engine);
+  engine.InsertDataObj(&record);
+  const std::unique_ptr<TMemoryStream> report = engine.ProcessTemplates("Povodnova mapa");
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
+  picture = false;
+  if (!report) return {};
+  picture = report->Bytes().find("\\pict") != std::string::npos;
+  TWPRichText text;
+  report->Seek(0, soBeginning);
+  text.LoadFromStream(*report);
+  return PlainText(text);
+}
+
+}  // namespace
+
+// With "Auto priloha" the flood-map window makes its attachment from the template
+// "Povodnova mapa": the program ships it, so a paid report reaches the attachments. The report
+// names the parcel's place, the zone the service returned and carries the map.
+TEST(ShippedTemplates, TheFloodMapReportShowsThePlaceTheZoneAndTheMap) {
+  MessageSink messages;
+  TKXDataClassObject record(&DC_POVODNOVA_MAPA);
+  record.SetString("Kraj", "Hlavní město Praha"_cp);
+  record.SetString("Okres", "Praha");
+  record.SetString("Obec", "Praha [554782]");
+  record.SetString("KU", "Běchovice [601527]"_cp);
+  record.SetString("PC", "123/4");
+  record.SetString("Adresa", "Na Výsluní 12/3, 110 00 Praha"_cp);
+  record.SetString("Datum", "1.6.2026");
+  record.SetDword("Zona", 3);
+  record.SetBool("Zona3", true);
+  QImage map(40, 30, QImage::Format_RGB32);
+  map.fill(Qt::blue);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(map.save(&buffer, "JPG"));
+  TKXFile* file = record.GetFile("Mapa");
+  ASSERT_NE(file, nullptr);
+  TMemoryStream stream;
+  stream.Write(jpeg.constData(), jpeg.size());
+  file->SetStream(&stream);
+  file->ChangeName("PovodnovaMapa.jpg");
+  bool picture = false;
+  const std::string text = cp1250::ToUtf8(FloodMapReportOf(record, picture));
+  EXPECT_EQ(text,
+            "Povodňová mapa\nKraj: Hlavní město Praha\nOkres: Praha\nObec: Praha [554782]\n"
+            "Katastrální území: Běchovice [601527]\nParcela: 123/4\nAdresa: Na Výsluní 12/3, 110 00 Praha\n"
+            "Datum: 1.6.2026\nPovodňová zóna: Zóna 3 - zóna se středním nebezpečím\n\n"
+            "Zdroj: Povodňové mapy Fluvio Report / Intermap\n");
+  EXPECT_TRUE(picture);
+  EXPECT_TRUE(messages.Shown().empty());
+}

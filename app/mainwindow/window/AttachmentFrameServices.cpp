@@ -3,6 +3,7 @@
 #include "app/AppraisalWindowHooks.h"
 #include "reporting/forms/attachments/AttachmentPageFrames.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
+#include "reporting/forms/attachments/DocumentPrinting.h"
 #include "reporting/forms/attachments/Prilohy.h"
 #include "reporting/forms/photos/FotoLayoutFrames.h"
 #include "shell/ServiceBlocks.h"
@@ -24,6 +25,8 @@ TProgramAttachmentServices programAttachmentServices;
 void InstallAttachmentFrameServices() {
   SetAppraisalPageFrame(AppraisalPageFrame::Attachments, CreateAttachmentListFrame);
   InstallAttachmentServices(&programAttachmentServices);
+  // A spreadsheet attachment prints as a Word attachment does.
+  InstallSpreadsheetPrinting();
   // The photo pages of an attachment are laid out as the photo page layouts lay them.
   SetPhotoPageMaker([](std::uint8_t kind, QWidget* owner) -> QWidget* { return CreateFotoLayoutFrame(kind, owner); });
 }

@@ -108,6 +108,8 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TFMainWindow::SubWindowActivated);
 
   OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
+  // A style added, changed or deleted in "Styl ..." is offered by the style box at once.
+  if (TKXStyleCollection* styles = GlobalStyleCollection()) styles->OnChangeStyleList = [this] { RefillStyleCombo(); };
 
   // Every window of the program shows the program's mark.
   QApplication::setWindowIcon(ToolGlyph("Tx"));
@@ -135,6 +137,7 @@ TFMainWindow::~TFMainWindow() {
   }
   // An editor that outlives the window no longer reports its caret to it.
   if (TMainWindowEditor* editor = EditorRichText) editor->OnCaretMoved = nullptr;
+  if (TKXStyleCollection* styles = GlobalStyleCollection()) styles->OnChangeStyleList = nullptr;
   if (FMainWindow == this) FMainWindow = nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "MainWindowServices.h"
 
+#include "appraisal/recap/RecapitulationCodeBooks.h"
+#include "banks/BankCodeBooks.h"
+
 #include "AttachmentFrameServices.h"
 #include "CostFrameServices.h"
 #include "MMainWindow.h"
@@ -86,7 +89,10 @@ void InstallMainWindowServices() {
   });
   OptionsServices services = GetOptionsServices();
   services.reportProfiles = MainReporterProfiles;
+  // The bank's own technicians and purchase documents come from its code books.
+  services.bankTechnicians = InternalTechnicianCodes;
   SetOptionsServices(std::move(services));
+  SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
   });
@@ -125,7 +131,9 @@ void RemoveMainWindowServices() {
   SetAutoSaveIntervalSetter(nullptr);
   OptionsServices services = GetOptionsServices();
   services.reportProfiles = nullptr;
+  services.bankTechnicians = nullptr;
   SetOptionsServices(std::move(services));
+  SetRecapPurchaseDocuments(nullptr);
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
   RemoveProfileManagerServices();

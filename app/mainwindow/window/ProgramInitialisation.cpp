@@ -1,5 +1,7 @@
 #include "ProgramInitialisation.h"
 
+#include "banks/BankCodeBooks.h"
+
 #include "AppraisalWindowHookup.h"
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
@@ -122,6 +124,7 @@ void InitializeProgram(const TKXString& commandLine) {
     window.RefillStyleCombo();
   }
   ShowDetail("Načítají se data o uživateli ..."_cp);
+  LoadBankCodeBooks(BankCodeBookFolder());
   window.BHImport->setVisible(true);
   window.BHExportProIndex->setVisible(true);
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||

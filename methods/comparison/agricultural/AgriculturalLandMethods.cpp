@@ -10,6 +10,7 @@
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/agricultural/AgriculturalLandContext.h"
 #include "methods/comparison/agricultural/IndexCoefficients.h"
+#include "methods/comparison/agricultural/LandTableGaps.h"
 #include "methods/comparison/agricultural/LandYieldPricing.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
@@ -134,7 +135,7 @@ TKXMMethod* GetZSHrreMethod() {
                                 "Tržní ocenění pozemků výnosovou metodou HRRE"_cp,
                                 &DC_ZS_HRRE_POZEMKY,
                                 &DC_ZS_HRRE_POZEMKY_V,
-                                CheckZSLand,
+                                CheckZSHrreLand,
                                 CreateZSFrame<ValuationFrameKind::ZSHrre>,
                                 ComputeZSHrre};
   return BuildZSEntry(entry, row);
@@ -148,7 +149,7 @@ TKXMMethod* GetZSTravaHrreMethod() {
                                 "Tržní ocenění trvalého travního porostu výnosovou metodou HRRE"_cp,
                                 &DC_ZS_TRAVA_HRRE_POZEMKY,
                                 &DC_ZS_TRAVA_HRRE_POZEMKY_V,
-                                CheckZSLand,
+                                CheckZSHrreLand,
                                 CreateZSFrame<ValuationFrameKind::ZSTravaHrre>,
                                 ComputeZSTravaHrre};
   return BuildZSEntry(entry, row);
@@ -204,7 +205,7 @@ TKXMMethod* GetZSLesMethod() {
                                 "Tržní ocenění lesů"_cp,
                                 &DC_ZS_LES_POZEMKY,
                                 &DC_ZS_LES_POZEMKY_V,
-                                CheckZSLand,
+                                CheckZSLesLand,
                                 CreateZSFrame<ValuationFrameKind::ZSLes>,
                                 ComputeZSLes};
   return BuildZSEntry(entry, row);
@@ -230,8 +231,32 @@ int CheckZSLand(TKXMethod* method, TKXConsistList& list) {
   return 0;
 }
 
+namespace {
+
+void WarnOfMissingLandTableRows(TKXMethod* method, TKXConsistList& list, LandTableUse use) {
+  AgriculturalLandContext context;
+  context.officialPrice = OfficialBpejPrice;
+  for (const AnsiString& gap : MissingLandTableRows(context, method->GetData(), use))
+    list.AddWarning(gap.c_str(), "Pozemky");
+}
+
+}  // namespace
+
+int CheckZSHrreLand(TKXMethod* method, TKXConsistList& list) {
+  CheckZSLand(method, list);
+  WarnOfMissingLandTableRows(method, list, LandTableUse::SoilHrre);
+  return 0;
+}
+
+int CheckZSLesLand(TKXMethod* method, TKXConsistList& list) {
+  CheckZSLand(method, list);
+  WarnOfMissingLandTableRows(method, list, LandTableUse::Forest);
+  return 0;
+}
+
 int CheckZSJtcPorov(TKXMethod* method, TKXConsistList& list) {
   CheckZSLand(method, list);
+  WarnOfMissingLandTableRows(method, list, LandTableUse::SoilPrice);
   if (IsEmptyLandList(method->GetData(), "Srov_pozemky"))
     list.AddError("Musí být zadán alespoň jeden srovnávací pozemek."_cp, "Srov_pozemky");
   return 0;
@@ -239,6 +264,7 @@ int CheckZSJtcPorov(TKXMethod* method, TKXConsistList& list) {
 
 int CheckZSBpejPorov(TKXMethod* method, TKXConsistList& list) {
   CheckZSLand(method, list);
+  WarnOfMissingLandTableRows(method, list, LandTableUse::SoilPrice);
   TKXDataObject& data = method->GetData();
   if (data.GetByte("K_Idx.%", kLandMarketCorrection) == kCoefficientByHand &&
       data.GetDouble("K_Dbl.%", kLandMarketCorrection) > 1 &&

@@ -20,10 +20,15 @@ TKXMMethod* GetZSLesMethod();
 TKXMMethod* GetZSOstatniMethod();
 
 // Every variant asks for at least one parcel; "ZS jtcporov" also for a comparable parcel and
-// "ZS bpejporov" for the reason of a market correction above 1 set by hand.
+// "ZS bpejporov" for the reason of a market correction above 1 set by hand. The variants priced
+// from the shipped tables warn of each parcel whose row a table lacks (which prices it at 0):
+// the comparisons by the soil-quality list, "ZS hrre" and "ZS trava hrre" by that list and the
+// HRRE table, "ZS les" by the forest table.
 int CheckZSLand(TKXMethod* method, TKXConsistList& list);
 int CheckZSJtcPorov(TKXMethod* method, TKXConsistList& list);
 int CheckZSBpejPorov(TKXMethod* method, TKXConsistList& list);
+int CheckZSHrreLand(TKXMethod* method, TKXConsistList& list);
+int CheckZSLesLand(TKXMethod* method, TKXConsistList& list);
 
 // The compute callbacks: the value "Cena", also in the results.
 double ComputeZSJtcPorov(TKXMethod* method, TKXDataObject* detail, TKXDataObject* results);

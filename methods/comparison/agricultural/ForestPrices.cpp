@@ -58,6 +58,14 @@ ForestPriceTables ReadForestPrices(const AnsiString& path) {
   return tables;
 }
 
+// The row of a known species at the age (taken down to its ten years, at most the species'
+// maximum), the shipped file read at the first call; the caller holds the lock.
+const std::optional<std::vector<std::int32_t>>& ForestRowInUse(std::uint8_t species, std::uint16_t age) {
+  if (!LoadedForestPrices()) LoadedForestPrices() = ReadForestPrices(ForestPriceFile());
+  const ForestSpecies& known = ForestSpeciesTable[species - 1];
+  return (*LoadedForestPrices())[species - 1].rows[std::min(age, known.maxAge) / 10];
+}
+
 }  // namespace
 
 const char* ForestSpeciesName(std::uint8_t species) {
@@ -72,12 +80,20 @@ void LoadForestPrices(const AnsiString& path) {
   LoadedForestPrices() = std::move(tables);
 }
 
+bool ForestRowExpected(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass) {
+  if (species < 1 || species > kForestSpeciesCount || age == kEmptyWord) return false;
+  return siteClass >= 1 && siteClass <= ForestSpeciesTable[species - 1].siteClasses;
+}
+
 double ForestUnitPrice(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass) {
-  if (species < 1 || species > kForestSpeciesCount || age == kEmptyWord) return 0;
-  const ForestSpecies& known = ForestSpeciesTable[species - 1];
-  if (siteClass < 1 || siteClass > known.siteClasses) return 0;
+  if (!ForestRowExpected(species, age, siteClass)) return 0;
   std::lock_guard lock(forestMutex);
-  if (!LoadedForestPrices()) LoadedForestPrices() = ReadForestPrices(ForestPriceFile());
-  const auto& row = (*LoadedForestPrices())[species - 1].rows[std::min(age, known.maxAge) / 10];
+  const auto& row = ForestRowInUse(species, age);
   return row ? (*row)[siteClass - 1] * 0.0001 : 0.0;
+}
+
+bool ForestPriceRowFound(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass) {
+  if (!ForestRowExpected(species, age, siteClass)) return false;
+  std::lock_guard lock(forestMutex);
+  return ForestRowInUse(species, age).has_value();
 }

@@ -33,3 +33,11 @@ void LoadForestPrices(const AnsiString& path);
 // unknown species, a site class outside the species' classes, an empty age (the Word's empty
 // value) or a row the file lacks gives 0. The shipped file is read at the first call.
 double ForestUnitPrice(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass);
+
+// Whether the species, the age and the site class are given and valid, so that the tables
+// ought to have a row for them.
+bool ForestRowExpected(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass);
+
+// Whether the tables in use have the row of such a parcel. The shipped file is read at the
+// first call.
+bool ForestPriceRowFound(std::uint8_t species, std::uint16_t age, std::uint8_t siteClass);

@@ -59,3 +59,8 @@ double HrreForBpej(std::int32_t bpej) {
   const auto found = rows.find(bpej);
   return found == rows.end() ? 0.0 : found->second * 0.00001;
 }
+
+bool HrreTableHolds(std::int32_t bpej) {
+  std::lock_guard lock(hrreMutex);
+  return HrreRowsInUse().count(bpej) != 0;
+}

@@ -20,6 +20,9 @@ void LoadHrreTable(const AnsiString& path);
 // The number of rows of the table in use (the shipped file is read at the first call).
 std::size_t HrreTableRowCount();
 
+// Whether the table in use has a row for the code. The shipped file is read at the first call.
+bool HrreTableHolds(std::int32_t bpej);
+
 // The code's HRRE (the stored value × 0.00001); 0 when the table lacks the code. The shipped
 // file is read at the first call.
 double HrreForBpej(std::int32_t bpej);

@@ -6,6 +6,7 @@
 #include "document/common/RecordWalk.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "methods/comparison/agricultural/AgriculturalLandContext.h"
+#include "methods/comparison/agricultural/LandTableGaps.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -149,6 +150,21 @@ void PriceParcelByHrreOptions(TKXDataObject& parcel, bool grassland, TKXDataObje
   context.options = ReadAgriculturalLandOptions(options);
   context.officialPrice = OfficialBpejPrice;
   PriceParcelByHrre(context, parcel, grassland);
+}
+
+std::vector<AnsiString> AgriLandTableGaps(AgriLandMember member, TKXDataObject& data) {
+  LandTableUse use = LandTableUse::None;
+  switch (member) {
+    case AgriLandMember::JtcComparison:
+    case AgriLandMember::BpejComparison: use = LandTableUse::SoilPrice; break;
+    case AgriLandMember::Hrre:
+    case AgriLandMember::Grassland: use = LandTableUse::SoilHrre; break;
+    case AgriLandMember::Forest: use = LandTableUse::Forest; break;
+    default: break;
+  }
+  AgriculturalLandContext context;
+  context.officialPrice = OfficialBpejPrice;
+  return MissingLandTableRows(context, data, use);
 }
 
 bool AgriParcelChanged(AgriLandMember member, AgriColumnRole role, TKXDataObject& identification,

@@ -75,6 +75,11 @@ void PriceParcelByBpej(TKXDataObject& parcel);
 // the subsidy of the calculation options (null: none).
 void PriceParcelByHrreOptions(TKXDataObject& parcel, bool grassland, TKXDataObject* options);
 
+// The member's parcels that a shipped table prices at 0 for want of their row, one text each
+// ("Pozemek 123/4 (BPEJ 50100): BPEJ nenalezena."); none for the members with prices of
+// their own.
+std::vector<AnsiString> AgriLandTableGaps(AgriLandMember member, TKXDataObject& data);
+
 // The check of a typed parcel number: "PČ kmen" up to 99999, "PČ poddělení" up to 999, "PČ
 // díl" up to 9; every other column is accepted.
 bool ValidateAgriParcelField(AgriColumnRole role, const char* text, TKXString& message);

@@ -1,5 +1,7 @@
 #include "methods/land/forms/ZSJTCPorovFrame.h"
 
+#include "methods/cost/forms/VBremenaFrame.h"
+
 #include "controls/KXForm.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/labels/KXLabel.h"
@@ -46,8 +48,9 @@ TZSJTCPorovMainFrame::TZSJTCPorovMainFrame(QWidget* owner)
   ForEachRecord(ComparableRecords(GetDataObject()), [this](TKXDataObject* record) {
     FillComparableParcelLine(*comparables_->AddLine(), *record);
   });
-  // The share comes last, below the comparable parcels.
+  // The share and the easement come last, below the comparable parcels.
   ShareFrame()->raise();
+  EasementFrame()->raise();
   StackParts();
 }
 

@@ -12,6 +12,7 @@
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
 #include "framework/KXConfig.h"
+#include "methods/cost/forms/VBremenaFrame.h"
 #include "methods/cost/forms/VPodilFrame.h"
 #include "methods/land/agri/CadastreParcelServices.h"
 #include "identification/verification/CadastreViewer.h"
@@ -25,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 
 namespace {
 
@@ -99,6 +101,7 @@ TZSLandMainFrame::TZSLandMainFrame(QWidget* owner, AgriLandMember member) : TKXM
   column_ = new QWidget(this);
   column_->move(0, 0);
   BuildSheet();
+  BuildTableGaps();
   BuildGuidance();
   Loaded();
   // The sub-frames take their data from this frame, which has it only now.
@@ -107,7 +110,9 @@ TZSLandMainFrame::TZSLandMainFrame(QWidget* owner, AgriLandMember member) : TKXM
   if (indexKind == AgriIndexFrame::Jtc) index_ = new TFZSJTCIndexFrame(this);
   if (indexKind == AgriIndexFrame::Bpej) index_ = new TFZSIndexFrame(this);
   share_ = new TFVPodilFrame(this);
-  StackParts();
+  // The easement the method takes off the price, under the share it applies after it.
+  easement_ = new TFVBremenaFrame(this);
+  ShowTableGaps();
 }
 
 void TZSLandMainFrame::BuildSheet() {
@@ -163,6 +168,37 @@ void TZSLandMainFrame::BuildSheet() {
   sheet_->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject* item) { KXSheet3LineDeleted(item); };
   sheet_->OnCanInsertLine = [this](TSheetModel*, int, bool& can) { KXSheet3CanInsertLine(can); };
   sheet_->OnCanDeleteLine = [this](TSheetModel*, int, bool& can) { KXSheet3CanDeleteLine(can); };
+}
+
+void TZSLandMainFrame::BuildTableGaps() {
+  tableGaps_ = new QLabel(sheetPanel_);
+  tableGaps_->setObjectName("TableGapsLabel");
+  tableGaps_->setWordWrap(true);
+  QPalette red = tableGaps_->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  tableGaps_->setPalette(red);
+  tableGaps_->setFixedWidth(std::min(sheetPanel_->width() - 2 * kZSMargin, 900));
+  tableGaps_->move(kZSMargin, sheetPanel_->height());
+  tableGaps_->hide();
+}
+
+void TZSLandMainFrame::ShowTableGaps() {
+  TKXDataObject* data = GetDataObject();
+  const std::vector<AnsiString> gaps = data ? AgriLandTableGaps(member_, *data) : std::vector<AnsiString>{};
+  QString text;
+  for (const AnsiString& gap : gaps) text += (text.isEmpty() ? "" : "\n") + AnsiToQString(gap);
+  // The guidance below the label moves with its height.
+  const int before = tableGaps_->isHidden() ? 0 : tableGaps_->height() + 4;
+  tableGaps_->setText(text);
+  tableGaps_->setVisible(!gaps.empty());
+  tableGaps_->adjustSize();
+  const int after = gaps.empty() ? 0 : tableGaps_->height() + 4;
+  if (after != before) {
+    for (QWidget* part : sheetPanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (part != tableGaps_ && part->y() >= tableGaps_->y()) part->move(part->x(), part->y() + after - before);
+    sheetPanel_->resize(sheetPanel_->width(), sheetPanel_->height() + after - before);
+  }
+  StackParts();
 }
 
 void TZSLandMainFrame::BuildGuidance() {
@@ -319,6 +355,7 @@ void TZSLandMainFrame::KXSheet3DataChanged(int row, int col) {
   if (AgriParcelChanged(member_, role, *identification, *parcel, lvChoicesBuilt_ ? &lvChoices_ : nullptr,
                         OptionGroup(ogCount)))
     sheet_->Refresh();
+  ShowTableGaps();
 }
 
 void TZSLandMainFrame::KXSheet3ValidateField(int col, const void* value, TKXString& message, bool& result) {
@@ -330,6 +367,7 @@ void TZSLandMainFrame::KXSheet3ValidateField(int col, const void* value, TKXStri
 void TZSLandMainFrame::KXSheet3LineInserted(TKXDataObject* line) {
   TKXDataObject* identification = Identification();
   if (line && identification) AgriParcelInserted(*identification, *line);
+  ShowTableGaps();
 }
 
 void TZSLandMainFrame::KXSheet3LineDeleted(TKXDataObject* item) {
@@ -337,6 +375,7 @@ void TZSLandMainFrame::KXSheet3LineDeleted(TKXDataObject* item) {
   TKXDataObject* data = GetDataObject();
   TKXList* parcels = data ? data->GetList("Pozemky") : nullptr;
   if (identification && parcels) AgriParcelDeleted(*identification, *parcels, item);
+  ShowTableGaps();
 }
 
 void TZSLandMainFrame::KXSheet3CanInsertLine(bool& can) {

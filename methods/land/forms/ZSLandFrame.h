@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QLabel;
+class TFVBremenaFrame;
 class TFVPodilFrame;
 class TFZSIndexFrameBase;
 class TKXButton;
@@ -48,6 +50,9 @@ class TZSLandMainFrame : public TKXMainFrame {
   TKXButton* VerifyAllButton() const { return verifyAll_; }
   TFZSIndexFrameBase* IndexFrame() const { return index_; }
   TFVPodilFrame* ShareFrame() const { return share_; }
+  TFVBremenaFrame* EasementFrame() const { return easement_; }
+  // The parcels a shipped table lacks the row of, in red under the sheet; hidden when none.
+  QLabel* TableGapsLabel() const { return tableGaps_; }
 
  protected:
   // The comparable parcels' panel of the JTC comparison goes between the index coefficients and
@@ -58,6 +63,9 @@ class TZSLandMainFrame : public TKXMainFrame {
  private:
   void BuildSheet();
   void BuildGuidance();
+  void BuildTableGaps();
+  // Shows what the tables lack for the parcels as they stand now.
+  void ShowTableGaps();
   TKXDataObject* Identification() const;
   TKXDataObject* ParcelAt(int row) const;
   bool WarnWithoutTitleDeeds(TKXDataObject& identification) const;
@@ -70,8 +78,10 @@ class TZSLandMainFrame : public TKXMainFrame {
   TKXPanel* sheetPanel_ = nullptr;
   TKXSheet* sheet_ = nullptr;
   TKXButton* verifyAll_ = nullptr;
+  QLabel* tableGaps_ = nullptr;
   TFZSIndexFrameBase* index_ = nullptr;
   TFVPodilFrame* share_ = nullptr;
+  TFVBremenaFrame* easement_ = nullptr;
   TLvChoiceTable lvChoices_;
   bool lvChoicesBuilt_ = false;
 };

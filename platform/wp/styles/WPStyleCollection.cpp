@@ -21,19 +21,36 @@ TWPParStyle* TWPStyleCollection::Find(const AnsiString& name) const {
   return found != styles_.end() ? found->get() : nullptr;
 }
 
+void TWPStyleCollection::ChangedStyleList() {
+  if (appending_) {
+    changedWhileAppending_ = true;
+    return;
+  }
+  if (OnChangeStyleList) OnChangeStyleList();
+}
+
 TWPParStyle* TWPStyleCollection::Add(const AnsiString& name) {
   if (TWPParStyle* style = Find(name)) return style;
-  return styles_.emplace_back(std::make_unique<TWPParStyle>(name)).get();
+  TWPParStyle* added = styles_.emplace_back(std::make_unique<TWPParStyle>(name)).get();
+  ChangedStyleList();
+  return added;
 }
 
 void TWPStyleCollection::Delete(const AnsiString& name) {
-  std::erase_if(styles_, [&](const auto& style) { return SameName(style->Name, name); });
+  if (std::erase_if(styles_, [&](const auto& style) { return SameName(style->Name, name); }) != 0) ChangedStyleList();
+}
+
+void TWPStyleCollection::Clear() {
+  if (styles_.empty()) return;
+  styles_.clear();
+  ChangedStyleList();
 }
 
 void TWPStyleCollection::Assign(const TWPStyleCollection& source) {
   if (&source == this) return;
   styles_.clear();
   for (const auto& style : source.styles_) styles_.push_back(std::make_unique<TWPParStyle>(*style));
+  ChangedStyleList();
 }
 
 void TWPStyleCollection::AppendFromFile(const AnsiString& fileName) {
@@ -49,6 +66,8 @@ void TWPStyleCollection::AppendFromText(std::string_view text) {
     throw EReadError("Soubor stylů nemá záhlaví [WPTOOLS-STYLES]"_cp);
   text.remove_prefix(kHeader.size());
   TWPParStyle* current = nullptr;
+  appending_ = true;
+  changedWhileAppending_ = false;
   while (!text.empty()) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -62,6 +81,8 @@ void TWPStyleCollection::AppendFromText(std::string_view text) {
       current->Lines.emplace_back(line);
     }
   }
+  appending_ = false;
+  if (changedWhileAppending_) ChangedStyleList();
 }
 
 void TWPStyleCollection::UpdateAll(TWPDocument& document) const {

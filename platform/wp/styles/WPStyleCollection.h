@@ -4,6 +4,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,17 @@ class TWPStyleCollection {
   bool OverwriteAttributes = true;
   bool AssignDefaultAttr = true;
 
+  // Called after the list of styles changed: a style added, deleted, the list cleared or
+  // replaced; once after a whole style file was appended.
+  std::function<void()> OnChangeStyleList;
+
   int Count() const { return int(styles_.size()); }
   TWPParStyle* Item(int index) const { return styles_[std::size_t(index)].get(); }
   TWPParStyle* Find(const AnsiString& name) const;
   // The style of that name, appended when there is none.
   TWPParStyle* Add(const AnsiString& name);
   void Delete(const AnsiString& name);
-  void Clear() { styles_.clear(); }
+  void Clear();
   // A deep copy of another collection's styles.
   void Assign(const TWPStyleCollection& source);
   TWPParStyle* BasedOnStyle(const TWPParStyle& style) const { return Find(style.BasedOnName()); }
@@ -45,5 +50,10 @@ class TWPStyleCollection {
   void UpdateAll(TWPDocument& document) const;
 
  private:
+  void ChangedStyleList();
+
   std::vector<std::unique_ptr<TWPParStyle>> styles_;
+  // While a style file is appended, the change is told once at its end.
+  bool appending_ = false;
+  bool changedWhileAppending_ = false;
 };

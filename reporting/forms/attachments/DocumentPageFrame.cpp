@@ -16,7 +16,6 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <QApplication>
 #include <QFile>
 
 namespace {
@@ -48,8 +47,6 @@ const DocumentPageTexts& DocumentTextsOf(TDocumentPageType type) {
                                           "Dokumenty MS Word|*.doc"};
   return type == TDocumentPageType::Pdf ? kPdf : kWord;
 }
-
-const char* const kPrintThere = "Příloha je otevřena v přidruženém programu, vytiskněte ji prosím z něj."_cp;
 
 TKXLabel* DocumentLabel(QWidget* parent, const char* name, const AnsiString& text, int x, int y, int width) {
   auto* label = new TKXLabel(parent);
@@ -176,21 +173,7 @@ void TFDocumentPageFrame::KXButton2Click() {
 
 // The desktop knows no "print" request: a Word document is printed as the PDF the office
 // program makes of it, or, without that program, opened for the user to print it there.
-void TFDocumentPageFrame::PrintWordCopy(const AnsiString& path) {
-  const AnsiString converter = FindOfficeConverter();
-  if (converter.empty()) {
-    if (OpenAttachmentCopy(path)) ShowMessageBox(kPrintThere, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
-    return;
-  }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const AnsiString pdf = ConvertWordToPdf(converter, path, copyFolder_);
-  QApplication::restoreOverrideCursor();
-  if (pdf.empty()) {
-    ShowMessageBox("Dokument se nepodařilo převést do PDF pro tisk."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
-  PrintAttachmentPdf(pdf);
-}
+void TFDocumentPageFrame::PrintWordCopy(const AnsiString& path) { PrintOfficeDocument(path, copyFolder_, OpenAttachmentCopy); }
 
 TFPDFFrame::TFPDFFrame(QWidget* owner) : TFDocumentPageFrame(owner, TDocumentPageType::Pdf) {}
 

@@ -1,10 +1,12 @@
 #include "reporting/forms/attachments/DocumentPrinting.h"
 
+#include "appraisal/forms/ExcelFrame.h"
 #include "platform/image/PdfPages.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPainter>
@@ -102,3 +104,24 @@ AnsiString ConvertWordToPdf(const AnsiString& converter, const AnsiString& docum
   const QString pdf = NativeOf(folder) + "/" + QFileInfo(NativeOf(documentPath)).completeBaseName() + ".pdf";
   return QFileInfo::exists(pdf) ? FromNativePath(pdf.toStdString()) : AnsiString();
 }
+
+void PrintOfficeDocument(const AnsiString& documentPath, const AnsiString& folder,
+                         const std::function<bool(const AnsiString& path)>& open) {
+  const AnsiString converter = FindOfficeConverter();
+  if (converter.empty()) {
+    if (open(documentPath))
+      ShowMessageBox("Příloha je otevřena v přidruženém programu, vytiskněte ji prosím z něj."_cp, "Upozornění"_cp,
+                     MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const AnsiString pdf = ConvertWordToPdf(converter, documentPath, folder);
+  QApplication::restoreOverrideCursor();
+  if (pdf.empty()) {
+    ShowMessageBox("Dokument se nepodařilo převést do PDF pro tisk."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  PrintAttachmentPdf(pdf);
+}
+
+void InstallSpreadsheetPrinting() { SetSpreadsheetPrinter(PrintOfficeDocument); }

@@ -35,3 +35,13 @@ AnsiString FindOfficeConverter();
 // Converts the Word document into a PDF of the same stem in the folder through the office
 // program, given its arguments as a list; the PDF's path, or empty when it was not made.
 AnsiString ConvertWordToPdf(const AnsiString& converter, const AnsiString& documentPath, const AnsiString& folder);
+
+// Prints an office document (Word or spreadsheet) the way the attachments print: as the PDF the
+// office program makes of it in the folder, on the PDF printer. Without the office program the
+// document is opened (through open) and the user asked to print it there; a failed conversion
+// is reported and nothing printed.
+void PrintOfficeDocument(const AnsiString& documentPath, const AnsiString& folder,
+                         const std::function<bool(const AnsiString& path)>& open);
+
+// Lets the spreadsheet pages print through PrintOfficeDocument; the program calls it at start-up.
+void InstallSpreadsheetPrinting();

@@ -12,7 +12,13 @@
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
 #include "document/common/RecordWalk.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXIntEdit.h"
+#include "methods/cost/forms/VBremenaFrame.h"
+#include "methods/cost/forms/VPodilFrame.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
+#include "methods/comparison/agricultural/ForestPrices.h"
 #include "methods/land/agri/AgriLandMembers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -268,6 +274,90 @@ TEST_F(ZSLandFrameTest, TheIndexFramesShowTheirCoefficientsAndLimits) {
   EXPECT_DOUBLE_EQ(index->OwnValueEdit(0)->MaxValue, 1.03);
   EXPECT_EQ(AnsiString(index->Group(0)->Reference), "K_Idx.#0");
   Show(index, "zs-index-bpej");
+}
+
+}  // namespace
+
+namespace {
+
+// A code or forest row that a shipped table lacks prices the parcel at 0; the frame says so in
+// red under the sheet, parcel by parcel, until the parcel's input finds its row.
+TEST_F(ZSLandFrameTest, AParcelWhoseRowTheTablesLackIsNamedInRedUnderTheSheet) {
+  TKXDataClassObject method(&DC_ZS_HRRE_POZEMKY);
+  TKXDataClassObject& parcel = AddParcel(method, 1, 7, "125");
+  parcel.SetDword("BPEJ", 99999);
+  auto* frame = Open<TZSHRREMainFrame>(method);
+  const int bpej = Col(AgriLandMember::Hrre, AgriColumnRole::Bpej);
+  QLabel* gaps = frame->TableGapsLabel();
+  ASSERT_NE(gaps, nullptr);
+  EXPECT_TRUE(gaps->isVisibleTo(frame));
+  EXPECT_EQ(gaps->text(), "Pozemek 125 (BPEJ 99999): BPEJ nenalezena.");
+  EXPECT_EQ(gaps->palette().color(QPalette::WindowText), QColor(Qt::red));
+  Show(frame, "zs-hrre-gaps");
+  // What follows the label lies below it.
+  const int gapsBottom = gaps->mapTo(frame, QPoint(0, gaps->height())).y();
+  EXPECT_GE(frame->ShareFrame()->mapTo(frame, QPoint(0, 0)).y(), gapsBottom);
+  if (QWidget* guidance = frame->findChild<QWidget*>("GuidanceHeading"))
+    EXPECT_GE(guidance->mapTo(frame, QPoint(0, 0)).y(), gapsBottom);
+
+  // In the official list but not in the HRRE table.
+  LoadHrreTable(dir.Write("hrre-short.tsv", "12345\t120000\n"));
+  parcel.SetDword("BPEJ", 500);
+  frame->KXSheet3DataChanged(0, bpej);
+  EXPECT_EQ(gaps->text(), "Pozemek 125 (BPEJ 500): HRRE nenalezena.");
+  parcel.SetDword("BPEJ", 12345);
+  frame->KXSheet3DataChanged(0, bpej);
+  EXPECT_FALSE(gaps->isVisibleTo(frame));
+}
+
+TEST_F(ZSLandFrameTest, AForestRowTheTableLacksIsNamedUnderTheSheet) {
+  LoadForestPrices(dir.Write("les.tsv", "1\t100\t10\t20\t30\t40\t50\t60\t70\t80\n"));
+  TKXDataClassObject method(&DC_ZS_LES_POZEMKY);
+  TKXDataClassObject& stand = AddParcel(method, 1, 7, "88");
+  stand.SetByte("Druh", 1);
+  stand.SetWord("Stari", 40);
+  stand.SetByte("Bonita", 2);
+  auto* frame = Open<TZSLesMainFrame>(method);
+  EXPECT_EQ(frame->TableGapsLabel()->text(),
+            QString::fromUtf8("Pozemek 88 (smrk, 40 let, bonita 2): Cena lesního pozemku nenalezena."));
+  stand.SetWord("Stari", 100);
+  frame->KXSheet3DataChanged(0, Col(AgriLandMember::Forest, AgriColumnRole::Age));
+  EXPECT_FALSE(frame->TableGapsLabel()->isVisibleTo(frame));
+  LoadForestPrices(ForestPriceFile());
+}
+
+}  // namespace
+
+namespace {
+
+// The easement the land methods take off the price is entered on every land frame, below the
+// share: whether it applies, its yearly benefit and its term.
+TEST_F(ZSLandFrameTest, TheEasementIsEnteredBelowTheShare) {
+  TKXDataClassObject method(&DC_ZS_LES_POZEMKY);
+  AddParcel(method, 1, 7, "88");
+  TKXDataObject* easement = method.GetDataObject("VBremena");
+  ASSERT_NE(easement, nullptr);
+  auto* frame = Open<TZSLesMainFrame>(method);
+  TFVBremenaFrame* panel = frame->EasementFrame();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_GT(panel->y(), frame->ShareFrame()->y());
+  EXPECT_FALSE(panel->Details()->isVisibleTo(panel)) << "no easement yet";
+
+  panel->EasementCheck()->Toggle();
+  EXPECT_TRUE(easement->GetBool("IsBremeno"));
+  EXPECT_TRUE(panel->Details()->isVisibleTo(panel));
+  const double benefit = 12345.678;
+  panel->BenefitEdit()->SetData(&benefit, setStore);
+  EXPECT_DOUBLE_EQ(easement->GetDouble("Uzitek"), 12345.68) << "two decimals, as the caption gives them";
+  EXPECT_FALSE(panel->YearsEdit()->isEnabled()) << "a term for life needs no years";
+  const std::int32_t ofYears = 1;
+  panel->TermKindChoice()->SetData(&ofYears, setStore);
+  EXPECT_EQ(easement->GetByte("Druh doba"), 1);
+  EXPECT_TRUE(panel->YearsEdit()->isEnabled());
+  const std::int32_t three = 3;
+  panel->YearsEdit()->SetData(&three, setStore);
+  EXPECT_EQ(easement->GetByte("Doba"), 3);
+  Show(frame, "zs-les-easement");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "reporting/data/FindingsReportData.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "document/options/OptionGroups.h"
+#include "identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/reporting/data/ReportDataAppraisal.h"
@@ -211,6 +213,31 @@ TEST_F(FindingsReportTest, AccessParcelsAndChosenCodesAreNamed) {
   EXPECT_EQ(report.GetString("Technicky stav J txt"), "");
   EXPECT_EQ(report.GetString("Energeticky prukaz J txt"), "Kategorie G");
   EXPECT_TRUE(report.GetBool("Is Energeticky prukaz J"));
+}
+
+// The location is named with its group; under the English report profile the location, the
+// technical states and the energy labels are worded in English.
+TEST_F(FindingsReportTest, TheChosenCodesAreWordedInEnglishUnderTheEnglishProfile) {
+  Findings().SetDword("Poloha v obci", 23);
+  Findings().SetByte("Technicky stav", 4);
+  Findings().SetByte("Technicky stav J", 1);
+  Findings().SetDword("Energeticky prukaz", 3);
+  Findings().SetDword("Energeticky prukaz J", 0);
+  TKXDataClassObject& czech = Fill();
+  EXPECT_EQ(czech.GetString("Poloha v obci txt"), "Širší centrum - zástavba RD"_cp);
+  EXPECT_EQ(czech.GetString("Technicky stav txt"), "k celkové rekonstrukci"_cp);
+  EXPECT_EQ(czech.GetString("Energeticky prukaz txt"), "Kategorie C");
+  SetReportProfilesSource([] { return ChoiceTable({{3, "Standard"}, {7, "Standard ENG"}}); });
+  OptionGroup(ogPrint)->SetInt32("Profil", 7);
+  TKXDataClassObject& english = Fill();
+  EXPECT_EQ(english.GetString("Poloha v obci txt"), "Wider centre - family houses");
+  EXPECT_EQ(english.GetString("Technicky stav txt"), "in need of complete renovation");
+  EXPECT_EQ(english.GetString("Technicky stav J txt"), "very well maintained");
+  EXPECT_EQ(english.GetString("Energeticky prukaz txt"), "Category C");
+  EXPECT_EQ(english.GetString("Energeticky prukaz J txt"), "None");
+  Findings().SetDword("Poloha v obci", 99);
+  EXPECT_EQ(Fill().GetString("Poloha v obci txt"), "");
+  SetReportProfilesSource({});
 }
 
 TEST_F(FindingsReportTest, PanelsFollowTheMethodologyAndTheProperty) {

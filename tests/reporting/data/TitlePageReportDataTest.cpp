@@ -8,6 +8,10 @@
 #include "platform/rtl/text/NumberFormat.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/data/TitlePageReportData.h"
+
+#include "appraisal/title/PropertyTypeChoices.h"
+#include "methods/cost/choices/CostFrameChoices.h"
+#include "reporting/data/EnglishReportTexts.h"
 #include "tests/reporting/data/ReportDataReview.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +187,45 @@ TEST_F(TitlePageTest, TheHeatingOfThePageFollowsTheKindOfProperty) {
     }
     EXPECT_EQ(Fill().GetString("Vytapeni txt"), cp1250::FromUtf8(c.expected));
   }
+}
+
+// Under the English report profile the property type and the heating are worded in English; a
+// value that the Czech table lacks stays empty in either language.
+TEST_F(TitlePageTest, TheEnglishProfileGivesThePropertyTypeAndTheHeatingInEnglish) {
+  TKXObject* house = AddBuilding(1, 100.0, 80.0, 0);
+  SetReportProfilesSource([] { return ChoiceTable({{3, "Standard"}, {7, "Standard ENG"}}); });
+  const struct {
+    std::int32_t profile;
+    std::uint16_t propertyType;
+    std::uint32_t heating;
+    const char* type;
+    const char* heatingText;
+  } cases[] = {
+      {3, 11, 51, "Rodinný dům - bez nebytových prostor", "Lokální - plynový kondenzační kotel (novější)"},
+      {7, 11, 51, "Family house - without non-residential premises", "Local - gas condensing boiler (newer)"},
+      {7, 11, 21, "Family house - without non-residential premises", "Central/storey - gas condensing boiler (newer)"},
+      {7, 21, 99, "Residential unit - flat", "No heating"},
+      {7, 11, 99, "Family house - without non-residential premises", ""},
+      {7, 173, 1, "Development project - apartment building", "District heating (source outside the building)"},
+      {7, 9999, 7777, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.profile << "/" << c.propertyType << "/" << c.heating);
+    OptionGroup(ogPrint)->SetInt32("Profil", c.profile);
+    SetType(c.propertyType, 1);
+    house->GetMethod(0)->GetData().SetDword("Vytapeni", c.heating);
+    TKXDataClassObject record = Fill();
+    EXPECT_EQ(record.GetString("Typ nemovitosti txt"), cp1250::FromUtf8(c.type));
+    EXPECT_EQ(record.GetString("Vytapeni txt"), cp1250::FromUtf8(c.heatingText));
+  }
+}
+
+// Every property type and every heating of the general table has its English text.
+TEST(EnglishReportTexts, EveryPropertyTypeAndHeatingHasItsEnglishText) {
+  for (const SelItem* row = AllPropertyTypeItems(); row->id != kSelItemEnd; ++row)
+    if (row->id < kSelItemGroupStart) EXPECT_NE(EnglishPropertyTypeName(row->id), nullptr) << row->id;
+  for (const SelItem* row = HeatingItems(HeatingList::C); row->id != kSelItemEnd; ++row)
+    if (row->id < kSelItemGroupStart) EXPECT_NE(EnglishHeatingCaption(row->id), nullptr) << row->id;
 }
 
 TEST_F(TitlePageTest, TheAppraisalNumberAndTheCadastralCaptionFollowTheKindAndLanguage) {
