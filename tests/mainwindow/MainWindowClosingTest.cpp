@@ -222,7 +222,9 @@ TEST_F(MainWindowClosingTest, AnAppraisalWindowAsksAboutUnsavedWorkAndSavesOnYes
     std::vector<std::string> captions;
     for (std::size_t i = before; i < messages.Shown().size(); ++i) captions.push_back(messages.Shown()[i].caption);
     EXPECT_EQ(captions, c.captions);
-    if (c.firstText) EXPECT_EQ(messages.Shown()[before].text.rfind(c.firstText, 0), 0u) << messages.Shown()[before].text;
+    if (c.firstText) {
+      EXPECT_EQ(messages.Shown()[before].text.rfind(c.firstText, 0), 0u) << messages.Shown()[before].text;
+    }
     EXPECT_EQ(std::filesystem::exists(path), c.saved);
     EXPECT_EQ(closed, c.closes);
     // A window the user kept goes as the program lets windows go, taking its appraisal with
