@@ -64,8 +64,29 @@ class GoneControlsTest : public WindowCommandsFixture {
     Settle();
   }
 
+  // Opens the item dialog of the equipment editor with its "new item" button and waits until the
+  // dialog shows. The dialog is modal to the whole program but does not block the button, so
+  // the modal closer leaves it to the test.
+  QPointer<TFEditorItem> OpenItemDialog(TFEditorVybaveni* equipment) {
+    closer.Leave = [](QWidget* open) { return qobject_cast<TFEditorItem*>(open) != nullptr; };
+    equipment->ToolButton(1)->click();
+    QPointer<TFEditorItem> item;
+    QTest::qWaitFor([&item] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TFEditorItem*>(top); found && found->isVisible()) item = found;
+      return !item.isNull();
+    });
+    return item;
+  }
+
   ModalCloser closer;
 };
+
+// Waits until the deferred deletion of a closed window has taken it.
+template <typename Window>
+bool Destroyed(const QPointer<Window>& window) {
+  return QTest::qWaitFor([&window] { return window.isNull(); });
+}
 
 // The help window of a risk closed with Escape takes its text view, which the main window's
 // editor commands were attached to; the next "?" clicked finds no editor to detach.
@@ -168,7 +189,7 @@ TEST_F(GoneControlsTest, TheEquipmentEditorAfterAClosedTextStackEditorFocusesIts
   ASSERT_NE(frame, nullptr);
   frame->close();
   Settle();
-  ASSERT_TRUE(stack.isNull());
+  ASSERT_TRUE(Destroyed(stack));
   EXPECT_EQ(window->EditorRichText, nullptr);
   EXPECT_EQ(window->FocusedControl, nullptr);
 
@@ -182,21 +203,18 @@ TEST_F(GoneControlsTest, TheEquipmentEditorAfterAClosedTextStackEditorFocusesIts
   ASSERT_GT(tree->topLevelItemCount(), 0);
   tree->setCurrentItem(tree->topLevelItem(0));
   Settle();
-  equipment->ToolButton(1)->click();
-  Settle();
-  TFEditorItem* item = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<TFEditorItem*>(top); found && found->isVisible()) item = found;
-  ASSERT_NE(item, nullptr) << "the item dialog opened";
+  const QPointer<TFEditorItem> item = OpenItemDialog(equipment);
+  ASSERT_TRUE(item) << "the item dialog opened";
   int focused = 0;
-  for (TKXButton* button : item->findChildren<TKXButton*>())
-    if (button->isVisible() && button->isEnabled()) {
+  for (const QPointer<TKXButton>& button : item->findChildren<TKXButton*>())
+    if (button && button->isVisible() && button->isEnabled()) {
       FocusInItsWindow(button);
       ++focused;
     }
+  ASSERT_TRUE(item) << "the dialog stays open while its buttons take the focus";
   EXPECT_GT(focused, 0);
   item->close();
-  Settle();
+  EXPECT_TRUE(Destroyed(item));
   EXPECT_TRUE(window->isVisible());
 }
 
@@ -212,20 +230,15 @@ TEST_F(GoneControlsTest, AnItemDialogOutlivesTheEquipmentEditorThatOpenedIt) {
   QTreeWidget* tree = equipment->Tree()->Tree();
   ASSERT_GT(tree->topLevelItemCount(), 0);
   tree->setCurrentItem(tree->topLevelItem(0));
-  equipment->ToolButton(1)->click();
-  Settle();
-  QPointer<TFEditorItem> item;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* found = qobject_cast<TFEditorItem*>(top); found && found->isVisible()) item = found;
+  const QPointer<TFEditorItem> item = OpenItemDialog(equipment);
   ASSERT_TRUE(item);
 
   frame->close();
   Settle();
-  ASSERT_FALSE(frame);
+  ASSERT_TRUE(Destroyed(frame));
   ASSERT_TRUE(item) << "the dialog is a window of its own";
   item->close();
-  Settle();
-  delete item.data();
+  EXPECT_TRUE(Destroyed(item));
   EXPECT_TRUE(window->isVisible());
 }
 

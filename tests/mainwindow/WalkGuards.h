@@ -21,7 +21,9 @@
 
 // Closes every modal window and popup menu a little while after it opens, so that a command
 // which waits for the user comes back; a window may first be handed to a visitor (which can
-// focus its controls or press its keys) before it is closed.
+// focus its controls or press its keys) before it is closed. A window the test works with
+// itself is left open: closed by the timer, it would go at a moment set by the machine's speed,
+// not by the test.
 class ModalCloser {
  public:
   explicit ModalCloser(int intervalMs = 30) {
@@ -35,13 +37,15 @@ class ModalCloser {
   // Called once with each modal window before it is closed; a window that the visit opens
   // is visited and closed in its turn.
   std::function<void(QWidget*)> Visit;
+  // Tells the windows the test closes itself; they stay open until it does.
+  std::function<bool(QWidget*)> Leave;
   int Closed() const { return closed_; }
 
  private:
   void CloseOpenWindow() {
     QWidget* open = QApplication::activePopupWidget();
     if (!open) open = QApplication::activeModalWidget();
-    if (!open) return;
+    if (!open || (Leave && Leave(open))) return;
     for (const QPointer<QWidget>& visited : visiting_)
       if (visited == open) return;
     // A window gets one turn of the event loop to show itself before it is closed.
