@@ -157,8 +157,8 @@ TEST_F(LargeReportTest, RtfIsTheOneWithEverySumComputedAnew) {
   };
   EXPECT_EQ(count("Věcná hodnota objektu Budova"_cp), kLargeBuildings);
   EXPECT_EQ(count("Výnosová hodnota objektu"_cp), kLargeRentedHouses);
-  // Only the recapitulation's line, which this run leaves unfilled, shows none.
-  EXPECT_EQ(count("Výnosová hodnota: 0 Kč"_cp), 1);
+  // None shows as 0, not even the recapitulation's line, which this run leaves unfilled.
+  EXPECT_EQ(count("Výnosová hodnota: 0 Kč"_cp), 0);
 }
 
 // The text of one view's lines, in order, without the page breaks the pages take out.
