@@ -5,9 +5,8 @@
 // on its cost method.
 #include "BenchFolder.h"
 
-#include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
-#include "app/mainwindow/status/TemporaryRecord.h"
+#include "app/modules/ProgramModules.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
@@ -18,22 +17,11 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
-#include "methods/comparison/agricultural/SoilPriceHook.h"
-#include "methods/comparison/forms/AnalyzaVynosu.h"
-#include "methods/comparison/forms/ComparisonFrames.h"
-#include "methods/comparison/forms/RentRoll.h"
-#include "methods/comparison/forms/TypyProstor.h"
-#include "methods/comparison/rent/SpaceTypeCatalogue.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
-#include "methods/land/forms/AgriculturalLandFrames.h"
-#include "methods/land/forms/HSOceneniZemFrame.h"
-#include "methods/land/forms/LandCadastreServices.h"
-#include "methods/land/forms/LandFormFrames.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"
-#include "shell/SoilUnitPrices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,22 +41,6 @@ namespace {
 constexpr int kBuildings = 120;
 constexpr int kRentedHouses = 40;
 constexpr int kParcels = 40;
-
-// What the program's start installs, as its main does.
-void InstallProgramModules() {
-  RegisterClasses();
-  InstallSoilPriceLookup(LookupBpej);
-  InstallComparisonFrames();
-  InstallLandFormFrames();
-  InstallSpaceTypeNames();
-  InstallSpaceTypesWindow();
-  SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
-  SetAppraisalPageFrame(AppraisalPageFrame::RentRoll, CreateRentRollFrame);
-  InstallAgriculturalLandFrames();
-  SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
-  InstallLandCadastreServices();
-  RegisterMainWindowClasses();
-}
 
 // The program's main window in a folder of its own, every question answered by default.
 class TProgram {

@@ -1,0 +1,38 @@
+#include "app/modules/ProgramModules.h"
+
+#include "app/AppraisalWindowHooks.h"
+#include "app/ClassRegistration.h"
+#include "app/mainwindow/status/TemporaryRecord.h"
+#include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "methods/comparison/forms/AnalyzaVynosu.h"
+#include "methods/comparison/forms/ComparisonFrames.h"
+#include "methods/comparison/forms/RentRoll.h"
+#include "methods/comparison/forms/TypyProstor.h"
+#include "methods/comparison/rent/SpaceTypeCatalogue.h"
+#include "methods/land/forms/AgriculturalLandFrames.h"
+#include "methods/land/forms/HSOceneniZemFrame.h"
+#include "methods/land/forms/LandCadastreServices.h"
+#include "methods/land/forms/LandFormFrames.h"
+#include "shell/SoilUnitPrices.h"
+
+void InstallProgramModules() {
+  RegisterClasses();
+  // The land methods price soil-quality codes by the official list of the shell.
+  InstallSoilPriceLookup(LookupBpej);
+  // The appraisal window's comparison pages and the object windows show the comparison frames.
+  InstallComparisonFrames();
+  // The land objects show the frame of the land valuation by comparison.
+  InstallLandFormFrames();
+  // The appraisals' space types are named by their categories.
+  InstallSpaceTypeNames();
+  // The floor and unit frames open the space-type catalogue; the rent analysis has its page.
+  InstallSpaceTypesWindow();
+  SetAppraisalPageFrame(AppraisalPageFrame::RentAnalysis, CreateRentAnalysisFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::RentRoll, CreateRentRollFrame);
+  // The agricultural and forest land frames, and the HS methodology's overview of the land.
+  InstallAgriculturalLandFrames();
+  SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
+  // Their parcels open the title deeds' parcel dialog and are checked in the cadastre.
+  InstallLandCadastreServices();
+  RegisterMainWindowClasses();
+}
