@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -11,6 +13,20 @@ constexpr int kSideBarPageRole = Qt::UserRole + 1;
 constexpr int kSideBarCaptionRole = Qt::UserRole + 2;
 // The room around an entry's picture and caption, inside its frame.
 constexpr int kEntryPadding = 6;
+
+// The entry's picture as it is in every state: the style would tint a selected picture with its
+// highlight, which turns the bar's pictures on its dark ground into grey blots. A disabled bar
+// still greys them, as every disabled control does.
+QIcon SideBarEntryIcon(const QIcon& icon) {
+  if (icon.isNull()) return icon;
+  QIcon shown;
+  for (const int size : {TKXSectionSideBar::kIconSize, 2 * TKXSectionSideBar::kIconSize}) {
+    const QPixmap picture = icon.pixmap(QSize(size, size), QIcon::Normal);
+    if (picture.isNull()) continue;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) shown.addPixmap(picture, mode);
+  }
+  return shown.isNull() ? icon : shown;
+}
 
 }  // namespace
 
@@ -41,7 +57,7 @@ TKXSectionSideBar::TKXSectionSideBar(QWidget* parent, int zoomPercentage)
 }
 
 QListWidgetItem* TKXSectionSideBar::AddEntry(const QString& caption, const QIcon& icon, TKXReviewInterfaceItem* page) {
-  auto* entry = new QListWidgetItem(icon, caption, this);
+  auto* entry = new QListWidgetItem(SideBarEntryIcon(icon), caption, this);
   entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
   entry->setData(kSideBarPageRole, QVariant::fromValue(static_cast<void*>(page)));
   entry->setData(kSideBarCaptionRole, caption);
