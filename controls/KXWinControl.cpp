@@ -379,10 +379,16 @@ bool TKXWinControl::event(QEvent* event) {
     if (undo->RemovesItself() && stack) stack->RemoveItem(undo->Item());
     return true;
   }
-  // The sheet of the control that lost the focus learns that its cell was left.
-  if (event->type() == QEvent::FocusOut && Sheet && QApplication::focusWidget() != Sheet) {
-    TKXMessageEvent left(WM_SHEET_COMMAND, scFocusLeft, 0);
-    QCoreApplication::sendEvent(Sheet, &left);
+  // The sheet of the control that lost the focus learns that its cell was left, but only after
+  // the control has stored what was typed into it: the sheet then shows the line and its totals
+  // from the stored entry.
+  if (event->type() == QEvent::FocusOut && Sheet) {
+    const bool handled = QWidget::event(event);
+    if (Sheet && QApplication::focusWidget() != Sheet) {
+      TKXMessageEvent left(WM_SHEET_COMMAND, scFocusLeft, 0);
+      QCoreApplication::sendEvent(Sheet, &left);
+    }
+    return handled;
   }
   return QWidget::event(event);
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,46 @@ TEST(KXSheetTest, TheResultColumnShowsTheExpressionsResultWhileItIsTyped) {
   EXPECT_EQ(memo->GetResultCell(), sheet->GetLine(1)->Cell(7));
   EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
   EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7,00 m2");
+}
+
+// Focus going from a cell to another control of the form stores the entry first: the frame hears
+// of the change on the line and column it was typed in, and the line then shows the stored value.
+TEST(KXSheetTest, AnEntryLeftForAnotherControlIsStoredBeforeTheLineIsShownAgain) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  AddColumn(*sheet, "Vyraz", gctAuto, 120);
+  AddColumn(*sheet, "Vyraz", gctExprResult, 80)->StaticText = "= %";
+  auto* elsewhere = new QLineEdit(w.form);
+  elsewhere->setGeometry(10, 400, 120, 24);
+  std::vector<std::pair<int, int>> changes;
+  sheet->OnDataChanged = [&](TSheetModel*, int row, int col, const AnsiString&) {
+    changes.emplace_back(row, col);
+    EXPECT_EQ(sheet->ActiveLine(), sheet->GetLine(row)) << "the line is still the one being edited";
+  };
+  w.Fill("Polozky", 2);
+  w.Show();
+
+  const struct {
+    int col;
+    const char* typed;
+    const char* shown;
+    const char* result;
+  } cells[] = {{0, "Pokoj", "Pokoj", nullptr}, {1, "12,5", "12,50", nullptr}, {6, "968", "968", "= 968,00"}};
+  for (const auto& cell : cells) {
+    changes.clear();
+    ASSERT_TRUE(sheet->FocusOnColRow(cell.col, 1));
+    SheetWindow::Type(cell.typed);
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    SheetWindow::Settle();
+    ASSERT_TRUE(elsewhere->hasFocus()) << cell.typed;
+    EXPECT_EQ(sheet->ActiveLine(), nullptr) << "the sheet was left";
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, cell.col}})) << cell.typed;
+    EXPECT_EQ(sheet->GetLine(1)->Cell(cell.col)->Text, cell.shown);
+    if (cell.result) EXPECT_EQ(sheet->GetLine(1)->Cell(cell.col + 1)->Text, cell.result);
+  }
+  EXPECT_EQ(ElementName(*w.record, "Polozky", 1), "Pokoj");
+  EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 12.5);
+  EXPECT_DOUBLE_EQ(double(w.record->GetExpression("Polozky.#1.Vyraz")), 968);
 }
 
 TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {

@@ -122,6 +122,25 @@ class CostMethodPageTest : public WindowCommandsFixture {
       if (edit->Reference == item) return edit->ShownValue();
     return -1;
   }
+  static std::string CellText(TKXSheet& sheet, int col, int row) {
+    return std::string(sheet.GetLine(row)->Cell(col)->GetText().c_str());
+  }
+  TKXDoubleEdit* TotalEdit(const char* item) {
+    for (TKXDoubleEdit* edit : frame->FPodlaziFrameVecna1->findChildren<TKXDoubleEdit*>())
+      if (edit->Reference == item) return edit;
+    return nullptr;
+  }
+  double ShownTotal(const char* item) {
+    TKXDoubleEdit* edit = TotalEdit(item);
+    return edit ? edit->ShownValue() : -1;
+  }
+  // A click elsewhere on the page: on the built-up volume's total above the sheets.
+  void ClickAway() {
+    TKXDoubleEdit* total = TotalEdit("Obestaveny prostor");
+    ASSERT_NE(total, nullptr);
+    QTest::mouseClick(total, Qt::LeftButton, {}, total->rect().center());
+    SettleCostPage();
+  }
   int FloorAreaMessages() {
     TKXConsistList list;
     CheckGeneralAppraisal(*review, list);
@@ -218,6 +237,65 @@ TEST_F(CostMethodPageTest, TheFloorsOfAFamilyHouseAreTypedIntoTheSheetEachFloorI
   Press(Qt::Key_Tab);
   EXPECT_EQ(FloorAreaMessages(), 1);
   bar->grab().save("/tmp/taxaro-costpage-floors.png");
+}
+
+// What the appraiser typed into a sheet's cell stays shown once a click elsewhere on the page
+// leaves the sheet: the cell keeps its entry, the value beside an expression its result, and the
+// totals above follow at once, not only after the page is opened again.
+TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClicksElsewhere) {
+  TFVecnaFrame& cost = OpenCostPage();
+  cost.Pages->setCurrentWidget(cost.StavbaTab);
+  SettleCostPage();
+  cost.JCenaDoubleEdit->setFocus();
+  QTest::keyClick(cost.JCenaDoubleEdit->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  Type("6500");
+  Press(Qt::Key_Return);
+
+  // The volume as the appraiser entered it: typed, Enter, a click on the total above, Tab.
+  TKXSheet& volumes = *frame->FPodlaziFrameVecna1->VolumeSheet();
+  ASSERT_TRUE(volumes.isVisible());
+  AddFloorLine(volumes);
+  ClickCell(volumes, 2, 0);
+  ASSERT_TRUE(Focused(volumes, 2));
+  Type("968");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(CellText(volumes, 3, 0), "= 968,00"_cp) << "the result while typing";
+  ClickAway();
+  Press(Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(double(Data().GetExpression("OP.#0.OP")), 968);
+  EXPECT_DOUBLE_EQ(Data().GetDouble("Reprodukcni cena"), 968 * 6500);
+  EXPECT_EQ(CellText(volumes, 2, 0), "968");
+  EXPECT_EQ(CellText(volumes, 3, 0), "= 968,00"_cp);
+  EXPECT_DOUBLE_EQ(ShownTotal("Obestaveny prostor"), 968) << "the total follows the sheet at once";
+
+  // Each cell of a floor line, left by a click elsewhere while its entry is still being typed
+  // (the usable area is the rooms' business for a house priced per cubic metre).
+  TKXSheet& floors = Floors();
+  AddFloorLine(floors);
+  const struct {
+    int col;
+    const char* typed;
+    const char* shown;
+    const char* result;  // the value column beside an expression
+    const char* total;
+    double totalValue;
+  } cells[] = {
+      {1, "1. NP", "1. NP", nullptr, nullptr, 0},
+      {2, "2,8", "2,80", nullptr, nullptr, 0},
+      {3, "10*12", "10*12", "= 120,00", "Zastavena plocha", 120},
+  };
+  for (const auto& cell : cells) {
+    ClickCell(floors, cell.col, 0);
+    ASSERT_TRUE(Focused(floors, cell.col)) << cell.typed;
+    Type(cell.typed);
+    ClickAway();
+    EXPECT_EQ(CellText(floors, cell.col, 0), cell.shown) << cell.typed;
+    if (cell.result) EXPECT_EQ(CellText(floors, cell.col + 1, 0), cell.result) << cell.typed;
+    if (cell.total) EXPECT_DOUBLE_EQ(ShownTotal(cell.total), cell.totalValue) << cell.typed;
+  }
+  EXPECT_EQ(std::string(FloorLine(0).GetString("Nazev").c_str()), "1. NP");
+  EXPECT_DOUBLE_EQ(FloorLine(0).GetDouble("Vyska"), 2.8);
+  bar->grab().save("/tmp/taxaro-costpage-left-cells.png");
 }
 
 // Under the ČKOM methodology the variant list offers the price regulation, which prices a family
