@@ -680,7 +680,7 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
 
   editor->SetCPPosition(8);
   QCoreApplication::processEvents();
-  EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Normal") << "the second paragraph has no style of its own";
+  EXPECT_TRUE(window->KXSimpleComboBox1->currentText().isEmpty()) << "the second paragraph has no style";
   editor->SetCPPosition(2);
   QCoreApplication::processEvents();
   EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Nadpis");

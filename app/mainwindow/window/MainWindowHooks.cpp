@@ -118,17 +118,12 @@ void TFMainWindow::DisableEditorCommands(TMainWindowEditor* editor) {
 
 void TFMainWindow::ShowParagraphStyle() {
   if (!EditorRichText) return;
+  const QString name = AnsiToQString(EditorRichText->CurrentStyleName());
   KXSimpleComboBox1->setCurrentIndex(-1);
   KXSimpleComboBox1->setEditText(QString());
-  const QString name = AnsiToQString(EditorRichText->CurrentStyleName());
-  // A paragraph without a style of its own is written in the normal style: the system styles'
-  // "Normální", or "Normal" where only that one is.
-  const QStringList shown = name.isEmpty() ? QStringList{QString::fromUtf8("Normální"), "Normal"} : QStringList{name};
-  for (const QString& candidate : shown) {
-    const int index = KXSimpleComboBox1->findText(candidate, Qt::MatchFixedString);
-    if (index < 0) continue;
-    KXSimpleComboBox1->setCurrentIndex(index);
-    break;
+  if (!name.isEmpty()) {
+    const int index = KXSimpleComboBox1->findText(name, Qt::MatchFixedString);
+    if (index >= 0) KXSimpleComboBox1->setCurrentIndex(index);
   }
 }
 
