@@ -15,11 +15,11 @@
 #include "document/yield/YieldRateBuildUp.h"
 #include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
+#include "methods/comparison/forms/YieldColumnsLayout.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -117,15 +117,16 @@ void TFVynosTrhFrame::BuildLayout() {
   scroll->setWidgetResizable(true);
   pageLayout->addWidget(scroll);
   auto* content = new QWidget(scroll);
-  auto* columns = new QHBoxLayout(content);
+  auto* columns = new TYieldColumnsLayout(content);
   columns->setContentsMargins(4, 4, 4, 4);
   columns->setSpacing(8);
   QWidget* left = TrhColumnWidget(content, kTrhLeftWidth);
   QWidget* middle = TrhColumnWidget(content, kTrhCostWidth);
   middle->setObjectName("KXPanel12");
   QWidget* right = TrhColumnWidget(content, kTrhRightWidth);
-  for (QWidget* column : {left, middle, right}) columns->addWidget(column, 0, Qt::AlignTop);
-  columns->addStretch(1);
+  for (QWidget* column : {left, middle, right}) columns->addWidget(column);
+  // On a narrower page the rents come first, then the costs, then the rate and the value.
+  columns->SetWrapOrder({2, 1, 0});
   BuildLeftColumn(left);
   BuildCostColumn(middle);
   BuildRightColumn(right);

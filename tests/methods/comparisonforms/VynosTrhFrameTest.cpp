@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <chrono>
@@ -106,6 +108,43 @@ TEST_F(VynosTrhFrameTest, ConstantProfitForEverWithTheBuildUp) {
   QApplication::processEvents();
   EXPECT_TRUE(Shown(frame->Description()));
   Grab(frame, "29_popis");
+}
+
+// The page fits the window it opens in: from a wide screen down to the width of its widest
+// column no part of it lies beyond the right edge and no horizontal scroll bar is needed; a
+// narrower page puts the rents first.
+TEST_F(VynosTrhFrameTest, ThePageFitsItsWidthWithoutScrollingSideways) {
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  auto* scroll = frame->Pages()->widget(0)->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const struct {
+    int width;
+    bool oneRow;
+  } cases[] = {{1900, true}, {1400, false}, {1100, false}, {880, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    host->resize(c.width, 900);
+    frame->setGeometry(0, 0, c.width, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    QWidget* viewport = scroll->viewport();
+    const QWidget* rents = frame->RentSheet();
+    for (const QWidget* part : {rents, static_cast<const QWidget*>(frame->Panel("KXPanel18")),
+                                static_cast<const QWidget*>(frame->Panel("KXPanel2"))}) {
+      const QRect shown(part->mapTo(viewport, QPoint(0, 0)), part->size());
+      EXPECT_LE(shown.right(), viewport->width()) << part->objectName().toStdString();
+      EXPECT_GE(shown.left(), 0) << part->objectName().toStdString();
+    }
+    const int rentsTop = rents->mapTo(viewport, QPoint(0, 0)).y();
+    const int buildUpTop = frame->Panel("KXPanel18")->mapTo(viewport, QPoint(0, 0)).y();
+    if (c.oneRow) {
+      EXPECT_LT(frame->Panel("KXPanel18")->mapTo(viewport, QPoint(0, 0)).x(), rents->mapTo(viewport, QPoint(0, 0)).x());
+    } else {
+      EXPECT_LT(rentsTop, buildUpTop) << "the rents come first";
+    }
+    Grab(frame, QString("fit_%1").arg(c.width).toUtf8().constData());
+  }
 }
 
 TEST_F(VynosTrhFrameTest, OtherBanksShowTheCostPanelsWithoutBuildUp) {
