@@ -23,6 +23,8 @@
 #include "platform/rtl/text/FormatSettings.h"
 #include "review/model/Posudek.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -116,10 +118,29 @@ TGridColumn* FloorsColumn(TKXSheet& sheet, const char* reference, const char* ca
   return column;
 }
 
-TGridColumn* FloorsButtonColumn(TKXSheet& sheet, const char* caption, int width) {
-  TGridColumn* column = FloorsColumn(sheet, "", "", gctButton, width);
+// A button's caption stands between its bevels with a little room on either side.
+constexpr int kFloorsButtonMargin = 10;
+
+// A button column as wide as its caption in the sheet's font, so that the caption shows whole
+// whatever the desktop's font.
+int FloorsButtonWidth(const TKXSheet& sheet, const AnsiString& caption) {
+  return QFontMetrics(sheet.font()).horizontalAdvance(AnsiToQString(caption)) + 2 * kFloorsButtonMargin;
+}
+
+TGridColumn* FloorsButtonColumn(TKXSheet& sheet, const char* caption) {
+  TGridColumn* column = FloorsColumn(sheet, "", "", gctButton, 0);
   column->StaticText = caption;
+  column->SetWidth(FloorsButtonWidth(sheet, column->StaticText));
   return column;
+}
+
+void FitFloorsButtonColumns(TKXSheet& sheet) {
+  for (int col = 0; col < sheet.Columns.Count(); ++col) {
+    TGridColumn* column = sheet.Columns.GetItem(col);
+    if (column->GetColumnType() == gctButton && !column->StaticText.empty())
+      column->SetWidth(FloorsButtonWidth(sheet, column->StaticText));
+  }
+  sheet.update();
 }
 
 TGridColumn* FloorsValueColumn(TKXSheet& sheet, const char* reference, const char* caption) {
@@ -156,6 +177,14 @@ TFPodlaziFrameVecna::TFPodlaziFrameVecna(QWidget* owner)
 }
 
 TFPodlaziFrameVecna::~TFPodlaziFrameVecna() = default;
+
+// The window's font may come after the frame was built: the button columns follow it.
+void TFPodlaziFrameVecna::changeEvent(QEvent* event) {
+  TKXFrame::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  FitFloorsButtonColumns(*floors_);
+  FitFloorsButtonColumns(*volumes_);
+}
 
 TKXPanel* TFPodlaziFrameVecna::Panel(const char* name) const { return findChild<TKXPanel*>(name); }
 
@@ -225,8 +254,8 @@ void TFPodlaziFrameVecna::BuildSheets() {
   usable->DblDecimalPlaces = 2;
   usable->AllowedNaN = true;
   usable->SetMaxValue(1000000);
-  FloorsButtonColumn(*floors_, "Výčet místností"_cp, 120);
-  FloorsButtonColumn(*floors_, "Rozdělit podlaží"_cp, 120);
+  FloorsButtonColumn(*floors_, "Výčet místností"_cp);
+  FloorsButtonColumn(*floors_, "Rozdělit podlaží"_cp);
   floors_->OnButtonClick = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet1ButtonClick(s, row, col); };
   floors_->OnLineInserted = [this](TSheetModel* s, TKXDataObject* l, TKXDataObject* src, int pos) {
     KXSheet1LineInserted(s, l, src, pos);
@@ -266,7 +295,7 @@ void TFPodlaziFrameVecna::BuildSheets() {
   FloorsColumn(*volumes_, "Nazev", "Název"_cp, gctEdit, 190);
   FloorsColumn(*volumes_, "OP", "Obestavěný prostor"_cp, gctExpression, 300);
   FloorsValueColumn(*volumes_, "OP", "m3");
-  FloorsButtonColumn(*volumes_, "Rozdělit podlaží"_cp, 120);
+  FloorsButtonColumn(*volumes_, "Rozdělit podlaží"_cp);
   volumes_->OnButtonClick = [this](TSheetModel* s, int row, int col, const AnsiString&) { KXSheet2ButtonClick(s, row, col); };
   volumes_->OnLineInserted = [this](TSheetModel* s, TKXDataObject* l, TKXDataObject* src, int pos) {
     KXSheet2LineInserted(s, l, src, pos);

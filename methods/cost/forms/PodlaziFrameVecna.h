@@ -60,6 +60,9 @@ class TFPodlaziFrameVecna : public TKXFrame {
   TKXCheckBox* AtticBox() const { return attic_; }
   TKXButton* SpaceTypesButton() const { return spaceTypes_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void BuildTotals();
   void BuildSheets();

@@ -5,6 +5,7 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPanel.h"
+#include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -17,6 +18,7 @@
 #include "tests/methods/cost/AreaRecords.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,37 @@ TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidential
   EXPECT_FALSE(frame->NonResidentialEdit()->isEnabled());
   EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
   window->grab().save("/tmp/taxaro_floors_mode4.png");
+}
+
+// The buttons of the floor and volume lines show their captions whole from the first display,
+// in the desktop's font and in a larger font the window takes later.
+TEST_F(PodlaziFrameVecnaTest, TheLineButtonsShowTheirCaptionsWhole) {
+  AddFloor(building, 0, 1, "100").SetString("Nazev", "1.NP");
+  Open(2);
+  for (int pointSize : {0, 14}) {
+    SCOPED_TRACE(pointSize);
+    if (pointSize) {
+      QFont larger = window->font();
+      larger.setPointSize(pointSize);
+      window->setFont(larger);
+      QApplication::processEvents();
+    }
+    for (TKXSheet* sheet : {frame->FloorSheet(), frame->VolumeSheet()}) {
+      const QFontMetrics metrics(sheet->font());
+      int buttons = 0;
+      for (int col = 0; col < sheet->Columns.Count(); ++col) {
+        const TGridColumn* column = sheet->Columns.GetItem(col);
+        if (column->GetColumnType() != gctButton || column->StaticText.empty()) continue;
+        ++buttons;
+        // The caption stands between the button's bevels, two pixels on each side.
+        EXPECT_GE(column->GetWidth() - 4, metrics.horizontalAdvance(AnsiToQString(column->StaticText)))
+            << column->StaticText;
+        if (!pointSize) EXPECT_LE(column->GetLeft() + column->GetWidth(), sheet->width()) << column->StaticText;
+      }
+      EXPECT_EQ(buttons, sheet == frame->FloorSheet() ? 2 : 1);
+    }
+    window->grab().save(QString("/tmp/taxaro_floors_buttons_%1.png").arg(pointSize));
+  }
 }
 
 TEST_F(PodlaziFrameVecnaTest, TheRoomsButtonOpensTheRoomsOfItsFloorInTheModeOfTheFrame) {
