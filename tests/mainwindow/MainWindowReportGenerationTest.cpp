@@ -11,6 +11,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "reporting/forms/texts/TextEditor.h"
@@ -27,6 +29,8 @@
 #include "platform/wp/text/WPRichText.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
 #include "tests/review/TestMethodology.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -197,8 +201,15 @@ TEST_F(MainWindowReportGenerationTest, NewAppraisalPreviewWithTheProgramsTemplat
   TKXReview& review = NewAppraisal("42/2026");
   review.GetRootData().SetString("Titulni strana.Nemovitost.Mesto", "Brno");
   // The start-up registered the report functions with the window's engine: the report walks
-  // the appraisal's sections and objects.
-  reviewtest::AddObject(review, review.GetMethodology()->FindSection("SG_OBJEKTY"), false, "Garáž"_cp);
+  // the appraisal's sections and their valued objects, here a garage of 60 m3 at 4 000 Kč/m3.
+  TKXObject* garage =
+      reviewtest::AddObject(review, review.GetMethodology()->FindSection("SG_OBJEKTY"), false, "Garáž"_cp);
+  TKXDataClassObject& data = garage->GetMethod(0)->GetData();
+  data.SetByte("Jednotka typ", 2);
+  auto volume = std::make_unique<TKXDataClassObject>(data.GetListClass("OP"));
+  volume->SetExpression("OP", TKXExpression("60"));
+  data.GetList("OP")->Insert(volume.release());
+  data.SetDouble("Jednotkova cena", 4000);
   window->resize(1000, 700);
   window->MPreview->trigger();
   ASSERT_NE(ActiveEditor(), nullptr);

@@ -21,6 +21,7 @@
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/data/ReportDataFunctions.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationPass.h"
@@ -92,6 +93,7 @@ class LargeReportTest : public testing::Test {
       sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), LargeReportFileText(entry.path().string())});
     WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
     RegisterReportFunctions(&engine);
+    InstallReportDataFunctions();
     engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
     engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
     engine.InitProfiles(true, false);

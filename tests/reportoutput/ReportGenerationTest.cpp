@@ -16,6 +16,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
 #include "core/errors/KXException.h"
+#include "core/numbers/KXExpression.h"
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/ObjectPartRecords.h"
@@ -443,6 +444,30 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
   FreeOptions();
 }
 
+// A new record of the list's element class appended to the owner's list.
+TKXDataClassObject& AppendListRecord(TKXDataObject& owner, const char* list) {
+  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
+  TKXDataClassObject& added = *element;
+  owner.GetList(list)->Insert(element.release());
+  return added;
+}
+
+// A building valued by its volume and unit price: 500 m3 at 5 000 Kč/m3.
+void ValueBuilding(TKXObject& building) {
+  TKXDataClassObject& data = building.GetMethod(0)->GetData();
+  data.SetByte("Jednotka typ", 2);
+  AppendListRecord(data, "OP").SetExpression("OP", TKXExpression("500"));
+  data.SetDouble("Jednotkova cena", 5000);
+}
+
+// A rented house with 300 000 Kč of rent a year, fully let, capitalised at 5 %.
+void ValueRentedHouse(TKXObject& house) {
+  TKXDataClassObject& data = house.GetMethod(0)->GetData();
+  AppendListRecord(data, "Vynosy").SetDouble("Hodnota", 300000);
+  data.SetDouble("Procento pronajmuti", 100);
+  data.SetDouble("Urok", 5);
+}
+
 // A new appraisal of the general methodology with a building valued by cost and a rented
 // house valued by yield, and a planned building in the future state: the report walks its
 // sections, objects and methods in both states, each method through its variant's template.
@@ -455,6 +480,7 @@ TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
   WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
   RegisterReportFunctions(&engine);
+  InstallReportDataFunctions();
   engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
   engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
   engine.InitProfiles(true, false);
@@ -464,9 +490,9 @@ TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
   review.GetRootData().SetString("Titulni strana.Cislo odhadu", "42/2026");
   // A reconstruction: the future state has objects of its own.
   review.GetRootData().SetDword("Titulni strana.Typ stavby", 4);
-  AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp);
-  AddObject(review, methodology->FindSection("SG_VYNOSY"), false, "Nájemní dům"_cp);
-  AddObject(review, methodology->FindSection("SG_OBJEKTY"), true, "Přístavba"_cp);
+  ValueBuilding(*AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp));
+  ValueRentedHouse(*AddObject(review, methodology->FindSection("SG_VYNOSY"), false, "Nájemní dům"_cp));
+  ValueBuilding(*AddObject(review, methodology->FindSection("SG_OBJEKTY"), true, "Přístavba"_cp));
 
   TWindowlessReportHost host(generator);
   TReportOutput output(host);
@@ -487,14 +513,6 @@ TEST(ShippedTemplates, NewAppraisalReportShowsItsSectionsObjectsAndMethods) {
   EXPECT_TRUE(messages.Shown()[0].text.starts_with("Posudek není úplný."_cp));
   EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   FreeOptions();
-}
-
-// A new record of the list's element class appended to the owner's list.
-TKXDataClassObject& AppendListRecord(TKXDataObject& owner, const char* list) {
-  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
-  TKXDataClassObject& added = *element;
-  owner.GetList(list)->Insert(element.release());
-  return added;
 }
 
 // A sample appraisal of the general methodology filled in chapter by chapter: a title deed
@@ -558,7 +576,7 @@ TEST(ShippedTemplates, SampleAppraisalReportHasEveryChapter) {
   root.SetDouble("Rent Roll.RP celkem", 420.5);
   root.SetDouble("Rent Roll.RV celkem", 1260000.0);
 
-  AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp);
+  ValueBuilding(*AddObject(review, methodology->FindSection("SG_OBJEKTY"), false, "Rodinný dům"_cp));
 
   TWindowlessReportHost host(generator);
   TReportOutput output(host);

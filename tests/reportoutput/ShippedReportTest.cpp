@@ -529,6 +529,28 @@ TEST_F(ShippedReportTest, AgriculturalLandPrintsItsParcels) {
   ExpectNoZeroAmount(text);
 }
 
+// The land page opened and left without parcels leaves an empty land object: the report
+// prints no land chapter and no land line in the recapitulation, and the other approaches as
+// before.
+TEST_F(ShippedReportTest, AppraisalWithoutLandPrintsNoLandChapter) {
+  FillIdentification();
+  FillFindings();
+  AddHouse(false, "Rodinný dům č. p. 12");
+  AddObject("SG_POZEMKY", false, "");
+  AddComparison();
+  AddYield();
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", 11750000);
+  const std::string text = ReportText();
+  EXPECT_EQ(text.find("Ocenění pozemků"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Objekt č."), std::string::npos) << text;
+  EXPECT_EQ(text.find("Pozemky celkem"), std::string::npos) << text;
+  ExpectInOrder(text, {"Ocenění nákladovou metodou", "Věcná hodnota: 3 334 760,- Kč", "Ocenění porovnávací metodou",
+                       "Ocenění výnosovou metodou", "Rekapitulace", "Rodinný dům č. p. 12: 3 334 760,- Kč",
+                       "Rodinný dům: 11 823 500,- Kč", "Pronájem bytu: 10 741 600,- Kč",
+                       "Tržní hodnota činí: 11 750 000,- Kč"});
+  ExpectNoZeroAmount(text);
+}
+
 // A unit overview kind without units prints no heading, in either state.
 TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
   for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})
