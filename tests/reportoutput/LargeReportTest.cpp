@@ -179,7 +179,8 @@ QStringList LaidOutLines(const QTextDocument& view, double top, double bottom) {
 }
 
 // Every line of the report stands on one of its pages, in the report's order: the pages
-// together hold what the report laid out in one piece at the pages' width holds.
+// together hold what the report laid out in one piece at the pages' width holds, but for the
+// empty lines it ends with.
 TEST_F(LargeReportTest, PagesHoldEveryLineOfTheReportOnce) {
   TWPRichText report;
   report.SetRtfText(EngineReport());
@@ -203,7 +204,9 @@ TEST_F(LargeReportTest, PagesHoldEveryLineOfTheReportOnce) {
   piece.documentLayout()->setPaintDevice(&device);
   wp::ToQTextDocument(document, piece, false);
   piece.setTextWidth(pages.BodyRect().width());
-  const QStringList whole = LaidOutLines(piece, 0, piece.size().height() + 1);
+  QStringList whole = LaidOutLines(piece, 0, piece.size().height() + 1);
+  // The empty lines that end the report print on no page.
+  while (!whole.isEmpty() && whole.last().isEmpty()) whole.removeLast();
   ASSERT_EQ(paged.size(), whole.size());
   for (qsizetype i = 0; i < whole.size(); ++i) ASSERT_EQ(paged[i], whole[i]) << "line " << i;
 }

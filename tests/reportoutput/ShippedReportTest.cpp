@@ -358,6 +358,32 @@ TEST_F(ShippedReportTest, FamilyHouseReportPrintsNumberedPages) {
   EXPECT_EQ(PdfPage(pdf, 2)[1], QString::fromUtf8("Identifikace nemovité věci")) << "the title page stands alone";
 }
 
+// However far the report runs, the signature block keeps with the closing line before it: the
+// conditions of the collateral grow three lines at a time until the report takes another page,
+// and the page that the growth opens holds the closing line with the signature.
+TEST_F(ShippedReportTest, SignatureBlockKeepsWithTheClosingLine) {
+  FillFamilyHouse();
+  TKXDataObject& recapitulation = *Root().GetDataObject("Rekapitulace");
+  const auto pagesOf = [](const std::string& pdf) {
+    const QString info = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    return QRegularExpression("Pages: +(\\d+)\n").match(info).captured(1).toInt();
+  };
+  const int before = pagesOf(ReportPdf());
+  ASSERT_GT(before, 0);
+  int pages = before;
+  for (int step = 0; step < 30 && pages == before; ++step) {
+    for (int line = 0; line < 3; ++line) {
+      TKXDataClassObject& condition = Append(recapitulation, "Vhodnost zastavy");
+      SetRichText(condition, "Finalni zneni", "Nemovitá věc bude po dobu trvání úvěru pojištěna.");
+    }
+    pages = pagesOf(ReportPdf());
+  }
+  ASSERT_EQ(pages, before + 1) << "the report never took another page";
+  const QStringList last = PdfPage(dir.File("odhad.pdf"), pages);
+  EXPECT_TRUE(last.contains(QString::fromUtf8("Vyhotoveno dne 10. 12. 2026."))) << last.join('|').toStdString();
+  EXPECT_EQ(last[last.size() - 2], "podpis");
+}
+
 // The heading follows what the appraisal is prepared as; an expert opinion closes with the
 // expert clause.
 TEST_F(ShippedReportTest, HeadingFollowsTheKindOfDocument) {

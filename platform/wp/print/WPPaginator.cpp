@@ -62,6 +62,23 @@ void ApplyPageBreaks(QTextDocument& view) {
   edit.endEditBlock();
 }
 
+// Empty paragraphs that end the text print nothing, and a break after its last line leads
+// nowhere: either would only open a blank page. They go from the view up to the last paragraph
+// with something in it, unless a table ends the text.
+void DropTrailingBlankParagraphs(QTextDocument& view) {
+  QTextBlock last = view.lastBlock();
+  while (last.isValid() && last.length() <= 1 && last.previous().isValid()) last = last.previous();
+  if (last == view.lastBlock() && last.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) return;
+  QTextCursor cursor(last);
+  if (cursor.currentTable() || cursor.currentFrame() != view.rootFrame()) return;
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  QTextBlockFormat format = last.blockFormat();
+  format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter);
+  cursor.setBlockFormat(format);
+}
+
 // The text's own page header or footer as a text of its own, in RTF; empty when it has none.
 AnsiString OwnDecoration(const TWPDocument& document, const TWPParagraphList& paragraphs) {
   if (paragraphs.IsEmpty()) return {};
@@ -124,6 +141,7 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   bodyView_->setPageSize(body_.size());
   wp::ToQTextDocument(document, *bodyView_, false);
   ApplyPageBreaks(*bodyView_);
+  DropTrailingBlankParagraphs(*bodyView_);
   wp::KeepTogetherAcrossPages(*bodyView_);
   frames_ = std::make_unique<wp::TParagraphFrames>(*bodyView_, body_.height());
 }

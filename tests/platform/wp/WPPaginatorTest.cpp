@@ -74,6 +74,8 @@ TEST(WPPaginator, PageSetupAndBreaksDecideThePages) {
       {R"(Prvn\'ed\par\page Druh\'e1\par)", "První|Druhá"},
       {R"(Prvn\'ed\page\par Druh\'e1\par T\'f8et\'ed\par)", "První|Druhá\nTřetí"},
       {R"(Prvn\'ed\par\page Druh\'e1\par\page T\'f8et\'ed\par)", "První|Druhá|Třetí"},
+      // A break after the last line leads to no page of its own.
+      {R"(Prvn\'ed\par Druh\'e1\par\page\par\par)", "První\nDruhá"},
   };
   for (const Case& c : cases) {
     TWPRichText text;
@@ -86,6 +88,27 @@ TEST(WPPaginator, PageSetupAndBreaksDecideThePages) {
     EXPECT_NEAR(paginator.BodyRect().left(), 1134 / 15.0, 0.01);
     EXPECT_NEAR(paginator.BodyRect().height(), (16838 - 2 * 1417) / 15.0, 0.02);
   }
+}
+
+// Empty paragraphs that end a text, as a report's closing templates leave them, open no blank
+// page when the text fills its last page to the end.
+TEST(WPPaginator, EmptyParagraphsAtTheEndOpenNoPage) {
+  const auto pagesOf = [](const std::string& body) {
+    TWPRichText text;
+    Load(text, body, "{\\fonttbl{\\f0\\fcharset238 Arial;}}");
+    return TWPPaginator(text.Document(), TWPHeaderFooters()).PageCount();
+  };
+  int full = 1;
+  while (full < 200 && pagesOf(LongBody(full + 1)) == 1) ++full;
+  ASSERT_LT(full, 200);
+  const std::string body = LongBody(full) + "\\par\\par\\par ";
+  EXPECT_EQ(pagesOf(body), 1);
+  TWPRichText text;
+  Load(text, body, "{\\fonttbl{\\f0\\fcharset238 Arial;}}");
+  const TWPPaginator paginator(text.Document(), TWPHeaderFooters());
+  EXPECT_TRUE(paginator.PageText(0).endsWith(QString("Odstavec %1").arg(full))) << paginator.PageText(0).toStdString();
+  // Text after empty paragraphs keeps them.
+  EXPECT_EQ(pagesOf(LongBody(full - 2) + "\\par\\par\\par Konec\\par"), 2);
 }
 
 // A landscape page lies the wider way round, whether the text keeps the portrait sheet's sizes
