@@ -356,6 +356,13 @@ TEST_F(ShippedReportTest, FamilyHouseReportPrintsNumberedPages) {
   EXPECT_TRUE(last.contains(QString::fromUtf8("Tržní hodnota činí: 11 750 000,- Kč"))) << last.join('|').toStdString();
   EXPECT_EQ(last[last.size() - 2], "podpis");
   EXPECT_EQ(PdfPage(pdf, 2)[1], QString::fromUtf8("Identifikace nemovité věci")) << "the title page stands alone";
+  // The recapitulation starts a page of its own; the methods end on the pages before it.
+  int recapitulation = 0;
+  for (int page = 2; page <= count && !recapitulation; ++page)
+    if (PdfPage(pdf, page)[1] == QString::fromUtf8("Rekapitulace")) recapitulation = page;
+  ASSERT_GT(recapitulation, 2);
+  EXPECT_TRUE(PdfPage(pdf, recapitulation - 1).contains(QString::fromUtf8("Výnosová hodnota: 10 741 600,- Kč")));
+  EXPECT_TRUE(PdfPage(pdf, recapitulation).contains(QString::fromUtf8("Rodinný dům č. p. 12: 3 334 760,- Kč")));
 }
 
 // However far the report runs, the signature block keeps with the closing line before it: the
