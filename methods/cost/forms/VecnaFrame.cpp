@@ -84,9 +84,11 @@ void VecnaReloadOwnControls(QWidget* parent, QWidget* skipped) {
   }
 }
 
-void VecnaFitPage(QScrollArea* scroll, int height) {
+// The page is as wide as its widest panel, so that the floor list with its buttons shows whole
+// rather than cut at the width of the rows above it.
+void VecnaFitPage(QScrollArea* scroll, int width, int height) {
   if (!scroll) return;
-  scroll->widget()->resize(vecnarows::kPanelWidth + 8, std::max(height, 10));
+  scroll->widget()->resize(std::max(width, vecnarows::kPanelWidth) + 8, std::max(height, 10));
 }
 
 }  // namespace
@@ -363,13 +365,15 @@ void TFVecnaFrame::LayOutEnergyAndHeating() {
 void TFVecnaFrame::StackPanels() {
   const auto stack = [](const std::vector<QWidget*>& panels, QScrollArea* scroll) {
     int top = 4;
+    int width = 0;
     for (QWidget* panel : panels) {
       if (panel->isHidden()) continue;
       vecnarows::CompactRows(panel);
       panel->move(0, top);
       top += panel->height();
+      width = std::max(width, panel->width());
     }
-    VecnaFitPage(scroll, top + 8);
+    VecnaFitPage(scroll, width, top + 8);
   };
   stack(buildingPanels_, buildingScroll_);
   stack(unitPanels_, unitScroll_);

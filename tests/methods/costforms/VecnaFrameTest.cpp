@@ -24,6 +24,8 @@
 #include "controls/menus/KXPopupMenu.h"
 #include "controls/panels/KXPageControl.h"
 #include "controls/panels/KXPanel.h"
+#include "controls/sheet/GridColumn.h"
+#include "controls/sheet/KXSheet.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "methods/cost/catalogues/EngineeringStructures.h"
@@ -35,6 +37,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +174,29 @@ TEST_F(VecnaFrameTest, AVolumeUnitShowsTheFloorsFrameWithItsVolumePanels) {
   EXPECT_EQ(offered, (std::vector<std::uint32_t>{2, 1, 5, 6})) << "the buildings' section gets the first four";
   shown.JednotkaSelectionChangeData(shown.JednotkaSelection, 4, false);
   EXPECT_TRUE(Shown(shown.JednotkaStringEdit)) << "an own unit is typed";
+}
+
+// The floor list shows whole on its page from the first display, the line buttons at its right
+// end included: the page is as wide as its widest panel, not as the rows above the list.
+TEST_F(VecnaFrameTest, TheFloorListShowsWholeWithItsButtons) {
+  TFVecnaFrame& shown = Open(House("Vecna THU"));
+  Choose(shown.JednotkaSelection, 2);
+  TKXSheet* sheet = shown.FPodlaziFrameVecna1->FloorSheet();
+  ASSERT_TRUE(Shown(sheet));
+  QScrollArea* scroll = nullptr;
+  for (QWidget* up = sheet->parentWidget(); up && !scroll; up = up->parentWidget()) scroll = qobject_cast<QScrollArea*>(up);
+  ASSERT_NE(scroll, nullptr);
+  QWidget* page = scroll->widget();
+  EXPECT_LE(sheet->mapTo(page, QPoint(sheet->width(), 0)).x(), page->width()) << "the list is cut at the page's edge";
+  int buttons = 0;
+  for (int col = 0; col < sheet->Columns.Count(); ++col) {
+    const TGridColumn* column = sheet->Columns.GetItem(col);
+    if (column->GetColumnType() != gctButton || column->StaticText.empty()) continue;
+    ++buttons;
+    EXPECT_LE(column->GetLeft() + column->GetWidth(), sheet->width()) << column->StaticText;
+  }
+  EXPECT_EQ(buttons, 2);
+  Picture("floor_buttons");
 }
 
 TEST_F(VecnaFrameTest, TypingTheUnitPriceRecomputesTheValue) {
