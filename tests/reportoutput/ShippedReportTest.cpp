@@ -171,6 +171,8 @@ class ShippedReportTest : public testing::Test {
       floor.SetString("Nazev", floorName);
       floor.SetExpression("Plocha", TKXExpression("110,5"));
       floor.SetDouble("Vyska", 2.9);
+      // The rooms' counted area of the floor, as the rooms form sums it.
+      if (std::string(floorName) == "1. NP") floor.SetDouble("UPlocha", 55);
     }
     return house;
   }
@@ -303,7 +305,7 @@ TEST_F(ShippedReportTest, FamilyHouseReportHoldsTheWholeAppraisal) {
       "Dům je oceněn nákladovým, porovnávacím a výnosovým přístupem.",
       // The methods in the order of the sections, each with its inputs.
       "Ocenění nákladovou metodou", "Věcná hodnota objektu Rodinný dům č. p. 12", "Podlaží", "1. PP\t 110,50",
-      "2. NP\t 110,50", "Obestavěný prostor: 968,00 m3", "Jednotková cena: 6 500,00 Kč", "Reprodukční cena: 6 292 000,- Kč",
+      "1. NP\t 110,50\t 55,00\t 2,90\n", "2. NP\t 110,50", "Obestavěný prostor: 968,00 m3", "Jednotková cena: 6 500,00 Kč", "Reprodukční cena: 6 292 000,- Kč",
       "Opotřebení: 47,00 %", "Věcná hodnota: 3 334 760,- Kč",
       "Ocenění pozemků", "815/2\tVinohrady\t 612,00\t 2 500,00\t 1 530 000,-", "Cena pozemků: 1 530 000,- Kč",
       // 11 500 000 / 230 = 50 000 Kč/m2 × 1,05; 12 400 000 / 215 = 57 674 × 0,95; 10 900 000 / 205 = 53 171.
