@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
   window.show();
 
   int exitCode = 0;
-  QTimer::singleShot(0, [&] {
+  const auto transfer = [&] {
     const HRESULT result = relay.upload
                                ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
                                : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
@@ -109,7 +110,18 @@ int main(int argc, char** argv) {
     }
     // The finished bar stays in sight for a moment.
     QTimer::singleShot(exitCode == 0 ? 700 : 0, &application, [&] { application.exit(exitCode); });
+  };
+  // The transfer holds the event loop: it starts once the window is on the screen, so that the
+  // window is there to show the bar (or after two seconds without a screen that says so).
+  QTimer waitForScreen;
+  int waited = 0;
+  QObject::connect(&waitForScreen, &QTimer::timeout, [&] {
+    if ((window.windowHandle() && window.windowHandle()->isExposed()) || ++waited > 100) {
+      waitForScreen.stop();
+      QTimer::singleShot(50, &application, transfer);
+    }
   });
+  waitForScreen.start(20);
   application.exec();
   FileRelayRelease(control);
   return exitCode;
