@@ -77,12 +77,16 @@ TEST_F(FileRelaySftpTest, UploadArrivesWholeWithTheBarRunningToAHundredAndDownlo
   BarWatcher watcher(control_.get());
   FileRelayBarHost host = watcher.Host();
   ASSERT_EQ(FileRelayAttachBar(control_.get(), &host), S_OK);
+  ASSERT_EQ(FileRelayPutMin(control_.get(), 10), S_OK);
+  ASSERT_EQ(FileRelayPutMax(control_.get(), 50), S_OK);
 
   // A relative remote path lands in the user's home.
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "report.bin"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(RemoteFile("report.bin")), content);
   ASSERT_GE(watcher.positions.size(), 3u);
   EXPECT_EQ(watcher.positions.front(), 0);
+  EXPECT_EQ(watcher.minAtFirst, 0);
+  EXPECT_EQ(watcher.maxAtFirst, 100) << "the transfer sets the range before the bar moves";
   EXPECT_TRUE(std::is_sorted(watcher.positions.begin(), watcher.positions.end()));
   EXPECT_EQ(watcher.positions.back(), 100);
   int32_t position = 0, errorCode = -1;
