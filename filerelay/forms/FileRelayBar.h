@@ -9,8 +9,6 @@
 // follows every change of it, and whose mouse enter and leave fire the control's events. It
 // holds a reference to the control while bound; DisposeOf deletes it.
 class TFileRelayBar : public QProgressBar {
-  Q_OBJECT
-
  public:
   // The class name the control reports, the folder as its scope.
   static constexpr const char* kQualifiedClassName = "filerelay.forms.TFileRelayBar";

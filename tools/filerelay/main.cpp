@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string.h>
 #include <string>
 #include <termios.h>
@@ -37,7 +36,9 @@ std::string ReadRelayPassword() {
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
   }
   std::string password;
-  std::getline(std::cin, password);
+  password.reserve(256);
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) password += char(c);
+  if (!password.empty() && password.back() == '\r') password.pop_back();
   if (terminal) {
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     std::fprintf(stderr, "\n");
