@@ -106,6 +106,11 @@ TEST_F(FileRelaySftpTest, UploadArrivesWholeWithTheBarRunningToAHundredAndDownlo
   EXPECT_EQ(ReadFileBytes(target), content);
   EXPECT_EQ(watcher.positions.back(), 100);
   EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"report.bin", "back.bin"})) << "no temporary file is left";
+
+  // A name with what a URL would read otherwise arrives as it is.
+  const std::string name = "zpráva #1 (100%)?.txt";
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), name.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile(name)), content);
 }
 
 TEST_F(FileRelaySftpTest, FailuresFollowTheErrorRuleAndTheNextTransferStartsAfresh) {
