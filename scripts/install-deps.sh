@@ -7,7 +7,7 @@ packages="build-essential cmake ninja-build ccache lld pkg-config
 qt6-base-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-regex-dev libxml2-utils
 libcurl4-openssl-dev libzip-dev libxml2-dev openssl fonts-liberation2 fonts-crosextra-carlito libhunspell-dev hunspell-cs poppler-utils
 qt6-translations-l10n libsane-dev libsane1 qt6-image-formats-plugins libqt6svg6 adwaita-icon-theme
-libpoppler-qt6-dev libfreexl-dev"
+libpoppler-qt6-dev libfreexl-dev openssh-server"
 
 missing=""
 for p in $packages; do
@@ -20,4 +20,22 @@ done
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 echo "Installing:$missing"
 $sudo apt-get update -qq
+# The SFTP tests start their own sshd from a temporary folder; the package's daemon is neither
+# started now nor at boot.
+policy=""
+case " $missing " in
+*" openssh-server "*)
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    policy=/usr/sbin/policy-rc.d
+    trap '$sudo rm -f "$policy"' EXIT
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+    $sudo chmod 755 "$policy"
+  fi ;;
+esac
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+if [ -n "$policy" ]; then
+  $sudo rm -f "$policy"
+  if command -v systemctl >/dev/null 2>&1; then
+    $sudo systemctl disable --now ssh.service ssh.socket >/dev/null 2>&1 || true
+  fi
+fi

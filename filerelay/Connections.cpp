@@ -1,0 +1,86 @@
+#include "filerelay/ErrorInfo.h"
+#include "filerelay/FileRelayObject.h"
+
+#include <algorithm>
+
+// The connection points, the window bound to the bar and the host-key pin.
+
+extern "C" {
+
+FILERELAY_API HRESULT FileRelayAdviseEvents(FileRelay* control, const FileRelayEventSink* sink, uint32_t* cookie) {
+  if (!control || !sink || !cookie) return E_POINTER;
+  *cookie = 0;
+  // A sink that cannot take the events is no sink of them.
+  if (!sink->Invoke) return CONNECT_E_CANNOTCONNECT;
+  if (control->eventSink) return CONNECT_E_CANNOTCONNECT;
+  *cookie = control->nextCookie++;
+  control->eventSink.emplace(*cookie, *sink);
+  return S_OK;
+}
+
+FILERELAY_API HRESULT FileRelayUnadviseEvents(FileRelay* control, uint32_t cookie) {
+  if (!control) return E_POINTER;
+  if (!control->eventSink || control->eventSink->first != cookie) return CONNECT_E_NOCONNECTION;
+  control->eventSink.reset();
+  return S_OK;
+}
+
+FILERELAY_API HRESULT FileRelayAdvisePropertyNotify(FileRelay* control, const FileRelayPropertyNotifySink* sink,
+                                                    uint32_t* cookie) {
+  if (!control || !sink || !cookie) return E_POINTER;
+  *cookie = 0;
+  return GuardFileRelayMember([&] {
+    control->notifySinks.emplace_back(control->nextCookie, *sink);
+    *cookie = control->nextCookie++;
+    return S_OK;
+  });
+}
+
+FILERELAY_API HRESULT FileRelayUnadvisePropertyNotify(FileRelay* control, uint32_t cookie) {
+  if (!control) return E_POINTER;
+  auto& sinks = control->notifySinks;
+  const auto found = std::find_if(sinks.begin(), sinks.end(), [cookie](const auto& entry) { return entry.first == cookie; });
+  if (found == sinks.end()) return CONNECT_E_NOCONNECTION;
+  sinks.erase(found);
+  return S_OK;
+}
+
+FILERELAY_API HRESULT FileRelayAttachBar(FileRelay* control, const FileRelayBarHost* host) {
+  if (!control) return E_POINTER;
+  return GuardFileRelayMember([&] {
+    if (!host) {
+      control->barHost.reset();
+      control->barHostClassName.clear();
+      return S_OK;
+    }
+    LiveBar(*control);
+    control->barHostClassName = host->qualifiedClassName ? host->qualifiedClassName : "";
+    control->barHost = *host;
+    control->barHost->qualifiedClassName = nullptr;
+    return S_OK;
+  });
+}
+
+FILERELAY_API void FileRelayBarMouseEnter(FileRelay* control) {
+  if (!control || control->barDisposed) return;
+  control->bar.mouseInClient = true;
+  FireFileRelayEvent(*control, FILERELAY_DISPID_ONMOUSEENTER);
+}
+
+FILERELAY_API void FileRelayBarMouseLeave(FileRelay* control) {
+  if (!control || control->barDisposed) return;
+  control->bar.mouseInClient = false;
+  FireFileRelayEvent(*control, FILERELAY_DISPID_ONMOUSELEAVE);
+}
+
+FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* sha256) {
+  if (!control) return E_POINTER;
+  return GuardFileRelayMember([&] {
+    std::string pin = sha256 ? sha256 : "";
+    if (pin.rfind("SHA256:", 0) == 0) pin.erase(0, 7);
+    control->pinnedHostKeySha256 = pin;
+    return S_OK;
+  });
+}
+
+}

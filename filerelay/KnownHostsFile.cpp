@@ -1,0 +1,86 @@
+#include "filerelay/KnownHostsFile.h"
+
+#include "filerelay/SftpError.h"
+
+#include <curl/curl.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string UserConfigFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') return xdg;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.config";
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+    return std::string(user->pw_dir) + "/.config";
+  throw SftpError(CURLE_FAILED_INIT, "the user has no configuration folder for the known hosts");
+}
+
+void MakeKnownHostsFolder(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      throw SftpError(CURLE_FAILED_INIT, "cannot make the folder \"" + part + "\": " + std::strerror(errno));
+    if (slash == std::string::npos) return;
+  }
+}
+
+std::string KnownHostBase64(const unsigned char* data, std::size_t length) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t at = 0; at < length; at += 3) {
+    const unsigned value = unsigned(data[at]) << 16 | (at + 1 < length ? unsigned(data[at + 1]) << 8 : 0u) |
+                           (at + 2 < length ? unsigned(data[at + 2]) : 0u);
+    text += alphabet[value >> 18 & 63];
+    text += alphabet[value >> 12 & 63];
+    text += at + 1 < length ? alphabet[value >> 6 & 63] : '=';
+    text += at + 2 < length ? alphabet[value & 63] : '=';
+  }
+  return text;
+}
+
+// A key blob begins with its type's name ("ssh-ed25519", "ecdsa-sha2-nistp384" ...).
+std::string KnownHostKeyType(const unsigned char* key, std::size_t length) {
+  if (length < 4) return std::string();
+  const std::size_t nameLength = std::size_t(key[0]) << 24 | std::size_t(key[1]) << 16 | std::size_t(key[2]) << 8 | key[3];
+  if (nameLength == 0 || nameLength > 64 || nameLength > length - 4) return std::string();
+  const std::string name(reinterpret_cast<const char*>(key + 4), nameLength);
+  for (unsigned char c : name)
+    if (c <= ' ' || c > '~') return std::string();
+  return name;
+}
+
+}  // namespace
+
+std::string PrepareKnownHostsFile() {
+  const std::string folder = UserConfigFolder() + "/Taxaro";
+  MakeKnownHostsFolder(folder);
+  const std::string file = folder + "/filerelay_known_hosts";
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) throw SftpError(CURLE_FAILED_INIT, "cannot open the known hosts \"" + file + "\": " + std::strerror(errno));
+  // The file may come from elsewhere; a key list others could change would decide nothing.
+  const int changed = ::fchmod(fd, 0600);
+  ::close(fd);
+  if (changed != 0) throw SftpError(CURLE_FAILED_INIT, "cannot protect the known hosts \"" + file + "\"");
+  return file;
+}
+
+void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
+                     std::size_t length) {
+  const std::string type = KnownHostKeyType(key, length);
+  if (type.empty()) throw SftpError(CURLE_PEER_FAILED_VERIFICATION, "the server's host key cannot be read");
+  const std::string name = port == 22 ? host : "[" + host + "]:" + std::to_string(port);
+  const std::string line = name + " " + type + " " + KnownHostBase64(key, length) + "\n";
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+  if (fd >= 0) ::close(fd);
+  if (!written) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");
+}

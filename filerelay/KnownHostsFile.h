@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// FileRelay's own known-hosts file, "filerelay_known_hosts" in the user's configuration folder
+// ($XDG_CONFIG_HOME or ~/.config, then "Taxaro"), made with its folder when missing and kept
+// readable by the user alone. Throws when there is no such folder or it cannot be made.
+std::string PrepareKnownHostsFile();
+
+// Appends a server's key, as its SSH key blob, to the known-hosts file under "[host]:port"
+// (the plain host for port 22), so that servers on other ports of the host keep their own keys.
+void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
+                     std::size_t length);

@@ -1,0 +1,112 @@
+#include "filerelay/ErrorInfo.h"
+#include "filerelay/FileRelayObject.h"
+#include "filerelay/LibraryText.h"
+#include "filerelay/SftpTransfer.h"
+
+#include <new>
+
+// The connection settings, the results and the two transfers.
+
+namespace {
+
+enum class SftpDirection { Upload, Download };
+
+// The position follows the percentage unless the bar went meanwhile.
+void FollowSftpPercent(FileRelay& control, int percent) {
+  if (control.barDisposed) return;
+  control.bar.SetPosition(percent);
+  TellBarHost(control, FILERELAY_DISPID_POSITION);
+}
+
+HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char* remoteFile, const char* localFile) {
+  if (!control) return E_POINTER;
+  // The bound window runs the event loop while the bar moves: whatever a client does there, the
+  // control stays alive until the transfer ends.
+  FileRelayAddRef(control);
+  const HRESULT result = GuardFileRelayMember([&] {
+    ProgressBarState& bar = LiveBar(*control);
+    bar.SetRange(0, 100);
+    bar.SetPosition(0);
+    TellBarHost(*control, FILERELAY_DISPID_MIN);
+    TellBarHost(*control, FILERELAY_DISPID_MAX);
+    TellBarHost(*control, FILERELAY_DISPID_POSITION);
+    control->sftpStatus.clear();
+    control->sftpErrorCode = 0;
+    SftpConnection connection;
+    connection.host = control->sftpHost;
+    connection.port = control->sftpPort;
+    connection.user = control->sftpUser;
+    connection.password = &control->sftpPassword;
+    connection.pinnedHostKeySha256 = control->pinnedHostKeySha256;
+    const std::string remote = remoteFile ? remoteFile : "";
+    const std::string local = localFile ? localFile : "";
+    const SftpProgress progress = [control](int percent) { FollowSftpPercent(*control, percent); };
+    if (direction == SftpDirection::Upload)
+      SftpUploadFile(connection, local, remote, progress);
+    else
+      SftpDownloadFile(connection, remote, local, progress);
+    return S_OK;
+  });
+  FileRelayRelease(control);
+  return result;
+}
+
+HRESULT StoreSftpText(FileRelay* control, std::string FileRelay::*field, const char* value) {
+  if (!control) return E_POINTER;
+  return GuardFileRelayMember([&] {
+    control->*field = value ? value : "";
+    return S_OK;
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+FILERELAY_API HRESULT FileRelaySFTPUpload(FileRelay* control, const char* LocalFile, const char* RemoteFile) {
+  return RunSftpTransfer(control, SftpDirection::Upload, RemoteFile, LocalFile);
+}
+
+FILERELAY_API HRESULT FileRelaySFTPDownload(FileRelay* control, const char* RemoteFile, const char* LocalFile) {
+  return RunSftpTransfer(control, SftpDirection::Download, RemoteFile, LocalFile);
+}
+
+FILERELAY_API HRESULT FileRelayPutSFTPHost(FileRelay* control, const char* value) {
+  return StoreSftpText(control, &FileRelay::sftpHost, value);
+}
+
+FILERELAY_API HRESULT FileRelayPutSFTPPort(FileRelay* control, int32_t value) {
+  if (!control) return E_POINTER;
+  control->sftpPort = value;
+  return S_OK;
+}
+
+FILERELAY_API HRESULT FileRelayPutSFTPUser(FileRelay* control, const char* value) {
+  return StoreSftpText(control, &FileRelay::sftpUser, value);
+}
+
+FILERELAY_API HRESULT FileRelayPutSFTPPassword(FileRelay* control, const char* value) {
+  if (!control) return E_POINTER;
+  return GuardFileRelayMember([&] {
+    control->sftpPassword.Assign(value);
+    return S_OK;
+  });
+}
+
+FILERELAY_API HRESULT FileRelayGetSFTPStatus(FileRelay* control, char** Value) {
+  if (!control || !Value) return E_POINTER;
+  *Value = nullptr;
+  return GuardFileRelayMember([&] {
+    *Value = LibraryTextCopy(control->sftpStatus);
+    if (!*Value) throw std::bad_alloc();
+    return S_OK;
+  });
+}
+
+FILERELAY_API HRESULT FileRelayGetSFTPErrorCode(FileRelay* control, int32_t* Value) {
+  if (!control || !Value) return E_POINTER;
+  *Value = control->sftpErrorCode;
+  return S_OK;
+}
+
+}

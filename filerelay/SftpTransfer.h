@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class SecretText;
+
+// Where and as whom a transfer logs on; read afresh by every transfer.
+struct SftpConnection {
+  std::string host;
+  int32_t port = 0;
+  std::string user;
+  const SecretText* password = nullptr;
+  // Base64 SHA-256 of the one host key to accept in place of the known-hosts file; empty: none.
+  std::string pinnedHostKeySha256;
+};
+
+// Receives the percentage done, 0 to 100, rising.
+using SftpProgress = std::function<void(int percent)>;
+
+// One connection for one file, closed before the call returns; password log-in only. The
+// server's key must match the one recorded in FileRelay's known-hosts file (a new server's is
+// recorded) or the pinned SHA-256. Throws SftpError ("code: text") on any failure.
+void SftpUploadFile(const SftpConnection& connection, const std::string& localFile, const std::string& remoteFile,
+                    const SftpProgress& progress);
+// The file arrives under a temporary name beside the target and replaces it only when complete,
+// so a failed download leaves the earlier file as it was.
+void SftpDownloadFile(const SftpConnection& connection, const std::string& remoteFile, const std::string& localFile,
+                      const SftpProgress& progress);

@@ -1,0 +1,200 @@
+#include "FileRelayTesting.h"
+
+#include "ScopedEnv.h"
+#include "SshTestServer.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 generator(126);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = char(generator());
+  return bytes;
+}
+
+// Every position the bound window was told of during a transfer, with the range at the first.
+struct BarWatcher {
+  explicit BarWatcher(FileRelay* watched) : control(watched) {}
+  FileRelay* control;
+  std::vector<int32_t> positions;
+  int32_t minAtFirst = -1;
+  int32_t maxAtFirst = -1;
+
+  FileRelayBarHost Host() {
+    return {this, "test.Watcher",
+            [](void* context, DISPID dispid) {
+              auto* self = static_cast<BarWatcher*>(context);
+              if (dispid != FILERELAY_DISPID_POSITION) return;
+              if (self->positions.empty()) {
+                FileRelayGetMin(self->control, &self->minAtFirst);
+                FileRelayGetMax(self->control, &self->maxAtFirst);
+              }
+              int32_t position = -1;
+              FileRelayGetPosition(self->control, &position);
+              self->positions.push_back(position);
+            },
+            nullptr};
+  }
+};
+
+}  // namespace
+
+class FileRelaySftpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!server_.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+    control_ = MakeFileRelay();
+    Connect(control_.get(), SshTestServer::Password());
+  }
+
+  void Connect(FileRelay* control, const std::string& password) {
+    ASSERT_EQ(FileRelayPutSFTPHost(control, "127.0.0.1"), S_OK);
+    ASSERT_EQ(FileRelayPutSFTPPort(control, server_.Port()), S_OK);
+    ASSERT_EQ(FileRelayPutSFTPUser(control, SshTestServer::User().c_str()), S_OK);
+    ASSERT_EQ(FileRelayPutSFTPPassword(control, password.c_str()), S_OK);
+  }
+
+  std::string RemoteFile(const std::string& name) const { return server_.Home() + "/" + name; }
+  std::string KnownHosts() const { return config_.File("Taxaro/filerelay_known_hosts"); }
+
+  TempDir config_;
+  ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
+  TempDir local_;
+  SshTestServer server_;
+  FileRelayHandle control_;
+};
+
+TEST_F(FileRelaySftpTest, UploadArrivesWholeWithTheBarRunningToAHundredAndDownloadBringsItBack) {
+  const std::string content = RandomBytes(3 << 20);
+  const std::string source = local_.Write("report.bin", content);
+  BarWatcher watcher(control_.get());
+  FileRelayBarHost host = watcher.Host();
+  ASSERT_EQ(FileRelayAttachBar(control_.get(), &host), S_OK);
+  ASSERT_EQ(FileRelayPutMin(control_.get(), 10), S_OK);
+  ASSERT_EQ(FileRelayPutMax(control_.get(), 50), S_OK);
+
+  // A relative remote path lands in the user's home.
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "report.bin"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("report.bin")), content);
+  ASSERT_GE(watcher.positions.size(), 3u);
+  EXPECT_EQ(watcher.positions.front(), 0);
+  EXPECT_EQ(watcher.minAtFirst, 0);
+  EXPECT_EQ(watcher.maxAtFirst, 100) << "the transfer sets the range before the bar moves";
+  EXPECT_TRUE(std::is_sorted(watcher.positions.begin(), watcher.positions.end()));
+  EXPECT_EQ(watcher.positions.back(), 100);
+  int32_t position = 0, errorCode = -1;
+  char* status = nullptr;
+  ASSERT_EQ(FileRelayGetPosition(control_.get(), &position), S_OK);
+  EXPECT_EQ(position, 100) << "the bar stays where the transfer left it";
+  ASSERT_EQ(FileRelayGetSFTPStatus(control_.get(), &status), S_OK);
+  EXPECT_EQ(TakeFileRelayText(status), "");
+  ASSERT_EQ(FileRelayGetSFTPErrorCode(control_.get(), &errorCode), S_OK);
+  EXPECT_EQ(errorCode, 0);
+
+  // Back again, by the absolute path, over an older copy.
+  const std::string target = local_.Write("back.bin", "older copy");
+  watcher.positions.clear();
+  ASSERT_EQ(FileRelaySFTPDownload(control_.get(), RemoteFile("report.bin").c_str(), target.c_str()), S_OK)
+      << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(target), content);
+  EXPECT_EQ(watcher.positions.back(), 100);
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"report.bin", "back.bin"})) << "no temporary file is left";
+
+  // A name with what a URL would read otherwise arrives as it is.
+  const std::string name = "zpráva #1 (100%)?.txt";
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), name.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile(name)), content);
+}
+
+TEST_F(FileRelaySftpTest, FailuresFollowTheErrorRuleAndTheNextTransferStartsAfresh) {
+  const std::string source = local_.Write("a.txt", "new content");
+  const std::string remote = RemoteFile("a.txt");
+  server_.PutRemoteFile("a.txt", "remote content");
+
+  FileRelayHandle wrong = MakeFileRelay();
+  Connect(wrong.get(), "not the password");
+  ASSERT_EQ(FileRelayPutMin(wrong.get(), 10), S_OK);
+  ASSERT_EQ(FileRelayPutMax(wrong.get(), 50), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(wrong.get(), source.c_str(), remote.c_str()), DISP_E_EXCEPTION);
+  FileRelayErrorSeen error = TakeFileRelayError();
+  EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
+  EXPECT_EQ(error.description.rfind("67: ", 0), 0u) << error.description;
+  int32_t min = -1, max = -1, errorCode = -1;
+  FileRelayGetMin(wrong.get(), &min);
+  FileRelayGetMax(wrong.get(), &max);
+  EXPECT_EQ(min, 0);
+  EXPECT_EQ(max, 100) << "a transfer sets the bar's range before it connects";
+  FileRelayGetSFTPErrorCode(wrong.get(), &errorCode);
+  EXPECT_EQ(errorCode, 0) << "the error code stays 0 even after a failure";
+  EXPECT_EQ(ReadFileBytes(remote), "remote content");
+
+  ASSERT_EQ(FileRelayPutSFTPPassword(wrong.get(), SshTestServer::Password().c_str()), S_OK);
+  ASSERT_EQ(FileRelaySFTPUpload(wrong.get(), source.c_str(), remote.c_str()), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(remote), "new content");
+
+  const std::string missing = local_.File("missing.txt");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), missing.c_str(), remote.c_str()), DISP_E_EXCEPTION);
+  error = TakeFileRelayError();
+  EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
+  EXPECT_EQ(error.description, "26: cannot read the local file \"" + missing + "\": No such file or directory");
+  EXPECT_EQ(ReadFileBytes(remote), "new content") << "a missing local file leaves the remote one alone";
+
+  // A download that fails leaves the earlier local file and nothing beside it.
+  const std::string target = local_.Write("kept.txt", "earlier");
+  EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "no-such-file.txt", target.c_str()), DISP_E_EXCEPTION);
+  error = TakeFileRelayError();
+  EXPECT_EQ(error.description.rfind("78: ", 0), 0u) << error.description;
+  EXPECT_EQ(ReadFileBytes(target), "earlier");
+  EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"a.txt", "kept.txt"}));
+
+  // Nobody listening.
+  FileRelayHandle unreachable = MakeFileRelay();
+  SshTestServer closed;
+  ASSERT_EQ(FileRelayPutSFTPHost(unreachable.get(), "127.0.0.1"), S_OK);
+  ASSERT_EQ(FileRelayPutSFTPPort(unreachable.get(), 1), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(unreachable.get(), source.c_str(), "a.txt"), DISP_E_EXCEPTION);
+  error = TakeFileRelayError();
+  EXPECT_EQ(error.description.rfind("7: ", 0), 0u) << error.description;
+}
+
+TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnlessPinned) {
+  const std::string source = local_.Write("plan.txt", "version 2");
+  const std::string remote = RemoteFile("plan.txt");
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), remote.c_str()), S_OK) << TakeFileRelayError().description;
+  const std::string known = ReadFileBytes(KnownHosts());
+  EXPECT_NE(known.find("[127.0.0.1]:" + std::to_string(server_.Port())), std::string::npos) << known;
+  EXPECT_EQ(FilePermissions(KnownHosts()), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), remote.c_str()), S_OK) << "the recorded key passes";
+
+  // The same address now answers with another key.
+  server_.PutRemoteFile("plan.txt", "version 1");
+  const std::size_t logBefore = server_.Log().size();
+  std::string why;
+  ASSERT_TRUE(server_.Start(why, 2)) << why;
+  const std::string changedSource = local_.Write("changed.txt", "version 3");
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), DISP_E_EXCEPTION);
+  const FileRelayErrorSeen error = TakeFileRelayError();
+  EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
+  EXPECT_EQ(error.description.rfind("60: the host key of 127.0.0.1 differs", 0), 0u) << error.description;
+  EXPECT_EQ(ReadFileBytes(remote), "version 1");
+  EXPECT_EQ(ReadFileBytes(KnownHosts()), known) << "a refused key is not recorded";
+  EXPECT_EQ(server_.Log().substr(logBefore).find("Accepted password"), std::string::npos)
+      << "no password reached the changed server:\n" << server_.Log().substr(logBefore);
+
+  // A pin of another key refuses; the new key's own pin lets it pass.
+  ASSERT_EQ(FileRelaySetHostKeySha256(control_.get(), server_.HostKeySha256(1).c_str()), S_OK);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), DISP_E_EXCEPTION);
+  TakeFileRelayError();
+  EXPECT_EQ(ReadFileBytes(remote), "version 1");
+  ASSERT_EQ(FileRelaySetHostKeySha256(control_.get(), ("SHA256:" + server_.HostKeySha256(2)).c_str()), S_OK);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), S_OK)
+      << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(remote), "version 3");
+}

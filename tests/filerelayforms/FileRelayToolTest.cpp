@@ -1,0 +1,77 @@
+#include "SshTestServer.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <string>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string errors;
+};
+
+ToolRun RunFileRelayTool(const QStringList& arguments, const std::string& configHome, const std::string& password,
+                         bool passwordOnInput) {
+  QProcess tool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome));
+  environment.remove("FILERELAY_PASSWORD");
+  if (!passwordOnInput) environment.insert("FILERELAY_PASSWORD", QString::fromStdString(password));
+  tool.setProcessEnvironment(environment);
+  tool.start(TAXARO_FILERELAY_TOOL, arguments);
+  if (!tool.waitForStarted(10000)) return {};
+  if (passwordOnInput) tool.write(QByteArray::fromStdString(password + "\n"));
+  tool.closeWriteChannel();
+  if (!tool.waitForFinished(60000)) {
+    tool.kill();
+    tool.waitForFinished();
+    return {};
+  }
+  return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
+TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) {
+  SshTestServer server;
+  std::string why;
+  if (!server.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+  TempDir config, local;
+  const std::string source = local.Write("deed.txt", "title deed");
+  const QStringList connection = {"--host", "127.0.0.1", "--port", QString::number(server.Port()), "--user",
+                                  QString::fromStdString(SshTestServer::User())};
+
+  ToolRun run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
+                                 config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
+  EXPECT_NE(ReadFileBytes(config.File("Taxaro/filerelay_known_hosts")).find("ssh-ed25519"), std::string::npos)
+      << "the first connection records the host key";
+
+  const std::string target = local.File("back.txt");
+  run = RunFileRelayTool(connection + QStringList{"download", "deed.txt", QString::fromStdString(target)},
+                         config.Path(), SshTestServer::Password(), true);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadFileBytes(target), "title deed");
+
+  run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
+                         config.Path(), "wrong", false);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.errors.find("filerelay: 67: "), std::string::npos) << run.errors;
+}
+
+TEST(FileRelayToolTest, RefusesAnIncompleteCommandLineWithItsUsage) {
+  TempDir config;
+  for (const QStringList& arguments : {QStringList{"upload", "a"}, QStringList{"--port", "x", "upload", "a", "b"},
+                                       QStringList{"upload", "a", "b"}, QStringList{"--password", "p", "upload", "a", "b"}}) {
+    const ToolRun run = RunFileRelayTool(arguments, config.Path(), "", false);
+    EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+    EXPECT_NE(run.errors.find("usage: filerelay"), std::string::npos) << run.errors;
+  }
+}

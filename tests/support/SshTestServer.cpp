@@ -1,0 +1,233 @@
+#include "SshTestServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <netinet/in.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSshdProgram = "/usr/sbin/sshd";
+constexpr const char* kSshKeygenProgram = "/usr/bin/ssh-keygen";
+// SHA-512 crypt of SshTestServer::Password().
+constexpr const char* kTestAccountHash =
+    "$6$taxarosalt$KbHFjSkTVx.MonqHz4MUUJScYlRNF8m8r.UcjbZxJwtAu.LW0snjR.qUPMNuXgNKVHLB.n5wfcyaQuclAtj6s/";
+// Who the server runs as when the tests run as root: nobody, which sshd may be without a
+// privilege-separation folder of the system's.
+constexpr unsigned kNobodyId = 65534;
+
+unsigned short FreeLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  unsigned short port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+bool LoopbackPortAnswers(unsigned short port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool answers = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answers;
+}
+
+// Starts a program under the given ids (when they differ from ours) with exactly this
+// environment; everything is prepared before the fork, as the test process may have threads.
+int SpawnSshProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                    unsigned uid, unsigned gid, const std::string& output) {
+  std::vector<char*> argv, envp;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  const bool changeIds = uid != ::getuid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  if (!output.empty()) {
+    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+    }
+  }
+  if (changeIds && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
+  ::execve(argv[0], argv.data(), envp.data());
+  ::_exit(127);
+}
+
+int WaitForSshProgram(int pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadSshText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void HandOver(const std::string& path, unsigned uid, unsigned gid) {
+  if (::getuid() == 0 && ::chown(path.c_str(), uid, gid) != 0) std::perror(path.c_str());
+}
+
+}  // namespace
+
+SshTestServer::SshTestServer() {
+  const bool root = ::getuid() == 0;
+  serverUid_ = root ? kNobodyId : ::getuid();
+  serverGid_ = root ? kNobodyId : ::getgid();
+  std::string pattern = (std::filesystem::temp_directory_path() / "taxaro-sshd-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) {
+    prepareError_ = "no temporary folder for sshd";
+    return;
+  }
+  folder_ = pattern;
+  ::chmod(folder_.c_str(), 0755);
+  ::mkdir(Home().c_str(), 0755);
+  HandOver(folder_, serverUid_, serverGid_);
+  HandOver(Home(), serverUid_, serverGid_);
+  if (::access(kSshKeygenProgram, X_OK) != 0 || ::access(kSshdProgram, X_OK) != 0) {
+    prepareError_ = "openssh-server is not installed (scripts/install-deps.sh installs it)";
+    return;
+  }
+  for (int key = 1; key <= 2; ++key) {
+    const int pid = SpawnSshProgram({kSshKeygenProgram, "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", KeyFile(key)},
+                                    {"PATH=/usr/bin:/bin"}, ::getuid(), ::getgid(), folder_ + "/keygen.log");
+    if (WaitForSshProgram(pid) != 0) {
+      prepareError_ = "ssh-keygen failed: " + ReadSshText(folder_ + "/keygen.log");
+      return;
+    }
+    HandOver(KeyFile(key), serverUid_, serverGid_);
+  }
+  prepared_ = true;
+}
+
+SshTestServer::~SshTestServer() {
+  Stop();
+  std::error_code ignored;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string SshTestServer::WriteConfig(int hostKey) const {
+  const std::string path = folder_ + "/sshd_config";
+  std::ofstream config(path);
+  config << "ListenAddress 127.0.0.1\n"
+         << "Port " << port_ << "\n"
+         << "HostKey " << KeyFile(hostKey) << "\n"
+         << "PidFile " << folder_ << "/sshd.pid\n"
+         << "PasswordAuthentication yes\n"
+         << "KbdInteractiveAuthentication no\n"
+         << "PubkeyAuthentication no\n"
+         << "AuthorizedKeysFile none\n"
+         << "UsePAM no\n"
+         << "PermitRootLogin no\n"
+         << "StrictModes no\n"
+         << "AllowUsers " << User() << "\n"
+         << "Subsystem sftp internal-sftp\n"
+         << "ForceCommand internal-sftp\n"
+         << "LogLevel VERBOSE\n";
+  config.close();
+  HandOver(path, serverUid_, serverGid_);
+  return path;
+}
+
+bool SshTestServer::Start(std::string& why, int hostKey) {
+  if (!prepared_) {
+    why = prepareError_;
+    return false;
+  }
+  Stop();
+  if (port_ == 0) port_ = FreeLoopbackPort();
+  const std::string config = WriteConfig(hostKey);
+  const std::string account = User() + ":" + kTestAccountHash + ":" + std::to_string(serverUid_) + ":" +
+                              std::to_string(serverGid_) + "::" + Home() + ":/bin/sh";
+  const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" TAXARO_SSHD_ACCOUNT_MODULE,
+                                                "TAXARO_SSHD_ACCOUNT=" + account};
+  const std::string check = folder_ + "/sshd-check.log";
+  if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {
+    why = "sshd -t refused the configuration: " + ReadSshText(check);
+    return false;
+  }
+  pid_ = SpawnSshProgram({kSshdProgram, "-D", "-f", config, "-E", folder_ + "/sshd.log"}, environment, serverUid_,
+                         serverGid_, std::string());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      why = "sshd ended at once: " + Log();
+      return false;
+    }
+    if (LoopbackPortAnswers(port_)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  why = "sshd does not answer on port " + std::to_string(port_) + ": " + Log();
+  Stop();
+  return false;
+}
+
+void SshTestServer::Stop() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  pid_ = -1;
+}
+
+std::string SshTestServer::HostKeySha256(int hostKey) const {
+  const std::string output = folder_ + "/fingerprint.txt";
+  const int pid = SpawnSshProgram({kSshKeygenProgram, "-l", "-E", "sha256", "-f", KeyFile(hostKey) + ".pub"},
+                                  {"PATH=/usr/bin:/bin"}, ::getuid(), ::getgid(), output);
+  WaitForSshProgram(pid);
+  const std::string text = ReadSshText(output);
+  const std::size_t start = text.find("SHA256:");
+  if (start == std::string::npos) return std::string();
+  const std::size_t end = text.find(' ', start);
+  return text.substr(start + 7, end == std::string::npos ? std::string::npos : end - start - 7);
+}
+
+std::string SshTestServer::PutRemoteFile(const std::string& name, const std::string& bytes) const {
+  const std::string path = Home() + "/" + name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  HandOver(path, serverUid_, serverGid_);
+  return path;
+}
+
+std::string SshTestServer::Log() const { return ReadSshText(folder_ + "/sshd.log"); }

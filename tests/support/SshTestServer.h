@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+// The tests' own OpenSSH server on the loopback address, for the SFTP clients: sshd from
+// Debian's openssh-server, started from a temporary folder that holds its two ed25519 host
+// keys, its configuration, its log and the account's home; stopped by its process id.
+//
+// The server knows one account of its own (User(), Password()), which exists only inside this
+// sshd (tests/support/SshdTestAccount.cpp): no account of the system is made or changed. The
+// server runs under an ordinary user (nobody's id when the tests run as root) and so needs
+// neither /run/sshd nor anything else outside its folder; the account has that user's id.
+class SshTestServer {
+ public:
+  SshTestServer();
+  ~SshTestServer();
+  SshTestServer(const SshTestServer&) = delete;
+  SshTestServer& operator=(const SshTestServer&) = delete;
+
+  // Starts sshd with the first or the second host key, on the port of the first start. False,
+  // with the reason, when there is no sshd or it does not come up.
+  bool Start(std::string& why, int hostKey = 1);
+  void Stop();
+
+  unsigned short Port() const { return port_; }
+  static std::string User() { return "relaytest"; }
+  static std::string Password() { return "relay-pass"; }
+  // The account's home, where a relative remote path lands.
+  std::string Home() const { return folder_ + "/home"; }
+  // Puts a file into the home as the account's own; its full path.
+  std::string PutRemoteFile(const std::string& name, const std::string& bytes) const;
+  // The host key's SHA-256 in Base64, as "ssh-keygen -l" prints it after "SHA256:".
+  std::string HostKeySha256(int hostKey) const;
+  std::string Log() const;
+
+ private:
+  std::string KeyFile(int hostKey) const { return folder_ + "/host_key_" + std::to_string(hostKey); }
+  std::string WriteConfig(int hostKey) const;
+
+  std::string folder_;
+  bool prepared_ = false;
+  std::string prepareError_;
+  unsigned short port_ = 0;
+  int pid_ = -1;
+  unsigned serverUid_ = 0;
+  unsigned serverGid_ = 0;
+};

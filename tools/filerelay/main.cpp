@@ -1,0 +1,129 @@
+#include "RelayArguments.h"
+#include "filerelay/forms/FileRelayBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string.h>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// The password from FILERELAY_PASSWORD, wiped from the environment once read, or else the
+// first line of standard input (typed without echo at a terminal).
+std::string ReadRelayPassword() {
+  if (char* fromEnvironment = std::getenv("FILERELAY_PASSWORD")) {
+    std::string password = fromEnvironment;
+    explicit_bzero(fromEnvironment, std::strlen(fromEnvironment));
+    ::unsetenv("FILERELAY_PASSWORD");
+    return password;
+  }
+  termios saved{};
+  const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    std::fprintf(stderr, "Password: ");
+    termios silent = saved;
+    silent.c_lflag &= ~tcflag_t(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+  }
+  std::string password;
+  password.reserve(256);
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) password += char(c);
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  if (terminal) {
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::fprintf(stderr, "\n");
+  }
+  return password;
+}
+
+// The error the control left, as its description.
+std::string RelayFailure(HRESULT result) {
+  FileRelayErrorInfo info{};
+  std::string text;
+  if (FileRelayGetErrorInfo(&info) == S_OK && info.description) text = info.description;
+  FileRelayFree(info.source);
+  FileRelayFree(info.description);
+  if (text.empty()) {
+    char code[32];
+    std::snprintf(code, sizeof code, "0x%08X", unsigned(result));
+    text = std::string("the transfer failed (") + code + ")";
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  RelayArguments relay;
+  std::string why;
+  if (!ParseRelayArguments(arguments, relay, why)) {
+    std::fprintf(stderr, "filerelay: %s\n%s", why.c_str(), kRelayUsage);
+    return 2;
+  }
+  std::string password = ReadRelayPassword();
+
+  QApplication application(argc, argv);
+  FileRelayClassFactory* factory = nullptr;
+  FileRelay* control = nullptr;
+  if (FileRelayGetClassObject(&CLSID_FileRelay, &factory) != S_OK || FileRelayCreateInstance(factory, &control) != S_OK) {
+    std::fprintf(stderr, "filerelay: the control cannot be made\n");
+    return 1;
+  }
+  FileRelayPutSFTPHost(control, relay.host.c_str());
+  FileRelayPutSFTPPort(control, relay.port);
+  FileRelayPutSFTPUser(control, relay.user.c_str());
+  FileRelayPutSFTPPassword(control, password.c_str());
+  explicit_bzero(password.data(), password.size());
+
+  QWidget window;
+  window.setWindowTitle("FileRelay");
+  auto* layout = new QVBoxLayout(&window);
+  const QString what = relay.upload ? QString("Odesílám %1 na %2:%3")
+                                          .arg(QString::fromLocal8Bit(relay.localFile), QString::fromStdString(relay.host),
+                                               QString::fromLocal8Bit(relay.remoteFile))
+                                    : QString("Stahuji %1:%2 do %3")
+                                          .arg(QString::fromStdString(relay.host), QString::fromLocal8Bit(relay.remoteFile),
+                                               QString::fromLocal8Bit(relay.localFile));
+  layout->addWidget(new QLabel(what));
+  layout->addWidget(new TFileRelayBar(control));
+  window.resize(460, 90);
+  window.show();
+
+  int exitCode = 0;
+  const auto transfer = [&] {
+    const HRESULT result = relay.upload
+                               ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
+                               : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
+    if (result != S_OK) {
+      std::fprintf(stderr, "filerelay: %s\n", RelayFailure(result).c_str());
+      exitCode = 1;
+    }
+    // The finished bar stays in sight for a moment.
+    QTimer::singleShot(exitCode == 0 ? 700 : 0, &application, [&] { application.exit(exitCode); });
+  };
+  // The transfer holds the event loop: it starts once the window is on the screen, so that the
+  // window is there to show the bar (or after two seconds without a screen that says so).
+  QTimer waitForScreen;
+  int waited = 0;
+  QObject::connect(&waitForScreen, &QTimer::timeout, [&] {
+    if ((window.windowHandle() && window.windowHandle()->isExposed()) || ++waited > 100) {
+      waitForScreen.stop();
+      QTimer::singleShot(50, &application, transfer);
+    }
+  });
+  waitForScreen.start(20);
+  application.exec();
+  FileRelayRelease(control);
+  return exitCode;
+}
