@@ -22,6 +22,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include <utility>
+
 // The control's page: new windows open in the page itself, script dialogs go to the control,
 // and a certificate the engine does not trust is refused unless a test's hook accepts it.
 class TEdgeBrowserPage : public QWebEnginePage {
@@ -197,4 +199,22 @@ void TEdgeBrowser::NewWindowServed() {
 
 bool TEdgeBrowser::ScriptDialog(const QString& message) {
   return OnScriptDialogOpening ? OnScriptDialogOpening(message) : true;
+}
+
+namespace {
+
+TEdgeBrowserMaker& InstalledEdgeBrowserMaker() {
+  static TEdgeBrowserMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+TEdgeBrowser* MakeEdgeBrowser(QWidget* parent) {
+  const TEdgeBrowserMaker& maker = InstalledEdgeBrowserMaker();
+  return maker ? maker(parent) : new TEdgeBrowser(parent);
+}
+
+TEdgeBrowserMaker SetEdgeBrowserMakerForTests(TEdgeBrowserMaker maker) {
+  return std::exchange(InstalledEdgeBrowserMaker(), std::move(maker));
 }

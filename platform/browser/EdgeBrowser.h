@@ -22,16 +22,16 @@ class TEdgeBrowser : public QWidget {
 
   // Makes the web view; OnCreateWebViewCompleted follows with 0, or with a non-zero code when
   // the engine cannot run (its helper process missing), the view then staying empty.
-  void CreateWebView();
+  virtual void CreateWebView();
   bool WebViewCreated() const { return view_ != nullptr; }
 
   // Starts loading the address; throws when there is no web view or the address is not one.
-  void Navigate(const QString& url);
+  virtual void Navigate(const QString& url);
   // Runs the script in the page and answers its number; OnExecuteScript brings the number and
   // the result as JSON text (ScriptWithJsonResult). Throws when there is no web view.
-  int ExecuteScript(const QString& script);
+  virtual int ExecuteScript(const QString& script);
 
-  QString LocationURL() const;
+  virtual QString LocationURL() const;
   bool CanGoBack() const;
   bool CanGoForward() const;
   void GoBack();
@@ -58,7 +58,7 @@ class TEdgeBrowser : public QWidget {
   // A download ended: the file's path and whether it is complete.
   std::function<void(const QString& path, bool complete)> OnDownloadFinished;
 
- private:
+ protected:
   friend class TEdgeBrowserPage;
   void NavigationFinished(bool success, int webErrorStatus);
   void NewWindowServed();
@@ -70,3 +70,9 @@ class TEdgeBrowser : public QWidget {
   QString downloadFolder_;
   QString downloadName_;
 };
+
+// Makes the browser controls of the forms: a TEdgeBrowser, or what a test installs instead (a
+// control without the engine, whose events the test raises).
+using TEdgeBrowserMaker = std::function<TEdgeBrowser*(QWidget* parent)>;
+TEdgeBrowser* MakeEdgeBrowser(QWidget* parent);
+TEdgeBrowserMaker SetEdgeBrowserMakerForTests(TEdgeBrowserMaker maker);

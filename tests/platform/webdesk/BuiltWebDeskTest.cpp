@@ -64,7 +64,7 @@ TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOl
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
                                           "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
