@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     WriteUnitsCsvSeeds(corpus);
     WriteRentRollSeeds(corpus);
     WriteScriptJsonSeeds(corpus);
+    WriteHeicSeeds(corpus, sourceTree);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

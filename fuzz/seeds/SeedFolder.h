@@ -38,3 +38,5 @@ void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);
 void WriteRentRollSeeds(const std::filesystem::path& corpus);
 // The results of WebDesk's page scripts.
 void WriteScriptJsonSeeds(const std::filesystem::path& corpus);
+// HEIC photos: the test photo whole and cut short.
+void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

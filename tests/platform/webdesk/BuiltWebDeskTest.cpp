@@ -2,8 +2,14 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
+#include "platform/webdesk/WebDeskPictures.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,8 +69,39 @@ TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOl
             "přeinstalujte program nebo kontaktujte technickou podporu."_cp);
 }
 
+// The library's own file dialog, answered as a user would: the file typed in and accepted.
+void ChooseInLibrarysDialog(const QString& path) {
+  QTimer::singleShot(50, [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConverts) {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  if (!qApp) new QApplication(argc, argv);
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString png = QString::fromStdString(dir.File("foto.png"));
+  ASSERT_TRUE(image.save(png, "PNG"));
+  ChooseInLibrarysDialog(png);
+  const TConvertedPicture opened = OpenPictureThroughWebDesk();
+  EXPECT_EQ(opened.Result, 0);
+  EXPECT_EQ(opened.Jpeg.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_EQ(opened.FileName, png.toStdString());
+  const TConvertedPicture converted = ConvertHeicThroughWebDesk(std::string(TAXARO_FIXTURES_DIR) + "/webdesk/photo.heic");
+  EXPECT_EQ(converted.Result, 0);
+  EXPECT_EQ(converted.Jpeg.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_TRUE(converted.FileName.empty());
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
                                           "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
