@@ -39,8 +39,11 @@ class WebDeskBrowserTest : public LocalHttpsServerSuite {
     SetCertificateTrustHookForTests([served](const QList<QSslCertificate>& chain) {
       return !served.isEmpty() && !chain.isEmpty() && chain.front() == served.front();
     });
-    server_->Serve("/first", "<html><head><meta charset=\"utf-8\"><title>first</title></head><body><h1>Prvn\xC3\xAD</h1></body></html>");
-    server_->Serve("/second", "<html><head><meta charset=\"utf-8\"></head><body><h1>Druh\xC3\xA1</h1><p>second</p></body></html>");
+    const std::string html = "text/html; charset=utf-8";
+    server_->ServePage("/first", {"<html><head><title>first</title></head><body><h1>Prvn\xC3\xAD</h1></body></html>", 200, html});
+    server_->ServePage("/second", {"<html><body><h1>Druh\xC3\xA1</h1><p>second</p></body></html>", 200, html});
+    server_->ServePage("/hledat", {"<html><body><h1>bez dotazu</h1></body></html>", 200, html});
+    server_->ServePage("/hledat?lv=123", {"<html><body><h1>LV 123</h1></body></html>", 200, html, 700});
   }
   static void TearDownTestSuite() {
     delete FWebDeskRE;
@@ -58,11 +61,13 @@ class WebDeskBrowserTest : public LocalHttpsServerSuite {
 
 TEST_F(WebDeskBrowserTest, ScriptsOnAServedPageAnswerTheirJsonText) {
   TFWebDeskRE& form = Form();
+  ASSERT_EQ(form.NavigateWait(Url("/second")), 0);
+  // Each wait step runs the event loop, so a loopback page is there at once (a step that
+  // processed the queue and then slept made one take many seconds).
   QElapsedTimer timer;
   timer.start();
   ASSERT_EQ(form.NavigateWait(Url("/first")), 0);
-  // Each wait step runs the event loop, so a loopback page is there at once.
-  EXPECT_LT(timer.elapsed(), 3000);
+  EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_EQ(form.URLEdit->text(), Url("/first"));
   EXPECT_TRUE(form.ParseButton->isEnabled());
   QString result;
@@ -83,6 +88,20 @@ TEST_F(WebDeskBrowserTest, ARefusedPortIsErrorTwelve) {
   EXPECT_EQ(form.NavigateWait(url), -10);
   EXPECT_EQ(form.NavigationError, "Chyba č. 12");
   EXPECT_FALSE(form.ParseButton->isEnabled());
+}
+
+TEST_F(WebDeskBrowserTest, ASlowAnswerIsWaitedForAndTheQueryChoosesThePage) {
+  TFWebDeskRE& form = Form();
+  QElapsedTimer timer;
+  timer.start();
+  ASSERT_EQ(form.NavigateWait(Url("/hledat?lv=123")), 0);
+  EXPECT_GE(timer.elapsed(), 700);
+  QString result;
+  EXPECT_EQ(form.ExecuteScriptWait("document.querySelector('h1').textContent", result), 0);
+  EXPECT_EQ(result, "LV 123");
+  ASSERT_EQ(form.NavigateWait(Url("/hledat?lv=9")), 0);
+  EXPECT_EQ(form.ExecuteScriptWait("document.querySelector('h1').textContent", result), 0);
+  EXPECT_EQ(result, "bez dotazu");
 }
 
 // The plain browser as the appraiser uses it: two pages typed in, the cookies deleted, closed
