@@ -99,7 +99,8 @@ TEST_F(PictureImportTest, APngChosenComesBackAsJpegWithItsPath) {
 }
 
 TEST_F(PictureImportTest, EachRasterFormatIsReadByItsContent) {
-  for (const char* format : {"PNG", "WEBP", "BMP", "TIFF", "GIF", "JPEG"}) {
+  // Qt writes no GIF; the picture layer's own tests read GIF pictures.
+  for (const char* format : {"PNG", "WEBP", "BMP", "TIFF", "JPEG"}) {
     QImage image(5, 3, QImage::Format_RGB32);
     image.fill(Qt::darkBlue);
     // Named wrongly on purpose: the bytes decide.
