@@ -34,6 +34,7 @@ class FakeEdgeBrowser : public TEdgeBrowser {
   }
   QString LocationURL() const override { return navigated.empty() ? QString() : navigated.back(); }
   int ExecuteScript(const QString& script) override {
+    if (failScript) throw std::runtime_error("script");
     scripts.push_back(script);
     return int(scripts.size());
   }
@@ -44,6 +45,7 @@ class FakeEdgeBrowser : public TEdgeBrowser {
 
   static inline int creationResult = 0;
   bool failNavigation = false;
+  bool failScript = false;
   std::vector<QString> navigated;
   std::vector<QString> scripts;
 };
@@ -92,6 +94,18 @@ TEST_F(FWebDeskREWaitsTest, AScriptWithoutAnAnswerFailsAfterTheThirtySecondStepA
   onStep = [this](int) { browser->Answer(2, "2"); };
   EXPECT_EQ(form->ExecuteScriptWait("result = 2;", result), 0);
   EXPECT_EQ(result, "2");
+}
+
+TEST_F(FWebDeskREWaitsTest, AScriptThatCannotStartLeavesNothingPending) {
+  browser->failScript = true;
+  QString result;
+  EXPECT_EQ(form->ExecuteScriptWait("result = 1;", result), -2);
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(form->ScriptPending);
+  browser->failScript = false;
+  onStep = [this](int) { browser->Answer(1, "1"); };
+  EXPECT_EQ(form->ExecuteScriptWait("result = 1;", result), 0);
+  EXPECT_EQ(result, "1");
 }
 
 TEST_F(FWebDeskREWaitsTest, AnAnswerArrivesWithinAStepStrippedOfItsQuotes) {
