@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     WriteLandTableSeeds(corpus, sourceTree);
     WriteUnitsCsvSeeds(corpus);
     WriteRentRollSeeds(corpus);
+    WriteScriptJsonSeeds(corpus);
+    WriteHeicSeeds(corpus, sourceTree);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

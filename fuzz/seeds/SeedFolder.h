@@ -36,3 +36,7 @@ void WriteLandTableSeeds(const std::filesystem::path& corpus, const std::filesys
 void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);
 // Also the workbook reader's seeds.
 void WriteRentRollSeeds(const std::filesystem::path& corpus);
+// The results of WebDesk's page scripts.
+void WriteScriptJsonSeeds(const std::filesystem::path& corpus);
+// HEIC photos: the test photo whole and cut short.
+void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

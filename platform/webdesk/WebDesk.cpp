@@ -38,7 +38,7 @@ template <typename Function>
 Function* Prepare(E entry, const CallRule& rule) {
   if (!WebDeskLibrary().Load()) return nullptr;
   if (rule.visible) {
-    auto* setVisible = Resolve<void(std::int32_t)>(E::SetBrowserVisible);
+    auto* setVisible = Resolve<webdesk_abi::SetBrowserVisible>(E::SetBrowserVisible);
     if (!setVisible) return nullptr;
     setVisible(*rule.visible ? 1 : 0);
   }
@@ -63,7 +63,7 @@ using I32 = std::int32_t;
 
 }  // namespace
 
-int WebDeskShow() { return Call<int()>(E::ShowBrowser, kBrowsing); }
+int WebDeskShow() { return Call<webdesk_abi::ShowBrowser>(E::ShowBrowser, kBrowsing); }
 
 int WebDeskVerze(AnsiString& version) {
   TWebDeskLibrary& library = WebDeskLibrary();
@@ -72,7 +72,7 @@ int WebDeskVerze(AnsiString& version) {
     return 0;
   }
   try {
-    auto* query = Prepare<int(char*)>(E::WebDeskVerze, kConversion);
+    auto* query = Prepare<webdesk_abi::WebDeskVerze>(E::WebDeskVerze, kConversion);
     if (!query) return kWebDeskMissing;
     char buffer[256] = {};
     const int result = query(buffer);
@@ -85,37 +85,36 @@ int WebDeskVerze(AnsiString& version) {
 }
 
 int EdgeGetNemovitosti(TNemovitostRaw**& list, bool gallery, bool visible) {
-  return Call<int(TNemovitostRaw***, I32)>(E::GetNemovitosti, Shown(kBrowsing, visible), &list, I32(gallery));
+  return Call<webdesk_abi::GetNemovitosti>(E::GetNemovitosti, Shown(kBrowsing, visible), &list, I32(gallery));
 }
 
 int EdgeFreeNemovitosti(TNemovitostRaw** list) {
-  return Call<int(TNemovitostRaw**)>(E::FreeNemovitosti, kRelease, list);
+  return Call<webdesk_abi::FreeNemovitosti>(E::FreeNemovitosti, kRelease, list);
 }
 
 int EdgeGetPozemkyKN(TPozemekItem**& list, I32 a, I32 b, Text text1, I32 c, Text text2, Text text3, bool visible) {
-  return Call<int(TPozemekItem***, I32, I32, Text, I32, Text, Text)>(E::GetPozemkyKN, Shown(kBrowsing, visible), &list,
+  return Call<webdesk_abi::GetPozemkyKN>(E::GetPozemkyKN, Shown(kBrowsing, visible), &list,
                                                                      a, b, text1, c, text2, text3);
 }
 
-int EdgeFreePozemkyKN(TPozemekItem** list) { return Call<int(TPozemekItem**)>(E::FreePozemkyKN, kRelease, list); }
+int EdgeFreePozemkyKN(TPozemekItem** list) { return Call<webdesk_abi::FreePozemkyKN>(E::FreePozemkyKN, kRelease, list); }
 
 int EdgeGetPozemekKN(TPozemekItem*& parcel, TVlastnikItem**& owners, I32 a, Text text1, Text text2, I32 b, Text text3,
                      Text text4) {
-  return Call<int(TPozemekItem**, TVlastnikItem***, I32, Text, Text, I32, Text, Text)>(
-      E::GetPozemekKN, kBrowsing, &parcel, &owners, a, text1, text2, b, text3, text4);
+  return Call<webdesk_abi::GetPozemekKN>(E::GetPozemekKN, kBrowsing, &parcel, &owners, a, text1, text2, b, text3, text4);
 }
 
 int EdgeFreePozemekKN(TPozemekItem* parcel, TVlastnikItem** owners) {
-  return Call<int(TPozemekItem*, TVlastnikItem**)>(E::FreePozemekKN, kRelease, parcel, owners);
+  return Call<webdesk_abi::FreePozemekKN>(E::FreePozemekKN, kRelease, parcel, owners);
 }
 
 int EdgeGetVlastniciKN(TVlastnikItem**& list, I32 a, I32 b, bool* flag, I32 c, Text text2, Text text3, bool visible) {
-  return Call<int(TVlastnikItem***, I32, I32, bool*, I32, Text, Text)>(E::GetVlastniciKN, Shown(kBrowsing, visible),
+  return Call<webdesk_abi::GetVlastniciKN>(E::GetVlastniciKN, Shown(kBrowsing, visible),
                                                                        &list, a, b, flag, c, text2, text3);
 }
 
 int EdgeFreeVlastniciKN(TVlastnikItem** list) {
-  return Call<int(TVlastnikItem**)>(E::FreeVlastniciKN, kRelease, list);
+  return Call<webdesk_abi::FreeVlastniciKN>(E::FreeVlastniciKN, kRelease, list);
 }
 
 int EdgeGetMapaKN(TMemoryStream& stream, AnsiString& fileName, Text text1, Text text2, bool flag1, bool flag2,
@@ -123,9 +122,8 @@ int EdgeGetMapaKN(TMemoryStream& stream, AnsiString& fileName, Text text1, Text 
   const CallRule rule = Shown(kBrowsing, visible);
   if (!EdgeCheckWebView2()) return kWebDeskFailed;
   try {
-    using GetMap = int(void**, I32*, char**, Text, Text, bool, bool, I32, Text, Text);
-    auto* getMap = Prepare<GetMap>(E::GetMapaKN, rule);
-    auto* freeMap = getMap ? Resolve<int(void*, char*)>(E::FreeMapaKN) : nullptr;
+    auto* getMap = Prepare<webdesk_abi::GetMapaKN>(E::GetMapaKN, rule);
+    auto* freeMap = getMap ? Resolve<webdesk_abi::FreeMapaKN>(E::FreeMapaKN) : nullptr;
     if (!freeMap) return kWebDeskMissing;
     void* data = nullptr;
     I32 size = 0;
@@ -151,58 +149,57 @@ int EdgeGetMapaKN(TMemoryStream& stream, AnsiString& fileName, Text text1, Text 
 
 int EdgeResolveLV(TLVItemResult*& result, I32 areaCode, I32 deedNumber, bool flag, I32 number, Text text1, Text text2,
                   bool visible) {
-  return Call<int(TLVItemResult**, I32, I32, bool, I32, Text, Text)>(
-      E::ResolveLV, Shown(CallRule{true, kWebDeskFreeFailed}, visible), &result, areaCode, deedNumber, flag, number,
+  return Call<webdesk_abi::ResolveLV>(E::ResolveLV, Shown(CallRule{true, kWebDeskFreeFailed}, visible), &result, areaCode, deedNumber, flag, number,
       text1, text2);
 }
 
-int EdgeFreeLV(TLVItemResult* result) { return Call<int(TLVItemResult*)>(E::FreeLV, kRelease, result); }
+int EdgeFreeLV(TLVItemResult* result) { return Call<webdesk_abi::FreeLV>(E::FreeLV, kRelease, result); }
 
-int EdgeGetUHUL(TUHULItem**& list) { return Call<int(TUHULItem***)>(E::GetUHUL, kBrowsing, &list); }
+int EdgeGetUHUL(TUHULItem**& list) { return Call<webdesk_abi::GetUHUL>(E::GetUHUL, kBrowsing, &list); }
 
-int EdgeFreeUHUL(TUHULItem** list) { return Call<int(TUHULItem**)>(E::FreeUHUL, kRelease, list); }
+int EdgeFreeUHUL(TUHULItem** list) { return Call<webdesk_abi::FreeUHUL>(E::FreeUHUL, kRelease, list); }
 
-int EdgeGetThu(TTHUItem**& list) { return Call<int(TTHUItem***)>(E::GetThu, kBrowsing, &list); }
+int EdgeGetThu(TTHUItem**& list) { return Call<webdesk_abi::GetThu>(E::GetThu, kBrowsing, &list); }
 
 int EdgeGetThuEx(TTHUItem**& list, I32 number) {
-  return Call<int(TTHUItem***, I32)>(E::GetThuEx, kBrowsing, &list, number);
+  return Call<webdesk_abi::GetThuEx>(E::GetThuEx, kBrowsing, &list, number);
 }
 
-int EdgeFreeThu(TTHUItem** list) { return Call<int(TTHUItem**)>(E::FreeThu, kRelease, list); }
+int EdgeFreeThu(TTHUItem** list) { return Call<webdesk_abi::FreeThu>(E::FreeThu, kRelease, list); }
 
 int EdgeGetMapyCz(I32 a, I32 b, I32 c, I32 d, I32 e, bool flag, void*& data, I32& size) {
-  return Call<int(I32, I32, I32, I32, I32, bool, void**, I32*)>(E::GetMapyCz, kBrowsing, a, b, c, d, e, flag, &data,
+  return Call<webdesk_abi::GetMapyCz>(E::GetMapyCz, kBrowsing, a, b, c, d, e, flag, &data,
                                                                 &size);
 }
 
-int EdgeFreeMapyCz(void* data) { return Call<int(void*)>(E::FreeMapyCz, kRelease, data); }
+int EdgeFreeMapyCz(void* data) { return Call<webdesk_abi::FreeMapyCz>(E::FreeMapyCz, kRelease, data); }
 
 int Xls2CSV_ODBC(Text source, Text target, Text sheet) {
-  return Call<int(Text, Text, Text)>(E::Xls2CSV_ODBC, kRelease, source, target, sheet);
+  return Call<webdesk_abi::Xls2CSV_ODBC>(E::Xls2CSV_ODBC, kRelease, source, target, sheet);
 }
 
 int Xls2CSV_OLEDB(Text source, Text target, Text sheet) {
-  return Call<int(Text, Text, Text)>(E::Xls2CSV_OLEDB, kRelease, source, target, sheet);
+  return Call<webdesk_abi::Xls2CSV_OLEDB>(E::Xls2CSV_OLEDB, kRelease, source, target, sheet);
 }
 
 int OpenPictureEx(TFotoConvertItem& item) {
-  return Call<int(TFotoConvertItem*)>(E::OpenPictureEx, kConversion, &item);
+  return Call<webdesk_abi::OpenPictureEx>(E::OpenPictureEx, kConversion, &item);
 }
 
-int Heic2JPG(TFotoConvertItem& item) { return Call<int(TFotoConvertItem*)>(E::Heic2JPG, kConversion, &item); }
+int Heic2JPG(TFotoConvertItem& item) { return Call<webdesk_abi::Heic2JPG>(E::Heic2JPG, kConversion, &item); }
 
-int FreeFotoItem(TFotoConvertItem& item) { return Call<int(TFotoConvertItem*)>(E::FreeFotoItem, kRelease, &item); }
+int FreeFotoItem(TFotoConvertItem& item) { return Call<webdesk_abi::FreeFotoItem>(E::FreeFotoItem, kRelease, &item); }
 
-int PDF2JPG(TJPGItem**& list) { return Call<int(TJPGItem***)>(E::PDF2JPG, kConversion, &list); }
+int PDF2JPG(TJPGItem**& list) { return Call<webdesk_abi::PDF2JPG>(E::PDF2JPG, kConversion, &list); }
 
-int PDF2JPGEx(TJPGItem**& list, I32 mode) { return Call<int(TJPGItem***, I32)>(E::PDF2JPGEx, kConversion, &list, mode); }
+int PDF2JPGEx(TJPGItem**& list, I32 mode) { return Call<webdesk_abi::PDF2JPGEx>(E::PDF2JPGEx, kConversion, &list, mode); }
 
-int FreePDF2JPG(TJPGItem** list) { return Call<int(TJPGItem**)>(E::FreePDF2JPG, kRelease, list); }
+int FreePDF2JPG(TJPGItem** list) { return Call<webdesk_abi::FreePDF2JPG>(E::FreePDF2JPG, kRelease, list); }
 
 int EdgeGetCars(TCarRaw**& list, bool visible) {
-  return Call<int(TCarRaw***, I32)>(E::GetCars, Shown(kBrowsing, visible), &list, I32(0));
+  return Call<webdesk_abi::GetCars>(E::GetCars, Shown(kBrowsing, visible), &list, I32(0));
 }
 
-int EdgeFreeCars(TCarRaw** list) { return Call<int(TCarRaw**)>(E::FreeCars, kRelease, list); }
+int EdgeFreeCars(TCarRaw** list) { return Call<webdesk_abi::FreeCars>(E::FreeCars, kRelease, list); }
 
 void EdgeFreeDll() { WebDeskLibrary().Free(); }

@@ -164,6 +164,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   int exitCode = 0;
   if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
   ChoosePlatformWithoutDisplay();
+  // WebDesk's browser (Qt WebEngine) shares the program's OpenGL contexts, which Qt asks for
+  // before the application object exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
   const TQtTranslations qtTexts;
   StartControls();

@@ -1,5 +1,7 @@
 #include "tests/support/LocalHttpsServer.h"
 
+#include <chrono>
+
 #include <QFile>
 #include <QProcess>
 #include <QSslCertificate>
@@ -76,8 +78,12 @@ std::string LocalHttpsServer::Url(const std::string& path) const {
 }
 
 void LocalHttpsServer::Serve(const std::string& path, const std::string& bytes, int status) {
+  ServePage(path, Page{bytes, status, {}, 0});
+}
+
+void LocalHttpsServer::ServePage(const std::string& target, Page page) {
   std::lock_guard lock(mutex_);
-  answers_[path] = Answer{bytes, status};
+  answers_[target] = std::move(page);
 }
 
 std::vector<LocalHttpsServer::Request> LocalHttpsServer::Requests() const {
@@ -128,14 +134,19 @@ void LocalHttpsServer::Respond(int connection) {
   const std::size_t targetStart = request.line.find(' ') + 1;
   request.target = request.line.substr(targetStart, request.line.rfind(' ') - targetStart);
   const std::string path = request.target.substr(0, request.target.find('?'));
-  Answer answer{"", 404};
+  Page answer{"", 404, {}, 0};
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
-    if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
+    if (const auto withQuery = answers_.find(request.target); withQuery != answers_.end())
+      answer = withQuery->second;
+    else if (const auto found = answers_.find(path); found != answers_.end())
+      answer = found->second;
   }
+  if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+  const std::string contentType = answer.contentType.empty() ? "" : "\r\nContent-Type: " + answer.contentType;
   const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +
-                               "\r\nContent-Length: " + std::to_string(answer.bytes.size()) +
+                               contentType + "\r\nContent-Length: " + std::to_string(answer.bytes.size()) +
                                "\r\nConnection: close\r\n\r\n" + answer.bytes;
   socket.write(response.data(), qint64(response.size()));
   while (socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0)

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 // An HTTPS server on the loopback address for one test: a certificate authority made for the
-// test signs the server's certificate, and a thread of the test answers each request by its
-// path (the query left aside) from a table, 404 for a path not in it. Every request's line
+// test signs the server's certificate, and a thread of the test answers each request from a
+// table by its path and query, else by its path alone, 404 for a path not in it. Every request's line
 // and header lines are kept for the test to check.
 class LocalHttpsServer {
  public:
@@ -33,6 +33,18 @@ class LocalHttpsServer {
   // The answer to requests for the path (starting with "/"), with that status.
   void Serve(const std::string& path, const std::string& bytes, int status = 200);
 
+  // An answer with its content type ("Content-Type", left out when empty) and the time the
+  // server waits before it answers.
+  struct Page {
+    std::string bytes;
+    int status = 200;
+    std::string contentType;
+    int delayMs = 0;
+  };
+  // The page for requests of the target: a path, or a path with its query ("/a?b=1"), which
+  // goes before the path alone.
+  void ServePage(const std::string& target, Page page);
+
   struct Request {
     std::string line;     // "GET /path?query HTTP/1.1"
     std::string target;   // "/path?query"
@@ -42,11 +54,6 @@ class LocalHttpsServer {
   void ClearRequests();
 
  private:
-  struct Answer {
-    std::string bytes;
-    int status = 200;
-  };
-
   bool Run(const QStringList& arguments) const;
   void Listen(int listener);
   void Respond(int connection);
@@ -57,7 +64,7 @@ class LocalHttpsServer {
   int port_ = 0;
   bool running_ = false;
   mutable std::mutex mutex_;
-  std::map<std::string, Answer> answers_;
+  std::map<std::string, Page> answers_;
   std::vector<Request> requests_;
 };
 

@@ -17,8 +17,8 @@ std::optional<std::string> PickThuIndicator() {
   TTHUItem** list = nullptr;
   const int result = EdgeGetThu(list);
   std::optional<std::string> price;
-  if (result != kWebDeskMissing && result != kWebDeskFailed && list && list[0] && list[0]->Price)
-    price = std::string(list[0]->Price, strnlen(list[0]->Price, kThuPriceTextLimit));
+  if (result != kWebDeskMissing && result != kWebDeskFailed && list && list[0] && list[0]->cena)
+    price = std::string(list[0]->cena, strnlen(list[0]->cena, kThuPriceTextLimit));
   if (list) EdgeFreeThu(list);
   return price;
 }

@@ -1,0 +1,18 @@
+// HEIC and HEIF photos that picture import converts: libheif's decoding behind WebDesk's
+// checks, from bytes in memory, and the JPEG written from what was decoded.
+#include "FuzzInput.h"
+
+#include "webdesk/convert/ChosenPicture.h"
+#include "webdesk/convert/HeicPicture.h"
+
+#include <QImage>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = BytesOf(data, size);
+  QImage image;
+  if (DecodeHeic(QByteArray(bytes.data(), qsizetype(bytes.size())), image)) {
+    if (image.isNull()) Broken("a decoded photo without pixels");
+    JpegOfPicture(image);
+  }
+  return 0;
+}

@@ -1,0 +1,109 @@
+#include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/webdesk/WebDesk.h"
+#include "platform/webdesk/WebDeskEnvironment.h"
+#include "platform/webdesk/WebDeskPictures.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+// The names the library defines for the dynamic loader, as binutils lists them.
+std::set<std::string> DefinedDynamicSymbols(const std::string& library) {
+  std::set<std::string> names;
+  FILE* listing = popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
+  if (!listing) return names;
+  char line[512];
+  while (std::fgets(line, sizeof line, listing)) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const auto blank = text.rfind(' ');
+    if (blank != std::string::npos) names.insert(text.substr(blank + 1));
+  }
+  pclose(listing);
+  return names;
+}
+
+class BuiltWebDeskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetRegistryFolder(dir.File("registry"));
+    TWebDeskEnvironment environment;
+    environment.libraryPath = WEBDESK_BUILT;
+    environment.runtimePath = dir.Write("runtime/QtWebEngineProcess", "");
+    previous = SetWebDeskEnvironment(environment);
+  }
+  void TearDown() override {
+    SetWebDeskEnvironment(previous);
+    SetRegistryFolder("");
+  }
+
+  TempDir dir;
+  MessageSink messages;
+  TWebDeskEnvironment previous;
+};
+
+TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
+  AnsiString version;
+  EXPECT_EQ(WebDeskVerze(version), 0);
+  EXPECT_EQ(version, "1.97");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOlderLibrary) {
+  EXPECT_EQ(Xls2CSV_ODBC("a.xls", "a.csv", "List1"), kWebDeskMissing);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text,
+            "Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
+            "přeinstalujte program nebo kontaktujte technickou podporu."_cp);
+}
+
+// The library's own file dialog, answered as a user would: the file typed in and accepted.
+void ChooseInLibrarysDialog(const QString& path) {
+  QTimer::singleShot(50, [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConverts) {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  if (!qApp) new QApplication(argc, argv);
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  const QString png = QString::fromStdString(dir.File("foto.png"));
+  ASSERT_TRUE(image.save(png, "PNG"));
+  ChooseInLibrarysDialog(png);
+  const TConvertedPicture opened = OpenPictureThroughWebDesk();
+  EXPECT_EQ(opened.Result, 0);
+  EXPECT_EQ(opened.Jpeg.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_EQ(opened.FileName, png.toStdString());
+  const TConvertedPicture converted = ConvertHeicThroughWebDesk(std::string(TAXARO_FIXTURES_DIR) + "/webdesk/photo.heic");
+  EXPECT_EQ(converted.Result, 0);
+  EXPECT_EQ(converted.Jpeg.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_TRUE(converted.FileName.empty());
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
+  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+                                          "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
+  EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
+}
+
+}  // namespace

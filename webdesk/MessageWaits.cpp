@@ -1,0 +1,53 @@
+#include "webdesk/MessageWaits.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The event loop runs until the step's time is up, asleep while nothing happens.
+void RunEventLoopFor(int ms) {
+  if (!QCoreApplication::instance()) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TWaitStep& InstalledWaitStep() {
+  static TWaitStep step;
+  return step;
+}
+
+void WaitOneStep(int ms) {
+  const TWaitStep& step = InstalledWaitStep();
+  if (step) step(ms);
+  else RunEventLoopFor(ms);
+}
+
+void WaitInSteps(int ms, int stepMs) {
+  for (int step = ms / stepMs; step > 0; --step) WaitOneStep(stepMs);
+}
+
+}  // namespace
+
+void SleepProcessingMessages(int ms) { WaitInSteps(ms, 100); }
+
+void PumpMessagesWait(int ms) { WaitInSteps(ms, 10); }
+
+TWaitStep SetWaitStepForTests(TWaitStep step) { return std::exchange(InstalledWaitStep(), std::move(step)); }
+
+QString StripQuotes(QString& text) {
+  if (text.size() > 1) {
+    if (text.endsWith(QLatin1Char('"'))) text.chop(1);
+    if (text.startsWith(QLatin1Char('"'))) text.remove(0, 1);
+  }
+  return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+// The waits of the browser forms. Each step runs the event loop for its whole length, so that
+// the browser's events arrive while the form waits (processing the queue once and then
+// sleeping would leave a page's answer unread for the rest of the step).
+
+// ms / 100 steps of 100 ms; below 100 it returns at once.
+void SleepProcessingMessages(int ms);
+// ms / 10 steps of 10 ms; below 10 it returns at once.
+void PumpMessagesWait(int ms);
+
+// One step of a wait, given its length in milliseconds. Tests install one that shortens or
+// counts the steps; an empty one restores running the event loop.
+using TWaitStep = std::function<void(int ms)>;
+TWaitStep SetWaitStepForTests(TWaitStep step);
+
+// Removes one double quote at each end, each end tested by itself, when the text is longer than
+// one character; answers the text after the change.
+QString StripQuotes(QString& text);

@@ -1,0 +1,5 @@
+#include "webdesk/forms/WebDeskDialogs.h"
+
+// The library's entry when the loader maps it: it creates no form and calls nothing of the
+// user interface, it only points the library's own message boxes and file dialog at Qt.
+__attribute__((constructor)) static void StartWebDeskLibrary() { InstallWebDeskDialogs(); }
