@@ -1,9 +1,8 @@
 #include "webdesk/convert/HeicPicture.h"
 
 #include "platform/image/PictureReader.h"
-#include "webdesk/convert/HeifApi.h"
-
 #include <QImage>
+#include <libheif/heif.h>
 
 #include <memory>
 
