@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,7 +37,10 @@ int OpenLoopbackListener(int& port) {
 const char* ReasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 500: return "Internal Server Error";
     default: return "Status";
   }
 }
@@ -85,6 +89,21 @@ std::vector<LocalHttpsServer::Request> LocalHttpsServer::Requests() const {
   return requests_;
 }
 
+std::string LocalHttpsServer::Request::Header(const std::string& name) const {
+  const QList<QByteArray> lines = QByteArray::fromStdString(headers).split('\n');
+  for (const QByteArray& line : lines) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().toLower() == QByteArray::fromStdString(name).toLower())
+      return line.mid(colon + 1).trimmed().toStdString();
+  }
+  return {};
+}
+
+void LocalHttpsServer::SetHandler(std::function<Answer(const Request&)> handler) {
+  std::lock_guard lock(mutex_);
+  handler_ = std::move(handler);
+}
+
 void LocalHttpsServer::ClearRequests() {
   std::lock_guard lock(mutex_);
   requests_.clear();
@@ -122,18 +141,31 @@ void LocalHttpsServer::Respond(int connection) {
     if (!socket.bytesAvailable() && !socket.waitForReadyRead(10000)) return;
     head += socket.readAll();
   }
-  const std::string text = head.left(head.indexOf("\r\n\r\n") + 2).toStdString();
+  const qsizetype headEnd = head.indexOf("\r\n\r\n");
+  const std::string text = head.left(headEnd + 2).toStdString();
   const std::size_t lineEnd = text.find("\r\n");
-  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2)};
+  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2), {}};
   const std::size_t targetStart = request.line.find(' ') + 1;
   request.target = request.line.substr(targetStart, request.line.rfind(' ') - targetStart);
+  // A body as long as announced, up to what a test sends.
+  const qsizetype length = std::min<qsizetype>(QByteArray::fromStdString(request.Header("Content-Length")).toLongLong(),
+                                               64 * 1024 * 1024);
+  QByteArray body = head.mid(headEnd + 4);
+  while (body.size() < length) {
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(10000)) break;
+    body += socket.readAll();
+  }
+  request.body = body.left(length).toStdString();
   const std::string path = request.target.substr(0, request.target.find('?'));
   Answer answer{"", 404};
+  std::function<Answer(const Request&)> handler;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
+    handler = handler_;
     if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
   }
+  if (handler) answer = handler(request);
   const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +
                                "\r\nContent-Length: " + std::to_string(answer.bytes.size()) +
                                "\r\nConnection: close\r\n\r\n" + answer.bytes;
