@@ -3,6 +3,7 @@
 #include "cadastre/WsdpDataClasses.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/SecretStore.h"
 
 namespace {
@@ -84,7 +85,7 @@ TWsdpLogin TFKatastr::BuildWsdpReportSecurityHeader() const {
 }
 
 HttpsAnswer TFKatastr::PostWsdp(const std::string& path, const std::string& soapAction, const std::string& envelope) {
-  if (exchanging_) throw ENetError("Předchozí volání služby katastru ještě neskončilo");
+  if (exchanging_) throw ENetError("Předchozí volání služby katastru ještě neskončilo"_cp);
   TExchangeFlag flag(exchanging_);
   HttpsRequest request;
   request.url = settings_.serverUrl + path;

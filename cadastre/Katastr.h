@@ -3,6 +3,7 @@
 #include "cadastre/WsdpEnvelope.h"
 #include "cadastre/WsdpReply.h"
 #include "cadastre/WsdpSettings.h"
+#include "identification/verification/CadastreRecords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/AnsiString.h"
 
@@ -41,6 +42,36 @@ class TFKatastr {
   // Sends a search request (POST to "/ws/wsdp/3.1/vyhledat") and reads the reply; raises what
   // the exchange or the reading raises, and ENetError for an answer outside 2xx.
   std::unique_ptr<TWsdpReply> PostWsdpSearchRequest(const TWsdpRequest& request);
+
+  // The searches. Each sends one request and returns true with the records of the objects found
+  // (count: how many the reply listed); otherwise false with no records and the Czech reason in
+  // message (set or appended to, as the case has it). Texts are code page 1250; arguments are
+  // trimmed where the service needs it.
+  bool FindParcel(const AnsiString& areaCode, const AnsiString& stem, const AnsiString& subdivision,
+                  std::vector<ISKNParcelaDef>& records, int& count, AnsiString& message);
+  bool FindParcelById(const AnsiString& parcelId, std::vector<ISKNParcelaDef>& records, int& count,
+                      AnsiString& message);
+  // Every building of the reply, also when it lists several.
+  bool FindBuildingById(const AnsiString& buildingId, std::vector<ISKNStavbaDef>& records, int& count,
+                        AnsiString& message);
+  bool FindBuilding(const AnsiString& partOfTownCode, const AnsiString& buildingTypeCode, const AnsiString& houseNumber,
+                    std::vector<ISKNStavbaDef>& records, int& count, AnsiString& message);
+  bool FindUnit(const AnsiString& buildingId, const AnsiString& entranceNumber, const AnsiString& unitNumber,
+                std::vector<ISKNJednotkaDef>& records, int& count, AnsiString& message);
+  bool FindUnitByBuildingAddress(const AnsiString& partOfTownCode, const AnsiString& buildingTypeCode,
+                                 const AnsiString& houseNumber, const AnsiString& unitNumber,
+                                 std::vector<ISKNJednotkaDef>& records, int& count, AnsiString& message);
+  bool FindBuildingRight(const AnsiString& areaCode, const AnsiString& stem, const AnsiString& subdivision,
+                         std::vector<ISKNPravoStavbyDef>& records, int& count, AnsiString& message);
+  bool FindSubjectByName(const AnsiString& name, std::vector<ISKNSubjektDef>& records, int& count,
+                         AnsiString& message);
+  // kind 1: a company number; any other: a birth number.
+  bool FindPerson(const AnsiString& number, int kind, std::vector<ISKNSubjektDef>& records, int& count,
+                  AnsiString& message);
+  // The inner step of FindSubjectByName: 0 records filled, -1 the call failed, -2 nothing found,
+  // -3 the reply check failed, -4 the reply was unreadable.
+  int FindSubjects(const TWsdpRequest& request, std::vector<ISKNSubjektDef>& records, int& count,
+                   AnsiString& message);
 
  protected:
   // One POST of an envelope to the path with the service's header lines.
