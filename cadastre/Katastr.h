@@ -3,6 +3,7 @@
 #include "cadastre/WsdpEnvelope.h"
 #include "cadastre/WsdpReply.h"
 #include "cadastre/WsdpSettings.h"
+#include "core/text/KXString.h"
 #include "identification/verification/CadastreRecords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/AnsiString.h"
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class TMemoryStream;
 
 // The cadastre office's remote-access service (WSDP 3.1): the searches with the shared login,
 // the reports with the user's own login, and the signing of a stream. The program makes one
@@ -73,12 +76,32 @@ class TFKatastr {
   int FindSubjects(const TWsdpRequest& request, std::vector<ISKNSubjektDef>& records, int& count,
                    AnsiString& message);
 
+  // The report service, with the user's own login. Each operation empties message first and
+  // leaves the Czech reason there after a failure; a SOAP fault of the service is quoted.
+  //
+  // Orders a simplified title-deed extract: format 0 XML, 1 PDF, 2 PDF with the XML attached,
+  // 3 HTML. Returns the id of the PDF or HTML report, else of the (last) XML report; xmlReportId,
+  // when given, receives the XML report's id. Empty on failure.
+  TKXString OrderLvReport(int areaCode, int lvNumber, char format, AnsiString& message, TKXString* xmlReportId);
+  // Orders a copy of a deed of the collection of deeds; the report id, empty on failure.
+  TKXString OrderDeedOutput(AnsiString& message, TKXString deedId);
+  // 0 waiting, 1 being created, 2 being signed, 3 processed, 4 creation failed, 5 processing
+  // failed, 6 charged, 7 cancelled; 8 for any other state or a failure.
+  char ReportState(AnsiString& message, TKXString reportId);
+  // The report's price; NaN when there is none or the call failed.
+  double ReportPrice(AnsiString& message, TKXString reportId);
+  // Replaces target's content with the report's file and leaves it at its end.
+  bool FetchReport(TMemoryStream* target, AnsiString& message, TKXString reportId);
+
  protected:
   // One POST of an envelope to the path with the service's header lines.
   HttpsAnswer PostWsdp(const std::string& path, const std::string& soapAction, const std::string& envelope);
 
  private:
   void FetchSharedLogin();
+  // Builds, sends and parses a report request; null with the failure told in message.
+  std::unique_ptr<TWsdpReply> PostWsdpReportRequest(const TWsdpRequest& request, const std::string& path,
+                                                    AnsiString& message);
 
   TWsdpSettings settings_;
   std::shared_ptr<HttpsTransport> transport_;
