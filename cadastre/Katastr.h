@@ -93,6 +93,12 @@ class TFKatastr {
   // Replaces target's content with the report's file and leaves it at its end.
   bool FetchReport(TMemoryStream* target, AnsiString& message, TKXString reportId);
 
+  // A detached DER-encoded CMS signature of the stream's whole content with the user's personal
+  // certificate of that SHA-1 thumbprint (hexadecimal), positioned at 0; null on any failure
+  // (no such certificate, an expired one, no usable key). The content's position is kept; the
+  // user is never asked.
+  std::unique_ptr<TMemoryStream> SignStreamByCertificate(TMemoryStream* content, AnsiString thumbprint);
+
  protected:
   // One POST of an envelope to the path with the service's header lines.
   HttpsAnswer PostWsdp(const std::string& path, const std::string& soapAction, const std::string& envelope);
