@@ -30,9 +30,9 @@ bool SplitReplyStep(const std::string& step, std::string& name, int& index) {
   return error == std::errc() && end == last && index >= 1;
 }
 
-xmlNode* ReplyChild(xmlNode* parent, const std::string& name, int index) {
+xmlNode* FirstReplyChild(xmlNode* parent, const std::string& name) {
   for (xmlNode* child = parent->children; child; child = child->next)
-    if (IsElement(child) && (name.empty() || ReplyName(child) == name) && --index == 0) return child;
+    if (IsElement(child) && ReplyName(child) == name) return child;
   return nullptr;
 }
 
@@ -81,11 +81,23 @@ xmlNode* TWsdpReply::Find(const std::string& path) const {
       if (index != 1 || (!name.empty() && ReplyName(root) != name)) return nullptr;
       node = root;
     } else {
-      node = ReplyChild(node, name, index);
+      node = index == 1 && !name.empty() ? FirstReplyChild(node, name) : ChildAt(node, name, index);
       if (!node) return nullptr;
     }
   }
   return node;
+}
+
+xmlNode* TWsdpReply::ChildAt(xmlNode* parent, const std::string& name, int index) const {
+  auto [listed, added] = children_.try_emplace(parent);
+  if (added)
+    for (xmlNode* child = parent->children; child; child = child->next)
+      if (IsElement(child)) listed->second.push_back(child);
+  const std::vector<xmlNode*>& children = listed->second;
+  if (name.empty()) return index <= int(children.size()) ? children[std::size_t(index - 1)] : nullptr;
+  for (xmlNode* child : children)
+    if (ReplyName(child) == name && --index == 0) return child;
+  return nullptr;
 }
 
 xmlNode* TWsdpReply::Require(const std::string& path) const {

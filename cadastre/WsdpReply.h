@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct _xmlDoc;
@@ -60,8 +61,13 @@ class TWsdpReply {
  private:
   _xmlNode* Find(const std::string& path) const;
   _xmlNode* Require(const std::string& path) const;
+  // The i-th child element (from 1) whatever its name, or the i-th of that name. A reply's
+  // records are read by position one field after another, so the children of a parent are
+  // listed once and kept, and a list of thousands is read in linear time.
+  _xmlNode* ChildAt(_xmlNode* parent, const std::string& name, int index) const;
 
   _xmlDoc* doc_ = nullptr;
+  mutable std::unordered_map<const _xmlNode*, std::vector<_xmlNode*>> children_;
 };
 
 // "prefix" + i + "]/": the i-th child of a list as the prefix of a record's relative paths.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const char* kWsdpSettingsFile = "/cadastre/wsdp.ini";
@@ -29,6 +31,9 @@ TWsdpSettings ReadWsdpSettings(const AnsiString& path) {
 }
 
 TWsdpSettings LoadWsdpSettings() {
+  // A trial against a test service names its own settings file.
+  if (const char* trial = std::getenv("TAXARO_WSDP_SETTINGS"); trial && *trial)
+    return ReadWsdpSettings(FromNativePath(trial));
   const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kWsdpSettingsFile;
   if (QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()) return ReadWsdpSettings(shipped);
   return ReadWsdpSettings(FromNativePath(TAXARO_SOURCE_DATA_DIR) + kWsdpSettingsFile);

@@ -27,5 +27,6 @@ inline constexpr const char* kWsdpFallbackPasswordKey = "Cadastre/Fallback passw
 // The settings of a file of that form (group "[WSDP]", keys "Server", "Credentials", "CaFile");
 // missing keys stay empty, a missing server is the cadastre office's own.
 TWsdpSettings ReadWsdpSettings(const AnsiString& path);
-// The shipped file "cadastre/wsdp.ini" (beside the program, else in the source tree of a build).
+// The file that TAXARO_WSDP_SETTINGS names (a trial against a test service), else the shipped
+// file "cadastre/wsdp.ini" (beside the program, else in the source tree of a build).
 TWsdpSettings LoadWsdpSettings();
