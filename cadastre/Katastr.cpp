@@ -11,6 +11,7 @@ namespace {
 constexpr long kWsdpTimeoutSeconds = 120;
 constexpr std::uint64_t kCredentialsMaxBytes = 65536;
 constexpr const char* kWsdpSearchPath = "/ws/wsdp/3.1/vyhledat";
+const char* const kWsdpBusy = "Předchozí volání služby katastru ještě neskončilo"_cp;
 
 std::unique_ptr<TFKatastr>& InstalledKatastr() {
   static std::unique_ptr<TFKatastr> module;
@@ -53,7 +54,12 @@ TFKatastr::TFKatastr(TWsdpSettings settings, std::shared_ptr<HttpsTransport> tra
 }
 
 TWsdpLogin TFKatastr::BuildWsdpSecurityHeader() {
-  if (!sharedLoginFetched_ || sharedLogin_.user.empty() || sharedLogin_.password.empty()) FetchSharedLogin();
+  if (!sharedLoginFetched_ || sharedLogin_.user.empty() || sharedLogin_.password.empty()) {
+    // The download waits like an exchange; nothing else may start meanwhile.
+    if (exchanging_) throw ENetError(kWsdpBusy);
+    TExchangeFlag flag(exchanging_);
+    FetchSharedLogin();
+  }
   return sharedLogin_;
 }
 
@@ -85,7 +91,7 @@ TWsdpLogin TFKatastr::BuildWsdpReportSecurityHeader() const {
 }
 
 HttpsAnswer TFKatastr::PostWsdp(const std::string& path, const std::string& soapAction, const std::string& envelope) {
-  if (exchanging_) throw ENetError("Předchozí volání služby katastru ještě neskončilo"_cp);
+  if (exchanging_) throw ENetError(kWsdpBusy);
   TExchangeFlag flag(exchanging_);
   HttpsRequest request;
   request.url = settings_.serverUrl + path;

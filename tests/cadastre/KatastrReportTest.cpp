@@ -112,10 +112,11 @@ TEST_F(KatastrReportTest, ReadsTheStateAndThePriceOfAReport) {
   for (const PriceCase& c : prices) {
     server_->Answer("SeznamSestavRequest", wsdpreply::Report({c.report}));
     const double price = module_->ReportPrice(message_, TKXString("R1"));
-    if (std::isnan(c.price))
+    if (std::isnan(c.price)) {
       EXPECT_TRUE(std::isnan(price)) << c.report;
-    else
+    } else {
       EXPECT_DOUBLE_EQ(price, c.price) << c.report;
+    }
     EXPECT_EQ(message_, "");
   }
 }

@@ -391,6 +391,21 @@ TEST_F(KatastrSearchTest, ASecondSearchStartedWhileTheFirstWaitsFailsAtOnce) {
   EXPECT_FALSE(innerFound);
   EXPECT_NE(innerMessage.find("Předchozí volání služby katastru ještě neskončilo"_cp), AnsiString::npos);
   EXPECT_EQ(server_->Posted().size(), 1u);
+
+  // The same while the shared login is being fetched.
+  module_ = MakeModule();
+  server_->ClearRequests();
+  innerRan = false;
+  innerMessage.clear();
+  QTimer::singleShot(0, [&] {
+    innerRan = true;
+    innerFound = module_->FindParcelById("2", inner, innerCount, innerMessage);
+  });
+  EXPECT_TRUE(module_->FindParcelById("1", parcels, count, message));
+  ASSERT_TRUE(innerRan);
+  EXPECT_FALSE(innerFound);
+  EXPECT_NE(innerMessage.find("Předchozí volání služby katastru ještě neskončilo"_cp), AnsiString::npos);
+  EXPECT_EQ(server_->Posted().size(), 1u);
 }
 
 }  // namespace
