@@ -3,6 +3,7 @@
 #include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
+#include "cadastre/Katastr.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -34,5 +35,7 @@ void InstallProgramModules() {
   SetAppraisalPageFrame(AppraisalPageFrame::LandOverview, CreateHSLandFrame);
   // Their parcels open the title deeds' parcel dialog and are checked in the cadastre.
   InstallLandCadastreServices();
+  // The cadastre office's remote-access service, reached through one module for the whole run.
+  CreateKatastrModule();
   RegisterMainWindowClasses();
 }

@@ -73,11 +73,11 @@ const char* KatastrEvalSubjectHeading(int kind) {
 bool KatastrEvalListsSubject(const ISKNSubjektDef& record, int kind) {
   switch (kind) {
     case kSubjectNaturalPerson:
-      return record.subjectType == "OFO";
+      return record.subjekt.vlastnikTyp == "OFO";
     case kSubjectLegalPerson:
-      return record.subjectType == "OPO";
+      return record.subjekt.vlastnikTyp == "OPO";
     case kSubjectSpouses:
-      return record.subjectType == "SJM" || record.subjectType == "BSM";
+      return record.subjekt.vlastnikTyp == "SJM" || record.subjekt.vlastnikTyp == "BSM";
     default:
       return kind == kSubjectAnyOwner;
   }
@@ -310,13 +310,13 @@ int TFKatastrEval::ChooseSubject(const std::vector<ISKNSubjektDef>& records, con
     line->Data = std::intptr_t(i);
     if (kind == kSubjectNaturalPerson || kind == kSubjectLegalPerson) {
       line->SetCaption(AnsiToQString(text));
-      line->AddSubItem(AnsiToQString(FormatSubjectName(record, kind)));
-      line->AddSubItem(AnsiToQString(FormatSubjectAddress(record)));
+      line->AddSubItem(AnsiToQString(FormatSubjectName(record.subjekt, kind)));
+      line->AddSubItem(AnsiToQString(FormatSubjectAddress(record.subjekt)));
     } else if (kind == kSubjectSpouses) {
-      line->SetCaption(AnsiToQString(record.name));
+      line->SetCaption(AnsiToQString(record.subjekt.nazev));
     } else {
-      line->SetCaption(AnsiToQString(record.name.empty() ? FormatSubjectName(record, kind) : record.name));
-      line->AddSubItem(AnsiToQString(FormatSubjectAddress(record)));
+      line->SetCaption(AnsiToQString(record.subjekt.nazev.empty() ? FormatSubjectName(record.subjekt, kind) : record.subjekt.nazev));
+      line->AddSubItem(AnsiToQString(FormatSubjectAddress(record.subjekt)));
       line->AddSubItem(AnsiToQString(FormatPartnerAddress(record.partner1)));
       line->AddSubItem(AnsiToQString(FormatPartnerAddress(record.partner2)));
     }
@@ -341,13 +341,13 @@ int TFKatastrEval::ChooseParcel(const std::vector<ISKNParcelaDef>& records) {
     const ISKNParcelaDef& record = records[i];
     TListItem* line = KXListView1->AddLine();
     line->Data = std::intptr_t(i);
-    line->SetCaption(AnsiToQString(record.stemNumber));
+    line->SetCaption(AnsiToQString(record.kmenoveCislo));
     for (const AnsiString& cell :
-         {record.subdivisionNumber, record.part, std::to_string(record.area),
-          AnsiString(FindKnCodeByText(KnParcelTypes, record.parcelType).shortText),
-          AnsiString(FindKnCodeByText(KnParcelNumberingKinds, record.numbering).shortText),
-          AnsiString(FindKnCodeByText(KnLandKinds, record.landKind).shortText),
-          AnsiString(FindKnCodeByText(KnLandUses, record.landUse).shortText)})
+         {record.poddeleniCisla, record.dil, std::to_string(record.vymera),
+          AnsiString(FindKnCodeByText(KnParcelTypes, record.parcelaType).shortText),
+          AnsiString(FindKnCodeByText(KnParcelNumberingKinds, record.druhCislovaniPar).shortText),
+          AnsiString(FindKnCodeByText(KnLandKinds, record.drupozKod).shortText),
+          AnsiString(FindKnCodeByText(KnLandUses, record.zpuvypaKod).shortText)})
       line->AddSubItem(AnsiToQString(cell));
   }
   FitColumns();

@@ -115,9 +115,27 @@ const char* KnShortNameOf(const KnCodeRow* codes, std::uint32_t code) {
   return "";
 }
 
+const KnCodeRow KnEmptyCodeItem{UINT32_MAX, UINT32_MAX, "", "", ""};
+
 const KnCodeRow& FindKnCodeByText(const KnCodeRow* table, const AnsiString& codeText) {
-  static const KnCodeRow kNoKnCode{UINT32_MAX, UINT32_MAX, "", "", ""};
   for (const KnCodeRow* row = table; row->codeText; ++row)
     if (codeText == row->codeText) return *row;
-  return kNoKnCode;
+  return KnEmptyCodeItem;
+}
+
+const KnCodeRow& FindKnCodeRow(const KnCodeRow* table, std::uint32_t code) {
+  for (const KnCodeRow* row = table; row->codeText; ++row)
+    if (row->code == code) return *row;
+  return KnEmptyCodeItem;
+}
+
+const KnCodeRow& FindKnCodeByName(const KnCodeRow* table, const AnsiString& name) {
+  for (const KnCodeRow* row = table; row->codeText; ++row)
+    if (name == row->text) return *row;
+  return KnEmptyCodeItem;
+}
+
+std::int32_t KnCodeValue(const KnCodeRow* table, std::uint32_t code) {
+  const KnCodeRow& row = FindKnCodeRow(table, code);
+  return &row == &KnEmptyCodeItem ? -1 : std::int32_t(row.knCode);
 }

@@ -32,11 +32,27 @@ int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl
   return 0;
 }
 
+using CurlHeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+void AppendHeaderLine(CurlHeaderList& headers, const std::string& line) {
+  curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
+  if (!appended) throw ENetError("HTTPS: the transfer cannot be prepared");
+  headers.release();
+  headers.reset(appended);
+}
+
 class CurlTransport : public HttpsTransport {
  public:
   explicit CurlTransport(std::string caFile) : caFile_(std::move(caFile)) { EnsureCurlGlobalInit(); }
 
   std::string Get(const HttpsRequest& request) override {
+    HttpsAnswer answer = Exchange(request);
+    if (answer.status < 200 || answer.status > 299)
+      throw ENetError("HTTPS: the server answered " + std::to_string(answer.status));
+    return std::move(answer.body);
+  }
+
+  HttpsAnswer Exchange(const HttpsRequest& request) override {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) throw ENetError("HTTPS: the transfer cannot be prepared");
     Transfer transfer{&request, {}};
@@ -51,13 +67,21 @@ class CurlTransport : public HttpsTransport {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     if (!caFile_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile_.c_str());
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr, curl_slist_free_all);
-    for (const std::string& header : request.headers) {
-      curl_slist* appended = curl_slist_append(headers.get(), header.c_str());
-      if (!appended) throw ENetError("HTTPS: the transfer cannot be prepared");
-      headers.release();
-      headers.reset(appended);
+    CurlHeaderList headers(nullptr, curl_slist_free_all);
+    for (const std::string& header : request.headers) AppendHeaderLine(headers, header);
+    if (request.postBody) {
+      curl_easy_setopt(handle, CURLOPT_POST, 1L);
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.postBody->data());
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.postBody->size()));
+      // The body goes at once: no "Expect: 100-continue" round trip that a server may not answer.
+      AppendHeaderLine(headers, "Expect:");
     }
+    if (!request.user.empty()) {
+      curl_easy_setopt(handle, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+      curl_easy_setopt(handle, CURLOPT_USERNAME, request.user.c_str());
+      curl_easy_setopt(handle, CURLOPT_PASSWORD, request.password.c_str());
+    }
+    if (request.timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT, request.timeoutSeconds);
     if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
     // A stalled server must not hold a worker thread for ever: under 1 byte/s for a minute ends it.
@@ -74,10 +98,10 @@ class CurlTransport : public HttpsTransport {
     if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large");
     if (code != CURLE_OK)
       throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)));
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) throw ENetError("HTTPS: the server answered " + std::to_string(status));
-    return std::move(transfer.body);
+    HttpsAnswer answer;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
+    answer.body = std::move(transfer.body);
+    return answer;
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ struct HttpsRequest {
   const std::atomic<bool>* cancel = nullptr;
   // Answers larger than this fail, so that a server cannot fill the memory or the disk.
   std::uint64_t maxBytes = 512ull * 1024 * 1024;
+  // Set: the request is a POST carrying these bytes; unset: a GET.
+  std::optional<std::string> postBody;
+  // HTTP basic authentication with this account when the user name is not empty.
+  std::string user;
+  std::string password;
+  // The whole exchange ends with ENetError after this many seconds; 0 leaves it unlimited.
+  long timeoutSeconds = 0;
+};
+
+// What the server answered, whatever its status.
+struct HttpsAnswer {
+  long status = 0;
+  std::string body;
 };
 
 class HttpsTransport {
@@ -39,7 +53,15 @@ class HttpsTransport {
   virtual ~HttpsTransport() = default;
   // The body of a successful (2xx) answer; anything else raises ENetError.
   virtual std::string Get(const HttpsRequest& request) = 0;
+  // The status and body of any answer, also outside 2xx (a SOAP fault comes with 500); raises
+  // ENetError only when no answer came in whole. A transport that can only fetch answers a GET
+  // through Get and refuses a POST.
+  virtual HttpsAnswer Exchange(const HttpsRequest& request);
 };
+
+// Makes the exchange on a worker thread while the calling thread keeps handling its events (a
+// window keeps painting); returns or raises what the transport did.
+HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request);
 
 // The transport over libcurl. caFile names a bundle of trusted certificates in place of the
 // system's; empty uses the system's.

@@ -47,7 +47,7 @@ class FakeServices : public TCadastreServices {
       found = answer.subjects[std::size_t(chosen)];
     }
     if (!Settle(owner, answer, message)) return std::nullopt;
-    if (!found.id.empty()) owner.SetString("Id", found.id);
+    if (!found.subjekt.idOS.empty()) owner.SetString("Id", found.subjekt.idOS);
     return found;
   }
   std::optional<TKnBuildingFound> VerifyBuildingInCadastre(TKXDataObject& building, AnsiString& message,
@@ -67,7 +67,7 @@ class FakeServices : public TCadastreServices {
         message = "Nebyla vybrána žádná parcela - výběr zrušen uživatelem."_cp;
         return std::nullopt;
       }
-      parcel.SetString("PCDil", answer.parcels[std::size_t(chosen)].part);
+      parcel.SetString("PCDil", answer.parcels[std::size_t(chosen)].dil);
     }
     if (!Settle(parcel, answer, message)) return std::nullopt;
     return TKnParcelFound{};

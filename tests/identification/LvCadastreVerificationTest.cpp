@@ -136,10 +136,10 @@ TEST_F(LvCadastreVerificationTest, AnOwnerEnteredByHandIsEnoughWithoutAskingTheC
 
 TEST_F(LvCadastreVerificationTest, AmbiguousOwnersAreChosenInTheWindowOrTheChoiceIsCancelled) {
   ISKNSubjektDef first;
-  first.id = "S1";
-  first.subjectType = "OFO";
+  first.subjekt.idOS = "S1";
+  first.subjekt.vlastnikTyp = "OFO";
   ISKNSubjektDef second = first;
-  second.id = "S2";
+  second.subjekt.idOS = "S2";
   struct Case {
     std::deque<int> choices;
     bool passes;

@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,7 +39,10 @@ int OpenLoopbackListener(int& port) {
 const char* ReasonPhrase(int status) {
   switch (status) {
     case 200: return "OK";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
+    case 500: return "Internal Server Error";
     default: return "Status";
   }
 }
@@ -91,6 +95,21 @@ std::vector<LocalHttpsServer::Request> LocalHttpsServer::Requests() const {
   return requests_;
 }
 
+std::string LocalHttpsServer::Request::Header(const std::string& name) const {
+  const QList<QByteArray> lines = QByteArray::fromStdString(headers).split('\n');
+  for (const QByteArray& line : lines) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().toLower() == QByteArray::fromStdString(name).toLower())
+      return line.mid(colon + 1).trimmed().toStdString();
+  }
+  return {};
+}
+
+void LocalHttpsServer::SetHandler(std::function<Page(const Request&)> handler) {
+  std::lock_guard lock(mutex_);
+  handler_ = std::move(handler);
+}
+
 void LocalHttpsServer::ClearRequests() {
   std::lock_guard lock(mutex_);
   requests_.clear();
@@ -128,13 +147,24 @@ void LocalHttpsServer::Respond(int connection) {
     if (!socket.bytesAvailable() && !socket.waitForReadyRead(10000)) return;
     head += socket.readAll();
   }
-  const std::string text = head.left(head.indexOf("\r\n\r\n") + 2).toStdString();
+  const qsizetype headEnd = head.indexOf("\r\n\r\n");
+  const std::string text = head.left(headEnd + 2).toStdString();
   const std::size_t lineEnd = text.find("\r\n");
-  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2)};
+  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2), {}};
   const std::size_t targetStart = request.line.find(' ') + 1;
   request.target = request.line.substr(targetStart, request.line.rfind(' ') - targetStart);
+  // A body as long as announced, up to what a test sends.
+  const qsizetype length = std::min<qsizetype>(QByteArray::fromStdString(request.Header("Content-Length")).toLongLong(),
+                                               64 * 1024 * 1024);
+  QByteArray body = head.mid(headEnd + 4);
+  while (body.size() < length) {
+    if (!socket.bytesAvailable() && !socket.waitForReadyRead(10000)) break;
+    body += socket.readAll();
+  }
+  request.body = body.left(length).toStdString();
   const std::string path = request.target.substr(0, request.target.find('?'));
   Page answer{"", 404, {}, 0};
+  std::function<Page(const Request&)> handler;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
@@ -142,7 +172,9 @@ void LocalHttpsServer::Respond(int connection) {
       answer = withQuery->second;
     else if (const auto found = answers_.find(path); found != answers_.end())
       answer = found->second;
+    handler = handler_;
   }
+  if (handler) answer = handler(request);
   if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
   const std::string contentType = answer.contentType.empty() ? "" : "\r\nContent-Type: " + answer.contentType;
   const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +

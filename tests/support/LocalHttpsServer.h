@@ -3,6 +3,7 @@
 #include "tests/support/TempDir.h"
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,8 +16,9 @@
 
 // An HTTPS server on the loopback address for one test: a certificate authority made for the
 // test signs the server's certificate, and a thread of the test answers each request from a
-// table by its path and query, else by its path alone, 404 for a path not in it. Every request's line
-// and header lines are kept for the test to check.
+// table by its path and query, else by its path alone, 404 for a path not in it, or through a
+// handler when one is set. Every request's line, header lines and body are kept for the test
+// to check.
 class LocalHttpsServer {
  public:
   LocalHttpsServer();
@@ -49,9 +51,15 @@ class LocalHttpsServer {
     std::string line;     // "GET /path?query HTTP/1.1"
     std::string target;   // "/path?query"
     std::string headers;  // the header lines, each ending with CR LF
+    std::string body;     // the bytes its Content-Length announced
+    // The value of the header line with that name (case-insensitive), else empty.
+    std::string Header(const std::string& name) const;
   };
   std::vector<Request> Requests() const;
   void ClearRequests();
+
+  // Answers every request in place of the table; called on the server's thread.
+  void SetHandler(std::function<Page(const Request&)> handler);
 
  private:
   bool Run(const QStringList& arguments) const;
@@ -65,6 +73,7 @@ class LocalHttpsServer {
   bool running_ = false;
   mutable std::mutex mutex_;
   std::map<std::string, Page> answers_;
+  std::function<Page(const Request&)> handler_;
   std::vector<Request> requests_;
 };
 

@@ -30,27 +30,27 @@ void SaveLook(QWidget& window, const char* name) {
 
 ISKNSubjektDef Subject(const char* type, const char* surname, const char* name = "") {
   ISKNSubjektDef subject;
-  subject.subjectType = type;
-  subject.firstName = "Jan";
-  subject.surname = surname;
-  subject.name = name;
-  subject.street = "Dlouhá"_cp;
-  subject.houseNumber = "12";
-  subject.postcode = "11000";
-  subject.town = "Praha";
+  subject.subjekt.vlastnikTyp = type;
+  subject.subjekt.jmeno = "Jan";
+  subject.subjekt.prijmeni = surname;
+  subject.subjekt.nazev = name;
+  subject.subjekt.ulice = "Dlouhá"_cp;
+  subject.subjekt.cisloDomovni = "12";
+  subject.subjekt.psc = "11000";
+  subject.subjekt.obecNazev = "Praha";
   return subject;
 }
 
 ISKNParcelaDef Parcel(const char* stem, const char* subdivision, std::int32_t area, const char* numbering,
                       const char* landKind, const char* landUse) {
   ISKNParcelaDef parcel;
-  parcel.stemNumber = stem;
-  parcel.subdivisionNumber = subdivision;
-  parcel.area = area;
-  parcel.parcelType = "PKN";
-  parcel.numbering = numbering;
-  parcel.landKind = landKind;
-  parcel.landUse = landUse;
+  parcel.kmenoveCislo = stem;
+  parcel.poddeleniCisla = subdivision;
+  parcel.vymera = area;
+  parcel.parcelaType = "PKN";
+  parcel.druhCislovaniPar = numbering;
+  parcel.drupozKod = landKind;
+  parcel.zpuvypaKod = landUse;
   return parcel;
 }
 
@@ -158,8 +158,8 @@ TEST_F(KatastrEvalTest, PersonsAreShownWithNameAndAddress) {
   });
   Subject("OFO", "Novák"_cp);
   ISKNSubjektDef titled = Subject("OFO", "Nováková"_cp);
-  titled.titleBefore = "Ing.";
-  titled.orientationNumber = "3";
+  titled.subjekt.titulPred = "Ing.";
+  titled.subjekt.cisloOrientacni = "3";
   EXPECT_EQ(window.ChooseSubject({Subject("OFO", "Novák"_cp), titled}, "7001011234", kSubjectNaturalPerson), -1);
   EXPECT_EQ(names, (std::vector<std::string>{"Jan Novák"_cp, "Ing. Jan Nováková"_cp}));
   EXPECT_EQ(addresses, (std::vector<std::string>{"Dlouhá 12, 11000 Praha"_cp, "Dlouhá 12/3, 11000 Praha"_cp}));

@@ -34,11 +34,11 @@ class KatastrEvalVerificationTest : public cadastretest::VerificationFixture {
 
 ISKNSubjektDef Person(const char* id, const char* surname) {
   ISKNSubjektDef person;
-  person.id = id;
-  person.subjectType = "OFO";
-  person.firstName = "Eva";
-  person.surname = surname;
-  person.town = "Brno";
+  person.subjekt.idOS = id;
+  person.subjekt.vlastnikTyp = "OFO";
+  person.subjekt.jmeno = "Eva";
+  person.subjekt.prijmeni = surname;
+  person.subjekt.obecNazev = "Brno";
   return person;
 }
 

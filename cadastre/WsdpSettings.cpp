@@ -1,0 +1,40 @@
+#include "cadastre/WsdpSettings.h"
+
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/SpecialFolders.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kWsdpSettingsFile = "/cadastre/wsdp.ini";
+constexpr const char* kCadastreOfficeServer = "https://wsdp.cuzk.cz";
+
+std::string WsdpSettingText(const QSettings& settings, const char* key) {
+  return settings.value(QStringLiteral("WSDP/") + QString::fromLatin1(key)).toString().trimmed().toStdString();
+}
+
+}  // namespace
+
+TWsdpSettings ReadWsdpSettings(const AnsiString& path) {
+  const QSettings file(QString::fromStdString(NativePath(path)), QSettings::IniFormat);
+  TWsdpSettings settings;
+  settings.serverUrl = WsdpSettingText(file, "Server");
+  while (!settings.serverUrl.empty() && settings.serverUrl.back() == '/') settings.serverUrl.pop_back();
+  if (settings.serverUrl.empty()) settings.serverUrl = kCadastreOfficeServer;
+  settings.credentialsUrl = WsdpSettingText(file, "Credentials");
+  settings.caFile = WsdpSettingText(file, "CaFile");
+  return settings;
+}
+
+TWsdpSettings LoadWsdpSettings() {
+  // A trial against a test service names its own settings file.
+  if (const char* trial = std::getenv("TAXARO_WSDP_SETTINGS"); trial && *trial)
+    return ReadWsdpSettings(FromNativePath(trial));
+  const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kWsdpSettingsFile;
+  if (QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()) return ReadWsdpSettings(shipped);
+  return ReadWsdpSettings(FromNativePath(TAXARO_SOURCE_DATA_DIR) + kWsdpSettingsFile);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <optional>
+#include <string>
+
+// The user's personal certificate store ("My"): a folder "Certifikaty" in the user's data folder
+// holding PKCS#12 files (".p12", ".pfx"), each with its certificate and private key. The password
+// of a file lives in the secret store under its certificate's SHA-1 thumbprint
+// (PersonalCertificateSecretKey); a file without one is tried with the empty password.
+
+// The folder of the store.
+AnsiString PersonalCertificateFolder();
+
+// "Certifikaty/" + the thumbprint in upper case without blanks.
+AnsiString PersonalCertificateSecretKey(const AnsiString& thumbprint);
+
+// A detached CMS (PKCS#7) signature, DER-encoded, of exactly these bytes with the certificate of
+// the folder whose SHA-1 thumbprint is the hexadecimal text (any case, blanks ignored). Nothing
+// when no certificate there has that thumbprint, its file does not open, it is expired or not yet
+// valid, or signing fails; the user is never asked.
+std::optional<std::string> SignDetachedWithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
+                                                               const std::string& content);

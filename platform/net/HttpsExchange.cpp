@@ -1,0 +1,39 @@
+#include "platform/net/HttpsClient.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+
+#include <exception>
+#include <thread>
+
+HttpsAnswer HttpsTransport::Exchange(const HttpsRequest& request) {
+  if (request.postBody) throw ENetError("HTTPS: this transport cannot post");
+  HttpsAnswer answer;
+  answer.body = Get(request);
+  answer.status = 200;
+  return answer;
+}
+
+HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request) {
+  HttpsAnswer answer;
+  std::exception_ptr failure;
+  if (!QCoreApplication::instance()) {
+    // Without an event loop there is nothing to keep going while waiting.
+    return transport.Exchange(request);
+  }
+  QEventLoop loop;
+  std::thread worker([&] {
+    try {
+      answer = transport.Exchange(request);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  // The quit is queued to the loop, so it cannot be lost if the worker finishes before exec.
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  return answer;
+}

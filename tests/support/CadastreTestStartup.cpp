@@ -1,0 +1,19 @@
+#include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
+#include "document/records/CommonRecords.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "TestStartup.h"
+
+#include <QCoreApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterCommonDataClasses();
+  RegisterOptionClasses();
+  RegisterIdentificationClasses();
+  // The service's exchanges wait in an event loop of the application.
+  static int argc = 1;
+  static char name[] = "taxaro_cadastre_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
