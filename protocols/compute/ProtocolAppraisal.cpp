@@ -1,5 +1,7 @@
 #include "protocols/compute/ProtocolAppraisal.h"
 
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
@@ -22,4 +24,9 @@ ProtocolAppraisal ProtocolAppraisalOf(TKXReview& review) {
   }
   appraisal.landMethodData = review.FindMethodData("SG_POZEMKY", false);
   return appraisal;
+}
+
+double ProtocolFutureReproductionCost(TKXDataObject& root) {
+  const double cost = root.GetDouble("Rekapitulace.Reprodukcni stavby BS");
+  return is_NaN(cost) || cost == 0.0 ? 10000000.0 : cost;
 }

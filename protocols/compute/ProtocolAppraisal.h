@@ -20,3 +20,7 @@ struct ProtocolAppraisal {
 
 // Finds the records in the appraisal by the state class of its title page.
 ProtocolAppraisal ProtocolAppraisalOf(TKXReview& review);
+
+// The reproduction cost of the future building ("Rekapitulace.Reprodukcni stavby BS"), or ten
+// million when the appraisal has none: the main building's weight in the total completion.
+double ProtocolFutureReproductionCost(TKXDataObject& root);

@@ -19,12 +19,6 @@
 
 namespace {
 
-// The reproduction cost of the future building, or ten million when the appraisal has none.
-double FutureReproductionCost(TKXDataObject& root) {
-  const double cost = root.GetDouble("Rekapitulace.Reprodukcni stavby BS");
-  return is_NaN(cost) || cost == 0.0 ? 10000000.0 : cost;
-}
-
 bool AskToRebuildConstructions() {
   return ShowMessageBox("Chcete smazat a aktualizovat tabulku konstrukcí?\n\n"_cp, "Dotaz programu Taxaro",
                         MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -45,7 +39,7 @@ void TakeLandPrices(TKXDataObject& protocol, TKXDataObject& root, const Appraisa
 // the appraisal.
 void TakeCostWeights(TKXDataObject& protocol, TKXDataObject& root, const AppraisalCodes& codes) {
   TakeLandPrices(protocol, root, codes);
-  protocol.SetDouble("RC stavby", FutureReproductionCost(root));
+  protocol.SetDouble("RC stavby", ProtocolFutureReproductionCost(root));
   protocol.SetDouble("RC ostatni", root.GetDouble("Posouzeni nakladu.Naklady ostatni"));
   protocol.SetDouble("Bouraci prace", 0.0);
   protocol.SetDouble("Obvykla cena S", root.GetDouble("Rekapitulace.Vecna poz BS"));

@@ -27,6 +27,7 @@ inline DataItem protocolRootItems[] = {
     kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
     kxrows::Saved("Nalez", dtDataObject, &DC_NALEZ),
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
+    kxrows::Saved("Protokoly", dtList, &DC_PROTOKOLY_ITEM),
     kxrows::EndOfTable(),
 };
 inline DataItem protocolLandItems[] = {
