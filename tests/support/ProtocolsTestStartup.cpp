@@ -14,6 +14,7 @@
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "protocols/journal/JournalClasses.h"
 #include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
@@ -37,4 +38,5 @@ void TestStartup() {
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
+  RegisterJournalDataClasses();
 }
