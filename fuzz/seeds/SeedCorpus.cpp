@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     WriteLandTableSeeds(corpus, sourceTree);
     WriteUnitsCsvSeeds(corpus);
     WriteRentRollSeeds(corpus);
+    WriteJournalSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -36,3 +36,5 @@ void WriteLandTableSeeds(const std::filesystem::path& corpus, const std::filesys
 void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);
 // Also the workbook reader's seeds.
 void WriteRentRollSeeds(const std::filesystem::path& corpus);
+// The expert's journal files, written by the journal's store.
+void WriteJournalSeeds(const std::filesystem::path& corpus);
