@@ -111,6 +111,11 @@ void ConstructionPriceEdited(TKXDataObject& protocol, const ProtocolContext& con
   RecomputeCurrentPrices(protocol, context, refresh);
 }
 
+void ConstructionRealisationEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh) {
+  refresh.Add("Konstrukce P");
+  RecomputeAfterMainSheet(protocol, context, refresh);
+}
+
 void ConstructionCompletionEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh) {
   RecomputeAfterMainSheet(protocol, context, refresh);
 }

@@ -38,7 +38,9 @@ void FuturePriceEdited(TKXDataObject& protocol, const ProtocolContext& context, 
 void FutureLandPriceEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh);
 // The construction sheet's "Cena": budget, every row's share of it, completion and prices.
 void ConstructionPriceEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh);
-// The construction sheet's "Realizace" or completion column.
+// The construction sheet's "Realizace": its cell repaints (a completion cell may hide or show).
+void ConstructionRealisationEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh);
+// The construction sheet's completion column.
 void ConstructionCompletionEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh);
 // The other-buildings sheet's completion column.
 void OtherBuildingCompletionEdited(TKXDataObject& protocol, const ProtocolContext& context, ProtocolRefresh& refresh);

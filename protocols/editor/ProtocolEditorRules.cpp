@@ -82,6 +82,8 @@ SwitchLayout SwitchLayoutOf(const char* item, bool value, std::uint32_t methodol
   return {!value, !value && methodologyGroup != 3};
 }
 
+bool ContractTextShown(TKXDataObject& protocol) { return protocol.GetByte("Kontrola smlouvy") != 0; }
+
 void SupervisionValueEdited(TKXDataObject& protocol, ProtocolRefresh& refresh) {
   protocol.SetDouble("Zastava SP", RoundHalfUp(protocol.GetDouble("Hodnota SP") * protocol.GetDouble("Procento SP") * 0.01));
   refresh.Add("Zastava SP");

@@ -33,6 +33,9 @@ struct SwitchLayout {
 };
 SwitchLayout SwitchLayoutOf(const char* item, bool value, std::uint32_t methodologyGroup);
 
+// "Kontrola smlouvy o dílo:": the contract's text shows only while the answer is not 0.
+bool ContractTextShown(TKXDataObject& protocol);
+
 // "Hodnota SP" or "Procento SP" edited: "Zastava SP" is that share of the value.
 void SupervisionValueEdited(TKXDataObject& protocol, ProtocolRefresh& refresh);
 

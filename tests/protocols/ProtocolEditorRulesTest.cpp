@@ -263,6 +263,11 @@ TEST_F(ProtocolEditorRulesTest, SwitchesSupervisionAndEnergy) {
   EXPECT_FALSE(SwitchLayoutOf("IsAutoCenaStavby", true, 1).valueEditable);
   EXPECT_TRUE(SwitchLayoutOf("IsManualCenaPozemku", true, 1).valueEditable);
 
+  protocol.SetByte("Kontrola smlouvy", 0);
+  EXPECT_FALSE(ContractTextShown(protocol));
+  protocol.SetByte("Kontrola smlouvy", 1);
+  EXPECT_TRUE(ContractTextShown(protocol));
+
   protocol.SetDouble("Hodnota SP", 1234567);
   protocol.SetDouble("Procento SP", 70);
   SupervisionValueEdited(protocol, refresh);

@@ -264,6 +264,17 @@ TEST_F(ProtocolValuesTest, DemolitionPriceJoinsTheBudgetAndTheWeights) {
   EXPECT_DOUBLE_EQ(protocol.GetDouble("Rozestavenost"), (100.0 * 100000 + 50.0 * 900000) / 1000000);
 }
 
+TEST_F(ProtocolValuesTest, RealisationChoiceRepaintsAndRecomputes) {
+  AddRow("Konstrukce P", {100, 50, 20});
+  AddRow("Konstrukce P", {100, 50, 100});
+  context.realisationMode = true;
+  Row("Konstrukce P", 0).SetByte("Realizace", 0);
+  ConstructionRealisationEdited(protocol, context, refresh);
+  EXPECT_DOUBLE_EQ(protocol.GetDouble("Rozestavenost HS"), 100);
+  EXPECT_TRUE(refresh.Has("Konstrukce P"));
+  EXPECT_TRUE(refresh.Has("Rozestavenost"));
+}
+
 TEST_F(ProtocolValuesTest, SetTo100FinishesEveryRow) {
   AddRow("Konstrukce P", {100, 50, 10});
   AddRow("Konstrukce P", {100, 50, 30});
