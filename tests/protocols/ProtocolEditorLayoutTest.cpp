@@ -2,6 +2,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "protocols/editor/PreviousProtocol.h"
 #include "protocols/editor/ProtocolEditorLayout.h"
+#include "protocols/editor/ProtocolMainBuilding.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 
 #include <string>
@@ -174,3 +175,41 @@ TEST(ProtocolEditorCreationTest, StandaloneProtocolsAreEditedFreely) {
 
 }  // namespace
 }  // namespace protocoleditorlayouttest
+
+namespace protocolmainbuildingtest {
+namespace {
+
+using protocoltest::ProtocolAppraisalFixture;
+
+class ProtocolMainBuildingTest : public ProtocolAppraisalFixture {};
+
+TEST_F(ProtocolMainBuildingTest, BuildingsOrUnitsOfTheDeedsInUse) {
+  TKXDataObject& identification = *root.GetDataObject("Listy vlastnictvi");
+  TKXDataObject& deed = *AppendListRecord(&identification, "Listy vlastnictvi");
+  deed.SetBool("IsUsedLV", true);
+  TKXDataObject& building = *AppendListRecord(&deed, "Stavby");
+  building.SetBool("IsUsed", true);
+  building.SetBool("IsValidated", true);
+  building.SetDword("Index", 5);
+  const ChoiceTable buildings = ProtocolMainBuildingChoices(root, 11, 11);
+  ASSERT_EQ(buildings.Count(), 1u);
+  EXPECT_EQ(buildings.Items()[0].id, 5u);
+  const ChoiceTable units = ProtocolMainBuildingChoices(root, 11, 21);
+  ASSERT_EQ(units.Count(), 1u);
+  EXPECT_EQ(units.Items()[0].id, 0xFFFFFFFFu);  // "Není": the deed holds no unit
+
+  // With the identification of both states: the future state's functional unit.
+  identification.SetByte("Identifikace mode", 2);
+  TKXDataObject& future = *AppendListRecord(&identification, "Listy vlastnictvi BS");
+  TKXDataObject& added = *AppendListRecord(&future, "Stavby");
+  added.SetBool("FCAddItem", true);
+  added.SetString("PomocnaIdent", "Dům"_cp);
+  added.SetDword("Index", 7);
+  const ChoiceTable functionalUnit = ProtocolMainBuildingChoices(root, 11, 11);
+  ASSERT_EQ(functionalUnit.Count(), 1u);
+  EXPECT_EQ(functionalUnit.Items()[0].id, 7u);
+  EXPECT_STREQ(functionalUnit.Items()[0].text, "Dům"_cp);
+}
+
+}  // namespace
+}  // namespace protocolmainbuildingtest
