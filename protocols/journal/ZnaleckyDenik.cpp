@@ -24,7 +24,7 @@
 #include <ctime>
 #include <optional>
 
-namespace {
+namespace journalstore {
 
 // What tells a file replaced on the disk from the one the store last read or wrote.
 struct JournalFileStamp {
@@ -35,6 +35,12 @@ struct JournalFileStamp {
 
   bool operator==(const JournalFileStamp&) const = default;
 };
+
+}  // namespace journalstore
+
+namespace {
+
+using journalstore::JournalFileStamp;
 
 JournalFileStamp StampOf(const AnsiString& path) {
   struct stat status {};
@@ -104,13 +110,13 @@ struct TZnaleckyDenik::Part {
   bool changed = false;
   // The file was there but could not be read: it is set aside before the first save.
   bool damaged = false;
-  JournalFileStamp stamp;
+  journalstore::JournalFileStamp stamp;
 };
 
 TZnaleckyDenik::TZnaleckyDenik(AnsiString folder)
     : folder_(std::move(folder)),
-      clients_(std::make_unique<Part>(Part{&ClientsFile()})),
-      journal_(std::make_unique<Part>(Part{&JournalFile()})),
+      clients_(std::make_unique<Part>(Part{&ClientsFile(), 0, false, false, {}})),
+      journal_(std::make_unique<Part>(Part{&JournalFile(), 0, false, false, {}})),
       data_(std::make_unique<TKXDataClassObject>(&DC_ZNALECKY_DENIK)) {
   Load(*clients_);
   Load(*journal_);
