@@ -39,6 +39,7 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "protocols/journal/JournalClasses.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/attachments/MapPages.h"
@@ -91,6 +92,7 @@ void RegisterClasses() {
   RegisterTextStackItemClass();
   RegisterReportPrepClasses();
   RegisterCredTitleClasses();
+  RegisterJournalDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);
@@ -107,4 +109,7 @@ void RegisterClasses() {
   InstallAppraisalSectionServices();
 }
 
-void FreeClasses() { TKXRegReviewHierarchy::Clear(); }
+void FreeClasses() {
+  UnregisterJournalDataClasses();
+  TKXRegReviewHierarchy::Clear();
+}

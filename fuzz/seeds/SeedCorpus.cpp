@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     WriteRentRollSeeds(corpus);
     WriteScriptJsonSeeds(corpus);
     WriteHeicSeeds(corpus, sourceTree);
+    WriteJournalSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -40,3 +40,5 @@ void WriteRentRollSeeds(const std::filesystem::path& corpus);
 void WriteScriptJsonSeeds(const std::filesystem::path& corpus);
 // HEIC photos: the test photo whole and cut short.
 void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+// The expert's journal files, written by the journal's store.
+void WriteJournalSeeds(const std::filesystem::path& corpus);
