@@ -21,25 +21,6 @@ ClientNumberCheck& InstalledClientNumberCheck() {
   return check;
 }
 
-// The same day one calendar month earlier, or the month's last day when it is shorter.
-TKXDateTime OneMonthBefore(const TKXDateTime& day) {
-  static constexpr std::uint8_t kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  TKXDate date = day.DecodeDate();
-  std::uint16_t year = date.year;
-  std::uint8_t month = date.month;
-  if (month == 1) {
-    month = 12;
-    --year;
-  } else {
-    --month;
-  }
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  const std::uint8_t last = std::uint8_t(kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0));
-  TKXDateTime earlier;
-  earlier.EncodeDate(year, month, date.day < last ? date.day : last);
-  return earlier;
-}
-
 TKXDateTime FirstAllowedReportDate() {
   TKXDateTime first;
   first.EncodeDate(2014, 1, 1);
@@ -87,7 +68,8 @@ bool CheckReportDate(const char* text, TKXString& message) {
   }
   const TKXDateTime today = Today();
   if ((date - 14) - today > 0) return RefuseWith(message, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
-  if (date - OneMonthBefore(today) < 0)
+  // The information speaks of a month but comes after 14 days, as the protocol editor has always warned.
+  if ((date + 14) - today < 0)
     ShowMessageBox("Vámi zadané datum je starší jak jeden měsíc."_cp, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
   if (date - FirstAllowedReportDate() < 0)
     return RefuseWith(message, "Chybně zadané datum. Zadané datum musí být po 1.1.2014"_cp);

@@ -12,8 +12,8 @@ class TKXString;
 bool CheckProtocolNumber(const char* text, TKXString& message);
 
 // "Datum vyhotoveni P": a date (empty passes), at most 14 days ahead of today, not before
-// 1.1.2014. A date more than one calendar month back passes after the information "Vámi
-// zadané datum je starší jak jeden měsíc." ("Upozornění"), shown before the last check.
+// 1.1.2014. A date more than 14 days back passes after the information "Vámi zadané datum je
+// starší jak jeden měsíc." ("Upozornění"), shown before the last check.
 bool CheckReportDate(const char* text, TKXString& message);
 
 // "HB ID Workflow": not empty after trimming, and an order identifier of the mortgage bank.

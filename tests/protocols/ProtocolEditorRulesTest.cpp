@@ -96,7 +96,7 @@ class ReportDateTest : public testing::Test {
   rtl_clock::FixedTime clock_;
 };
 
-TEST_F(ReportDateTest, FutureLimitMonthBackAndTheFirstDate) {
+TEST_F(ReportDateTest, FutureLimitTwoWeeksBackAndTheFirstDate) {
   struct Case {
     const char* date;
     bool accepted;
@@ -107,9 +107,8 @@ TEST_F(ReportDateTest, FutureLimitMonthBackAndTheFirstDate) {
       {"", true, false, ""},
       {"29.3.2026", true, false, ""},  // 14 days ahead
       {"30.3.2026", false, false, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp},
-      {"1.3.2026", true, false, ""},   // 14 days back: not yet a month
-      {"15.2.2026", true, false, ""},  // exactly one month back
-      {"14.2.2026", true, true, ""},   // more than a month back
+      {"1.3.2026", true, false, ""},   // exactly 14 days back
+      {"28.2.2026", true, true, ""},   // 15 days back: the month's information already
       {"1.1.2014", true, true, ""},
       {"31.12.2013", false, true, "Chybně zadané datum. Zadané datum musí být po 1.1.2014"_cp},
   };
@@ -130,16 +129,6 @@ TEST_F(ReportDateTest, FutureLimitMonthBackAndTheFirstDate) {
   TKXString message;
   EXPECT_FALSE(CheckReportDate("32.1.2026", message));
   EXPECT_FALSE(message.IsEmpty());
-}
-
-TEST_F(ReportDateTest, MonthBackFromTheEndOfALongMonth) {
-  rtl_clock::FixedTime endOfMarch(std::chrono::sys_days(std::chrono::year(2026) / 3 / 31) + std::chrono::hours(12));
-  MessageSink sink;
-  TKXString message;
-  EXPECT_TRUE(CheckReportDate("28.2.2026", message));
-  EXPECT_TRUE(sink.Shown().empty());
-  EXPECT_TRUE(CheckReportDate("27.2.2026", message));
-  EXPECT_EQ(sink.Shown().size(), 1u);
 }
 
 TEST(ProtocolFieldChecksTest, MortgageBankFields) {
