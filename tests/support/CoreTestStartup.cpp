@@ -1,4 +1,8 @@
 #include "core/classes/KXRegistration.h"
+#include "core/export/xsd/Prototypes.h"
 #include "TestStartup.h"
 
-void TestStartup() { RegisterCoreClasses(); }
+void TestStartup() {
+  RegisterCoreClasses();
+  InitXsdRestrictions();
+}
