@@ -5,7 +5,11 @@
 
 namespace XSD {
 
-constinit std::vector<Restriction*> Restriction::garbage;
+constinit RestrictionGarbage Restriction::garbage;
+
+RestrictionGarbage::~RestrictionGarbage() {
+  for (Restriction* restriction : *this) delete restriction;
+}
 
 Restriction::Restriction(const Restriction& source) : ownsNext(true) {
   Restriction* last = this;

@@ -11,6 +11,17 @@
 namespace XSD {
 
 class BasicType;
+struct Restriction;
+
+// The list of the prototypes' copies. Restrictions hold no owning links to these copies, so
+// the list deletes them when the process ends, which keeps leak checks meaningful.
+class RestrictionGarbage : public std::vector<Restriction*> {
+ public:
+  constexpr RestrictionGarbage() = default;
+  RestrictionGarbage(const RestrictionGarbage&) = delete;
+  RestrictionGarbage& operator=(const RestrictionGarbage&) = delete;
+  ~RestrictionGarbage();
+};
 
 // An evaluator that a restriction may carry in place of, or beside, its own test. The program
 // has none of its own.
@@ -67,7 +78,7 @@ struct Restriction {
   static void PutIntoGarbage(Restriction* restriction);
   static void EmptyGarbage();
   // The copies made by the prototypes; they live until the process ends.
-  static std::vector<Restriction*> garbage;
+  static RestrictionGarbage garbage;
 
   const Restriction* Next() const { return next; }
   const std::string& Message() const { return message; }
