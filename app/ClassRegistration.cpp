@@ -12,6 +12,7 @@
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
 #include "core/classes/KXRegistration.h"
+#include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
@@ -55,6 +56,7 @@ void RegisterClasses() {
   RegisterCoreClasses();
   // Before any element table of the XML exports takes its facets from the prototypes.
   InitXsdRestrictions();
+  InitXsdDefinitions();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();
