@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export/xsd/XmlFile.h"
 #include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
 
@@ -11,9 +12,6 @@ struct BookCodeItem;
 
 namespace XSD {
 struct Element;
-
-// The output encoding.
-enum Encoding_t : std::uint8_t { UTF8 = 0, WCP1250 = 1 };
 }  // namespace XSD
 
 // The writer of every bank's XML format: it walks a compiled-in schema tree (XSD::Element)
