@@ -5,10 +5,12 @@
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
+#include "core/export/xsd/SchemaOfTree.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XmlSchemaCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,6 @@ TKXDataClass& ExportSourceClass() {
   DC_XSD_EXPORT_SOURCE.Declare("DC_XSD_EXPORT_SOURCE", 0, exportSourceItems, 0, nullptr, nullptr, false);
   return DC_XSD_EXPORT_SOURCE;
 }
-
-constexpr Element End = {nullptr, ekEnd, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr};
 
 Element Fixed(const char* name, std::uint8_t kind, const char* value, const Element* attributes = nullptr,
               const char* label = nullptr) {
@@ -65,14 +65,16 @@ class XsdExporter : public testing::Test {
 }  // namespace
 
 TEST_F(XsdExporter, WritesTheExampleDocumentAfterItsDeclaration) {
-  const Element xAttribute[] = {Fixed("x", ekInteger, "1"), End};
-  const Element yAttribute[] = {Fixed("y", ekString, "2"), End};
-  const Element dContent[] = {Fixed("E", ekInteger, "5"), End};
+  const Element xAttribute[] = {Fixed("x", ekInteger, "1"), kEndRecord};
+  const Element yAttribute[] = {Fixed("y", ekString, "2"), kEndRecord};
+  const Element dContent[] = {Fixed("E", ekInteger, "5"), kEndRecord};
   const Element aContent[] = {Fixed("B", ekString, "a<b"), Fixed("C", ekEmptyElement, nullptr, yAttribute),
-                              Complex("D", dContent), End};
-  const Element root[] = {Complex("A", aContent, xAttribute), End};
+                              Complex("D", dContent), kEndRecord};
+  const Element root[] = {Complex("A", aContent, xAttribute), kEndRecord};
   ASSERT_TRUE(exporter.ExportToXml(root, &data, false));
-  EXPECT_EQ(Document(exporter), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+  const std::string document = Document(exporter);
+  EXPECT_TRUE(ValidatesAgainstSchema(document, WriteSchemaOfTree(root)));
+  EXPECT_EQ(document, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                 "<A x=\"1\">\r\n"
                                 "  <B>a&lt;b</B>\r\n"
                                 "  <C y=\"2\" />\r\n"
@@ -93,14 +95,14 @@ TEST_F(XsdExporter, ConvertsYearsDatesAndWalksBitsAndCodeLists) {
   const BookCodeItem codes[] = {{10, "první"_cp, nullptr, {}}, {20, "druhý"_cp, nullptr, {}},
                                 {30, "třetí"_cp, nullptr, {}}, {0, nullptr, nullptr, {}}};
   const Element bitContent[] = {{"Bit", ekInteger, &noRestr, "Value", dtDword, nullptr, nullptr, occRequired, nullptr, nullptr},
-                                End};
+                                kEndRecord};
   const Element content[] = {
       Fixed("Rok", ekYear, "985"),
       Fixed("Datum", ekDate, "5.3.2024"),
       {"Bity", ekBitSet, &noRestr, "Cislo", dtDword, bitContent, nullptr, occRequired, nullptr, nullptr},
       {"Kod", ekCodeList, &noRestr, "Kod", dtBookCode, nullptr, codes, occRequired, nullptr, nullptr},
-      End};
-  const Element root[] = {Complex("R", content), End};
+      kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   std::vector<int> indexes;
   exporter.OnProcessBookCode = [&](TKXXSDExporter*, const Element*, const BookCodeItem*, std::int32_t index,
                                    TKXString&, TKXString&) {
@@ -135,13 +137,13 @@ TEST_F(XsdExporter, YearAndDateFaults) {
       {ekDate, "31.12.1899", "- Datum není zadán v povoleném rozsahu: 1.1.1900 - 31.12.2099"_cp},
   };
   for (const auto& c : cases) {
-    const Element content[] = {Fixed("V", c.kind, c.value, nullptr, "Hodnota|Strana"), End};
-    const Element root[] = {Complex("R", content), End};
+    const Element content[] = {Fixed("V", c.kind, c.value, nullptr, "Hodnota|Strana"), kEndRecord};
+    const Element root[] = {Complex("R", content), kEndRecord};
     EXPECT_FALSE(exporter.ExportToXml(root, &data, false)) << c.value;
     EXPECT_EQ(exporter.GetErrors(), "***Strana***\n  #Hodnota - " + std::string(c.message) + "\n") << c.value;
   }
-  const Element content[] = {Fixed("Y", ekYear, "-12"), Fixed("D", ekDate, "31.12.2099"), End};
-  const Element root[] = {Complex("R", content), End};
+  const Element content[] = {Fixed("Y", ekYear, "-12"), Fixed("D", ekDate, "31.12.2099"), kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   ASSERT_TRUE(exporter.ExportToXml(root, &data, false));
   EXPECT_NE(Document(exporter).find("<Y>-0012</Y>\r\n  <D>2099-12-31</D>"), std::string::npos);
 }
@@ -150,8 +152,8 @@ TEST_F(XsdExporter, AFacetCorrectionIsOfferedToTheUser) {
   Restriction& atLeastOne = minIncl(1);
   const Element content[] = {
       {"Podlazi", ekInteger, &atLeastOne, nullptr, 0, nullptr, nullptr, occRequired, "0", "Počet podlaží|Věcná hodnota"_cp},
-      End};
-  const Element root[] = {Complex("R", content), End};
+      kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   boxes.Answer(IDYES);
   ASSERT_TRUE(exporter.ExportToXml(root, &data, false));
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -170,8 +172,8 @@ TEST_F(XsdExporter, AFacetCorrectionIsOfferedToTheUser) {
   Restriction& atMostFive = maxIncl(5);
   const Element capped[] = {
       {"Podlazi", ekInteger, &atMostFive, nullptr, 0, nullptr, nullptr, occRequired, "9", "Počet podlaží|Věcná hodnota"_cp},
-      End};
-  const Element cappedRoot[] = {Complex("R", capped), End};
+      kEndRecord};
+  const Element cappedRoot[] = {Complex("R", capped), kEndRecord};
   EXPECT_FALSE(exporter.ExportToXml(cappedRoot, &data, false));
   EXPECT_EQ(boxes.Shown().size(), 2u);
 }
@@ -182,29 +184,29 @@ TEST_F(XsdExporter, NumbersFromTextsRefuseFractionsOnIntegersAndInfinity) {
   const Element content[] = {
       {"I", ekInteger, &noRestr, "Text", dtString, nullptr, nullptr, occRequired, nullptr, "Cele|S"},
       {"N", ekDecimal, &noRestr, "Realne", dtDouble, nullptr, nullptr, occRequired, nullptr, "Nekonecno|S"},
-      End};
-  const Element root[] = {Complex("R", content), End};
+      kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   EXPECT_FALSE(exporter.ExportToXml(root, &data, false));
   EXPECT_EQ(exporter.GetErrors(), "***S***\n  #Cele - Chybně zadané číslo. Hodnota=12,5\n"_cp
                                   "  #Nekonecno - Chybně zadané číslo. Hodnota=INF\n"_cp);
   // A decimal element takes the fraction, written with two decimals.
   const Element decimal[] = {{"D", ekDecimal, &noRestr, "Text", dtString, nullptr, nullptr, occRequired, nullptr, nullptr},
-                             End};
-  const Element decimalRoot[] = {Complex("R", decimal), End};
+                             kEndRecord};
+  const Element decimalRoot[] = {Complex("R", decimal), kEndRecord};
   ASSERT_TRUE(exporter.ExportToXml(decimalRoot, &data, false));
   EXPECT_NE(Document(exporter).find("<D>12.50</D>"), std::string::npos);
 }
 
 TEST_F(XsdExporter, WiringFaultsEndTheWalkWithAMessageBox) {
   TKXXSDExporter bare;
-  const Element content[] = {Fixed("V", ekString, "x"), End};
-  const Element root[] = {Complex("R", content), End};
+  const Element content[] = {Fixed("V", ekString, "x"), kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   EXPECT_FALSE(bare.ExportToXml(root, &data, false));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "OnEditOccurance neni definovan");
   EXPECT_EQ(boxes.Shown()[0].caption, "Chyba!!");
 
-  const Element noRestriction[] = {{"V", ekString, nullptr, nullptr, 0, nullptr, nullptr, occRequired, "x", nullptr}, End};
+  const Element noRestriction[] = {{"V", ekString, nullptr, nullptr, 0, nullptr, nullptr, occRequired, "x", nullptr}, kEndRecord};
   EXPECT_FALSE(exporter.ExportToXml(noRestriction, &data, false));
   EXPECT_EQ(boxes.Shown().back().text, "V:TKXXSDExporter::ProcessSimpleType Error:Neni definovana restrikce");
 
@@ -218,27 +220,28 @@ TEST_F(XsdExporter, FileModeWritesOnlyACompleteDocument) {
   TempDir folder;
   exporter.XMLFileName = folder.File("vystup.xml");
   const std::string previous = folder.Write("vystup.xml", "previous");
-  const Element content[] = {Fixed("V", ekString, "x"), End};
-  const Element root[] = {Complex("R", content), End};
-  const Element broken[] = {{"R", ekComplex, &noRestr, nullptr, 0, nullptr, nullptr, occRequired, nullptr, nullptr}, End};
+  const Element content[] = {Fixed("V", ekString, "x"), kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
+  const Element broken[] = {{"R", ekComplex, &noRestr, nullptr, 0, nullptr, nullptr, occRequired, nullptr, nullptr}, kEndRecord};
   EXPECT_FALSE(exporter.ExportToXml(broken, &data, true));
   EXPECT_EQ(ReadFileBytes(exporter.XMLFileName), "previous");
   EXPECT_TRUE(exporter.ExportToXml(root, &data, true));
+  EXPECT_TRUE(ValidatesAgainstSchema(ReadFileBytes(exporter.XMLFileName), WriteSchemaOfTree(root)));
   EXPECT_EQ(ReadFileBytes(exporter.XMLFileName), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R>\r\n  <V>x</V>\r\n</R>\r\n");
 }
 
 TEST_F(XsdExporter, ChoicesPickTheirAlternatives) {
   data.SetDword("Cislo", 7);
-  const Element first[] = {Fixed("Prvni", ekString, "1"), End};
-  const Element second[] = {{"Druhy", ekString, &noRestr, nullptr, 0, nullptr, nullptr, occRequired, "2", nullptr}, End};
+  const Element first[] = {Fixed("Prvni", ekString, "1"), kEndRecord};
+  const Element second[] = {{"Druhy", ekString, &noRestr, nullptr, 0, nullptr, nullptr, occRequired, "2", nullptr}, kEndRecord};
   const ElementArrayDefs byValue[] = {{3, first}, {7, second}, {-1, nullptr}};
-  const Element alternatives[] = {Complex("", first), Complex("", second), End};
+  const Element alternatives[] = {Complex("", first), Complex("", second), kEndRecord};
   const Element content[] = {
       {"Volba", ekChoiceByValue, &noRestr, "Cislo", dtDword, byValue, nullptr, occRequired, nullptr, nullptr},
       {"v", ekChoiceByHandler, &noRestr, nullptr, 0, alternatives, nullptr, occOptional, nullptr, nullptr},
       {"", ekChoiceByValue, &noRestr, "Realne", dtDouble, byValue, nullptr, occOptional, nullptr, nullptr},
-      End};
-  const Element root[] = {Complex("R", content), End};
+      kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
   exporter.OnProcessChoices = [](TKXXSDExporter*, char choice, const Element*, TKXDataObject*) {
     return choice == 'v' ? 1 : -1;
   };

@@ -39,6 +39,9 @@ enum ElementKind : std::uint8_t {
   ekEnd = 15,
 };
 
+// The record that closes an element array.
+inline constexpr Element kEndRecord = {nullptr, ekEnd, nullptr, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr};
+
 // One alternative of a choice by value; an array of them ends with the key -1.
 struct ElementArrayDefs {
   std::int32_t key;
