@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -216,6 +217,29 @@ void WriteXsdFacets(const std::filesystem::path& corpus) {
   }
 }
 
+// The encoding selector ("0" UTF-8, "1" Windows-1250), then the values of an export separated
+// by 0 bytes: integer, decimal, year, text, date, attribute, code-list text, file content.
+void WriteXsdExport(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "xsd_export");
+  const std::vector<const char*> cases[] = {
+      {"12", "1 234,50", "985", "Žluťoučký kůň"_cp, "5.3.2024", "A & \"B\"", "dva", "PDF"},
+      {"0", "-1", "0", "", "32.1.2020", "", "nic", ""},
+      {"12,5", "abc", "-12", "<a>'x'</a>\t\x81\x98", "31.12.1899", "\x01\x1F", "jedna", "\xFF\xFE"},
+      {"99999999999", "12.345", "12345", "x", "1.1.2100", "y", "", "z"},
+  };
+  int number = 0;
+  for (const auto& values : cases) {
+    std::string bytes;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i) bytes += '\0';
+      bytes += values[i];
+    }
+    seeds.Add('0', "utf8-" + std::to_string(number), bytes);
+    seeds.Add('1', "cp1250-" + std::to_string(number), bytes);
+    ++number;
+  }
+}
+
 }  // namespace
 
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
@@ -231,4 +255,5 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteIniFiles(corpus);
   WriteStyleFiles(corpus);
   WriteXsdFacets(corpus);
+  WriteXsdExport(corpus);
 }
