@@ -251,3 +251,31 @@ TEST_F(XsdExporter, ChoicesPickTheirAlternatives) {
   // The choice's occurrence went to this export's item only: the schema is unchanged.
   EXPECT_EQ(second[0].occurrence, occRequired);
 }
+
+TEST_F(XsdExporter, AnUnmatchedChoiceOrAnEmptySourceSelectsNothing) {
+  data.SetDword("Cislo", 5);
+  data.SetDouble("Realne", NAN);
+  const Element zero[] = {Fixed("Nula", ekString, "0"), kEndRecord};
+  const ElementArrayDefs byValue[] = {{0, zero}, {-1, nullptr}};
+  const Element bitContent[] = {{"Bit", ekInteger, &noRestr, "Value", dtDword, nullptr, nullptr, occRequired, nullptr, nullptr},
+                                kEndRecord};
+  const Element content[] = {
+      {"Bity", ekBitSet, &noRestr, "Cislo", dtDword, bitContent, nullptr, occRequired, nullptr, nullptr},
+      // An empty number selects no key, not the key 0.
+      {"Prazdna", ekChoiceByValue, &noRestr, "Realne", dtDouble, byValue, nullptr, occOptional, nullptr, nullptr},
+      {"Bez", ekBitSet, &noRestr, "Realne", dtDouble, bitContent, nullptr, occOptional, nullptr, nullptr},
+      kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
+  ASSERT_TRUE(exporter.ExportToXml(root, &data, false));
+  EXPECT_EQ(Document(exporter), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R>\r\n  <Bity>\r\n    <Bit>0</Bit>\r\n"
+                                "    <Bit>2</Bit>\r\n  </Bity>\r\n</R>\r\n");
+
+  // An unnamed required choice without a match fails the export.
+  data.SetDword("Cislo", 9);
+  const Element unnamed[] = {
+      Fixed("X", ekString, "x"),
+      {"", ekChoiceByValue, &noRestr, "Cislo", dtDword, byValue, nullptr, occRequired, nullptr, "Volba|Strana"}, kEndRecord};
+  const Element failing[] = {Complex("R", unnamed), kEndRecord};
+  EXPECT_FALSE(exporter.ExportToXml(failing, &data, false));
+  EXPECT_EQ(exporter.GetErrors(), "***Strana***\n  #Volba -  neni vybrana hodnota hodnota\n");
+}

@@ -15,7 +15,7 @@ std::string TextCutTo(const std::string& text, int count) { return text.substr(0
 
 bool LengthAtMost(const std::string& text, int count) { return count >= 0 && text.size() <= std::size_t(count); }
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+std::string QuotedText(const std::string& text) { return '"' + text + '"'; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ bool TEMPMaxLen::EvaluateChild(BasicType& holder) const {
   if (!IsAltNotChangeData()) holder.SetString(cut.c_str(), true);
   return Violated(holder,
                   "Řetězec musí být pro odeslání zarovnán na délku "_cp + std::to_string(value) + " znaků."_cp +
-                      "Zarovnaný řetězec="_cp + Quoted(cut),
+                      "Zarovnaný řetězec="_cp + QuotedText(cut),
                   false);
 }
 
@@ -49,7 +49,7 @@ bool TEMPMinLen::EvaluateChild(BasicType& holder) const {
   Log::SetTerminate(true);
   return Violated(holder,
                   "Řetězec musí mít minimální délku "_cp + std::to_string(value) + " znaků."_cp + " Hodnota=" +
-                      Quoted(text),
+                      QuotedText(text),
                   false);
 }
 
