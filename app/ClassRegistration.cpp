@@ -12,6 +12,8 @@
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
 #include "core/classes/KXRegistration.h"
+#include "core/export/xsd/ElementRecords.h"
+#include "core/export/xsd/Prototypes.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/options/OptionGroups.h"
@@ -53,6 +55,9 @@
 // theirs, once the prototypes of its records can be made. The price catalogue's items come before the cost method that lists them.
 void RegisterClasses() {
   RegisterCoreClasses();
+  // Before any element table of the XML exports takes its facets from the prototypes.
+  InitXsdRestrictions();
+  InitXsdDefinitions();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,75 @@ void WriteStyleFiles(const std::filesystem::path& corpus) {
                      "[Bez konce]\r\nBorderWidth=99999\r\nShadingColor=zz\r\nSize=-3\r\n"_cp);
 }
 
+// Facet values (length, fraction digits, total digits as signed bytes, the two bounds as
+// doubles), the value, a 0 byte, the pattern, a 0 byte, the enumeration's items: the chains
+// and values of the banks' XML formats.
+void WriteXsdFacets(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "xsd_facets");
+  struct Seed {
+    const char* name;
+    signed char length, fractionDigits, totalDigits;
+    double lower, upper;
+    const char* value;
+    const char* pattern;
+    const char* items;
+  };
+  const char* const email =
+      R"([A-Za-z0-9!#$%&'\*\+\-/=\?\^_`\{\|\}~]+(# prvni){0}(\.[A-Za-z0-9!#$%&'\*\+\-/=\?\^_`\{\|\}~]+)*)"
+      R"((# tecka, dalsi casti na emailove adrese){0}@(# zavinac, oddelenei jmena a domeny){0})"
+      R"([A-Za-z0-9!#$%&'\*\+\-/=\?\^_`\{\|\}~]+(# domena){0}(\.[A-Za-z0-9!#$%&'\*\+\-/=\?\^_`\{\|\}~]+)*)"
+      R"(\.[A-Za-z]{2,6}(# tecka domena){0}$)";
+  const Seed cases[] = {
+      {"appraisal-number", 30, 0, 15, 1, 2147483647, "12/34/5678", R"(\d{1,3}/\d{2}/\d{1,4})", "12/34/5678"},
+      {"orientation-number", 4, 0, 5, 1, 99999, "12a", R"(^\d{1,3}[A-Za-z]?$)", "12a|7"},
+      {"email", 127, 0, 15, 0, 1, "jan.novak@example.cz", email, "jan.novak@example.cz"},
+      {"cadastral-area", 6, 0, 6, 0, 999999, "600011",
+       "^(([69]([0-9][0-9][0-9][1-9]|[0-9][0-9][1-9][0-9]|[0-9][1-9][0-9][0-9]|[1-9][0-9][0-9][0-9])|7[0-9]{4})[0-9])"
+       "(# rozsahy 70000-79999){0}$",
+       "600011"},
+      {"price", 20, 2, 15, 0, 1e15, "0012.50", R"(\d+(\.\d{1,2})?)", ""},
+      {"percentage", 6, 2, 5, 0, 100, "100.004", R"(\d+\.\d+)", "100.00"},
+      {"state", 15, 0, 3, 1, 2147483647, "zhodnoceno"_cp, "[A-Z_]+", "ZHODNOCENO|NEZHODNOCENO|NENI_RELEVANTNI"},
+      {"yes-no", 1, 0, 1, 0, 0, "AN", "[AN]", "A|N"},
+      {"czech-text", 5, 3, 2, -1, 1, "Věcná hodnota"_cp, "[[:alpha:] ]+", "||"},
+      {"negative", -3, -5, -1, -2.5, -2.5, "-0.5e1", "-?\\d", "|"},
+  };
+  for (const Seed& seed : cases) {
+    std::string bytes{char(seed.length), char(seed.fractionDigits), char(seed.totalDigits)};
+    bytes.append(reinterpret_cast<const char*>(&seed.lower), sizeof seed.lower);
+    bytes.append(reinterpret_cast<const char*>(&seed.upper), sizeof seed.upper);
+    bytes += seed.value;
+    bytes += '\0';
+    bytes += seed.pattern;
+    bytes += '\0';
+    bytes += seed.items;
+    seeds.Add(seed.name, bytes);
+  }
+}
+
+// The encoding selector ("0" UTF-8, "1" Windows-1250), then the values of an export separated
+// by 0 bytes: integer, decimal, year, text, date, attribute, code-list text, file content.
+void WriteXsdExport(const std::filesystem::path& corpus) {
+  SeedFolder seeds(corpus, "xsd_export");
+  const std::vector<const char*> cases[] = {
+      {"12", "1 234,50", "985", "Žluťoučký kůň"_cp, "5.3.2024", "A & \"B\"", "dva", "PDF"},
+      {"0", "-1", "0", "", "32.1.2020", "", "nic", ""},
+      {"12,5", "abc", "-12", "<a>'x'</a>\t\x81\x98", "31.12.1899", "\x01\x1F", "jedna", "\xFF\xFE"},
+      {"99999999999", "12.345", "12345", "x", "1.1.2100", "y", "", "z"},
+  };
+  int number = 0;
+  for (const auto& values : cases) {
+    std::string bytes;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i) bytes += '\0';
+      bytes += values[i];
+    }
+    seeds.Add('0', "utf8-" + std::to_string(number), bytes);
+    seeds.Add('1', "cp1250-" + std::to_string(number), bytes);
+    ++number;
+  }
+}
+
 }  // namespace
 
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
@@ -184,4 +254,6 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteVersions(corpus);
   WriteIniFiles(corpus);
   WriteStyleFiles(corpus);
+  WriteXsdFacets(corpus);
+  WriteXsdExport(corpus);
 }

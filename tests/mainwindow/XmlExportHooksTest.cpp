@@ -17,6 +17,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "xmlexport/forms/XSDEvalForm.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,14 @@ class XmlExportHooksTest : public testing::Test {
   MessageSink messages;
   std::unique_ptr<TFMainWindow> window;
 };
+
+TEST_F(XmlExportHooksTest, TheWindowMakesTheExportDialogOnceAndTakesItAlong) {
+  ASSERT_NE(FXSDEval, nullptr);
+  EXPECT_EQ(FXSDEval->parentWidget(), window.get());
+  EXPECT_FALSE(FXSDEval->isVisible());
+  window.reset();
+  EXPECT_EQ(FXSDEval, nullptr);
+}
 
 TEST_F(XmlExportHooksTest, ProtocolSectionsAreWrittenForTheProtocolTypesThatHaveThem) {
   struct SectionCase {

@@ -8,6 +8,7 @@
 #include "core/export/XSDElement.h"
 #include "platform/rtl/files/SpecialFolders.h"
 #include "review/model/Posudek.h"
+#include "xmlexport/forms/XSDEvalForm.h"
 
 #include <QObject>
 
@@ -41,6 +42,9 @@ void TFMainWindow::MakeXmlExporters() {
   KXXMLExport1->XMLFileName = filesys::SpecialFolderPath(filesys::SpecialFolder::UserDocuments) + "/posudek.xml";
   KXXMLExport1->RootElement = "Posudek";
   KXXMLExport1->OnExportXSDElement = std::bind(&TFMainWindow::KXXMLExport1ExportXSDElement, this, _1, _2, _3);
+  // The one dialog in which every bank writer shows what its export found wrong; it goes with
+  // the window.
+  FXSDEval = new TFXSDEval(this);
 }
 
 int TFMainWindow::KXXSDExporter1EditOccurance(TKXXSDExporter* sender, const XSD::Element* element,
