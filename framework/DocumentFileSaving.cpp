@@ -4,12 +4,16 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/errors/KXException.h"
+#include "core/system/BackgroundCopy.h"
 #include "core/system/KXFiles.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -37,13 +41,19 @@ void CheckReplaceable(const TKXString& path) {
 
 }  // namespace
 
-void BuildDocumentImage(TKXBasic& object, TMemoryStream& image) {
+// The image is presized once, so that the writes never grow it step by step: like the file it
+// replaces, whose size a new image seldom leaves by much, or else by the object's own
+// estimate, which walks every record once more. It is then cut to what was written.
+void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile) {
   try {
-    const std::uint32_t hint = object.WriteGetSize();
-    if (hint != 0) image.SetSize(std::int64_t(double(hint) * 1.15));
+    std::error_code failure;
+    const std::uintmax_t replaced =
+        replacedFile.IsEmpty() ? 0 : std::filesystem::file_size(NativePath(AnsiString(replacedFile.c_str())), failure);
+    const double expected = !failure && replaced > 0 ? double(replaced) : double(object.WriteGetSize());
+    if (expected > 0) image.SetSize(std::int64_t(expected * 1.15));
     image.SetPosition(0);
     object.Write(&image);
-    if (hint != 0) image.SetSize(image.GetPosition());
+    image.SetSize(image.GetPosition());
   } catch (const Exception& failure) {
     throw EKXLowMemoryException(FailureMessage(kImageFailed, failure.Message()));
   } catch (const std::bad_alloc&) {
@@ -56,6 +66,23 @@ void PrepareDocumentReplacement(const TKXString& path, bool keepBackup) {
   try {
     CheckReplaceable(path);
     if (keepBackup) KXCopyFile(path, BackupFileName(path), true);
+  } catch (const Exception& failure) {
+    throw EKXException(FailureMessage(kBackupFailed, failure.Message()));
+  }
+}
+
+TDocumentReplacement::TDocumentReplacement(const TKXString& path, bool keepBackup)
+    : path_(path), exists_(FileExist(path)) {
+  if (exists_ && keepBackup) backup_ = std::make_unique<TKXBackgroundCopy>(path, BackupFileName(path), true);
+}
+
+TDocumentReplacement::~TDocumentReplacement() = default;
+
+void TDocumentReplacement::Prepare() {
+  if (!exists_) return;
+  try {
+    CheckReplaceable(path_);
+    if (backup_) backup_->Finish();
   } catch (const Exception& failure) {
     throw EKXException(FailureMessage(kBackupFailed, failure.Message()));
   }

@@ -3,7 +3,9 @@
 #include "core/text/KXString.h"
 
 #include <cstddef>
+#include <memory>
 
+class TKXBackgroundCopy;
 class TKXBasic;
 class TMemoryStream;
 
@@ -12,15 +14,36 @@ class TMemoryStream;
 // failed, then "Chyba: " and the cause. Only failures of the platform's exception family and
 // a failed allocation are converted; anything else passes unchanged.
 
-// Serialises the object into the image, first presized to 1.15 times the object's size hint
-// when it gives one and then cut to what was written.
-void BuildDocumentImage(TKXBasic& object, TMemoryStream& image);
+// Serialises the object into the image, first presized to 1.15 times the size of the file it
+// is to replace, or of the object's size hint when there is no such file, and then cut to
+// what was written.
+void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile = {});
 
 // Makes sure the file at the path may be replaced (it is writable and no other holder keeps
 // it open for writing) and, with keepBackup, copies it to its backup name. A missing file
 // needs neither. The file itself is never moved or deleted: until the new one is complete,
 // the last good file stays where it is.
 void PrepareDocumentReplacement(const TKXString& path, bool keepBackup);
+
+// PrepareDocumentReplacement in two steps, so that the backup is copied and synced on another
+// thread while the new image is built: made first, it starts the copy to a temporary beside
+// the backup name; Prepare then does what PrepareDocumentReplacement does, in its order and
+// with its messages, waiting for the copy and giving it the backup name. Without Prepare the
+// backup name keeps what it held.
+class TDocumentReplacement {
+ public:
+  TDocumentReplacement(const TKXString& path, bool keepBackup);
+  ~TDocumentReplacement();
+  TDocumentReplacement(const TDocumentReplacement&) = delete;
+  TDocumentReplacement& operator=(const TDocumentReplacement&) = delete;
+
+  void Prepare();
+
+ private:
+  TKXString path_;
+  bool exists_;
+  std::unique_ptr<TKXBackgroundCopy> backup_;
+};
 
 // Writes the bytes over the file at the path in one step: either the previous file stays or
 // the new one is complete.

@@ -3,6 +3,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/text/KXString.h"
 
+#include <cstdint>
 #include <memory>
 
 class TFileStream;
@@ -100,7 +101,13 @@ class TKXDocument : public TKXBasic {
   bool IsRestored() const { return restored_; }
   void SetRestored(bool restored) { restored_ = restored; }
   bool IsWritten() const { return written_; }
-  void SetWritten(bool written) { written_ = written; }
+  // Marking the document changed also counts the change, so that a view kept aside can tell
+  // whether anything changed since it last showed the document.
+  void SetWritten(bool written) {
+    written_ = written;
+    if (!written) ++changeCount_;
+  }
+  std::uint64_t ChangeCount() const { return changeCount_; }
 
  protected:
   TKXString fileName_;
@@ -126,6 +133,7 @@ class TKXDocument : public TKXBasic {
   bool keepBackup_ = false;
   bool restored_ = false;
   bool written_ = false;
+  std::uint64_t changeCount_ = 0;
   TKXForm* window_ = nullptr;
   TKXString autoSaveError_;
 };

@@ -12,9 +12,10 @@ void TKXDocument::WriteToFile(const TKXString& name) {
   const bool held = fileStream_ != nullptr;
   fileStream_.reset();
   try {
+    TDocumentReplacement replacement(fileName_, keepBackup_);
     TMemoryStream image;
-    BuildDocumentImage(*this, image);
-    PrepareDocumentReplacement(fileName_, keepBackup_);
+    BuildDocumentImage(*this, image, fileName_);
+    replacement.Prepare();
     ReplaceDocumentFile(fileName_, image.Memory(), std::size_t(image.GetSize()));
   } catch (...) {
     // The last good file is still in place and still the document's: hold it again.

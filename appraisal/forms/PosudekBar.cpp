@@ -85,6 +85,7 @@ TFPosudekBar::TFPosudekBar(QWidget* owner) : TFPosudek(owner) {
 
 void TFPosudekBar::RebuildNavigation(bool openFirst) {
   QListWidgetItem* first = nullptr;
+  KeepSectionsOfListedPages();
   try {
     dxSideBar1->clear();
     if (TKXReview* review = GetReview()) {
@@ -129,7 +130,7 @@ void TFPosudekBar::OpenSection(QObject* sender, QListWidgetItem* entry) {
   dxSideBar1->setCurrentItem(entry);
   ShowHeader(page);
   QWidget* parent = SectionParent(page);
-  BuildSection(page, parent);
+  OpenPageSection(page, parent);
   if (QWidget* section = CurrentSectionFrame() ? CurrentSectionFrame() : CurrentSectionControl();
       section && parent == plainPanel_ && section->parentWidget() == plainPanel_)
     plainPanel_->layout()->addWidget(section);

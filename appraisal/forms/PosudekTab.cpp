@@ -33,6 +33,7 @@ TFPosudekTab::TFPosudekTab(QWidget* owner) : TFPosudek(owner) {
 }
 
 void TFPosudekTab::RebuildNavigation(bool openFirst) {
+  KeepSectionsOfListedPages();
   {
     const QSignalBlocker quiet(TabControl1);
     listed_.clear();
@@ -78,7 +79,7 @@ void TFPosudekTab::OpenSection(QObject* sender, TKXReviewInterfaceItem& page) {
   if (sender) DetachEditorCommands();
   FreeCurrentSection();
   shownPage_ = &page;
-  BuildSection(page, scrollBox_->Content());
+  OpenPageSection(page, scrollBox_->Content());
   building.RestoreCursor();
   PresentSection();
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -26,6 +27,16 @@ class TEmptySectionFrame : public TKXRiiFrame {
  public:
   explicit TEmptySectionFrame(QWidget* owner) : TKXRiiFrame(owner) { Loaded(); }
 };
+
+// A section that goes is hidden at once and deleted once the event that led here has been
+// handled, since that event may come from inside it.
+void FreeSectionWidget(QWidget* widget) {
+  if (!widget) return;
+  widget->hide();
+  widget->deleteLater();
+}
+
+int SectionZoom() { return Globals ? Globals->ZoomPercentage : 100; }
 
 // The message of the failure being handled.
 AnsiString SectionFailureReason() {
@@ -79,30 +90,116 @@ bool TFPosudek::CommitSectionEdit() { return CommitActiveEdit(this); }
 
 void TFPosudek::DetachEditorCommands() { AppraisalWindowServices().DisableEditorCommands(); }
 
-// The section is hidden at once and deleted once the event that led here has been handled,
-// since that event may come from inside it.
 void TFPosudek::FreeCurrentSection() {
-  if (QWidget* frame = sectionFrame_) {
-    auto* section = dynamic_cast<TKXRiiFrame*>(frame);
-    if (section && section->SyncObjectsWhenLeft() && document_) {
-      SyncLandObjectsWithLv(document_);
-      SyncUnitOverviewWithLv(document_);
-      SyncBuildingObjectsWithLv(document_);
-    }
+  bool objectsSynced = false;
+  if (auto* section = dynamic_cast<TKXRiiFrame*>(sectionFrame_.data());
+      section && section->SyncObjectsWhenLeft() && document_) {
+    SyncLandObjectsWithLv(document_);
+    SyncUnitOverviewWithLv(document_);
+    SyncBuildingObjectsWithLv(document_);
+    objectsSynced = true;
   }
-  for (QPointer<QWidget>* section : {&sectionFrame_, &sectionControl_}) {
-    if (QWidget* widget = *section) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    *section = nullptr;
+  if (objectsSynced) {
+    FreeSectionWidget(sectionFrame_);
+    FreeSectionWidget(sectionControl_);
+    FreeKeptSections();
+  } else if (!sectionBinding_.page) {
+    FreeSectionWidget(sectionFrame_);
+    FreeSectionWidget(sectionControl_);
+  } else if (sectionFrame_ || sectionControl_) {
+    for (QPointer<QWidget>* section : {&sectionFrame_, &sectionControl_})
+      if (QWidget* widget = *section) widget->hide();
+    SectionBinding left = sectionBinding_;
+    left.changeCount = document_ ? document_->ChangeCount() : 0;
+    kept_.push_back({left, sectionFrame_, sectionControl_});
   }
+  sectionFrame_ = nullptr;
+  sectionControl_ = nullptr;
+  FreeStaleKeptSections();
+}
+
+void TFPosudek::FreeKeptSections() {
+  for (KeptSection& kept : kept_) {
+    FreeSectionWidget(kept.frame);
+    FreeSectionWidget(kept.control);
+  }
+  kept_.clear();
+  // The section on screen is freed when it is left.
+  sectionBinding_.page = nullptr;
+}
+
+// Pages are replaced only with the methodology, which marks the appraisal changed: a kept
+// section of the same change count still has its page, and pages that are listed now are
+// alive; nothing else is looked at through a page.
+void TFPosudek::KeepSectionsOfListedPages() {
+  const std::vector<TKXReviewInterfaceItem*> listed =
+      document_ ? ListedSections(document_->InterfaceItems()) : std::vector<TKXReviewInterfaceItem*>{};
+  const auto isListed = [&listed](const TKXReviewInterfaceItem* page) {
+    return std::find(listed.begin(), listed.end(), page) != listed.end();
+  };
+  std::erase_if(kept_, [&](KeptSection& kept) {
+    if (isListed(kept.binding.page)) return false;
+    FreeSectionWidget(kept.frame);
+    FreeSectionWidget(kept.control);
+    return true;
+  });
+  if (!isListed(sectionBinding_.page)) sectionBinding_.page = nullptr;
+}
+
+bool TFPosudek::StillFits(const SectionBinding& binding) {
+  const std::uint64_t changeCount = document_ ? document_->ChangeCount() : 0;
+  return binding.changeCount == changeCount && binding == BindingNow(*binding.page, binding.parent);
+}
+
+void TFPosudek::FreeStaleKeptSections() {
+  std::erase_if(kept_, [this](KeptSection& kept) {
+    if ((kept.frame || kept.control) && StillFits(kept.binding)) return false;
+    FreeSectionWidget(kept.frame);
+    FreeSectionWidget(kept.control);
+    return true;
+  });
+}
+
+TFPosudek::SectionBinding TFPosudek::BindingNow(TKXReviewInterfaceItem& page, QWidget* parent) {
+  return {&page,
+          page.dataFrame,
+          page.pageFrame,
+          parent,
+          SectionDataObject(GetDataObject(), page),
+          page.propertyType,
+          page.buildingType,
+          page.flag,
+          page.methodologyCode,
+          SectionZoom(),
+          document_ ? document_->ChangeCount() : 0};
+}
+
+void TFPosudek::OpenPageSection(TKXReviewInterfaceItem& page, QWidget* parent) {
+  sectionRebound_ = RebindKeptSection(page);
+  if (!sectionRebound_) BuildSection(page, parent);
+}
+
+// The kept section left the screen unchanged with the appraisal; its controls still reload
+// their values, since building another page may have stored values computed anew (the sum a
+// yield method takes from the buildings) that this one shows.
+bool TFPosudek::RebindKeptSection(TKXReviewInterfaceItem& page) {
+  FreeStaleKeptSections();
+  const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const KeptSection& k) { return k.binding.page == &page; });
+  if (kept == kept_.end()) return false;
+  sectionFrame_ = kept->frame;
+  sectionControl_ = kept->control;
+  sectionBinding_ = kept->binding;
+  kept_.erase(kept);
+  if (auto* frame = dynamic_cast<TKXCustomFrame*>(sectionFrame_.data())) frame->RefreshControls();
+  if (auto* control = dynamic_cast<TKXCustomFrame*>(sectionControl_.data())) control->RefreshControls();
+  return true;
 }
 
 // The record is held for the next frame only while the factory runs: what no frame took
 // stays for no later frame, also when the factory fails.
 void TFPosudek::BuildSection(TKXReviewInterfaceItem& page, QWidget* parent) {
-  SetFrameData(parent, SectionDataObject(GetDataObject(), page), nullptr);
+  sectionBinding_ = BindingNow(page, parent);
+  SetFrameData(parent, sectionBinding_.record, nullptr);
   try {
     if (page.dataFrame) {
       sectionFrame_ = WidgetOf(page.dataFrame(FormHandle(this), WinControlHandle(parent)));
@@ -122,9 +219,11 @@ void TFPosudek::BuildSection(TKXReviewInterfaceItem& page, QWidget* parent) {
 void TFPosudek::PresentSection() {
   QWidget* section = sectionFrame_ ? sectionFrame_.data() : sectionControl_.data();
   if (!section) return;
-  section->move(0, 0);
-  const int zoom = Globals ? Globals->ZoomPercentage : 100;
-  if (zoom > 0 && zoom != 100) ScaleControlBy(section, zoom, 100);
+  if (!sectionRebound_) {
+    section->move(0, 0);
+    const int zoom = SectionZoom();
+    if (zoom > 0 && zoom != 100) ScaleControlBy(section, zoom, 100);
+  }
   section->show();
   if (section->focusPolicy() != Qt::NoFocus) section->setFocus();
 }

@@ -2,12 +2,16 @@
 
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <QPointer>
 
+#include <cstdint>
+#include <vector>
+
+class TKXDataObject;
 class TKXReview;
-class TKXReviewInterfaceItem;
 
 // Hands the appraisal to the next appraisal window that is made; that window takes it and
 // empties the slot, so no later window takes the same appraisal by accident.
@@ -23,8 +27,11 @@ TKXReview* PendingPosudekDocument();
 // Its own record is the appraisal's root record, taken as the next form's record when the
 // window is made (SetNextFormData); a section's record is found below it by the page's path
 // and handed to the section's frame as the record for the next frame. The window owns the one
-// section shown, a frame or a plain control, and frees it before the next is built. Controls
-// inside the window find the appraisal through FindDocumentContext.
+// section shown, a frame or a plain control. A section that is left is hidden and kept for
+// its page: opened again while the appraisal has not changed since (every edit marks it
+// changed), on the same record, in the same context and zoom, it reloads its controls'
+// values instead of being built anew; otherwise it is freed and built again. Controls inside
+// the window find the appraisal through FindDocumentContext.
 class TFPosudek : public TKXForm, public TKXReviewWindow {
   Q_OBJECT
 
@@ -74,21 +81,66 @@ class TFPosudek : public TKXForm, public TKXReviewWindow {
   bool CommitSectionEdit();
   // Detaches the main window's editor tool bar from the section's editor.
   void DetachEditorCommands();
-  // Frees the section shown; a frame that asks for it first brings the valued objects into
-  // line with the title deeds.
+  // Hides the section shown and keeps it for its page; a frame that asks for it first brings
+  // the valued objects into line with the title deeds and is freed, and so is every kept
+  // section, since the objects may have changed. Kept sections that no longer fit their page
+  // are freed.
   void FreeCurrentSection();
+  // Frees the kept sections of pages that are no longer listed, and forgets the page of the
+  // one on screen when it is not listed (it is freed when left); the navigation calls it
+  // before it lists the pages again.
+  void KeepSectionsOfListedPages();
+  // Shows the page's section inside the parent: the kept one, its controls' values reloaded,
+  // when it still fits the page (see the class), else a new one (BuildSection).
+  void OpenPageSection(TKXReviewInterfaceItem& page, QWidget* parent);
+  // Puts the new section at the top left of its parent, scales it by the zoom, shows it and
+  // gives it the focus when it takes it; a kept section keeps its place and scale.
+  void PresentSection();
+
+ private:
+  // What a section was built for; it is shown again only while all of it still holds.
+  struct SectionBinding {
+    TKXReviewInterfaceItem* page = nullptr;
+    TKXPageFrameRoutine dataFrame = nullptr;
+    TKXPageFrameRoutine pageFrame = nullptr;
+    QWidget* parent = nullptr;
+    TKXDataObject* record = nullptr;
+    std::uint16_t propertyType = 0;
+    std::uint8_t buildingType = 0;
+    std::uint8_t flag = 0;
+    std::uint16_t methodologyCode = 0;
+    int zoom = 100;
+    std::uint64_t changeCount = 0;
+    bool operator==(const SectionBinding&) const = default;
+  };
+  struct KeptSection {
+    SectionBinding binding;
+    QPointer<QWidget> frame;
+    QPointer<QWidget> control;
+  };
+
   // Builds the page's section inside the parent: hands the page's record to the next frame,
   // calls its factory, tells a section frame the page's context. A factory that makes nothing
   // gets an empty frame. Raises what the factory or the frame raises.
   void BuildSection(TKXReviewInterfaceItem& page, QWidget* parent);
-  // Puts the new section at the top left of its parent, scales it by the zoom, shows it and
-  // gives it the focus when it takes it.
-  void PresentSection();
+  // The binding the page's section would get now inside the parent.
+  SectionBinding BindingNow(TKXReviewInterfaceItem& page, QWidget* parent);
+  // Takes the page's kept section back on screen when it still fits; false when none does.
+  bool RebindKeptSection(TKXReviewInterfaceItem& page);
+  // Frees every kept section, and the one on screen once it is left.
+  void FreeKeptSections();
+  // Whether a section so bound still fits its page: first by the appraisal's change count,
+  // so that the page is looked at only while it is sure to exist.
+  bool StillFits(const SectionBinding& binding);
+  // Frees the kept sections that no longer fit their pages.
+  void FreeStaleKeptSections();
 
- private:
   TKXReview* document_ = nullptr;
   QPointer<QWidget> sectionControl_;
   QPointer<QWidget> sectionFrame_;
+  SectionBinding sectionBinding_;
+  bool sectionRebound_ = false;
+  std::vector<KeptSection> kept_;
   bool busy_ = false;
 };
 

@@ -33,18 +33,19 @@ const char* ComponentEnd(const char* text, const char* end) {
 
 }  // namespace
 
+// The path's end and its dots are found by the library's word-wide searches: every lookup
+// of a record takes its path apart here.
 TRefArray::TRefArray(const char* path, std::uint16_t index) : index_(index) {
   if (!path) return;
+  const char* end = path + std::strlen(path);
   unsigned count = 1;
-  const char* text = path;
-  for (; *text; ++text) {
-    if (*text != '.') continue;
-    if (count <= kMarked) stops_[count - 1] = text;
+  for (const char* dot = path; (dot = static_cast<const char*>(std::memchr(dot, '.', std::size_t(end - dot)))); ++dot) {
+    if (count <= kMarked) stops_[count - 1] = dot;
     if (++count > kMaxComponents) return;
   }
-  for (unsigned i = count - 1; i < kMarked; ++i) stops_[i] = text;
+  for (unsigned i = count - 1; i < kMarked; ++i) stops_[i] = end;
   path_ = path;
-  end_ = text;
+  end_ = end;
   count_ = count;
 }
 

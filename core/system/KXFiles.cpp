@@ -1,12 +1,16 @@
 #include "core/system/KXFiles.h"
 
 #include "core/errors/KXException.h"
+#include "core/system/BackgroundCopy.h"
 #include "core/system/DirIterator.h"
 #include "platform/rtl/files/FileSearch.h"
 #include "platform/rtl/files/FileSystem.h"
+#include "platform/rtl/files/PendingCopy.h"
 #include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/system/SystemError.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <future>
 
 namespace {
 
@@ -83,6 +87,32 @@ bool KXCopyFile(const char* source, const char* target, bool overwrite) {
 
 bool KXCopyFile(const TKXString& source, const TKXString& target, bool overwrite) {
   return KXCopyFile(source.c_str(), target.c_str(), overwrite);
+}
+
+struct TKXBackgroundCopy::Work {
+  AnsiString source;
+  AnsiString target;
+  filesys::PendingCopy copy;
+  std::future<int> written;
+};
+
+TKXBackgroundCopy::TKXBackgroundCopy(const TKXString& source, const TKXString& target, bool overwrite)
+    : work_(std::make_unique<Work>()) {
+  work_->source = AnsiString(source.c_str());
+  work_->target = AnsiString(target.c_str());
+  work_->written = std::async(std::launch::async, [work = work_.get(), overwrite] {
+    return work->copy.Write(work->source, work->target, !overwrite);
+  });
+}
+
+TKXBackgroundCopy::~TKXBackgroundCopy() {
+  if (work_->written.valid()) work_->written.wait();
+}
+
+void TKXBackgroundCopy::Finish() {
+  int error = work_->written.get();
+  if (!error) error = work_->copy.Commit();
+  if (error) throw EKXException(CopyErrorMessage(work_->source, work_->target, error));
 }
 
 bool KXRenameFile(const char* source, const char* target, bool replace) {

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
@@ -392,8 +393,37 @@ void TFKatastrEval::EndItems() {
   KatastrEvalScreenCursor(Qt::ArrowCursor);
 }
 
+namespace {
+
+// Stands in for the verification window until a verification first talks to the user, and
+// then makes it: a window with its lists and bands costs the program's start more than the
+// main window does, and most sessions never verify anything.
+class TKatastrEvalOnDemand : public TKatastrEvalWindow {
+ public:
+  void BeginItems(int count) override { Form().BeginItems(count); }
+  void SetItemNumber(int number) override { Form().SetItemNumber(number); }
+  int ChooseSubject(const std::vector<ISKNSubjektDef>& records, const AnsiString& text, int kind) override {
+    return Form().ChooseSubject(records, text, kind);
+  }
+  int ChooseParcel(const std::vector<ISKNParcelaDef>& records) override { return Form().ChooseParcel(records); }
+  int PromptParcelChoice() override { return Form().PromptParcelChoice(); }
+  void ShowProblems(const std::vector<AnsiString>& lines) override { Form().ShowProblems(lines); }
+  void EndItems() override { Form().EndItems(); }
+
+ private:
+  // The one window of the run; it uninstalls whatever is installed when it goes, as it did
+  // when it was installed itself.
+  TFKatastrEval& Form() {
+    if (!form_) form_ = new TFKatastrEval();
+    return *form_;
+  }
+
+  QPointer<TFKatastrEval> form_;
+};
+
+}  // namespace
+
 void InstallKatastrEvalForm() {
-  static TFKatastrEval* form = nullptr;
-  if (!form) form = new TFKatastrEval();
-  InstallKatastrEvalWindow(form);
+  static TKatastrEvalOnDemand window;
+  InstallKatastrEvalWindow(&window);
 }

@@ -75,5 +75,6 @@ class TFKatastrEval : public QWidget, public TKatastrEvalWindow {
   int itemCount_ = 0;
 };
 
-// Makes the program's one verification window and installs it for the verifications.
+// Installs the program's one verification window for the verifications; the window itself is
+// made when a verification first needs it.
 void InstallKatastrEvalForm();

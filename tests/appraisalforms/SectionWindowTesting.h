@@ -52,7 +52,10 @@ class TEditControl : public TKXWinControl {
     setFocusPolicy(Qt::StrongFocus);
   }
   bool SetData(const void*, eSetOperation) override { return accepts; }
+  void GetData() override { ++loads; }
   bool accepts = true;
+  // How often the control loaded its value.
+  int loads = 0;
 };
 
 struct Context {

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -237,6 +240,48 @@ TEST(KXDataClassRegistry, LastClassTakesTheRegistryWithIt) {
   DataItem rows[] = {ItemRow("A", dtByte), {}};
   const TKXDataClass next("DC_T_CLASS_NEXT", 1, rows, 0, nullptr, nullptr, true);
   EXPECT_EQ(TKXDataClass::FindDataClass("DC_T_CLASS_NEXT"), &next);
+}
+
+}  // namespace
+
+namespace {
+
+// Lookups repeated through the same text find what the text names at the time: the same
+// buffer holding another name, a name looked up in another class, and a class made anew
+// where a gone one lay.
+TEST(KXDataClassItems, RepeatedLookupsFindWhatTheTextNamesNow) {
+  DataItem rows[] = {ItemRow("Cena", dtDouble), ItemRow("Plocha", dtDouble), ItemRow("Cenik", dtString), {}};
+  const TKXDataClass prices(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  char buffer[] = "Cena";
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(prices.GetItem(std::string_view(buffer)), &rows[0]);
+  std::memcpy(buffer, "Cen", 4);
+  EXPECT_EQ(prices.GetItem(std::string_view(buffer)), nullptr);
+  std::memcpy(buffer, "Plo", 4);
+  EXPECT_EQ(prices.GetItem(std::string_view(buffer)), nullptr);
+  EXPECT_EQ(prices.GetItem(std::string_view(buffer, 2)), nullptr);
+  char longer[] = "Cenik";
+  EXPECT_EQ(prices.GetItem(std::string_view(longer, 4)), nullptr) << "Ceni";
+  EXPECT_EQ(prices.GetItem(std::string_view(longer)), &rows[2]);
+  EXPECT_EQ(prices.GetItem(std::string_view(longer, 4)), nullptr);
+  char path[] = "Cena.Plocha";
+  EXPECT_EQ(prices.GetItem(std::string_view(path, 4)), &rows[0]) << "the path's first component";
+  EXPECT_EQ(prices.GetItem(std::string_view(path)), nullptr);
+  EXPECT_EQ(prices.GetItem(std::string_view(path, 4)), &rows[0]);
+
+  DataItem otherRows[] = {ItemRow("Plocha", dtDword), ItemRow("Cena", dtDword), {}};
+  const TKXDataClass areas(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
+  const char* name = "Cena";
+  EXPECT_EQ(prices.GetItem(name), &rows[0]);
+  EXPECT_EQ(areas.GetItem(name), &otherRows[1]);
+  EXPECT_EQ(prices.GetItem(name), &rows[0]);
+
+  alignas(TKXDataClass) unsigned char place[sizeof(TKXDataClass)];
+  auto* first = new (place) TKXDataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(first->GetItem(name), &rows[0]);
+  first->~TKXDataClass();
+  auto* second = new (place) TKXDataClass(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(second->GetItem(name), &otherRows[1]) << "a class in the place of a gone one";
+  second->~TKXDataClass();
 }
 
 }  // namespace

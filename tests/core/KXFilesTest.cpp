@@ -1,4 +1,5 @@
 #include "core/errors/KXException.h"
+#include "core/system/BackgroundCopy.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/SaveTemporary.h"
@@ -279,4 +280,32 @@ TEST(KXFiles, DiskQuestionsAnswerForTheRootFileSystem) {
   EXPECT_TRUE(DiskExist('Q'));
   EXPECT_GT(GetDiskSize('C'), 0u);
   EXPECT_LE(GetDiskFree('C'), GetDiskSize('C'));
+}
+
+TEST(KXFiles, ABackgroundCopyTakesTheTargetsNameOnlyWhenFinished) {
+  TempDir dir;
+  const std::string source = dir.Write("odhad.pos", std::string(200000, 'n'));
+  const std::string target = dir.Write("odhad.bak", "old");
+  {
+    TKXBackgroundCopy copy(TKXString(source.c_str()), TKXString(target.c_str()), true);
+  }
+  EXPECT_EQ(ReadFileBytes(target), "old") << "a copy never finished";
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+
+  TKXBackgroundCopy copy(TKXString(source.c_str()), TKXString(target.c_str()), true);
+  EXPECT_EQ(ReadFileBytes(target), "old");
+  copy.Finish();
+  EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(source));
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+}
+
+TEST(KXFiles, ABackgroundCopyRaisesAsTheCopyDoesWhenFinished) {
+  TempDir dir;
+  const std::string source = dir.Write("a.txt", "new");
+  const std::string target = dir.Write("b.txt", "old");
+  TKXBackgroundCopy refused(TKXString(source.c_str()), TKXString(target.c_str()), false);
+  EXPECT_EQ(RaisedMessage([&] { refused.Finish(); }), CopyMessage(source, target, EEXIST));
+  TKXBackgroundCopy missing(TKXString(dir.File("missing").c_str()), TKXString(target.c_str()), true);
+  EXPECT_EQ(RaisedMessage([&] { missing.Finish(); }), CopyMessage(dir.File("missing"), target, ENOENT));
+  EXPECT_EQ(ReadFileBytes(target), "old");
 }

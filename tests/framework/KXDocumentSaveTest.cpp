@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -67,6 +68,27 @@ TEST_F(DocumentSave, KeepBackupLeavesThePreviousFileUnderTheBackupName) {
   EXPECT_EQ(ReadFileBytes(path), BodyBytes("druhá"_cp));
   EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
   EXPECT_FALSE(IsFree(path));
+}
+
+// The backup is copied while the body is written: a body that fails leaves the backup of the
+// save before, and no copy on its way.
+TEST_F(DocumentSave, AFailedBodyLeavesTheBackupOfTheSaveBefore) {
+  TTestDocument document;
+  document.SetKeepBackup(true);
+  const std::string path = SavedDocument(document, "první"_cp);
+  document.body = "druhá"_cp;
+  document.WriteToFile("");
+  document.body = "třetí"_cp;
+  document.failWrite = true;
+  EXPECT_THROW(document.WriteToFile(""), EKXLowMemoryException);
+  EXPECT_EQ(ReadFileBytes(path), BodyBytes("druhá"_cp));
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 2)
+      << "no temporary is left";
+  document.failWrite = false;
+  document.WriteToFile("");
+  EXPECT_EQ(ReadFileBytes(path), BodyBytes("třetí"_cp));
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("druhá"_cp));
 }
 
 TEST_F(DocumentSave, WithoutKeepBackupNoBackupIsMade) {

@@ -11,6 +11,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"
@@ -222,6 +223,39 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
   }
   SetPosudekWindowLook(0);
   SetAppraisalPageFrame(AppraisalPageFrame::Identification, previous);
+}
+
+// A page opened again shows the section it had while the appraisal stays as it was; an edit,
+// which every control reports through the program's data hook, makes the page build anew.
+TEST_F(AppraisalWindowTest, APageSeenBeforeKeepsItsSectionUntilTheAppraisalIsEdited) {
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  QListWidgetItem* findings = Entry(*bar->SideBar(), "Nález a místopis"_cp);
+  QListWidgetItem* title = bar->SideBar()->item(0);
+  ASSERT_NE(findings, nullptr);
+  bar->dxSideBar1ItemClick(bar->SideBar(), findings);
+  const QPointer<TFindingsTestFrame> first = findingsFrame;
+  ASSERT_TRUE(first);
+  bar->dxSideBar1ItemClick(bar->SideBar(), title);
+  bar->dxSideBar1ItemClick(bar->SideBar(), findings);
+  EXPECT_EQ(findingsFrame.data(), first.data());
+  EXPECT_EQ(bar->CurrentSectionFrame(), first.data());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->contexts.size(), 1u);
+
+  bar->dxSideBar1ItemClick(bar->SideBar(), title);
+  review->SetWritten(true);
+  CallHook(Globals->OnDataChanged, bar->CurrentSectionFrame());
+  EXPECT_FALSE(review->IsWritten()) << "the edit marks the appraisal changed";
+  bar->dxSideBar1ItemClick(bar->SideBar(), findings);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first) << "the section kept from before the edit is freed";
+  ASSERT_TRUE(findingsFrame);
+  EXPECT_EQ(bar->CurrentSectionFrame(), findingsFrame.data());
+  EXPECT_TRUE(findingsFrame->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/files/DurableFile.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/PendingCopy.h"
 #include "platform/rtl/files/WriteAll.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -48,8 +49,8 @@ int CopyContent(int from, int to) {
 
 // The copy is written under a temporary name and only then given the target's name, so that
 // an interrupted copy never looks like a finished one. A taken name is refused before any
-// byte is copied, and again, atomically, when the name is given.
-int CopyNative(const std::string& source, const std::string& target, bool failIfExists) {
+// byte is copied, and again, atomically, when the name is given (DurableFile::Commit).
+int WriteCopy(const std::string& source, const std::string& target, bool failIfExists, DurableFile& to) {
   Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (!from.IsOpen()) return errno;
   struct stat info {};
@@ -57,12 +58,17 @@ int CopyNative(const std::string& source, const std::string& target, bool failIf
   if (S_ISDIR(info.st_mode)) return EISDIR;
   if (failIfExists && NameTaken(target)) return EEXIST;
   // Private while it is written: the source's permissions apply once the copy is complete.
-  DurableFile to;
   if (const int error = to.Open(target, 0600)) return error;
   if (const int error = CopyContent(from.Get(), to.Descriptor())) return error;
   const struct timespec times[2] = {info.st_atim, info.st_mtim};
   if (::futimens(to.Descriptor(), times) != 0) return errno;
   to.SetPermissions(info.st_mode & 0777);
+  return 0;
+}
+
+int CopyNative(const std::string& source, const std::string& target, bool failIfExists) {
+  DurableFile to;
+  if (const int error = WriteCopy(source, target, failIfExists, to)) return error;
   return to.Commit(!failIfExists);
 }
 
@@ -92,6 +98,19 @@ int MoveAcross(const std::string& source, const std::string& target, bool replac
 int CopyFile(const AnsiString& source, const AnsiString& target, bool failIfExists) {
   return CopyNative(NativePath(source), NativePath(target), failIfExists);
 }
+
+PendingCopy::PendingCopy() = default;
+PendingCopy::~PendingCopy() = default;
+
+// The copy's own sync is the slow part of Commit; done here, Commit's sync finds nothing left.
+int PendingCopy::Write(const AnsiString& source, const AnsiString& target, bool failIfExists) {
+  file_ = std::make_unique<DurableFile>();
+  replace_ = !failIfExists;
+  if (const int error = WriteCopy(NativePath(source), NativePath(target), failIfExists, *file_)) return error;
+  return ::fsync(file_->Descriptor()) == 0 ? 0 : errno;
+}
+
+int PendingCopy::Commit() { return file_ ? file_->Commit(replace_) : EBADF; }
 
 int MoveFile(const AnsiString& source, const AnsiString& target, bool replace) {
   const std::string from = NativePath(source);

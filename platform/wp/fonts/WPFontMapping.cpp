@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 
 namespace wp {
 
@@ -23,12 +24,18 @@ constexpr TFontMapping kReportFontMappings[] = {
 
 std::span<const TFontMapping> ReportFontMappings() { return kReportFontMappings; }
 
+// Each family is asked for once: the font database answers through fontconfig's whole
+// substitution, a good part of the program's start, and the names come in pairs.
 QStringList MapFonts(std::span<const TFontMapping> mappings) {
   QStringList unmapped;
+  QHash<QString, bool> installed;
   for (const TFontMapping& mapping : mappings) {
     const QString named = QString::fromLatin1(mapping.Named);
     const QString compatible = QString::fromLatin1(mapping.MetricCompatible);
-    if (QFontDatabase::hasFamily(compatible)) {
+    const auto known = installed.constFind(compatible);
+    const bool hasFamily =
+        known != installed.constEnd() ? *known : *installed.insert(compatible, QFontDatabase::hasFamily(compatible));
+    if (hasFamily) {
       QFont::removeSubstitutions(named);
       QFont::insertSubstitution(named, compatible);
       continue;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <memory>
+
+namespace filesys {
+
+class DurableFile;
+
+// A copy as CopyFile (FileSystem.h) makes it, in two steps so that the slow one may run on
+// another thread while the caller does other work: Write copies the file, with its
+// permissions and modification time, under a temporary name beside the target and syncs it
+// to the disk; Commit gives it the target's name and syncs the folder. A copy that was not
+// committed is removed when the object goes, and the target stays as it was. Both return 0
+// or the errno of the failure.
+class PendingCopy {
+ public:
+  PendingCopy();
+  ~PendingCopy();
+  PendingCopy(const PendingCopy&) = delete;
+  PendingCopy& operator=(const PendingCopy&) = delete;
+
+  int Write(const AnsiString& source, const AnsiString& target, bool failIfExists);
+  // After a successful Write only.
+  int Commit();
+
+ private:
+  std::unique_ptr<DurableFile> file_;
+  bool replace_ = false;
+};
+
+}  // namespace filesys
