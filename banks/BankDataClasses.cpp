@@ -1,0 +1,9 @@
+#include "banks/BankDataClasses.h"
+
+#include "banks/common/BankAppraisalCheck.h"
+
+void RegisterBankDataClasses() {}
+
+void InstallBankModules() {
+  InstallBankAppraisalChecks();
+}
