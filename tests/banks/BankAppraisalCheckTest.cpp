@@ -1,4 +1,5 @@
 #include "banks/common/BankAppraisalCheck.h"
+#include "banks/rb/RbAppraisalCheck.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -18,6 +19,7 @@ const char* const kPurpose = "Musí být vyplněn účel ocenění."_cp;
 const char* const kTown = "Musí být vyplněna položka Obec v adrese objednatele."_cp;
 const char* const kPostcode = "Musí být vyplněna položka PSČ v adrese objednatele."_cp;
 const char* const kUsualPrice = "Musí být vyplněna obvyklá cena pro stávající stav."_cp;
+const char* const kHeating = "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp;
 
 using Finding = std::pair<std::string, std::string>;
 
@@ -47,6 +49,11 @@ class BankCheckTest : public BankAppraisalTest {
     return Findings(list);
   }
 
+  std::vector<Finding> Rb() {
+    TKXConsistList list;
+    EXPECT_EQ(CheckRbAppraisal(Root(), list), 0);
+    return Findings(list);
+  }
 };
 
 TEST_F(BankCheckTest, TheUsualPriceIsAskedForOnlyWhenAFutureStateIsValued) {
@@ -80,13 +87,36 @@ TEST_F(BankCheckTest, AnEmptyTitlePageGivesItsErrorsInOrder) {
   EXPECT_EQ(Findings(ckom), expected);
 }
 
+TEST_F(BankCheckTest, RbAsksForTheHeatingOfEachUsedActiveBuildingBeforeTheUsualPrice) {
+  Data(AddBuilding(1)).SetDword("Vytapeni", 17);
+  Data(AddBuilding(2)).SetDword("Vytapeni", 29);
+  EXPECT_EQ(Rb(), (std::vector<Finding>{{kHeating, "Vytapeni"}}));
+
+  // The older table's heat pump (8) is not in the list; every listed code is.
+  TKXObject* third = AddBuilding(3);
+  Data(third).SetDword("Vytapeni", 8);
+  TKXObject* unused = AddBuilding(4);
+  unused->GetData().SetBool("Is used", false);
+  TKXObject* inactive = AddBuilding(5);
+  inactive->GetData().SetBool("Is active", false);
+  AddBuilding(6, true);  // the future state is not checked
+  Root().SetDword("Titulni strana.Typ stavby", 2);
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", kNoValue);
+  EXPECT_EQ(Rb(), (std::vector<Finding>{{kHeating, "Vytapeni"}, {kHeating, "Vytapeni"}, {kUsualPrice, "Obvykla cena SS"}}));
+  for (std::uint32_t listed : {1u, 2u, 3u, 21u, 17u, 11u, 22u, 4u, 23u, 24u, 5u, 6u, 15u, 26u, 7u, 27u, 28u, 99u})
+    EXPECT_TRUE(IsRbHeating(listed)) << listed;
+  for (std::uint32_t missing : {0u, 8u, 29u, 100u, 0xFFFFFFFFu, 0xFFFF0000u, 0xFFFF0001u})
+    EXPECT_FALSE(IsRbHeating(missing)) << missing;
+}
+
 // The appraisal's check reaches the shared check for each bank that has no check of its own,
 // and the RB check for the RB methodologies.
 TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
   InstallBankAppraisalChecks();
+  InstallRbAppraisalCheck();
   Title().SetString("Ucel oceneni", "");
   for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
-                         BankCheck::Investown, BankCheck::Artesa}) {
+                         BankCheck::Investown, BankCheck::Artesa, BankCheck::Rb}) {
     IBankAppraisalCheck* installed = SetBankAppraisalCheck(bank, nullptr);
     ASSERT_NE(installed, nullptr) << int(bank);
     TKXConsistList list;
@@ -94,7 +124,7 @@ TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
     EXPECT_EQ(Findings(list), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << int(bank);
     SetBankAppraisalCheck(bank, installed);
   }
-  for (BankCheck bank : {BankCheck::Hs, BankCheck::Cmss, BankCheck::Hb, BankCheck::Rb, BankCheck::Eq})
+  for (BankCheck bank : {BankCheck::Hs, BankCheck::Cmss, BankCheck::Hb, BankCheck::Eq})
     EXPECT_EQ(SetBankAppraisalCheck(bank, nullptr), nullptr) << int(bank);
 }
 
