@@ -1,17 +1,23 @@
 #include "banks/BankDataClasses.h"
 
 #include "banks/common/BankAppraisalCheck.h"
+#include "banks/lb/LbDataClasses.h"
+#include "banks/lb/LbTitlePage.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
-void RegisterBankDataClasses() { RegisterRbDataClasses(); }
+void RegisterBankDataClasses() {
+  RegisterRbDataClasses();
+  RegisterLbDataClasses();
+}
 
 void InstallBankModules() {
   FillFuncSlot("TitulniRB", RbTitleReportData);
   FillFuncSlot("SupervizeRB", RbSupervisionReportData);
+  FillFuncSlot("TitulniLB", LbTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
 }

@@ -71,6 +71,20 @@ AnsiString BankConstructionText(std::uint32_t construction) {
   return row && row->text ? AnsiString(row->text) : AnsiString();
 }
 
+void FillBankBuildingTexts(TKXDataObject& data, TKXDataObject& results, const char* suffix, TKXDataObject& record) {
+  const AnsiString state = suffix;
+  if (const AnsiString text = BankConstructionText(data.GetDword("Konstrukcni charakteristika")); !text.empty())
+    record.SetString(("Konstrukce" + state + " txt").c_str(), text);
+  if (const AnsiString text = BankHeatingText(data.GetDword("Vytapeni")); !text.empty())
+    record.SetString(("Vytapeni" + state + " txt").c_str(), text);
+  record.SetDword(("Pocet bytu" + state).c_str(), data.GetDword("Pocet bytovych jednotek"));
+  record.SetDword(("Pocet nebytu" + state).c_str(), data.GetDword("Pocet nebytovych jednotek"));
+  record.SetWord(("Pocet stani" + state).c_str(), data.GetWord("Pocet stani"));
+  record.SetString(("Typy bytu" + state + " txt").c_str(), results.GetString("Typ domku"));
+  record.SetString(("Dispozice" + state + " txt").c_str(), results.GetString("Typ txt"));
+  record.SetString(("Orientace" + state + " txt").c_str(), results.GetString("Orientace txt"));
+}
+
 std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass,
                                                        TKXDataClass& itemClass) {
   TKXDataObject& data = method.GetData();

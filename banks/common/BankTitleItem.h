@@ -18,6 +18,11 @@ AnsiString BankHeatingText(std::uint32_t heating);
 // The text of a construction characteristic (1 to 6); empty for any other code.
 AnsiString BankConstructionText(std::uint32_t construction);
 
+// A title page's construction and heating texts (left unwritten for a code the tables lack),
+// counts of units and parking places of the building's data, and the house types, layout and
+// orientation of its results; suffix "" for the current state, " BS" for the future one.
+void FillBankBuildingTexts(TKXDataObject& data, TKXDataObject& results, const char* suffix, TKXDataObject& record);
+
 // One valued building of a bank's title page, of the item class: the cost method's data and
 // results of the states the state class (1, 2 or 3) shows, their texts, the land area of the
 // first land object (0 without one) and the degree of completion. For class 3 the future

@@ -48,25 +48,11 @@ void FillRbObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObj
   record.SetString("Stavby", walk.otherStructures);
 }
 
-// The building's construction, heating and counts (suffix "" or " BS"), and its results' texts.
-void FillRbBuildingState(TKXDataObject& data, TKXDataObject& results, const char* suffix, TKXDataObject& record) {
-  const AnsiString state = suffix;
-  SetRbText(record, ("Konstrukce" + state + " txt").c_str(),
-            BankConstructionText(data.GetDword("Konstrukcni charakteristika")));
-  SetRbText(record, ("Vytapeni" + state + " txt").c_str(), BankHeatingText(data.GetDword("Vytapeni")));
-  record.SetDword(("Pocet bytu" + state).c_str(), data.GetDword("Pocet bytovych jednotek"));
-  record.SetDword(("Pocet nebytu" + state).c_str(), data.GetDword("Pocet nebytovych jednotek"));
-  record.SetWord(("Pocet stani" + state).c_str(), data.GetWord("Pocet stani"));
-  record.SetString(("Typy bytu" + state + " txt").c_str(), results.GetString("Typ domku"));
-  record.SetString(("Dispozice" + state + " txt").c_str(), results.GetString("Typ txt"));
-  record.SetString(("Orientace" + state + " txt").c_str(), results.GetString("Orientace txt"));
-}
-
 void FillRbBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   TKXDataObject* data = review.FindMethodData("SG_OBJEKTY", false);
   TKXDataObject* results = review.FindMethodResults("SG_OBJEKTY", false);
   if (data && results) {
-    FillRbBuildingState(*data, *results, "", record);
+    FillBankBuildingTexts(*data, *results, "", record);
     record.SetString("Podlazi jednotky", results->GetString("Podlazi txt"));
   }
   if (TKXDataObject* land = review.FindMethodData("SG_POZEMKY", false)) {
@@ -81,7 +67,7 @@ void FillRbBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObje
   if (codes.stateClass != 3) return;
   TKXDataObject* futureData = review.FindMethodData("SG_OBJEKTY", true);
   TKXDataObject* futureResults = review.FindMethodResults("SG_OBJEKTY", true);
-  if (futureData && futureResults) FillRbBuildingState(*futureData, *futureResults, " BS", record);
+  if (futureData && futureResults) FillBankBuildingTexts(*futureData, *futureResults, " BS", record);
 }
 
 void FillRbOrderer(TKXDataObject& root, TKXDataObject& record) {
