@@ -1,5 +1,6 @@
 #include "banks/BankDataClasses.h"
 
+#include "banks/ckom/CkomTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
@@ -15,6 +16,7 @@ void RegisterBankDataClasses() {
   RegisterRbDataClasses();
   RegisterLbDataClasses();
   RegisterCredTitleClasses();
+  RegisterCkomDataClasses();
 }
 
 void InstallBankModules() {
@@ -22,6 +24,7 @@ void InstallBankModules() {
   FillFuncSlot("SupervizeRB", RbSupervisionReportData);
   FillFuncSlot("TitulniLB", LbTitleReportData);
   FillFuncSlot("TitulniCRED", CredTitleReportData);
+  FillFuncSlot("TitulniCKOM", CkomTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
 }
