@@ -8,6 +8,7 @@
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
 #include "appraisal/risks/RiskDataClasses.h"
+#include "banks/BankDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -39,7 +40,6 @@
 #include "methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
-#include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/attachments/MapPages.h"
 #include "reporting/texts/TextStackItemClass.h"
@@ -90,7 +90,7 @@ void RegisterClasses() {
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
   RegisterReportPrepClasses();
-  RegisterCredTitleClasses();
+  RegisterBankDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);

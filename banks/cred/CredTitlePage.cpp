@@ -74,8 +74,8 @@ void FillCredTitlePage(TKXReview& review, TKXDataObject& record) {
   FillCredBuildings(review, codes, record);
   FillBankTitleItems(review, codes, record);
   FillBankOrderer(root, record);
-  // The secondary user is chosen on the title page but recorded for the whole appraisal: the
-  // appraiser in force is looked up from the root record.
+  // The appraiser in force is found from the root record, whose "Titulni strana.SecondaryUser"
+  // picks the secondary user; given the title page itself, it would never be picked.
   FillBankContractor(root, record, false);
   record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, "Creditas.Osobni cislo"));
   record.SetDword("Pocet stran priloh", AttachedPageCount(root));

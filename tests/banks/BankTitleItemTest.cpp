@@ -47,8 +47,7 @@ TEST(BankTitleTextsTest, TheLowestUseFlagNamesTheUse) {
       {0x30, "částečně obsazen"_cp}, {0x20, "volný objekt"_cp}, {0xC0, nullptr},     {0x00, nullptr},
   };
   for (const auto& [flags, text] : cases) {
-    if (text) EXPECT_STREQ(UseFormText(flags), text) << int(flags);
-    else EXPECT_EQ(UseFormText(flags), nullptr) << int(flags);
+    EXPECT_STREQ(UseFormText(flags), text) << int(flags);
   }
   EXPECT_EQ(LastFourCharacters("12.12.2023"), "2023");
   EXPECT_EQ(LastFourCharacters("023"), "023");
