@@ -1,6 +1,5 @@
 #include "banks/rb/RbTitlePage.h"
 
-#include "appraisal/title/PropertyTypeChoices.h"
 #include "banks/common/BankObjectWalk.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
@@ -10,7 +9,6 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
-#include "document/common/ContactFormatting.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/texts/ItemLabels.h"
 #include "methods/comparison/land/LandComparison.h"
