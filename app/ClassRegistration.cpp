@@ -8,6 +8,7 @@
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
 #include "appraisal/risks/RiskDataClasses.h"
+#include "banks/BankDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
@@ -42,7 +43,6 @@
 #include "methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "protocols/journal/JournalClasses.h"
-#include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/attachments/MapPages.h"
 #include "reporting/texts/TextStackItemClass.h"
@@ -96,7 +96,7 @@ void RegisterClasses() {
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();
   RegisterReportPrepClasses();
-  RegisterCredTitleClasses();
+  RegisterBankDataClasses();
   RegisterJournalDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);

@@ -7,7 +7,7 @@
 #include "appraisal/title/TitlePresets.h"
 #include "appraisal/title/TitleSections.h"
 #include "appraisal/title/TownLookup.h"
-#include "banks/IdentifierChecks.h"
+#include "appraisal/title/IdentifierChecks.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"

@@ -1,6 +1,6 @@
 #include "appraisal/title/TitleChecks.h"
 
-#include "banks/IdentifierChecks.h"
+#include "appraisal/title/IdentifierChecks.h"
 #include "core/text/Validators.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/system/MessageBox.h"

@@ -9,6 +9,7 @@
 #include "MessageSink.h"
 #include "ReportOutputTesting.h"
 #include "app/AllBankReview.h"
+#include "banks/BankDataClasses.h"
 #include "TempDir.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
@@ -441,6 +442,61 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
   // What the appraisal lacks is left out, headings included.
   for (const char* missing : {"Objednatel", "Klient", "Identifikace", "Rekapitulace", "Věcná hodnota", "Kč"})
     EXPECT_EQ(text.find(cp1250::FromUtf8(missing)), std::string::npos) << missing << "\n" << text;
+  FreeOptions();
+}
+
+// An appraisal of a bank's methodology gets that bank's title chapter, with the values of the
+// bank's title page; the general methodology gets none.
+TEST(ShippedTemplates, EachBanksAppraisalPrintsItsBanksTitleChapter) {
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  RegisterReportFunctions(&engine);
+  InstallReportDataFunctions();
+  InstallBankModules();
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& root = review.GetRootData();
+  root.SetString("Titulni strana.Cislo odhadu", "7");
+  root.SetString("Titulni strana.Datum vyhotoveni", "12.12.2023");
+  root.SetString("Titulni strana.Objednatel.Spolecnost", "ABC");
+  root.SetDword("Titulni strana.CKOM Kategorie hodnoty", 9);
+  OptionGroup(ogBanky)->SetString("RB.Osobni cislo", "88");
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "51");
+  OptionGroup(ogBanky)->SetString("Creditas.Osobni cislo", "105");
+  const struct {
+    std::uint32_t methodology;
+    const char* heading;
+    const char* line;
+  } cases[] = {
+      {31, "Titulní list pro Raiffeisenbank", "Číslo odhadu: 88/7/2023"},
+      {32, "Titulní list pro Raiffeisenbank", "Objednatel: ABC, "},
+      {51, "Titulní list pro Max banku", "Číslo odhadu: 51/7/2023"},
+      {1051, "Titulní list pro Creditas", "Číslo odhadu: 105/7/2023"},
+      {81, "Titulní list ČKOM", "Druh hodnoty: Hodnota alternativního využití"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.methodology);
+    root.SetDword("Titulni strana.Metodika", c.methodology);
+    const TReportText report = generator.GenerateReviewReport(review);
+    ASSERT_NE(report.Text, nullptr);
+    const std::string text = PlainText(*report.Text);
+    EXPECT_NE(text.find(cp1250::FromUtf8(c.heading)), std::string::npos) << text;
+    EXPECT_NE(text.find(cp1250::FromUtf8(c.line)), std::string::npos) << text;
+    EXPECT_EQ(text.find("Titulní list pro Max"_cp) != std::string::npos, c.methodology == 51) << text;
+  }
+  root.SetDword("Titulni strana.Metodika", 11);
+  const TReportText general = generator.GenerateReviewReport(review);
+  ASSERT_NE(general.Text, nullptr);
+  EXPECT_EQ(PlainText(*general.Text).find("Titulní list"_cp), std::string::npos);
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   FreeOptions();
 }
 

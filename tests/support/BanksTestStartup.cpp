@@ -1,18 +1,52 @@
+#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
+#include "banks/BankDataClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
+#include "document/options/OptionGroups.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+#include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
+#include "methods/comparison/LandComparisonClasses.h"
+#include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
+// The banks' title pages are made from a whole appraisal: its document, records and methods.
 void TestStartup() {
   RegisterCoreClasses();
+  RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterCostMethodRecords();
+  RegisterOptionClasses();
   RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
+  RegisterUnitOverviewClasses();
+  RegisterUnitComparisonYieldRecords();
+  RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
+  RegisterRentRollClasses();
+  RegisterCostAssessmentClasses();
+  RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
+  RegisterLandComparisonClasses();
+  RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
   RegisterHbSupervisionClasses();
   RegisterHbProtocolClasses();
+  RegisterBankDataClasses();
 }

@@ -1,6 +1,7 @@
 #include "ProgramInitialisation.h"
 
 #include "banks/BankCodeBooks.h"
+#include "banks/BankDataClasses.h"
 
 #include "AppraisalWindowHookup.h"
 #include "DocumentEditorWindows.h"
@@ -172,6 +173,7 @@ void InitializeProgram(const TKXString& commandLine) {
   ShowDetail("Probíhá inicializace stavu programu ..."_cp);
   RegisterReportFunctions(&window.KXReporter1());
   InstallReportDataFunctions();
+  InstallBankModules();
   RestoreEarlierDocuments(window);
   const double minutes = OptionGroup(ogProgram)->GetDouble("Interval AS");
   SetAutoSaveTimerInterval(*window.Timer, std::isfinite(minutes) ? AutoSaveIntervalMs(minutes) : kDefaultAutoSaveMs);

@@ -1,4 +1,4 @@
-#include "banks/IdentifierChecks.h"
+#include "appraisal/title/IdentifierChecks.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,0 +1,30 @@
+#include "banks/BankDataClasses.h"
+
+#include "banks/ckom/CkomTitlePage.h"
+#include "banks/common/BankAppraisalCheck.h"
+#include "banks/cred/CredTitlePage.h"
+#include "banks/lb/LbDataClasses.h"
+#include "banks/lb/LbTitlePage.h"
+#include "banks/rb/RbAppraisalCheck.h"
+#include "banks/rb/RbDataClasses.h"
+#include "banks/rb/RbSupervision.h"
+#include "banks/rb/RbTitlePage.h"
+#include "reporting/data/CredTitleClasses.h"
+#include "reporting/functions/ReportFunctionSlots.h"
+
+void RegisterBankDataClasses() {
+  RegisterRbDataClasses();
+  RegisterLbDataClasses();
+  RegisterCredTitleClasses();
+  RegisterCkomDataClasses();
+}
+
+void InstallBankModules() {
+  FillFuncSlot("TitulniRB", RbTitleReportData);
+  FillFuncSlot("SupervizeRB", RbSupervisionReportData);
+  FillFuncSlot("TitulniLB", LbTitleReportData);
+  FillFuncSlot("TitulniCRED", CredTitleReportData);
+  FillFuncSlot("TitulniCKOM", CkomTitleReportData);
+  InstallBankAppraisalChecks();
+  InstallRbAppraisalCheck();
+}

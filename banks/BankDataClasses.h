@@ -1,0 +1,11 @@
+#pragma once
+
+// The report records of the banks' title pages and supervisions (RB, LB, CRED, CKOM), in the
+// order each bank declares them; a further call declares nothing again. The cost method's
+// records and the common records must be registered first.
+void RegisterBankDataClasses();
+
+// What the banks give the rest of the program once their classes are registered: their title
+// pages and supervisions in the report functions' slots, and their checks in the appraisal's
+// check.
+void InstallBankModules();

@@ -1,0 +1,18 @@
+#pragma once
+
+class TKXConsistList;
+class TKXDataObject;
+
+// The check that most banks ask of an appraisal beyond the general one: the purpose of the
+// valuation, the orderer's town and postcode, and the usual price of the current state
+// whenever a future state is valued as well. Adds errors only; the result is always 0.
+int CheckBankAppraisal(TKXDataObject& root, TKXConsistList& list);
+// The name the CKOM methodology and the building society's check know the same check by.
+inline int CheckCkomAppraisal(TKXDataObject& root, TKXConsistList& list) { return CheckBankAppraisal(root, list); }
+
+// The two halves of that check, for a bank that puts its own findings between them.
+void CheckBankTitlePage(TKXDataObject& root, TKXConsistList& list);
+void CheckBankUsualPrice(TKXDataObject& root, TKXConsistList& list);
+
+// Installs CheckBankAppraisal as the check of every bank that has no check of its own.
+void InstallBankAppraisalChecks();

@@ -1,0 +1,45 @@
+#include "banks/cred/CredFileNames.h"
+
+#include "banks/common/BankTitleTexts.h"
+#include "core/data/KXDataObject.h"
+#include "core/system/KXPath.h"
+#include "document/options/OptionGroups.h"
+#include "review/model/Posudek.h"
+
+namespace {
+
+// A document never saved proposes a name of its own; only a saved one has a folder.
+AnsiString CredFolderOf(TKXReview& review, bool inFolder) {
+  const TKXString saved = review.TKXDocument::GetFileName();
+  if (!inFolder || saved.IsEmpty()) return {};
+  return AnsiString(GetDir(saved));
+}
+
+AnsiString CredFileName(TKXReview& review, const AnsiString& protocolPart, const AnsiString& extension,
+                        bool inFolder) {
+  TKXDataObject& root = review.GetRootData();
+  TKXDataObject* banks = OptionGroup(ogBanky);
+  const AnsiString personal = banks ? AnsiString(banks->GetString("zEvid.Osobni cislo")) : AnsiString();
+  return CredFolderOf(review, inFolder) + personal + "-" +
+         CredFileNamePart(root.GetString("Titulni strana.Cislo odhadu")) + "-" +
+         LastFourCharacters(root.GetString("Titulni strana.Datum vyhotoveni")) + protocolPart + "_" +
+         CredFileNamePart(root.GetString("Titulni strana.Cislo objednavky")) + extension;
+}
+
+}  // namespace
+
+AnsiString CredFileNamePart(const AnsiString& text) {
+  AnsiString part = text;
+  for (char& c : part)
+    if (c == '@' || c == '/' || c == '-' || c == '\\') c = '_';
+  return part;
+}
+
+AnsiString CredAppraisalFileName(TKXReview& review, const AnsiString& extension, bool inFolder) {
+  return CredFileName(review, {}, extension, inFolder);
+}
+
+AnsiString CredProtocolFileName(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
+                                bool inFolder) {
+  return CredFileName(review, "AKT" + protocolNumber, extension, inFolder);
+}

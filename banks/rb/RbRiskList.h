@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+class TKXDataObject;
+
+// The RB title page's list of risks: for each risk statement of the four groups the appraisal
+// answers, its risk text when the answer is 2 (the risk is present) and, for a statement with
+// a no-risk text, that text otherwise; one line each.
+struct TRbRiskList {
+  AnsiString lines;      // each line ended by a line break
+  bool anyRisk = false;  // some answer was 2
+};
+
+TRbRiskList BuildRbRiskList(TKXDataObject& root);
+
+// The list as the page prints it: one paragraph per line in Arial Narrow, 10 pt.
+AnsiString RbRiskListRtf(const TRbRiskList& list);
