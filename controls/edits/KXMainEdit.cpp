@@ -640,6 +640,7 @@ void TKXMainEdit::CommitOnLeaving() {
 }
 
 void TKXMainEdit::focusOutEvent(QFocusEvent* event) {
+  focusInByClick_ = false;
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) CommitOnLeaving();
   TKXWinControl::focusOutEvent(event);
