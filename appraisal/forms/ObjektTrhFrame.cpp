@@ -7,6 +7,7 @@
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/labels/KXLabel.h"
+#include "controls/panels/KXScrollBox.h"
 #include "core/data/KXDataObject.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
@@ -17,6 +18,8 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTrhNoZoom = 100;
@@ -25,6 +28,13 @@ int TrhZoom() {
   TKXDataObject* program = OptionGroup(ogProgram);
   const std::uint16_t zoom = program ? program->GetWord("Zoom") : kTrhNoZoom;
   return zoom > 0 && zoom < 1000 ? zoom : kTrhNoZoom;
+}
+
+// The section's scrolling area when the page lies on its content.
+TKXScrollBox* SectionScrollBoxOf(const QWidget* page) {
+  const QWidget* content = page->parentWidget();
+  const QWidget* viewport = content ? content->parentWidget() : nullptr;
+  return viewport ? qobject_cast<TKXScrollBox*>(viewport->parentWidget()) : nullptr;
 }
 
 enum class ApproachPage : std::uint8_t {
@@ -79,7 +89,7 @@ TWinControl* BuildApproachPage(ApproachPage page, TForm* window, TWinControl* pa
   frame->Header()->SetCaption(row.headerCaption, row.future, false);
   if (page == ApproachPage::Land) frame->Header()->TitleLabel()->SetText("Pozemky");
   frame->setParent(parent);
-  if (parent) frame->resize(parent->size());
+  frame->FitSection();
   frame->SetCurrentMethod(method);
   return WinControlHandle(frame);
 }
@@ -116,6 +126,33 @@ void TFObjektTrhFrame::VarSelectionChangeData(TKXSelection* sender, std::int32_t
   methodFrame_ = control;
   LayOut();
   control->show();
+}
+
+// On the section's scrolling area the page takes the room the area shows, less the margin the
+// area keeps beyond its children, and follows the area's size: the method frame scrolls inside
+// the page, and a page sized from the content a previous page left would be wider and taller
+// than the area and scroll it both ways.
+void TFObjektTrhFrame::FitSection() {
+  QWidget* parent = parentWidget();
+  if (!parent) return;
+  TKXScrollBox* box = SectionScrollBoxOf(this);
+  if (!box) {
+    resize(parent->size());
+    return;
+  }
+  if (box != sectionBox_) {
+    if (sectionBox_) sectionBox_->removeEventFilter(this);
+    sectionBox_ = box;
+    box->installEventFilter(this);
+  }
+  const QSize room = box->maximumViewportSize();
+  resize(std::max(0, room.width() - TKXScrollBox::kHorizontalMargin),
+         std::max(0, room.height() - TKXScrollBox::kVerticalMargin));
+}
+
+bool TFObjektTrhFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sectionBox_ && event->type() == QEvent::Resize) FitSection();
+  return TKXFrame::eventFilter(watched, event);
 }
 
 void TFObjektTrhFrame::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/KXCustomFrame.h"
+#include "controls/panels/KXScrollBox.h"
 
 #include "document/methodology/MethodologyRegistry.h"
 
@@ -29,9 +30,12 @@ class TFObjektTrhFrame : public TKXFrame {
   QWidget* MethodFrame() const { return methodFrame_; }
   TKXMethod* CurrentMethod() const { return currentMethod_; }
   void SetCurrentMethod(TKXMethod* method) { currentMethod_ = method; }
+  // Takes the room of the section the page lies on and follows it.
+  void FitSection();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LayOut();
@@ -39,6 +43,7 @@ class TFObjektTrhFrame : public TKXFrame {
   TFHeaderFrame* header_ = nullptr;
   TKXMethod* currentMethod_ = nullptr;
   QPointer<QWidget> methodFrame_;
+  QPointer<TKXScrollBox> sectionBox_;
 };
 
 // The factories of the approach pages: the page of the approach and state, or its list of valued

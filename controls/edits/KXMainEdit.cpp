@@ -534,12 +534,19 @@ void TKXMainEdit::PassToWindow(QObject* receiver, QEvent* event) {
 }
 
 void TKXMainEdit::MousePress(QObject* watched, QMouseEvent* event) {
+  // A click that brings the focus into a sheet's cell enters the cell as the sheet's own click
+  // does: the whole value counts as selected and typing replaces it. Only a click into a cell
+  // already entered places the caret, so "1500" typed into "0,00" never becomes 15 000.
+  const bool entersCell = Sheet && focusInByClick_;
+  focusInByClick_ = false;
   PassToWindow(watched, event);
   if (event->button() != Qt::LeftButton) return;
   if (!window_->isEnabled() || window_->focusPolicy() == Qt::NoFocus) return;
   CallHook(Globals->OnControlSelect, this);
   if (ControlFunction == cfGridPattern && ControlMaster) {
     SetActive();
+  } else if (entersCell && window_->hasFocus()) {
+    if (GetMStatus() == stInactive) SetActive();
   } else if (GetMStatus() != stEdited) {
     SetEdited();
   }
@@ -607,6 +614,8 @@ bool TKXMainEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void TKXMainEdit::focusInEvent(QFocusEvent* event) {
   TKXWinControl::focusInEvent(event);
+  // The click that gives the focus arrives after it.
+  focusInByClick_ = event->reason() == Qt::MouseFocusReason;
   if (GetMStatus() == stInactive) SetActive();
   SetWindowReadOnly(GetMStatus() != stEdited || ReadOnly);
 }
@@ -631,6 +640,7 @@ void TKXMainEdit::CommitOnLeaving() {
 }
 
 void TKXMainEdit::focusOutEvent(QFocusEvent* event) {
+  focusInByClick_ = false;
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) CommitOnLeaving();
   TKXWinControl::focusOutEvent(event);

@@ -168,6 +168,8 @@ class TKXMainEdit : public TKXWinControl {
   int lastSelEnd_ = 0;
   int settingText_ = 0;
   int passing_ = 0;
+  // The focus came with a click, which the window receives next.
+  bool focusInByClick_ = false;
 };
 
 // What an edit records in the undo stack: its text and where its selection started.

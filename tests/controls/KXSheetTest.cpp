@@ -391,6 +391,48 @@ TEST(KXSheetTest, ASheetBoundAfterItWasShownGivesEachColumnItsEditor) {
   EXPECT_EQ(SheetWindow::Focused(sheet), sheet->Columns[1]->EditControl) << "Tab goes on to the next cell";
 }
 
+// However the user enters a cell, its whole value is taken as selected: what he types then
+// replaces the "0,00" shown rather than joining it where a click happened to put the caret.
+TEST(KXSheetTest, TypingIntoACellJustEnteredReplacesItsValue) {
+  enum Entry { ClickOnAViewLine, ClickOnTheEditedLine, TabFromTheCellBefore };
+  for (Entry entry : {ClickOnAViewLine, ClickOnTheEditedLine, TabFromTheCellBefore}) {
+    SCOPED_TRACE(int(entry));
+    SheetWindow w;
+    TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+    w.Fill("Polozky", 2);
+    w.record->SetDouble("Polozky.#1.Vymera", 0);
+    w.Show();
+    if (entry != ClickOnAViewLine) {
+      ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+      SheetWindow::Type("Sklep");
+    }
+    auto* area = sheet->Columns[1]->EditControl;
+    if (entry == TabFromTheCellBefore) {
+      SheetWindow::Press(Qt::Key_Tab);
+    } else {
+      const QRect cell = sheet->CellRect(1, 1);
+      const QPoint nearLeftEdge(cell.left() + 4, cell.center().y());
+      if (entry == ClickOnTheEditedLine) {
+        ASSERT_TRUE(area->isVisible());
+        QWidget* box = area->childAt(area->mapFrom(sheet, nearLeftEdge));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->mapFrom(sheet, nearLeftEdge));
+      } else {
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, nearLeftEdge);
+      }
+      SheetWindow::Settle();
+    }
+    ASSERT_EQ(SheetWindow::Focused(sheet), area);
+    EXPECT_EQ(area->GetMStatus(), stActive) << "the whole value is selected";
+    EXPECT_EQ(static_cast<TKXMainEdit*>(area)->GetText(), "0,00");
+    SheetWindow::Type("1500");
+    EXPECT_EQ(static_cast<TKXMainEdit*>(area)->GetText(), "1500");
+    SheetWindow::Press(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(w.record->GetDouble("Polozky.#1.Vymera"), 1500);
+    if (entry != ClickOnAViewLine) EXPECT_EQ(ElementName(*w.record, "Polozky", 1), "Sklep");
+  }
+}
+
 TEST(KXSheetTest, AsksTheFrameWhetherACellIsEnabled) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

@@ -39,6 +39,8 @@ const SelItem* WearVariantItems() {
   return items.data();
 }
 
+// A panel, not a plain widget, also for a second row inside a panel: the focus moves by
+// position only through the library's panels, so Tab would not find an edit in a plain row.
 TKXPanel* MakeWearPanel(QWidget* parent, const char* name) {
   auto* panel = new TKXPanel(parent);
   panel->setObjectName(name);
@@ -136,8 +138,8 @@ void TFOpotrebeniFrame::BuildPanels() {
   lifetimes->resize(kWearFrameWidth, 2 * kWearRowHeight);
   WearCaption(lifetimes, "Předpokládaná další životnost:"_cp, 8, kWearCaptionWidth);
   remaining_ = WearWordEdit(lifetimes, "KXIntEdit2", "Dalsi zivotnost", 8 + kWearCaptionWidth, 10000);
-  auto* totalRow = new QWidget(lifetimes);
-  totalRow->setGeometry(0, kWearRowHeight, kWearFrameWidth, kWearRowHeight);
+  TKXPanel* totalRow = MakeWearPanel(lifetimes, "PanelCelkovaZivotnost");
+  totalRow->move(0, kWearRowHeight);
   WearCaption(totalRow, "Celková životnost:"_cp, 8, kWearCaptionWidth);
   total_ = WearWordEdit(totalRow, "KXIntEdit3", "Celkova zivotnost", 8 + kWearCaptionWidth, 20000);
 
@@ -152,8 +154,8 @@ void TFOpotrebeniFrame::BuildPanels() {
   longLife->resize(kWearFrameWidth, 2 * kWearRowHeight);
   WearCaption(longLife, "Základní životnost stavby:"_cp, 8, 260);
   basic_ = WearWordEdit(longLife, "KXIntEdit4", "Dalsi zivotnost", 270, 20000);
-  auto* longLifeRow = new QWidget(longLife);
-  longLifeRow->setGeometry(0, kWearRowHeight, kWearFrameWidth, kWearRowHeight);
+  TKXPanel* longLifeRow = MakeWearPanel(longLife, "PanelDlouhaZivotnost");
+  longLifeRow->move(0, kWearRowHeight);
   WearCaption(longLifeRow, "Stav konstrukcí dlouhodobé životnosti:"_cp, 8, 260);
   longLife_ = WearDoubleEdit(longLifeRow, "KXDoubleEdit2", "Konstr dlouhe ziv", 270, 0);
 

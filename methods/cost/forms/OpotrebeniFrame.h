@@ -37,6 +37,7 @@ class TFOpotrebeniFrame : public TKXFrame {
   TKXIntEdit* TotalEdit() const { return total_; }
   TKXIntEdit* BasicLifetimeEdit() const { return basic_; }
   TKXDoubleEdit* EstimateEdit() const { return estimate_; }
+  TKXDoubleEdit* LongLifeEdit() const { return longLife_; }
   TKXLabel* ResultLabel() const { return result_; }
 
  private:

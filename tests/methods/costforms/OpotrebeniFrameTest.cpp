@@ -146,6 +146,53 @@ TEST_F(OpotrebeniFrameTest, TheTotalLifetimeTypedAfterTheRemainingOneIsTakenAsTy
   EXPECT_EQ(Wear().GetWord("Dalsi zivotnost"), 70);
 }
 
+// The second row of a panel is reached by Tab like any other control below: the remaining
+// lifetime typed and left by Tab fills the total at once, and the cubic variant's basic lifetime
+// leads on to the state of its long-life structures.
+TEST_F(OpotrebeniFrameTest, TabMovesFromTheFirstRowOfAPanelToItsSecondAndStoresOnTheWay) {
+  const struct {
+    std::uint8_t variant;
+    TKXMainEdit* (*from)(TFOpotrebeniFrame*);
+    TKXMainEdit* (*to)(TFOpotrebeniFrame*);
+    const char* typed;
+  } cases[] = {
+      {0, [](TFOpotrebeniFrame* f) -> TKXMainEdit* { return f->RemainingEdit(); },
+       [](TFOpotrebeniFrame* f) -> TKXMainEdit* { return f->TotalEdit(); }, "50"},
+      {kDepreciationChoiceLongLife, [](TFOpotrebeniFrame* f) -> TKXMainEdit* { return f->BasicLifetimeEdit(); },
+       [](TFOpotrebeniFrame* f) -> TKXMainEdit* { return f->LongLifeEdit(); }, "100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.variant));
+    weartest::Appraisal fresh;
+    fresh.Wear().SetByte("Opotrebeni typ", c.variant);
+    fresh.Wear().SetWord("Stari", 50);
+    std::unique_ptr<reviewformtest::TReviewForm> host = fresh.Window();
+    auto* wear = new TFOpotrebeniFrame(host.get());
+    host->show();
+    host->activateWindow();
+    QApplication::setActiveWindow(host.get());
+    c.from(wear)->setFocus();
+    QApplication::processEvents();
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    QTest::keyClicks(first, c.typed);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* second = QApplication::focusWidget();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second == c.to(wear) || c.to(wear)->isAncestorOf(second)) << "the focus went on to the row below";
+    EXPECT_EQ(fresh.Wear().GetWord("Dalsi zivotnost"), std::atoi(c.typed)) << "stored on leaving";
+    if (c.variant == 0) {
+      EXPECT_EQ(wear->TotalEdit()->GetText(), "100") << "the total follows at once";
+      EXPECT_EQ(wear->ResultLabel()->GetText(), "50,00 %");
+    }
+    QTest::keyClick(second, Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    QWidget* back = QApplication::focusWidget();
+    EXPECT_TRUE(back == c.from(wear) || c.from(wear)->isAncestorOf(back)) << "Shift+Tab goes back up";
+  }
+}
+
 TEST(VPodilFrameTest, TheShareShowsWhileCheckedAndRefusesBadFractions) {
   MessageSink messages;
   weartest::Appraisal appraisal;
