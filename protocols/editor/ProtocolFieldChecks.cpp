@@ -1,6 +1,6 @@
 #include "protocols/editor/ProtocolFieldChecks.h"
 
-#include "banks/IdentifierChecks.h"
+#include "appraisal/title/IdentifierChecks.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
 #include "core/text/Validators.h"
