@@ -48,7 +48,7 @@ class CurlTransport : public HttpsTransport {
   std::string Get(const HttpsRequest& request) override {
     HttpsAnswer answer = Exchange(request);
     if (answer.status < 200 || answer.status > 299)
-      throw ENetError("HTTPS: the server answered " + std::to_string(answer.status));
+      throw ENetError("HTTPS: the server answered " + std::to_string(answer.status), CURLE_HTTP_RETURNED_ERROR);
     return std::move(answer.body);
   }
 
@@ -95,9 +95,9 @@ class CurlTransport : public HttpsTransport {
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     const CURLcode code = curl_easy_perform(handle);
-    if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large");
+    if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large", CURLE_FILESIZE_EXCEEDED);
     if (code != CURLE_OK)
-      throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)));
+      throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)), code);
     HttpsAnswer answer;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
     answer.body = std::move(transfer.body);

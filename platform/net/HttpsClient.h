@@ -17,7 +17,14 @@
 
 class ENetError : public Exception {
  public:
-  using Exception::Exception;
+  explicit ENetError(AnsiString message) : Exception(std::move(message)) {}
+  ENetError(AnsiString message, int curlResult) : Exception(std::move(message)), curlResult_(curlResult) {}
+
+  // The libcurl result (a CURLcode) that ended the transfer; 0 when the failure had none.
+  int CurlResult() const { return curlResult_; }
+
+ private:
+  int curlResult_ = 0;
 };
 
 struct HttpsRequest {

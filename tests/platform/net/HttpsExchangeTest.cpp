@@ -33,6 +33,17 @@ class HttpsExchangeTest : public LocalHttpsServerSuite {
   std::unique_ptr<HttpsTransport> transport_;
 };
 
+// The libcurl result that the failed call's ENetError carries; -1 when the call did not fail.
+template <typename Call>
+int CurlResultOfFailure(Call call) {
+  try {
+    call();
+  } catch (const ENetError& error) {
+    return error.CurlResult();
+  }
+  return -1;
+}
+
 TEST_F(HttpsExchangeTest, PostsTheBodyWithItsHeadersAndBasicAuthentication) {
   server_->Serve("/ws", "<ok/>");
   HttpsRequest request = Post("/ws", std::string(5000, 'x') + "<a>&amp;</a>");
@@ -58,7 +69,7 @@ TEST_F(HttpsExchangeTest, HandsBackTheStatusAndBodyOfAnAnswerOutside2xx) {
   // A plain download still fails on such an answer.
   HttpsRequest get;
   get.url = server_->Url("/fault");
-  EXPECT_THROW(transport_->Get(get), ENetError);
+  EXPECT_EQ(CurlResultOfFailure([&] { transport_->Get(get); }), 22);  // CURLE_HTTP_RETURNED_ERROR
   // And a GET without authentication sends no account.
   EXPECT_EQ(server_->Requests().back().Header("Authorization"), "");
 }
@@ -67,7 +78,7 @@ TEST_F(HttpsExchangeTest, RefusesTooLargeAnswersAndStopsAtTheTimeLimit) {
   server_->Serve("/large", std::string(2000, 'a'));
   HttpsRequest large = Post("/large", "");
   large.maxBytes = 1000;
-  EXPECT_THROW(transport_->Exchange(large), ENetError);
+  EXPECT_EQ(CurlResultOfFailure([&] { transport_->Exchange(large); }), 63);  // CURLE_FILESIZE_EXCEEDED
 
   server_->SetHandler([](const LocalHttpsServer::Request&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
@@ -76,7 +87,7 @@ TEST_F(HttpsExchangeTest, RefusesTooLargeAnswersAndStopsAtTheTimeLimit) {
   HttpsRequest slow = Post("/slow", "");
   slow.timeoutSeconds = 1;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_THROW(transport_->Exchange(slow), ENetError);
+  EXPECT_EQ(CurlResultOfFailure([&] { transport_->Exchange(slow); }), 28);  // CURLE_OPERATION_TIMEDOUT
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2400));
   server_->SetHandler(nullptr);
 }

@@ -1,0 +1,26 @@
+#include "webdesk/OutsideSites.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array kRealSiteRoots{
+    "https://www.cnb.cz",
+};
+
+std::array<std::string, kRealSiteRoots.size()>& ReplacedSiteRoots() {
+  static std::array<std::string, kRealSiteRoots.size()> roots;
+  return roots;
+}
+
+}  // namespace
+
+std::string OutsideSiteRoot(OutsideSite site) {
+  const auto index = static_cast<std::size_t>(site);
+  const std::string& replaced = ReplacedSiteRoots()[index];
+  return replaced.empty() ? std::string(kRealSiteRoots[index]) : replaced;
+}
+
+void SetOutsideSiteRoot(OutsideSite site, std::string root) {
+  ReplacedSiteRoots()[static_cast<std::size_t>(site)] = std::move(root);
+}
