@@ -4,6 +4,7 @@
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "cadastre/Katastr.h"
+#include "cadastre/KatastrServices.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -37,5 +38,7 @@ void InstallProgramModules() {
   InstallLandCadastreServices();
   // The cadastre office's remote-access service, reached through one module for the whole run.
   CreateKatastrModule();
+  // The title deeds' items and the findings' access parcels are verified through it.
+  InstallKatastrServices();
   RegisterMainWindowClasses();
 }

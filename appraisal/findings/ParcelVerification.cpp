@@ -2,7 +2,7 @@
 
 #include "appraisal/findings/AccessParcels.h"
 #include "core/data/KXDataObject.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include "identification/verification/CadastreServices.h"
 #include "platform/webdesk/WebDesk.h"
 
 #include <charconv>
@@ -10,11 +10,16 @@
 
 namespace {
 
-class TMissingParcelVerifier : public TStandaloneParcelVerifier {
+// The line's parcel through the identification's cadastre services, which tell the user the
+// feature is missing until the cadastre module installs itself.
+class TCadastreParcelVerifier : public TStandaloneParcelVerifier {
  public:
-  bool VerifyStandaloneParcel(TKXDataObject&, AnsiString& error, bool, TVerifiedParcel&) override {
-    error = "Ověření parcely v katastru nemovitostí zatím není součástí programu."_cp;
-    return false;
+  bool VerifyStandaloneParcel(TKXDataObject& line, AnsiString& error, bool showProgress,
+                              TVerifiedParcel& parcel) override {
+    const TKnAnswer<ISKNParcelaDef> answer = CadastreServices().VerifyStandaloneParcel(line, error, showProgress);
+    if (!answer) return false;
+    parcel = {answer.record.katuzeKod, answer.record.kmenoveCislo, answer.record.poddeleniCisla};
+    return true;
   }
 };
 
@@ -40,7 +45,7 @@ class TWebDeskOwnerLookup : public TParcelOwnerLookup {
   }
 };
 
-TMissingParcelVerifier missingVerifier;
+TCadastreParcelVerifier cadastreVerifier;
 TWebDeskOwnerLookup webDeskLookup;
 TStandaloneParcelVerifier* installedVerifier = nullptr;
 TParcelOwnerLookup* installedLookup = nullptr;
@@ -72,7 +77,7 @@ TParcelOwnerLookup* InstallParcelOwnerLookup(TParcelOwnerLookup* lookup) {
   return previous;
 }
 
-TStandaloneParcelVerifier& StandaloneParcelVerifier() { return installedVerifier ? *installedVerifier : missingVerifier; }
+TStandaloneParcelVerifier& StandaloneParcelVerifier() { return installedVerifier ? *installedVerifier : cadastreVerifier; }
 TParcelOwnerLookup& ParcelOwnerLookup() { return installedLookup ? *installedLookup : webDeskLookup; }
 
 bool VerifyAccessParcel(TKXDataObject& line, TKXDataObject& browserOptions, AnsiString& error) {

@@ -45,9 +45,10 @@ class TParcelOwnerLookup {
   virtual std::vector<AnsiString> ParcelOwners(const TParcelOwnerQuery& query) = 0;
 };
 
-// The installed services (null: the built-in ones) and the ones they replace. Until the
-// cadastre services exist the built-in verifier tells the user so; the built-in lookup asks
-// the web automation library.
+// The installed services (null: the built-in ones) and the ones they replace. The built-in
+// verifier asks the identification's cadastre services (which tell the user the feature is
+// missing until the cadastre module installs them); the built-in lookup asks the web automation
+// library.
 TStandaloneParcelVerifier* InstallStandaloneParcelVerifier(TStandaloneParcelVerifier* verifier);
 TParcelOwnerLookup* InstallParcelOwnerLookup(TParcelOwnerLookup* lookup);
 TStandaloneParcelVerifier& StandaloneParcelVerifier();

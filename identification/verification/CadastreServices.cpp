@@ -4,38 +4,52 @@
 
 namespace {
 
+// Every answer is the missing-feature text without a verdict: nothing was asked.
 class TMissingCadastreServices : public TCadastreServices {
  public:
-  std::optional<ISKNSubjektDef> VerifyOwnerInCadastre(TKXDataObject&, AnsiString& message, bool) override {
+  TKnAnswer<ISKNSubjektDef> VerifyOwnerInCadastre(TKXDataObject&, AnsiString& message, bool) override {
     return Missing<ISKNSubjektDef>(message);
   }
-  std::optional<TKnBuildingFound> VerifyBuildingInCadastre(TKXDataObject&, AnsiString& message, bool) override {
-    return Missing<TKnBuildingFound>(message);
+  TKnAnswer<ISKNParcelaDef> VerifyParcelInCadastreEx(TKXDataObject&, TKXDataObject&, AnsiString& message, bool,
+                                                     TParcelChoice) override {
+    return Missing<ISKNParcelaDef>(message);
+  }
+  TKnAnswer<ISKNParcelaDef> VerifyStandaloneParcel(TKXDataObject&, AnsiString& message, bool) override {
+    return Missing<ISKNParcelaDef>(message);
+  }
+  TKnAnswer<ISKNParcelaDef> ParcelFromCadastreById(const TKXString&, TKXDataObject*) override {
+    return TKnAnswer<ISKNParcelaDef>::NoAnswer();
+  }
+  TKnAnswer<ISKNStavbaDef> VerifyBuildingInCadastre(TKXDataObject&, AnsiString& message, bool) override {
+    return Missing<ISKNStavbaDef>(message);
+  }
+  TKnAnswer<ISKNStavbaDef> BuildingFromCadastreById(const TKXString&, TKXDataObject*, AnsiString& message,
+                                                    bool) override {
+    return Missing<ISKNStavbaDef>(message);
   }
   bool CheckBuildingParcels(TKXDataObject&, TKXDataObject&, AnsiString& message, bool) override {
     message = kMissingFeatureText;
     return false;
   }
-  std::optional<TKnParcelFound> VerifyParcelInCadastreEx(TKXDataObject&, TKXDataObject&, AnsiString& message, bool,
-                                                         TParcelChoice) override {
-    return Missing<TKnParcelFound>(message);
+  TKnAnswer<ISKNJednotkaDef> ReadUnitSharesFromRestApi(TKXDataObject&, AnsiString& message, bool) override {
+    return Missing<ISKNJednotkaDef>(message);
   }
-  std::optional<TKnUnitFound> ReadUnitSharesFromRestApi(TKXDataObject&, AnsiString& message, bool) override {
-    return Missing<TKnUnitFound>(message);
+  TKnAnswer<ISKNJednotkaDef> VerifyFcUnitInCadastre(TKXDataObject&, AnsiString& message, bool) override {
+    return Missing<ISKNJednotkaDef>(message);
   }
-  std::optional<TKnUnitFound> VerifyFcUnitInCadastre(TKXDataObject&, AnsiString& message, bool) override {
-    return Missing<TKnUnitFound>(message);
+  TKnAnswer<ISKNJednotkaDef> VerifyUnitByBuildingAddress(TKXDataObject&, AnsiString& message, bool) override {
+    return Missing<ISKNJednotkaDef>(message);
   }
-  std::optional<TKnBuildingRightFound> VerifyBuildingRightInCadastre(TKXDataObject&, TKXDataObject&,
-                                                                     AnsiString& message, bool) override {
-    return Missing<TKnBuildingRightFound>(message);
+  TKnAnswer<ISKNPravoStavbyDef> VerifyBuildingRightInCadastre(TKXDataObject&, TKXDataObject&, AnsiString& message,
+                                                              bool) override {
+    return Missing<ISKNPravoStavbyDef>(message);
   }
 
  private:
-  template <typename Found>
-  static std::optional<Found> Missing(AnsiString& message) {
+  template <typename Record>
+  static TKnAnswer<Record> Missing(AnsiString& message) {
     message = kMissingFeatureText;
-    return std::nullopt;
+    return TKnAnswer<Record>::NoAnswer();
   }
 };
 

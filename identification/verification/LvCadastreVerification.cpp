@@ -173,22 +173,22 @@ class TLvCadastreCheck {
           ownerFound_ = true;
           return false;
         }
-        verified = services.VerifyParcelInCadastre(*parcel, deed_, message, false).has_value();
+        verified = bool(services.VerifyParcelInCadastre(*parcel, deed_, message, false));
         if (!verified) Report(message);
         owner.SetBool("IsValidated", LvCheckVerified(*parcel));
         return true;
       }
       case kLvCheckBuildingCoOwner:
         return VerifyCoOwnedProperty(owner.GetDataObject("Stavba"), [&](TKXDataObject& building) {
-          return services.VerifyBuildingInCadastre(building, message, false).has_value();
+          return bool(services.VerifyBuildingInCadastre(building, message, false));
         }, message);
       case kLvCheckUnitCoOwner:
         return VerifyCoOwnedProperty(owner.GetDataObject("Jednotka"), [&](TKXDataObject& unit) {
-          return services.ReadUnitSharesFromRestApi(unit, message, false).has_value();
+          return bool(services.ReadUnitSharesFromRestApi(unit, message, false));
         }, message);
       case kLvCheckRightCoOwner:
         return VerifyCoOwnedProperty(owner.GetDataObject("Pravo stavby"), [&](TKXDataObject& right) {
-          return services.VerifyBuildingRightInCadastre(right, deed_, message, false).has_value();
+          return bool(services.VerifyBuildingRightInCadastre(right, deed_, message, false));
         }, message);
       default:
         if (!services.VerifyOwnerInCadastre(owner, message, false)) Report(message);

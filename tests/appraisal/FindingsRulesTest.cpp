@@ -13,6 +13,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/overview/CollateralSuitability.h"
 #include "document/records/AppraisalRecords.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
@@ -442,7 +443,7 @@ TEST(ParcelVerificationDefaultsTest, WithoutTheCadastreServicesTheUserIsToldSo) 
   TKXDataClassObject line(&DC_PRISTUP_POZ);
   AnsiString error;
   EXPECT_FALSE(VerifyAccessParcel(line, line, error));
-  EXPECT_EQ(error, "Ověření parcely v katastru nemovitostí zatím není součástí programu."_cp);
+  EXPECT_EQ(error, AnsiString(kMissingFeatureText));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXIntEdit.h"
 #include "framework/KXConfig.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
@@ -371,7 +372,7 @@ TEST_F(NalezFrameTest, TheVerifiedSheetChecksParcelNumbersAndTellsThatTheCadastr
   MessageSink messages;
   frame.VerifyLine(0);
   ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text, "Ověření parcely v katastru nemovitostí zatím není součástí programu."_cp);
+  EXPECT_EQ(messages.Shown()[0].text, AnsiString(kMissingFeatureText));
   EXPECT_EQ(messages.Shown()[0].caption, "Upozornění"_cp);
   EXPECT_TRUE(sheet.isEnabled());
 }

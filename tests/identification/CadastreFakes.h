@@ -34,7 +34,7 @@ class FakeServices : public TCadastreServices {
   std::map<std::uint32_t, Answer> answers;
   std::vector<std::string> requests;
 
-  std::optional<ISKNSubjektDef> VerifyOwnerInCadastre(TKXDataObject& owner, AnsiString& message, bool) override {
+  TKnAnswer<ISKNSubjektDef> VerifyOwnerInCadastre(TKXDataObject& owner, AnsiString& message, bool) override {
     const Answer& answer = Request("owner", owner);
     ISKNSubjektDef found;
     if (!answer.subjects.empty()) {
@@ -42,50 +42,61 @@ class FakeServices : public TCadastreServices {
                                                            int(owner.GetDword("TypVlastnictviCode")));
       if (chosen < 0) {
         message = "Nebyl vybrán oprávněný subjekt - výběr zrušen uživatelem."_cp;
-        return std::nullopt;
+        return TKnAnswer<ISKNSubjektDef>::NoAnswer();
       }
       found = answer.subjects[std::size_t(chosen)];
     }
-    if (!Settle(owner, answer, message)) return std::nullopt;
+    if (!Settle(owner, answer, message)) return TKnAnswer<ISKNSubjektDef>::NotFound();
     if (!found.subjekt.idOS.empty()) owner.SetString("Id", found.subjekt.idOS);
-    return found;
+    return TKnAnswer<ISKNSubjektDef>::Found(found);
   }
-  std::optional<TKnBuildingFound> VerifyBuildingInCadastre(TKXDataObject& building, AnsiString& message,
-                                                           bool) override {
-    if (!Settle(building, Request("building", building), message)) return std::nullopt;
-    return TKnBuildingFound{};
-  }
-  bool CheckBuildingParcels(TKXDataObject&, TKXDataObject& building, AnsiString& message, bool) override {
-    return Settle(building, Request("building parcels", building), message);
-  }
-  std::optional<TKnParcelFound> VerifyParcelInCadastreEx(TKXDataObject& parcel, TKXDataObject&, AnsiString& message,
-                                                         bool, TParcelChoice) override {
+  TKnAnswer<ISKNParcelaDef> VerifyParcelInCadastreEx(TKXDataObject& parcel, TKXDataObject&, AnsiString& message,
+                                                     bool, TParcelChoice) override {
     const Answer& answer = Request("parcel", parcel);
+    ISKNParcelaDef found;
     if (!answer.parcels.empty()) {
       const int chosen = KatastrEvalWindow().ChooseParcel(answer.parcels);
       if (chosen < 0) {
         message = "Nebyla vybrána žádná parcela - výběr zrušen uživatelem."_cp;
-        return std::nullopt;
+        return TKnAnswer<ISKNParcelaDef>::NoAnswer();
       }
-      parcel.SetString("PCDil", answer.parcels[std::size_t(chosen)].dil);
+      found = answer.parcels[std::size_t(chosen)];
+      parcel.SetString("PCDil", found.dil);
     }
-    if (!Settle(parcel, answer, message)) return std::nullopt;
-    return TKnParcelFound{};
+    return Settled(parcel, answer, message, found);
   }
-  std::optional<TKnUnitFound> ReadUnitSharesFromRestApi(TKXDataObject& unit, AnsiString& message, bool) override {
+  TKnAnswer<ISKNParcelaDef> VerifyStandaloneParcel(TKXDataObject& parcel, AnsiString& message, bool) override {
+    return Settled(parcel, Request("standalone parcel", parcel), message, ISKNParcelaDef{});
+  }
+  TKnAnswer<ISKNParcelaDef> ParcelFromCadastreById(const TKXString& parcelId, TKXDataObject*) override {
+    requests.push_back("parcel id " + std::string(parcelId.c_str()));
+    return TKnAnswer<ISKNParcelaDef>::NotFound();
+  }
+  TKnAnswer<ISKNStavbaDef> VerifyBuildingInCadastre(TKXDataObject& building, AnsiString& message, bool) override {
+    return Settled(building, Request("building", building), message, ISKNStavbaDef{});
+  }
+  TKnAnswer<ISKNStavbaDef> BuildingFromCadastreById(const TKXString& buildingId, TKXDataObject*, AnsiString&,
+                                                    bool) override {
+    requests.push_back("building id " + std::string(buildingId.c_str()));
+    return TKnAnswer<ISKNStavbaDef>::NotFound();
+  }
+  bool CheckBuildingParcels(TKXDataObject&, TKXDataObject& building, AnsiString& message, bool) override {
+    return Settle(building, Request("building parcels", building), message);
+  }
+  TKnAnswer<ISKNJednotkaDef> ReadUnitSharesFromRestApi(TKXDataObject& unit, AnsiString& message, bool) override {
     requests.push_back("unit #" + std::to_string(unit.GetDword("Index")) + " in " +
                        std::string(unit.GetString("IdStavba").c_str()));
-    if (!Settle(unit, AnswerFor(unit), message)) return std::nullopt;
-    return TKnUnitFound{};
+    return Settled(unit, AnswerFor(unit), message, ISKNJednotkaDef{});
   }
-  std::optional<TKnUnitFound> VerifyFcUnitInCadastre(TKXDataObject& unit, AnsiString& message, bool) override {
-    if (!Settle(unit, Request("fc unit", unit), message)) return std::nullopt;
-    return TKnUnitFound{};
+  TKnAnswer<ISKNJednotkaDef> VerifyFcUnitInCadastre(TKXDataObject& unit, AnsiString& message, bool) override {
+    return Settled(unit, Request("fc unit", unit), message, ISKNJednotkaDef{});
   }
-  std::optional<TKnBuildingRightFound> VerifyBuildingRightInCadastre(TKXDataObject& right, TKXDataObject&,
-                                                                     AnsiString& message, bool) override {
-    if (!Settle(right, Request("right", right), message)) return std::nullopt;
-    return TKnBuildingRightFound{};
+  TKnAnswer<ISKNJednotkaDef> VerifyUnitByBuildingAddress(TKXDataObject& unit, AnsiString& message, bool) override {
+    return Settled(unit, Request("unit by address", unit), message, ISKNJednotkaDef{});
+  }
+  TKnAnswer<ISKNPravoStavbyDef> VerifyBuildingRightInCadastre(TKXDataObject& right, TKXDataObject&,
+                                                              AnsiString& message, bool) override {
+    return Settled(right, Request("right", right), message, ISKNPravoStavbyDef{});
   }
 
  private:
@@ -102,6 +113,12 @@ class FakeServices : public TCadastreServices {
     item.SetString("IdLV", answer.lvId);
     item.SetBool("IsValidated", true);
     return true;
+  }
+  template <class Record>
+  static TKnAnswer<Record> Settled(TKXDataObject& item, const Answer& answer, AnsiString& message, Record found) {
+    if (!Settle(item, answer, message)) return TKnAnswer<Record>::NotFound();
+    found.lvId = answer.lvId;
+    return TKnAnswer<Record>::Found(std::move(found));
   }
 
   TCadastreServices* previous_;

@@ -1,0 +1,6 @@
+#include "cadastre/KatastrServices.h"
+
+void InstallKatastrServices() {
+  static TKatastrServices services;
+  InstallCadastreServices(&services);
+}
