@@ -27,6 +27,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "protocols/forms/Protokoly.h"
 #include "report/engine/KXReporter.h"
 #include "reporting/forms/texts/TextEditorFrame.h"
 #include "reporting/forms/texts/TextEditorFrames.h"
@@ -125,6 +126,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::HouseOverview, CreateHouseOverviewFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::MethodsText, CreateMethodsTextFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::MarketAnalysisText, CreateMarketAnalysisTextFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Protocols, CreateProtokolyFrame);
   InstallChapterEditorFrames();
   TFTextEditorFrame::DetachEditorCommands = [](TKXRichText* editor) {
     if (FMainWindow && FMainWindow->EditorRichText && FMainWindow->EditorRichText->RichText() == editor)

@@ -1,0 +1,78 @@
+#include "app/AllBankReview.h"
+#include "app/AppraisalWindowHooks.h"
+#include "app/mainwindow/window/AppraisalWindowHookup.h"
+#include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/forms/PosudekWindowBuilder.h"
+#include "controls/lists/KXDataSeq.h"
+#include "controls/lists/KXListItem.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/options/OptionGroups.h"
+#include "editor/ChapterEditor.h"
+#include "editor/StackDefaultText.h"
+#include "protocols/forms/Protokoly.h"
+#include "reporting/forms/texts/TextEditorFrame.h"
+#include "review/model/Posudek.h"
+#include "tests/support/MessageSink.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The program's own appraisal on its page "Dohlídky", with the window and frames the program
+// installs at start-up: the protocol list is there, and Enter on its placeholder makes the
+// first protocol once the completeness question is answered.
+TEST(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
+  MessageSink messages;
+  OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+  InstallAppraisalWindow();
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+  title.SetWord("Typ nemovitosti", 11);
+  title.SetDword("Metodika", 15);
+  review.SetInterfaceContext(11, 0, 15);
+  std::unique_ptr<TKXForm> window(review.CreateDocumentWindow());
+  auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
+  ASSERT_NE(tabs, nullptr);
+  window->resize(1100, 700);
+  window->show();
+  int index = -1;
+  for (int i = 0; i < tabs->TabControl()->count(); ++i)
+    if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Dohlídky")) index = i;
+  ASSERT_GE(index, 0);
+  tabs->TabControl()->setCurrentIndex(index);
+  QApplication::processEvents();
+  TFProtokoly* frame = nullptr;
+  for (TFProtokoly* shown : window->findChildren<TFProtokoly*>())
+    if (shown->isVisible()) frame = shown;
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->Methodology(), 15);
+  EXPECT_EQ(frame->KXDataSeq1->Lines()->headerItem()->text(4).toStdString(), "NHZP");
+  ASSERT_EQ(frame->KXDataSeq1->Count(), 1);
+  frame->KXDataSeq1->SetItemFocused(frame->KXDataSeq1->Item(0));
+  messages.Answer(IDYES);
+  QTest::keyClick(frame->KXDataSeq1->Lines(), Qt::Key_Return);
+  EXPECT_EQ(review.GetRootData().GetList("Protokoly")->GetCount(), 1);
+  EXPECT_EQ(frame->KXDataSeq1->Count(), 2);
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) window->grab().save("/tmp/protocols_page.png");
+  window.reset();
+  // The program's hooks go as they came.
+  SetAppraisalWindowBuilder(nullptr);
+  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
+                                  AppraisalPageFrame::Protocols})
+    SetAppraisalPageFrame(kind, nullptr);
+  InstallChapterEditorMaker(nullptr);
+  SetStackDefaultTexts(nullptr);
+  TFTextEditorFrame::DetachEditorCommands = nullptr;
+  InstallAppraisalWindowServices(nullptr);
+  FreeOptions();
+}
+
+}  // namespace
