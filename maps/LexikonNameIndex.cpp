@@ -1,40 +1,18 @@
 #include "LexikonNameIndex.h"
 
 #include <algorithm>
-#include <functional>
 
+#include "LexikonLists.h"
 #include "LexikonNameFold.h"
 
-namespace {
-
-// A list of the lexicon asked twice, as its interface wants: its pairs before the closing
-// one, or none when the lexicon refuses it.
-std::vector<LexikonPair> ListOfLexikon(const std::function<HRESULT(LexikonPair*, DWORD*)>& list) {
-  DWORD count = 0;
-  if (FAILED(list(nullptr, &count)) || count == 0) return {};
-  std::vector<LexikonPair> pairs(count);
-  DWORD written = count;
-  if (FAILED(list(pairs.data(), &written)) || written == 0) return {};
-  pairs.resize(written);
-  if (pairs.back().Name == nullptr) pairs.pop_back();
-  return pairs;
-}
-
-}  // namespace
-
 LexikonNameIndex::LexikonNameIndex(ILexikon& lexikon) {
-  for (const LexikonPair& kraj :
-       ListOfLexikon([&](LexikonPair* b, DWORD* c) { return lexikon.LexikonListKraje(b, c); })) {
+  for (const LexikonPair& kraj : KrajeOf(lexikon)) {
     const BYTE kodKraje = BYTE(kraj.Code);
-    for (const LexikonPair& okres : ListOfLexikon(
-             [&](LexikonPair* b, DWORD* c) { return lexikon.LexikonListOkresy(kodKraje, b, c); })) {
+    for (const LexikonPair& okres : OkresyOf(lexikon, kodKraje)) {
       const BYTE kodOkresu = BYTE(okres.Code);
-      for (const LexikonPair& obec : ListOfLexikon([&](LexikonPair* b, DWORD* c) {
-             return lexikon.LexikonListObce(kodKraje, kodOkresu, b, c);
-           })) {
+      for (const LexikonPair& obec : ObceOf(lexikon, kodKraje, kodOkresu)) {
         Add({LexikonNameKind::Obec, obec.Code, obec.Name, obec.Code, kodKraje, kodOkresu});
-        for (const LexikonPair& ku : ListOfLexikon(
-                 [&](LexikonPair* b, DWORD* c) { return lexikon.LexikonListKU(obec.Code, b, c); }))
+        for (const LexikonPair& ku : KatastralniUzemiOf(lexikon, obec.Code))
           Add({LexikonNameKind::KatastralniUzemi, ku.Code, ku.Name, obec.Code, kodKraje, kodOkresu});
       }
     }
