@@ -84,10 +84,11 @@ void TFLexikon::LoadDataFile() {
     ShowMessageBox(message, QStringToAnsi(windowTitle()), MB_OK | MB_ICONERROR);
     return;
   }
-  ShowLexikon(OpenLexikon(LexikonDataFile()));
+  SetLexikon(OpenLexikon(LexikonDataFile()));
 }
 
-void TFLexikon::ShowLexikon(std::shared_ptr<ILexikon> lexikon) {
+void TFLexikon::SetLexikon(std::shared_ptr<ILexikon> lexikon) {
+  if (!lexikon || lexikon == lexikon_) return;
   LONG datum = 0;
   lexikon_->get_Datum(&datum);
   lexikon_ = std::move(lexikon);

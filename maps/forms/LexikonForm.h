@@ -24,6 +24,9 @@ class TFLexikon : public QDialog {
   explicit TFLexikon(std::shared_ptr<ILexikon> lexikon, QWidget* parent = nullptr);
   ~TFLexikon() override;
 
+  // Shows another lexicon (the same one again changes nothing), keeping the key date.
+  void SetLexikon(std::shared_ptr<ILexikon> lexikon);
+  const std::shared_ptr<ILexikon>& Lexikon() const { return lexikon_; }
   // The date the population refers to, in days since 30 December 1899; 0 means today.
   void SetKeyDate(LONG datum);
   // Shows the cadastral area with the places above it, as if the user had picked it.
@@ -52,7 +55,6 @@ class TFLexikon : public QDialog {
   void BuildLayout();
   // "Načíst data lexikonu ...": a checked file becomes the program's data and is shown.
   void LoadDataFile();
-  void ShowLexikon(std::shared_ptr<ILexikon> lexikon);
   void Search(const QString& text);
   void FoundChosen(QListWidgetItem* item);
   void FillKraje();
