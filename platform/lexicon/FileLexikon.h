@@ -17,6 +17,8 @@ class FileLexikon : public ILexikon {
   // Either way there is no current record afterwards, and names given out in lists before
   // are no longer valid. True when the file was loaded.
   bool Load(const AnsiString& path);
+  // Why the last load failed, naming the file and the line; empty after a load that succeeded.
+  const AnsiString& LoadError() const { return loadError_; }
 
   HRESULT SelectKU(DWORD kodKU) override;
   HRESULT get_ValidData(BOOL* valid) override;

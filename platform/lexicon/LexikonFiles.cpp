@@ -2,9 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "FileLexikon.h"
+#include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
@@ -15,9 +20,62 @@ bool IsFile(const AnsiString& path) {
   return stat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Makes the folder and every missing folder above it; 0 or the errno of the failure.
+int MakeLexikonFolders(const AnsiString& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const AnsiString part = folder.substr(0, slash);
+    if (!filesys::FolderExists(part)) {
+      const int error = filesys::CreateFolder(part);
+      if (error != 0 && error != EEXIST) return error;
+    }
+    if (slash == AnsiString::npos) return 0;
+  }
+}
+
+AnsiString LexikonCopyFailure(const AnsiString& target, int error) {
+  return "Data lexikonu nelze uložit do \""_cp + target + "\": "_cp + std::strerror(error);
+}
+
 }  // namespace
 
+AnsiString LexikonUserDataFile() {
+  return filesys::SpecialFolderPath(filesys::SpecialFolder::UserAppData) + kDataFile;
+}
+
+bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
+  FileLexikon check;
+  if (!check.Load(path)) {
+    message = check.LoadError();
+    return false;
+  }
+  // The file is checked again as the copy that is put in place, since the user's file may
+  // change between the first check and the copy.
+  const AnsiString target = LexikonUserDataFile();
+  const AnsiString copy = target + ".nacitani";
+  int error = MakeLexikonFolders(target.substr(0, target.rfind('/')));
+  if (error == 0) error = filesys::CopyFile(path, copy, false);
+  if (error != 0) {
+    message = LexikonCopyFailure(target, error);
+    return false;
+  }
+  if (!check.Load(copy)) {
+    message = check.LoadError();
+    filesys::DeleteFile(copy);
+    return false;
+  }
+  error = filesys::MoveFile(copy, target, true);
+  if (error != 0) {
+    filesys::DeleteFile(copy);
+    message = LexikonCopyFailure(target, error);
+    return false;
+  }
+  message.clear();
+  return true;
+}
+
 AnsiString LexikonDataFile() {
+  const AnsiString user = LexikonUserDataFile();
+  if (IsFile(user)) return user;
   const AnsiString shipped =
       filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kDataFile;
   if (IsFile(shipped)) return shipped;

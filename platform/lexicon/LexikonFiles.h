@@ -4,10 +4,21 @@
 
 #include "Lexikon.h"
 
-// Where the lexicon's data file lies: "share/lexikon/obce.tsv" in the program's folder, and
-// for a build run from its build tree, the source tree's "data/lexikon/obce.tsv". The
-// program's own copy wins when both exist; without either, the program's path.
+// Where the lexicon's data file lies: the user's own data loaded into the program
+// (LexikonUserDataFile) when there are any, else "share/lexikon/obce.tsv" in the program's
+// folder, and for a build run from its build tree, the source tree's "data/lexikon/obce.tsv".
+// The program's own copy wins over the source tree's; without either, the program's path.
 AnsiString LexikonDataFile();
+
+// Where data the user loads into the program are kept: "lexikon/obce.tsv" in the user's
+// application data folder, never over the sample that comes with the program.
+AnsiString LexikonUserDataFile();
+
+// Loads a data file the user has obtained into the program: the file is checked whole, and
+// only a file that loads is copied to LexikonUserDataFile, durably, so that a crash leaves the
+// former data or the whole new file. False with the loader's message (or the system's, when
+// the copy fails), and nothing changed.
+bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 
 // A lexicon over the data file at the path, such as a full register the user has obtained.
 // A file that cannot be loaded still gives a lexicon, one that has no data and tells why.

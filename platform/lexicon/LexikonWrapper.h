@@ -15,6 +15,8 @@ class TCOMILexikonT {
 
   bool IsBound() const { return lexikon_ != nullptr; }
   ILexikon& Interface() const;
+  // The lexicon itself, for a window that shows it; null on an unbound holder.
+  const std::shared_ptr<ILexikon>& Shared() const { return lexikon_; }
 
   void SelectKU(DWORD kodKU);
   bool get_ValidData();

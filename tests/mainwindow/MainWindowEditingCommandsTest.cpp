@@ -6,6 +6,7 @@
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/mainwindow/window/ProgramTextStack.h"
+#include "appraisal/forms/AppraisalWindowServices.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
@@ -18,8 +19,12 @@
 #include "editor/KXRichTextInternal.h"
 #include "editor/dialogs/MBulletDlg.h"
 #include "framework/KXConfig.h"
+#include "maps/forms/LexikonForm.h"
 #include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
+#include "platform/lexicon/LexikonDate.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -38,6 +43,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -57,6 +63,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -586,7 +593,6 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
   };
   const Case cases[] = {
       {"Znalecký deník"_cp, "Znalecký deník není v této instalaci programu k dispozici."_cp},
-      {"&Lexikon měst a obcí ČR"_cp, "Lexikon měst a obcí ČR není v této instalaci programu k dispozici."_cp},
       {"&Databáze  porovnatelných nemovitostí (DPN)"_cp,
        "Databáze porovnatelných nemovitostí (DPN) není v této instalaci programu k dispozici."_cp},
   };
@@ -679,6 +685,47 @@ TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
   window->Editorzsobnkutext1Click();
   EXPECT_EQ(WZasobnikEdit, nullptr);
   EXPECT_EQ(messages.Shown().back().text, "Zásobník textů není v této instalaci programu k dispozici."_cp);
+}
+
+TEST_F(MainWindowEditingCommandsTest, TheLexikonToolShowsOneWindowOverTheProgramsDataAtToday) {
+  TFLexikon* shown = nullptr;
+  for (const char* item : {"&Lexikon měst a obcí ČR"_cp, "Lexikon měst a obcí"_cp}) {
+    WhenModal([&shown](QWidget& modal) {
+      auto& lexikon = dynamic_cast<TFLexikon&>(modal);
+      EXPECT_EQ(lexikon.windowTitle(), QStringLiteral("Lexikon měst a obcí ČR"));
+      EXPECT_EQ(lexikon.EditDatum->date(), QDate(1899, 12, 30).addDays(LexikonToday()));
+      EXPECT_GT(lexikon.ListKraje->count(), 10);
+      EXPECT_TRUE(shown == nullptr || shown == &lexikon);
+      shown = &lexikon;
+      lexikon.ButtonZavrit->click();
+    });
+    QAction* command = Item(item);
+    ASSERT_NE(command, nullptr) << item;
+    command->setEnabled(true);
+    command->trigger();
+  }
+  EXPECT_NE(shown, nullptr);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(MainWindowEditingCommandsTest, TheAddressFramesLexikonShowsTheAppraisalsLexikonAndKeepsItsDate) {
+  TCOMILexikonT lexikon(OpenLexikon());
+  const LONG june2023 = *LexikonDayCount(2023, 6, 15);
+  lexikon.SelectDate(june2023);
+  WhenModal([&lexikon](QWidget& modal) {
+    auto& window = dynamic_cast<TFLexikon&>(modal);
+    EXPECT_EQ(window.Lexikon(), lexikon.Shared());
+    EXPECT_EQ(window.EditDatum->date(), QDate(2023, 6, 15));
+    window.ShowKU(721981);
+    EXPECT_THAT(window.LabelUdaje->text().toStdString(), testing::HasSubstr("184 832"));
+    window.EditDatum->setDate(QDate(2022, 6, 1));
+    window.ButtonVybrat->click();
+  });
+  EXPECT_EQ(AppraisalWindowServices().ChooseCadastralArea(lexikon), 721981u);
+  EXPECT_EQ(lexikon.get_Datum(), june2023);
+
+  WhenModal([](QWidget& modal) { dynamic_cast<TFLexikon&>(modal).ButtonZavrit->click(); });
+  EXPECT_EQ(AppraisalWindowServices().ChooseCadastralArea(lexikon), 0u);
 }
 
 TEST_F(MainWindowEditingCommandsTest, CalendarTransfersTheDateOnlyIntoAStringEdit) {

@@ -24,8 +24,6 @@
 #include "methods/cost/forms/PrehledRD.h"
 #include "methods/cost/forms/UnitOverviewPages.h"
 #include "platform/rtl/files/Stream.h"
-#include "platform/rtl/system/MessageBox.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/forms/Protokoly.h"
 #include "report/engine/KXReporter.h"
@@ -75,10 +73,8 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
   int ChooseMunicipality(const std::vector<LexikonObecRecord>& municipalities) override {
     return ChooseMunicipalityFromList(municipalities);
   }
-  DWORD ChooseCadastralArea(TCOMILexikonT&) override {
-    ShowMessageBox("Okno lexikonu měst a obcí zatím není součástí programu."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONINFORMATION);
-    return 0;
+  DWORD ChooseCadastralArea(TCOMILexikonT& lexikon) override {
+    return FMainWindow ? FMainWindow->ChooseCadastralArea(lexikon) : 0;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "controls/KXForm.h"
 
 #include "core/text/KXString.h"
+#include "platform/rtl/system/WinTypes.h"
 
 #include <QPointer>
 
@@ -25,6 +26,9 @@ class TEditorPopupMenu;
 class TFAbout;
 class TFFindReplace;
 class TFKalendar;
+class ILexikon;
+class TFLexikon;
+class TCOMILexikonT;
 class TFZasobnik;
 class TKXDataObject;
 class TKXDocument;
@@ -195,6 +199,11 @@ class TFMainWindow : public TKXForm {
   TFKalendar* Calendar() const;
   // The shared calendar, made on first use, set to today and aimed at the edit, shown modally.
   void ShowCalendar(TKXStringEdit* target);
+  // The shared lexicon window, made on first use over the program's lexicon data at today.
+  TFLexikon* LexikonWindow();
+  // The lexicon window over the appraisal's lexicon at its data date, shown modally: the
+  // chosen cadastral area's code, 0 for none. The lexicon's date is left as it was.
+  DWORD ChooseCadastralArea(TCOMILexikonT& lexikon);
   // Closing: the question, the document windows closed one by one, the placement kept.
   void FormCloseQuery(bool& canClose);
   void FormClose();
@@ -342,6 +351,9 @@ class TFMainWindow : public TKXForm {
   QWidget* controlBar_ = nullptr;
   QPointer<TFFindReplace> findDialog_;
   QPointer<TFKalendar> calendar_;
+  QPointer<TFLexikon> lexikonWindow_;
+  // The lexicon of "Lexikon měst a obcí ČR", over the program's data rather than an appraisal's.
+  std::shared_ptr<ILexikon> programLexikon_;
 };
 
 // The main window of the program; null before it is made and after it is gone.

@@ -10,10 +10,13 @@
 #include "controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/ProgramOptions.h"
+#include "maps/forms/LexikonForm.h"
 #include "methods/cost/forms/CostIndicatorWindows.h"
 #include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
 #include "methods/cost/forms/URS.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -109,7 +112,32 @@ void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
   calendar_->exec();
 }
 
-void TFMainWindow::LexikonClick() { ToolMissing("Lexikon měst a obcí ČR"_cp); }
+TFLexikon* TFMainWindow::LexikonWindow() {
+  if (!lexikonWindow_) {
+    programLexikon_ = OpenLexikon();
+    lexikonWindow_ = new TFLexikon(programLexikon_, this);
+    lexikonWindow_->activateWindow();
+  }
+  return lexikonWindow_;
+}
+
+void TFMainWindow::LexikonClick() {
+  TFLexikon* window = LexikonWindow();
+  window->SetLexikon(programLexikon_);
+  window->exec();
+}
+
+DWORD TFMainWindow::ChooseCadastralArea(TCOMILexikonT& lexikon) {
+  if (!lexikon.IsBound()) return 0;
+  const LONG datum = lexikon.get_Datum();
+  TFLexikon* window = LexikonWindow();
+  window->SetLexikon(lexikon.Shared());
+  window->SetKeyDate(datum);
+  const int chosen = window->exec();
+  // The window's date edit moves the lexicon's date, to which the appraisal's population refers.
+  lexikon.SelectDate(datum);
+  return chosen > 0 ? DWORD(chosen) : 0;
+}
 
 void TFMainWindow::Editorstandard1Click() {
   bool made = false;

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "maps/forms/LexikonForm.h"
+#include "platform/lexicon/LexikonDate.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "MessageSink.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int row = 0; row < list->count(); ++row) rows << list->item(row)->text();
+  return rows;
+}
+
+QString Current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+
+LONG Day(int year, unsigned month, unsigned day) { return *LexikonDayCount(year, month, day); }
+
+// The window over the program's sample lexicon.
+class LexikonWindow : public testing::Test {
+ protected:
+  TFLexikon form_{OpenLexikon()};
+};
+
+TEST_F(LexikonWindow, SearchFindsMunicipalityAndAreaAndShowsTheAreaWithEverythingAboveIt) {
+  QTest::keyClicks(form_.EditHledat, QStringLiteral("plz"));
+  ASSERT_EQ(form_.ListNalezene->count(), 2);
+  EXPECT_THAT(form_.ListNalezene->item(0)->text().toStdString(), HasSubstr("554791"));
+  EXPECT_THAT(form_.ListNalezene->item(1)->text().toStdString(), HasSubstr("721981"));
+
+  QTest::mouseClick(form_.ListNalezene->viewport(), Qt::LeftButton, {},
+                    form_.ListNalezene->visualItemRect(form_.ListNalezene->item(1)).center());
+  EXPECT_EQ(form_.ShownKU(), 721981u);
+  EXPECT_EQ(Current(form_.ListKraje), QStringLiteral("Plzeňský kraj"));
+  EXPECT_EQ(Current(form_.ListOkresy), QStringLiteral("Plzeň-město"));
+  EXPECT_EQ(Current(form_.ListObce), QStringLiteral("Plzeň"));
+  EXPECT_EQ(Current(form_.ListKU), QStringLiteral("Plzeň"));
+  EXPECT_TRUE(Rows(form_.ListCastiObce).contains(QStringLiteral("Božkov")));
+  const std::string details = form_.LabelUdaje->text().toStdString();
+  EXPECT_THAT(details, HasSubstr("301 00"));
+  EXPECT_THAT(details, HasSubstr("554791"));
+  EXPECT_THAT(details, HasSubstr("7,95"));
+
+  form_.ButtonVybrat->click();
+  EXPECT_EQ(form_.result(), 721981);
+}
+
+TEST_F(LexikonWindow, ChoosingAMunicipalityFoundShowsItsFirstArea) {
+  QTest::keyClicks(form_.EditHledat, QStringLiteral("rican"));
+  ASSERT_EQ(form_.ListNalezene->count(), 3);
+  emit form_.ListNalezene->itemActivated(form_.ListNalezene->item(0));
+  EXPECT_EQ(Current(form_.ListObce), QStringLiteral("Říčany"));
+  EXPECT_EQ(Rows(form_.ListKU), (QStringList{QStringLiteral("Radošovice u Říčan"), QStringLiteral("Říčany u Prahy")}));
+  EXPECT_EQ(form_.ShownKU(), 743062u);
+}
+
+TEST_F(LexikonWindow, PopulationFollowsTheKeyDateAndTheDateEdit) {
+  form_.SetKeyDate(Day(2023, 6, 15));
+  form_.ShowKU(721981);
+  EXPECT_EQ(form_.EditDatum->date(), QDate(2023, 6, 15));
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("184 832"));
+
+  form_.EditDatum->setDate(QDate(2022, 6, 1));
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), HasSubstr("175 219"));
+  EXPECT_THAT(form_.LabelUdaje->text().toStdString(), Not(HasSubstr("184 832")));
+
+  form_.SetKeyDate(0);
+  EXPECT_EQ(form_.EditDatum->date(), QDate(1899, 12, 30).addDays(LexikonToday()));
+}
+
+TEST_F(LexikonWindow, CloseEndsWithNoAreaAndChooseNeedsOne) {
+  EXPECT_FALSE(form_.ButtonVybrat->isEnabled());
+  EXPECT_GT(form_.ListKraje->count(), 10);
+  form_.ShowKU(721981);
+  EXPECT_TRUE(form_.ButtonVybrat->isEnabled());
+  form_.ButtonZavrit->click();
+  EXPECT_EQ(form_.result(), 0);
+}
+
+// A fresh user loading a data file into the program.
+class LexikonWindowLoading : public LexikonWindow {
+ protected:
+  void Choose(const std::string& path) {
+    form_.ChooseDataFile = [path](QWidget*) { return QString::fromStdString(path); };
+  }
+  TempDir dir_;
+  ScopedEnv data_{"XDG_DATA_HOME", dir_.File("data")};
+  MessageSink messages_;
+};
+
+TEST_F(LexikonWindowLoading, ADamagedFileShowsTheLoadersMessageAndChangesNothing) {
+  form_.ShowKU(721981);
+  Choose(TAXARO_FIXTURES_DIR "/lexikon/damaged.tsv");
+  form_.ButtonNacist->click();
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("damaged.tsv"));
+  EXPECT_EQ(form_.ShownKU(), 721981u);
+  EXPECT_NE(LexikonDataFile(), LexikonUserDataFile());
+}
+
+TEST_F(LexikonWindowLoading, ALoadedFileIsShownAndSearchedAndBecomesTheProgramsData) {
+  form_.SetKeyDate(*LexikonDayCount(2023, 6, 15));
+  QTest::keyClicks(form_.EditHledat, QStringLiteral("plz"));
+  Choose(TAXARO_FIXTURES_DIR "/lexikon/valid.tsv");
+  form_.ButtonNacist->click();
+  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
+  EXPECT_EQ(form_.ShownKU(), 0u);
+  EXPECT_EQ(form_.EditDatum->date(), QDate(2023, 6, 15));
+  EXPECT_EQ(form_.ListNalezene->count(), 0);  // the fixture has no Plzeň
+  EXPECT_GT(form_.ListKraje->count(), 0);
+  EXPECT_FALSE(Rows(form_.ListKraje).contains(QStringLiteral("Plzeňský kraj")));
+}
+
+}  // namespace
