@@ -7,6 +7,21 @@ using namespace wsdpsearch;
 
 namespace {
 
+// Whether a search found its records; otherwise message says why, in the words of the search's
+// row of the message table: the subject with the lead of a failed check or of no hit, and after
+// a failed call the call's own text with the common tail.
+bool TellSearchOutcome(TSearchOutcome outcome, const AnsiString& subject, const char* checkLead,
+                       const char* nothingLead, const TSearchTexts& texts, AnsiString& message) {
+  switch (outcome) {
+    case TSearchOutcome::found: return true;
+    case TSearchOutcome::checkFailed: message = subject + checkLead + texts.check; break;
+    case TSearchOutcome::nothingFound: message = subject + nothingLead + kN; break;
+    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
+    case TSearchOutcome::unreadable: message = subject + kT3; break;
+  }
+  return false;
+}
+
 ISKNParcelaDef ReadParcelRecord(const TWsdpReply& reply, const std::string& at) {
   ISKNParcelaDef parcel;
   parcel.idParcely = reply.Text(at + "idParcely");
@@ -100,15 +115,10 @@ bool TFKatastr::FindParcel(const AnsiString& areaCode, const AnsiString& stem, c
   if (!Trimmed(subdivision).empty()) request.parameters.push_back({"m:poddeleni", Trimmed(subdivision)});
   TSearchTexts texts;
   const AnsiString subject = "Parcelu číslo "_cp + stem + "/" + subdivision;
-  switch (RunSearch<ISKNParcelaDef>(*this, request, "NajdiParceluResponse", "ParcelaList", TSearchGuard::oneBlock,
-                                    ReadParcelRecord, records, count, texts)) {
-    case TSearchOutcome::found: return true;
-    case TSearchOutcome::checkFailed: message = subject + kT2 + texts.check; break;
-    case TSearchOutcome::nothingFound: message = subject + kT1 + kN; break;
-    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
-    case TSearchOutcome::unreadable: message = subject + kT3; break;
-  }
-  return false;
+  const TSearchOutcome outcome =
+      RunSearch<ISKNParcelaDef>(*this, request, "NajdiParceluResponse", "ParcelaList", TSearchGuard::oneBlock,
+          ReadParcelRecord, records, count, texts);
+  return TellSearchOutcome(outcome, subject, kT2, kT1, texts, message);
 }
 
 bool TFKatastr::FindParcelById(const AnsiString& parcelId, std::vector<ISKNParcelaDef>& records, int& count,
@@ -117,15 +127,10 @@ bool TFKatastr::FindParcelById(const AnsiString& parcelId, std::vector<ISKNParce
   request.parameters = {{"m:parcelaId", Trimmed(parcelId)}};
   TSearchTexts texts;
   const AnsiString subject = "Parcelu";
-  switch (RunSearch<ISKNParcelaDef>(*this, request, "NajdiParceluResponse", "ParcelaList", TSearchGuard::oneBlock,
-                                    ReadParcelRecord, records, count, texts)) {
-    case TSearchOutcome::found: return true;
-    case TSearchOutcome::checkFailed: message = subject + kT2 + texts.check; break;
-    case TSearchOutcome::nothingFound: message = subject + kT1 + kN; break;
-    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
-    case TSearchOutcome::unreadable: message = subject + kT3; break;
-  }
-  return false;
+  const TSearchOutcome outcome =
+      RunSearch<ISKNParcelaDef>(*this, request, "NajdiParceluResponse", "ParcelaList", TSearchGuard::oneBlock,
+          ReadParcelRecord, records, count, texts);
+  return TellSearchOutcome(outcome, subject, kT2, kT1, texts, message);
 }
 
 bool TFKatastr::FindBuildingById(const AnsiString& buildingId, std::vector<ISKNStavbaDef>& records, int& count,
@@ -182,15 +187,10 @@ bool TFKatastr::FindUnit(const AnsiString& buildingId, const AnsiString& entranc
   request.parameters = {{"m:stavbaId", buildingId}, {"m:cisloJednotky", UnitKey(entranceNumber, unitNumber)}};
   TSearchTexts texts;
   const AnsiString subject = "Jednotku " + entranceNumber + "/" + unitNumber;
-  switch (RunSearch<ISKNJednotkaDef>(*this, request, "NajdiJednotkuResponse", "JednotkaList", TSearchGuard::twoBlocks,
-                                     ReadUnitRecord, records, count, texts)) {
-    case TSearchOutcome::found: return true;
-    case TSearchOutcome::checkFailed: message = subject + kT1 + texts.check; break;
-    case TSearchOutcome::nothingFound: message = subject + kT1 + kN; break;
-    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
-    case TSearchOutcome::unreadable: message = subject + kT3; break;
-  }
-  return false;
+  const TSearchOutcome outcome =
+      RunSearch<ISKNJednotkaDef>(*this, request, "NajdiJednotkuResponse", "JednotkaList", TSearchGuard::twoBlocks,
+          ReadUnitRecord, records, count, texts);
+  return TellSearchOutcome(outcome, subject, kT1, kT1, texts, message);
 }
 
 bool TFKatastr::FindUnitByBuildingAddress(const AnsiString& partOfTownCode, const AnsiString& buildingTypeCode,
@@ -203,15 +203,10 @@ bool TFKatastr::FindUnitByBuildingAddress(const AnsiString& partOfTownCode, cons
                         {"m:cisloJednotky", UnitKey(houseNumber, unitNumber)}};
   TSearchTexts texts;
   const AnsiString subject = "Jednotku " + houseNumber + "/" + unitNumber;
-  switch (RunSearch<ISKNJednotkaDef>(*this, request, "NajdiJednotkuResponse", "JednotkaList", TSearchGuard::twoBlocks,
-                                     ReadUnitRecord, records, count, texts)) {
-    case TSearchOutcome::found: return true;
-    case TSearchOutcome::checkFailed: message = subject + kT1 + texts.check; break;
-    case TSearchOutcome::nothingFound: message = subject + kT1 + kN; break;
-    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
-    case TSearchOutcome::unreadable: message = subject + kT3; break;
-  }
-  return false;
+  const TSearchOutcome outcome =
+      RunSearch<ISKNJednotkaDef>(*this, request, "NajdiJednotkuResponse", "JednotkaList", TSearchGuard::twoBlocks,
+          ReadUnitRecord, records, count, texts);
+  return TellSearchOutcome(outcome, subject, kT1, kT1, texts, message);
 }
 
 bool TFKatastr::FindBuildingRight(const AnsiString& areaCode, const AnsiString& stem, const AnsiString& subdivision,
@@ -221,13 +216,8 @@ bool TFKatastr::FindBuildingRight(const AnsiString& areaCode, const AnsiString& 
   if (!Trimmed(subdivision).empty()) request.parameters.push_back({"m:poddeleni", Trimmed(subdivision)});
   TSearchTexts texts;
   const AnsiString subject = "Právo stavby"_cp;
-  switch (RunSearch<ISKNPravoStavbyDef>(*this, request, "NajdiPravoStavbyResponse", "PravoStavbyList",
-                                        TSearchGuard::twoBlocks, ReadBuildingRightRecord, records, count, texts)) {
-    case TSearchOutcome::found: return true;
-    case TSearchOutcome::checkFailed: message = subject + kT1 + texts.check; break;
-    case TSearchOutcome::nothingFound: message = subject + kT2 + kN; break;
-    case TSearchOutcome::callFailed: message += texts.callFailed + kH1; break;
-    case TSearchOutcome::unreadable: message = subject + kT3; break;
-  }
-  return false;
+  const TSearchOutcome outcome =
+      RunSearch<ISKNPravoStavbyDef>(*this, request, "NajdiPravoStavbyResponse", "PravoStavbyList",
+          TSearchGuard::twoBlocks, ReadBuildingRightRecord, records, count, texts);
+  return TellSearchOutcome(outcome, subject, kT1, kT2, texts, message);
 }
