@@ -115,6 +115,15 @@ SshTestServer::SshTestServer() {
   ::mkdir(Home().c_str(), 0755);
   HandOver(folder_, serverUid_, serverGid_);
   HandOver(Home(), serverUid_, serverGid_);
+  // The server runs as another user, who may not reach the build folder (a clone in a private
+  // temporary folder): it loads its account module from its own folder.
+  std::error_code copyError;
+  std::filesystem::copy_file(TAXARO_SSHD_ACCOUNT_MODULE, AccountModule(), copyError);
+  if (copyError) {
+    prepareError_ = "the sshd account module could not be copied: " + copyError.message();
+    return;
+  }
+  ::chmod(AccountModule().c_str(), 0644);
   if (::access(kSshKeygenProgram, X_OK) != 0 || ::access(kSshdProgram, X_OK) != 0) {
     prepareError_ = "openssh-server is not installed (scripts/install-deps.sh installs it)";
     return;
@@ -170,7 +179,7 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
   const std::string config = WriteConfig(hostKey);
   const std::string account = User() + ":" + kTestAccountHash + ":" + std::to_string(serverUid_) + ":" +
                               std::to_string(serverGid_) + "::" + Home() + ":/bin/sh";
-  const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" TAXARO_SSHD_ACCOUNT_MODULE,
+  const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LD_PRELOAD=" + AccountModule(),
                                                 "TAXARO_SSHD_ACCOUNT=" + account};
   const std::string check = folder_ + "/sshd-check.log";
   if (WaitForSshProgram(SpawnSshProgram({kSshdProgram, "-t", "-f", config}, environment, serverUid_, serverGid_, check)) != 0) {

@@ -35,6 +35,7 @@ class SshTestServer {
 
  private:
   std::string KeyFile(int hostKey) const { return folder_ + "/host_key_" + std::to_string(hostKey); }
+  std::string AccountModule() const { return folder_ + "/sshd_account.so"; }
   std::string WriteConfig(int hostKey) const;
 
   std::string folder_;
