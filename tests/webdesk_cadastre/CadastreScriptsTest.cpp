@@ -1,3 +1,4 @@
+#include "webdesk/cadastre/CadastreLogin.h"
 #include "webdesk/cadastre/CadastreScripts.h"
 #include "webdesk/cadastre/ParkedTargets.h"
 
@@ -53,6 +54,31 @@ TEST(StripQuotesAnsi, RemovesOneQuoteAtEachEndOfALongerText) {
     EXPECT_EQ(StripQuotesAnsi(text), test.stripped) << test.text;
     EXPECT_EQ(text, test.stripped);
   }
+}
+
+TEST(CaptchaPictureAddress, JoinsTheSourceToTheRootAndStaysOnTheSite) {
+  const std::string root = "https://nahlizenidokn.cuzk.cz";
+  const struct {
+    QString source;
+    QString address;
+  } cases[] = {
+      {"captcha/image.jpg?n=1", "https://nahlizenidokn.cuzk.cz/captcha/image.jpg?n=1"},
+      {"/Telerik.Web.UI.WebResource.axd?type=rca&guid=7",
+       "https://nahlizenidokn.cuzk.cz/Telerik.Web.UI.WebResource.axd?type=rca&guid=7"},
+      {"../../c.jpg", "https://nahlizenidokn.cuzk.cz/c.jpg"},
+      {"https://nahlizenidokn.cuzk.cz/c.jpg", "https://nahlizenidokn.cuzk.cz/c.jpg"},
+      {"https://evil.example/c.jpg", ""},
+      {"//evil.example/c.jpg", ""},
+      {"http://nahlizenidokn.cuzk.cz/c.jpg", ""},
+      {"https://nahlizenidokn.cuzk.cz:8443/c.jpg", ""},
+      {"https://user@nahlizenidokn.cuzk.cz/c.jpg", ""},
+      {"file:///etc/passwd", ""},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(CaptchaPictureAddress(test.source, root).toString(), test.address) << test.source.toStdString();
+  // A loopback root keeps its port.
+  EXPECT_EQ(CaptchaPictureAddress("captcha/i.jpg", "https://127.0.0.1:4433").toString(),
+            "https://127.0.0.1:4433/captcha/i.jpg");
 }
 
 TEST(ReadParkedTargets, RunsTheReadersInTheirOrderAndKeepsTheLastResult) {
