@@ -5,8 +5,8 @@
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 #include "webdesk/OutsideSites.h"
-#include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/WebDeskState.h"
+#include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/cadastre/CadastreNavigation.h"
 #include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
@@ -14,11 +14,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSslCertificate>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -56,6 +58,13 @@ std::string CaptchaJpeg(const char* code) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG");
   return bytes.toStdString();
+}
+
+// The whole screen, windows over windows as the user sees them, where the platform has one to
+// show (a trial on a display; the offscreen platform has none).
+void SaveScreen(const QString& name) {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    screen->grabWindow(0).save(QStringLiteral("/tmp/webdesk-kn-site-screen-%1.png").arg(name));
 }
 
 // The mini cadastre viewing application on the loopback server, whose certificate the engine
@@ -132,6 +141,10 @@ class CaptchaAnswerer {
       if (!FCaptcha || !FCaptcha->isVisible()) return;
       ++shown;
       FCaptcha->grab().save(QStringLiteral("/tmp/webdesk-kn-site-captcha-%1.png").arg(shown));
+      if (QTest::qWaitForWindowExposed(FCaptcha, 2000)) {
+        QTest::qWait(200);
+        SaveScreen(QStringLiteral("captcha-%1").arg(shown));
+      }
       const QString code = codes_.isEmpty() ? QString() : codes_.takeFirst();
       if (code.isEmpty()) {
         FCaptcha->close();
@@ -155,8 +168,12 @@ TEST_F(KnFixtureSiteTest, TheTitleDeedIsSearchedInItsArea) {
   bool lookedAtWork = false;
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&] {
-    if (lookedAtWork || !FWebDeskKN || !FWebDeskKN->isVisible()) return;
+    // Once the search page is there, under the progress of the run.
+    if (lookedAtWork || !FWebDeskKN || !FWebDeskKN->isVisible() || FWebDeskKN->Navigating ||
+        FWebDeskKN->EdgeBrowser1->LocationURL().isEmpty())
+      return;
     FWebDeskKN->grab().save("/tmp/webdesk-kn-site-working.png");
+    SaveScreen("working");
     lookedAtWork = true;
   });
   look.start(50);
