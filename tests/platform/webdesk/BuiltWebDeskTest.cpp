@@ -102,8 +102,10 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
-                                          "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
+  const std::set<std::string> expected = {
+      "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
+      "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+      "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
 
