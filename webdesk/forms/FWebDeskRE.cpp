@@ -6,7 +6,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
-#include "webdesk/forms/ListingPortals.h"
+#include "webdesk/listings/ListingPortals.h"
 
 #include <QApplication>
 #include <QCloseEvent>
