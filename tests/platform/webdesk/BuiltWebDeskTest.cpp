@@ -101,7 +101,7 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
                                           "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
