@@ -133,8 +133,11 @@ TEST_F(BuiltWebDeskTest, TheListingBrowserOpensThroughTheBindingAndClosedHandsOv
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars", "SetBrowserVisible", "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
-                                          "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
+  const std::set<std::string> expected = {
+      "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
+      "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+      "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
+      "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
 
