@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     WriteScriptJsonSeeds(corpus);
     WriteHeicSeeds(corpus, sourceTree);
     WriteJournalSeeds(corpus);
+    WriteListingPhotoSeeds(corpus, sourceTree);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -42,3 +42,5 @@ void WriteScriptJsonSeeds(const std::filesystem::path& corpus);
 void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 // The expert's journal files, written by the journal's store.
 void WriteJournalSeeds(const std::filesystem::path& corpus);
+// The listing browsers' photos, in each format the loader tells apart.
+void WriteListingPhotoSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

@@ -24,22 +24,6 @@ bool ChosenPictureWithinBounds(const QSize& size) {
          size.height() <= kMaxPictureSide && static_cast<long long>(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
-bool IsWebpBytes(const QByteArray& bytes) {
-  return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
-}
-
-// WebP, which the picture layer's classes leave out, through Qt's plug-in with the same bounds.
-bool DecodeWebp(const QByteArray& bytes, QImage& image) {
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  if (!buffer.open(QIODevice::ReadOnly)) return false;
-  QImageReader reader(&buffer, "webp");
-  reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
-  if (!ChosenPictureWithinBounds(reader.size())) return false;
-  return reader.read(&image) && !image.isNull();
-}
-
 bool DecodePdfFirstPage(const QByteArray& bytes, QImage& image) {
   TPdfPages pages;
   if (!pages.Load(bytes)) return false;
@@ -50,6 +34,21 @@ bool DecodePdfFirstPage(const QByteArray& bytes, QImage& image) {
 }
 
 }  // namespace
+
+bool IsWebpBytes(const QByteArray& bytes) {
+  return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
+}
+
+bool DecodeWebp(const QByteArray& bytes, QImage& image) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, "webp");
+  reader.setAutoDetectImageFormat(false);
+  reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  if (!ChosenPictureWithinBounds(reader.size())) return false;
+  return reader.read(&image) && !image.isNull();
+}
 
 QString PictureImportFilter() {
   return QStringLiteral(

@@ -22,5 +22,11 @@ std::optional<QByteArray> ReadPictureFileOnce(const QString& path);
 // and for a picture beyond the picture layer's bounds.
 bool DecodeChosenPicture(const QByteArray& bytes, QImage& image);
 
+// Whether the bytes are a WebP file (a RIFF file of the form "WEBP").
+bool IsWebpBytes(const QByteArray& bytes);
+// A WebP picture, which the picture layer's classes leave out, through Qt's plug-in within the
+// picture layer's bounds; false for anything else.
+bool DecodeWebp(const QByteArray& bytes, QImage& image);
+
 // The picture as a JPEG file image: transparent parts on white.
 QByteArray JpegOfPicture(const QImage& image);

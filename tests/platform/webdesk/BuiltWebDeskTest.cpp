@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -101,11 +102,42 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(BuiltWebDeskTest, TheListingBrowserOpensThroughTheBindingAndClosedHandsOverNothing) {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  // The browser engine of the library's form keeps its profile in the test's folder; as root
+  // its sandbox cannot start.
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (!qApp) new QApplication(argc, argv);
+  QString caption;
+  int portalButtons = 0;
+  QTimer::singleShot(300, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    caption = form->windowTitle();
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+      if (button->parentWidget() && button->parentWidget()->objectName() == "TopPanelIn" && button->text() != "další ...")
+        ++portalButtons;
+    form->close();
+  });
+  TNemovitostRaw** list = nullptr;
+  EXPECT_EQ(EdgeGetNemovitosti(list, true, false), 0);
+  EXPECT_EQ(caption, "Internetový prohlížeč, verze 1.97");
+  EXPECT_EQ(portalButtons, 11);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list[0], nullptr);
+  EXPECT_EQ(EdgeFreeNemovitosti(list), 0);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
   const std::set<std::string> expected = {
       "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
       "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
-      "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer"};
+      "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
+      "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
 

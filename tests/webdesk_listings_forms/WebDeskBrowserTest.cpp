@@ -4,7 +4,7 @@
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 #include "webdesk/WebDeskState.h"
-#include "webdesk/forms/FWebDeskRE.h"
+#include "webdesk/listings/forms/FWebDeskRE.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 #include "webdesk/MessageWaits.h"
-#include "webdesk/forms/FWebDeskRE.h"
+#include "webdesk/listings/forms/FWebDeskRE.h"
+#include "tests/webdesk_listings_forms/FakeEdgeBrowser.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,37 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A browser control without the engine: it notes what the form asks, and the test raises its
-// events.
-class FakeEdgeBrowser : public TEdgeBrowser {
- public:
-  using TEdgeBrowser::TEdgeBrowser;
-
-  void CreateWebView() override {
-    if (OnCreateWebViewCompleted) OnCreateWebViewCompleted(creationResult);
-  }
-  void Navigate(const QString& url) override {
-    if (failNavigation) throw std::runtime_error("navigation");
-    navigated.push_back(url);
-  }
-  QString LocationURL() const override { return navigated.empty() ? QString() : navigated.back(); }
-  int ExecuteScript(const QString& script) override {
-    if (failScript) throw std::runtime_error("script");
-    scripts.push_back(script);
-    return int(scripts.size());
-  }
-
-  void Complete(bool success, int status) { NavigationFinished(success, status); }
-  void Answer(int script, const QString& json) { OnExecuteScript(script, json); }
-  void OpenNewWindow() { NewWindowServed(); }
-
-  static inline int creationResult = 0;
-  bool failNavigation = false;
-  bool failScript = false;
-  std::vector<QString> navigated;
-  std::vector<QString> scripts;
-};
 
 // The form on fake controls; each wait step runs the test's action for that step (by its
 // number from 1) instead of waiting.
