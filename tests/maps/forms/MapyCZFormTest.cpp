@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
@@ -13,6 +15,7 @@
 #include "maps/KrovakTransform.h"
 #include "maps/MapTiles.h"
 #include "maps/forms/MapyCZForm.h"
+#include "maps/forms/ProgramMapServices.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/maps/MapsTestRecords.h"
@@ -185,6 +188,30 @@ TEST_F(AreaMapWindow, WithoutTheServiceItSaysSoAndHandsOverNothing) {
   ASSERT_EQ(sink.Shown().size(), 1u);
   EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
   EXPECT_EQ(received_.calls, 0);
+}
+
+TEST_F(AreaMapWindow, TheAttachmentsFormIsShownOverTheProgramsServiceOrSaysItIsNotSetUp) {
+  std::unique_ptr<TDataModuleRUIAN> previous = InstallDataModuleRUIAN(std::make_unique<TDataModuleRUIAN>(Settings()));
+  // The user inserts the maps once the form waits for them.
+  QTimer insert;
+  QObject::connect(&insert, &QTimer::timeout, [&insert] {
+    if (auto* form = qobject_cast<TFMapyCZ*>(QApplication::activeModalWidget())) {
+      insert.stop();
+      form->ButtonVlozit->click();
+    }
+  });
+  insert.start(20);
+  OpenAreaMapForm(request_, &deeds_, Receiver(), nullptr);
+  EXPECT_EQ(received_.calls, 1);
+  EXPECT_TRUE(received_.second);
+
+  InstallDataModuleRUIAN(std::make_unique<TDataModuleRUIAN>(TMapSettings()));
+  MessageSink sink;
+  OpenAreaMapForm(request_, &deeds_, Receiver(), nullptr);
+  ASSERT_EQ(sink.Shown().size(), 1u);
+  EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
+  EXPECT_EQ(received_.calls, 1) << "nothing more handed over";
+  InstallDataModuleRUIAN(std::move(previous));
 }
 
 }  // namespace
