@@ -10,6 +10,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
+#include "document/options/OptionGroups.h"
 #include "maps/AreaMapComposer.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
@@ -170,6 +171,16 @@ TEST_F(AreaMapWindow, ZoomAndLayerChangesMakeTheMapAnew) {
   EXPECT_EQ(form.Map(0).pixelColor(5, 5), ExpectedTileColour(1, 16, 5, 5));
   form.SpinZoom[0]->setValue(15);
   EXPECT_EQ(form.Map(0).pixelColor(5, 5), ExpectedTileColour(1, 15, 5, 5));
+
+  form.EditPopisek[1]->setText(QStringLiteral("Širší okolí"));
+  form.ButtonVlozit->click();
+  TKXDataObject* options = OptionGroup(ogBrowser);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetByte("TPM zoom 1"), 15);
+  EXPECT_EQ(options->GetDword("TPM layer 1"), 1u);
+  EXPECT_EQ(options->GetByte("TPM zoom 2"), 13);
+  EXPECT_STREQ(options->GetString("TPM popisek 1").c_str(), "Mapa oblasti – detail"_cp);
+  EXPECT_STREQ(options->GetString("TPM popisek 2").c_str(), "Širší okolí"_cp);
 }
 
 TEST_F(AreaMapWindow, ADeedParcelWithoutIdIsSearchedByItsNumber) {
