@@ -3,8 +3,11 @@
 #include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
+#include "app/modules/ProgramComparableServices.h"
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
+#include "maps/DataModuleRUIAN.h"
+#include "maps/forms/ProgramMapServices.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -16,6 +19,8 @@
 #include "methods/land/forms/LandCadastreServices.h"
 #include "methods/land/forms/LandFormFrames.h"
 #include "shell/SoilUnitPrices.h"
+
+#include <QApplication>
 
 void InstallProgramModules() {
   RegisterClasses();
@@ -40,5 +45,10 @@ void InstallProgramModules() {
   CreateKatastrModule();
   // The title deeds' items and the findings' access parcels are verified through it.
   InstallKatastrServices();
+  // The parcel and map service, after the market services as the program has always made it; the
+  // identification pages reach its map and location, the comparables its definition points.
+  CreateDataModuleRUIAN();
+  InstallProgramParcelMapServices([] { return QApplication::activeWindow(); });
+  InstallProgramComparableServices();
   RegisterMainWindowClasses();
 }

@@ -1,4 +1,5 @@
 #include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
 #include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "TestStartup.h"
@@ -6,7 +7,8 @@
 #include <QApplication>
 
 // The map and lexicon windows are real widgets on the offscreen platform; the parcel map moves
-// parcels of title deeds, whose classes are registered. The application object is never
+// parcels of title deeds, whose classes are registered, and the area maps keep their choices in
+// the options. The application object is never
 // destroyed, as the other forms' tests keep theirs.
 void TestStartup() {
   static int argc = 1;
@@ -17,4 +19,5 @@ void TestStartup() {
   RegisterCoreClasses();
   RegisterCommonDataClasses();
   RegisterIdentificationClasses();
+  RegisterOptionClasses();
 }

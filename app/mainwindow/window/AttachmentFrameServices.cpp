@@ -1,6 +1,7 @@
 #include "AttachmentFrameServices.h"
 
 #include "app/AppraisalWindowHooks.h"
+#include "maps/forms/ProgramMapServices.h"
 #include "reporting/forms/attachments/AttachmentPageFrames.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
 #include "reporting/forms/attachments/DocumentPrinting.h"
@@ -8,14 +9,20 @@
 #include "reporting/forms/photos/FotoLayoutFrames.h"
 #include "shell/ServiceBlocks.h"
 
+#include <QApplication>
+
 namespace {
 
-// The cadastre browser, the map form and the comparable cards are not part of the program yet:
-// the window asks the services' blocking first and then says so.
+// The cadastre browser and the comparable cards are not part of the program yet: the window
+// asks the services' blocking first and then says so. The map form is "Mapa oblasti".
 class TProgramAttachmentServices : public TAttachmentServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
   bool MayUseMaps() override { return Blokace().MayUseService(TBlokace::MAPY); }
+  bool OpenAreaMaps(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapReceiver& receiver) override {
+    OpenAreaMapForm(request, deeds, receiver, QApplication::activeWindow());
+    return true;
+  }
 };
 
 TProgramAttachmentServices programAttachmentServices;

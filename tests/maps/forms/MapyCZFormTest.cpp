@@ -1,18 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
+#include "document/options/OptionGroups.h"
 #include "maps/AreaMapComposer.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
 #include "maps/MapTiles.h"
 #include "maps/forms/MapyCZForm.h"
+#include "maps/forms/ProgramMapServices.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/maps/MapsTestRecords.h"
@@ -167,6 +171,16 @@ TEST_F(AreaMapWindow, ZoomAndLayerChangesMakeTheMapAnew) {
   EXPECT_EQ(form.Map(0).pixelColor(5, 5), ExpectedTileColour(1, 16, 5, 5));
   form.SpinZoom[0]->setValue(15);
   EXPECT_EQ(form.Map(0).pixelColor(5, 5), ExpectedTileColour(1, 15, 5, 5));
+
+  form.EditPopisek[1]->setText(QStringLiteral("Širší okolí"));
+  form.ButtonVlozit->click();
+  TKXDataObject* options = OptionGroup(ogBrowser);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetByte("TPM zoom 1"), 15);
+  EXPECT_EQ(options->GetDword("TPM layer 1"), 1u);
+  EXPECT_EQ(options->GetByte("TPM zoom 2"), 13);
+  EXPECT_STREQ(options->GetString("TPM popisek 1").c_str(), "Mapa oblasti – detail"_cp);
+  EXPECT_STREQ(options->GetString("TPM popisek 2").c_str(), "Širší okolí"_cp);
 }
 
 TEST_F(AreaMapWindow, ADeedParcelWithoutIdIsSearchedByItsNumber) {
@@ -185,6 +199,30 @@ TEST_F(AreaMapWindow, WithoutTheServiceItSaysSoAndHandsOverNothing) {
   ASSERT_EQ(sink.Shown().size(), 1u);
   EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
   EXPECT_EQ(received_.calls, 0);
+}
+
+TEST_F(AreaMapWindow, TheAttachmentsFormIsShownOverTheProgramsServiceOrSaysItIsNotSetUp) {
+  std::unique_ptr<TDataModuleRUIAN> previous = InstallDataModuleRUIAN(std::make_unique<TDataModuleRUIAN>(Settings()));
+  // The user inserts the maps once the form waits for them.
+  QTimer insert;
+  QObject::connect(&insert, &QTimer::timeout, [&insert] {
+    if (auto* form = qobject_cast<TFMapyCZ*>(QApplication::activeModalWidget())) {
+      insert.stop();
+      form->ButtonVlozit->click();
+    }
+  });
+  insert.start(20);
+  OpenAreaMapForm(request_, &deeds_, Receiver(), nullptr);
+  EXPECT_EQ(received_.calls, 1);
+  EXPECT_TRUE(received_.second);
+
+  InstallDataModuleRUIAN(std::make_unique<TDataModuleRUIAN>(TMapSettings()));
+  MessageSink sink;
+  OpenAreaMapForm(request_, &deeds_, Receiver(), nullptr);
+  ASSERT_EQ(sink.Shown().size(), 1u);
+  EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
+  EXPECT_EQ(received_.calls, 1) << "nothing more handed over";
+  InstallDataModuleRUIAN(std::move(previous));
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+
+// Installs the program's comparable services: of them this installation carries the parcel
+// service's definition points (DataModuleRUIAN) and their conversion to WGS84.
+void InstallProgramComparableServices();
