@@ -199,11 +199,13 @@ void TFLVNemovitostiFrame::OpenOwnerDetail(TKXDataObject& owner, int row) {
     shared = &SubObject(owner, "Pozemek");
     if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
     ShowParcelDialog(window(), *shared, this, IdentRecord, deed);
+    shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Pozemek p.č. "_cp + ParcelLabel(IdentRecord, *shared, true, true)).c_str());
   } else if (kind == kBuildingShare) {
     shared = &SubObject(owner, "Stavba");
     if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
     ShowBuildingDialog(window(), *shared, this, IdentRecord);
+    shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Budova "_cp + BuildingLabel(IdentRecord, *shared, true, true, true)).c_str());
   } else if (kind == kUnitShare || kind == kRightShare) {
     ShowMissingFeature();
@@ -212,7 +214,6 @@ void TFLVNemovitostiFrame::OpenOwnerDetail(TKXDataObject& owner, int row) {
     ShowOwnerDialog(window(), owner, row > 0 ? LineItem(DeedSheet::owners, row - 1) : nullptr);
     return;
   }
-  shared->SetDword("Index", owner.GetDword("Index"));
   owner.SetBool("IsValidated", shared->GetBool("IsValidated"));
 }
 

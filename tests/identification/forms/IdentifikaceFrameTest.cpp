@@ -10,12 +10,17 @@
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
+#include "identification/forms/FLVStavba.h"
+#include "identification/forms/FLVVlastnik.h"
 #include "identification/forms/ParcelMapHook.h"
+#include "identification/texts/ItemLabels.h"
 #include "identification/verification/ItemVerifiers.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/PropertyTypes.h"
 #include "tests/identification/forms/IdentifikaceFrameFixture.h"
+
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -200,6 +205,52 @@ TEST_F(IdentifikaceFrameTest, VerifyingWithItemsTypedByHandAsksAndAnswerDecides)
     EXPECT_EQ(window.calls.back(), "end");
   }
   Grab(*host, "verified");
+}
+
+// The first visible window of that kind, or null.
+template <class Window>
+Window* ShownWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* shown = dynamic_cast<Window*>(window); shown && shown->isVisible()) return shown;
+  return nullptr;
+}
+
+TEST_F(IdentifikaceFrameTest, DetailOpensTheOwnerDialogWithThePreviousOwnerOrTheBuildingOfABuildingShare) {
+  Open(kFamilyHouse, kPlainMethodology);
+  TKXDataObject& first = NewLine(Sheets().KXSheet1, "Vlastnici");
+  first.SetString("Nazev", "Jan Novák"_cp);
+  TKXDataObject& second = NewLine(Sheets().KXSheet1, "Vlastnici");
+  TKXDataObject& share = NewLine(Sheets().KXSheet1, "Vlastnici");
+  second.SetQword("Podil 1", 1);
+  second.SetQword("Podil 2", 1);
+  share.SetDword("TypVlastnictviCode", 4);
+  share.SetDword("TypVlastnictviCodeEx", 4);
+  Sheets().KXSheet1->GetData();
+
+  bool previousOffered = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = ShownWindow<TFLVVlastnik>()) {
+      previousOffered = dialog->KXButton2->isVisible();
+      Grab(*dialog, "owner_detail");
+      dialog->OkClick();
+    }
+  });
+  Clicked(Sheets().KXSheet1, 1, 8);
+  EXPECT_TRUE(previousOffered);
+  EXPECT_EQ(ShownWindow<TFLVVlastnik>(), nullptr);
+
+  bool buildingShown = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = ShownWindow<TFLVStavba>()) {
+      buildingShown = true;
+      dialog->OKButtonClick();
+    }
+  });
+  Clicked(Sheets().KXSheet1, 2, 8);
+  EXPECT_TRUE(buildingShown);
+  EXPECT_EQ(share.GetString("Nazev").c_str(), std::string("Budova ") + BuildingLabel(&Identification(), *share.GetDataObject("Stavba"), true, true, true));
+  EXPECT_EQ(share.GetDataObject("Stavba")->GetDword("Index"), share.GetDword("Index"));
+  EXPECT_FALSE(share.GetBool("IsValidated"));
 }
 
 // A map that keeps what it was given, or fails.
