@@ -6,6 +6,7 @@
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXRadioButton.h"
+#include "controls/images/KXImageList.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/labels/KXLabel.h"
@@ -35,6 +36,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QPixmap>
 
 #include <optional>
 #include <utility>
@@ -86,6 +89,35 @@ void DropSheetSettings(TFLVNemovitostiFrame& sheets) {
   sheets.KXSheet3->Columns[6]->AllowedNaN = false;
   sheets.KXSheet2->Columns[0]->SelEraseData = false;
   sheets.KXSheet5->Columns[0]->SelEraseData = false;
+}
+
+// The verify button's pictures: 0 verified (a green tick), 1 not verified (an orange mark).
+QIcon VerificationMark(const QColor& colour, bool verified) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(colour);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(1, 1, 14, 14);
+  painter.setPen(QPen(Qt::white, 2));
+  if (verified) {
+    painter.drawPolyline(QPolygon({{4, 8}, {7, 11}, {12, 5}}));
+  } else {
+    painter.drawLine(8, 4, 8, 9);
+    painter.drawPoint(8, 12);
+  }
+  return QIcon(picture);
+}
+
+TCustomImageList* VerificationImages() {
+  static TCustomImageList images = [] {
+    TCustomImageList list;
+    list.Add(VerificationMark(QColor(0x2E, 0x7D, 0x32), true));
+    list.Add(VerificationMark(QColor(0xEF, 0x6C, 0x00), false));
+    return list;
+  }();
+  return &images;
 }
 
 // A section for a feature the program does not have yet.
@@ -167,6 +199,8 @@ void TFIdentifikaceFrame::BuildBottom() {
   KXPanel7 = IdentificationPanel(this, "KXPanel7", 44);
   KXPanel8 = IdentificationPanel(KXPanel7, "KXPanel8", 44);
   KXButton1 = DialogButtonAt(KXPanel8, "KXButton1", "Ověřit v katastru nemovitostí"_cp, kIdentificationMargin, 8, 330);
+  KXButton1->Images = VerificationImages();
+  KXButton1->SetImageIndex(1);
   KXButton1->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
 }
 
@@ -259,6 +293,7 @@ void TFIdentifikaceFrame::FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded
 
 void TFIdentifikaceFrame::SetValidated(bool validated) {
   if (TKXDataObject* record = Record()) record->SetBool("IsValidated", validated);
+  KXButton1->SetImageIndex(validated ? 0 : 1);
   KXButton1->SetCaption(validated ? "Úspěšně ověřeno v katastru nemovitostí"_cp : "Ověřit v katastru nemovitostí"_cp);
   KXButton1->update();
 }

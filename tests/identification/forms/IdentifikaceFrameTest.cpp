@@ -198,6 +198,7 @@ TEST_F(IdentifikaceFrameTest, VerifyingWithItemsTypedByHandAsksAndAnswerDecides)
     EXPECT_NE(messages.Shown().back().text.find("Stavba "), std::string::npos);
     EXPECT_EQ(page.KXButton1->GetCaption(),
               answer == IDYES ? "Úspěšně ověřeno v katastru nemovitostí"_cp : "Ověřit v katastru nemovitostí"_cp);
+    EXPECT_EQ(page.KXButton1->GetImageIndex(), answer == IDYES ? 0 : 1);
     EXPECT_EQ(Identification().GetBool("IsValidated"), answer == IDYES);
     EXPECT_FALSE(window.pageEnabled) << "the page waits for the registry";
     EXPECT_TRUE(page.isEnabled());
