@@ -159,7 +159,7 @@ class TIdentificationCadastreCheck {
       }
       if (building->GetBool("IsValidated")) LinkVerifiedBuilding(*building, numbered);
       if (ParcelUnderBuilding(identification_, building->GetDword("Index")) == kEmptyDword)
-        Report(MissingParcelMessage());
+        Report(itemsearch::MissingParcelMessage());
     }
     MarkBuildingsOnParcels();
     if (numberlessCount != 1) return;
