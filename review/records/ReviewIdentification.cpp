@@ -9,6 +9,8 @@
 #include "identification/land/LandRecords.h"
 #include "identification/land/LandValuationDocument.h"
 #include "identification/texts/AppraisedPropertyDescription.h"
+#include "identification/verification/IdentificationCadastreVerification.h"
+#include "identification/verification/LvCadastreVerification.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -42,6 +44,13 @@ std::vector<TAppraisedObjectView> AppraisedObjects(TKXReview& review, bool futur
 TAppraisedPropertyView AppraisedProperty(TKXReview& review) {
   return {TitlePage(review), RootRecord(review, "Listy vlastnictvi"), AppraisedObjects(review, false),
           AppraisedObjects(review, true)};
+}
+
+// The current-state objects as the land count and the verification read them.
+std::vector<TAppraisalObjectView> AppraisalObjectViews(TKXReview& review) {
+  std::vector<TAppraisalObjectView> objects;
+  ForEachObject(review, false, [&](TKXObject& object) { objects.push_back({SectionCodeOf(object), MethodRecords(object)}); });
+  return objects;
 }
 
 // A current-state object as the land records fill it.
@@ -123,9 +132,17 @@ void AppraisedBuildingNumbers(TKXReview& review, AnsiString& text) {
 
 std::uint16_t CountLandMethodParcels(TKXReview* review) {
   if (!review) return 0;
-  std::vector<TAppraisalObjectView> objects;
-  ForEachObject(*review, false, [&](TKXObject& object) { objects.push_back({SectionCodeOf(object), MethodRecords(object)}); });
+  const std::vector<TAppraisalObjectView> objects = AppraisalObjectViews(*review);
   return CountLandMethodParcels(&objects);
+}
+
+bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages) {
+  const std::vector<TAppraisalObjectView> objects = AppraisalObjectViews(review);
+  return ValidateIdentificationInCadastre(review.GetRootData(), &objects, messages);
+}
+
+bool CollectManualItems(TKXReview& review, std::vector<AnsiString>& messages) {
+  return CollectManualItems(review.GetRootData(), messages);
 }
 
 void FillLandValuationFromLv(TKXReview* review) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>
+#include <vector>
 
 class TKXConsistList;
 class TKXDataObject;
@@ -42,3 +43,10 @@ std::uint16_t CountLandMethodParcels(TKXReview* review);
 // Fills the land-kind objects of "Objects" from every title deed (identification/LandRecords.h);
 // new objects are made in the methodology's sections. Nothing without a document.
 void FillLandValuationFromLv(TKXReview* review);
+
+// "Ověřit v katastru nemovitostí" over the appraisal's identification with its current-state
+// objects (identification/IdentificationCadastreVerification.h).
+bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages);
+// The question about the items entered by hand before a verification is accepted
+// (identification/LvCadastreVerification.h).
+bool CollectManualItems(TKXReview& review, std::vector<AnsiString>& messages);

@@ -34,6 +34,8 @@ std::vector<Button> ButtonsOf(unsigned flags) {
 
 int ShowBox(const MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.flags), AnsiToQString(request.caption), AnsiToQString(request.text));
+  // Texts come also from outside (the land registry names owners and places): never markup.
+  box.setTextFormat(Qt::PlainText);
   const std::vector<Button> buttons = ButtonsOf(request.flags);
   for (const Button& button : buttons) box.addButton(button.button);
   const int preferred = DefaultMessageBoxAnswer(request.flags);

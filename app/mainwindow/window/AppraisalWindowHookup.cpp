@@ -15,6 +15,7 @@
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "editor/StackDefaultText.h"
+#include "identification/forms/IdentifikaceFrame.h"
 #include "appraisal/forms/RizikaFrame.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
@@ -107,6 +108,7 @@ void InstallAppraisalWindow() {
   SetAppraisalWindowBuilder(CreatePosudekWindow);
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, CreateTitlePageFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Findings, CreateFindingsFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Identification, CreateIdentificationFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, CreateRecapitulationFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Risks, CreateRisksFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::CostAssessment, CreateCostAssessmentFrame);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "appraisal/forms/Rpriiframe.h"
+
+#include <cstdint>
+#include <functional>
+
+class TForm;
+class TFLVKatastrFrame;
+class TFLVNemovitostiFrame;
+class TKXButton;
+class TKXDataObject;
+class TKXGroupBox;
+class TKXLabel;
+class TKXPanel;
+class TKXRadioButton;
+class TKXReview;
+class TWinControl;
+
+// "Identifikace nemovité věci" of an appraisal identified by title deeds: how the property is
+// registered ("LV mode"), the cadastral area with the deed number, the sheets of the first
+// deed, the cadastral map of the parcels and the verification of the whole identification in
+// the cadastre. Its record is the appraisal's "Listy vlastnictvi".
+class TFIdentifikaceFrame : public TKXRiiFrame {
+  Q_OBJECT
+
+ public:
+  explicit TFIdentifikaceFrame(QWidget* owner);
+
+  void UpdateFromData(std::uint16_t propertyType, std::uint8_t buildingType, std::uint8_t flag,
+                      std::uint16_t methodologyCode) override;
+
+  // The identification's verified mark and the verify button's text.
+  void SetValidated(bool validated);
+  void KXGroupBox1ChangeData(std::int32_t mode, bool fromLoaded);
+  void FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded);
+  void KXButton1Click();
+  void KXButton4Click();
+
+  TKXPanel *KXPanel1, *KXPanel2, *KXPanel7, *KXPanel8;
+  TKXLabel *KXLabel1, *KXLabel3;
+  TKXGroupBox* KXGroupBox1;
+  TKXRadioButton *KXRadioButton1, *KXRadioButton2, *KXRadioButton3;
+  TKXButton *KXButton1, *KXButton2, *KXButton3, *KXButton6;
+  TFLVKatastrFrame* FLVKatastrFrame1;
+  TFLVNemovitostiFrame* FLVNemovitostiFrame1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildTop();
+  void BuildBottom();
+  void Relayout();
+  TKXDataObject* Record() const;
+  TKXReview* Appraisal();
+  // The sheets edit the first deed again (after the deeds changed).
+  void BindSheets();
+  void SyncObjects(bool withUnitOverview);
+
+  std::uint8_t propertyGroup_ = 0;
+  std::uint8_t layoutType_ = 0;
+  bool relayingOut_ = false;
+};
+
+// The section's factory: TFIdentifikaceFrame, or for an appraisal identified by title deeds of
+// both states the functional-unit identification page that its maker makes.
+TWinControl* CreateIdentificationFrame(TForm* owner, TWinControl* parent);
+
+// The maker of the functional-unit identification page, installed by that page's library
+// (empty: none; until then the page tells the feature is missing).
+using TFcIdentificationMaker = std::function<TWinControl*(TForm* owner, TWinControl* parent)>;
+void InstallFcIdentificationMaker(TFcIdentificationMaker maker);

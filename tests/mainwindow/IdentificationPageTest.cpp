@@ -1,0 +1,79 @@
+#include "app/AllBankReview.h"
+#include "app/AppraisalWindowHooks.h"
+#include "app/mainwindow/window/AppraisalWindowHookup.h"
+#include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/forms/PosudekWindowBuilder.h"
+#include "controls/buttons/KXButton.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "document/options/OptionGroups.h"
+#include "editor/ChapterEditor.h"
+#include "editor/StackDefaultText.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
+#include "identification/forms/FLVNemovitosti.h"
+#include "identification/forms/IdentifikaceFrame.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/forms/texts/TextEditorFrame.h"
+#include "review/model/Posudek.h"
+#include "tests/support/MessageSink.h"
+
+#include <QApplication>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An appraisal of a family house under "Česká komora odhadců majetku" (81), identified by title
+// deeds, on its page "Identifikace nemovité věci" in the window the program installs: the page
+// edits the first deed in the sheets and offers its verification.
+TEST(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets) {
+  MessageSink messages;
+  OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+  InstallAppraisalWindow();
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+  title.SetWord("Typ nemovitosti", 11);
+  title.SetDword("Metodika", 81);
+  TKXDataObject& identification = *review.GetRootData().GetDataObject("Listy vlastnictvi");
+  ApplyMethodologyIdentificationMode(identification, false);
+  review.SetInterfaceContext(11, 0, 81);
+  std::unique_ptr<TKXForm> window(review.CreateDocumentWindow());
+  auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
+  ASSERT_NE(tabs, nullptr);
+  window->resize(1100, 800);
+  window->show();
+  int index = -1;
+  for (int i = 0; i < tabs->TabControl()->count(); ++i)
+    if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Identifikace nemovité věci")) index = i;
+  ASSERT_GE(index, 0);
+  tabs->TabControl()->setCurrentIndex(index);
+  QApplication::processEvents();
+  TFIdentifikaceFrame* page = nullptr;
+  for (TFIdentifikaceFrame* shown : window->findChildren<TFIdentifikaceFrame*>())
+    if (shown->isVisible()) page = shown;
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1);
+  EXPECT_EQ(page->FLVNemovitostiFrame1->GetDataObject(),
+            identification.GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  EXPECT_TRUE(page->FLVNemovitostiFrame1->isVisible());
+  EXPECT_EQ(page->KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
+  EXPECT_TRUE(messages.Shown().empty());
+  window->grab().save("/tmp/identification_page_in_window.png");
+  window.reset();
+  // The program's hooks go as they came.
+  SetAppraisalWindowBuilder(nullptr);
+  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
+                                  AppraisalPageFrame::Protocols, AppraisalPageFrame::Identification})
+    SetAppraisalPageFrame(kind, nullptr);
+  InstallChapterEditorMaker(nullptr);
+  SetStackDefaultTexts(nullptr);
+  TFTextEditorFrame::DetachEditorCommands = nullptr;
+  InstallAppraisalWindowServices(nullptr);
+  FreeOptions();
+}
+
+}  // namespace
