@@ -48,6 +48,7 @@
 #include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
+#include "xmlexport/appraisal/AppraisalXsdVersions.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
@@ -58,6 +59,7 @@ void RegisterClasses() {
   // Before any element table of the XML exports takes its facets from the prototypes.
   InitXsdRestrictions();
   InitXsdDefinitions();
+  InitAppraisalXsdTables();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();
