@@ -12,6 +12,7 @@
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalExportContext.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -89,6 +90,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
     return false;
   }
   target->SetString("TXAVersion", TKXString(RunningVersion().ToString()));
+  ExportHeaderAndParties(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
