@@ -12,6 +12,7 @@
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalExportContext.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/appraisal/ExportFindings.h"
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
@@ -91,6 +92,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   }
   target->SetString("TXAVersion", TKXString(RunningVersion().ToString()));
   ExportHeaderAndParties(context);
+  ExportFindings(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
