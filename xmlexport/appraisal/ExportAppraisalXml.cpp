@@ -14,6 +14,7 @@
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
 #include "xmlexport/appraisal/ExportFindings.h"
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -93,6 +94,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   target->SetString("TXAVersion", TKXString(RunningVersion().ToString()));
   ExportHeaderAndParties(context);
   ExportFindings(context);
+  ExportLocationAndRisks(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
