@@ -9,7 +9,7 @@
 
 namespace {
 
-bool HoldsContent(std::uint8_t kind) { return kind == XSD::ekComplex || kind == XSD::ekList; }
+bool RecordHoldsContent(std::uint8_t kind) { return kind == XSD::ekComplex || kind == XSD::ekList; }
 
 XSD::Element AppraisalEndRecord() {
   XSD::Element end = XSD::kEndRecord;
@@ -22,7 +22,7 @@ XSD::Element AppraisalEndRecord() {
 AppraisalXsdTree::AppraisalXsdTree(std::span<const AppraisalXsdRow> rows) : arrays_(axArrayCount) {
   for (const AppraisalXsdRow& row : rows) {
     if (row.array >= axArrayCount) throw Exception(std::string(row.name) + ": the array of the element is unknown");
-    if (HoldsContent(row.kind) && row.content >= axArrayCount)
+    if (RecordHoldsContent(row.kind) && row.content >= axArrayCount)
       throw Exception(std::string(row.name) + ": the element has no content");
     arrays_[row.array].push_back({Keep(row.name), row.kind, XSD::pnoRestr, Keep(row.source), row.dataType, nullptr,
                                   nullptr, row.occurs, nullptr, KeepLabel(row.caption, row.section)});
@@ -32,7 +32,7 @@ AppraisalXsdTree::AppraisalXsdTree(std::span<const AppraisalXsdRow> rows) : arra
   std::size_t next[axArrayCount] = {};
   for (const AppraisalXsdRow& row : rows) {
     XSD::Element& record = arrays_[row.array][next[row.array]++];
-    if (!HoldsContent(row.kind)) continue;
+    if (!RecordHoldsContent(row.kind)) continue;
     if (arrays_[row.content].size() < 2) throw Exception(std::string(row.name) + ": the element has no content");
     record.content = arrays_[row.content].data();
   }
@@ -52,7 +52,7 @@ std::size_t CountExpandedElements(const XSD::Element* root) {
   std::size_t count = 0;
   for (const XSD::Element* record = root; record && record->name; ++record) {
     ++count;
-    if (HoldsContent(record->kind)) count += CountExpandedElements(static_cast<const XSD::Element*>(record->content));
+    if (RecordHoldsContent(record->kind)) count += CountExpandedElements(static_cast<const XSD::Element*>(record->content));
   }
   return count;
 }
@@ -64,7 +64,7 @@ const XSD::Element* FindUnrestrictedIn(const XSD::Element* array, std::set<const
   for (const XSD::Element* record = array;; ++record) {
     if (record->restriction != XSD::pnoRestr) return record;
     if (!record->name) return nullptr;
-    if (!HoldsContent(record->kind)) continue;
+    if (!RecordHoldsContent(record->kind)) continue;
     if (const XSD::Element* found = FindUnrestrictedIn(static_cast<const XSD::Element*>(record->content), visited))
       return found;
   }

@@ -19,8 +19,8 @@ constexpr std::uint32_t kNoFindingsDword = 4294967295u;
 constexpr std::uint16_t kNoFindingsWord = 65535;
 constexpr std::uint8_t kNoFindingsByte = 255;
 constexpr double kNoFindingsDouble = std::numeric_limits<double>::quiet_NaN();
-constexpr std::int16_t kSubjectUnit = 2003;
-constexpr std::int16_t kSubjectLand = 2004;
+constexpr std::int16_t kFindingsSubjectUnit = 2003;
+constexpr std::int16_t kFindingsSubjectLand = 2004;
 
 // The description, or "Neuvedeno" when the appraisal has none: the XML requires one.
 void ExportDescription(TKXDataObject* findings, const char* from, TKXDataObject* export_, const char* to) {
@@ -66,11 +66,11 @@ std::uint32_t TechnicalStateCode(std::uint8_t state) {
   return state == kNoFindingsByte ? kNoFindingsDword : std::uint32_t(state) + 1;
 }
 
-TKXString YearText(std::uint16_t year) {
+TKXString FindingsYearText(std::uint16_t year) {
   return year == kNoFindingsWord ? TKXString("") : TKXString(std::to_string(year).c_str());
 }
 
-std::uint32_t WordCount(std::uint16_t count) { return count == kNoFindingsWord ? kNoFindingsDword : count; }
+std::uint32_t FindingsWordCount(std::uint16_t count) { return count == kNoFindingsWord ? kNoFindingsDword : count; }
 
 double DeliveredEnergy(TKXDataObject* findings) {
   const double area = findings->GetDouble("Energeticky vztazna plocha");
@@ -129,7 +129,7 @@ void ExportRbCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate
   }
   // A land subject counts as taxonomy criterion 4 in the export; the appraisal keeps its own
   // value, since an export must not change the open appraisal.
-  const std::uint32_t criterion = context.subjectCode == kSubjectLand ? 4 : n->GetDword("Kriterium taxonomie");
+  const std::uint32_t criterion = context.subjectCode == kFindingsSubjectLand ? 4 : n->GetDword("Kriterium taxonomie");
   e->SetDword("KriteriumRekonstrukce", criterion);
   e->SetWord("RokRekonstrukceEUTax", n->GetWord("Rok taxonomie"));
 }
@@ -159,28 +159,28 @@ void ExportEnergyCertificate(TKXDataObject* n, TKXDataObject* e, const Appraisal
 }
 
 void ExportStoreysAndUnits(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
-  if (context.subjectCode != kSubjectUnit) return;
-  e->SetDword("PocetPP", WordCount(n->GetWord("Pocet PP")));
-  e->SetDword("PocetNP", WordCount(n->GetWord("Pocet NP")));
-  e->SetDword("PocetBytovychJednotek", WordCount(n->GetWord("Pocet bytu")));
-  e->SetDword("PocetNebytovychJednotek", WordCount(n->GetWord("Pocet nebytu")));
+  if (context.subjectCode != kFindingsSubjectUnit) return;
+  e->SetDword("PocetPP", FindingsWordCount(n->GetWord("Pocet PP")));
+  e->SetDword("PocetNP", FindingsWordCount(n->GetWord("Pocet NP")));
+  e->SetDword("PocetBytovychJednotek", FindingsWordCount(n->GetWord("Pocet bytu")));
+  e->SetDword("PocetNebytovychJednotek", FindingsWordCount(n->GetWord("Pocet nebytu")));
 }
 
 void ExportHouseAndFlat(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
-  const bool land = context.subjectCode == kSubjectLand;
+  const bool land = context.subjectCode == kFindingsSubjectLand;
   e->SetString("RokKolaudace", land ? TKXString("") : n->GetString("Datum dokonceni"));
   e->SetDword("RekonstrukceDomu", land ? kNoFindingsDword : ReconstructionCode(n->GetDword("Rekonstrukce")));
   e->SetDword("StavebneTechnickyStavDomu", land ? kNoFindingsDword : TechnicalStateCode(n->GetByte("Technicky stav")));
-  e->SetString("RokDilciRekonstrukceDomu", land ? TKXString("") : YearText(n->GetWord("Rok dilci rekonstrukce")));
+  e->SetString("RokDilciRekonstrukceDomu", land ? TKXString("") : FindingsYearText(n->GetWord("Rok dilci rekonstrukce")));
   e->SetString("RokCelkoveRekonstrukceDomu",
-               land ? TKXString("") : YearText(n->GetWord("Rok celkove rekonstrukce")));
+               land ? TKXString("") : FindingsYearText(n->GetWord("Rok celkove rekonstrukce")));
   const bool flat =
-      context.subjectCode == kSubjectUnit || context.propertyType == 83 || context.propertyType == 85;
+      context.subjectCode == kFindingsSubjectUnit || context.propertyType == 83 || context.propertyType == 85;
   e->SetDword("RekonstrukceBytu", flat ? ReconstructionCode(n->GetDword("Rekonstrukce J")) : kNoFindingsDword);
   e->SetDword("StavebneTechnickyStavBytu", flat ? TechnicalStateCode(n->GetByte("Technicky stav J")) : kNoFindingsDword);
-  e->SetString("RokDilciRekonstrukceBytu", flat ? YearText(n->GetWord("Rok dilci rekonstrukce J")) : TKXString(""));
+  e->SetString("RokDilciRekonstrukceBytu", flat ? FindingsYearText(n->GetWord("Rok dilci rekonstrukce J")) : TKXString(""));
   e->SetString("RokCelkoveRekonstrukceBytu",
-               flat ? YearText(n->GetWord("Rok celkove rekonstrukce J")) : TKXString(""));
+               flat ? FindingsYearText(n->GetWord("Rok celkove rekonstrukce J")) : TKXString(""));
 }
 
 void ExportAccessParcels(TKXDataObject* n, TKXDataObject* e) {

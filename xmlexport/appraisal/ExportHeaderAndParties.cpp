@@ -16,11 +16,11 @@ namespace {
 
 constexpr std::uint32_t kNoXmlDword = 4294967295u;
 
-AnsiString TextItem(TKXDataObject* record, const char* path) { return AnsiString(record->GetString(path)); }
+AnsiString HeaderTextItem(TKXDataObject* record, const char* path) { return AnsiString(record->GetString(path)); }
 
 // The bank's number of the appraiser ("Banky"."<bank>.Osobni cislo").
 AnsiString BankNumber(TKXDataObject* banks, const char* bank) {
-  return TextItem(banks, (std::string(bank) + ".Osobni cislo").c_str());
+  return HeaderTextItem(banks, (std::string(bank) + ".Osobni cislo").c_str());
 }
 
 // The RB number carries "S-" in front, unless it holds one already. An empty number stays
@@ -37,7 +37,7 @@ AnsiString AppraiserNumber(const AppraisalExportContext& context, TKXDataObject*
   if (context.methodology == 1001) return BankNumber(banks, "Equabank");
   if (context.methodologyGroup == 3) return RbAppraiserNumber(BankNumber(banks, "RB"));
   if (context.methodology == 1041) return BankNumber(banks, "Airbank");
-  return TextItem(user, "Os cislo");
+  return HeaderTextItem(user, "Os cislo");
 }
 
 // The last characters of a text; empty when it is shorter.
@@ -62,8 +62,8 @@ void ExportAppraiserAndNumber(const AppraisalExportContext& context, TKXDataObje
   target->SetString("ExterniOdhadceKrestni", user->GetString("Znalec.Jmeno"));
   target->SetString("ExterniOdhadcePrijmeni", user->GetString("Znalec.Prijmeni"));
   target->SetString("ExterniOdhadceId", TKXString(AppraiserNumber(context, user, banks)));
-  const AnsiString date = TextItem(context.titlePage, "Datum vyhotoveni");
-  const AnsiString number = TextItem(context.titlePage, "Cislo odhadu");
+  const AnsiString date = HeaderTextItem(context.titlePage, "Datum vyhotoveni");
+  const AnsiString number = HeaderTextItem(context.titlePage, "Cislo odhadu");
   AnsiString appraisalNumber = number;
   if (context.methodology == 25) {
     appraisalNumber = JoinedAppraisalNumber({BankNumber(banks, "CMSS"), LastCharacters(date, 2), number});
@@ -151,10 +151,10 @@ void ExportParty(TKXDataObject* party, const PartySource& source) {
   party->SetString("DIC", source.contacts->GetString(source.taxId));
   party->SetString("Telefon", source.contacts->GetString(source.phone));
   party->SetString("Email", source.contacts->GetString(source.email));
-  party->SetDword("Adresa.CisloPopisne", XmlIntegerOf(TextItem(source.person, source.houseNumber)));
+  party->SetDword("Adresa.CisloPopisne", XmlIntegerOf(HeaderTextItem(source.person, source.houseNumber)));
   party->SetString("Adresa.CisloOrientacni", source.person->GetString(source.orientationNumber));
   party->SetString("Adresa.Obec", source.person->GetString(source.town));
-  party->SetDword("Adresa.PSC", XmlIntegerOf(WithoutBlanks(TextItem(source.person, source.postcode))));
+  party->SetDword("Adresa.PSC", XmlIntegerOf(WithoutBlanks(HeaderTextItem(source.person, source.postcode))));
 }
 
 }  // namespace

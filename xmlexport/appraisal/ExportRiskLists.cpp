@@ -39,13 +39,13 @@ constexpr ExportRiskBit kExportRiskBits[] = {
 };
 
 // A multiple choice keeps one bit per option in its byte.
-constexpr std::size_t kChoiceBits = 8;
+constexpr std::size_t kRiskChoiceBits = 8;
 
-std::uint8_t RiskAnswer(TKXDataObject* risks, const char* answers, std::uint8_t index) {
+std::uint8_t ExportRiskAnswer(TKXDataObject* risks, const char* answers, std::uint8_t index) {
   return risks->GetByte((std::string(answers) + ".%").c_str(), index);
 }
 
-const char* AssessmentWord(std::uint32_t code) {
+const char* RiskAssessmentWord(std::uint32_t code) {
   switch (code) {
     case 1:
       return "NENI_RELEVANTNI";
@@ -69,7 +69,7 @@ void ChoiceRiskItem(TKXDataObject* root, std::uint8_t group, std::uint8_t index,
                     const std::vector<TKXString>& texts, ExportRiskItem& item) {
   item.value = answer;
   const RiskOption* options = FindRiskDefinition(root, group, index);
-  for (std::size_t k = 0; k < kChoiceBits && k < texts.size(); ++k) {
+  for (std::size_t k = 0; k < kRiskChoiceBits && k < texts.size(); ++k) {
     if (!(answer & (1u << k))) continue;
     if (item.produced) item.text += ";";
     item.text += texts[k];
@@ -81,7 +81,7 @@ void ChoiceRiskItem(TKXDataObject* root, std::uint8_t group, std::uint8_t index,
 ExportRiskItem RiskItemOf(TKXDataObject* root, TKXDataObject* risks, std::int16_t methodologyGroup, std::uint8_t group,
                           std::uint8_t index, std::uint8_t kind, const std::vector<TKXString>& texts) {
   ExportRiskItem item;
-  const std::uint8_t answer = RiskAnswer(risks, kExportRiskGroups[group].answers, index);
+  const std::uint8_t answer = ExportRiskAnswer(risks, kExportRiskGroups[group].answers, index);
   if (methodologyGroup == 1 && group == 0 && index == 0 && answer == 2)
     item.value = risks->GetByte("Rizika pravo zavaznost.#0");
   if (kind == rdkPair && answer == 2) item = {item.value, true, texts[kRiskStatementText], true};
@@ -101,9 +101,9 @@ ExportRiskItem RiskItemOf(TKXDataObject* root, TKXDataObject* risks, std::int16_
 
 TKXString AssessmentOf(TKXDataObject* risks, std::int16_t methodologyGroup, std::uint8_t group, std::uint8_t index) {
   if (methodologyGroup != 2 || group != 1) return TKXString("");
-  if (index == 0) return TKXString(AssessmentWord(risks->GetDword("RizikoPovodniZH")));
+  if (index == 0) return TKXString(RiskAssessmentWord(risks->GetDword("RizikoPovodniZH")));
   if (index == 10 || index == 11 || index == 13 || index == 14)
-    return TKXString(AssessmentWord(RiskAnswer(risks, "Rizika misto", index)));
+    return TKXString(RiskAssessmentWord(ExportRiskAnswer(risks, "Rizika misto", index)));
   return TKXString("");
 }
 
@@ -120,9 +120,9 @@ void AppendExportRisk(TKXDataObject* exportRisks, const char* list, std::uint8_t
 }
 
 std::uint32_t RiskClassification(TKXDataObject* risks) {
-  std::uint32_t bits = RiskAnswer(risks, "Rizika misto", 0) >= 8 ? 1u : 0u;
+  std::uint32_t bits = ExportRiskAnswer(risks, "Rizika misto", 0) >= 8 ? 1u : 0u;
   for (const ExportRiskBit& row : kExportRiskBits)
-    if (RiskAnswer(risks, row.answers, row.index) == 2) bits |= 1u << (row.bit - 1);
+    if (ExportRiskAnswer(risks, row.answers, row.index) == 2) bits |= 1u << (row.bit - 1);
   return bits;
 }
 
