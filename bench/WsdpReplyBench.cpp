@@ -46,7 +46,7 @@ void BM_ReadParcelReply(benchmark::State& state) {
   SetSecretStore(&secrets);
   secrets.Write(kWsdpFallbackUserKey, "uzivatel");
   secrets.Write(kWsdpFallbackPasswordKey, "heslo");
-  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", ""},
+  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", "", ""},
                    std::make_shared<WsdpBenchTransport>(ParcelReply(int(state.range(0)))));
   for (auto _ : state) {
     std::vector<ISKNParcelaDef> parcels;

@@ -77,6 +77,11 @@ class TFKatastr {
   int FindSubjects(const TWsdpRequest& request, std::vector<ISKNSubjektDef>& records, int& count,
                    AnsiString& message);
 
+  // The registry's REST record of a unit: a GET of "/api/v1/Jednotky/" and the identifier with the
+  // program's stored key. Raises ENetError (a Czech text) when the identifier is no number, the
+  // key is not stored, the exchange fails or the answer lies outside 2xx.
+  std::string GetUnitFromRestApi(const AnsiString& unitId);
+
   // The report service, with the user's own login. Each operation empties message first and
   // leaves the Czech reason there after a failure; a SOAP fault of the service is quoted.
   //

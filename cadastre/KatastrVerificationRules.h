@@ -17,8 +17,11 @@ class TItemWindow {
   explicit TItemWindow(bool interactive) : open_(interactive) {
     if (open_) KatastrEvalWindow().BeginItems(1);
   }
-  ~TItemWindow() {
+  ~TItemWindow() { Close(); }
+  // Closes the window before the routine ends (a box that follows stands alone).
+  void Close() {
     if (open_) KatastrEvalWindow().EndItems();
+    open_ = false;
   }
   TItemWindow(const TItemWindow&) = delete;
   TItemWindow& operator=(const TItemWindow&) = delete;

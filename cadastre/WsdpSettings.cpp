@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* kWsdpSettingsFile = "/cadastre/wsdp.ini";
 constexpr const char* kCadastreOfficeServer = "https://wsdp.cuzk.cz";
+constexpr const char* kCadastreOfficeRestApi = "https://api-kn.cuzk.cz";
+
+std::string WithoutTrailingSlashes(std::string url) {
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
 
 std::string WsdpSettingText(const QSettings& settings, const char* key) {
   return settings.value(QStringLiteral("WSDP/") + QString::fromLatin1(key)).toString().trimmed().toStdString();
@@ -22,9 +28,10 @@ std::string WsdpSettingText(const QSettings& settings, const char* key) {
 TWsdpSettings ReadWsdpSettings(const AnsiString& path) {
   const QSettings file(QString::fromStdString(NativePath(path)), QSettings::IniFormat);
   TWsdpSettings settings;
-  settings.serverUrl = WsdpSettingText(file, "Server");
-  while (!settings.serverUrl.empty() && settings.serverUrl.back() == '/') settings.serverUrl.pop_back();
+  settings.serverUrl = WithoutTrailingSlashes(WsdpSettingText(file, "Server"));
   if (settings.serverUrl.empty()) settings.serverUrl = kCadastreOfficeServer;
+  settings.restUrl = WithoutTrailingSlashes(WsdpSettingText(file, "RestApi"));
+  if (settings.restUrl.empty()) settings.restUrl = kCadastreOfficeRestApi;
   settings.credentialsUrl = WsdpSettingText(file, "Credentials");
   settings.caFile = WsdpSettingText(file, "CaFile");
   return settings;

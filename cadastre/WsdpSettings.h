@@ -16,6 +16,9 @@ struct TWsdpSettings {
   // A bundle of trusted authorities in place of the system's (a test server's); empty: the
   // system's.
   std::string caFile;
+  // "https://host[:port]" of the registry's REST interface (the units' shares), without a
+  // trailing "/".
+  std::string restUrl;
 };
 
 // The secret-store keys of the account at the credential address and of the fallback login.
@@ -23,9 +26,12 @@ inline constexpr const char* kWsdpCredentialsUserKey = "Cadastre/Credentials use
 inline constexpr const char* kWsdpCredentialsPasswordKey = "Cadastre/Credentials password";
 inline constexpr const char* kWsdpFallbackUserKey = "Cadastre/Fallback user";
 inline constexpr const char* kWsdpFallbackPasswordKey = "Cadastre/Fallback password";
+// The secret-store key of the program's key for the registry's REST interface.
+inline constexpr const char* kKnRestApiKeyKey = "Cadastre/REST API key";
 
-// The settings of a file of that form (group "[WSDP]", keys "Server", "Credentials", "CaFile");
-// missing keys stay empty, a missing server is the cadastre office's own.
+// The settings of a file of that form (group "[WSDP]", keys "Server", "Credentials", "RestApi",
+// "CaFile"); missing keys stay empty, a missing server or REST address is the cadastre office's
+// own.
 TWsdpSettings ReadWsdpSettings(const AnsiString& path);
 // The file that TAXARO_WSDP_SETTINGS names (a trial against a test service), else the shipped
 // file "cadastre/wsdp.ini" (beside the program, else in the source tree of a build).

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 4;
   const long status = TakeSelector(bytes) % 2 ? 500 : 200;
-  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", ""},
+  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", "", ""},
                    std::make_shared<WsdpReportFuzzTransport>(bytes, status));
   AnsiString message;
   switch (selector) {

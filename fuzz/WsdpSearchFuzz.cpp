@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetSecretStore(&secrets);
   secrets.Write(kWsdpFallbackUserKey, "uzivatel");
   secrets.Write(kWsdpFallbackPasswordKey, "heslo");
-  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", ""}, std::make_shared<WsdpSearchFuzzTransport>(bytes));
+  TFKatastr module(TWsdpSettings{"https://wsdp.test", "", "", ""}, std::make_shared<WsdpSearchFuzzTransport>(bytes));
   int count = 0;
   AnsiString message;
   switch (selector) {

@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::array kRealSiteRoots{
     "https://www.cnb.cz",
+    "https://nahlizenidokn.cuzk.cz",
 };
 
 std::array<std::string, kRealSiteRoots.size()>& ReplacedSiteRoots() {

@@ -7,6 +7,8 @@
 enum class OutsideSite {
   // The central bank's site with the yearly exchange-rate files.
   ExchangeRates,
+  // The cadastre office's public viewing application ("Nahlížení do KN").
+  CadastreViewer,
 };
 
 std::string OutsideSiteRoot(OutsideSite site);

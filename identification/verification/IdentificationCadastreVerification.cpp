@@ -10,6 +10,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/records/TitleDeedCodeLists.h"
 #include "identification/search/ItemFinders.h"
+#include "identification/search/ItemSearch.h"
 #include "identification/search/ParcelFinders.h"
 #include "identification/verification/KatastrEvalWindow.h"
 #include "identification/verification/LvCadastreVerification.h"
@@ -158,7 +159,7 @@ class TIdentificationCadastreCheck {
       }
       if (building->GetBool("IsValidated")) LinkVerifiedBuilding(*building, numbered);
       if (ParcelUnderBuilding(identification_, building->GetDword("Index")) == kEmptyDword)
-        Report("Na záložce Identifikace nemovitosti chybí vyplněn pozemek na kterém se nachází stavba"_cp);
+        Report(MissingParcelMessage());
     }
     MarkBuildingsOnParcels();
     if (numberlessCount != 1) return;

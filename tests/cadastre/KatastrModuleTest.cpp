@@ -84,7 +84,7 @@ TEST_F(SharedLoginTest, TheReportLoginIsTheUsersOwnFromTheOptions) {
 
 class CheckResultTest : public ::testing::Test {
  protected:
-  TFKatastr module_{TWsdpSettings{"https://127.0.0.1:1", "", ""}};
+  TFKatastr module_{TWsdpSettings{"https://127.0.0.1:1", "", "", ""}};
   MessageSink boxes_;
   AnsiString message_ = "puvodni";
 };

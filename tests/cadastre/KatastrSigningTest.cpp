@@ -43,7 +43,7 @@ TEST(KatastrSigningTest, SignsTheWholeStreamDetachedAndKeepsItsPosition) {
   SecretStore* previous = SetSecretStore(&secrets);
   secrets.Write(PersonalCertificateSecretKey(thumbprint), "heslo");
 
-  TFKatastr module(TWsdpSettings{"https://127.0.0.1:1", "", ""});
+  TFKatastr module(TWsdpSettings{"https://127.0.0.1:1", "", "", ""});
   TMemoryStream content;
   const std::string document = "%PDF-1.4 posudek";
   content.Write(document.data(), document.size());

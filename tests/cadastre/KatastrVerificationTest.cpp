@@ -5,7 +5,7 @@
 #include "identification/texts/ItemLabels.h"
 #include "identification/records/CadastreCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "tests/cadastre/WsdpFixture.h"
+#include "tests/cadastre/KatastrVerificationFixture.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"
 
@@ -48,52 +48,6 @@ std::string ParcelItem(const std::string& id, const std::string& fields) {
 std::string BuildingItem(const std::string& id, const std::string& number, const std::string& fields) {
   return Element("stavba", Text("idStavby", id) + Text("cisloDomovni", number) + fields);
 }
-
-// The verifiers over a module talking to the test service, with the verification window
-// recording what it is asked.
-class KatastrVerificationTest : public WsdpFixture {
- protected:
-  void SetUp() override {
-    WsdpFixture::SetUp();
-    if (IsSkipped()) return;
-    previousModule_ = InstallKatastrModule(std::move(module_));
-    deed = &lvtest::AddLv(identification, "45", 600016);
-  }
-  void TearDown() override {
-    if (server_->Running()) InstallKatastrModule(std::move(previousModule_));
-    WsdpFixture::TearDown();
-  }
-
-  void AnswerParcels(const std::vector<std::string>& items) {
-    server_->Answer("NajdiParceluRequest", wsdpreply::Search("NajdiParceluResponse", "ParcelaList", items));
-  }
-  void AnswerBuildings(const std::vector<std::string>& items) {
-    server_->Answer("NajdiStavbuRequest", wsdpreply::Search("NajdiStavbuResponse", "StavbaList", items));
-  }
-  TKXDataObject& Parcel(lvtest::Fields fields) { return lvtest::Add(*deed, "Pozemky", fields); }
-  TKXDataObject& Building(lvtest::Fields fields) { return lvtest::Add(*deed, "Stavby", fields); }
-  // The posted values of one search parameter, in request order.
-  static std::vector<std::string> Posted(const std::string& parameter) {
-    std::vector<std::string> values;
-    const std::string open = "<m:" + parameter + ">";
-    for (const std::string& body : server_->Posted()) {
-      const std::size_t at = body.find(open);
-      if (at == std::string::npos) continue;
-      const std::size_t from = at + open.size();
-      values.push_back(body.substr(from, body.find('<', from) - from));
-    }
-    return values;
-  }
-
-  TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
-  TKXDataObject* deed = nullptr;
-  TKatastrServices services;
-  cadastretest::FakeWindow window;
-  AnsiString message;
-
- private:
-  std::unique_ptr<TFKatastr> previousModule_;
-};
 
 TEST_F(KatastrVerificationTest, AOneHitParcelTakesTheRegistrysIdentifiersAndCodeTexts) {
   AnswerParcels({ParcelItem("P7", Text("parcelaType", "PZE") + Text("typZE", "6") + Text("drupozKod", "13") +
@@ -162,8 +116,9 @@ TEST_F(KatastrVerificationTest, SeveralParcelHitsArePickedByTheModesRule) {
     EXPECT_STREQ(parcel.GetString("Id").c_str(), c.taken) << c.name;
     // The user is asked also while the whole identification holds the window open.
     EXPECT_EQ(window.calls.size(), c.choice == TParcelChoice::byUser ? 1u : 0u) << c.name;
-    if (c.outcome != TKnOutcome::found)
+    if (c.outcome != TKnOutcome::found) {
       EXPECT_EQ(message, "Nebyla vybrána žádná parcela - výběr zrušen uživatelem."_cp) << c.name;
+    }
   }
 }
 

@@ -22,6 +22,7 @@ class WsdpFixture : public ::testing::Test {
   void SetUp() override {
     if (!server_->Running()) GTEST_SKIP() << "openssl cannot run a test server here";
     server_->ClearRequests();
+    server_->ClearConditionalAnswers();
     server_->SetCredentials("taxaro", "ucet-heslo", "sdileny:heslo123\r\n");
     secrets_.Write(kWsdpCredentialsUserKey, "taxaro");
     secrets_.Write(kWsdpCredentialsPasswordKey, "ucet-heslo");
@@ -40,6 +41,7 @@ class WsdpFixture : public ::testing::Test {
     settings.serverUrl = server_->ServerUrl();
     settings.credentialsUrl = server_->CredentialsUrl();
     settings.caFile = server_->CaFile();
+    settings.restUrl = server_->ServerUrl();
     return std::make_unique<TFKatastr>(settings);
   }
 

@@ -16,7 +16,7 @@ using lvtest::Add;
 using lvtest::AddLv;
 using lvtest::Label;
 
-const char* const kMissingParcel =
+const char* const kBuildingWithoutParcel =
     "Na záložce Identifikace nemovitosti chybí vyplněn pozemek na kterém se nachází stavba"_cp;
 
 constexpr std::uint32_t kKu100 = 600001;
@@ -66,12 +66,12 @@ TEST_F(ParcelFindersTest, LookupsOfTheDeedsInUseVisitOnlyTheFirstDeedInLvMode0) 
   };
   const Case cases[] = {
       {"by index", FindParcelByIndex, 0, 4, "#4", kUntouched},
-      {"by index on the second deed, mode 0", FindParcelByIndex, 0, 14, "none", kMissingParcel},
+      {"by index on the second deed, mode 0", FindParcelByIndex, 0, 14, "none", kBuildingWithoutParcel},
       {"by index on the second deed, mode 1", FindParcelByIndex, 1, 14, "#14", kUntouched},
       {"under a building: the first parcel", FindParcelOfBuilding, 0, 2, "#4", kUntouched},
-      {"under a building on the second deed, mode 0", FindParcelOfBuilding, 0, 12, "none", kMissingParcel},
+      {"under a building on the second deed, mode 0", FindParcelOfBuilding, 0, 12, "none", kBuildingWithoutParcel},
       {"under a building on the second deed, mode 2", FindParcelOfBuilding, 2, 12, "#14", kUntouched},
-      {"under no building", FindParcelOfBuilding, 2, 99, "none", kMissingParcel},
+      {"under no building", FindParcelOfBuilding, 2, 99, "none", kBuildingWithoutParcel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,10 +100,10 @@ TEST_F(ParcelFindersTest, LookupsOfAListSearchEveryDeedAndReportAMissingList) {
     const char* message;
   };
   const Case cases[] = {
-      {"second deed", Lvs(), 14, "#14", "none", kMissingParcel},
-      {"building on the second deed", Lvs(), 12, "none", "#14", kMissingParcel},
-      {"nothing", Lvs(), 99, "none", "none", kMissingParcel},
-      {"empty list", &empty, 4, "none", "none", kMissingParcel},
+      {"second deed", Lvs(), 14, "#14", "none", kBuildingWithoutParcel},
+      {"building on the second deed", Lvs(), 12, "none", "#14", kBuildingWithoutParcel},
+      {"nothing", Lvs(), 99, "none", "none", kBuildingWithoutParcel},
+      {"empty list", &empty, 4, "none", "none", kBuildingWithoutParcel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,13 +146,13 @@ TEST_F(ParcelFindersTest, ByCadastreIdentifierAnEmptyTextFindsNothing) {
     EXPECT_EQ(Label(FindParcelByKnId(&lv100, c.id)), c.onDeed100);
     AnsiString message = kUntouched;
     EXPECT_EQ(Label(FindParcelByIdReporting(Lvs(), c.id, message)), c.inList);
-    EXPECT_EQ(message, std::string(c.inList) == "none" ? kMissingParcel : kUntouched);
+    EXPECT_EQ(message, std::string(c.inList) == "none" ? kBuildingWithoutParcel : kUntouched);
     for (std::uint8_t mode : {0, 1}) {
       SetLvMode(mode);
       message = kUntouched;
       const char* expected = mode == 0 ? c.inUseMode0 : c.inUseMode1;
       EXPECT_EQ(Label(FindParcelByIdInLvs(&identification, c.id, message)), expected);
-      EXPECT_EQ(message, std::string(expected) == "none" ? kMissingParcel : kUntouched);
+      EXPECT_EQ(message, std::string(expected) == "none" ? kBuildingWithoutParcel : kUntouched);
     }
   }
   EXPECT_EQ(FindParcelById(nullptr, "P1"), nullptr);
@@ -161,7 +161,7 @@ TEST_F(ParcelFindersTest, ByCadastreIdentifierAnEmptyTextFindsNothing) {
   EXPECT_EQ(FindParcelByIdReporting(nullptr, "P1", message), nullptr);
   EXPECT_EQ(message, kNoList);
   EXPECT_EQ(FindParcelByIdReporting(&empty, "P1", message), nullptr);
-  EXPECT_EQ(message, kMissingParcel);
+  EXPECT_EQ(message, kBuildingWithoutParcel);
 }
 
 TEST_F(ParcelFindersTest, ByNumberOnlyOnDeedsInUseOfTheCadastralArea) {
@@ -194,8 +194,8 @@ TEST_F(ParcelFindersTest, CollectingParcelsOfABuildingAppendsReferences) {
   const Case cases[] = {
       {1, "S1", "#4 #5 #15", kUntouched},
       {0, "S1", "#4 #5", kUntouched},
-      {1, "", "", kMissingParcel},
-      {1, "S9", "", kMissingParcel},
+      {1, "", "", kBuildingWithoutParcel},
+      {1, "S9", "", kBuildingWithoutParcel},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.lvMode) + " " + c.buildingId);

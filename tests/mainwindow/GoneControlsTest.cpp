@@ -2,6 +2,7 @@
 // window or page that goes takes its focused control and its attached editor with it, and the
 // commands and hooks that come after find neither.
 #include "WalkGuards.h"
+#include "EventSteps.h"
 #include "WindowCommandsFixture.h"
 
 #include "app/calculatorform/CalcForm.h"
@@ -34,19 +35,8 @@
 
 namespace {
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-// Gives the focus to the widget inside its own window, as a click of the user does.
-void FocusInItsWindow(QWidget* widget) {
-  widget->window()->activateWindow();
-  QApplication::setActiveWindow(widget->window());
-  widget->setFocus(Qt::MouseFocusReason);
-  Settle();
-}
+using mainwindowtest::FocusInItsWindow;
+using mainwindowtest::Settle;
 
 class GoneControlsTest : public WindowCommandsFixture {
  protected:

@@ -4,6 +4,7 @@
 // still running at the end; under the sanitizers it also shows every use of a control, an
 // editor or a window that has gone.
 #include "WalkGuards.h"
+#include "EventSteps.h"
 #include "WindowCommandsFixture.h"
 
 #include "appraisal/forms/PosudekBar.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+using mainwindowtest::Settle;
+
+
 // The methodology a new appraisal is made with, and the title page's first entry of each
 // bank group and the user's own methodology.
 constexpr std::uint32_t kAsMade = 0;
@@ -52,25 +56,6 @@ std::vector<std::uint32_t> WalkedMethodologies() {
     groupStarts = false;
   }
   return codes;
-}
-
-// Lets the events of a step run, deferred deletions included.
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-// Gives the focus to the control as the user's click does: its window comes to the front
-// first, as the window manager brings it back after a modal window closed.
-void FocusInItsWindow(QWidget* control) {
-  QWidget* window = control->window();
-  if (QApplication::activeWindow() != window) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-  }
-  control->setFocus(Qt::TabFocusReason);
-  Settle();
 }
 
 class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamInterface<std::uint32_t> {
@@ -128,7 +113,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       if (!controls[i] || !controls[i]->isVisible() || !controls[i]->isEnabled()) continue;
       Step(where + ", control " + std::to_string(i) + " " + controls[i]->metaObject()->className() + " " +
            controls[i]->objectName().toStdString());
-      FocusInItsWindow(controls[i]);
+      mainwindowtest::FocusInItsWindow(controls[i], Qt::TabFocusReason);
       QWidget* focus = QApplication::focusWidget();
       if (controls[i] && focus && (focus == controls[i] || controls[i]->isAncestorOf(focus))) ++focused;
     }
@@ -243,7 +228,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
         Settle();
         for (QWidget* control : windows[i]->findChildren<QWidget*>())
           if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()) {
-            FocusInItsWindow(control);
+            mainwindowtest::FocusInItsWindow(control, Qt::TabFocusReason);
             break;
           }
         Settle();
@@ -287,7 +272,7 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
   ASSERT_NE(text, nullptr);
   const QPointer<TKXForm> textWindow = text->GetWindow();
   if (TKXRichText* editor = text->EditorRichText()) {
-    FocusInItsWindow(editor->Internal());
+    mainwindowtest::FocusInItsWindow(editor->Internal(), Qt::TabFocusReason);
     QTest::keyClicks(editor->Internal(), "Prohlidka");
   }
   SwitchBetween({first, second, textWindow}, name);

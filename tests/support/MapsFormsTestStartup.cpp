@@ -1,13 +1,20 @@
+#include "core/classes/KXRegistration.h"
+#include "document/records/CommonRecords.h"
+#include "identification/records/TitleDeedClasses.h"
 #include "TestStartup.h"
 
 #include <QApplication>
 
-// The map and lexicon windows are real widgets on the offscreen platform. The application
-// object is never destroyed, as the other forms' tests keep theirs.
+// The map and lexicon windows are real widgets on the offscreen platform; the parcel map moves
+// parcels of title deeds, whose classes are registered. The application object is never
+// destroyed, as the other forms' tests keep theirs.
 void TestStartup() {
   static int argc = 1;
   static char name[] = "taxaro_maps_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);
+  RegisterCoreClasses();
+  RegisterCommonDataClasses();
+  RegisterIdentificationClasses();
 }

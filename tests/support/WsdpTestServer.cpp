@@ -98,6 +98,27 @@ void WsdpTestServer::FailCredentials(int status) {
   credentialsFailure_ = status;
 }
 
+void WsdpTestServer::AnswerWhen(const std::string& requestElement, const std::string& bodyHolds,
+                                const std::string& body) {
+  std::lock_guard lock(mutex_);
+  conditionalAnswers_.push_back({requestElement, bodyHolds, body});
+}
+
+void WsdpTestServer::ClearConditionalAnswers() {
+  std::lock_guard lock(mutex_);
+  conditionalAnswers_.clear();
+}
+
+void WsdpTestServer::SetRestApiKey(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  restApiKey_ = key;
+}
+
+void WsdpTestServer::AnswerUnit(const std::string& unitId, const std::string& body, int status) {
+  std::lock_guard lock(mutex_);
+  units_[unitId] = LocalHttpsServer::Page{body, status, "application/json"};
+}
+
 int WsdpTestServer::CredentialHits() const {
   std::lock_guard lock(mutex_);
   return credentialHits_;
@@ -119,9 +140,19 @@ LocalHttpsServer::Page WsdpTestServer::Respond(const LocalHttpsServer::Request& 
       return {"", 401};
     return {credentialsBody_, 200};
   }
+  static const std::string unitsPath = "/api/v1/Jednotky/";
+  if (request.target.rfind(unitsPath, 0) == 0) {
+    if (restApiKey_.empty() || request.Header("ApiKey") != restApiKey_) return {"", 401};
+    const auto unit = units_.find(request.target.substr(unitsPath.size()));
+    return unit != units_.end() ? unit->second : LocalHttpsServer::Page{"", 404};
+  }
   static const std::regex requestElement(R"(<(?:[A-Za-z0-9_]+:)?([A-Za-z0-9_]+Request)[\s>/])");
   std::smatch match;
-  if (std::regex_search(request.body, match, requestElement))
+  if (std::regex_search(request.body, match, requestElement)) {
+    for (const ConditionalAnswer& answer : conditionalAnswers_)
+      if (answer.requestElement == match[1].str() && request.body.find(answer.bodyHolds) != std::string::npos)
+        return {answer.body, 200};
     if (const auto found = answers_.find(match[1].str()); found != answers_.end()) return found->second;
+  }
   return {wsdpreply::Fault("SOAP-ENV:Client", "Unknown request"), 500};
 }

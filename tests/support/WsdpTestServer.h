@@ -50,17 +50,26 @@ class WsdpTestServer {
 
   bool Running() const { return server_.Running(); }
   std::string CaFile() const { return server_.CaFile(); }
-  // "https://127.0.0.1:<port>"
+  // "https://127.0.0.1:<port>", also the root of the registry's REST interface.
   std::string ServerUrl() const { return server_.Url(""); }
   std::string CredentialsUrl() const { return server_.Url("/login"); }
 
   // The answer to requests with that request element; 500 and a fault for any other.
   void Answer(const std::string& requestElement, const std::string& body, int status = 200);
+  // The answer to requests with that request element whose body holds the text; these go before
+  // the answers of Answer, the first one added first.
+  void AnswerWhen(const std::string& requestElement, const std::string& bodyHolds, const std::string& body);
+  void ClearConditionalAnswers();
   // The account that may fetch the login, and the body served to it.
   void SetCredentials(const std::string& user, const std::string& password, const std::string& body);
   // A status for the login address instead of the login (500: unreachable in effect).
   void FailCredentials(int status);
   int CredentialHits() const;
+
+  // The REST interface: GET "/api/v1/Jednotky/<unitId>" with the header "ApiKey" holding the key
+  // answers the unit's body (JSON); a wrong key gets 401, an unknown unit 404.
+  void SetRestApiKey(const std::string& key);
+  void AnswerUnit(const std::string& unitId, const std::string& body, int status = 200);
 
   std::vector<LocalHttpsServer::Request> Requests() const { return server_.Requests(); }
   // The bodies of the posted requests, in order.
@@ -73,6 +82,14 @@ class WsdpTestServer {
   LocalHttpsServer server_;
   mutable std::mutex mutex_;
   std::map<std::string, LocalHttpsServer::Page> answers_;
+  struct ConditionalAnswer {
+    std::string requestElement;
+    std::string bodyHolds;
+    std::string body;
+  };
+  std::vector<ConditionalAnswer> conditionalAnswers_;
+  std::map<std::string, LocalHttpsServer::Page> units_;
+  std::string restApiKey_;
   std::string credentialsAuthorization_;
   std::string credentialsBody_;
   int credentialsFailure_ = 0;

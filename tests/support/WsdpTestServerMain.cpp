@@ -1,6 +1,8 @@
 // The cadastre's remote-access service on the loopback address for a trial of the running
 // program: every search finds one sample object, every report is ready and costs 50 CZK, and its
-// download is a small PDF. Writes the settings file that points the program at it:
+// download is a small PDF; the REST interface gives the sample unit a share of 1/4 to the key
+// "zkusebniklic" (stored under "Cadastre/REST API key"). Writes the settings file that points
+// the program at it:
 //
 //   taxaro_wsdp_test_server <settings.ini> [seconds]
 //   TAXARO_WSDP_SETTINGS=<settings.ini> ./run.sh
@@ -55,6 +57,8 @@ void ServeSamples(WsdpTestServer& server) {
                                                      Text("ulice", "Dlouhá") + Text("cisloDomovni", "12") +
                                                      Text("obecNazev", "Brno") + Text("psc", "62800") +
                                                      Text("vlastnikTyp", "OFO") + Text("rcZkracene", "700101"))}));
+  server.SetRestApiKey("zkusebniklic");
+  server.AnswerUnit("3001", R"({"data":{"id":3001,"podilNaSpolecnychCastechDomu":{"citatel":1,"jmenovatel":4}}})");
   const std::string report = Text("id", "R-1") + Text("format", "pdf") + Text("stav", "zpracován") +
                              Text("cena", "50") + Text("souborSestavy", "JVBERi0xLjQKJSVFT0YK");
   for (const char* request : {"GenerujLVZjednoduseneRequest", "GenerujVystupZeSbirkyListinRequest",
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
   ServeSamples(server);
   std::ofstream settings(argv[1]);
   settings << "[WSDP]\nServer=" << server.ServerUrl() << "\nCredentials=" << server.CredentialsUrl()
+           << "\nRestApi=" << server.ServerUrl()
            << "\nCaFile=" << server.CaFile() << "\n";
   settings.close();
   std::cout << "serving at " << server.ServerUrl() << "; settings in " << argv[1] << std::endl;

@@ -1,5 +1,10 @@
+#include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/forms/WebDeskDialogs.h"
 
 // The library's entry when the loader maps it: it creates no form and calls nothing of the
-// user interface, it only points the library's own message boxes and file dialog at Qt.
-__attribute__((constructor)) static void StartWebDeskLibrary() { InstallWebDeskDialogs(); }
+// user interface, it only points the library's own message boxes and file dialog at Qt and
+// lets the cadastre steps make the cadastre form when they first need it.
+__attribute__((constructor)) static void StartWebDeskLibrary() {
+  InstallWebDeskDialogs();
+  InstallCadastreForms();
+}

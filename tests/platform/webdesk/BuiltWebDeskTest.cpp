@@ -69,11 +69,12 @@ TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOl
             "přeinstalujte program nebo kontaktujte technickou podporu."_cp);
 }
 
-// The library's own file dialog, answered as a user would: the file typed in and accepted.
+// The library's own file dialog, answered as a user would: the file typed in and accepted. A
+// slow machine may not show it by the first look, so it is looked for until it is there.
 void ChooseInLibrarysDialog(const QString& path) {
-  QTimer::singleShot(50, [path] {
+  QTimer::singleShot(20, [path] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
+    if (!dialog) return ChooseInLibrarysDialog(path);
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
   });
@@ -101,8 +102,10 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {"WebDeskVerze", "ShowBrowser", "OpenPictureEx", "Heic2JPG", "FreeFotoItem", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
-                                          "_FWebDeskKN", "_FCaptcha", "_XLSDM", "_PDFViewer"};
+  const std::set<std::string> expected = {
+      "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
+      "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
+      "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer"};
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
 

@@ -1,0 +1,13 @@
+// Replies of the registry's REST interface for a unit: the share in the common parts is read
+// only with both numbers of at least 1.
+#include "FuzzInput.h"
+
+#include "cadastre/KnRestApi.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::optional<TKnUnitShare> share = ReadUnitShareReply(std::string(BytesOf(data, size)));
+  if (share && (share->numerator < 1 || share->denominator < 1 || share->numerator > 0x7fffffffu ||
+                share->denominator > 0x7fffffffu))
+    Broken("a share outside 1 .. 2^31 - 1");
+  return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class TKXDataObject;
+
+// The three lists of the parcel map, each of the cadastre's parcel identifiers, drawn with the
+// legend "Pozemek v oceňovaném funkčním celku", "Pozemek uvedený na listech vlastnictví" and
+// "Přístupový pozemek".
+struct TParcelMapParcels {
+  std::vector<std::int64_t> unit;
+  std::vector<std::int64_t> deeds;
+  std::vector<std::int64_t> access;
+};
+
+// A parcel's "Id" as a number: 0 for an empty text or one that is not a decimal number.
+std::int64_t ParcelMapId(const char* text);
+
+// The lists of the identification pages' map over the appraisal's root record: every deed of
+// "Listy vlastnictvi.Listy vlastnictvi" gives its parcels with an "Id" (used ones to the unit's
+// list, the others to the deeds' list) and then the parcels of its used units not yet among the
+// unit's; the validated access parcels of "Nalez.Pristupove pozemky" form the third list.
+TParcelMapParcels CollectParcelMapParcels(TKXDataObject& root);
+
+// The "Id"s of the parcels of the root's title deeds: the parcels the map may move.
+std::vector<std::int64_t> DeedParcelIds(TKXDataObject& root);
+
+// Writes "IsUsed" of every deed parcel of the root's title deeds whose "Id" is one of the
+// moved parcels: set when the parcel now stands in the unit's list, cleared otherwise.
+void WriteParcelMoves(TKXDataObject& root, const TParcelMapParcels& parcels, const std::vector<std::int64_t>& moved);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/rtl/files/Stream.h"
+#include "webdesk/cadastre/CadastreBrowser.h"
+#include "webdesk/cadastre/ParkedTargets.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+class TEdgeBrowser;
+
+// The one window of the cadastre automation: the viewing application's pages in the main
+// browser control, above them the progress of an automatic run or the prompt of the
+// electronic-identity log-in, and the manual mode in which the user finishes a failed run and
+// the button fills the records the export parked. Closing it only hides it and stops the run.
+class TFWebDeskKN : public QDialog, public TCadastreBrowser {
+  Q_OBJECT
+
+ public:
+  TFWebDeskKN();
+  ~TFWebDeskKN() override;
+
+  // TCadastreBrowser: the wait primitives and what the log-in changes.
+  int ExecuteScriptWait(const QString& script, QString& answer) override;
+  // The failure text is the caller's words for what failed; the wait does not use it.
+  int NavigateWait(const QString& url, const QString& failureText) override;
+  bool StopRequested() const override { return Cancelled; }
+  void Log(const QString& line) override;
+  void PrepareRun() override;
+  void SetWorkingText(const QString& text) override;
+  bool MainBrowserVisible() const override;
+  void ShowIdentityPrompt() override;
+  void EndIdentityPrompt(bool mainBrowserVisible) override;
+  int LoadCaptcha(TMemoryStream& picture) override;
+  bool AskCaptchaCode() override;
+  QString TypedCaptchaCode() const override { return CaptchaCode; }
+
+  // Manual mode: tells the user the automatic run failed and shows the form modally until the
+  // read button fills the parked targets (true) or the user gives up (false).
+  bool RunManualMode();
+  // The form is going away (DestroyBrowser): hidden, and every wait of a run stops.
+  void Retire();
+
+  // State of the main browser control and of the run.
+  bool Cancelled = false;
+  QString CaptchaCode;
+  QString NavigationError;
+  TMemoryStream MapStream;
+  QString MapFileName;
+  bool Navigating = false;
+  bool ScriptPending = false;
+  QString ScriptResult;
+  TKnParkedTargets Parked;
+
+  QWidget* MsgPanel = nullptr;
+  QLabel* MsgLabel = nullptr;
+  QPushButton* StopButton = nullptr;
+  QWidget* WorkingPanel = nullptr;
+  QLabel* WorkingLabel = nullptr;
+  QProgressBar* WorkingImage = nullptr;
+  QPushButton* StopButton2 = nullptr;
+  QPushButton* VytezitButton = nullptr;
+  QPushButton* StoreMapButton = nullptr;
+  QPlainTextEdit* LVMemo = nullptr;
+  QPlainTextEdit* StoreMapMemo = nullptr;
+  QWidget* LVInfoPanel = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* IdentLabelKU = nullptr;
+  QLabel* IdentLabelKUResult = nullptr;
+  QLabel* IdentLabelLV = nullptr;
+  QLabel* IdentLabelLVResult = nullptr;
+  QLabel* IdentLabelVlastnici = nullptr;
+  QLabel* IdentLabelVlastniciResult = nullptr;
+  QLabel* IdentLabelPozemky = nullptr;
+  QLabel* IdentLabelPozemkyResult = nullptr;
+  QLabel* IdentLabelStavby = nullptr;
+  QLabel* IdentLabelStavbyResult = nullptr;
+  QLabel* IdentLabelJednotky = nullptr;
+  QLabel* IdentLabelJednotkyResult = nullptr;
+  QLabel* IdentLabelPrava = nullptr;
+  QLabel* IdentLabelPravaResult = nullptr;
+  QScrollArea* MainScrollBox = nullptr;
+  TEdgeBrowser* EdgeBrowser1 = nullptr;
+  TEdgeBrowser* EdgeBrowser2 = nullptr;
+  QWidget* DebbugPanel = nullptr;
+  QPlainTextEdit* CmdMemo = nullptr;
+  QPushButton* RunButton = nullptr;
+  QPlainTextEdit* ResultMemo = nullptr;
+
+  void StopClick();
+  void RunButtonClick();
+  void VytezitButtonClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  void BuildMsgPanel();
+  void BuildWorkingPanel();
+  void BuildInfoPanel();
+  void BuildScrollBox();
+  void ConnectBrowsers();
+  // Makes the panel the first of the panels at the top.
+  void PutOnTop(QWidget* panel);
+  void ShowBrowsingControls();
+  void FormClose();
+
+  QVBoxLayout* panels_ = nullptr;
+  // The script whose result ExecuteScriptWait waits for (0: none).
+  int pendingScript_ = 0;
+};
