@@ -48,6 +48,8 @@
 #include "reporting/texts/TextStackItemClass.h"
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
+#include "xmlexport/appraisal/AppraisalExportClasses.h"
+#include "xmlexport/appraisal/AppraisalXsdVersions.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
@@ -58,6 +60,7 @@ void RegisterClasses() {
   // Before any element table of the XML exports takes its facets from the prototypes.
   InitXsdRestrictions();
   InitXsdDefinitions();
+  InitAppraisalXsdTables();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();
@@ -98,6 +101,9 @@ void RegisterClasses() {
   RegisterReportPrepClasses();
   RegisterBankDataClasses();
   RegisterJournalDataClasses();
+  // The appraisal XML's export object holds copies of the appraisal's records, so its classes
+  // come after theirs.
+  RegisterAppraisalExportDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);
@@ -115,6 +121,7 @@ void RegisterClasses() {
 }
 
 void FreeClasses() {
+  UnregisterAppraisalExportDataClasses();
   UnregisterJournalDataClasses();
   TKXRegReviewHierarchy::Clear();
 }

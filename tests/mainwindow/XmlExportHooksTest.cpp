@@ -1,4 +1,5 @@
 #include "app/AllBankReview.h"
+#include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
@@ -17,6 +18,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
+#include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +204,32 @@ TEST_F(XmlExportHooksTest, CodesAreAlwaysTakenAndChoicesAndSpecialTypesWriteNoth
   dataExport.OnExportXSDElement(&dataExport, item, saved);
   EXPECT_TRUE(saved);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) {
+  ASSERT_NE(XmlExportServices(), nullptr);
+  EXPECT_EQ(XmlExportServices()->Exporter(), window->KXXSDExporter1);
+  FileDialogRequest seen;
+  const FileDialogRunner previous = SetFileDialogRunner([&seen](FileDialogRequest& request) {
+    seen = request;
+    request.Chosen = "/tmp/jiny.xml";
+    return true;
+  });
+  AnsiString name = "/tmp/odhad.xml";
+  const bool chosen = XmlExportServices()->ChooseSaveFile("Výstup do XML souboru"_cp, "XML",
+                                                          "Dokument ve formátu XML (*.xml)|*.xml"_cp, name);
+  SetFileDialogRunner(previous);
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(name, "/tmp/jiny.xml");
+  EXPECT_TRUE(seen.Save);
+  EXPECT_TRUE(seen.OverwritePrompt);
+  EXPECT_EQ(seen.Title, QString::fromUtf8("Výstup do XML souboru"));
+  EXPECT_EQ(seen.Filter, QString::fromUtf8("Dokument ve formátu XML (*.xml)|*.xml"));
+  EXPECT_EQ(seen.FileName, QString("/tmp/odhad.xml"));
+  EXPECT_EQ(seen.DefaultSuffix, QString("XML"));
+  // The services go with the window.
+  window.reset();
+  EXPECT_EQ(XmlExportServices(), nullptr);
 }
 
 }  // namespace

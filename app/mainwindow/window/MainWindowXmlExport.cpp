@@ -1,5 +1,6 @@
 #include "MMainWindow.h"
 
+#include "FileDialogs.h"
 #include "MainWindowAppStatus.h"
 
 #include "app/mainwindow/send/XmlExportAnswers.h"
@@ -7,7 +8,9 @@
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
+#include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
 
 #include <QObject>
@@ -16,12 +19,41 @@
 
 namespace {
 
-// Keeps the window's XML writers for as long as the window lives.
+// The window's exporter and save dialog for the appraisal and protocol exports.
+class TMainWindowXmlExportServices : public TXmlExportServices {
+ public:
+  explicit TMainWindowXmlExportServices(TKXXSDExporter& exporter) : exporter_(exporter) {}
+  TKXXSDExporter* Exporter() override { return &exporter_; }
+  bool ChooseSaveFile(const AnsiString& title, const AnsiString& defaultExtension, const AnsiString& filter,
+                      AnsiString& fileName) override {
+    FileDialogRequest request;
+    request.Save = true;
+    request.Title = AnsiToQString(title);
+    request.FileName = AnsiToQString(fileName);
+    request.DefaultSuffix = AnsiToQString(defaultExtension);
+    request.Filter = AnsiToQString(filter);
+    request.OverwritePrompt = true;
+    if (!RunFileDialog(request)) return false;
+    fileName = QStringToAnsi(request.Chosen);
+    return true;
+  }
+
+ private:
+  TKXXSDExporter& exporter_;
+};
+
+// Keeps the window's XML writers for as long as the window lives, and offers the exporter to
+// the exports meanwhile.
 class TXmlExporters : public QObject {
  public:
-  explicit TXmlExporters(QObject* window) : QObject(window) {}
+  explicit TXmlExporters(QObject* window) : QObject(window) { previous_ = InstallXmlExportServices(&services_); }
+  ~TXmlExporters() override { InstallXmlExportServices(previous_); }
   TKXXSDExporter schemaExporter;
   TKXXMLExport dataExport;
+
+ private:
+  TMainWindowXmlExportServices services_{schemaExporter};
+  TXmlExportServices* previous_ = nullptr;
 };
 
 }  // namespace

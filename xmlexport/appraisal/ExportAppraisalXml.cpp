@@ -1,0 +1,103 @@
+#include "xmlexport/appraisal/ExportAppraisalXml.h"
+
+#include "core/TaxaroVersion.h"
+#include "core/classes/KXBasic.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/export/KXXSDExporter.h"
+#include "core/system/KXFiles.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "xmlexport/appraisal/AppraisalExportClasses.h"
+#include "xmlexport/appraisal/AppraisalExportContext.h"
+#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/appraisal/ExportFindings.h"
+#include "xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "xmlexport/appraisal/ExportLocationAndRisks.h"
+#include "xmlexport/appraisal/XmlExportServices.h"
+
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+// The export object with its skeleton; null when there is no memory for it.
+std::unique_ptr<TKXDataClassObject> NewAppraisalExportObject() {
+  try {
+    return std::make_unique<TKXDataClassObject>(&DC_XML_ODHAD);
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox("Není dostatek volné paměti (RAM) pro dočasné uložení exportovaných XML dat"_cp,
+                   "Chyba při práci s pamětí"_cp, MB_OK | MB_ICONWARNING);
+    return nullptr;
+  }
+}
+
+// Names the exported appraisal to the exporter's event handlers for the length of one export.
+class ExportedAppraisalScope {
+ public:
+  ExportedAppraisalScope(TKXXSDExporter& exporter, TKXDataObject* appraisal)
+      : exporter_(exporter), previous_(exporter.ExportedDocument) {
+    exporter_.ExportedDocument = appraisal;
+  }
+  ~ExportedAppraisalScope() { exporter_.ExportedDocument = previous_; }
+  ExportedAppraisalScope(const ExportedAppraisalScope&) = delete;
+  ExportedAppraisalScope& operator=(const ExportedAppraisalScope&) = delete;
+
+ private:
+  TKXXSDExporter& exporter_;
+  TKXDataObject* previous_;
+};
+
+}  // namespace
+
+bool ChooseAppraisalXmlFile(TXmlExportServices& services, bool noOverwriteQuestion, AnsiString& fileName) {
+  if (noOverwriteQuestion || !FileExist(fileName.c_str())) return true;
+  AnsiString question = "Soubor %s již existuje, chcete jej opravdu přepsat?"_cp;
+  question.replace(question.find("%s"), 2, fileName);
+  if (ShowMessageBox(question, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION) == IDYES) return true;
+  return services.ChooseSaveFile("Výstup do XML souboru"_cp, "XML", "Dokument ve formátu XML (*.xml)|*.xml"_cp,
+                                 fileName);
+}
+
+bool WriteAppraisalExport(TKXXSDExporter& exporter, const XSD::Element* tree, TKXDataObject* target,
+                          const AnsiString& fileName) {
+  if (!exporter.ExportToXml(tree, target, false)) {
+    ShowMessageBox(exporter.GetErrors(), "Chyba", MB_OK);
+    return false;
+  }
+  exporter.XMLFileName = fileName;
+  return exporter.GenerateFile();
+}
+
+bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXString fileName, TKXString version,
+                        AnsiString* writtenFileName) {
+  TXmlExportServices* services = XmlExportServices();
+  if (!appraisal || !services || !services->Exporter())
+    throw Exception("ExportAppraisalXml: no appraisal or no exporter installed");
+  AnsiString chosen(fileName.c_str(), fileName.Length());
+  if (!ChooseAppraisalXmlFile(*services, noOverwriteQuestion, chosen)) return false;
+  // The methodology prepares its report data, as for a report; the record it makes is not used.
+  const std::unique_ptr<TKXBasic> reportData(appraisal->PrepareReportData());
+  const std::unique_ptr<TKXDataClassObject> target = NewAppraisalExportObject();
+  if (!target) return false;
+  AppraisalExportContext context = MakeAppraisalExportContext(appraisal, target.get());
+  target->SetString("XSDVersion", version);
+  const std::string_view versionText(version.c_str(), version.Length());
+  context.tree = FindAppraisalXsdRoot(versionText);
+  if (!context.tree) {
+    ShowMessageBox("Není k dispozici XSD definice pro verzi "_cp + std::string(versionText) + ".", "Chyba",
+                   MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  target->SetString("TXAVersion", TKXString(RunningVersion().ToString()));
+  ExportHeaderAndParties(context);
+  ExportFindings(context);
+  ExportLocationAndRisks(context);
+  TKXXSDExporter& exporter = *services->Exporter();
+  const ExportedAppraisalScope exported(exporter, context.data);
+  if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
+  if (writtenFileName) *writtenFileName = chosen;
+  return true;
+}
