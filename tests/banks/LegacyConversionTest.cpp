@@ -67,7 +67,7 @@ legacywriter::Record SporitelnaRoot() {
   return legacywriter::Record("DC_REVIEW_DATA")
       .Dword("Metodika", 2816)
       .String("Cislo odhadu", "17/2008")
-      .RichText("Situace 1", "{\\rtf1 Mistopis}")
+      .RichText("Zduvodneni ceny", "{\\rtf1 Zduvodneni}")
       .ByteArray("Rizika misto", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
       .List("Protokoly", {protocol, protocol})
       .Bundle("Objects", legacywriter::BundleForm({{"TKXObject", SporitelnaBuilding(1)}}));
@@ -184,9 +184,9 @@ TEST_F(LegacyConversionTest, SporitelnaFileConvertsIntoTheGeneralMethodology) {
   TKXDataClassObject& root = review->GetRootData();
   EXPECT_EQ(root.GetDword("Titulni strana.Metodika"), 11u);
   EXPECT_EQ(root.GetString("Titulni strana.Cislo odhadu"), "17/2008");
-  TWPRtfStorage* situation = root.GetRichText("Nalez.Mistopis TXT");
-  ASSERT_NE(situation, nullptr);
-  EXPECT_NE(std::string(situation->GetRtfText()->GetRtf()).find("Mistopis"), std::string::npos);
+  TWPRtfStorage* reasons = root.GetRichText("Rekapitulace.Zduvodneni ceny");
+  ASSERT_NE(reasons, nullptr);
+  EXPECT_NE(std::string(reasons->GetRtfText()->GetRtf()).find("Zduvodneni"), std::string::npos);
   // An array keeps as many elements as the new item holds.
   EXPECT_EQ(root.GetByte("Rizika.Rizika misto.#0"), 1);
   EXPECT_EQ(root.GetByte("Rizika.Rizika misto.#17"), 18);
@@ -212,6 +212,57 @@ TEST_F(LegacyConversionTest, SporitelnaFileConvertsIntoTheGeneralMethodology) {
   EXPECT_DOUBLE_EQ(cost.GetDouble("Jednotkova cena"), 4200.0);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(std::string(messages.Shown()[0].caption), "Informace"_cp);
+}
+
+// The closing call assembles the findings' texts from the leftovers, marks the building's data
+// with the construction and heating, takes over the prices and names the title deeds.
+TEST_F(LegacyConversionTest, SporitelnaClosingTakesOverTheLeftovers) {
+  const legacywriter::Record deed = legacywriter::Record("DC_LV").String("Název"_cp, "LV 512");
+  const legacywriter::Record root = SporitelnaRoot()
+                                        .RichText("Situace 2", "{\\rtf1 Druha}")
+                                        .RichText("Situace 3", "{\\rtf1 Treti}")
+                                        .RichText("Popis staveb 2", "{\\rtf1 Stavby}")
+                                        .Dword("Druh konstrukce", 4)
+                                        .Dword("Konstrukce BS", 5)
+                                        .Dword("Vytapeni", 6)
+                                        .Double("Obvykla cena SS", 2500000.0)
+                                        .Double("Kupni cena", 2300000.0)
+                                        .List("Listy vlastnictvi", {deed});
+  MessageSink messages;
+  const auto review = Open(legacywriter::LegacyFile("REV_SPORITELNA", root, legacywriter::Record("DC_STATIC")));
+  TKXDataClassObject& data = review->GetRootData();
+  EXPECT_EQ(std::string(data.GetRichText("Nalez.Mistopis TXT")->GetRtfText()->GetPlainText()),
+            "Druha\r\nTreti\r\n");
+  EXPECT_EQ(std::string(data.GetRichText("Nalez.Celkovy popis TXT")->GetRtfText()->GetPlainText()),
+            "\r\nStavby\r\n\r\n\r\n\r\n");
+  TKXDataObject* building = review->FindMethodData("SG_OBJEKTY", false);
+  ASSERT_NE(building, nullptr);
+  EXPECT_EQ(building->GetByte("OrigSource"), 0);
+  EXPECT_EQ(building->GetDword("Konstrukcni charakteristika"), 4u);
+  EXPECT_EQ(building->GetDword("Vytapeni"), 6u);
+  EXPECT_DOUBLE_EQ(data.GetDouble("Rekapitulace.Obvykla cena SS"), 2500000.0);
+  EXPECT_DOUBLE_EQ(data.GetDouble("Rekapitulace.Kupni cena"), 2300000.0);
+  EXPECT_EQ(data.GetString("Listy vlastnictvi.Nazev"), "LV 512");
+}
+
+// The general hook joins its own texts and names the deeds by "LV"; prices and methods it
+// leaves alone.
+TEST_F(LegacyConversionTest, GeneralClosingJoinsItsOwnTexts) {
+  const legacywriter::Record deed = legacywriter::Record("DC_LV").String("LV", "LV 77");
+  const legacywriter::Record root = legacywriter::Record("DC_REVIEW_DATA")
+                                        .RichText("Podklady txt", "{\\rtf1 Podklady}")
+                                        .RichText("Situace 1", "{\\rtf1 Mistopis}")
+                                        .RichText("Celkový popis"_cp, "{\\rtf1 Popis}")
+                                        .Double("Obvykla cena SS", 100.0)
+                                        .List("Listy vlastnictvi", {deed});
+  MessageSink messages;
+  const auto review = Open(legacywriter::LegacyFile("REV_VYHLASKA178", root, legacywriter::Record("DC_STATIC")));
+  TKXDataClassObject& data = review->GetRootData();
+  EXPECT_EQ(std::string(data.GetRichText("Nalez.Mistopis TXT")->GetRtfText()->GetPlainText()),
+            "Podklady\r\nMistopis\r\n");
+  EXPECT_EQ(std::string(data.GetRichText("Nalez.Celkovy popis TXT")->GetRtfText()->GetPlainText()), "Popis\r\n");
+  EXPECT_TRUE(std::isnan(data.GetDouble("Rekapitulace.Obvykla cena SS")));
+  EXPECT_EQ(data.GetString("Listy vlastnictvi.Nazev"), "LV 77");
 }
 
 // Max banka's files of method version 1 store the bool after the descriptor code.
