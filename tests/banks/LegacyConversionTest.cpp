@@ -10,6 +10,8 @@
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/records/AllBankRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
+#include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
@@ -86,7 +88,10 @@ class LegacyConversionTest : public testing::Test {
     methodology->sections = {
         Section("ObjektyAll", "SG_OBJEKTY", "VecnaHodnota", "Vecna THU", 3, &DC_VECNA_THU, &DC_VECNA_THU_V),
         Section("PorovnaniAll", "SG_POROVNANI", "PorovnavaciTrh", "POROVNAVACI_HODNOTA_VAR", 0, &DC_POROVNAVACI_TRH,
-                &DC_POROVNAVACI_TRH_V)};
+                &DC_POROVNAVACI_TRH_V),
+        Section("PozemkyAll", "SG_POZEMKY", "PozemkyTrh", "Pozemky PM", 0, &DC_POZEMKY_PM, &DC_POZEMKY_PM_V),
+        Section("VynosovaAll", "SG_VYNOSY", "VynosTrh", "VYNOSOVA_HODNOTA_VAR0", 0, &DC_VYNOSOVA_TRH,
+                &DC_VYNOSOVA_TRH_V)};
     general = methodology;
   }
 
@@ -318,14 +323,15 @@ TEST_F(LegacyConversionTest, HbGroupFileReadsItsTitleDeedBlock) {
   for (bool future : {false, true})
     for (std::uint16_t i = 0; i < review->Objects(future)->GetCount(); ++i) {
       TKXObject& building = ObjectAt(*review, future, i);
+      // The closing step adds the land objects of the title deeds.
+      if (std::string(building.GetSection()->name) != "ObjektyAll") continue;
       uids.push_back(building.GetData().GetDword("UID"));
-      EXPECT_STREQ(building.GetSection()->name, "ObjektyAll");
       TKXDataClassObject& values = building.GetMethod(0)->GetData();
       EXPECT_DOUBLE_EQ(values.GetDouble("Obestaveny prostor"), 512.5);
       EXPECT_EQ(values.GetDword("IdxStavbaLV"), 4u);
     }
   EXPECT_EQ(uids, (std::vector<std::uint32_t>{5, 6, 7}));
-  EXPECT_EQ(data.GetDword("Object UID"), 8u);
+  EXPECT_GE(data.GetDword("Object UID"), 8u);
 
   // A list flag of a form this format does not read stops the conversion, with the objects
   // bound all the same.
@@ -334,6 +340,70 @@ TEST_F(LegacyConversionTest, HbGroupFileReadsItsTitleDeedBlock) {
   EXPECT_EQ(stopped->GetRootData().GetList("Listy vlastnictvi.Listy vlastnictvi")->GetCount(), 0);
   EXPECT_NE(ObjectAt(*stopped, false, 0).GetSection(), nullptr);
   EXPECT_NE(ObjectAt(*stopped, true, 0).GetSection(), nullptr);
+}
+
+// The HB group's hook renumbers the methodology and the property type, turns the old findings,
+// state and reconstruction codes into the present ones, builds the land's connections and puts
+// the old yield data into a yield object of its own.
+TEST_F(LegacyConversionTest, HbGroupClosingTurnsTheOldFormsIntoPresentOnes) {
+  const legacywriter::Record additional = legacywriter::Record("DC_HB_ADDITIONAL")
+                                              .Byte("Stav stavby", 3)
+                                              .Dword("Druh rekonstrukce", 1)
+                                              .Dword("Rekonstrukce stavby", 5)
+                                              .Word("Rekonstrukce stavby rok", 2005)
+                                              .Dword("Druh rekonstrukce J", 0)
+                                              .Word("Počet NP podlaží"_cp, 2);
+  const legacywriter::Record cost = legacywriter::Record("DC_BUDOVA_A_HALA").Sub("AdditionalHB", additional);
+  const std::string methods =
+      legacywriter::BundleForm({{"TKXMethod", legacywriter::MethodForm(2, "HBOb", "Hala HSK", cost)}});
+  const std::string building =
+      legacywriter::ObjectForm(legacywriter::Record("DC_OBJECT").String("Section id", "ObjektyHB"), methods);
+  const legacywriter::Record findings = legacywriter::Record("DC_HB_NALEZ")
+                                            .Byte("DostupnostPesky", 3)
+                                            .Byte("DostupnostAutem", 3)
+                                            .Dword("Poloha v obci kód"_cp, 9)
+                                            .Byte("Okolí nemovitosti kód"_cp, 7)
+                                            .String("RPZ", "3");
+  const legacywriter::Record land = legacywriter::Record("DC_HB_OCENENI_POZEMEK")
+                                        .Bool("Elektřina"_cp, true)
+                                        .Bool("Vodovod vlastní"_cp, true)
+                                        .Bool("Kabel BS", true);
+  const legacywriter::Record yield = legacywriter::Record("DC_HB_VYNOS").Double("Hrubý výnos"_cp, 360000.0);
+  const legacywriter::Record root = legacywriter::Record("DC_HB_ODHAD")
+                                        .Dword("Metodika", 1026)
+                                        .Word("Typ nemovitosti", 75)
+                                        .Dword("Object UID", 3)
+                                        .Sub("Místopis a rizika"_cp, findings)
+                                        .Sub("Ocenění pozemku"_cp, land)
+                                        .Bool("Is Výnosová metoda"_cp, true)
+                                        .Sub("Výnosová metoda"_cp, yield)
+                                        .Bundle("Objects", legacywriter::BundleForm({{"TKXObject", building}}));
+  const legacywriter::Record deed = legacywriter::Record("DC_PART").Byte("Region", 3);
+  MessageSink messages;
+  const auto review = Open(
+      legacywriter::LegacyFile("REV_CSOB", root, legacywriter::Record("DC_STATIC"), legacywriter::DeedBlock({deed, deed})));
+  TKXDataClassObject& data = review->GetRootData();
+  EXPECT_EQ(data.GetDword("Titulni strana.Metodika"), 23u);
+  EXPECT_EQ(data.GetWord("Titulni strana.Typ nemovitosti"), 135);
+  EXPECT_EQ(data.GetList("Listy vlastnictvi.Listy vlastnictvi")->GetCount(), 2);
+  EXPECT_EQ(data.GetByte("Nalez.Druh dopravy"), 27);
+  EXPECT_EQ(data.GetDword("Nalez.Poloha v obci"), 32u);
+  EXPECT_EQ(data.GetByte("Nalez.Druh polohy"), 0);
+  EXPECT_EQ(data.GetByte("Rizika.Rizika misto.#0"), 8);
+  EXPECT_EQ(data.GetByte("Nalez.Technicky stav"), 2);
+  // An unset old state of the unit leaves its state empty, and its reconstruction starts at 0.
+  EXPECT_EQ(data.GetByte("Nalez.Technicky stav J"), 255);
+  EXPECT_EQ(data.GetDword("Nalez.Rekonstrukce"), 22u);
+  EXPECT_EQ(data.GetDword("Nalez.Rekonstrukce J"), 0u);
+  EXPECT_EQ(data.GetWord("Nalez.Rok celkove rekonstrukce"), 2005);
+  EXPECT_EQ(data.GetWord("Nalez.Pocet NP"), 2);
+  EXPECT_EQ(data.GetDword("Nalez.Druh pripojky"), 8193u);
+  EXPECT_EQ(data.GetDword("Nalez.Druh pripojky BS"), 16u);
+  TKXDataObject* yieldData = review->FindMethodData("SG_VYNOSY", false);
+  ASSERT_NE(yieldData, nullptr);
+  EXPECT_DOUBLE_EQ(yieldData->GetDouble("Prijmy celkem"), 360000.0);
+  EXPECT_NE(review->FindMethodData("SG_VYNOSY", true), nullptr);
+  EXPECT_EQ(review->FindMethodData("SG_OBJEKTY", false)->GetByte("OrigSource"), 0);
 }
 
 // Only a regular file of the ".log" name goes; a link and what it points to stay.

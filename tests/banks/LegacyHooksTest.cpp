@@ -1,3 +1,4 @@
+#include "banks/legacy/HbGroupHook.h"
 #include "banks/legacy/LegacyHooks.h"
 #include "banks/legacy/LegacyMethodologyTable.h"
 #include "core/classes/KXVariant.h"
@@ -56,6 +57,13 @@ TEST(LegacyHooksTest, CodesAreRenumberedByTheHooksTables) {
       {"Sporitelna old construction 0", SporitelnaReviewHook, "DC_VYBAVENI_ITEM", "Konstrukce", 0, 1},
       {"empty construction", SporitelnaReviewHook, "DC_VYBAVENI_ITEM", "Konstrukce", 255, 255},
       {"construction elsewhere", BrandhofReviewHook, "DC_VYBAVENI_ITEM", "Konstrukce", 26, 26},
+      {"HB methodology 1033", HbGroupReviewHook, "DC_HB_ODHAD", "Metodika", 1033, 25},
+      {"HB methodology 1026", HbGroupReviewHook, "DC_HB_ODHAD", "Metodika", 1026, 23},
+      {"HB methodology 1030", HbGroupReviewHook, "DC_HB_ODHAD", "Metodika", 1030, 1030},
+      {"HB property 75", HbGroupReviewHook, "DC_HB_ODHAD", "Typ nemovitosti", 75, 135},
+      {"HB property 114", HbGroupReviewHook, "DC_HB_ODHAD", "Typ nemovitosti", 114, 34},
+      {"HB property 33", HbGroupReviewHook, "DC_HB_ODHAD", "Typ nemovitosti", 33, 91},
+      {"HB property elsewhere", HbGroupReviewHook, "DC_REVIEW_DATA", "Typ nemovitosti", 75, 75},
       {"another class", SporitelnaReviewHook, "DC_LV", "Typ nemovitosti", 1031, 1031},
   };
   for (const auto& c : kCases)
