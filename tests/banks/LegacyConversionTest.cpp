@@ -404,6 +404,8 @@ TEST_F(LegacyConversionTest, HbGroupClosingTurnsTheOldFormsIntoPresentOnes) {
   EXPECT_DOUBLE_EQ(yieldData->GetDouble("Prijmy celkem"), 360000.0);
   EXPECT_NE(review->FindMethodData("SG_VYNOSY", true), nullptr);
   EXPECT_EQ(review->FindMethodData("SG_OBJEKTY", false)->GetByte("OrigSource"), 0);
+  // The title deeds' land is kept in step with the land objects.
+  EXPECT_NE(review->FindMethodData("SG_POZEMKY", false), nullptr);
 }
 
 // Only a regular file of the ".log" name goes; a link and what it points to stay.
