@@ -12,6 +12,7 @@
 #include "banks/BhDataClasses.h"
 #include "banks/HbProtocolClasses.h"
 #include "banks/HbSupervisionClasses.h"
+#include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
@@ -115,6 +116,8 @@ void RegisterClasses() {
   SetMethodEntryFunction(PendingMethod::ZSLes, GetZSLesMethod);
   SetMethodEntryFunction(PendingMethod::ZSOstatni, GetZSOstatniMethod);
   BuildAllBankReview();
+  // Appraisals of the older program generation open as appraisals of that methodology.
+  InstallLegacyConverter();
   // Every report and export, with or without the appraisal window, gets the computed cost
   // assessment.
   InstallAppraisalSectionServices();

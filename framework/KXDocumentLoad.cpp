@@ -2,6 +2,7 @@
 
 #include "KXDocumentShell.h"
 
+#include "core/errors/KXAbandonedLoad.h"
 #include "core/errors/KXException.h"
 #include "core/errors/KXExceptionReport.h"
 #include "core/system/KXFiles.h"
@@ -86,6 +87,8 @@ bool TKXDocument::ReadFromFile(const TKXString& name) {
     window_ = CreateDocumentWindow();
     loaded = true;
     RegisterAndShowWindow();
+  } catch (const EKXAbandonedLoad&) {
+    if (!loaded) fileStream_.reset();
   } catch (...) {
     ShowCurrentLoadFailure();
     if (!loaded) fileStream_.reset();
@@ -102,7 +105,9 @@ void TKXDocument::LoadBody() {
     fileStream_ = std::make_unique<TFileStream>(AnsiString(fileName_), fmOpenRead | fmShareDenyNone);
   }
   Read(fileStream_.get());
-  if (readOnly_) fileStream_.reset();
+  // A document that reading left without a name (one converted from an older format) is a new
+  // one and holds no file.
+  if (readOnly_ || fileName_.IsEmpty()) fileStream_.reset();
 }
 
 void TKXDocument::RegisterAndShowWindow() {

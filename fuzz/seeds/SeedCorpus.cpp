@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     WriteTextSeeds(corpus, sourceTree);
     WriteSettingsSeeds(corpus);
     WriteAppraisalSeeds(corpus);
+    WriteLegacyAppraisalSeeds(corpus);
     WriteShellSeeds(corpus, sourceTree);
     WriteProfileSeeds(corpus);
     WriteSheetSeeds(corpus);

@@ -23,6 +23,8 @@ void WriteValueSeeds(const std::filesystem::path& corpus);
 void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteSettingsSeeds(const std::filesystem::path& corpus);
 void WriteAppraisalSeeds(const std::filesystem::path& corpus);
+// Appraisals of the older program generation.
+void WriteLegacyAppraisalSeeds(const std::filesystem::path& corpus);
 void WriteShellSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 void WriteProfileSeeds(const std::filesystem::path& corpus);
 void WriteSheetSeeds(const std::filesystem::path& corpus);

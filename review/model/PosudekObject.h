@@ -76,6 +76,7 @@ class TKXObject : public TKXBasic {
   void SetDocument(TKXReview* document);
   TKXMSection* GetSection() const { return section_; }
   std::uint8_t GetStoredByte() const { return storedByte_; }
+  void SetStoredByte(std::uint8_t storedByte) { storedByte_ = storedByte; }
 
  private:
   // Makes the object the owner of every method in "Methods" and gives them its document.

@@ -180,11 +180,14 @@ TEST_F(AppraisalFileTest, EveryRefusalNamesWhatIsWrongWithTheFile) {
   AddObject("SG_OBJEKTY", false, "Dům"_cp);
   const AnsiString saved = WrittenReview(document);
   ASSERT_EQ(saved.substr(32, 12), "REV_ALL_BANK");
+  // Without a converter the older series is refused by the reader itself.
+  const TKXLegacyConverter converter = SetLegacyConverter(nullptr);
   for (const CraftedFile& file : kFiles) {
     AnsiString bytes = saved;
     file.craft(bytes);
     EXPECT_EQ(Refusal(bytes), file.message) << file.name;
   }
+  SetLegacyConverter(converter);
 }
 
 TStream* convertedStream = nullptr;

@@ -11,6 +11,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/overview/CollateralSuitability.h"
 #include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AllBankRecords.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
 #include "document/records/CommonRecords.h"
@@ -20,6 +21,7 @@
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
+#include "methods/comparison/MarketComparisonClasses.h"
 #include "review/model/ReviewClasses.h"
 #include "TestStartup.h"
 
@@ -44,9 +46,12 @@ void TestStartup() {
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
   RegisterLandComparisonClasses();
+  RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
   RegisterHbSupervisionClasses();
   RegisterHbProtocolClasses();
+  // The general methodology's root record, into which older appraisals are converted.
+  RegisterAllBankDataClasses();
   RegisterBankDataClasses();
 }

@@ -1,0 +1,28 @@
+// Appraisal files of the older program generation, read through the appraisal reader into the
+// converter that the start-up installed. A converted appraisal is an ordinary one: what it
+// writes, the program opens again.
+#include "FuzzInput.h"
+
+#include "platform/rtl/files/Stream.h"
+#include "review/model/Posudek.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TMemoryStream stream;
+  Fill(stream, BytesOf(data, size));
+  TKXReview review;
+  try {
+    review.Read(&stream);
+  } catch (const Exception&) {
+    return 0;
+  }
+  TMemoryStream written;
+  review.Write(&written);
+  written.SetPosition(0);
+  TKXReview reread;
+  try {
+    reread.Read(&written);
+  } catch (const Exception&) {
+    Broken("the converted appraisal cannot be opened once saved");
+  }
+  return 0;
+}
