@@ -10,6 +10,7 @@
 #include "MainWindowReportOutput.h"
 #include "ProfileManagerServices.h"
 #include "ProgramTextStack.h"
+#include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
 
 #include "app/options/OptionsServices.h"
@@ -102,6 +103,7 @@ void InstallMainWindowServices() {
   InstallRentRollCurrencyForm();
   InstallAttachmentFrameServices();
   InstallKatastrEvalForm();
+  InstallProtocolDocumentWindowServices();
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
@@ -137,6 +139,7 @@ void RemoveMainWindowServices() {
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
   RemoveProfileManagerServices();
+  RemoveProtocolDocumentWindowServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
 }
