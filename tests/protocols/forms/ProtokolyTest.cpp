@@ -58,7 +58,8 @@ class ProtokolyTest : public protocoltest::ProtocolAppraisalFixture {
     Root().SetWord("Titulni strana.Typ nemovitosti", 11);
     Root().SetByte("Posouzeni nakladu.Typ konstrukce", 0);
     previousOpener = SetProtocolEditorOpener([this](TKXDataObject& protocol, std::uint16_t methodology,
-                                                    std::uint16_t propertyType, TProtocolRowRefresh refreshRow) {
+                                                    std::uint16_t propertyType, TKXReview&, TKXForm*,
+                                                    TProtocolRowRefresh refreshRow) {
       opened.push_back({&protocol, methodology, propertyType, std::move(refreshRow)});
     });
   }
