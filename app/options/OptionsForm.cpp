@@ -4,6 +4,7 @@
 #include "app/options/CalculationOptionsFrames.h"
 #include "app/options/CommunicationOptionsFrame.h"
 #include "app/options/IdentityOptionsFrames.h"
+#include "app/options/JournalOptionsFrame.h"
 #include "app/options/OptionsPages.h"
 #include "app/options/OptionsSession.h"
 #include "app/options/OtherOptionsFrames.h"
@@ -44,7 +45,7 @@ TOptionsFrame* MakeFrame(int index, QWidget* owner, QWidget* container) {
     case opVypocet: return new TFVypocetOptionsFrame(owner, container);
     case opKomunikace: return new TFKomunikaceOptionsFrame(owner, container);
     case opBrowser: return new TFBrowserOptionsFrame(owner, container);
-    case opZnaleckyDenik: return new TFGroupOptionsFrame(owner, container, "FZDOptionsFrame1", "Znalecky denik");
+    case opZnaleckyDenik: return new TFZDOptionsFrame(owner, container);
     case opDPN: return new TFGroupOptionsFrame(owner, container, "FDPNOptionFrame1", "DPN");
     default: return new TFMetodikyOptionsFrame(owner, container);
   }

@@ -33,7 +33,7 @@ void SetValueTermLabels(ProtocolEditorSetup& setup, std::uint8_t documentType) {
   setup.landPriceLabel = term("<OC> pozemku:");
   setup.propertyPriceLabel = term("Aktuální <oc> nemovité věci:"_cp);
   setup.buildingPriceLabel = term("<OC> hlavní stavby:"_cp);
-  setup.pricesHeading = term("Aktualizace <oclé>");
+  setup.pricesHeading = term("Aktualizace <oclé>"_cp);
   setup.priceWithoutVatLabel = term("Aktuální <oc> nemovité věci (bez DPH):"_cp);
 }
 

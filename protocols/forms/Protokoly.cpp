@@ -2,7 +2,9 @@
 
 #include "protocols/compute/ProtocolCreation.h"
 #include "protocols/forms/ProtocolListRows.h"
+#include "protocols/forms/ProtokolyItem.h"
 
+#include "controls/KXDataObjectLookup.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
@@ -164,8 +166,8 @@ void TFProtokoly::KXDataSeq1CreateInterface(TKXBasic* item) {
   TakeAppraisalPriceIntoProtocol(root, *protocol);
   if (!InstalledProtocolEditorOpener()) return;
   InstalledProtocolEditorOpener()(*protocol, std::uint16_t(root.GetDword("Titulni strana.Metodika")),
-                                  std::uint16_t(root.GetWord("Titulni strana.Typ nemovitosti")),
-                                  ProtocolRowRefresh(KXDataSeq1, protocol));
+                                  std::uint16_t(root.GetWord("Titulni strana.Typ nemovitosti")), *document,
+                                  FindOwnerForm(this), ProtocolRowRefresh(KXDataSeq1, protocol));
 }
 
 void TFProtokoly::KXDataSeq1MoveLine(TListItem* item, int step) {
@@ -178,8 +180,10 @@ void TFProtokoly::KXDataSeq1MoveLine(TListItem* item, int step) {
   KXDataSeq1->SetItemFocused(neighbour);
 }
 
-void TFProtokoly::KXDataSeq1CanDeleteItem(TKXBasic*, bool& canDelete) {
+void TFProtokoly::KXDataSeq1CanDeleteItem(TKXBasic* item, bool& canDelete) {
   canDelete = ShowMessageBox("Opravdu chcete protokol smazat?"_cp, "Dotaz", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // An editor left open would keep editing the deleted record.
+  if (canDelete) CloseProtocolEditorsOf(dynamic_cast<TKXDataObject*>(item));
 }
 
 TWinControl* CreateProtokolyFrame(TForm* owner, TWinControl* parent) {

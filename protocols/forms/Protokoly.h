@@ -9,7 +9,9 @@ class TForm;
 class TKXBasic;
 class TKXDataObject;
 class TKXDataSeq;
+class TKXForm;
 class TKXLabel;
+class TKXReview;
 class TKXList;
 class TListItem;
 class TWinControl;
@@ -62,10 +64,11 @@ class TFProtokoly : public TKXRiiFrame {
 using TProtocolRowRefresh = std::function<void()>;
 
 // Opens a protocol of the list in the protocol editor: the protocol, the appraisal's methodology
-// and property type, and the refresh of its row for when the editor closes. The program installs
-// the editor's window; without one a protocol does not open.
-using TProtocolEditorOpener = std::function<void(TKXDataObject& protocol, std::uint16_t methodology,
-                                                 std::uint16_t propertyType, TProtocolRowRefresh refreshRow)>;
+// and property type, the appraisal and its window, and the refresh of its row for when the
+// editor closes. The program installs the editor's window; without one a protocol does not open.
+using TProtocolEditorOpener =
+    std::function<void(TKXDataObject& protocol, std::uint16_t methodology, std::uint16_t propertyType,
+                       TKXReview& review, TKXForm* appraisalWindow, TProtocolRowRefresh refreshRow)>;
 TProtocolEditorOpener SetProtocolEditorOpener(TProtocolEditorOpener opener);
 
 // The page factory of "Dohlídky".

@@ -22,6 +22,7 @@
 #include "maps/forms/LexikonForm.h"
 #include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
+#include "protocols/forms/ZnaleckyDenikForm.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
@@ -592,7 +593,6 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
     const char* message;
   };
   const Case cases[] = {
-      {"Znalecký deník"_cp, "Znalecký deník není v této instalaci programu k dispozici."_cp},
       {"&Databáze  porovnatelných nemovitostí (DPN)"_cp,
        "Databáze porovnatelných nemovitostí (DPN) není v této instalaci programu k dispozici."_cp},
   };
@@ -606,6 +606,26 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
     EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
   }
   EXPECT_EQ(messages.Shown().size(), std::size(cases));
+}
+
+TEST_F(MainWindowEditingCommandsTest, TheExpertsJournalOpensOnceInTheWorkSpace) {
+  TempDir folder;
+  OptionGroup(ogAdresar)->SetBool("Is userdata manual", true);
+  OptionGroup(ogAdresar)->SetString("Adresar userdata", folder.Path().c_str());
+  QAction* command = Item("Znalecký deník"_cp);
+  ASSERT_NE(command, nullptr);
+  command->setEnabled(true);
+  command->trigger();
+  ASSERT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  auto* journal = qobject_cast<TFZnaleckyDenik*>(window->WorkSpace()->subWindowList().front()->widget());
+  ASSERT_NE(journal, nullptr);
+  EXPECT_EQ(journal->Mode(), 2);
+  command->trigger();
+  EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
+  EXPECT_TRUE(messages.Shown().empty());
+  window->WorkSpace()->subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(OpenJournalWindows().empty());
 }
 
 TEST_F(MainWindowEditingCommandsTest, ACatalogueWindowOpensOnceInTheWorkSpaceWhenTheCatalogueIsThereElseSaysWhy) {

@@ -23,7 +23,9 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
+#include "document/common/ListRecords.h"
 #include "platform/rtl/text/Cp1250.h"
+#include "protocols/document/ProtocolDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/text/WPRichText.h"
@@ -458,6 +460,36 @@ TEST_F(MainWindowReportGenerationTest, TheComparableCardOpensReadOnlyThroughTheI
   EXPECT_EQ(text.substr(0, text.find_last_not_of("\n") + 1),
             "Karta porovnatelné nemovité věci Byt 3+kk\nCena: 3 000 000,- Kč"_cp);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// An inspection protocol's document comes from the shipped template "Protokol": in a text window
+// for the appraiser, and as the PDF the banks' senders deliver.
+TEST_F(MainWindowReportGenerationTest, TheProtocolDocumentOpensInATextWindowAndBecomesAPdf) {
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                   {{"Protokol", FileText(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = NewAppraisal("42/2026");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Nazev protokolu", "Zpráva o stavu výstavby"_cp);
+  protocol.SetString("Cislo protokolu", "2");
+  protocol.SetDouble("Rozestavenost", 62.5);
+  OpenProtocolDocument(protocol, review);
+  TKXRichText* editor = ActiveEditor();
+  ASSERT_NE(editor, nullptr);
+  const std::string text = editor->GetPlainText();
+  EXPECT_NE(text.find("Zpráva o stavu výstavby"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("k odhadu č. 42/2026, dohlídka č. 2"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Celková rozestavěnost: 62,50 %"_cp), std::string::npos) << text;
+
+  OptionGroup(ogProgram)->SetByte("Kvalita PDF", 4);
+  ASSERT_TRUE(BuildProtocolPdf(protocol, review, true, dir.File("protokol.pdf").c_str()));
+  EXPECT_EQ(FileText(dir.File("protokol.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(Output().Output.PdfPictureQuality, 10);
+  EXPECT_FALSE(BuildProtocolPdf(protocol, review, true, dir.File("missing/folder/protokol.pdf").c_str()));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text.rfind("Do souboru "_cp, 0), 0u);
+  OptionGroup(ogProgram)->SetByte("Kvalita PDF", 0);
 }
 
 // A comparable window stands in the work space as a child window of the appraisal window

@@ -12,6 +12,7 @@
 #include "editor/ChapterEditor.h"
 #include "editor/StackDefaultText.h"
 #include "protocols/forms/Protokoly.h"
+#include "protocols/forms/ProtokolyItem.h"
 #include "reporting/forms/texts/TextEditorFrame.h"
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
@@ -62,12 +63,21 @@ TEST(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
   EXPECT_EQ(review.GetRootData().GetList("Protokoly")->GetCount(), 1);
   EXPECT_EQ(frame->KXDataSeq1->Count(), 2);
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) window->grab().save("/tmp/protocols_page.png");
+  // The new protocol opens in the protocol editor, shaped for the appraisal's methodology.
+  ASSERT_EQ(OpenProtocolEditors().size(), 1u);
+  TFProtokolyItem* editor = OpenProtocolEditors().front();
+  EXPECT_EQ(editor->windowTitle().toStdString(), "Dohlídka nemovitosti");
+  EXPECT_EQ(editor->GetDataObject(), review.GetRootData().GetList("Protokoly")->GetItem(0));
+  EXPECT_EQ(editor->Setup().methodologyGroup, 1u);
+  if (qEnvironmentVariableIsSet("TAXARO_GRAB")) editor->grab().save("/tmp/protocols_editor.png");
+  delete editor;
   window.reset();
   // The program's hooks go as they came.
   SetAppraisalWindowBuilder(nullptr);
   for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
                                   AppraisalPageFrame::Protocols})
     SetAppraisalPageFrame(kind, nullptr);
+  SetProtocolEditorOpener(nullptr);
   InstallChapterEditorMaker(nullptr);
   SetStackDefaultTexts(nullptr);
   TFTextEditorFrame::DetachEditorCommands = nullptr;

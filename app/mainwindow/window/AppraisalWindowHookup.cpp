@@ -27,6 +27,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/forms/Protokoly.h"
+#include "protocols/forms/ProtokolyItem.h"
 #include "report/engine/KXReporter.h"
 #include "reporting/forms/texts/TextEditorFrame.h"
 #include "reporting/forms/texts/TextEditorFrames.h"
@@ -125,6 +126,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::MethodsText, CreateMethodsTextFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::MarketAnalysisText, CreateMarketAnalysisTextFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Protocols, CreateProtokolyFrame);
+  InstallProtocolEditorWindow();
   InstallChapterEditorFrames();
   TFTextEditorFrame::DetachEditorCommands = [](TKXRichText* editor) {
     if (FMainWindow && FMainWindow->EditorRichText && FMainWindow->EditorRichText->RichText() == editor)

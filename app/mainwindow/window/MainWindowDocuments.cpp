@@ -21,6 +21,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "protocols/forms/ZnaleckyDenikForm.h"
 #include "review/model/Posudek.h"
 #include "shell/forms/ControlServices.h"
 
@@ -50,6 +51,13 @@ TKXDocument* CreateDocumentOfClass(const char* className) {
   auto* document = dynamic_cast<TKXDocument*>(object.get());
   if (document) object.release();
   return document;
+}
+
+// A saved appraisal goes into the expert's journal, its client into the client database, as
+// the journal options say: the save is where the appraisal's number, client and date are
+// final for the moment.
+void RecordSavedAppraisal(TKXDocument* document) {
+  if (auto* review = dynamic_cast<TKXReview*>(document)) UpdateJournalFromSavedAppraisal(review->GetRootData());
 }
 
 }  // namespace
@@ -193,6 +201,7 @@ bool TFMainWindow::SaveDocument(TKXDocument* document) {
   appStatus_->AddMRUItem(document->GetFileName());
   appStatus_->HideMessageWindow();
   appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  RecordSavedAppraisal(document);
   return true;
 }
 
@@ -225,6 +234,7 @@ bool TFMainWindow::WriteDocument(TKXDocument* document, const TKXString& path, c
   appStatus_->AddMRUItem(document->GetFileName());
   appStatus_->HideMessageWindow();
   if (document->GetWindow()) appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  RecordSavedAppraisal(document);
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "protocols/forms/ProtokolyItem.h"
 #include "reporting/forms/contexts/EditorKontextu.h"
 #include "reporting/forms/profiles/Profil.h"
 #include "review/model/Posudek.h"
@@ -82,9 +83,8 @@ void TFMainWindow::BNewProtokolClick() {
   CreateReview(OptionGroup(ogProgram)->GetBool("IsInterni") ? 2 : 3);
 }
 
-// The e-mail command of the open protocol editor; the protocol editor is not part of this
-// program yet, so there is never one open and nothing happens.
-void TFMainWindow::SendProtokolClick() {}
+// Sends from the protocol editor the user works in.
+void TFMainWindow::SendProtokolClick() { SendFromActiveProtocolEditor(); }
 
 void TFMainWindow::Zmnitodhadnaprotokol1Click() {
   auto* review = dynamic_cast<TKXReview*>(appStatus_->GetActiveDocument());

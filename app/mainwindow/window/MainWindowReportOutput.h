@@ -4,9 +4,12 @@
 #include "app/reportoutput/ReportOutput.h"
 #include "app/reportoutput/ReportOutputHost.h"
 
+#include "protocols/document/ProtocolDocument.h"
+
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class TFMainWindow;
 class TKXDataObject;
@@ -46,6 +49,13 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   // "Zobrazit kartu nemovité věci": the comparable's card from the named template over the
   // record, in a new read-only text window.
   void ShowComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record);
+
+  // The inspection protocol's report: written as a PDF with its page, the page options' headers
+  // and footers and the pictures at the JPEG level (1 to 5; none keeps the last quality), or
+  // shown in a new text window that remembers the appraisal.
+  void WriteProtocolPdf(const AnsiString& rtf, const ProtocolPageSetup& page, std::optional<int> jpegLevel,
+                        const AnsiString& file);
+  void ShowProtocolText(const AnsiString& rtf, const ProtocolPageSetup& page, TKXReview& review);
 
   TReportGenerator Generator;
   TReportOutput Output;

@@ -9,7 +9,9 @@
 #include "MainWindowAppStatus.h"
 #include "MainWindowReportOutput.h"
 #include "ProfileManagerServices.h"
+#include "ProgramInitialisation.h"
 #include "ProgramTextStack.h"
+#include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
 
 #include "app/options/OptionsServices.h"
@@ -19,8 +21,10 @@
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
+#include "protocols/forms/ZnaleckyDenikForm.h"
 #include "report/engine/KXReporter.h"
 #include "shell/ApplicationServices.h"
+#include "shell/DataFolders.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,6 +106,14 @@ void InstallMainWindowServices() {
   InstallRentRollCurrencyForm();
   InstallAttachmentFrameServices();
   InstallKatastrEvalForm();
+  InstallProtocolDocumentWindowServices();
+  InstallJournalWindows(
+      [] {
+        AnsiString folder(UserDataDir().c_str());
+        if (folder.empty() || folder[folder.size() - 1] != '/') folder += "/";
+        return folder;
+      },
+      SaveProgramOptions);
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
@@ -137,6 +149,7 @@ void RemoveMainWindowServices() {
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
   RemoveProfileManagerServices();
+  RemoveProtocolDocumentWindowServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
 }

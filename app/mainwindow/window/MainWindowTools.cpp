@@ -15,6 +15,7 @@
 #include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
 #include "methods/cost/forms/URS.h"
+#include "protocols/forms/ZnaleckyDenikForm.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -89,7 +90,7 @@ void TFMainWindow::ConnectToolCommands(const QList<QWidget*>& holders) {
         if (action->text() == AnsiToQString(caption)) connect(action, &QAction::triggered, this, handler);
 }
 
-void TFMainWindow::Znaleckdenk1Click() { ToolMissing("Znalecký deník"_cp); }
+void TFMainWindow::Znaleckdenk1Click() { ShowJournalWindow(); }
 
 void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(FocusedControl.data())); }
 

@@ -1,4 +1,5 @@
 #include "protocols/forms/Protokoly.h"
+#include "protocols/forms/ProtokolyItem.h"
 
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
@@ -14,6 +15,7 @@
 #include "tests/support/MessageSink.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -58,7 +60,8 @@ class ProtokolyTest : public protocoltest::ProtocolAppraisalFixture {
     Root().SetWord("Titulni strana.Typ nemovitosti", 11);
     Root().SetByte("Posouzeni nakladu.Typ konstrukce", 0);
     previousOpener = SetProtocolEditorOpener([this](TKXDataObject& protocol, std::uint16_t methodology,
-                                                    std::uint16_t propertyType, TProtocolRowRefresh refreshRow) {
+                                                    std::uint16_t propertyType, TKXReview&, TKXForm*,
+                                                    TProtocolRowRefresh refreshRow) {
       opened.push_back({&protocol, methodology, propertyType, std::move(refreshRow)});
     });
   }
@@ -237,6 +240,24 @@ TEST_F(ProtokolyTest, DeletingAsksAndOnlyYesRemoves) {
   ASSERT_EQ(Protocols().GetCount(), 1);
   EXPECT_EQ(Number(0), "P-2");
   EXPECT_EQ(frame->KXDataSeq1->Count(), 2);
+}
+
+TEST_F(ProtokolyTest, DeletingAProtocolClosesItsOpenEditorAndTheEditorOpensFromTheList) {
+  AddProtocol("P-1", 10.0);
+  AddProtocol("P-2", 20.0);
+  InstallProtocolEditorWindow();
+  Open();
+  Focus(0);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(OpenProtocolEditors().size(), 1u);
+  QPointer<TFProtokolyItem> editor = OpenProtocolEditors().front();
+  EXPECT_EQ(editor->GetDataObject(), Protocols().GetItem(0));
+  messages.Answer(IDYES);
+  Focus(0);
+  Key(Qt::Key_Delete);
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_EQ(Protocols().GetCount(), 1);
+  EXPECT_EQ(Cell(0, 1), "P-2");
 }
 
 }  // namespace

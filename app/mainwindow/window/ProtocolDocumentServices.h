@@ -1,0 +1,6 @@
+#pragma once
+
+// Gives the inspection protocols' document the main window's report engine, PDF writer and text
+// windows, and takes them away again at shut-down.
+void InstallProtocolDocumentWindowServices();
+void RemoveProtocolDocumentWindowServices();

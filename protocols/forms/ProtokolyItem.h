@@ -1,0 +1,142 @@
+#pragma once
+
+#include "controls/KXForm.h"
+#include "protocols/compute/ProtocolContext.h"
+#include "protocols/editor/ProtocolEditorLayout.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class ProtocolRefresh;
+class TFPrilohy;
+class TKXButton;
+class TKXCheckBox;
+class TKXDoubleEdit;
+class TKXGroupBox;
+class TKXLabel;
+class TKXPageControl;
+class TKXRichText;
+class TKXReview;
+class TKXScrollBox;
+class TKXSelection;
+class TKXSheet;
+class TKXStringEdit;
+class TKXTabSheet;
+class TKXWinControl;
+class TFormRows;
+
+// "Dohlídka nemovitosti": the editor of one construction-progress inspection protocol of an
+// appraisal. Every field is bound to an item of the protocol record (the window's data object);
+// the window shapes itself for the appraisal's methodology and the protocol's type, refuses
+// values its checks reject, and recomputes completion, costs and prices after the user's edits.
+class TFProtokolyItem : public TKXForm {
+  Q_OBJECT
+
+ public:
+  // The protocol record comes through SetNextFormData; the appraisal is the one the window
+  // serves (its root record holds the protocol).
+  TFProtokolyItem(QWidget* owner, TKXReview& review);
+  ~TFProtokolyItem() override;
+
+  // Shapes the window for the appraisal's methodology and property type.
+  void SetupInterface(std::int16_t methodology, std::int16_t propertyType);
+  // The refresh of the list row the protocol was opened from, run when the window closes.
+  void AttachListLine(std::function<void()> refreshRow);
+
+  TKXReview& Review() const { return *review_; }
+  TKXDataObject& Protocol() const { return *GetDataObject(); }
+  const ProtocolEditorSetup& Setup() const { return setup_; }
+
+  // The commands of the buttons.
+  void KXButton1Click();  // "Prohlédnout/Upravit dohlídku"
+  void KXButton3Click();  // "Převzít data z předcházející dohlídky"
+  void KXButton4Click();  // send the protocol
+  void KXButton6Click();  // "Aktualizovat dohlídku podle odhadu"
+  void KXButton10Click();  // "Nastavit rozestavěnost na 100 %"
+
+  // Puts the buttons of a radio group side by side, each of the width, and fits the group.
+  static void CompactChoices(TKXGroupBox* box, int buttonWidth);
+
+  // Controls by their names, for the rules and for tests.
+  QWidget* Panel(const char* name) const;
+  template <typename Control>
+  Control* Find(const char* name) const {
+    return findChild<Control*>(QString::fromLatin1(name));
+  }
+
+  TKXPageControl* KXPageControl1 = nullptr;
+  TKXTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+              *TabSheet5 = nullptr;
+  TKXSheet *KXSheet2 = nullptr, *KXSheet3 = nullptr;
+  TFPrilohy* FPrilohy1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The first page's panels ("Zpráva o stavu stavby").
+  void BuildReportPage();
+  void BuildHeaderPanels(TFormRows& rows, QWidget* column);
+  void BuildPricePanels(TFormRows& rows, QWidget* column);
+  void BuildBudgetPanel(TFormRows& rows, QWidget* column);
+  void BuildStatePanel(TFormRows& rows, QWidget* column);
+  void BuildBankPanels(TFormRows& rows, QWidget* column);
+  void BuildEnergyPanel(TFormRows& rows, QWidget* column);
+  // The other pages.
+  void BuildConstructionPage();
+  void BuildMonitoringPage();
+  void BuildAttachmentsPage();
+  void BindHandlers();
+  void BindSheetHandlers(TKXSheet* sheet, bool main);
+
+  // Applies the rules' answers to the window.
+  void ApplyCreation();
+  void ApplyProtocolType(bool fromLoading);
+  void ApplyBudget(bool fromLoading);
+  void ApplySwitch(const char* item, bool fromLoading);
+  void ApplyEnergyCategory();
+  void StackReportPage();
+  void StackConstructionPage();
+  void StackMonitoringPage(QWidget* column);
+  void ShowPanel(const char* name, bool shown);
+  void SetEditable(const char* name, bool editable);
+  void SetLabel(const char* name, const AnsiString& text);
+  // The fields of the refreshed items show their values again.
+  void ShowRefreshed(const ProtocolRefresh& refresh);
+  void ReloadSheets();
+  void OpenCalendar(const char* edit);
+
+  TKXDoubleEdit* Double(QWidget* parent, const char* name, const char* reference, int decimals, int x, int y,
+                        int width = 130);
+  TKXRichText* Text(TFormRows& rows, const char* name, const char* reference, const char* caption, int height);
+
+  TKXReview* review_;
+  TKXScrollBox* reportScroll_ = nullptr;
+  QWidget* reportColumn_ = nullptr;
+  ProtocolEditorSetup setup_;
+  bool setUp_ = false;
+  ProtocolContext context_;
+  std::uint32_t group_ = 0;
+  // The panels of the first page in the order they stack now.
+  std::vector<const char*> order_;
+  std::function<void()> refreshRow_;
+};
+
+// Opens the protocol of the appraisal in a new editor, registered as a child of the appraisal's
+// window; the refresh runs when the editor closes.
+TFProtokolyItem* OpenProtocolEditor(TKXDataObject& protocol, TKXReview& review, TKXForm* appraisalWindow,
+                                    std::int16_t methodology, std::int16_t propertyType,
+                                    std::function<void()> refreshRow);
+// The editors open now, oldest first.
+std::vector<TFProtokolyItem*> OpenProtocolEditors();
+// Closes every editor of the protocol (before the protocol is deleted).
+void CloseProtocolEditorsOf(const TKXDataObject* protocol);
+// "Výstup → Odeslat protokol": sends from the active editor, or the last one opened.
+void SendFromActiveProtocolEditor();
+// Makes the list of "Dohlídky" open its protocols in the editor.
+void InstallProtocolEditorWindow();

@@ -1,0 +1,272 @@
+#include "protocols/forms/ProtokolyItem.h"
+
+#include "appraisal/forms/AppraisalWindowServices.h"
+#include "appraisal/forms/FormRows.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXGroupBox.h"
+#include "controls/choices/KXSelection.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/panels/KXPageControl.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/text/KXString.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "protocols/send/ProtocolSenders.h"
+#include "review/model/Posudek.h"
+#include "tests/protocols/ProtocolAppraisalFixture.h"
+#include "tests/support/MessageSink.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace protokolyitemtest {
+namespace {
+
+// The main window's commands as the editor switches them.
+class CommandRecorder : public TAppraisalWindowServices {
+ public:
+  void DisableEditorCommands() override {}
+  bool SaveDocument(TKXDocument&) override { return true; }
+  void AskBeforeClosing(TKXForm&, TKXDocument&, bool&) override {}
+  void ShowMainCommand(const char* name, bool shown) override { commands[name] = shown; }
+
+  std::map<std::string, bool> commands;
+};
+
+class ProtokolyItemTest : public protocoltest::ProtocolAppraisalFixture {
+ protected:
+  ProtokolyItemTest() {
+    Root().SetDataClass(&protocoltest::DC_TEST_PROTOCOL_ROOT);
+    Root().SetByte("Druh odhadu", 0);
+    Root().SetDword("Titulni strana.Typ stavby", 2);
+    Root().SetDouble("Rekapitulace.Obvykla cena BS", 4000000.0);
+    previous = InstallAppraisalWindowServices(&recorder);
+  }
+  ~ProtokolyItemTest() override {
+    for (TFProtokolyItem* editor : OpenProtocolEditors()) delete editor;
+    InstallAppraisalWindowServices(previous);
+  }
+
+  TKXDataClassObject& Root() { return review.GetRootData(); }
+  TKXDataObject& NewProtocol() {
+    TKXDataObject& made = *AppendListRecord(&Root(), "Protokoly");
+    made.SetDouble("Obvykla cena B", 4000000.0);
+    made.SetDouble("Obvykla cena pozemku B", 1000000.0);
+    return made;
+  }
+  TFProtokolyItem& Open(TKXDataObject& record, std::int16_t methodology, std::int16_t propertyType = 11) {
+    Root().SetDword("Titulni strana.Metodika", std::uint32_t(methodology));
+    Root().SetWord("Titulni strana.Typ nemovitosti", std::uint16_t(propertyType));
+    TFProtokolyItem* editor =
+        OpenProtocolEditor(record, review, nullptr, methodology, propertyType, [this] { ++refreshed; });
+    QApplication::processEvents();
+    return *editor;
+  }
+  static bool Shown(const TFProtokolyItem& editor, const char* panel) {
+    QWidget* found = editor.Panel(panel);
+    return found && !IsHiddenByRule(found);
+  }
+  // The visible panels of the first page from the top.
+  static std::vector<std::string> Stack(const TFProtokolyItem& editor) {
+    std::vector<std::pair<int, std::string>> placed;
+    for (const char* name : {"KXPanel55", "KXPanel20", "KXPanel1", "KXPanel16", "KXPanel45", "KXPanel42", "KXPanelPENB",
+                             "KXPanel26", "KXPanel52", "KXPanel71", "KXPanel24", "KXPanel22"})
+      if (Shown(editor, name)) placed.emplace_back(editor.Panel(name)->y(), name);
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> names;
+    for (const auto& [y, name] : placed) names.push_back(name);
+    return names;
+  }
+  static bool TabShown(const TFProtokolyItem& editor, QWidget* page) {
+    return editor.KXPageControl1->isTabVisible(editor.KXPageControl1->indexOf(page));
+  }
+  // A choice as the user makes it: the record takes the value and the control reports it.
+  template <typename Control>
+  static void Choose(TFProtokolyItem& editor, const char* name, const char* item, std::uint8_t value) {
+    editor.Protocol().SetByte(item, value);
+    auto* control = editor.Find<Control>(name);
+    control->GetData();
+    control->ChangeData(false);
+  }
+
+  TKXReview review;
+  CommandRecorder recorder;
+  TAppraisalWindowServices* previous = nullptr;
+  MessageSink messages;
+  int refreshed = 0;
+};
+
+TEST_F(ProtokolyItemTest, OpensWithTheReportPagesAndPanelsOfTheTypeAndMethodology) {
+  Root().SetByte("Titulni strana.Typ dokumentu", 2);
+  TFProtokolyItem& editor = Open(NewProtocol(), 11);
+  EXPECT_EQ(editor.windowTitle().toStdString(), "Dohlídka nemovitosti");
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet1));
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet2));
+  EXPECT_FALSE(TabShown(editor, editor.TabSheet3));
+  EXPECT_FALSE(TabShown(editor, editor.TabSheet5));
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet4));
+  // Group 1 offers all four types and the energy certificate.
+  EXPECT_EQ(Stack(editor), (std::vector<std::string>{"KXPanel20", "KXPanel1", "KXPanel16", "KXPanel45", "KXPanel42",
+                                                     "KXPanelPENB", "KXPanel26", "KXPanel71", "KXPanel22"}));
+  EXPECT_STREQ(editor.Protocol().GetString("Nazev protokolu").c_str(), "Zpráva o stavu výstavby"_cp);
+  EXPECT_EQ(editor.Protocol().GetDouble("Obvykla cena stavby B"), 3000000.0);
+  EXPECT_STREQ(editor.Find<TKXButton>("KXButton4")->GetCaption().c_str(), "Vygenerovat protokol pro systém REV"_cp);
+  EXPECT_STREQ(editor.Find<TKXLabel>("KXLabel26")->GetText().c_str(), "Aktualizace obvyklé ceny"_cp);
+  EXPECT_EQ(recorder.commands["SendReview"], false);
+  EXPECT_EQ(recorder.commands["SendProtokol"], false);
+  editor.resize(960, 900);
+  editor.grab().save("/tmp/protokoly-item-report.png");
+  editor.KXPageControl1->setCurrentWidget(editor.TabSheet2);
+  editor.grab().save("/tmp/protokoly-item-constructions.png");
+}
+
+TEST_F(ProtokolyItemTest, AMethodologyWithOneTypeHidesTheChoiceAndTheMortgageBankShowsItsPanelsOnTop) {
+  TKXDataObject& record = NewProtocol();
+  record.SetByte("Typ protokolu", 4);
+  TFProtokolyItem& editor = Open(record, 25);
+  EXPECT_EQ(record.GetByte("Typ protokolu"), 1);
+  EXPECT_FALSE(Shown(editor, "KXPanel1"));
+  EXPECT_EQ(Stack(editor).front(), "KXPanel20");
+  EXPECT_TRUE(Shown(editor, "PanelObjednavka"));
+
+  TFProtokolyItem& other = Open(NewProtocol(), 21);
+  EXPECT_EQ(Stack(other).front(), "KXPanel55");
+  EXPECT_TRUE(Shown(other, "KXPanel58"));
+  EXPECT_FALSE(Shown(other, "PanelObjednavka"));
+  EXPECT_STREQ(other.Find<TKXLabel>("KXStringEdit34RowCaption")->GetText().c_str(), "Hash ID Workflow:");
+}
+
+TEST_F(ProtokolyItemTest, ChangingTheTypeLaysOutTheReportAgain) {
+  TFProtokolyItem& editor = Open(NewProtocol(), 11);
+  Choose<TKXSelection>(editor, "TypProtokolu", "Typ protokolu", 4);
+  EXPECT_EQ(Stack(editor),
+            (std::vector<std::string>{"KXPanel20", "KXPanel1", "KXPanel16", "KXPanel24", "KXPanel26", "KXPanel22"}));
+  // The insurance event's number is a row of the header.
+  EXPECT_TRUE(Shown(editor, "KXPanel5"));
+  EXPECT_TRUE(Shown(editor, "KXPanel70"));
+  EXPECT_FALSE(Shown(editor, "KXPanel64"));
+  EXPECT_FALSE(TabShown(editor, editor.TabSheet2));
+  EXPECT_TRUE(editor.Protocol().GetBool("IsPojistna"));
+  EXPECT_FALSE(editor.Protocol().GetBool("IsVystavba"));
+  EXPECT_STREQ(editor.Protocol().GetString("Nazev protokolu").c_str(), "Protokol o pojistné události"_cp);
+  // Group 1 prices the report of an insurance event.
+  EXPECT_TRUE(Shown(editor, "KXPanel76"));
+
+  Choose<TKXSelection>(editor, "TypProtokolu", "Typ protokolu", 3);
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet3));
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet2));
+  EXPECT_TRUE(Shown(editor, "KXPanel64"));
+  EXPECT_FALSE(Shown(editor, "KXPanel76"));
+  editor.grab().save("/tmp/protokoly-item-type3.png");
+}
+
+TEST_F(ProtokolyItemTest, ChangingTheBudgetShowsTheOriginalCostsAndReturnsThemWhenUndone) {
+  TKXDataObject& record = NewProtocol();
+  record.SetByte("Rozpocet zmenen", 2);
+  record.SetDouble("Naklady", 2000000.0);
+  record.SetDouble("NakladyPH", 1500000.0);
+  TFProtokolyItem& editor = Open(record, 21);
+  EXPECT_FALSE(Shown(editor, "KXPanel44"));
+  Choose<TKXGroupBox>(editor, "KXGroupBox5", "Rozpocet zmenen", 1);
+  EXPECT_TRUE(Shown(editor, "KXPanel44"));
+  EXPECT_STREQ(editor.Find<TKXLabel>("KXLabel001")->GetText().c_str(), "Upravené rozpočtové náklady celkem:"_cp);
+  EXPECT_EQ(record.GetDouble("NakladyPH"), 2000000.0);
+  EXPECT_FALSE(editor.Find<TKXDoubleEdit>("KXDoubleEdit001")->ReadOnly);
+  record.SetDouble("Naklady", 2500000.0);
+  Choose<TKXGroupBox>(editor, "KXGroupBox5", "Rozpocet zmenen", 2);
+  EXPECT_FALSE(Shown(editor, "KXPanel44"));
+  EXPECT_EQ(record.GetDouble("Naklady"), 2000000.0);
+  EXPECT_STREQ(editor.Find<TKXLabel>("KXLabel001")->GetText().c_str(), "Rozpočtové náklady celkem:"_cp);
+  EXPECT_TRUE(editor.Find<TKXDoubleEdit>("KXDoubleEdit001")->ReadOnly);
+}
+
+TEST_F(ProtokolyItemTest, SwitchesGovernTheirFieldsAndTheEnergyCategoryItsRows) {
+  TKXDataObject& record = NewProtocol();
+  record.SetBool("IsAutoProstaveno", true);
+  TFProtokolyItem& editor = Open(record, 11);
+  EXPECT_TRUE(editor.Find<TKXDoubleEdit>("KXDoubleEdit003")->ReadOnly);
+  EXPECT_FALSE(Shown(editor, "KXRichText43Row"));
+  record.SetBool("IsAutoProstaveno", false);
+  editor.Find<TKXCheckBox>("KXCheckBox1")->GetData();
+  editor.Find<TKXCheckBox>("KXCheckBox1")->ChangeData(false);
+  EXPECT_FALSE(editor.Find<TKXDoubleEdit>("KXDoubleEdit003")->ReadOnly);
+  EXPECT_TRUE(Shown(editor, "KXRichText43Row"));
+
+  record.SetDword("Energeticky prukaz", 3);
+  editor.Find<TKXSelection>("KXSelection2")->GetData();
+  editor.Find<TKXSelection>("KXSelection2")->ChangeData(false);
+  EXPECT_TRUE(Shown(editor, "KXPanel95"));
+  EXPECT_TRUE(Shown(editor, "PENBPanel1"));
+  EXPECT_FALSE(Shown(editor, "KXPanel97"));
+  record.SetDword("Energeticky prukaz", 0);
+  editor.Find<TKXSelection>("KXSelection2")->GetData();
+  editor.Find<TKXSelection>("KXSelection2")->ChangeData(false);
+  EXPECT_FALSE(Shown(editor, "KXPanel95"));
+  EXPECT_FALSE(Shown(editor, "PENBPanel1"));
+  EXPECT_TRUE(Shown(editor, "KXPanel97"));
+}
+
+TEST_F(ProtokolyItemTest, FieldsRefuseWhatTheirChecksReject) {
+  TFProtokolyItem& editor = Open(NewProtocol(), 11);
+  auto validate = [&editor](const char* name, const char* value) {
+    TKXStringEdit* edit = editor.Find<TKXStringEdit>(name);
+    TKXString message;
+    bool result = true;
+    edit->OnValidate(edit, value, message, result);
+    return std::pair<bool, std::string>(result, message.c_str());
+  };
+  EXPECT_EQ(validate("KXStringEdit001", "12a").first, false);
+  EXPECT_EQ(validate("KXStringEdit001", "1234").second, std::string("Číslo dohlídky musí být maximálně 3 místné."_cp));
+  EXPECT_TRUE(validate("KXStringEdit001", "007").first);
+  EXPECT_EQ(validate("KXStringEdit39", "a@b.cz;x").first, false);
+
+  editor.Protocol().SetDword("Energeticky prukaz", 3);
+  TKXDoubleEdit* delivered = editor.Find<TKXDoubleEdit>("KXDoubleEdit8");
+  TKXString message;
+  bool result = true;
+  delivered->OnValidate(delivered, 600.0, message, result);
+  EXPECT_FALSE(result);
+  EXPECT_STREQ(message.c_str(), "Celková dodaná energie pro třídu C nesmí přesáhnout 600 kWh/(m2*rok)"_cp);
+  result = true;
+  delivered->OnValidate(delivered, 599.9, message, result);
+  EXPECT_TRUE(result);
+}
+
+TEST_F(ProtokolyItemTest, ClosingRefreshesTheRowAndBringsTheSendCommandBackWithTheLastEditor) {
+  TFProtokolyItem& first = Open(NewProtocol(), 11);
+  TFProtokolyItem& second = Open(NewProtocol(), 11);
+  first.close();
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(recorder.commands["SendReview"], false);
+  second.Find<TKXButton>("KXButton2")->OnClick(nullptr);
+  EXPECT_EQ(refreshed, 2);
+  EXPECT_EQ(recorder.commands["SendReview"], true);
+  EXPECT_EQ(recorder.commands["SendProtokol"], false);
+}
+
+TEST_F(ProtokolyItemTest, DeletingAProtocolClosesItsEditorAndSendingGoesToTheActiveOne) {
+  TKXDataObject& record = NewProtocol();
+  QPointer<TFProtokolyItem> editor = &Open(record, 21);
+  std::vector<TKXDataObject*> sent;
+  SetProtocolSender(TProtocolSender::SendHbProtocol,
+                    [&sent](TKXReview&, TKXDataObject& protocol, TKXForm*) { sent.push_back(&protocol); });
+  SendFromActiveProtocolEditor();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], &record);
+  SetProtocolSender(TProtocolSender::SendHbProtocol, nullptr);
+
+  CloseProtocolEditorsOf(&record);
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(OpenProtocolEditors().empty());
+}
+
+}  // namespace
+}  // namespace protokolyitemtest

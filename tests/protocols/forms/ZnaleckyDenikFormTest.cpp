@@ -1,0 +1,242 @@
+#include "protocols/forms/ZnaleckyDenikForm.h"
+
+#include "controls/choices/KXSelection.h"
+#include "controls/lists/KXListItem.h"
+#include "controls/lists/KXListView.h"
+#include "controls/panels/KXPageControl.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "document/records/AppraisalRecords.h"
+#include "core/data/KXList.h"
+#include "core/time/KXDateTime.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "protocols/forms/JournalDialogs.h"
+#include "protocols/journal/JournalClasses.h"
+#include "protocols/journal/ZnaleckyDenik.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace znaleckydenikformtest {
+namespace {
+
+// The dialogs answer what the test prepares: each gets the record it shows and the result.
+class ZnaleckyDenikFormTest : public testing::Test {
+ protected:
+  ZnaleckyDenikFormTest() {
+    InstallJournalWindows([this] { return AnsiString(dir.Path() + "/"); }, [this] { ++optionsSaved; });
+    previousRunner = SetJournalDialogRunner([this](TKXForm& dialog) {
+      shownDialogs.push_back(dialog.windowTitle().toStdString());
+      dialog.grab().save(QString::fromStdString("/tmp/znalecky-denik-dialog-" + std::to_string(shownDialogs.size()) + ".png"));
+      if (!fill) return int(kJournalDialogCancel);
+      fill(*dialog.GetDataObject());
+      return int(kJournalDialogOk);
+    });
+  }
+  ~ZnaleckyDenikFormTest() override {
+    delete window.data();
+    SetJournalDialogRunner(previousRunner);
+    InstallJournalWindowsRefresh(nullptr);
+    InstallJournalEntryDialog(nullptr);
+    FreeOptions();
+  }
+
+  TFZnaleckyDenik& Open() {
+    window = ShowJournalWindow();
+    QApplication::processEvents();
+    return *window;
+  }
+  static std::string Cell(TKXListView* list, int row, int column) {
+    TListItem* item = list->Item(row);
+    return (column == 0 ? item->Caption() : item->SubItem(column - 1)).toStdString();
+  }
+  void AddEntry(const char* number, std::uint32_t methodology, const char* date, const char* surname) {
+    fill = [=](TKXDataObject& entry) {
+      entry.SetString("Číslo odhadu"_cp, number);
+      entry.SetDword("Metodika", methodology);
+      entry.SetString("Datum provedení"_cp, date);
+      entry.SetString("Objednatel.Prijmeni", surname);
+    };
+    window->AddButtonClick();
+  }
+  static std::string ThisYear() { return std::to_string(Today().DecodeDate().year); }
+
+  TempDir dir;
+  MessageSink messages;
+  QPointer<TFZnaleckyDenik> window;
+  std::function<void(TKXDataObject&)> fill;
+  std::vector<std::string> shownDialogs;
+  TJournalDialogRunner previousRunner;
+  int optionsSaved = 0;
+};
+
+TEST_F(ZnaleckyDenikFormTest, AddingAnEntryShowsItsTextsAtOnceAndCancellingAddsNothing) {
+  TFZnaleckyDenik& journal = Open();
+  EXPECT_EQ(journal.windowTitle().toStdString(), "Znalecký deník");
+  ASSERT_EQ(journal.KXListView3->Count(), 1);
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 0), "Vložte další položku zanleckého deníku");
+  EXPECT_EQ(journal.KXListView3->Lines()->headerItem()->text(5).toStdString(), "Předmět ocenění");
+
+  AddEntry("12/2026", 11, ("3.2." + ThisYear()).c_str(), "Novák"_cp);
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  EXPECT_EQ(shownDialogs[0], "Položka znaleckého deníku");
+  ASSERT_EQ(journal.KXListView3->Count(), 2);
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "12/2026");
+  EXPECT_FALSE(Cell(journal.KXListView3, 0, 0).empty());
+  EXPECT_NE(Cell(journal.KXListView3, 0, 2).find("Novák"), std::string::npos);
+
+  fill = nullptr;
+  journal.AddButtonClick();
+  EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 1);
+  journal.resize(900, 420);
+  journal.grab().save("/tmp/znalecky-denik.png");
+}
+
+TEST_F(ZnaleckyDenikFormTest, EditingChangesTheEntryAndCancellingLeavesIt) {
+  TFZnaleckyDenik& journal = Open();
+  AddEntry("1/2026", 11, "1.1.2026", "Novák"_cp);
+  journal.KXListView3->SetItemFocused(journal.KXListView3->Item(0));
+  fill = [](TKXDataObject& entry) { entry.SetString("Číslo odhadu"_cp, "1A/2026"); };
+  journal.EditButtonClick();
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "1A/2026");
+  fill = nullptr;
+  journal.KXListView3->SetItemFocused(journal.KXListView3->Item(0));
+  journal.KXListView3DblClick();
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "1A/2026");
+  EXPECT_EQ(shownDialogs.size(), 3u);
+}
+
+TEST_F(ZnaleckyDenikFormTest, TheFilterHidesEntriesAndDeletingTakesTheVisibleOne) {
+  TFZnaleckyDenik& journal = Open();
+  AddEntry("A", 11, "5.5.2001", "Adam");
+  AddEntry("B", 11, ("6.6." + ThisYear()).c_str(), "Bílý"_cp);
+  AddEntry("C", 11, "7.7.2002", "Cibulka");
+  AddEntry("D", 11, ("8.8." + ThisYear()).c_str(), "Dvořák"_cp);
+  fill = [](TKXDataObject& filter) { filter.SetByte("Datum vyhotovení"_cp, 1); };
+  journal.FilterButtonClick();
+  EXPECT_EQ(shownDialogs.back(), "Nastavení filtru pro zobrazení znaleckého deníku");
+  EXPECT_EQ(OptionGroup(ogZnaleckyDenik)->GetByte("Filtr.Datum vyhotovení"_cp), 1);
+  EXPECT_EQ(optionsSaved, 1);
+  ASSERT_EQ(journal.KXListView3->Count(), 3);
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "B");
+  EXPECT_EQ(Cell(journal.KXListView3, 1, 1), "D");
+
+  messages.Answer(IDYES);
+  journal.KXListView3->SetItemFocused(journal.KXListView3->Item(1));
+  journal.SubButtonClick();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_STREQ(messages.Shown()[0].text.c_str(), "Opravdu chcete odstranit záznam?"_cp);
+  TKXList* entries = TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp);
+  ASSERT_EQ(entries->GetCount(), 3);
+  for (std::uint16_t i = 0; i < 3; ++i)
+    EXPECT_STRNE(static_cast<TKXDataObject*>(entries->GetItem(i))->GetString("Číslo odhadu"_cp).c_str(), "D");
+  EXPECT_EQ(journal.KXListView3->Count(), 2);
+  OptionGroup(ogZnaleckyDenik)->SetByte("Filtr.Datum vyhotovení"_cp, 0);
+}
+
+TEST_F(ZnaleckyDenikFormTest, HeaderClicksSortTheJournalAndTheClients) {
+  TFZnaleckyDenik& journal = Open();
+  AddEntry("2", 21, "1.1.2026", "Bílý"_cp);
+  AddEntry("1", 11, "1.1.2026", "Čermák"_cp);
+  AddEntry("3", 31, "1.1.2026", "Adam");
+  auto numbers = [] {
+    std::string order;
+    TKXList* entries = TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp);
+    for (std::uint16_t i = 0; i < entries->GetCount(); ++i)
+      order += static_cast<TKXDataObject*>(entries->GetItem(i))->GetString("Číslo odhadu"_cp).c_str();
+    return order;
+  };
+  journal.KXListView3ColumnClick(1);
+  EXPECT_EQ(journal.JournalSort(), 2);
+  EXPECT_EQ(numbers(), "123");
+  journal.KXListView3ColumnClick(1);
+  EXPECT_EQ(journal.JournalSort(), 3);
+  EXPECT_EQ(numbers(), "321");
+  journal.KXListView3ColumnClick(2);
+  EXPECT_EQ(numbers(), "321");
+  journal.KXListView3ColumnClick(0);
+  EXPECT_EQ(journal.JournalSort(), 0);
+  EXPECT_EQ(numbers(), "123");
+  EXPECT_EQ(journal.KXListView3->Column(0)->ImageIndex, 0);
+  EXPECT_EQ(journal.KXListView3->Column(2)->ImageIndex, -1);
+  journal.KXListView3ColumnClick(4);
+  EXPECT_EQ(journal.JournalSort(), 0);
+
+  journal.PageControl->setCurrentWidget(journal.ClientPage);
+  for (const char* surname : {"Šťastný"_cp, "Adam", "Čermák"_cp}) {
+    fill = [surname](TKXDataObject& client) { client.SetString("Objednatel.Prijmeni", surname); };
+    journal.AddButtonClick();
+  }
+  EXPECT_EQ(shownDialogs.back(), "Detail objednatele");
+  journal.KXListView2ColumnClick(0);
+  journal.KXListView2ColumnClick(0);
+  EXPECT_EQ(journal.ClientSort(), 0);
+  EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Adam");
+  EXPECT_EQ(Cell(journal.KXListView2, 1, 0), "Čermák");
+  EXPECT_EQ(Cell(journal.KXListView2, 2, 0), "Šťastný");
+  journal.grab().save("/tmp/znalecky-denik-klienti.png");
+}
+
+TEST_F(ZnaleckyDenikFormTest, TheJournalOpensOnceAndWhatWasAddedIsThereAfterReopening) {
+  TFZnaleckyDenik& journal = Open();
+  EXPECT_EQ(ShowJournalWindow(), &journal);
+  EXPECT_EQ(OpenJournalWindows().size(), 1u);
+  AddEntry("7/2026", 11, "1.1.2026", "Novák"_cp);
+  journal.close();
+  delete window.data();
+  EXPECT_TRUE(OpenJournalWindows().empty());
+  EXPECT_EQ(TFZnaleckyDenik::Store(), nullptr);
+
+  TFZnaleckyDenik& reopened = Open();
+  ASSERT_EQ(reopened.KXListView3->Count(), 2);
+  EXPECT_EQ(Cell(reopened.KXListView3, 0, 1), "7/2026");
+}
+
+TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOpenWindow) {
+  static TKXDataClass DC_TEST_JOURNAL_ROOT;
+  static DataItem rootItems[] = {kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
+                                 kxrows::EndOfTable()};
+  static bool declared = false;
+  if (!std::exchange(declared, true))
+    DC_TEST_JOURNAL_ROOT.Declare("DC TEST JOURNAL ROOT", 0, rootItems, 0,
+                                 [](TKXDataObject* record) { record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex); },
+                                 nullptr, true);
+  TKXDataClassObject root(&DC_TEST_JOURNAL_ROOT);
+  root.SetString("Titulni strana.Cislo odhadu", "5/2026");
+  root.SetDword("Titulni strana.Metodika", 11);
+  for (const auto& [item, value] : {std::pair{"Jmeno", "Jan"}, {"Prijmeni", "Novák"_cp}, {"Mesto", "Brno"}})
+    root.SetString((std::string("Titulni strana.Objednatel.") + item).c_str(), value);
+  TKXDataObject& options = *OptionGroup(ogZnaleckyDenik);
+  options.SetByte("Akce_novy_objednatel", 1);
+  options.SetByte("Akce_novy_odhad", 1);
+  messages.Answer(IDYES);
+  messages.Answer(IDYES);
+  fill = [](TKXDataObject&) {};
+  UpdateJournalFromSavedAppraisal(root);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_STREQ(messages.Shown()[0].text.c_str(),
+               "Zadaný objednatel není v databázi objednatelů. Chcete ho do databáze přidat?"_cp);
+  EXPECT_STREQ(messages.Shown()[1].text.c_str(), "Přidat odhad do znaleckého deníku?"_cp);
+  // The entry's detail was shown first, as the options ask.
+  ASSERT_EQ(shownDialogs.size(), 1u);
+  TFZnaleckyDenik& journal = Open();
+  ASSERT_EQ(journal.KXListView3->Count(), 2);
+  EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "5/2026");
+  journal.PageControl->setCurrentWidget(journal.ClientPage);
+  EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Novák");
+}
+
+}  // namespace
+}  // namespace znaleckydenikformtest
