@@ -3,14 +3,19 @@
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "core/data/KXConsistList.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/checks/FunctionalUnitChecks.h"
+#include "identification/checks/FunctionalUnitCurrency.h"
 #include "identification/checks/ValidationReset.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
+#include "identification/deeds/TitleDeedNumbering.h"
 #include "identification/land/LandRecords.h"
 #include "identification/land/LandValuationDocument.h"
 #include "identification/texts/AppraisedPropertyDescription.h"
 #include "identification/verification/IdentificationCadastreVerification.h"
 #include "identification/verification/LvCadastreVerification.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -114,6 +119,35 @@ bool CheckFunctionalUnitConsistency(TKXReview& review, TKXDataObject& identifica
 bool CheckFunctionalUnitLinks(TKXReview& review, TKXDataObject& identification, TKXList* futureLvs,
                               TKXConsistList& consistList) {
   return CheckFunctionalUnitLinks(TitlePage(review), identification, futureLvs, consistList);
+}
+
+bool CheckFunctionalUnit(TKXReview& review, TKXDataObject& identification, TKXConsistList& consistList,
+                         TFcCheckProgress* progress, TFcCheckCaller caller) {
+  TKXList* current = identification.GetList("Listy vlastnictvi");
+  if (!current || current->GetCount() == 0) {
+    consistList.AddError("Musí být vložen alespoň jeden list vlastnictví."_cp, "");
+    return false;
+  }
+  // Repeated deed numbers are put right here rather than reported.
+  TKXConsistList duplicates;
+  if (!CheckDuplicateLvIds(identification, current, duplicates)) RenumberLvIds(identification, current);
+
+  TKXDataObject& titlePage = TitlePage(review);
+  TKXList* future = identification.GetList("Listy vlastnictvi BS");
+  const bool futureState =
+      BuildingStateClass(titlePage.GetDword("Typ stavby")) != 1 || identification.GetBool("IsZmenyVKN");
+  TKXList* defined = futureState && caller == TFcCheckCaller::identificationPage ? future : current;
+  CheckFunctionalUnitDefinition(titlePage, defined, titlePage.GetWord("Typ nemovitosti"), consistList);
+  CheckFunctionalUnitConsistency(titlePage, identification, current, consistList);
+  if (futureState) CheckFunctionalUnitLinks(titlePage, identification, future, consistList);
+  if (!consistList.IsError()) CheckFunctionalUnitCurrency(identification, current, consistList, progress);
+  if (futureState) {
+    if (identification.GetBool("IsNeregistrovane BS"))
+      CheckUnregisteredProperties(identification.GetList("Neregistrovane BS"), consistList);
+  } else if (identification.GetBool("IsNeregistrovane")) {
+    CheckUnregisteredProperties(identification.GetList("Neregistrovane"), consistList);
+  }
+  return !consistList.IsError();
 }
 
 void DescribeAppraisedBuilding(TKXReview& review, AnsiString& houseNumbers, AnsiString& buildingNumber,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class TFcCheckProgress;
 class TKXConsistList;
 class TKXDataObject;
 class TKXFraction;
@@ -27,6 +28,19 @@ bool CheckFunctionalUnitConsistency(TKXReview& review, TKXDataObject& identifica
                                     TKXConsistList& consistList);
 bool CheckFunctionalUnitLinks(TKXReview& review, TKXDataObject& identification, TKXList* futureLvs,
                               TKXConsistList& consistList);
+
+// Who runs the whole chain of functional-unit checks: the functional-unit page checks the
+// definition on the future state where the appraisal has one; the inspection protocols always
+// on the current state.
+enum class TFcCheckCaller { identificationPage, protocol };
+
+// The chain of functional-unit checks over the identification record (the document's own, or a
+// protocol's): at least one current deed, their numbers made unique, the definition, the current
+// state's consistency, the future state's links (when the appraisal has a separate future state
+// or changes in the cadastre), the currency against the cadastre while no error is listed, and
+// the unregistered properties of the state in force. False when the list holds an error.
+bool CheckFunctionalUnit(TKXReview& review, TKXDataObject& identification, TKXConsistList& consistList,
+                         TFcCheckProgress* progress, TFcCheckCaller caller);
 
 // The texts and share of the appraised building or units (identification/
 // AppraisedPropertyDescription.h), from both states' objects.

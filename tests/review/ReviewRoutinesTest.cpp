@@ -8,6 +8,7 @@
 #include "review/model/PosudekObject.h"
 #include "review/records/ReviewIdentification.h"
 #include "review/records/ReviewRecords.h"
+#include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"
 #include "tests/support/DataClassTesting.h"
 
@@ -150,6 +151,100 @@ TEST_F(ReviewRoutinesTest, ResettingTheValidationReachesTheDocumentsIdentificati
   EXPECT_TRUE(ResetIdentificationValidation(review, false));
   EXPECT_FALSE(Root().GetBool("Listy vlastnictvi.IsValidated"));
   EXPECT_FALSE(lv.GetBool("IsValidated"));
+}
+
+// The document's identification with one used building of deed "101" in the current state and
+// a copy of it in the future state; the cadastre no longer records the building.
+class FunctionalUnitChainTest : public ReviewRoutinesTest {
+ protected:
+  FunctionalUnitChainTest() {
+    Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+    Add(AddLv(Identification(), "101", 600001), "Stavby", {{"Index", 1u}, {"IsUsed", true}, {"TypStavbyCode", 0u}});
+    services.answers[1].refusal = "gone";
+  }
+
+  TKXDataObject& Identification() { return *Root().GetDataObject("Listy vlastnictvi"); }
+  // Each finding's kind and the start of its text.
+  std::vector<std::string> Run(TFcCheckCaller caller) {
+    TKXConsistList list;
+    const bool passed = CheckFunctionalUnit(review, Identification(), list, nullptr, caller);
+    EXPECT_EQ(passed, !list.IsError());
+    std::vector<std::string> texts;
+    for (std::uint32_t i = 0; i < list.Count(); ++i)
+      texts.push_back((list.GetItem(i).GetType() == ciError ? "E " : "W ") +
+                      std::string(list.GetItem(i).GetText().c_str()).substr(0, 22));
+    return texts;
+  }
+
+  TKXDataClassObject& futureBuilding =
+      Add(AddLv(Identification(), "101", 600001, "Listy vlastnictvi BS"), "Stavby",
+          {{"Index", 1u}, {"IsUsed", true}, {"TypStavbyCode", 0u}});
+  cadastretest::FakeServices services;
+};
+
+const char* const kNoDefinition = "E V definici funkčního c"_cp;
+const char* const kGone = "W Stavba č.p. , LV 101 o"_cp;
+const char* const kNoParcel = "E Stavba č.p. , LV 101, "_cp;
+
+TEST_F(FunctionalUnitChainTest, NoDeedIsTheOnlyError) {
+  Identification().GetList("Listy vlastnictvi")->Clear(true);
+  TKXConsistList list;
+  EXPECT_FALSE(CheckFunctionalUnit(review, Identification(), list, nullptr, TFcCheckCaller::protocol));
+  ASSERT_EQ(list.Count(), 1u);
+  EXPECT_STREQ(list.GetItem(0).GetText().c_str(), "Musí být vložen alespoň jeden list vlastnictví."_cp);
+  EXPECT_TRUE(services.requests.empty());
+}
+
+TEST_F(FunctionalUnitChainTest, RepeatedDeedNumbersAreRenumberedNotReported) {
+  Identification().SetByte("LV mode", 1);
+  TKXList* current = Identification().GetList("Listy vlastnictvi");
+  static_cast<TKXDataObject*>(current->GetItem(0))->SetDword("Id", 5);
+  AddLv(Identification(), "102", 600001).SetDword("Id", 5);
+  EXPECT_EQ(Run(TFcCheckCaller::protocol), std::vector<std::string>{kGone});
+  EXPECT_EQ(static_cast<TKXDataObject*>(current->GetItem(0))->GetDword("Id"), 1u);
+  EXPECT_EQ(static_cast<TKXDataObject*>(current->GetItem(1))->GetDword("Id"), 2u);
+}
+
+TEST_F(FunctionalUnitChainTest, TheStateCheckedAndTheCadastreAskedOnlyWhileNoErrorIsListed) {
+  struct Case {
+    const char* name;
+    std::uint32_t buildingState;
+    bool changesInCadastre;
+    TFcCheckCaller caller;
+    bool futureRemoved;
+    std::vector<std::string> findings;
+  };
+  const TFcCheckCaller page = TFcCheckCaller::identificationPage;
+  const TFcCheckCaller protocol = TFcCheckCaller::protocol;
+  const Case cases[] = {
+      {"current state only: the future state is not looked at", 0, false, page, true, {kGone}},
+      {"separate future state: the page defines the unit there", 4, false, page, true, {kNoDefinition}},
+      {"the protocol defines it on the current state", 4, false, protocol, true, {kGone}},
+      {"links of the future state", 4, false, protocol, false, {kNoParcel}},
+      {"changes in the cadastre count as a future state", 0, true, page, true, {kNoDefinition}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    services.requests.clear();
+    Root().SetDword("Titulni strana.Typ stavby", c.buildingState);
+    Identification().SetBool("IsZmenyVKN", c.changesInCadastre);
+    futureBuilding.SetBool("FCDelItem", c.futureRemoved);
+    EXPECT_EQ(Run(c.caller), c.findings);
+    EXPECT_EQ(services.requests.size(), c.findings.front() == kGone ? 1u : 0u);
+  }
+}
+
+TEST_F(FunctionalUnitChainTest, UnregisteredPropertiesOfTheStateInForceAreCheckedLast) {
+  const char* const missing = "E Na řádku č. 1 neregist"_cp;
+  Identification().SetBool("IsNeregistrovane", true);
+  Append(Identification(), "Neregistrovane");
+  Identification().SetBool("IsNeregistrovane BS", true);
+  EXPECT_EQ(Run(TFcCheckCaller::protocol), (std::vector<std::string>{kGone, missing, missing, missing}));
+
+  // With changes in the cadastre the future list, here empty, is the one in force.
+  Identification().SetBool("IsZmenyVKN", true);
+  futureBuilding.SetBool("JeSoucastiPS", true);
+  EXPECT_EQ(Run(TFcCheckCaller::protocol), std::vector<std::string>{kGone});
 }
 
 }  // namespace
