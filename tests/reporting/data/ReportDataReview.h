@@ -124,9 +124,9 @@ class ReportReviewTest : public testing::Test {
   std::unique_ptr<TKXReview> review;
 
  private:
-  TKXMSection* Section(const char* name, const char* code, std::initializer_list<TKXMethodDesc*> slots) {
+  TKXMSection* Section(const char* name, const char* code, std::initializer_list<TKXMethodDesc*> descs) {
     auto* section = new TKXMSection(name, code, name, "");
-    section->methodDescs = slots;
+    section->methodDescs = descs;
     return section;
   }
 
