@@ -3,6 +3,7 @@
 #include "app/AppraisalWindowHooks.h"
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
+#include "app/modules/IdentificationParcelMap.h"
 #include "app/modules/ProgramComparableServices.h"
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
@@ -50,5 +51,6 @@ void InstallProgramModules() {
   CreateDataModuleRUIAN();
   InstallProgramParcelMapServices([] { return QApplication::activeWindow(); });
   InstallProgramComparableServices();
+  InstallIdentificationParcelMap();
   RegisterMainWindowClasses();
 }

@@ -1,0 +1,31 @@
+#include "app/modules/IdentificationParcelMap.h"
+
+#include "core/errors/KXException.h"
+#include "identification/deeds/IdentificationLayout.h"
+#include "identification/forms/ParcelMapHook.h"
+#include "maps/ParcelMapServices.h"
+#include "review/model/Posudek.h"
+
+namespace {
+
+class TIdentificationParcelMap final : public TParcelMapService {
+ public:
+  bool ShowParcelMap(QWidget*, TKXReview& appraisal, const ParcelMapIds& parcels, AnsiString& error) override {
+    try {
+      // The page's map is the one on which deed parcels may be moved in or out of the unit.
+      ParcelMapServices().ShowParcelMap(appraisal.GetRootData(), {parcels.used, parcels.other, parcels.access},
+                                        true);
+      return true;
+    } catch (const EKXException& failure) {
+      error = failure.Message();
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
+void InstallIdentificationParcelMap() {
+  static TIdentificationParcelMap map;
+  InstallParcelMapService(&map);
+}
