@@ -62,9 +62,9 @@ TKXMethodDesc* Slot(const char* code, const char* caption, bool always, TKXMMeth
 }
 
 TKXMSection* Section(const char* name, const char* code, const char* caption,
-                     std::initializer_list<TKXMethodDesc*> slots) {
+                     std::initializer_list<TKXMethodDesc*> descs) {
   auto* section = new TKXMSection(name, code, caption, caption);
-  section->methodDescs.assign(slots);
+  section->methodDescs.assign(descs);
   return section;
 }
 
