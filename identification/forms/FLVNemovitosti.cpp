@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSheetsWidth = 900;
+constexpr int kSheetsWidth = 925;
 constexpr int kSheetsMargin = 6;
 constexpr int kHeaderHeight = 30;
 constexpr int kOwnersHeaderHeight = 74;
@@ -225,7 +225,8 @@ void TFLVNemovitostiFrame::BuildParcels() {
   KXSheet3->Columns[1]->StaticText = "/";
   KXSheet3->Columns[6]->SetContentAlignment(taRightJustify);
   KXSheet3->Columns[6]->AllowedNaN = true;
-  AddDetailAndVerify(*KXSheet3);
+  // Wide enough for a verified parcel's "Nahlížení do KN".
+  AddDetailAndVerify(*KXSheet3, 115);
   blocks_[3] = {KXPanel9, KXPanel10, KXPanel15, KXPanel11, KXPanel17, KXSheet3};
 }
 

@@ -45,7 +45,7 @@
 
 namespace {
 
-constexpr int kIdentificationWidth = 910;
+constexpr int kIdentificationWidth = 935;
 constexpr int kIdentificationMargin = 6;
 
 TFcIdentificationMaker& FcIdentificationMaker() {
