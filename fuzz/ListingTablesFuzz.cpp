@@ -1,10 +1,11 @@
 // What the portal readers make of a listing page's script results: the first byte chooses the
-// parameter table with the label actions (0), an area text in both unit variants (1) or the
-// escape replacements (2). Areas are never negative, a table never has more rows than its
+// parameter table with the label actions (0), an area text in both unit variants (1), the
+// escape replacements (2) or portal D's address table (3). Areas are never negative, a table never has more rows than its
 // bound, and an escape replacement leaves none of its escapes behind.
 #include "FuzzInput.h"
 
 #include "webdesk/listings/readers/ParameterTable.h"
+#include "webdesk/listings/readers/PortalReaders.h"
 #include "webdesk/listings/readers/ReaderSteps.h"
 #include "webdesk/listings/readers/ScriptText.h"
 
@@ -44,21 +45,29 @@ void FuzzListingUnescape(const QString& text) {
   }
 }
 
+void FuzzListingAddressTable(const QString& text) {
+  if (!PortalDAddress(ReadParameterRows(text)).startsWith(QStringLiteral("kraj ")))
+    Broken("an address without its region's label");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-  switch (selector % 3) {
+  switch (selector % 4) {
     case 0:
       FuzzListingParameterTable(text);
       break;
     case 1:
       FuzzListingAreaText(text);
       break;
-    default:
+    case 2:
       FuzzListingUnescape(text);
+      break;
+    default:
+      FuzzListingAddressTable(text);
       break;
   }
   return 0;

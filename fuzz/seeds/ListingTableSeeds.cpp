@@ -2,7 +2,7 @@
 
 // What the listing portals' page scripts answer to the readers: parameter tables as the browser
 // writes them (empty slots, escapes, labels the readers look for), area and price texts, and
-// texts with the escapes of line breaks, tabs and returns.
+// texts with the escapes of line breaks, tabs and returns, and portal D's address rows.
 void WriteListingTableSeeds(const std::filesystem::path& corpus) {
   SeedFolder seeds(corpus, "listing_tables");
   seeds.Add('0', "rows",
@@ -13,5 +13,7 @@ void WriteListingTableSeeds(const std::filesystem::path& corpus) {
   seeds.Add('1', "area", "1 250 m²");
   seeds.Add('1', "decimal", "75,55 m\\n2");
   seeds.Add('1', "price", "4 500 000 Kč");
+  seeds.Add('3', "address",
+            R"([{"nazev":"ULICE","hodnota":"neuvedena"},{"nazev":"OBEC","hodnota":"Kuřim"},{"nazev":"KRAJ"},null])");
   seeds.Add('2', "escapes", R"(a\\nb\tc\r\nd \u00e1 \"q\")");
 }
