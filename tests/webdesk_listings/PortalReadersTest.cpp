@@ -76,7 +76,7 @@ class CannedCarForm : public TCarReaderForm {
 };
 
 // What a reader is expected to leave in the panel (null: left empty).
-struct ExpectedPanel {
+struct ExpectedRealEstatePanel {
   const char* title;
   const char* locality;
   const char* price;
@@ -88,7 +88,7 @@ struct ExpectedPanel {
   const char* photo;
 };
 
-void ExpectPanel(const CannedRealEstateForm& form, const ExpectedPanel& expected, const char* reader) {
+void ExpectRealEstatePanel(const CannedRealEstateForm& form, const ExpectedRealEstatePanel& expected, const char* reader) {
   const auto text = [](const char* value) { return value ? QString::fromUtf8(value) : QString(); };
   EXPECT_EQ(form.panel.Edit1, text(expected.title)) << reader;
   EXPECT_EQ(form.panel.Edit2, text(expected.locality)) << reader;
@@ -108,7 +108,7 @@ struct RealEstateReaderCase {
   std::int32_t (*read)(TRealEstateReaderForm&);
   TRealEstatePortal portal;
   std::vector<CannedListingPage::Answer> answers;
-  ExpectedPanel expected;
+  ExpectedRealEstatePanel expected;
 };
 
 TEST(PortalReadersTest, EachRealEstateReaderFillsThePanelFromItsPortalsScripts) {
@@ -226,7 +226,7 @@ TEST(PortalReadersTest, EachRealEstateReaderFillsThePanelFromItsPortalsScripts) 
     EXPECT_EQ(c.read(form), 0) << c.name;
     EXPECT_EQ(form.clears, 1) << c.name;
     EXPECT_EQ(form.panel.ZdrojLabel, RealEstatePortalHost(c.portal)) << c.name;
-    ExpectPanel(form, c.expected, c.name);
+    ExpectRealEstatePanel(form, c.expected, c.name);
     // Each step ran its script once, in order, however its neighbours answered.
     EXPECT_GE(form.page.scripts.size(), 5) << c.name;
 
@@ -298,7 +298,7 @@ TEST(PortalReadersTest, PortalAReadsItsHeadingParametersEnergyClassAndPhoto) {
       {"css-1c5glad", "https://d18-a.sdn.cz/d_18/c_img_a/b.jpg?x=1"},
   };
   ReadPortalA(form);
-  ExpectPanel(form,
+  ExpectRealEstatePanel(form,
               {"Prodej bytu 2+kk 54 m²", "Praha 5 - Smíchov", "6 990 000 Kč", "76", "54", "1250", "Světlý byt", 2,
                "https://d18-a.sdn.cz/d_18/c_img_a/b.jpg"
                "?fl=res,1200,1200,1|wrm,/watermark/sreality.png,10|shr,,20|webp,80"},
@@ -440,7 +440,7 @@ TEST(PortalReadersTest, EachCarReaderFillsNameDescriptionPriceInformationAndPhot
   EXPECT_TRUE(portalA.panel.InformaceMemo.isEmpty());
 }
 
-QByteArray GalleryPicture(const char* format, QColor colour) {
+QByteArray PortalAGalleryPicture(const char* format, QColor colour) {
   QImage image(64, 48, QImage::Format_RGB32);
   image.fill(colour);
   QByteArray bytes;
@@ -472,9 +472,9 @@ class PortalAGalleryTest : public LocalHttpsServerSuite {
 };
 
 TEST_F(PortalAGalleryTest, TheGalleryWaitsForItsAddressesAndKeepsThePicturesAsJpeg) {
-  server_->Serve("/foto/a.png", GalleryPicture("PNG", Qt::red).toStdString());
-  server_->Serve("/foto/b.jpg", GalleryPicture("JPEG", Qt::green).toStdString());
-  server_->Serve("/foto/c.webp", GalleryPicture("WEBP", Qt::blue).toStdString());
+  server_->Serve("/foto/a.png", PortalAGalleryPicture("PNG", Qt::red).toStdString());
+  server_->Serve("/foto/b.jpg", PortalAGalleryPicture("JPEG", Qt::green).toStdString());
+  server_->Serve("/foto/c.webp", PortalAGalleryPicture("WEBP", Qt::blue).toStdString());
   server_->Serve("/foto/d.txt", "no picture");
   const std::string root = server_->Url("");
   const std::string port = root.substr(root.rfind(':') + 1);
@@ -523,7 +523,7 @@ TEST_F(PortalAGalleryTest, AGalleryThatDoesNotOpenOrNeverCompletesIsToldToTheUse
   EXPECT_EQ(messages.Shown()[0].caption, "Varování"_cp);
   EXPECT_EQ(closed.galleriesShown, 0);
 
-  server_->Serve("/foto/a.png", GalleryPicture("PNG", Qt::red).toStdString());
+  server_->Serve("/foto/a.png", PortalAGalleryPicture("PNG", Qt::red).toStdString());
   CannedRealEstateForm never;
   never.pageUrl = QString::fromStdString(server_->Url("/www.sreality.cz/detail.html"));
   never.page.answers = {{"css-1pmtd8m", ""}, {"css-1re1b3f", R"(["/foto/a.png",null])"}};

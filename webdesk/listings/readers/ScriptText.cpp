@@ -12,7 +12,7 @@ void ReplaceScriptEscape(QString& text, QLatin1StringView escape, QLatin1StringV
   text.replace(escape, replacement);
 }
 
-void EraseFirstOf(AnsiString& text, const char* part) {
+void EraseFirstUnitMark(AnsiString& text, const char* part) {
   const std::size_t length = std::char_traits<char>::length(part);
   if (const auto at = text.find(part); at != AnsiString::npos) text.erase(at, length);
 }
@@ -45,10 +45,10 @@ void UnescapeScriptText(QString& text, TScriptUnescape variant) {
 
 std::int32_t AreaFromText(const QString& text, TAreaUnits units) {
   AnsiString bytes = QStringToAnsi(text);
-  EraseFirstOf(bytes, "m2");
-  if (units == TAreaUnits::SplitUnits) EraseFirstOf(bytes, "m\\n2");
-  EraseFirstOf(bytes, "m3");
-  if (units == TAreaUnits::SplitUnits) EraseFirstOf(bytes, "m\\n3");
+  EraseFirstUnitMark(bytes, "m2");
+  if (units == TAreaUnits::SplitUnits) EraseFirstUnitMark(bytes, "m\\n2");
+  EraseFirstUnitMark(bytes, "m3");
+  if (units == TAreaUnits::SplitUnits) EraseFirstUnitMark(bytes, "m\\n3");
   // The number ends at its last digit; what follows (a unit, a "?" left of "²") is no part of it.
   std::size_t end = bytes.size();
   while (end > 0 && !IsAreaDigit(bytes[end - 1])) --end;
