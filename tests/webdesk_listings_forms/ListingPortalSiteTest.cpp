@@ -165,6 +165,8 @@ TEST_F(ListingPortalSiteTest, EachRealEstatePortalsPageFillsTheSidePanel) {
     EXPECT_EQ(form.ZdrojLabel->text(), QString::fromStdString(host)) << host;
     EXPECT_EQ(form.Edit1->text(), QString::fromUtf8(page.title)) << host;
     EXPECT_EQ(form.Edit2->text(), QString::fromUtf8(page.locality)) << host;
+    // A locality longer than its field shows from its start.
+    EXPECT_EQ(form.Edit2->cursorPosition(), 0) << host;
     EXPECT_EQ(form.Edit3->text(), QString::fromUtf8(page.price)) << host;
     EXPECT_EQ(form.Edit4->text(), QString::fromUtf8(page.built)) << host;
     EXPECT_EQ(form.Edit5->text(), QString::fromUtf8(page.usable)) << host;
