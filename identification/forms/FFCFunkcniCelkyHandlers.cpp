@@ -299,7 +299,7 @@ void TFFCFunkcniCelky::NewItem(Section section) {
   const QPointer<TFFCFunkcniCelky> self(this);
   if (!FcConfirmNewItem(*opener, window(), kind, *item, *IdentRecord, UnnamedLv, GetDataObject(),
                         FcBuildingRightAppraisal(this)) ||
-      !self)
+      !self || !UnnamedLv)
     return;
   TKXDataObject& placed = PlaceNewFcItem(*IdentRecord, *UnnamedLv, kind, std::move(item));
   switch (section) {

@@ -241,6 +241,46 @@ TEST_F(FFCFunkcniCelkyTest, EditingAShareInItsDialogRewritesTheRow) {
   EXPECT_EQ(dialogs.calls.back().added, 0);
 }
 
+TEST_F(FFCFunkcniCelkyTest, EditingARightAddedWithinTheUnitLinksItAnewAndHidesTheBuildingItCarries) {
+  FakeDialogs dialogs;
+  TFFCFunkcniCelky& view = Open(1);
+  ButtonOf(right, "EditButton")->Click();
+  EXPECT_EQ(parcel.GetDword("PravoStavbyIdx"), kEmptyDword) << "a right of the registry is not relinked";
+  EXPECT_TRUE(RowShown(building));
+
+  right.SetBool("FCAddItem", true);
+  ButtonOf(right, "EditButton")->Click();
+  EXPECT_EQ(parcel.GetDword("PravoStavbyIdx"), 20u);
+  EXPECT_TRUE(building.GetBool("JeSoucasti"));
+  EXPECT_EQ(building.GetDword("JeSoucastiCode"), 2u);
+  EXPECT_FALSE(RowShown(building)) << "a building that is part of the right has no row of its own";
+  EXPECT_FALSE(view.StavbyHeader->isVisible());
+  EXPECT_EQ(validatedCalls, (std::vector<bool>{false, false}));
+
+  // Edited free of the right again, the building's row comes back.
+  right.SetDword("StavbaIdx", kEmptyDword);
+  ButtonOf(right, "EditButton")->Click();
+  EXPECT_FALSE(building.GetBool("JeSoucasti"));
+  EXPECT_TRUE(RowShown(building));
+  EXPECT_EQ(view.UpdateBuildingSection(2), 1);
+}
+
+TEST_F(FFCFunkcniCelkyTest, ABuildingEditedIntoAPartOfItsParcelLeavesTheBuildingsSection) {
+  FakeDialogs dialogs;
+  dialogs.edit = [this](TKXDataObject& item) {
+    item.SetBool("JeSoucasti", true);
+    parcel.SetBool("StavbaJeSoucasti", true);
+  };
+  TFFCFunkcniCelky& view = Open(1);
+  ButtonOf(building, "EditButton")->Click();
+  EXPECT_EQ(dialogs.calls.back().kind, "building");
+  EXPECT_EQ(dialogs.calls.back().added, 0);
+  EXPECT_FALSE(dialogs.calls.back().buildingRight);
+  EXPECT_FALSE(RowShown(building));
+  EXPECT_EQ(view.UpdateBuildingSection(2), 0);
+  EXPECT_TRUE(Holds(RowTexts(parcel), "Součástí je stavba:"_cp)) << "the parcel's row follows";
+}
+
 TEST_F(FFCFunkcniCelkyTest, NewItemsByHandSpendTheirIndexAndGoOnOneDeedWithoutNumber) {
   FakeDialogs dialogs;
   dialogs.result = 0;
