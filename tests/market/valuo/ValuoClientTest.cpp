@@ -140,11 +140,16 @@ TEST_F(ValuoClientTest, TellsTheUserWhyNoOffersCame) {
        "Přihlášení do databáze Valuo se nezdařilo. Zkontrolujte uživatelské jméno a heslo."_cp, 1},
       {"unknown version", {"taxaro", "taxaro", 7}, "", "Databáze Valuo odpověděla chybou: HTTP 404"_cp, 1},
       {"not JSON", {"taxaro", "taxaro", 2}, "<html>", "Databáze Valuo odpověděla chybou: odpověď nemá očekávaný tvar."_cp, 2},
+      // A redirection of the interface is an error, not an address to follow.
+      {"redirected", {"taxaro", "taxaro", 2}, "redirect", "Databáze Valuo odpověděla chybou: HTTP 302"_cp, 2},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     server_.ClearRequests();
-    if (!test.answerOfSearch.empty()) server_.SetOffers(test.answerOfSearch);
+    if (test.answerOfSearch == "redirect")
+      server_.ServePage("/v2/offers/search", {"", 302, ""});
+    else if (!test.answerOfSearch.empty())
+      server_.SetOffers(test.answerOfSearch);
     auto module = Module(test.account);
     AnsiString message;
     EXPECT_FALSE(module->Search(criteria, message));
