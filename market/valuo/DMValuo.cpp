@@ -11,6 +11,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 namespace {
@@ -61,6 +62,15 @@ HttpsRequest ValuoPost(const std::string& url, std::string body) {
   request.maxBytes = kValuoMaxAnswerBytes;
   request.timeoutSeconds = kValuoTimeoutSeconds;
   return request;
+}
+
+// Tells one account from another without keeping its password.
+std::string ValuoAccountDigest(const TValuoAccount& account) {
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  digest.addData(QByteArray::fromStdString(account.user));
+  digest.addData(QByteArray(1, '\0'));
+  digest.addData(QByteArray::fromStdString(account.password));
+  return digest.result().toHex().toStdString();
 }
 
 bool ValuoSecureAddress(const AnsiString& url) {
@@ -124,8 +134,7 @@ TDMValuo::LoginResult TDMValuo::Login(const TValuoAccount& account, AnsiString& 
       return LoginResult::Failed;
     }
     token_ = *token;
-    tokenUser_ = account.user;
-    tokenPassword_ = account.password;
+    tokenAccount_ = ValuoAccountDigest(account);
     return LoginResult::Done;
   } catch (const ENetError& failure) {
     message = kValuoFailurePrefix + ValuoTransportText(failure);
@@ -142,7 +151,7 @@ bool TDMValuo::Search(TKXDataObject& criteria, AnsiString& message) {
     return false;
   }
   // A login given to another account (the user changed it in the options) is not this one's.
-  const bool sameAccount = !token_.empty() && tokenUser_ == account.user && tokenPassword_ == account.password;
+  const bool sameAccount = !token_.empty() && tokenAccount_ == ValuoAccountDigest(account);
   if (!sameAccount && Login(account, message) != LoginResult::Done) return false;
   const std::string body = ValuoSearchBody(criteria);
   try {

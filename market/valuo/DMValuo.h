@@ -53,10 +53,9 @@ class TDMValuo {
   TValuoSettings settings_;
   AccountSource account_;
   std::shared_ptr<HttpsTransport> transport_;
-  // The login of this run: the token and the account it was given to.
+  // The login of this run: the token and a digest of the account it was given to.
   std::string token_;
-  AnsiString tokenUser_;
-  AnsiString tokenPassword_;
+  std::string tokenAccount_;
 };
 
 // The CeMap market-data module, which the program makes at start-up beside Valuo's and which

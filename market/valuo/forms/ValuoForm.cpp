@@ -228,11 +228,14 @@ void TFValuo::ShowOffer(int row) {
 
 void TFValuo::SearchClick() {
   TKXDataObject* criteria = GetDataObject();
-  if (!criteria || !CommitActiveEdit(this)) return;
+  // The window keeps handling events while the service answers: a second click waits for none.
+  if (!criteria || searching_ || !CommitActiveEdit(this)) return;
   AnsiString message;
+  searching_ = true;
   setCursor(Qt::WaitCursor);
   const bool found = module_.Search(*criteria, message);
   unsetCursor();
+  searching_ = false;
   FillResults();
   if (!found) ShowMessageBox(message, "Databáze Valuo"_cp, MB_OK | MB_ICONWARNING);
 }

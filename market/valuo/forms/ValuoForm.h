@@ -54,6 +54,7 @@ class TFValuo : public TKXForm {
   QPlainTextEdit* description_ = nullptr;
   QLabel* picture_ = nullptr;
   bool filling_ = false;
+  bool searching_ = false;
 };
 
 // Shows the search window on the criteria modally; true when the user took the marked offers.

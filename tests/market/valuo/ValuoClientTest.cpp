@@ -123,6 +123,20 @@ TEST_F(ValuoClientTest, LogsInAgainOnceWhenTheServiceForgotTheLogin) {
   EXPECT_EQ(criteria.GetList("Nemovitosti")->GetCount(), 3);
 }
 
+TEST_F(ValuoClientTest, AnotherAccountInTheOptionsLogsInAgain) {
+  TValuoAccount account{"taxaro", "taxaro", 2};
+  TDMValuo module({server_.ServerUrl(), server_.CaFile()}, [&account] { return account; });
+  TKXDataClassObject criteria(&DC_VALUO);
+  AnsiString message;
+  ASSERT_TRUE(module.Search(criteria, message)) << message;
+  ASSERT_TRUE(module.Search(criteria, message)) << message;
+  EXPECT_EQ(server_.Logins(), 1);
+  server_.SetAccount("taxaro", "nove");
+  account.password = "nove";
+  ASSERT_TRUE(module.Search(criteria, message)) << message;
+  EXPECT_EQ(server_.Logins(), 2);
+}
+
 TEST_F(ValuoClientTest, TellsTheUserWhyNoOffersCame) {
   TKXDataClassObject criteria(&DC_VALUO);
   FlatCriteria(criteria);
