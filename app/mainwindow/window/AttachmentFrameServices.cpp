@@ -2,6 +2,8 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "maps/forms/ProgramMapServices.h"
+#include "market/valuo/forms/ValuoLayoutFrame.h"
+#include "reporting/attachments/AttachmentPages.h"
 #include "reporting/forms/attachments/AttachmentPageFrames.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
 #include "reporting/forms/attachments/DocumentPrinting.h"
@@ -13,8 +15,9 @@
 
 namespace {
 
-// The cadastre browser and the comparable cards are not part of the program yet: the window
-// asks the services' blocking first and then says so. The map form is "Mapa oblasti".
+// The cadastre browser and the local database's cards are not part of the program yet: the
+// window asks the services' blocking first and then says so. The map form is "Mapa oblasti"; a
+// Valuo offer's page shows the offer's card.
 class TProgramAttachmentServices : public TAttachmentServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
@@ -22,6 +25,9 @@ class TProgramAttachmentServices : public TAttachmentServices {
   bool OpenAreaMaps(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapReceiver& receiver) override {
     OpenAreaMapForm(request, deeds, receiver, QApplication::activeWindow());
     return true;
+  }
+  QWidget* MakeComparableCard(std::uint8_t kind, bool, QWidget* owner) override {
+    return kind == attachmentkind::kValuo ? CreateValuoLayoutFrame(owner) : nullptr;
   }
 };
 
