@@ -15,6 +15,7 @@
 #include "xmlexport/appraisal/ExportFindings.h"
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
+#include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -95,6 +96,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   ExportHeaderAndParties(context);
   ExportFindings(context);
   ExportLocationAndRisks(context);
+  if (!ExportObjectsAndMethods(context)) return false;
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
