@@ -16,6 +16,7 @@
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
+#include "xmlexport/appraisal/ExportPrices.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -97,6 +98,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   ExportFindings(context);
   ExportLocationAndRisks(context);
   if (!ExportObjectsAndMethods(context)) return false;
+  ExportPrices(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
