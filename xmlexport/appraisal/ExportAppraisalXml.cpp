@@ -17,6 +17,7 @@
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ValuationSummary.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -99,6 +100,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   ExportLocationAndRisks(context);
   if (!ExportObjectsAndMethods(context)) return false;
   ExportPrices(context);
+  ExportTitlePhotosAndSummary(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
