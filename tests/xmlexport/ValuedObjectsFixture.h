@@ -104,9 +104,13 @@ class ValuedObjectsExportTest : public AppraisalExportTest {
   }
 
   // A used and active object of the section at the end of the state's objects.
+  // Its method's results have their class, as a computation gives them.
   TKXObject& AddObject(const char* section, bool future = false) {
     auto* object = new TKXObject(review.get(), methodology->FindSection(section));
     review->Objects(future)->Insert(object);
+    for (std::uint16_t i = 0; i < object->MethodCount(); ++i)
+      if (TKXMethod* method = object->GetMethod(i); method->GetVariant() && method->GetVariant()->resultDataClass)
+        method->GetResultData().SetDataClass(method->GetVariant()->resultDataClass);
     return *object;
   }
   // The same without any method.
