@@ -24,7 +24,7 @@ void SetEnergyToken(TKXDataObject& ena, const char* item, TKXDataObject& equipme
   ena.SetString(item, EnergyCodeText(std::int32_t(equipment.GetDword(code)), table));
 }
 
-std::uint32_t FlagOf(TKXDataObject& equipment, const char* item) { return equipment.GetDword(item) != 0 ? 1 : 0; }
+std::uint32_t EquipmentFlag(TKXDataObject& equipment, const char* item) { return equipment.GetDword(item) != 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void FillEnergyEquipment(TKXDataObject& ena, TKXDataObject& equipment, EnergyEqu
     ena.SetDword("SpotrebiceNaZemniPlyn", equipment.GetDword("Spotrebic zemni"));
   }
   if (parts.ventilationKind) {
-    ena.SetDword("RekuperaceProTUV", FlagOf(equipment, "Rekuperace pro TUV"));
+    ena.SetDword("RekuperaceProTUV", EquipmentFlag(equipment, "Rekuperace pro TUV"));
     SetEnergyToken(ena, "ZpusobVetraniNemovitosti", equipment, "Zpusob vetrani nemovitosti", kVentilationKinds);
   } else {
     ena.SetDword("RekuperaceProTUV", kExportNoDword);

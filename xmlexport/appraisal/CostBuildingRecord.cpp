@@ -36,7 +36,7 @@ BuildingAreaSum BuildingAreaSumOfKind(std::uint32_t kind) {
   }
 }
 
-double ExpressionValue(TKXDataObject& record, const char* item) { return double(record.GetExpression(item)); }
+double RoomOrFloorArea(TKXDataObject& record, const char* item) { return double(record.GetExpression(item)); }
 
 // The floors and their rooms: copies of the floors, the sums of the room areas by kind, the
 // reference floor's area (the last ground floor with an area) and the attic's (the first
@@ -54,21 +54,21 @@ BuildingFloorAreas CopyBuildingFloors(TKXDataObject& data, TKXDataObject& record
     AppendExportRecord(copies, std::make_unique<TKXDataClassObject>(floor));
     const std::uint8_t type = floor.GetByte("Typ");
     if (type == 0) {
-      const double area = ExpressionValue(floor, "Plocha");
+      const double area = RoomOrFloorArea(floor, "Plocha");
       if (area > 0) areas.reference = area;
     } else if (type == 1) {
-      const double area = ExpressionValue(floor, "Plocha");
+      const double area = RoomOrFloorArea(floor, "Plocha");
       if (std::fabs(areas.attic) < 0.01) areas.attic = area;
     }
     ForEachListRecord(floor.GetList("Jednotky"), [&](TKXDataClassObject& room) {
       const BuildingAreaSum sum = BuildingAreaSumOfKind(room.GetDword("Typ_vymery_ex"));
-      if (sum != basNone) areas.sums[sum] += ExpressionValue(room, "Plocha");
+      if (sum != basNone) areas.sums[sum] += RoomOrFloorArea(room, "Plocha");
     });
   });
   return areas;
 }
 
-std::uint32_t ByteOrNone(std::uint8_t value) { return value == 255 ? kExportNoDword : value; }
+std::uint32_t BuildingByteOrNone(std::uint8_t value) { return value == 255 ? kExportNoDword : value; }
 
 void CopyBuildingItems(TKXDataObject& data, TKXDataObject& record) {
   record.SetDouble("ObestavenyProstorCelkem", data.GetDouble("Obestaveny prostor"));
@@ -89,8 +89,8 @@ void CopyBuildingItems(TKXDataObject& data, TKXDataObject& record) {
   record.SetDword("PocetNP", WordToDword(data.GetWord("Pocet NP")));
   record.SetDouble("JednotkovaCena", data.GetDouble("Jednotkova cena"));
   record.SetDword("DruhStavby", data.GetDword("Druh stavby") + 1);
-  record.SetDword("TypStrechy", ByteOrNone(data.GetByte("Strecha")));
-  record.SetDword("Podkrovi", ByteOrNone(data.GetByte("Podkrovi")));
+  record.SetDword("TypStrechy", BuildingByteOrNone(data.GetByte("Strecha")));
+  record.SetDword("Podkrovi", BuildingByteOrNone(data.GetByte("Podkrovi")));
   // An empty count of underground floors reads as 65535 and counts as a basement.
   record.SetDword("Podsklepeni", data.GetWord("Pocet PP") > 0 ? 1 : 0);
   // The building record has no usable area nor quantity of its own: left out, not zero.
