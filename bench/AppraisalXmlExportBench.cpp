@@ -90,7 +90,9 @@ TKXDataObject& Append(TKXDataObject& owner, const char* list) {
 class BenchXmlExportServices : public TXmlExportServices {
  public:
   BenchXmlExportServices() {
-    exporter.OnEditOccurance = [](TKXXSDExporter*, const XSD::Element*, TKXDataObject*) { return int(XSD::occOmitted); };
+    exporter.OnEditOccurance = [](TKXXSDExporter*, const XSD::Element*, TKXDataObject*) {
+      return int(XSD::occOmitted);
+    };
   }
   TKXXSDExporter* Exporter() override { return &exporter; }
   bool ChooseSaveFile(const AnsiString&, const AnsiString&, const AnsiString&, AnsiString&) override { return false; }
@@ -175,8 +177,8 @@ class ExportedAppraisal {
     std::uint16_t id = 950;
     for (const SectionClasses& section : sections) {
       auto* entry = new TKXMMethod(section.code, id, "");
-      auto* variant = new TKXMVariant(section.code, id, 1, section.code, "", "Hodnota", 0, section.data, section.results,
-                                      nullptr, nullptr, nullptr, true);
+      auto* variant = new TKXMVariant(section.code, id, 1, section.code, "", "Hodnota", 0, section.data,
+                                      section.results, nullptr, nullptr, nullptr, true);
       entry->variants = {variant};
       auto* descriptor = new TKXMethodDesc(section.code, section.code);
       descriptor->method = entry;
@@ -201,7 +203,8 @@ class ExportedAppraisal {
       const char* item;
       const char* value;
     };
-    for (const Text& text : {Text{"Objednatel.CP", "12"}, Text{"Objednatel.PSC", "602 00"}, Text{"Objednatel.Mesto", "Brno"}})
+    for (const Text& text :
+         {Text{"Objednatel.CP", "12"}, Text{"Objednatel.PSC", "602 00"}, Text{"Objednatel.Mesto", "Brno"}})
       title.SetString(text.item, TKXString(text.value));
     TKXDataObject& user = *OptionGroup(ogUser);
     for (const Text& text : {Text{"Os cislo", "77"}, Text{"Znalec.Jmeno", "Jan"}, Text{"Znalec.Prijmeni", "Novak"},
@@ -232,7 +235,8 @@ class ExportedAppraisal {
     auto* object = new TKXObject(review_.get(), methodology_->FindSection(section));
     review_->Objects(false)->Insert(object);
     TKXMethod* method = object->GetMethod(0);
-    if (method->GetVariant()->resultDataClass) method->GetResultData().SetDataClass(method->GetVariant()->resultDataClass);
+    if (method->GetVariant()->resultDataClass)
+      method->GetResultData().SetDataClass(method->GetVariant()->resultDataClass);
     return *object;
   }
 
@@ -272,7 +276,8 @@ class ExportedAppraisal {
       for (int room = 0; room < kRooms; ++room) AddRoom(record, std::uint32_t(room * 7));
     }
     for (int room = 0; room < kRooms; ++room) AddRoom(data, std::uint32_t(room * 2));
-    for (const char* volume : {"12.5*10.2*3.1", "8*6*2.8"}) Append(data, "OP").SetExpression("OP", TKXExpression(volume));
+    for (const char* volume : {"12.5*10.2*3.1", "8*6*2.8"})
+      Append(data, "OP").SetExpression("OP", TKXExpression(volume));
     SetCostValues(object);
   }
 

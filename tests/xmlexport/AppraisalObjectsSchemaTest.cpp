@@ -119,8 +119,8 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     comparable.SetString("Nazev", TKXString("Byt Brno"));
     comparable.SetDouble("Cena", 3000000);
     TKXDataObject& yield = Data(AddObject("SG_VYNOSY", future));
-    for (const char* item : {"Prijmy celkem", "Procento pronajmuti", "Vynosy celkem", "Udrzba H", "Naklady celkem", "Zisk",
-                             "Urok", "Cena"})
+    for (const char* item : {"Prijmy celkem", "Procento pronajmuti", "Vynosy celkem", "Udrzba H", "Naklady celkem",
+                             "Zisk", "Urok", "Cena"})
       yield.SetDouble(item, 100000);
     TKXDataObject& space = AddRecord(yield, "Vynosy");
     space.SetString("Typ str", TKXString("Byt"));

@@ -34,8 +34,8 @@ class ObjectsAndMethodsTest : public ValuedObjectsExportTest {
         std::uint32_t houseIndex;
         bool deleted;
       };
-      for (const Unit& unit : {Unit{10, "A", 1, true}, Unit{11, "A", 1, false}, Unit{12, "A", 1, false},
-                               Unit{13, "B", 2, false}}) {
+      for (const Unit& unit :
+           {Unit{10, "A", 1, true}, Unit{11, "A", 1, false}, Unit{12, "A", 1, false}, Unit{13, "B", 2, false}}) {
         TKXDataObject& record = AddRecord(*deed, "Jednotky");
         record.SetDword("Index", unit.index);
         record.SetString("IdStavba", TKXString(unit.house));

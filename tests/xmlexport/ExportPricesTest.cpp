@@ -72,7 +72,8 @@ TEST_F(PricesTest, AnExistingPropertyHasNoConstructionAssessmentNorFutureValues)
   Recapitulation().SetDouble("Vecna poz SS", 500000);
   Recapitulation().SetDouble("Vecna celkem BS", 2500000);
   TKXDataObject& c = Prices();
-  for (const char* item : {"ZpusobProvedeniVystavby", "RelevantnostRozpoctu", "PosouzeniRezimuVystavby", "VelkaRenovace"})
+  for (const char* item :
+       {"ZpusobProvedeniVystavby", "RelevantnostRozpoctu", "PosouzeniRezimuVystavby", "VelkaRenovace"})
     EXPECT_EQ(c.GetDword(item), 4294967295u) << item;
   EXPECT_EQ(c.GetString("DatumPovoleniVystavby"), TKXString(""));
   EXPECT_EQ(c.GetDouble("StavajiciStav.VecnaHodnota"), 2000000);

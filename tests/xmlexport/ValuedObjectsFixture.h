@@ -24,9 +24,14 @@ inline TKXDataClass xmlExportTestParcel;
 inline TKXDataClass xmlExportTestLand;
 
 inline DataItem xmlExportTestComparableItems[] = {
-    kxrows::Saved("Nazev", dtString),      kxrows::Saved("Cena", dtDouble), kxrows::Saved("Plocha", dtDouble),
-    kxrows::Saved("JCena", dtDouble),      kxrows::Saved("KC", dtDouble),   kxrows::Saved("UCena", dtDouble),
-    kxrows::Saved("Energeticky prukaz", dtDword), kxrows::EndOfTable(),
+    kxrows::Saved("Nazev", dtString),
+    kxrows::Saved("Cena", dtDouble),
+    kxrows::Saved("Plocha", dtDouble),
+    kxrows::Saved("JCena", dtDouble),
+    kxrows::Saved("KC", dtDouble),
+    kxrows::Saved("UCena", dtDouble),
+    kxrows::Saved("Energeticky prukaz", dtDword),
+    kxrows::EndOfTable(),
 };
 inline DataItem xmlExportTestComparisonItems[] = {
     kxrows::Saved("RTFPopis", dtRichText),
@@ -76,8 +81,10 @@ class ValuedObjectsExportTest : public AppraisalExportTest {
   static void SetUpTestSuite() {
     AppraisalExportTest::SetUpTestSuite();
     if (TKXDataClass::FindDataClass("DC_XML_TEST_LAND")) return;
-    xmlExportTestComparable.Declare("DC_XML_TEST_COMPARABLE", 0, xmlExportTestComparableItems, 0, nullptr, nullptr, true);
-    xmlExportTestComparison.Declare("DC_XML_TEST_COMPARISON", 0, xmlExportTestComparisonItems, 0, nullptr, nullptr, true);
+    xmlExportTestComparable.Declare("DC_XML_TEST_COMPARABLE", 0, xmlExportTestComparableItems, 0, nullptr, nullptr,
+                                    true);
+    xmlExportTestComparison.Declare("DC_XML_TEST_COMPARISON", 0, xmlExportTestComparisonItems, 0, nullptr, nullptr,
+                                    true);
     xmlExportTestParcel.Declare("DC_XML_TEST_PARCEL", 0, xmlExportTestParcelItems, 0, InitXmlExportTestParcel, nullptr,
                                 true);
     xmlExportTestLand.Declare("DC_XML_TEST_LAND", 0, xmlExportTestLandItems, 0, nullptr, nullptr, true);

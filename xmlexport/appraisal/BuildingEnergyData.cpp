@@ -9,14 +9,19 @@ namespace {
 const char* const kCertificateEnergyValues[] = {"Primarni energie", "Energeticky vztazna plocha",
                                                 "Merna spotreba energie", "Referencni energie", "Vykon zdroju"};
 
-const char* const kEquipmentTexts[] = {"TypSvitidel",       "DZObvodovychSten",
-                                       "DZStrechy",         "DZPodlahy",
-                                       "VymenaVyplniOtvoru", "ZdrojTeplaTUV",
-                                       "SolarniEnergieProTUV", "StariInstalaceSTS",
-                                       "RozsahPouzitiRV",   "VyuzitiProdukceFotovoltaiky",
+const char* const kEquipmentTexts[] = {"TypSvitidel",
+                                       "DZObvodovychSten",
+                                       "DZStrechy",
+                                       "DZPodlahy",
+                                       "VymenaVyplniOtvoru",
+                                       "ZdrojTeplaTUV",
+                                       "SolarniEnergieProTUV",
+                                       "StariInstalaceSTS",
+                                       "RozsahPouzitiRV",
+                                       "VyuzitiProdukceFotovoltaiky",
                                        "ZpusobVetraniNemovitosti"};
-const char* const kEquipmentChoices[] = {"Klimatizace",   "VenkovniStiniciTechnika", "RizeneVetrani",
-                                         "Fotovoltaika",  "NadstandardniSpotrebice", "SpotrebiceNaZemniPlyn",
+const char* const kEquipmentChoices[] = {"Klimatizace",     "VenkovniStiniciTechnika", "RizeneVetrani",
+                                         "Fotovoltaika",    "NadstandardniSpotrebice", "SpotrebiceNaZemniPlyn",
                                          "RekuperaceProTUV"};
 
 void SetEnergyToken(TKXDataObject& ena, const char* item, TKXDataObject& equipment, const char* code,
@@ -24,7 +29,9 @@ void SetEnergyToken(TKXDataObject& ena, const char* item, TKXDataObject& equipme
   ena.SetString(item, EnergyCodeText(std::int32_t(equipment.GetDword(code)), table));
 }
 
-std::uint32_t EquipmentFlag(TKXDataObject& equipment, const char* item) { return equipment.GetDword(item) != 0 ? 1 : 0; }
+std::uint32_t EquipmentFlag(TKXDataObject& equipment, const char* item) {
+  return equipment.GetDword(item) != 0 ? 1 : 0;
+}
 
 }  // namespace
 

@@ -20,16 +20,34 @@ const char* const kBuildingAreaItems[basCount] = {"PPByt", "PPBalkon", "PPTerasa
 
 BuildingAreaSum BuildingAreaSumOfKind(std::uint32_t kind) {
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 9:
-    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 21:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
       return basFlat;
-    case 8: case 20:
+    case 8:
+    case 20:
       return basBalcony;
-    case 26: case 27:
+    case 26:
+    case 27:
       return basTerrace;
-    case 7: case 19:
+    case 7:
+    case 19:
       return basStorage;
-    case 24: case 25:
+    case 24:
+    case 25:
       return basGarage;
     default:
       return basNone;
@@ -101,8 +119,7 @@ void CopyBuildingItems(TKXDataObject& data, TKXDataObject& record) {
 // A habitable attic of 90 % of the reference floor or more is a full storey (1); a smaller one
 // is reported with its share (2).
 void SetAtticUse(TKXDataObject& data, const BuildingFloorAreas& areas, TKXDataObject& record) {
-  const double ratio =
-      !std::isnan(areas.attic) && areas.reference > 0 ? areas.attic / areas.reference * 100 : 0;
+  const double ratio = !std::isnan(areas.attic) && areas.reference > 0 ? areas.attic / areas.reference * 100 : 0;
   record.SetDword("ObytnePodkrovi", 0);
   if (!data.GetBool("IsPodkrovi") || data.GetByte("Podkrovi") == 0) return;
   if (ratio >= 90) {
@@ -127,9 +144,9 @@ void FillHsBuildingEnergy(TKXDataObject& root, TKXDataObject& data, TKXDataObjec
   const std::int32_t supplement = LowSignedByte(data.GetDword("Doplnkovy zdroj vytapeni"));
   ena.SetString("DoplnkovyZdrojVytapeni", EnergyCodeText(supplement, kHeatSupplementSources));
   ena.SetString("MoznostVyuzitiDZV",
-                supplement != 0 ? EnergyCodeText(std::int32_t(data.GetDword("Vyuziti doplnkoveho zdroje")),
-                                                 kHeatSupplementUses)
-                                : TKXString(""));
+                supplement != 0
+                    ? EnergyCodeText(std::int32_t(data.GetDword("Vyuziti doplnkoveho zdroje")), kHeatSupplementUses)
+                    : TKXString(""));
   TKXDataObject* equipment = data.GetDataObject("DataENA");
   if (propertyGroup == 1 || propertyType == 81) {
     if (equipment) FillEnergyEquipment(ena, *equipment, {true, true, false});

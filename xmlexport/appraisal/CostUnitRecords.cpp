@@ -14,7 +14,13 @@ const char* const kUnitAreaItems[uasCount] = {"PPByt", "PPBalkon", "PPTerasa", "
 
 UnitAreaSum UnitAreaSumOfKind(std::uint32_t kind) {
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 5: case 6: case 9:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 9:
       return uasFlat;
     case 8:
       return uasBalcony;
@@ -58,9 +64,9 @@ void CopyUnitItems(TKXDataObject& data, TKXDataObject& record) {
   const std::int32_t supplement = LowSignedByte(data.GetDword("Doplnkovy zdroj vytapeni"));
   record.SetString("DoplnkovyZdrojVytapeni", EnergyCodeText(supplement, kHeatSupplementSources));
   record.SetString("MoznostVyuzitiDZV",
-                   supplement != 0 ? EnergyCodeText(std::int32_t(data.GetDword("Vyuziti doplnkoveho zdroje")),
-                                                    kHeatSupplementUses)
-                                   : TKXString(""));
+                   supplement != 0
+                       ? EnergyCodeText(std::int32_t(data.GetDword("Vyuziti doplnkoveho zdroje")), kHeatSupplementUses)
+                       : TKXString(""));
   // Nothing of the unit gives its heated area or front garden: left out, not zero.
   record.SetDouble("VytapenaPodlahovaPlocha", kExportNoDouble);
   record.SetDouble("PlochaPredzahradky", kExportNoDouble);

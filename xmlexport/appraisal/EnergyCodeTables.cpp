@@ -7,7 +7,7 @@ const CodeTextItem kHeatSupplementUses[] = {{0, "suppSourceContributionLow"},
                                             {1, "suppSourceContributionMedium"},
                                             {2, "suppSourceContributionHigh"},
                                             {0, nullptr}};
-const CodeTextItem kLightingKinds[] = {{0, "lightRef"},        {1, "lightClassicBulb"},   {2, "lightStrip"},
+const CodeTextItem kLightingKinds[] = {{0, "lightRef"},       {1, "lightClassicBulb"},  {2, "lightStrip"},
                                        {3, "lightCommonLED"}, {4, "lightEffectiveLED"}, {0, nullptr}};
 const CodeTextItem kWallInsulations[] = {
     {0, "wallOriginal"}, {1, "wallInsulPeriod0"}, {2, "wallInsulPeriod1"}, {0, nullptr}};

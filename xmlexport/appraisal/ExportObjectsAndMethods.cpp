@@ -50,8 +50,7 @@ enum class ObjectWalk { kGoOn, kEndExport };
 
 // A unit of the HS group brings the record of its house: every unit of a single unit, within a
 // set of units (83, 85) only the one that first introduces its house on the title deeds.
-ObjectWalk AppendUnitHouse(const AppraisalExportContext& context, TKXObject& object, TKXList* buildings,
-                           bool future) {
+ObjectWalk AppendUnitHouse(const AppraisalExportContext& context, TKXObject& object, TKXList* buildings, bool future) {
   TKXMethod* method = FirstMethodOfObject(object);
   if (!method) return ObjectWalk::kEndExport;
   const bool set = context.propertyType == 83 || context.propertyType == 85;

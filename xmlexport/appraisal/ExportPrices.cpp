@@ -53,7 +53,8 @@ void ExportReconstructedBuildings(const AppraisalExportContext& context, TKXData
 
 void ExportConstructionAssessment(const AppraisalExportContext& context, TKXDataObject& pn, TKXDataObject& c) {
   if (context.stateClass == 1) {
-    for (const char* item : {"ZpusobProvedeniVystavby", "RelevantnostRozpoctu", "PosouzeniRezimuVystavby", "VelkaRenovace"})
+    for (const char* item :
+         {"ZpusobProvedeniVystavby", "RelevantnostRozpoctu", "PosouzeniRezimuVystavby", "VelkaRenovace"})
       c.SetDword(item, kExportNoDword);
     c.SetString("DatumPovoleniVystavby", TKXString(""));
   } else {

@@ -10,10 +10,10 @@ namespace {
 
 // The house is not valued: its areas, prices and depreciation are absent.
 void MarkHouseValuesAbsent(TKXDataObject& record) {
-  for (const char* item : {"ObestavenyProstorCelkem", "ZapocitatelnaPlocha", "UzitnaPlocha", "PlochaBytova",
-                           "PlochaNebytova", "VytapenaPodlahovaPlocha", "PPByt", "PPBalkon", "PPTerasa", "PPSklad",
-                           "PPGaraz", "JednotkovaCena", "JednotkoveMnozstvi", "Opotrebeni", "Rozestavenost",
-                           "VecnaHodnota", "MiraUzitiPodkrovi"})
+  for (const char* item :
+       {"ObestavenyProstorCelkem", "ZapocitatelnaPlocha", "UzitnaPlocha", "PlochaBytova", "PlochaNebytova",
+        "VytapenaPodlahovaPlocha", "PPByt", "PPBalkon", "PPTerasa", "PPSklad", "PPGaraz", "JednotkovaCena",
+        "JednotkoveMnozstvi", "Opotrebeni", "Rozestavenost", "VecnaHodnota", "MiraUzitiPodkrovi"})
     record.SetDouble(item, kExportNoDouble);
   for (const char* item :
        {"PocetStani", "Konstrukce", "Stari", "Zivotnost", "GarazVObjektu", "Podsklepeni", "Podkrovi"})
@@ -25,8 +25,8 @@ void MarkHouseValuesAbsent(TKXDataObject& record) {
 // The house on the title deeds of the future state: the building of the valued unit.
 void LinkHouseOnTitleDeeds(TKXDataObject& root, TKXDataObject& data, TKXDataObject& record) {
   AnsiString ignored;
-  TKXDataObject* unit =
-      FindUnitByIndexInList(root.GetList("Listy vlastnictvi.Listy vlastnictvi BS"), data.GetDword("IdxStavbaLV"), ignored);
+  TKXDataObject* unit = FindUnitByIndexInList(root.GetList("Listy vlastnictvi.Listy vlastnictvi BS"),
+                                              data.GetDword("IdxStavbaLV"), ignored);
   if (unit) record.SetDword("LVItemIndex", unit->GetDword("StavbaIdx"));
 }
 

@@ -53,9 +53,21 @@ TKXMethod* FindFirstMethodOfSection(TKXReview* appraisal, const char* bundle, co
 
 bool IsMainPropertyItem(TKXReview* appraisal, bool futureState, std::uint32_t itemIndex) {
   if (!appraisal) return false;
-  const std::uint32_t group = PropertyTypeGroup(std::int16_t(appraisal->GetRootData().GetWord("Titulni strana.Typ nemovitosti")));
+  const std::uint32_t group =
+      PropertyTypeGroup(std::int16_t(appraisal->GetRootData().GetWord("Titulni strana.Typ nemovitosti")));
   switch (group) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 9: case 11: case 13: case 14: case 17: case 19:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 13:
+    case 14:
+    case 17:
+    case 19:
       break;
     default:
       return false;

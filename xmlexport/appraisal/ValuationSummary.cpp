@@ -16,18 +16,41 @@ namespace {
 
 const char* AssetTypeOf(std::uint16_t type) {
   switch (type) {
-    case 92: case 138: case 139: case 174:
+    case 92:
+    case 138:
+    case 139:
+    case 174:
       return "Office";
-    case 132: case 133: case 134:
+    case 132:
+    case 133:
+    case 134:
       return "Retail";
-    case 111: case 112: case 113: case 114: case 115: case 116:
-    case 121: case 122: case 123: case 124: case 125:
+    case 111:
+    case 112:
+    case 113:
+    case 114:
+    case 115:
+    case 116:
+    case 121:
+    case 122:
+    case 123:
+    case 124:
+    case 125:
       return "Logistic";
-    case 141: case 142: case 143: case 144:
+    case 141:
+    case 142:
+    case 143:
+    case 144:
       return "Hotel";
     case 91:
       return "Mixed-use";
-    case 151: case 152: case 153: case 161: case 162: case 163: case 164:
+    case 151:
+    case 152:
+    case 153:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
       return "Land plot";
     default:
       return "Other";
@@ -127,7 +150,8 @@ void BuildValuationSummary(TKXDataObject& target, TKXDataObject& root) {
   tor.SetDword("SizeOfLandPlot", TruncatedSummaryNumber(target.GetDouble("VymeraPozemkuCelkem")));
   tor.SetBool("OwnerOccupied", root.GetByte("Nalez.Nemovitost pronajata") == 1);
   tor.SetString("ConstructionYear", root.GetString("Nalez.Datum dokonceni"));
-  for (const char* item : {"NumberOfRooms", "TotalRevenues", "GrossOperatingProfit"}) tor.SetDword(item, kExportNoDword);
+  for (const char* item : {"NumberOfRooms", "TotalRevenues", "GrossOperatingProfit"})
+    tor.SetDword(item, kExportNoDword);
 }
 
 void ExportTitlePhotosAndSummary(const AppraisalExportContext& context) {
