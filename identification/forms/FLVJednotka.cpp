@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kUnitDialogWidth = 600;
-constexpr int kUnitDialogHeight = 330;
+constexpr int kUnitDialogHeight = 376;
 constexpr int kUnitLabelLeft = 10;
 constexpr int kUnitFieldLeft = 210;
 constexpr int kUnitFieldWidth = 370;
@@ -99,12 +99,12 @@ void TFLVJednotka::BuildControls() {
   for (TKXStringEdit* number : {KXStringEdit2, KXStringEdit1})
     number->OnChangeData = [this](TKXStringEdit*, const char*, bool loading) { UnValidate(loading); };
 
-  KXLabel2 = DialogLabelAt(this, "KXLabel2", "Typ jednotky:"_cp, kUnitLabelLeft, 190, 190);
-  KXSelection1 = DialogSelectionAt(this, "KXSelection1", "TypJednotkyCode", kUnitFieldLeft, 190, kUnitFieldWidth);
+  KXLabel2 = DialogLabelAt(this, "KXLabel2", "Typ jednotky:"_cp, kUnitLabelLeft, 234, 190);
+  KXSelection1 = DialogSelectionAt(this, "KXSelection1", "TypJednotkyCode", kUnitFieldLeft, 234, kUnitFieldWidth);
   KXSelection1->OnSetParams = [this](TKXSelection* sender) { sender->SetParams(typeItems_.get()); };
   KXSelection1->OnChangeData = [this](TKXSelection*, std::int32_t, bool loading) { KXSelection1ChangeData(loading); };
-  KXLabel4 = DialogLabelAt(this, "KXLabel4", "Způsob využití:"_cp, kUnitLabelLeft, 218, 190);
-  KXSelection5 = DialogSelectionAt(this, "KXSelection5", "ZpusobVyuzitiCode", kUnitFieldLeft, 218, kUnitFieldWidth);
+  KXLabel4 = DialogLabelAt(this, "KXLabel4", "Způsob využití:"_cp, kUnitLabelLeft, 262, 190);
+  KXSelection5 = DialogSelectionAt(this, "KXSelection5", "ZpusobVyuzitiCode", kUnitFieldLeft, 262, kUnitFieldWidth);
   KXSelection5->OnSetParams = [this](TKXSelection* sender) { sender->SetParams(useItems_.get()); };
   KXSelection5->OnChangeData = [this](TKXSelection*, std::int32_t, bool loading) { KXSelection5ChangeData(loading); };
 }
@@ -114,7 +114,7 @@ void TFLVJednotka::BuildShareControls() {
   KXIntEdit1 = ShareEditAt(this, "KXIntEdit1", "SPodil 1", kUnitFieldLeft, 126);
   KXLabel11 = DialogLabelAt(this, "KXLabel11", "/", kUnitFieldLeft + 74, 126, 10);
   KXIntEdit3 = ShareEditAt(this, "KXIntEdit3", "SPodil 2", kUnitFieldLeft + 86, 126);
-  KXLabel10 = DialogLabelAt(this, "KXLabel10", "   na pozemku:", kUnitFieldLeft + 160, 126, 90);
+  KXLabel10 = DialogLabelAt(this, "KXLabel10", "   na pozemku:", kUnitFieldLeft + 160, 126, 96);
   KXIntEdit2 = ShareEditAt(this, "KXIntEdit2", "SPodil P1", kUnitFieldLeft + 250, 126);
   KXLabel12 = DialogLabelAt(this, "KXLabel12", "/", kUnitFieldLeft + 324, 126, 10);
   KXIntEdit4 = ShareEditAt(this, "KXIntEdit4", "SPodil P2", kUnitFieldLeft + 336, 126);
@@ -129,33 +129,33 @@ void TFLVJednotka::BuildShareControls() {
   KXGroupBox7->Reference = "TypPodiluCode";
   KXGroupBox7->IntType = itDWord;
   KXGroupBox7->SetHideBorder(true);
-  KXGroupBox7->setGeometry(kUnitFieldLeft - 4, 152, 380, 28);
+  KXGroupBox7->setGeometry(kUnitFieldLeft - 4, 180, kUnitDialogWidth - kUnitFieldLeft, 46);
   KXRadioButton13 = new TKXRadioButton(KXGroupBox7);
   KXRadioButton13->setObjectName("KXRadioButton13");
   KXRadioButton13->SetText("na společných částech domu a pozemku"_cp);
   KXRadioButton13->Index = kShareOnHouseAndLand;
-  KXRadioButton13->setGeometry(4, 4, 200, 20);
+  KXRadioButton13->setGeometry(4, 2, 300, 20);
   KXRadioButton14 = new TKXRadioButton(KXGroupBox7);
   KXRadioButton14->setObjectName("KXRadioButton14");
   KXRadioButton14->SetText("pouze na společných částech domu"_cp);
   KXRadioButton14->Index = kShareOnHouseOnly;
-  KXRadioButton14->setGeometry(208, 4, 170, 20);
+  KXRadioButton14->setGeometry(4, 24, 300, 20);
   KXGroupBox7->OnChangeData = [this](TKXGroupBox*, std::int32_t value, bool loading) {
     KXGroupBox7ChangeData(value, loading);
   };
-  KXCheckBox1 = DialogCheckAt(this, "KXCheckBox1", "SPodil dtto", "dtto", kUnitLabelLeft + 130, 154, 60);
+  KXCheckBox1 = DialogCheckAt(this, "KXCheckBox1", "SPodil dtto", "dtto", kUnitFieldLeft, 154, 80);
   KXCheckBox1->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { KXCheckBox1ChangeData(loading); };
 }
 
 void TFLVJednotka::BuildFooter() {
-  Used = DialogCheckAt(this, "Used", "IsUsed", "Použít v ocenění"_cp, kUnitLabelLeft, 256, 150);
-  Overeno = DialogCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 256, 100);
+  Used = DialogCheckAt(this, "Used", "IsUsed", "Použít v ocenění"_cp, kUnitLabelLeft, 300, 150);
+  Overeno = DialogCheckAt(this, "Overeno", "IsValidated", "Ověřeno"_cp, 170, 300, 100);
   Overeno->setEnabled(false);
-  Manual = DialogCheckAt(this, "Manual", "IsManual", "Zadat údaje manuálně"_cp, 280, 256, 200);
+  Manual = DialogCheckAt(this, "Manual", "IsManual", "Zadat údaje manuálně"_cp, 280, 300, 200);
   Manual->OnChangeData = [this](TKXCheckBox*, bool, bool loading) { ManualChangeData(loading); };
-  OveritButton = DialogButtonAt(this, "OveritButton", "Ověřit"_cp, kUnitLabelLeft, 290, 110);
+  OveritButton = DialogButtonAt(this, "OveritButton", "Ověřit"_cp, kUnitLabelLeft, 336, 110);
   OveritButton->OnClick = [this](TKXWinControl*) { OveritButtonClick(); };
-  OkButton = DialogButtonAt(this, "OkButton", "OK", kUnitDialogWidth - 120, 290, 110);
+  OkButton = DialogButtonAt(this, "OkButton", "OK", kUnitDialogWidth - 120, 336, 110);
   OkButton->OnClick = [this](TKXWinControl*) { OkButtonClick(); };
 }
 

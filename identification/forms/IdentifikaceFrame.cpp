@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -391,7 +392,9 @@ void TFIdentifikaceFrame::KXDataSeq1AttachData() {
 
 void TFIdentifikaceFrame::KXDataSeq1SetColumns() {
   KXDataSeq1->AddColumn("Poř. č."_cp, 50, false);
-  KXDataSeq1->AddColumn("Číslo LV"_cp, 70, true);
+  // The deed numbers' column fits its widest text, the invitation of the last line.
+  const int invitation = KXDataSeq1->TextWidth(AnsiToQString(KXDataSeq1->LastLineText)) + 16;
+  KXDataSeq1->AddColumn("Číslo LV"_cp, std::max(70, invitation), false);
   for (const char* caption : {"Kraj", "Okres", "Obec", "Katastrální území"_cp}) {
     const QString text = AnsiToQString(caption);
     KXDataSeq1->AddColumn(caption, KXDataSeq1->TextWidth(text) + 24, true);
