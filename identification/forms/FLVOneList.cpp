@@ -5,6 +5,8 @@
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/panels/KXPanel.h"
+#include "controls/sheet/GridColumn.h"
+#include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataObject.h"
 #include "identification/checks/ValidationReset.h"
 #include "identification/forms/FLVKatastrFrame.h"
@@ -76,6 +78,11 @@ TFLVOneList::TFLVOneList(QWidget* owner) : TKXForm(owner) {
     if (ownAreaChange) ownAreaChange(sender, value, loading);
     FLVKatastrFrame1KXSelection4ChangeData(loading);
   };
+
+  // No column caption spans the "/" column after it.
+  for (TKXSheet* sheet : {FLVNemovitostiFrame1->KXSheet1, FLVNemovitostiFrame1->KXSheet2, FLVNemovitostiFrame1->KXSheet3,
+                          FLVNemovitostiFrame1->KXSheet4, FLVNemovitostiFrame1->KXSheet5})
+    for (int column = 0; column < sheet->Columns.Count(); ++column) sheet->Columns[column]->HeaderColSpan = 0;
 
   Loaded();
   FLVKatastrFrame1->Loaded();

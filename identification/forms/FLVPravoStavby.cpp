@@ -50,9 +50,10 @@ TFLVPravoStavby::TFLVPravoStavby(QWidget* owner) : TKXForm(owner) {
   BuildSheets();
   BuildFooter();
   OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
+  // Marked before the controls load, so that they show the right as registered.
+  MarkBuildingRightRegistered(Right());
   Loaded();
   KXPanel10->hide();
-  MarkBuildingRightRegistered(Right());
 }
 
 TKXDataObject& TFLVPravoStavby::Right() const { return *GetDataObject(); }
