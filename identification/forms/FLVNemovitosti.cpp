@@ -156,7 +156,9 @@ void TFLVNemovitostiFrame::BuildBuildings() {
                               {"CPAll", "Číslo budovy"_cp, gctEdit, 150},
                               {"IsUsed", "Použít"_cp, gctCheck, 55},
                               {"IsValidated", "Ověřeno"_cp, gctCheck, 65}});
-  KXSheet2->Columns[0]->SelEraseData = true;
+  // The frame keeps the part-of-town choices it hands to the column (TownPartItems): the column
+  // must not free them after reading a text, or the frame frees them a second time.
+  KXSheet2->Columns[0]->SelEraseData = false;
   AddDetailAndVerify(*KXSheet2);
   blocks_[1] = {KXPanel5, KXPanel6, KXPanel13, KXPanel1, KXPanel12, KXSheet2};
 }
