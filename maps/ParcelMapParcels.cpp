@@ -5,8 +5,6 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstring>
 
 namespace {
 
@@ -16,40 +14,11 @@ bool Holds(const std::vector<std::int64_t>& ids, std::int64_t id) {
 
 std::int64_t RecordParcelId(TKXDataObject& record) { return ParcelMapId(record.GetString("Id").c_str()); }
 
-void CollectDeedParcels(TKXDataObject& deed, TParcelMapParcels& parcels) {
-  for (TKXDataObject* parcel : titledeed::RecordsOf(deed.GetList("Pozemky"))) {
-    const std::int64_t id = RecordParcelId(*parcel);
-    if (id == 0) continue;
-    (parcel->GetBool("IsUsed") ? parcels.unit : parcels.deeds).push_back(id);
-  }
-  for (TKXDataObject* unit : titledeed::RecordsOf(deed.GetList("Jednotky"))) {
-    if (!unit->GetBool("IsUsed")) continue;
-    for (TKXDataObject* reference : titledeed::RecordsOf(unit->GetList("Pozemky"))) {
-      const std::int64_t id = RecordParcelId(*reference);
-      if (id != 0 && !Holds(parcels.unit, id)) parcels.unit.push_back(id);
-    }
-  }
-}
-
 }  // namespace
 
-std::int64_t ParcelMapId(const char* text) {
-  if (!text) return 0;
-  const char* end = text + std::strlen(text);
-  std::int64_t id = 0;
-  const auto [stop, error] = std::from_chars(text, end, id);
-  return error == std::errc() && stop == end ? id : 0;
-}
-
 TParcelMapParcels CollectParcelMapParcels(TKXDataObject& root) {
-  TParcelMapParcels parcels;
-  for (TKXDataObject* deed : titledeed::RecordsOf(root.GetList("Listy vlastnictvi.Listy vlastnictvi")))
-    CollectDeedParcels(*deed, parcels);
-  for (TKXDataObject* access : titledeed::RecordsOf(root.GetList("Nalez.Pristupove pozemky"))) {
-    const std::int64_t id = RecordParcelId(*access);
-    if (id != 0 && access->GetBool("IsValidated")) parcels.access.push_back(id);
-  }
-  return parcels;
+  ParcelMapIds ids = CollectParcelMapIds(root);
+  return {std::move(ids.used), std::move(ids.other), std::move(ids.access)};
 }
 
 std::vector<std::int64_t> DeedParcelIds(TKXDataObject& root) {

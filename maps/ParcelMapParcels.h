@@ -1,5 +1,7 @@
 #pragma once
 
+#include "identification/deeds/IdentificationLayout.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,13 +16,9 @@ struct TParcelMapParcels {
   std::vector<std::int64_t> access;
 };
 
-// A parcel's "Id" as a number: 0 for an empty text or one that is not a decimal number.
-std::int64_t ParcelMapId(const char* text);
-
-// The lists of the identification pages' map over the appraisal's root record: every deed of
-// "Listy vlastnictvi.Listy vlastnictvi" gives its parcels with an "Id" (used ones to the unit's
-// list, the others to the deeds' list) and then the parcels of its used units not yet among the
-// unit's; the validated access parcels of "Nalez.Pristupove pozemky" form the third list.
+// The lists of the identification pages' map over the appraisal's root record, as the
+// identification composes them (CollectParcelMapIds): the used parcels with the used units'
+// parcels, the deeds' other parcels, the validated access parcels.
 TParcelMapParcels CollectParcelMapParcels(TKXDataObject& root);
 
 // The "Id"s of the parcels of the root's title deeds: the parcels the map may move.

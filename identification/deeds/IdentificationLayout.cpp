@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 
 using titledeed::RecordsOf;
@@ -90,14 +91,7 @@ bool SplitUnitDeed(TKXDataObject& identification) {
   return true;
 }
 
-std::int64_t ParcelMapId(TKXDataObject& parcel) {
-  const TKXString& text = parcel.GetString("Id");
-  const char* begin = text.c_str();
-  const char* end = begin + text.Length();
-  std::int64_t id = 0;
-  const auto [rest, error] = std::from_chars(begin, end, id);
-  return error == std::errc() && rest == end ? id : 0;
-}
+std::int64_t ParcelRecordMapId(TKXDataObject& parcel) { return ParcelMapId(parcel.GetString("Id").c_str()); }
 
 void AppendMapIdOnce(std::vector<std::int64_t>& ids, std::int64_t id) {
   if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -164,22 +158,30 @@ void CopyLocationToLvs(TKXDataObject& identification) {
   for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(identification)) CopyLocationToLv(*deed, identification);
 }
 
+std::int64_t ParcelMapId(const char* text) {
+  if (!text) return 0;
+  const char* end = text + std::strlen(text);
+  std::int64_t id = 0;
+  const auto [rest, error] = std::from_chars(text, end, id);
+  return error == std::errc() && rest == end ? id : 0;
+}
+
 ParcelMapIds CollectParcelMapIds(TKXDataObject& root) {
   ParcelMapIds ids;
   TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
   for (TKXDataObject* deed : RecordsOf(identification ? identification->GetList("Listy vlastnictvi") : nullptr)) {
     for (TKXDataObject* parcel : RecordsOf(deed->GetList("Pozemky")))
-      if (const std::int64_t id = ParcelMapId(*parcel); id != 0)
+      if (const std::int64_t id = ParcelRecordMapId(*parcel); id != 0)
         (parcel->GetBool("IsUsed") ? ids.used : ids.other).push_back(id);
     for (TKXDataObject* unit : RecordsOf(deed->GetList("Jednotky"))) {
       if (!unit->GetBool("IsUsed")) continue;
       for (TKXDataObject* parcel : RecordsOf(unit->GetList("Pozemky")))
-        if (const std::int64_t id = ParcelMapId(*parcel); id != 0) AppendMapIdOnce(ids.used, id);
+        if (const std::int64_t id = ParcelRecordMapId(*parcel); id != 0) AppendMapIdOnce(ids.used, id);
     }
   }
   TKXDataObject* findings = root.GetDataObject("Nalez");
   for (TKXDataObject* parcel : RecordsOf(findings ? findings->GetList("Pristupove pozemky") : nullptr))
     if (parcel->GetBool("IsValidated"))
-      if (const std::int64_t id = ParcelMapId(*parcel); id != 0) ids.access.push_back(id);
+      if (const std::int64_t id = ParcelRecordMapId(*parcel); id != 0) ids.access.push_back(id);
   return ids;
 }

@@ -76,3 +76,5 @@ struct ParcelMapIds {
 };
 // root is the appraisal's root record ("Listy vlastnictvi", "Nalez").
 ParcelMapIds CollectParcelMapIds(TKXDataObject& root);
+// A parcel's "Id" as a number: 0 for an empty text or one that is not a decimal number.
+std::int64_t ParcelMapId(const char* text);
