@@ -165,7 +165,8 @@ TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
       "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
       "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
       "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
-  const std::set<std::string> lookups = {"GetMapyCz", "FreeMapyCz", "GetThu", "GetThuEx", "FreeThu", "GetUHUL", "FreeUHUL"};
+  const std::set<std::string> lookups = {"GetMapyCz", "FreeMapyCz", "GetThu", "GetThuEx", "FreeThu", "GetUHUL", "FreeUHUL",
+                                         "PDF2JPG",   "PDF2JPGEx",  "FreePDF2JPG"};
   expected.insert(lookups.begin(), lookups.end());
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
