@@ -48,3 +48,5 @@ void WriteJournalSeeds(const std::filesystem::path& corpus);
 void WriteListingPhotoSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 // The lookup window's page script results: cost indicators and forest stands.
 void WriteLookupSeeds(const std::filesystem::path& corpus);
+// The spreadsheet conversion's typed cells: a sheet of every kind as .xlsx and .xls.
+void WriteWorkbookCellsSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

@@ -63,7 +63,7 @@ TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
 }
 
 TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOlderLibrary) {
-  EXPECT_EQ(Xls2CSV_ODBC("a.xls", "a.csv", "List1"), kWebDeskMissing);
+  EXPECT_EQ(EdgeFreeLV(nullptr), kWebDeskMissing);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text,
             "Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
@@ -166,7 +166,7 @@ TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
       "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
       "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
   const std::set<std::string> lookups = {"GetMapyCz", "FreeMapyCz", "GetThu", "GetThuEx", "FreeThu", "GetUHUL", "FreeUHUL",
-                                         "PDF2JPG",   "PDF2JPGEx",  "FreePDF2JPG"};
+                                         "PDF2JPG",   "PDF2JPGEx",  "FreePDF2JPG", "Xls2CSV_ODBC", "Xls2CSV_OLEDB"};
   expected.insert(lookups.begin(), lookups.end());
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
