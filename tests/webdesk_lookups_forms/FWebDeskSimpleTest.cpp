@@ -90,6 +90,7 @@ class FWebDeskSimpleTest : public ::testing::Test {
       Browser().privatePages.clear();
       Browser().hold = false;
       Browser().silent = false;
+      Browser().failScript = false;
     }
   }
 
@@ -303,6 +304,12 @@ TEST_F(FWebDeskSimpleTest, AScriptWithoutAnswerTimesOutAndItsLateAnswerFreesTheN
   Browser().answers.emplace_back(QStringLiteral("result = 3"), QStringLiteral("\"tři\""));
   EXPECT_EQ(form.ExecuteScriptWait(QStringLiteral("result = 3;"), result), 0);
   EXPECT_EQ(result, QStringLiteral("tři"));
+
+  // A script that cannot start leaves the form free for the next.
+  Browser().failScript = true;
+  EXPECT_EQ(form.ExecuteScriptWait(QStringLiteral("result = 4;"), result), -2);
+  Browser().failScript = false;
+  EXPECT_EQ(form.ExecuteScriptWait(QStringLiteral("result = 3;"), result), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <stdexcept>
+
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@ class LookupFakeBrowser : public TEdgeBrowser {
   }
   QString LocationURL() const override { return location; }
   int ExecuteScript(const QString& script) override {
+    if (failScript) throw std::runtime_error("script");
     scripts.push_back(script);
     const int number = int(scripts.size());
     QString answer = QStringLiteral("null");
@@ -45,6 +48,8 @@ class LookupFakeBrowser : public TEdgeBrowser {
   bool hold = false;
   // Scripts get no answer until the test gives one.
   bool silent = false;
+  // Scripts cannot start.
+  bool failScript = false;
   QString location;
   std::vector<QString> navigated;
   std::vector<std::pair<QString, QString>> privatePages;

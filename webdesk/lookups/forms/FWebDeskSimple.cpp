@@ -420,6 +420,8 @@ int TFWebDeskSimple::ExecuteScriptWait(const QString& script, QString& result) {
   try {
     EdgeBrowser1->ExecuteScript(script);
   } catch (...) {
+    // Nothing runs, so nothing would ever clear the flag and every later script be refused.
+    ScriptPending = false;
     return -2;
   }
   // The event loop runs until the result arrives or the time is up, instead of spinning.
