@@ -8,6 +8,8 @@
 #include "webdesk/convert/forms/PDFViewer.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
@@ -121,6 +123,9 @@ TEST_F(PDFViewerTest, ThePickerConvertsOnlyThePagesCheckedAfterDeselectingAll) {
   chosen = PdfOf(3);
   OncePicking pick([](TPDFViewer& form) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Převod PDF souboru na obrázky"));
+    // 1011 × 800 does not fit the test screen's work area, so the form is shrunk to it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form.size(), QSize(std::min(1011, area.width()), std::min(800, area.height())));
     EXPECT_EQ(form.CheckedPages(), (std::vector<int>{0, 1, 2}));
     QTest::qWait(50);
     form.grab().save(QStringLiteral("/tmp/webdesk-pdf-picker.png"));
