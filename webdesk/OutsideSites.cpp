@@ -7,6 +7,11 @@ namespace {
 constexpr std::array kRealSiteRoots{
     "https://www.cnb.cz",
     "https://nahlizenidokn.cuzk.cz",
+    "https://www.stavebnistandardy.cz",
+    "https://geoportal.nli.cz",
+    "https://geoportal.uhul.cz",
+    "https://mapy.cz",
+    "https://api.mapy.cz",
 };
 
 std::array<std::string, kRealSiteRoots.size()>& ReplacedSiteRoots() {

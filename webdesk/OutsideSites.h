@@ -9,6 +9,16 @@ enum class OutsideSite {
   ExchangeRates,
   // The cadastre office's public viewing application ("Nahlížení do KN").
   CadastreViewer,
+  // The construction cost-indicator web application (RTS data).
+  CostIndicators,
+  // The national forestry institute's geoportal with the forest management plans.
+  ForestNli,
+  // The forest management institute's geoportal.
+  ForestUhul,
+  // The public map service's home page; the map page built by the library has it as its base.
+  MapService,
+  // The host of the map service's script interface (its loader).
+  MapApi,
 };
 
 std::string OutsideSiteRoot(OutsideSite site);

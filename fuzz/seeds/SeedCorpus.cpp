@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);
     WriteListingTableSeeds(corpus);
+    WriteLookupSeeds(corpus);
+    WriteWorkbookCellsSeeds(corpus, sourceTree);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

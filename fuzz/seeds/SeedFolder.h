@@ -48,3 +48,7 @@ void WriteJournalSeeds(const std::filesystem::path& corpus);
 void WriteListingPhotoSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 // The portal readers' parameter tables, area texts and escapes.
 void WriteListingTableSeeds(const std::filesystem::path& corpus);
+// The lookup window's page script results: cost indicators and forest stands.
+void WriteLookupSeeds(const std::filesystem::path& corpus);
+// The spreadsheet conversion's typed cells: a sheet of every kind as .xlsx and .xls.
+void WriteWorkbookCellsSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

@@ -28,8 +28,8 @@
 // and a certificate the engine does not trust is refused unless a test's hook accepts it.
 class TEdgeBrowserPage : public QWebEnginePage {
  public:
-  TEdgeBrowserPage(TEdgeBrowser* control, QObject* parent)
-      : QWebEnginePage(BrowserProfile(), parent), control_(control) {
+  TEdgeBrowserPage(TEdgeBrowser* control, QWebEngineProfile* profile)
+      : QWebEnginePage(profile, nullptr), control_(control) {
     connect(this, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError& error) {
       auto copy = error;
       if (copy.isOverridable() && TrustedByTestHook(copy.certificateChain())) copy.acceptCertificate();
@@ -93,9 +93,14 @@ TEdgeBrowser::TEdgeBrowser(QWidget* parent) : QWidget(parent) {
 }
 
 TEdgeBrowser::~TEdgeBrowser() {
-  // The page goes before the view that shows it, as the engine requires.
+  // The pages go before the view that shows them, as the engine requires, and the private page
+  // before its profile.
   delete page_;
   page_ = nullptr;
+  delete privatePage_;
+  privatePage_ = nullptr;
+  delete privateProfile_;
+  privateProfile_ = nullptr;
 }
 
 void TEdgeBrowser::CreateWebView() {
@@ -104,7 +109,7 @@ void TEdgeBrowser::CreateWebView() {
   const int result = BrowserEngineHelperPresent() ? 0 : kBrowserEngineMissing;
   if (result == 0) {
     view_ = new QWebEngineView(this);
-    page_ = new TEdgeBrowserPage(this, nullptr);
+    page_ = new TEdgeBrowserPage(this, BrowserProfile());
     view_->setPage(page_);
     layout()->addWidget(view_);
     connect(page_, &QWebEnginePage::urlChanged, this, [this] {
@@ -142,38 +147,55 @@ void TEdgeBrowser::Navigate(const QString& url) {
   if (!page_) throw Exception("The browser has no web view.");
   const QUrl address = QUrl::fromUserInput(url);
   if (!address.isValid() || address.isEmpty()) throw Exception("Not an address.");
+  if (view_->page() != page_) view_->setPage(page_);
   page_->load(address);
 }
+
+void TEdgeBrowser::ShowPrivatePage(const QString& html, const QString& baseUrl) {
+  if (!page_) throw Exception("The browser has no web view.");
+  if (!privatePage_) {
+    // A profile without a storage name keeps nothing on disk and shares nothing.
+    privateProfile_ = new QWebEngineProfile();
+    privatePage_ = new TEdgeBrowserPage(this, privateProfile_);
+    connect(privatePage_, &QWebEnginePage::urlChanged, this, [this] {
+      if (OnSourceChanged) OnSourceChanged();
+    });
+  }
+  if (view_->page() != privatePage_) view_->setPage(privatePage_);
+  privatePage_->setHtml(html, QUrl(baseUrl));
+}
+
+QWebEnginePage* TEdgeBrowser::Shown() const { return view_ ? view_->page() : nullptr; }
 
 int TEdgeBrowser::ExecuteScript(const QString& script) {
   if (!page_) throw Exception("The browser has no web view.");
   const int number = ++lastScript_;
   QPointer<TEdgeBrowser> guarded(this);
-  page_->runJavaScript(ScriptWithJsonResult(script), QWebEngineScript::MainWorld, [guarded, number](const QVariant& value) {
+  Shown()->runJavaScript(ScriptWithJsonResult(script), QWebEngineScript::MainWorld, [guarded, number](const QVariant& value) {
     if (!guarded || !guarded->OnExecuteScript) return;
     guarded->OnExecuteScript(number, value.typeId() == QMetaType::QString ? value.toString() : QStringLiteral("null"));
   });
   return number;
 }
 
-QString TEdgeBrowser::LocationURL() const { return page_ ? page_->url().toString() : QString(); }
-bool TEdgeBrowser::CanGoBack() const { return page_ && page_->history()->canGoBack(); }
-bool TEdgeBrowser::CanGoForward() const { return page_ && page_->history()->canGoForward(); }
+QString TEdgeBrowser::LocationURL() const { return page_ ? Shown()->url().toString() : QString(); }
+bool TEdgeBrowser::CanGoBack() const { return page_ && Shown()->history()->canGoBack(); }
+bool TEdgeBrowser::CanGoForward() const { return page_ && Shown()->history()->canGoForward(); }
 
 void TEdgeBrowser::GoBack() {
-  if (page_) page_->triggerAction(QWebEnginePage::Back);
+  if (page_) Shown()->triggerAction(QWebEnginePage::Back);
 }
 
 void TEdgeBrowser::GoForward() {
-  if (page_) page_->triggerAction(QWebEnginePage::Forward);
+  if (page_) Shown()->triggerAction(QWebEnginePage::Forward);
 }
 
 void TEdgeBrowser::Refresh() {
-  if (page_) page_->triggerAction(QWebEnginePage::Reload);
+  if (page_) Shown()->triggerAction(QWebEnginePage::Reload);
 }
 
 void TEdgeBrowser::Stop() {
-  if (page_) page_->triggerAction(QWebEnginePage::Stop);
+  if (page_) Shown()->triggerAction(QWebEnginePage::Stop);
 }
 
 QByteArray TEdgeBrowser::CapturePreviewPng() {

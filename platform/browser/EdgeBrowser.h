@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWebEnginePage;
+class QWebEngineProfile;
 class QWebEngineView;
 class TEdgeBrowserPage;
 
@@ -30,6 +32,11 @@ class TEdgeBrowser : public QWidget {
   // Runs the script in the page and answers its number; OnExecuteScript brings the number and
   // the result as JSON text (ScriptWithJsonResult). Throws when there is no web view.
   virtual int ExecuteScript(const QString& script);
+
+  // Shows a page made by the caller, with its base address, in a private page of this control:
+  // an off-the-record profile of its own, so that what the page loads meets none of the shared
+  // profile's cookies and log-ins. The next Navigate returns to the shared page.
+  virtual void ShowPrivatePage(const QString& html, const QString& baseUrl);
 
   virtual QString LocationURL() const;
   bool CanGoBack() const;
@@ -64,8 +71,13 @@ class TEdgeBrowser : public QWidget {
   void NewWindowServed();
   bool ScriptDialog(const QString& message);
 
+  // The page shown: the shared page_ or the private one.
+  QWebEnginePage* Shown() const;
+
   QWebEngineView* view_ = nullptr;
   TEdgeBrowserPage* page_ = nullptr;
+  TEdgeBrowserPage* privatePage_ = nullptr;
+  QWebEngineProfile* privateProfile_ = nullptr;
   int lastScript_ = 0;
   QString downloadFolder_;
   QString downloadName_;

@@ -11,7 +11,9 @@
 
 #include <libxml/tree.h>
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -98,14 +100,83 @@ bool ParseXlsxCellReference(const std::string& reference, std::uint32_t& column,
   return row > 0;
 }
 
-AnsiString WorkbookNumber(const std::string& value, const TFormatSettings& format) {
-  double number = 0;
-  if (!TryStrToFloat(value, number, TFormatSettings::Invariant())) return {};
-  return WorkbookNumberField(number, format);
+// What a number format shows of a number: the number itself, or a date, a time or both.
+TWorkbookCellKind NumberFormatKind(std::string code) {
+  // Quoted texts, escaped characters and bracketed parts (colours, conditions, locales) show no
+  // part of the value; an elapsed time "[h]" does.
+  std::string shown;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      const std::size_t close = code.find('"', i + 1);
+      i = close == std::string::npos ? code.size() : close;
+    } else if (c == '\\') {
+      ++i;
+    } else if (c == '[') {
+      const std::size_t close = code.find(']', i + 1);
+      const std::string inside = code.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+      if (!inside.empty() && (inside[0] == 'h' || inside[0] == 'H' || inside[0] == 'm' || inside[0] == 'M' ||
+                              inside[0] == 's' || inside[0] == 'S'))
+        shown += inside;
+      i = close == std::string::npos ? code.size() : close;
+    } else {
+      shown += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  const bool time = shown.find_first_of("hs") != std::string::npos;
+  const bool date = shown.find_first_of("dy") != std::string::npos || (!time && shown.find('m') != std::string::npos);
+  if (date && time) return TWorkbookCellKind::DateTime;
+  if (date) return TWorkbookCellKind::Date;
+  if (time) return TWorkbookCellKind::Time;
+  return TWorkbookCellKind::Decimal;
 }
 
-// The field of one cell as the driver writes it.
-AnsiString XlsxCellField(const xmlNode* cell, const std::vector<std::string>& strings, const TFormatSettings& format) {
+// The built-in number formats that show dates and times.
+TWorkbookCellKind BuiltInFormatKind(int id) {
+  if (id >= 14 && id <= 17) return TWorkbookCellKind::Date;
+  if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47)) return TWorkbookCellKind::Time;
+  if (id == 22) return TWorkbookCellKind::DateTime;
+  return TWorkbookCellKind::Decimal;
+}
+
+int XlsxInteger(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+// What each cell style shows of a number, by the style's index.
+std::vector<TWorkbookCellKind> XlsxStyleKinds(const XlsxPackage& package) {
+  std::vector<TWorkbookCellKind> kinds;
+  const std::optional<std::string> part = package.Part("xl/styles.xml");
+  if (!part) return kinds;
+  const TXlsxDocument styles(*part);
+  std::map<int, TWorkbookCellKind> custom;
+  for (xmlNode* formats : XlsxChildren(styles.Root(), "numFmts"))
+    for (xmlNode* format : XlsxChildren(formats, "numFmt"))
+      custom[XlsxInteger(XlsxAttribute(format, "numFmtId"))] = NumberFormatKind(XlsxAttribute(format, "formatCode"));
+  for (xmlNode* xfs : XlsxChildren(styles.Root(), "cellXfs"))
+    for (xmlNode* xf : XlsxChildren(xfs, "xf")) {
+      if (kinds.size() >= kWorkbookMaxCells) throw EWorkbookError("Sešit má příliš mnoho stylů."_cp);
+      const int id = XlsxInteger(XlsxAttribute(xf, "numFmtId"));
+      const auto found = custom.find(id);
+      kinds.push_back(found != custom.end() ? found->second : BuiltInFormatKind(id));
+    }
+  return kinds;
+}
+
+// A number cell: a date or time by its style, else a whole or a decimal number.
+TWorkbookCell XlsxNumber(const std::string& value, TWorkbookCellKind styleKind) {
+  double number = 0;
+  if (!TryStrToFloat(value, number, TFormatSettings::Invariant()) || !std::isfinite(number)) return {};
+  if (styleKind != TWorkbookCellKind::Decimal) return {styleKind, {}, number};
+  const bool whole = std::floor(number) == number && std::fabs(number) < 9007199254740992.0;
+  return {whole ? TWorkbookCellKind::Whole : TWorkbookCellKind::Decimal, {}, number};
+}
+
+// One cell as the driver typed it.
+TWorkbookCell XlsxCell(const xmlNode* cell, const std::vector<std::string>& strings,
+                       const std::vector<TWorkbookCellKind>& styleKinds) {
   const std::string type = XlsxAttribute(cell, "t");
   const std::vector<xmlNode*> values = XlsxChildren(cell, "v");
   const std::string value = values.empty() ? std::string() : XlsxText(values.front());
@@ -114,20 +185,23 @@ AnsiString XlsxCellField(const xmlNode* cell, const std::vector<std::string>& st
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), index);
     if (error != std::errc() || end != value.data() + value.size() || index >= strings.size())
       throw EWorkbookError("Sešit odkazuje na text, který neobsahuje."_cp);
-    return QuotedWorkbookText(strings[index]);
+    return {TWorkbookCellKind::Text, strings[index], 0};
   }
   if (type == "inlineStr") {
     const std::vector<xmlNode*> inline_ = XlsxChildren(cell, "is");
-    return QuotedWorkbookText(inline_.empty() ? std::string() : XlsxStringItem(inline_.front()));
+    return {TWorkbookCellKind::Text, inline_.empty() ? std::string() : XlsxStringItem(inline_.front()), 0};
   }
-  if (type == "str") return QuotedWorkbookText(value);
-  if (type == "b") return value == "1" ? "1" : "0";
+  if (type == "str") return {TWorkbookCellKind::Text, value, 0};
+  if (type == "b") return {TWorkbookCellKind::Logical, {}, value == "1" ? 1.0 : 0.0};
   if (type == "e" || value.empty()) return {};
-  return WorkbookNumber(value, format);
+  const int style = XlsxInteger(XlsxAttribute(cell, "s"));
+  const TWorkbookCellKind styleKind =
+      style >= 0 && std::size_t(style) < styleKinds.size() ? styleKinds[std::size_t(style)] : TWorkbookCellKind::Decimal;
+  return XlsxNumber(value, styleKind);
 }
 
-AnsiString XlsxSheetText(const std::string& sheetXml, const std::vector<std::string>& strings,
-                         const TFormatSettings& format) {
+TWorkbookCells XlsxSheetCells(const std::string& sheetXml, const std::vector<std::string>& strings,
+                              const std::vector<TWorkbookCellKind>& styleKinds) {
   const TXlsxDocument document(sheetXml);
   // Rows and cells without a reference follow the previous.
   TWorkbookCells cells;
@@ -148,21 +222,20 @@ AnsiString XlsxSheetText(const std::string& sheetXml, const std::vector<std::str
         if (!reference.empty() && !ParseXlsxCellReference(reference, column, cellRow))
           throw EWorkbookError("Sešit je poškozený."_cp);
         columnNumber = column;
-        cells.Set(cellRow, column, XlsxCellField(cell, strings, format));
+        cells.Set(cellRow, column, XlsxCell(cell, strings, styleKinds));
       }
     }
   }
-  return cells.Text();
+  return cells;
 }
 
 // The named sheet of an .xlsx workbook; nothing when it has no such sheet.
-std::optional<AnsiString> XlsxWorkbookSheetText(std::string bytes, const std::string& sheet,
-                                                const TFormatSettings& format) {
+std::optional<TWorkbookCells> XlsxWorkbookSheetCells(std::string bytes, const std::string& sheet) {
   const XlsxPackage package(std::move(bytes));
   const std::optional<std::string> part = XlsxSheetPart(package, sheet);
   const std::optional<std::string> sheetXml = part ? package.Part(*part) : std::nullopt;
   if (!sheetXml) return std::nullopt;
-  return XlsxSheetText(*sheetXml, XlsxSharedStrings(package), format);
+  return XlsxSheetCells(*sheetXml, XlsxSharedStrings(package), XlsxStyleKinds(package));
 }
 
 AnsiString WorkbookSheetMessage(const AnsiString& path, const AnsiString& sheet) {
@@ -171,32 +244,30 @@ AnsiString WorkbookSheetMessage(const AnsiString& path, const AnsiString& sheet)
 
 }  // namespace
 
-int WorkbookBytesToText(std::string bytes, const AnsiString& path, const AnsiString& sheet,
-                        const TFormatSettings& format, AnsiString& text, AnsiString& message) {
-  text.clear();
+int WorkbookBytesCells(std::string bytes, const AnsiString& path, const AnsiString& sheet, TWorkbookCells& cells,
+                       AnsiString& message) {
+  cells = TWorkbookCells();
   try {
-    std::optional<AnsiString> sheetText;
+    std::optional<TWorkbookCells> read;
     if (bytes.starts_with("PK\x03\x04"))
-      sheetText = XlsxWorkbookSheetText(std::move(bytes), cp1250::ToUtf8(sheet), format);
+      read = XlsxWorkbookSheetCells(std::move(bytes), cp1250::ToUtf8(sheet));
     else if (bytes.starts_with(kXlsSignature))
-      sheetText = XlsSheetText(bytes, cp1250::ToUtf8(sheet), format);
+      read = XlsSheetCells(bytes, cp1250::ToUtf8(sheet));
     else
       throw EWorkbookError("Soubor není sešit XLSX ani XLS."_cp);
-    if (!sheetText) {
+    if (!read) {
       message = WorkbookSheetMessage(path, sheet) + " Sešit takový list nemá."_cp;
       return kWorkbookSheetNotOpened;
     }
-    text = std::move(*sheetText);
+    cells = std::move(*read);
     return kWorkbookConverted;
   } catch (const Exception& failure) {
-    text.clear();
     message = WorkbookSheetMessage(path, sheet) + " " + failure.Message();
     return kWorkbookSheetNotOpened;
   }
 }
 
-int WorkbookSheetToText(const AnsiString& path, const AnsiString& sheet, const TFormatSettings& format,
-                        AnsiString& text, AnsiString& message) {
+int WorkbookSheetCells(const AnsiString& path, const AnsiString& sheet, TWorkbookCells& cells, AnsiString& message) {
   std::string bytes;
   try {
     TFileStream file(path, fmOpenRead | fmShareDenyNone);
@@ -211,5 +282,37 @@ int WorkbookSheetToText(const AnsiString& path, const AnsiString& sheet, const T
     message = "Soubor "_cp + path + " nenalezen."_cp;
     return kWorkbookNotFound;
   }
-  return WorkbookBytesToText(std::move(bytes), path, sheet, format, text, message);
+  return WorkbookBytesCells(std::move(bytes), path, sheet, cells, message);
+}
+
+namespace {
+
+// The driver's text of the cells a reading gave.
+int WorkbookCellsToText(int result, const TWorkbookCells& cells, const AnsiString& path, const AnsiString& sheet,
+                        const TFormatSettings& format, AnsiString& text, AnsiString& message) {
+  text.clear();
+  if (result != kWorkbookConverted) return result;
+  try {
+    text = WorkbookDriverText(cells, format);
+    return kWorkbookConverted;
+  } catch (const Exception& failure) {
+    message = WorkbookSheetMessage(path, sheet) + " " + failure.Message();
+    return kWorkbookSheetNotOpened;
+  }
+}
+
+}  // namespace
+
+int WorkbookBytesToText(std::string bytes, const AnsiString& path, const AnsiString& sheet,
+                        const TFormatSettings& format, AnsiString& text, AnsiString& message) {
+  TWorkbookCells cells;
+  const int result = WorkbookBytesCells(std::move(bytes), path, sheet, cells, message);
+  return WorkbookCellsToText(result, cells, path, sheet, format, text, message);
+}
+
+int WorkbookSheetToText(const AnsiString& path, const AnsiString& sheet, const TFormatSettings& format,
+                        AnsiString& text, AnsiString& message) {
+  TWorkbookCells cells;
+  const int result = WorkbookSheetCells(path, sheet, cells, message);
+  return WorkbookCellsToText(result, cells, path, sheet, format, text, message);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 #include "platform/rtl/text/FormatSettings.h"
+#include "platform/workbook/WorkbookCells.h"
 
 #include <cstddef>
 #include <string>
@@ -25,7 +26,16 @@ inline constexpr std::size_t kWorkbookMaxFileSize = 32u << 20;
 inline constexpr std::size_t kWorkbookMaxPartSize = 64u << 20;
 inline constexpr std::size_t kWorkbookMaxCells = 2000000;
 
-// The named sheet of the workbook file (.xlsx; told apart by content) as text; on failure one
+// The cells of the named sheet of the workbook file (.xlsx or .xls, told apart by content),
+// each typed (text, whole or decimal number, logical value, date, time, date and time: the
+// .xlsx cells' number formats tell dates and times); on failure one of the results above with
+// its Czech message ("Soubor ... nenalezen." for a missing file).
+int WorkbookSheetCells(const AnsiString& path, const AnsiString& sheet, TWorkbookCells& cells, AnsiString& message);
+// The same over the workbook's bytes; path only names the file in the message.
+int WorkbookBytesCells(std::string bytes, const AnsiString& path, const AnsiString& sheet, TWorkbookCells& cells,
+                       AnsiString& message);
+
+// The named sheet of the workbook file as the driver's text; on failure one
 // of the results above with its Czech message ("Soubor ... nenalezen." for a missing file).
 int WorkbookSheetToText(const AnsiString& path, const AnsiString& sheet, const TFormatSettings& format,
                         AnsiString& text, AnsiString& message);

@@ -4,6 +4,7 @@
 #include "platform/rtl/text/NumberFormat.h"
 #include "platform/workbook/WorkbookCells.h"
 #include "platform/workbook/WorkbookSheet.h"
+#include "platform/workbook/XlsLogicals.h"
 #include "platform/workbook/XlsxDocument.h"
 
 #include <fcntl.h>
@@ -120,52 +121,59 @@ double XlsDateTimeSerial(const char* text, bool hasDate, bool hasTime) {
   return double(days.count()) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
-AnsiString XlsCellField(const FreeXL_CellValue& value, const TFormatSettings& format) {
+TWorkbookCell XlsCell(const FreeXL_CellValue& value) {
   switch (value.type) {
     case FREEXL_CELL_INT:
-      return IntToStr(value.value.int_value);
+      return {TWorkbookCellKind::Whole, {}, double(value.value.int_value)};
     case FREEXL_CELL_DOUBLE:
-      return WorkbookNumberField(value.value.double_value, format);
+      return {TWorkbookCellKind::Decimal, {}, value.value.double_value};
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
-      return QuotedWorkbookText(value.value.text_value ? value.value.text_value : "");
+      return {TWorkbookCellKind::Text, value.value.text_value ? value.value.text_value : "", 0};
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
+    case FREEXL_CELL_TIME: {
       if (!value.value.text_value) return {};
-      return WorkbookNumberField(XlsDateTimeSerial(value.value.text_value, value.type != FREEXL_CELL_TIME,
-                                                   value.type != FREEXL_CELL_DATE),
-                                 format);
+      const bool hasDate = value.type != FREEXL_CELL_TIME, hasTime = value.type != FREEXL_CELL_DATE;
+      const TWorkbookCellKind kind = !hasTime  ? TWorkbookCellKind::Date
+                                     : !hasDate ? TWorkbookCellKind::Time
+                                                : TWorkbookCellKind::DateTime;
+      return {kind, {}, XlsDateTimeSerial(value.value.text_value, hasDate, hasTime)};
+    }
     default:
       return {};
   }
 }
 
-// The sheet's text read in this process.
-std::optional<AnsiString> XlsSheetTextHere(const std::string& bytes, const std::string& sheet,
-                                           const TFormatSettings& format) {
+// The sheet's cells read in this process.
+std::optional<TWorkbookCells> XlsSheetCellsHere(const std::string& bytes, const std::string& sheet) {
   const XlsMemoryFile file(bytes);
   CheckXlsDeclaredCells(file.Path());
   const XlsHandle book(file.Path(), false);
   for (unsigned index = 0; index < book.SheetCount(); ++index) {
     if (book.SheetName(index) != sheet) continue;
     const auto [rows, columns] = book.Select(index);
+    // FreeXL reads logical values as whole numbers; the sheet's own records tell them.
+    const auto logicals = XlsLogicalCells(bytes, sheet);
     TWorkbookCells cells;
     for (unsigned row = 0; row < rows; ++row) {
       for (unsigned column = 0; column < columns; ++column) {
         FreeXL_CellValue value{};
         if (freexl_get_cell_value(book.Get(), row, static_cast<unsigned short>(column), &value) != FREEXL_OK)
           XlsDamaged();
-        cells.Set(row + 1, column + 1, XlsCellField(value, format));
+        TWorkbookCell cell = XlsCell(value);
+        if (cell.Kind == TWorkbookCellKind::Whole && logicals.contains({row + 1, column + 1}))
+          cell.Kind = TWorkbookCellKind::Logical;
+        cells.Set(row + 1, column + 1, std::move(cell));
       }
     }
-    return cells.Text();
+    return cells;
   }
   return std::nullopt;
 }
 
 // What the reading process answers: a kind byte, then the text or the message.
-constexpr char kXlsAnswerText = 'T';
+constexpr char kXlsAnswerCells = 'C';
 constexpr char kXlsAnswerNoSheet = 'N';
 constexpr char kXlsAnswerRefused = 'E';
 // A workbook that takes longer than this is given up.
@@ -188,12 +196,11 @@ void XlsWriteAll(int fd, const char* data, std::size_t size) {
 }
 
 // Runs in the child: reads the workbook and writes its answer.
-[[noreturn]] void XlsReadInChild(int fd, const std::string& bytes, const std::string& sheet,
-                                 const TFormatSettings& format) {
+[[noreturn]] void XlsReadInChild(int fd, const std::string& bytes, const std::string& sheet) {
   try {
-    const std::optional<AnsiString> text = XlsSheetTextHere(bytes, sheet, format);
-    if (!text) XlsAnswerAndExit(fd, kXlsAnswerNoSheet, {});
-    XlsAnswerAndExit(fd, kXlsAnswerText, *text);
+    const std::optional<TWorkbookCells> cells = XlsSheetCellsHere(bytes, sheet);
+    if (!cells) XlsAnswerAndExit(fd, kXlsAnswerNoSheet, {});
+    XlsAnswerAndExit(fd, kXlsAnswerCells, cells->Encode());
   } catch (const Exception& failure) {
     XlsAnswerAndExit(fd, kXlsAnswerRefused, failure.Message());
   } catch (...) {
@@ -218,7 +225,8 @@ std::optional<std::string> XlsReadAnswer(int fd) {
     if (n < 0) return std::nullopt;
     if (n == 0) return answer;
     answer.append(buffer, std::size_t(n));
-    if (answer.size() > kWorkbookMaxPartSize + 1) return std::nullopt;
+    // The cells of a sheet within kWorkbookMaxCells, their texts within a part's bound.
+    if (answer.size() > 2 * kWorkbookMaxPartSize + 1) return std::nullopt;
   }
 }
 
@@ -226,8 +234,7 @@ std::optional<std::string> XlsReadAnswer(int fd) {
 
 // FreeXL is a C library that a damaged workbook can make read out of bounds: it runs in a
 // child process, so that such a workbook is refused instead of ending the program.
-std::optional<AnsiString> XlsSheetText(const std::string& bytes, const std::string& sheet,
-                                       const TFormatSettings& format) {
+std::optional<TWorkbookCells> XlsSheetCells(const std::string& bytes, const std::string& sheet) {
   int channel[2];
   if (pipe2(channel, O_CLOEXEC) != 0) XlsDamaged();
   const pid_t child = fork();
@@ -238,7 +245,7 @@ std::optional<AnsiString> XlsSheetText(const std::string& bytes, const std::stri
   }
   if (child == 0) {
     close(channel[0]);
-    XlsReadInChild(channel[1], bytes, sheet, format);
+    XlsReadInChild(channel[1], bytes, sheet);
   }
   close(channel[1]);
   const std::optional<std::string> answer = XlsReadAnswer(channel[0]);
@@ -248,13 +255,13 @@ std::optional<AnsiString> XlsSheetText(const std::string& bytes, const std::stri
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (!answer || answer->empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) XlsDamaged();
-  const AnsiString text = answer->substr(1);
+  const std::string_view body = std::string_view(*answer).substr(1);
   switch ((*answer)[0]) {
-    case kXlsAnswerText:
-      return text;
+    case kXlsAnswerCells:
+      return TWorkbookCells::Decode(body);
     case kXlsAnswerNoSheet:
       return std::nullopt;
     default:
-      throw EWorkbookError(text);
+      throw EWorkbookError(AnsiString(body));
   }
 }

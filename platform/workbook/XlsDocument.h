@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
-#include "platform/rtl/text/FormatSettings.h"
+#include "platform/workbook/WorkbookCells.h"
 
 #include <optional>
 #include <string>
@@ -10,10 +9,8 @@
 // The compound-file signature with which every .xls workbook begins.
 inline constexpr std::string_view kXlsSignature{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8};
 
-// The named sheet (UTF-8) of an .xls workbook's bytes, read through FreeXL, as the driver's
-// text (WorkbookSheet.h): dates and times as day counts. Nothing when the workbook has no such
-// sheet; EWorkbookError for bytes that are no readable .xls or whose sheets together declare
+// The cells of the named sheet (UTF-8) of an .xls workbook's bytes, read through FreeXL, the logical
+// values told by the sheet's own records (XlsLogicals.h). Nothing when the workbook has no such sheet; EWorkbookError for bytes that are no readable .xls or whose sheets together declare
 // more than kWorkbookMaxCells cells, or that FreeXL fails on. FreeXL reads in a child process
 // of its own, and the bytes never reach a named file.
-std::optional<AnsiString> XlsSheetText(const std::string& bytes, const std::string& sheet,
-                                       const TFormatSettings& format);
+std::optional<TWorkbookCells> XlsSheetCells(const std::string& bytes, const std::string& sheet);

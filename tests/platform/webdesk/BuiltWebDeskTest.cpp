@@ -63,7 +63,7 @@ TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
 }
 
 TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOlderLibrary) {
-  EXPECT_EQ(Xls2CSV_ODBC("a.xls", "a.csv", "List1"), kWebDeskMissing);
+  EXPECT_EQ(EdgeFreeLV(nullptr), kWebDeskMissing);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text,
             "Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
@@ -85,6 +85,7 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
   static int argc = 1;
   static char name[] = "taxaro_platform_webdesk_tests";
   static char* argv[] = {name, nullptr};
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (!qApp) new QApplication(argc, argv);
   QImage image(2, 2, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -102,7 +103,7 @@ TEST_F(BuiltWebDeskTest, APictureOpensThroughTheLibrarysDialogAndAHeicPhotoConve
   EXPECT_TRUE(messages.Shown().empty());
 }
 
-TEST_F(BuiltWebDeskTest, TheListingBrowserOpensThroughTheBindingAndClosedHandsOverNothing) {
+TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothing) {
   static int argc = 1;
   static char name[] = "taxaro_platform_webdesk_tests";
   static char* argv[] = {name, nullptr};
@@ -110,6 +111,9 @@ TEST_F(BuiltWebDeskTest, TheListingBrowserOpensThroughTheBindingAndClosedHandsOv
   // its sandbox cannot start.
   qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The lookup window starts the engine's page process, which shares the OpenGL contexts as
+  // the program's own start-up has them share.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (!qApp) new QApplication(argc, argv);
   QString caption;
   int portalButtons = 0;
@@ -130,14 +134,40 @@ TEST_F(BuiltWebDeskTest, TheListingBrowserOpensThroughTheBindingAndClosedHandsOv
   EXPECT_EQ(list[0], nullptr);
   EXPECT_EQ(EdgeFreeNemovitosti(list), 0);
   EXPECT_TRUE(messages.Shown().empty());
+
+  // The lookup window in the same load of the library: the engine cannot start again in a
+  // process once its library was unloaded.
+  QStringList buttons;
+  QTimer::singleShot(300, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    caption = form->windowTitle();
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+      if (button->isVisible()) buttons << button->text();
+    form->close();
+  });
+  TTHUItem** indicators = nullptr;
+  EXPECT_EQ(EdgeGetThu(indicators), 1);
+  EXPECT_EQ(caption, "Internetový prohlžeč");
+  EXPECT_TRUE(buttons.contains("RTS - hlavní stránka"));
+  EXPECT_TRUE(buttons.contains("Načíst a analyzovat ceny"));
+  ASSERT_NE(indicators, nullptr);
+  ASSERT_NE(indicators[0], nullptr);
+  EXPECT_EQ(indicators[0]->cena, nullptr);
+  EXPECT_EQ(indicators[1], nullptr);
+  EXPECT_EQ(EdgeFreeThu(indicators), 0);
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
-  const std::set<std::string> expected = {
+  std::set<std::string> expected = {
       "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
       "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
       "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
       "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
+  const std::set<std::string> lookups = {"GetMapyCz", "FreeMapyCz", "GetThu", "GetThuEx", "FreeThu", "GetUHUL", "FreeUHUL",
+                                         "PDF2JPG",   "PDF2JPGEx",  "FreePDF2JPG", "Xls2CSV_ODBC", "Xls2CSV_OLEDB"};
+  expected.insert(lookups.begin(), lookups.end());
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/workbook/XlsDocument.h"
+#include "platform/workbook/XlsLogicals.h"
 #include "tests/support/TempDir.h"
 #include "ZipTesting.h"
 
@@ -160,6 +161,57 @@ TEST(WorkbookSheetTest, RefusesAnXlsWithoutTheSheetOrThatCannotBeRead) {
     EXPECT_EQ(text, "");
     EXPECT_TRUE(message.starts_with("List RR List sešitu C:/rr.xlsx se nepodařilo otevřít. "_cp)) << message;
   }
+}
+
+std::string TypedXls() {
+  TFileStream file(std::string(TAXARO_FIXTURES_DIR "/workbook/typed.xls"), fmOpenRead | fmShareDenyNone);
+  std::string bytes(std::size_t(file.GetSize()), '\0');
+  file.ReadBuffer(bytes.data(), bytes.size());
+  return bytes;
+}
+
+TEST(WorkbookSheetTest, TheReadersTypeEveryCellAndTheXlsRecordsTellTheLogicalValues) {
+  TWorkbookCells cells;
+  AnsiString message;
+  ASSERT_EQ(WorkbookBytesCells(TypedXls(), "typed.xls", "Data", cells, message), kWorkbookConverted) << message;
+  const struct {
+    std::uint32_t row, column;
+    TWorkbookCellKind kind;
+    double number;
+    const char* text;
+  } expected[] = {
+      {2, 1, TWorkbookCellKind::Text, 0, "a\"b"},     {2, 2, TWorkbookCellKind::Whole, 5, ""},
+      {2, 3, TWorkbookCellKind::Decimal, 2.5, ""},    {2, 4, TWorkbookCellKind::Logical, 1, ""},
+      {2, 5, TWorkbookCellKind::Date, 45356, ""},     {3, 2, TWorkbookCellKind::Time, (7 * 3600 + 5 * 60 + 9) / 86400.0, ""},
+      {3, 3, TWorkbookCellKind::DateTime, 45356.5625, ""}, {3, 4, TWorkbookCellKind::Logical, 0, ""},
+  };
+  for (const auto& e : expected) {
+    const TWorkbookCell* cell = cells.Cell(e.row, e.column);
+    ASSERT_NE(cell, nullptr) << e.row << ":" << e.column;
+    EXPECT_EQ(cell->Kind, e.kind) << e.row << ":" << e.column;
+    EXPECT_NEAR(cell->Number, e.number, 1e-9) << e.row << ":" << e.column;
+    EXPECT_EQ(cell->Text, e.text);
+  }
+  // The driver's text is what it was: logical values 1 and 0, dates as day counts.
+  AnsiString text;
+  ASSERT_EQ(Convert(TypedXls(), "Data", text, message), kWorkbookConverted);
+  EXPECT_EQ(SplitLinesForTest(text).at(0), "\"a\"\"b\";5;2,5;1;45356");
+}
+
+TEST(WorkbookSheetTest, TheLogicalValuesAreFoundOnlyOnTheirSheetAndNeverBeyondTheBytes) {
+  const std::string whole = TypedXls();
+  using Places = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+  EXPECT_EQ(XlsLogicalCells(whole, "Data"), (Places{{2, 4}, {3, 4}}));
+  EXPECT_TRUE(XlsLogicalCells(whole, "Jiný").empty());
+  for (std::size_t cut : {std::size_t(0), std::size_t(100), std::size_t(511), whole.size() / 2, whole.size() - 1}) {
+    const Places places = XlsLogicalCells(std::string_view(whole).substr(0, cut), "Data");
+    EXPECT_TRUE(places.empty() || places == (Places{{2, 4}, {3, 4}})) << cut;
+  }
+  // A chain that runs in a loop ends.
+  std::string looping = whole;
+  for (std::size_t at = 512; at + 4 <= 1024; at += 4) looping.replace(at, 4, std::string("\0\0\0\0", 4));
+  XlsLogicalCells(looping, "Data");
+  EXPECT_TRUE(XlsLogicalCells(std::string(kXlsSignature) + std::string(2000, '\xFF'), "Data").empty());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   bool StopRequested() const override { return Cancelled; }
   void Log(const QString& line) override;
   void PrepareRun() override;
+  void EndRun() override { hide(); }
   void SetWorkingText(const QString& text) override;
   bool MainBrowserVisible() const override;
   void ShowIdentityPrompt() override;
