@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -246,7 +247,7 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
     QTest::mouseClick(form->VytezitButton, Qt::LeftButton);
   });
   form->hide();
-  EXPECT_TRUE(form->RunManualMode());
+  EXPECT_TRUE(form->RunManualMode(true));
   EXPECT_TRUE(looked);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text,
@@ -258,12 +259,14 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
   // A parked target without its reader keeps the window open; closing it gives up.
   TLVItemResult* deed = nullptr;
   form->Parked.TitleDeedTarget = &deed;
+  const auto titleDeedReader = std::exchange(KnTargetReaders().TitleDeed, nullptr);
   WhenShown(window, [&] {
     QTest::mouseClick(form->VytezitButton, Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
     form->close();
   });
-  EXPECT_FALSE(form->RunManualMode());
+  EXPECT_FALSE(form->RunManualMode(true));
+  KnTargetReaders().TitleDeed = titleDeedReader;
 }
 
 TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {

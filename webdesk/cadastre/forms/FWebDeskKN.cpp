@@ -5,6 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
+#include "webdesk/cadastre/KnPageSteps.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
 
 #include <QApplication>
@@ -346,15 +347,51 @@ bool TFWebDeskKN::AskCaptchaCode() {
   return FCaptcha->exec() == QDialog::Accepted;
 }
 
-bool TFWebDeskKN::RunManualMode() {
+bool TFWebDeskKN::RunManualMode(bool tellUser) {
   hide();
-  ShowMessageBox("Automatické načtení LV se nezdařilo.\n\nPřihlaste se a pokračujte dál manuálním výběrem k.ú.\u00A0a\u00A0LV."_cp,
-                 "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+  if (tellUser) ShowKnReadFailure();
   WorkingImage->hide();
   VytezitButton->show();
   LVMemo->show();
   EdgeBrowser1->show();
   return exec() == QDialog::Accepted;
+}
+
+void TFWebDeskKN::ShowTitleDeedPanel() { LVInfoPanel->show(); }
+
+void TFWebDeskKN::SetDeedLabel(TKnDeedLabel label, const QString& text) {
+  QLabel* const labels[] = {IdentLabelKUResult,        IdentLabelLVResult,     IdentLabelVlastniciResult,
+                            IdentLabelPozemkyResult,   IdentLabelStavbyResult, IdentLabelJednotkyResult,
+                            IdentLabelPravaResult};
+  labels[int(label)]->setText(text);
+}
+
+void TFWebDeskKN::ShowMainBrowser() { EdgeBrowser1->show(); }
+
+void TFWebDeskKN::OfferMapStore() {
+  MapStream.Clear();
+  MapFileName.clear();
+  WorkingImage->hide();
+  StoreMapButton->show();
+  StoreMapMemo->show();
+}
+
+void TFWebDeskKN::AwaitStopRequest() {
+  // The event loop sleeps while nothing happens; the button, "Zrušit" and the closing reach the
+  // form inside it.
+  while (!Cancelled) SleepProcessingMessages(100);
+}
+
+bool TFWebDeskKN::StoredMap(AnsiString& bytes, QString& path) {
+  if (MapStream.GetSize() == 0) return false;
+  bytes = MapStream.Bytes();
+  path = MapFileName;
+  return true;
+}
+
+void TFWebDeskKN::EndMapStore() {
+  StoreMapButton->hide();
+  StoreMapMemo->hide();
 }
 
 void TFWebDeskKN::Retire() {

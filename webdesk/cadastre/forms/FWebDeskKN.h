@@ -41,10 +41,19 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   int LoadCaptcha(TMemoryStream& picture) override;
   bool AskCaptchaCode() override;
   QString TypedCaptchaCode() const override { return CaptchaCode; }
-
-  // Manual mode: tells the user the automatic run failed and shows the form modally until the
-  // read button fills the parked targets (true) or the user gives up (false).
-  bool RunManualMode();
+  TKnParkedTargets& ParkedTargets() override { return Parked; }
+  void ClearStopRequest() override { Cancelled = false; }
+  void HideForm() override { hide(); }
+  // Manual mode: tells the user the automatic run failed (when asked to) and shows the form
+  // modally until the read button fills the parked targets (true) or the user gives up (false).
+  bool RunManualMode(bool tellUser) override;
+  void ShowTitleDeedPanel() override;
+  void SetDeedLabel(TKnDeedLabel label, const QString& text) override;
+  void ShowMainBrowser() override;
+  void OfferMapStore() override;
+  void AwaitStopRequest() override;
+  bool StoredMap(AnsiString& bytes, QString& path) override;
+  void EndMapStore() override;
   // The form is going away (DestroyBrowser): hidden, and every wait of a run stops.
   void Retire();
 
@@ -97,6 +106,7 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void StopClick();
   void RunButtonClick();
   void VytezitButtonClick();
+  void StoreMapButtonClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
