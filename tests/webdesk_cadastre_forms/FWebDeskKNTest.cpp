@@ -1,7 +1,10 @@
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/cadastre/forms/CadastreForms.h"
@@ -9,6 +12,7 @@
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,6 +352,79 @@ TEST_F(FWebDeskKNTest, TheExportsActOnTheFormThatExists) {
   // The next run makes a new form.
   EXPECT_NE(&PrepareCadastreRun(), nullptr);
   EXPECT_NE(FWebDeskKN, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The map store on the fake control: HOME points at a folder of the test, whose Downloads
+// folder the form makes; the test plays the page's download when the script asks for it.
+class FWebDeskKNMapStoreTest : public FWebDeskKNTest {
+ protected:
+  FWebDeskKNMapStoreTest()
+      : home_("HOME", folder_.Path()), config_("XDG_CONFIG_HOME", folder_.File("config")) {}
+
+  std::string Downloads(const char* name = "") const { return folder_.File("Downloads/") + name; }
+
+  TempDir folder_;
+  ScopedEnv home_;
+  ScopedEnv config_;
+};
+
+TEST_F(FWebDeskKNMapStoreTest, TheExpectedPictureAloneIsTakenAfterTheOldOneIsRemoved) {
+  folder_.Write("Downloads/txa_kn.jpg", "old map");
+  std::vector<bool> taken;
+  onStep = [&](int) {
+    if (browser->scripts.empty() || !taken.empty()) return;
+    EXPECT_TRUE(browser->scripts.back().contains("'Mapon'"));
+    // Until the page's answer, the old picture is gone and a foreign download is refused.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Downloads("txa_kn.jpg"))));
+    taken.push_back(browser->OnDownloadStarting(QStringLiteral("evil.desktop")));
+    taken.push_back(browser->OnDownloadStarting(QStringLiteral("txa_kn.png")));
+    browser->Answer(int(browser->scripts.size()), QStringLiteral("\"txa_kn.png\""));
+    folder_.Write("Downloads/txa_kn.png", "\x89PNG map");
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("evil.desktop")), true);
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("txa_kn.png")), true);
+  };
+  form->StoreMapButtonClick();
+  EXPECT_EQ(taken, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(form->Cancelled);
+  EXPECT_EQ(form->MapStream.Bytes(), "\x89PNG map");
+  EXPECT_EQ(form->MapFileName, QString::fromStdString(Downloads("txa_kn.png")));
+  EXPECT_TRUE(messages.Shown().empty());
+  // Outside a store the page's downloads are the control's own business again.
+  EXPECT_FALSE(browser->OnDownloadStarting);
+}
+
+TEST_F(FWebDeskKNMapStoreTest, APageThatCannotDownloadEndsTheWaitAndAStopTellsThePath) {
+  form->show();
+  // The script never answers: the form goes and the run counts as stopped.
+  form->StoreMapButtonClick();
+  EXPECT_TRUE(form->Cancelled);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
+
+  // The name comes (once the late answer has freed the page), the picture never does:
+  // "Zrušit" ends the wait with the message.
+  browser->Answer(1, QStringLiteral("null"));
+  form->Cancelled = false;
+  bool answered = false;
+  int waited = 0;
+  onStep = [&](int) {
+    if (browser->scripts.size() != 2) return;
+    if (!answered) {
+      answered = true;
+      browser->Answer(2, QStringLiteral("\"txa_kn.jpeg\""));
+    } else if (++waited == 3) {
+      form->StopClick();
+    }
+  };
+  form->StoreMapButtonClick();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text,
+            "Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(QString::fromStdString(Downloads("txa_kn.jpeg"))));
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
 }
 
 }  // namespace

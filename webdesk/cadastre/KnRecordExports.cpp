@@ -1,7 +1,9 @@
 #include "webdesk/ExportGuard.h"
 #include "webdesk/WebDeskHeap.h"
+#include "webdesk/cadastre/CadastralMap.h"
 #include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/cadastre/CadastreNavigation.h"
+#include "webdesk/cadastre/CadastreScripts.h"
 #include "webdesk/cadastre/KnRecords.h"
 #include "webdesk/cadastre/ParcelReaders.h"
 #include "webdesk/cadastre/TitleDeedReader.h"
@@ -15,6 +17,8 @@ webdesk_abi::GetVlastniciKN GetVlastniciKN;
 webdesk_abi::FreeVlastniciKN FreeVlastniciKN;
 webdesk_abi::ResolveLV ResolveLV;
 webdesk_abi::FreeLV FreeLV;
+webdesk_abi::GetMapaKN GetMapaKN;
+webdesk_abi::FreeMapaKN FreeMapaKN;
 }
 
 namespace {
@@ -131,6 +135,32 @@ std::int32_t FreeLV(TLVItemResult* result) {
     if (!result) return 1;
     ReleaseKnDeedLists(*result);
     WebDeskRelease(result);
+    return 0;
+  });
+}
+
+std::int32_t GetMapaKN(void** data, std::int32_t* size, char** fileName, const char* titleDeed, const char* parcel,
+                       bool extraLayer, bool titleDeedMap, std::int32_t, const char*, const char*) {
+  return GuardExport(-1, [&] {
+    TCadastreBrowser& browser = PrepareCadastreRun();
+    const char* identifier = titleDeedMap ? titleDeed : parcel;
+    if (!identifier) return 10;
+    AnsiString picture;
+    QString path;
+    const std::int32_t shown = ShowKnMap(browser, TextOfCaller(identifier), extraLayer, titleDeedMap, picture, path);
+    if (shown != 0) return shown;
+    if (!data || !size || !fileName) return -1;
+    *data = WebDeskCopyBytes(picture.data(), picture.size());
+    *size = std::int32_t(picture.size());
+    *fileName = WebDeskCopyText(path);
+    return 0;
+  });
+}
+
+std::int32_t FreeMapaKN(void* data, char* fileName) {
+  return GuardExport(0, [&] {
+    WebDeskRelease(data);
+    WebDeskRelease(fileName);
     return 0;
   });
 }

@@ -124,7 +124,16 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void ShowBrowsingControls();
   void FormClose();
 
+  // Where the map picture is stored: the user's Downloads folder, made when missing.
+  static QString MapFolder();
+  // Lets the page download only a map picture into the folder, under the name it gives.
+  void ExpectMapDownload(const QString& folder);
+  // Waits until the picture has arrived at the path or the user stops: true when it arrived.
+  bool AwaitMapDownload(const QString& path);
+
   QVBoxLayout* panels_ = nullptr;
+  // The last download completed while a map is stored.
+  QString downloaded_;
   // The script whose result ExecuteScriptWait waits for (0: none).
   int pendingScript_ = 0;
 };
