@@ -425,6 +425,24 @@ TEST_F(FWebDeskKNMapStoreTest, APageThatCannotDownloadEndsTheWaitAndAStopTellsTh
   EXPECT_EQ(messages.Shown()[0].text,
             "Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(QString::fromStdString(Downloads("txa_kn.jpeg"))));
   EXPECT_EQ(form->MapStream.GetSize(), 0u);
+
+  // A download that breaks off ends the wait without a stop.
+  form->Cancelled = false;
+  const std::size_t scripts = browser->scripts.size();
+  onStep = [&](int) {
+    if (browser->scripts.size() != scripts + 1 || browser->OnDownloadFinished == nullptr) return;
+    if (form->ScriptPending) {
+      browser->Answer(int(browser->scripts.size()), QStringLiteral("\"txa_kn.png\""));
+      return;
+    }
+    folder_.Write("Downloads/txa_kn.png", "part");
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("txa_kn.png")), false);
+  };
+  form->StoreMapButtonClick();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text,
+            "Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(QString::fromStdString(Downloads("txa_kn.png"))));
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
 }
 
 }  // namespace

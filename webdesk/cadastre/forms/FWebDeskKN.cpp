@@ -413,22 +413,25 @@ QString TFWebDeskKN::MapFolder() {
 
 void TFWebDeskKN::ExpectMapDownload(const QString& folder) {
   downloaded_.clear();
+  downloadComplete_ = false;
   EdgeBrowser1->OnDownloadStarting = [this, folder](const QString& name) {
     if (!KnMapFileNames().contains(name)) return false;
     EdgeBrowser1->SetDownloadTarget(folder, name);
     return true;
   };
   EdgeBrowser1->OnDownloadFinished = [this](const QString& path, bool complete) {
-    if (complete) downloaded_ = QDir::cleanPath(path);
+    downloaded_ = QDir::cleanPath(path);
+    downloadComplete_ = complete;
   };
 }
 
 bool TFWebDeskKN::AwaitMapDownload(const QString& path) {
+  // A download of the picture that breaks off ends the wait too: nothing else would come.
   const QString expected = QDir::cleanPath(path);
   while (!Cancelled && downloaded_ != expected) SleepProcessingMessages(100);
   EdgeBrowser1->OnDownloadStarting = nullptr;
   EdgeBrowser1->OnDownloadFinished = nullptr;
-  return downloaded_ == expected && QFileInfo::exists(path);
+  return downloaded_ == expected && downloadComplete_ && QFileInfo::exists(path);
 }
 
 void TFWebDeskKN::StoreMapButtonClick() {

@@ -132,8 +132,9 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   bool AwaitMapDownload(const QString& path);
 
   QVBoxLayout* panels_ = nullptr;
-  // The last download completed while a map is stored.
+  // The last download ended while a map is stored, and whether it completed.
   QString downloaded_;
+  bool downloadComplete_ = false;
   // The script whose result ExecuteScriptWait waits for (0: none).
   int pendingScript_ = 0;
 };
