@@ -411,4 +411,40 @@ TEST_F(KnFixtureSiteTest, TheMapIsReadiedAndTheStoredPictureHandedOver) {
   EXPECT_EQ(FreeMapaKN(data, name), 0);
 }
 
+TEST_F(KnFixtureSiteTest, AFailedSearchIsFinishedByHandInTheManualWindow) {
+  OpenSite("areas: ['727181'], titleDeeds: ['1234'], revealMs: 50");
+  // The user picks the area and the title deed on the page, then presses the read button.
+  int step = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!FWebDeskKN || !FWebDeskKN->isVisible() || !FWebDeskKN->VytezitButton->isVisible()) return;
+    TEdgeBrowser* page = FWebDeskKN->EdgeBrowser1;
+    switch (step++) {
+      case 0:
+        FWebDeskKN->grab().save("/tmp/webdesk-kn-site-manual.png");
+        SaveScreen("manual");
+        page->ExecuteScript(
+            "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_txtKU').value = '727181';"
+            "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_btnKU').click();");
+        return;
+      case 5:
+        page->ExecuteScript("document.getElementById('ctl00_bodyPlaceHolder_txtLV').value = '1234';"
+                            "document.getElementById('ctl00_bodyPlaceHolder_btnVyhledat').click();");
+        return;
+      case 10: QTest::mouseClick(FWebDeskKN->VytezitButton, Qt::LeftButton); return;
+      default: return;
+    }
+  });
+  user.start(100);
+  TLVItemResult* deed = nullptr;
+  ASSERT_EQ(ResolveLV(&deed, 999999, 1234, false, 0, nullptr, nullptr), 0);
+  EXPECT_GE(step, 11);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[0].text, "Vybrané katastrální území nenalezeno"_cp);
+  ASSERT_NE(deed, nullptr);
+  ASSERT_NE(deed->Jednotky, nullptr);
+  EXPECT_STREQ(deed->Jednotky[0]->PodilSpolecneCasti, "652/10000");
+  EXPECT_EQ(FreeLV(deed), 0);
+}
+
 }  // namespace
