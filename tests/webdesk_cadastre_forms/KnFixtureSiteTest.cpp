@@ -389,6 +389,7 @@ TEST_F(KnFixtureSiteTest, TheMapIsReadiedAndTheStoredPictureHandedOver) {
     lookedAtMap = true;
     EXPECT_TRUE(FWebDeskKN->StoreMapMemo->isVisible());
     EXPECT_FALSE(FWebDeskKN->WorkingImage->isVisible());
+    EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
     FWebDeskKN->grab().save("/tmp/webdesk-kn-site-map.png");
     SaveScreen("map");
     QTest::mouseClick(FWebDeskKN->StoreMapButton, Qt::LeftButton);
@@ -420,25 +421,27 @@ TEST_F(KnFixtureSiteTest, AFailedSearchIsFinishedByHandInTheManualWindow) {
     if (!FWebDeskKN || !FWebDeskKN->isVisible() || !FWebDeskKN->VytezitButton->isVisible()) return;
     TEdgeBrowser* page = FWebDeskKN->EdgeBrowser1;
     switch (step++) {
-      case 0:
+      case 3:
+        // Looked at once the page has been drawn in the window again.
+        EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
         FWebDeskKN->grab().save("/tmp/webdesk-kn-site-manual.png");
         SaveScreen("manual");
         page->ExecuteScript(
             "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_txtKU').value = '727181';"
             "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_btnKU').click();");
         return;
-      case 5:
+      case 8:
         page->ExecuteScript("document.getElementById('ctl00_bodyPlaceHolder_txtLV').value = '1234';"
                             "document.getElementById('ctl00_bodyPlaceHolder_btnVyhledat').click();");
         return;
-      case 10: QTest::mouseClick(FWebDeskKN->VytezitButton, Qt::LeftButton); return;
+      case 13: QTest::mouseClick(FWebDeskKN->VytezitButton, Qt::LeftButton); return;
       default: return;
     }
   });
   user.start(100);
   TLVItemResult* deed = nullptr;
   ASSERT_EQ(ResolveLV(&deed, 999999, 1234, false, 0, nullptr, nullptr), 0);
-  EXPECT_GE(step, 11);
+  EXPECT_GE(step, 14);
   ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(messages.Shown()[0].text, "Vybrané katastrální území nenalezeno"_cp);
   ASSERT_NE(deed, nullptr);

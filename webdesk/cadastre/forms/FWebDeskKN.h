@@ -43,7 +43,11 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   QString TypedCaptchaCode() const override { return CaptchaCode; }
   TKnParkedTargets& ParkedTargets() override { return Parked; }
   void ClearStopRequest() override { Cancelled = false; }
-  void HideForm() override { hide(); }
+  // The title-deed panel belongs to the run that showed it and goes with the form.
+  void HideForm() override {
+    LVInfoPanel->hide();
+    hide();
+  }
   // Manual mode: tells the user the automatic run failed (when asked to) and shows the form
   // modally until the read button fills the parked targets (true) or the user gives up (false).
   bool RunManualMode(bool tellUser) override;
