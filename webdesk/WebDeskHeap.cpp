@@ -42,6 +42,8 @@ std::size_t WebDeskBlockSize(const void* block) {
   return found == LiveWebDeskBlocks().end() ? 0 : found->second;
 }
 
+std::size_t WebDeskLiveBlocks() { return LiveWebDeskBlocks().size(); }
+
 char* WebDeskCopyText(const AnsiString& text) {
   auto* copy = static_cast<char*>(WebDeskAllocate(text.size() + 1));
   std::memcpy(copy, text.data(), text.size());

@@ -19,6 +19,9 @@ bool WebDeskOwns(const void* block);
 // The size a live block was made with; 0 for any other pointer.
 std::size_t WebDeskBlockSize(const void* block);
 
+// How many blocks are live (what the caller holds and has not given back).
+std::size_t WebDeskLiveBlocks();
+
 // A NUL-terminated copy of exactly length + 1 bytes.
 char* WebDeskCopyText(const AnsiString& text);
 // The same in code page 1250; a character the code page lacks becomes "?".

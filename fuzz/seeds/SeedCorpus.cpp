@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     WriteUnitsCsvSeeds(corpus);
     WriteRentRollSeeds(corpus);
     WriteScriptJsonSeeds(corpus);
+    WriteKnTableSeeds(corpus);
     WriteHeicSeeds(corpus, sourceTree);
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);

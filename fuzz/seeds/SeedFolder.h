@@ -40,6 +40,8 @@ void WriteUnitsCsvSeeds(const std::filesystem::path& corpus);
 void WriteRentRollSeeds(const std::filesystem::path& corpus);
 // The results of WebDesk's page scripts.
 void WriteScriptJsonSeeds(const std::filesystem::path& corpus);
+// The cadastre readers' script answers.
+void WriteKnTableSeeds(const std::filesystem::path& corpus);
 // HEIC photos: the test photo whole and cut short.
 void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 // The expert's journal files, written by the journal's store.

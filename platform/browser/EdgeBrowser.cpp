@@ -117,6 +117,10 @@ void TEdgeBrowser::CreateWebView() {
     });
     connect(BrowserProfile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
       if (download->page() != page_) return;
+      if (OnDownloadStarting && !OnDownloadStarting(download->suggestedFileName())) {
+        download->cancel();
+        return;
+      }
       if (!downloadFolder_.isEmpty()) download->setDownloadDirectory(downloadFolder_);
       if (!downloadName_.isEmpty()) download->setDownloadFileName(downloadName_);
       QPointer<TEdgeBrowser> control(this);

@@ -55,6 +55,17 @@ class ScriptedKnPage : public TCadastreBrowser {
     return confirm;
   }
   QString TypedCaptchaCode() const override { return code; }
+  TKnParkedTargets& ParkedTargets() override { return parked; }
+  void ClearStopRequest() override { stop = false; }
+  void HideForm() override {}
+  bool RunManualMode(bool) override { return false; }
+  void ShowTitleDeedPanel() override {}
+  void SetDeedLabel(TKnDeedLabel, const QString&) override {}
+  void ShowMainBrowser() override {}
+  void OfferMapStore() override {}
+  void AwaitStopRequest() override {}
+  bool StoredMap(AnsiString&, QString&) override { return false; }
+  void EndMapStore() override {}
 
   // Answers scripts containing the key.
   void Answer(const QString& key, QString value) {
@@ -79,6 +90,7 @@ class ScriptedKnPage : public TCadastreBrowser {
   bool confirm = true;
   bool stop = false;
   long long clock = 0;
+  TKnParkedTargets parked;
 };
 
 class CadastreLoginTest : public testing::Test {

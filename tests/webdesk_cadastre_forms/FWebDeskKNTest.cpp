@@ -1,7 +1,10 @@
 #include "platform/browser/EdgeBrowser.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/cadastre/forms/CadastreForms.h"
@@ -9,6 +12,7 @@
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +28,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -246,7 +251,7 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
     QTest::mouseClick(form->VytezitButton, Qt::LeftButton);
   });
   form->hide();
-  EXPECT_TRUE(form->RunManualMode());
+  EXPECT_TRUE(form->RunManualMode(true));
   EXPECT_TRUE(looked);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text,
@@ -258,12 +263,14 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
   // A parked target without its reader keeps the window open; closing it gives up.
   TLVItemResult* deed = nullptr;
   form->Parked.TitleDeedTarget = &deed;
+  const auto titleDeedReader = std::exchange(KnTargetReaders().TitleDeed, nullptr);
   WhenShown(window, [&] {
     QTest::mouseClick(form->VytezitButton, Qt::LeftButton);
     EXPECT_TRUE(form->isVisible());
     form->close();
   });
-  EXPECT_FALSE(form->RunManualMode());
+  EXPECT_FALSE(form->RunManualMode(true));
+  KnTargetReaders().TitleDeed = titleDeedReader;
 }
 
 TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {
@@ -345,6 +352,97 @@ TEST_F(FWebDeskKNTest, TheExportsActOnTheFormThatExists) {
   // The next run makes a new form.
   EXPECT_NE(&PrepareCadastreRun(), nullptr);
   EXPECT_NE(FWebDeskKN, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The map store on the fake control: HOME points at a folder of the test, whose Downloads
+// folder the form makes; the test plays the page's download when the script asks for it.
+class FWebDeskKNMapStoreTest : public FWebDeskKNTest {
+ protected:
+  FWebDeskKNMapStoreTest()
+      : home_("HOME", folder_.Path()), config_("XDG_CONFIG_HOME", folder_.File("config")) {}
+
+  std::string Downloads(const char* name = "") const { return folder_.File("Downloads/") + name; }
+
+  TempDir folder_;
+  ScopedEnv home_;
+  ScopedEnv config_;
+};
+
+TEST_F(FWebDeskKNMapStoreTest, TheExpectedPictureAloneIsTakenAfterTheOldOneIsRemoved) {
+  folder_.Write("Downloads/txa_kn.jpg", "old map");
+  std::vector<bool> taken;
+  onStep = [&](int) {
+    if (browser->scripts.empty() || !taken.empty()) return;
+    EXPECT_TRUE(browser->scripts.back().contains("'Mapon'"));
+    // Until the page's answer, the old picture is gone and a foreign download is refused.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Downloads("txa_kn.jpg"))));
+    taken.push_back(browser->OnDownloadStarting(QStringLiteral("evil.desktop")));
+    taken.push_back(browser->OnDownloadStarting(QStringLiteral("txa_kn.png")));
+    browser->Answer(int(browser->scripts.size()), QStringLiteral("\"txa_kn.png\""));
+    folder_.Write("Downloads/txa_kn.png", "\x89PNG map");
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("evil.desktop")), true);
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("txa_kn.png")), true);
+  };
+  form->StoreMapButtonClick();
+  EXPECT_EQ(taken, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(form->Cancelled);
+  EXPECT_EQ(form->MapStream.Bytes(), "\x89PNG map");
+  EXPECT_EQ(form->MapFileName, QString::fromStdString(Downloads("txa_kn.png")));
+  EXPECT_TRUE(messages.Shown().empty());
+  // Outside a store the page's downloads are the control's own business again.
+  EXPECT_FALSE(browser->OnDownloadStarting);
+}
+
+TEST_F(FWebDeskKNMapStoreTest, APageThatCannotDownloadEndsTheWaitAndAStopTellsThePath) {
+  form->show();
+  // The script never answers: the form goes and the run counts as stopped.
+  form->StoreMapButtonClick();
+  EXPECT_TRUE(form->Cancelled);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
+
+  // The name comes (once the late answer has freed the page), the picture never does:
+  // "Zrušit" ends the wait with the message.
+  browser->Answer(1, QStringLiteral("null"));
+  form->Cancelled = false;
+  bool answered = false;
+  int waited = 0;
+  onStep = [&](int) {
+    if (browser->scripts.size() != 2) return;
+    if (!answered) {
+      answered = true;
+      browser->Answer(2, QStringLiteral("\"txa_kn.jpeg\""));
+    } else if (++waited == 3) {
+      form->StopClick();
+    }
+  };
+  form->StoreMapButtonClick();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text,
+            "Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(QString::fromStdString(Downloads("txa_kn.jpeg"))));
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
+
+  // A download that breaks off ends the wait without a stop.
+  form->Cancelled = false;
+  const std::size_t scripts = browser->scripts.size();
+  onStep = [&](int) {
+    if (browser->scripts.size() != scripts + 1 || browser->OnDownloadFinished == nullptr) return;
+    if (form->ScriptPending) {
+      browser->Answer(int(browser->scripts.size()), QStringLiteral("\"txa_kn.png\""));
+      return;
+    }
+    folder_.Write("Downloads/txa_kn.png", "part");
+    browser->OnDownloadFinished(QString::fromStdString(Downloads("txa_kn.png")), false);
+  };
+  form->StoreMapButtonClick();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text,
+            "Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(QString::fromStdString(Downloads("txa_kn.png"))));
+  EXPECT_EQ(form->MapStream.GetSize(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "webdesk/OutsideSites.h"
 #include "webdesk/WebDeskState.h"
 #include "webdesk/cadastre/CadastreBrowser.h"
@@ -32,6 +34,10 @@
 
 extern "C" {
 webdesk_abi::WebDeskScript WebDeskScript;
+webdesk_abi::ResolveLV ResolveLV;
+webdesk_abi::FreeLV FreeLV;
+webdesk_abi::GetMapaKN GetMapaKN;
+webdesk_abi::FreeMapaKN FreeMapaKN;
 }
 
 namespace {
@@ -57,6 +63,21 @@ std::string CaptchaJpeg(const char* code) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPEG");
+  return bytes.toStdString();
+}
+
+// The map picture the map server sends.
+std::string MapPng() {
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(QColor(250, 246, 230));
+  QPainter painter(&image);
+  painter.setPen(QColor(200, 30, 30));
+  painter.drawRect(10, 8, 40, 30);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
   return bytes.toStdString();
 }
 
@@ -87,6 +108,12 @@ class KnFixtureSiteTest : public LocalHttpsServerSuite {
     server_->ServePage("/site.js", {CadastreSiteFile("site.js"), 200, script});
     server_->ServePage("/CaptchaFrame.aspx", {CadastreSiteFile("CaptchaFrame.html"), 200, kHtml});
     server_->ServePage("/captcha/image.jpg", {CaptchaJpeg("AB12"), 200, "image/jpeg"});
+    for (const char* parcel : {"/Parcela/1559.html", "/Parcela/1560.html", "/Parcela/1561.html", "/Parcela/1562.html"})
+      server_->ServePage(parcel, {CadastreSiteFile("Parcela.html"), 200, kHtml});
+    server_->ServePage("/Jednotka/1559-12.html", {CadastreSiteFile("Jednotka.html"), 200, kHtml});
+    server_->ServePage("/Stavba/1559.html", {CadastreSiteFile("Stavba.html"), 200, kHtml});
+    server_->ServePage("/marushka/default.aspx", {CadastreSiteFile("Marushka.html"), 200, kHtml});
+    server_->ServePage("/mapa/kn.png", {MapPng(), 200, "image/png"});
   }
   static void TearDownTestSuite() {
     delete FWebDeskKN;
@@ -297,6 +324,130 @@ TEST_F(KnFixtureSiteTest, WebDeskScriptAnswersTheValueOfThePage) {
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "abc");
   EXPECT_STREQ(WebDeskScript("throw new Error('x');", 0), "null");
+}
+
+TEST_F(KnFixtureSiteTest, TheWholeTitleDeedIsReadWithItsUnitAndBuildingPages) {
+  OpenSite("areas: ['727181'], titleDeeds: ['1234']");
+  bool lookedAtPanel = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (lookedAtPanel || !FWebDeskKN || !FWebDeskKN->LVInfoPanel->isVisible() ||
+        !FWebDeskKN->IdentLabelJednotkyResult->text().startsWith(QStringLiteral("zpracováno 0 z 1")))
+      return;
+    EXPECT_EQ(FWebDeskKN->IdentLabelKUResult->text(), "727181");
+    EXPECT_EQ(FWebDeskKN->IdentLabelVlastniciResult->text(), QStringLiteral("načteno 5 položek"));
+    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-deed.png");
+    lookedAtPanel = true;
+  });
+  look.start(20);
+  TLVItemResult* deed = nullptr;
+  ASSERT_EQ(ResolveLV(&deed, 727181, 1234, false, 0, nullptr, nullptr), 0);
+  ASSERT_NE(deed, nullptr);
+  EXPECT_TRUE(lookedAtPanel);
+  EXPECT_FALSE(FWebDeskKN->isVisible());
+  EXPECT_TRUE(messages.Shown().empty());
+
+  ASSERT_NE(deed->Vlastnici[0], nullptr);
+  EXPECT_STREQ(deed->Vlastnici[0]->Nazev, "SJM Novák Jan a Nováková Eva, Praha"_cp);
+  EXPECT_STREQ(deed->Vlastnici[0]->Partner1, "Novák Jan, Na Valech 5, Praha"_cp);
+  EXPECT_STREQ(deed->Vlastnici[0]->Partner2, "Nováková Eva, Na Valech 5, Praha"_cp);
+  EXPECT_STREQ(deed->Vlastnici[1]->Nazev, "Obec Kuřim, Jungmannova 968"_cp);
+  EXPECT_EQ(deed->Vlastnici[2], nullptr);
+  EXPECT_TRUE(QByteArray(deed->Pozemky[0]->ParcelniCislo).startsWith("st. 1559\\t412"));
+  EXPECT_NE(deed->Pozemky[1], nullptr);
+  TLVJednotkaItem* unit = deed->Jednotky[0];
+  ASSERT_NE(unit, nullptr);
+  EXPECT_STREQ(unit->PodilSpolecneCasti, "652/10000");
+  EXPECT_STREQ(unit->ZpusobVyuziti, "byt");
+  EXPECT_STREQ(unit->Budova, "Smíchov, č.p. 1559"_cp);
+  EXPECT_EQ(unit->KodCastiObce, 400301);
+  EXPECT_EQ(unit->KodKU, 730955);
+  EXPECT_EQ(unit->CisloLV, 1500);
+  TLVStavbaItem* building = deed->Stavby[0];
+  ASSERT_NE(building, nullptr);
+  EXPECT_STREQ(building->Nazev, "Smíchov, č.p. 1559"_cp);
+  EXPECT_STREQ(building->Pozemky[0]->ParcelniCislo, "st. 1559");
+  EXPECT_STREQ(building->Pozemky[1]->ParcelniCislo, "st. 1561");
+  EXPECT_EQ(building->Pozemky[2], nullptr);
+  EXPECT_TRUE(QByteArray(deed->PravaStavby[0]->Nazev).startsWith("Právo stavby do 31.12.2090"_cp));
+  // Without the details no parcel page is asked for; the unit's and its building's are.
+  int parcelPages = 0;
+  for (const LocalHttpsServer::Request& request : server_->Requests())
+    parcelPages += request.target.rfind("/Parcela/", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(parcelPages, 0);
+  EXPECT_EQ(FreeLV(deed), 0);
+}
+
+TEST_F(KnFixtureSiteTest, TheMapIsReadiedAndTheStoredPictureHandedOver) {
+  TempDir home;
+  ScopedEnv homeVariable("HOME", home.Path());
+  ScopedEnv configVariable("XDG_CONFIG_HOME", home.File("config"));
+  bool lookedAtMap = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (lookedAtMap || !FWebDeskKN || !FWebDeskKN->StoreMapButton->isVisible()) return;
+    lookedAtMap = true;
+    EXPECT_TRUE(FWebDeskKN->StoreMapMemo->isVisible());
+    EXPECT_FALSE(FWebDeskKN->WorkingImage->isVisible());
+    EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
+    FWebDeskKN->grab().save("/tmp/webdesk-kn-site-map.png");
+    SaveScreen("map");
+    QTest::mouseClick(FWebDeskKN->StoreMapButton, Qt::LeftButton);
+  });
+  look.start(50);
+  void* data = nullptr;
+  std::int32_t size = 0;
+  char* name = nullptr;
+  ASSERT_EQ(GetMapaKN(&data, &size, &name, nullptr, "123456", false, false, 0, nullptr, nullptr), 0);
+  EXPECT_TRUE(lookedAtMap);
+  bool asked = false;
+  for (const LocalHttpsServer::Request& request : server_->Requests())
+    asked = asked || request.target ==
+                         "/marushka/default.aspx?themeid=3&&MarQueryId=2EDA9E08&MarQParam0=123456&MarQParamCount=1"
+                         "&MarWindowName=Marushka";
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(std::string(static_cast<const char*>(data), std::size_t(size)), MapPng());
+  EXPECT_EQ(std::string(name), home.File("Downloads/txa_kn.png"));
+  EXPECT_EQ(PageValue("result = document.getElementById('scale').textContent;"), "1 : 500");
+  EXPECT_EQ(FreeMapaKN(data, name), 0);
+}
+
+TEST_F(KnFixtureSiteTest, AFailedSearchIsFinishedByHandInTheManualWindow) {
+  OpenSite("areas: ['727181'], titleDeeds: ['1234'], revealMs: 50");
+  // The user picks the area and the title deed on the page, then presses the read button.
+  int step = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!FWebDeskKN || !FWebDeskKN->isVisible() || !FWebDeskKN->VytezitButton->isVisible()) return;
+    TEdgeBrowser* page = FWebDeskKN->EdgeBrowser1;
+    switch (step++) {
+      case 3:
+        // Looked at once the page has been drawn in the window again.
+        EXPECT_FALSE(FWebDeskKN->LVInfoPanel->isVisible());
+        FWebDeskKN->grab().save("/tmp/webdesk-kn-site-manual.png");
+        SaveScreen("manual");
+        page->ExecuteScript(
+            "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_txtKU').value = '727181';"
+            "document.getElementById('ctl00_bodyPlaceHolder_vyberObecKU_vyberKU_btnKU').click();");
+        return;
+      case 8:
+        page->ExecuteScript("document.getElementById('ctl00_bodyPlaceHolder_txtLV').value = '1234';"
+                            "document.getElementById('ctl00_bodyPlaceHolder_btnVyhledat').click();");
+        return;
+      case 13: QTest::mouseClick(FWebDeskKN->VytezitButton, Qt::LeftButton); return;
+      default: return;
+    }
+  });
+  user.start(100);
+  TLVItemResult* deed = nullptr;
+  ASSERT_EQ(ResolveLV(&deed, 999999, 1234, false, 0, nullptr, nullptr), 0);
+  EXPECT_GE(step, 14);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[0].text, "Vybrané katastrální území nenalezeno"_cp);
+  ASSERT_NE(deed, nullptr);
+  ASSERT_NE(deed->Jednotky, nullptr);
+  EXPECT_STREQ(deed->Jednotky[0]->PodilSpolecneCasti, "652/10000");
+  EXPECT_EQ(FreeLV(deed), 0);
 }
 
 }  // namespace

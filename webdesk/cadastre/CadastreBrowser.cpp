@@ -18,6 +18,11 @@ TCadastreBrowser* CadastreBrowser() {
   return access ? access(false) : nullptr;
 }
 
+TCadastreBrowser* MakeCadastreBrowser() {
+  const TCadastreBrowserAccess& access = InstalledCadastreBrowserAccess();
+  return access ? access(true) : nullptr;
+}
+
 TCadastreBrowser& PrepareCadastreRun() {
   const TCadastreBrowserAccess& access = InstalledCadastreBrowserAccess();
   TCadastreBrowser* browser = access ? access(true) : nullptr;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiString.h"
+#include "webdesk/cadastre/ParkedTargets.h"
+
 #include <QString>
 
 #include <functional>
 
 class TMemoryStream;
+
+// The count labels of the title-deed panel.
+enum class TKnDeedLabel { Area, TitleDeed, Owners, Parcels, Buildings, Units, Rights };
 
 // The cadastre form as the page steps of the log-in and the navigation see it: its two wait
 // primitives, its stop flag, its debug log and the few changes of its layout and dialogs that
@@ -40,10 +46,32 @@ class TCadastreBrowser {
   virtual bool AskCaptchaCode() = 0;
   // The code the user typed into the CAPTCHA dialog.
   virtual QString TypedCaptchaCode() const = 0;
+
+  // What the readers and the exports use.
+  // The records the export of the run parked for the manual mode.
+  virtual TKnParkedTargets& ParkedTargets() = 0;
+  virtual void ClearStopRequest() = 0;
+  virtual void HideForm() = 0;
+  // Hands the page to the user, after the failure message when asked to; true when the read
+  // button filled the parked targets.
+  virtual bool RunManualMode(bool tellUser) = 0;
+  // The title-deed panel: shown, and one of its labels.
+  virtual void ShowTitleDeedPanel() = 0;
+  virtual void SetDeedLabel(TKnDeedLabel label, const QString& text) = 0;
+
+  // The map: the main browser control shown; the store button offered (the last stored picture
+  // forgotten); the event loop run until a stop is requested; the picture stored, if any.
+  virtual void ShowMainBrowser() = 0;
+  virtual void OfferMapStore() = 0;
+  virtual void AwaitStopRequest() = 0;
+  virtual bool StoredMap(AnsiString& bytes, QString& path) = 0;
+  virtual void EndMapStore() = 0;
 };
 
 // The cadastre form, or null while none exists.
 TCadastreBrowser* CadastreBrowser();
+// The cadastre form, made when none exists (null when it cannot be made).
+TCadastreBrowser* MakeCadastreBrowser();
 // Makes the cadastre form when none exists, readies it for an automatic run and shows it.
 TCadastreBrowser& PrepareCadastreRun();
 

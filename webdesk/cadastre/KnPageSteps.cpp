@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <utility>
 
@@ -19,6 +20,11 @@ constexpr int kKnElementCheckPauseMs = 500;
 TKnClock& InstalledKnClock() {
   static TKnClock clock;
   return clock;
+}
+
+TKnPause& InstalledKnPause() {
+  static TKnPause pause;
+  return pause;
 }
 
 }  // namespace
@@ -59,6 +65,19 @@ void PumpMessageQueue() {
 }
 
 void ShowKnWarning(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONWARNING); }
+
+void ShowKnReadFailure() {
+  ShowMessageBox(
+      "Automatické načtení LV se nezdařilo.\n\nPřihlaste se a pokračujte dál manuálním výběrem k.ú.\u00A0a\u00A0LV."_cp,
+      "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+}
+
+void KnPlainPause(int ms) {
+  if (const TKnPause& pause = InstalledKnPause()) pause(ms);
+  else QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+TKnPause SetKnPauseForTests(TKnPause pause) { return std::exchange(InstalledKnPause(), std::move(pause)); }
 
 long long KnTickCount() {
   if (const TKnClock& clock = InstalledKnClock()) return clock();

@@ -40,6 +40,14 @@ void PumpMessageQueue();
 
 // A warning to the user under "Upozornění".
 void ShowKnWarning(const char* text);
+// The message that the automatic reading failed and the user is to go on by hand.
+void ShowKnReadFailure();
+
+// The pause after each detail page; it handles no messages. Tests install one of their own
+// (an empty one restores sleeping).
+using TKnPause = std::function<void(int ms)>;
+void KnPlainPause(int ms);
+TKnPause SetKnPauseForTests(TKnPause pause);
 
 // The milliseconds since some fixed point; tests install a clock of their own (an empty one
 // restores the real one).

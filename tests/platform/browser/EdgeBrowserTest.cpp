@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -153,6 +154,26 @@ TEST_F(EdgeBrowserTest, ADownloadGoesToTheFolderAndNameSet) {
   EXPECT_TRUE(complete);
   EXPECT_EQ(finished.toStdString(), target.File("mapa.png"));
   EXPECT_EQ(ReadFileBytes(target.File("mapa.png")), "downloaded bytes");
+}
+
+TEST_F(EdgeBrowserTest, ADownloadTheHandlerRefusesIsNeverWritten) {
+  ASSERT_TRUE(Load(server_->Url("/page")));
+  TempDir target;
+  QStringList offered;
+  browser.OnDownloadStarting = [&](const QString& name) {
+    offered << name;
+    return name == "wanted.png";
+  };
+  QString finished;
+  browser.OnDownloadFinished = [&](const QString& path, bool) { finished = path; };
+  browser.SetDownloadTarget(QString::fromStdString(target.Path()), "");
+  for (const char* name : {"evil.desktop", "wanted.png"})
+    Run(QString::fromStdString(std::string("var a = document.createElement('a'); a.download = '") + name +
+        "'; a.href = URL.createObjectURL(new Blob(['bytes'])); document.body.appendChild(a); a.click(); 1"));
+  ASSERT_TRUE(WaitUntil([&] { return !finished.isEmpty(); }));
+  EXPECT_EQ(offered, QStringList({"evil.desktop", "wanted.png"}));
+  EXPECT_EQ(finished.toStdString(), target.File("wanted.png"));
+  EXPECT_EQ(FilesIn(target.Path()), std::set<std::string>{"wanted.png"});
 }
 
 TEST_F(EdgeBrowserTest, ARefusedPortCompletesWithCannotConnect) {

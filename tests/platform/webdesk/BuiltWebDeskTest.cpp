@@ -164,11 +164,25 @@ TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
       "WebDeskVerze", "ShowBrowser",  "OpenPictureEx",   "Heic2JPG",        "FreeFotoItem",  "SetBrowserVisible",
       "DestroyBrowser", "WebDeskNavigate", "WebDeskScript", "_FWebDeskRE", "_FWebDeskCar", "_FWebDeskSimple",
       "_FWebDeskKN",  "_FCaptcha",    "_XLSDM",          "_PDFViewer",
-      "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars"};
+      "GetNemovitosti", "FreeNemovitosti", "GetCars", "FreeCars",
+      "GetPozemkyKN", "FreePozemkyKN", "GetPozemekKN", "FreePozemekKN", "GetVlastniciKN", "FreeVlastniciKN",
+      "ResolveLV", "FreeLV", "GetMapaKN", "FreeMapaKN"};
   const std::set<std::string> lookups = {"GetMapyCz", "FreeMapyCz", "GetThu", "GetThuEx", "FreeThu", "GetUHUL", "FreeUHUL",
                                          "PDF2JPG",   "PDF2JPGEx",  "FreePDF2JPG", "Xls2CSV_ODBC", "Xls2CSV_OLEDB"};
   expected.insert(lookups.begin(), lookups.end());
   EXPECT_EQ(DefinedDynamicSymbols(WEBDESK_BUILT), expected);
+}
+
+TEST_F(BuiltWebDeskTest, TheCadastreExportsAnswerThroughTheBinding) {
+  // A title deed without its number is not looked for; the record stays null.
+  TLVItemResult* deed = reinterpret_cast<TLVItemResult*>(&dir);
+  EXPECT_EQ(EdgeResolveLV(deed, 0, 1234, false, 0, nullptr, nullptr, false), 0);
+  EXPECT_EQ(deed, nullptr);
+  EXPECT_EQ(EdgeFreeLV(nullptr), 1);
+  EXPECT_EQ(EdgeFreePozemkyKN(nullptr), 0);
+  EXPECT_EQ(EdgeFreePozemekKN(nullptr, nullptr), 0);
+  EXPECT_EQ(EdgeFreeVlastniciKN(nullptr), 0);
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace

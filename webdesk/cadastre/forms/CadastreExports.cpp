@@ -1,6 +1,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "webdesk/ExportGuard.h"
 #include "webdesk/WebDeskState.h"
+#include "webdesk/cadastre/ParcelReaders.h"
 #include "webdesk/cadastre/forms/CadastreForms.h"
 #include "webdesk/cadastre/forms/FWebDeskKN.h"
 
@@ -30,6 +31,7 @@ char kEmptyScriptAnswer[] = "";
 }  // namespace
 
 void InstallCadastreForms() {
+  InstallKnPageReaders();
   SetCadastreBrowserAccess([](bool make) -> TCadastreBrowser* {
     if (!FWebDeskKN && make) FWebDeskKN = new TFWebDeskKN();
     return FWebDeskKN;

@@ -5,10 +5,17 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "webdesk/MessageWaits.h"
 #include "webdesk/WebDeskState.h"
+#include "webdesk/cadastre/KnPageSteps.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "webdesk/cadastre/CadastralMap.h"
 #include "webdesk/cadastre/forms/FCaptcha.h"
+#include "webdesk/cadastre/forms/FileManagerShow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -35,6 +43,8 @@ class TKnWaitCursor {
 };
 
 constexpr int kKnScriptWaitSteps = 32;
+// The largest map picture taken.
+constexpr qint64 kKnMapPictureLimit = 256 * 1024 * 1024;
 
 QLabel* MakeKnLabel(QWidget* parent, const char* name, const QString& text, bool bold = false) {
   auto* label = new QLabel(text, parent);
@@ -138,6 +148,7 @@ void TFWebDeskKN::BuildWorkingPanel() {
     hidden->hide();
   connect(StopButton2, &QPushButton::clicked, this, [this] { StopClick(); });
   connect(VytezitButton, &QPushButton::clicked, this, [this] { VytezitButtonClick(); });
+  connect(StoreMapButton, &QPushButton::clicked, this, [this] { StoreMapButtonClick(); });
 }
 
 void TFWebDeskKN::BuildInfoPanel() {
@@ -346,15 +357,116 @@ bool TFWebDeskKN::AskCaptchaCode() {
   return FCaptcha->exec() == QDialog::Accepted;
 }
 
-bool TFWebDeskKN::RunManualMode() {
+bool TFWebDeskKN::RunManualMode(bool tellUser) {
   hide();
-  ShowMessageBox("Automatické načtení LV se nezdařilo.\n\nPřihlaste se a pokračujte dál manuálním výběrem k.ú.\u00A0a\u00A0LV."_cp,
-                 "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+  if (tellUser) ShowKnReadFailure();
   WorkingImage->hide();
   VytezitButton->show();
   LVMemo->show();
   EdgeBrowser1->show();
   return exec() == QDialog::Accepted;
+}
+
+void TFWebDeskKN::ShowTitleDeedPanel() { LVInfoPanel->show(); }
+
+void TFWebDeskKN::SetDeedLabel(TKnDeedLabel label, const QString& text) {
+  QLabel* const labels[] = {IdentLabelKUResult,        IdentLabelLVResult,     IdentLabelVlastniciResult,
+                            IdentLabelPozemkyResult,   IdentLabelStavbyResult, IdentLabelJednotkyResult,
+                            IdentLabelPravaResult};
+  labels[int(label)]->setText(text);
+}
+
+void TFWebDeskKN::ShowMainBrowser() { EdgeBrowser1->show(); }
+
+void TFWebDeskKN::OfferMapStore() {
+  MapStream.Clear();
+  MapFileName.clear();
+  WorkingImage->hide();
+  StoreMapButton->show();
+  StoreMapMemo->show();
+}
+
+void TFWebDeskKN::AwaitStopRequest() {
+  // The event loop sleeps while nothing happens; the button, "Zrušit" and the closing reach the
+  // form inside it.
+  while (!Cancelled) SleepProcessingMessages(100);
+}
+
+bool TFWebDeskKN::StoredMap(AnsiString& bytes, QString& path) {
+  if (MapStream.GetSize() == 0) return false;
+  bytes = MapStream.Bytes();
+  path = MapFileName;
+  return true;
+}
+
+void TFWebDeskKN::EndMapStore() {
+  StoreMapButton->hide();
+  StoreMapMemo->hide();
+}
+
+QString TFWebDeskKN::MapFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  if (folder.isEmpty()) folder = QDir::home().filePath(QStringLiteral("Downloads"));
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void TFWebDeskKN::ExpectMapDownload(const QString& folder) {
+  downloaded_.clear();
+  downloadComplete_ = false;
+  EdgeBrowser1->OnDownloadStarting = [this, folder](const QString& name) {
+    if (!KnMapFileNames().contains(name)) return false;
+    EdgeBrowser1->SetDownloadTarget(folder, name);
+    return true;
+  };
+  EdgeBrowser1->OnDownloadFinished = [this](const QString& path, bool complete) {
+    downloaded_ = QDir::cleanPath(path);
+    downloadComplete_ = complete;
+  };
+}
+
+bool TFWebDeskKN::AwaitMapDownload(const QString& path) {
+  // A download of the picture that breaks off ends the wait too: nothing else would come.
+  const QString expected = QDir::cleanPath(path);
+  while (!Cancelled && downloaded_ != expected) SleepProcessingMessages(100);
+  EdgeBrowser1->OnDownloadStarting = nullptr;
+  EdgeBrowser1->OnDownloadFinished = nullptr;
+  return downloaded_ == expected && downloadComplete_ && QFileInfo::exists(path);
+}
+
+void TFWebDeskKN::StoreMapButtonClick() {
+  const QString folder = MapFolder();
+  for (const QString& name : KnMapFileNames()) {
+    const QString old = QDir(folder).filePath(name);
+    if (QFileInfo::exists(old)) QFile::remove(old);
+    if (QFileInfo::exists(old)) {
+      ShowKnWarning(("Nepodařilo se odstranit původní staženou mapu. Odstraňte nejprve, prosím původní soubor: "_cp +
+                     QStringToAnsi(old))
+                        .c_str());
+      ShowFileInFileManager(old);
+      return;
+    }
+  }
+  ExpectMapDownload(folder);
+  QString name;
+  if (ExecuteScriptWait(kKnMapDownloadScript, name) != 0) {
+    // The page cannot download the picture: the run ends as stopped rather than wait on.
+    EdgeBrowser1->OnDownloadStarting = nullptr;
+    hide();
+    Cancelled = true;
+    return;
+  }
+  const QString path = QDir(folder).filePath(name);
+  QFile picture(path);
+  if (AwaitMapDownload(path) && picture.size() <= kKnMapPictureLimit && picture.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = picture.readAll();
+    MapStream.Clear();
+    MapStream.Write(bytes.constData(), std::size_t(bytes.size()));
+    MapFileName = path;
+  } else {
+    ShowKnWarning(("Mapu se nepodařilo stáhnout> "_cp + QStringToAnsi(path)).c_str());
+  }
+  Cancelled = true;
 }
 
 void TFWebDeskKN::Retire() {

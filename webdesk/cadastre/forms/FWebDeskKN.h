@@ -42,10 +42,23 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   int LoadCaptcha(TMemoryStream& picture) override;
   bool AskCaptchaCode() override;
   QString TypedCaptchaCode() const override { return CaptchaCode; }
-
-  // Manual mode: tells the user the automatic run failed and shows the form modally until the
-  // read button fills the parked targets (true) or the user gives up (false).
-  bool RunManualMode();
+  TKnParkedTargets& ParkedTargets() override { return Parked; }
+  void ClearStopRequest() override { Cancelled = false; }
+  // The title-deed panel belongs to the run that showed it and goes with the form.
+  void HideForm() override {
+    LVInfoPanel->hide();
+    hide();
+  }
+  // Manual mode: tells the user the automatic run failed (when asked to) and shows the form
+  // modally until the read button fills the parked targets (true) or the user gives up (false).
+  bool RunManualMode(bool tellUser) override;
+  void ShowTitleDeedPanel() override;
+  void SetDeedLabel(TKnDeedLabel label, const QString& text) override;
+  void ShowMainBrowser() override;
+  void OfferMapStore() override;
+  void AwaitStopRequest() override;
+  bool StoredMap(AnsiString& bytes, QString& path) override;
+  void EndMapStore() override;
   // The form is going away (DestroyBrowser): hidden, and every wait of a run stops.
   void Retire();
 
@@ -98,6 +111,7 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void StopClick();
   void RunButtonClick();
   void VytezitButtonClick();
+  void StoreMapButtonClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,7 +129,17 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void ShowBrowsingControls();
   void FormClose();
 
+  // Where the map picture is stored: the user's Downloads folder, made when missing.
+  static QString MapFolder();
+  // Lets the page download only a map picture into the folder, under the name it gives.
+  void ExpectMapDownload(const QString& folder);
+  // Waits until the picture has arrived at the path or the user stops: true when it arrived.
+  bool AwaitMapDownload(const QString& path);
+
   QVBoxLayout* panels_ = nullptr;
+  // The last download ended while a map is stored, and whether it completed.
+  QString downloaded_;
+  bool downloadComplete_ = false;
   // The script whose result ExecuteScriptWait waits for (0: none).
   int pendingScript_ = 0;
 };
