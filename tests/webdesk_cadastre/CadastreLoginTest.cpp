@@ -41,7 +41,6 @@ class ScriptedKnPage : public TCadastreBrowser {
   bool StopRequested() const override { return stop; }
   void Log(const QString& line) override { log.push_back(line); }
   void PrepareRun() override {}
-  void EndRun() override {}
   void SetWorkingText(const QString& text) override { workingText = text; }
   bool MainBrowserVisible() const override { return true; }
   void ShowIdentityPrompt() override { events.push_back("prompt"); }

@@ -77,7 +77,6 @@ class RtsPage : public TCadastreBrowser {
   bool StopRequested() const override { return false; }
   void Log(const QString&) override {}
   void PrepareRun() override { events.push_back("prepared"); }
-  void EndRun() override { events.push_back("hidden"); }
   void SetWorkingText(const QString& text) override { workingText = text; }
   bool MainBrowserVisible() const override { return false; }
   void ShowIdentityPrompt() override {}
@@ -85,7 +84,19 @@ class RtsPage : public TCadastreBrowser {
   int LoadCaptcha(TMemoryStream&) override { return -1; }
   bool AskCaptchaCode() override { return false; }
   QString TypedCaptchaCode() const override { return {}; }
+  TKnParkedTargets& ParkedTargets() override { return parked; }
+  void ClearStopRequest() override {}
+  void HideForm() override { events.push_back("hidden"); }
+  bool RunManualMode(bool) override { return false; }
+  void ShowTitleDeedPanel() override {}
+  void SetDeedLabel(TKnDeedLabel, const QString&) override {}
+  void ShowMainBrowser() override {}
+  void OfferMapStore() override {}
+  void AwaitStopRequest() override {}
+  bool StoredMap(AnsiString&, QString&) override { return false; }
+  void EndMapStore() override {}
 
+  TKnParkedTargets parked;
   QString result;
   int scriptResult = 0;
   int navigation = 0;

@@ -31,8 +31,6 @@ class TCadastreBrowser {
 
   // Readies the form for an automatic run and shows it.
   virtual void PrepareRun() = 0;
-  // Hides the form after a run that leaves nothing for the user to finish.
-  virtual void EndRun() = 0;
   virtual void SetWorkingText(const QString& text) = 0;
   virtual bool MainBrowserVisible() const = 0;
   // Hands the page to the user for the electronic-identity log-in, and takes it back.

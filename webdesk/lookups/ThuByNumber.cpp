@@ -19,30 +19,30 @@ int ThuByNumber(TTHUItem*** out, std::int32_t thuNumber) {
   form.SetWorkingText(QStringLiteral("Načítají se stránky RTS ..."));
   if (form.NavigateWait(ThuAddress(QString::number(thuNumber)),
                         QStringLiteral("Nepodařilo se načíst stránky pro získání cen THU RTS")) != 0) {
-    form.EndRun();
+    form.HideForm();
     return -2;
   }
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   QString result;
   if (form.ExecuteScriptWait(QLatin1String(kThuPanelsScript), result) != 0) {
-    form.EndRun();
+    form.HideForm();
     return -10;
   }
   if (ElementMissing(result)) {
     ShowMessageBox("Zadaná tada THU se nenalezena."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
-    form.EndRun();
+    form.HideForm();
     return 0;
   }
   TipwJSON json;
   const std::vector<TVytezovaneThu> items = ReadThuItems(json, result);
   if (items.empty()) {
     ShowMessageBox("Žádné THU nenalezeno."_cp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
-    form.EndRun();
+    form.HideForm();
     return 100;
   }
   *out = HandOverThu(items);
-  form.EndRun();
+  form.HideForm();
   return std::int32_t(items.size());
 }
 

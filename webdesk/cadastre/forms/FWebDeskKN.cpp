@@ -12,14 +12,12 @@
 #include "webdesk/cadastre/forms/FileManagerShow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -76,7 +74,7 @@ QPlainTextEdit* MakeKnMemo(QWidget* parent, const char* name, const QStringList&
 
 }  // namespace
 
-TFWebDeskKN::TFWebDeskKN() : QDialog(nullptr, Qt::Window) {
+TFWebDeskKN::TFWebDeskKN() : TBrowserDialog(true) {
   setObjectName(QStringLiteral("FWebDeskKN"));
   setWindowTitle(QStringLiteral("Získat data z internetu"));
   setSizeGripEnabled(true);
@@ -486,25 +484,4 @@ void TFWebDeskKN::RunButtonClick() {
 
 void TFWebDeskKN::VytezitButtonClick() {
   if (ReadParkedTargets(Parked, KnTargetReaders()) == 0) done(QDialog::Accepted);
-}
-
-void TFWebDeskKN::FormClose() {
-  Cancelled = true;
-  done(QDialog::Rejected);
-}
-
-void TFWebDeskKN::closeEvent(QCloseEvent* event) {
-  event->accept();
-  FormClose();
-}
-
-void TFWebDeskKN::reject() { FormClose(); }
-
-void TFWebDeskKN::keyPressEvent(QKeyEvent* event) {
-  // The window stays open on Escape, which a page may use for itself.
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/browser/BrowserDialog.h"
+
 #include "platform/rtl/files/Stream.h"
 #include "webdesk/cadastre/CadastreBrowser.h"
 #include "webdesk/cadastre/ParkedTargets.h"
 
-#include <QDialog>
 #include <QString>
 
 class QLabel;
@@ -20,7 +21,7 @@ class TEdgeBrowser;
 // browser control, above them the progress of an automatic run or the prompt of the
 // electronic-identity log-in, and the manual mode in which the user finishes a failed run and
 // the button fills the records the export parked. Closing it only hides it and stops the run.
-class TFWebDeskKN : public QDialog, public TCadastreBrowser {
+class TFWebDeskKN : public TBrowserDialog, public TCadastreBrowser {
   Q_OBJECT
 
  public:
@@ -34,7 +35,6 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   bool StopRequested() const override { return Cancelled; }
   void Log(const QString& line) override;
   void PrepareRun() override;
-  void EndRun() override { hide(); }
   void SetWorkingText(const QString& text) override;
   bool MainBrowserVisible() const override;
   void ShowIdentityPrompt() override;
@@ -63,7 +63,6 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void Retire();
 
   // State of the main browser control and of the run.
-  bool Cancelled = false;
   QString CaptchaCode;
   QString NavigationError;
   TMemoryStream MapStream;
@@ -113,11 +112,6 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   void VytezitButtonClick();
   void StoreMapButtonClick();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void reject() override;
-
  private:
   void BuildMsgPanel();
   void BuildWorkingPanel();
@@ -127,7 +121,6 @@ class TFWebDeskKN : public QDialog, public TCadastreBrowser {
   // Makes the panel the first of the panels at the top.
   void PutOnTop(QWidget* panel);
   void ShowBrowsingControls();
-  void FormClose();
 
   // Where the map picture is stored: the user's Downloads folder, made when missing.
   static QString MapFolder();

@@ -132,7 +132,7 @@ void TFWebDeskCar::AddButtonClick() {
   ClearSidePanel();
   if (ShowMessageBox("Vozidlo bylo přidáno do seznamu porovnávaných věcí, chcete vybrat další?"_cp,
                      "Pokračovat ve výběru?"_cp, MB_YESNO | MB_ICONQUESTION) == IDNO)
-    CloseForm();
+    FormClose();
 }
 
 void TFWebDeskCar::ForceConsentMIClick() {

@@ -135,7 +135,7 @@ void TFWebDeskRE::AddButtonClick() {
   ClearSidePanel();
   if (ShowMessageBox("Nemovitost byla přidána do seznamu porovnávaných nemovitostí, chcete vybrat další nemovitost?"_cp,
                      "Pokračovat ve výběru?"_cp, MB_YESNO | MB_ICONQUESTION) == IDNO)
-    CloseForm();
+    FormClose();
 }
 
 void TFWebDeskRE::ForceConsentMIClick() {

@@ -9,10 +9,8 @@
 #include "webdesk/listings/ListingPortals.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,7 +62,7 @@ TListingWaitCursor::~TListingWaitCursor() { QApplication::restoreOverrideCursor(
 
 TFListingBrowser::TFListingBrowser(const char* settingsButtonName, TPortalBarDesign barDesign,
                                    TPortalBarLayout (*fitBar)(int room))
-    : QDialog(nullptr, Qt::Window), barDesign_(std::move(barDesign)), fitBar_(fitBar) {
+    : TBrowserDialog(true), barDesign_(std::move(barDesign)), fitBar_(fitBar) {
   setWindowTitle(QStringLiteral("Internetový prohlížeč, verze ") + QString::fromLatin1(kWebDeskVersion));
   setSizeGripEnabled(true);
   resize(1400, 900);
@@ -484,25 +482,4 @@ void TFListingBrowser::StopLoading() {
   Cancelled = true;
   EdgeBrowser1->Stop();
   EdgeBrowser2->Stop();
-}
-
-void TFListingBrowser::CloseForm() {
-  Cancelled = true;
-  done(QDialog::Rejected);
-}
-
-void TFListingBrowser::closeEvent(QCloseEvent* event) {
-  event->accept();
-  CloseForm();
-}
-
-void TFListingBrowser::reject() { CloseForm(); }
-
-void TFListingBrowser::keyPressEvent(QKeyEvent* event) {
-  // A browser window stays open on Escape, which a page may use for itself.
-  if (event->key() == Qt::Key_Escape) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

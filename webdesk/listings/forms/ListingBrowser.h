@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/browser/BrowserDialog.h"
+
 #include "webdesk/listings/ListingItems.h"
 #include "webdesk/listings/ListingPhoto.h"
 #include "webdesk/listings/PortalBarLayout.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -26,7 +27,7 @@ class TEdgeBrowser;
 // navigation toolbar, the main and second browser controls, the side panel's read and add
 // buttons with the photo preview, the gallery view and the debug script panel, and the wait
 // primitives. Closing the form only hides it and sets Cancelled.
-class TFListingBrowser : public QDialog, public TListingPhotoView {
+class TFListingBrowser : public TBrowserDialog, public TListingPhotoView {
   Q_OBJECT
 
  public:
@@ -52,7 +53,6 @@ class TFListingBrowser : public QDialog, public TListingPhotoView {
   QString NavigationError;
   bool ScriptPending = false;
   QString ScriptResult;
-  bool Cancelled = false;
   // A read is running.
   bool Parsing = false;
 
@@ -129,12 +129,8 @@ class TFListingBrowser : public QDialog, public TListingPhotoView {
   QFormLayout* MainSideRows() const { return mainRows_; }
   QLabel* AddUnitRow(const QString& label, QWidget* edit, const QString& unit);
   void ClearPhotoAndGallery();
-  void CloseForm();
 
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void reject() override;
 
  private:
   void BuildTopBar(const char* settingsButtonName);

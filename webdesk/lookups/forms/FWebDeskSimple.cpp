@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
@@ -83,7 +82,7 @@ QString HostOf(OutsideSite site) { return QUrl(QString::fromStdString(OutsideSit
 
 }  // namespace
 
-TFWebDeskSimple::TFWebDeskSimple() : QDialog(nullptr, Qt::Window) {
+TFWebDeskSimple::TFWebDeskSimple() : TBrowserDialog(false) {
   setObjectName(QStringLiteral("FWebDeskSimple"));
   setWindowTitle(QStringLiteral("Internetový prohlžeč"));
   setFont(QFont(QStringLiteral("Tahoma")));
@@ -544,15 +543,3 @@ void TFWebDeskSimple::PolozkaButtonClick(int k) {
   ChosenCena = QStringToAnsi(PolozkaEdit[index]->text());
   done(QDialog::Accepted);
 }
-
-void TFWebDeskSimple::FormClose() {
-  Cancelled = true;
-  done(QDialog::Rejected);
-}
-
-void TFWebDeskSimple::closeEvent(QCloseEvent* event) {
-  event->accept();
-  FormClose();
-}
-
-void TFWebDeskSimple::reject() { FormClose(); }

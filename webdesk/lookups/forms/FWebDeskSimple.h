@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/browser/BrowserDialog.h"
+
 #include "platform/rtl/text/AnsiString.h"
 #include "webdesk/JsonReader.h"
 #include "webdesk/lookups/CostIndicators.h"
 #include "webdesk/lookups/ForestStands.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,7 @@ class TMemoryStream;
 // The lookup window: one browser control under one of three tool panels, the forest stands'
 // (mode 1), the cost indicators' (mode 2) and the map picture's (modes 3 and 4: the map page
 // built, then shown). Made by the first export that needs it and kept; closing only hides it.
-class TFWebDeskSimple : public QDialog {
+class TFWebDeskSimple : public TBrowserDialog {
   Q_OBJECT
 
  public:
@@ -58,7 +59,6 @@ class TFWebDeskSimple : public QDialog {
   bool ScriptPending = false;
   QString ScriptResult;
   int Mode = 0;
-  bool Cancelled = false;
   QString NavigationError;
   QString StartUrl;
   bool StartForest = false;
@@ -130,8 +130,6 @@ class TFWebDeskSimple : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void BuildUhulPanel();
@@ -143,7 +141,6 @@ class TFWebDeskSimple : public QDialog {
   void NavigationCompleted(bool success, int webErrorStatus);
   void ScriptCompleted(int script, const QString& json);
   void CapturePreviewCompleted();
-  void FormClose();
 
   QGridLayout* browserBox_ = nullptr;
   // The wait of ExecuteScriptWait, ended early by the result.
