@@ -40,6 +40,13 @@ class TKXForm : public QWidget, public TKXComponent {
   int GetModalResult() const { return modalResult_; }
   // Also unregisters the window.
   void SetModalResult(int result);
+  // Shows the form application-modal until it closes and returns the result EndModal gave it,
+  // 0 when it closed without one. For a window the program keeps and lists among its popup
+  // windows: closing hides it and only its modal registration ends, so that the Window menu can
+  // bring it back, then without the modal run.
+  int ShowModal();
+  // Ends ShowModal's run with the result; the window stays registered (SetModalResult does not).
+  void EndModal(int result);
   // Asks the child windows (last first), then OnCloseQuery.
   virtual bool CloseQuery();
   // Closes when CloseQuery allows it, without asking OnCloseQuery a second time.

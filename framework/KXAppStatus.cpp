@@ -110,8 +110,12 @@ bool TKXAppStatus::DeletePopupWnd(TKXForm* window) {
 
 bool TKXAppStatus::DeleteWnd(TKXForm* window) {
   if (activeWindow_ == window) activeWindow_ = nullptr;
-  const bool known = DeleteDocWnd(window) || DeleteChildWnd(window) || DeleteModalWnd(window) ||
-                     DeletePopupWnd(window);
+  // A kept popup window shown modally is in two lists; it leaves both.
+  const bool doc = DeleteDocWnd(window);
+  const bool child = DeleteChildWnd(window);
+  const bool modal = DeleteModalWnd(window);
+  const bool popup = DeletePopupWnd(window);
+  const bool known = doc || child || modal || popup;
   // The window is gone: a modal window that was to return to it returns to none, and its
   // child windows have no parent any more.
   for (ModalWnd& modal : modalWindows_)

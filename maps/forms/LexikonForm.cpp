@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,8 +66,9 @@ QListWidget* AddLexikonList(QGridLayout* grid, int column, const QString& captio
 }  // namespace
 
 TFLexikon::TFLexikon(std::shared_ptr<ILexikon> lexikon, QWidget* parent)
-    : QDialog(parent), lexikon_(std::move(lexikon)), index_(*lexikon_) {
+    : TKXForm(parent), lexikon_(std::move(lexikon)), index_(*lexikon_) {
   setWindowTitle(QStringLiteral("Lexikon měst a obcí ČR"));
+  OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
   ChooseDataFile = [](QWidget* owner) {
     return QFileDialog::getOpenFileName(owner, QStringLiteral("Načíst data lexikonu"), QString(),
                                         QStringLiteral("Data lexikonu (*.tsv);;Všechny soubory (*)"));
@@ -102,6 +104,12 @@ void TFLexikon::SetLexikon(std::shared_ptr<ILexikon> lexikon) {
 }
 
 TFLexikon::~TFLexikon() = default;
+
+// Escape closes the window as "Zavřít" does.
+void TFLexikon::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return EndModal(0);
+  TKXForm::keyPressEvent(event);
+}
 
 void TFLexikon::BuildLayout() {
   auto* search = new QHBoxLayout;
@@ -155,8 +163,8 @@ void TFLexikon::BuildLayout() {
   connect(ListKU, &QListWidget::currentRowChanged, this, &TFLexikon::KUChosen);
   connect(EditDatum, &QDateEdit::dateChanged, this, &TFLexikon::DateChanged);
   connect(ButtonNacist, &QPushButton::clicked, this, &TFLexikon::LoadDataFile);
-  connect(ButtonVybrat, &QPushButton::clicked, this, [this] { done(int(shownKU_)); });
-  connect(ButtonZavrit, &QPushButton::clicked, this, [this] { done(0); });
+  connect(ButtonVybrat, &QPushButton::clicked, this, [this] { EndModal(int(shownKU_)); });
+  connect(ButtonZavrit, &QPushButton::clicked, this, [this] { EndModal(0); });
 }
 
 void TFLexikon::SetKeyDate(LONG datum) {

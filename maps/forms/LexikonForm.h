@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/KXForm.h"
+
 #include <functional>
 #include <memory>
 
@@ -16,8 +17,8 @@ class QPushButton;
 // "Lexikon měst a obcí ČR": the municipalities of the lexicon it is given, browsed from the
 // region down or found by name, with the chosen cadastral area's names, codes, postcode,
 // population at the key date and price of agricultural land. Its modal result is the chosen
-// area's code ("Vybrat"), or 0 ("Zavřít").
-class TFLexikon : public QDialog {
+// area's code ("Vybrat"), or 0 ("Zavřít"). The program keeps it: closing hides it.
+class TFLexikon : public TKXForm {
   Q_OBJECT
 
  public:
@@ -50,6 +51,9 @@ class TFLexikon : public QDialog {
   QPushButton* ButtonNacist;
   QPushButton* ButtonVybrat;
   QPushButton* ButtonZavrit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildLayout();

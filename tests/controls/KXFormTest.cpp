@@ -9,12 +9,15 @@
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -341,6 +344,44 @@ TEST_F(FormClosingTest, AFormDeletedWithoutClosingLeavesTheLists) {
   }
   EXPECT_EQ(status.GetActiveWindow(), nullptr);
   delete parent;
+}
+
+// A window the program keeps, listed among its popup windows, shown modally: the run ends with
+// the result the window gives, or 0 when it is simply closed; it stays listed, hidden, and no
+// longer modal, so that showing it again from the Window menu does not block the program.
+TEST_F(FormClosingTest, AKeptPopupWindowsModalRunsLeaveItListed) {
+  TKXForm owner;
+  owner.show();
+  status.ChangeActiveWnd(&owner);
+  TKXForm kept;
+  kept.OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
+  status.InsertPopupWnd(&kept);
+  struct Case {
+    std::function<void()> end;
+    int result;
+  };
+  const Case cases[] = {{[&kept] { kept.EndModal(721981); }, 721981},
+                        {[&kept] { kept.close(); }, 0},
+                        {[&kept] { kept.EndModal(0); }, 0},
+                        {[&kept] { kept.EndModal(7); }, 7}};
+  for (const Case& c : cases) {
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+      wasModal = QApplication::activeModalWidget() == &kept;
+      c.end();
+    });
+    EXPECT_EQ(kept.ShowModal(), c.result);
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(kept.isVisible());
+    EXPECT_FALSE(kept.isModal());
+    ASSERT_EQ(status.PopupWindowCount(), 1);
+    EXPECT_EQ(status.GetPopupWindow(0), &kept);
+    EXPECT_FALSE(status.DeleteModalWnd(&kept)) << "the modal registration ended with the run";
+  }
+  kept.show();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "shown again, it is not modal";
+  kept.close();
+  EXPECT_EQ(status.GetPopupWindow(0), &kept);
 }
 
 TEST_F(FormClosingTest, ActivationMakesTheFormActiveAndCallsTheHooks) {

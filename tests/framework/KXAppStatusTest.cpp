@@ -161,6 +161,13 @@ TEST_F(AppStatusTest, AClosedWindowIsForgottenByTheWindowsThatReferToIt) {
   EXPECT_EQ(status.ChildWindowCount(), 1) << "the child stays registered";
   EXPECT_TRUE(status.DeleteWnd(FakeWindow(5)));
   EXPECT_EQ(status.GetActiveWindow(), nullptr) << "not the window that has gone";
+
+  // A kept popup window in its modal run is in two lists and leaves both.
+  status.InsertPopupWnd(FakeWindow(6));
+  status.InsertModalWnd(FakeWindow(6), FakeWindow(3));
+  EXPECT_TRUE(status.DeleteWnd(FakeWindow(6)));
+  EXPECT_EQ(status.PopupWindowCount(), 0);
+  EXPECT_FALSE(status.DeleteModalWnd(FakeWindow(6)));
 }
 
 TEST_F(AppStatusTest, DocFilterFollowsTheProgramFamily) {

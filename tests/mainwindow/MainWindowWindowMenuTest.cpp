@@ -1,14 +1,21 @@
 #include "WindowCommandsFixture.h"
 
+#include "app/mainwindow/dialogs/CalendarForm.h"
 #include "controls/KXForm.h"
+#include "maps/forms/LexikonForm.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/framework/DocumentTesting.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +84,44 @@ TEST_F(MainWindowWindowMenuTest, TheMenuListsTheDocumentWindowsAndTheToolWindows
   EXPECT_EQ(window->WorkSpace()->activeSubWindow(), firstFrame) << "the listed window is shown and made active";
   EXPECT_EQ(Status().GetActiveWindow(), Status().GetDocWindow(0));
   EXPECT_EQ(OpenedMenu()[4], "*Posudek - Rodinný dům.pos");
+}
+
+// The calendar and the lexicon are kept once used and listed once among the tool windows;
+// chosen there they come back, now without blocking the program.
+TEST_F(MainWindowWindowMenuTest, TheCalendarAndTheLexikonStayListedOnceUsedAndComeBackFromTheMenu) {
+  AddDocument("Posudek.pos");
+  const auto closeModal = [](QWidget* modal) { modal->close(); };
+  WhenModalOpens(closeModal);
+  window->Kalend1Click();
+  WhenModalOpens([](QWidget* modal) { dynamic_cast<TFLexikon&>(*modal).ButtonZavrit->click(); });
+  window->LexikonClick();
+  WhenModalOpens(closeModal);
+  window->Kalend1Click();
+  const std::vector<std::string> shown = OpenedMenu();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+            (std::vector<std::string>{"-", "Kalendář", "Lexikon měst a obcí ČR"}));
+  Keep(*window->Okno1, "window-menu-kept-tools");
+  window->Okno1->hide();
+
+  for (const char* caption : {"Kalendář"_cp, "Lexikon měst a obcí ČR"_cp}) {
+    TKXForm* tool = nullptr;
+    for (int i = 0; i < Status().PopupWindowCount(); ++i)
+      if (Status().GetPopupWindow(i)->windowTitle() == AnsiToQString(caption)) tool = Status().GetPopupWindow(i);
+    ASSERT_NE(tool, nullptr) << caption;
+    EXPECT_FALSE(tool->isVisible()) << caption;
+    OpenedMenu();
+    window->Okno1->hide();
+    for (QAction* item : window->Okno1->actions())
+      if (item->text() == AnsiToQString(caption)) item->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tool->isVisible()) << caption;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << caption;
+    Keep(*tool, tool == window->Calendar() ? "kept-calendar" : "kept-lexikon");
+    tool->close();
+    EXPECT_FALSE(tool->isVisible()) << caption;
+    EXPECT_EQ(Status().PopupWindowCount(), 2) << "closing hides it, it stays listed";
+  }
 }
 
 TEST_F(MainWindowWindowMenuTest, ArrangingIconsLinesTheMinimisedWindowsUpAlongTheBottom) {

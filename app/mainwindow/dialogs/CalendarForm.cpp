@@ -7,11 +7,12 @@
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFKalendar::TFKalendar(QWidget* parent) : QDialog(parent) {
+TFKalendar::TFKalendar(QWidget* parent) : TKXForm(parent) {
   setObjectName("FKalendar");
   setWindowTitle(AnsiToQString("Kalendář"_cp));
   Calendar = new QCalendarWidget(this);
@@ -35,7 +36,8 @@ TFKalendar::TFKalendar(QWidget* parent) : QDialog(parent) {
   connect(Calendar, &QCalendarWidget::activated, this, [this] {
     if (target_) PrenestClick();
   });
-  connect(ZavritButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ZavritButton, &QPushButton::clicked, this, &QWidget::close);
+  OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
   SetTargetEdit(nullptr);
 }
 
@@ -61,5 +63,14 @@ void TFKalendar::PrenestClick() {
   target_->SetText(AnsiString(Date().DateToString(edfDot).c_str()));
   target_->SetEdited();
   target_->SetData(nullptr, setStore);
-  accept();
+  EndModal(1);
+}
+
+// Escape closes the window as "Zavřít" does.
+void TFKalendar::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  TKXForm::keyPressEvent(event);
 }

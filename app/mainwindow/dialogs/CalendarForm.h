@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/KXForm.h"
+
 #include <QPointer>
 
 class QCalendarWidget;
@@ -9,8 +10,9 @@ class TKXDateTime;
 class TKXStringEdit;
 
 // The calendar tool window "Kalendář": shows a month with the given date chosen; with a
-// target edit it offers to transfer the chosen date into it (as d.m.yyyy), stored at once.
-class TFKalendar : public QDialog {
+// target edit it offers to transfer the chosen date into it (as d.m.yyyy), stored at once,
+// which ends its modal run. The program keeps it: closing hides it.
+class TFKalendar : public TKXForm {
   Q_OBJECT
 
  public:
@@ -25,6 +27,9 @@ class TFKalendar : public QDialog {
   QCalendarWidget* Calendar;
   QPushButton* PrenestButton;
   QPushButton* ZavritButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPointer<TKXStringEdit> target_;

@@ -102,22 +102,23 @@ void TFMainWindow::Kalend1Click() {
 }
 
 void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
+  // Kept once made, and listed among the program's windows, from where it comes back.
   if (!calendar_) {
     calendar_ = new TFKalendar(this);
-    calendar_->activateWindow();
+    TxrApplication()->InsertPopupWnd(calendar_);
   }
   TKXDateTime today;
   today.CurrentDate();
   calendar_->SetDate(today);
   calendar_->SetTargetEdit(target);
-  calendar_->exec();
+  calendar_->ShowModal();
 }
 
 TFLexikon* TFMainWindow::LexikonWindow() {
   if (!lexikonWindow_) {
     programLexikon_ = OpenLexikon();
     lexikonWindow_ = new TFLexikon(programLexikon_, this);
-    lexikonWindow_->activateWindow();
+    TxrApplication()->InsertPopupWnd(lexikonWindow_);
   }
   return lexikonWindow_;
 }
@@ -125,7 +126,7 @@ TFLexikon* TFMainWindow::LexikonWindow() {
 void TFMainWindow::LexikonClick() {
   TFLexikon* window = LexikonWindow();
   window->SetLexikon(programLexikon_);
-  window->exec();
+  window->ShowModal();
 }
 
 DWORD TFMainWindow::ChooseCadastralArea(TCOMILexikonT& lexikon) {
@@ -134,7 +135,7 @@ DWORD TFMainWindow::ChooseCadastralArea(TCOMILexikonT& lexikon) {
   TFLexikon* window = LexikonWindow();
   window->SetLexikon(lexikon.Shared());
   window->SetKeyDate(datum);
-  const int chosen = window->exec();
+  const int chosen = window->ShowModal();
   // The window's date edit moves the lexicon's date, to which the appraisal's population refers.
   lexikon.SelectDate(datum);
   return chosen > 0 ? DWORD(chosen) : 0;

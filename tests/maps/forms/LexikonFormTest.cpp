@@ -56,7 +56,7 @@ TEST_F(LexikonWindow, SearchFindsMunicipalityAndAreaAndShowsTheAreaWithEverythin
   EXPECT_THAT(details, HasSubstr("7,95"));
 
   form_.ButtonVybrat->click();
-  EXPECT_EQ(form_.result(), 721981);
+  EXPECT_EQ(form_.GetModalResult(), 721981);
 }
 
 TEST_F(LexikonWindow, ChoosingAMunicipalityFoundShowsItsFirstArea) {
@@ -88,7 +88,7 @@ TEST_F(LexikonWindow, CloseEndsWithNoAreaAndChooseNeedsOne) {
   form_.ShowKU(721981);
   EXPECT_TRUE(form_.ButtonVybrat->isEnabled());
   form_.ButtonZavrit->click();
-  EXPECT_EQ(form_.result(), 0);
+  EXPECT_EQ(form_.GetModalResult(), 0);
 }
 
 // A fresh user loading a data file into the program.
