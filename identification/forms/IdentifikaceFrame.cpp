@@ -21,6 +21,7 @@
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
+#include "identification/checks/ValidationReset.h"
 #include "identification/deeds/DeedList.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "identification/deeds/IdentificationLayout.h"
@@ -279,6 +280,25 @@ void TFIdentifikaceFrame::UpdateFromData(std::uint16_t propertyType, std::uint8_
   if (layout.deedNumberBand) ShowDeedNumberBand(*FLVKatastrFrame1, *layout.deedNumberBand);
   layoutType_ = layout.layoutType;
   FLVNemovitostiFrame1->SetLvFormType(layoutType_);
+  sheetsLaidOut_ = true;
+  ShowStoredMode();
+}
+
+void TFIdentifikaceFrame::LayOutFor(std::uint16_t propertyType, std::uint8_t layoutType,
+                                    std::optional<bool> deedNumberBand) {
+  if (!Record()) return;
+  propertyGroup_ = std::uint8_t(PropertyTypeGroup(std::int16_t(propertyType)));
+  FLVKatastrFrame1->EditsOneDeed = false;
+  if (deedNumberBand) ShowDeedNumberBand(*FLVKatastrFrame1, *deedNumberBand);
+  layoutType_ = layoutType;
+  if (!sheetsLaidOut_) FLVNemovitostiFrame1->SetLvFormType(layoutType_);
+  sheetsLaidOut_ = true;
+  FLVNemovitostiFrame1->CollapseDetailPanels();
+  ShowStoredMode();
+}
+
+void TFIdentifikaceFrame::ShowStoredMode() {
+  TKXDataObject* record = Record();
   KXGroupBox1ChangeData(record->GetByte("LV mode"), true);
   SetValidated(record->GetBool("IsValidated"));
 }
@@ -310,7 +330,13 @@ void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool) {
 void TFIdentifikaceFrame::FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded) {
   TKXDataObject* record = Record();
   if (fromLoaded || !record) return;
-  if (TKXReview* appraisal = Appraisal()) ResetIdentificationValidation(*appraisal, true);
+  // A protocol's identification is not the appraisal's: only the page's own record forgets
+  // what the cadastre said.
+  TKXReview* appraisal = Appraisal();
+  if (appraisal && appraisal->GetRootData().GetDataObject("Listy vlastnictvi") == record)
+    ResetIdentificationValidation(*appraisal, true);
+  else
+    ResetIdentificationValidation(*record, true);
   CopyLocationToLvs(*record);
   RefreshDeedList();
   FLVNemovitostiFrame1->ReloadSheets();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TForm;
 class TFLVKatastrFrame;
@@ -34,6 +35,10 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   void UpdateFromData(std::uint16_t propertyType, std::uint8_t buildingType, std::uint8_t flag,
                       std::uint16_t methodologyCode) override;
 
+  // Lays the page out for an identification its owner chose the layout of (a protocol's):
+  // the sheets' layout type, the deed-number band when given, then the page for the stored
+  // "LV mode" as when it loads and the stored verified mark. The sheets are laid out once.
+  void LayOutFor(std::uint16_t propertyType, std::uint8_t layoutType, std::optional<bool> deedNumberBand);
   // The identification's verified mark and the verify button's text.
   void SetValidated(bool validated);
   void KXGroupBox1ChangeData(std::int32_t mode, bool fromLoaded);
@@ -79,10 +84,13 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   // The sheets edit the first deed again (after the deeds changed).
   void BindSheets();
   void SyncObjects(bool withUnitOverview);
+  // The page for the stored "LV mode" and verified mark.
+  void ShowStoredMode();
 
   std::uint8_t propertyGroup_ = 0;
   std::uint8_t layoutType_ = 0;
   bool relayingOut_ = false;
+  bool sheetsLaidOut_ = false;
 };
 
 // The section's factory: TFIdentifikaceFrame, or for an appraisal identified by title deeds of

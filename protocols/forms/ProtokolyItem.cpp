@@ -81,6 +81,7 @@ TFProtokolyItem::TFProtokolyItem(QWidget* owner, TKXReview& review) : TKXForm(ow
   BuildMonitoringPage();
   BuildConstructionPage();
   BuildAttachmentsPage();
+  BuildIdentificationPages();
   BindHandlers();
   ApplyCreation();
   resize(kEditorWidth, kEditorHeight);
@@ -130,6 +131,8 @@ void TFProtokolyItem::SetupInterface(std::int16_t methodology, std::int16_t prop
   TKXDataObject& root = review_->GetRootData();
   setup_ = SetupProtocolEditor(Protocol(), root, methodology, propertyType);
   setUp_ = true;
+  methodology_ = methodology;
+  propertyType_ = propertyType;
   group_ = setup_.methodologyGroup;
   context_ = ProtocolContextOf(root);
   context_.realisationMode = setup_.realisationMode;
@@ -162,6 +165,8 @@ void TFProtokolyItem::SetupInterface(std::int16_t methodology, std::int16_t prop
     ShowPanel(question, !setup_.reducedConstructionQuestions);
   if (setup_.reducedConstructionQuestions) ShowPanel("KXPanel32", false);
   ShowPanel("KXPanel92", setup_.utilitiesApprovalShown);
+  ShowPanel("KXPanel78", setup_.identificationSwitchShown);
+  ShowIdentificationPages(Protocol().GetBool("Prot Identifikace"));
   ShowPanel("KXPanel62", setup_.unitPledgeQuestionShown);
   ShowPanel("KXPanel86", setup_.demolitionShown);
   ShowPanel("KXPanel79", setup_.otherBuildingsShown);

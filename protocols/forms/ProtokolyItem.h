@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "protocols/compute/ProtocolContext.h"
 #include "protocols/editor/ProtocolEditorLayout.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class ProtocolRefresh;
+class TFIdentifikaceFrame;
 class TFPrilohy;
 class TKXButton;
 class TKXCheckBox;
@@ -34,7 +36,8 @@ class TFormRows;
 // appraisal. Every field is bound to an item of the protocol record (the window's data object);
 // the window shapes itself for the appraisal's methodology and the protocol's type, refuses
 // values its checks reject, and recomputes completion, costs and prices after the user's edits.
-class TFProtokolyItem : public TKXForm {
+// It is a window on the appraisal: the identification frames inside find the appraisal through it.
+class TFProtokolyItem : public TKXForm, public TKXReviewWindow {
   Q_OBJECT
 
  public:
@@ -49,6 +52,7 @@ class TFProtokolyItem : public TKXForm {
   void AttachListLine(std::function<void()> refreshRow);
 
   TKXReview& Review() const { return *review_; }
+  TKXReview* GetReview() const override { return review_; }
   TKXDataObject& Protocol() const { return *GetDataObject(); }
   const ProtocolEditorSetup& Setup() const { return setup_; }
 
@@ -58,6 +62,10 @@ class TFProtokolyItem : public TKXForm {
   void KXButton4Click();  // send the protocol
   void KXButton6Click();  // "Aktualizovat dohlídku podle odhadu"
   void KXButton10Click();  // "Nastavit rozestavěnost na 100 %"
+  // "Umožnit zadat změnu do identifikace nemovité věci": shows or hides the identification page.
+  void KXCheckBox4ChangeData(bool fromLoading);
+  // The title-deed page's "Ověřit v katastru nemovitostí" over the protocol's "IdentCasual".
+  void FIdentifikaceFrame1KXButton1Click();
 
   // Puts the buttons of a radio group side by side, each of the width, and fits the group.
   static void CompactChoices(TKXGroupBox* box, int buttonWidth);
@@ -74,6 +82,9 @@ class TFProtokolyItem : public TKXForm {
               *TabSheet5 = nullptr;
   TKXSheet *KXSheet2 = nullptr, *KXSheet3 = nullptr;
   TFPrilohy* FPrilohy1 = nullptr;
+  // "Identifikace nemovité věci": the functional unit's page and the title deeds' page.
+  TKXTabSheet *TabSheet6 = nullptr, *TabSheet7 = nullptr;
+  TFIdentifikaceFrame* FIdentifikaceFrame1 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +104,12 @@ class TFProtokolyItem : public TKXForm {
   void BuildAttachmentsPage();
   void BindHandlers();
   void BindSheetHandlers(TKXSheet* sheet, bool main);
+  // The identification pages (ProtokolyItemIdentification.cpp).
+  void BuildIdentificationPages();
+  bool FunctionalUnitMode() const;
+  void ShowIdentificationPages(bool shown);
+  void PrepareCasualIdentification();
+  void KXPageControl1Change();
 
   // Applies the rules' answers to the window.
   void ApplyCreation();
@@ -122,6 +139,8 @@ class TFProtokolyItem : public TKXForm {
   bool setUp_ = false;
   ProtocolContext context_;
   std::uint32_t group_ = 0;
+  std::int16_t methodology_ = 0;
+  std::int16_t propertyType_ = 0;
   // The panels of the first page in the order they stack now.
   std::vector<const char*> order_;
   std::function<void()> refreshRow_;
@@ -138,5 +157,10 @@ std::vector<TFProtokolyItem*> OpenProtocolEditors();
 void CloseProtocolEditorsOf(const TKXDataObject* protocol);
 // "Výstup → Odeslat protokol": sends from the active editor, or the last one opened.
 void SendFromActiveProtocolEditor();
+// The page of a protocol's functional unit ("IdentXML") in the editor, installed by the library
+// of the functional-unit identification; without one the page tells the feature is missing.
+using TProtocolFcPageMaker = std::function<QWidget*(TFProtokolyItem& editor, TKXDataObject& identification,
+                                                    QWidget* page)>;
+void InstallProtocolFcPageMaker(TProtocolFcPageMaker maker);
 // Makes the list of "Dohlídky" open its protocols in the editor.
 void InstallProtocolEditorWindow();

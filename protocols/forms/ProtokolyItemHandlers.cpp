@@ -96,6 +96,9 @@ void TFProtokolyItem::BindHandlers() {
     ShowPanel("KXRichText5Row", ContractTextShown(Protocol()));
     StackMonitoringPage(Panel("KXPanel32")->parentWidget());
   };
+  Find<TKXCheckBox>("KXCheckBox6")->OnChangeData = [this](TKXCheckBox*, bool, bool fromLoading) {
+    KXCheckBox4ChangeData(fromLoading);
+  };
   for (auto [name, item] : {std::pair{"KXCheckBox1", "IsAutoProstaveno"}, {"KXCheckBox2", "IsAutoNakladyND"},
                             {"KXCheckBox3", "IsAutoCenaStavby"}, {"KXCheckBox5", "IsManualCenaPozemku"}}) {
     Find<TKXCheckBox>(name)->OnChangeData = [this, item = item](TKXCheckBox*, bool, bool fromLoading) {

@@ -231,6 +231,8 @@ void TFProtokolyItem::BuildHeaderPanels(TFormRows& rows, QWidget* column) {
   TKXSelection* building = rows.Choice("KXSelection1", "IdxStavbaProtokolLV", "Hlavní stavba:"_cp, 420);
   building->IntType = TKXSelection::itDWord;
   rows.CurrentRow()->setObjectName("KXPanel51");
+  rows.Check("KXCheckBox6", "Prot Identifikace", "Umožnit zadat změnu do identifikace nemovité věci"_cp);
+  rows.CurrentRow()->setObjectName("KXPanel78");
   rows.Text("KXStringEdit6", "Cislo objednavky P", "Číslo objednávky (ID):"_cp, 200);
   rows.CurrentRow()->setObjectName("PanelObjednavka");
   rows.Text("KXStringEdit7", "Datum objednavky P", "Datum objednávky ZoV:"_cp, kDateWidth);

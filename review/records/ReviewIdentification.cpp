@@ -175,6 +175,12 @@ bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>
   return ValidateIdentificationInCadastre(review.GetRootData(), &objects, messages);
 }
 
+bool ValidateProtocolIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages,
+                                              TKXDataObject& identification) {
+  const std::vector<TAppraisalObjectView> objects = AppraisalObjectViews(review);
+  return ValidateProtocolIdentificationInCadastre(review.GetRootData(), &objects, messages, identification);
+}
+
 bool ValidateLvInCadastre(TKXReview& review, TKXDataObject& deed, std::vector<AnsiString>& messages, bool checkUnits) {
   const std::vector<TAppraisalObjectView> objects = AppraisalObjectViews(review);
   return ValidateLvInCadastre(review.GetRootData(), &objects, deed, 1, messages, false, TOwnerRule::always, checkUnits);

@@ -61,6 +61,9 @@ void FillLandValuationFromLv(TKXReview* review);
 // "Ověřit v katastru nemovitostí" over the appraisal's identification with its current-state
 // objects (identification/IdentificationCadastreVerification.h).
 bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages);
+// The same over an inspection protocol's own identification ("IdentCasual") of the appraisal.
+bool ValidateProtocolIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages,
+                                              TKXDataObject& identification);
 // "Ověřit v katastru nemovitostí" of one title deed of the appraisal's identification, as the
 // one-deed dialog runs it: items counted from 1, messages without the deed's number, an owner
 // always required (identification/LvCadastreVerification.h).

@@ -12,9 +12,14 @@
 #include "controls/panels/KXPageControl.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
+#include "identification/forms/FLVKatastrFrame.h"
+#include "identification/forms/FLVNemovitosti.h"
+#include "identification/forms/IdentifikaceFrame.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
+#include "tests/identification/CadastreFakes.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 
@@ -266,6 +271,154 @@ TEST_F(ProtokolyItemTest, DeletingAProtocolClosesItsEditorAndSendingGoesToTheAct
   EXPECT_TRUE(editor.isNull());
   EXPECT_EQ(refreshed, 1);
   EXPECT_TRUE(OpenProtocolEditors().empty());
+}
+
+// The identification switch as the user ticks it.
+void SwitchIdentification(TFProtokolyItem& editor, bool on) {
+  editor.Protocol().SetBool("Prot Identifikace", on);
+  auto* box = editor.Find<TKXCheckBox>("KXCheckBox6");
+  box->GetData();
+  box->ChangeData(false);
+}
+
+TEST_F(ProtokolyItemTest, TheIdentificationSwitchShowsTheTitleDeedPageLaidOutForTheProperty) {
+  struct Case {
+    std::uint16_t propertyType;
+    std::uint8_t lvMode;
+    bool buildingRight;
+    std::uint8_t formType;
+    bool areaFrameShown;
+    bool deedNumberBandShown;
+  };
+  // A unit on one deed loses the area's deed-number band; on deeds of several areas the area
+  // frame goes; a building right brings the band back.
+  const Case cases[] = {{11, 0, false, 0, true, true}, {91, 0, false, 2, true, true},  {111, 0, false, 0, true, true},
+                        {21, 0, false, 1, true, false}, {21, 2, false, 2, false, true}, {21, 0, true, 1, true, true},
+                        {73, 1, false, 0, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.propertyType);
+    SCOPED_TRACE(int(c.lvMode));
+    Root().SetBool("Titulni strana.Is pravo stavby", c.buildingRight);
+    TKXDataObject& record = NewProtocol();
+    record.GetDataObject("IdentCasual")->SetByte("LV mode", c.lvMode);
+    TFProtokolyItem& editor = Open(record, 11, std::int16_t(c.propertyType));
+    EXPECT_TRUE(Shown(editor, "KXPanel78"));
+    EXPECT_FALSE(TabShown(editor, editor.TabSheet6));
+    EXPECT_FALSE(TabShown(editor, editor.TabSheet7));
+    EXPECT_EQ(editor.FIdentifikaceFrame1, nullptr) << "the page is made when first asked for";
+
+    SwitchIdentification(editor, true);
+    EXPECT_FALSE(TabShown(editor, editor.TabSheet6));
+    ASSERT_TRUE(TabShown(editor, editor.TabSheet7));
+    EXPECT_EQ(editor.KXPageControl1->tabText(editor.KXPageControl1->indexOf(editor.TabSheet7)).toStdString(),
+              "Identifikace nemovité věci");
+    TKXDataObject& identification = *record.GetDataObject("IdentCasual");
+    TFIdentifikaceFrame& page = *editor.FIdentifikaceFrame1;
+    EXPECT_EQ(page.GetDataObject(), &identification) << "the protocol's own identification";
+    EXPECT_EQ(identification.GetByte("LV form type"), c.formType);
+    EXPECT_EQ(identification.GetList("Listy vlastnictvi")->GetCount(), 1) << "one empty deed to start with";
+    EXPECT_EQ(!page.FLVKatastrFrame1->isHidden(), c.areaFrameShown);
+    EXPECT_EQ(!page.FLVKatastrFrame1->KXPanel3->isHidden(), c.deedNumberBandShown);
+    EXPECT_EQ(page.SeznamLV->isHidden(), c.lvMode == 0);
+    EXPECT_TRUE(Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi") == nullptr ||
+                Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi")->GetCount() == 0)
+        << "the appraisal's identification is not touched";
+
+    SwitchIdentification(editor, false);
+    EXPECT_FALSE(TabShown(editor, editor.TabSheet6));
+    EXPECT_FALSE(TabShown(editor, editor.TabSheet7));
+    EXPECT_FALSE(record.GetBool("Prot Identifikace"));
+    // On again: the same page, laid out as before.
+    SwitchIdentification(editor, true);
+    EXPECT_EQ(editor.FIdentifikaceFrame1, &page);
+    EXPECT_EQ(identification.GetByte("LV form type"), c.formType);
+    EXPECT_TRUE(record.GetBool("Prot Identifikace"));
+    if (c.propertyType == 21 && c.lvMode == 0 && !c.buildingRight) {
+      editor.resize(1000, 760);
+      editor.KXPageControl1->setCurrentWidget(editor.TabSheet7);
+      editor.grab().save("/tmp/protokoly-item-identification.png");
+    }
+    delete &editor;
+  }
+  Root().SetBool("Titulni strana.Is pravo stavby", false);
+}
+
+TEST_F(ProtokolyItemTest, AStoredSwitchShowsThePageAtOnceAndAFunctionalUnitGetsItsOwnPage) {
+  TKXDataObject& record = NewProtocol();
+  record.SetBool("Prot Identifikace", true);
+  TFProtokolyItem& deeds = Open(record, 11, 11);
+  EXPECT_TRUE(TabShown(deeds, deeds.TabSheet7));
+  EXPECT_TRUE(deeds.Find<TKXCheckBox>("KXCheckBox6")->GetChecked());
+  delete &deeds;
+
+  // A methodology identifying by functional unit, with the appraisal identified so.
+  Root().SetByte("Listy vlastnictvi.Identifikace mode", 2);
+  TFProtokolyItem& unit = Open(record, 11, 91);
+  EXPECT_TRUE(TabShown(unit, unit.TabSheet6));
+  EXPECT_FALSE(TabShown(unit, unit.TabSheet7));
+  EXPECT_EQ(unit.FIdentifikaceFrame1, nullptr);
+  auto* missing = unit.TabSheet6->findChild<TKXLabel*>("FCIdentifikaceMissing");
+  ASSERT_NE(missing, nullptr) << "until the functional unit's page exists the page says it is missing";
+  EXPECT_STREQ(missing->GetText().c_str(), kMissingFeatureText);
+  unit.resize(1000, 500);
+  unit.KXPageControl1->setCurrentWidget(unit.TabSheet6);
+  unit.grab().save("/tmp/protokoly-item-identification-fc.png");
+  delete &unit;
+
+  // An installed page takes the protocol's functional unit.
+  TKXDataObject* given = nullptr;
+  InstallProtocolFcPageMaker([&given](TFProtokolyItem&, TKXDataObject& identification, QWidget* page) {
+    given = &identification;
+    return new QWidget(page);
+  });
+  TFProtokolyItem& installed = Open(record, 11, 91);
+  EXPECT_EQ(given, record.GetDataObject("IdentXML"));
+  EXPECT_EQ(installed.TabSheet6->findChild<TKXLabel*>("FCIdentifikaceMissing"), nullptr);
+  InstallProtocolFcPageMaker(nullptr);
+  Root().SetByte("Listy vlastnictvi.Identifikace mode", 0);
+}
+
+TEST_F(ProtokolyItemTest, VerifyingTheProtocolsDeedsMarksOnlyTheProtocolsIdentification) {
+  cadastretest::FakeServices registry;
+  cadastretest::FakeWindow window;
+  Root().SetBool("Listy vlastnictvi.IsValidated", true);
+  TKXDataObject& record = NewProtocol();
+  record.SetBool("Prot Identifikace", true);
+  TFProtokolyItem& editor = Open(record, 11, 11);
+  TKXDataObject& identification = *record.GetDataObject("IdentCasual");
+  identification.SetString("Obec TXT", "Brno");
+  // The protocol took the appraisal's identification; it is on one deed now.
+  identification.SetByte("LV mode", 0);
+  SwitchIdentification(editor, false);
+  SwitchIdentification(editor, true);
+  TFIdentifikaceFrame& page = *editor.FIdentifikaceFrame1;
+  TKXDataObject& deed = *static_cast<TKXDataObject*>(
+      identification.GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  deed.SetString("Nazev", "1234");
+  TKXDataObject& parcel = *AppendListRecord(&deed, "Pozemky");
+  parcel.SetDword("Index", 7);
+  parcel.SetBool("IsUsed", true);
+  parcel.SetString("PCKmen", "120");
+  registry.answers[7].refusal = "Parcela nebyla nalezena."_cp;
+
+  page.KXButton1->OnClick(nullptr);
+  EXPECT_STREQ(identification.GetString("Obec TXT").c_str(), "Brno");
+  EXPECT_STREQ(deed.GetString("Obec TXT").c_str(), "Brno") << "on one deed the deed takes the location";
+  ASSERT_FALSE(window.calls.empty());
+  EXPECT_EQ(window.calls.back(), "end");
+  EXPECT_NE(std::find_if(window.calls.begin(), window.calls.end(),
+                         [](const std::string& call) { return call.rfind("problems", 0) == 0; }),
+            window.calls.end());
+  EXPECT_FALSE(identification.GetBool("IsValidated"));
+  EXPECT_EQ(page.KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
+  EXPECT_TRUE(Root().GetBool("Listy vlastnictvi.IsValidated")) << "the appraisal's identification is not touched";
+  EXPECT_TRUE(page.isEnabled());
+
+  // Choosing another cadastral area forgets the protocol's verification, not the appraisal's.
+  identification.SetBool("IsValidated", true);
+  page.FLVKatastrFrame1KXSelection4ChangeData(false);
+  EXPECT_FALSE(identification.GetBool("IsValidated"));
+  EXPECT_TRUE(Root().GetBool("Listy vlastnictvi.IsValidated"));
 }
 
 }  // namespace

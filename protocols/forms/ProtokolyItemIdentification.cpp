@@ -1,0 +1,162 @@
+// The protocol editor's identification pages, "Identifikace nemovité věci": a change of the
+// property's identification since the appraisal, recorded in the protocol's own identification
+// records ("IdentCasual" for title deeds, "IdentXML" for a functional unit). The appraisal's
+// identification is only read.
+
+#include "protocols/forms/ProtokolyItem.h"
+
+#include "controls/buttons/KXButton.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/lists/KXDataSeq.h"
+#include "controls/panels/KXPageControl.h"
+#include "controls/panels/KXScrollBox.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+#include "document/methodology/MethodologyTables.h"
+#include "framework/KXConfig.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "identification/deeds/IdentificationLayout.h"
+#include "identification/forms/FLVNemovitosti.h"
+#include "identification/forms/IdentifikaceFrame.h"
+#include "identification/verification/KatastrEvalWindow.h"
+#include "platform/rtl/system/MissingFeature.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "protocols/editor/ProtocolIdentification.h"
+#include "review/model/Posudek.h"
+#include "review/records/ReviewIdentification.h"
+#include "review/records/ReviewObjectsSync.h"
+
+#include <QVBoxLayout>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TProtocolFcPageMaker& FcPageMaker() {
+  static TProtocolFcPageMaker maker;
+  return maker;
+}
+
+// The protocol's identification record of the name, made when the protocol has none yet.
+TKXDataObject& ProtocolIdentificationRecord(TKXDataObject& protocol, const char* item) {
+  if (!protocol.GetDataObject(item)) protocol.CreateDataObject(item, TKXDataObject::kNoIndex);
+  return *protocol.GetDataObject(item);
+}
+
+void SetPageShown(TKXPageControl& pages, QWidget* page, bool shown) {
+  pages.setTabVisible(pages.indexOf(page), shown);
+}
+
+}  // namespace
+
+void InstallProtocolFcPageMaker(TProtocolFcPageMaker maker) { FcPageMaker() = std::move(maker); }
+
+void TFProtokolyItem::BuildIdentificationPages() {
+  const AnsiString caption = "Identifikace nemovité věci"_cp;
+  TabSheet6 = KXPageControl1->AddPage(caption);
+  TabSheet6->setObjectName("TabSheet6");
+  TabSheet7 = KXPageControl1->AddPage(caption);
+  TabSheet7->setObjectName("TabSheet7");
+  SetPageShown(*KXPageControl1, TabSheet6, false);
+  SetPageShown(*KXPageControl1, TabSheet7, false);
+  connect(KXPageControl1, &QTabWidget::currentChanged, this, [this] { KXPageControl1Change(); });
+}
+
+bool TFProtokolyItem::FunctionalUnitMode() const {
+  return UsesLvIdentificationMode(MethodologySendInfo(methodology_), review_->GetRootData());
+}
+
+void TFProtokolyItem::KXCheckBox4ChangeData(bool) {
+  // While the window loads it does not know the appraisal's property yet; the set-up shows the
+  // page the stored switch asks for.
+  if (!setUp_) return;
+  ShowIdentificationPages(Protocol().GetBool("Prot Identifikace"));
+}
+
+void TFProtokolyItem::ShowIdentificationPages(bool shown) {
+  const bool unit = shown && FunctionalUnitMode();
+  const bool deeds = shown && !unit;
+  if (unit && !TabSheet6->layout()) {
+    TKXDataObject& identification = ProtocolIdentificationRecord(Protocol(), "IdentXML");
+    QWidget* page = nullptr;
+    if (const TProtocolFcPageMaker& maker = FcPageMaker()) page = maker(*this, identification, TabSheet6);
+    auto* layout = new QVBoxLayout(TabSheet6);
+    if (page) {
+      layout->addWidget(page);
+    } else {
+      auto* missing = new TKXLabel(TabSheet6);
+      missing->setObjectName("FCIdentifikaceMissing");
+      missing->SetText(kMissingFeatureText);
+      missing->setMinimumSize(700, DefaultControlHeight);
+      layout->addWidget(missing);
+      layout->addStretch();
+    }
+  }
+  if (deeds) PrepareCasualIdentification();
+  SetPageShown(*KXPageControl1, TabSheet6, unit);
+  SetPageShown(*KXPageControl1, TabSheet7, deeds);
+  Protocol().SetBool("Prot Identifikace", shown);
+}
+
+void TFProtokolyItem::PrepareCasualIdentification() {
+  TKXDataObject& identification = ProtocolIdentificationRecord(Protocol(), "IdentCasual");
+  if (!FIdentifikaceFrame1) {
+    // The frame binds to the record the window holds for its next frame.
+    SetFrameData(nullptr, &identification, nullptr);
+    FIdentifikaceFrame1 = new TFIdentifikaceFrame(this);
+    FIdentifikaceFrame1->setObjectName("FIdentifikaceFrame1");
+    FIdentifikaceFrame1->KXButton1->OnClick = [this](TKXWinControl*) { FIdentifikaceFrame1KXButton1Click(); };
+    auto* scroll = new TKXScrollBox(TabSheet7);
+    scroll->setObjectName("IdentificationScroll");
+    scroll->setWidget(FIdentifikaceFrame1);
+    (new QVBoxLayout(TabSheet7))->addWidget(scroll);
+    FIdentifikaceFrame1->show();
+  }
+  TKXDataObject& root = review_->GetRootData();
+  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
+  const bool buildingRight = titlePage && HasBuildingRight(*titlePage);
+  const LvFormLayout layout = LvFormLayoutOf(std::uint16_t(propertyType_), group_,
+                                             identification.GetByte("LV mode"), buildingRight);
+  identification.SetByte("LV form type", layout.formType);
+  const std::uint32_t typeGroup = std::uint16_t(propertyType_) / 10;
+  const bool units = typeGroup == 2 || typeGroup == 3;
+  FIdentifikaceFrame1->LayOutFor(std::uint16_t(propertyType_), layout.sheetLayout,
+                                 units ? std::optional<bool>(layout.regionPanelShown) : std::nullopt);
+}
+
+void TFProtokolyItem::FIdentifikaceFrame1KXButton1Click() {
+  TKXDataObject* identification = Protocol().GetDataObject("IdentCasual");
+  if (!FIdentifikaceFrame1 || !identification) return;
+  TKXList* deeds = identification->GetList("Listy vlastnictvi");
+  if (identification->GetByte("LV mode") == 0 && deeds && deeds->GetCount() > 0)
+    if (auto* first = static_cast<TKXDataObject*>(deeds->GetItem(0)->GetInternalData()))
+      CopyLocationToLv(*first, *identification);
+  std::vector<AnsiString> problems;
+  // The registry pumps messages while it answers; nothing of the page may change meanwhile.
+  FIdentifikaceFrame1->setEnabled(false);
+  if (ValidateProtocolIdentificationInCadastre(*review_, problems, *identification)) {
+    FIdentifikaceFrame1->SetValidated(true);
+  } else {
+    KatastrEvalWindow().ShowProblems(problems);
+    FIdentifikaceFrame1->SetValidated(false);
+  }
+  KatastrEvalWindow().EndItems();
+  FIdentifikaceFrame1->setEnabled(true);
+  FIdentifikaceFrame1->KXDataSeq1->UpdateAllLines();
+  FIdentifikaceFrame1->KXDataSeq1->update();
+  SyncLandObjectsWithLv(review_);
+  SyncUnitOverviewWithLv(review_);
+  SyncBuildingObjectsWithLv(review_);
+  FIdentifikaceFrame1->FLVNemovitostiFrame1->ReloadSheets();
+}
+
+void TFProtokolyItem::KXPageControl1Change() {
+  if (FIdentifikaceFrame1 && KXPageControl1->currentWidget() == TabSheet7) {
+    FIdentifikaceFrame1->FLVNemovitostiFrame1->ReloadSheets();
+    FIdentifikaceFrame1->FLVNemovitostiFrame1->update();
+  }
+}
