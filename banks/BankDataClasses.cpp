@@ -5,6 +5,7 @@
 #include "banks/cred/CredTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
+#include "banks/mortgage/HbPledgeValues.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -27,4 +28,5 @@ void InstallBankModules() {
   FillFuncSlot("TitulniCKOM", CkomTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
+  InstallHbPledgeValues();
 }
