@@ -6,6 +6,7 @@
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
 #include "banks/mortgage/HbPledgeValues.h"
+#include "banks/mortgage/HbReportFunctions.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -23,6 +24,9 @@ void RegisterBankDataClasses() {
 void InstallBankModules() {
   FillFuncSlot("TitulniRB", RbTitleReportData);
   FillFuncSlot("SupervizeRB", RbSupervisionReportData);
+  FillFuncSlot("ProtokolHB", HbProtocolNumberReportData);
+  FillFuncSlot("ProtokolHBIdentFce", HbProtocolIdentificationReportData);
+  FillFuncSlot("SupervizeHB", HbSupervisionReportData);
   FillFuncSlot("TitulniLB", LbTitleReportData);
   FillFuncSlot("TitulniCRED", CredTitleReportData);
   FillFuncSlot("TitulniCKOM", CkomTitleReportData);
