@@ -7,6 +7,7 @@
 #include "banks/lb/LbTitlePage.h"
 #include "banks/mortgage/HbPledgeValues.h"
 #include "banks/mortgage/HbReportFunctions.h"
+#include "banks/mortgage/HbTitlePage.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -24,6 +25,7 @@ void RegisterBankDataClasses() {
 void InstallBankModules() {
   FillFuncSlot("TitulniRB", RbTitleReportData);
   FillFuncSlot("SupervizeRB", RbSupervisionReportData);
+  FillFuncSlot("TitulniHB", HbTitleReportData);
   FillFuncSlot("ProtokolHB", HbProtocolNumberReportData);
   FillFuncSlot("ProtokolHBIdentFce", HbProtocolIdentificationReportData);
   FillFuncSlot("SupervizeHB", HbSupervisionReportData);
