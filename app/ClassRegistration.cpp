@@ -10,8 +10,7 @@
 #include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BankDataClasses.h"
 #include "banks/BhDataClasses.h"
-#include "banks/HbProtocolClasses.h"
-#include "banks/HbSupervisionClasses.h"
+#include "banks/mortgage/HbDataClasses.h"
 #include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
@@ -94,8 +93,7 @@ void RegisterClasses() {
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
-  RegisterHbSupervisionClasses();
-  RegisterHbProtocolClasses();
+  RegisterHbDataClasses();
   RegisterAllBankDataClasses();
   RegisterPrintSettingsClass();
   RegisterTextStackItemClass();

@@ -5,6 +5,9 @@
 #include "banks/cred/CredTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
+#include "banks/mortgage/HbPledgeValues.h"
+#include "banks/mortgage/HbReportFunctions.h"
+#include "banks/mortgage/HbTitlePage.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -22,9 +25,14 @@ void RegisterBankDataClasses() {
 void InstallBankModules() {
   FillFuncSlot("TitulniRB", RbTitleReportData);
   FillFuncSlot("SupervizeRB", RbSupervisionReportData);
+  FillFuncSlot("TitulniHB", HbTitleReportData);
+  FillFuncSlot("ProtokolHB", HbProtocolNumberReportData);
+  FillFuncSlot("ProtokolHBIdentFce", HbProtocolIdentificationReportData);
+  FillFuncSlot("SupervizeHB", HbSupervisionReportData);
   FillFuncSlot("TitulniLB", LbTitleReportData);
   FillFuncSlot("TitulniCRED", CredTitleReportData);
   FillFuncSlot("TitulniCKOM", CkomTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
+  InstallHbPledgeValues();
 }

@@ -264,14 +264,14 @@ bool ConvertFile(TKXDataObject* stored, TKXDataObject* object) {
 
 }  // namespace
 
-void RegisterHbProtocolClasses() {
-  static bool declared = false;
-  if (declared) return;
-  declared = true;
-  DC_HB_SOUBOR.Declare("DC_HB_SOUBOR", 1, souborItems, 0, InitFile, ConvertFile, true);
-  DC_HB_PODKLAD.Declare("DC_HB_PODKLAD", 0, podkladItems, 0, InitAttachment, nullptr, true);
-  DC_HB_PODKLADY.Declare("DC_HB_PODKLADY", 0, podkladyItems, 0, nullptr, nullptr, true);
-  DC_HB_PROTOKOLY_SUBITEM.Declare("DC_HB_PROTOKOLY_SUBITEM", 1, protokolySubitemItems, 0, InitBuilding, nullptr, true);
-  DC_HB_PROTOKOLY_ITEM.Declare("DC_HB_PROTOKOLY_ITEM", 1, protokolyItemItems, 0, InitProtocol, ConvertProtocol, true);
-  DC_HB_PROTOKOL_ITEM_EXPORT.Declare("DC_HB_PROTOKOL_ITEM_EXPORT", 1, exportItems, 0, InitExport, nullptr, true);
+HbClassDeclarations HbProtocolDeclarations() {
+  static const HbClassDeclaration declarations[] = {
+      {&DC_HB_SOUBOR, "DC_HB_SOUBOR", 1, souborItems, InitFile, ConvertFile},
+      {&DC_HB_PODKLAD, "DC_HB_PODKLAD", 0, podkladItems, InitAttachment, nullptr},
+      {&DC_HB_PODKLADY, "DC_HB_PODKLADY", 0, podkladyItems, nullptr, nullptr},
+      {&DC_HB_PROTOKOLY_SUBITEM, "DC_HB_PROTOKOLY_SUBITEM", 1, protokolySubitemItems, InitBuilding, nullptr},
+      {&DC_HB_PROTOKOLY_ITEM, "DC_HB_PROTOKOLY_ITEM", 1, protokolyItemItems, InitProtocol, ConvertProtocol},
+      {&DC_HB_PROTOKOL_ITEM_EXPORT, "DC_HB_PROTOKOL_ITEM_EXPORT", 1, exportItems, InitExport, nullptr},
+  };
+  return declarations;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banks/mortgage/HbClassDeclaration.h"
 #include "core/data/KXDataClass.h"
 
 // The mortgage bank's construction-progress protocols in the layout of its earlier
@@ -17,6 +18,5 @@ extern TKXDataClass DC_HB_PROTOKOL_ITEM_EXPORT;
 // The kind of attachment ("Druh podkladu") that a file of the first version becomes.
 constexpr std::uint8_t kHbConvertedFileKind = 23;
 
-// Declares and registers the six classes in the order above; a further call does nothing.
-// The common records must be registered first (RegisterCommonDataClasses).
-void RegisterHbProtocolClasses();
+// The six classes as RegisterHbDataClasses declares them.
+HbClassDeclarations HbProtocolDeclarations();

@@ -90,10 +90,10 @@ void InitHbSupervision(TKXDataObject* object) {
 
 }  // namespace
 
-void RegisterHbSupervisionClasses() {
-  static bool declared = false;
-  if (declared) return;
-  declared = true;
-  DC_OLIN_KEY.Declare("DC_OLIN_KEY", 0, olinKeyItems, 0, nullptr, nullptr, true);
-  DC_SUPERVIZE_HB.Declare("DC_SUPERVIZE_HB", 0, hbSupervizeItems, 0, InitHbSupervision, nullptr, true);
+HbClassDeclarations HbSupervisionDeclarations() {
+  static const HbClassDeclaration declarations[] = {
+      {&DC_OLIN_KEY, "DC_OLIN_KEY", 0, olinKeyItems, nullptr, nullptr},
+      {&DC_SUPERVIZE_HB, "DC_SUPERVIZE_HB", 0, hbSupervizeItems, InitHbSupervision, nullptr},
+  };
+  return declarations;
 }

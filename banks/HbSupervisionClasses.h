@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banks/mortgage/HbClassDeclaration.h"
 #include "core/data/KXDataClass.h"
 
 // The mortgage bank's key record (a code with its text, kept so that records of it found in a
@@ -8,6 +9,5 @@
 extern TKXDataClass DC_OLIN_KEY;
 extern TKXDataClass DC_SUPERVIZE_HB;
 
-// Declares and registers the two classes in the order above; a further call does nothing.
-// DC_ADRESA must be registered first (RegisterCommonDataClasses).
-void RegisterHbSupervisionClasses();
+// The two classes as RegisterHbDataClasses declares them.
+HbClassDeclarations HbSupervisionDeclarations();

@@ -1,10 +1,13 @@
 // The banks' title pages of a large set of buildings (property type 81, group 8): 500 valued
 // buildings, each on a building of one of 200 title deeds, and a parcel; every run makes the
-// RB and the LB page afresh, with a row per building, as each report does.
+// RB, the LB and the mortgage bank's (HB) page afresh, with a row per building, as each report
+// does.
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
+#include "banks/mortgage/HbReportClasses.h"
+#include "banks/mortgage/HbTitlePage.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbTitlePage.h"
 #include "core/data/KXDataClassObject.h"
@@ -100,6 +103,9 @@ BENCHMARK(BM_RbTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
 
 void BM_LbTitlePageOfALargeSet(benchmark::State& state) { RunBankTitlePage<FillLbTitlePage>(state, DC_TITULNI_LB_V); }
 BENCHMARK(BM_LbTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
+
+void BM_HbTitlePageOfALargeSet(benchmark::State& state) { RunBankTitlePage<FillHbTitlePage>(state, DC_TITULNI_HB_V); }
+BENCHMARK(BM_HbTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "AppraisalWindowServices.h"
 
 #include "appraisal/title/TitleChecks.h"
-#include "banks/BankCodeBooks.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "appraisal/title/TitlePresets.h"
 #include "appraisal/title/TitleSections.h"
 #include "appraisal/title/TownLookup.h"

@@ -5,6 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -64,5 +65,14 @@ void AppendProtocolConstructions(TKXDataObject* owner, const char* list, TKXData
     row.SetString(nameItem, construction.name);
     row.SetDouble(shareItem, SharePercent(construction));
     row.SetByte("Konstrukce", number++);
+  }
+}
+
+void AppendConstructionShares(TKXDataObject* owner, const char* list, TKXDataClass* rowClass, const char* nameItem,
+                              const char* shareItem, std::size_t count) {
+  for (std::size_t i = 0; i < count && i < std::size(kDefaultConstructions); ++i) {
+    TKXDataObject& row = AppendRecord(owner, list, rowClass);
+    row.SetString(nameItem, kDefaultConstructions[i].name);
+    row.SetDouble(shareItem, SharePercent(kDefaultConstructions[i]));
   }
 }

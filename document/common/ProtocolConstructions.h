@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 class TKXDataClass;
 class TKXDataObject;
 
@@ -9,3 +11,8 @@ class TKXDataObject;
 // add up to 100) and its number from 0 under "Konstrukce".
 void AppendProtocolConstructions(TKXDataObject* owner, const char* list, TKXDataClass* rowClass, const char* nameItem,
                                  const char* shareItem);
+
+// Appends the first count of those constructions (at most all of them) with their names and
+// shares alone, as the valuations of the mortgage bank's earlier appraisal record start.
+void AppendConstructionShares(TKXDataObject* owner, const char* list, TKXDataClass* rowClass, const char* nameItem,
+                              const char* shareItem, std::size_t count);

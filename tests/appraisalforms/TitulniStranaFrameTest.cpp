@@ -9,7 +9,7 @@
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/title/MethodologyChange.h"
-#include "banks/BankCodeBooks.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "banks/BookCodeFile.h"
 #include "TempDir.h"
 #include "controls/buttons/KXButton.h"
@@ -317,7 +317,7 @@ TEST_F(TitulniStranaFrameTest, TheBranchChoiceOffersTheBranchesOfTheCodeBook) {
     std::ofstream file(books.File("BC_branch.dat"), std::ios::binary);
     file << BookCodeFileBytes({{1, "101", "Praha - Radlická"_cp, "", ""}, {2, "102", "Brno - Jánská"_cp, "", ""}});
   }
-  LoadBankCodeBooks(books.File("").c_str());
+  BuildProductList(books.File("").c_str());
   Open(21, 11, 1, 1);
   auto* branch = Find<TKXSelection>("HBPobockaSelection");
   ASSERT_TRUE(Shown(branch));
@@ -326,7 +326,7 @@ TEST_F(TitulniStranaFrameTest, TheBranchChoiceOffersTheBranchesOfTheCodeBook) {
   AnsiString shown;
   branch->GetText(shown);
   EXPECT_EQ(shown, "Brno - Jánská"_cp);
-  LoadBankCodeBooks(books.File("none/").c_str());
+  BuildProductList(books.File("none/").c_str());
 }
 
 TEST_F(TitulniStranaFrameTest, PartsPhotosAndTheRbOrderingParty) {

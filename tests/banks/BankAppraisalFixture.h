@@ -4,6 +4,8 @@
 // registry: buildings ("SG_OBJEKTY") with the cost method's records and building land
 // ("SG_POZEMKY") with the land method's records. The test variants compute nothing.
 
+#include "appraisal/CostAssessmentClasses.h"
+#include "banks/HbSupervisionClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
@@ -39,6 +41,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
     kxrows::Saved("Podklady", dtDataObject, &DC_PODKLADY),
     kxrows::Saved("Protokoly", dtList, &DC_PROTOKOLY_ITEM),
+    kxrows::Saved("SupervizeHB", dtDataObject, &DC_SUPERVIZE_HB),
+    kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
@@ -46,7 +50,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::EndOfTable(),
 };
 inline void InitBankTestRoot(TKXDataObject* record) {
-  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Podklady"})
+  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Podklady",
+                          "SupervizeHB", "Posouzeni nakladu"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -1,4 +1,4 @@
-#include "banks/BankCodeBooks.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "banks/BookCodeFile.h"
 
 #include "MessageSink.h"
@@ -95,10 +95,10 @@ TEST(BookCodeFile, AMissingOrDamagedFileGivesNoBook) {
 // reads as a book without rows.
 TEST(BankCodeBooks, TheShippedBooksAreEmptyAndAFilledFolderIsOffered) {
   MessageSink messages;
-  LoadBankCodeBooks(TAXARO_SOURCE_DATA_DIR "/BookCodes/");
+  BuildProductList(TAXARO_SOURCE_DATA_DIR "/BookCodes/");
   ASSERT_NE(HbBranchCodes(), nullptr);
   ASSERT_NE(PurchaseDocumentCodes(), nullptr);
-  ASSERT_NE(InternalTechnicianCodes(), nullptr);
+  ASSERT_NE(InternalTechnicians(), nullptr);
   EXPECT_TRUE(CodesOf(HbBranchCodes()).empty());
   EXPECT_TRUE(messages.Shown().empty());
 
@@ -108,15 +108,15 @@ TEST(BankCodeBooks, TheShippedBooksAreEmptyAndAFilledFolderIsOffered) {
   WriteBytes(dir.File("BC_odhadce.dat"), BookCodeFileBytes({{1, "5001", "Jana Nová"_cp, "i", ""},
                                                             {2, "5002", "Petr Dvořák"_cp, "e", ""},
                                                             {3, "5003", "Eva Malá"_cp, "c", ""}}));
-  LoadBankCodeBooks(dir.File("").c_str());
+  BuildProductList(dir.File("").c_str());
   EXPECT_EQ(CodesOf(HbBranchCodes()), (std::vector<std::string>{"101", "102"}));
   EXPECT_EQ(CodesOf(PurchaseDocumentCodes()), (std::vector<std::string>{"KSP"}));
-  EXPECT_EQ(CodesOf(InternalTechnicianCodes()), (std::vector<std::string>{"5001", "5003"})) << "no external appraiser";
-  EXPECT_EQ(AnsiString(InternalTechnicianCodes()[1].text), "Eva Malá"_cp);
+  EXPECT_EQ(CodesOf(InternalTechnicians()), (std::vector<std::string>{"5001", "5003"})) << "no external appraiser";
+  EXPECT_EQ(AnsiString(InternalTechnicians()[1].text), "Eva Malá"_cp);
 
-  LoadBankCodeBooks(dir.File("chybi/").c_str());
+  BuildProductList(dir.File("chybi/").c_str());
   EXPECT_EQ(HbBranchCodes(), nullptr);
-  EXPECT_EQ(InternalTechnicianCodes(), nullptr);
+  EXPECT_EQ(InternalTechnicians()->code, nullptr) << "only the end row";
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "appraisal/risks/EasementClasses.h"
 #include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
-#include "banks/HbProtocolClasses.h"
-#include "banks/HbSupervisionClasses.h"
+#include "banks/mortgage/HbDataClasses.h"
 #include "banks/BankDataClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
@@ -49,8 +48,7 @@ void TestStartup() {
   RegisterMarketComparisonClasses();
   RegisterAgriculturalLandClasses();
   RegisterBhDataClasses();
-  RegisterHbSupervisionClasses();
-  RegisterHbProtocolClasses();
+  RegisterHbDataClasses();
   // The general methodology's root record, into which older appraisals are converted.
   RegisterAllBankDataClasses();
   RegisterBankDataClasses();

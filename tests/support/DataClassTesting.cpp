@@ -198,7 +198,7 @@ void ExpectItemShapes(std::span<const ItemShape> shapes) {
 
 void ExpectItemsAndRoutines(const DataClassLayout& layout) {
   EXPECT_EQ(layout.dataClass->GetCount(), layout.count);
-  EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
+  if (layout.items) EXPECT_EQ(ItemNames(*layout.dataClass), layout.items);
   EXPECT_EQ(StoredCount(*layout.dataClass), layout.stored);
   EXPECT_EQ(layout.dataClass->GetInitFunction() != nullptr, layout.initialised);
   EXPECT_EQ(layout.dataClass->GetConvertFunction() != nullptr, layout.converted);

@@ -123,7 +123,7 @@ struct DataClassLayout {
   std::uint32_t stored;
   bool initialised;
   bool converted;
-  const char* items;  // the item names in order, each followed by "|" but the last
+  const char* items;  // the item names in order, each followed by "|" but the last; null: not compared
 };
 
 // The class holds the layout's items, the stored ones among them, and its routines.

@@ -1,7 +1,7 @@
 #include "MainWindowServices.h"
 
 #include "appraisal/recap/RecapitulationCodeBooks.h"
-#include "banks/BankCodeBooks.h"
+#include "banks/mortgage/HbBookCodes.h"
 
 #include "AttachmentFrameServices.h"
 #include "CostFrameServices.h"
@@ -94,7 +94,8 @@ void InstallMainWindowServices() {
   OptionsServices services = GetOptionsServices();
   services.reportProfiles = MainReporterProfiles;
   // The bank's own technicians and purchase documents come from its code books.
-  services.bankTechnicians = InternalTechnicianCodes;
+  services.bankTechnicians = InternalTechnicians;
+  services.externalAppraisers = ExternalAppraiserChoices;
   SetOptionsServices(std::move(services));
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
@@ -144,6 +145,7 @@ void RemoveMainWindowServices() {
   OptionsServices services = GetOptionsServices();
   services.reportProfiles = nullptr;
   services.bankTechnicians = nullptr;
+  services.externalAppraisers = nullptr;
   SetOptionsServices(std::move(services));
   SetRecapPurchaseDocuments(nullptr);
   ProfileTable().reset();

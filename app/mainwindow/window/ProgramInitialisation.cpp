@@ -1,6 +1,6 @@
 #include "ProgramInitialisation.h"
 
-#include "banks/BankCodeBooks.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "banks/BankDataClasses.h"
 
 #include "AppraisalWindowHookup.h"
@@ -125,7 +125,7 @@ void InitializeProgram(const TKXString& commandLine) {
     window.RefillStyleCombo();
   }
   ShowDetail("Načítají se data o uživateli ..."_cp);
-  LoadBankCodeBooks(BankCodeBookFolder());
+  BuildProductList(BankCodeBookFolder());
   window.BHImport->setVisible(true);
   window.BHExportProIndex->setVisible(true);
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||
