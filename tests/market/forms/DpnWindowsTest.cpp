@@ -1,0 +1,249 @@
+#include "market/forms/DBPorovTrhDetail.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/forms/DpnPlaceChooser.h"
+#include "market/forms/DpnSearchPanel.h"
+
+#include "MessageSink.h"
+#include "TempDir.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/store/DataModuleDPN.h"
+#include "market/store/ProvDB.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Acts on the window of the class once the modal loop that shows it has started.
+template <class Window>
+void WhenShown(std::function<void(Window&)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible()) return act(*window);
+    ADD_FAILURE() << "the window was not shown";
+  });
+}
+
+void Photo(TKXDataObject& card, const char* item, const std::string& bytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  card.GetFile(item)->SetStream(&stream);
+  card.GetFile(item)->ChangeName("foto.jpg");
+}
+
+std::unique_ptr<TKXDataClassObject> DpnCard(std::uint32_t type, double area, const char* street) {
+  auto card = std::make_unique<TKXDataClassObject>(&DC_DPN_ITEM);
+  card->SetDword("Typ nemovitosti", type);
+  card->SetDword("Obec", 554782);
+  card->SetDouble("Zapocitatelna plocha", area);
+  card->SetDouble("Kupni cena", 3'000'000 + area);
+  card->SetString("Nemovitost.Ulice", street);
+  card->SetString("Datum zaznamu", "2.2.2026");
+  Photo(*card, "Main foto", "hlavni");
+  Photo(*card, "Foto 2", "druha");
+  return card;
+}
+
+void Pick(QComboBox* box, std::uint32_t code) { box->setCurrentIndex(box->findData(code)); }
+
+// Saves the window's picture for a look at it.
+void Look(QWidget& window, const char* name) {
+  window.show();
+  QApplication::processEvents();
+  window.grab().save(QString("/tmp/taxaro-dpn-%1.png").arg(name));
+}
+
+class DpnWindowsTest : public ::testing::Test {
+ protected:
+  DpnWindowsTest() : module(folder.Path()) { SetDataModuleDPN(&module); }
+  ~DpnWindowsTest() override { SetDataModuleDPN(nullptr); }
+
+  TempDir folder;
+  TDataModuleDPN module;
+  MessageSink messages;
+};
+
+TEST_F(DpnWindowsTest, TheCardStoresANewPropertyOnlyWithATypeAndAPrice) {
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  SetNextFormData(&card, nullptr);
+  auto* form = new TFDBPorovTrhDetail;
+  form->SetMode(0);
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Karta porovnatelné nemovité věci"));
+  EXPECT_EQ(form->SaveButton()->text(), QString::fromUtf8("Uložit do databáze"));
+  const QStringList tabs = {"Základní údaje", "Stavba", "Plochy", "Okolí", "Fotografie", "Popis"};
+  for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(form->Tabs()->tabText(i), tabs[i]);
+  for (int i = 0; i < form->Tabs()->count(); ++i) {
+    form->Tabs()->setCurrentIndex(i);
+    Look(*form, QString("card-%1").arg(i).toUtf8().constData());
+  }
+
+  EXPECT_FALSE(form->SaveCard());
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Vyplňte typ nemovitosti a kupní nebo obvyklou cenu."_cp);
+  Pick(static_cast<QComboBox*>(form->Field("Typ nemovitosti")), 4);
+  EXPECT_FALSE(form->Tabs()->isTabVisible(1)) << "a parcel has no building";
+  Pick(static_cast<QComboBox*>(form->Field("Typ nemovitosti")), 1);
+  EXPECT_TRUE(form->Tabs()->isTabVisible(1));
+  static_cast<QLineEdit*>(form->Field("Obvykla cena"))->setText("0,5");
+  EXPECT_FALSE(form->SaveCard()) << "a price below 1 is no price";
+  static_cast<QLineEdit*>(form->Field("Obvykla cena"))->setText("2 500 000");
+  static_cast<QLineEdit*>(form->Field("Nemovitost.Ulice"))->setText(QString::fromUtf8("Dlouhá"));
+  for (QCheckBox* bit : form->Field("Pripojky")->findChildren<QCheckBox*>()) bit->setChecked(bit->text() == "plyn");
+  EXPECT_TRUE(form->SaveCard());
+  EXPECT_EQ(form->GetModalResult(), 1);
+  EXPECT_EQ(card.GetDword("NemovitostId"), 1u) << "the caller gets the new id";
+  std::unique_ptr<TKXDataClassObject> stored = module.Store().LoadDetail(1);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->GetDouble("Obvykla cena"), 2'500'000);
+  EXPECT_EQ(stored->GetDword("Typ nemovitosti"), 1u);
+  EXPECT_EQ(stored->GetDword("Pripojky"), 4u);
+  EXPECT_EQ(stored->GetString("Nemovitost.Ulice"), "Dlouhá"_cp);
+  delete form;
+}
+
+TEST_F(DpnWindowsTest, ClosingAnEditedCardAsksWhetherToStoreIt) {
+  auto card = DpnCard(1, 120, "Dlouhá"_cp);
+  module.Store().Insert(*card);
+  for (int answer : {IDCANCEL, IDNO, IDYES}) {
+    std::unique_ptr<TKXDataClassObject> detail = module.Store().LoadDetail(1);
+    SetNextFormData(detail.get(), nullptr);
+    auto* form = new TFDBPorovTrhDetail;
+    form->SetMode(1);
+    EXPECT_EQ(form->SaveButton()->text(), QString::fromUtf8("Uložit změny"));
+    EXPECT_FALSE(form->IsEdited()) << "a card only shown is not edited";
+    static_cast<QLineEdit*>(form->Field("Kupni cena"))->setText("4 000 000");
+    messages.Answer(answer);
+    const std::size_t asked = messages.Shown().size();
+    EXPECT_EQ(form->CloseQuery(), answer != IDCANCEL);
+    ASSERT_EQ(messages.Shown().size(), asked + 1);
+    EXPECT_EQ(messages.Shown().back().text, "Uložit změny do databáze?"_cp);
+    EXPECT_EQ(module.Store().LoadDetail(1)->GetDouble("Kupni cena"), answer == IDYES ? 4'000'000 : 3'000'120);
+    delete form;
+  }
+  EXPECT_EQ(module.Store().Count(), 1u) << "edits replace the card";
+  EXPECT_EQ(module.Store().LoadDetail(1)->GetFile("Foto 2")->GetFile()->Bytes(), "druha") << "with its photos";
+}
+
+TEST_F(DpnWindowsTest, TheSearchWindowHandsOverTheMarkedResultsWithTheirWholeCards) {
+  for (auto [type, area] : {std::pair{1u, 120.0}, {1u, 140.0}, {2u, 60.0}}) module.Store().Insert(*DpnCard(type, area, "x"));
+  TKXDataClassObject criteria(&DC_DPN_SEARCH);
+  criteria.SetDword("Typ nemovitosti", 1);
+  criteria.SetDword("Obec", 554782);
+  criteria.SetInt32("Stav", -1);
+  SetNextFormData(&criteria, nullptr);
+  auto* form = new TFDBPorovTrhSearch;
+  form->Prepare();
+  EXPECT_TRUE(form->Panel()->Tick("Typ nemovitosti")->isChecked()) << "a filled type is ticked";
+  EXPECT_TRUE(form->Panel()->Tick("Obec")->isChecked());
+  EXPECT_FALSE(form->Panel()->Tick("UPlocha")->isChecked());
+  form->Panel()->Tick("Typ nemovitosti")->setChecked(false);
+  form->Panel()->Search();
+  QTableWidget* results = form->Panel()->Results();
+  ASSERT_EQ(results->rowCount(), 3);
+  Look(*form, "search");
+  results->item(0, 0)->setCheckState(Qt::Checked);
+  results->item(2, 0)->setCheckState(Qt::Checked);
+  form->PrevzitClick();
+  EXPECT_EQ(form->GetModalResult(), 1);
+  TKXList* list = criteria.GetList("Seznam");
+  ASSERT_EQ(list->GetCount(), 3);
+  int taken = 0;
+  for (std::uint16_t i = 0; i < 3; ++i) {
+    auto* result = dynamic_cast<TKXDataObject*>(list->GetItem(i));
+    const bool marked = i != 1;
+    EXPECT_EQ(result->GetBool("Vyber"), marked) << i;
+    auto* detail = static_cast<TKXDataObject*>(result->GetPointer("Detail"));
+    EXPECT_EQ(detail != nullptr, marked) << i;
+    if (!marked) continue;
+    ++taken;
+    EXPECT_EQ(detail->GetFile("Foto 2")->GetFile()->Bytes(), "druha") << "the whole card with its photos";
+    EXPECT_EQ(result->GetFile("Foto 2")->GetFile()->Bytes(), "druha");
+  }
+  EXPECT_EQ(taken, 2);
+  list->Clear(false);
+  delete form;
+}
+
+TEST_F(DpnWindowsTest, CancellingTheSearchMarksNothing) {
+  module.Store().Insert(*DpnCard(1, 120, "x"));
+  TKXDataClassObject criteria(&DC_DPN_SEARCH);
+  SetNextFormData(&criteria, nullptr);
+  auto* form = new TFDBPorovTrhSearch;
+  form->Panel()->Search();
+  ASSERT_EQ(form->Panel()->Results()->rowCount(), 1);
+  form->Panel()->Results()->item(0, 0)->setCheckState(Qt::Checked);
+  form->ZrusitClick();
+  EXPECT_EQ(form->GetModalResult(), 2);
+  EXPECT_FALSE(dynamic_cast<TKXDataObject*>(criteria.GetList("Seznam")->GetItem(0))->GetBool("Vyber"));
+  criteria.GetList("Seznam")->Clear(false);
+  delete form;
+}
+
+TEST_F(DpnWindowsTest, TheBrowserAddsEditsAndDeletesCards) {
+  TKXDataClassObject criteria(&DC_DPN_SEARCH);
+  SetNextFormData(&criteria, nullptr);
+  auto* form = new TFDBPorovEdit;
+  EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Databáze porovnatelných nemovitostí"));
+  for (const char* caption : {"Nový záznam", "Karta", "Smazat", "Zavřít"}) {
+    bool found = false;
+    for (QPushButton* button : form->findChildren<QPushButton*>()) found |= button->text() == QString::fromUtf8(caption);
+    EXPECT_TRUE(found) << caption;
+  }
+  for (const char* street : {"Dlouhá", "Krátká"}) {
+    WhenShown<TFDBPorovTrhDetail>([street](TFDBPorovTrhDetail& card) {
+      EXPECT_EQ(card.Mode(), 0);
+      Pick(static_cast<QComboBox*>(card.Field("Typ nemovitosti")), 2);
+      static_cast<QLineEdit*>(card.Field("Kupni cena"))->setText("1 800 000");
+      static_cast<QLineEdit*>(card.Field("Nemovitost.Ulice"))->setText(QString::fromUtf8(street));
+      card.SaveButton()->click();
+    });
+    form->NovyClick();
+  }
+  QTableWidget* results = form->Panel()->Results();
+  ASSERT_EQ(results->rowCount(), 2) << "the new cards are listed";
+  Look(*form, "browser");
+
+  results->setCurrentCell(1, 1);
+  WhenShown<TFDBPorovTrhDetail>([](TFDBPorovTrhDetail& card) {
+    EXPECT_EQ(card.Mode(), 1);
+    EXPECT_EQ(static_cast<QLineEdit*>(card.Field("Nemovitost.Ulice"))->text(), QString::fromUtf8("Dlouhá"));
+    static_cast<QLineEdit*>(card.Field("Kupni cena"))->setText("1 900 000");
+    card.SaveButton()->click();
+  });
+  form->KartaClick();
+  EXPECT_EQ(module.Store().LoadDetail(1)->GetDouble("Kupni cena"), 1'900'000);
+
+  results->item(0, 0)->setCheckState(Qt::Checked);
+  messages.Answer(IDNO);
+  form->SmazatClick();
+  EXPECT_EQ(messages.Shown().back().text, "Opravdu chcete smazat vybrané záznamy z databáze?"_cp);
+  EXPECT_EQ(module.Store().Count(), 2u) << "not without a yes";
+  results->item(0, 0)->setCheckState(Qt::Checked);
+  messages.Answer(IDYES);
+  form->SmazatClick();
+  EXPECT_EQ(module.Store().Count(), 1u);
+  EXPECT_TRUE(module.Store().LoadDetail(1)) << "the newest, listed first, went";
+  EXPECT_EQ(results->rowCount(), 1);
+  criteria.GetList("Seznam")->Clear(false);
+  delete form;
+}
+
+}  // namespace
