@@ -1,21 +1,57 @@
 #include "app/modules/ProgramComparableServices.h"
 
+#include "controls/KXFormModal.h"
+#include "core/data/KXDataClassObject.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
 #include "market/ComparableServices.h"
+#include "market/forms/DBPorovTrhDetail.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/store/DataModuleDPN.h"
+#include "market/store/ProvDB.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "shell/DataFolders.h"
+
+#include <QPointer>
 
 namespace {
 
-// The comparables database, Valuo and the cadastre viewer's location are not part of the program
-// yet; every command that needs them is refused before it asks.
+// The comparables database is the local store of the user's data folder; Valuo and the cadastre
+// viewer's location are not part of the program yet, and every command that needs them is
+// refused before it asks.
 class TProgramComparableServices final : public TComparableServices {
  public:
   bool Has(ComparableService service) const override {
-    return (service == ComparableService::ParcelInfo && DataModuleRUIAN()) || service == ComparableService::Krovak;
+    switch (service) {
+      case ComparableService::DatabaseSearch:
+      case ComparableService::DatabaseCard: return DataModuleDPN() != nullptr;
+      case ComparableService::ParcelInfo: return DataModuleRUIAN() != nullptr;
+      case ComparableService::Krovak: return true;
+      default: return false;
+    }
   }
-  void SearchDatabase(TKXDataObject&) override {}
-  TKXDataObject* LoadDetail(std::uint32_t) override { return nullptr; }
-  bool EditCard(TKXDataObject&, int) override { return false; }
+
+  void SearchDatabase(TKXDataObject& criteria) override {
+    SetNextFormData(&criteria, nullptr);
+    QPointer<TFDBPorovTrhSearch> form = new TFDBPorovTrhSearch;
+    form->Prepare();
+    RunFormModal(*form);
+    delete form.data();
+  }
+
+  TKXDataObject* LoadDetail(std::uint32_t propertyId) override {
+    if (!DataModuleDPN()) return nullptr;
+    try {
+      return DataModuleDPN()->Store().LoadDetail(propertyId).release();
+    } catch (const Exception& error) {
+      ShowMessageBox(error.Message(), "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
+      return nullptr;
+    }
+  }
+
+  bool EditCard(TKXDataObject& card, int mode) override { return ShowDpnCard(card, mode); }
   bool SearchValuo(TKXDataObject&) override { return false; }
   bool DownloadImage(TKXFile&, const AnsiString&) override { return false; }
 
@@ -35,6 +71,10 @@ class TProgramComparableServices final : public TComparableServices {
 }  // namespace
 
 void InstallProgramComparableServices() {
+  // The comparables database's data module: its store opens in the user's data folder on first use.
+  static TDataModuleDPN module([] { return AnsiString(UserDataDir()); });
+  SetDataModuleDPN(&module);
   static TProgramComparableServices services;
   InstallComparableServices(&services);
 }
+

@@ -1,5 +1,7 @@
 #pragma once
 
-// Installs the program's comparable services: of them this installation carries the parcel
+// Installs the program's comparable services: the comparables database's data module
+// (DataModuleDPN) with its search and card windows, and of the parcel services the parcel
 // service's definition points (DataModuleRUIAN) and their conversion to WGS84.
 void InstallProgramComparableServices();
+

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     WriteHeicSeeds(corpus, sourceTree);
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);
+    WriteProvDBSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

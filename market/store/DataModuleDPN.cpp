@@ -20,19 +20,25 @@ const char* DpnMessageCaption() { return "Upozornění programu Taxaro"_cp; }
 
 }  // namespace
 
-TDataModuleDPN::TDataModuleDPN(AnsiString folder) : folder_(std::move(folder)) {
-  if (!folder_.empty() && folder_.back() != '/' && folder_.back() != '\\') folder_ += '/';
+TDataModuleDPN::TDataModuleDPN(AnsiString folder) : folder_([folder] { return folder; }) {}
+
+TDataModuleDPN::TDataModuleDPN(std::function<AnsiString()> folder) : folder_(std::move(folder)) {}
+
+AnsiString TDataModuleDPN::Folder() const {
+  AnsiString folder = folder_();
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder;
 }
 
 TDataModuleDPN::~TDataModuleDPN() = default;
 
-AnsiString TDataModuleDPN::StorePath() const { return folder_ + kProvDBFileName; }
+AnsiString TDataModuleDPN::StorePath() const { return Folder() + kProvDBFileName; }
 
-AnsiString TDataModuleDPN::BackupPath() const { return folder_ + "PorovDB.bak"; }
+AnsiString TDataModuleDPN::BackupPath() const { return Folder() + "PorovDB.bak"; }
 
 TProvDB& TDataModuleDPN::Store() {
   if (!store_) {
-    filesys::CreateFolder(folder_);
+    filesys::CreateFolder(Folder());
     store_ = std::make_unique<TProvDB>(StorePath());
     const AnsiString message = ProvDBOpeningMessage(store_->HowOpened());
     if (!message.empty()) ShowMessageBox(message, DpnMessageCaption(), MB_OK | MB_ICONWARNING);

@@ -4,6 +4,7 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ inline constexpr std::size_t kDpnSearchLimit = 1000;
 class TDataModuleDPN {
  public:
   explicit TDataModuleDPN(AnsiString folder);
+  // The folder as the provider names it when the store is first opened (the user's data folder
+  // is known only once a profile has been chosen).
+  explicit TDataModuleDPN(std::function<AnsiString()> folder);
   ~TDataModuleDPN();
   TDataModuleDPN(const TDataModuleDPN&) = delete;
   TDataModuleDPN& operator=(const TDataModuleDPN&) = delete;
@@ -52,7 +56,9 @@ class TDataModuleDPN {
   bool ImportStore(const AnsiString& path);
 
  private:
-  AnsiString folder_;
+  AnsiString Folder() const;
+
+  std::function<AnsiString()> folder_;
   std::unique_ptr<TProvDB> store_;
   std::vector<std::unique_ptr<TKXDataClassObject>> results_;
   std::vector<std::unique_ptr<TKXDataClassObject>> details_;

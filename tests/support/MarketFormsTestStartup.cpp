@@ -1,20 +1,15 @@
 #include "TestStartup.h"
 
+#include "app/ClassRegistration.h"
 #include "controls/ControlsStartup.h"
-#include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
-#include "market/ComparablesDatabaseClasses.h"
-#include "market/MarketDataClasses.h"
 
 #include <QApplication>
 
 // The comparables database's windows are real widgets on the offscreen platform over a store in
-// a temporary folder. The application object is never destroyed.
+// a temporary folder; the attachment pages' cards show the comparables of the methods, whose
+// classes the program registers. The application object is never destroyed.
 void TestStartup() {
-  RegisterCoreClasses();
-  RegisterCommonDataClasses();
-  RegisterMarketDataClasses();
-  RegisterComparablesDatabaseClasses();
+  RegisterClasses();
   static int argc = 1;
   static char name[] = "taxaro_market_forms_tests";
   static char* argv[] = {name, nullptr};

@@ -2,6 +2,8 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "maps/forms/ProgramMapServices.h"
+#include "market/forms/DpnCardPages.h"
+#include "reporting/attachments/AttachmentPages.h"
 #include "reporting/forms/attachments/AttachmentPageFrames.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
 #include "reporting/forms/attachments/DocumentPrinting.h"
@@ -13,8 +15,9 @@
 
 namespace {
 
-// The cadastre browser and the comparable cards are not part of the program yet: the window
-// asks the services' blocking first and then says so. The map form is "Mapa oblasti".
+// The cadastre browser and Valuo's cards are not part of the program yet: the window asks the
+// services' blocking first and then says so. The map form is "Mapa oblasti"; the comparables
+// database's cards are its kind-61 pages.
 class TProgramAttachmentServices : public TAttachmentServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
@@ -22,6 +25,9 @@ class TProgramAttachmentServices : public TAttachmentServices {
   bool OpenAreaMaps(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapReceiver& receiver) override {
     OpenAreaMapForm(request, deeds, receiver, QApplication::activeWindow());
     return true;
+  }
+  QWidget* MakeComparableCard(std::uint8_t kind, bool land, QWidget* owner) override {
+    return kind == attachmentkind::kDpn ? MakeDpnCardFrame(land, owner) : nullptr;
   }
 };
 

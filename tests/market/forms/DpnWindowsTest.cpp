@@ -247,3 +247,82 @@ TEST_F(DpnWindowsTest, TheBrowserAddsEditsAndDeletesCards) {
 }
 
 }  // namespace
+
+#include "market/forms/DpnCardPages.h"
+#include "document/records/AttachmentRecords.h"
+#include "methods/comparison/LandComparisonClasses.h"
+#include "methods/comparison/MarketComparisonClasses.h"
+#include "platform/wp/RtfStorage.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+std::string JpegOf(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "JPG");
+  return bytes.toStdString();
+}
+
+// A kind-61 page of the attachments whose "DataDPN" is the comparable, shown as the attachment
+// window shows it: the page handed to the frame as its owner's frame data.
+QWidget* ShowCardPage(TKXForm& owner, TKXDataObject& page, bool land) {
+  owner.SetFrameData(&owner, &page, nullptr);
+  QWidget* frame = MakeDpnCardFrame(land, &owner);
+  owner.SetFrameData(nullptr, nullptr, nullptr);
+  return frame;
+}
+
+TEST(DpnCardPagesTest, ABuildingsAndAParcelsCardShowTheirComparable) {
+  TKXDataClassObject building(&DC_POROV_TRH_ITEM);
+  building.SetString("Nazev", "Rodinný dům v Dlouhé"_cp);
+  building.SetString("Lokalita", "Staré Město"_cp);
+  building.SetDouble("Cena", 4'500'000);
+  building.SetDouble("Plocha", 150);
+  building.SetDouble("JCena", 30'000);
+  Photo(building, "Main foto", JpegOf(400, 300));
+  TWPRtfStorage description;
+  description.GetRtfText()->SetRtf("{\\rtf1 Dům po rekonstrukci}"_cp);
+  building.SetRichText("Popis", &description);
+  TKXDataClassObject parcel(&DC_POROV_POZEMEK_PM);
+  parcel.SetString("Nazev", "Zahrada"_cp);
+  parcel.SetString("PC", "1234/5");
+  parcel.SetDouble("Realiz_cena", 600'000);
+  parcel.SetDouble("Vymera", 800);
+  parcel.SetDouble("Realiz_jedn_cena", 750);
+
+  for (bool land : {false, true}) {
+    TKXDataClassObject page(&DC_SOUBOR);
+    page.SetByte("Druh podkladu", 61);
+    page.SetBool("IsDPN", true);
+    page.SetBool("IsPozemek", land);
+    page.SetDataObject("DataDPN", land ? &parcel : &building);
+    TKXForm owner;
+    auto* card = dynamic_cast<TDpnCardPage*>(ShowCardPage(owner, page, land));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->objectName(), land ? "FDPNPozLayoutFrame" : "FDPNemLayoutFrame");
+    if (land) {
+      EXPECT_EQ(card->Value("Nazev")->text(), QString::fromUtf8("Zahrada"));
+      EXPECT_EQ(card->Value("PC")->text(), "1234/5");
+      const QString price = card->Value("Realiz_cena")->text();
+      EXPECT_TRUE(price.startsWith("600") && price.endsWith(QString::fromUtf8("000 Kč"))) << price.toStdString();
+      EXPECT_TRUE(card->Value("Vymera")->text().startsWith("800"));
+      EXPECT_TRUE(card->Photo()->pixmap().isNull()) << "no photo, no picture";
+    } else {
+      EXPECT_EQ(card->Value("Lokalita")->text(), QString::fromUtf8("Staré Město"));
+      EXPECT_TRUE(card->Value("Plocha")->text().startsWith("150,00"));
+      EXPECT_FALSE(card->Photo()->pixmap().isNull());
+      EXPECT_TRUE(card->Value("Popis")->text().contains(QString::fromUtf8("po rekonstrukci")));
+    }
+    owner.resize(720, 560);
+    card->resize(720, 560);
+    Look(owner, land ? "page-parcel" : "page-building");
+  }
+}
+
+}  // namespace
