@@ -230,9 +230,8 @@ void TProvDB::Delete(std::uint32_t id) {
   transaction.Commit();
 }
 
-void TProvDB::ReadPhotos(std::uint32_t id, TKXDataObject& card, bool mainOnly) {
-  TSqliteStatement photos(db_, mainOnly ? "SELECT slot, nazev, data FROM foto WHERE nemovitost = ? AND slot = 0"
-                                        : "SELECT slot, nazev, data FROM foto WHERE nemovitost = ?");
+void TProvDB::ReadPhotos(std::uint32_t id, TKXDataObject& card) {
+  TSqliteStatement photos(db_, "SELECT slot, nazev, data FROM foto WHERE nemovitost = ?");
   photos.Bind(1, std::int64_t(id));
   while (photos.Step()) {
     const std::int64_t slot = photos.Integer(0);
@@ -248,14 +247,16 @@ std::unique_ptr<TKXDataClassObject> TProvDB::LoadDetail(std::uint32_t id) {
   std::unique_ptr<TKXDataClassObject> card = ReadProvDBRecord(load.Blob(0), load.Bytes(0));
   if (!card) return nullptr;
   card->SetDword("NemovitostId", id);
-  ReadPhotos(id, *card, false);
+  ReadPhotos(id, *card);
   return card;
 }
 
 std::vector<std::unique_ptr<TKXDataClassObject>> TProvDB::Search(const TKXDataObject& criteria,
                                                                  const DpnSearchChoice& choice, std::size_t limit) {
+  // The ids come first and the cards after: sorting rows with their records would read every
+  // record of the store.
   const DpnSearchQuery query = BuildSearchQuery(criteria, choice);
-  AnsiString sql = "SELECT id, zaznam FROM nemovitost";
+  AnsiString sql = "SELECT id FROM nemovitost";
   if (!query.where.empty()) sql += " WHERE " + query.where;
   sql += " ORDER BY datum DESC, id DESC LIMIT ?";
   TSqliteStatement search(db_, sql);
@@ -263,13 +264,18 @@ std::vector<std::unique_ptr<TKXDataClassObject>> TProvDB::Search(const TKXDataOb
   for (const DpnSearchQuery::Value& value : query.values)
     std::visit([&](const auto& bound) { search.Bind(index++, bound); }, value);
   search.Bind(index, std::int64_t(limit));
+  std::vector<std::uint32_t> ids;
+  while (search.Step()) ids.push_back(std::uint32_t(search.Integer(0)));
+
+  TSqliteStatement record(db_, "SELECT zaznam FROM nemovitost WHERE id = ?");
   std::vector<std::unique_ptr<TKXDataClassObject>> found;
-  while (search.Step()) {
-    std::unique_ptr<TKXDataClassObject> card = ReadProvDBRecord(search.Blob(1), search.Bytes(1));
+  for (const std::uint32_t id : ids) {
+    record.Reset();
+    record.Bind(1, std::int64_t(id));
+    if (!record.Step()) continue;
+    std::unique_ptr<TKXDataClassObject> card = ReadProvDBRecord(record.Blob(0), record.Bytes(0));
     if (!card) continue;
-    const auto id = std::uint32_t(search.Integer(0));
     card->SetDword("NemovitostId", id);
-    ReadPhotos(id, *card, true);
     found.push_back(std::move(card));
   }
   return found;

@@ -47,7 +47,8 @@ class TProvDB {
   // store has no card of the id or it does not read back.
   std::unique_ptr<TKXDataClassObject> LoadDetail(std::uint32_t id);
   // The cards that the criteria ("DC_DPN_SEARCH") find under the choice, newest first, at most
-  // `limit`; each with its items and its main photo.
+  // `limit`; each with its items but without photos, which a list of results never shows (the
+  // whole card is loaded for a result the user takes).
   std::vector<std::unique_ptr<TKXDataClassObject>> Search(const TKXDataObject& criteria, const DpnSearchChoice& choice,
                                                          std::size_t limit);
   std::size_t Count();
@@ -65,7 +66,7 @@ class TProvDB {
   void RequireWritable() const;
   void WritePhotos(std::uint32_t id, const TKXDataObject& card);
   void WriteColumns(class TSqliteStatement& statement, const TKXDataObject& card, const AnsiString& record);
-  void ReadPhotos(std::uint32_t id, TKXDataObject& card, bool mainOnly);
+  void ReadPhotos(std::uint32_t id, TKXDataObject& card);
 
   AnsiString path_;
   sqlite3* db_ = nullptr;

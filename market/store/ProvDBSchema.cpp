@@ -73,6 +73,9 @@ void SecureProvDBConnection(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   SqliteExec(db, "PRAGMA cell_size_check = ON");
   SqliteExec(db, "PRAGMA synchronous = FULL");
+  // A search reads many cards with their main photos: up to 64 MiB of the file stay in memory,
+  // so that searching again reads nothing twice.
+  SqliteExec(db, "PRAGMA cache_size = -65536");
 }
 
 int ProvDBUserVersion(sqlite3* db) {

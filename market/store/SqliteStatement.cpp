@@ -50,6 +50,11 @@ void TSqliteStatement::Run() {
   }
 }
 
+void TSqliteStatement::Reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
 std::int64_t TSqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 double TSqliteStatement::Real(int column) const { return sqlite3_column_double(statement_, column); }

@@ -28,6 +28,8 @@ class TSqliteStatement {
   bool Step();
   // Steps a statement that returns no rows.
   void Run();
+  // Makes the statement ready to run again with new values.
+  void Reset();
 
   std::int64_t Integer(int column) const;
   double Real(int column) const;

@@ -183,10 +183,10 @@ TEST_F(ProvDBSearchTest, TheModuleKeepsTheResultsAndCompletesTheMarkedOnes) {
   auto* newest = dynamic_cast<TKXDataObject*>(list->GetItem(0));
   EXPECT_TRUE(list->IsReference(0)) << "the results are the module's";
   EXPECT_EQ(newest->GetDword("NemovitostId"), 4u);
-  EXPECT_EQ(newest->GetFile("Main foto")->GetFile()->Bytes(), "main");
-  EXPECT_TRUE(newest->GetFile("Foto 6")->IsEmpty()) << "a result carries its main photo only";
+  EXPECT_TRUE(newest->GetFile("Main foto")->IsEmpty()) << "a list of results carries no photos";
   newest->SetBool("Vyber", true);
   module.CompleteMarked(criteria);
+  EXPECT_EQ(newest->GetFile("Main foto")->GetFile()->Bytes(), "main") << "a taken result is the whole card";
   EXPECT_EQ(newest->GetFile("Foto 6")->GetFile()->Bytes(), "six");
   auto* detail = static_cast<TKXDataObject*>(newest->GetPointer("Detail"));
   ASSERT_TRUE(detail);
