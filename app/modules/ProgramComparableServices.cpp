@@ -5,6 +5,7 @@
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
 #include "market/ComparableServices.h"
+#include "market/DpnParcelLocation.h"
 #include "market/forms/DBPorovTrhDetail.h"
 #include "market/forms/DBPorovTrhSearch.h"
 #include "market/store/DataModuleDPN.h"
@@ -68,9 +69,33 @@ class TProgramComparableServices final : public TComparableServices {
   std::optional<GeoPosition> LocateParcelaGPS(const AnsiString&, AnsiString&) override { return std::nullopt; }
 };
 
+// The card's position from its parcel: the parcel service finds the parcel of the area and gives
+// its definition point in S-JTSK (hundredths of a metre, negative), turned into WGS84.
+std::optional<GeoPosition> LocateDpnParcel(std::uint32_t area, const DpnParcelNumber& number, AnsiString& message) {
+  TDataModuleRUIAN* service = DataModuleRUIAN();
+  if (!service) {
+    message = "Služba RUIAN není v této instalaci nastavena."_cp;
+    return std::nullopt;
+  }
+  try {
+    const std::optional<TParcelaInfo> parcel = service->NajdiParcelu(area, number.stem, number.division, number.kind);
+    if (!parcel || parcel->JTSKX == 0) {
+      message = "Parcela nebyla nalezena."_cp;
+      return std::nullopt;
+    }
+    GeoPosition position;
+    ::KrovakTransform(parcel->JTSKY * -0.01, parcel->JTSKX * -0.01, position.latitude, position.longitude);
+    return position;
+  } catch (const Exception& error) {
+    message = error.Message();
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void InstallProgramComparableServices() {
+  SetDpnParcelLocator(LocateDpnParcel);
   // The comparables database's data module: its store opens in the user's data folder on first use.
   static TDataModuleDPN module([] { return AnsiString(UserDataDir()); });
   SetDataModuleDPN(&module);

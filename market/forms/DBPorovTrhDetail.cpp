@@ -11,12 +11,14 @@
 #include "editor/KXRichText.h"
 #include "market/ComparablesDatabaseClasses.h"
 #include "market/DpnCardChoices.h"
+#include "market/DpnParcelLocation.h"
 #include "market/forms/DpnPlaceChooser.h"
 #include "market/store/DataModuleDPN.h"
 #include "market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -272,6 +274,10 @@ void TFDBPorovTrhDetail::BuildTabs() {
   QWidget* basic = AddFieldsTab(kBasicTab);
   place_ = new TDpnPlaceChooser(basic);
   static_cast<QFormLayout*>(basic->layout())->insertRow(1, place_);
+  locate_ = new QPushButton(Ui("Poloha podle parcely"), basic);
+  locate_->setObjectName("LocateButton");
+  static_cast<QFormLayout*>(basic->layout())->addRow(QString(), locate_);
+  connect(locate_, &QPushButton::clicked, this, [this] { LocateByParcel(); });
   for (const char* tab : {kBuildingTab, kAreasTab, kSurroundingsTab}) AddFieldsTab(tab);
   BuildPhotosTab();
   BuildDescriptionTab();
@@ -404,6 +410,25 @@ bool TFDBPorovTrhDetail::SaveCard() {
   stored_ = true;
   SetModalResult(1);
   return true;
+}
+
+void TFDBPorovTrhDetail::LocateByParcel() {
+  const QVariant area = place_->Level(3)->currentData();
+  const auto number = ParseDpnParcelNumber(QStringToAnsi(static_cast<QLineEdit*>(Field("Parcelni cislo"))->text()));
+  if (!area.isValid() || area.toUInt() == 0 || !number) {
+    ShowMessageBox("Vyplňte katastrální území a parcelní číslo."_cp, "Upozornění programu Taxaro"_cp,
+                   MB_OK | MB_ICONWARNING);
+    return;
+  }
+  if (!DpnParcelLocator()) return ShowMissingFeature();
+  AnsiString message;
+  const std::optional<GeoPosition> position = DpnParcelLocator()(area.toUInt(), *number, message);
+  if (!position) {
+    ShowMessageBox(message, "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  static_cast<QLineEdit*>(Field("GPSLat"))->setText(NumberText(position->latitude, 6));
+  static_cast<QLineEdit*>(Field("GPSLon"))->setText(NumberText(position->longitude, 6));
 }
 
 bool TFDBPorovTrhDetail::CloseQuery() {

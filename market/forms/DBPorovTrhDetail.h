@@ -34,10 +34,13 @@ class TFDBPorovTrhDetail : public TKXForm {
   // Whether anything of the card differs from what the window was given.
   bool IsEdited();
   bool CloseQuery() override;
+  // "Poloha podle parcely": "GPSLat" and "GPSLon" from the cadastral area and "Parcelni cislo".
+  void LocateByParcel();
 
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CloseButton() const { return close_; }
+  QPushButton* LocateButton() const { return locate_; }
   TDpnPlaceChooser* Place() const { return place_; }
   // The edit of a card item (a line edit, a combo box or a box of check boxes).
   QWidget* Field(const char* item) const;
@@ -64,6 +67,7 @@ class TFDBPorovTrhDetail : public TKXForm {
   QString placeInitial_;
   QPushButton* save_ = nullptr;
   QPushButton* close_ = nullptr;
+  QPushButton* locate_ = nullptr;
   std::vector<Bound> fields_;
   AnsiString initialState_;
 };

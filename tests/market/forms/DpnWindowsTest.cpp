@@ -326,3 +326,41 @@ TEST(DpnCardPagesTest, ABuildingsAndAParcelsCardShowTheirComparable) {
 }
 
 }  // namespace
+
+#include "market/DpnParcelLocation.h"
+
+namespace {
+
+TEST_F(DpnWindowsTest, ThePositionComesFromTheParcelOfTheArea) {
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  card.SetDword("KU", 727181);
+  card.SetString("Parcelni cislo", "st. 120/3");
+  SetNextFormData(&card, nullptr);
+  auto* form = new TFDBPorovTrhDetail;
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, int>> asked;
+  SetDpnParcelLocator([&](std::uint32_t area, const DpnParcelNumber& number, AnsiString& message) -> std::optional<GeoPosition> {
+    asked.emplace_back(area, number.stem, number.division, number.kind);
+    if (number.division == 9) {
+      message = "Parcela nebyla nalezena."_cp;
+      return std::nullopt;
+    }
+    return GeoPosition{50.087451, 14.420671};
+  });
+  form->LocateButton()->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::make_tuple(727181u, 120u, 3u, 2));
+  EXPECT_EQ(static_cast<QLineEdit*>(form->Field("GPSLat"))->text(), "50,087451");
+  EXPECT_EQ(static_cast<QLineEdit*>(form->Field("GPSLon"))->text(), "14,420671");
+  static_cast<QLineEdit*>(form->Field("Parcelni cislo"))->setText("120/9");
+  form->LocateButton()->click();
+  EXPECT_EQ(messages.Shown().back().text, "Parcela nebyla nalezena."_cp);
+  EXPECT_EQ(static_cast<QLineEdit*>(form->Field("GPSLat"))->text(), "50,087451") << "a failure changes nothing";
+  static_cast<QLineEdit*>(form->Field("Parcelni cislo"))->setText("bez čísla");
+  form->LocateButton()->click();
+  EXPECT_EQ(messages.Shown().back().text, "Vyplňte katastrální území a parcelní číslo."_cp);
+  EXPECT_EQ(asked.size(), 2u);
+  SetDpnParcelLocator(nullptr);
+  delete form;
+}
+
+}  // namespace
