@@ -3,6 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "identification/deeds/CadastralAreaChoice.h"
+#include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -14,9 +15,13 @@
 
 namespace {
 
-// The program's lexicon, opened once.
+// The program's lexicon at today, opened once: its lists answer only for a chosen day.
 TCOMILexikonT& PlaceLexikon() {
-  static TCOMILexikonT lexikon(OpenLexikon());
+  static TCOMILexikonT lexikon = [] {
+    TCOMILexikonT opened(OpenLexikon());
+    opened.SelectDate(LexikonToday());
+    return opened;
+  }();
   return lexikon;
 }
 
@@ -30,13 +35,13 @@ AreaChoiceTable PlaceTable(int level, std::uint32_t above, std::uint32_t region,
   }
 }
 
-std::uint32_t PlaceCode(TKXDataObject& record, const char* item, bool byte) {
+std::optional<std::uint32_t> PlaceCode(TKXDataObject& record, const char* item, bool byte) {
   if (byte) {
     const std::uint8_t value = record.GetByte(item);
-    return value == kEmptyByte ? 0 : value;
+    return value == kEmptyByte ? std::nullopt : std::optional<std::uint32_t>(value);
   }
   const std::uint32_t value = record.GetDword(item);
-  return value == kEmptyDword ? 0 : value;
+  return value == kEmptyDword ? std::nullopt : std::optional<std::uint32_t>(value);
 }
 
 const char* const kPlaceItems[4] = {"Region", "Okres", "Obec", "KU"};
@@ -64,31 +69,33 @@ TDpnPlaceChooser::TDpnPlaceChooser(QWidget* parent) : QWidget(parent) {
   for (int level = 1; level < 4; ++level) Fill(level);
 }
 
-std::uint32_t TDpnPlaceChooser::Code(int level) const {
+std::optional<std::uint32_t> TDpnPlaceChooser::Code(int level) const {
   const QVariant data = levels_[level]->currentData();
-  return data.isValid() ? data.toUInt() : 0;
+  return data.isValid() ? std::optional<std::uint32_t>(data.toUInt()) : std::nullopt;
 }
 
 void TDpnPlaceChooser::Fill(int level) {
   filling_ = true;
   QComboBox* box = levels_[level];
   box->clear();
-  box->addItem(QString(), 0u);
-  const std::uint32_t above = level == 0 ? 0 : Code(level - 1);
-  if (level == 0 || above != 0) {
-    const AreaChoiceTable table = PlaceTable(level, above, Code(0), level >= 2 ? Code(1) : 0);
+  box->addItem(QString(), QVariant());
+  const std::optional<std::uint32_t> above = level == 0 ? std::optional<std::uint32_t>(0) : Code(level - 1);
+  if (above) {
+    const AreaChoiceTable table = PlaceTable(level, *above, Code(0).value_or(0), Code(1).value_or(0));
     if (const SelItem* row = table.Items())
       for (; row->id != kSelItemEnd; ++row) box->addItem(AnsiToQString(row->text), row->id);
   }
   filling_ = false;
 }
 
-void TDpnPlaceChooser::Select(int level, std::uint32_t code) {
+void TDpnPlaceChooser::Select(int level, std::optional<std::uint32_t> code) {
   QComboBox* box = levels_[level];
-  int index = box->findData(code);
-  if (index < 0 && code != 0) {
+  int index = code ? box->findData(*code) : 0;
+  // 0 names no region, municipality or area, but Praha's district.
+  if (index < 0 && *code != 0) {
+    const std::uint32_t kept = *code;
     // A code the lexicon does not list stays the record's.
-    box->addItem(QString::number(code), code);
+    box->addItem(QString::number(kept), kept);
     index = box->count() - 1;
   }
   filling_ = true;
@@ -103,13 +110,15 @@ void TDpnPlaceChooser::Read(TKXDataObject& record) {
   }
 }
 
+// No district is written as the empty value, since 0 is Praha's; the other levels have no 0.
 void TDpnPlaceChooser::Write(TKXDataObject& record, bool withNames) const {
-  record.SetByte("Region", std::uint8_t(Code(0)));
-  record.SetByte("Okres", std::uint8_t(Code(1)));
-  record.SetDword("Obec", Code(2));
-  record.SetDword("KU", Code(3));
+  record.SetByte("Region", std::uint8_t(Code(0).value_or(0)));
+  const std::optional<std::uint32_t> district = Code(1);
+  record.SetByte("Okres", district ? std::uint8_t(*district) : kEmptyByte);
+  record.SetDword("Obec", Code(2).value_or(0));
+  record.SetDword("KU", Code(3).value_or(0));
   if (!withNames) return;
-  record.SetDword("Kód KU"_cp, Code(3));
+  record.SetDword("Kód KU"_cp, Code(3).value_or(0));
   for (int level = 0; level < 4; ++level)
     record.SetString(kPlaceNames[level], Code(level) ? QStringToAnsi(levels_[level]->currentText()).c_str() : "");
 }

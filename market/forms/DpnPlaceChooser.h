@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class TKXDataObject;
@@ -29,8 +30,9 @@ class TDpnPlaceChooser : public QWidget {
 
  private:
   void Fill(int level);
-  std::uint32_t Code(int level) const;
-  void Select(int level, std::uint32_t code);
+  // The chosen code of the level; none when nothing is chosen.
+  std::optional<std::uint32_t> Code(int level) const;
+  void Select(int level, std::optional<std::uint32_t> code);
 
   QComboBox* levels_[4];
   bool filling_ = false;

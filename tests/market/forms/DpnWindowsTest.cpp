@@ -364,3 +364,34 @@ TEST_F(DpnWindowsTest, ThePositionComesFromTheParcelOfTheArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// The place comes from the program's lexicon: each level lists what lies in the one above, and
+// the chosen names go into the card.
+TEST(DpnPlaceChooserTest, EachLevelListsThePlacesOfTheOneAbove) {
+  QWidget holder;
+  TDpnPlaceChooser place(&holder);
+  ASSERT_GT(place.Level(0)->count(), 1) << "the regions";
+  EXPECT_EQ(place.Level(1)->count(), 1) << "no district before a region";
+  const int praha = place.Level(0)->findText(QString::fromUtf8("Hlavní město Praha"));
+  ASSERT_GE(praha, 0);
+  place.Level(0)->setCurrentIndex(praha);
+  ASSERT_GT(place.Level(1)->count(), 1);
+  place.Level(1)->setCurrentIndex(1);
+  ASSERT_GT(place.Level(2)->count(), 1);
+  place.Level(2)->setCurrentIndex(1);
+  ASSERT_GT(place.Level(3)->count(), 1);
+  place.Level(3)->setCurrentIndex(1);
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  place.Write(card, true);
+  EXPECT_EQ(card.GetString("NazevKraje"), "Hlavní město Praha"_cp);
+  EXPECT_NE(card.GetDword("KU"), 0u);
+  EXPECT_EQ(card.GetDword("Kód KU"_cp), card.GetDword("KU"));
+  EXPECT_FALSE(card.GetString("NazevKU").IsEmpty());
+  TDpnPlaceChooser again(&holder);
+  again.Read(card);
+  EXPECT_EQ(again.Level(3)->currentText(), place.Level(3)->currentText()) << "a stored place reads back";
+}
+
+}  // namespace
