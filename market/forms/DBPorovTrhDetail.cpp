@@ -58,7 +58,7 @@ using K = DpnFieldKind;
 
 // The card's items by tab, in the order they are shown. The captions are code page 1250.
 const DpnCardField kDpnCardFields[] = {
-    {kBasicTab, "Nazev", "Název:", K::Text, nullptr, 0},
+    {kBasicTab, "Nemovitost.Nazev", "Název:", K::Text, nullptr, 0},
     {kBasicTab, "Typ nemovitosti", "Typ nemovitosti:", K::Choice, DpnPropertyTypeItems, 0},
     {kBasicTab, "Druh nemovitosti", "Druh nemovitosti:", K::Whole, nullptr, 0},
     {kBasicTab, "Zdroj ceny", "Zdroj ceny:", K::Choice, DpnPriceSourceItems, 0},
@@ -339,6 +339,14 @@ void TFDBPorovTrhDetail::ReadFields() {
     ShowField(*bound.field, bound.widget, *card);
     bound.initial = FieldState(*bound.field, bound.widget);
   }
+  // The card has one name: the comparisons take the property's ("Nemovitost.Nazev"), the cards
+  // made from comparables carry their own ("Nazev").
+  auto* name = static_cast<QLineEdit*>(Field("Nemovitost.Nazev"));
+  if (name->text().isEmpty()) {
+    name->setText(AnsiToQString(card->GetString("Nazev").c_str()));
+    for (Bound& bound : fields_)
+      if (bound.widget == name) bound.initial = name->text();
+  }
   place_->Read(*card);
   placeInitial_ = QString::number(place_->Level(3)->currentIndex()) + place_->Level(2)->currentText();
   ShowTabsOfType();
@@ -351,6 +359,9 @@ void TFDBPorovTrhDetail::WriteFields() {
   // Only what the user changed is written, so that an untouched card stays exactly as given.
   for (const Bound& bound : fields_)
     if (FieldState(*bound.field, bound.widget) != bound.initial) StoreField(*bound.field, bound.widget, *card);
+  const AnsiString name = QStringToAnsi(static_cast<QLineEdit*>(Field("Nemovitost.Nazev"))->text());
+  if (AnsiString(card->GetString("Nazev").c_str()) != name) card->SetString("Nazev", name.c_str());
+  if (AnsiString(card->GetString("Nemovitost.Nazev").c_str()) != name) card->SetString("Nemovitost.Nazev", name.c_str());
   if (QString::number(place_->Level(3)->currentIndex()) + place_->Level(2)->currentText() != placeInitial_)
     place_->Write(*card, true);
 }

@@ -395,3 +395,26 @@ TEST(DpnPlaceChooserTest, EachLevelListsThePlacesOfTheOneAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A card has one name: one made from a comparable carries "Nazev", the comparisons take
+// "Nemovitost.Nazev"; the card shows either and stores both.
+TEST_F(DpnWindowsTest, TheCardsNameIsTheOneTheComparisonsTake) {
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  card.SetString("Nazev", "Chata u lesa"_cp);
+  card.SetDword("Typ nemovitosti", 6);
+  card.SetDouble("Kupni cena", 900'000);
+  SetNextFormData(&card, nullptr);
+  auto* form = new TFDBPorovTrhDetail;
+  auto* name = static_cast<QLineEdit*>(form->Field("Nemovitost.Nazev"));
+  EXPECT_EQ(name->text(), QString::fromUtf8("Chata u lesa"));
+  EXPECT_FALSE(form->IsEdited());
+  EXPECT_TRUE(form->SaveCard());
+  std::unique_ptr<TKXDataClassObject> stored = module.Store().LoadDetail(1);
+  EXPECT_EQ(stored->GetString("Nemovitost.Nazev"), "Chata u lesa"_cp);
+  EXPECT_EQ(stored->GetString("Nazev"), "Chata u lesa"_cp);
+  delete form;
+}
+
+}  // namespace
