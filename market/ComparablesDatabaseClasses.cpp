@@ -107,8 +107,8 @@ DataItem dpnSearchItems[] = {
     EndOfTable(),
 };
 
-// The codes are the service's ("Typ nemovitosti" 0 flat, 1 house); the offers found fill
-// "Nemovitosti".
+// The codes are the service's ("Typ nemovitosti" 0 flat, 1 house); "Okruh" is the radius of
+// the search around the position in km. The offers found fill "Nemovitosti".
 DataItem valuoItems[] = {
     Saved("Typ nemovitosti", dtDword),
     Saved("Druh objektu", dtDword),
@@ -118,12 +118,16 @@ DataItem valuoItems[] = {
     Saved("Plocha pozemku", dtDouble),
     Saved("GPS lat", dtDouble),
     Saved("GPS lon", dtDouble),
+    Saved("Okruh", dtDouble),
     RunTime("Nemovitosti", dtList, &DC_VALUO_DETAIL),
     EndOfTable(),
 };
 
 // A card always has its address.
 void InitDpnItem(TKXDataObject* card) { card->CreateDataObject("Nemovitost", TKXDataObject::kNoIndex); }
+
+// A search looks 2 km around the property unless the user widens it.
+void InitValuoCriteria(TKXDataObject* criteria) { criteria->SetDouble("Okruh", 2); }
 
 }  // namespace
 
@@ -133,5 +137,5 @@ void RegisterComparablesDatabaseClasses() {
   declared = true;
   DC_DPN_ITEM.Declare("DC_DPN_ITEM", 0, dpnItemItems, 0, InitDpnItem, nullptr, true);
   DC_DPN_SEARCH.Declare("DC_DPN_SEARCH", 0, dpnSearchItems, 0, nullptr, nullptr, true);
-  DC_VALUO.Declare("DC_VALUO", 0, valuoItems, 0, nullptr, nullptr, true);
+  DC_VALUO.Declare("DC_VALUO", 0, valuoItems, 0, InitValuoCriteria, nullptr, true);
 }

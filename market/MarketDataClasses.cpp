@@ -23,9 +23,11 @@ DataItem imageItems[] = {
 // An offer: "Typ nemovitosti" is 0 for a flat, 1 for a house and 2 for land; "Druh objektu",
 // "Konstrukce" and "Technicky stav" are the service's codes, whose texts the comparison writes
 // into "DruhValuo", "KonstrukceValuo" and "TechStavValuo". "Vyber" marks the offers the user
-// takes from a search.
+// takes from a search; "Id" is the offer's number at the service, by which the attachments'
+// cards find their comparable again.
 DataItem detailItems[] = {
     RunTime("Vyber", dtBool),
+    Saved("Id", dtDword),
     Saved("Nazev", dtString),
     Saved("Adresa", dtString),
     Saved("Typ nemovitosti", dtDword),

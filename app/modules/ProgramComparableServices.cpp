@@ -10,6 +10,9 @@
 #include "market/forms/DBPorovTrhSearch.h"
 #include "market/store/DataModuleDPN.h"
 #include "market/store/ProvDB.h"
+#include "market/valuo/DMValuo.h"
+#include "market/valuo/ParcelViewerLocation.h"
+#include "market/valuo/forms/ValuoForm.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -19,19 +22,20 @@
 
 namespace {
 
-// The comparables database is the local store of the user's data folder; Valuo and the cadastre
-// viewer's location are not part of the program yet, and every command that needs them is
-// refused before it asks.
+// The comparables database is the local store of the user's data folder; Valuo is there when its
+// module was made, the cadastre viewer always.
 class TProgramComparableServices final : public TComparableServices {
  public:
   bool Has(ComparableService service) const override {
     switch (service) {
       case ComparableService::DatabaseSearch:
       case ComparableService::DatabaseCard: return DataModuleDPN() != nullptr;
+      case ComparableService::Valuo: return DMValuo() != nullptr;
       case ComparableService::ParcelInfo: return DataModuleRUIAN() != nullptr;
-      case ComparableService::Krovak: return true;
-      default: return false;
+      case ComparableService::Krovak:
+      case ComparableService::CadastreLocate: return true;
     }
+    return false;
   }
 
   void SearchDatabase(TKXDataObject& criteria) override {
@@ -53,8 +57,20 @@ class TProgramComparableServices final : public TComparableServices {
   }
 
   bool EditCard(TKXDataObject& card, int mode) override { return ShowDpnCard(card, mode); }
-  bool SearchValuo(TKXDataObject&) override { return false; }
-  bool DownloadImage(TKXFile&, const AnsiString&) override { return false; }
+
+  // Without a login nothing is sent: the user is told where to give it.
+  bool SearchValuo(TKXDataObject& criteria) override {
+    TDMValuo* module = DMValuo();
+    if (!module) return false;
+    if (!module->HasLogin()) {
+      ShowMessageBox(kValuoNoLoginMessage, "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
+      return false;
+    }
+    return ShowValuoSearch(criteria, *module);
+  }
+  bool DownloadImage(TKXFile& file, const AnsiString& url) override {
+    return DMValuo() && DMValuo()->DownloadImage(file, url);
+  }
 
   std::optional<ParcelJtsk> GetParcelaInfo(const AnsiString& parcelId) override {
     TParcelaInfo info;
@@ -66,7 +82,11 @@ class TProgramComparableServices final : public TComparableServices {
     ::KrovakTransform(y, x, position.latitude, position.longitude);
     return position;
   }
-  std::optional<GeoPosition> LocateParcelaGPS(const AnsiString&, AnsiString&) override { return std::nullopt; }
+  std::optional<GeoPosition> LocateParcelaGPS(const AnsiString& parcelId, AnsiString& message) override {
+    GeoPosition position;
+    if (!::LocateParcelaGPS(parcelId, position.latitude, position.longitude, message)) return std::nullopt;
+    return position;
+  }
 };
 
 // The card's position from its parcel: the parcel service finds the parcel of the area and gives
@@ -102,4 +122,3 @@ void InstallProgramComparableServices() {
   static TProgramComparableServices services;
   InstallComparableServices(&services);
 }
-

@@ -9,6 +9,7 @@
 #include "cadastre/KatastrServices.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/forms/ProgramMapServices.h"
+#include "market/valuo/DMValuo.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/forms/AnalyzaVynosu.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -46,6 +47,8 @@ void InstallProgramModules() {
   CreateKatastrModule();
   // The title deeds' items and the findings' access parcels are verified through it.
   InstallKatastrServices();
+  // The market-data services' modules, Valuo's with the deployment's address.
+  CreateMarketDataModules();
   // The parcel and map service, after the market services as the program has always made it; the
   // identification pages reach its map and location, the comparables its definition points.
   CreateDataModuleRUIAN();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TStream;
@@ -126,6 +127,16 @@ struct BookCodeItem {
 
 // The first row with that identifier before the end row, or null.
 const SelItem* FindSelItem(std::uint32_t id, const SelItem* table);
+
+// A row of a table that gives texts their codes; a table ends with a row whose text is null.
+struct CodeTextItem {
+  std::int32_t code;
+  const char* text;
+};
+
+// The code of the first row whose text equals the text (whole and case-sensitive); -1 when
+// none does or there is no table.
+std::int32_t CodeOfText(std::string_view text, const CodeTextItem* table);
 
 // low + high * 2^32, both halves unsigned.
 double QwordToDouble(std::uint32_t low, std::uint32_t high);

@@ -11,6 +11,13 @@ const SelItem* FindSelItem(std::uint32_t id, const SelItem* table) {
   return nullptr;
 }
 
+std::int32_t CodeOfText(std::string_view text, const CodeTextItem* table) {
+  if (!table) return -1;
+  for (const CodeTextItem* row = table; row->text; ++row)
+    if (text == row->text) return row->code;
+  return -1;
+}
+
 double QwordToDouble(std::uint32_t low, std::uint32_t high) { return double(low) + double(high) * 4294967296.0; }
 
 std::uint32_t GetTimeStamp() {

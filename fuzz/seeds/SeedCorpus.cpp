@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);
     WriteProvDBSeeds(corpus);
+    WriteListingTableSeeds(corpus);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -48,3 +48,5 @@ void WriteJournalSeeds(const std::filesystem::path& corpus);
 void WriteListingPhotoSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
 // Comparables stores.
 void WriteProvDBSeeds(const std::filesystem::path& corpus);
+// The portal readers' parameter tables, area texts and escapes.
+void WriteListingTableSeeds(const std::filesystem::path& corpus);

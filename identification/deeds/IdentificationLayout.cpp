@@ -4,6 +4,7 @@
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/deeds/DeedList.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "identification/deeds/TitleDeedNumbering.h"
 #include "identification/deeds/TitleDeedsInUse.h"
@@ -64,7 +65,9 @@ TKXDataClassObject* CopyOfOwner(TKXDataObject& source) {
 }
 
 // Units kept on one deed together with their building's deed number ("LVStavba") become two
-// deeds: the first is the building's, a new one takes the units and a copy of the owners.
+// deeds: the first is the building's, a new one takes the units and a copy of the owners. The
+// copies are owners of their own: numbered anew, so that nothing naming an owner of the first
+// deed finds the copy.
 bool SplitUnitDeed(TKXDataObject& identification) {
   TKXList* deeds = identification.GetList("Listy vlastnictvi");
   TKXDataObject* first = deeds && deeds->GetCount() > 0 ? titledeed::RecordAt(deeds, 0) : nullptr;
@@ -77,8 +80,11 @@ bool SplitUnitDeed(TKXDataObject& identification) {
   unitsDeed->SetString("Nazev", unitsDeedNumber);
   if (TKXList* units = first->GetList("Jednotky"); units && units->GetCount() > 0)
     unitsDeed->GetList("Jednotky")->ExtractFrom(units, true);
-  for (TKXDataObject* owner : RecordsOf(first->GetList("Vlastnici")))
-    unitsDeed->GetList("Vlastnici")->Insert(CopyOfOwner(*owner));
+  for (TKXDataObject* owner : RecordsOf(first->GetList("Vlastnici"))) {
+    TKXDataClassObject* copy = CopyOfOwner(*owner);
+    NumberCopiedOwner(identification, *copy);
+    unitsDeed->GetList("Vlastnici")->Insert(copy);
+  }
   deeds->Insert(unitsDeed.release());
   first->SetString("LVStavba", "");
   return true;

@@ -33,12 +33,15 @@ AnsiString OwnerAddress(TKXDataObject& owner) {
   const AnsiString house = OwnerText(owner, "Vlastnik.CP");
   const AnsiString orientation = OwnerText(owner, "Vlastnik.CO");
   const AnsiString town = OwnerText(owner, "Vlastnik.Mesto");
+  const AnsiString postalCode = OwnerText(owner, "Vlastnik.PSC");
+  // An owner typed without any address has none, not a lone separator in the report.
+  if (street.empty() && house.empty() && orientation.empty() && town.empty() && postalCode.empty()) return {};
   AnsiString text = street.empty() ? town : street;
   if (!house.empty() || !orientation.empty()) text += ' ';
   text += house;
   if (!house.empty() && !orientation.empty()) text += '/';
   text += orientation;
-  return text + ", " + OwnerText(owner, "Vlastnik.PSC") + " " + town;
+  return text + ", " + postalCode + " " + town;
 }
 
 AnsiString OwnerFullName(TKXDataObject& owner) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSheetsWidth = 900;
+constexpr int kSheetsWidth = 925;
 constexpr int kSheetsMargin = 6;
 constexpr int kHeaderHeight = 30;
 constexpr int kOwnersHeaderHeight = 74;
@@ -156,7 +156,9 @@ void TFLVNemovitostiFrame::BuildBuildings() {
                               {"CPAll", "Číslo budovy"_cp, gctEdit, 150},
                               {"IsUsed", "Použít"_cp, gctCheck, 55},
                               {"IsValidated", "Ověřeno"_cp, gctCheck, 65}});
-  KXSheet2->Columns[0]->SelEraseData = true;
+  // The frame keeps the part-of-town choices it hands to the column (TownPartItems): the column
+  // must not free them after reading a text, or the frame frees them a second time.
+  KXSheet2->Columns[0]->SelEraseData = false;
   AddDetailAndVerify(*KXSheet2);
   blocks_[1] = {KXPanel5, KXPanel6, KXPanel13, KXPanel1, KXPanel12, KXSheet2};
 }
@@ -225,7 +227,8 @@ void TFLVNemovitostiFrame::BuildParcels() {
   KXSheet3->Columns[1]->StaticText = "/";
   KXSheet3->Columns[6]->SetContentAlignment(taRightJustify);
   KXSheet3->Columns[6]->AllowedNaN = true;
-  AddDetailAndVerify(*KXSheet3);
+  // Wide enough for a verified parcel's "Nahlížení do KN".
+  AddDetailAndVerify(*KXSheet3, 115);
   blocks_[3] = {KXPanel9, KXPanel10, KXPanel15, KXPanel11, KXPanel17, KXSheet3};
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class TFIdentifikaceFrame;
+class TFLVOneList;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataObject;
@@ -42,6 +43,8 @@ class TFLVNemovitostiFrame : public TKXFrame, public TLVItemSheets {
   // The deed before this one, whose owners "Zkopírovat vlastníky z předchozího LV" copies.
   TKXDataObject* PrevLv = nullptr;
   TFIdentifikaceFrame* IdentFrame = nullptr;
+  // The one-deed dialog that embeds the frame, told of every change of the deed's verified mark.
+  TFLVOneList* OwnerDialog = nullptr;
   std::uint8_t LayoutType = 0;
   ChoiceTable TownPartItems;
   ChoiceTable BuildingItems;

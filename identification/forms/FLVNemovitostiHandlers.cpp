@@ -10,7 +10,10 @@
 #include "core/text/KXString.h"
 #include "identification/deeds/OwnersFromUnits.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/forms/FLVJednotka.h"
+#include "identification/forms/FLVOneList.h"
 #include "identification/forms/FLVPozemek.h"
+#include "identification/forms/FLVPravoStavby.h"
 #include "identification/forms/FLVStavba.h"
 #include "identification/forms/FLVVlastnik.h"
 #include "identification/forms/IdentifikaceFrame.h"
@@ -24,7 +27,6 @@
 #include "identification/verification/ItemVerifiers.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
@@ -110,6 +112,7 @@ TKXDataObject* TFLVNemovitostiFrame::LineItem(DeedSheet kind, int row) const {
 
 void TFLVNemovitostiFrame::SetValidated(bool validated) {
   if (TKXDataObject* deed = Deed()) deed->SetBool("IsValidated", validated);
+  if (OwnerDialog) OwnerDialog->SetValidatedDisplay(validated);
   if (IdentFrame) IdentFrame->SetValidated(validated);
 }
 
@@ -185,8 +188,14 @@ void TFLVNemovitostiFrame::OpenDetail(DeedSheet kind, TKXDataObject& item, int) 
       if (deed) item.SetDword("Obec", deed->GetDword("Obec"));
       ShowParcelDialog(window(), item, this, IdentRecord, deed);
       break;
-    default:
-      ShowMissingFeature();
+    case DeedSheet::units:
+      if (deed) item.SetDword("Obec", deed->GetDword("Obec code"));
+      ShowUnitDialog(window(), item, this, IdentRecord);
+      break;
+    case DeedSheet::buildingRights:
+      ShowBuildingRightDialog(window(), item, this, IdentRecord, deed);
+      break;
+    case DeedSheet::owners:
       break;
   }
 }
@@ -207,9 +216,17 @@ void TFLVNemovitostiFrame::OpenOwnerDetail(TKXDataObject& owner, int row) {
     ShowBuildingDialog(window(), *shared, this, IdentRecord);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Budova "_cp + BuildingLabel(IdentRecord, *shared, true, true, true)).c_str());
-  } else if (kind == kUnitShare || kind == kRightShare) {
-    ShowMissingFeature();
-    return;
+  } else if (kind == kUnitShare) {
+    shared = &SubObject(owner, "Jednotka");
+    if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
+    ShowUnitDialog(window(), *shared, this, IdentRecord);
+    shared->SetDword("Index", owner.GetDword("Index"));
+    owner.SetString("Nazev", ("Jednotka č. "_cp + UnitLabel(IdentRecord, *shared, true, true)).c_str());
+  } else if (kind == kRightShare) {
+    shared = &SubObject(owner, "Pravo stavby");
+    ShowBuildingRightDialog(window(), *shared, this, IdentRecord, deed);
+    shared->SetDword("Index", owner.GetDword("Index"));
+    owner.SetString("Nazev", ("Právo stavby - "_cp + BuildingRightLabel(*shared)).c_str());
   } else {
     ShowOwnerDialog(window(), owner, row > 0 ? LineItem(DeedSheet::owners, row - 1) : nullptr);
     return;

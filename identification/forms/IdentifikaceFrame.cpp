@@ -10,6 +10,8 @@
 #include "controls/edits/KXStringEdit.h"
 #include "controls/choices/KXSelection.h"
 #include "controls/labels/KXLabel.h"
+#include "controls/lists/KXDataSeq.h"
+#include "controls/lists/KXListItem.h"
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/GridColumn.h"
 #include "controls/sheet/KXSheet.h"
@@ -19,33 +21,36 @@
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
+#include "identification/deeds/DeedList.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
+#include "identification/forms/FLVOneList.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/ParcelMapHook.h"
+#include "identification/forms/VerificationImages.h"
 #include "identification/verification/KatastrEvalWindow.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "review/records/ReviewIdentification.h"
 #include "review/records/ReviewObjectsSync.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
-#include <QPixmap>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kIdentificationWidth = 910;
+constexpr int kIdentificationWidth = 935;
 constexpr int kIdentificationMargin = 6;
 
 TFcIdentificationMaker& FcIdentificationMaker() {
@@ -76,6 +81,14 @@ void ShowDeedNumberBand(TFLVKatastrFrame& area, bool shown) {
   area.resize(area.width(), height);
 }
 
+// The texts of a deed's line after its caption: number, region, district, municipality,
+// cadastral area and whether the cadastre verified it.
+void AddDeedCells(TListItem& line, TKXDataObject& deed) {
+  for (const char* item : {"Nazev", "Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT"})
+    line.AddSubItem(AnsiToQString(deed.GetString(item).c_str()));
+  line.AddSubItem(deed.GetBool("IsValidated") ? "ano" : "ne");
+}
+
 void ShowIfSet(QWidget* widget, const std::optional<bool>& shown) {
   if (shown) widget->setVisible(*shown);
 }
@@ -89,35 +102,6 @@ void DropSheetSettings(TFLVNemovitostiFrame& sheets) {
   sheets.KXSheet3->Columns[6]->AllowedNaN = false;
   sheets.KXSheet2->Columns[0]->SelEraseData = false;
   sheets.KXSheet5->Columns[0]->SelEraseData = false;
-}
-
-// The verify button's pictures: 0 verified (a green tick), 1 not verified (an orange mark).
-QIcon VerificationMark(const QColor& colour, bool verified) {
-  QPixmap picture(16, 16);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(colour);
-  painter.setPen(Qt::NoPen);
-  painter.drawEllipse(1, 1, 14, 14);
-  painter.setPen(QPen(Qt::white, 2));
-  if (verified) {
-    painter.drawPolyline(QPolygon({{4, 8}, {7, 11}, {12, 5}}));
-  } else {
-    painter.drawLine(8, 4, 8, 9);
-    painter.drawPoint(8, 12);
-  }
-  return QIcon(picture);
-}
-
-TCustomImageList* VerificationImages() {
-  static TCustomImageList images = [] {
-    TCustomImageList list;
-    list.Add(VerificationMark(QColor(0x2E, 0x7D, 0x32), true));
-    list.Add(VerificationMark(QColor(0xEF, 0x6C, 0x00), false));
-    return list;
-  }();
-  return &images;
 }
 
 // A section for a feature the program does not have yet.
@@ -144,6 +128,7 @@ TFIdentifikaceFrame::TFIdentifikaceFrame(QWidget* owner) : TKXRiiFrame(owner) {
   FLVNemovitostiFrame1->IdentFrame = this;
   FLVNemovitostiFrame1->installEventFilter(this);
   DropSheetSettings(*FLVNemovitostiFrame1);
+  BuildDeedList();
   BuildBottom();
 
   TFLVKatastrFrame& area = *FLVKatastrFrame1;
@@ -162,7 +147,37 @@ TFIdentifikaceFrame::TFIdentifikaceFrame(QWidget* owner) : TKXRiiFrame(owner) {
   FLVKatastrFrame1->Loaded();
   FLVNemovitostiFrame1->Loaded();
   FLVNemovitostiFrame1->IdentRecord = Record();
+  KXDataSeq1AttachData();
   Relayout();
+}
+
+void TFIdentifikaceFrame::BuildDeedList() {
+  SeznamLV = IdentificationPanel(this, "SeznamLV", 120);
+  KXLabel2 = DialogLabelAt(SeznamLV, "KXLabel2", "Seznam LV", kIdentificationMargin, 4, 200);
+  QFont bold = KXLabel2->font();
+  bold.setBold(true);
+  KXLabel2->setFont(bold);
+  KXDataSeq1 = new TKXDataSeq(SeznamLV);
+  KXDataSeq1->setObjectName("KXDataSeq1");
+  KXDataSeq1->setGeometry(kIdentificationMargin, 26, kIdentificationWidth - 2 * kIdentificationMargin, 60);
+  KXDataSeq1->LastLineText = "Vložte další list vlastnictví ..."_cp;
+  KXDataSeq1->OnAttachData = [this](TKXDataSeq*) { KXDataSeq1AttachData(); };
+  KXDataSeq1->OnSetColumns = [this](TKXDataSeq*, void*) { KXDataSeq1SetColumns(); };
+  KXDataSeq1->OnFillItems = [this](TKXDataSeq*, TKXDataSeq*, TKXList*, void*) { KXDataSeq1FillItems(); };
+  KXDataSeq1->OnUpdateItem = [this](TKXDataSeq*, TListItem* item, void*) { KXDataSeq1UpdateItem(item); };
+  KXDataSeq1->OnCreateItem = [this](TKXDataSeq*, TKXList*, TKXBasic* source, TKXBasic*& dest) {
+    KXDataSeq1CreateItem(source, dest);
+  };
+  KXDataSeq1->OnCanDeleteItem = [this](TKXDataSeq*, TKXBasic*, bool& canDelete) { KXDataSeq1CanDeleteItem(canDelete); };
+  KXDataSeq1->OnDeleteItem = [this](TKXDataSeq*, TListItem*) { KXDataSeq1DeleteItem(); };
+  KXDataSeq1->OnMoveLineUp = [this](QObject*, TKXList*, TListItem* item) { KXDataSeq1MoveLine(item, -1); };
+  KXDataSeq1->OnMoveLineDown = [this](QObject*, TKXList*, TListItem* item) { KXDataSeq1MoveLine(item, 1); };
+  KXDataSeq1->OnCreateInterface = [this](TKXDataSeq*, TKXBasic* item) { KXDataSeq1CreateInterface(item); };
+  KXDataSeq1->installEventFilter(this);
+  KXButton5 = DialogButtonAt(SeznamLV, "KXButton5", "Přidat LV z nahlížení do KN"_cp, kIdentificationMargin, 90, 260);
+  KXButton5->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  KXButton5->hide();
+  SeznamLV->hide();
 }
 
 void TFIdentifikaceFrame::BuildTop() {
@@ -205,7 +220,7 @@ void TFIdentifikaceFrame::BuildBottom() {
 }
 
 bool TFIdentifikaceFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FLVNemovitostiFrame1 && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+  if ((watched == FLVNemovitostiFrame1 || watched == KXDataSeq1) && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
                                           event->type() == QEvent::Hide))
     Relayout();
   return TKXRiiFrame::eventFilter(watched, event);
@@ -214,9 +229,16 @@ bool TFIdentifikaceFrame::eventFilter(QObject* watched, QEvent* event) {
 void TFIdentifikaceFrame::Relayout() {
   if (relayingOut_) return;
   relayingOut_ = true;
+  int listHeight = KXDataSeq1->y() + KXDataSeq1->height() + 4;
+  if (!KXButton5->isHidden()) {
+    KXButton5->move(kIdentificationMargin, listHeight);
+    listHeight += KXButton5->height() + 4;
+  }
+  SeznamLV->resize(kIdentificationWidth, listHeight);
   int top = 0;
   for (QWidget* block : {static_cast<QWidget*>(KXPanel1), static_cast<QWidget*>(FLVKatastrFrame1),
-                         static_cast<QWidget*>(FLVNemovitostiFrame1), static_cast<QWidget*>(KXPanel7)}) {
+                         static_cast<QWidget*>(SeznamLV), static_cast<QWidget*>(FLVNemovitostiFrame1),
+                         static_cast<QWidget*>(KXPanel7)}) {
     if (block->isHidden()) continue;
     block->move(0, top);
     top += block->height() + 4;
@@ -270,6 +292,8 @@ void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool) {
   const bool internal = BankOfficeOption("HB.IsInterni") || BankOfficeOption("HB.IsAdmin");
   const LvModeView view = ChangeLvMode(*record, std::uint32_t(mode), propertyGroup_, internal);
   TFLVKatastrFrame& area = *FLVKatastrFrame1;
+  ShowIfSet(SeznamLV, view.deedList);
+  ShowIfSet(KXButton5, view.addBelowList);
   ShowIfSet(&area, view.areaFrame);
   ShowIfSet(area.KXButton3, view.insertFromViewer);
   ShowIfSet(area.KXButton1, view.addFromViewer);
@@ -279,6 +303,7 @@ void TFIdentifikaceFrame::KXGroupBox1ChangeData(std::int32_t mode, bool) {
   BindSheets();
   ShowIfSet(FLVNemovitostiFrame1, view.sheets);
   if (view.sheets.value_or(false)) FLVNemovitostiFrame1->CollapseDetailPanels();
+  KXDataSeq1AttachData();
   Relayout();
 }
 
@@ -287,6 +312,7 @@ void TFIdentifikaceFrame::FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded
   if (fromLoaded || !record) return;
   if (TKXReview* appraisal = Appraisal()) ResetIdentificationValidation(*appraisal, true);
   CopyLocationToLvs(*record);
+  RefreshDeedList();
   FLVNemovitostiFrame1->ReloadSheets();
   SetValidated(false);
 }
@@ -327,6 +353,7 @@ void TFIdentifikaceFrame::KXButton1Click() {
   }
   KatastrEvalWindow().EndItems();
   setEnabled(true);
+  RefreshDeedList();
   SyncObjects(true);
   FLVNemovitostiFrame1->ReloadSheets();
 }
@@ -345,10 +372,101 @@ void TFIdentifikaceFrame::KXButton4Click() {
   } else {
     ShowMissingFeature();
   }
+  KXDataSeq1AttachData();
   BindSheets();
+  RefreshDeedList();
   SetValidated(false);
   SyncObjects(false);
   KXGroupBox1ChangeData(record->GetByte("LV mode"), true);
+}
+
+void TFIdentifikaceFrame::RefreshDeedList() {
+  KXDataSeq1->UpdateAllLines();
+  KXDataSeq1->update();
+}
+
+void TFIdentifikaceFrame::KXDataSeq1AttachData() {
+  TKXDataObject* record = Record();
+  KXDataSeq1->AttachedData(record ? record->GetList("Listy vlastnictvi") : nullptr, record, Appraisal());
+}
+
+void TFIdentifikaceFrame::KXDataSeq1SetColumns() {
+  KXDataSeq1->AddColumn("Poř. č."_cp, 50, false);
+  // The deed numbers' column fits its widest text, the invitation of the last line.
+  const int invitation = KXDataSeq1->TextWidth(AnsiToQString(KXDataSeq1->LastLineText)) + 16;
+  KXDataSeq1->AddColumn("Číslo LV"_cp, std::max(70, invitation), false);
+  for (const char* caption : {"Kraj", "Okres", "Obec", "Katastrální území"_cp}) {
+    const QString text = AnsiToQString(caption);
+    KXDataSeq1->AddColumn(caption, KXDataSeq1->TextWidth(text) + 24, true);
+  }
+  KXDataSeq1->AddColumn("Ověřeno v KN"_cp, 80, true);
+}
+
+void TFIdentifikaceFrame::KXDataSeq1FillItems() {
+  TKXDataObject* record = Record();
+  if (!record) return;
+  for (TKXDataObject* deed : titledeed::RecordsOf(record->GetList("Listy vlastnictvi"))) {
+    TListItem* line = KXDataSeq1->AddLine();
+    TKXDataSeq::SetObject(line, deed);
+    line->SetCaption(QString::number(KXDataSeq1->Count()) + '.');
+    line->ImageIndex = -1;
+    AddDeedCells(*line, *deed);
+  }
+}
+
+void TFIdentifikaceFrame::KXDataSeq1UpdateItem(TListItem* item) {
+  auto* deed = dynamic_cast<TKXDataObject*>(TKXDataSeq::ObjectOf(item));
+  if (!deed) return;
+  item->ClearSubItems();
+  item->ImageIndex = -1;
+  AddDeedCells(*item, *deed);
+}
+
+void TFIdentifikaceFrame::KXDataSeq1CreateItem(TKXBasic* source, TKXBasic*& dest) {
+  TKXDataObject* record = Record();
+  if (!record) return;
+  if (auto* copied = dynamic_cast<TKXDataObject*>(source))
+    dest = CopyListDeed(*record, *copied).release();
+  else
+    dest = NewListDeed(*record).release();
+}
+
+void TFIdentifikaceFrame::KXDataSeq1CanDeleteItem(bool& canDelete) {
+  TKXDataObject* record = Record();
+  canDelete = record && CanDeleteListDeed(*record);
+  RefreshDeedList();
+}
+
+void TFIdentifikaceFrame::KXDataSeq1DeleteItem() { BindSheets(); }
+
+// The list asks only when the line can move. The numbers stay in order: the lines exchange
+// their deeds and texts, not their places in the count.
+void TFIdentifikaceFrame::KXDataSeq1MoveLine(TListItem* item, int step) {
+  TKXDataObject* record = Record();
+  const int position = KXDataSeq1->IndexOf(item);
+  TListItem* neighbour = KXDataSeq1->Item(position + step);
+  if (!record || !neighbour || !TKXDataSeq::ObjectOf(neighbour)) return;
+  if (!SwapListDeeds(*record, position, position + step)) return;
+  KXDataSeq1->SwapLines(item, neighbour);
+  KXDataSeq1->UpdateNumbering(0);
+  KXDataSeq1->SetItemFocused(neighbour);
+  BindSheets();
+}
+
+void TFIdentifikaceFrame::KXDataSeq1CreateInterface(TKXBasic* item) {
+  TKXDataObject* record = Record();
+  auto* deed = dynamic_cast<TKXDataObject*>(item);
+  if (!record || !deed) return;
+  TKXDataObject* previous = nullptr;
+  for (TKXDataObject* candidate : titledeed::RecordsOf(record->GetList("Listy vlastnictvi"))) {
+    if (candidate == deed) break;
+    previous = candidate;
+  }
+  // Deeds read from XML open here too until the functional unit's one-deed dialog exists.
+  ShowOneDeedDialog(window(), *deed, *record, previous, layoutType_);
+  RefreshDeedList();
+  SetValidated(false);
+  SyncObjects(false);
 }
 
 TWinControl* CreateIdentificationFrame(TForm* owner, TWinControl* parent) {

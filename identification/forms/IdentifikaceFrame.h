@@ -8,13 +8,17 @@
 class TForm;
 class TFLVKatastrFrame;
 class TFLVNemovitostiFrame;
+class TKXBasic;
 class TKXButton;
 class TKXDataObject;
+class TKXDataSeq;
+class TKXList;
 class TKXGroupBox;
 class TKXLabel;
 class TKXPanel;
 class TKXRadioButton;
 class TKXReview;
+class TListItem;
 class TWinControl;
 
 // "Identifikace nemovité věci" of an appraisal identified by title deeds: how the property is
@@ -37,6 +41,17 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   void KXButton1Click();
   void KXButton4Click();
 
+  // The title-deed list of the modes with several deeds.
+  void KXDataSeq1AttachData();
+  void KXDataSeq1SetColumns();
+  void KXDataSeq1FillItems();
+  void KXDataSeq1UpdateItem(TListItem* item);
+  void KXDataSeq1CreateItem(TKXBasic* source, TKXBasic*& dest);
+  void KXDataSeq1CanDeleteItem(bool& canDelete);
+  void KXDataSeq1DeleteItem();
+  void KXDataSeq1MoveLine(TListItem* item, int step);
+  void KXDataSeq1CreateInterface(TKXBasic* item);
+
   TKXPanel *KXPanel1, *KXPanel2, *KXPanel7, *KXPanel8;
   TKXLabel *KXLabel1, *KXLabel3;
   TKXGroupBox* KXGroupBox1;
@@ -44,6 +59,10 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   TKXButton *KXButton1, *KXButton2, *KXButton3, *KXButton6;
   TFLVKatastrFrame* FLVKatastrFrame1;
   TFLVNemovitostiFrame* FLVNemovitostiFrame1;
+  TKXPanel* SeznamLV;
+  TKXLabel* KXLabel2;
+  TKXDataSeq* KXDataSeq1;
+  TKXButton* KXButton5;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +70,9 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
  private:
   void BuildTop();
   void BuildBottom();
+  void BuildDeedList();
+  // Every line of the deed list shows its deed again.
+  void RefreshDeedList();
   void Relayout();
   TKXDataObject* Record() const;
   TKXReview* Appraisal();

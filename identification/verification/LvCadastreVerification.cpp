@@ -487,3 +487,12 @@ bool ValidateLvInCadastre(TKXDataObject& root, const std::vector<TAppraisalObjec
                           TOwnerRule ownerRule, bool checkUnits) {
   return TLvCadastreCheck(root, objects, deed, firstItemNumber, messages, withPrefix).Run(ownerRule, checkUnits);
 }
+
+int OneDeedVerificationItems(TKXDataObject& deed, std::uint8_t layoutType, std::uint16_t landMethodParcels) {
+  const auto count = [&deed](const char* list) {
+    TKXList* items = deed.GetList(list);
+    return items ? int(items->GetCount()) : 0;
+  };
+  if (layoutType == 3) return count("Vlastnici") + count("Stavby") + count("Jednotky") + landMethodParcels;
+  return count("Vlastnici") + count("Stavby") + count("Pozemky") + count("Jednotky") + count("Prava stavby");
+}

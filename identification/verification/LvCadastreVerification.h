@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <cstdint>
 #include <vector>
 
 class TKXDataObject;
@@ -27,6 +28,12 @@ enum class TOwnerRule { whenUsedBuilding = 1, whenUsedUnit = 2, always = 3 };
 bool ValidateLvInCadastre(TKXDataObject& root, const std::vector<TAppraisalObjectView>* objects, TKXDataObject& deed,
                           int firstItemNumber, std::vector<AnsiString>& messages, bool withPrefix,
                           TOwnerRule ownerRule, bool checkUnits);
+
+// The items a verification of the deed alone goes through, for the verification window's
+// progress: with layout 3 (land valued by its kinds) the owners, buildings and units with the
+// parcels of the land method; otherwise the owners, buildings, parcels, units and building
+// rights of the deed.
+int OneDeedVerificationItems(TKXDataObject& deed, std::uint8_t layoutType, std::uint16_t landMethodParcels);
 
 // The question put before a verification when the methodology asks for it: the buildings and
 // parcels in use and the units entered by hand on the title deeds in use. True when at least

@@ -175,6 +175,11 @@ bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>
   return ValidateIdentificationInCadastre(review.GetRootData(), &objects, messages);
 }
 
+bool ValidateLvInCadastre(TKXReview& review, TKXDataObject& deed, std::vector<AnsiString>& messages, bool checkUnits) {
+  const std::vector<TAppraisalObjectView> objects = AppraisalObjectViews(review);
+  return ValidateLvInCadastre(review.GetRootData(), &objects, deed, 1, messages, false, TOwnerRule::always, checkUnits);
+}
+
 bool CollectManualItems(TKXReview& review, std::vector<AnsiString>& messages) {
   return CollectManualItems(review.GetRootData(), messages);
 }

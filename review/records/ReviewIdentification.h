@@ -61,6 +61,10 @@ void FillLandValuationFromLv(TKXReview* review);
 // "Ověřit v katastru nemovitostí" over the appraisal's identification with its current-state
 // objects (identification/IdentificationCadastreVerification.h).
 bool ValidateIdentificationInCadastre(TKXReview& review, std::vector<AnsiString>& messages);
+// "Ověřit v katastru nemovitostí" of one title deed of the appraisal's identification, as the
+// one-deed dialog runs it: items counted from 1, messages without the deed's number, an owner
+// always required (identification/LvCadastreVerification.h).
+bool ValidateLvInCadastre(TKXReview& review, TKXDataObject& deed, std::vector<AnsiString>& messages, bool checkUnits);
 // The question about the items entered by hand before a verification is accepted
 // (identification/LvCadastreVerification.h).
 bool CollectManualItems(TKXReview& review, std::vector<AnsiString>& messages);

@@ -298,6 +298,20 @@ TEST(SelItems, FindSelItemStopsAtTheEndRow) {
   EXPECT_EQ(FindSelItem(kSelItemEnd, empty), nullptr);
 }
 
+TEST(CodeTextItems, CodeOfTextTakesTheFirstWholeMatchBeforeTheEndRow) {
+  const CodeTextItem table[] = {{0, "BKSN"}, {1, "BKSP"}, {5, "KSP"}, {3, "KSP"}, {-7, ""}, {9, nullptr}, {4, "KSKN"}};
+  EXPECT_EQ(CodeOfText("BKSP", table), 1);
+  EXPECT_EQ(CodeOfText("KSP", table), 5);
+  EXPECT_EQ(CodeOfText("", table), -7);
+  // Case, a part of a text and the rows after the end row do not match.
+  EXPECT_EQ(CodeOfText("bksp", table), -1);
+  EXPECT_EQ(CodeOfText("BKS", table), -1);
+  EXPECT_EQ(CodeOfText("KSKN", table), -1);
+  EXPECT_EQ(CodeOfText("BKSN", nullptr), -1);
+  const CodeTextItem empty[] = {{0, nullptr}};
+  EXPECT_EQ(CodeOfText("", empty), -1);
+}
+
 TEST(EmptyValues, IsNaNIsTrueExactlyForTheEmptyValueOfEachType) {
   EXPECT_TRUE(is_NaN(std::int8_t(-128)));
   EXPECT_FALSE(is_NaN(std::int8_t(-127)));

@@ -129,6 +129,7 @@ TEST(IdentificationLayoutTest, UnitsMovingToSeveralDeedsSplitTheirDeedIntoTheBui
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   identification.SetDword("Last LV Index", 4);
   identification.SetString("KU TXT", "Vinohrady");
+  identification.SetDword("Last LV ID", 8);
   TKXDataObject& deed = AddLv(identification, "123", 727415);
   deed.SetString("LVStavba", "456");
   Add(deed, "Jednotky", {{"Index", 7u}, {"CisloJednotky", "12"}});
@@ -154,6 +155,10 @@ TEST(IdentificationLayoutTest, UnitsMovingToSeveralDeedsSplitTheirDeedIntoTheBui
   ASSERT_EQ(units.GetList("Vlastnici")->GetCount(), 1);
   EXPECT_NE(&Element(units, "Vlastnici", 0), &Element(building, "Vlastnici", 0)) << "the owners are copied";
   EXPECT_STREQ(Element(units, "Vlastnici", 0).GetString("Nazev").c_str(), "Jan Novák"_cp);
+  EXPECT_EQ(Element(building, "Vlastnici", 0).GetDword("Index"), 8u) << "the building's owner keeps its number";
+  EXPECT_EQ(Element(units, "Vlastnici", 0).GetDword("Index"), 9u) << "the copy is an owner of its own";
+  EXPECT_EQ(identification.GetDword("Last LV ID"), 9u);
+  EXPECT_EQ(Element(units, "Jednotky", 0).GetDword("Index"), 7u) << "the units move with their numbers";
 }
 
 TEST(IdentificationLayoutTest, NoSplitWithoutTheBuildingsDeedNumberOrForOtherProperties) {

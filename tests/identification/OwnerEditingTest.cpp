@@ -86,6 +86,7 @@ TEST(OwnerEditingTest, OkComposesNameAndAddress) {
        "Praha,  Praha"},
       {0, {{"Vlastnik.Ulice", "Dlouhá"_cp}, {"Vlastnik.CO", "7"}, {"Vlastnik.Mesto", "Praha"}}, " ",
        "Dlouhá 7,  Praha"_cp},
+      {0, {{"Vlastnik.Jmeno", "Jan"}, {"Vlastnik.Prijmeni", "Novák"_cp}}, "Jan Novák"_cp, ""},
   };
   for (const ComposeCase& c : cases) {
     SCOPED_TRACE(c.address);

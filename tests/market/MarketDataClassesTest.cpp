@@ -13,8 +13,8 @@ namespace {
 
 const DataClassLayout kLayouts[] = {
     {&DC_VALUO_IMAGE, "DC_VALUO_IMAGE", 0, 2, 2, false, false, "URL|Image"},
-    {&DC_VALUO_DETAIL, "DC_VALUO_DETAIL", 0, 23, 22, false, false,
-     "Vyber|Nazev|Adresa|Typ nemovitosti|Druh objektu|Konstrukce|Technicky stav|IsFlat|DruhValuo|KonstrukceValuo|"
+    {&DC_VALUO_DETAIL, "DC_VALUO_DETAIL", 0, 24, 23, false, false,
+     "Vyber|Id|Nazev|Adresa|Typ nemovitosti|Druh objektu|Konstrukce|Technicky stav|IsFlat|DruhValuo|KonstrukceValuo|"
      "TechStavValuo|Popis|Cena|Plocha pozemku|Plocha zahrada|Zastavena plocha|Uzitna plocha|Pocet garazi|"
      "Pocet podlazi|GPS lat|GPS lon|Datum|Fotografie"},
     {&DC_CEMAP_DETAIL, "DC_CEMAP_DETAIL", 0, 0, 0, false, false, ""},
@@ -34,6 +34,7 @@ TEST(MarketDataClasses, AnOfferIsReadBackWithItsPictures) {
   offer.SetString("Adresa", "Brno, Lesna");
   offer.SetDouble("Cena", 3000000.0);
   offer.SetDword("Druh objektu", 3);
+  offer.SetDword("Id", 501);
   TKXDataClassObject& picture = Append(offer, "Fotografie");
   picture.SetString("URL", "https://example.invalid/1.jpg");
   picture.GetFile("Image")->ChangeName("foto.jpg");
@@ -46,6 +47,8 @@ TEST(MarketDataClasses, AnOfferIsReadBackWithItsPictures) {
   EXPECT_EQ(std::string(reread.GetString("Adresa").c_str()), "Brno, Lesna");
   EXPECT_EQ(reread.GetDouble("Cena"), 3000000.0);
   EXPECT_EQ(reread.GetDword("Druh objektu"), 3u);
+  // The attachments' cards find their offer again by its id.
+  EXPECT_EQ(reread.GetDword("Id"), 501u);
   EXPECT_EQ(reread.GetDouble("GPS lat"), 0.0);
   TKXDataClassObject& pictureRead = Element(reread, "Fotografie", 0);
   EXPECT_EQ(pictureRead.GetFile("Image")->FileName(), "foto.jpg");

@@ -130,7 +130,7 @@ class ShippedReportTest : public testing::Test {
   void FillIdentification() {
     TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
     TKXDataClassObject& deed = Append(deeds, "Listy vlastnictvi");
-    deed.SetString("LV", "1234");
+    deed.SetString("Nazev", "1234");
     deed.SetString("KU TXT", "Vinohrady");
     deed.SetString("Obec TXT", "Praha");
     TKXDataClassObject& parcel = Append(deed, "Pozemky");

@@ -44,5 +44,6 @@ void TestStartup() {
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
+  RegisterYieldDataClasses();
   RegisterAppraisalExportDataClasses();
 }

@@ -4,6 +4,7 @@
 // export reads, and the main window's services faked: a real exporter and a save dialog that
 // answers as told.
 
+#include "appraisal/CostAssessmentClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/export/KXXSDExporter.h"
@@ -11,6 +12,7 @@
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "review/model/Posudek.h"
@@ -32,10 +34,14 @@ inline DataItem xmlExportTestRootItems[] = {
     kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
+    kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    kxrows::Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
     kxrows::EndOfTable(),
 };
 inline void InitXmlExportTestRoot(TKXDataObject* record) {
-  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika"})
+  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Prehled jednotek",
+                          "Prehled jednotek BS", "Posouzeni nakladu"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -99,6 +99,11 @@ QString CarPortalStart(TCarPortal portal) {
 
 QString CarPortalHost(TCarPortal portal) { return QString::fromLatin1(kCarHosts[std::size_t(portal)].host); }
 
+QString CarPortalSource(TCarPortal portal) {
+  const QString domain = portal == TCarPortal::Ads ? QString::fromLatin1(kAdsDomain) : CarDomainText(portal);
+  return QStringLiteral("www.") + domain.toLower();
+}
+
 QString RealEstatePortalCaption(TRealEstatePortal portal) {
   return QString::fromUtf8(kRealEstateHosts[std::size_t(portal)].caption);
 }

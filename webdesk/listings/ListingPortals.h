@@ -29,6 +29,8 @@ QString RealEstatePortalCaption(TRealEstatePortal portal);
 QString CarPortalStart(TCarPortal portal);
 QString CarPortalHost(TCarPortal portal);
 QString CarPortalCaption(TCarPortal portal);
+// The source a car reader names: "www." followed by the portal's domain in lower case.
+QString CarPortalSource(TCarPortal portal);
 
 // Real-estate portal A: its home address, its domain, and the page of its maker's consent host
 // where the consent is given again, returning to the home address afterwards.

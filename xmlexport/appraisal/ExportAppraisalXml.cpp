@@ -15,6 +15,9 @@
 #include "xmlexport/appraisal/ExportFindings.h"
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
+#include "xmlexport/appraisal/ExportObjectsAndMethods.h"
+#include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ValuationSummary.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
@@ -95,6 +98,9 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   ExportHeaderAndParties(context);
   ExportFindings(context);
   ExportLocationAndRisks(context);
+  if (!ExportObjectsAndMethods(context)) return false;
+  ExportPrices(context);
+  ExportTitlePhotosAndSummary(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
   if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;

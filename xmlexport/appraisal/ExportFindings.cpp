@@ -1,11 +1,11 @@
 #include "xmlexport/appraisal/ExportFindings.h"
 
-#include "appraisal/risks/RiskLevelForMetodika.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "platform/wp/RtfStorage.h"
 #include "platform/wp/rtf/PlainTextRtf.h"
 #include "xmlexport/appraisal/AppraisalExportContext.h"
+#include "xmlexport/appraisal/ExportValueCodes.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kNoFindingsDword = 4294967295u;
 constexpr std::uint16_t kNoFindingsWord = 65535;
-constexpr std::uint8_t kNoFindingsByte = 255;
 constexpr double kNoFindingsDouble = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int16_t kFindingsSubjectUnit = 2003;
 constexpr std::int16_t kFindingsSubjectLand = 2004;
@@ -55,33 +54,8 @@ std::uint32_t UtilitiesCode(std::uint32_t kinds) {
   return code;
 }
 
-// Bit 0 alone says "complete"; otherwise the flags from bit 1 on, the lowest of them cleared.
-std::uint32_t ReconstructionCode(std::uint32_t flags) {
-  if (flags & 1u) return 1;
-  return (flags >> 1) & ~1u;
-}
-
-// The technical state counted from 1; an empty state stays empty.
-std::uint32_t TechnicalStateCode(std::uint8_t state) {
-  return state == kNoFindingsByte ? kNoFindingsDword : std::uint32_t(state) + 1;
-}
-
 TKXString FindingsYearText(std::uint16_t year) {
   return year == kNoFindingsWord ? TKXString("") : TKXString(std::to_string(year).c_str());
-}
-
-std::uint32_t FindingsWordCount(std::uint16_t count) { return count == kNoFindingsWord ? kNoFindingsDword : count; }
-
-double DeliveredEnergy(TKXDataObject* findings) {
-  const double area = findings->GetDouble("Energeticky vztazna plocha");
-  const double specific = findings->GetDouble("Merna spotreba energie");
-  if (std::isnan(area) || std::isnan(specific)) return kNoFindingsDouble;
-  return double(static_cast<long double>(area) * specific * 0.001L);
-}
-
-std::uint32_t RegulationCode(TKXDataObject* findings, std::int16_t methodology) {
-  const auto level = std::uint8_t(findings->GetDword("Vyhlaska PENB"));
-  return std::uint32_t(std::int32_t(std::int8_t(RiskLevelForMetodika(level, methodology))));
 }
 
 void ExportHsCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate, std::int16_t methodology) {
@@ -102,11 +76,11 @@ void ExportHsCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate
   e->SetString("KomentarDuvodNezajisteniPENB", TKXString(""));
   e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
   e->SetString("ZpracovatelEPC", n->GetString("Zpracovatel PENB"));
-  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergy(n));
+  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(n));
   e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
   e->SetDouble("MernaSpotrebaEnergie", n->GetDouble("Merna spotreba energie"));
   e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-  e->SetDword("PredpisEPC", RegulationCode(n, methodology));
+  e->SetDword("PredpisEPC", CertificateRegulationCode(n, methodology));
   e->SetDword("HlavniZdrojEnergie", kNoFindingsDword);
   e->SetDouble("ReferencniPrimarniEnergie", n->GetDouble("Referencni energie"));
   e->SetDouble("VykonKombinovanychZdroju", n->GetDouble("Vykon zdroju"));
@@ -122,7 +96,7 @@ void ExportRbCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertificate
     e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
     e->SetDouble("MernaSpotrebaEnergie", kNoFindingsDouble);
     e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-    e->SetDword("PredpisEPC", RegulationCode(n, context.methodology));
+    e->SetDword("PredpisEPC", CertificateRegulationCode(n, context.methodology));
     e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
     e->SetString("ZpracovatelEPC", TKXString(""));
     e->SetString("EvidencniCisloPrukazu", TKXString(""));
@@ -138,21 +112,21 @@ void ExportCsobCertificate(TKXDataObject* n, TKXDataObject* e, bool hasCertifica
   e->SetString("DatumPorizeniEPC", n->GetString("Energeticky prukaz ze dne"));
   if (context.methodology != 25 || !hasCertificate) return;
   e->SetDword("EnergetickyPrukazStavby", n->GetDword("Energeticky prukaz"));
-  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergy(n));
+  e->SetDouble("CelkovaDodanaEnergie", DeliveredEnergyOf(n));
   e->SetDouble("EnergetickyVztaznaPlocha", n->GetDouble("Energeticky vztazna plocha"));
   e->SetDouble("MernaSpotrebaEnergie", n->GetDouble("Merna spotreba energie"));
   e->SetDouble("ReferencniPrimarniEnergie", n->GetDouble("Referencni energie"));
   e->SetDouble("NeobnovitelnaPrimarniEnergie", n->GetDouble("Primarni energie"));
-  e->SetDword("PredpisEPC", RegulationCode(n, context.methodology));
+  e->SetDword("PredpisEPC", CertificateRegulationCode(n, context.methodology));
   e->SetDword("HlavniZdrojEnergie", n->GetDword("Hlavni zdroj energie"));
   e->SetString("EvidencniCisloPrukazu", n->GetString("Evidencni cislo prukazu PENB"));
   e->SetString("ZpracovatelEPC", TKXString(""));
 }
 
 void ExportEnergyCertificate(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
-  const auto certificateClass = std::int8_t(n->GetDword("Energeticky prukaz"));
+  const std::int8_t certificateClass = CertificateClass(n);
   e->SetDword("EnergetickyPrukazStavby", std::uint32_t(std::int32_t(certificateClass)));
-  const bool hasCertificate = certificateClass >= 1 && certificateClass <= 7;
+  const bool hasCertificate = IsCertificateClass(certificateClass);
   if (context.methodologyGroup == 1) ExportHsCertificate(n, e, hasCertificate, context.methodology);
   if (context.methodologyGroup == 3) ExportRbCertificate(n, e, hasCertificate, context);
   if (context.methodologyGroup == 2) ExportCsobCertificate(n, e, hasCertificate, context);
@@ -160,24 +134,24 @@ void ExportEnergyCertificate(TKXDataObject* n, TKXDataObject* e, const Appraisal
 
 void ExportStoreysAndUnits(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
   if (context.subjectCode != kFindingsSubjectUnit) return;
-  e->SetDword("PocetPP", FindingsWordCount(n->GetWord("Pocet PP")));
-  e->SetDword("PocetNP", FindingsWordCount(n->GetWord("Pocet NP")));
-  e->SetDword("PocetBytovychJednotek", FindingsWordCount(n->GetWord("Pocet bytu")));
-  e->SetDword("PocetNebytovychJednotek", FindingsWordCount(n->GetWord("Pocet nebytu")));
+  e->SetDword("PocetPP", WordToDword(n->GetWord("Pocet PP")));
+  e->SetDword("PocetNP", WordToDword(n->GetWord("Pocet NP")));
+  e->SetDword("PocetBytovychJednotek", WordToDword(n->GetWord("Pocet bytu")));
+  e->SetDword("PocetNebytovychJednotek", WordToDword(n->GetWord("Pocet nebytu")));
 }
 
 void ExportHouseAndFlat(TKXDataObject* n, TKXDataObject* e, const AppraisalExportContext& context) {
   const bool land = context.subjectCode == kFindingsSubjectLand;
   e->SetString("RokKolaudace", land ? TKXString("") : n->GetString("Datum dokonceni"));
-  e->SetDword("RekonstrukceDomu", land ? kNoFindingsDword : ReconstructionCode(n->GetDword("Rekonstrukce")));
-  e->SetDword("StavebneTechnickyStavDomu", land ? kNoFindingsDword : TechnicalStateCode(n->GetByte("Technicky stav")));
+  e->SetDword("RekonstrukceDomu", land ? kNoFindingsDword : ExportReconstructionCode(n->GetDword("Rekonstrukce")));
+  e->SetDword("StavebneTechnickyStavDomu", land ? kNoFindingsDword : ExportTechnicalStateCode(n->GetByte("Technicky stav")));
   e->SetString("RokDilciRekonstrukceDomu", land ? TKXString("") : FindingsYearText(n->GetWord("Rok dilci rekonstrukce")));
   e->SetString("RokCelkoveRekonstrukceDomu",
                land ? TKXString("") : FindingsYearText(n->GetWord("Rok celkove rekonstrukce")));
   const bool flat =
       context.subjectCode == kFindingsSubjectUnit || context.propertyType == 83 || context.propertyType == 85;
-  e->SetDword("RekonstrukceBytu", flat ? ReconstructionCode(n->GetDword("Rekonstrukce J")) : kNoFindingsDword);
-  e->SetDword("StavebneTechnickyStavBytu", flat ? TechnicalStateCode(n->GetByte("Technicky stav J")) : kNoFindingsDword);
+  e->SetDword("RekonstrukceBytu", flat ? ExportReconstructionCode(n->GetDword("Rekonstrukce J")) : kNoFindingsDword);
+  e->SetDword("StavebneTechnickyStavBytu", flat ? ExportTechnicalStateCode(n->GetByte("Technicky stav J")) : kNoFindingsDword);
   e->SetString("RokDilciRekonstrukceBytu", flat ? FindingsYearText(n->GetWord("Rok dilci rekonstrukce J")) : TKXString(""));
   e->SetString("RokCelkoveRekonstrukceBytu",
                flat ? FindingsYearText(n->GetWord("Rok celkove rekonstrukce J")) : TKXString(""));

@@ -5,11 +5,13 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "identification/deeds/OwnersFromUnits.h"
-#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/forms/IdentifikaceFrameFixture.h"
 
+#include <QTimer>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,14 +89,40 @@ TEST_F(FLVNemovitostiTest, OwnersComeFromThePreviousDeedOrFromTheUnitsAfterTheQu
   EXPECT_EQ(Element(house, "Vlastnici", 0).GetQword("Podil 2"), 1u);
 }
 
-TEST_F(FLVNemovitostiTest, UnitAndRightDetailsAreNotThereYet) {
+TEST_F(FLVNemovitostiTest, UnitAndRightDetailsOpenTheirDialogsAlsoForAnOwnersShare) {
   TKXDataObject& deed = AddLv(Identification(), "45", 1);
-  Add(deed, "Jednotky", {{"Index", 1u}});
+  Add(deed, "Jednotky", {{"Index", 1u}, {"CisloStavby", "12"}, {"CisloJednotky", "3"}});
+  Add(deed, "Prava stavby", {{"Index", 2u}});
+  Add(deed, "Vlastnici", {{"Index", 3u}, {"TypVlastnictviCode", 5u}});
+  Add(deed, "Vlastnici", {{"Index", 4u}, {"TypVlastnictviCode", 6u}});
   TFLVNemovitostiFrame& frame = OpenSheets(deed);
   frame.SetLvFormType(5);
-  frame.KXSheet4->OnButtonClick(frame.KXSheet4, 0, 9, "");
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text, kMissingFeatureText);
+  std::vector<std::string> titles;
+  const auto openDetail = [&titles](TKXSheet* sheet, int row, int column) {
+    QTimer::singleShot(0, [&titles] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<TKXForm*>(window); dialog && dialog->isVisible() && dialog->isModal()) {
+          titles.push_back(dialog->windowTitle().toStdString());
+          dialog->close();
+        }
+    });
+    sheet->OnButtonClick(sheet, row, column, "");
+  };
+  openDetail(frame.KXSheet4, 0, 9);
+  openDetail(frame.KXSheet5, 0, 7);
+  openDetail(frame.KXSheet1, 0, 8);
+  openDetail(frame.KXSheet1, 1, 8);
+  EXPECT_EQ(titles, (std::vector<std::string>{"LV - Jednotka", "LV - Právo stavby", "LV - Jednotka",
+                                              "LV - Právo stavby"}));
+  EXPECT_TRUE(messages.Shown().empty());
+  TKXDataObject& unitOwner = Element(deed, "Vlastnici", 0);
+  TKXDataObject& rightOwner = Element(deed, "Vlastnici", 1);
+  EXPECT_EQ(unitOwner.GetDataObject("Jednotka")->GetDword("Index"), 3u);
+  EXPECT_EQ(std::string(unitOwner.GetString("Nazev").c_str()).rfind("Jednotka č. "_cp, 0), 0u);
+  EXPECT_EQ(rightOwner.GetDataObject("Pravo stavby")->GetDword("Index"), 4u);
+  EXPECT_EQ(std::string(rightOwner.GetString("Nazev").c_str()).rfind("Právo stavby - "_cp, 0), 0u);
+  EXPECT_EQ(Element(deed, "Prava stavby", 0).GetByte("IsPomocnaIdent"), 1) << "a right is always registered";
+  EXPECT_FALSE(deed.GetBool("IsValidated"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/text/KXString.h"
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
+#include "document/records/AttachmentRecords.h"
 #include "market/ComparablesDatabaseClasses.h"
 #include "market/forms/DBPorovTrhDetail.h"
 #include "market/forms/DBPorovTrhSearch.h"
@@ -30,6 +31,9 @@
 #include "market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 #include "tests/support/TempDir.h"
+#include "market/valuo/DMValuo.h"
+#include "market/valuo/forms/ValuoForm.h"
+#include "tests/support/ValuoTestServer.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "methods/comparison/forms/ComparableWindowOpener.h"
 #include "methods/comparison/forms/ComparisonFrames.h"
@@ -50,7 +54,9 @@
 #include <QTableWidget>
 #include <QLabel>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/ChapterEditor.h"
 #include "reporting/forms/texts/TextEditorFrame.h"
@@ -758,6 +764,80 @@ TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
   EXPECT_EQ(progress, (std::vector<std::string>{"Krok 2/4: Stahují se fotografie k nemovitosti...",
                                                  "Krok 4/4: Stahují se fotografie k nemovitosti..."}))
       << "two steps of each offer, numbered within their total";
+}
+
+// The Valuo search window and client against the loopback service, as the program wires them.
+class ValuoServiceComparables final : public FakeComparableServices {
+ public:
+  explicit ValuoServiceComparables(TDMValuo& module) : module_(module) {}
+  bool SearchValuo(TKXDataObject& criteria) override { return ShowValuoSearch(criteria, module_); }
+  bool DownloadImage(TKXFile& file, const AnsiString& url) override { return module_.DownloadImage(file, url); }
+
+ private:
+  TDMValuo& module_;
+};
+
+TEST_F(PorovTrhFrameSourcesTest, MarkedValuoOffersComeWithSevenPicturesAndStayLinkedToTheirCards) {
+  ValuoTestServer server;
+  ASSERT_TRUE(server.Running());
+  server.SetOffers(valuoreply::SampleOffers(server));
+  TDMValuo module({server.ServerUrl(), server.CaFile()}, [] { return TValuoAccount{"taxaro", "taxaro", 2}; });
+  ValuoServiceComparables valuo(module);
+  const ScopedComparableServices installed(valuo);
+  Open(999, 21);
+  // The window is modal: the user searches, marks the first two of three offers and takes them.
+  QTimer driver;
+  bool driven = false;
+  QObject::connect(&driver, &QTimer::timeout, [&driven] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* search = qobject_cast<TFValuo*>(window); search && search->isVisible() && !driven) {
+        driven = true;
+        search->SearchClick();
+        ASSERT_EQ(search->Results()->rowCount(), 3);
+        search->Results()->item(0, 0)->setCheckState(Qt::Checked);
+        search->Results()->item(1, 0)->setCheckState(Qt::Checked);
+        search->TakeClick();
+      }
+  });
+  driver.start(20);
+  Press("KXButton10");
+  driver.stop();
+  ASSERT_TRUE(driven);
+  ASSERT_EQ(Comparables(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    TKXDataObject& comparable = Element(Data(), "Seznam", i);
+    EXPECT_TRUE(comparable.GetBool("IsValuo"));
+    EXPECT_EQ(comparable.GetDouble("JCena"), 40000);
+    TKXDataObject* offer = comparable.GetDataObject("DataValuo");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->GetDword("Id"), 501u + i);
+    TKXList* photos = offer->GetList("Fotografie");
+    ASSERT_EQ(photos->GetCount(), 9);
+    for (std::uint16_t n = 0; n < 9; ++n)
+      EXPECT_EQ(dynamic_cast<TKXDataObject*>(photos->GetItem(n))->GetFile("Image")->IsEmpty(), n >= 7) << n;
+    EXPECT_FALSE(comparable.GetFile("Main foto")->IsEmpty());
+  }
+
+  // Saved and opened again, the cards of the attachments find their offers by the offers' ids.
+  auto& saved = dynamic_cast<TKXDataClassObject&>(Data());
+  TKXDataClassObject reread(saved.GetDataClass());
+  RoundTrip(saved, reread);
+  TKXDataClassObject attachments(&DC_PODKLADY);
+  TKXDataClassObject& group = Append(attachments, "Podklady");
+  for (std::uint32_t id : {501u, 502u}) {
+    TKXDataClassObject& page = Append(group, "Soubory");
+    page.SetByte("Druh podkladu", kAttachmentFromValuo);
+    page.SetDword("IdValuo", id);
+  }
+  TKXList* lists[] = {reread.GetList("Seznam")};
+  RefreshAttachmentComparables(attachments, lists);
+  for (int i = 0; i < 2; ++i) {
+    TKXDataObject* linked = Element(group, "Soubory", i).GetDataObject("DataValuo");
+    ASSERT_NE(linked, nullptr) << i;
+    EXPECT_EQ(linked, Element(reread, "Seznam", i).GetDataObject("DataValuo"));
+    EXPECT_EQ(linked->GetDword("Id"), 501u + i);
+  }
 }
 
 TEST_F(PorovTrhFrameSourcesTest, ListingOffersBecomeComparablesAndGoBack) {

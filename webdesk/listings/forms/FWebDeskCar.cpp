@@ -72,6 +72,8 @@ void TFWebDeskCar::ShowSidePanel() {
   NazevEdit->setText(Panel.NazevEdit);
   PopisEdit->setText(Panel.PopisEdit);
   CenaEdit->setText(Panel.CenaEdit);
+  // A long text read from a page shows from its start.
+  for (QLineEdit* edit : {NazevEdit, PopisEdit, CenaEdit}) edit->setCursorPosition(0);
   InformaceMemo->setPlainText(Panel.InformaceMemo);
   ZdrojLabel->setText(Panel.ZdrojLabel);
 }

@@ -83,7 +83,11 @@ void TFWebDeskRE::ShowSidePanel() {
   const std::pair<QLineEdit*, const QString*> edits[] = {{Edit1, &Panel.Edit1}, {Edit2, &Panel.Edit2},
                                                          {Edit3, &Panel.Edit3}, {Edit4, &Panel.Edit4},
                                                          {Edit5, &Panel.Edit5}, {Edit6, &Panel.Edit6}};
-  for (const auto& [edit, text] : edits) edit->setText(*text);
+  // A long text read from a page shows from its start, not from where the cursor ended.
+  for (const auto& [edit, text] : edits) {
+    edit->setText(*text);
+    edit->setCursorPosition(0);
+  }
   ZdrojLabel->setText(Panel.ZdrojLabel);
   Memo1->setPlainText(Panel.Memo1);
   PENBChBox->setCurrentIndex(Panel.PENB >= 0 && Panel.PENB < PENBChBox->count() ? Panel.PENB : -1);

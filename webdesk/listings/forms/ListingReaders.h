@@ -17,3 +17,7 @@ TListingReader PortalAGalleryReader();
 // The car form's kinds (CarPortalKindOfUrl).
 void SetCarReader(std::int32_t kind, TListingReader reader);
 TListingReader CarReader(std::int32_t kind);
+
+// Installs the portals' readers on the forms FWebDeskRE and FWebDeskCar (when the library is
+// loaded): each kind's reader reads the form that exists when its read button is pressed.
+void InstallListingReaders();

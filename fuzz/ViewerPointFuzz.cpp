@@ -1,0 +1,19 @@
+// Pages of the public cadastre viewer: a definition point is taken only inside the S-JTSK area,
+// so that it always gives a position on the earth.
+#include "FuzzInput.h"
+
+#include "maps/KrovakTransform.h"
+#include "market/valuo/ParcelViewerLocation.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::optional<TViewerPoint> point = ReadViewerDefinitionPoint(std::string(BytesOf(data, size)));
+  if (!point) return 0;
+  if (!InsideJtsk(point->x, point->y)) Broken("a point outside the system's area");
+  double latitude = 0;
+  double longitude = 0;
+  KrovakTransform(point->x, point->y, latitude, longitude);
+  if (!std::isfinite(latitude) || !std::isfinite(longitude)) Broken("a point without a position");
+  return 0;
+}

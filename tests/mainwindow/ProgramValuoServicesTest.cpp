@@ -1,0 +1,84 @@
+#include "app/mainwindow/window/AttachmentFrameServices.h"
+#include "app/modules/ProgramComparableServices.h"
+#include "controls/KXForm.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXFile.h"
+#include "document/records/AttachmentRecords.h"
+#include "market/ComparableServices.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/valuo/DMValuo.h"
+#include "market/valuo/forms/ValuoLayoutFrame.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/attachments/AttachmentPages.h"
+#include "reporting/forms/attachments/AttachmentServices.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ValuoTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The program's comparable services and attachment pages as the start-up installs them, with
+// Valuo's module pointed at the loopback service.
+class ProgramValuoServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Running());
+    InstallProgramComparableServices();
+    InstallAttachmentFrameServices();
+  }
+  void TearDown() override {
+    SetDMValuo(nullptr);
+    InstallComparableServices(nullptr);
+    InstallAttachmentServices(nullptr);
+  }
+
+  void MakeModule(TValuoAccount account) {
+    SetDMValuo(std::make_unique<TDMValuo>(TValuoSettings{server.ServerUrl(), server.CaFile()},
+                                          [account] { return account; }));
+  }
+
+  ValuoTestServer server;
+};
+
+TEST_F(ProgramValuoServicesTest, ValuoIsThereWithItsModuleAndWithoutALoginAsksNothing) {
+  SetDMValuo(nullptr);
+  EXPECT_FALSE(ComparableServices().Has(ComparableService::Valuo));
+  EXPECT_TRUE(ComparableServices().Has(ComparableService::CadastreLocate));
+  EXPECT_FALSE(ComparableServices().Has(ComparableService::DatabaseSearch));
+
+  MakeModule({"taxaro", "", 2});
+  ASSERT_TRUE(ComparableServices().Has(ComparableService::Valuo));
+  TKXDataClassObject criteria(&DC_VALUO);
+  MessageSink messages;
+  EXPECT_FALSE(ComparableServices().SearchValuo(criteria));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, kValuoNoLoginMessage);
+  EXPECT_TRUE(server.Requests().empty());
+
+  // A picture goes through the module; a parcel id that is no number never leaves the program.
+  MakeModule({"taxaro", "taxaro", 2});
+  TKXFile picture;
+  EXPECT_TRUE(ComparableServices().DownloadImage(picture, server.Url("/photos/1.jpg")));
+  AnsiString message;
+  EXPECT_FALSE(ComparableServices().LocateParcelaGPS("12 34", message));
+  EXPECT_EQ(message, "Definiční bod parcely se v nahlížení do katastru nepodařilo zjistit."_cp);
+}
+
+TEST_F(ProgramValuoServicesTest, AValuoPageOfTheAttachmentsShowsTheOffersCard) {
+  TKXDataClassObject page(&DC_SOUBOR);
+  page.SetByte("Druh podkladu", attachmentkind::kValuo);
+  TKXForm owner;
+  owner.SetFrameData(&owner, &page, nullptr);
+  QWidget* card = AttachmentServices().MakeComparableCard(attachmentkind::kValuo, false, &owner);
+  EXPECT_NE(dynamic_cast<TFValuoLayoutFrame*>(card), nullptr);
+  owner.SetFrameData(&owner, &page, nullptr);
+  EXPECT_NE(dynamic_cast<TFValuoLayoutFrame*>(AttachmentServices().MakeComparableCard(attachmentkind::kValuo, true, &owner)),
+            nullptr);
+  // The local database's cards are not part of the program yet.
+  EXPECT_EQ(AttachmentServices().MakeComparableCard(attachmentkind::kDpn, false, &owner), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "TestStartup.h"
+
+#include "controls/ControlsStartup.h"
+#include "core/classes/KXRegistration.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/records/CommonRecords.h"
+#include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/MarketDataClasses.h"
+
+#include <QApplication>
+
+void TestStartup() {
+  RegisterCoreClasses();
+  RegisterFrameworkClasses();
+  RegisterCommonDataClasses();
+  RegisterIdentificationClasses();
+  RegisterAttachmentDataClasses();
+  RegisterMarketDataClasses();
+  RegisterComparablesDatabaseClasses();
+  // The search window and the cards on the offscreen platform; the application is never
+  // destroyed.
+  static int argc = 1;
+  static char name[] = "taxaro_market_valuo_forms_tests";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  new QApplication(argc, argv);
+  StartControls();
+}

@@ -1,0 +1,230 @@
+#include "ValuedObjectsFixture.h"
+
+#include "core/export/xsd/SchemaOfTree.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
+#include "tests/support/XmlSchemaCheck.h"
+#include "xmlexport/appraisal/AppraisalExportClasses.h"
+#include "xmlexport/appraisal/AppraisalExportContext.h"
+#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/appraisal/ExportFindings.h"
+#include "xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "xmlexport/appraisal/ExportLocationAndRisks.h"
+#include "xmlexport/appraisal/ExportObjectsAndMethods.h"
+#include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ValuationSummary.h"
+
+#include <memory>
+#include <string>
+
+using xmlexporttest::ValuedObjectsExportTest;
+
+namespace {
+
+class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
+ protected:
+  // The header, parties, findings and prices that the schema requires.
+  void FillRequiredSections() {
+    TKXDataObject& client = *Title().GetDataObject("Objednatel");
+    client.SetString("CP", TKXString("12"));
+    client.SetString("PSC", TKXString("602 00"));
+    client.SetString("Mesto", TKXString("Brno"));
+    TKXDataObject& user = *OptionGroup(ogUser);
+    user.SetString("Os cislo", TKXString("77"));
+    user.SetString("Znalec.Jmeno", TKXString("Jan"));
+    user.SetString("Znalec.Prijmeni", TKXString("Novák"_cp));
+    user.SetString("Znalec.CP", TKXString("7"));
+    user.SetString("Znalec.PSC", TKXString("110 00"));
+    OptionGroup(ogBanky)->SetString("HS.Osobni cislo", TKXString("4711"));
+    user.SetString("Znalec.Mesto", TKXString("Praha"));
+    Root().SetDword("Titulni strana.Metodika", 11);
+    Title().SetString("Cislo odhadu", TKXString("12"));
+    for (const char* date : {"Datum vyhotoveni", "Datum zapocteni", "Datum prohlidky"})
+      Title().SetString(date, TKXString("15.1.2025"));
+    TKXDataObject& findings = *Root().GetDataObject("Nalez");
+    findings.SetDword("Poloha v obci", 1);
+    findings.SetByte("Druh dopravy", 2);
+    findings.SetDword("Druh pristupu", 1);
+    findings.SetDword("Energeticky prukaz", 2);
+    findings.SetString("Energeticky prukaz ze dne", TKXString("1.3.2024"));
+    findings.SetDouble("Energeticky vztazna plocha", 150);
+    findings.SetDouble("Merna spotreba energie", 120);
+    TKXDataObject& rek = *Root().GetDataObject("Rekapitulace");
+    rek.SetDouble("Obvykla cena SS", 3500000);
+    rek.SetDouble("Obvykla cena BS", 4200000);
+    rek.SetDword("Prodejnost", 1);
+    rek.SetDword("Hlavni ocenovaci metoda", 2);
+    rek.SetBookCode("Druh dokladu", TKXString("KSP"));
+    rek.GetRichText("Zduvodneni ceny")->GetRtfText()->SetRtf("Podle srovnání"_cp);
+    const char* deeds = "Listy vlastnictvi.Listy vlastnictvi";
+    auto* deed = new TKXDataClassObject(Root().GetListClass(deeds));
+    deed->SetString("Obec TXT", TKXString("Brno"));
+    deed->SetString("Ulice", TKXString("Údolní"_cp));
+    Root().GetList(deeds)->Insert(deed);
+  }
+
+  static void SetCostValues(TKXObject& object) {
+    TKXDataObject& data = Data(object);
+    data.SetDouble("Jednotkova cena", 8000);
+    data.SetWord("Opotrebeni.Stari", 20);
+    data.SetWord("Opotrebeni.Dalsi zivotnost", 60);
+    data.SetDouble("Opotrebeni.Opotrebeni", 25);
+    object.GetMethod(0)->GetResultData().SetDouble("VHB", 1500000);
+    data.GetList("Vybaveni")->Clear(true);
+    TKXDataObject& element = AddRecord(data, "Vybaveni");
+    element.SetString("Název konstrukce"_cp, TKXString("Základy"_cp));
+    element.SetDouble("UP", 5.5);
+  }
+
+  static void AddRoomOf(TKXDataObject& owner, std::uint8_t kind, const char* area) {
+    TKXDataObject& room = AddRoom(owner, kind, area);
+    room.SetByte("Typ_vymery", kind);
+    room.SetDouble("Koeficient", 1);
+    room.SetDouble("Prepoctena_plocha", 20);
+  }
+
+  void AddBuilding(bool future) {
+    TKXObject& object = AddObject("SG_OBJEKTY", future);
+    TKXDataObject& data = Data(object);
+    data.SetDword("IdxStavbaLV", 1);
+    TKXDataObject& floor = AddFloor(data, 0, "100");
+    floor.SetDouble("Vyska", 3);
+    floor.SetDouble("UPlocha", 90);
+    AddRoomOf(floor, 1, "20");
+    AddRoomOf(floor, 8, "4");
+    AddRecord(data, "OP").SetExpression("OP", TKXExpression("10*30"));
+    data.SetByte("Jednotka typ", 2);
+    SetCostValues(object);
+  }
+
+  void AddUnit(bool future, std::uint32_t index) {
+    TKXObject& object = AddObject("SG_OBJEKTY", future);
+    Data(object).SetDword("IdxStavbaLV", index);
+    AddRoomOf(Data(object), 0, "60");
+    AddRoomOf(Data(object), 26, "8");
+    SetCostValues(object);
+  }
+
+  void AddObjectsOfEveryOtherKind(bool future) {
+    for (const char* section : {"SG_OSTATNI", "SG_PRISLUSENSTVI"}) {
+      TKXObject& object = AddObject(section, future);
+      Data(object).SetDouble("Obestaveny prostor", 40);
+      Data(object).SetString("Jednotka", TKXString("m3"));
+      SetCostValues(object);
+    }
+    TKXDataObject& comparison = Data(AddObject("SG_POROVNANI", future));
+    for (const char* item : {"VK1", "VK2", "Plocha", "JCena", "Porovnavaci hodnota"}) comparison.SetDouble(item, 0.2);
+    TKXDataObject& comparable = AddRecord(comparison, "Seznam");
+    comparable.SetString("Nazev", TKXString("Byt Brno"));
+    comparable.SetDouble("Cena", 3000000);
+    TKXDataObject& yield = Data(AddObject("SG_VYNOSY", future));
+    for (const char* item : {"Prijmy celkem", "Procento pronajmuti", "Vynosy celkem", "Udrzba H", "Naklady celkem",
+                             "Zisk", "Urok", "Cena"})
+      yield.SetDouble(item, 100000);
+    TKXDataObject& space = AddRecord(yield, "Vynosy");
+    space.SetString("Typ str", TKXString("Byt"));
+    space.SetDouble("Vymera", 60);
+    TKXDataObject& land = Data(AddObject("SG_POZEMKY", future));
+    land.SetDouble("Plocha celkem", future ? 9999 : 450.5);
+    land.SetDouble("Celkova cena", 900000);
+    TKXDataObject& parcel = AddRecord(land, "Pozemky");
+    parcel.SetString("Parcelni cislo.PC", TKXString("123/4"));
+    parcel.SetDouble("Jednotkova cena", 2000);
+    parcel.SetDouble("Cena", 900000);
+    parcel.SetQword("SPodil 1", 1);
+    parcel.SetQword("SPodil 2", 1);
+    TKXDataObject& structure = AddRecord(land, "Ostatni stavby");
+    structure.SetString("Nazev", TKXString("Plot"));
+    for (const char* item : {"JC", "RC", "VH", "Mnozstvi", "Opotrebeni"}) structure.SetDouble(item, 10);
+  }
+
+  void AddOverview() {
+    for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"}) {
+      TKXDataObject& line = AddRecord(*Root().GetDataObject(overview), "Byty");
+      line.SetString("Cislo", TKXString("1"));
+      line.SetDouble("Plocha", 60);
+      line.SetDouble("Plocha balkon", 5);
+      line.SetDouble("Plocha sklep", 3);
+    }
+  }
+
+  // The sections up to the title photos and the summary, with one title deed as the title
+  // deeds' section will give it.
+  std::unique_ptr<TKXDataClassObject> ExportTarget() {
+    auto target = std::make_unique<TKXDataClassObject>(&DC_XML_ODHAD);
+    const AppraisalExportContext context = MakeAppraisalExportContext(review.get(), target.get());
+    target->SetString("XSDVersion", TKXString("2.1.23"));
+    target->SetString("TXAVersion", TKXString("4.1.0"));
+    ExportHeaderAndParties(context);
+    ExportFindings(context);
+    ExportLocationAndRisks(context);
+    EXPECT_TRUE(ExportObjectsAndMethods(context));
+    ExportPrices(context);
+    ExportTitlePhotosAndSummary(context);
+    auto deed = std::make_unique<TKXDataClassObject>(target->GetListClass("Listy vlastnictvi"));
+    deed->SetString("Nazev", TKXString("123"));
+    target->GetList("Listy vlastnictvi")->Insert(deed.release());
+    return target;
+  }
+
+  std::string Written(TKXDataObject& target, XSD::Encoding_t encoding) {
+    services.exporter.XMLFormat = encoding;
+    const XSD::Element* tree = AppraisalXsdRoot(AppraisalXsdVersion::v2_1_23);
+    if (!services.exporter.ExportToXml(tree, &target, false)) {
+      ADD_FAILURE() << services.exporter.GetErrors();
+      return std::string();
+    }
+    TMemoryStream* stream = nullptr;
+    if (!services.exporter.GenerateMemoryStream(stream)) return std::string();
+    std::unique_ptr<TMemoryStream> owned(stream);
+    return std::string(static_cast<const char*>(stream->Memory()), std::size_t(stream->GetSize()));
+  }
+
+  void ExpectValid(TKXDataObject& target, std::initializer_list<const char*> fragments) {
+    const std::string schema = XSD::WriteSchemaOfTree(AppraisalXsdRoot(AppraisalXsdVersion::v2_1_23));
+    for (XSD::Encoding_t encoding : {XSD::UTF8, XSD::WCP1250}) {
+      const std::string document = Written(target, encoding);
+      std::string problems;
+      EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems << document;
+      for (const char* fragment : fragments)
+        EXPECT_NE(document.find(fragment), std::string::npos) << fragment << "\n" << document;
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(AppraisalObjectsSchemaTest, AReconstructedHouseWithEveryKindOfObjectInBothStatesWritesADocumentOfTheSchema) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  for (bool future : {false, true}) {
+    AddBuilding(future);
+    AddObjectsOfEveryOtherKind(future);
+  }
+  auto target = ExportTarget();
+  ExpectValid(*target, {"<BudouciStav>", "<PPBalkon>4", "<ObytnePodkrovi>0</ObytnePodkrovi>", "<Jednotka>m3</Jednotka>",
+                        "<SizeOfLandPlot>450</SizeOfLandPlot>", "<ProdejniDoba>12",
+                        "<KupniCenaDruhDokladu>3</KupniCenaDruhDokladu>", "<CapitalizationRate>"});
+  // Areas that nothing gives are left out rather than written as zeros.
+  EXPECT_EQ(Written(*target, XSD::UTF8).find("<UzitnaPlocha>"), std::string::npos);
+}
+
+TEST_F(AppraisalObjectsSchemaTest, ASetOfUnitsWithTheirHousesAndADevelopersOverviewWriteDocumentsOfTheSchema) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 83);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  for (bool future : {false, true}) {
+    AddUnit(future, 11);
+    AddObjectsOfEveryOtherKind(future);
+  }
+  auto target = ExportTarget();
+  ExpectValid(*target, {"<Jednotky>", "<PPTerasa>8", "<Jednotka>m2</Jednotka>"});
+  EXPECT_EQ(Written(*target, XSD::UTF8).find("<PlochaPredzahradky>"), std::string::npos);
+
+  Root().SetWord("Titulni strana.Typ nemovitosti", 173);
+  AddOverview();
+  target = ExportTarget();
+  ExpectValid(*target, {"<PrehledJednotek>", "<CisloJednotky>1</CisloJednotky>"});
+}
