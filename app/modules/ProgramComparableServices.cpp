@@ -1,27 +1,63 @@
 #include "app/modules/ProgramComparableServices.h"
 
+#include "controls/KXFormModal.h"
+#include "core/data/KXDataClassObject.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
 #include "market/ComparableServices.h"
+#include "market/DpnParcelLocation.h"
+#include "market/forms/DBPorovTrhDetail.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/store/DataModuleDPN.h"
+#include "market/store/ProvDB.h"
 #include "market/valuo/DMValuo.h"
 #include "market/valuo/ParcelViewerLocation.h"
 #include "market/valuo/forms/ValuoForm.h"
+#include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "shell/DataFolders.h"
+
+#include <QPointer>
 
 namespace {
 
-// The comparables database is not part of the program yet; every command that needs it is
-// refused before it asks. Valuo is there when its module was made, the cadastre viewer always.
+// The comparables database is the local store of the user's data folder; Valuo is there when its
+// module was made, the cadastre viewer always.
 class TProgramComparableServices final : public TComparableServices {
  public:
   bool Has(ComparableService service) const override {
-    return (service == ComparableService::ParcelInfo && DataModuleRUIAN()) || service == ComparableService::Krovak ||
-           (service == ComparableService::Valuo && DMValuo()) || service == ComparableService::CadastreLocate;
+    switch (service) {
+      case ComparableService::DatabaseSearch:
+      case ComparableService::DatabaseCard: return DataModuleDPN() != nullptr;
+      case ComparableService::Valuo: return DMValuo() != nullptr;
+      case ComparableService::ParcelInfo: return DataModuleRUIAN() != nullptr;
+      case ComparableService::Krovak:
+      case ComparableService::CadastreLocate: return true;
+    }
+    return false;
   }
-  void SearchDatabase(TKXDataObject&) override {}
-  TKXDataObject* LoadDetail(std::uint32_t) override { return nullptr; }
-  bool EditCard(TKXDataObject&, int) override { return false; }
+
+  void SearchDatabase(TKXDataObject& criteria) override {
+    SetNextFormData(&criteria, nullptr);
+    QPointer<TFDBPorovTrhSearch> form = new TFDBPorovTrhSearch;
+    form->Prepare();
+    RunFormModal(*form);
+    delete form.data();
+  }
+
+  TKXDataObject* LoadDetail(std::uint32_t propertyId) override {
+    if (!DataModuleDPN()) return nullptr;
+    try {
+      return DataModuleDPN()->Store().LoadDetail(propertyId).release();
+    } catch (const Exception& error) {
+      ShowMessageBox(error.Message(), "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
+      return nullptr;
+    }
+  }
+
+  bool EditCard(TKXDataObject& card, int mode) override { return ShowDpnCard(card, mode); }
+
   // Without a login nothing is sent: the user is told where to give it.
   bool SearchValuo(TKXDataObject& criteria) override {
     TDMValuo* module = DMValuo();
@@ -53,9 +89,36 @@ class TProgramComparableServices final : public TComparableServices {
   }
 };
 
+// The card's position from its parcel: the parcel service finds the parcel of the area and gives
+// its definition point in S-JTSK (hundredths of a metre, negative), turned into WGS84.
+std::optional<GeoPosition> LocateDpnParcel(std::uint32_t area, const DpnParcelNumber& number, AnsiString& message) {
+  TDataModuleRUIAN* service = DataModuleRUIAN();
+  if (!service) {
+    message = "Služba RUIAN není v této instalaci nastavena."_cp;
+    return std::nullopt;
+  }
+  try {
+    const std::optional<TParcelaInfo> parcel = service->NajdiParcelu(area, number.stem, number.division, number.kind);
+    if (!parcel || parcel->JTSKX == 0) {
+      message = "Parcela nebyla nalezena."_cp;
+      return std::nullopt;
+    }
+    GeoPosition position;
+    ::KrovakTransform(parcel->JTSKY * -0.01, parcel->JTSKX * -0.01, position.latitude, position.longitude);
+    return position;
+  } catch (const Exception& error) {
+    message = error.Message();
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void InstallProgramComparableServices() {
+  SetDpnParcelLocator(LocateDpnParcel);
+  // The comparables database's data module: its store opens in the user's data folder on first use.
+  static TDataModuleDPN module([] { return AnsiString(UserDataDir()); });
+  SetDataModuleDPN(&module);
   static TProgramComparableServices services;
   InstallComparableServices(&services);
 }

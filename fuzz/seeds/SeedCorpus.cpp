@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     WriteHeicSeeds(corpus, sourceTree);
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);
+    WriteProvDBSeeds(corpus);
     WriteListingTableSeeds(corpus);
     WriteLookupSeeds(corpus);
     WriteWorkbookCellsSeeds(corpus, sourceTree);

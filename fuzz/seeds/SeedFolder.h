@@ -48,6 +48,8 @@ void WriteHeicSeeds(const std::filesystem::path& corpus, const std::filesystem::
 void WriteJournalSeeds(const std::filesystem::path& corpus);
 // The listing browsers' photos, in each format the loader tells apart.
 void WriteListingPhotoSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+// Comparables stores.
+void WriteProvDBSeeds(const std::filesystem::path& corpus);
 // The portal readers' parameter tables, area texts and escapes.
 void WriteListingTableSeeds(const std::filesystem::path& corpus);
 // The lookup window's page script results: cost indicators and forest stands.

@@ -20,6 +20,9 @@
 #include "editor/dialogs/MBulletDlg.h"
 #include "framework/KXConfig.h"
 #include "maps/forms/LexikonForm.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/forms/DpnSearchPanel.h"
+#include "market/store/DataModuleDPN.h"
 #include "methods/cost/forms/EditorVybaveniWindow.h"
 #include "methods/cost/forms/RTS.h"
 #include "protocols/forms/ZnaleckyDenikForm.h"
@@ -606,6 +609,32 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
     EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
   }
   EXPECT_EQ(messages.Shown().size(), std::size(cases));
+}
+
+// With the comparables database's data module the tools menu opens its browser on new criteria,
+// whose results the browser leaves to the module.
+TEST_F(MainWindowEditingCommandsTest, TheComparablesDatabaseOpensItsBrowser) {
+  TempDir folder;
+  TDataModuleDPN module(folder.Path());
+  SetDataModuleDPN(&module);
+  QAction* item = Item("&Databáze  porovnatelných nemovitostí (DPN)"_cp);
+  ASSERT_NE(item, nullptr);
+  item->setEnabled(true);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* browser = qobject_cast<TFDBPorovEdit*>(widget); browser && browser->isVisible()) {
+        shown = true;
+        EXPECT_EQ(browser->windowTitle(), QString::fromUtf8("Databáze porovnatelných nemovitostí"));
+        browser->Panel()->Search();
+        browser->close();
+      }
+  });
+  item->trigger();
+  SetDataModuleDPN(nullptr);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_TRUE(std::filesystem::exists(folder.File("PorovDB.dat"))) << "the store opened on first use";
 }
 
 TEST_F(MainWindowEditingCommandsTest, TheExpertsJournalOpensOnceInTheWorkSpace) {

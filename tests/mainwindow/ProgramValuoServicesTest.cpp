@@ -6,6 +6,7 @@
 #include "document/records/AttachmentRecords.h"
 #include "market/ComparableServices.h"
 #include "market/ComparablesDatabaseClasses.h"
+#include "market/forms/DpnCardPages.h"
 #include "market/valuo/DMValuo.h"
 #include "market/valuo/forms/ValuoLayoutFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -47,7 +48,7 @@ TEST_F(ProgramValuoServicesTest, ValuoIsThereWithItsModuleAndWithoutALoginAsksNo
   SetDMValuo(nullptr);
   EXPECT_FALSE(ComparableServices().Has(ComparableService::Valuo));
   EXPECT_TRUE(ComparableServices().Has(ComparableService::CadastreLocate));
-  EXPECT_FALSE(ComparableServices().Has(ComparableService::DatabaseSearch));
+  EXPECT_TRUE(ComparableServices().Has(ComparableService::DatabaseSearch)) << "the local store is always there";
 
   MakeModule({"taxaro", "", 2});
   ASSERT_TRUE(ComparableServices().Has(ComparableService::Valuo));
@@ -77,8 +78,13 @@ TEST_F(ProgramValuoServicesTest, AValuoPageOfTheAttachmentsShowsTheOffersCard) {
   owner.SetFrameData(&owner, &page, nullptr);
   EXPECT_NE(dynamic_cast<TFValuoLayoutFrame*>(AttachmentServices().MakeComparableCard(attachmentkind::kValuo, true, &owner)),
             nullptr);
-  // The local database's cards are not part of the program yet.
-  EXPECT_EQ(AttachmentServices().MakeComparableCard(attachmentkind::kDpn, false, &owner), nullptr);
+  // A page of the comparables database shows its card of a building or a parcel.
+  owner.SetFrameData(&owner, &page, nullptr);
+  EXPECT_NE(dynamic_cast<TFDPNemLayoutFrame*>(AttachmentServices().MakeComparableCard(attachmentkind::kDpn, false, &owner)),
+            nullptr);
+  owner.SetFrameData(&owner, &page, nullptr);
+  EXPECT_NE(dynamic_cast<TFDPNPozLayoutFrame*>(AttachmentServices().MakeComparableCard(attachmentkind::kDpn, true, &owner)),
+            nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "maps/forms/ProgramMapServices.h"
+#include "market/forms/DpnCardPages.h"
 #include "market/valuo/forms/ValuoLayoutFrame.h"
 #include "reporting/attachments/AttachmentPages.h"
 #include "reporting/forms/attachments/AttachmentPageFrames.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-// The cadastre browser and the local database's cards are not part of the program yet: the
-// window asks the services' blocking first and then says so. The map form is "Mapa oblasti"; a
-// Valuo offer's page shows the offer's card.
+// The cadastre browser is not part of the program yet: the window asks the services' blocking
+// first and then says so. The map form is "Mapa oblasti"; a Valuo offer's page shows the offer's
+// card and a page of the comparables database its card of a building or a parcel.
 class TProgramAttachmentServices : public TAttachmentServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
@@ -26,8 +27,9 @@ class TProgramAttachmentServices : public TAttachmentServices {
     OpenAreaMapForm(request, deeds, receiver, QApplication::activeWindow());
     return true;
   }
-  QWidget* MakeComparableCard(std::uint8_t kind, bool, QWidget* owner) override {
-    return kind == attachmentkind::kValuo ? CreateValuoLayoutFrame(owner) : nullptr;
+  QWidget* MakeComparableCard(std::uint8_t kind, bool land, QWidget* owner) override {
+    if (kind == attachmentkind::kValuo) return CreateValuoLayoutFrame(owner);
+    return kind == attachmentkind::kDpn ? MakeDpnCardFrame(land, owner) : nullptr;
   }
 };
 

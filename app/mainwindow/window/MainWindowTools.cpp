@@ -6,7 +6,13 @@
 
 #include "app/calculatorform/CalcForm.h"
 #include "app/mainwindow/dialogs/CalendarForm.h"
+#include "controls/KXFormModal.h"
 #include "controls/MessageWindow.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "market/ComparablesDatabaseClasses.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/store/DataModuleDPN.h"
 #include "controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/ProgramOptions.h"
@@ -29,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -171,7 +178,17 @@ void TFMainWindow::DRtsClick() {
   ShowCatalogueWindow(*this, window, made);
 }
 
-void TFMainWindow::DPorovnavaciClick() { ToolMissing("Databáze porovnatelných nemovitostí (DPN)"_cp); }
+void TFMainWindow::DPorovnavaciClick() {
+  if (!DataModuleDPN()) return ToolMissing("Databáze porovnatelných nemovitostí (DPN)"_cp);
+  TKXDataClassObject criteria(&DC_DPN_SEARCH);
+  SetNextFormData(&criteria, nullptr);
+  QPointer<TFDBPorovEdit> browser = new TFDBPorovEdit(this);
+  browser->Prepare();
+  RunFormModal(*browser);
+  delete browser.data();
+  // The results are the data module's.
+  if (TKXList* results = criteria.GetList("Seznam")) results->Clear(false);
+}
 
 void TFMainWindow::Aktualizaceprogramu1Click() {
   if (!WAktualizace) {

@@ -31,6 +31,8 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "editor/KXRichText.h"
+#include "market/store/DataModuleDPN.h"
+#include "market/store/ProvDB.h"
 #include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "methods/cost/forms/CostFormFrames.h"
 #include "document/options/OptionGroups.h"
@@ -203,6 +205,8 @@ void ShutdownProgram() {
     StoreRecentFiles(*window->TxrApplication(), *OptionGroup(ogProgram));
   }
   SaveEditorVybaveni();
+  if (TDataModuleDPN* comparables = DataModuleDPN(); comparables && comparables->OpenedStore())
+    comparables->OpenedStore()->Save();
   FreeTextStack();
   SaveProgramOptions();
   FreeOptions();

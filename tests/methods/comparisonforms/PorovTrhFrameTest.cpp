@@ -24,6 +24,13 @@
 #include "editor/KXRichText.h"
 #include "document/records/AttachmentRecords.h"
 #include "market/ComparablesDatabaseClasses.h"
+#include "market/forms/DBPorovTrhDetail.h"
+#include "market/forms/DBPorovTrhSearch.h"
+#include "market/forms/DpnSearchPanel.h"
+#include "market/store/DataModuleDPN.h"
+#include "market/store/ProvDB.h"
+#include "platform/rtl/files/Stream.h"
+#include "tests/support/TempDir.h"
 #include "market/valuo/DMValuo.h"
 #include "market/valuo/forms/ValuoForm.h"
 #include "tests/support/ValuoTestServer.h"
@@ -41,6 +48,10 @@
 #include "review/valuation/ValuationFrames.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
@@ -659,6 +670,63 @@ TEST_F(PorovTrhFrameSourcesTest, PickedDatabaseResultsAreAddedWithOneRecomputati
   Grab("/tmp/porovtrh_database.png");
 }
 
+// "Přidat nemovitou věc z databáze (DPN)" over the local store and its real search window: two of
+// three results marked become two comparables that carry their cards' photos.
+TEST_F(PorovTrhFrameSourcesTest, TheLocalStoresMarkedResultsBecomeComparablesWithTheirPhotos) {
+  TempDir folder;
+  TDataModuleDPN module(folder.Path());
+  SetDataModuleDPN(&module);
+  for (int i = 0; i < 3; ++i) {
+    TKXDataClassObject card(&DC_DPN_ITEM);
+    card.SetDword("Typ nemovitosti", 1);
+    card.SetDouble("Kupni cena", 2'000'000 + i);
+    card.SetDouble("Zapocitatelna plocha", 80);
+    card.SetString("Datum zaznamu", ("1." + std::to_string(i + 1) + ".2026").c_str());
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    for (const char* item : {"Main foto", "Foto 1"}) {
+      TMemoryStream stream;
+      stream.WriteBuffer(bytes.constData(), std::size_t(bytes.size()));
+      card.GetFile(item)->SetStream(&stream);
+      card.GetFile(item)->ChangeName("foto.jpg");
+    }
+    module.Store().Insert(card);
+  }
+  const ScopedComparableServices installed(services);
+  OptionGroup(ogDPN)->SetByte("Deposit", 0);
+  services.makeDetail = [&](std::uint32_t id) { return module.Store().LoadDetail(id).release(); };
+  services.onDatabaseSearch = [&](TKXDataObject& criteria) {
+    SetNextFormData(&criteria, nullptr);
+    auto* search = new TFDBPorovTrhSearch;
+    search->Prepare();
+    // The appraisal's type and place are ticked; the user searches the whole store.
+    for (QCheckBox* tick : search->Panel()->findChildren<QCheckBox*>())
+      if (tick->objectName().startsWith("Tick ")) tick->setChecked(false);
+    search->Panel()->Search();
+    ASSERT_EQ(search->Panel()->Results()->rowCount(), 3);
+    search->Panel()->Results()->item(0, 0)->setCheckState(Qt::Checked);
+    search->Panel()->Results()->item(2, 0)->setCheckState(Qt::Checked);
+    search->PrevzitClick();
+    delete search;
+  };
+  Open(999);
+  Press("KXButton2");
+  SetDataModuleDPN(nullptr);
+  ASSERT_EQ(Comparables(), 2);
+  EXPECT_EQ(Element(Data(), "Seznam", 0).GetDouble("Cena"), 2'000'002) << "the newest first";
+  EXPECT_EQ(Element(Data(), "Seznam", 1).GetDouble("Cena"), 2'000'000);
+  for (int i = 0; i < 2; ++i) {
+    TKXDataObject& comparable = Element(Data(), "Seznam", std::uint16_t(i));
+    EXPECT_FALSE(comparable.GetFile("Main foto")->IsEmpty()) << i;
+    EXPECT_FALSE(comparable.GetFile("Foto 1")->IsEmpty()) << "the whole card came along";
+    EXPECT_TRUE(comparable.GetBool("IsDPN"));
+  }
+}
+
 TEST_F(PorovTrhFrameSourcesTest, ValuoOffersAreAddedOnlyWhenConfirmed) {
   const ScopedComparableServices installed(services);
   Open(999, 21);
@@ -802,6 +870,33 @@ TEST_F(PorovTrhFrameSourcesTest, TheAppraisedPropertyGoesToTheCardEditorToBeAdde
   EXPECT_EQ(services.cardModes, (std::vector<int>{0}));
   EXPECT_EQ(type, "1");
   EXPECT_EQ(Comparables(), 0);
+}
+
+// The appraised property's card shown in the comparables database's real card (mode 0) and
+// stored there: the store then holds it under its new id.
+TEST_F(PorovTrhFrameSourcesTest, TheAppraisedPropertysCardIsStoredFromTheCard) {
+  TempDir folder;
+  TDataModuleDPN module(folder.Path());
+  SetDataModuleDPN(&module);
+  const ScopedComparableServices installed(services);
+  Open(999);
+  MessageSink messages;
+  services.onCard = [&](TKXDataObject& card) {
+    card.SetDouble("Obvykla cena", 3'100'000);
+    SetNextFormData(&card, nullptr);
+    auto* form = new TFDBPorovTrhDetail;
+    form->SetMode(0);
+    EXPECT_TRUE(form->SaveCard());
+    delete form;
+    EXPECT_EQ(card.GetDword("NemovitostId"), 1u);
+  };
+  Press("KXButton5");
+  SetDataModuleDPN(nullptr);
+  EXPECT_TRUE(messages.Shown().empty());
+  std::unique_ptr<TKXDataClassObject> stored = module.Store().LoadDetail(1);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->GetDword("Typ nemovitosti"), 1u);
+  EXPECT_EQ(stored->GetDouble("Obvykla cena"), 3'100'000);
 }
 
 }  // namespace
