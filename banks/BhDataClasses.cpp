@@ -1,5 +1,6 @@
 #include "banks/BhDataClasses.h"
 
+#include "banks/bh/XdePackage.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "document/cost/CostMethodRecords.h"
@@ -219,4 +220,6 @@ void RegisterBhDataClasses() {
   DC_SUPERVIZE_BH_V.Declare("DC_SUPERVIZE_BH_V", 0, bhSupervizeVItems, 0, nullptr, nullptr, true);
   DC_TITULNI_ITEM_BH_V.Declare("DC_TITULNI_ITEM_BH_V", 0, titulniItemItems, 0, InitTitleItem, nullptr, true);
   DC_TITULNI_BH_V.Declare("DC_TITULNI_BH_V", 0, titulniItems, 0, InitTitlePage, nullptr, true);
+  // The packages' key windows live for the whole run, built before any package is written or read.
+  XdeKeyTable();
 }

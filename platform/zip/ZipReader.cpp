@@ -1,5 +1,6 @@
 #include "platform/zip/ZipReader.h"
 
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <zip.h>
@@ -21,7 +22,7 @@ struct TZipReader::Archive {
   }
 };
 
-TZipReader::TZipReader(std::string bytes) : bytes_(std::move(bytes)), archive_(std::make_unique<Archive>()) {
+TZipReader::TZipReader(std::string bytes, const std::string& password) : bytes_(std::move(bytes)), archive_(std::make_unique<Archive>()) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
@@ -35,6 +36,8 @@ TZipReader::TZipReader(std::string bytes) : bytes_(std::move(bytes)), archive_(s
     zip_source_free(source);
     throw EZipError("Soubor není platný archiv ZIP."_cp);
   }
+  if (!password.empty() && zip_set_default_password(archive_->handle, cp1250::ToUtf8(password).c_str()) < 0)
+    throw EZipError("Archiv ZIP nelze otevřít."_cp);
 }
 
 TZipReader::~TZipReader() = default;
@@ -52,7 +55,11 @@ std::string TZipReader::EntryName(int index) const {
 
 std::string TZipReader::Extract(int index, std::uint64_t limit) const {
   std::unique_ptr<zip_file_t, ZipReaderFileClose> file(zip_fopen_index(archive_->handle, zip_uint64_t(index), 0));
-  if (!file) ZipReaderDamaged();
+  if (!file) {
+    const int code = zip_error_code_zip(zip_get_error(archive_->handle));
+    if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD) throw EZipError("Heslo archivu ZIP není správné."_cp);
+    ZipReaderDamaged();
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {
