@@ -7,6 +7,7 @@
 #include "app/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
@@ -14,8 +15,10 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "report/engine/KXReporter.h"
+#include "reporting/data/ReportDataFunctions.h"
 #include "reporting/functions/ReportFunctionTable.h"
 #include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/valuation/ValuationPass.h"
 
@@ -38,12 +41,44 @@ struct TAppraisalSize {
 
 inline std::shared_ptr<ILexikon> EmptyLexikon() { return std::make_shared<FileLexikon>(); }
 
-inline void AddObjects(TKXReview& review, const char* sectionCode, int count, const char* name, bool future) {
+inline TKXDataClassObject& AppendRecord(TKXDataObject& owner, const char* list) {
+  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
+  TKXDataClassObject& added = *element;
+  owner.GetList(list)->Insert(element.release());
+  return added;
+}
+
+// A building valued by catalogue: its volume and unit price differ from building to building.
+inline void ValueBuilding(TKXObject& building, int i) {
+  TKXMethod& method = *building.GetMethod(0);
+  method.SetVariant(TKXRegReviewHierarchy::FindVariant("Vecna THU"));
+  TKXDataClassObject& data = method.GetData();
+  data.SetByte("Jednotka typ", 2);
+  AppendRecord(data, "OP").SetExpression("OP", TKXExpression(std::to_string(300 + 7 * i).c_str()));
+  data.SetDouble("Jednotkova cena", 4800 + 25 * i);
+  data.SetDouble("Opotrebeni.Opotrebeni", 10 + i % 30);
+}
+
+// A rented house by constant profit for ever, whose costs follow the buildings' price.
+inline void ValueRentedHouse(TKXObject& house, int i) {
+  TKXMethod& method = *house.GetMethod(0);
+  method.SetVariant(TKXRegReviewHierarchy::FindVariant("VYNOSOVA_HODNOTA_VAR0"));
+  TKXDataClassObject& data = method.GetData();
+  AppendRecord(data, "Vynosy").SetDouble("Hodnota", 4000000 + 10000 * i);
+  data.SetDouble("Procento pronajmuti", 100);
+  data.SetDouble("Urok", 5.5);
+  data.SetDouble("Udrzba P", 1.2);
+}
+
+// Objects of a section, each valued by the given way (or left without a value).
+inline void AddObjects(TKXReview& review, const char* sectionCode, int count, const char* name, bool future,
+                       void (*value)(TKXObject&, int) = nullptr) {
   TKXMSection* section = review.GetMethodology()->FindSection(sectionCode);
   for (int i = 0; i < count; ++i) {
     auto* object = new TKXObject(&review, section);
     object->GetData().SetString("Name", (std::string(name) + " " + std::to_string(i + 1)).c_str());
     review.Objects(future)->Insert(object);
+    if (value) value(*object, i);
   }
 }
 
@@ -53,10 +88,10 @@ inline std::unique_ptr<TKXReview> LargeAppraisal(const TAppraisalSize& size = {}
   root.SetString("Titulni strana.Cislo odhadu", "800/2026");
   // A reconstruction, so that the future state has objects of its own.
   root.SetDword("Titulni strana.Typ stavby", 4);
-  AddObjects(*review, "SG_OBJEKTY", size.buildings, "Budova", false);
-  AddObjects(*review, "SG_VYNOSY", size.rentedHouses, "Nájemní dům", false);
+  AddObjects(*review, "SG_OBJEKTY", size.buildings, "Budova", false, ValueBuilding);
+  AddObjects(*review, "SG_VYNOSY", size.rentedHouses, "Nájemní dům", false, ValueRentedHouse);
   AddObjects(*review, "SG_POZEMKY", size.parcels, "Pozemek", false);
-  AddObjects(*review, "SG_OBJEKTY", size.plannedBuildings, "Přístavba", true);
+  AddObjects(*review, "SG_OBJEKTY", size.plannedBuildings, "Přístavba", true, ValueBuilding);
   return review;
 }
 
@@ -80,6 +115,8 @@ inline void StartQuietly() {
 // A report engine with the report functions, reading the templates from memory.
 inline void UseTemplates(TKXReporter& engine, const std::map<std::string, std::string>& templates) {
   RegisterReportFunctions(&engine);
+  // The functions that fill the tables of the report's data, as the program installs them.
+  InstallReportDataFunctions();
   engine.Templates().SetVariantSource([&templates](const char* name) -> std::unique_ptr<TMemoryStream> {
     const auto found = templates.find(name);
     if (found == templates.end()) return nullptr;

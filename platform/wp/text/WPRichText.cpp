@@ -111,10 +111,9 @@ void TWPRichText::Clear() {
 
 int TWPRichText::GetCharCount(bool withParEnds) const { return wp::CharCount(document_.Body, withParEnds); }
 
-TLocationInRichText TWPRichText::GetLocation(int position) const {
-  if (position >= GetCharCount(true)) return {};
-  return wp::Locate(document_.Body, position);
-}
+// Locating finds nothing at or past the text's end by itself, without counting the whole text
+// first: the report engine asks for a location of its templates thousands of times.
+TLocationInRichText TWPRichText::GetLocation(int position) const { return wp::Locate(document_.Body, position); }
 
 bool TWPRichText::SetLocation(const TLocationInRichText& location) {
   if (!location.Paragraph || !location.Line || !document_.Body.Contains(location.Paragraph)) return false;

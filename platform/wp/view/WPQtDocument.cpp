@@ -40,6 +40,24 @@ QTextListFormat::Style BulletStyle(const TWPDocument& document, const TWPNumberL
   return QTextListFormat::ListDisc;
 }
 
+// Mixes the parts of a paragraph's attribute that no property of the view shows.
+int CarriedParKey(const TParAttr& attr) {
+  std::uint32_t key = 2166136261u;
+  const auto mix = [&key](std::int64_t value) { key = (key ^ std::uint32_t(value)) * 16777619u; };
+  mix(attr.Props);
+  mix(attr.Font);
+  mix(attr.OutlineLevel);
+  mix(attr.NumberList);
+  mix(attr.NumberLevel);
+  if (attr.Cell) {
+    mix(attr.Cell->TableId);
+    mix(attr.Cell->Row);
+    mix(attr.Cell->Column);
+    mix(attr.Cell->CellX);
+  }
+  return int(key);
+}
+
 QRgb RgbOf(const TTextHeader& header, int number) {
   const TWPColor rgb = header.NrToColor(number);
   return qRgb(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
@@ -100,6 +118,7 @@ QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr) 
   }
   format.setTabPositions(tabs);
   format.setProperty(kCarriedParProperty, QVariant::fromValue(TCarriedPar{document.Generation(), attr}));
+  format.setProperty(kCarriedParKeyProperty, CarriedParKey(attr));
   return format;
 }
 

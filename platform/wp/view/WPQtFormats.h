@@ -53,6 +53,11 @@ inline constexpr int kCarriedCharProperty = 0x100111;
 inline constexpr int kTableFillerProperty = 0x100112;
 // The list property with the carried list and level.
 inline constexpr int kCarriedListProperty = 0x100113;
+// A block property with a number drawn from the carried paragraph's parts that the view shows
+// nothing of (its table cell above all). Qt files its formats under a hash that cannot look
+// into a carried value, so without it every cell of every table shares one hash and each new
+// block format is compared with all of them.
+inline constexpr int kCarriedParKeyProperty = 0x100117;
 
 // What the view shows of a paragraph and of a character, the model's values carried along.
 QTextBlockFormat BlockFormat(const TWPDocument& document, const TParAttr& attr);
