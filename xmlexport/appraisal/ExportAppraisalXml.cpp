@@ -17,6 +17,7 @@
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ExportTitleDeeds.h"
 #include "xmlexport/appraisal/ValuationSummary.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
@@ -100,6 +101,8 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   ExportLocationAndRisks(context);
   if (!ExportObjectsAndMethods(context)) return false;
   ExportPrices(context);
+  ExportCurrentTitleDeeds(context);
+  ExportFutureTitleDeeds(context);
   ExportTitlePhotosAndSummary(context);
   TKXXSDExporter& exporter = *services->Exporter();
   const ExportedAppraisalScope exported(exporter, context.data);
