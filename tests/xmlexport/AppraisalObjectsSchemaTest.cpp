@@ -42,6 +42,7 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     user.SetString("Znalec.CP", TKXString("7"));
     user.SetString("Znalec.PSC", TKXString("110 00"));
     OptionGroup(ogBanky)->SetString("HS.Osobni cislo", TKXString("4711"));
+    OptionGroup(ogBanky)->SetString("RB.Osobni cislo", TKXString("4712"));
     user.SetString("Znalec.Mesto", TKXString("Praha"));
     Root().SetDword("Titulni strana.Metodika", 11);
     Title().SetString("Cislo odhadu", TKXString("12"));
@@ -204,6 +205,8 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     parcel.SetDword("DruhPozemkuCode", 8);
     parcel.SetDword("Vymera", 450);
     parcel.SetString("ParcelniCislo", TKXString("123/4"));
+    parcel.SetString("PCKmen", TKXString("123"));
+    parcel.SetString("PCPoddeleni", TKXString("4"));
     AddTo(first, "Jednotky").SetDword("Index", 3);
     TKXDataObject& right = AddTo(first, "Prava stavby");
     right.SetDword("Index", 4);
@@ -300,30 +303,41 @@ TEST_F(AppraisalObjectsSchemaTest, AWholeAppraisalWithTitleDeedsIsExportedValidA
     AddObjectsOfEveryOtherKind(future);
   }
   AddTitleDeeds();
+  // Required by 2.0.28 alone, the version of the RB group, which alone fills it.
+  Root().SetDword("Nalez.Kriterium taxonomie", 1);
   TempDir dir;
   const std::string path = dir.File("odhad.xml");
-  const std::string schema = XSD::WriteSchemaOfTree(AppraisalXsdRoot(AppraisalXsdVersion::v2_1_23));
+  // The versions the banks' modules ask for.
+  const char* versions[] = {"2.0.8",  "2.0.14", "2.0.18", "2.0.19", "2.0.20", "2.0.21",
+                            "2.0.24", "2.0.26", "2.0.28", "2.0.29", "2.1.23"};
   // By title deeds (group 1), and by the functional unit's lists of both states (methodology 1).
   for (const bool functionalUnit : {false, true}) {
     if (functionalUnit) {
       Root().SetDword("Titulni strana.Metodika", 1);
       Root().SetByte("Listy vlastnictvi.Identifikace mode", 2);
     }
-    for (XSD::Encoding_t encoding : {XSD::UTF8, XSD::WCP1250}) {
-      services.exporter.XMLFormat = encoding;
-      ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString("2.1.23")))
-          << services.exporter.GetErrors();
-      const std::string document = FileText(path);
-      std::string problems;
-      EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems << document;
-      ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString("2.1.23")));
-      EXPECT_EQ(FileText(path), document);
-      for (const char* fragment : {"<ListyVlastnictvi>", "<DruhPozemkuCode>13</DruhPozemkuCode>", "750101123"})
-        EXPECT_NE(document.find(fragment), std::string::npos) << fragment << "\n" << document;
-      if (functionalUnit)
-        EXPECT_NE(document.find("<IdentifikaceNemovitostiBudouciStav>"), std::string::npos) << document;
-      else
-        EXPECT_NE(document.find("456"), std::string::npos) << document;
+    for (const char* version : versions) {
+      const bool rbVersion = std::string(version) == "2.0.28";
+      if (functionalUnit && rbVersion) continue;
+      if (!functionalUnit) Root().SetDword("Titulni strana.Metodika", rbVersion ? 31 : 11);
+      const std::string schema = XSD::WriteSchemaOfTree(FindAppraisalXsdRoot(version));
+      for (XSD::Encoding_t encoding : {XSD::UTF8, XSD::WCP1250}) {
+        SCOPED_TRACE(std::string(version) + (functionalUnit ? " functional unit" : "") +
+                     (encoding == XSD::UTF8 ? " UTF-8" : " CP1250"));
+        services.exporter.XMLFormat = encoding;
+        ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)))
+            << services.exporter.GetErrors();
+        const std::string document = FileText(path);
+        std::string problems;
+        EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems << document;
+        ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)));
+        EXPECT_EQ(FileText(path), document);
+        for (const char* fragment : {"<ListyVlastnictvi>", "<DruhPozemkuCode>13</DruhPozemkuCode>", "750101123"})
+          EXPECT_NE(document.find(fragment), std::string::npos) << fragment << "\n" << document;
+        const bool future = std::string(version) == "2.1.23";
+        EXPECT_EQ(document.find("<IdentifikaceNemovitostiBudouciStav>") != std::string::npos, future && functionalUnit);
+        if (!functionalUnit) EXPECT_NE(document.find("456"), std::string::npos);
+      }
     }
   }
 }
