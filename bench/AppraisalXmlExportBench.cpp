@@ -1,9 +1,11 @@
 // Exporting an appraisal of 200 valued objects as the appraisal XML 2.1.23: buildings with
 // floors, rooms, built-up spaces and equipment (or, for a set of units, units with their rooms
 // and houses), other structures, comparisons with their comparables, yields with their rented
-// spaces and land with its parcels. One benchmark times the whole ExportAppraisalXml with its
-// file, one the sections filling the export object, one the exporter alone writing the prepared
-// object into memory; each line reports the elements written and the bytes.
+// spaces and land with its parcels, their items on 20 title deeds of each state. One benchmark
+// times the whole ExportAppraisalXml with its file, one the sections filling the export object,
+// one the exporter alone writing the prepared object into memory; each line reports the
+// elements written and the bytes. One more times the derivation of the 22 older trees that the
+// program's start-up makes.
 #include "BenchFolder.h"
 
 #include "app/ClassRegistration.h"
@@ -29,6 +31,8 @@
 #include "review/model/PosudekObject.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalExportContext.h"
+#include "xmlexport/appraisal/AppraisalXsdChanges.h"
+#include "xmlexport/appraisal/AppraisalXsdTree.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/ExportFindings.h"
@@ -36,6 +40,7 @@
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ExportTitleDeeds.h"
 #include "xmlexport/appraisal/ValuationSummary.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
@@ -58,6 +63,7 @@ constexpr int kElements = 10;
 constexpr int kComparables = 5;
 constexpr int kRentedSpaces = 6;
 constexpr int kParcels = 4;
+constexpr int kDeeds = 20;
 
 TKXDataClass xmlBenchRoot;
 DataItem xmlBenchRootItems[] = {
@@ -144,10 +150,9 @@ class ExportedAppraisal {
     ExportLocationAndRisks(context);
     ExportObjectsAndMethods(context);
     ExportPrices(context);
+    ExportCurrentTitleDeeds(context);
+    ExportFutureTitleDeeds(context);
     ExportTitlePhotosAndSummary(context);
-    auto deed = std::make_unique<TKXDataClassObject>(target->GetListClass("Listy vlastnictvi"));
-    deed->SetString("Nazev", TKXString("123"));
-    target->GetList("Listy vlastnictvi")->Insert(deed.release());
     return target;
   }
 
@@ -217,18 +222,37 @@ class ExportedAppraisal {
     root.SetDword("Rekapitulace.Prodejnost", 1);
     root.GetRichText("Rekapitulace.Zduvodneni ceny")->GetRtfText()->SetRtf("Podle srovnani");
     // The valued units lie four to a house on the deeds of both states, so a set of units
-    // brings ten houses.
-    for (const char* deeds : {"Listy vlastnictvi.Listy vlastnictvi", "Listy vlastnictvi.Listy vlastnictvi BS"}) {
-      TKXDataObject& deed = Append(root, deeds);
-      deed.SetString("Obec TXT", TKXString("Brno"));
-      for (int index = 0; index < kObjects; index += 5) {
-        TKXDataObject& unit = Append(deed, "Jednotky");
-        unit.SetDword("Index", std::uint32_t(index));
-        unit.SetString("IdStavba", TKXString(std::to_string(index / 20).c_str()));
-        unit.SetDword("StavbaIdx", std::uint32_t(1000 + index / 20));
-        unit.SetBool("IsUsed", true);
-      }
+    // brings ten houses; each of the 20 deeds holds its units, a house standing on a parcel and
+    // two owners, one with a birth number to convert.
+    root.SetString("Listy vlastnictvi.Obec TXT", TKXString("Brno"));
+    root.SetByte("Listy vlastnictvi.LV mode", 1);
+    for (const char* deeds : {"Listy vlastnictvi.Listy vlastnictvi", "Listy vlastnictvi.Listy vlastnictvi BS"})
+      for (int d = 0; d < kDeeds; ++d) AddDeed(Append(root, deeds), d);
+  }
+
+  static void AddDeed(TKXDataObject& deed, int d) {
+    deed.SetString("Nazev", TKXString(std::to_string(100 + d).c_str()));
+    deed.SetString("Obec TXT", TKXString("Brno"));
+    const int perDeed = kObjects / kDeeds;
+    for (int index = d * perDeed; index < (d + 1) * perDeed; index += 5) {
+      TKXDataObject& unit = Append(deed, "Jednotky");
+      unit.SetDword("Index", std::uint32_t(index));
+      unit.SetString("IdStavba", TKXString(std::to_string(index / 20).c_str()));
+      unit.SetDword("StavbaIdx", std::uint32_t(1000 + index / 20));
+      unit.SetBool("IsUsed", true);
     }
+    TKXDataObject& house = Append(deed, "Stavby");
+    house.SetDword("Index", std::uint32_t(2000 + d));
+    house.SetDword("ZpusobVyuzitiCode", 6);
+    TKXDataObject& parcel = Append(deed, "Pozemky");
+    parcel.SetDword("Index", std::uint32_t(3000 + d));
+    parcel.SetDword("StavbaIdx", std::uint32_t(2000 + d));
+    parcel.SetDword("DruhPozemkuCode", 8);
+    parcel.SetString("ParcelniCislo", TKXString(std::to_string(500 + d).c_str()));
+    TKXDataObject& person = Append(deed, "Vlastnici");
+    person.SetString("Nazev", TKXString("Jan Novak"));
+    person.SetString("Vlastnik.ICO", TKXString("750101/123"));
+    Append(deed, "Vlastnici").SetDword("TypVlastnictviCode", 2);
   }
 
   TKXObject& AddObject(const char* section) {
@@ -350,9 +374,8 @@ void ReportDocument(benchmark::State& state, const std::string& document, const 
   if (document.empty()) state.SkipWithError(("the exporter refused: " + std::string(appraisal.LastErrors())).c_str());
 }
 
-// The whole export into a file of a temporary folder. It needs the title deeds that their
-// section of the export gives; without them the exporter refuses the document and the run
-// reports so once instead of timing refusals.
+// The whole export into a file of a temporary folder. An export the exporter refuses is
+// reported once instead of timing refusals.
 void BM_ExportAppraisalXml(benchmark::State& state) {
   ExportedAppraisal appraisal(std::uint16_t(state.range(0)));
   BenchFolder folder;
@@ -389,6 +412,24 @@ void BM_AppraisalXmlExporterAlone(benchmark::State& state) {
   ReportDocument(state, document, appraisal);
 }
 BENCHMARK(BM_AppraisalXmlExporterAlone)->Arg(11)->Arg(83)->Unit(benchmark::kMillisecond);
+
+// The 22 older trees derived from the rows of 2.1.23, as the program's start-up derives them.
+void BM_AppraisalXsdOlderTrees(benchmark::State& state) {
+  const auto versions = AppraisalXsdVersions();
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    elements = 0;
+    AppraisalXsdArrays arrays = GroupAppraisalXsdRows(AppraisalXsdRows2_1_23());
+    for (std::size_t i = 1; i < versions.size(); ++i) {
+      UndoAppraisalXsdStep(arrays, versions[i - 1].text);
+      const AppraisalXsdTree tree(FlattenAppraisalXsdArrays(arrays), arrays.size());
+      elements += CountExpandedElements(tree.Root());
+    }
+    benchmark::DoNotOptimize(elements);
+  }
+  state.counters["elements"] = double(elements);
+}
+BENCHMARK(BM_AppraisalXsdOlderTrees)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

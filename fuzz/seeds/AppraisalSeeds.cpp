@@ -73,4 +73,11 @@ void WriteAppraisalSeeds(const std::filesystem::path& corpus) {
   folder.Add("generation-3", OlderGeneration(written, 3));
   folder.Add("generation-1", OlderGeneration(written, 1));
   folder.Add("all-bank", AllBankAppraisal());
+  // The appraisal XML export reads appraisals as this harness does.
+  SeedFolder exports(corpus, "appraisal_xml");
+  exports.Add("empty", Written(empty));
+  exports.Add("objects", written);
+  exports.Add("generation-3", OlderGeneration(written, 3));
+  exports.Add("generation-1", OlderGeneration(written, 1));
+  exports.Add("all-bank", AllBankAppraisal());
 }

@@ -14,6 +14,11 @@
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/ExportPrices.h"
 #include "xmlexport/appraisal/ValuationSummary.h"
+#include "tests/support/TempDir.h"
+#include "xmlexport/appraisal/ExportAppraisalXml.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <memory>
 #include <string>
@@ -37,6 +42,7 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     user.SetString("Znalec.CP", TKXString("7"));
     user.SetString("Znalec.PSC", TKXString("110 00"));
     OptionGroup(ogBanky)->SetString("HS.Osobni cislo", TKXString("4711"));
+    OptionGroup(ogBanky)->SetString("RB.Osobni cislo", TKXString("4712"));
     user.SetString("Znalec.Mesto", TKXString("Praha"));
     Root().SetDword("Titulni strana.Metodika", 11);
     Title().SetString("Cislo odhadu", TKXString("12"));
@@ -168,6 +174,65 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     return target;
   }
 
+  static TKXDataObject& AddTo(TKXDataObject& owner, const char* list) {
+    auto* record = new TKXDataClassObject(owner.GetListClass(list));
+    owner.GetList(list)->Insert(record);
+    return *record;
+  }
+
+  // Two deeds of the current state with owners, a building on its parcel, a unit and a building
+  // right, and a future deed with the building's new parcel and a removed one.
+  void AddTitleDeeds() {
+    TKXDataObject& ident = *Root().GetDataObject("Listy vlastnictvi");
+    ident.SetString("Obec TXT", TKXString("Brno"));
+    ident.SetString("PSC", TKXString("60200"));
+    ident.SetByte("LV mode", 1);
+    Title().SetBool("Is pravo stavby", true);
+    TKXDataObject& first = *dynamic_cast<TKXDataObject*>(ident.GetList("Listy vlastnictvi")->GetItem(0));
+    first.SetString("Nazev", TKXString("123"));
+    TKXDataObject& owner = AddTo(first, "Vlastnici");
+    owner.SetString("Nazev", TKXString("Jan Novák"_cp));
+    owner.SetString("Vlastnik.ICO", TKXString("750101/123"));
+    owner.SetBool("IsUsed", true);
+    AddTo(first, "Vlastnici").SetDword("TypVlastnictviCode", 2);
+    TKXDataObject& building = AddTo(first, "Stavby");
+    building.SetDword("Index", 1);
+    building.SetDword("ZpusobVyuzitiCode", 7);
+    building.SetString("CastObce", TKXString("Židenice"_cp));
+    TKXDataObject& parcel = AddTo(first, "Pozemky");
+    parcel.SetDword("Index", 2);
+    parcel.SetDword("StavbaIdx", 1);
+    parcel.SetDword("DruhPozemkuCode", 8);
+    parcel.SetDword("Vymera", 450);
+    parcel.SetString("ParcelniCislo", TKXString("123/4"));
+    parcel.SetString("PCKmen", TKXString("123"));
+    parcel.SetString("PCPoddeleni", TKXString("4"));
+    AddTo(first, "Jednotky").SetDword("Index", 3);
+    TKXDataObject& right = AddTo(first, "Prava stavby");
+    right.SetDword("Index", 4);
+    AddTo(right, "Pozemky").SetString("PCKmen", TKXString("88"));
+    TKXDataObject& second = AddTo(ident, "Listy vlastnictvi");
+    second.SetString("Nazev", TKXString("456"));
+    AddTo(second, "Vlastnici").SetString("Nazev", TKXString("Obec Brno"));
+    AddTo(second, "Pozemky").SetDword("Index", 5);
+    TKXDataObject& future = AddTo(ident, "Listy vlastnictvi BS");
+    future.SetString("Nazev", TKXString("123"));
+    TKXDataObject& newBuilding = AddTo(future, "Stavby");
+    newBuilding.SetDword("Index", 1);
+    newBuilding.SetDword("TypStavbyCode", 3);
+    TKXDataObject& newParcel = AddTo(future, "Pozemky");
+    newParcel.SetDword("Index", 6);
+    newParcel.SetDword("StavbaIdx", 1);
+    AddTo(future, "Pozemky").SetBool("FCDelItem", true);
+  }
+
+  static std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
   std::string Written(TKXDataObject& target, XSD::Encoding_t encoding) {
     services.exporter.XMLFormat = encoding;
     const XSD::Element* tree = AppraisalXsdRoot(AppraisalXsdVersion::v2_1_23);
@@ -227,4 +292,52 @@ TEST_F(AppraisalObjectsSchemaTest, ASetOfUnitsWithTheirHousesAndADevelopersOverv
   AddOverview();
   target = ExportTarget();
   ExpectValid(*target, {"<PrehledJednotek>", "<CisloJednotky>1</CisloJednotky>"});
+}
+
+TEST_F(AppraisalObjectsSchemaTest, AWholeAppraisalWithTitleDeedsIsExportedValidAndTheSameTwice) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  for (bool future : {false, true}) {
+    AddBuilding(future);
+    AddObjectsOfEveryOtherKind(future);
+  }
+  AddTitleDeeds();
+  // Required by 2.0.28 alone, the version of the RB group, which alone fills it.
+  Root().SetDword("Nalez.Kriterium taxonomie", 1);
+  TempDir dir;
+  const std::string path = dir.File("odhad.xml");
+  // The versions the banks' modules ask for.
+  const char* versions[] = {"2.0.8",  "2.0.14", "2.0.18", "2.0.19", "2.0.20", "2.0.21",
+                            "2.0.24", "2.0.26", "2.0.28", "2.0.29", "2.1.23"};
+  // By title deeds (group 1), and by the functional unit's lists of both states (methodology 1).
+  for (const bool functionalUnit : {false, true}) {
+    if (functionalUnit) {
+      Root().SetDword("Titulni strana.Metodika", 1);
+      Root().SetByte("Listy vlastnictvi.Identifikace mode", 2);
+    }
+    for (const char* version : versions) {
+      const bool rbVersion = std::string(version) == "2.0.28";
+      if (functionalUnit && rbVersion) continue;
+      if (!functionalUnit) Root().SetDword("Titulni strana.Metodika", rbVersion ? 31 : 11);
+      const std::string schema = XSD::WriteSchemaOfTree(FindAppraisalXsdRoot(version));
+      for (XSD::Encoding_t encoding : {XSD::UTF8, XSD::WCP1250}) {
+        SCOPED_TRACE(std::string(version) + (functionalUnit ? " functional unit" : "") +
+                     (encoding == XSD::UTF8 ? " UTF-8" : " CP1250"));
+        services.exporter.XMLFormat = encoding;
+        ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)))
+            << services.exporter.GetErrors();
+        const std::string document = FileText(path);
+        std::string problems;
+        EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems << document;
+        ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)));
+        EXPECT_EQ(FileText(path), document);
+        for (const char* fragment : {"<ListyVlastnictvi>", "<DruhPozemkuCode>13</DruhPozemkuCode>", "750101123"})
+          EXPECT_NE(document.find(fragment), std::string::npos) << fragment << "\n" << document;
+        const bool future = std::string(version) == "2.1.23";
+        EXPECT_EQ(document.find("<IdentifikaceNemovitostiBudouciStav>") != std::string::npos, future && functionalUnit);
+        if (!functionalUnit) EXPECT_NE(document.find("456"), std::string::npos);
+      }
+    }
+  }
 }

@@ -19,17 +19,18 @@ XSD::Element AppraisalEndRecord() {
 
 }  // namespace
 
-AppraisalXsdTree::AppraisalXsdTree(std::span<const AppraisalXsdRow> rows) : arrays_(axArrayCount) {
+AppraisalXsdTree::AppraisalXsdTree(std::span<const AppraisalXsdRow> rows, std::size_t arrayCount)
+    : arrays_(arrayCount) {
   for (const AppraisalXsdRow& row : rows) {
-    if (row.array >= axArrayCount) throw Exception(std::string(row.name) + ": the array of the element is unknown");
-    if (RecordHoldsContent(row.kind) && row.content >= axArrayCount)
+    if (row.array >= arrayCount) throw Exception(std::string(row.name) + ": the array of the element is unknown");
+    if (RecordHoldsContent(row.kind) && row.content >= arrayCount)
       throw Exception(std::string(row.name) + ": the element has no content");
     arrays_[row.array].push_back({Keep(row.name), row.kind, XSD::pnoRestr, Keep(row.source), row.dataType, nullptr,
                                   nullptr, row.occurs, nullptr, KeepLabel(row.caption, row.section)});
   }
   for (auto& array : arrays_) array.push_back(AppraisalEndRecord());
   // The arrays are complete and no longer move: the content pointers can be taken.
-  std::size_t next[axArrayCount] = {};
+  std::vector<std::size_t> next(arrayCount);
   for (const AppraisalXsdRow& row : rows) {
     XSD::Element& record = arrays_[row.array][next[row.array]++];
     if (!RecordHoldsContent(row.kind)) continue;

@@ -16,8 +16,9 @@
 class AppraisalXsdTree {
  public:
   // A row that names an array beyond the table, or a complex or list element without content,
-  // raises an Exception naming the element: such a tree would fail every export.
-  explicit AppraisalXsdTree(std::span<const AppraisalXsdRow> rows);
+  // raises an Exception naming the element: such a tree would fail every export. An older
+  // version's rows may name arrays of their own after axArrayCount.
+  explicit AppraisalXsdTree(std::span<const AppraisalXsdRow> rows, std::size_t arrayCount = axArrayCount);
   AppraisalXsdTree(const AppraisalXsdTree&) = delete;
   AppraisalXsdTree& operator=(const AppraisalXsdTree&) = delete;
 

@@ -1,6 +1,7 @@
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include "platform/rtl/system/Exception.h"
+#include "xmlexport/appraisal/AppraisalXsdChanges.h"
 #include "xmlexport/appraisal/AppraisalXsdRows.h"
 #include "xmlexport/appraisal/AppraisalXsdTree.h"
 
@@ -38,9 +39,10 @@ static_assert(AppraisalXsdVersionsInOrder());
 // The built trees by version; the program keeps them until it ends.
 std::unique_ptr<AppraisalXsdTree> appraisalXsdTrees[kAppraisalXsdVersionCount];
 
-void BuildAppraisalXsdTree(AppraisalXsdVersion version, std::span<const AppraisalXsdRow> rows) {
+void BuildAppraisalXsdTree(AppraisalXsdVersion version, std::span<const AppraisalXsdRow> rows,
+                           std::size_t arrayCount = axArrayCount) {
   const AppraisalXsdVersionInfo& info = kAppraisalXsdVersions[static_cast<std::size_t>(version)];
-  auto tree = std::make_unique<AppraisalXsdTree>(rows);
+  auto tree = std::make_unique<AppraisalXsdTree>(rows, arrayCount);
   if (const XSD::Element* record = FindUnrestrictedRecord(tree->Root()))
     throw Exception(std::string(info.text) + ": " + (record->name ? record->name : "end record") +
                     " has no restriction");
@@ -69,4 +71,10 @@ void InitAppraisalXsdTables() {
   if (initialised) return;
   initialised = true;
   BuildAppraisalXsdTree(AppraisalXsdVersion::v2_1_23, AppraisalXsdRows2_1_23());
+  // Each older tree: the next newer one with its step undone, in arrays of its own.
+  AppraisalXsdArrays arrays = GroupAppraisalXsdRows(AppraisalXsdRows2_1_23());
+  for (std::size_t i = 1; i < kAppraisalXsdVersionCount; ++i) {
+    UndoAppraisalXsdStep(arrays, kAppraisalXsdVersions[i - 1].text);
+    BuildAppraisalXsdTree(kAppraisalXsdVersions[i].version, FlattenAppraisalXsdArrays(arrays), arrays.size());
+  }
 }

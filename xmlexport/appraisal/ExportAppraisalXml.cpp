@@ -17,6 +17,7 @@
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
 #include "xmlexport/appraisal/ExportPrices.h"
+#include "xmlexport/appraisal/ExportTitleDeeds.h"
 #include "xmlexport/appraisal/ValuationSummary.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 
@@ -74,6 +75,30 @@ bool WriteAppraisalExport(TKXXSDExporter& exporter, const XSD::Element* tree, TK
   return exporter.GenerateFile();
 }
 
+const XSD::Element* FillAppraisalExport(TKXReview* appraisal, const TKXString& version, TKXDataClassObject& target) {
+  // The methodology prepares its report data, as for a report; the record it makes is not used.
+  const std::unique_ptr<TKXBasic> reportData(appraisal->PrepareReportData());
+  AppraisalExportContext context = MakeAppraisalExportContext(appraisal, &target);
+  target.SetString("XSDVersion", version);
+  const std::string_view versionText(version.c_str(), version.Length());
+  context.tree = FindAppraisalXsdRoot(versionText);
+  if (!context.tree) {
+    ShowMessageBox("Není k dispozici XSD definice pro verzi "_cp + std::string(versionText) + ".", "Chyba",
+                   MB_OK | MB_ICONWARNING);
+    return nullptr;
+  }
+  target.SetString("TXAVersion", TKXString(RunningVersion().ToString()));
+  ExportHeaderAndParties(context);
+  ExportFindings(context);
+  ExportLocationAndRisks(context);
+  if (!ExportObjectsAndMethods(context)) return nullptr;
+  ExportPrices(context);
+  ExportCurrentTitleDeeds(context);
+  ExportFutureTitleDeeds(context);
+  ExportTitlePhotosAndSummary(context);
+  return context.tree;
+}
+
 bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXString fileName, TKXString version,
                         AnsiString* writtenFileName) {
   TXmlExportServices* services = XmlExportServices();
@@ -81,29 +106,13 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
     throw Exception("ExportAppraisalXml: no appraisal or no exporter installed");
   AnsiString chosen(fileName.c_str(), fileName.Length());
   if (!ChooseAppraisalXmlFile(*services, noOverwriteQuestion, chosen)) return false;
-  // The methodology prepares its report data, as for a report; the record it makes is not used.
-  const std::unique_ptr<TKXBasic> reportData(appraisal->PrepareReportData());
   const std::unique_ptr<TKXDataClassObject> target = NewAppraisalExportObject();
   if (!target) return false;
-  AppraisalExportContext context = MakeAppraisalExportContext(appraisal, target.get());
-  target->SetString("XSDVersion", version);
-  const std::string_view versionText(version.c_str(), version.Length());
-  context.tree = FindAppraisalXsdRoot(versionText);
-  if (!context.tree) {
-    ShowMessageBox("Není k dispozici XSD definice pro verzi "_cp + std::string(versionText) + ".", "Chyba",
-                   MB_OK | MB_ICONWARNING);
-    return false;
-  }
-  target->SetString("TXAVersion", TKXString(RunningVersion().ToString()));
-  ExportHeaderAndParties(context);
-  ExportFindings(context);
-  ExportLocationAndRisks(context);
-  if (!ExportObjectsAndMethods(context)) return false;
-  ExportPrices(context);
-  ExportTitlePhotosAndSummary(context);
+  const XSD::Element* tree = FillAppraisalExport(appraisal, version, *target);
+  if (!tree) return false;
   TKXXSDExporter& exporter = *services->Exporter();
-  const ExportedAppraisalScope exported(exporter, context.data);
-  if (!WriteAppraisalExport(exporter, context.tree, target.get(), chosen)) return false;
+  const ExportedAppraisalScope exported(exporter, &appraisal->GetRootData());
+  if (!WriteAppraisalExport(exporter, tree, target.get(), chosen)) return false;
   if (writtenFileName) *writtenFileName = chosen;
   return true;
 }

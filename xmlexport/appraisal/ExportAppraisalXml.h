@@ -3,6 +3,7 @@
 #include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
 
+class TKXDataClassObject;
 class TKXDataObject;
 class TKXReview;
 class TKXXSDExporter;
@@ -20,6 +21,11 @@ struct Element;
 // missing memory or the exporter's errors are shown and give false.
 bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXString fileName, TKXString version,
                         AnsiString* writtenFileName = nullptr);
+
+// Fills the export object (DC_XML_ODHAD) from the appraisal for the version, section by
+// section; the version's tree, which the exporter then walks, or null when there is no tree for
+// the version (shown) or the valued objects ended the export.
+const XSD::Element* FillAppraisalExport(TKXReview* appraisal, const TKXString& version, TKXDataClassObject& target);
 
 // The file an export is to write: fileName, unless it exists, the caller asks about it
 // (noOverwriteQuestion false) and the user declines, when the save dialog of the services offers
