@@ -11,6 +11,7 @@
 #include "banks/BankDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/mortgage/HbDataClasses.h"
+#include "banks/mortgage/xml/IdentKnTree.h"
 #include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
@@ -61,6 +62,7 @@ void RegisterClasses() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitAppraisalXsdTables();
+  InitIdentKnTree();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();

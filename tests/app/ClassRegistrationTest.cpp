@@ -1,7 +1,9 @@
 #include "app/ClassRegistration.h"
 
+#include "banks/mortgage/xml/IdentKnTree.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
+#include "core/export/xsd/Prototypes.h"
 #include "framework/KXDocument.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +47,14 @@ TEST(ClassRegistration, TextAndPictureDocumentsAreDocuments) {
     EXPECT_TRUE(documentClass.IsParent(TKXClass("TKXDocument"))) << name;
     EXPECT_NE(documentClass.GetDescription()->copy, nullptr) << name;
   }
+}
+
+// The bank packages export the property identification without a start-up of their own: an
+// element without its restriction would end every such export with a wiring fault.
+TEST(ClassRegistration, ThePropertyIdentificationTreeIsRestricted) {
+  RegisterClasses();
+  const XSD::Element* root = IdentKnXsdRoot();
+  EXPECT_EQ(root->restriction, XSD::pnoRestr);
+  const auto* content = static_cast<const XSD::Element*>(root->content);
+  for (const XSD::Element* record = content; record->name; ++record) EXPECT_EQ(record->restriction, XSD::pnoRestr);
 }
