@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     WriteRentRollSeeds(corpus);
     WriteScriptJsonSeeds(corpus);
     WriteKnTableSeeds(corpus);
+    WriteLvXmlSeeds(corpus, sourceTree);
     WriteHeicSeeds(corpus, sourceTree);
     WriteJournalSeeds(corpus);
     WriteListingPhotoSeeds(corpus, sourceTree);

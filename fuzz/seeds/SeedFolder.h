@@ -56,3 +56,5 @@ void WriteListingTableSeeds(const std::filesystem::path& corpus);
 void WriteLookupSeeds(const std::filesystem::path& corpus);
 // The spreadsheet conversion's typed cells: a sheet of every kind as .xlsx and .xls.
 void WriteWorkbookCellsSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);
+// The registry's title-deed extracts in XML.
+void WriteLvXmlSeeds(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree);

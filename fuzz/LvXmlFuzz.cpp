@@ -1,0 +1,29 @@
+// The registry's title-deed extract in XML. No cadastre module runs: owners are not completed.
+// The promise checked: every item the reader numbered took its number from the identification's
+// counter, one after another, so the counter ends on the last number handed out.
+#include "FuzzInput.h"
+
+#include "cadastre/LvXml.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXList.h"
+#include "identification/records/TitleDeedClasses.h"
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(BytesOf(data, size));
+  TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
+  identification.SetDword("Last LV ID", 10);
+  TKXDataClassObject lv(&DC_LV);
+  AnsiString message;
+  if (!ParseLvXml(identification, bytes, lv, message)) {
+    if (message.empty()) Broken("a refused extract without a message");
+    return 0;
+  }
+  std::uint32_t numbered = 0;
+  for (const char* list : {"Vlastnici", "Pozemky", "Stavby", "Jednotky", "Prava stavby", "Sekce B1", "Sekce C", "Sekce D",
+                           "Sekce E"})
+    numbered += lv.GetList(list)->GetCount();
+  if (identification.GetDword("Last LV ID") != 10 + numbered) Broken("items numbered past the counter");
+  return 0;
+}
