@@ -31,7 +31,7 @@ AnsiString SerialText(const X509* certificate) {
 
 }  // namespace
 
-AnsiString HexUpper(const unsigned char* bytes, std::size_t count) {
+AnsiString CertificateThumbprintHex(const unsigned char* bytes, std::size_t count) {
   static const char digits[] = "0123456789ABCDEF";
   AnsiString hex;
   hex.reserve(2 * count);
@@ -51,7 +51,7 @@ std::optional<TCertificateData> ReadCertificateData(const std::string& der) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!X509_digest(certificate.get(), EVP_sha1(), digest, &length)) return std::nullopt;
-  read.thumbprint = HexUpper(digest, length);
+  read.thumbprint = CertificateThumbprintHex(digest, length);
   read.serial = SerialText(certificate.get());
   read.subject = CertificateNameText(X509_get_subject_name(certificate.get()));
   read.issuer = CertificateNameText(X509_get_issuer_name(certificate.get()));

@@ -28,4 +28,4 @@ std::optional<TCertificateData> ReadCertificateData(const std::string& der);
 bool CertificateValidAt(const TCertificateData& certificate, rtl_clock::TimePoint time);
 
 // Bytes as upper-case hexadecimal, two digits a byte, high half first.
-AnsiString HexUpper(const unsigned char* bytes, std::size_t count);
+AnsiString CertificateThumbprintHex(const unsigned char* bytes, std::size_t count);

@@ -128,7 +128,9 @@ TAddedCertificate AddPkcs12ToStore(const AnsiString& folder, const AnsiString& f
     if (stored.thumbprint == certificate->thumbprint)
       return {std::nullopt, "Tento certifikát už je v úložišti certifikátů."_cp};
   const std::string storeFolder = NativePath(folder);
-  ::mkdir(storeFolder.c_str(), 0700);
+  // A new user's data folder may not exist yet; the store folder is the user's own.
+  if (!QDir().exists(QString::fromStdString(storeFolder)) && QDir().mkpath(QString::fromStdString(storeFolder)))
+    ::chmod(storeFolder.c_str(), 0700);
   if (!CurrentSecretStore().Write(PersonalCertificateSecretKey(certificate->thumbprint), password))
     return {std::nullopt, "Heslo certifikátu nelze uložit: "_cp + CurrentSecretStore().LastError()};
   if (!WritePrivateFile(storeFolder + "/" + certificate->thumbprint + ".p12", *bytes)) {
