@@ -2,6 +2,7 @@
 
 #include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "banks/BankCodeBooks.h"
+#include "banks/forms/CertificateManager.h"
 
 #include "AttachmentFrameServices.h"
 #include "CostFrameServices.h"
@@ -95,7 +96,14 @@ void InstallMainWindowServices() {
   services.reportProfiles = MainReporterProfiles;
   // The bank's own technicians and purchase documents come from its code books.
   services.bankTechnicians = InternalTechnicianCodes;
+  // The bank settings name the signing certificate the appraiser picks in the chooser.
+  services.pickCertificate = [](QWidget*) {
+    PickedCertificate picked;
+    picked.subject = PickCertificate(nullptr, nullptr, true, &picked.thumbprint);
+    return picked;
+  };
   SetOptionsServices(std::move(services));
+  InstallCertificateChooser();
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
@@ -144,7 +152,9 @@ void RemoveMainWindowServices() {
   OptionsServices services = GetOptionsServices();
   services.reportProfiles = nullptr;
   services.bankTechnicians = nullptr;
+  services.pickCertificate = nullptr;
   SetOptionsServices(std::move(services));
+  SetCertificateChooser(nullptr);
   SetRecapPurchaseDocuments(nullptr);
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
