@@ -1,6 +1,7 @@
 #include "MainWindowServices.h"
 
 #include "appraisal/recap/RecapitulationCodeBooks.h"
+#include "banks/forms/CertificateManager.h"
 #include "banks/mortgage/HbBookCodes.h"
 
 #include "AttachmentFrameServices.h"
@@ -96,7 +97,14 @@ void InstallMainWindowServices() {
   // The bank's own technicians and purchase documents come from its code books.
   services.bankTechnicians = InternalTechnicians;
   services.externalAppraisers = ExternalAppraiserChoices;
+  // The bank settings name the signing certificate the appraiser picks in the chooser.
+  services.pickCertificate = [](QWidget*) {
+    PickedCertificate picked;
+    picked.subject = PickCertificate(nullptr, nullptr, true, &picked.thumbprint);
+    return picked;
+  };
   SetOptionsServices(std::move(services));
+  InstallCertificateChooser();
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
@@ -146,7 +154,9 @@ void RemoveMainWindowServices() {
   services.reportProfiles = nullptr;
   services.bankTechnicians = nullptr;
   services.externalAppraisers = nullptr;
+  services.pickCertificate = nullptr;
   SetOptionsServices(std::move(services));
+  SetCertificateChooser(nullptr);
   SetRecapPurchaseDocuments(nullptr);
   ProfileTable().reset();
   SetMainReporterClear(nullptr);
