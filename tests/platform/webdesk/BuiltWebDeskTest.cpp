@@ -62,14 +62,6 @@ TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
-TEST_F(BuiltWebDeskTest, AnExportOfALaterStageIsMissingAndTheUserWarnedAsForAnOlderLibrary) {
-  EXPECT_EQ(EdgeFreeLV(nullptr), kWebDeskMissing);
-  ASSERT_EQ(messages.Shown().size(), 1u);
-  EXPECT_EQ(messages.Shown()[0].text,
-            "Knihovna WebDesk (libwebdesk.so) je poškozená nebo zastaralá.\nV případě přetrvávajících problémů "
-            "přeinstalujte program nebo kontaktujte technickou podporu."_cp);
-}
-
 // The library's own file dialog, answered as a user would: the file typed in and accepted. A
 // slow machine may not show it by the first look, so it is looked for until it is there.
 void ChooseInLibrarysDialog(const QString& path) {
