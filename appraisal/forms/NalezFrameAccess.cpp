@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kAccessCaptionWidth = 270;
-constexpr int kAccessWidth = 870;
+constexpr int kAccessWidth = 770;
 constexpr int kAccessSheetHeight = 110;
 
 struct AccessColumnDesign {
@@ -114,9 +114,9 @@ void TFNalezFrame::BuildAccessSheets(TFormRows& rows) {
   const AccessColumnDesign columns[] = {
       {"PCKmen", "Parcelní číslo"_cp, gctEdit, 80},        {"", "/", gctStatic, 12},
       {"PCPoddeleni", "PČ poddělení"_cp, gctEdit, 90},     {"KU code", "kód k.ú."_cp, gctStatic, 60},
-      {"DruhPozemku", "Druh pozemku", gctEdit, 105},      {"ZpusobVyuziti", "Způsob využití"_cp, gctEdit, 110},
-      {"Vlastnik", "Vlastník pozemku/komunikace"_cp, gctEdit, 190}, {"IsValidated", "Ověřeno"_cp, gctCheck, 60},
-      {"", "", gctButton, 80},                             {"IsManual", "Manuálně"_cp, gctCheck, 75},
+      {"DruhPozemku", "Druh pozemku", gctEdit, 95},       {"ZpusobVyuziti", "Způsob využití"_cp, gctEdit, 95},
+      {"Vlastnik", "Vlastník pozemku/komunikace"_cp, gctEdit, 120}, {"IsValidated", "Ověřeno"_cp, gctCheck, 60},
+      {"", "", gctButton, 80},                             {"IsManual", "Manuálně"_cp, gctCheck, 65},
   };
   for (const AccessColumnDesign& design : columns) AddAccessColumn(*VerifiedSheet, design);
   VerifiedSheet->Columns[0]->HeaderColSpan = 1;
