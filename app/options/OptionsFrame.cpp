@@ -3,6 +3,8 @@
 #include "app/options/PageLayout.h"
 #include "controls/KXWinControl.h"
 
+#include <algorithm>
+
 TOptionsFrame::TOptionsFrame(QWidget* owner, QWidget* container, const char* name, const char* dataPath)
     : TKXFrame(owner) {
   setParent(container);
@@ -10,8 +12,10 @@ TOptionsFrame::TOptionsFrame(QWidget* owner, QWidget* container, const char* nam
   Hint = dataPath;
 }
 
+// A label that follows an editor may reach past the width the page was laid out for: the
+// frame grows to show it whole rather than clip it.
 void TOptionsFrame::Finish(const TPageLayout& page, int width) {
-  resize(width, page.Y() + 8);
+  resize(std::max(width, childrenRect().right() + 8), page.Y() + 8);
   Loaded();
 }
 

@@ -109,4 +109,18 @@ TEST(OptionPagesTest, TheFolderGridFollowsMultiSaveAndAChosenFolderLandsInItsRow
   EXPECT_FALSE(page->KXStringEdit3->isHidden());
 }
 
+TEST(OptionPagesTest, EveryLabelOfEveryPageIsShownWhole) {
+  OptionsDialogFixture f;
+  f.Open();
+  for (int index = opProgram; index <= opMetodiky; ++index) {
+    TKXCustomFrame* page = f.form->PageFrame(index);
+    if (page == nullptr) continue;
+    for (const TKXLabel* label : page->findChildren<TKXLabel*>()) {
+      if (label->isHidden()) continue;
+      EXPECT_LE(label->mapTo(page, QPoint(label->width(), 0)).x(), page->width())
+          << "page " << index << ": " << label->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace
