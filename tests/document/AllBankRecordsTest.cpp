@@ -11,6 +11,7 @@
 #include "document/yield/SpaceTypes.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/document/TitleDeedStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,8 @@ DataItem standInItems[] = {
     {"Text", dtString, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
-constexpr const char* kHigherClasses[] = {"DC_LISTY_VLASTNICTVI", "DC_SUPERVIZE_BH", "DC_SUPERVIZE_HB",
-                                          "DC_POSOUZENI_NAKLADU", "DC_RENT_ROLL",    "DC_POZEMKY_PM",
-                                          "DC_LV_VLASTNIK"};
+constexpr const char* kHigherClasses[] = {"DC_SUPERVIZE_BH", "DC_SUPERVIZE_HB", "DC_POSOUZENI_NAKLADU",
+                                          "DC_RENT_ROLL", "DC_POZEMKY_PM"};
 TKXDataClass standIns[std::size(kHigherClasses)];
 
 class AllBankRecordsTest : public testing::Test {
@@ -42,6 +42,7 @@ class AllBankRecordsTest : public testing::Test {
     RegisterHouseOverviewClasses();
     RegisterAppraisalDataClasses();
     RegisterAllBankDataClasses();
+    DeclareTitleDeedStandIns();
     for (std::size_t i = 0; i < std::size(kHigherClasses); ++i)
       DeclareStandIn(standIns[i], kHigherClasses[i], standInItems);
     RegisterAllBankDataClasses();

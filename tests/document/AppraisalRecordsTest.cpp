@@ -6,6 +6,7 @@
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/document/TitleDeedStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,8 @@
 
 namespace {
 
-// The identification record, the attachments and the collateral-suitability condition are
-// declared by other parts of the program: small classes under their names stand in for them.
-DataItem identificationItems[] = {
-    {"KU TXT", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
+// The attachments and the collateral-suitability condition are declared by other parts of the
+// program: small classes under their names stand in for them.
 DataItem attachmentItems[] = {
     {"Auto podklady", dtBool, nullptr, 0, 0, 1, nullptr},
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
@@ -32,7 +29,6 @@ DataItem conditionItems[] = {
     {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
 };
 
-TKXDataClass standInIdentification;
 TKXDataClass standInAttachments;
 TKXDataClass standInCondition;
 
@@ -42,7 +38,7 @@ class AppraisalRecordsTest : public testing::Test {
   // has to take them up.
   static void SetUpTestSuite() {
     RegisterAppraisalDataClasses();
-    DeclareStandIn(standInIdentification, "DC_LISTY_VLASTNICTVI", identificationItems);
+    DeclareTitleDeedStandIns();
     DeclareStandIn(standInAttachments, "DC_PODKLADY", attachmentItems);
     DeclareStandIn(standInCondition, "DC_VHODNOST_ITEM", conditionItems);
     RegisterAppraisalDataClasses();

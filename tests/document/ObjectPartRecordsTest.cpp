@@ -8,6 +8,7 @@
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/document/TitleDeedStandIns.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +19,10 @@
 
 namespace {
 
-// The identification's title-deed classes, which this library does not link: small classes
-// under their names stand in for them.
-DataItem ownerItems[] = {
-    {"Nazev", dtString, nullptr, 0, 0, 1, nullptr},
-    {"Podil 1", dtQword, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-DataItem buildingItems[] = {
-    {"CP", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-DataItem parcelItems[] = {
-    {"Vymera", dtDword, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-DataItem unitItems[] = {
-    {"CisloJednotky", dtString, nullptr, 0, 0, 1, nullptr},
-    {nullptr, dtNone, nullptr, 0, 0, 0, nullptr},
-};
-
-TKXDataClass standInOwner;
-TKXDataClass standInBuilding;
-TKXDataClass standInParcel;
-TKXDataClass standInUnit;
-
 class ObjectPartRecordsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DeclareStandIn(standInOwner, "DC_LV_VLASTNIK", ownerItems);
-    DeclareStandIn(standInBuilding, "DC_LV_STAVBA", buildingItems);
-    DeclareStandIn(standInParcel, "DC_LV_POZEMEK", parcelItems);
-    DeclareStandIn(standInUnit, "DC_LV_JEDNOTKA", unitItems);
+    DeclareTitleDeedStandIns();
     RegisterReviewDataClasses();
   }
 };
