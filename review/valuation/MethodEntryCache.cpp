@@ -6,15 +6,18 @@
 
 TKXMMethod* MethodEntryCache::Current() const {
   const std::vector<TKXMMethod*>& methods = TKXRegReviewHierarchy::Methods();
-  if (!method || std::find(methods.begin(), methods.end(), method) == methods.end()) return nullptr;
-  const bool own = !method->variants.empty() && firstVariant_ < variants.size() &&
-                   method->variants.front() == variants[firstVariant_].get();
-  return own ? method : nullptr;
+  for (const BuiltEntry& built : built_) {
+    if (std::find(methods.begin(), methods.end(), built.method) == methods.end()) continue;
+    const bool own = !built.method->variants.empty() && built.firstVariant < variants.size() &&
+                     built.method->variants.front() == variants[built.firstVariant].get();
+    if (own) return built.method;
+  }
+  return nullptr;
 }
 
 void MethodEntryCache::Start(TKXMMethod* entry) {
   method = entry;
-  firstVariant_ = variants.size();
+  built_.push_back({entry, variants.size()});
 }
 
 void MethodEntryCache::Add(std::unique_ptr<TKXMVariant> variant) {

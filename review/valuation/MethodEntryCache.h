@@ -9,14 +9,16 @@ class TKXMVariant;
 
 // A method entry that a valuation module builds on first request. The registry releases the
 // entry when it is cleared but leaves the module's variants (their owned flag is clear), so
-// the module keeps them here; a registry that no longer holds the entry (a test's own, or one
-// cleared) gets a new one. The variants are never freed, so an entry is known for the module's
-// own by its first variant even where a later entry took the address of a released one.
+// the module keeps them here; a registry that holds none of the module's entries (a test's own,
+// or one cleared) gets a new one, and a registry installed again finds the entry it was given,
+// which its methodologies point to. The variants are never freed, so an entry is known for the
+// module's own by its first variant even where a later entry took the address of a released one.
 struct MethodEntryCache {
+  // The latest entry built.
   TKXMMethod* method = nullptr;
   std::vector<std::unique_ptr<TKXMVariant>> variants;
 
-  // The entry while the present registry holds it; null when it has to be built.
+  // The module's entry that the present registry holds; null when it has to be built.
   TKXMMethod* Current() const;
   // Starts a new entry, registered by its construction.
   void Start(TKXMMethod* entry);
@@ -24,6 +26,9 @@ struct MethodEntryCache {
   void Add(std::unique_ptr<TKXMVariant> variant);
 
  private:
-  // The first variant of the latest entry.
-  std::size_t firstVariant_ = 0;
+  struct BuiltEntry {
+    TKXMMethod* method;
+    std::size_t firstVariant;
+  };
+  std::vector<BuiltEntry> built_;
 };
