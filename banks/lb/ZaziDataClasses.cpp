@@ -3,6 +3,7 @@
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "document/records/CommonRecords.h"
 
 #include <array>
@@ -132,7 +133,15 @@ DataItem zaziExportItems[] = {
 
 void ZaziOwnerDefaults(TKXDataObject* owner) { owner->CreateDataObject("Adresa", TKXDataObject::kNoIndex); }
 
+// A new record's reals hold 0; the export's are empty until a step fills them, so that a value
+// the appraisal lacks is left out or reported rather than sent as 0.
+void ClearZaziExportReals(TKXDataObject* record) {
+  for (std::uint32_t i = 0; i < DC_ZAZI_XML_EXPORT.GetCount(); ++i)
+    if (const DataItem* item = DC_ZAZI_XML_EXPORT.GetItem(i); item->type == dtDouble) record->SetDouble(item->name, KX_NaN);
+}
+
 void ZaziExportDefaults(TKXDataObject* record) {
+  ClearZaziExportReals(record);
   record->SetString("XSD verze", kZaziXsdVersion);
   record->SetString("TXA verze", RunningVersion().ToString());
   record->CreateDataObject("Adresa nemovitosti", TKXDataObject::kNoIndex);
