@@ -49,6 +49,22 @@ class ZaziNumberTextScope {
   TKXXSDExporter::TEditValueEvent previous_;
 };
 
+// Names the exported appraisal to the exporter's event handlers for the length of one export.
+class ZaziExportedDocumentScope {
+ public:
+  ZaziExportedDocumentScope(TKXXSDExporter& exporter, TKXDataObject* appraisal)
+      : exporter_(exporter), previous_(exporter.ExportedDocument) {
+    exporter_.ExportedDocument = appraisal;
+  }
+  ~ZaziExportedDocumentScope() { exporter_.ExportedDocument = previous_; }
+  ZaziExportedDocumentScope(const ZaziExportedDocumentScope&) = delete;
+  ZaziExportedDocumentScope& operator=(const ZaziExportedDocumentScope&) = delete;
+
+ private:
+  TKXXSDExporter& exporter_;
+  TKXDataObject* previous_;
+};
+
 void ShowZaziMessage(const ZaziExportHooks& hooks, const AnsiString& text, const AnsiString& caption, unsigned flags) {
   if (hooks.showMessage)
     hooks.showMessage(text, caption, flags);
@@ -76,6 +92,7 @@ AnsiString ExportZaziXml(TKXReview& appraisal, const AnsiString& fileName, const
   TKXXSDExporter& exporter = *hooks.exporter;
   {
     const ZaziNumberTextScope numbers(exporter);
+    const ZaziExportedDocumentScope exported(exporter, &appraisal.GetRootData());
     if (!exporter.ExportToXml(ZaziXsdRoot(), record.get(), false)) {
       ShowZaziMessage(hooks, exporter.GetErrors(), "Chyba", MB_OK);
       return AnsiString();

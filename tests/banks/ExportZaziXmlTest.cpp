@@ -47,12 +47,14 @@ TEST_F(ZaziExportTest, AFamilyHouseGivesTheExpectedDocument) {
   EXPECT_EQ(ReadFileBytes(name), ZaziExpectedDocument("house.xml"));
 }
 
-TEST_F(ZaziExportTest, NumbersWrittenAsTextTakeAPointWhateverTheLocaleAndTheOwnersHandlerStillRuns) {
+TEST_F(ZaziExportTest, NumbersWrittenAsTextTakeAPointWhateverTheLocaleAndTheOwnersHandlerStillSeesTheAppraisal) {
   const TFormatSettings previous = FormatSettings;
   FormatSettings = TFormatSettings::Czech();
   int handled = 0;
-  exporter.OnEditValue = [&handled](TKXXSDExporter*, const XSD::Element*, AnsiString&, double&, TKXDataObject*) {
+  TKXDataObject* documentSeen = nullptr;
+  exporter.OnEditValue = [&](TKXXSDExporter* sender, const XSD::Element*, AnsiString&, double&, TKXDataObject*) {
     ++handled;
+    documentSeen = sender->ExportedDocument;
     return false;
   };
   TempDir folder;
@@ -63,6 +65,8 @@ TEST_F(ZaziExportTest, NumbersWrittenAsTextTakeAPointWhateverTheLocaleAndTheOwne
   EXPECT_EQ(ZaziElementText(document, "Rozestavenost"), "100");
   EXPECT_EQ(ZaziElementText(document, "OstatniStavby"), "0");
   EXPECT_GT(handled, 0);
+  EXPECT_EQ(documentSeen, &Root());
+  EXPECT_EQ(exporter.ExportedDocument, nullptr);
   // The owner's own handler is back in place, alone.
   ASSERT_TRUE(exporter.OnEditValue);
   const int before = handled;
