@@ -28,6 +28,7 @@ std::uint32_t ZaziConnectionCode(std::uint32_t connections);
 // "Rekonstrukce J" alike): twice the flags when bit 0x1 is set, with bit 0x1 added when bit 0x2
 // is set; unset flags give the empty dword.
 std::uint32_t ZaziReconstructionCode(std::uint32_t flags);
+inline std::uint32_t ZaziUnitReconstructionCode(std::uint32_t flags) { return ZaziReconstructionCode(flags); }
 
 // A one-based code of a program code counted from 0: the code plus 1, or the empty dword for
 // an unset code (which would otherwise wrap round to 0 or run past the code's own range).

@@ -63,7 +63,7 @@ void FillZaziUnit(TKXDataObject& findings, TKXDataObject& building, const AnsiSt
   record.SetDouble("Jednotka Rozestavenost", building.GetDouble("Rozestavenost"));
   record.SetDword("Jednotka Stavebne technicky stav bytu",
                   ZaziCountedFromOne(findings.GetByte("Technicky stav J"), kEmptyByte));
-  record.SetDword("Jednotka Rekonstrukce bytu", ZaziReconstructionCode(findings.GetDword("Rekonstrukce J")));
+  record.SetDword("Jednotka Rekonstrukce bytu", ZaziUnitReconstructionCode(findings.GetDword("Rekonstrukce J")));
 }
 
 void AppendZaziParcel(TKXDataObject& parcel, bool unitShare, TKXDataObject& record) {
