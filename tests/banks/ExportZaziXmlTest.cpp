@@ -1,16 +1,19 @@
 #include "banks/lb/ExportZaziXml.h"
 #include "banks/lb/ZaziDataClasses.h"
 #include "banks/lb/ZaziExportFill.h"
+#include "banks/lb/ZaziXsdTree.h"
 
 #include "core/TaxaroVersion.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/export/XSDElement.h"
+#include "core/export/xsd/SchemaOfTree.h"
 #include "document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/FormatSettings.h"
 #include "tests/banks/ZaziExportFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XmlSchemaCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,24 @@ TEST_F(ZaziExportTest, AFamilyHouseGivesTheExpectedDocument) {
   EXPECT_TRUE(shown.empty()) << (shown.empty() ? "" : cp1250::ToUtf8(shown[0].text));
   EXPECT_EQ(exporter.XMLFileName, name);
   EXPECT_EQ(ReadFileBytes(name), ZaziExpectedDocument("house.xml"));
+}
+
+TEST_F(ZaziExportTest, HouseUnitAndLandDocumentsSatisfyTheSchemaOfTheTree) {
+  const std::string schema = XSD::WriteSchemaOfTree(ZaziXsdRoot());
+  TempDir folder;
+  for (std::uint16_t type : {11, 21, 61, 131}) {
+    SetType(type, type == 131 ? 3 : 1);
+    if (type == 21) {
+      ForEachRecord(land->GetList("Pozemky"), [](TKXDataObject* parcel) {
+        parcel->SetQword("SPodil 1", 1);
+        parcel->SetQword("SPodil 2", 3);
+      });
+    }
+    const std::string document = ReadFileBytes(ExportZaziXml(*review, folder.File(std::to_string(type) + ".xml"), hooks));
+    ASSERT_FALSE(document.empty()) << type << (shown.empty() ? "" : cp1250::ToUtf8(shown[0].text));
+    std::string problems;
+    EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << type << ": " << problems;
+  }
 }
 
 TEST_F(ZaziExportTest, NumbersWrittenAsTextTakeAPointWhateverTheLocaleAndTheOwnersHandlerStillSeesTheAppraisal) {
