@@ -5,6 +5,7 @@
 #include "banks/cred/CredTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
+#include "banks/lb/ZaziDataClasses.h"
 #include "banks/mortgage/HbPledgeValues.h"
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
@@ -18,6 +19,7 @@
 void RegisterBankDataClasses() {
   RegisterRbDataClasses();
   RegisterLbDataClasses();
+  RegisterZaziDataClasses();
   RegisterCredTitleClasses();
   RegisterCkomDataClasses();
 }
