@@ -1,5 +1,6 @@
 #include "banks/mortgage/HbAppraisalClasses.h"
 
+#include "banks/HbProtocolClasses.h"
 #include "banks/ParcelNumberText.h"
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
