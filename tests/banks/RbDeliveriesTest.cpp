@@ -156,6 +156,29 @@ TEST_F(RbDeliveryTest, TheAppraisalIsMailedWithItsPdfAndXmlUnderTheDeliveryName)
   }
 }
 
+// The delivery name keeps "\" and the protocol's file name cleans only "/" and "-": what the
+// appraisal's texts hold must not take the files out of the appraisal's folder.
+TEST_F(RbDeliveryTest, NamesFromTheAppraisalStayInItsFolder) {
+  SetMethodology(31);
+  Save();
+  SetAppraisal("..\\..\\x", "1", 11, 1);
+  Title().SetString("Objednatel.Spolecnost", "A\\..\\B");
+  protocol->SetString("Cislo protokolu", "\\..\\1");
+  SendRbAppraisal(*review);
+  SendRbProtocol(*review, *protocol);
+  ASSERT_EQ(services.mails.size(), 2u);
+  for (const TBankMail& mail : services.mails) {
+    for (std::size_t start = 0; start < mail.attachments.size();) {
+      const std::size_t end = mail.attachments.find(';', start);
+      const std::string file = mail.attachments.substr(start, end - start);
+      EXPECT_EQ(file.rfind(Folder(), 0), 0u) << file;
+      EXPECT_EQ(file.find_first_of("/\\", Folder().size()), std::string::npos) << file;
+      start = end + 1;
+    }
+  }
+  EXPECT_EQ(services.mails[0].attachments, Folder() + ".._.._x_N1_RD_1.pdf;" + Folder() + ".._.._x_N1_RD_1.xml;");
+}
+
 TEST_F(RbDeliveryTest, AFailedFileStopsTheAppraisalBeforeTheMail) {
   SetMethodology(31);
   SendRbAppraisal(*review);

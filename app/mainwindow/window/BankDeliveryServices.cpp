@@ -56,13 +56,15 @@ class TMainWindowBankServices : public TBankServices {
     return std::unique_ptr<TKXDataObject>(data);
   }
   TTemplatePdfResult WriteTemplatePdf(const std::vector<TKXDataObject*>& sources, const AnsiString& path) override {
-    TProtocolDocumentServices& document = MainWindowProtocolDocument();
-    const AnsiString rtf = document.RunProtocolTemplates(sources, OptionGroup(ogPrint)->GetInt32("Profil"));
+    const AnsiString rtf =
+        MainWindowProtocolDocument().RunProtocolTemplates(sources, OptionGroup(ogPrint)->GetInt32("Profil"));
     if (rtf.empty()) return TTemplatePdfResult::NoText;
+    TMainWindowReportOutput* output = BankReportOutput();
+    if (!output) return TTemplatePdfResult::NotWritten;
     try {
       // The deliveries' page is the page options' own, whatever the methodology's window shows.
-      document.WriteProtocolPdf(rtf, ProtocolPageOf(*OptionGroup(ogPage), 0, false),
-                                ProtocolPdfJpegLevel(OptionGroup(ogProgram)->GetByte("Kvalita PDF")), path);
+      output->WriteProtocolPdf(rtf, ProtocolPageOf(*OptionGroup(ogPage), 0, false),
+                               ProtocolPdfJpegLevel(OptionGroup(ogProgram)->GetByte("Kvalita PDF")), path);
     } catch (const std::exception&) {
       return TTemplatePdfResult::NotWritten;
     }
