@@ -19,7 +19,7 @@ struct ExportNameParts {
   AnsiString personal;
 };
 
-std::uint16_t AppraisalYear(TKXDataObject& root) {
+std::uint16_t ExportAppraisalYear(TKXDataObject& root) {
   TKXDateTime date;
   if (!date.DateFromString(TKXString(root.GetString("Titulni strana.Datum vyhotoveni")), edfAny)) date = Today();
   return date.DecodeDate().year;
@@ -29,7 +29,7 @@ ExportNameParts ExportNamePartsOf(TKXReview& appraisal, bool inFolder) {
   TKXDataObject& root = appraisal.GetRootData();
   ExportNameParts parts;
   if (inFolder) parts.folder = AppraisalFolder(appraisal);
-  parts.year = AppraisalYear(root);
+  parts.year = ExportAppraisalYear(root);
   parts.number = SanitizeFileName(root.GetString("Titulni strana.Cislo odhadu"));
   TKXDataObject* banks = OptionGroup(ogBanky);
   if (banks) parts.personal = banks->GetString("HS.Osobni cislo");
@@ -47,7 +47,7 @@ AnsiString ExportStem(const ExportNameParts& parts, const AnsiString& numberPart
   return kindPart + numberPart + "@" + parts.personal;
 }
 
-const char* ProtocolPrefix(std::uint8_t protocolType) {
+const char* ExportProtocolPrefix(std::uint8_t protocolType) {
   switch (protocolType) {
     case 1:
     case 3: return "ZP_";
@@ -89,6 +89,6 @@ AnsiString AppraisalExportFileName(TKXReview& appraisal, const AnsiString& kind,
 AnsiString ProtocolExportFileName(TKXReview& appraisal, std::uint8_t protocolType, const AnsiString& protocolNumber,
                                   const AnsiString& kind, const AnsiString& suffix, bool inFolder) {
   const ExportNameParts parts = ExportNamePartsOf(appraisal, inFolder);
-  const AnsiString prefix = inFolder ? ProtocolPrefix(protocolType) : "";
+  const AnsiString prefix = inFolder ? ExportProtocolPrefix(protocolType) : "";
   return parts.folder + prefix + ExportStem(parts, parts.number + "AKT" + protocolNumber, kind) + suffix;
 }

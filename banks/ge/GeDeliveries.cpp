@@ -26,7 +26,7 @@ AnsiString SavedGeAppraisalFile(TKXReview& appraisal) {
   return saved;
 }
 
-AnsiString FolderWithoutSeparator(const AnsiString& folder) {
+AnsiString GeFolderWithoutSeparator(const AnsiString& folder) {
   TKXString bare(folder);
   return AnsiString(RemoveBackslash(bare));
 }
@@ -34,7 +34,7 @@ AnsiString FolderWithoutSeparator(const AnsiString& folder) {
 void AnnounceGeDataStoreFiles(TBankServices& services, const AnsiString& folder, const AnsiString& pdf) {
   const AnsiString page = GePartnerPage();
   AnsiString text = "Generování odhadu pro datový sklad bylo úspěšně dokončeno."_cp + AnsiString("\r\n\r\n") +
-                    "Soubory byly uloženy do složky "_cp + FolderWithoutSeparator(folder) + ".\r\n\r\n" + pdf + ".";
+                    "Soubory byly uloženy do složky "_cp + GeFolderWithoutSeparator(folder) + ".\r\n\r\n" + pdf + ".";
   // A build that names no web page has nothing to offer.
   if (page.empty()) {
     ShowMessageBox(text, "Export odhadu pro datový sklad"_cp, MB_OK | MB_ICONINFORMATION);
@@ -103,7 +103,7 @@ void ExportGeProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   }
   progress.Hide();
   const AnsiString question = "Výstup PDF souboru byl uspěšně dokončen."_cp + AnsiString("\r\n\r\n") +
-                              "Soubor byl uložen do složky "_cp + FolderWithoutSeparator(folder) + ".\r\n\r\n" +
+                              "Soubor byl uložen do složky "_cp + GeFolderWithoutSeparator(folder) + ".\r\n\r\n" +
                               "Přejete si tuto složku nyní otevřít?"_cp;
   if (ShowMessageBox(question, "Informace", MB_YESNO | MB_ICONQUESTION) == IDYES) OpenDeliveryFolder(*services, folder);
 }

@@ -44,7 +44,7 @@ void ExportRbXmlBesideAppraisal(TKXReview& appraisal) {
     OpenDeliveryFolder(*services, AppraisalFolder(appraisal));
 }
 
-void SetNotSimplified(TKXDataObject& root) {
+void SetRbNotSimplified(TKXDataObject& root) {
   if (root.TestData("Zjednoduseny odhad") == dtBool) root.SetBool("Zjednoduseny odhad", false);
 }
 
@@ -73,14 +73,15 @@ void SendRbAppraisal(TKXReview& appraisal) {
   }
   TKXDataObject& root = appraisal.GetRootData();
   const std::uint32_t methodology = RbMethodologyOf(appraisal);
-  const AnsiString name = BareFileName(RbDeliveryName(root));
+  const AnsiString deliveryName = RbDeliveryName(root);
+  const AnsiString name = BareFileName(deliveryName);
   TBankMail mail;
   mail.recipient = RbAppraisalMailbox(methodology);
-  mail.subject = methodology == kRstsMethodology ? name : RbSubject(root);
+  mail.subject = methodology == kRstsMethodology ? deliveryName : RbSubject(root);
   mail.body = RbMailBody();
 
   const AnsiString pdf = folder + name + ".pdf";
-  SetNotSimplified(root);
+  SetRbNotSimplified(root);
   if (!services->CreateAppraisalPdf(appraisal, pdf)) {
     ShowMessageBox("Nelze vytvořit výstup do PDF souboru"_cp, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
     return;

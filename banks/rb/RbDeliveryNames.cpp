@@ -14,7 +14,7 @@ std::uint32_t RbGroupOf(TKXDataObject& root) {
   return PropertyTypeGroup(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));
 }
 
-AnsiString ReplacedChars(const AnsiString& text, const char* from, char to) {
+AnsiString RbReplacedChars(const AnsiString& text, const char* from, char to) {
   AnsiString replaced = text;
   for (char& c : replaced)
     if (std::char_traits<char>::find(from, std::char_traits<char>::length(from), c)) c = to;
@@ -45,10 +45,10 @@ AnsiString RbClientName(TKXDataObject& root) {
 AnsiString RbDeliveryName(TKXDataObject& root) {
   TKXDataObject* user = ActiveUserOptions(&root);
   const AnsiString personal = user ? AnsiString(user->GetString("Os cislo")) : AnsiString();
-  const AnsiString name = ReplacedChars(root.GetString("Titulni strana.Cislo odhadu"), "_", '-') + "_N" +
+  const AnsiString name = RbReplacedChars(root.GetString("Titulni strana.Cislo odhadu"), "_", '-') + "_N" +
                           LastFourCharacters(personal) + RbPropertySuffix(RbGroupOf(root)).underscore + "_" +
                           std::to_string(root.GetDword("Listy vlastnictvi.KU code"));
-  return ReplacedChars(name, "/", '-');
+  return RbReplacedChars(name, "/", '-');
 }
 
 AnsiString RbSubject(TKXDataObject& root) {
@@ -62,5 +62,5 @@ AnsiString RbProtocolName(TKXDataObject& root, TKXDataObject& protocol) {
 }
 
 AnsiString RbProtocolFileName(TKXDataObject& root, TKXDataObject& protocol) {
-  return ReplacedChars(RbProtocolName(root, protocol) + ".pdf", "/-", '_');
+  return RbReplacedChars(RbProtocolName(root, protocol) + ".pdf", "/-", '_');
 }

@@ -172,4 +172,30 @@ TEST_F(BankDeliveryServicesTest, TheRbAppraisalStopsAtTheWritersMessageWhenItsXm
   EXPECT_NE(messages.Shown().back().text.find("Chyb"), std::string::npos) << messages.Shown().back().text;
 }
 
+// The XML output of methodology 31 and MONETA's output from the running program: a refused XML
+// leaves the writer's message alone, or, for MONETA, the report PDF written and the warning
+// about the XML after it; neither offers the folder or the web page.
+TEST_F(BankDeliveryServicesTest, ARefusedXmlEndsTheXmlOutputsAfterTheWritersMessage) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+
+  TKXReview& rb = SavedAppraisal(31, "rb.pos");
+  BankOutputRoutine(TBankOutput::ExportRbXml)(rb, *window);
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_NE(messages.Shown().back().caption, "Export souboru XML");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/rb.xml")));
+
+  TKXReview& ge = SavedAppraisal(71, "ge.pos");
+  BankOutputRoutine(TBankOutput::ExportGeAppraisal)(ge, *window);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/ge.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/ge.xml")));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text, "Nelze vytvořit výstup do XML souboru"_cp);
+  EXPECT_TRUE(desktop.empty());
+}
+
 }  // namespace

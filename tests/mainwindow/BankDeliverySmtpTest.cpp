@@ -42,7 +42,7 @@ std::string SmtpFileBytes(const std::string& path) {
 }
 
 // The base64 body of the message's attachment.
-std::string AttachedBytes(const std::string& message) {
+std::string BankMailAttachedBytes(const std::string& message) {
   const std::size_t at = message.find("Content-Disposition: attachment");
   if (at == std::string::npos) return "<no attachment>";
   const std::size_t start = message.find("\r\n\r\n", at) + 4;
@@ -133,7 +133,7 @@ TEST(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
-  EXPECT_EQ(AttachedBytes(received[0].data), pdf);
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
 
   window.reset();

@@ -111,9 +111,9 @@ void SetBankProtocolSender(TProtocolSender sender) {
   SetProtocolSender(sender, [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) { Sender(appraisal, protocol); });
 }
 
-constexpr TBankOutput kRegisteredOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
+constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
                                               TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal};
-constexpr TProtocolSender kRegisteredSenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol};
+constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol};
 
 }  // namespace
 
@@ -128,8 +128,8 @@ void InstallBankDeliveryServices() {
 }
 
 void RemoveBankDeliveryServices() {
-  for (TBankOutput output : kRegisteredOutputs) SetBankOutputRoutine(output, nullptr);
-  for (TProtocolSender sender : kRegisteredSenders) SetProtocolSender(sender, nullptr);
+  for (TBankOutput output : kBankDeliveryOutputs) SetBankOutputRoutine(output, nullptr);
+  for (TProtocolSender sender : kBankDeliverySenders) SetProtocolSender(sender, nullptr);
   bankDeliveryServices.HideProgress();
   InstallBankServices(nullptr);
 }
