@@ -3,6 +3,8 @@
 #include "banks/ckom/CkomTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
+#include "banks/ge/GeDataClasses.h"
+#include "banks/ge/GeTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
 #include "banks/lb/ZaziDataClasses.h"
@@ -22,6 +24,7 @@ void RegisterBankDataClasses() {
   RegisterZaziDataClasses();
   RegisterCredTitleClasses();
   RegisterCkomDataClasses();
+  RegisterGeDataClasses();
 }
 
 void InstallBankModules() {
@@ -34,6 +37,7 @@ void InstallBankModules() {
   FillFuncSlot("TitulniLB", LbTitleReportData);
   FillFuncSlot("TitulniCRED", CredTitleReportData);
   FillFuncSlot("TitulniCKOM", CkomTitleReportData);
+  FillFuncSlot("TitulniGE", GeTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
   InstallHbPledgeValues();

@@ -31,8 +31,8 @@ void MarkFile(TKXDataObject& file) {
 
 }  // namespace
 
-void MarkAttachmentKinds(TKXDataObject& root) {
-  TKXDataObject* documents = SubRecord(root, "Podklady");
+void MarkAttachmentKinds(TKXDataObject& owner, const char* documentsRecord) {
+  TKXDataObject* documents = SubRecord(owner, documentsRecord);
   if (!documents || documents->TestData("Podklady") != dtList) return;
   ForEachRow(documents->GetList("Podklady"), [](TKXDataObject& document) {
     if (document.TestData("Soubory") == dtList) ForEachRow(document.GetList("Soubory"), MarkFile);

@@ -105,6 +105,8 @@ void TMainWindowReportOutput::ShowProtocolText(const AnsiString& rtf, const Prot
   ShowDocumentWindow(std::move(document));
 }
 
+TProtocolDocumentServices& MainWindowProtocolDocument() { return protocolDocument; }
+
 void InstallProtocolDocumentWindowServices() { InstallProtocolDocumentServices(&protocolDocument); }
 
 void RemoveProtocolDocumentWindowServices() { InstallProtocolDocumentServices(nullptr); }

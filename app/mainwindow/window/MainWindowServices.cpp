@@ -5,6 +5,7 @@
 #include "banks/mortgage/HbBookCodes.h"
 
 #include "AttachmentFrameServices.h"
+#include "BankDeliveryServices.h"
 #include "CostFrameServices.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
@@ -116,6 +117,7 @@ void InstallMainWindowServices() {
   InstallAttachmentFrameServices();
   InstallKatastrEvalForm();
   InstallProtocolDocumentWindowServices();
+  InstallBankDeliveryServices();
   InstallJournalWindows(
       [] {
         AnsiString folder(UserDataDir().c_str());
@@ -162,6 +164,7 @@ void RemoveMainWindowServices() {
   SetMainReporterClear(nullptr);
   RemoveProfileManagerServices();
   RemoveProtocolDocumentWindowServices();
+  RemoveBankDeliveryServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
 }

@@ -1,0 +1,135 @@
+#include "BankDeliveryServices.h"
+
+#include "DesktopOpen.h"
+#include "MMainWindow.h"
+#include "MainWindowReportOutput.h"
+#include "ProtocolDocumentServices.h"
+
+#include "app/ReviewPreparation.h"
+#include "app/mail/MailDispatch.h"
+#include "app/mainwindow/send/BankOutputs.h"
+#include "banks/common/BankServices.h"
+#include "banks/ge/GeDeliveries.h"
+#include "banks/rb/RbDeliveries.h"
+#include "controls/MessageWindow.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "protocols/document/ProtocolDocument.h"
+#include "protocols/send/ProtocolSenders.h"
+#include "review/model/Posudek.h"
+#include "xmlexport/appraisal/ExportAppraisalXml.h"
+#include "xmlexport/appraisal/XmlExportServices.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+TMainWindowReportOutput* BankReportOutput() {
+  if (!FMainWindow) return nullptr;
+  for (QObject* child : FMainWindow->children())
+    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
+  return nullptr;
+}
+
+class TMainWindowBankServices : public TBankServices {
+ public:
+  void ShowProgress(const AnsiString& text, const AnsiString& extendedText) override {
+    progress_ = std::make_unique<MessageWindow>(text, extendedText, Qt::WaitCursor);
+    progress_->Show();
+  }
+  void ExtendedProgress(const AnsiString& text) override {
+    if (progress_) progress_->ExtendedMessage(text);
+  }
+  void HideProgress() override { progress_.reset(); }
+
+  bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
+    TMainWindowReportOutput* output = BankReportOutput();
+    return output && output->Output.CreatePdf(&appraisal, true, path, true);
+  }
+  bool ExportAppraisalXml(TKXReview& appraisal, const AnsiString& path, const char* version) override {
+    return ::ExportAppraisalXml(&appraisal, true, TKXString(path), TKXString(version));
+  }
+  std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview& appraisal) override {
+    TKXDataObject* data = nullptr;
+    ::PrepareReviewData(&appraisal, data);
+    return std::unique_ptr<TKXDataObject>(data);
+  }
+  TTemplatePdfResult WriteTemplatePdf(const std::vector<TKXDataObject*>& sources, const AnsiString& path) override {
+    const AnsiString rtf =
+        MainWindowProtocolDocument().RunProtocolTemplates(sources, OptionGroup(ogPrint)->GetInt32("Profil"));
+    if (rtf.empty()) return TTemplatePdfResult::NoText;
+    TMainWindowReportOutput* output = BankReportOutput();
+    if (!output) return TTemplatePdfResult::NotWritten;
+    try {
+      // The deliveries' page is the page options' own, whatever the methodology's window shows.
+      output->WriteProtocolPdf(rtf, ProtocolPageOf(*OptionGroup(ogPage), 0, false),
+                               ProtocolPdfJpegLevel(OptionGroup(ogProgram)->GetByte("Kvalita PDF")), path);
+    } catch (const std::exception&) {
+      return TTemplatePdfResult::NotWritten;
+    }
+    return TTemplatePdfResult::Written;
+  }
+  bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) override {
+    return ::BuildProtocolPdf(protocol, appraisal, true, path);
+  }
+  int SendMail(const TBankMail& mail, AnsiString&) override {
+    // The route tells the user of its own failures.
+    return SendMailByOption({mail.recipient, mail.copy, mail.subject, mail.attachments, mail.body});
+  }
+  bool OpenFolder(const AnsiString& folder) override {
+    return OpenOnDesktop({DesktopRequest::Document, folder, AnsiString()});
+  }
+  bool OpenWebPage(const AnsiString& address) override {
+    // Only a web address goes to the browser: the desktop would run anything else it is given.
+    if (address.rfind("https://", 0) != 0) return false;
+    return OpenOnDesktop({DesktopRequest::WebPage, address, AnsiString()});
+  }
+  bool ChooseSaveFile(const AnsiString& title, const AnsiString& defaultExtension, const AnsiString& filter,
+                      AnsiString& fileName) override {
+    TXmlExportServices* xml = XmlExportServices();
+    return xml && xml->ChooseSaveFile(title, defaultExtension, filter, fileName);
+  }
+  TKXXSDExporter* Exporter() override {
+    TXmlExportServices* xml = XmlExportServices();
+    return xml ? xml->Exporter() : nullptr;
+  }
+
+ private:
+  std::unique_ptr<MessageWindow> progress_;
+};
+
+TMainWindowBankServices bankDeliveryServices;
+
+template <void (*Delivery)(TKXReview&)>
+void SetBankDelivery(TBankOutput output) {
+  SetBankOutputRoutine(output, [](TKXReview& appraisal, TFMainWindow&) { Delivery(appraisal); });
+}
+
+template <void (*Sender)(TKXReview&, TKXDataObject&)>
+void SetBankProtocolSender(TProtocolSender sender) {
+  SetProtocolSender(sender, [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) { Sender(appraisal, protocol); });
+}
+
+constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
+                                              TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal};
+constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol};
+
+}  // namespace
+
+void InstallBankDeliveryServices() {
+  InstallBankServices(&bankDeliveryServices);
+  SetBankDelivery<ExportRbXml>(TBankOutput::ExportRbXml);
+  SetBankDelivery<ExportRstsXml>(TBankOutput::ExportRstsXml);
+  SetBankDelivery<SendRbAppraisal>(TBankOutput::SendRbAppraisal);
+  SetBankDelivery<ExportGeAppraisal>(TBankOutput::ExportGeAppraisal);
+  SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
+  SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
+}
+
+void RemoveBankDeliveryServices() {
+  for (TBankOutput output : kBankDeliveryOutputs) SetBankOutputRoutine(output, nullptr);
+  for (TProtocolSender sender : kBankDeliverySenders) SetProtocolSender(sender, nullptr);
+  bankDeliveryServices.HideProgress();
+  InstallBankServices(nullptr);
+}

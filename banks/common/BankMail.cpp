@@ -1,0 +1,30 @@
+#include "banks/common/BankMail.h"
+
+#include "banks/common/BankServices.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <algorithm>
+
+AnsiString OneLineSubject(const AnsiString& subject) {
+  AnsiString line = subject;
+  line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }), line.end());
+  return line;
+}
+
+bool SendBankMail(TBankServices& services, const TBankMail& mail) {
+  TBankMail sent = mail;
+  sent.subject = OneLineSubject(mail.subject);
+  AnsiString error;
+  if (services.SendMail(sent, error) >= 0) return true;
+  ShowMessageBox("Odeslání e-mailové zprávy se nezdařilo, z důvodů omezení daných systémem."_cp +
+                     AnsiString("\r\n\r\nNastala chyba: ") + error + ".",
+                 "Chyba", MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+void OpenDeliveryFolder(TBankServices& services, const AnsiString& folder) {
+  if (services.OpenFolder(folder)) return;
+  ShowMessageBox("Složku nelze zobrazit, došlo k neočekávané chybě při spouštění správce souborů."_cp, "Chyba",
+                 MB_OK | MB_ICONWARNING);
+}

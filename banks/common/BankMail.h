@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+class TBankServices;
+struct TBankMail;
+
+// A subject made of client names stays on one line: carriage returns and line feeds are
+// dropped.
+AnsiString OneLineSubject(const AnsiString& subject);
+
+// Sends the mail through the services; a failure the route reports back is told to the user
+// ("Odeslání e-mailové zprávy se nezdařilo ..."). True when the route took it.
+bool SendBankMail(TBankServices& services, const TBankMail& mail);
+
+// Opens the folder in the file manager; a desktop that cannot is told to the user.
+void OpenDeliveryFolder(TBankServices& services, const AnsiString& folder);

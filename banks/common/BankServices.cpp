@@ -1,0 +1,32 @@
+#include "banks/common/BankServices.h"
+
+#include <utility>
+
+namespace {
+
+TBankServices*& InstalledBankServices() {
+  static TBankServices* services = nullptr;
+  return services;
+}
+
+}  // namespace
+
+TBankServices* InstallBankServices(TBankServices* services) { return std::exchange(InstalledBankServices(), services); }
+
+TBankServices* BankServices() { return InstalledBankServices(); }
+
+TBankProgress::TBankProgress(TBankServices& services, const AnsiString& text, const AnsiString& extendedText)
+    : services_(services) {
+  services_.ShowProgress(text, extendedText);
+}
+
+TBankProgress::~TBankProgress() { Hide(); }
+
+void TBankProgress::Extended(const AnsiString& text) {
+  if (shown_) services_.ExtendedProgress(text);
+}
+
+void TBankProgress::Hide() {
+  if (!std::exchange(shown_, false)) return;
+  services_.HideProgress();
+}

@@ -1,0 +1,112 @@
+#include "banks/ge/GeTitlePage.h"
+
+#include "appraisal/title/PropertyTypeChoices.h"
+#include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankTitleItem.h"
+#include "banks/common/BankTitleTexts.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/numbers/KXFraction.h"
+#include "document/common/AppraisalCodes.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "report/stack/DataStack.h"
+#include "reporting/data/TitlePageReportData.h"
+#include "reporting/functions/ReportLookups.h"
+#include "review/model/Posudek.h"
+#include "review/records/ReviewIdentification.h"
+
+#include <memory>
+
+namespace {
+
+void FillGeObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  const TBankObjectWalk walk = WalkBankTitleObjects(review, codes);
+  // Without a valued building no building is found on the title deeds either.
+  record.SetString("Na pozemku txt", walk.onParcelText.empty() ? AnsiString("na pozemku parc. č."_cp) : walk.onParcelText);
+  record.SetString("CislaParcel zastavenych", walk.builtParcels);
+  record.SetString("Pozemky", walk.landParcels);
+  record.SetString("Stavby", walk.otherStructures);
+}
+
+// A unit's house and unit numbers and the owners' summed share; any other building's numbers.
+void FillGeNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  AnsiString houseNumbers;
+  if (codes.subject != psUnit) {
+    AppraisedBuildingNumbers(review, houseNumbers);
+    record.SetString("Cislo popisne", houseNumbers);
+    return;
+  }
+  AnsiString buildingNumber;
+  AnsiString units;
+  TKXFraction share(0, 1, true);
+  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
+  record.SetString("Cislo popisne", houseNumbers);
+  record.SetString("Cislo bytove jednotky", units);
+  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
+  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
+}
+
+void SetGeBuildingCounts(TKXDataObject& data, const char* suffix, TKXDataObject& record) {
+  const AnsiString state = suffix;
+  record.SetDword(("Pocet bytu" + state).c_str(), data.GetDword("Pocet bytovych jednotek"));
+  record.SetDword(("Pocet nebytu" + state).c_str(), data.GetDword("Pocet nebytovych jednotek"));
+  record.SetWord(("Pocet stani" + state).c_str(), data.GetWord("Pocet stani"));
+}
+
+// The current building's construction and counts; a reconstruction's future building adds its
+// counts beside them.
+void FillGeBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  if (TKXDataObject* data = review.FindMethodData("SG_OBJEKTY", false)) {
+    if (const AnsiString text = BankConstructionText(data->GetDword("Konstrukcni charakteristika")); !text.empty())
+      record.SetString("Konstrukce txt", text);
+    SetGeBuildingCounts(*data, "", record);
+  }
+  if (codes.stateClass != 3) return;
+  if (TKXDataObject* future = review.FindMethodData("SG_OBJEKTY", true)) SetGeBuildingCounts(*future, " BS", record);
+}
+
+void FillGeLandPrices(TKXReview& review, TKXDataObject& record) {
+  TKXDataObject* land = review.FindMethodData("SG_POZEMKY", false);
+  if (!land) return;
+  double price = record.GetDouble("JC Poz S");
+  double futurePrice = record.GetDouble("JC Poz B");
+  SetLandUnitPrices(*land, price, futurePrice);
+  record.SetDouble("JC Poz S", price);
+  record.SetDouble("JC Poz B", futurePrice);
+}
+
+}  // namespace
+
+void FillGeTitlePage(TKXReview& review, TKXDataObject& record) {
+  TKXDataObject& root = review.GetRootData();
+  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
+  if (!titlePage) return;
+  const AppraisalCodes codes = ReadAppraisalCodes(root);
+  if (const char* name = PropertyTypeFullName(codes.propertyType)) record.SetString("Typ nemovitosti txt", name);
+  if (const AnsiString text = ValuationTypeText(titlePage->GetDword("Typ stavby"), codes.subject, false); !text.empty())
+    record.SetString("Typ oceneni txt", text);
+  FillBankDeedTexts(root, review.FindMethodData("SG_OBJEKTY", false), record);
+  FillBankUseTexts(root, record);
+  FillGeObjectWalk(review, codes, record);
+  FillGeLandPrices(review, record);
+  FillGeBuildings(review, codes, record);
+  FillGeNumbers(review, codes, record);
+  FillBankTitleItems(review, codes, record);
+  FillBankOrderer(root, record);
+  FillBankContractor(root, record, false);
+  record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, "GE.Osobni cislo"));
+  record.SetDword("Pocet stran priloh", AttachedPageCount(root));
+  FillBankLocationTexts(root, record);
+  FillPropertyKindFlags(codes.propertyGroup, record);
+  // A family house among the sets of buildings is a house to MONETA too.
+  if (codes.propertyType == 81) record.SetBool("IsRD", true);
+}
+
+TKXDataObject* GeTitleReportData(TDataStack& stack) {
+  TKXReview* review = FindReview(stack);
+  if (!review) return nullptr;
+  auto record = std::make_unique<TKXDataClassObject>(TKXDataClass::FindDataClass("DC_TITULNI_GE_V"));
+  FillGeTitlePage(*review, *record);
+  return stack.AdoptRunRecord(std::move(record));
+}

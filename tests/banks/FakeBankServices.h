@@ -1,0 +1,112 @@
+#pragma once
+
+// The program's side of the banks' deliveries faked: it records what a delivery asks for,
+// writes small files where the real services would write the report and the XML, and answers
+// as a test tells it.
+
+#include "banks/common/BankServices.h"
+#include "core/data/KXDataClassObject.h"
+#include "document/records/AppraisalRecords.h"
+#include "platform/rtl/text/AnsiString.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace banktest {
+
+class FakeBankServices : public TBankServices {
+ public:
+  FakeBankServices() { previous_ = InstallBankServices(this); }
+  ~FakeBankServices() override { InstallBankServices(previous_); }
+  FakeBankServices(const FakeBankServices&) = delete;
+  FakeBankServices& operator=(const FakeBankServices&) = delete;
+
+  void ShowProgress(const AnsiString& text, const AnsiString& extendedText) override {
+    ++progressShown;
+    progressVisible = true;
+    calls.push_back("progress " + text + "|" + extendedText);
+  }
+  void ExtendedProgress(const AnsiString& text) override { calls.push_back("extended " + text); }
+  void HideProgress() override {
+    progressVisible = false;
+    calls.push_back("hide");
+  }
+  bool CreateAppraisalPdf(TKXReview&, const AnsiString& path) override {
+    calls.push_back("pdf " + path);
+    return pdfWritten && Write(path, "%PDF report");
+  }
+  bool ExportAppraisalXml(TKXReview&, const AnsiString& path, const char* version) override {
+    calls.push_back("xml " + path + " " + version);
+    return xmlWritten && Write(path, "<Odhad/>");
+  }
+  std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview&) override {
+    calls.push_back("prepare");
+    auto data = std::make_unique<TKXDataClassObject>(&DC_POSUDEK);
+    preparedData = data.get();
+    return data;
+  }
+  TTemplatePdfResult WriteTemplatePdf(const std::vector<TKXDataObject*>& sources, const AnsiString& path) override {
+    calls.push_back("template " + path);
+    templateSources = sources;
+    // The appraisal's context lives only while the delivery runs.
+    contextReview = nullptr;
+    for (TKXDataObject* source : sources) {
+      auto* record = dynamic_cast<TKXDataClassObject*>(source);
+      if (record && source != preparedData && record->GetDataClass() == &DC_POSUDEK)
+        contextReview = record->GetPointer("Posudek");
+    }
+    if (templateResult == TTemplatePdfResult::Written) Write(path, "%PDF protocol");
+    return templateResult;
+  }
+  bool BuildProtocolPdf(TKXDataObject&, TKXReview&, const AnsiString& path) override {
+    calls.push_back("protocol " + path);
+    return Write(path, "%PDF protocol document");
+  }
+  int SendMail(const TBankMail& mail, AnsiString& error) override {
+    calls.push_back("mail");
+    mails.push_back(mail);
+    error = mailError;
+    return mailResult;
+  }
+  bool OpenFolder(const AnsiString& folder) override {
+    calls.push_back("folder " + folder);
+    return folderOpens;
+  }
+  bool OpenWebPage(const AnsiString& address) override {
+    calls.push_back("web " + address);
+    return true;
+  }
+  bool ChooseSaveFile(const AnsiString&, const AnsiString&, const AnsiString&, AnsiString& fileName) override {
+    calls.push_back("save " + fileName);
+    return false;
+  }
+  TKXXSDExporter* Exporter() override { return nullptr; }
+
+  bool pdfWritten = true;
+  bool xmlWritten = true;
+  bool folderOpens = true;
+  int mailResult = 1;
+  AnsiString mailError;
+  TTemplatePdfResult templateResult = TTemplatePdfResult::Written;
+
+  std::vector<std::string> calls;
+  std::vector<TBankMail> mails;
+  std::vector<TKXDataObject*> templateSources;
+  TKXDataObject* preparedData = nullptr;
+  void* contextReview = nullptr;
+  int progressShown = 0;
+  bool progressVisible = false;
+
+ private:
+  static bool Write(const AnsiString& path, const char* content) {
+    std::ofstream file(path, std::ios::binary);
+    file << content;
+    return bool(file);
+  }
+
+  TBankServices* previous_ = nullptr;
+};
+
+}  // namespace banktest

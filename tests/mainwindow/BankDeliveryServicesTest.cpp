@@ -1,0 +1,201 @@
+#include "app/mail/MailDispatch.h"
+#include "app/mainwindow/send/BankOutputs.h"
+#include "app/mainwindow/window/DesktopOpen.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/MainWindowServices.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/reportoutput/TemplateSet.h"
+#include "banks/common/BankServices.h"
+#include "core/data/KXDataObject.h"
+#include "document/common/ListRecords.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "protocols/send/ProtocolSenders.h"
+#include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string BankTemplateText(const std::string& name) {
+  std::ifstream file(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The running program's side of the banks' deliveries: the main window as the program starts
+// it, its report engine reading the shipped "Protokol", its mail going to the program's own
+// composer and the desktop's requests noted.
+class BankDeliveryServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), {{"Protokol", BankTemplateText("Protokol.rtf")}});
+    TKXReporter& engine = window->KXReporter1();
+    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    engine.InitProfiles(true, false);
+    OptionGroup(ogKomunikace)->SetDword("EmailOptions", kMailRouteOwnClient);
+    previousComposer = SetMailComposer([this](const TMailRequest& request) {
+      mails.push_back(request);
+      return 1;
+    });
+    previousOpener = SetDesktopOpener([this](const DesktopRequest& request) {
+      desktop.push_back(request.Target);
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    SetDesktopOpener(previousOpener);
+    SetMailComposer(previousComposer);
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  TKXReview& SavedAppraisal(std::uint32_t methodology, const char* file) {
+    window->New();
+    auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
+    if (!review) throw std::logic_error("no appraisal");
+    TKXDataObject& root = review->GetRootData();
+    root.SetDword("Titulni strana.Metodika", methodology);
+    root.SetString("Titulni strana.Cislo odhadu", "8/2023");
+    root.SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
+    root.SetWord("Titulni strana.Typ nemovitosti", 21);
+    review->SetFileName(TKXString(dir.File(std::string("odhady/") + file).c_str()));
+    return *review;
+  }
+
+  TempDir dir;
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  FileDialogRunner previousRunner;
+  MailComposer previousComposer;
+  DesktopOpener previousOpener;
+  std::unique_ptr<TFMainWindow> window;
+  std::vector<TMailRequest> mails;
+  std::vector<std::string> desktop;
+};
+
+TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway) {
+  EXPECT_NE(BankServices(), nullptr);
+  for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
+                                   TBankOutput::ExportGeAppraisal})
+    EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
+  RemoveMainWindowServices();
+  EXPECT_EQ(BankServices(), nullptr);
+  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendRbAppraisal));
+}
+
+// The protocol window's send command reaches the bank's sender, whose PDF is made by the
+// window's engine and writer and handed to the composer.
+TEST_F(BankDeliveryServicesTest, TheRbProtocolGoesThroughTheComposerWithItsPdf) {
+  TKXReview& review = SavedAppraisal(31, "byt.pos");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "2");
+  SendProtocol(review, protocol, nullptr);
+  ASSERT_EQ(mails.size(), 1u) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+  const std::string pdf = dir.File("odhady/" + cp1250::FromUtf8("8_2023_Dvořák_BJ protokol č. 2.pdf"));
+  EXPECT_EQ(mails[0].attachments, pdf + ";");
+  EXPECT_EQ(mails[0].subject, "8/2023_Dvořák-BJ protokol č. 2"_cp);
+  EXPECT_EQ(mails[0].body, "Automatický e-mail z programu Taxaro"_cp);
+  // The desktop's names are UTF-8.
+  std::ifstream written(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"), std::ios::binary);
+  std::string head(5, '\0');
+  written.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}
+
+TEST_F(BankDeliveryServicesTest, MonetasProtocolIsWrittenBesideTheAppraisalAndItsFolderOpened) {
+  TKXReview& review = SavedAppraisal(71, "a-b.pos");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "3");
+  messages.Answer(IDYES);
+  SendProtocol(review, protocol, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/a_b protokol č. 3.pdf")));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].caption, "Informace");
+  EXPECT_EQ(desktop, std::vector<std::string>{dir.File("odhady/")});
+  EXPECT_TRUE(mails.empty());
+}
+
+TEST_F(BankDeliveryServicesTest, OnlyAnHttpsAddressGoesToTheBrowser) {
+  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", ""})
+    EXPECT_FALSE(BankServices()->OpenWebPage(address)) << address;
+  EXPECT_TRUE(BankServices()->OpenWebPage("https://example.cz/sklad"));
+  EXPECT_EQ(desktop, std::vector<std::string>{"https://example.cz/sklad"});
+}
+
+}  // namespace
+
+namespace {
+
+// The send command's route for methodology 31: the report from the program's templates beside
+// the appraisal under the delivery name; an appraisal XML that the writer refuses (a new
+// appraisal lacks what the bank requires) ends the delivery after the writer's message, so no
+// mail leaves with a missing or an earlier XML.
+TEST_F(BankDeliveryServicesTest, TheRbAppraisalStopsAtTheWritersMessageWhenItsXmlIsRefused) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(31, "byt.pos");
+  review.GetRootData().SetDword("Listy vlastnictvi.KU code", 600);
+  // An earlier delivery's XML lies beside the appraisal.
+  std::ofstream(dir.File("odhady/8-2023_N_B_600.xml")) << "<Odhad/>";
+  BankOutputRoutine(TBankOutput::SendRbAppraisal)(review, *window);
+  EXPECT_TRUE(mails.empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/8-2023_N_B_600.pdf")));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_NE(messages.Shown().back().text.find("Chyb"), std::string::npos) << messages.Shown().back().text;
+}
+
+// The XML output of methodology 31 and MONETA's output from the running program: a refused XML
+// leaves the writer's message alone, or, for MONETA, the report PDF written and the warning
+// about the XML after it; neither offers the folder or the web page.
+TEST_F(BankDeliveryServicesTest, ARefusedXmlEndsTheXmlOutputsAfterTheWritersMessage) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+
+  TKXReview& rb = SavedAppraisal(31, "rb.pos");
+  BankOutputRoutine(TBankOutput::ExportRbXml)(rb, *window);
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_NE(messages.Shown().back().caption, "Export souboru XML");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/rb.xml")));
+
+  TKXReview& ge = SavedAppraisal(71, "ge.pos");
+  BankOutputRoutine(TBankOutput::ExportGeAppraisal)(ge, *window);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/ge.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("odhady/ge.xml")));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text, "Nelze vytvořit výstup do XML souboru"_cp);
+  EXPECT_TRUE(desktop.empty());
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "app/mail/MailDispatch.h"
+#include "app/mail/forms/MailForm.h"
+#include "app/mail/forms/MailStatusForm.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MMainWindow.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/reportoutput/TemplateSet.h"
+#include "core/data/KXDataObject.h"
+#include "document/common/ListRecords.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "protocols/send/ProtocolSenders.h"
+#include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
+#include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SmtpSink.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string SmtpFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The base64 body of the message's attachment.
+std::string BankMailAttachedBytes(const std::string& message) {
+  const std::size_t at = message.find("Content-Disposition: attachment");
+  if (at == std::string::npos) return "<no attachment>";
+  const std::size_t start = message.find("\r\n\r\n", at) + 4;
+  const std::size_t end = message.find("--", start);
+  return QByteArray::fromBase64(QByteArray::fromStdString(message.substr(start, end - start))).toStdString();
+}
+
+// Runs the step while the modal windows wait, as the user's hand would.
+void WhenBankMailShown(std::function<bool()> step) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, step] {
+    timer->stop();
+    if (step())
+      timer->deleteLater();
+    else
+      timer->start();
+  });
+  timer->start();
+}
+
+template <class Form>
+Form* ShownBankMailForm() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<Form*>(window); form && form->isVisible()) return form;
+  return nullptr;
+}
+
+// The RB protocol sent as the running program sends it: the window's engine fills the shipped
+// "Protokol", the PDF goes beside the appraisal and the program's composer takes it to the
+// test's SMTP server, where the attachment arrives as it was written.
+TEST(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
+  SmtpSink sink;
+  if (!sink.Running()) GTEST_SKIP() << "python3 cannot run the test's SMTP server here";
+  TempDir dir;
+  const ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  const ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  std::filesystem::create_directories(dir.File("odhady"));
+  MessageSink messages;
+  OptionGroup(ogProgram)->SetBool("Auto save", false);
+  const FileDialogRunner previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+  InitGlobalStyles();
+  auto window = std::make_unique<TFMainWindow>();
+  InitializeProgram("");
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                   {{"Protokol", SmtpFileBytes(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
+  window->KXReporter1().Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  window->KXReporter1().Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
+  komunikace.SetDword("EmailOptions", kMailRouteOwnClient);
+  komunikace.SetString("Odesilatel email", "znalec@posta.cz");
+  komunikace.SetString("SMTP server", "127.0.0.1");
+  komunikace.SetWord("SMTP port", sink.Port());
+
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  review->GetRootData().SetDword("Titulni strana.Metodika", 31);
+  review->GetRootData().SetString("Titulni strana.Cislo odhadu", "8/2023");
+  review->GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
+  review->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 21);
+  review->SetFileName(TKXString(dir.File("odhady/byt.pos").c_str()));
+  TKXDataObject& protocol = *AppendListRecord(&review->GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "2");
+
+  bool looked = false;
+  WhenBankMailShown([&] {
+    TFMail* composer = ShownBankMailForm<TFMail>();
+    if (!composer) return false;
+    // The build names no mailbox: the appraiser gives the bank's.
+    composer->KXStringEdit2->setText("odhady@banka.cz");
+    composer->grab().save(QStringLiteral("/tmp/taxaro-rb-protocol-mail.png"));
+    WhenBankMailShown([&] {
+      TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
+      if (!status || !status->KXButton1->isEnabled()) return false;
+      looked = true;
+      status->KXButton1->click();
+      if (composer->State() == TFMail::msFailed) composer->close();
+      return true;
+    });
+    composer->SendEmail->click();
+    return true;
+  });
+  SendProtocol(*review, protocol, nullptr);
+  EXPECT_TRUE(looked);
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
+  EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+
+  window.reset();
+  SetFileDialogRunner(previousRunner);
+  FreeOptions();
+}
+
+}  // namespace
