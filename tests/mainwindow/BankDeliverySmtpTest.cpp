@@ -32,7 +32,9 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,74 +73,113 @@ Form* ShownBankMailForm() {
   return nullptr;
 }
 
+// The running program with its composer sending to the test's SMTP server, its report engine
+// reading the shipped "Protokol".
+class BankDeliverySmtpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!sink.Running()) GTEST_SKIP() << "python3 cannot run the test's SMTP server here";
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                     {{"Protokol", SmtpFileBytes(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
+    window->KXReporter1().Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    window->KXReporter1().Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    window->KXReporter1().InitProfiles(true, false);
+    TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
+    komunikace.SetDword("EmailOptions", kMailRouteOwnClient);
+    komunikace.SetString("Odesilatel email", "znalec@posta.cz");
+    komunikace.SetString("SMTP server", "127.0.0.1");
+    komunikace.SetWord("SMTP port", sink.Port());
+  }
+
+  void TearDown() override {
+    if (!window) return;
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  TKXReview& SavedAppraisal(std::uint32_t methodology) {
+    window->New();
+    auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
+    if (!review) throw std::logic_error("no appraisal");
+    review->GetRootData().SetDword("Titulni strana.Metodika", methodology);
+    review->GetRootData().SetString("Titulni strana.Cislo odhadu", "8/2023");
+    review->GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
+    review->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 21);
+    review->SetFileName(TKXString(dir.File("odhady/byt.pos").c_str()));
+    return *review;
+  }
+
+  // Sends the protocol while the composer, given the bank's mailbox as the appraiser would give
+  // it (the build names none), and then the status window are answered; false when they never
+  // showed.
+  bool SendThroughComposer(TKXReview& review, TKXDataObject& protocol, const char* picture) {
+    bool looked = false;
+    WhenBankMailShown([&] {
+      TFMail* composer = ShownBankMailForm<TFMail>();
+      if (!composer) return false;
+      composer->KXStringEdit2->setText("odhady@banka.cz");
+      composer->grab().save(QString::fromUtf8(picture));
+      WhenBankMailShown([&, composer] {
+        TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
+        if (!status || !status->KXButton1->isEnabled()) return false;
+        looked = true;
+        status->KXButton1->click();
+        if (composer->State() == TFMail::msFailed) composer->close();
+        return true;
+      });
+      composer->SendEmail->click();
+      return true;
+    });
+    SendProtocol(review, protocol, nullptr);
+    return looked;
+  }
+
+  SmtpSink sink;
+  TempDir dir;
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  FileDialogRunner previousRunner;
+  std::unique_ptr<TFMainWindow> window;
+};
+
 // The RB protocol sent as the running program sends it: the window's engine fills the shipped
 // "Protokol", the PDF goes beside the appraisal and the program's composer takes it to the
 // test's SMTP server, where the attachment arrives as it was written.
-TEST(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
-  SmtpSink sink;
-  if (!sink.Running()) GTEST_SKIP() << "python3 cannot run the test's SMTP server here";
-  TempDir dir;
-  const ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
-  const ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
-  std::filesystem::create_directories(dir.File("odhady"));
-  MessageSink messages;
-  OptionGroup(ogProgram)->SetBool("Auto save", false);
-  const FileDialogRunner previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
-  InitGlobalStyles();
-  auto window = std::make_unique<TFMainWindow>();
-  InitializeProgram("");
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
-                   {{"Protokol", SmtpFileBytes(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
-  window->KXReporter1().Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  window->KXReporter1().Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  window->KXReporter1().InitProfiles(true, false);
-  TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
-  komunikace.SetDword("EmailOptions", kMailRouteOwnClient);
-  komunikace.SetString("Odesilatel email", "znalec@posta.cz");
-  komunikace.SetString("SMTP server", "127.0.0.1");
-  komunikace.SetWord("SMTP port", sink.Port());
-
-  window->New();
-  auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
-  ASSERT_NE(review, nullptr);
-  review->GetRootData().SetDword("Titulni strana.Metodika", 31);
-  review->GetRootData().SetString("Titulni strana.Cislo odhadu", "8/2023");
-  review->GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
-  review->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 21);
-  review->SetFileName(TKXString(dir.File("odhady/byt.pos").c_str()));
-  TKXDataObject& protocol = *AppendListRecord(&review->GetRootData(), "Protokoly");
+TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
+  TKXReview& review = SavedAppraisal(31);
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "2");
-
-  bool looked = false;
-  WhenBankMailShown([&] {
-    TFMail* composer = ShownBankMailForm<TFMail>();
-    if (!composer) return false;
-    // The build names no mailbox: the appraiser gives the bank's.
-    composer->KXStringEdit2->setText("odhady@banka.cz");
-    composer->grab().save(QStringLiteral("/tmp/taxaro-rb-protocol-mail.png"));
-    WhenBankMailShown([&] {
-      TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
-      if (!status || !status->KXButton1->isEnabled()) return false;
-      looked = true;
-      status->KXButton1->click();
-      if (composer->State() == TFMail::msFailed) composer->close();
-      return true;
-    });
-    composer->SendEmail->click();
-    return true;
-  });
-  SendProtocol(*review, protocol, nullptr);
-  EXPECT_TRUE(looked);
+  EXPECT_TRUE(SendThroughComposer(review, protocol, "/tmp/taxaro-rb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+}
 
-  window.reset();
-  SetFileDialogRunner(previousRunner);
-  FreeOptions();
+// Max banka's protocol: its own document beside the appraisal arrives as it was written.
+TEST_F(BankDeliverySmtpTest, TheLbProtocolArrivesWithItsDocumentByteForByte) {
+  TKXReview& review = SavedAppraisal(51);
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "1234");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "7");
+  EXPECT_TRUE(SendThroughComposer(review, protocol, "/tmp/taxaro-lb-protocol-mail.png"));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/ZAZI_1234@2021_AKT7.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
+  EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
 }
 
 }  // namespace
