@@ -1,14 +1,18 @@
 #include "app/mail/MailDispatch.h"
 #include "app/mail/forms/MailForm.h"
 #include "app/mail/forms/MailStatusForm.h"
+#include "app/mainwindow/send/BankOutputs.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/TemplateSet.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXFile.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/send/ProtocolSenders.h"
@@ -23,6 +27,7 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +37,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +56,18 @@ std::string BankMailAttachedBytes(const std::string& message) {
   const std::size_t start = message.find("\r\n\r\n", at) + 4;
   const std::size_t end = message.find("--", start);
   return QByteArray::fromBase64(QByteArray::fromStdString(message.substr(start, end - start))).toStdString();
+}
+
+// The base64 bodies of all the message's attachments, in order.
+std::vector<std::string> BankMailAttachments(const std::string& message) {
+  std::vector<std::string> attachments;
+  for (std::size_t at = message.find("Content-Disposition: attachment"); at != std::string::npos;
+       at = message.find("Content-Disposition: attachment", at + 1)) {
+    const std::size_t start = message.find("\r\n\r\n", at) + 4;
+    const std::size_t end = message.find("--", start);
+    attachments.push_back(QByteArray::fromBase64(QByteArray::fromStdString(message.substr(start, end - start))).toStdString());
+  }
+  return attachments;
 }
 
 // Runs the step while the modal windows wait, as the user's hand would.
@@ -116,10 +134,10 @@ class BankDeliverySmtpTest : public testing::Test {
     return *review;
   }
 
-  // Sends the protocol while the composer, given the bank's mailbox as the appraiser would give
+  // Sends while the composer, given the bank's mailbox as the appraiser would give
   // it (the build names none), and then the status window are answered; false when they never
   // showed.
-  bool SendThroughComposer(TKXReview& review, TKXDataObject& protocol, const char* picture) {
+  bool SendThroughComposer(const std::function<void()>& send, const char* picture) {
     bool looked = false;
     WhenBankMailShown([&] {
       TFMail* composer = ShownBankMailForm<TFMail>();
@@ -137,7 +155,7 @@ class BankDeliverySmtpTest : public testing::Test {
       composer->SendEmail->click();
       return true;
     });
-    SendProtocol(review, protocol, nullptr);
+    send();
     return looked;
   }
 
@@ -157,7 +175,7 @@ TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
   TKXReview& review = SavedAppraisal(31);
   TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "2");
-  EXPECT_TRUE(SendThroughComposer(review, protocol, "/tmp/taxaro-rb-protocol-mail.png"));
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-rb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
@@ -173,13 +191,67 @@ TEST_F(BankDeliverySmtpTest, TheLbProtocolArrivesWithItsDocumentByteForByte) {
   review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
   TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "7");
-  EXPECT_TRUE(SendThroughComposer(review, protocol, "/tmp/taxaro-lb-protocol-mail.png"));
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-lb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/ZAZI_1234@2021_AKT7.pdf"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+}
+
+// Max banka's appraisal: the window's report, the ZAZI document of the window's exporter and the
+// appraisal's document of a kind the bank takes arrive as they lie in the private folder; a
+// document of another kind stays at home.
+TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttachmentByteForByte) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(51);
+  TKXDataObject& root = review.GetRootData();
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
+  root.SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+  root.SetDword("Nalez.Poloha v obci", 2);
+  root.SetByte("Nalez.Druh polohy", 0x0C);
+  root.SetDouble("Rekapitulace.Obvykla cena SS", 2500000.0);
+  TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
+  deeds.SetDword("Pocet obyvatel", 11000);
+  TKXDataObject& deed = *AppendListRecord(&deeds, "Listy vlastnictvi");
+  deed.SetString("Nazev", "123");
+  deed.SetString("Ulice", "Luční"_cp);
+  deed.SetString("PSC", "664 34");
+  deed.SetString("Obec TXT", "Kuřim"_cp);
+  AppendListRecord(&deed, "Pozemky")->SetDword("Index", 6);
+  TKXDataObject& owner = *AppendListRecord(&deed, "Vlastnici");
+  owner.SetString("Vlastnik.Jmeno", "Eva");
+  owner.SetString("Vlastnik.Prijmeni", "Malá"_cp);
+  owner.SetString("Vlastnik.ICO", "855101/1234");
+  owner.SetDword("TypVlastnictviCode", 0);
+  for (const auto& [kind, bytes] : {std::pair<std::uint8_t, std::string>{21, "plan"}, {24, "jine"}}) {
+    TKXDataObject& document = *AppendListRecord(root.GetDataObject("Podklady"), "Podklady");
+    TKXDataObject& entry = *AppendListRecord(&document, "Soubory");
+    entry.SetByte("Druh podkladu", kind);
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), bytes.size());
+    entry.GetFile("Soubor1")->SetStream(&stream);
+    entry.GetFile("Soubor1")->ChangeName("plan.pdf");
+  }
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window); },
+                                  "/tmp/taxaro-lb-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/lb-delivery/";
+  const std::string pdf = SmtpFileBytes(folder + "9 BYT Dvořák.pdf");
+  const std::string xml = SmtpFileBytes(folder + "9 BYT Dvořák.xml");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_NE(xml.find("<XSDVersion>1.0.6</XSDVersion>"), std::string::npos);
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml, "plan"}));
 }
 
 }  // namespace
