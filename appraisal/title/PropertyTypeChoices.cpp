@@ -213,14 +213,24 @@ std::vector<SelItem> ValuationTypeList(const std::array<SelItem, N>& rows) {
 
 bool IsPropertyTypeEntry(const SelItem& item) { return item.id < kSelItemGroupStart; }
 
+const SelItem* ListedPropertyType(std::int16_t type) {
+  for (const SelItem& item : kPropertyTypes)
+    if (IsPropertyTypeEntry(item) && item.id == std::uint32_t(std::uint16_t(type))) return &item;
+  return nullptr;
+}
+
 }  // namespace
 
 const SelItem* AllPropertyTypeItems() { return kPropertyTypes.data(); }
 
 const char* PropertyTypeFullName(std::int16_t type) {
-  for (const SelItem& item : kPropertyTypes)
-    if (IsPropertyTypeEntry(item) && item.id == std::uint32_t(std::uint16_t(type))) return item.alt_text;
-  return nullptr;
+  const SelItem* entry = ListedPropertyType(type);
+  return entry ? entry->alt_text : nullptr;
+}
+
+const char* PropertyTypeShortName(std::int16_t type) {
+  const SelItem* entry = ListedPropertyType(type);
+  return entry ? entry->text : nullptr;
 }
 
 std::vector<SelItem> PropertyTypeSelItems(std::int16_t methodology, std::uint32_t methodologyDetail, bool hsComponents) {

@@ -16,6 +16,8 @@ const SelItem* AllPropertyTypeItems();
 // The full name of a property type ("Rodinný dům - bez nebytových prostor"); null for an
 // unknown type.
 const char* PropertyTypeFullName(std::int16_t type);
+// The short name the list shows under the group heading ("byt"); null for an unknown type.
+const char* PropertyTypeShortName(std::int16_t type);
 
 // The property types a methodology offers: the whole list less what its group leaves out. A
 // heading whose items are all left out goes too. hsComponents is bit 0 of the bank option

@@ -64,6 +64,9 @@ TEST(TitleChoicesTest, HeadingsStayOnlyWithTheirItems) {
   EXPECT_STREQ(PropertyTypeFullName(11), "Rodinný dům - bez nebytových prostor"_cp);
   EXPECT_STREQ(PropertyTypeFullName(85), "Skupina - bytových a nebytových jednotek  s rentrollem"_cp);
   EXPECT_EQ(PropertyTypeFullName(99), nullptr);
+  EXPECT_STREQ(PropertyTypeShortName(21), "byt");
+  EXPECT_STREQ(PropertyTypeShortName(131), "restaurace");
+  EXPECT_EQ(PropertyTypeShortName(99), nullptr);
 }
 
 TEST(TitleChoicesTest, TheTypesOfValuationFollowTheSubjectAndTheMethodology) {

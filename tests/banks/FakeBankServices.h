@@ -62,7 +62,7 @@ class FakeBankServices : public TBankServices {
   }
   bool BuildProtocolPdf(TKXDataObject&, TKXReview&, const AnsiString& path) override {
     calls.push_back("protocol " + path);
-    return Write(path, "%PDF protocol document");
+    return protocolWritten && Write(path, "%PDF protocol document");
   }
   int SendMail(const TBankMail& mail, AnsiString& error) override {
     calls.push_back("mail");
@@ -82,10 +82,12 @@ class FakeBankServices : public TBankServices {
     calls.push_back("save " + fileName);
     return false;
   }
-  TKXXSDExporter* Exporter() override { return nullptr; }
+  TKXXSDExporter* Exporter() override { return exporter; }
 
   bool pdfWritten = true;
   bool xmlWritten = true;
+  bool protocolWritten = true;
+  TKXXSDExporter* exporter = nullptr;
   bool folderOpens = true;
   int mailResult = 1;
   AnsiString mailError;

@@ -100,7 +100,7 @@ class BankDeliveryServicesTest : public testing::Test {
 TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway) {
   EXPECT_NE(BankServices(), nullptr);
   for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
-                                   TBankOutput::ExportGeAppraisal})
+                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
@@ -124,6 +124,53 @@ TEST_F(BankDeliveryServicesTest, TheRbProtocolGoesThroughTheComposerWithItsPdf) 
   std::string head(5, '\0');
   written.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
+}
+
+// Max banka's protocol: the protocol's own document beside the appraisal, under the
+// appraiser's number, year and protocol number, handed to the composer alone.
+TEST_F(BankDeliveryServicesTest, TheLbProtocolGoesThroughTheComposerWithItsDocument) {
+  TKXReview& review = SavedAppraisal(51, "dum.pos");
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "1234");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "7");
+  SendProtocol(review, protocol, nullptr);
+  ASSERT_EQ(mails.size(), 1u) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+  const std::string pdf = dir.File("odhady/ZAZI_1234@2021_AKT7.pdf");
+  EXPECT_EQ(mails[0].attachments, pdf + ";");
+  EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), " Dvořák - Dohlídka - PDF soubor");
+  std::ifstream written(pdf, std::ios::binary);
+  std::string head(5, '\0');
+  written.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}
+
+// Max banka's appraisal from the running program: the report is made by the window's writer in
+// the private folder under the user's cache; the ZAZI document the main window's exporter
+// refuses (the new appraisal lacks what the bank requires) ends the delivery at its errors.
+TEST_F(BankDeliveryServicesTest, TheLbAppraisalStopsAtTheExportersErrorsWithItsReportInThePrivateFolder) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(51, "dum.pos");
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
+  BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window);
+  EXPECT_TRUE(mails.empty());
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().caption, "Chyba");
+  EXPECT_NE(messages.Shown().back().text, "Nelze vytvořit výstup do XML souboru."_cp);
+  std::string report;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.File("cache")))
+    if (entry.path().extension() == ".pdf") report = entry.path().string();
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(std::filesystem::path(report).filename().string(), "9 BYT Dvořák.pdf");
+  EXPECT_EQ(std::filesystem::status(std::filesystem::path(report).parent_path()).permissions(),
+            std::filesystem::perms::owner_all);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(report).replace_extension(".xml")));
 }
 
 TEST_F(BankDeliveryServicesTest, MonetasProtocolIsWrittenBesideTheAppraisalAndItsFolderOpened) {

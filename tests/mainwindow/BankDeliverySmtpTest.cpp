@@ -1,14 +1,18 @@
 #include "app/mail/MailDispatch.h"
 #include "app/mail/forms/MailForm.h"
 #include "app/mail/forms/MailStatusForm.h"
+#include "app/mainwindow/send/BankOutputs.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/TemplateSet.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXFile.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/send/ProtocolSenders.h"
@@ -23,6 +27,7 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,7 +37,10 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +56,18 @@ std::string BankMailAttachedBytes(const std::string& message) {
   const std::size_t start = message.find("\r\n\r\n", at) + 4;
   const std::size_t end = message.find("--", start);
   return QByteArray::fromBase64(QByteArray::fromStdString(message.substr(start, end - start))).toStdString();
+}
+
+// The base64 bodies of all the message's attachments, in order.
+std::vector<std::string> BankMailAttachments(const std::string& message) {
+  std::vector<std::string> attachments;
+  for (std::size_t at = message.find("Content-Disposition: attachment"); at != std::string::npos;
+       at = message.find("Content-Disposition: attachment", at + 1)) {
+    const std::size_t start = message.find("\r\n\r\n", at) + 4;
+    const std::size_t end = message.find("--", start);
+    attachments.push_back(QByteArray::fromBase64(QByteArray::fromStdString(message.substr(start, end - start))).toStdString());
+  }
+  return attachments;
 }
 
 // Runs the step while the modal windows wait, as the user's hand would.
@@ -71,74 +91,167 @@ Form* ShownBankMailForm() {
   return nullptr;
 }
 
+// The running program with its composer sending to the test's SMTP server, its report engine
+// reading the shipped "Protokol".
+class BankDeliverySmtpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!sink.Running()) GTEST_SKIP() << "python3 cannot run the test's SMTP server here";
+    std::filesystem::create_directories(dir.File("odhady"));
+    OptionGroup(ogProgram)->SetBool("Auto save", false);
+    previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+    InitGlobalStyles();
+    window = std::make_unique<TFMainWindow>();
+    InitializeProgram("");
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                     {{"Protokol", SmtpFileBytes(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
+    window->KXReporter1().Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+    window->KXReporter1().Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+    window->KXReporter1().InitProfiles(true, false);
+    TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
+    komunikace.SetDword("EmailOptions", kMailRouteOwnClient);
+    komunikace.SetString("Odesilatel email", "znalec@posta.cz");
+    komunikace.SetString("SMTP server", "127.0.0.1");
+    komunikace.SetWord("SMTP port", sink.Port());
+  }
+
+  void TearDown() override {
+    if (!window) return;
+    window.reset();
+    SetFileDialogRunner(previousRunner);
+    FreeOptions();
+  }
+
+  TKXReview& SavedAppraisal(std::uint32_t methodology) {
+    window->New();
+    auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
+    if (!review) throw std::logic_error("no appraisal");
+    review->GetRootData().SetDword("Titulni strana.Metodika", methodology);
+    review->GetRootData().SetString("Titulni strana.Cislo odhadu", "8/2023");
+    review->GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
+    review->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 21);
+    review->SetFileName(TKXString(dir.File("odhady/byt.pos").c_str()));
+    return *review;
+  }
+
+  // Sends while the composer, given the bank's mailbox as the appraiser would give
+  // it (the build names none), and then the status window are answered; false when they never
+  // showed.
+  bool SendThroughComposer(const std::function<void()>& send, const char* picture) {
+    bool looked = false;
+    WhenBankMailShown([&] {
+      TFMail* composer = ShownBankMailForm<TFMail>();
+      if (!composer) return false;
+      composer->KXStringEdit2->setText("odhady@banka.cz");
+      composer->grab().save(QString::fromUtf8(picture));
+      WhenBankMailShown([&, composer] {
+        TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
+        if (!status || !status->KXButton1->isEnabled()) return false;
+        looked = true;
+        status->KXButton1->click();
+        if (composer->State() == TFMail::msFailed) composer->close();
+        return true;
+      });
+      composer->SendEmail->click();
+      return true;
+    });
+    send();
+    return looked;
+  }
+
+  SmtpSink sink;
+  TempDir dir;
+  ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
+  MessageSink messages;
+  FileDialogRunner previousRunner;
+  std::unique_ptr<TFMainWindow> window;
+};
+
 // The RB protocol sent as the running program sends it: the window's engine fills the shipped
 // "Protokol", the PDF goes beside the appraisal and the program's composer takes it to the
 // test's SMTP server, where the attachment arrives as it was written.
-TEST(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
-  SmtpSink sink;
-  if (!sink.Running()) GTEST_SKIP() << "python3 cannot run the test's SMTP server here";
-  TempDir dir;
-  const ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
-  const ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
-  std::filesystem::create_directories(dir.File("odhady"));
-  MessageSink messages;
-  OptionGroup(ogProgram)->SetBool("Auto save", false);
-  const FileDialogRunner previousRunner = SetFileDialogRunner([](FileDialogRequest&) { return false; });
-  InitGlobalStyles();
-  auto window = std::make_unique<TFMainWindow>();
-  InitializeProgram("");
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
-                   {{"Protokol", SmtpFileBytes(std::string(TAXARO_SHIPPED_TEMPLATES_DIR) + "/Protokol.rtf")}});
-  window->KXReporter1().Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  window->KXReporter1().Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  window->KXReporter1().InitProfiles(true, false);
-  TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
-  komunikace.SetDword("EmailOptions", kMailRouteOwnClient);
-  komunikace.SetString("Odesilatel email", "znalec@posta.cz");
-  komunikace.SetString("SMTP server", "127.0.0.1");
-  komunikace.SetWord("SMTP port", sink.Port());
-
-  window->New();
-  auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
-  ASSERT_NE(review, nullptr);
-  review->GetRootData().SetDword("Titulni strana.Metodika", 31);
-  review->GetRootData().SetString("Titulni strana.Cislo odhadu", "8/2023");
-  review->GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Dvořák"_cp);
-  review->GetRootData().SetWord("Titulni strana.Typ nemovitosti", 21);
-  review->SetFileName(TKXString(dir.File("odhady/byt.pos").c_str()));
-  TKXDataObject& protocol = *AppendListRecord(&review->GetRootData(), "Protokoly");
+TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
+  TKXReview& review = SavedAppraisal(31);
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
   protocol.SetString("Cislo protokolu", "2");
-
-  bool looked = false;
-  WhenBankMailShown([&] {
-    TFMail* composer = ShownBankMailForm<TFMail>();
-    if (!composer) return false;
-    // The build names no mailbox: the appraiser gives the bank's.
-    composer->KXStringEdit2->setText("odhady@banka.cz");
-    composer->grab().save(QStringLiteral("/tmp/taxaro-rb-protocol-mail.png"));
-    WhenBankMailShown([&] {
-      TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
-      if (!status || !status->KXButton1->isEnabled()) return false;
-      looked = true;
-      status->KXButton1->click();
-      if (composer->State() == TFMail::msFailed) composer->close();
-      return true;
-    });
-    composer->SendEmail->click();
-    return true;
-  });
-  SendProtocol(*review, protocol, nullptr);
-  EXPECT_TRUE(looked);
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-rb-protocol-mail.png"));
   const auto received = sink.Messages();
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8_2023_Dvořák_BJ protokol č. 2.pdf"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+}
 
-  window.reset();
-  SetFileDialogRunner(previousRunner);
-  FreeOptions();
+// Max banka's protocol: its own document beside the appraisal arrives as it was written.
+TEST_F(BankDeliverySmtpTest, TheLbProtocolArrivesWithItsDocumentByteForByte) {
+  TKXReview& review = SavedAppraisal(51);
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "1234");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "7");
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-lb-protocol-mail.png"));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/ZAZI_1234@2021_AKT7.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
+  EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+}
+
+// Max banka's appraisal: the window's report, the ZAZI document of the window's exporter and the
+// appraisal's document of a kind the bank takes arrive as they lie in the private folder; a
+// document of another kind stays at home.
+TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttachmentByteForByte) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(51);
+  TKXDataObject& root = review.GetRootData();
+  OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
+  root.SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+  root.SetDword("Nalez.Poloha v obci", 2);
+  root.SetByte("Nalez.Druh polohy", 0x0C);
+  root.SetDouble("Rekapitulace.Obvykla cena SS", 2500000.0);
+  TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
+  deeds.SetDword("Pocet obyvatel", 11000);
+  TKXDataObject& deed = *AppendListRecord(&deeds, "Listy vlastnictvi");
+  deed.SetString("Nazev", "123");
+  deed.SetString("Ulice", "Luční"_cp);
+  deed.SetString("PSC", "664 34");
+  deed.SetString("Obec TXT", "Kuřim"_cp);
+  AppendListRecord(&deed, "Pozemky")->SetDword("Index", 6);
+  TKXDataObject& owner = *AppendListRecord(&deed, "Vlastnici");
+  owner.SetString("Vlastnik.Jmeno", "Eva");
+  owner.SetString("Vlastnik.Prijmeni", "Malá"_cp);
+  owner.SetString("Vlastnik.ICO", "855101/1234");
+  owner.SetDword("TypVlastnictviCode", 0);
+  for (const auto& [kind, bytes] : {std::pair<std::uint8_t, std::string>{21, "plan"}, {24, "jine"}}) {
+    TKXDataObject& document = *AppendListRecord(root.GetDataObject("Podklady"), "Podklady");
+    TKXDataObject& entry = *AppendListRecord(&document, "Soubory");
+    entry.SetByte("Druh podkladu", kind);
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), bytes.size());
+    entry.GetFile("Soubor1")->SetStream(&stream);
+    entry.GetFile("Soubor1")->ChangeName("plan.pdf");
+  }
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window); },
+                                  "/tmp/taxaro-lb-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/lb-delivery/";
+  const std::string pdf = SmtpFileBytes(folder + "9 BYT Dvořák.pdf");
+  const std::string xml = SmtpFileBytes(folder + "9 BYT Dvořák.xml");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_NE(xml.find("<XSDVersion>1.0.6</XSDVersion>"), std::string::npos);
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml, "plan"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/mainwindow/send/BankOutputs.h"
 #include "banks/common/BankServices.h"
 #include "banks/ge/GeDeliveries.h"
+#include "banks/lb/LbDeliveries.h"
 #include "banks/rb/RbDeliveries.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
@@ -112,8 +113,10 @@ void SetBankProtocolSender(TProtocolSender sender) {
 }
 
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
-                                              TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal};
-constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol};
+                                              TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
+                                              TBankOutput::SendLbAppraisal};
+constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
+                                                    TProtocolSender::SendLbProtocol};
 
 }  // namespace
 
@@ -123,8 +126,10 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<ExportRstsXml>(TBankOutput::ExportRstsXml);
   SetBankDelivery<SendRbAppraisal>(TBankOutput::SendRbAppraisal);
   SetBankDelivery<ExportGeAppraisal>(TBankOutput::ExportGeAppraisal);
+  SetBankDelivery<SendLbAppraisal>(TBankOutput::SendLbAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
+  SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
 }
 
 void RemoveBankDeliveryServices() {
