@@ -237,3 +237,25 @@ TEST_F(HbPersons, GoldenFragmentOfANaturalPersonAndAJointProperty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The limits reach the export: a birth number of five digits fails with its label, an address
+// without its municipality is left out with a warning.
+TEST_F(HbPersons, LimitsOfAPersonFailOrDropWithTheirLabels) {
+  TKXDataClassObject& owner = Owner(0, "12345");
+  owner.SetString("Vlastnik.Jmeno", "Jan");
+  owner.SetString("Vlastnik.Prijmeni", "Novák"_cp);
+  owner.SetString("Vlastnik.Ulice", "Dlouhá"_cp);
+  owner.SetString("Vlastnik.Mesto", "");
+  AddHbPerson(Persons(), owner, 1, unknown);
+  const std::string xml = ExportFragment(HbPersonsXsd(), exportRecord, false);
+  EXPECT_NE(exporter.GetErrors().find("Identifikace vlastníka (IČO/RČ)"_cp), std::string::npos) << exporter.GetErrors();
+  EXPECT_NE(exporter.GetWarnings().find("Adresa Vlastníka(FO)"_cp), std::string::npos) << exporter.GetWarnings();
+
+  Person(0).SetString("RCICO", "7001011234");
+  const std::string valid = ExportFragment(HbPersonsXsd(), exportRecord);
+  EXPECT_EQ(valid.find("<od:Adresa>"), std::string::npos) << valid;
+}
+
+}  // namespace
