@@ -40,14 +40,14 @@ namespace {
 using kxrows::EndOfTable;
 using kxrows::Saved;
 
-DataItem hbZadostPodalItems[] = {
+DataItem xhbZadostPodalItems[] = {
     Saved("Titul", dtString),   Saved("Jmeno", dtString),    Saved("Prijmeni", dtString),
     Saved("UtvarP1", dtString), Saved("Poznamka", dtString), EndOfTable(),
 };
 
-DataItem hbEmailItems[] = {Saved("Email", dtString), EndOfTable()};
+DataItem xhbEmailItems[] = {Saved("Email", dtString), EndOfTable()};
 
-DataItem hbOsobniUdajeItems[] = {
+DataItem xhbOsobniUdajeItems[] = {
     Saved("Id odhadce", dtDword),
     Saved("Objednatel", dtDataObject, &DC_ADRESA),
     Saved("Klient", dtDataObject, &DC_ADRESA),
@@ -58,12 +58,12 @@ DataItem hbOsobniUdajeItems[] = {
     EndOfTable(),
 };
 
-DataItem hbRizikaOdhaduItems[] = {
+DataItem xhbRizikaOdhaduItems[] = {
     Saved("Typ rizika", dtBookCode), Saved("Poznamka", dtString), Saved("V cene", dtString),
     Saved("Zhodnoceno", dtString),   EndOfTable(),
 };
 
-DataItem hbRizikaItems[] = {
+DataItem xhbRizikaItems[] = {
     Saved("Rizika", dtList, &DC_XHBRizikaOdhadu),
     Saved("Pojisteni proti povodni", dtString),
     Saved("RPZ", dtBookCode),
@@ -79,12 +79,12 @@ DataItem hbRizikaItems[] = {
     EndOfTable(),
 };
 
-DataItem hbPorovNemovitostiItems[] = {
+DataItem xhbPorovNemovitostiItems[] = {
     Saved("Nazev", dtString), Saved("Popis", dtRichText), Saved("Cena", dtDouble), Saved("Poznamka", dtString),
     EndOfTable(),
 };
 
-DataItem hbCenyItems[] = {
+DataItem xhbCenyItems[] = {
     Saved("Srovnatelné nemovitosti"_cp, dtList, &DC_XHBPorovNemovitosti),
     Saved("KC Datum", dtString),
     Saved("KC Druh dokladu", dtBookCode),
@@ -118,7 +118,7 @@ DataItem hbCenyItems[] = {
     EndOfTable(),
 };
 
-DataItem hbOsobaItems[] = {
+DataItem xhbOsobaItems[] = {
     Saved("Typ vlastnictvi code", dtDword),
     Saved("Idx", dtDword),
     Saved("IdKN", dtString),
@@ -144,18 +144,18 @@ DataItem hbOsobaItems[] = {
     EndOfTable(),
 };
 
-DataItem hbVlastnikItems[] = {
+DataItem xhbVlastnikItems[] = {
     Saved("IdxOsoba", dtDword), Saved("Podil 1", dtQword), Saved("Podil 2", dtQword), EndOfTable(),
 };
 
-DataItem hbLvItems[] = {
+DataItem xhbLvItems[] = {
     Saved("IdKN", dtString),       Saved("IdxLV", dtDword),
     Saved("Nazev", dtString),      Saved("Kod KU", dtDword),
     Saved("PridatneSV", dtString), Saved("Vlastnici", dtList, &DC_XHBVlastnik),
     EndOfTable(),
 };
 
-DataItem hbPozemekItems[] = {
+DataItem xhbPozemekItems[] = {
     Saved("Idx", dtDword),
     Saved("IdxLV", dtDword),
     Saved("Id", dtString),
@@ -181,11 +181,11 @@ DataItem hbPozemekItems[] = {
     EndOfTable(),
 };
 
-DataItem hbPozemekRefItems[] = {Saved("Id", dtDword), Saved("SoucastiStavba", dtString), EndOfTable()};
+DataItem xhbPozemekRefItems[] = {Saved("Id", dtDword), Saved("SoucastiStavba", dtString), EndOfTable()};
 
-DataItem hbUcelPsItems[] = {Saved("Ucel", dtString), EndOfTable()};
+DataItem xhbUcelPsItems[] = {Saved("Ucel", dtString), EndOfTable()};
 
-DataItem hbPravoStavbyItems[] = {
+DataItem xhbPravoStavbyItems[] = {
     Saved("IdxLV", dtDword),
     Saved("Id", dtString),
     Saved("Ucely", dtList, &DC_XHBUcelPS),
@@ -194,19 +194,19 @@ DataItem hbPravoStavbyItems[] = {
     EndOfTable(),
 };
 
-DataItem hbCastBudovyItems[] = {Saved("Cislo", dtDword), EndOfTable()};
+DataItem xhbCastBudovyItems[] = {Saved("Cislo", dtDword), EndOfTable()};
 
-DataItem hbDilciRekonstrukceItems[] = {Saved("Id", dtBookCode), EndOfTable()};
+DataItem xhbDilciRekonstrukceItems[] = {Saved("Id", dtBookCode), EndOfTable()};
 
-DataItem hbFlatDispositionItems[] = {
+DataItem xhbFlatDispositionItems[] = {
     Saved("PocetPokoju", dtWord), Saved("PocetKuchyni", dtWord), Saved("KuchynKout", dtString), EndOfTable(),
 };
 
-DataItem hbPodlahovaPlochaItems[] = {
+DataItem xhbPodlahovaPlochaItems[] = {
     Saved("Nazev", dtString), Saved("TypVymeryCode", dtBookCode), Saved("Plocha numeric", dtDouble), EndOfTable(),
 };
 
-DataItem hbPenbItems[] = {
+DataItem xhbPenbItems[] = {
     Saved("EnergetickaNarocnost", dtString),
     Saved("DatumPENB", dtString),
     Saved("Primarni energie", dtDouble),
@@ -217,7 +217,7 @@ DataItem hbPenbItems[] = {
     EndOfTable(),
 };
 
-DataItem hbJednotkaItems[] = {
+DataItem xhbJednotkaItems[] = {
     Saved("IdxLV", dtDword),
     Saved("IdJedKN", dtString),
     Saved("IsPomocnaIdent", dtByte),
@@ -257,7 +257,7 @@ DataItem hbJednotkaItems[] = {
     EndOfTable(),
 };
 
-DataItem hbBudovaItems[] = {
+DataItem xhbBudovaItems[] = {
     Saved("Id", dtString),
     Saved("IdParcela", dtString),
     Saved("IdPravoStavby", dtString),
@@ -310,7 +310,7 @@ DataItem hbBudovaItems[] = {
     EndOfTable(),
 };
 
-DataItem hbOstatniStavbaItems[] = {
+DataItem xhbOstatniStavbaItems[] = {
     Saved("Id", dtString),
     Saved("IdParcela", dtString),
     Saved("IdPravoStavby", dtString),
@@ -343,7 +343,7 @@ DataItem hbOstatniStavbaItems[] = {
     EndOfTable(),
 };
 
-DataItem hbExportItems[] = {
+DataItem xhbExportItems[] = {
     Saved("TypVystupu", dtDword),
     Saved("TypDokladu", dtDword),
     Saved("Brand", dtString),
@@ -398,7 +398,7 @@ DataItem hbExportItems[] = {
     EndOfTable(),
 };
 
-DataItem hbExportProtokolItems[] = {
+DataItem xhbExportProtokolItems[] = {
     Saved("TypVystupu", dtDword),
     Saved("TypDokladu", dtDword),
     Saved("Brand", dtString),
@@ -445,30 +445,30 @@ struct HbExportClassEntry {
 };
 
 const HbExportClassEntry kHbExportClasses[] = {
-    {&DC_XHBZadostPodal, "DC_XHBZadostPodal", hbZadostPodalItems, nullptr},
-    {&DC_XHBEmail, "DC_XHBEmail", hbEmailItems, nullptr},
-    {&DC_XHBOsobniUdaje, "DC_XHBOsobniUdaje", hbOsobniUdajeItems, InitHbPersonalData},
-    {&DC_XHBRizikaOdhadu, "DC_XHBRizikaOdhadu", hbRizikaOdhaduItems, nullptr},
-    {&DC_XHBRizika, "DC_XHBRizika", hbRizikaItems, nullptr},
-    {&DC_XHBPorovNemovitosti, "DC_XHBPorovNemovitosti", hbPorovNemovitostiItems, nullptr},
-    {&DC_XHBCeny, "DC_XHBCeny", hbCenyItems, nullptr},
-    {&DC_XHBOsoba, "DC_XHBOsoba", hbOsobaItems, nullptr},
-    {&DC_XHBVlastnik, "DC_XHBVlastnik", hbVlastnikItems, nullptr},
-    {&DC_XHBLV, "DC_XHBLV", hbLvItems, nullptr},
-    {&DC_XHBPozemek, "DC_XHBPozemek", hbPozemekItems, nullptr},
-    {&DC_XHBPozemekRef, "DC_XHBPozemekRef", hbPozemekRefItems, nullptr},
-    {&DC_XHBUcelPS, "DC_XHBUcelPS", hbUcelPsItems, nullptr},
-    {&DC_XHBPravoStavby, "DC_XHBPravoStavby", hbPravoStavbyItems, nullptr},
-    {&DC_XHBCastBudovy, "DC_XHBCastBudovy", hbCastBudovyItems, nullptr},
-    {&DC_XHBDilciRekonstrukce, "DC_XHBDilciRekonstrukce", hbDilciRekonstrukceItems, nullptr},
-    {&DC_XHBFlatDisposition, "DC_XHBFlatDisposition", hbFlatDispositionItems, nullptr},
-    {&DC_XHBPodlahovaPlocha, "DC_XHBPodlahovaPlocha", hbPodlahovaPlochaItems, nullptr},
-    {&DC_XHBPENB, "DC_XHBPENB", hbPenbItems, nullptr},
-    {&DC_XHBJednotka, "DC_XHBJednotka", hbJednotkaItems, InitHbUnit},
-    {&DC_XHBBudova, "DC_XHBBudova", hbBudovaItems, InitHbBuilding},
-    {&DC_XHBOstatniStavba, "DC_XHBOstatniStavba", hbOstatniStavbaItems, nullptr},
-    {&DC_XMLHBExport, "DC_XMLHBExport", hbExportItems, InitHbExport},
-    {&DC_XMLHBExportProtokol, "DC_XMLHBExportProtokol", hbExportProtokolItems, InitHbExportProtocol},
+    {&DC_XHBZadostPodal, "DC_XHBZadostPodal", xhbZadostPodalItems, nullptr},
+    {&DC_XHBEmail, "DC_XHBEmail", xhbEmailItems, nullptr},
+    {&DC_XHBOsobniUdaje, "DC_XHBOsobniUdaje", xhbOsobniUdajeItems, InitHbPersonalData},
+    {&DC_XHBRizikaOdhadu, "DC_XHBRizikaOdhadu", xhbRizikaOdhaduItems, nullptr},
+    {&DC_XHBRizika, "DC_XHBRizika", xhbRizikaItems, nullptr},
+    {&DC_XHBPorovNemovitosti, "DC_XHBPorovNemovitosti", xhbPorovNemovitostiItems, nullptr},
+    {&DC_XHBCeny, "DC_XHBCeny", xhbCenyItems, nullptr},
+    {&DC_XHBOsoba, "DC_XHBOsoba", xhbOsobaItems, nullptr},
+    {&DC_XHBVlastnik, "DC_XHBVlastnik", xhbVlastnikItems, nullptr},
+    {&DC_XHBLV, "DC_XHBLV", xhbLvItems, nullptr},
+    {&DC_XHBPozemek, "DC_XHBPozemek", xhbPozemekItems, nullptr},
+    {&DC_XHBPozemekRef, "DC_XHBPozemekRef", xhbPozemekRefItems, nullptr},
+    {&DC_XHBUcelPS, "DC_XHBUcelPS", xhbUcelPsItems, nullptr},
+    {&DC_XHBPravoStavby, "DC_XHBPravoStavby", xhbPravoStavbyItems, nullptr},
+    {&DC_XHBCastBudovy, "DC_XHBCastBudovy", xhbCastBudovyItems, nullptr},
+    {&DC_XHBDilciRekonstrukce, "DC_XHBDilciRekonstrukce", xhbDilciRekonstrukceItems, nullptr},
+    {&DC_XHBFlatDisposition, "DC_XHBFlatDisposition", xhbFlatDispositionItems, nullptr},
+    {&DC_XHBPodlahovaPlocha, "DC_XHBPodlahovaPlocha", xhbPodlahovaPlochaItems, nullptr},
+    {&DC_XHBPENB, "DC_XHBPENB", xhbPenbItems, nullptr},
+    {&DC_XHBJednotka, "DC_XHBJednotka", xhbJednotkaItems, InitHbUnit},
+    {&DC_XHBBudova, "DC_XHBBudova", xhbBudovaItems, InitHbBuilding},
+    {&DC_XHBOstatniStavba, "DC_XHBOstatniStavba", xhbOstatniStavbaItems, nullptr},
+    {&DC_XMLHBExport, "DC_XMLHBExport", xhbExportItems, InitHbExport},
+    {&DC_XMLHBExportProtokol, "DC_XMLHBExportProtokol", xhbExportProtokolItems, InitHbExportProtocol},
 };
 
 }  // namespace
