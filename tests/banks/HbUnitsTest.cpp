@@ -76,6 +76,12 @@ TEST_F(HbUnits, ValuesComeFromTheUnitsDataFindingsAndTitleDeed) {
   EXPECT_STREQ(dynamic_cast<TKXDataObject*>(rebuilt.GetItem(0))->GetBookCode("Id").c_str(), "01");
   EXPECT_STREQ(dynamic_cast<TKXDataObject*>(rebuilt.GetItem(1))->GetBookCode("Id").c_str(), "04");
 
+  TKXDataClassObject building(&DC_XHBBudova);
+  building.GetList("Jednotky")->Insert(Built().release());
+  const std::string xml = ExportFragment(HbUnitsXsd(), building);
+  EXPECT_EQ(xml.find("<od:Vyuziti"), std::string::npos) << "use 10 has no code of the bank's";
+  EXPECT_NE(xml.find("<od:Orientace key=\"2\" cis_p1=\"JV\" />"), std::string::npos) << xml;
+
   Findings().SetDword("Rekonstrukce J", 0x40 | 0x20);
   EXPECT_EQ(Built()->GetList("DilciRekonstrukce")->GetCount(), 0) << "without the partial flag";
   Findings().SetDword("Rekonstrukce J", 0x40 | 2);
