@@ -11,6 +11,7 @@
 #include "banks/BankDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/mortgage/HbDataClasses.h"
+#include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/mortgage/xml/IdentKnTree.h"
 #include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
@@ -124,6 +125,7 @@ void RegisterClasses() {
 }
 
 void FreeClasses() {
+  DoneHbExportModule();
   UnregisterAppraisalExportDataClasses();
   UnregisterJournalDataClasses();
   TKXRegReviewHierarchy::Clear();

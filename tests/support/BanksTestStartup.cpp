@@ -4,8 +4,11 @@
 #include "appraisal/risks/RiskDataClasses.h"
 #include "banks/BhDataClasses.h"
 #include "banks/mortgage/HbDataClasses.h"
+#include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/BankDataClasses.h"
 #include "core/classes/KXRegistration.h"
+#include "core/export/xsd/ElementRecords.h"
+#include "core/export/xsd/Prototypes.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/options/OptionGroups.h"
 #include "document/overview/CollateralSuitability.h"
@@ -52,4 +55,8 @@ void TestStartup() {
   // The general methodology's root record, into which older appraisals are converted.
   RegisterAllBankDataClasses();
   RegisterBankDataClasses();
+  // The mortgage bank's filing XML, without code books until a test loads some.
+  InitXsdRestrictions();
+  InitXsdDefinitions();
+  InitHbExportModule();
 }

@@ -1,6 +1,6 @@
 #include "ProgramInitialisation.h"
 
-#include "banks/mortgage/HbBookCodes.h"
+#include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/BankDataClasses.h"
 
 #include "AppraisalWindowHookup.h"
@@ -127,7 +127,9 @@ void InitializeProgram(const TKXString& commandLine) {
     window.RefillStyleCombo();
   }
   ShowDetail("Načítají se data o uživateli ..."_cp);
-  BuildProductList(BankCodeBookFolder());
+  LoadHbCodeBooks();
+  // The filing XML's code elements take the books just loaded.
+  InitHbExportModule();
   window.BHImport->setVisible(true);
   window.BHExportProIndex->setVisible(true);
   window.ChangeOdhadVersion->setVisible(OptionGroup(ogProgram)->GetBool("IsInterni") ||

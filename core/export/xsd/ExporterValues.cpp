@@ -428,6 +428,8 @@ void TKXXSDExporter::ProcessCodeList(const XSD::Element* record, TKXDataObject* 
   }
   std::string keyValue = key.c_str();
   std::string textValue = text.c_str();
-  AddAttribute(keyValue, &XSD::BookCodeAttributes[0], data);
+  // A book that did not load leaves an empty table: its row number is unknown, so the code
+  // text is written alone.
+  if (table->code) AddAttribute(keyValue, &XSD::BookCodeAttributes[0], data);
   AddAttribute(textValue, &XSD::BookCodeAttributes[1], data);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/export/XSDElement.h"
+
+#include <span>
+
+// The energy certificate group (od:EnergetickyPrukaz) that buildings and units share.
+extern XSD::Element hbEnergyCertificate[8];
+// The floor-area rows (od:PodlahovaPlocha, without a wrapper of their own) that family houses
+// and units share.
+extern XSD::Element hbFloorAreaRows[2];
+// The unit list (od:Jednotky) of a building, and the parcel reference (an empty od:Pozemek)
+// of building rights, buildings and other structures.
+extern XSD::Element hbUnits[2];
+extern XSD::Element hbParcelReference[2];
+
+// Run once by InitHbExportModule, like the sub-trees' own start-ups.
+void LimitHbSharedTree();

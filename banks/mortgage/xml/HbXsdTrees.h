@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/export/XSDElement.h"
+
+// The sub-trees of the mortgage bank's filing document that the appraisal writer puts together,
+// each an array of its element records closed by the end record. Their limits and books exist
+// once InitHbExportModule has run.
+
+// od:Osoby, the persons of the title deeds.
+const XSD::Element* HbPersonsXsd();
+// od:Pozemky and od:PravaStavby, the parcels and building rights.
+const XSD::Element* HbParcelsXsd();
+// od:Budovy, the buildings with their units.
+const XSD::Element* HbBuildingsXsd();
+// od:Jednotky, the units of a building.
+const XSD::Element* HbUnitsXsd();
+
+// The start-up of each sub-tree: its limits, the book file of each code element, the shared
+// empty restriction for the rest. Run once, by InitHbExportModule.
+void LimitHbPersonTree();
+void LimitHbParcelTree();
+void LimitHbBuildingTree();
+void LimitHbUnitTree();
+// Gives every code element the book loaded for its file, or an empty book.
+void BindHbCodeBooks();
