@@ -51,6 +51,8 @@
 #include "review/valuation/MethodDetailRecord.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/protocol/ProtocolExportClasses.h"
+#include "xmlexport/protocol/ProtocolXsdVersions.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
@@ -62,6 +64,7 @@ void RegisterClasses() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitAppraisalXsdTables();
+  InitProtocolXsdTables();
   InitIdentKnTree();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
@@ -103,8 +106,9 @@ void RegisterClasses() {
   RegisterBankDataClasses();
   RegisterJournalDataClasses();
   // The appraisal XML's export object holds copies of the appraisal's records, so its classes
-  // come after theirs.
+  // come after theirs; the protocol XML's holds the appraisal export's parties as well.
   RegisterAppraisalExportDataClasses();
+  RegisterProtocolExportDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);
@@ -124,6 +128,7 @@ void RegisterClasses() {
 }
 
 void FreeClasses() {
+  UnregisterProtocolExportDataClasses();
   UnregisterAppraisalExportDataClasses();
   UnregisterJournalDataClasses();
   TKXRegReviewHierarchy::Clear();
