@@ -4,6 +4,7 @@
 #include "review/model/Posudek.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/XmlSchemaCheck.h"
+#include "xmlexport/protocol/ProtocolExportClasses.h"
 #include "xmlexport/protocol/ProtocolExtendedData.h"
 #include "xmlexport/protocol/ProtocolXsdVersions.h"
 
@@ -230,4 +231,75 @@ TEST_F(ProtocolExportTest, AVersionWithoutTreeIsShownAndTheChosenNameIsHandedBac
   EXPECT_EQ(written, dir.File("jiny.xml"));
   EXPECT_TRUE(ParsesAsXml(ReadFileBytes(written)));
   EXPECT_EQ(ReadFileBytes(path), "stary");
+}
+
+namespace {
+
+TKXDataObject& ProtocolListItem(TKXDataObject& record, const char* list, std::uint16_t index = 0) {
+  return *static_cast<TKXDataObject*>(record.GetList(list)->GetItem(index));
+}
+
+void AppendProtocolDeedItem(TKXDataObject& deed, const char* list, void (*fill)(TKXDataObject&)) {
+  auto item = std::make_unique<TKXDataClassObject>(deed.GetListClass(list));
+  fill(*item);
+  deed.GetList(list)->Insert(item.release());
+}
+
+}  // namespace
+
+TEST_F(ProtocolExportTest, TheCopiedDeedsAreConvertedForTheXml) {
+  AppendProtocolDeedItem(*deed, "Stavby", [](TKXDataObject& b) {
+    b.SetDword("TypStavbyCode", 4);
+    b.SetString("CastObce", TKXString("Lesná"_cp));
+  });
+  FirstBuilding().SetDword("TypStavbyCode", 2);
+  FirstBuilding().SetString("CastObce", TKXString("Lesná"_cp));
+  FirstBuilding().SetDword("CastObceCode", 411);
+  AppendProtocolDeedItem(*deed, "Pozemky", [](TKXDataObject& p) { p.SetDword("Vymera", 4294967295u); });
+  AppendProtocolDeedItem(*deed, "Jednotky", [](TKXDataObject&) {});
+  AppendProtocolDeedItem(*deed, "Prava stavby", [](TKXDataObject& right) {
+    for (const char* subdivision : {"4", ""}) {
+      auto parcel = std::make_unique<TKXDataClassObject>(right.GetListClass("Pozemky"));
+      parcel->SetString("PCKmen", TKXString("123"));
+      parcel->SetString("PCPoddeleni", TKXString(subdivision));
+      right.GetList("Pozemky")->Insert(parcel.release());
+    }
+  });
+  // A flat keeps its units; a family house without building right keeps neither.
+  const struct {
+    std::uint16_t propertyType;
+    bool buildingRight;
+    std::uint32_t units;
+    std::uint32_t rights;
+  } cases[] = {{21, true, 1, 1}, {11, false, 0, 0}};
+  for (const auto& c : cases) {
+    Root().SetWord("Titulni strana.Typ nemovitosti", c.propertyType);
+    Root().SetByte("Listy vlastnictvi.LV mode", 1);
+    Root().SetBool("Titulni strana.Is pravo stavby", c.buildingRight);
+    TKXDataClassObject target(&DC_XML_PROTOKOL);
+    ASSERT_NE(FillProtocolExport(review.get(), protocol.get(), TKXString("2.0.11"), target), nullptr);
+    ASSERT_EQ(target.GetList("Listy vlastnictvi")->GetCount(), 1u);
+    TKXDataObject& copy = ProtocolListItem(target, "Listy vlastnictvi");
+    EXPECT_EQ(copy.GetString("Stat"), TKXString("CZ"));
+    EXPECT_EQ(ProtocolListItem(copy, "Vlastnici").GetString("Vlastnik.ICO"), TKXString("8012311234"));
+    TKXDataObject& withoutNumber = ProtocolListItem(copy, "Stavby", 0);
+    EXPECT_EQ(withoutNumber.GetDword("TypStavbyCode"), 3u);
+    EXPECT_EQ(withoutNumber.GetDword("TypStavbyCodeEx"), 3u);
+    EXPECT_EQ(withoutNumber.GetString("CastObce"), TKXString());
+    EXPECT_EQ(withoutNumber.GetDword("CastObceCode"), 4294967295u);
+    TKXDataObject& withUnits = ProtocolListItem(copy, "Stavby", 1);
+    EXPECT_EQ(withUnits.GetDword("TypStavbyCodeEx"), 7u);
+    EXPECT_EQ(withUnits.GetDword("TypStavbyCode"), 4294967295u);
+    EXPECT_EQ(ProtocolListItem(copy, "Pozemky").GetDword("Vymera"), 0u);
+    EXPECT_EQ(copy.GetList("Jednotky")->GetCount(), c.units) << c.propertyType;
+    ASSERT_EQ(copy.GetList("Prava stavby")->GetCount(), c.rights) << c.propertyType;
+    if (c.rights) {
+      TKXDataObject& right = ProtocolListItem(copy, "Prava stavby");
+      EXPECT_EQ(ProtocolListItem(right, "Pozemky", 0).GetString("ParcelniCislo"), TKXString("123/4"));
+      EXPECT_EQ(ProtocolListItem(right, "Pozemky", 1).GetString("ParcelniCislo"), TKXString("123"));
+    }
+  }
+  // The appraisal's deed is left as it was.
+  EXPECT_EQ(FirstBuilding().GetDword("TypStavbyCode"), 2u);
+  EXPECT_EQ(FirstBuilding().GetString("CastObce"), TKXString("Lesná"_cp));
 }

@@ -1,6 +1,7 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/protocol/ProtocolExportClasses.h"
 
@@ -25,9 +26,11 @@ std::uint32_t ProtocolRegistryPosition(const TKXDataClass* dataClass) {
 
 }  // namespace
 
-TEST(ProtocolExportClasses, TheTenClassesAreRegisteredInOrderAfterTheParties) {
-  std::uint32_t previous = ProtocolRegistryPosition(&DC_XML_OBJEDNATEL);
+TEST(ProtocolExportClasses, TheTenClassesAreRegisteredInOrderAfterTheRecordsTheyHold) {
+  // The appraisal's classes are never taken out, unlike the parties' (their own tests do).
+  std::uint32_t previous = ProtocolRegistryPosition(&DC_PROTOKOLY_ITEM);
   ASSERT_NE(previous, UINT32_MAX);
+  EXPECT_NE(ProtocolRegistryPosition(&DC_XML_OBJEDNATEL), UINT32_MAX);
   for (TKXDataClass* dataClass : kProtocolClassesInOrder) {
     const std::uint32_t position = ProtocolRegistryPosition(dataClass);
     ASSERT_NE(position, UINT32_MAX) << dataClass->GetName();
