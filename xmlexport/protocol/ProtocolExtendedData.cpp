@@ -1,6 +1,7 @@
 #include "xmlexport/protocol/ProtocolExtendedData.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "review/model/Posudek.h"
 #include "xmlexport/appraisal/ExportRecordAccess.h"
 #include "xmlexport/appraisal/ExportValueCodes.h"
