@@ -52,6 +52,8 @@
 #include "review/valuation/MethodDetailRecord.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/protocol/ProtocolExportClasses.h"
+#include "xmlexport/protocol/ProtocolXsdVersions.h"
 
 // The appraisal's records bind the classes of higher libraries by name, so they come after
 // them; the root record of the general methodology comes last, when every class it holds is
@@ -63,6 +65,7 @@ void RegisterClasses() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitAppraisalXsdTables();
+  InitProtocolXsdTables();
   InitIdentKnTree();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
@@ -104,8 +107,9 @@ void RegisterClasses() {
   RegisterBankDataClasses();
   RegisterJournalDataClasses();
   // The appraisal XML's export object holds copies of the appraisal's records, so its classes
-  // come after theirs.
+  // come after theirs; the protocol XML's holds the appraisal export's parties as well.
   RegisterAppraisalExportDataClasses();
+  RegisterProtocolExportDataClasses();
   SetMethodEntryFunction(PendingMethod::PozemkyPM, GetPozemkyPMMethod);
   SetMethodEntryFunction(PendingMethod::PorovnavaciTrh, GetPorovnavaciTrhMethod);
   SetMethodEntryFunction(PendingMethod::ZSPorov, GetZSPorovMethod);
@@ -126,6 +130,7 @@ void RegisterClasses() {
 
 void FreeClasses() {
   DoneHbExportModule();
+  UnregisterProtocolExportDataClasses();
   UnregisterAppraisalExportDataClasses();
   UnregisterJournalDataClasses();
   TKXRegReviewHierarchy::Clear();

@@ -19,6 +19,8 @@
 #include "review/model/ReviewClasses.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "xmlexport/protocol/ProtocolExportClasses.h"
+#include "xmlexport/protocol/ProtocolXsdVersions.h"
 #include "TestStartup.h"
 
 // The export reads a whole appraisal, its document and records, and writes its own classes
@@ -28,6 +30,7 @@ void TestStartup() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitAppraisalXsdTables();
+  InitProtocolXsdTables();
   RegisterFrameworkClasses();
   RegisterCommonDataClasses();
   RegisterCostMethodRecords();
@@ -46,4 +49,5 @@ void TestStartup() {
   RegisterRiskDataClasses();
   RegisterYieldDataClasses();
   RegisterAppraisalExportDataClasses();
+  RegisterProtocolExportDataClasses();
 }

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
+#include <libxml/xpath.h>
 
 #include <memory>
 
@@ -23,6 +24,13 @@ struct SchemaFree {
 };
 struct ValidatorFree {
   void operator()(xmlSchemaValidCtxt* validator) const { xmlSchemaFreeValidCtxt(validator); }
+};
+
+struct XPathContextFree {
+  void operator()(xmlXPathContext* context) const { xmlXPathFreeContext(context); }
+};
+struct XPathObjectFree {
+  void operator()(xmlXPathObject* object) const { xmlXPathFreeObject(object); }
 };
 
 using Document = std::unique_ptr<xmlDoc, DocumentFree>;
@@ -59,4 +67,21 @@ bool ValidatesAgainstSchema(const std::string& document, const std::string& sche
   }
   if (problems) *problems = collected;
   return valid;
+}
+
+std::vector<std::string> XPathTexts(const std::string& document, const std::string& expression) {
+  std::vector<std::string> texts;
+  std::string problems;
+  Document read = ReadDocument(document, problems);
+  if (!read) return texts;
+  std::unique_ptr<xmlXPathContext, XPathContextFree> context(xmlXPathNewContext(read.get()));
+  std::unique_ptr<xmlXPathObject, XPathObjectFree> found(
+      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression.c_str()), context.get()));
+  if (!found || !found->nodesetval) return texts;
+  for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+    xmlChar* text = xmlNodeGetContent(found->nodesetval->nodeTab[i]);
+    texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    xmlFree(text);
+  }
+  return texts;
 }

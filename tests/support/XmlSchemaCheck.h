@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Validates an XML document against an XML Schema, both given as text, with libxml2: no network,
 // no entity substitution. False when the schema does not parse, the document does not parse or
@@ -8,3 +9,6 @@
 bool ValidatesAgainstSchema(const std::string& document, const std::string& schema, std::string* problems = nullptr);
 // True when the text is a well-formed XML document.
 bool ParsesAsXml(const std::string& document);
+// The text of every node the XPath expression selects in the document, in document order; none
+// when the document does not parse or the expression selects nothing.
+std::vector<std::string> XPathTexts(const std::string& document, const std::string& expression);

@@ -12,7 +12,8 @@
 // One version of the appraisal XML as the exporter walks it: the element arrays made from the
 // version's rows, each closed by the end record, every record (end records too) holding the
 // shared no-restriction object, since no element of these trees has facets. The tree owns the
-// code page 1250 texts its records point to and is handed out const.
+// code page 1250 texts its records point to and is handed out const. The protocol XML's trees are
+// built by it as well, from rows whose arrays are numbered from 0 in the same way.
 class AppraisalXsdTree {
  public:
   // A row that names an array beyond the table, or a complex or list element without content,

@@ -13,6 +13,7 @@
 #include "xmlexport/appraisal/AppraisalExportContext.h"
 #include "xmlexport/appraisal/AppraisalXsdVersions.h"
 #include "xmlexport/appraisal/ExportFindings.h"
+#include "xmlexport/appraisal/ExportedAppraisalScope.h"
 #include "xmlexport/appraisal/ExportHeaderAndParties.h"
 #include "xmlexport/appraisal/ExportLocationAndRisks.h"
 #include "xmlexport/appraisal/ExportObjectsAndMethods.h"
@@ -37,22 +38,6 @@ std::unique_ptr<TKXDataClassObject> NewAppraisalExportObject() {
     return nullptr;
   }
 }
-
-// Names the exported appraisal to the exporter's event handlers for the length of one export.
-class ExportedAppraisalScope {
- public:
-  ExportedAppraisalScope(TKXXSDExporter& exporter, TKXDataObject* appraisal)
-      : exporter_(exporter), previous_(exporter.ExportedDocument) {
-    exporter_.ExportedDocument = appraisal;
-  }
-  ~ExportedAppraisalScope() { exporter_.ExportedDocument = previous_; }
-  ExportedAppraisalScope(const ExportedAppraisalScope&) = delete;
-  ExportedAppraisalScope& operator=(const ExportedAppraisalScope&) = delete;
-
- private:
-  TKXXSDExporter& exporter_;
-  TKXDataObject* previous_;
-};
 
 }  // namespace
 

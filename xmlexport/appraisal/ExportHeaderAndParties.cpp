@@ -164,11 +164,16 @@ void ExportHeaderAndParties(const AppraisalExportContext& context) {
   TKXDataObject* banks = OptionGroup(ogBanky);
   ExportAppraiserAndNumber(context, user, banks);
   ExportHeaderItems(context);
-  TKXDataObject* client = context.titlePage->GetDataObject("Objednatel");
-  ExportParty(context.target->GetDataObject("Objednatel"),
+  ExportClientAndContractor(*context.titlePage, *context.target);
+}
+
+void ExportClientAndContractor(TKXDataObject& titlePage, TKXDataObject& target) {
+  TKXDataObject* user = OptionGroup(ogUser);
+  TKXDataObject* client = titlePage.GetDataObject("Objednatel");
+  ExportParty(target.GetDataObject("Objednatel"),
               {client, "Titul pred", "Jmeno", "Prijmeni", "Spolecnost", "Ulice", "CP", "CO", "Mesto", "PSC", client, "ICO",
                "DIC", "Telefon", "Email"});
-  ExportParty(context.target->GetDataObject("Zhotovitel"),
+  ExportParty(target.GetDataObject("Zhotovitel"),
               {user, "Znalec.Titul pred", "Znalec.Jmeno", "Znalec.Prijmeni", "Znalec.Spolecnost", "Znalec.Ulice",
                "Znalec.CP", "Znalec.CO", "Znalec.Mesto", "Znalec.PSC", user, "IC", "DIC", "Telefon", "e-mail"});
 }

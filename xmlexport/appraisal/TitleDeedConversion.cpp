@@ -34,15 +34,7 @@ void MarkDeedItemUnvalidated(TKXDataObject& item) {
 }
 
 bool DeedUnitsAreExported(const AppraisalExportContext& context) {
-  switch (context.propertyTypeGroup) {
-    case 2:
-    case 3:
-    case 7:
-    case 9:
-      return true;
-    default:
-      return context.propertyType == 83 || context.propertyType == 85;
-  }
+  return TitleDeedUnitsAreExported(context.propertyTypeGroup, context.propertyType);
 }
 
 bool DeedParcelIsMainProperty(std::uint8_t propertyTypeGroup) {
@@ -58,45 +50,11 @@ void ConvertDeedOwners(const AppraisalExportContext& context, TKXDataObject& dee
   });
 }
 
-// The four building codes: the extended ones from the internal codes, then the basic ones; a
-// building without number then has no part of the municipality.
-void ConvertDeedBuildingCodes(TKXDataObject& building) {
-  building.SetDword("TypStavbyCodeEx", std::uint32_t(KnCodeValue(LvBuildingKinds, building.GetDword("TypStavbyCode"))));
-  building.SetDword("ZpusobVyuzitiCodeEx",
-                    std::uint32_t(KnCodeValue(KnBuildingUses, building.GetDword("ZpusobVyuzitiCode"))));
-  ConvertDeedCode(building, "TypStavbyCode", KnBuildingTypesBasic);
-  ConvertDeedCode(building, "ZpusobVyuzitiCode", KnBuildingUsesCurrent);
-  if (building.GetDword("TypStavbyCode") == kDeedBuildingWithoutNumber) {
-    building.SetString("CastObce", TKXString());
-    building.SetDword("CastObceCode", kExportNoDword);
-  }
-}
-
+// The parcel's codes, and the land-register flag turned round: the XML says whether the parcel
+// is a land-register parcel, the program whether it is not.
 void ConvertDeedParcelCodes(TKXDataObject& parcel) {
-  ConvertDeedCode(parcel, "CislovaniCode", KnParcelNumberingKinds);
-  ConvertDeedCode(parcel, "TypParcelyCode", KnParcelTypes);
-  ConvertDeedCode(parcel, "PuvodParcelyCode", KnSimplifiedEvidenceOrigins);
-  ConvertDeedCode(parcel, "DruhPozemkuCode", KnLandKinds);
-  ConvertDeedCode(parcel, "UrceniVymeryCode", KnAreaDeterminationMethods);
-  // The XML says whether the parcel is a land-register parcel, the program whether it is not.
+  ConvertTitleDeedParcelCodes(parcel);
   parcel.SetBool("IsNotGP", !parcel.GetBool("IsNotGP"));
-  if (parcel.GetDword("Vymera") == kExportNoDword) parcel.SetDword("Vymera", 0);
-}
-
-void ConvertDeedUnitCodes(TKXDataObject& unit) {
-  ConvertDeedCode(unit, "TypJednotkyCode", KnUnitTypes);
-  ConvertDeedCode(unit, "ZpusobVyuzitiCode", KnUnitUses);
-}
-
-// "ParcelniCislo" of every parcel of a building right: the stem, and "/" with the subdivision
-// when there is one.
-void NumberBuildingRightParcels(TKXDataObject& right) {
-  ForEachListRecord(right.GetList("Pozemky"), [](TKXDataClassObject& parcel) {
-    TKXString number = parcel.GetString("PCKmen");
-    const TKXString& subdivision = parcel.GetString("PCPoddeleni");
-    if (subdivision.Length() > 0) number = number + "/" + subdivision;
-    parcel.SetString("ParcelniCislo", number);
-  });
 }
 
 void ClearDeedList(TKXDataObject& deed, const char* name) {
@@ -114,7 +72,7 @@ void RemoveMarkedDeedItems(TKXList* list) {
 
 void ConvertCurrentDeedBuildings(const AppraisalExportContext& context, TKXDataObject& deed) {
   ForEachListRecord(deed.GetList("Stavby"), [&](TKXDataClassObject& building) {
-    ConvertDeedBuildingCodes(building);
+    ConvertTitleDeedBuildingCodes(building);
     EmptyDeedShares(building);
     building.SetBool("HlavniNemovitost", IsMainPropertyItem(context.appraisal, false, building.GetDword("Index")));
     LinkBuildingParcels(building, context.target->GetList("Listy vlastnictvi"), true);
@@ -124,7 +82,7 @@ void ConvertCurrentDeedBuildings(const AppraisalExportContext& context, TKXDataO
 void ConvertCurrentDeedUnits(const AppraisalExportContext& context, bool identMode, TKXDataObject& deed) {
   if (!identMode && !DeedUnitsAreExported(context)) return ClearDeedList(deed, "Jednotky");
   ForEachListRecord(deed.GetList("Jednotky"), [&](TKXDataClassObject& unit) {
-    ConvertDeedUnitCodes(unit);
+    ConvertTitleDeedUnitCodes(unit);
     if (!identMode) return;
     EmptyDeedShares(unit);
     unit.SetBool("HlavniNemovitost", IsMainPropertyItem(context.appraisal, false, unit.GetDword("Index")));
@@ -149,6 +107,55 @@ void MarkFutureDeedItem(const AppraisalExportContext& context, bool nameless, TK
 }
 
 }  // namespace
+
+// The four building codes: the extended ones from the internal codes, then the basic ones; a
+// building without number then has no part of the municipality.
+void ConvertTitleDeedBuildingCodes(TKXDataObject& building) {
+  building.SetDword("TypStavbyCodeEx", std::uint32_t(KnCodeValue(LvBuildingKinds, building.GetDword("TypStavbyCode"))));
+  building.SetDword("ZpusobVyuzitiCodeEx",
+                    std::uint32_t(KnCodeValue(KnBuildingUses, building.GetDword("ZpusobVyuzitiCode"))));
+  ConvertDeedCode(building, "TypStavbyCode", KnBuildingTypesBasic);
+  ConvertDeedCode(building, "ZpusobVyuzitiCode", KnBuildingUsesCurrent);
+  if (building.GetDword("TypStavbyCode") == kDeedBuildingWithoutNumber) {
+    building.SetString("CastObce", TKXString());
+    building.SetDword("CastObceCode", kExportNoDword);
+  }
+}
+
+void ConvertTitleDeedParcelCodes(TKXDataObject& parcel) {
+  ConvertDeedCode(parcel, "CislovaniCode", KnParcelNumberingKinds);
+  ConvertDeedCode(parcel, "TypParcelyCode", KnParcelTypes);
+  ConvertDeedCode(parcel, "PuvodParcelyCode", KnSimplifiedEvidenceOrigins);
+  ConvertDeedCode(parcel, "DruhPozemkuCode", KnLandKinds);
+  ConvertDeedCode(parcel, "UrceniVymeryCode", KnAreaDeterminationMethods);
+  if (parcel.GetDword("Vymera") == kExportNoDword) parcel.SetDword("Vymera", 0);
+}
+
+void ConvertTitleDeedUnitCodes(TKXDataObject& unit) {
+  ConvertDeedCode(unit, "TypJednotkyCode", KnUnitTypes);
+  ConvertDeedCode(unit, "ZpusobVyuzitiCode", KnUnitUses);
+}
+
+bool TitleDeedUnitsAreExported(std::uint8_t propertyTypeGroup, std::uint16_t propertyType) {
+  switch (propertyTypeGroup) {
+    case 2:
+    case 3:
+    case 7:
+    case 9:
+      return true;
+    default:
+      return propertyType == 83 || propertyType == 85;
+  }
+}
+
+void NumberBuildingRightParcels(TKXDataObject& right) {
+  ForEachListRecord(right.GetList("Pozemky"), [](TKXDataClassObject& parcel) {
+    TKXString number = parcel.GetString("PCKmen");
+    const TKXString& subdivision = parcel.GetString("PCPoddeleni");
+    if (subdivision.Length() > 0) number = number + "/" + subdivision;
+    parcel.SetString("ParcelniCislo", number);
+  });
+}
 
 TKXString ExportedOwnerNumber(TKXString number, bool groupOne) {
   number.RemoveSlashes();
@@ -208,7 +215,7 @@ void ConvertFutureTitleDeed(const AppraisalExportContext& context, TKXDataObject
   ClearDeedList(deed, "Vlastnici");
   AppendExportRecord(deed.GetList("Vlastnici"), NewListRecord(deed, "Vlastnici"));
   ForEachListRecord(deed.GetList("Stavby"), [&](TKXDataClassObject& building) {
-    ConvertDeedBuildingCodes(building);
+    ConvertTitleDeedBuildingCodes(building);
     MarkFutureDeedItem(context, nameless, building);
     if (!LinkBuildingParcels(building, context.target->GetList("Listy vlastnictvi BS"), true))
       LinkBuildingParcels(building, context.target->GetList("Listy vlastnictvi"), false);
@@ -219,7 +226,7 @@ void ConvertFutureTitleDeed(const AppraisalExportContext& context, TKXDataObject
   });
   if (DeedUnitsAreExported(context))
     ForEachListRecord(deed.GetList("Jednotky"), [&](TKXDataClassObject& unit) {
-      ConvertDeedUnitCodes(unit);
+      ConvertTitleDeedUnitCodes(unit);
       MarkFutureDeedItem(context, nameless, unit);
     });
   else

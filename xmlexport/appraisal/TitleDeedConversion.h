@@ -2,6 +2,8 @@
 
 #include "core/text/KXString.h"
 
+#include <cstdint>
+
 class TKXDataObject;
 class TKXList;
 struct AppraisalExportContext;
@@ -31,3 +33,21 @@ bool LinkBuildingParcels(TKXDataObject& building, TKXList* deeds, bool skipDupli
 // An owner's birth or company number without "/" and "\"; in group 1 a six-character number
 // takes "9999" after it.
 TKXString ExportedOwnerNumber(TKXString number, bool groupOne);
+
+// The conversions that the protocol XML shares with the appraisal XML, on a copied deed's items:
+// the cadastre's codes in place of the program's own through the code lists.
+
+// The extended building codes ("TypStavbyCodeEx", "ZpusobVyuzitiCodeEx") from the internal
+// ones, then the basic ones in place; a building without house number (basic type 3) loses its
+// part of the municipality.
+void ConvertTitleDeedBuildingCodes(TKXDataObject& building);
+// The five parcel codes; an empty area becomes 0.
+void ConvertTitleDeedParcelCodes(TKXDataObject& parcel);
+// The unit's type and use.
+void ConvertTitleDeedUnitCodes(TKXDataObject& unit);
+// Whether the property type writes the deeds' units: flats, non-residential and other units
+// (groups 2, 3, 7 and 9) and the sets of units 83 and 85.
+bool TitleDeedUnitsAreExported(std::uint8_t propertyTypeGroup, std::uint16_t propertyType);
+// "ParcelniCislo" of every parcel of a building right: the stem, and "/" with the subdivision
+// when there is one.
+void NumberBuildingRightParcels(TKXDataObject& right);

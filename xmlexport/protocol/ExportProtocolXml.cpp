@@ -1,0 +1,76 @@
+#include "xmlexport/protocol/ExportProtocolXml.h"
+
+#include "core/TaxaroVersion.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/export/KXXSDExporter.h"
+#include "platform/rtl/system/Exception.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "xmlexport/appraisal/ExportAppraisalXml.h"
+#include "xmlexport/appraisal/ExportedAppraisalScope.h"
+#include "xmlexport/appraisal/XmlExportServices.h"
+#include "xmlexport/protocol/ProtocolExportClasses.h"
+#include "xmlexport/protocol/ProtocolExportContext.h"
+#include "xmlexport/protocol/ProtocolExtendedData.h"
+#include "xmlexport/protocol/ProtocolHeaderAndParties.h"
+#include "xmlexport/protocol/ProtocolRecordCopy.h"
+#include "xmlexport/protocol/ProtocolTitleDeeds.h"
+#include "xmlexport/protocol/ProtocolXsdVersions.h"
+
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+
+// The export object with its skeleton; null when there is no memory for it.
+std::unique_ptr<TKXDataClassObject> NewProtocolExportObject() {
+  try {
+    return std::make_unique<TKXDataClassObject>(&DC_XML_PROTOKOL);
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox("Není dostatek volné paměti (RAM) pro dočasné uložení exportovaných XML dat"_cp,
+                   "Chyba při práci s pamětí"_cp, MB_OK | MB_ICONWARNING);
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+const XSD::Element* FillProtocolExport(TKXReview* appraisal, TKXDataObject* protocol, const TKXString& version,
+                                       TKXDataClassObject& target) {
+  ProtocolExportContext context = MakeProtocolExportContext(appraisal, protocol, &target);
+  target.SetString("XSDVersion", version);
+  const std::string_view versionText(version.c_str(), version.Length());
+  context.tree = FindProtocolXsdRoot(versionText);
+  if (!context.tree) {
+    ShowMessageBox("Není k dispozici XSD definice pro verzi "_cp + std::string(versionText) + ".", "Chyba",
+                   MB_OK | MB_ICONWARNING);
+    return nullptr;
+  }
+  target.SetString("TXAVersion", TKXString(RunningVersion().ToString()));
+  ExportProtocolHeaderAndParties(context);
+  CopyProtocolForExport(context);
+  ExportProtocolTitleDeeds(context);
+  ExportProtocolPhotos(context);
+  ExportProtocolExtendedData(context);
+  return context.tree;
+}
+
+bool ExportProtocolXml(TKXReview* appraisal, TKXDataObject* protocol, bool noOverwriteQuestion, TKXString fileName,
+                       TKXString version, AnsiString* writtenFileName) {
+  TXmlExportServices* services = XmlExportServices();
+  if (!appraisal || !protocol || !services || !services->Exporter())
+    throw Exception("ExportProtocolXml: no appraisal, no protocol or no exporter installed");
+  AnsiString chosen(fileName.c_str(), fileName.Length());
+  if (!ChooseAppraisalXmlFile(*services, noOverwriteQuestion, chosen)) return false;
+  const std::unique_ptr<TKXDataClassObject> target = NewProtocolExportObject();
+  if (!target) return false;
+  const XSD::Element* tree = FillProtocolExport(appraisal, protocol, version, *target);
+  if (!tree) return false;
+  TKXXSDExporter& exporter = *services->Exporter();
+  const ExportedAppraisalScope exported(exporter, &appraisal->GetRootData());
+  if (!WriteAppraisalExport(exporter, tree, target.get(), chosen)) return false;
+  if (writtenFileName) *writtenFileName = chosen;
+  return true;
+}
