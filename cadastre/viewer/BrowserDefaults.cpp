@@ -39,7 +39,8 @@ void AddSheetRow(TKXDataObject& browserData, TKXDataObject& identification, TKXD
 }  // namespace
 
 void FillBrowserData(TKXDataObject& browserData, std::uint32_t areaCode, TKXDataObject* identification) {
-  browserData.SetDword("KU", areaCode);
+  // A caller without an area passes 0, which the form shows as no code.
+  browserData.SetDword("KU", areaCode == 0 ? kEmptyDword : areaCode);
   browserData.GetList("Parcely")->Clear(true);
   browserData.SetDword("PCKmen", kEmptyDword);
   browserData.SetDword("PCPoddeleni", kEmptyDword);

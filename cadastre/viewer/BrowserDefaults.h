@@ -5,7 +5,7 @@
 class TKXDataObject;
 
 // The cadastre import form's record (DC_BROWSER_DATA) filled from the identification when the
-// form is made: "KU" the caller's code; "LV" the number in the first deed's name when the
+// form is made: "KU" the caller's code (empty for 0); "LV" the number in the first deed's name when the
 // identification holds one deed or runs in single-deed mode; "Parcely" one ticked row for each
 // verified parcel of the deeds in use; "PCKmen"/"PCPoddeleni" the default parcel, the last one
 // carrying a building, else the first one.
