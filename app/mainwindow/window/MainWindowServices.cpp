@@ -14,6 +14,7 @@
 #include "ProgramTextStack.h"
 #include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
+#include "TitleDeedImportHookup.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
@@ -114,6 +115,7 @@ void InstallMainWindowServices() {
   InstallCostFrameServices();
   InstallRentRollCurrencyForm();
   InstallAttachmentFrameServices();
+  InstallProgramTitleDeedImports();
   InstallKatastrEvalForm();
   InstallProtocolDocumentWindowServices();
   InstallJournalWindows(
