@@ -140,6 +140,7 @@ TFBrowserInterface::TFBrowserInterface(std::unique_ptr<TKXDataClassObject> data,
     stack->addWidget(panel);
   stack->addStretch(1);
   LVPopupMenu = new QMenu(this);
+  OnClose = [this](TKXForm*, TCloseAction& action) { FormClose(action); };
   SetDataObjects(data_.get(), identification_);
   Loaded();
   KXCheckBox1ChangeData(data_->GetBool("LoadVlastnici"));
@@ -297,6 +298,12 @@ void TFBrowserInterface::FitHeight() {
 }
 
 void TFBrowserInterface::FormShow() { FitHeight(); }
+
+void TFBrowserInterface::FormClose(TCloseAction& action) {
+  // A closed window is gone for the next caller even before it is freed.
+  if (browserWindow == this) browserWindow = nullptr;
+  action = caFree;
+}
 
 void TFBrowserInterface::showEvent(QShowEvent* event) {
   TKXForm::showEvent(event);

@@ -36,6 +36,7 @@ class TFBrowserInterface : public TKXForm {
   void SetMode(std::uint8_t mode);
 
   void FormShow();
+  void FormClose(TCloseAction& action);
   void LoadLVButtonClick();
   void LoadKMButtonClick();
   void KMButtonLVClick();
