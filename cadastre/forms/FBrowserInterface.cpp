@@ -119,11 +119,6 @@ TMapParcelSearch ModuleParcelSearch() {
   };
 }
 
-std::uint32_t PickedNumber(const char* text) {
-  const std::int64_t number = NumberFromText(text);
-  return number < 0 ? kEmptyDword : std::uint32_t(number);
-}
-
 }  // namespace
 
 TFBrowserInterface::TFBrowserInterface(std::unique_ptr<TKXDataClassObject> data, TKXDataObject* identification)
@@ -341,7 +336,7 @@ void TFBrowserInterface::KMButtonLVClick() {
     const AnsiString name = deed->GetString("Nazev").c_str();
     LVPopupMenu->addAction(AnsiToQString("LV č. "_cp + name + " v k.ú. "_cp + deed->GetString("KU TXT").c_str()),
                            this, [this, name] {
-                             data_->SetDword("LV", PickedNumber(name.c_str()));
+                             data_->SetDword("LV", DwordFromText(name));
                              KMIntEditLV->GetData();
                            });
   }
@@ -370,8 +365,8 @@ void TFBrowserInterface::KMButtonPCClick() {
       const AnsiString subdivision = parcel->GetString("PCPoddeleni").c_str();
       LVPopupMenu->addAction(AnsiToQString(ParcelLabel(identification_, *parcel, true, true)), this,
                              [this, stem, subdivision] {
-                               data_->SetDword("PCKmen", PickedNumber(stem.c_str()));
-                               data_->SetDword("PCPoddeleni", PickedNumber(subdivision.c_str()));
+                               data_->SetDword("PCKmen", DwordFromText(stem));
+                               data_->SetDword("PCPoddeleni", DwordFromText(subdivision));
                                KMIntEditPC1->GetData();
                                KMIntEditPC2->GetData();
                              });

@@ -18,11 +18,6 @@
 
 namespace {
 
-std::uint32_t BrowserNumber(const AnsiString& text) {
-  const std::int64_t number = NumberFromText(text);
-  return number < 0 ? kEmptyDword : std::uint32_t(number);
-}
-
 void AddSheetRow(TKXDataObject& browserData, TKXDataObject& identification, TKXDataObject& parcel) {
   auto row = std::make_unique<TKXDataClassObject>(&DC_POZEMEK_KN);
   row->SetBool("Nacist", true);
@@ -48,7 +43,7 @@ void FillBrowserData(TKXDataObject& browserData, std::uint32_t areaCode, TKXData
   const std::vector<TKXDataObject*> deeds = titledeed::CurrentDeedsInUse(*identification);
   const std::vector<TKXDataObject*> all = titledeed::RecordsOf(identification->GetList("Listy vlastnictvi"));
   if (!all.empty() && (all.size() == 1 || identification->GetByte("LV mode") == 0))
-    browserData.SetDword("LV", BrowserNumber(all.front()->GetString("Nazev").c_str()));
+    browserData.SetDword("LV", DwordFromText(all.front()->GetString("Nazev").c_str()));
 
   AnsiString stem, subdivision;
   bool taken = false;
@@ -63,8 +58,8 @@ void FillBrowserData(TKXDataObject& browserData, std::uint32_t areaCode, TKXData
     }
   }
   if (!taken) return;
-  browserData.SetDword("PCKmen", BrowserNumber(stem));
-  browserData.SetDword("PCPoddeleni", BrowserNumber(subdivision));
+  browserData.SetDword("PCKmen", DwordFromText(stem));
+  browserData.SetDword("PCPoddeleni", DwordFromText(subdivision));
 }
 
 void VerifySheetParcel(TKXDataObject& row, const TMapParcelSearch& search) {

@@ -17,3 +17,8 @@ std::int64_t NumberFromText(const AnsiString& text) {
   }
   return digits ? value : kViewerNoNumber;
 }
+
+std::uint32_t DwordFromText(const AnsiString& text) {
+  const std::int64_t number = NumberFromText(text);
+  return number < 0 ? std::numeric_limits<std::uint32_t>::max() : std::uint32_t(number);
+}

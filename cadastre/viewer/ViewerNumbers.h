@@ -13,3 +13,5 @@ inline constexpr std::int64_t kViewerNoNumber = -1;
 // kViewerNoNumber. "LV 1234" gives 1234, "LV č. 1234" gives kViewerNoNumber (the run is the
 // blank before "č").
 std::int64_t NumberFromText(const AnsiString& text);
+// The same as an unsigned 32-bit item's value: its empty value (all bits set) for no number.
+std::uint32_t DwordFromText(const AnsiString& text);

@@ -59,7 +59,10 @@ TEST(ViewerNumbers, TheFirstRunOfDigitsAndBlanksIsTheNumber) {
       {"LV č. 1234"_cp, -1},   {"bez čísla"_cp, -1}, {"1 2", -1},       {"12 a dál"_cp, -1},
       {"", -1},                {"4294967294", 4294967294}, {"4294967295", -1}, {"99999999999999999999", -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(NumberFromText(c.text), c.number) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberFromText(c.text), c.number) << c.text;
+    EXPECT_EQ(DwordFromText(c.text), c.number < 0 ? 0xFFFFFFFFu : std::uint32_t(c.number)) << c.text;
+  }
 }
 
 TEST_F(ViewerItemImportTest, AParcelTextGivesItsEvidenceOriginNumberingAndNumber) {
