@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <string>
@@ -455,6 +456,13 @@ void TFBrowserInterface::LoadKMButtonClick() {
 }
 
 TFBrowserInterface* FBrowserInterface() { return browserWindow; }
+
+int ShowCadastreBrowserModal(TFBrowserInterface* form) {
+  QPointer<TFBrowserInterface> shown = form;
+  const int result = form->ShowModal();
+  delete shown.data();
+  return result;
+}
 
 TFBrowserInterface* OpenCadastreBrowser(std::uint8_t mode, std::uint32_t areaCode, TKXDataObject* identification) {
   ApplyViewerProxy(OptionGroup(ogKomunikace));

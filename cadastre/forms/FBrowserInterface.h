@@ -111,3 +111,6 @@ class TFBrowserInterface : public TKXForm {
 TFBrowserInterface* OpenCadastreBrowser(std::uint8_t mode, std::uint32_t areaCode, TKXDataObject* identification);
 // The window while it exists.
 TFBrowserInterface* FBrowserInterface();
+// Shows the window modally and frees it when it has closed (a modal run only hides it); the
+// modal result.
+int ShowCadastreBrowserModal(TFBrowserInterface* form);

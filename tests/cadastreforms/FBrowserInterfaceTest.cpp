@@ -55,10 +55,6 @@ class FBrowserInterfaceTest : public ::testing::Test {
                 {{"PCKmen", "12"}, {"PCPoddeleni", "3"}, {"Id", "P12"}, {"IdLV", "L1"}, {"DruhPozemku", "orná půda"_cp}});
     lvtest::Add(*deed, "Pozemky", {{"PCKmen", "14"}, {"Id", "P14"}, {"IdLV", "L1"}, {"DruhPozemku", "zahrada"}});
   }
-  ~FBrowserInterfaceTest() override {
-    delete FBrowserInterface();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 
   // Shows the window modally, runs the user's steps in it and answers its modal result.
   static int RunModal(TFBrowserInterface* form, std::function<void(TFBrowserInterface&)> steps) {
@@ -67,7 +63,7 @@ class FBrowserInterfaceTest : public ::testing::Test {
       steps(*window);
       if (window && window->isVisible()) window->EndModal(0);
     });
-    return form->ShowModal();
+    return ShowCadastreBrowserModal(form);
   }
   std::vector<AnsiString> Texts() const {
     std::vector<AnsiString> texts;
@@ -106,6 +102,7 @@ TEST_F(FBrowserInterfaceTest, TheTitleDeedModeReadsTheDeedIntoTheIdentification)
   });
 
   EXPECT_EQ(result, 1);
+  EXPECT_EQ(FBrowserInterface(), nullptr) << "a closed window is not offered again";
   EXPECT_EQ(Texts(), (std::vector<AnsiString>{
                          "Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat načítaným listem "
                          "vlastnictví z nahlížení do KN?"_cp,

@@ -30,7 +30,7 @@ class TProgramAttachmentServices : public TAttachmentServices {
                                        TMemoryStream* picture, TMemoryStream*) {
       receiver(caption, secondCaption, picture);
     };
-    form->ShowModal();
+    ShowCadastreBrowserModal(form);
     return true;
   }
   bool OpenAreaMaps(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapReceiver& receiver) override {

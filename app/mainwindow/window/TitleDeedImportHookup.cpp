@@ -52,7 +52,7 @@ class TProgramTitleDeedImportServices final : public TTitleDeedImportServices {
     return filled;
   }
   int ImportFromCadastreViewer(std::uint32_t areaCode, TKXDataObject& identification) override {
-    return OpenCadastreBrowser(TFBrowserInterface::ModeTitleDeed, areaCode, &identification)->ShowModal();
+    return ShowCadastreBrowserModal(OpenCadastreBrowser(TFBrowserInterface::ModeTitleDeed, areaCode, &identification));
   }
 };
 
