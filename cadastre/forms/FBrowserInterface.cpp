@@ -404,7 +404,8 @@ void TFBrowserInterface::LoadLVButtonClick() {
   request.deedNumber = data_->GetDword("LV");
   request.deedText = request.deedNumber == kEmptyDword ? AnsiString() : AnsiString(std::to_string(request.deedNumber));
   request.owners = data_->GetBool("LoadVlastnici");
-  TKXReview* appraisal = FindDocumentContext(this);
+  TKXReview* appraisal = Lexicon ? nullptr : FindDocumentContext(this);
+  TCOMILexikonT* lexicon = Lexicon ? Lexicon : appraisal ? &appraisal->Lexikon() : nullptr;
   TViewerLoadHooks hooks;
   hooks.beforeLoad = [this] {
     ReportPanel->hide();
@@ -413,7 +414,7 @@ void TFBrowserInterface::LoadLVButtonClick() {
   hooks.stopRequested = [this] { return StopRequested; };
   TViewerLoadEnd end = TViewerLoadEnd::stayOpen;
   try {
-    end = LoadTitleDeedFromViewer(request, identification_, appraisal ? &appraisal->Lexikon() : nullptr,
+    end = LoadTitleDeedFromViewer(request, identification_, lexicon,
                                   ViewerLoginFromOptions(OptionGroup(ogBrowser)), hooks);
   } catch (const Exception& error) {
     ShowExceptionMessage(error);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMenu;
+class TCOMILexikonT;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataClassObject;
@@ -53,6 +54,9 @@ class TFBrowserInterface : public TKXForm {
   bool Busy = false;
   bool StopRequested = false;
   TMapPictureCallback PictureCallback;
+  // The appraisal's municipality lexicon for the deed's location; without one the window looks
+  // for the appraisal of the window it was opened from.
+  TCOMILexikonT* Lexicon = nullptr;
 
   TKXPanel* IdentifikacePanel;
   TKXIntEdit* LVIntEditLV;

@@ -9,6 +9,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -90,6 +92,8 @@ TEST_F(FBrowserInterfaceTest, TheTitleDeedModeReadsTheDeedIntoTheIdentification)
   texts.parcels = {"PZE 123, původ Přídělový plán"_cp};
   texts.buildings = {{"Lhota č. ev. 8"_cp, {}}};
   viewer.deed = std::make_unique<viewertest::DeedRecord>(texts);
+  TCOMILexikonT lexikon(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/viewer.tsv"));
+  form->Lexicon = &lexikon;
 
   const int result = RunModal(form, [](TFBrowserInterface& shown) {
     for (bool owners : {false, true}) {
@@ -110,6 +114,7 @@ TEST_F(FBrowserInterfaceTest, TheTitleDeedModeReadsTheDeedIntoTheIdentification)
   EXPECT_EQ(viewer.calls.front().rfind("resolve 658201 1234", 0), 0u);
   EXPECT_EQ(titledeed::RecordsOf(deed->GetList("Pozemky")).size(), 1u);
   EXPECT_EQ(titledeed::RecordsOf(deed->GetList("Stavby")).size(), 1u);
+  EXPECT_EQ(std::string(deed->GetString("Okres code").c_str()), "CZ020A") << "the location from the lexicon";
 }
 
 TEST_F(FBrowserInterfaceTest, TheMapModeTellsMissingInputAndCopiesTheTickedParcels) {

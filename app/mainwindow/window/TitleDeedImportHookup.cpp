@@ -4,10 +4,13 @@
 #include "cadastre/WsdpDataClasses.h"
 #include "cadastre/forms/FBrowserInterface.h"
 #include "cadastre/forms/FWSDP.h"
+#include "controls/KXDocumentContext.h"
 #include "core/data/KXDataClassObject.h"
 #include "identification/forms/TitleDeedImportServices.h"
+#include "review/model/Posudek.h"
 #include "shell/ServiceBlocks.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <string>
@@ -52,7 +55,10 @@ class TProgramTitleDeedImportServices final : public TTitleDeedImportServices {
     return filled;
   }
   int ImportFromCadastreViewer(std::uint32_t areaCode, TKXDataObject& identification) override {
-    return ShowCadastreBrowserModal(OpenCadastreBrowser(TFBrowserInterface::ModeTitleDeed, areaCode, &identification));
+    TFBrowserInterface* form = OpenCadastreBrowser(TFBrowserInterface::ModeTitleDeed, areaCode, &identification);
+    // The command comes from the identification page of the appraisal that holds the focus.
+    if (TKXReview* appraisal = FindDocumentContext(QApplication::focusWidget())) form->Lexicon = &appraisal->Lexikon();
+    return ShowCadastreBrowserModal(form);
   }
 };
 
