@@ -18,7 +18,7 @@
 
 namespace {
 
-void AddSheetRow(TKXDataObject& browserData, TKXDataObject& identification, TKXDataObject& parcel) {
+void AddBrowserSheetRow(TKXDataObject& browserData, TKXDataObject& identification, TKXDataObject& parcel) {
   auto row = std::make_unique<TKXDataClassObject>(&DC_POZEMEK_KN);
   row->SetBool("Nacist", true);
   row->SetString("IdKN", parcel.GetString("Id"));
@@ -54,7 +54,7 @@ void FillBrowserData(TKXDataObject& browserData, std::uint32_t areaCode, TKXData
         subdivision = parcel->GetString("PCPoddeleni").c_str();
         taken = !stem.empty();
       }
-      if (!parcel->GetString("IdLV").IsEmpty()) AddSheetRow(browserData, *identification, *parcel);
+      if (!parcel->GetString("IdLV").IsEmpty()) AddBrowserSheetRow(browserData, *identification, *parcel);
     }
   }
   if (!taken) return;

@@ -39,11 +39,11 @@ struct TViewerRecordGuard {
   }
 };
 
-TKXDataObject* FirstDeed(TKXDataObject& identification) {
+TKXDataObject* FirstViewerDeed(TKXDataObject& identification) {
   return titledeed::RecordAt(identification.GetList("Listy vlastnictvi"), 0);
 }
 
-bool SingleDeedMode(TKXDataObject& identification) { return identification.GetByte("LV mode") == 0; }
+bool SingleViewerDeedMode(TKXDataObject& identification) { return identification.GetByte("LV mode") == 0; }
 
 void FillViewerDeedLocation(TCOMILexikonT& lexikon, TKXDataObject& deed, std::uint32_t areaCode) {
   if (!lexikon.IsBound()) return;
@@ -111,7 +111,7 @@ bool LvIsEmpty(TKXDataObject& deed) {
 }
 
 TKXDataObject* FindLvInList(TKXDataObject& identification, std::uint32_t areaCode, const AnsiString& deedText) {
-  if (SingleDeedMode(identification)) return nullptr;
+  if (SingleViewerDeedMode(identification)) return nullptr;
   for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi")))
     if (AnsiString(deed->GetString("Nazev").c_str()) == deedText && deed->GetDword("KU") == areaCode) return deed;
   return nullptr;
@@ -125,8 +125,8 @@ TViewerLoadEnd LoadTitleDeedFromViewer(const TViewerDeedRequest& request, TKXDat
     ShowMessageBox("Není nastaveno cílové umístění dat"_cp, "Chyba", MB_ICONERROR);
     return TViewerLoadEnd::cancelled;
   }
-  TKXDataObject* first = FirstDeed(*identification);
-  const bool single = SingleDeedMode(*identification);
+  TKXDataObject* first = FirstViewerDeed(*identification);
+  const bool single = SingleViewerDeedMode(*identification);
   if (single && first && !LvIsEmpty(*first) &&
       ShowMessageBox("Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat načítaným listem "
                      "vlastnictví z nahlížení do KN?"_cp,

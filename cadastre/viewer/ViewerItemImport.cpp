@@ -37,7 +37,7 @@ const char* const kHouseNumberMarker = "č. p."_cp;
 const char* const kRegistrationNumberMarker = "č. ev."_cp;
 const char* const kRightParcelMarker = "p. č."_cp;
 
-enum : std::uint32_t { kHouseNumber = 0, kRegistrationNumber = 1, kNoNumber = 2 };
+enum : std::uint32_t { kViewerHouseNumber = 0, kViewerRegistrationNumber = 1, kViewerNoHouseNumber = 2 };
 
 AnsiString ViewerItemTrimmed(const AnsiString& text) {
   const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -131,7 +131,7 @@ std::optional<std::uint32_t> TownPartCode(const TViewerImportTarget& target, con
 // "Lhota č. p. 12, 13": the part of town before the marker, the numbers after it; each number
 // of several is a part of the building.
 AnsiString ReadHouseNumbers(const AnsiString& text, std::size_t at, TKXDataObject& building) {
-  building.SetDword("TypStavbyCode", kHouseNumber);
+  building.SetDword("TypStavbyCode", kViewerHouseNumber);
   const AnsiString numbers = ViewerItemTrimmed(ViewerItemTail(text, at + std::strlen(kHouseNumberMarker) + 1));
   if (numbers.find(',') == AnsiString::npos) {
     building.SetString("CP", numbers);
@@ -208,7 +208,7 @@ void ImportBuilding(const TLVStavbaItem& row, TKXDataObject& building, const TVi
   const AnsiString text = ViewerItemText(row.Nazev);
   AnsiString townPart;
   if (text.find(kBuildingWithoutNumber) != AnsiString::npos) {
-    building.SetDword("TypStavbyCode", kNoNumber);
+    building.SetDword("TypStavbyCode", kViewerNoHouseNumber);
     if (row.Pozemky && row.Pozemky[0]) {
       TKXDataClassObject parcel(&DC_LV_POZEMEK);
       ImportParcel(*row.Pozemky[0], parcel, false, target);
@@ -220,7 +220,7 @@ void ImportBuilding(const TLVStavbaItem& row, TKXDataObject& building, const TVi
   } else if (const std::size_t house = text.find(kHouseNumberMarker); house != AnsiString::npos) {
     townPart = ReadHouseNumbers(text, house, building);
   } else if (const std::size_t registration = text.find(kRegistrationNumberMarker); registration != AnsiString::npos) {
-    building.SetDword("TypStavbyCode", kRegistrationNumber);
+    building.SetDword("TypStavbyCode", kViewerRegistrationNumber);
     townPart = ViewerItemTrimmed(text.substr(0, registration));
     const AnsiString number =
         ViewerItemTrimmed(ViewerItemTail(text, registration + std::strlen(kRegistrationNumberMarker) + 1));
