@@ -1,10 +1,12 @@
 #include "cadastre/WsdpDataClasses.h"
 
 #include "core/data/KXDataItemRows.h"
+#include "core/data/KXDataObject.h"
 
 TKXDataClass DC_WSDP_ZPRAVA_SERVERU_TYPE;
 TKXDataClass DC_WSDP_REPORT_TYPE;
 TKXDataClass DC_WSDP_GENERUJ_SESTAVU_RESPONSE;
+TKXDataClass DC_WSDP_FORM_DATA;
 
 namespace {
 
@@ -42,6 +44,16 @@ DataItem wsdpGenerateReportItems[] = {
     EndOfTable(),
 };
 
+DataItem wsdpFormItems[] = {
+    Saved("KU code", dtDword),
+    Saved("LV", dtDword),
+    Saved("Format", dtByte),
+    EndOfTable(),
+};
+
+// The dialog starts with an XML extract of no deed.
+void InitWsdpFormData(TKXDataObject* object) { object->SetByte("Format", 0); }
+
 // The server's records come filled from the reply; a new one keeps the class's zero values.
 void InitWsdpReplyRecord(TKXDataObject*) {}
 
@@ -53,11 +65,14 @@ void RegisterWsdpDataClasses() {
   DC_WSDP_REPORT_TYPE.Declare("DC_WSDP_REPORT_TYPE", 0, wsdpReportItems, 0, InitWsdpReplyRecord, nullptr, true);
   DC_WSDP_GENERUJ_SESTAVU_RESPONSE.Declare("DC_WSDP_GENERUJ_SESTAVU_RESPONSE", 0, wsdpGenerateReportItems, 0,
                                            nullptr, nullptr, true);
-  for (TKXDataClass* dataClass : {&DC_WSDP_ZPRAVA_SERVERU_TYPE, &DC_WSDP_REPORT_TYPE, &DC_WSDP_GENERUJ_SESTAVU_RESPONSE})
+  DC_WSDP_FORM_DATA.Declare("DC_WSDP_FORM_DATA", 0, wsdpFormItems, 0, InitWsdpFormData, nullptr, true);
+  for (TKXDataClass* dataClass :
+       {&DC_WSDP_ZPRAVA_SERVERU_TYPE, &DC_WSDP_REPORT_TYPE, &DC_WSDP_GENERUJ_SESTAVU_RESPONSE, &DC_WSDP_FORM_DATA})
     if (!TKXDataClass::IsRegistredDC(dataClass)) TKXDataClass::RegisterDataClass(dataClass);
 }
 
 void UnregisterWsdpDataClasses() {
-  for (TKXDataClass* dataClass : {&DC_WSDP_GENERUJ_SESTAVU_RESPONSE, &DC_WSDP_REPORT_TYPE, &DC_WSDP_ZPRAVA_SERVERU_TYPE})
+  for (TKXDataClass* dataClass :
+       {&DC_WSDP_FORM_DATA, &DC_WSDP_GENERUJ_SESTAVU_RESPONSE, &DC_WSDP_REPORT_TYPE, &DC_WSDP_ZPRAVA_SERVERU_TYPE})
     if (TKXDataClass::IsRegistredDC(dataClass)) TKXDataClass::UnRegisterDataClass(dataClass);
 }

@@ -7,6 +7,7 @@
 #include "app/modules/ProgramComparableServices.h"
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
+#include "cadastre/viewer/BrowserDataClasses.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/forms/ProgramMapServices.h"
 #include "market/valuo/DMValuo.h"
@@ -45,6 +46,8 @@ void InstallProgramModules() {
   InstallLandCadastreServices();
   // The cadastre office's remote-access service, reached through one module for the whole run.
   CreateKatastrModule();
+  // The cadastre import form's records.
+  RegisterBrowserDataClasses();
   // The title deeds' items and the findings' access parcels are verified through it.
   InstallKatastrServices();
   // The market-data services' modules, Valuo's with the deployment's address.

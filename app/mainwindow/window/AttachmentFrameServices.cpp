@@ -1,6 +1,7 @@
 #include "AttachmentFrameServices.h"
 
 #include "app/AppraisalWindowHooks.h"
+#include "cadastre/forms/FBrowserInterface.h"
 #include "maps/forms/ProgramMapServices.h"
 #include "market/forms/DpnCardPages.h"
 #include "market/valuo/forms/ValuoLayoutFrame.h"
@@ -16,13 +17,22 @@
 
 namespace {
 
-// The cadastre browser is not part of the program yet: the window asks the services' blocking
-// first and then says so. The map form is "Mapa oblasti"; a Valuo offer's page shows the offer's
+// The cadastre browser copies cadastral maps into the attachment after the services' blocking
+// let it. The map form is "Mapa oblasti"; a Valuo offer's page shows the offer's
 // card and a page of the comparables database its card of a building or a parcel.
 class TProgramAttachmentServices : public TAttachmentServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
   bool MayUseMaps() override { return Blokace().MayUseService(TBlokace::MAPY); }
+  bool OpenCadastralMapCopy(std::uint32_t area, TKXDataObject* deeds, const TCadastralMapReceiver& receiver) override {
+    TFBrowserInterface* form = OpenCadastreBrowser(TFBrowserInterface::ModeCadastralMap, area, deeds);
+    form->PictureCallback = [receiver](const AnsiString& caption, const AnsiString& secondCaption,
+                                       TMemoryStream* picture, TMemoryStream*) {
+      receiver(caption, secondCaption, picture);
+    };
+    ShowCadastreBrowserModal(form);
+    return true;
+  }
   bool OpenAreaMaps(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapReceiver& receiver) override {
     OpenAreaMapForm(request, deeds, receiver, QApplication::activeWindow());
     return true;

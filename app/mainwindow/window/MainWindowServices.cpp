@@ -15,6 +15,7 @@
 #include "ProgramTextStack.h"
 #include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
+#include "TitleDeedImportHookup.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
@@ -115,6 +116,7 @@ void InstallMainWindowServices() {
   InstallCostFrameServices();
   InstallRentRollCurrencyForm();
   InstallAttachmentFrameServices();
+  InstallProgramTitleDeedImports();
   InstallKatastrEvalForm();
   InstallProtocolDocumentWindowServices();
   InstallBankDeliveryServices();

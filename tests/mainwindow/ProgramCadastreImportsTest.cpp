@@ -1,0 +1,71 @@
+#include "app/mainwindow/window/AttachmentFrameServices.h"
+#include "app/mainwindow/window/TitleDeedImportHookup.h"
+#include "cadastre/forms/FBrowserInterface.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/choices/KXSelection.h"
+#include "core/data/KXDataClassObject.h"
+#include "identification/forms/TitleDeedImportServices.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/attachments/AttachmentServices.h"
+#include "tests/support/MessageSink.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The cadastre's imports as the start-up installs them: the attachments' map copies open the
+// cadastre import form in its map mode, the identification's title-deed import in its deed mode.
+class ProgramCadastreImportsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallAttachmentFrameServices();
+    InstallProgramTitleDeedImports();
+    identification.SetByte("LV mode", 0);
+  }
+  void TearDown() override {
+    InstallAttachmentServices(nullptr);
+    InstallTitleDeedImportServices(nullptr);
+  }
+
+  // Runs the steps in the import form once it is shown, then closes it.
+  static void InTheForm(std::function<void(TFBrowserInterface&)> steps) {
+    QTimer::singleShot(0, [steps] {
+      TFBrowserInterface* form = FBrowserInterface();
+      ASSERT_NE(form, nullptr);
+      steps(*form);
+      form->EndModal(2);
+    });
+  }
+
+  TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
+  MessageSink boxes;
+};
+
+TEST_F(ProgramCadastreImportsTest, AnAttachmentsMapCopyOpensTheMapModeThatAsksForTheArea) {
+  int pictures = 0;
+  InTheForm([](TFBrowserInterface& form) {
+    EXPECT_EQ(QStringToAnsi(form.windowTitle()), "Načtení katastrální mapy z nahlížení do katastru nemovitostí"_cp);
+    EXPECT_EQ(form.KMSelection->GetCurrentValue(), 1) << "jeden pozemek";
+    form.grab().save("/tmp/program-map-copy.png");
+    form.KMButtonLoad->Click();
+  });
+  EXPECT_TRUE(AttachmentServices().OpenCadastralMapCopy(
+      0, &identification, [&pictures](const AnsiString&, const AnsiString&, TMemoryStream*) { ++pictures; }));
+  ASSERT_GE(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "Chybí zadaný kód katastrálního území!"_cp);
+  EXPECT_EQ(pictures, 0);
+}
+
+TEST_F(ProgramCadastreImportsTest, TheTitleDeedImportOpensTheDeedMode) {
+  InTheForm([](TFBrowserInterface& form) {
+    EXPECT_EQ(QStringToAnsi(form.windowTitle()), "Načtení dat z nahlížení do KN"_cp);
+    EXPECT_EQ(form.GetDataObject()->GetDword("KU"), 600016u);
+  });
+  EXPECT_EQ(TitleDeedImportServices().ImportFromCadastreViewer(600016, identification), 2);
+}
+
+}  // namespace
