@@ -179,10 +179,10 @@ void TFLVNemovitostiFrame::BuildUnits() {
   ZrusitJednotky->OnClick = [this](TKXWinControl*) { UseAll(DeedSheet::units, false); };
   KXPanel16 = SheetsPanel(KXPanel8, "KXPanel16", 80);
   KXSheet4 = MakeSheet(KXPanel16, "KXSheet4", "Jednotky", "Přidat další jednotku ..."_cp, DeedSheet::units);
-  AddSheetColumns(*KXSheet4, {{"StavbaIdx", "  Jednotka v budově"_cp, gctSelection, 150},
+  AddSheetColumns(*KXSheet4, {{"StavbaIdx", "  Jednotka v budově"_cp, gctSelection, 135},
                               {"CisloStavby", "Č. p."_cp, gctEdit, 50},
                               {"CisloJednotky", "Číslo jednotky"_cp, gctEdit, 100},
-                              {"SPodil 1", "Spoluvlastnický podíl"_cp, gctEdit, 135},
+                              {"SPodil 1", "Spoluvlastnický podíl"_cp, gctEdit, 150},
                               {"", "/", gctStatic, 12},
                               {"SPodil 2", "SP jmenovatel", gctEdit, 95},
                               {"ZpusobVyuziti", "Způsob využití"_cp, gctEdit, 100},
