@@ -7,6 +7,7 @@
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/ElementRecords.h"
+#include "core/export/xsd/ExportObject.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -15,7 +16,6 @@
 
 #include <cmath>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -72,21 +72,12 @@ void ShowZaziMessage(const ZaziExportHooks& hooks, const AnsiString& text, const
     ShowMessageBox(text, caption, flags);
 }
 
-std::unique_ptr<TKXDataClassObject> NewZaziExportRecord(const ZaziExportHooks& hooks) {
-  try {
-    return std::make_unique<TKXDataClassObject>(&DC_ZAZI_XML_EXPORT);
-  } catch (const std::bad_alloc&) {
-    ShowZaziMessage(hooks, "Není dostatek volné paměti (RAM) pro dočasné uložení exportovaných XML dat"_cp,
-                    "Chyba při práci s pamětí"_cp, MB_OK | MB_ICONWARNING);
-    return nullptr;
-  }
-}
 
 }  // namespace
 
 AnsiString ExportZaziXml(TKXReview& appraisal, const AnsiString& fileName, const ZaziExportHooks& hooks) {
   if (!hooks.exporter) throw Exception("ExportZaziXml: no exporter");
-  const std::unique_ptr<TKXDataClassObject> record = NewZaziExportRecord(hooks);
+  const std::unique_ptr<TKXDataClassObject> record = NewExportObject(&DC_ZAZI_XML_EXPORT, hooks.showMessage);
   if (!record) return AnsiString();
   FillZaziExport(appraisal, *record, hooks.riskDefinitions);
   TKXXSDExporter& exporter = *hooks.exporter;

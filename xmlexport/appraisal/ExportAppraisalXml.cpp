@@ -4,6 +4,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/export/KXXSDExporter.h"
+#include "core/export/xsd/ExportObject.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -23,23 +24,7 @@
 #include "xmlexport/appraisal/XmlExportServices.h"
 
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-
-// The export object with its skeleton; null when there is no memory for it.
-std::unique_ptr<TKXDataClassObject> NewAppraisalExportObject() {
-  try {
-    return std::make_unique<TKXDataClassObject>(&DC_XML_ODHAD);
-  } catch (const std::bad_alloc&) {
-    ShowMessageBox("Není dostatek volné paměti (RAM) pro dočasné uložení exportovaných XML dat"_cp,
-                   "Chyba při práci s pamětí"_cp, MB_OK | MB_ICONWARNING);
-    return nullptr;
-  }
-}
-
-}  // namespace
 
 bool ChooseAppraisalXmlFile(TXmlExportServices& services, bool noOverwriteQuestion, AnsiString& fileName) {
   if (noOverwriteQuestion || !FileExist(fileName.c_str())) return true;
@@ -91,7 +76,7 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
     throw Exception("ExportAppraisalXml: no appraisal or no exporter installed");
   AnsiString chosen(fileName.c_str(), fileName.Length());
   if (!ChooseAppraisalXmlFile(*services, noOverwriteQuestion, chosen)) return false;
-  const std::unique_ptr<TKXDataClassObject> target = NewAppraisalExportObject();
+  const std::unique_ptr<TKXDataClassObject> target = NewExportObject(&DC_XML_ODHAD);
   if (!target) return false;
   const XSD::Element* tree = FillAppraisalExport(appraisal, version, *target);
   if (!tree) return false;

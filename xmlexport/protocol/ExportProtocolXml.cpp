@@ -3,6 +3,7 @@
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/export/KXXSDExporter.h"
+#include "core/export/xsd/ExportObject.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -19,23 +20,7 @@
 #include "xmlexport/protocol/ProtocolXsdVersions.h"
 
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-
-// The export object with its skeleton; null when there is no memory for it.
-std::unique_ptr<TKXDataClassObject> NewProtocolExportObject() {
-  try {
-    return std::make_unique<TKXDataClassObject>(&DC_XML_PROTOKOL);
-  } catch (const std::bad_alloc&) {
-    ShowMessageBox("Není dostatek volné paměti (RAM) pro dočasné uložení exportovaných XML dat"_cp,
-                   "Chyba při práci s pamětí"_cp, MB_OK | MB_ICONWARNING);
-    return nullptr;
-  }
-}
-
-}  // namespace
 
 const XSD::Element* FillProtocolExport(TKXReview* appraisal, TKXDataObject* protocol, const TKXString& version,
                                        TKXDataClassObject& target) {
@@ -64,7 +49,7 @@ bool ExportProtocolXml(TKXReview* appraisal, TKXDataObject* protocol, bool noOve
     throw Exception("ExportProtocolXml: no appraisal, no protocol or no exporter installed");
   AnsiString chosen(fileName.c_str(), fileName.Length());
   if (!ChooseAppraisalXmlFile(*services, noOverwriteQuestion, chosen)) return false;
-  const std::unique_ptr<TKXDataClassObject> target = NewProtocolExportObject();
+  const std::unique_ptr<TKXDataClassObject> target = NewExportObject(&DC_XML_PROTOKOL);
   if (!target) return false;
   const XSD::Element* tree = FillProtocolExport(appraisal, protocol, version, *target);
   if (!tree) return false;
