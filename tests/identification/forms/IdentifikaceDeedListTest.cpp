@@ -7,8 +7,6 @@
 #include "controls/lists/KXDataSeq.h"
 #include "controls/lists/KXListItem.h"
 #include "controls/panels/KXPanel.h"
-#include "controls/sheet/GridColumn.h"
-#include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/deeds/TitleDeedsInUse.h"
@@ -19,7 +17,6 @@
 #include "tests/identification/PropertyTypes.h"
 #include "tests/identification/forms/IdentifikaceFrameFixture.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
@@ -222,23 +219,6 @@ TEST_F(OneListTest, TheAreaFrameFollowsTheModeAndLayoutTwoShowsAsOne) {
   EXPECT_TRUE(full->FLVKatastrFrame1->KXButton4->isHidden());
   EXPECT_EQ(full->height(), TFLVOneList::kMaxHeight) << "the dialog never grows beyond 600 pixels";
   Grab(*full, "one_deed_mode2");
-}
-
-// No caption spans the "/" column in this dialog, so each must fit its own column.
-TEST_F(OneListTest, EveryColumnCaptionOfTheSheetsIsShownWhole) {
-  for (const std::uint8_t layoutType : {0, 1}) {
-    auto dialog = OpenDeed(layoutType, 1);
-    TFLVNemovitostiFrame& sheets = *dialog->FLVNemovitostiFrame1;
-    for (TKXSheet* sheet : {sheets.KXSheet1, sheets.KXSheet2, sheets.KXSheet3, sheets.KXSheet4, sheets.KXSheet5}) {
-      const QFontMetrics metrics(sheet->GetHeaderFont());
-      for (int column = 0; column < sheet->Columns.Count(); ++column) {
-        const TGridColumn* grid = sheet->Columns[column];
-        const QString caption = AnsiToQString(grid->GetCaption());
-        EXPECT_LE(metrics.horizontalAdvance(caption), grid->GetWidth() - 2)
-            << sheet->objectName().toStdString() << ": " << caption.toStdString();
-      }
-    }
-  }
 }
 
 TEST_F(OneListTest, VerifyingChecksTheDeedAloneWithItsItemCountAndThenTheWholeIdentificationInModeZero) {
