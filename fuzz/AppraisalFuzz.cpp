@@ -7,7 +7,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 
-namespace {
+namespace appraisalfuzz {
 
 AnsiString Written(TKXReview& review) {
   TMemoryStream stream;
@@ -15,9 +15,7 @@ AnsiString Written(TKXReview& review) {
   return stream.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(appraisal) {
   fuzzmethodology::FuzzMethodology();
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
@@ -34,3 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Written(reread) != written) Broken("the written appraisal read back differently");
   return 0;
 }
+
+}  // namespace appraisalfuzz

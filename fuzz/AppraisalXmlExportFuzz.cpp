@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace appraisalxmlexportfuzz {
 
 void IgnoreSchemaProblem(void*, xmlErrorPtr) {}
 
@@ -65,9 +65,7 @@ std::string WrittenDocument(const XSD::Element* tree, TKXDataClassObject& target
   return std::string(static_cast<const char*>(stream->Memory()), std::size_t(stream->GetSize()));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(appraisal_xml) {
   fuzzmethodology::FuzzMethodology();
   static TKXMReview* const bank = BuildAllBankReview();
   TMemoryStream stream;
@@ -89,3 +87,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("a written appraisal XML breaks the schema of its version");
   return 0;
 }
+
+}  // namespace appraisalxmlexportfuzz

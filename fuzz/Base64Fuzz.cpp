@@ -6,7 +6,9 @@
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace base64fuzz {
+
+TAXARO_FUZZ_ENTRY(base64) {
   const AnsiString text(BytesOf(data, size));
   TMemoryStream input;
   Fill(input, text);
@@ -18,3 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DecodeBase64(TKXString(text));
   return 0;
 }
+
+}  // namespace base64fuzz

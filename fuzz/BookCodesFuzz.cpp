@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace bookcodesfuzz {
 
 // The reader takes a path: the input becomes a file in memory.
 AnsiString HoldBookInMemory(std::string_view bytes) {
@@ -20,9 +20,7 @@ AnsiString HoldBookInMemory(std::string_view bytes) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(book_codes) {
   const AnsiString path = HoldBookInMemory(BytesOf(data, size));
   for (const bool withNotStated : {false, true}) {
     const auto book = LoadBookCodes(path, withNotStated);
@@ -38,3 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace bookcodesfuzz

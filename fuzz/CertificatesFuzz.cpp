@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+namespace certificatesfuzz {
 
 void ReadPkcs12(std::string_view bytes) {
   static QTemporaryDir folder;
@@ -21,9 +21,7 @@ void ReadPkcs12(std::string_view bytes) {
   ReadStoreCertificates(folder.path().toStdString());
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(certificates) {
   std::string_view bytes = BytesOf(data, size);
   switch (TakeSelector(bytes) % 3) {
     case 0:
@@ -42,3 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace certificatesfuzz

@@ -4,7 +4,9 @@
 
 #include "shell/CnbRates.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace cnbratesfuzz {
+
+TAXARO_FUZZ_ENTRY(cnb_rates) {
   const CnbRateList list = ParseCnbRates(std::string(BytesOf(data, size)));
   for (const CnbRate& rate : list.rates) {
     if (rate.amount <= 0) Broken("a rate for no amount of its currency");
@@ -13,3 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace cnbratesfuzz

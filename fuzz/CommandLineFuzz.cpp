@@ -5,7 +5,9 @@
 
 #include "shell/CommandLine.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace commandlinefuzz {
+
+TAXARO_FUZZ_ENTRY(command_line) {
   static const BatchModeHandlers previous =
       SetBatchModeHandlers({[](const AnsiString&) { return true; },
                             [](const AnsiString&, const AnsiString&) { return true; }});
@@ -23,3 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("a batch mode ended with an exit code other than 0 or 1");
   return 0;
 }
+
+}  // namespace commandlinefuzz

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace {
+namespace costcsvimportfuzz {
 
 void CheckCostCsvMessages(const std::vector<AnsiString>& messages) {
   for (const AnsiString& message : messages)
@@ -31,9 +31,7 @@ void CheckCostCsvApplied(bool applied, const AnsiString& refusal, std::size_t ad
 
 std::size_t CostCsvCount(TKXDataObject& record, const char* list) { return record.GetList(list)->GetCount(); }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(cost_csv_import) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const std::vector<AnsiString> lines = SplitCsvImportLines(bytes);
@@ -79,3 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace costcsvimportfuzz

@@ -9,11 +9,13 @@
 
 #include <QString>
 
+namespace costindicatorsfuzz {
+
 extern "C" {
 webdesk_abi::FreeThu FreeThu;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(cost_indicators) {
   const std::string_view bytes = BytesOf(data, size);
   TipwJSON json;
   const std::vector<TVytezovaneThu> items =
@@ -24,3 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FreeThu(HandOverThu(items));
   return 0;
 }
+
+}  // namespace costindicatorsfuzz

@@ -6,7 +6,7 @@
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace datetimefuzz {
 
 void WriteInEveryForm(const TKXDateTime& date) {
   date.DecodeDate();
@@ -38,9 +38,7 @@ void ReadStored(std::string_view bytes) {
   WriteInEveryForm(date);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(date_time) {
   std::string_view bytes = BytesOf(data, size);
   if ((TakeSelector(bytes) & 1) != 0)
     ReadStored(bytes);
@@ -48,3 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadText(bytes);
   return 0;
 }
+
+}  // namespace datetimefuzz

@@ -5,7 +5,7 @@
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace embeddedfilefuzz {
 
 AnsiString Written(const TKXFile& file) {
   TMemoryStream stream;
@@ -13,9 +13,7 @@ AnsiString Written(const TKXFile& file) {
   return stream.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(embedded_file) {
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
   TKXFile file;
@@ -33,3 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Written(reread) != written) Broken("the written file read back differently");
   return 0;
 }
+
+}  // namespace embeddedfilefuzz

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace equipmentcataloguefuzz {
 
 // One folder for the whole run, holding the one file the input becomes.
 const std::string& EquipmentFuzzFolder() {
@@ -23,9 +23,7 @@ const std::string& EquipmentFuzzFolder() {
   return folder;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(equipment_catalogue) {
   std::string_view bytes = BytesOf(data, size);
   const bool makerFile = TakeSelector(bytes) == '0';
   const std::string& folder = EquipmentFuzzFolder();
@@ -48,3 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   catalogue.Clear();
   return 0;
 }
+
+}  // namespace equipmentcataloguefuzz

@@ -6,7 +6,7 @@
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace expressionfuzz {
 
 void Evaluate(const TKXExpression& expression) {
   expression.Evaluate();
@@ -36,9 +36,7 @@ void ReadStored(std::string_view bytes) {
   if (Written(reread) != written) Broken("the written expression read back differently");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(expression) {
   std::string_view bytes = BytesOf(data, size);
   if ((TakeSelector(bytes) & 1) != 0)
     ReadStored(bytes);
@@ -46,3 +44,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Evaluate(TKXExpression(AnsiString(bytes)));
   return 0;
 }
+
+}  // namespace expressionfuzz

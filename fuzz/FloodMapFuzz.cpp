@@ -9,7 +9,7 @@
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace floodmapfuzz {
 
 class FloodMapFuzzTransport : public HttpsTransport {
  public:
@@ -24,9 +24,7 @@ class FloodMapFuzzTransport : public HttpsTransport {
   std::string_view picture_;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(flood_map) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 3;
   static const std::string kValidInfo =
@@ -52,3 +50,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace floodmapfuzz

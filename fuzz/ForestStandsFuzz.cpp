@@ -12,11 +12,13 @@
 
 #include <QString>
 
+namespace foreststandsfuzz {
+
 extern "C" {
 webdesk_abi::FreeUHUL FreeUHUL;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(forest_stands) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const QString input = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
@@ -42,3 +44,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace foreststandsfuzz

@@ -23,3 +23,15 @@ void Fill(TMemoryStream& stream, std::string_view bytes);
 // Stops the run so that the fuzzer reports the input: what was read broke a promise that
 // no sanitizer watches.
 [[noreturn]] void Broken(const char* what);
+
+// Opens a harness's entry point, `data` and `size` its parameters. A libFuzzer program has one
+// harness and calls LLVMFuzzerTestOneInput; the replay program links every harness and compiles
+// them in batches, so there the entry point takes the name of the reader it feeds (the one
+// taxaro_add_fuzzer registers), by which the replay table calls it. A harness keeps its helpers
+// and its entry point in a namespace named after its file, since the harnesses of a batch share
+// one anonymous namespace and their helpers' names repeat from harness to harness.
+#ifdef TAXARO_FUZZ_REPLAY
+#define TAXARO_FUZZ_ENTRY(reader) extern "C" int TaxaroReplay_##reader(const std::uint8_t* data, std::size_t size)
+#else
+#define TAXARO_FUZZ_ENTRY(reader) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+#endif

@@ -7,7 +7,9 @@
 
 #include <QImage>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace heicfuzz {
+
+TAXARO_FUZZ_ENTRY(heic) {
   const std::string_view bytes = BytesOf(data, size);
   QImage image;
   if (DecodeHeic(QByteArray(bytes.data(), qsizetype(bytes.size())), image)) {
@@ -16,3 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace heicfuzz

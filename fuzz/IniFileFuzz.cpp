@@ -4,7 +4,7 @@
 
 #include "platform/rtl/files/IniFile.h"
 
-namespace {
+namespace inifilefuzz {
 
 std::vector<std::vector<AnsiString>> Contents(const TMemIniFile& file, const std::vector<AnsiString>& sections) {
   std::vector<std::vector<AnsiString>> contents;
@@ -25,9 +25,7 @@ std::vector<AnsiString> Sections(const AnsiString& text) {
   return names;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(ini_file) {
   TMemIniFile file("");
   const std::string_view bytes = BytesOf(data, size);
   file.SetText(AnsiString(bytes));
@@ -45,3 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace inifilefuzz

@@ -8,7 +8,7 @@
 #include "platform/rtl/system/Exception.h"
 #include "protocols/journal/JournalFiles.h"
 
-namespace {
+namespace journalfilesfuzz {
 
 AnsiString WrittenJournalFile(const JournalFileKind& kind, std::uint32_t counter, TKXList& list) {
   TMemoryStream written;
@@ -16,9 +16,7 @@ AnsiString WrittenJournalFile(const JournalFileKind& kind, std::uint32_t counter
   return written.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(journal_files) {
   std::string_view bytes = BytesOf(data, size);
   const JournalFileKind& kind = TakeSelector(bytes) % 2 == 0 ? JournalFile() : ClientsFile();
   TMemoryStream file;
@@ -42,3 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace journalfilesfuzz

@@ -4,7 +4,7 @@
 
 #include "core/export/KXJSON.h"
 
-namespace {
+namespace jsonfuzz {
 
 void Query(const TKXJSON& json, const AnsiString& name) {
   json.GetBool(name);
@@ -29,12 +29,12 @@ void Visit(const TKXJSON& json) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(json) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t mode = TakeSelector(bytes) & 1;
   TKXJSON json(mode);
   if (json.Parse(AnsiString(bytes))) Visit(json);
   return 0;
 }
+
+}  // namespace jsonfuzz

@@ -4,10 +4,14 @@
 
 #include "cadastre/KnRestApi.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace knrestreplyfuzz {
+
+TAXARO_FUZZ_ENTRY(kn_rest_reply) {
   const std::optional<TKnUnitShare> share = ReadUnitShareReply(std::string(BytesOf(data, size)));
   if (share && (share->numerator < 1 || share->denominator < 1 || share->numerator > 0x7fffffffu ||
                 share->denominator > 0x7fffffffu))
     Broken("a share outside 1 .. 2^31 - 1");
   return 0;
 }
+
+}  // namespace knrestreplyfuzz

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace {
+namespace kntablesfuzz {
 
 // A page that answers every script with the next answer of the input ("null" once they are
 // used up) and loads every address.
@@ -103,9 +103,7 @@ void FuzzKnTitleDeed(std::string_view bytes) {
   WebDeskRelease(deed);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(kn_tables) {
   std::string_view bytes = BytesOf(data, size);
   const std::size_t live = WebDeskLiveBlocks();
   switch (TakeSelector(bytes) % 4) {
@@ -117,3 +115,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (WebDeskLiveBlocks() != live) Broken("a record read was not released whole");
   return 0;
 }
+
+}  // namespace kntablesfuzz

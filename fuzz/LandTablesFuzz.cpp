@@ -12,7 +12,7 @@
 #include "methods/comparison/agricultural/ForestPrices.h"
 #include "methods/comparison/agricultural/HrreTable.h"
 
-namespace {
+namespace landtablesfuzz {
 
 // The readers take a path: the input becomes a file in memory.
 AnsiString HoldLandTableInMemory(std::string_view bytes) {
@@ -38,9 +38,7 @@ void LookUpForestPrices() {
       }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(land_tables) {
   std::string_view bytes = BytesOf(data, size);
   const bool forest = (TakeSelector(bytes) & 1) != 0;
   try {
@@ -57,3 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LookUpHrre();
   return 0;
 }
+
+}  // namespace landtablesfuzz

@@ -6,7 +6,9 @@
 #include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace legacyappraisalfuzz {
+
+TAXARO_FUZZ_ENTRY(legacy_appraisal) {
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
   TKXReview review;
@@ -26,3 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace legacyappraisalfuzz

@@ -8,7 +8,9 @@
 
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace legacytextstackfuzz {
+
+TAXARO_FUZZ_ENTRY(legacy_text_stack) {
   const std::string_view bytes = BytesOf(data, size);
   std::vector<TLegacyText> texts;
   try {
@@ -22,3 +24,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace legacytextstackfuzz

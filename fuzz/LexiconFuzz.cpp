@@ -11,7 +11,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace {
+namespace lexiconfuzz {
 
 // The reader takes a path: the input becomes a file in memory, reached through the process's
 // own descriptor folder.
@@ -65,9 +65,7 @@ void Walk(const LexikonData& data) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(lexicon) {
   static MemoryFile file;
   try {
     Walk(ReadLexikonFile(file.Hold(BytesOf(data, size))));
@@ -75,3 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace lexiconfuzz

@@ -6,7 +6,7 @@
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace listfuzz {
 
 AnsiString Written(TKXList& list) {
   TMemoryStream stream;
@@ -14,9 +14,7 @@ AnsiString Written(TKXList& list) {
   return stream.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(list) {
   std::string_view bytes = BytesOf(data, size);
   const bool unknownAware = (TakeSelector(bytes) & 1) != 0;
   TMemoryStream stream;
@@ -34,3 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Written(reread) != written) Broken("the written list read back differently");
   return 0;
 }
+
+}  // namespace listfuzz

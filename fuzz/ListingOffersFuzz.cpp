@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace listingoffersfuzz {
 
 class ListingReader {
  public:
@@ -81,9 +81,7 @@ void CheckComparables(TKXList* comparables, const std::vector<TNemovitostRaw>& o
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(listing_offers) {
   std::string_view bytes = BytesOf(data, size);
   const int count = TakeSelector(bytes) % 4;
   ListingReader reader(bytes);
@@ -128,3 +126,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckComparables(land.GetList("Porov_pozemky"), offers);
   return 0;
 }
+
+}  // namespace listingoffersfuzz

@@ -6,7 +6,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "webdesk/listings/ListingPhoto.h"
 
-namespace {
+namespace listingphotofuzz {
 
 class ListingPhotoFuzzView : public TListingPhotoView {
  public:
@@ -18,9 +18,7 @@ class ListingPhotoFuzzView : public TListingPhotoView {
   QImage shown;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(listing_photo) {
   TListingPhoto photo;
   Fill(photo.PhotoStream, BytesOf(data, size));
   ListingPhotoFuzzView view;
@@ -35,3 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace listingphotofuzz

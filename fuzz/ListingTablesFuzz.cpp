@@ -11,7 +11,7 @@
 
 #include <QString>
 
-namespace {
+namespace listingtablesfuzz {
 
 void FuzzListingParameterTable(const QString& text) {
   const std::vector<TParameterRow> rows = ReadParameterRows(text);
@@ -50,9 +50,7 @@ void FuzzListingAddressTable(const QString& text) {
     Broken("an address without its region's label");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(listing_tables) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
@@ -72,3 +70,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace listingtablesfuzz

@@ -10,7 +10,9 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace lvxmlfuzz {
+
+TAXARO_FUZZ_ENTRY(lv_xml) {
   const std::string bytes(BytesOf(data, size));
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   identification.SetDword("Last LV ID", 10);
@@ -27,3 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (identification.GetDword("Last LV ID") != 10 + numbered) Broken("items numbered past the counter");
   return 0;
 }
+
+}  // namespace lvxmlfuzz

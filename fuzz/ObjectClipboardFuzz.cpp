@@ -6,7 +6,9 @@
 #include "controls/lists/KXObjectClipboard.h"
 #include "core/data/KXDataClassObject.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace objectclipboardfuzz {
+
+TAXARO_FUZZ_ENTRY(object_clipboard) {
   const AnsiString bytes(BytesOf(data, size));
   TKXDataClassObject scratch;
   if (!ReadObjectRecord(bytes, scratch)) return 0;
@@ -16,3 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (WriteObjectRecord(pasted) != copied) Broken("a copied object pasted differently");
   return 0;
 }
+
+}  // namespace objectclipboardfuzz

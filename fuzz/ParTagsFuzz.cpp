@@ -6,7 +6,9 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace partagsfuzz {
+
+TAXARO_FUZZ_ENTRY(partags) {
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
   std::vector<TParTagDesc> tags;
@@ -24,3 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.Bytes() != written.Bytes()) Broken("the tags were written differently");
   return 0;
 }
+
+}  // namespace partagsfuzz

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace pdfpagesfuzz {
+
+TAXARO_FUZZ_ENTRY(pdf_pages) {
   std::string_view bytes = BytesOf(data, size);
   const int dpi = TakeSelector(bytes) % 2 == 0 ? 10 : 72;
   TPdfPages pages;
@@ -25,3 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace pdfpagesfuzz

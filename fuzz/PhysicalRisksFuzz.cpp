@@ -9,7 +9,9 @@
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace physicalrisksfuzz {
+
+TAXARO_FUZZ_ENTRY(physical_risks) {
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
   TKXDataClassObject risks(&DC_RIZIKA);
@@ -26,3 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UpdateRiskLevelName(*risks.GetDataObject((TKXString("FyzickaRizikaHS.") + PhysicalHazards()[i].record).c_str()));
   return 0;
 }
+
+}  // namespace physicalrisksfuzz

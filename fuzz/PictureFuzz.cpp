@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace picturefuzz {
 
 const char* const kOfferedTypes[] = {"image/png", "image/bmp", "image/x-bmp", "image/tiff",
                                      "image/jpeg", "image/gif", "text/uri-list"};
@@ -65,9 +65,7 @@ void ReduceAsComparablePhoto(std::string_view bytes) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(picture) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t way = TakeSelector(bytes);
   TPicture picture;
@@ -95,3 +93,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (picture.Width() > 64 || picture.Height() > 64) Broken("a reduced picture is larger than its target");
   return 0;
 }
+
+}  // namespace picturefuzz

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace profilefilefuzz {
 
 struct Part {
   bool user;
@@ -87,9 +87,7 @@ Written ReadAndWrite(const Written& files, Part part) {
   return WritePart(soubor, part);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(profile_file) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const Part part{(selector & 1) != 0, (selector & 2) != 0};
@@ -102,3 +100,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("the written part read back differently");
   return 0;
 }
+
+}  // namespace profilefilefuzz

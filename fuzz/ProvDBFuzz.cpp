@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace provdbfuzz {
 
 // The store is a path: the input becomes a file in memory.
 AnsiString HoldStoreInMemory(std::string_view bytes) {
@@ -23,9 +23,7 @@ AnsiString HoldStoreInMemory(std::string_view bytes) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(provdb) {
   const AnsiString path = HoldStoreInMemory(BytesOf(data, size));
   if (!TProvDB::IsValidStoreFile(path)) return 0;
   try {
@@ -53,3 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace provdbfuzz

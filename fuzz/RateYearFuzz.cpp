@@ -5,7 +5,9 @@
 
 #include "webdesk/ExchangeRates.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace rateyearfuzz {
+
+TAXARO_FUZZ_ENTRY(rate_year) {
   const std::string file(BytesOf(data, size));
   for (const char* currency : {"EUR", "USD", ""}) {
     for (const int day : {1, 15, 31}) {
@@ -17,3 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace rateyearfuzz

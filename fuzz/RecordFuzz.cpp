@@ -6,7 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace recordfuzz {
 
 void ReadRecord(TKXDataClassObject& record, TMemoryStream& stream, bool generic) {
   if (generic)
@@ -23,9 +23,7 @@ AnsiString Written(TKXDataClassObject& record) {
   return stream.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(record) {
   std::string_view bytes = BytesOf(data, size);
   const bool generic = (TakeSelector(bytes) & 1) != 0;
   TMemoryStream stream;
@@ -43,3 +41,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (Written(reread) != written) Broken("the written record read back differently");
   return 0;
 }
+
+}  // namespace recordfuzz

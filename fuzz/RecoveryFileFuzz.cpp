@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace {
+namespace recoveryfilefuzz {
 
 // One file per fuzzing process, rewritten for every input.
 const std::string& RecoveryPath() {
@@ -33,9 +33,7 @@ void WriteRecoveryFile(std::string_view bytes) {
   std::fclose(file);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(recovery_file) {
   fuzzmethodology::FuzzMethodology();
   WriteRecoveryFile(BytesOf(data, size));
   try {
@@ -45,3 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(RecoveryPath().c_str());
   return 0;
 }
+
+}  // namespace recoveryfilefuzz

@@ -7,7 +7,9 @@
 
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace regexfuzz {
+
+TAXARO_FUZZ_ENTRY(regex) {
   const std::string_view bytes = BytesOf(data, size);
   const std::size_t end = bytes.find('\0');
   const std::string pattern(bytes.substr(0, end));
@@ -15,3 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RegexMatch(pattern.c_str(), text.c_str());
   return 0;
 }
+
+}  // namespace regexfuzz

@@ -14,7 +14,9 @@
 
 #include <memory>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace rentrollfuzz {
+
+TAXARO_FUZZ_ENTRY(rent_roll) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t way = TakeSelector(bytes) % 3;
   const std::vector<AnsiString> lines = SplitRentRollLines(AnsiString(bytes));
@@ -40,3 +42,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (rentRoll->GetList(list)->GetCount() > lines.size()) Broken("more leases than lines");
   return 0;
 }
+
+}  // namespace rentrollfuzz

@@ -5,7 +5,9 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace richtextfuzz {
+
+TAXARO_FUZZ_ENTRY(rich_text) {
   const std::string_view bytes = BytesOf(data, size);
   TMemoryStream stream;
   Fill(stream, bytes);
@@ -23,3 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("the storage wrote other bytes than it read");
   return 0;
 }
+
+}  // namespace richtextfuzz

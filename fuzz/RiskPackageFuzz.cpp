@@ -9,7 +9,9 @@
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace riskpackagefuzz {
+
+TAXARO_FUZZ_ENTRY(risk_package) {
   std::string json;
   TKXString error;
   if (!ReadRiskPackage(std::string(BytesOf(data, size)), json, error)) {
@@ -23,3 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ImportPhysicalRisks(stream, risks, error);
   return 0;
 }
+
+}  // namespace riskpackagefuzz

@@ -8,7 +8,9 @@
 #include "platform/wp/rtf/RtfReader.h"
 #include "platform/wp/rtf/RtfWriter.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace rtfdocumentfuzz {
+
+TAXARO_FUZZ_ENTRY(rtf_document) {
   TWPDocument document;
   try {
     rtf::ReadDocument(BytesOf(data, size), document);
@@ -29,3 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (rtf::WriteDocument(third) != rewritten) Broken("a written text does not write the same again");
   return 0;
 }
+
+}  // namespace rtfdocumentfuzz

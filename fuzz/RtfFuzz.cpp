@@ -3,7 +3,11 @@
 
 #include "platform/wp/RtfPlainText.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace rtffuzz {
+
+TAXARO_FUZZ_ENTRY(rtf) {
   rtf::ToPlainText(BytesOf(data, size));
   return 0;
 }
+
+}  // namespace rtffuzz

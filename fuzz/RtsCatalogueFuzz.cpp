@@ -7,7 +7,9 @@
 #include "core/errors/KXException.h"
 #include "methods/cost/catalogues/RtsCatalogue.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace rtscataloguefuzz {
+
+TAXARO_FUZZ_ENTRY(rts_catalogue) {
   std::vector<TRTSItem> items;
   try {
     items.push_back(ReadRtsFile(BytesOf(data, size), "rts.dat"));
@@ -30,3 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace rtscataloguefuzz

@@ -2,7 +2,9 @@
 // read has an outline, rings of three points or more inside S-JTSK, within the bounds.
 #include "RuianAnswersFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace ruianhraniceparcelfuzz {
+
+TAXARO_FUZZ_ENTRY(ruian_hranice_parcel) {
   try {
     const std::vector<TParcelBoundary> boundaries = ReadHraniceParcelAnswer(std::string(BytesOf(data, size)));
     if (boundaries.size() > kRuianMaxParcels) Broken("too many parcels");
@@ -23,3 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace ruianhraniceparcelfuzz

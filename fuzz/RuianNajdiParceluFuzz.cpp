@@ -1,7 +1,9 @@
 // The parcel service's answer to NajdiParcelu, as it comes over the network.
 #include "RuianAnswersFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace ruiannajdiparcelufuzz {
+
+TAXARO_FUZZ_ENTRY(ruian_najdi_parcelu) {
   try {
     if (const std::optional<TParcelaInfo> found = ReadNajdiParceluAnswer(std::string(BytesOf(data, size))))
       CheckRuianParcel(*found);
@@ -10,3 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace ruiannajdiparcelufuzz

@@ -1,7 +1,9 @@
 // The parcel service's answer to ParcelaInfo, as it comes over the network.
 #include "RuianAnswersFuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace ruianparcelainfofuzz {
+
+TAXARO_FUZZ_ENTRY(ruian_parcela_info) {
   try {
     CheckRuianParcel(ReadParcelaInfoAnswer(std::string(BytesOf(data, size))));
   } catch (const ERuianAnswer&) {
@@ -9,3 +11,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace ruianparcelainfofuzz

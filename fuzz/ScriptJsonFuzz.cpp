@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace {
+namespace scriptjsonfuzz {
 
 // Visits the node at the path and its children by the paths the readers use.
 void VisitScriptJson(TipwJSON& json, const QString& path, int depth) {
@@ -24,9 +24,7 @@ void VisitScriptJson(TipwJSON& json, const QString& path, int depth) {
   VisitScriptJson(json, path + QStringLiteral("/hodnota"), depth + 1);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(script_json) {
   const std::string_view bytes = BytesOf(data, size);
   TipwJSON json;
   json.Reset();
@@ -34,3 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (json.Parse()) VisitScriptJson(json, QStringLiteral("/json"), 0);
   return 0;
 }
+
+}  // namespace scriptjsonfuzz

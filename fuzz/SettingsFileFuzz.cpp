@@ -5,7 +5,7 @@
 
 #include "platform/rtl/registry/RegistryFormat.h"
 
-namespace {
+namespace settingsfilefuzz {
 
 // The registry calls take names as 0-terminated texts.
 std::string_view AsCalled(const AnsiString& name) { return name.c_str(); }
@@ -19,9 +19,7 @@ void CheckNames(const reg::TRegKey& key) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(settings_file) {
   reg::TRegKey root;
   if (!reg::DecodeTree(BytesOf(data, size), root)) return 0;
   CheckNames(root);
@@ -31,3 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("the written file read back differently");
   return 0;
 }
+
+}  // namespace settingsfilefuzz

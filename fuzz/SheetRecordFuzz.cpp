@@ -13,7 +13,7 @@
 
 #include <exception>
 
-namespace {
+namespace sheetrecordfuzz {
 
 const TKXDataClass* NamedClass(std::string_view bytes) {
   TMemoryStream stream;
@@ -42,9 +42,7 @@ AnsiString Written(TKXDataClassObject& record) {
   return written;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(sheet_record) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const TKXDataClass* elementClass = ElementClass(selector, bytes);
@@ -60,3 +58,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!reread || Written(*reread) != written) Broken("the pasted record read back differently");
   return 0;
 }
+
+}  // namespace sheetrecordfuzz

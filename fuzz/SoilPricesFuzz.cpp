@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace {
+namespace soilpricesfuzz {
 
 // The reader takes a path: the input becomes a file in memory.
 AnsiString HoldInMemory(std::string_view bytes) {
@@ -20,9 +20,7 @@ AnsiString HoldInMemory(std::string_view bytes) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(soil_prices) {
   try {
     LoadSoilUnitPrices(HoldInMemory(BytesOf(data, size)));
   } catch (const EKXException&) {
@@ -36,3 +34,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   return 0;
 }
+
+}  // namespace soilpricesfuzz

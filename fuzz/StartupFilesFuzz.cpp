@@ -9,7 +9,7 @@
 #include "platform/rtl/files/IniFile.h"
 
 
-namespace {
+namespace startupfilesfuzz {
 
 constexpr DesktopArea kDesktop{0, 0, 1920, 1080};
 
@@ -31,9 +31,7 @@ void ReadCommandLine(std::string_view bytes) {
     Broken("the switch and the maker's catalogue editing disagree");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(startup_files) {
   std::string_view bytes = BytesOf(data, size);
   if (TakeSelector(bytes) % 2 == 0)
     ReadPlacement(bytes);
@@ -41,3 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadCommandLine(bytes);
   return 0;
 }
+
+}  // namespace startupfilesfuzz

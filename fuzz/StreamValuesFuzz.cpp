@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace {
+namespace streamvaluesfuzz {
 
 void ReadIntoBuffer(TStream& stream, std::uint8_t reader, std::uint8_t size) {
   // Exactly as large as asked, so that a write past it is one past the allocation.
@@ -55,9 +55,7 @@ void ReadOne(TStream& stream, std::uint8_t choice) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(stream_values) {
   TMemoryStream stream;
   Fill(stream, BytesOf(data, size));
   try {
@@ -70,3 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace streamvaluesfuzz

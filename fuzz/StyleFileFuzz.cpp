@@ -7,7 +7,9 @@
 #include "platform/wp/model/WPTextHeader.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace stylefilefuzz {
+
+TAXARO_FUZZ_ENTRY(style_file) {
   TKXStyleCollection styles;
   try {
     styles.AppendFromText(BytesOf(data, size));
@@ -28,3 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)styles.ToINIText(kind);
   return 0;
 }
+
+}  // namespace stylefilefuzz

@@ -25,7 +25,7 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace templatefuzz {
 
 DataItem Row(const char* name, std::uint8_t type, DataSub sub = {}) { return DataItem{name, type, sub, 0, 0, 1, nullptr}; }
 
@@ -88,9 +88,7 @@ TKXDataClassObject& AppraisalContext() {
 bool IsTrue(const char* argument, TDataStack&, const char*) { return argument && std::strlen(argument) % 2 == 0; }
 TKXDataObject* Self(TDataStack&) { return &Record(); }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(template) {
   const std::string_view bytes = BytesOf(data, size);
   TKXReporter engine;
   RegisterReportFunctions(&engine);
@@ -111,3 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (engine.IsBusy() || engine.GetDataStack().GetCount() != 0) Broken("a report left the engine busy or its stack full");
   return 0;
 }
+
+}  // namespace templatefuzz

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace textstackfuzz {
 
 std::vector<TPolozkaZasobniku*> Pointers(std::vector<TPolozkaZasobniku>& items) {
   std::vector<TPolozkaZasobniku*> pointers;
@@ -36,9 +36,7 @@ AnsiString ReadAndWrite(std::string_view file) {
   return WriteUserStack(Pointers(items), indexOffset);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(text_stack) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   std::vector<TPolozkaZasobniku> items;
@@ -68,3 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace textstackfuzz

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace {
+namespace unitscsvfuzz {
 
 AnsiString ExportedUnits(TKXDataObject& overview) {
   TMemoryStream stream;
@@ -46,9 +46,7 @@ AnsiString UnitsBeforeLine(std::string_view bytes, long line) {
   return ExportedUnits(*overview);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(units_csv) {
   const std::unique_ptr<TKXDataClassObject> overview = UnitsCsvSampleOverview();
   const AnsiString before = ExportedUnits(*overview);
   AnsiString message;
@@ -68,3 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ExportedUnits(*overview) != taken) Broken("an exported file changed the units");
   return 0;
 }
+
+}  // namespace unitscsvfuzz

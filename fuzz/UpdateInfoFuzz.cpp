@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace updateinfofuzz {
 
 // Answers every request with the input.
 class InputTransport : public HttpsTransport {
@@ -20,9 +20,7 @@ class InputTransport : public HttpsTransport {
   std::string answer;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(update_info) {
   static auto transport = [] {
     auto made = std::make_shared<InputTransport>();
     SetHttpsTransport(made);
@@ -41,3 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < TBlokace::ServiceCount; ++i) Blokace().Block(TBlokace::Service(i));
   return 0;
 }
+
+}  // namespace updateinfofuzz

@@ -3,8 +3,12 @@
 
 #include "core/text/URL.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace urlfuzz {
+
+TAXARO_FUZZ_ENTRY(url) {
   TURL url;
   url.SetURL(TKXString(AnsiString(BytesOf(data, size))));
   return 0;
 }
+
+}  // namespace urlfuzz

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-namespace {
+namespace urscataloguefuzz {
 
 // The catalogue reads an object's data from its file: the input becomes a file in memory.
 TKXString HoldUrsInMemory(std::string_view bytes) {
@@ -23,9 +23,7 @@ TKXString HoldUrsInMemory(std::string_view bytes) {
   return TKXString(("/proc/self/fd/" + std::to_string(fd)).c_str());
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(urs_catalogue) {
   const std::string_view bytes = BytesOf(data, size);
   const TKXString path = HoldUrsInMemory(bytes);
   std::vector<TURSItem> items;
@@ -50,3 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace urscataloguefuzz

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace validatorsfuzz {
 
 using TextCheck = bool (*)(const char*, TKXString&);
 
@@ -25,9 +25,7 @@ Number Leading(std::string_view bytes) {
   return number;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(validators) {
   const std::string_view bytes = BytesOf(data, size);
   // The controls hand their text over 0-terminated.
   const std::string text(bytes);
@@ -39,3 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ValidatePositiveDouble(Leading<double>(bytes), message);
   return 0;
 }
+
+}  // namespace validatorsfuzz

@@ -10,7 +10,7 @@
 #include "market/valuo/ValuoExchange.h"
 #include "market/valuo/ValuoPicture.h"
 
-namespace {
+namespace valuoanswerfuzz {
 
 void CheckValuoOffer(TKXDataObject& offer) {
   if (is_NaN(offer.GetDword("Id"))) Broken("an offer without its id");
@@ -23,9 +23,7 @@ void CheckValuoOffer(TKXDataObject& offer) {
       Broken("a photo address that is not https");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(valuo_answer) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes);
   const std::string answer(bytes);
@@ -46,3 +44,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace valuoanswerfuzz

@@ -8,7 +8,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 
-namespace {
+namespace variantfuzz {
 
 template <typename Value>
 void FromStream(TKXVariant& variant, TMemoryStream& stream) {
@@ -38,9 +38,7 @@ void Make(TKXVariant& variant, std::uint8_t selector, std::string_view bytes) {
     FromRichText(variant, stream);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(variant) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) & 3;
   TKXVariant variant;
@@ -54,3 +52,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   assigned = copy;
   return 0;
 }
+
+}  // namespace variantfuzz

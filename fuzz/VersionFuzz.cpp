@@ -4,7 +4,9 @@
 
 #include "core/TaxaroVersion.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace versionfuzz {
+
+TAXARO_FUZZ_ENTRY(version) {
   const AnsiString text(BytesOf(data, size));
   TTaxaroVersion whole;
   whole.FromString(text);
@@ -15,3 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   whole.ToString();
   return 0;
 }
+
+}  // namespace versionfuzz

@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace {
+namespace vieweritemsfuzz {
 
 // The input's next line, taken off it.
 std::string NextViewerItemLine(std::string_view& bytes) {
@@ -33,9 +33,7 @@ std::uint32_t DeedItemCount(TKXDataObject& deed) {
   return count;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(viewer_items) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 5;
   if (selector == 4) {
@@ -83,3 +81,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (identification.GetDword("Last LV ID") != 10 + DeedItemCount(*deed)) Broken("items numbered past the counter");
   return 0;
 }
+
+}  // namespace vieweritemsfuzz

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace viewerownerfuzz {
 
 // The input's next line, taken off it.
 std::string NextViewerLine(std::string_view& bytes) {
@@ -21,9 +21,7 @@ std::string NextViewerLine(std::string_view& bytes) {
   return line;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(viewer_owner) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 5;
   TKXDataClassObject owner(&DC_LV_VLASTNIK);
@@ -48,3 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace viewerownerfuzz

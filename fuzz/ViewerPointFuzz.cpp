@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace viewerpointfuzz {
+
+TAXARO_FUZZ_ENTRY(viewer_point) {
   const std::optional<TViewerPoint> point = ReadViewerDefinitionPoint(std::string(BytesOf(data, size)));
   if (!point) return 0;
   if (!InsideJtsk(point->x, point->y)) Broken("a point outside the system's area");
@@ -17,3 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(latitude) || !std::isfinite(longitude)) Broken("a point without a position");
   return 0;
 }
+
+}  // namespace viewerpointfuzz

@@ -8,7 +8,9 @@
 #include "platform/workbook/XlsLogicals.h"
 #include "webdesk/convert/SheetCsv.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace workbookcellsfuzz {
+
+TAXARO_FUZZ_ENTRY(workbook_cells) {
   const std::string_view bytes = BytesOf(data, size);
   for (const auto& [row, column] : XlsLogicalCells(bytes, "Data"))
     if (row == 0 || row > 65536 || column == 0 || column > 65536) Broken("a logical value outside the sheet");
@@ -25,3 +27,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ends < lines) Broken("a row without its line");
   return 0;
 }
+
+}  // namespace workbookcellsfuzz

@@ -4,7 +4,9 @@
 
 #include "platform/workbook/WorkbookSheet.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace workbookfuzz {
+
+TAXARO_FUZZ_ENTRY(workbook) {
   AnsiString text, message;
   const int result =
       WorkbookBytesToText(std::string(BytesOf(data, size)), "rr.xlsx", "RR List", TFormatSettings::Czech(), text, message);
@@ -12,3 +14,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result == kWorkbookConverted && text.size() > kWorkbookMaxPartSize) Broken("text beyond the bound");
   return 0;
 }
+
+}  // namespace workbookfuzz

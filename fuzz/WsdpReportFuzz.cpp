@@ -7,7 +7,7 @@
 #include "cadastre/Katastr.h"
 #include "platform/rtl/files/Stream.h"
 
-namespace {
+namespace wsdpreportfuzz {
 
 class WsdpReportFuzzTransport : public HttpsTransport {
  public:
@@ -20,9 +20,7 @@ class WsdpReportFuzzTransport : public HttpsTransport {
   long status_;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(wsdp_report) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 4;
   const long status = TakeSelector(bytes) % 2 ? 500 : 200;
@@ -55,3 +53,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace wsdpreportfuzz

@@ -6,7 +6,7 @@
 #include "cadastre/Katastr.h"
 #include "platform/secrets/MemorySecretStore.h"
 
-namespace {
+namespace wsdpsearchfuzz {
 
 class WsdpSearchFuzzTransport : public HttpsTransport {
  public:
@@ -24,9 +24,7 @@ void CheckSearchResult(bool found, const std::vector<Record>& records, int count
   if (!found && !records.empty()) Broken("a failed search with records");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(wsdp_search) {
   std::string_view bytes = BytesOf(data, size);
   const std::uint8_t selector = TakeSelector(bytes) % 5;
   static MemorySecretStore secrets;
@@ -73,3 +71,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetSecretStore(nullptr);
   return 0;
 }
+
+}  // namespace wsdpsearchfuzz

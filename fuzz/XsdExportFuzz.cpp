@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace xsdexportfuzz {
 
 DataItem fuzzValueItems[] = {
     kxrows::Saved("Cislo", dtString), kxrows::Saved("Castka", dtString), kxrows::Saved("Rok", dtString),
@@ -54,9 +54,7 @@ std::vector<std::string> TakeValues(std::string_view bytes, std::size_t count) {
   return values;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(xsd_export) {
   static XSD::Restriction& textFacets = XSD::maxLen(40) | XSD::minLen(1);
   static XSD::Restriction& amountFacets = XSD::fracDigits(2) | XSD::totalDgts(15) | XSD::minIncl(0);
   static const XSD::Element attributes[] = {
@@ -105,3 +103,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Broken("the document written does not parse as XML");
   return 0;
 }
+
+}  // namespace xsdexportfuzz

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace xsdfacetsfuzz {
 
 struct FacetValues {
   int length = 0;
@@ -67,9 +67,7 @@ void RunChain(const FacetValues& values, const std::string& pattern, const std::
   (void)holder.GetString();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+TAXARO_FUZZ_ENTRY(xsd_facets) {
   std::string_view bytes = BytesOf(data, size);
   const FacetValues values = TakeFacetValues(bytes);
   const std::string value = TakePart(bytes);
@@ -93,3 +91,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace xsdfacetsfuzz
