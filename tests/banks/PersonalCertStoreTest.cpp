@@ -4,6 +4,7 @@
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"
+#include "tests/support/SharedRsaKey.h"
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
@@ -142,8 +143,10 @@ class PersonalCertStoreFiles : public PersonalCertStoreSearch {
   }
 
   std::optional<TCertificateData> AddCertificate(const std::string& name) {
-    if (!Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", QString::fromStdString(name + ".key"),
-                  "-out", QString::fromStdString(name + ".crt"), "-days", "2", "-subj",
+    work_.Write(name + ".key", SharedRsaKeyPem());
+    if (SharedRsaKeyPem().empty() ||
+        !Openssl({"req", "-x509", "-key", QString::fromStdString(name + ".key"), "-out",
+                  QString::fromStdString(name + ".crt"), "-days", "2", "-subj",
                   QString::fromStdString("/CN=" + name)}) ||
         !Openssl({"pkcs12", "-export", "-inkey", QString::fromStdString(name + ".key"), "-in",
                   QString::fromStdString(name + ".crt"), "-out", QString::fromStdString(name + ".p12"), "-passout",

@@ -106,8 +106,11 @@ TEST(CertificateManager, AddsAFileToTheStoreAndListsIt) {
   TempDir store;
   QProcess openssl;
   openssl.setWorkingDirectory(QString::fromStdString(work.Path()));
-  openssl.start("openssl", {"req", "-utf8", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "k.key", "-out",
-                            "k.crt", "-days", "2", "-subj", "/C=CZ/O=Firma, a.s./CN=Jan Novák"});
+  // A P-256 key: the store takes any key kind, and openssl makes this one in a hundredth of the
+  // time of an RSA one.
+  openssl.start("openssl", {"req", "-utf8", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                            "-keyout", "k.key", "-out", "k.crt", "-days", "2", "-subj",
+                            "/C=CZ/O=Firma, a.s./CN=Jan Novák"});
   if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) GTEST_SKIP() << "openssl cannot run here";
   openssl.start("openssl",
                 {"pkcs12", "-export", "-inkey", "k.key", "-in", "k.crt", "-out", "novak.p12", "-passout", "pass:tajne"});

@@ -28,9 +28,11 @@ TEST(KatastrSigningTest, SignsTheWholeStreamDetachedAndKeepsItsPosition) {
   const ScopedEnv dataHome("XDG_DATA_HOME", home.Path());
   const std::string store = home.Path() + "/Taxaro/Certifikaty";
   home.Write("Taxaro/Certifikaty/.keep", "");
+  // A P-256 key: the signing takes any key kind, the crypto library's own tests sign with RSA, and
+  // openssl makes this key in a hundredth of the time of an RSA one.
   const bool made =
-      RunSigningOpenssl(home.Path(), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "k.pem", "-out",
-                                      "c.pem", "-days", "2", "-subj", "/CN=Znalec"}) &&
+      RunSigningOpenssl(home.Path(), {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                                      "-keyout", "k.pem", "-out", "c.pem", "-days", "2", "-subj", "/CN=Znalec"}) &&
       RunSigningOpenssl(home.Path(), {"pkcs12", "-export", "-inkey", "k.pem", "-in", "c.pem", "-out",
                                       QString::fromStdString(store + "/znalec.pfx"), "-passout", "pass:heslo"}) &&
       RunSigningOpenssl(home.Path(), {"x509", "-in", "c.pem", "-noout", "-fingerprint", "-sha1", "-out", "c.sha1"});

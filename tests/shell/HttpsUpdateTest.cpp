@@ -5,6 +5,7 @@
 #include "platform/net/HttpsClient.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/TempDir.h"
 
 #include <QCryptographicHash>
 

@@ -1,5 +1,7 @@
 #include "tests/support/LocalHttpsServer.h"
 
+#include "tests/support/TempDir.h"
+
 #include <chrono>
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QStringList>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -47,18 +50,47 @@ const char* ReasonPhrase(int status) {
   }
 }
 
+// The authority and the server certificate of every server of the test program, made once
+// instead of by each server (some suites start one a test). The keys are P-256: the clients under
+// test take any key their TLS library takes, and openssl makes such a key in a hundredth of the
+// time of a 2048-bit RSA one.
+class LocalHttpsCertificates {
+ public:
+  LocalHttpsCertificates() {
+    dir_.Write("server.ext", "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
+    made_ = RunOpenssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout",
+                        "ca.key", "-out", "ca.crt", "-days", "2", "-subj", "/CN=Taxaro Test CA", "-addext",
+                        "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"}) &&
+            RunOpenssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout",
+                        "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+            RunOpenssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial",
+                        "-out", "server.crt", "-days", "2", "-extfile", "server.ext"});
+  }
+
+  bool Made() const { return made_; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+
+ private:
+  bool RunOpenssl(const QStringList& arguments) const {
+    QProcess openssl;
+    openssl.setWorkingDirectory(QString::fromStdString(dir_.Path()));
+    openssl.start("openssl", arguments);
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+  }
+
+  TempDir dir_;
+  bool made_ = false;
+};
+
+const LocalHttpsCertificates& SharedLocalHttpsCertificates() {
+  static const LocalHttpsCertificates certificates;
+  return certificates;
+}
+
 }  // namespace
 
 LocalHttpsServer::LocalHttpsServer() {
-  dir_.Write("server.ext", "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
-  const bool made =
-      Run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.crt", "-days", "2",
-           "-subj", "/CN=Taxaro Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-           "keyUsage=critical,keyCertSign,cRLSign"}) &&
-      Run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
-      Run({"x509", "-req", "-in", "server.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-           "server.crt", "-days", "2", "-extfile", "server.ext"});
-  if (!made || !QSslSocket::supportsSsl()) return;
+  if (!SharedLocalHttpsCertificates().Made() || !QSslSocket::supportsSsl()) return;
   const int listener = OpenLoopbackListener(port_);
   if (listener < 0) return;
   running_ = true;
@@ -70,12 +102,7 @@ LocalHttpsServer::~LocalHttpsServer() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool LocalHttpsServer::Run(const QStringList& arguments) const {
-  QProcess openssl;
-  openssl.setWorkingDirectory(QString::fromStdString(dir_.Path()));
-  openssl.start("openssl", arguments);
-  return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
-}
+std::string LocalHttpsServer::CaFile() const { return SharedLocalHttpsCertificates().File("ca.crt"); }
 
 std::string LocalHttpsServer::Url(const std::string& path) const {
   return "https://127.0.0.1:" + std::to_string(port_) + path;
@@ -133,11 +160,12 @@ void LocalHttpsServer::Respond(int connection) {
     return;
   }
   QSslConfiguration configuration = socket.sslConfiguration();
-  const QList<QSslCertificate> certificates = QSslCertificate::fromPath(QString::fromStdString(dir_.File("server.crt")));
-  QFile keyFile(QString::fromStdString(dir_.File("server.key")));
+  const LocalHttpsCertificates& shared = SharedLocalHttpsCertificates();
+  const QList<QSslCertificate> certificates = QSslCertificate::fromPath(QString::fromStdString(shared.File("server.crt")));
+  QFile keyFile(QString::fromStdString(shared.File("server.key")));
   if (certificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) return;
   configuration.setLocalCertificate(certificates.first());
-  configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+  configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
   configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
   socket.setSslConfiguration(configuration);
   socket.startServerEncryption();

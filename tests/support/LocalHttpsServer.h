@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tests/support/TempDir.h"
-
 #include <atomic>
 #include <functional>
 #include <map>
@@ -10,15 +8,13 @@
 #include <thread>
 #include <vector>
 
-#include <QStringList>
-
 #include <gtest/gtest.h>
 
 // An HTTPS server on the loopback address for one test: a certificate authority made for the
-// test signs the server's certificate, and a thread of the test answers each request from a
-// table by its path and query, else by its path alone, 404 for a path not in it, or through a
-// handler when one is set. Every request's line, header lines and body are kept for the test
-// to check.
+// test program signs the server's certificate, which every server of the program presents, and
+// a thread of the test answers each request from a table by its path and query, else by its path
+// alone, 404 for a path not in it, or through a handler when one is set. Every request's line,
+// header lines and body are kept for the test to check.
 class LocalHttpsServer {
  public:
   LocalHttpsServer();
@@ -29,7 +25,7 @@ class LocalHttpsServer {
   // Whether the server runs (openssl made the certificates and the port is open).
   bool Running() const { return running_; }
   // The test authority's certificate, to trust.
-  std::string CaFile() const { return dir_.File("ca.crt"); }
+  std::string CaFile() const;
   // "https://127.0.0.1:<port>" + path.
   std::string Url(const std::string& path) const;
   // The answer to requests for the path (starting with "/"), with that status.
@@ -62,11 +58,9 @@ class LocalHttpsServer {
   void SetHandler(std::function<Page(const Request&)> handler);
 
  private:
-  bool Run(const QStringList& arguments) const;
   void Listen(int listener);
   void Respond(int connection);
 
-  TempDir dir_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
   int port_ = 0;

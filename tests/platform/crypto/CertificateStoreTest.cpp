@@ -3,6 +3,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"
+#include "tests/support/SharedRsaKey.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>
@@ -35,9 +36,11 @@ class CertificateStoreTest : public ::testing::Test {
   std::string MakePkcs12(const std::string& name, const std::string& subject, int days, const std::string& password) {
     const QString key = QString::fromStdString(name + ".key");
     const QString certificate = QString::fromStdString(name + ".crt");
+    work_.Write(name + ".key", SharedRsaKeyPem());
     const bool made =
-        Openssl({"req", "-utf8", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate, "-days",
-                 "2", "-subj", QString::fromStdString(subject), "-multivalue-rdn"}) &&
+        !SharedRsaKeyPem().empty() &&
+        Openssl({"req", "-utf8", "-x509", "-key", key, "-out", certificate, "-days", "2", "-subj",
+                 QString::fromStdString(subject), "-multivalue-rdn"}) &&
         (days > 0 || Openssl({"x509", "-in", certificate, "-signkey", key, "-days", QString::number(days), "-out",
                               certificate})) &&
         Openssl({"pkcs12", "-export", "-inkey", key, "-in", certificate, "-out", QString::fromStdString(name + ".p12"),

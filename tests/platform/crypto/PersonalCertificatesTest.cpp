@@ -1,6 +1,7 @@
 #include "platform/crypto/PersonalCertificates.h"
 
 #include "platform/secrets/MemorySecretStore.h"
+#include "tests/support/SharedRsaKey.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>
@@ -33,9 +34,11 @@ class PersonalCertificatesTest : public ::testing::Test {
   std::string MakeCertificate(const std::string& name, int days, const std::string& password) {
     const QString key = QString::fromStdString(name + ".key");
     const QString certificate = QString::fromStdString(name + ".crt");
+    work_.Write(name + ".key", SharedRsaKeyPem());
     const bool made =
-        Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", certificate, "-days", "2",
-                 "-subj", QString::fromStdString("/CN=" + name)}) &&
+        !SharedRsaKeyPem().empty() &&
+        Openssl({"req", "-x509", "-key", key, "-out", certificate, "-days", "2", "-subj",
+                 QString::fromStdString("/CN=" + name)}) &&
         (days > 0 || Openssl({"x509", "-in", certificate, "-signkey", key, "-days", QString::number(days), "-out",
                               certificate})) &&
         Openssl({"pkcs12", "-export", "-inkey", key, "-in", certificate, "-out",
