@@ -26,12 +26,7 @@
 
 namespace {
 
-TMainWindowReportOutput* BankReportOutput() {
-  if (!FMainWindow) return nullptr;
-  for (QObject* child : FMainWindow->children())
-    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
-  return nullptr;
-}
+TMainWindowReportOutput* BankReportOutput() { return FMainWindow ? ReportOutputOf(*FMainWindow) : nullptr; }
 
 class TMainWindowBankServices : public TBankServices {
  public:

@@ -44,12 +44,7 @@ void LoadProtocolReport(TWPRichText& text, const AnsiString& rtf, const Protocol
   SetProtocolPage(text, page);
 }
 
-TMainWindowReportOutput* ProtocolReportOutput() {
-  if (!FMainWindow) return nullptr;
-  for (QObject* child : FMainWindow->children())
-    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
-  return nullptr;
-}
+TMainWindowReportOutput* ProtocolReportOutput() { return FMainWindow ? ReportOutputOf(*FMainWindow) : nullptr; }
 
 class TMainWindowProtocolDocument : public TProtocolDocumentServices {
  public:

@@ -279,3 +279,9 @@ TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window) {
       QObject::connect(command, &QAction::triggered, output, [output] { output->Print(); });
   return output;
 }
+
+TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window) {
+  for (QObject* child : window.children())
+    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
+  return nullptr;
+}

@@ -81,3 +81,6 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
 // Makes the window's report output, loads the report engine's templates and connects the
 // commands.
 TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window);
+
+// The window's report output once it is made; null before.
+TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window);

@@ -52,12 +52,6 @@ std::unique_ptr<SelItem, ProfileTableDeleter>& ProfileTable() {
   return table;
 }
 
-TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window) {
-  for (QObject* child : window.children())
-    if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
-  return nullptr;
-}
-
 // A comparable window stands beside the appraisal window in the work space, as its child window.
 void PlaceComparableWindow(TKXForm* window, TKXForm* frameForm) {
   if (!FMainWindow) return window->show();
