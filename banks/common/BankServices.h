@@ -14,7 +14,7 @@ struct TBankMail {
   AnsiString recipient;
   AnsiString copy;
   AnsiString subject;
-  // Full paths, each followed by ";".
+  // Full paths separated by ";" (the last one may end with it too).
   AnsiString attachments;
   AnsiString body;
 };

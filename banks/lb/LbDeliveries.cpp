@@ -147,7 +147,7 @@ void SendLbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   TBankMail mail;
   mail.recipient = LbAppraisalMailbox();
   mail.subject = LbClientFullName(root) + " - Dohlídka - PDF soubor"_cp;
-  mail.attachments = pdf + ";";
+  mail.attachments = pdf;
   mail.body = LbMailBody();
   progress.Hide();
   SendBankMail(*services, mail);

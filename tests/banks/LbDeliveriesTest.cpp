@@ -259,7 +259,7 @@ TEST_F(LbDeliveryTest, TheProtocolIsMailedAloneUnderTheClientsName) {
                                             "protocol " + pdf, "hide", "mail"};
     EXPECT_EQ(services.calls, calls);
     ASSERT_EQ(services.mails.size(), 1u);
-    EXPECT_EQ(services.mails[0].attachments, pdf + ";");
+    EXPECT_EQ(services.mails[0].attachments, pdf);
     EXPECT_EQ(cp1250::ToUtf8(services.mails[0].subject), row.subject);
     EXPECT_EQ(services.mails[0].recipient, LbAppraisalMailbox());
   }

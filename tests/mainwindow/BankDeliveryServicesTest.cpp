@@ -137,7 +137,7 @@ TEST_F(BankDeliveryServicesTest, TheLbProtocolGoesThroughTheComposerWithItsDocum
   SendProtocol(review, protocol, nullptr);
   ASSERT_EQ(mails.size(), 1u) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
   const std::string pdf = dir.File("odhady/ZAZI_1234@2021_AKT7.pdf");
-  EXPECT_EQ(mails[0].attachments, pdf + ";");
+  EXPECT_EQ(mails[0].attachments, pdf);
   EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), " Dvořák - Dohlídka - PDF soubor");
   std::ifstream written(pdf, std::ios::binary);
   std::string head(5, '\0');
