@@ -93,8 +93,8 @@ void TFTitulniStranaFrame::BindEditHandlers() {
       {"KXButton6", datumProhlidky_},          {"KXButton4", datumVyhotoveni_},
       {"KXButton5", datumZapocteni_},          {"KXButton3", datumPrevzeti_},
       {"KXButton13", edit("KXStringEdit15")}, {"KXButton14", shortDatumVyhotoveni_}};
-  for (const auto& [name, target] : calendars)
-    findChild<TKXButton*>(name)->OnClick = [target](TKXWinControl*) { AppraisalWindowServices().ShowCalendar(target); };
+  for (const auto& [name, field] : calendars)
+    findChild<TKXButton*>(name)->OnClick = [target = field](TKXWinControl*) { AppraisalWindowServices().ShowCalendar(target); };
 
   purposeMenu_ = new QMenu(this);
   for (int i = 0; i < kTitlePurposeCount; ++i) {

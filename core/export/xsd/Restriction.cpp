@@ -32,7 +32,7 @@ Restriction::~Restriction() {
   }
 }
 
-Restriction* Restriction::GetCopy() const { return new Restriction(altEvaluator, message.c_str()); }
+Restriction* Restriction::GetCopy() const { return new Restriction(altEvaluator, message ? message->c_str() : nullptr); }
 
 bool Restriction::EvaluateChild(BasicType&) const { return true; }
 
@@ -88,7 +88,7 @@ bool Restriction::Passed(BasicType& value) const {
 
 bool Restriction::Violated(BasicType& value, const std::string& composed, bool terminate) const {
   if (!IsAltBlockLog()) {
-    Log::AppendMessage(message.empty() ? composed.c_str() : message.c_str());
+    Log::AppendMessage(message ? message->c_str() : composed.c_str());
     if (terminate) Log::SetTerminate(true);
   }
   const bool answer = altEvaluator ? altEvaluator->Evaluate(value) : false;
@@ -97,7 +97,7 @@ bool Restriction::Violated(BasicType& value, const std::string& composed, bool t
 
 void Restriction::Configure(AltRestrEvaluator* evaluator, const char* message_) {
   altEvaluator = evaluator;
-  message = message_ ? message_ : "";
+  message = message_ && *message_ ? std::optional<std::string>(message_) : std::nullopt;
 }
 
 ValuedRestriction& ValuedRestriction::operator()(int value_, AltRestrEvaluator* evaluator, const char* message_) const {

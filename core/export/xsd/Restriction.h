@@ -50,7 +50,7 @@ class AltRestrEvaluator {
 struct Restriction {
  public:
   constexpr explicit Restriction(AltRestrEvaluator* evaluator = nullptr, const char* message_ = "")
-      : message(message_ ? message_ : ""), altEvaluator(evaluator) {}
+      : message(message_ && *message_ ? std::optional<std::string>(message_) : std::nullopt), altEvaluator(evaluator) {}
   // A plain restriction heading its own copy of the source's chain, which it owns.
   Restriction(const Restriction& source);
   Restriction& operator=(const Restriction&) = delete;
@@ -81,7 +81,7 @@ struct Restriction {
   static RestrictionGarbage garbage;
 
   const Restriction* Next() const { return next; }
-  const std::string& Message() const { return message; }
+  std::string Message() const { return message.value_or(std::string()); }
   AltRestrEvaluator* AltEvaluator() const { return altEvaluator; }
 
  protected:
@@ -95,7 +95,9 @@ struct Restriction {
  private:
   bool Reaches(const Restriction* restriction) const;
 
-  std::string message;
+  // None rather than an empty text: the prototypes are constant-initialised, and the standard
+  // library's string is no constant with every compiler.
+  std::optional<std::string> message;
   AltRestrEvaluator* altEvaluator = nullptr;
   Restriction* next = nullptr;
   bool ownsNext = false;
