@@ -11,7 +11,13 @@ cores=${1:-0,1}
 sh "$root/scripts/install-deps.sh"
 
 work=$(mktemp -d /tmp/taxaro-build-cost.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# The build's job log and the whole output stay behind for a closer look at where the time went.
+keep() {
+  cp "$work/taxaro/build/.ninja_log" /tmp/taxaro-build-cost.ninja_log 2>/dev/null || true
+  cp "$work/log" /tmp/taxaro-build-cost.log 2>/dev/null || true
+  rm -rf "$work"
+}
+trap keep EXIT
 git clone -q "$root" "$work/taxaro"
 cd "$work/taxaro"
 export CCACHE_DISABLE=1
@@ -26,7 +32,6 @@ step() {
   local times status=0
   times=$( { time taskset -c "$cores" "$@" >>"$work/log" 2>&1; } 2>&1 ) || status=$?
   if [ "$status" -ne 0 ]; then
-    cp "$work/log" /tmp/taxaro-build-cost.log
     echo "$name failed (its whole output: /tmp/taxaro-build-cost.log); the end of it:" >&2
     tail -n 40 "$work/log" >&2
     [ "$name" = test ] || exit 1

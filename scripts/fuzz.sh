@@ -15,21 +15,9 @@ reader=${1:-all}
 seconds=${2:-60}
 jobs=${3:-1}
 
-sh scripts/install-deps.sh
-# The newest clang that Debian 12 offers: clang 14 crashes on some of the compile-time code
-# page conversions. libFuzzer comes with its run-time libraries; its own symbolizer names the
-# lines of a finding.
-missing=""
-for p in clang-16 libclang-rt-16-dev llvm-16; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing="$missing $p"
-  fi
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
-fi
+# libFuzzer and the sanitizers' run-time libraries, and the symbolizer that names the lines of a
+# finding.
+sh scripts/install-deps.sh libclang-rt-16-dev llvm-16
 
 if [ "$reader" = all ]; then
   readers=$(ls fuzz/corpus)

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building and testing Taxaro need.
+# Installs the Debian 12 packages that building and testing Taxaro need, and those given as
+# arguments (the sanitizer and fuzzing builds' runtimes).
 # Quiet and quick when everything is already there; needs root (or sudo) otherwise.
 set -eu
 
@@ -8,7 +9,7 @@ qt6-base-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev libbo
 libcurl4-openssl-dev libssl-dev libzip-dev libxml2-dev libsqlite3-dev openssl fonts-liberation2 fonts-crosextra-carlito libhunspell-dev hunspell-cs poppler-utils
 qt6-translations-l10n libsane-dev libsane1 qt6-image-formats-plugins libqt6svg6 adwaita-icon-theme
 libpoppler-qt6-dev libfreexl-dev qt6-webengine-dev libqt6webenginecore6-bin
-libheif-dev openssh-server"
+libheif-dev openssh-server $*"
 
 missing=""
 for p in $packages; do

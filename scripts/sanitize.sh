@@ -17,7 +17,8 @@ if [ "${1:-}" = "mainwindow" ]; then
   shift
 fi
 jobs="${JOBS:-2}"
-sh scripts/install-deps.sh
+# The sanitizers' run-time libraries, and the symbolizer that names the lines of a finding.
+sh scripts/install-deps.sh libclang-rt-16-dev llvm-16
 if [ ! -f build-sanitize/build.ninja ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXARO_SANITIZE=ON "$@"
 fi
@@ -33,6 +34,7 @@ cd build-sanitize
 export ASAN_OPTIONS="detect_leaks=1:new_delete_type_mismatch=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$(pwd)/../scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 export QT_QPA_PLATFORM=offscreen
 if [ -n "$only" ]; then
   ctest --output-on-failure -j "$jobs" -L mainwindow

@@ -10,7 +10,13 @@
 
 namespace {
 
-// The event loop runs until the step's time is up, asleep while nothing happens.
+// The innermost step's event loop while one runs.
+QEventLoop*& RunningWaitStep() {
+  static QEventLoop* loop = nullptr;
+  return loop;
+}
+
+// The event loop runs until the step's time is up or EndWaitStep, asleep while nothing happens.
 void RunEventLoopFor(int ms) {
   if (!QCoreApplication::instance()) {
     QThread::msleep(static_cast<unsigned long>(ms));
@@ -18,7 +24,9 @@ void RunEventLoopFor(int ms) {
   }
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QEventLoop* outer = std::exchange(RunningWaitStep(), &loop);
   loop.exec();
+  RunningWaitStep() = outer;
 }
 
 TWaitStep& InstalledWaitStep() {
@@ -41,6 +49,10 @@ void WaitInSteps(int ms, int stepMs) {
 void SleepProcessingMessages(int ms) { WaitInSteps(ms, 100); }
 
 void PumpMessagesWait(int ms) { WaitInSteps(ms, 10); }
+
+void EndWaitStep() {
+  if (QEventLoop* loop = RunningWaitStep()) loop->quit();
+}
 
 TWaitStep SetWaitStepForTests(TWaitStep step) { return std::exchange(InstalledWaitStep(), std::move(step)); }
 

@@ -12,6 +12,9 @@ class QString;
 void SleepProcessingMessages(int ms);
 // ms / 10 steps of 10 ms; below 10 it returns at once.
 void PumpMessagesWait(int ms);
+// Ends the step running now, for a form whose awaited answer has just arrived: its wait then
+// sees the answer at once instead of at the end of the step. Later steps run as before.
+void EndWaitStep();
 
 // One step of a wait, given its length in milliseconds. Tests install one that shortens or
 // counts the steps; an empty one restores running the event loop.

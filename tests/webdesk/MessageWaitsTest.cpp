@@ -1,6 +1,9 @@
 #include "webdesk/MessageWaits.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,21 @@ TEST(MessageWaitsTest, WaitsInWholeStepsOfTheirLength) {
     c.wait(c.ms);
     EXPECT_EQ(recorded.steps, c.steps) << c.ms;
   }
+}
+
+// Fifty steps of 100 ms cannot end within 5 s unless each ends as soon as its answer arrives.
+TEST(MessageWaitsTest, AnAnswerEndsTheRunningStep) {
+  int argc = 1;
+  char name[] = "taxaro_webdesk_tests";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  QElapsedTimer clock;
+  clock.start();
+  for (int wait = 0; wait < 50; ++wait) {
+    QTimer::singleShot(0, [] { EndWaitStep(); });
+    SleepProcessingMessages(100);
+  }
+  EXPECT_LT(clock.elapsed(), 2500);
 }
 
 TEST(StripQuotesTest, RemovesOneQuoteAtEachEndByItself) {

@@ -227,6 +227,7 @@ void TFWebDeskKN::ConnectBrowsers() {
   EdgeBrowser1->OnNavigationCompleted = [this](bool success, int status) {
     Navigating = false;
     if (!success) NavigationError = QStringLiteral("Chyba č. %1").arg(status);
+    EndWaitStep();
   };
   EdgeBrowser2->OnNavigationCompleted = [this](bool success, int status) {
     if (!success) NavigationError = QStringLiteral("Chyba č. %1").arg(status);
@@ -237,11 +238,13 @@ void TFWebDeskKN::ConnectBrowsers() {
     pendingScript_ = 0;
     ScriptPending = false;
     ScriptResult = json;
+    EndWaitStep();
   };
   // The page went on in this control: a script wait ends with the empty result it started with.
   EdgeBrowser1->OnNewWindowRequested = [this] {
     ScriptPending = false;
     pendingScript_ = 0;
+    EndWaitStep();
   };
   // A page's alert, confirmation or prompt never waits for the user.
   EdgeBrowser1->OnScriptDialogOpening = [](const QString&) { return true; };
@@ -420,6 +423,7 @@ void TFWebDeskKN::ExpectMapDownload(const QString& folder) {
   EdgeBrowser1->OnDownloadFinished = [this](const QString& path, bool complete) {
     downloaded_ = QDir::cleanPath(path);
     downloadComplete_ = complete;
+    EndWaitStep();
   };
 }
 

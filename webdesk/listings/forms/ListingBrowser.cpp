@@ -284,6 +284,7 @@ void TFListingBrowser::SourceChanged() {
 
 void TFListingBrowser::NavigationCompleted(bool success, int webErrorStatus) {
   Navigating = false;
+  EndWaitStep();
   if (!success) {
     NavigationError = QStringLiteral("Chyba č. %1").arg(webErrorStatus);
     if (webErrorStatus == 9) NavigationError += QStringLiteral(" - ConnectionAborted");
@@ -302,6 +303,7 @@ void TFListingBrowser::ExecuteScriptCompleted(int script, const QString& json) {
   pendingScript_ = 0;
   ScriptPending = false;
   ScriptResult = json;
+  EndWaitStep();
 }
 
 void TFListingBrowser::NewWindowRequested() {
@@ -309,6 +311,7 @@ void TFListingBrowser::NewWindowRequested() {
   // with, and the script's late result no longer counts.
   ScriptPending = false;
   pendingScript_ = 0;
+  EndWaitStep();
 }
 
 int TFListingBrowser::NavigateWait(const QString& url) {

@@ -398,6 +398,7 @@ int TFWebDeskSimple::NavigateWait(const QString& url) {
 
 void TFWebDeskSimple::NavigationCompleted(bool success, int webErrorStatus) {
   Navigating = false;
+  EndWaitStep();
   if (!success) {
     NavigationError = QStringLiteral("Chyba č. %1").arg(webErrorStatus);
     if (webErrorStatus == 9) NavigationError += QStringLiteral(" - ConnectionAborted");
