@@ -209,7 +209,7 @@ TListColumn* TKXCustomListView::AppendColumn(const QString& caption, int width, 
   const int index = ColumnCount();
   lines_->setColumnCount(index + 1);
   lines_->headerItem()->setText(index, caption);
-  lines_->headerItem()->setTextAlignment(index, int(alignment | Qt::AlignVCenter));
+  lines_->headerItem()->setTextAlignment(index, alignment | Qt::AlignVCenter);
   auto column = std::make_unique<TListColumn>();
   column->Index = index;
   columns_.push_back(std::move(column));

@@ -343,7 +343,7 @@ TEST_F(SheetModelTest, AcceptsOnlyWholeRecordsOfTheElementClass) {
   // The clipboard may hand over more than was written: zeros after the record.
   EXPECT_TRUE(ReadSheetRecord(good + std::string(64, '\0'), &sheetRowClass, message));
 
-  const std::string_view refused[] = {foreign, good.substr(0, good.size() / 2), "", "\x05\x00\x00\x00zzz",
+  const std::string_view refused[] = {foreign, std::string_view(good).substr(0, good.size() / 2), "", "\x05\x00\x00\x00zzz",
                                       std::string_view(good).substr(1)};
   for (std::string_view bytes : refused) {
     EXPECT_FALSE(ReadSheetRecord(bytes, &sheetRowClass, message)) << bytes.size();

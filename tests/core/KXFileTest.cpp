@@ -146,7 +146,8 @@ TEST(KXFile, CopiesAreIndependent) {
   TKXFile copy(original);
   TKXFile assigned = Filled("b.txt", "longer old content");
   assigned = original;
-  assigned = assigned;
+  TKXFile& same = assigned;
+  assigned = same;
   original.ChangeName("changed");
   original.ClearContents();
   for (TKXFile* file : {&copy, &assigned}) {

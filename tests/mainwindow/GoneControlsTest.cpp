@@ -61,7 +61,7 @@ class GoneControlsTest : public WindowCommandsFixture {
     closer.Leave = [](QWidget* open) { return qobject_cast<TFEditorItem*>(open) != nullptr; };
     equipment->ToolButton(1)->click();
     QPointer<TFEditorItem> item;
-    QTest::qWaitFor([&item] {
+    (void)QTest::qWaitFor([&item] {
       for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<TFEditorItem*>(top); found && found->isVisible()) item = found;
       return !item.isNull();

@@ -14,20 +14,20 @@ using protocoltest::ProtocolAppraisalFixture;
 
 class ProtocolEditorLayoutTest : public ProtocolAppraisalFixture {
  protected:
-  ProtocolEditorSetup Setup(std::int16_t methodology, std::int16_t propertyType = 11) {
+  ProtocolEditorSetup EditorSetup(std::int16_t methodology, std::int16_t propertyType = 11) {
     return SetupProtocolEditor(protocol, root, methodology, propertyType);
   }
 };
 
 TEST_F(ProtocolEditorLayoutTest, SingleAllowedTypeHidesTheChoice) {
   protocol.SetByte("Typ protokolu", 4);
-  const ProtocolEditorSetup single = Setup(25);
+  const ProtocolEditorSetup single = EditorSetup(25);
   EXPECT_FALSE(single.typeChoiceShown);
   EXPECT_EQ(protocol.GetByte("Typ protokolu"), 1);
   EXPECT_STREQ(single.sendCaption, "Odeslat protokol na ePodatelnu");
   EXPECT_TRUE(single.orderPanelShown);
   protocol.SetByte("Typ protokolu", 4);
-  const ProtocolEditorSetup several = Setup(11);
+  const ProtocolEditorSetup several = EditorSetup(11);
   EXPECT_TRUE(several.typeChoiceShown);
   EXPECT_EQ(protocol.GetByte("Typ protokolu"), 4);
   EXPECT_TRUE(several.reportPriceShown);  // group 1 with type 4
@@ -52,7 +52,7 @@ TEST_F(ProtocolEditorLayoutTest, MortgageBankPanelsByMethodologyAndKind) {
   };
   for (const Case& c : cases) {
     root.SetByte("Druh odhadu", c.appraisalKind);
-    const ProtocolEditorSetup setup = Setup(c.methodology);
+    const ProtocolEditorSetup setup = EditorSetup(c.methodology);
     EXPECT_EQ(std::vector<std::string>(setup.topPanels.begin(), setup.topPanels.end()), c.top) << c.methodology;
     EXPECT_EQ(setup.workflowShown, c.workflow) << c.methodology << " " << int(c.appraisalKind);
     if (c.label) {
@@ -63,16 +63,16 @@ TEST_F(ProtocolEditorLayoutTest, MortgageBankPanelsByMethodologyAndKind) {
 
 TEST_F(ProtocolEditorLayoutTest, Methodology31WithFutureStateWorksByRealisation) {
   Configure(31, 11, 4);
-  const ProtocolEditorSetup setup = Setup(31);
+  const ProtocolEditorSetup setup = EditorSetup(31);
   EXPECT_TRUE(setup.realisationMode);
   EXPECT_TRUE(setup.mortgageSecurityShown);
   EXPECT_FALSE(setup.photosShown);
   EXPECT_STREQ(setup.occupancyLabel, "Stavba je řádně evidovaná v KN"_cp);
   EXPECT_TRUE(setup.utilitiesApprovalShown);
   Configure(31, 11, 2);
-  EXPECT_FALSE(Setup(31).realisationMode);
+  EXPECT_FALSE(EditorSetup(31).realisationMode);
   Configure(11, 11, 4);
-  const ProtocolEditorSetup other = Setup(11);
+  const ProtocolEditorSetup other = EditorSetup(11);
   EXPECT_FALSE(other.realisationMode);
   EXPECT_FALSE(other.utilitiesApprovalShown);
   EXPECT_STREQ(other.occupancyLabel, "Souhlas s užíváním (kolaudace):"_cp);
@@ -82,14 +82,14 @@ TEST_F(ProtocolEditorLayoutTest, RecordValuesTheSetupWrites) {
   protocol.SetDouble("Obvykla cena B", 500000);
   protocol.SetDouble("Obvykla cena pozemku B", 800000);
   root.SetString("Titulni strana.BH Cislo smlouvy", "12/34-5");
-  Setup(11);
+  EditorSetup(11);
   EXPECT_DOUBLE_EQ(protocol.GetDouble("Obvykla cena stavby B"), 0);
   EXPECT_EQ(protocol.GetString("BH Cislo smlouvy P"), "12_34_5");
 }
 
 TEST_F(ProtocolEditorLayoutTest, PanelsByPropertyValuesAndAppraisal) {
   root.SetByte("Titulni strana.Typ dokumentu", 3);
-  const ProtocolEditorSetup house = Setup(11, 11);
+  const ProtocolEditorSetup house = EditorSetup(11, 11);
   EXPECT_TRUE(house.landPriceShown);
   EXPECT_FALSE(house.unitPledgeQuestionShown);
   EXPECT_EQ(house.landPriceLabel, "Tržní hodnota pozemku:"_cp);
@@ -99,29 +99,29 @@ TEST_F(ProtocolEditorLayoutTest, PanelsByPropertyValuesAndAppraisal) {
   EXPECT_FALSE(house.otherBuildingsShown);
   EXPECT_FALSE(house.sourcePowerShown);  // group 1
 
-  const ProtocolEditorSetup unit = Setup(11, 21);
+  const ProtocolEditorSetup unit = EditorSetup(11, 21);
   EXPECT_FALSE(unit.landPriceShown);
   EXPECT_TRUE(unit.unitPledgeQuestionShown);
-  EXPECT_TRUE(Setup(41, 21).landPriceShown);  // group 4 prices the land of units
-  EXPECT_TRUE(Setup(11, 171).pricesWithoutVatShown);
-  EXPECT_TRUE(Setup(41).supervisionShown);
-  EXPECT_FALSE(Setup(81).sendButtonShown);
+  EXPECT_TRUE(EditorSetup(41, 21).landPriceShown);  // group 4 prices the land of units
+  EXPECT_TRUE(EditorSetup(11, 171).pricesWithoutVatShown);
+  EXPECT_TRUE(EditorSetup(41).supervisionShown);
+  EXPECT_FALSE(EditorSetup(81).sendButtonShown);
 
   root.SetByte("Posouzeni nakladu.Typ bourani", 1);
   AddRow("Ostatni stavby", {100, 100, 50});
   protocol.SetDouble("RC ostatni", 200000);
-  const ProtocolEditorSetup building = Setup(11);
+  const ProtocolEditorSetup building = EditorSetup(11);
   EXPECT_TRUE(building.demolitionShown);
   EXPECT_TRUE(building.otherBuildingsShown);
   EXPECT_TRUE(protocol.GetBool("IsOstatniStavby"));
   protocol.SetDouble("RC ostatni", 0.004);
-  EXPECT_FALSE(Setup(11).otherBuildingsShown);
+  EXPECT_FALSE(EditorSetup(11).otherBuildingsShown);
 
   root.SetDouble("Rekapitulace.Vecna poz SS", 900000);
   root.SetDouble("Rekapitulace.Vecna poz BS", 800000);
-  EXPECT_FALSE(Setup(11).manualLandPriceSwitchShown);
+  EXPECT_FALSE(EditorSetup(11).manualLandPriceSwitchShown);
   root.SetByte("Druh odhadu", 2);
-  EXPECT_TRUE(Setup(11).manualLandPriceSwitchShown);
+  EXPECT_TRUE(EditorSetup(11).manualLandPriceSwitchShown);
 }
 
 TEST_F(ProtocolEditorLayoutTest, PreviousProtocolIsCopiedWithoutAttachments) {

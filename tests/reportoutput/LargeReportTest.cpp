@@ -54,8 +54,6 @@ std::string LargeReportFileText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-void NoLargeReportSymbols(TKXReporter&) {}
-
 TKXDataClassObject& AppendLargeReportRecord(TKXDataObject& owner, const char* list) {
   auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
   TKXDataClassObject& added = *element;

@@ -36,7 +36,8 @@ class LocalHttpsServer {
   struct Page {
     std::string bytes;
     int status = 200;
-    std::string contentType;
+    // Initialised, so that clang does not take a page given as {bytes, status} for a mistake.
+    std::string contentType{};
     int delayMs = 0;
   };
   // The page for requests of the target: a path, or a path with its query ("/a?b=1"), which

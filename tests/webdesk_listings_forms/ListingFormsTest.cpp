@@ -69,7 +69,7 @@ class ListingFormsTest : public LocalHttpsServerSuite {
  protected:
   ListingFormsTest()
       : previousMaker_(SetEdgeBrowserMakerForTests([](QWidget* parent) { return new FakeEdgeBrowser(parent); })),
-        previousStep_(SetWaitStepForTests([this](int) {
+        previousStep_(SetWaitStepForTests([](int) {
           for (FakeEdgeBrowser* browser : {MainBrowser(FWebDeskRE), MainBrowser(FWebDeskCar)})
             if (browser) browser->Complete(true, 0);
         })) {}

@@ -123,7 +123,7 @@ std::optional<std::int32_t> KnIdentityLogin(TKnPageSteps& steps, bool mainBrowse
 }
 
 // Fetches the picture the source names: false when it is not the site's or cannot be fetched.
-bool FetchKnCaptchaPicture(TCadastreBrowser& browser, const QString& source, TMemoryStream& picture) {
+bool FetchKnCaptchaPicture(const QString& source, TMemoryStream& picture) {
   const QUrl address =
       CaptchaPictureAddress(source, OutsideSiteRoot(OutsideSite::CadastreViewer));
   if (address.isEmpty()) return false;
@@ -160,7 +160,7 @@ std::int32_t KnPassCaptcha(TKnPageSteps& steps) {
       }
       steps.Log(QStringLiteral("LoginCaptcha - nalezen CaptchaImage"));
       TMemoryStream picture;
-      if (!FetchKnCaptchaPicture(browser, source, picture)) {
+      if (!FetchKnCaptchaPicture(source, picture)) {
         ShowKnWarning("Nepodařilo se načíst CAPTCHA obrázek."_cp);
         return -20;
       }

@@ -82,8 +82,8 @@ void TFSubItemsList::BuildLayout() {
   ManagerMoveColumn(*parcels_, "<<<");
   ManagerParcelColumns(*parcels_);
 
-  const int middle = kManagerMargin + kManagerSheetWidth + 10;
-  auto addButton = [this, middle](const char* name, const char* caption, int top) {
+  constexpr int middle = kManagerMargin + kManagerSheetWidth + 10;
+  auto addButton = [this](const char* name, const char* caption, int top) {
     auto* button = new TKXButton(this);
     button->setObjectName(name);
     button->SetCaption(caption);

@@ -60,7 +60,7 @@ const IndexGroup& IndexGroupOf(int coefficient) {
 }
 
 AnsiString IndexCoefficientText(bool jtc, int coefficient, int option) {
-  const IndexCoefficientTable table = jtc ? JtcIndexCoefficients : BpejIndexCoefficients;
+  IndexCoefficientTable table = jtc ? JtcIndexCoefficients : BpejIndexCoefficients;
   return FloatToStrF(table[IndexCoefficientOffsets[coefficient] + option - 1].value, ffFixed, 3, 2);
 }
 

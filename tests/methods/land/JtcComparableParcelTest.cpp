@@ -60,7 +60,7 @@ TEST_F(JtcComparableParcelTest, UnitPricesAndTheListLine) {
   EXPECT_DOUBLE_EQ(parcel.GetDouble("JC"), 1234.5);
   EXPECT_DOUBLE_EQ(parcel.GetDouble("JCS"), 33.33);
   const auto line = ComparableParcelLine(parcel);
-  const char* expected[] = {"Pole u lesa", "125/3", "600001", "00500", "1\xA0" "234,50", "33,33"};
+  const char* expected[] = {"Pole u lesa", "125/3", "600001", "00500", ("1\xA0" "234,50"), "33,33"};
   for (std::size_t i = 0; i < line.size(); ++i) EXPECT_EQ(std::string(line[i].c_str()), expected[i]) << i;
   EXPECT_EQ(std::string(ComparableParcelErrorQuestion(true, "Musí být zadána výměra."_cp).c_str()),
             "Objekt nelze přidat. Musí být zadána výměra. Chcete chybu opravit ?"_cp);
