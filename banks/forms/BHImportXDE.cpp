@@ -131,19 +131,17 @@ TFBHImportXDE::TFBHImportXDE(QWidget* owner) : QDialog(owner) {
   connect(PosXmlPdf, &QPushButton::clicked, this, [this] { PosXmlPdfClick(); });
 }
 
-bool TFBHImportXDE::OpenXdePackage() {
+void TFBHImportXDE::OpenXdePackage() {
   entries_ = {};
   try {
     const std::unique_ptr<TZipReader> archive = OpenXdeArchive(ReadXdePackageFile(packagePath_));
     entries_ = ReadXdePackageEntries(*archive, packagePath_,
                                      [](const EZipError& error) { WarnXdeImport(XdeZipFailureText(error)); });
-    return true;
   } catch (const Exception& error) {
     WarnXdeImport(error.Message());
   } catch (const std::exception&) {
     WarnXdeImport("Neznámá vyjímka"_cp);
   }
-  return false;
 }
 
 void TFBHImportXDE::Examine(const AnsiString& packagePath) {

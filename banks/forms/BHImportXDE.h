@@ -58,8 +58,8 @@ class TFBHImportXDE : public QDialog {
   const TXdePackageEntries& Entries() const { return entries_; }
 
  private:
-  // Opens the package into the entries; false (after telling the user) when it is no package.
-  bool OpenXdePackage();
+  // Unpacks the package's entries; what cannot be read is told to the user and left out.
+  void OpenXdePackage();
   void ShowSigner(const TCertificateData& signer);
   // Runs one export, showing its error; true when it saved everything.
   bool RunXdeExport(const std::function<void()>& exportFiles);

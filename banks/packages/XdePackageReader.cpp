@@ -84,7 +84,8 @@ std::optional<std::string> ExtractXdeEntry(const TZipReader& archive, const Ansi
   const std::string utf8 = cp1250::ToUtf8(name);
   for (int i = 0, count = archive.EntryCount(); i < count; ++i) {
     const std::string stored = archive.EntryName(i);
-    if (XdeSameEntryName(stored, utf8) || XdeSameEntryName(stored, name)) return archive.Extract(i, kXdeEntrySizeLimit);
+    if (XdeSameEntryName(stored, utf8) || XdeSameEntryName(stored, name))
+      return archive.Extract(i, kXdeEntrySizeLimit);
   }
   return std::nullopt;
 }

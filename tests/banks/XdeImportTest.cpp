@@ -41,7 +41,9 @@ TEST(XdeImportRulesTest, TheFirstMissingPartNamesTheCompleteness) {
       {{some, std::nullopt, some, some}, false, "V datovém balíčku chybí soubor s elektronickým podpisem"_cp},
       {{some, some, std::nullopt, some}, false, "V datového balíčku chybí odpovídající POS soubor"_cp},
       {{some, some, some, std::nullopt}, false, "V datového balíčku chybí soubor s elektronickým podpisem"_cp},
-      {{some, some, std::nullopt, std::nullopt}, true, "Starší verze datového balíčku aktualizace bez pos souboru"_cp},
+      {{some, some, std::nullopt, std::nullopt},
+       true,
+       "Starší verze datového balíčku aktualizace bez pos souboru"_cp},
       {{some, some, some, some}, false, "Datový balíček je kompletní"_cp},
       {{some, some, some, std::nullopt}, true, "Datový balíček je kompletní"_cp},
   };

@@ -1,4 +1,5 @@
 #include "banks/forms/BHImportXDE.h"
+#include "banks/forms/CertificateManager.h"
 
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -70,6 +71,14 @@ TEST_F(BHImportXDEDialog, ACompletePackageShowsItsSignerAndSavesPosAndPdf) {
   dialog.show();
   dialog.grab().save("/tmp/xde-import.png");
 
+  // "Zobrazit certifikát" opens our details window over the signer's certificate.
+  std::vector<AnsiString> detailed;
+  CertificateManagerDialogs previousDialogs = SetCertificateManagerDialogs(
+      {nullptr, nullptr, [&detailed](QWidget*, const TCertificateData& shown) { detailed.push_back(shown.subject); }});
+  dialog.KXButton1->click();
+  SetCertificateManagerDialogs(previousDialogs);
+  EXPECT_EQ(detailed, (std::vector<AnsiString>{"C=CZ, O=Firma, CN=Jan Novák"_cp}));
+
   dialog.KXButton5->click();
   EXPECT_EQ(Text(dialog.KXStringEdit7), archive_.Path());
   dialog.CheckBox1->setChecked(true);
@@ -110,8 +119,8 @@ TEST_F(BHImportXDEDialog, TheXmlExportTakesEachContractNumberAndRefusesOtherChar
 
 TEST_F(BHImportXDEDialog, AnUnreadablePackageIsReportedAndNothingIsExported) {
   // An index no key has: the archive is read with the empty password.
-  const std::string locked = Put("Praha-BH2-17.xde", XdePackageBytes(99, ArchiveOf(SignedEntries("BH2-17", "jan", "jan"),
-                                                                                      XdePackagePassword(3))));
+  const std::string archive = ArchiveOf(SignedEntries("BH2-17", "jan", "jan"), XdePackagePassword(3));
+  const std::string locked = Put("Praha-BH2-17.xde", XdePackageBytes(99, archive));
   TFBHImportXDE dialog;
   dialog.Examine(locked);
   ASSERT_FALSE(boxes_.empty());
