@@ -92,10 +92,10 @@ std::vector<AnsiString> ContractNumbers(const AnsiString& text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    AnsiString piece = text.substr(start, comma == AnsiString::npos ? AnsiString::npos : comma - start);
-    const std::size_t first = piece.find_first_not_of(' ');
+    AnsiString entry = text.substr(start, comma == AnsiString::npos ? AnsiString::npos : comma - start);
+    const std::size_t first = entry.find_first_not_of(' ');
     if (first == AnsiString::npos) break;
-    numbers.push_back(piece.substr(first, piece.find_last_not_of(' ') - first + 1));
+    numbers.push_back(entry.substr(first, entry.find_last_not_of(' ') - first + 1));
     if (comma == AnsiString::npos) break;
     start = comma + 1;
   }

@@ -37,7 +37,7 @@ AnsiString XdeSignerValidity(const TCertificateData& certificate);
 
 // Why the contract numbers are refused; empty when they are acceptable.
 AnsiString ContractNumbersError(const AnsiString& text);
-// The numbers split at "," and trimmed of blanks, up to the first empty piece ("123,,4567"
+// The numbers split at "," and trimmed of blanks, up to the first empty one ("123,,4567"
 // gives only "123").
 std::vector<AnsiString> ContractNumbers(const AnsiString& text);
 

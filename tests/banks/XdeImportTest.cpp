@@ -54,7 +54,7 @@ TEST(XdeImportRulesTest, TheFirstMissingPartNamesTheCompleteness) {
   }
 }
 
-TEST(XdeImportRulesTest, ContractNumbersAreCheckedAndSplitUpToTheFirstEmptyPiece) {
+TEST(XdeImportRulesTest, ContractNumbersAreCheckedAndSplitUpToTheFirstEmptyOne) {
   EXPECT_EQ(ContractNumbersError("77, 78"), "");
   EXPECT_EQ(ContractNumbersError(""), "Položka Číslo/čísla smluv musí být vyplněno."_cp);
   EXPECT_EQ(ContractNumbersError("12a"),
