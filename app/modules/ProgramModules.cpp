@@ -5,6 +5,7 @@
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "app/modules/IdentificationParcelMap.h"
 #include "app/modules/ProgramComparableServices.h"
+#include "banks/packages/PackageVerification.h"
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
 #include "cadastre/viewer/BrowserDataClasses.h"
@@ -21,6 +22,7 @@
 #include "methods/land/forms/HSOceneniZemFrame.h"
 #include "methods/land/forms/LandCadastreServices.h"
 #include "methods/land/forms/LandFormFrames.h"
+#include "shell/CommandLine.h"
 #include "shell/SoilUnitPrices.h"
 
 #include <QApplication>
@@ -59,4 +61,8 @@ void InstallProgramModules() {
   InstallProgramComparableServices();
   InstallIdentificationParcelMap();
   RegisterMainWindowClasses();
+  // "XDE:<package>" checks a signed package before the program shows any window.
+  BatchModeHandlers batch = SetBatchModeHandlers({});
+  batch.verifyPackage = VerifyPackage;
+  SetBatchModeHandlers(std::move(batch));
 }

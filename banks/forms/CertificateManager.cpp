@@ -86,6 +86,10 @@ CertificateManagerDialogs SetCertificateManagerDialogs(CertificateManagerDialogs
   return std::exchange(Dialogs(), std::move(dialogs));
 }
 
+void ShowCertificateDetails(QWidget* parent, const TCertificateData& certificate) {
+  if (Dialogs().showDetails) Dialogs().showDetails(parent, certificate);
+}
+
 AnsiString CertificateValidityText(const TCertificateData& certificate) {
   return "Platnost: od " + DateText(certificate.notBefore) + " do " + DateText(certificate.notAfter);
 }

@@ -84,6 +84,9 @@ struct CertificateManagerDialogs {
 };
 CertificateManagerDialogs SetCertificateManagerDialogs(CertificateManagerDialogs dialogs);
 
+// Our own details window of a certificate, as the chooser's link opens it.
+void ShowCertificateDetails(QWidget* parent, const TCertificateData& certificate);
+
 // The validity text of a frame: "Platnost: od D.M.YYYY do D.M.YYYY", UTC dates.
 AnsiString CertificateValidityText(const TCertificateData& certificate);
 

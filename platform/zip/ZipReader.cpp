@@ -9,6 +9,22 @@ namespace {
 
 [[noreturn]] void ZipReaderDamaged() { throw EZipError("Archiv ZIP je poškozený."_cp); }
 
+// Raises the failure that libzip's error code names.
+[[noreturn]] void ZipReaderRaise(int code) {
+  switch (code) {
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+      throw EZipError("Heslo archivu ZIP není správné."_cp, TZipFailure::WrongPassword);
+    case ZIP_ER_CRC:
+      throw EZipError("Kontrolní součet souboru v archivu ZIP nesouhlasí."_cp, TZipFailure::CrcMismatch);
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+      throw EZipError("Soubor v archivu ZIP je uložen nepodporovanou metodou."_cp, TZipFailure::UnsupportedMethod);
+    default:
+      ZipReaderDamaged();
+  }
+}
+
 struct ZipReaderFileClose {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -55,18 +71,15 @@ std::string TZipReader::EntryName(int index) const {
 
 std::string TZipReader::Extract(int index, std::uint64_t limit) const {
   std::unique_ptr<zip_file_t, ZipReaderFileClose> file(zip_fopen_index(archive_->handle, zip_uint64_t(index), 0));
-  if (!file) {
-    const int code = zip_error_code_zip(zip_get_error(archive_->handle));
-    if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD) throw EZipError("Heslo archivu ZIP není správné."_cp);
-    ZipReaderDamaged();
-  }
+  if (!file) ZipReaderRaise(zip_error_code_zip(zip_get_error(archive_->handle)));
   std::string bytes;
   char buffer[65536];
   for (;;) {
     const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
-    if (read < 0) ZipReaderDamaged();
+    if (read < 0) ZipReaderRaise(zip_error_code_zip(zip_file_get_error(file.get())));
     if (read == 0) break;
-    if (bytes.size() + std::uint64_t(read) > limit) throw EZipError("Soubor v archivu ZIP je příliš velký."_cp);
+    if (bytes.size() + std::uint64_t(read) > limit)
+      throw EZipError("Soubor v archivu ZIP je příliš velký."_cp, TZipFailure::TooLarge);
     bytes.append(buffer, std::size_t(read));
   }
   return bytes;

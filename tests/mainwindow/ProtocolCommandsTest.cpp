@@ -4,6 +4,7 @@
 #include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
+#include "banks/forms/BHImportXDE.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "app/mainwindow/window/WebBrowserCommand.h"
 #include "core/data/KXDataClassObject.h"
@@ -19,6 +20,10 @@
 #include "review/model/PosudekObject.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <cstring>
@@ -262,6 +267,21 @@ TEST_F(ProtocolCommandsTest, ThePackageImportOffersPackagesFromTheOpenFolder) {
   EXPECT_EQ(Utf8Of(requests[0].DefaultSuffix), "XDE");
   EXPECT_EQ(Utf8Of(requests[0].Filter), "Emailový balíček (*.xde)|*.xde|Všechny soubory (*.*)|*.*");
   EXPECT_TRUE(messages.Shown().empty()) << "a cancelled dialog ends the command";
+
+  // A chosen package is examined in the import dialog, which the user closes.
+  chosenPaths.push_back(dir.Write("balicky/Praha-BH2-17.xde", "zadny balicek"));
+  std::string shownFile;
+  QTimer::singleShot(0, [&shownFile] {
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (auto* import = qobject_cast<TFBHImportXDE*>(open); import && import->isVisible()) {
+        shownFile = import->KXStringEdit6->text().toStdString();
+        import->KXButton3->click();
+      }
+  });
+  window->BHImport->trigger();
+  EXPECT_EQ(shownFile, "Praha-BH2-17.xde");
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Načítaný xde soubor není platným XDE souborem."_cp);
 }
 
 TEST_F(ProtocolCommandsTest, TheConversionTestAndTheMethodLinkItem) {

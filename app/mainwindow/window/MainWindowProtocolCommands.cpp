@@ -10,6 +10,7 @@
 #include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
+#include "banks/forms/BHImportXDE.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
@@ -129,8 +130,7 @@ void TFMainWindow::BHImportClick() {
   request.Folder = AnsiToQString(AnsiString(OptionGroup(ogAdresar)->GetString("Adresar open")));
   request.DefaultSuffix = "XDE";
   request.Filter = AnsiToQString("Emailový balíček (*.xde)|*.xde|Všechny soubory (*.*)|*.*"_cp);
-  // Signed packages are verified and opened by the e-filing part of the program.
-  if (RunFileDialog(request)) ShowMissingFeature();
+  if (RunFileDialog(request)) VerifyPackageSignatures(QStringToAnsi(request.Chosen));
 }
 
 void TFMainWindow::BHExportProIndexClick() { ShowMissingFeature(); }

@@ -1,6 +1,7 @@
 #include "MainWindowServices.h"
 
 #include "appraisal/recap/RecapitulationCodeBooks.h"
+#include "banks/forms/BHImportXDE.h"
 #include "banks/forms/CertificateManager.h"
 #include "banks/mortgage/HbBookCodes.h"
 
@@ -16,6 +17,7 @@
 #include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
 #include "TitleDeedImportHookup.h"
+#include "app/mainwindow/dialogs/FolderChooser.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
@@ -26,8 +28,10 @@
 #include "methods/cost/forms/Objekt.h"
 #include "protocols/forms/ZnaleckyDenikForm.h"
 #include "report/engine/KXReporter.h"
+#include "review/model/Posudek.h"
 #include "shell/ApplicationServices.h"
 #include "shell/DataFolders.h"
+#include "shell/OpenRequest.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -77,6 +81,25 @@ const SelItem* MainReporterProfiles() {
   return ProfileTable().get();
 }
 
+// The import of a signed package picks its folders with the program's chooser, opens a saved
+// ".pos" file as an appraisal, and takes the packages a second start hands over.
+void InstallXdePackageImport() {
+  BHImportXDEServices services = SetBHImportXDEServices({});
+  services.chooseFolder = [](QWidget*) {
+    TKXString folder;
+    ChooseFolder(folder);
+    return AnsiString(folder);
+  };
+  services.openAppraisal = [](const AnsiString& path) {
+    auto review = std::make_unique<TKXReview>();
+    if (review->ReadFromFile(path)) review.release();
+  };
+  SetBHImportXDEServices(std::move(services));
+  OpenRequestHandlers handlers = SetOpenRequestHandlers({});
+  handlers.verifyPackageSignatures = VerifyPackageSignatures;
+  SetOpenRequestHandlers(std::move(handlers));
+}
+
 }  // namespace
 
 void SetAutoSaveTimerInterval(QTimer& timer, std::int64_t milliseconds) {
@@ -101,6 +124,7 @@ void InstallMainWindowServices() {
   };
   SetOptionsServices(std::move(services));
   InstallCertificateChooser();
+  InstallXdePackageImport();
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();

@@ -2,6 +2,7 @@
 
 #include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/BankDataClasses.h"
+#include "banks/forms/BHImportXDE.h"
 
 #include "AppraisalWindowHookup.h"
 #include "DocumentEditorWindows.h"
@@ -90,8 +91,7 @@ void RestoreEarlierDocuments(TFMainWindow& window) {
 
 void OpenCommandLineDocument(const StartupCommandLine& parsed) {
   if (parsed.Path.IsEmpty()) return;
-  // Signed data packages open through the e-filing subsystem, which joins the program later.
-  if (parsed.IsPackage) return;
+  if (parsed.IsPackage) return VerifyPackageSignatures(parsed.Path);
   auto review = std::make_unique<TKXReview>();
   if (review->ReadFromFile(parsed.Path)) review.release();
 }
