@@ -271,6 +271,11 @@ TEST_F(FWebDeskKNTest, ManualModeTellsTheUserAndTheButtonClosesItWhenNothingIsPa
   });
   EXPECT_FALSE(form->RunManualMode(true));
   KnTargetReaders().TitleDeed = titleDeedReader;
+
+  // "Zrušit" gives up as closing does, and leaves the stop request set.
+  WhenShown(window, [&] { QTest::mouseClick(form->StopButton2, Qt::LeftButton); });
+  EXPECT_FALSE(form->RunManualMode(false));
+  EXPECT_TRUE(form->StopRequested());
 }
 
 TEST_F(FWebDeskKNTest, TheCaptchaDialogShowsThePictureAndEnterConfirmsTheCode) {

@@ -365,7 +365,10 @@ bool TFWebDeskKN::RunManualMode(bool tellUser) {
   VytezitButton->show();
   LVMemo->show();
   EdgeBrowser1->show();
-  return exec() == QDialog::Accepted;
+  manualRun_ = true;
+  const bool loaded = exec() == QDialog::Accepted;
+  manualRun_ = false;
+  return loaded;
 }
 
 void TFWebDeskKN::ShowTitleDeedPanel() { LVInfoPanel->show(); }
@@ -476,7 +479,11 @@ void TFWebDeskKN::Retire() {
   hide();
 }
 
-void TFWebDeskKN::StopClick() { Cancelled = true; }
+// In manual mode nothing polls the request: the user waits for the window to go.
+void TFWebDeskKN::StopClick() {
+  if (manualRun_) FormClose();
+  Cancelled = true;
+}
 
 void TFWebDeskKN::RunButtonClick() {
   try {

@@ -135,4 +135,6 @@ class TFWebDeskKN : public TBrowserDialog, public TCadastreBrowser {
   bool downloadComplete_ = false;
   // The script whose result ExecuteScriptWait waits for (0: none).
   int pendingScript_ = 0;
+  // The form runs modally in manual mode, where "Zrušit" ends the run as closing does.
+  bool manualRun_ = false;
 };
