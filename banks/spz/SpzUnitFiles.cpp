@@ -1,28 +1,51 @@
 #include "banks/spz/SpzWriter.h"
 
-#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataObject.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/AnsiString.h"
 
-#include <memory>
+#include <iterator>
 
 namespace {
 
-// The appraisal's own copy that the unit's values replace.
-std::unique_ptr<TKXDataClassObject> CopySpzAppraisal(TKXDataObject& appraisal) {
-  auto& source = dynamic_cast<TKXDataClassObject&>(appraisal);
-  auto copy = std::make_unique<TKXDataClassObject>(source.GetDataClass());
-  copy->Assign(&source);
-  return copy;
+// The appraisal as one unit's file describes it: the values the unit replaces are put in place
+// while its text is written and given back afterwards, however the writing ends. A copy of the
+// whole appraisal per unit would cost a development project's every unit a copy of its
+// overview.
+class TSpzUnitView {
+ public:
+  explicit TSpzUnitView(TKXDataObject& appraisal) : appraisal_(appraisal) {
+    propertyType_ = appraisal.GetWord("Titulni strana.Typ nemovitosti");
+    for (std::size_t i = 0; i < std::size(kItems); ++i) saved_[i] = appraisal.GetDouble(kItems[i]);
+  }
+  ~TSpzUnitView() {
+    appraisal_.SetWord("Titulni strana.Typ nemovitosti", propertyType_);
+    for (std::size_t i = 0; i < std::size(kItems); ++i) appraisal_.SetDouble(kItems[i], saved_[i]);
+  }
+  TSpzUnitView(const TSpzUnitView&) = delete;
+  TSpzUnitView& operator=(const TSpzUnitView&) = delete;
+
+  TKXDataObject& Appraisal() { return appraisal_; }
+
+ private:
+  static constexpr const char* kItems[] = {
+      "Rekapitulace.Porovnavaci SS", "Rekapitulace.Vynosova SS",     "Rekapitulace.Vecna celkem SS",
+      "Rekapitulace.Obvykla cena SS", "Rekapitulace.Porovnavaci BS", "Rekapitulace.Vynosova BS",
+      "Rekapitulace.Vecna celkem BS", "Rekapitulace.Obvykla cena BS", "Rekapitulace.Vecna poz SS",
+      "Rekapitulace.Vecna poz BS",    "Rekapitulace.Obvykla cena min"};
+
+  TKXDataObject& appraisal_;
+  std::uint16_t propertyType_;
+  double saved_[std::size(kItems)];
+};
+
+void SetSpzRecapitulation(TKXDataObject& unit, const char* item, double value) {
+  unit.SetDouble((AnsiString("Rekapitulace.") + item).c_str(), value);
 }
 
-void SetSpzRecapitulation(TKXDataObject& copy, const char* item, double value) {
-  copy.SetDouble((AnsiString("Rekapitulace.") + item).c_str(), value);
-}
-
-// The current-state (" SS") and future-state (" BS") values of a state class, from the row's
+// The unit's current-state (" SS") and future-state (" BS") values of a state class, from the row's
 // columns; 0 where the class has no such state.
-void SetSpzUnitRecapitulation(TKXDataObject& copy, TKXDataObject& row, std::uint8_t stateClass) {
+void SetSpzUnitRecapitulation(TKXDataObject& unit, TKXDataObject& row, std::uint8_t stateClass) {
   struct Column {
     const char* item;
     const char* byClass[3];
@@ -35,24 +58,25 @@ void SetSpzUnitRecapitulation(TKXDataObject& copy, TKXDataObject& row, std::uint
   };
   for (const Column& column : columns) {
     const char* source = column.byClass[stateClass - 1];
-    SetSpzRecapitulation(copy, column.item, source ? row.GetDouble(source) : 0.0);
+    SetSpzRecapitulation(unit, column.item, source ? row.GetDouble(source) : 0.0);
   }
 }
 
-void ClearSpzLandValues(TKXDataObject& copy) {
-  for (const char* item : {"Vecna poz SS", "Vecna poz BS", "Obvykla cena min"}) SetSpzRecapitulation(copy, item, 0.0);
+void ClearSpzLandValues(TKXDataObject& unit) {
+  for (const char* item : {"Vecna poz SS", "Vecna poz BS", "Obvykla cena min"}) SetSpzRecapitulation(unit, item, 0.0);
 }
 
 }  // namespace
 
 bool WriteSpzUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObject& appraisal, TKXDataObject& spzExtra,
                       int unitKind) {
-  auto copy = CopySpzAppraisal(appraisal);
-  const std::uint8_t stateClass = BuildingStateClass(copy->GetDword("Titulni strana.Typ stavby"));
-  copy->SetWord("Titulni strana.Typ nemovitosti", unitKind == 0 ? 21 : 36);
+  TSpzUnitView view(appraisal);
+  TKXDataObject& unit = view.Appraisal();
+  const std::uint8_t stateClass = BuildingStateClass(unit.GetDword("Titulni strana.Typ stavby"));
+  unit.SetWord("Titulni strana.Typ nemovitosti", unitKind == 0 ? 21 : 36);
   spzExtra.SetWord("POCET_BJ", 5);
   spzExtra.SetWord("POCET_NBJ", 5);
-  SetSpzRecapitulation(*copy, "Vecna poz SS", 0.0);
+  SetSpzRecapitulation(unit, "Vecna poz SS", 0.0);
   const AnsiString prefix = unitKind == 0 ? "SOUHRN_BYT_" : "SOUHRN_NEBYT_";
   const auto item = [&prefix](const char* suffix) { return prefix + suffix; };
   spzExtra.SetString(item("DUM").c_str(), unitRow.GetString("Objekt"));
@@ -65,17 +89,18 @@ bool WriteSpzUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObject& ap
   spzExtra.SetDouble(item("ZAHRADA").c_str(), unitRow.GetDouble("Plocha zahrada"));
   spzExtra.SetDouble(item("PPCELKEM").c_str(), unitRow.GetDouble("Upravena plocha"));
   spzExtra.SetDouble(item("OC").c_str(), unitRow.GetDouble("GOC"));
-  SetSpzUnitRecapitulation(*copy, unitRow, stateClass);
-  ClearSpzLandValues(*copy);
-  return WriteSpzFile(stream, *copy, spzExtra);
+  SetSpzUnitRecapitulation(unit, unitRow, stateClass);
+  ClearSpzLandValues(unit);
+  return WriteSpzFile(stream, unit, spzExtra);
 }
 
 bool WriteSpzHouseUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObject* ssPart, TKXDataObject& appraisal,
                            TKXDataObject& spzExtra, int unitKind) {
-  auto copy = CopySpzAppraisal(appraisal);
-  const std::uint8_t stateClass = BuildingStateClass(copy->GetDword("Titulni strana.Typ stavby"));
+  TSpzUnitView view(appraisal);
+  TKXDataObject& unit = view.Appraisal();
+  const std::uint8_t stateClass = BuildingStateClass(unit.GetDword("Titulni strana.Typ stavby"));
   if (unitKind == 0) {
-    copy->SetWord("Titulni strana.Typ nemovitosti", 21);
+    unit.SetWord("Titulni strana.Typ nemovitosti", 21);
     spzExtra.SetWord("POCET_BJ", 5);
     spzExtra.SetWord("POCET_NBJ", 5);
     spzExtra.SetString("SOUHRN_BYT_DUM", unitRow.GetString("Cislo vchodu"));
@@ -89,14 +114,14 @@ bool WriteSpzHouseUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObjec
   }
   if (stateClass == 1) {
     if (ssPart) {
-      SetSpzRecapitulation(*copy, "Porovnavaci SS", ssPart->GetDouble("Porovnavaci hodnota"));
-      SetSpzRecapitulation(*copy, "Vynosova SS", ssPart->GetDouble("Vynosova hodnota"));
-      SetSpzRecapitulation(*copy, "Vecna celkem SS", ssPart->GetDouble("Vecna hodnota"));
-      SetSpzRecapitulation(*copy, "Obvykla cena SS", ssPart->GetDouble("Obvykla cena"));
+      SetSpzRecapitulation(unit, "Porovnavaci SS", ssPart->GetDouble("Porovnavaci hodnota"));
+      SetSpzRecapitulation(unit, "Vynosova SS", ssPart->GetDouble("Vynosova hodnota"));
+      SetSpzRecapitulation(unit, "Vecna celkem SS", ssPart->GetDouble("Vecna hodnota"));
+      SetSpzRecapitulation(unit, "Obvykla cena SS", ssPart->GetDouble("Obvykla cena"));
     }
     for (const char* item : {"Porovnavaci BS", "Vynosova BS", "Vecna celkem BS", "Obvykla cena BS"})
-      SetSpzRecapitulation(*copy, item, 0.0);
+      SetSpzRecapitulation(unit, item, 0.0);
   }
-  ClearSpzLandValues(*copy);
-  return WriteSpzFile(stream, *copy, spzExtra);
+  ClearSpzLandValues(unit);
+  return WriteSpzFile(stream, unit, spzExtra);
 }

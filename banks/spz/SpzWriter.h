@@ -13,9 +13,9 @@ class TStream;
 // appraisal lacks is written empty; the stream's errors are raised.
 bool WriteSpzFile(TStream& stream, TKXDataObject& appraisal, TKXDataObject& spzExtra);
 
-// The SPZ text of one row of the unit overview: a copy of the appraisal that describes the unit
-// alone (a flat for unitKind 0, a non-residential unit otherwise). Sets the unit's summary items
-// of spzExtra.
+// The SPZ text of one row of the unit overview: the appraisal as it describes the unit alone
+// (a flat for unitKind 0, a non-residential unit otherwise), left as it was afterwards. Sets the
+// unit's summary items of spzExtra.
 bool WriteSpzUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObject& appraisal, TKXDataObject& spzExtra,
                       int unitKind);
 // The SPZ text of one unit of a set of units: unitRow is the data of the unit object's first

@@ -153,6 +153,7 @@ TEST_F(SpzAppraisalTest, AUnitFileDescribesItsRowByTheStateClass) {
       {"fd_bs_vechod", "15"},  {"fd_bs_hodzais", "16"}};
   for (auto [key, value] : future) EXPECT_EQ(SpzValue(text, key), value) << key;
   EXPECT_EQ(Root().GetWord("Titulni strana.Typ nemovitosti"), 173) << "the appraisal itself is left alone";
+  EXPECT_EQ(Root().GetDouble("Rekapitulace.Obvykla cena BS"), 99.0);
 }
 
 TEST_F(SpzAppraisalTest, ASetOfUnitsListsItsUnitObjects) {
