@@ -360,3 +360,31 @@ TEST_F(SpzExportTest, TheIdentificationOfAFixtureAppraisalIsItsExpectedDocument)
   Root().SetDouble("Rekapitulace.JCZP Plocha", 120.5);
   EXPECT_EQ(Identification(TSpzIdentVariant::Appraisal), SpzWindowsLines(kSpzFixtureIdentification));
 }
+
+TEST_F(SpzExportTest, LandKeysListTheParcelsAndFitTheBuildingsIntoTheBanksField) {
+  AddDeed("1");
+  SetType(11, 1);
+  TKXDataObject& land = AddLand(500.0);
+  for (auto [number, built] : {std::pair{"A", false}, {"B", true}, {"C", false}, {"", true}}) {
+    TKXDataObject& parcel = banktest::AppendRecord(land, "Pozemky");
+    parcel.SetString("Parcelni cislo.PC", number);
+    parcel.SetBool("Zastaveno", built);
+  }
+  // 55 characters first, then an entry of 7 that does not fit and one of 6 that does.
+  for (auto [name, parcel] : {std::pair{std::string(48, 'x'), "12345"}, {std::string("abc"), "12"}, {std::string("ab"), "12"}}) {
+    TKXDataObject& other = banktest::AppendRecord(land, "Ostatni stavby");
+    other.SetString("Nazev", name.c_str());
+    other.SetString("PC", parcel);
+  }
+  TKXDataObject& house = Data(AddObject(buildings));
+  for (std::uint8_t type : {0, 0, 2, 1}) banktest::AppendRecord(house, "Podlazi").SetByte("Typ", type);
+  ASSERT_TRUE(Export());
+  EXPECT_EQ(AnsiString(Extra().GetString("PARCELY")), "A, C");
+  EXPECT_EQ(AnsiString(Extra().GetString("ZASTAVENO")), "B");
+  EXPECT_EQ(AnsiString(Extra().GetString("STAVBY")), std::string(48, 'x') + ", 12345; ab, 12");
+  EXPECT_EQ(Extra().GetWord("POCET_NP"), 2);
+  EXPECT_EQ(Extra().GetWord("POCET_PP"), 1);
+  const std::string file = ReadFileBytes(MainFile());
+  EXPECT_EQ(SpzValue(file, "fd_podl_poc"), "3");
+  EXPECT_EQ(SpzValue(file, "ctr_pocet_bj"), "5");
+}
