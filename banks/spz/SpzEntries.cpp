@@ -1,6 +1,7 @@
 #include "banks/spz/SpzEntries.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "core/text/KXString.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -117,16 +118,14 @@ void WriteSpzDigits(TStream& stream, const char* key, const AnsiString& text, in
 }
 
 AnsiString RemoveSpaces(const AnsiString& text) {
-  AnsiString result;
-  for (char c : text)
-    if (c != ' ') result += c;
+  TKXString result(text);
+  result.RemoveSpaces();
   return result;
 }
 
 AnsiString RemoveSlashes(const AnsiString& text) {
-  AnsiString result;
-  for (char c : text)
-    if (c != '/' && c != '\\') result += c;
+  TKXString result(text);
+  result.RemoveSlashes();
   return result;
 }
 

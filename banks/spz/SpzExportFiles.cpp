@@ -4,11 +4,11 @@
 #include "banks/common/BankServices.h"
 #include "banks/spz/SpzExport.h"
 #include "banks/spz/SpzExportKeys.h"
+#include "banks/spz/SpzObjects.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/spz/SpzWriter.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -16,10 +16,7 @@
 #include "platform/rtl/text/Format.h"
 #include "platform/zip/ZipWriter.h"
 #include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -45,12 +42,6 @@ void ExtendSpzProgress(int number, int total) {
 AnsiString PrepareSpzUnitFile(TKXReview& appraisal, const AnsiString& unitName, TKXDataObject& extra) {
   extra.SetString("CISLO_ODHADU", AppraisalExportFileName(appraisal, unitName, "", false));
   return AppraisalExportFileName(appraisal, unitName, ".spz", true);
-}
-
-bool IsSpzListedUnitObject(TKXObject& object) {
-  TKXDataObject& data = object.GetData();
-  return data.GetBool("Is used") && data.GetBool("Is active") && object.GetSection() && object.GetSection()->code &&
-         std::strcmp(object.GetSection()->code, "SG_OBJEKTY") == 0;
 }
 
 }  // namespace
@@ -109,20 +100,21 @@ void WriteSpzSetOfUnitsFiles(const TSpzExportSubject& subject, TMemoryStream* xm
   if (!objects) return;
   int total = 0;
   for (std::uint16_t i = 0; i < objects->GetCount(); ++i)
-    if (auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i)); object && IsSpzListedUnitObject(*object)) ++total;
+    if (auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i)); object && IsSpzUnitObject(*object)) ++total;
   TKXDataObject& extra = *SpzExtra();
   TKXDataObject* recapitulation = subject.root.GetDataObject("Rekapitulace");
   int number = 1;
   for (std::uint16_t i = 0; i < objects->GetCount(); ++i) {
     auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i));
-    if (!object || !IsSpzListedUnitObject(*object) || object->MethodCount() == 0 || !object->GetMethod(0)) continue;
+    TKXMethod* first = object && IsSpzUnitObject(*object) ? SpzFirstMethod(*object) : nullptr;
+    if (!first) continue;
     ExtendSpzProgress(number, total);
     const AnsiString unitName = "BJ&1_" + std::to_string(number++);
     const AnsiString name = PrepareSpzUnitFile(subject.appraisal, unitName, extra);
     TKXDataObject* part =
         recapitulation ? FindSsPartByName(*recapitulation, object->GetData().GetString("Name").c_str()) : nullptr;
     TMemoryStream stream;
-    WriteSpzHouseUnitFile(stream, object->GetMethod(0)->GetData(), part, subject.root, extra, 0);
+    WriteSpzHouseUnitFile(stream, first->GetData(), part, subject.root, extra, 0);
     StoreSpzFile(stream, xml, name, archive);
   }
 }

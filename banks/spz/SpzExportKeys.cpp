@@ -1,11 +1,11 @@
 #include "banks/spz/SpzExportKeys.h"
 
+#include "banks/spz/SpzObjects.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/spz/SpzWriter.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
@@ -13,11 +13,8 @@
 #include "identification/texts/OwnerLines.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
 
 #include <algorithm>
-#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -48,21 +45,18 @@ void ForEachSpzObject(TKXDataObject& root, const char* bundle, Visit&& visit) {
     if (auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i))) visit(*object);
 }
 
-bool HasSpzSection(TKXObject& object, const char* code) {
-  return object.GetSection() && object.GetSection()->code && std::strcmp(object.GetSection()->code, code) == 0;
-}
-
 bool IsSpzAgriculturalSection(TKXObject& object) {
   static const char* const codes[] = {"SG_ORNA_PUDA", "SG_TRAVNI_POROST", "SG_VINICE", "SG_CHMELNICE",
                                       "SG_SADY",      "SG_LESY",          "SG_OSTATNI_ZP"};
-  return std::any_of(std::begin(codes), std::end(codes), [&](const char* code) { return HasSpzSection(object, code); });
+  return std::any_of(std::begin(codes), std::end(codes), [&](const char* code) { return HasSpzSectionCode(object, code); });
 }
 
 AnsiString SpzAgriculturalParcels(TKXDataObject& root) {
   AnsiString parcels;
   ForEachSpzObject(root, "Objects", [&](TKXObject& object) {
-    if (!IsSpzAgriculturalSection(object) || object.MethodCount() == 0 || !object.GetMethod(0)) return;
-    ForEachSpzListRow(object.GetMethod(0)->GetData(), "Pozemky", [&](TKXDataObject& row) {
+    TKXMethod* first = IsSpzAgriculturalSection(object) ? SpzFirstMethod(object) : nullptr;
+    if (!first) return;
+    ForEachSpzListRow(first->GetData(), "Pozemky", [&](TKXDataObject& row) {
       AnsiString entry = row.GetString("PCKmen");
       if (const AnsiString part = row.GetString("PCPoddeleni"); !part.empty()) entry += "/" + part;
       AppendSpzEntry(parcels, entry, ", ");
@@ -141,10 +135,9 @@ int FillSpzSetOfUnitsSummary(const TSpzExportSubject& subject, TKXDataObject& ex
   unsigned parking = 0;
   int flats = 0;
   ForEachSpzObject(subject.root, SpzUnitObjectBundle(subject), [&](TKXObject& object) {
-    TKXDataObject& state = object.GetData();
-    if (!state.GetBool("Is used") || !state.GetBool("Is active") || !HasSpzSection(object, "SG_OBJEKTY")) return;
-    if (object.MethodCount() == 0 || !object.GetMethod(0)) return;
-    TKXDataObject& data = object.GetMethod(0)->GetData();
+    TKXMethod* first = IsSpzUnitObject(object) ? SpzFirstMethod(object) : nullptr;
+    if (!first) return;
+    TKXDataObject& data = first->GetData();
     floorArea = SpzAddFilled(floorArea, data.GetDouble("Podlahova plocha"));
     garden = SpzAddFilled(SpzAddFilled(garden, data.GetDouble("Predzahradka vymera")), data.GetDouble("Zapocitatelna plocha"));
     if (const std::uint16_t places = data.GetWord("Pocet stani"); !is_NaN(places)) parking += places;

@@ -24,11 +24,9 @@ void SetSpzTextWhenEmpty(TKXDataObject& record, const char* item, const char* te
 
 // Blanks around a company number go, and its first "/".
 void CleanSpzIdentCompanyNumber(TKXDataObject& owner, const char* item) {
-  TKXString& number = owner.GetString(item);
+  TKXString number = owner.GetString(item);
+  number.Trim();
   AnsiString text = number;
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  text = first == AnsiString::npos ? AnsiString() : text.substr(first, last - first + 1);
   if (const std::size_t slash = text.find('/'); slash != AnsiString::npos) text.erase(slash, 1);
   owner.SetString(item, text);
 }

@@ -1,4 +1,5 @@
 #include "banks/spz/SpzEntries.h"
+#include "banks/spz/SpzObjects.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/spz/SpzWriteState.h"
 #include "banks/spz/SpzWriter.h"
@@ -6,11 +7,6 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostRounding.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-
-#include <cstring>
 
 namespace {
 
@@ -68,12 +64,6 @@ void WriteSpzPriceHead(TSpzWriteState& s, bool attached, double flats, double no
   WriteSpzNumber(s.stream, "pr_koef_zahrada", KX_NaN);
 }
 
-bool IsSpzUnitObject(TKXObject& object) {
-  TKXDataObject& data = object.GetData();
-  return data.GetBool("Is used") && data.GetBool("Is active") && object.GetSection() && object.GetSection()->code &&
-         std::strcmp(object.GetSection()->code, "SG_OBJEKTY") == 0;
-}
-
 void WriteSpzObjectRows(TSpzWriteState& s) {
   WriteSpzPriceHead(s, true, 0.0, 0.0, 0.0, 0.5, 0.5, 0.0);
   TKXList* objects = s.appraisal.TestData("Objects") == dtBundle ? s.appraisal.GetBundle("Objects") : nullptr;
@@ -81,8 +71,9 @@ void WriteSpzObjectRows(TSpzWriteState& s) {
   int written = 0;
   for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) {
     auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i));
-    if (!object || !IsSpzUnitObject(*object) || object->MethodCount() == 0 || !object->GetMethod(0)) continue;
-    TKXDataObject& method = object->GetMethod(0)->GetData();
+    TKXMethod* first = object && IsSpzUnitObject(*object) ? SpzFirstMethod(*object) : nullptr;
+    if (!first) continue;
+    TKXDataObject& method = first->GetData();
     TSpzPriceRow row;
     row.building = method.GetString("Cislo vchodu");
     row.number = method.GetString("Cislo jednotky");

@@ -2,17 +2,15 @@
 
 #include "banks/spz/SpzCodes.h"
 #include "banks/spz/SpzEntries.h"
+#include "banks/spz/SpzObjects.h"
 #include "banks/spz/SpzWriteState.h"
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/ContactFormatting.h"
-#include "document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
 
 #include <cstring>
 
@@ -256,10 +254,6 @@ void WriteSpzResults(TSpzWriteState& s) {
   WriteSpzText(s.stream, "fd_zh_datum", s.ExtraText("DATUM VYHOTOVENI"));
 }
 
-bool HasSpzSectionCode(TKXObject& object, const char* code) {
-  return object.GetSection() && object.GetSection()->code && std::strcmp(object.GetSection()->code, code) == 0;
-}
-
 }  // namespace
 
 bool WriteSpzFile(TStream& stream, TKXDataObject& appraisal, TKXDataObject& spzExtra) {
@@ -283,7 +277,7 @@ TKXMethod* FindFirstMethodOfObject(TKXReview* document, const char* bundle, cons
   for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) {
     auto* object = dynamic_cast<TKXObject*>(objects->GetItem(i));
     if (!object || !HasSpzSectionCode(*object, sectionCode)) continue;
-    return object->MethodCount() > 0 ? object->GetMethod(0) : nullptr;
+    return SpzFirstMethod(*object);
   }
   return nullptr;
 }
