@@ -74,7 +74,8 @@ void WriteSpzDevelopmentUnitFiles(const TSpzExportSubject& subject, TMemoryStrea
   static const Kind kinds[] = {{"Byty", "BJ&", 0}, {"Nebyty", "NBJ&", 1}, {"Garaze", "GAR&", 2}};
   int total = 0;
   for (const Kind& kind : kinds)
-    if (overview->TestData(kind.list) == dtList && overview->GetList(kind.list)) total += overview->GetList(kind.list)->GetCount();
+    if (overview->TestData(kind.list) == dtList && overview->GetList(kind.list))
+      total += overview->GetList(kind.list)->GetCount();
   TKXDataObject& extra = *SpzExtra();
   int number = 1;
   for (const Kind& kind : kinds) {

@@ -46,9 +46,10 @@ void ForEachSpzObject(TKXDataObject& root, const char* bundle, Visit&& visit) {
 }
 
 bool IsSpzAgriculturalSection(TKXObject& object) {
-  static const char* const codes[] = {"SG_ORNA_PUDA", "SG_TRAVNI_POROST", "SG_VINICE", "SG_CHMELNICE",
+  static const char* const codes[] = {"SG_ORNA_PUDA", "SG_TRAVNI_POROST", "SG_VINICE",    "SG_CHMELNICE",
                                       "SG_SADY",      "SG_LESY",          "SG_OSTATNI_ZP"};
-  return std::any_of(std::begin(codes), std::end(codes), [&](const char* code) { return HasSpzSectionCode(object, code); });
+  return std::any_of(std::begin(codes), std::end(codes),
+                     [&](const char* code) { return HasSpzSectionCode(object, code); });
 }
 
 AnsiString SpzAgriculturalParcels(TKXDataObject& root) {
@@ -102,7 +103,8 @@ void FillSpzHouseSummary(const TSpzExportSubject& subject, TKXDataObject& extra)
     extra.SetDouble("SOUHRN_DUM_ZP", data.GetDouble("Zastavena plocha"));
     if (data.GetBool("IsRozpocet")) extra.SetDouble("Rozpocet", data.GetDouble("Rozpocet"));
   }
-  if (subject.landMethod) extra.SetDouble("SOUHRN_DUM_ZAHRADA", subject.landMethod->GetData().GetDouble("Plocha celkem"));
+  if (subject.landMethod)
+    extra.SetDouble("SOUHRN_DUM_ZAHRADA", subject.landMethod->GetData().GetDouble("Plocha celkem"));
 }
 
 // A flat's ("SOUHRN_BYT_") or a non-residential unit's ("SOUHRN_NEBYT_") summary from the
@@ -115,8 +117,8 @@ void FillSpzUnitSummary(const TSpzExportSubject& subject, TKXDataObject& extra, 
   extra.SetString(item("DUM").c_str(), result.GetString(flat ? "CpCj" : "Podlazi txt"));
   extra.SetString(item("CISLO").c_str(), result.GetString(flat ? "Podlazi txt" : "CpCj"));
   extra.SetString(item("TYP").c_str(), result.GetString("Typ txt"));
-  const std::pair<const char*, const char*> areas[] = {{"PP", "PPB"},     {"BALKON", "PPL"}, {"TERASA", "PPT"},
-                                                       {"SKLAD", "PPS"},  {"GARAZ", "PPG"},  {"ZAHRADA", "PPZ"},
+  const std::pair<const char*, const char*> areas[] = {{"PP", "PPB"},      {"BALKON", "PPL"}, {"TERASA", "PPT"},
+                                                       {"SKLAD", "PPS"},   {"GARAZ", "PPG"},  {"ZAHRADA", "PPZ"},
                                                        {"PPCELKEM", "PPC"}};
   for (auto [suffix, source] : areas) extra.SetDouble(item(suffix).c_str(), result.GetDouble(source));
   extra.SetWord(item("POCET_GAR").c_str(), data.GetWord("Pocet stani"));
@@ -139,7 +141,8 @@ int FillSpzSetOfUnitsSummary(const TSpzExportSubject& subject, TKXDataObject& ex
     if (!first) return;
     TKXDataObject& data = first->GetData();
     floorArea = SpzAddFilled(floorArea, data.GetDouble("Podlahova plocha"));
-    garden = SpzAddFilled(SpzAddFilled(garden, data.GetDouble("Predzahradka vymera")), data.GetDouble("Zapocitatelna plocha"));
+    garden = SpzAddFilled(SpzAddFilled(garden, data.GetDouble("Predzahradka vymera")),
+                          data.GetDouble("Zapocitatelna plocha"));
     if (const std::uint16_t places = data.GetWord("Pocet stani"); !is_NaN(places)) parking += places;
     ++flats;
   });
@@ -181,8 +184,9 @@ void AddSpzOverviewRow(TSpzOverviewSums& sums, TKXDataObject& row, const char* p
 void SetSpzOverviewSums(TKXDataObject& extra, const AnsiString& prefix, const TSpzOverviewSums& sums) {
   SetSpzSummaryTexts(extra, prefix);
   const std::pair<const char*, double> values[] = {
-      {"PP", sums.floorArea},  {"BALKON", sums.balcony},    {"TERASA", 0.0},           {"SKLAD", sums.cellar},
-      {"GARAZ", 0.0},          {"ZAHRADA", sums.garden},    {"PPCELKEM", sums.adjusted}, {"OC", sums.usualPrice}};
+      {"PP", sums.floorArea},      {"BALKON", sums.balcony}, {"TERASA", 0.0},
+      {"SKLAD", sums.cellar},      {"GARAZ", 0.0},           {"ZAHRADA", sums.garden},
+      {"PPCELKEM", sums.adjusted}, {"OC", sums.usualPrice}};
   for (auto [suffix, value] : values) extra.SetDouble((prefix + suffix).c_str(), value);
 }
 
@@ -203,9 +207,15 @@ std::pair<int, int> FillSpzDevelopmentSummary(const TSpzExportSubject& subject, 
   int flatCount = 0;
   int otherCount = 0;
   if (overview) {
-    ForEachSpzListRow(*overview, "Byty", [&](TKXDataObject& row) { AddSpzOverviewRow(flats, row, price, false), ++flatCount; });
-    ForEachSpzListRow(*overview, "Nebyty", [&](TKXDataObject& row) { AddSpzOverviewRow(others, row, price, false), ++otherCount; });
-    ForEachSpzListRow(*overview, "Garaze", [&](TKXDataObject& row) { AddSpzOverviewRow(others, row, price, true), ++otherCount; });
+    const auto add = [price](TSpzOverviewSums& sums, int& count, bool garage) {
+      return [&sums, &count, price, garage](TKXDataObject& row) {
+        AddSpzOverviewRow(sums, row, price, garage);
+        ++count;
+      };
+    };
+    ForEachSpzListRow(*overview, "Byty", add(flats, flatCount, false));
+    ForEachSpzListRow(*overview, "Nebyty", add(others, otherCount, false));
+    ForEachSpzListRow(*overview, "Garaze", add(others, otherCount, true));
   }
   SetSpzOverviewSums(extra, "SOUHRN_BYT_", flats);
   SetSpzOverviewSums(extra, "SOUHRN_NEBYT_", others);
@@ -225,12 +235,19 @@ TSpzExportSubject::TSpzExportSubject(TKXReview& review)
 
 void FillSpzAppraiserAndLocation(const TSpzExportSubject& subject, TKXDataObject& extra) {
   if (TKXDataObject* user = ActiveUserOptions(&subject.root)) {
-    const std::pair<const char*, const char*> items[] = {
-        {"TITUL_PRED", "Znalec.Titul pred"}, {"JMENO", "Znalec.Jmeno"}, {"PRIJMENI", "Znalec.Prijmeni"},
-        {"SPOLECNOST", "Znalec.Spolecnost"}, {"ULICE", "Znalec.Ulice"}, {"MESTO", "Znalec.Mesto"},
-        {"PSC", "Znalec.PSC"},               {"MESTO_V_6P", "Město v 6 pádě"_cp}, {"IC", "IC"},
-        {"DIC", "DIC"},                      {"TELEFON", "Telefon"},    {"FAX", "Fax"},
-        {"EMAIL", "e-mail"}};
+    const std::pair<const char*, const char*> items[] = {{"TITUL_PRED", "Znalec.Titul pred"},
+                                                         {"JMENO", "Znalec.Jmeno"},
+                                                         {"PRIJMENI", "Znalec.Prijmeni"},
+                                                         {"SPOLECNOST", "Znalec.Spolecnost"},
+                                                         {"ULICE", "Znalec.Ulice"},
+                                                         {"MESTO", "Znalec.Mesto"},
+                                                         {"PSC", "Znalec.PSC"},
+                                                         {"MESTO_V_6P", "Město v 6 pádě"_cp},
+                                                         {"IC", "IC"},
+                                                         {"DIC", "DIC"},
+                                                         {"TELEFON", "Telefon"},
+                                                         {"FAX", "Fax"},
+                                                         {"EMAIL", "e-mail"}};
     for (auto [key, item] : items) extra.SetString(key, user->GetString(item));
   }
   if (TKXDataObject* banks = OptionGroup(ogBanky)) extra.SetString("OS_CISLO", banks->GetString("HS.Osobni cislo"));
@@ -241,7 +258,8 @@ void FillSpzAppraiserAndLocation(const TSpzExportSubject& subject, TKXDataObject
     extra.SetString("OBEC_TXT", deeds->GetString("Obec TXT"));
     extra.SetString("KU_TXT", deeds->GetString("KU TXT"));
     extra.SetDword("KOD_KU", deeds->GetDword("KU code"));
-    extra.SetString("ULICE_TXT", AnsiString(deeds->GetString("Ulice")) + " " + AnsiString(deeds->GetString("Cislo orientacni")));
+    extra.SetString("ULICE_TXT",
+                    AnsiString(deeds->GetString("Ulice")) + " " + AnsiString(deeds->GetString("Cislo orientacni")));
     extra.SetString("PSC_TXT", deeds->GetString("PSC"));
   }
   TKXDataObject* buildingData = subject.buildingMethod ? &subject.buildingMethod->GetData() : nullptr;

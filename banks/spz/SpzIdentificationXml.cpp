@@ -147,8 +147,8 @@ void FillSpzIdentValues(TKXReview& appraisal, TKXDataObject& root, TSpzIdentVari
                           ? (current ? "Rekapitulace.Reprodukcni SS" : "Rekapitulace.Reprodukcni BS")
                           : (current ? "Rekapitulace.Reprodukcni poj SS" : "Rekapitulace.Reprodukcni poj BS");
   pack.SetDouble("ReprodukcniHodnotaCelkem", root.GetDouble(total));
-  pack.SetDouble("ReprodukcniHodnotaHlavniStavby", root.GetDouble(current ? "Rekapitulace.Reprodukcni stavby SS"
-                                                                         : "Rekapitulace.Reprodukcni stavby BS"));
+  pack.SetDouble("ReprodukcniHodnotaHlavniStavby",
+                 root.GetDouble(current ? "Rekapitulace.Reprodukcni stavby SS" : "Rekapitulace.Reprodukcni stavby BS"));
   if (TKXMethod* building = FindFirstMethodOfObject(&appraisal, "Objects", "SG_OBJEKTY")) {
     TKXDataObject& data = building->GetData();
     pack.SetDouble("Opotrebeni", data.GetDouble("Opotrebeni.Opotrebeni"));

@@ -29,8 +29,8 @@ class TSpzUnitView {
 
  private:
   static constexpr const char* kItems[] = {
-      "Rekapitulace.Porovnavaci SS", "Rekapitulace.Vynosova SS",     "Rekapitulace.Vecna celkem SS",
-      "Rekapitulace.Obvykla cena SS", "Rekapitulace.Porovnavaci BS", "Rekapitulace.Vynosova BS",
+      "Rekapitulace.Porovnavaci SS",  "Rekapitulace.Vynosova SS",     "Rekapitulace.Vecna celkem SS",
+      "Rekapitulace.Obvykla cena SS", "Rekapitulace.Porovnavaci BS",  "Rekapitulace.Vynosova BS",
       "Rekapitulace.Vecna celkem BS", "Rekapitulace.Obvykla cena BS", "Rekapitulace.Vecna poz SS",
       "Rekapitulace.Vecna poz BS",    "Rekapitulace.Obvykla cena min"};
 
@@ -51,10 +51,10 @@ void SetSpzUnitRecapitulation(TKXDataObject& unit, TKXDataObject& row, std::uint
     const char* byClass[3];
   };
   static const Column columns[] = {
-      {"Porovnavaci SS", {"UC", nullptr, nullptr}},  {"Vynosova SS", {"CV", nullptr, nullptr}},
-      {"Vecna celkem SS", {"VHS", "VHS", nullptr}},  {"Obvykla cena SS", {"OCS", "OCS", nullptr}},
-      {"Porovnavaci BS", {nullptr, "UC", "UC"}},     {"Vynosova BS", {nullptr, "CV", "CV"}},
-      {"Vecna celkem BS", {nullptr, "VHB", "VHS"}},  {"Obvykla cena BS", {nullptr, "OCB", "OCS"}},
+      {"Porovnavaci SS", {"UC", nullptr, nullptr}}, {"Vynosova SS", {"CV", nullptr, nullptr}},
+      {"Vecna celkem SS", {"VHS", "VHS", nullptr}}, {"Obvykla cena SS", {"OCS", "OCS", nullptr}},
+      {"Porovnavaci BS", {nullptr, "UC", "UC"}},    {"Vynosova BS", {nullptr, "CV", "CV"}},
+      {"Vecna celkem BS", {nullptr, "VHB", "VHS"}}, {"Obvykla cena BS", {nullptr, "OCB", "OCS"}},
   };
   for (const Column& column : columns) {
     const char* source = column.byClass[stateClass - 1];
@@ -107,7 +107,8 @@ bool WriteSpzHouseUnitFile(TStream& stream, TKXDataObject& unitRow, TKXDataObjec
     spzExtra.SetString("SOUHRN_BYT_CISLO", unitRow.GetString("Cislo jednotky"));
     spzExtra.SetString("SOUHRN_BYT_TYP", "");
     spzExtra.SetDouble("SOUHRN_BYT_PP", unitRow.GetDouble("Podlahova plocha"));
-    for (const char* zero : {"SOUHRN_BYT_BALKON", "SOUHRN_BYT_TERASA", "SOUHRN_BYT_SKLAD"}) spzExtra.SetDouble(zero, 0.0);
+    for (const char* zero : {"SOUHRN_BYT_BALKON", "SOUHRN_BYT_TERASA", "SOUHRN_BYT_SKLAD"})
+      spzExtra.SetDouble(zero, 0.0);
     spzExtra.SetDouble("SOUHRN_BYT_ZAHRADA", unitRow.GetDouble("Predzahradka vymera"));
     spzExtra.SetDouble("SOUHRN_BYT_PPCELKEM", unitRow.GetDouble("Zapocitatelna plocha"));
     if (ssPart) spzExtra.SetDouble("SOUHRN_BYT_OC", ssPart->GetDouble("Obvykla cena"));

@@ -57,11 +57,13 @@ void WriteSpzOwners(TSpzWriteState& s) {
 
 void WriteSpzClient(TSpzWriteState& s) {
   WriteSpzByte(s.stream, "fd_ucel_ocen", 1);
-  WriteSpzByte(s.stream, "grp_ucel_uveru", SpzLoanPurposeCode(s.appraisal.GetDword("Titulni strana.Ucel uveru") & 0xFF));
+  WriteSpzByte(s.stream, "grp_ucel_uveru",
+               SpzLoanPurposeCode(s.appraisal.GetDword("Titulni strana.Ucel uveru") & 0xFF));
   WriteSpzText(s.stream, "fd_ob_titul", s.Text("Titulni strana.Objednatel.Titul pred"));
   WriteSpzText(s.stream, "fd_ob_meno", s.Text("Titulni strana.Objednatel.Jmeno"));
-  WriteSpzText(s.stream, "fd_ob_priezvisko", SpzNameWithCompany(s.Text("Titulni strana.Objednatel.Prijmeni"),
-                                                                s.Text("Titulni strana.Objednatel.Spolecnost")));
+  WriteSpzText(
+      s.stream, "fd_ob_priezvisko",
+      SpzNameWithCompany(s.Text("Titulni strana.Objednatel.Prijmeni"), s.Text("Titulni strana.Objednatel.Spolecnost")));
   WriteSpzText(s.stream, "fd_ob_cislo", s.Text("Titulni strana.Cislo objednavky"));
   WriteSpzText(s.stream, "fd_ob_datum", s.Text("Titulni strana.Datum objednavky"));
   WriteSpzText(s.stream, "fd_ob_cp", s.Text("Titulni strana.Objednatel.CP"));
@@ -142,8 +144,8 @@ void WriteSpzBuilding(TSpzWriteState& s) {
   WriteSpzBool(s.stream, "chk_elektro", connected(1u << 3 | 1u << 13));
   WriteSpzBool(s.stream, "chk_telefon", connected(1u << 4));
   WriteSpzBool(s.stream, "chk_prijezd", connected(1u << 5));
-  for (const char* key : {"chk_nv_cesta", "chk_nv_vlak", "chk_nv_vyroba", "chk_nv_letisko", "chk_nv_zaplava",
-                          "chk_nv_ine"})
+  for (const char* key :
+       {"chk_nv_cesta", "chk_nv_vlak", "chk_nv_vyroba", "chk_nv_letisko", "chk_nv_zaplava", "chk_nv_ine"})
     WriteSpzBool(s.stream, key, false);
   const std::uint8_t transport = s.appraisal.GetByte("Nalez.Druh dopravy");
   const char* transportKeys[] = {"chk_vsc_mhd", "chk_vsc_vlak", "chk_vsc_bus", "chk_vsc_dialnica", "chk_vsc_dial2"};
@@ -156,7 +158,8 @@ void WriteSpzBuilding(TSpzWriteState& s) {
 // A flat or non-residential summary: prefix "fd_bj_"/"fd_nbj_", items "SOUHRN_BYT_"/"SOUHRN_NEBYT_".
 void WriteSpzUnitSummary(TSpzWriteState& s, const AnsiString& key, const AnsiString& item, bool applies) {
   const auto text = [&](const char* keySuffix, const char* itemSuffix) {
-    WriteSpzText(s.stream, (key + keySuffix).c_str(), applies ? s.ExtraText((item + itemSuffix).c_str()) : AnsiString());
+    WriteSpzText(s.stream, (key + keySuffix).c_str(),
+                 applies ? s.ExtraText((item + itemSuffix).c_str()) : AnsiString());
   };
   const auto number = [&](const char* keySuffix, const char* itemSuffix) {
     WriteSpzNumber(s.stream, (key + keySuffix).c_str(), applies ? s.extra.GetDouble((item + itemSuffix).c_str()) : 0.0);
@@ -174,7 +177,8 @@ void WriteSpzUnitSummary(TSpzWriteState& s, const AnsiString& key, const AnsiStr
     WriteSpzNumber(s.stream, (key + "garaz").c_str(), 0.0);
   number("zahrada", "ZAHRADA");
   number("ploch_tot", "PPCELKEM");
-  WriteSpzNumber(s.stream, (key + "spl_pod").c_str(), applies ? s.appraisal.GetDouble("Rekapitulace.Vecna poz SS") : KX_NaN);
+  WriteSpzNumber(s.stream, (key + "spl_pod").c_str(),
+                 applies ? s.appraisal.GetDouble("Rekapitulace.Vecna poz SS") : KX_NaN);
   number("cena", "OC");
 }
 
@@ -220,7 +224,9 @@ void WriteSpzNumberOrTenth(TStream& stream, const char* key, double value) {
 }
 
 void WriteSpzResults(TSpzWriteState& s) {
-  const auto recap = [&s](const char* item) { return s.appraisal.GetDouble((AnsiString("Rekapitulace.") + item).c_str()); };
+  const auto recap = [&s](const char* item) {
+    return s.appraisal.GetDouble((AnsiString("Rekapitulace.") + item).c_str());
+  };
   if (s.land) {
     WriteSpzNumber(s.stream, "fd_ss_porhod", recap("Vecna poz SS"));
     WriteSpzNumber(s.stream, "fd_ss_vynhod", 0.0);

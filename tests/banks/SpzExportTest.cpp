@@ -224,8 +224,8 @@ TEST_F(SpzExportTest, AnExistingFileIsOverwrittenOnYesAndOtherwiseTheDialogDecid
   boxes.Answer(IDNO);
   services.chosenFile = folder.File("vybrany.spz");
   ASSERT_TRUE(Export(false));
-  EXPECT_EQ(services.saveDialog, (std::vector<AnsiString>{"Výstup do SPZ souboru"_cp, "SPZ",
-                                                          "Dokument ve formátu SPZ (*.spz)|*.spz"_cp}));
+  EXPECT_EQ(services.saveDialog,
+            (std::vector<AnsiString>{"Výstup do SPZ souboru"_cp, "SPZ", "Dokument ve formátu SPZ (*.spz)|*.spz"_cp}));
   EXPECT_EQ(services.calls.back(), "save " + MainFile());
   EXPECT_EQ(fileName, folder.File("vybrany.spz"));
   EXPECT_EQ(ReadFileBytes(MainFile()), "old");
@@ -264,7 +264,10 @@ TEST_F(SpzExportTest, ADevelopmentProjectWritesAFilePerUnitIntoTheArchive) {
     if (call.rfind("extended ", 0) == 0) progress.push_back(call);
   EXPECT_EQ(progress.front(), "extended    vytváří se SPZ soubor jednotky 1/4"_cp);
   EXPECT_EQ(progress.back(), "extended    vytváří se SPZ soubor jednotky 4/4"_cp);
-  EXPECT_EQ(SpzValue(reader.Extract(0, 1 << 20), "ctr_pocet_bj"), "5");
+  const std::string main = reader.Extract(0, 1 << 20);
+  EXPECT_EQ(SpzValue(main, "ctr_pocet_bj"), "5");
+  EXPECT_EQ(SpzValue(main, "ctr_fd_nbj_zad"), "0") << "a development project has no summary block";
+  EXPECT_EQ(SpzValue(main, "pr_nbj_ocena2"), "500") << "the garage continues the non-residential rows";
 }
 
 TEST_F(SpzExportTest, ASetOfUnitsCountsItsParkingPlaces) {
@@ -371,7 +374,8 @@ TEST_F(SpzExportTest, LandKeysListTheParcelsAndFitTheBuildingsIntoTheBanksField)
     parcel.SetBool("Zastaveno", built);
   }
   // 55 characters first, then an entry of 7 that does not fit and one of 6 that does.
-  for (auto [name, parcel] : {std::pair{std::string(48, 'x'), "12345"}, {std::string("abc"), "12"}, {std::string("ab"), "12"}}) {
+  for (auto [name, parcel] :
+       {std::pair{std::string(48, 'x'), "12345"}, {std::string("abc"), "12"}, {std::string("ab"), "12"}}) {
     TKXDataObject& other = banktest::AppendRecord(land, "Ostatni stavby");
     other.SetString("Nazev", name.c_str());
     other.SetString("PC", parcel);

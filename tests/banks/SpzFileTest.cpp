@@ -20,11 +20,11 @@ TEST_F(SpzAppraisalTest, AnEmptyAppraisalGivesEveryEntryFromHeaderToTrailer) {
   EXPECT_EQ(lines.front().substr(20), "Znaleck\xFD Posudok - verze 15.01.02");
   EXPECT_EQ(lines.back(), "<FT" + std::string(16, ' ') + ">This is THE END!");
   const std::pair<const char*, const char*> constants[] = {
-      {"fd_ucel_ocen", "1"},      {"fd_nem_stat", "CZ"},        {"fd_suhrn_priloh", "1"}, {"fd_suhrn_vyhot", "1"},
-      {"fd_suhrn_vyhpr", "1"},    {"chk_nv_cesta", "False"},    {"ctr_fd_bj_zad", "1"},   {"fd_suhrn_stran", "0"},
-      {"fd_rd_garaz", "0"},       {"fd_vl_druh1", ""},           {"fd_vl_priezvisko10", ""}, {"fd_nem_typ", "RD"},
-      {"chk_priloha", "False"},   {"fd_ss_vechod", "0,1"},       {"fd_ss_hodzais", "0,1"}, {"ctr_fd_rd_zad", "1"},
-      {"fd_bj_garaz", "0"},       {"fd_bj_spl_pod", ""},         {"pr_bj_dom5", ""},       {"pr_nbj_ocena5", ""}};
+      {"fd_ucel_ocen", "1"},    {"fd_nem_stat", "CZ"},     {"fd_suhrn_priloh", "1"},   {"fd_suhrn_vyhot", "1"},
+      {"fd_suhrn_vyhpr", "1"},  {"chk_nv_cesta", "False"}, {"ctr_fd_bj_zad", "1"},     {"fd_suhrn_stran", "0"},
+      {"fd_rd_garaz", "0"},     {"fd_vl_druh1", ""},       {"fd_vl_priezvisko10", ""}, {"fd_nem_typ", "RD"},
+      {"chk_priloha", "False"}, {"fd_ss_vechod", "0,1"},   {"fd_ss_hodzais", "0,1"},   {"ctr_fd_rd_zad", "1"},
+      {"fd_bj_garaz", "0"},     {"fd_bj_spl_pod", ""},     {"pr_bj_dom5", ""},         {"pr_nbj_ocena5", ""}};
   for (auto [key, value] : constants) EXPECT_EQ(SpzValue(text, key), value) << key;
   EXPECT_EQ(SpzValue(text, "pr_bj_dom6"), "<missing>");
 }
@@ -128,7 +128,7 @@ TEST_F(SpzAppraisalTest, TheUnitOverviewGivesAveragesAndRows) {
 TEST_F(SpzAppraisalTest, AUnitFileDescribesItsRowByTheStateClass) {
   SetType(173, 1);
   TKXDataObject& row = AddOverviewRow("Byty", 50.0, 1000000.0);
-  const std::pair<const char*, double> values[] = {{"UC", 11.0}, {"CV", 12.0}, {"VHS", 13.0}, {"OCS", 14.0},
+  const std::pair<const char*, double> values[] = {{"UC", 11.0},  {"CV", 12.0},  {"VHS", 13.0}, {"OCS", 14.0},
                                                    {"VHB", 15.0}, {"OCB", 16.0}, {"GOC", 17.0}};
   for (auto [item, value] : values) row.SetDouble(item, value);
   row.SetString("Cislo", "12");
@@ -141,16 +141,16 @@ TEST_F(SpzAppraisalTest, AUnitFileDescribesItsRowByTheStateClass) {
   };
   std::string text = unitText();
   const std::pair<const char*, const char*> current[] = {
-      {"fd_nem_typ", "B"},     {"fd_ss_porhod", "11"},  {"fd_ss_vynhod", "12"},   {"fd_ss_vechod", "13"},
-      {"fd_bs_porhod", "0"},   {"fd_bs_vynhod", "0"},   {"fd_bs_vechod", "0"},    {"fd_bs_hodzais", "0"},
-      {"fd_bj_cislo", "12"},   {"fd_bj_dom", "Dům A"_cp},   {"fd_bj_cena", "17"},    {"fd_bj_spl_pod", "0"},   {"ctr_pocet_bj", "5"},
-      {"fd_min_rek", "0"},     {"chk_priloha", "False"}};
+      {"fd_nem_typ", "B"},   {"fd_ss_porhod", "11"},    {"fd_ss_vynhod", "12"},  {"fd_ss_vechod", "13"},
+      {"fd_bs_porhod", "0"}, {"fd_bs_vynhod", "0"},     {"fd_bs_vechod", "0"},   {"fd_bs_hodzais", "0"},
+      {"fd_bj_cislo", "12"}, {"fd_bj_dom", "Dům A"_cp}, {"fd_bj_cena", "17"},    {"fd_bj_spl_pod", "0"},
+      {"ctr_pocet_bj", "5"}, {"fd_min_rek", "0"},       {"chk_priloha", "False"}};
   for (auto [key, value] : current) EXPECT_EQ(SpzValue(text, key), value) << key;
   SetType(173, 2);
   text = unitText();
-  const std::pair<const char*, const char*> future[] = {
-      {"fd_ss_porhod", "0"},   {"fd_ss_vechod", "13"},  {"fd_bs_porhod", "11"}, {"fd_bs_vynhod", "12"},
-      {"fd_bs_vechod", "15"},  {"fd_bs_hodzais", "16"}};
+  const std::pair<const char*, const char*> future[] = {{"fd_ss_porhod", "0"},  {"fd_ss_vechod", "13"},
+                                                        {"fd_bs_porhod", "11"}, {"fd_bs_vynhod", "12"},
+                                                        {"fd_bs_vechod", "15"}, {"fd_bs_hodzais", "16"}};
   for (auto [key, value] : future) EXPECT_EQ(SpzValue(text, key), value) << key;
   EXPECT_EQ(Root().GetWord("Titulni strana.Typ nemovitosti"), 173) << "the appraisal itself is left alone";
   EXPECT_EQ(Root().GetDouble("Rekapitulace.Obvykla cena BS"), 99.0);

@@ -53,8 +53,8 @@ TEST(SpzEntries, NumbersRoundHalfAwayFromZeroWithoutSeparators) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{-0.5, "-1"}, {2.5, "3"}, {0.5, "1"}, {1234.5, "1235"}, {1234.49, "1234"}, {1234567.0, "1234567"},
-               {0.0, "0"}};
+  } cases[] = {{-0.5, "-1"},           {2.5, "3"}, {0.5, "1"}, {1234.5, "1235"}, {1234.49, "1234"},
+               {1234567.0, "1234567"}, {0.0, "0"}};
   for (const auto& c : cases) EXPECT_EQ(SpzNumberText(c.value, 0), c.text) << c.value;
   EXPECT_EQ(SpzNumberText(KX_NaN, 0), "");
   EXPECT_NE(SpzNumberText(1e18, 0).find('E'), std::string::npos);
@@ -78,7 +78,8 @@ TEST(SpzTextFunctions, SpacesSlashesAndTheLetterTable) {
 TEST(SpzCodes, ConditionPurposeUsageAndLocation) {
   const std::pair<int, int> conditions[] = {{4, 3}, {3, 3}, {0, 1}, {1, 2}, {2, 2}, {255, 2}, {7, 2}};
   for (auto [in, out] : conditions) EXPECT_EQ(SpzBuildingConditionCode(std::uint8_t(in)), out) << in;
-  const std::pair<unsigned, int> purposes[] = {{0x0C, 4}, {0x40, 6}, {0x11, 6}, {0x30, 5}, {0, 0}, {0x80, 0}, {0x01, 1}};
+  const std::pair<unsigned, int> purposes[] = {{0x0C, 4}, {0x40, 6}, {0x11, 6}, {0x30, 5},
+                                               {0, 0},    {0x80, 0}, {0x01, 1}};
   for (auto [in, out] : purposes) EXPECT_EQ(SpzLoanPurposeCode(in), out) << in;
   const std::pair<int, int> usages[] = {{0x06, 7}, {0, 1}, {0x04, 5}, {0x08, 3}, {0x10, 8}, {0x20, 9}};
   for (auto [in, out] : usages) EXPECT_EQ(SpzUsageCode(std::uint8_t(in)), out) << in;
@@ -94,8 +95,9 @@ TEST(SpzCodes, ConditionPurposeUsageAndLocation) {
 
 TEST(SpzCodes, YearsFromTheLeadingAndTrailingDigits) {
   const std::pair<const char*, const char*> leading[] = {
-      {"1985", "1985"}, {"85", "1985"}, {"15", "2015"}, {"5", "2005"}, {"19", "2019"}, {"20", "1920"},
-      {"", ""},         {"0", ""},      {"rok 1990", ""}, {"99999999999", ""}, {"2147483648", ""}, {"2147483647", "2147483647"}};
+      {"1985", "1985"}, {"85", "1985"},      {"15", "2015"},     {"5", "2005"},
+      {"19", "2019"},   {"20", "1920"},      {"", ""},           {"0", ""},
+      {"rok 1990", ""}, {"99999999999", ""}, {"2147483648", ""}, {"2147483647", "2147483647"}};
   for (auto [text, year] : leading) EXPECT_EQ(LeadingYear(text), year) << text;
   const std::pair<const char*, const char*> trailing[] = {
       {"duben 98", "1998"}, {"3/2010", "2010"}, {"2010 a dál"_cp, ""}, {"x 00000000000000000012", "2012"}};
