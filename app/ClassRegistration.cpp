@@ -13,6 +13,7 @@
 #include "banks/mortgage/HbDataClasses.h"
 #include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/mortgage/xml/IdentKnTree.h"
+#include "banks/spz/SpzRecords.h"
 #include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
@@ -133,5 +134,6 @@ void FreeClasses() {
   UnregisterProtocolExportDataClasses();
   UnregisterAppraisalExportDataClasses();
   UnregisterJournalDataClasses();
+  FreeSpzDataClasses();
   TKXRegReviewHierarchy::Clear();
 }

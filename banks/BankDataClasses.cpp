@@ -15,6 +15,7 @@
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
+#include "banks/spz/SpzRecords.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
@@ -25,6 +26,7 @@ void RegisterBankDataClasses() {
   RegisterCredTitleClasses();
   RegisterCkomDataClasses();
   RegisterGeDataClasses();
+  RegisterSpzDataClasses();
 }
 
 void InstallBankModules() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The report records of the banks' title pages and supervisions (RB, LB, CRED, CKOM) and the
-// records of LB's ZAZI export, in the order each bank declares them; a further call declares nothing again. The cost method's
+// records of LB's ZAZI export and the HS bank's SPZ exports, in the order each bank declares them; a further call declares nothing again. The cost method's
 // records and the common records must be registered first.
 void RegisterBankDataClasses();
 

@@ -15,6 +15,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "platform/lexicon/FileLexikon.h"
@@ -47,6 +48,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),
+    kxrows::Saved("Vlastnici", dtList, &DC_LV_VLASTNIK),
+    kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::EndOfTable(),
 };
 inline void InitBankTestRoot(TKXDataObject* record) {

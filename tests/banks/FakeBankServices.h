@@ -78,9 +78,13 @@ class FakeBankServices : public TBankServices {
     calls.push_back("web " + address);
     return true;
   }
-  bool ChooseSaveFile(const AnsiString&, const AnsiString&, const AnsiString&, AnsiString& fileName) override {
+  bool ChooseSaveFile(const AnsiString& title, const AnsiString& extension, const AnsiString& filter,
+                      AnsiString& fileName) override {
     calls.push_back("save " + fileName);
-    return false;
+    saveDialog = {title, extension, filter};
+    if (chosenFile.empty()) return false;
+    fileName = chosenFile;
+    return true;
   }
   TKXXSDExporter* Exporter() override { return exporter; }
 
@@ -88,6 +92,9 @@ class FakeBankServices : public TBankServices {
   bool xmlWritten = true;
   bool protocolWritten = true;
   TKXXSDExporter* exporter = nullptr;
+  // The save dialog's answer: cancelled while empty.
+  AnsiString chosenFile;
+  std::vector<AnsiString> saveDialog;
   bool folderOpens = true;
   int mailResult = 1;
   AnsiString mailError;
