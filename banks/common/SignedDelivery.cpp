@@ -57,8 +57,11 @@ std::optional<std::string> ReadDeliveryFile(const AnsiString& path) {
 AnsiString DeliveryClientName(TKXDataObject& root) {
   const AnsiString company = root.GetString("Titulni strana.Objednatel.Spolecnost");
   if (!company.empty()) return company;
-  return AnsiString(root.GetString("Titulni strana.Objednatel.Jmeno")) + " " +
-         AnsiString(root.GetString("Titulni strana.Objednatel.Prijmeni"));
+  const AnsiString first = root.GetString("Titulni strana.Objednatel.Jmeno");
+  const AnsiString surname = root.GetString("Titulni strana.Objednatel.Prijmeni");
+  // A missing part leaves no stray blank at the subject's start or before its separator.
+  if (first.empty() || surname.empty()) return first + surname;
+  return first + " " + surname;
 }
 
 void ClearSimplifiedAppraisal(TKXDataObject& root) {

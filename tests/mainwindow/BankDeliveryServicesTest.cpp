@@ -100,7 +100,8 @@ class BankDeliveryServicesTest : public testing::Test {
 TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway) {
   EXPECT_NE(BankServices(), nullptr);
   for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
-                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal})
+                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
+                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);

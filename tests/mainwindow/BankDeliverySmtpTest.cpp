@@ -15,9 +15,11 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/zip/ZipReader.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "tests/banks/SigningCertificates.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SmtpSink.h"
@@ -252,6 +254,40 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   ASSERT_NE(xml.find("<XSDVersion>1.0.6</XSDVersion>"), std::string::npos);
   EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml, "plan"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Creditas's protocol as the running program delivers it: the protocol's own document, signed
+// with the appraiser's certificate of the personal store, packed beside the appraisal in a
+// plain archive that arrives as it was written.
+TEST_F(BankDeliverySmtpTest, TheCredProtocolArrivesAsItsSignedArchive) {
+  banktest::SigningCertificates certificates;
+  if (!certificates.Add("Znalec", "20200101000000Z", "20991231000000Z"))
+    GTEST_SKIP() << "openssl cannot make the certificate here";
+  TKXReview& review = SavedAppraisal(1051);
+  OptionGroup(ogBanky)->SetString("zEvid.Nazev certifikatu", "CN=Znalec");
+  OptionGroup(ogBanky)->SetString("zEvid.Osobni cislo", "77");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  review.GetRootData().SetString("Titulni strana.Cislo objednavky", "9");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "2");
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-cred-protocol-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string archive = SmtpFileBytes(dir.File("odhady/77-8_2023-2024AKT2_9.zip"));
+  ASSERT_FALSE(archive.empty());
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), archive);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/77-8_2023-2024AKT2_9.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  TZipReader entries(archive);
+  ASSERT_EQ(entries.EntryCount(), 2);
+  EXPECT_EQ(entries.EntryName(0), "77-8_2023-2024AKT2_9.pdf");
+  EXPECT_EQ(entries.Extract(0, 1 << 26), pdf) << "the PDF stored as it lies beside the appraisal";
+  EXPECT_EQ(entries.EntryName(1), "77-8_2023-2024AKT2_9.pdf.p7s");
 }
 
 }  // namespace
