@@ -7,6 +7,9 @@
 #include "banks/cred/CredDeliveries.h"
 
 #include "core/data/KXConsistList.h"
+#include "document/records/AllBankRecords.h"
+#include "report/stack/DataStack.h"
+#include "report/stack/DataStackItem.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -210,6 +213,21 @@ TEST_F(BhModuleTest, SubjectsNameTheClientAndTheMailboxFollowsTheDate) {
   }
 }
 
+TEST_F(BhModuleTest, TheReportFunctionAnswersTheSupervisionOfTheStackOnly) {
+  TDataStack stack;
+  EXPECT_EQ(BhSupervisionReportData(stack), nullptr);
+  TKXDataClassObject appraisalRoot(&DC_REVIEW_DATA);
+  TKXDataObject* supervision = appraisalRoot.GetDataObject("SupervizeBH");
+  ASSERT_NE(supervision, nullptr);
+  supervision->SetByte("Ucel posouzeni", 9);
+  stack.Insert(new TDataStackItem(dsiDataObject, &appraisalRoot));
+  TKXDataObject* data = BhSupervisionReportData(stack);
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->GetBool("IsCenovaMapa"));
+  EXPECT_EQ(AnsiString(supervision->GetString("Ucel posouzeni str")), "cenové zjištění - cenová mapa"_cp);
+  stack.ClearDataStack();
+}
+
 // The deliveries on the fake services, with the appraiser's certificates in a store of the
 // test's own.
 class BhDeliveryTest : public BhModuleTest {
@@ -402,6 +420,8 @@ TEST_F(BhDeliveryTest, TheCredProtocolArchiveHoldsItsPdfAndSignature) {
   EXPECT_FALSE(services.progressVisible);
 
   Save();
+  // A line break typed into the client's name never reaches the mail's header.
+  Title().SetString("Objednatel.Jmeno", "Jan\r\n");
   SendCredProtocol(*review, *protocol);
   ASSERT_EQ(boxes.Shown().size(), 1u) << cp1250::ToUtf8(boxes.Shown().back().text);
   const std::string stem = "9-45_2024-2024AKT.._3_7";
