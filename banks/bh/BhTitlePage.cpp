@@ -45,8 +45,8 @@ void SetBhFlatCount(TKXDataObject& record, const char* item, std::uint32_t count
 }
 
 // "XPocet bytu", "XPocet nebytu" and "XPocet stani" (with the suffix) from the findings for a
-// unit, else from the building's data; flatsOfFlatHouse: the groups whose flats are counted
-// as a block of flats'.
+// unit, else from the building's data; with flatsOfFlatHouse the flats are those of a block of
+// flats ("Pocet bytovych jednotek"), otherwise those of a house.
 void SetBhCounters(TKXDataObject& root, TKXDataObject& data, const AppraisalCodes& codes, bool flatsOfFlatHouse,
                    const AnsiString& suffix, TKXDataObject& record) {
   const AnsiString flats = "XPocet bytu" + suffix;

@@ -127,6 +127,25 @@ TEST_F(BankDeliveryServicesTest, TheRbProtocolGoesThroughTheComposerWithItsPdf) 
   EXPECT_EQ(head, "%PDF-");
 }
 
+// The BH bank's and Creditas's protocol senders are the protocol window's for their
+// methodologies: BH's checks the contract first, Creditas's looks for its certificate.
+TEST_F(BankDeliveryServicesTest, TheBhAndCredProtocolsReachTheirSenders) {
+  const struct {
+    std::uint32_t methodology;
+    const char* message;
+  } rows[] = {{41, "Protokol nelze na iPodatelnu odeslat. "}, {1051, "Nepodařilo se nalézt digitální certifikát"}};
+  for (const auto& row : rows) {
+    TKXReview& review = SavedAppraisal(row.methodology, "dohlidka.pos");
+    TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+    const std::size_t before = messages.Shown().size();
+    SendProtocol(review, protocol, nullptr);
+    ASSERT_GT(messages.Shown().size(), before) << row.methodology;
+    EXPECT_EQ(cp1250::ToUtf8(messages.Shown().back().text).rfind(row.message, 0), 0u)
+        << cp1250::ToUtf8(messages.Shown().back().text);
+  }
+  EXPECT_TRUE(mails.empty());
+}
+
 // Max banka's protocol: the protocol's own document beside the appraisal, under the
 // appraiser's number, year and protocol number, handed to the composer alone.
 TEST_F(BankDeliveryServicesTest, TheLbProtocolGoesThroughTheComposerWithItsDocument) {
