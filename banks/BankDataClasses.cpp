@@ -1,5 +1,7 @@
 #include "banks/BankDataClasses.h"
 
+#include "banks/bh/BhSupervision.h"
+#include "banks/bh/BhTitlePage.h"
 #include "banks/ckom/CkomTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
@@ -40,6 +42,8 @@ void InstallBankModules() {
   FillFuncSlot("TitulniCRED", CredTitleReportData);
   FillFuncSlot("TitulniCKOM", CkomTitleReportData);
   FillFuncSlot("TitulniGE", GeTitleReportData);
+  FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
+  FillFuncSlot("TitulniBH", BhTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
   InstallHbPledgeValues();

@@ -13,12 +13,17 @@ AnsiString OneLineSubject(const AnsiString& subject) {
 }
 
 bool SendBankMail(TBankServices& services, const TBankMail& mail) {
+  return SendBankMail(services, mail, "Odeslání e-mailové zprávy se nezdařilo, z důvodů omezení daných systémem."_cp);
+}
+
+AnsiString PlainMailFailureLead() { return "Odeslání e-mailové zprávy se nezdařilo."_cp; }
+
+bool SendBankMail(TBankServices& services, const TBankMail& mail, const AnsiString& failureLead) {
   TBankMail sent = mail;
   sent.subject = OneLineSubject(mail.subject);
   AnsiString error;
   if (services.SendMail(sent, error) >= 0) return true;
-  ShowMessageBox("Odeslání e-mailové zprávy se nezdařilo, z důvodů omezení daných systémem."_cp +
-                     AnsiString("\r\n\r\nNastala chyba: ") + error + ".",
+  ShowMessageBox(failureLead + AnsiString("\r\n\r\nNastala chyba: ") + error + ".",
                  "Chyba", MB_OK | MB_ICONWARNING);
   return false;
 }

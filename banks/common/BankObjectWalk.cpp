@@ -31,6 +31,8 @@ bool IsUnitWalk(const AppraisalCodes& codes) { return codes.subject == psUnit ||
 void WalkBankBuilding(TKXDataObject* deeds, TKXDataObject& data, const AppraisalCodes& codes, bool first,
                       TBankObjectWalk& walk) {
   std::uint32_t index = data.GetDword("IdxStavbaLV");
+  walk.anyBuilding = true;
+  walk.lastItemIndex = index;
   AnsiString ignored;
   if (IsUnitWalk(codes)) {
     if (TKXDataObject* unit = FindUnitByIndex(deeds, index, ignored)) {
@@ -48,6 +50,7 @@ void WalkBankBuilding(TKXDataObject* deeds, TKXDataObject& data, const Appraisal
       index = unit->GetDword("StavbaIdx");
     }
   }
+  walk.lastBuildingIndex = index;
   TKXDataObject* building = FindBuildingByIndex(deeds, index, ignored);
   if (building && (first || codes.propertyType != 83)) {
     AppendWalkText(walk.houseNumbers, building->GetString("CPAll"));

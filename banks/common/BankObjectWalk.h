@@ -26,6 +26,11 @@ struct TBankObjectWalk {
   // "Celkova cena" and "Celkova cena B" per m² of the last land object over 0.5 m²; NaN otherwise.
   double landPrice = std::numeric_limits<double>::quiet_NaN();
   double futureLandPrice = std::numeric_limits<double>::quiet_NaN();
+  // The last building taken: its item's index on the title deeds and the index of its building
+  // (a unit's building); valid only with anyBuilding.
+  bool anyBuilding = false;
+  std::uint32_t lastItemIndex = 0;
+  std::uint32_t lastBuildingIndex = 0;
 };
 
 TBankObjectWalk WalkBankTitleObjects(TKXReview& review, const AppraisalCodes& codes);

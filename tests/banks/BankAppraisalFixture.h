@@ -45,6 +45,7 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("SupervizeHB", dtDataObject, &DC_SUPERVIZE_HB),
     kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
     kxrows::Saved("Druh odhadu", dtByte),
+    kxrows::Saved("User Id", dtString),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),

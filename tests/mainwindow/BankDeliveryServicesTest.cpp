@@ -100,7 +100,8 @@ class BankDeliveryServicesTest : public testing::Test {
 TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway) {
   EXPECT_NE(BankServices(), nullptr);
   for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
-                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal})
+                                   TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
+                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
@@ -124,6 +125,25 @@ TEST_F(BankDeliveryServicesTest, TheRbProtocolGoesThroughTheComposerWithItsPdf) 
   std::string head(5, '\0');
   written.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
+}
+
+// The BH bank's and Creditas's protocol senders are the protocol window's for their
+// methodologies: BH's checks the contract first, Creditas's looks for its certificate.
+TEST_F(BankDeliveryServicesTest, TheBhAndCredProtocolsReachTheirSenders) {
+  const struct {
+    std::uint32_t methodology;
+    const char* message;
+  } rows[] = {{41, "Protokol nelze na iPodatelnu odeslat. "}, {1051, "Nepodařilo se nalézt digitální certifikát"}};
+  for (const auto& row : rows) {
+    TKXReview& review = SavedAppraisal(row.methodology, "dohlidka.pos");
+    TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+    const std::size_t before = messages.Shown().size();
+    SendProtocol(review, protocol, nullptr);
+    ASSERT_GT(messages.Shown().size(), before) << row.methodology;
+    EXPECT_EQ(cp1250::ToUtf8(messages.Shown().back().text).rfind(row.message, 0), 0u)
+        << cp1250::ToUtf8(messages.Shown().back().text);
+  }
+  EXPECT_TRUE(mails.empty());
 }
 
 // Max banka's protocol: the protocol's own document beside the appraisal, under the

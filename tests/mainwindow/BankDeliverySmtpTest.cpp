@@ -15,9 +15,11 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/zip/ZipReader.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "tests/banks/SigningCertificates.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SmtpSink.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -252,6 +255,75 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   ASSERT_NE(xml.find("<XSDVersion>1.0.6</XSDVersion>"), std::string::npos);
   EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml, "plan"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Creditas's protocol as the running program delivers it: the protocol's own document, signed
+// with the appraiser's certificate of the personal store, packed beside the appraisal in a
+// plain archive that arrives as it was written.
+TEST_F(BankDeliverySmtpTest, TheCredProtocolArrivesAsItsSignedArchive) {
+  banktest::SigningCertificates certificates;
+  if (!certificates.Add("Znalec", "20200101000000Z", "20991231000000Z"))
+    GTEST_SKIP() << "openssl cannot make the certificate here";
+  TKXReview& review = SavedAppraisal(1051);
+  OptionGroup(ogBanky)->SetString("zEvid.Nazev certifikatu", "CN=Znalec");
+  OptionGroup(ogBanky)->SetString("zEvid.Osobni cislo", "77");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  review.GetRootData().SetString("Titulni strana.Cislo objednavky", "9");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetString("Cislo protokolu", "2");
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-cred-protocol-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string archive = SmtpFileBytes(dir.File("odhady/77-8_2023-2024AKT2_9.zip"));
+  ASSERT_FALSE(archive.empty());
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), archive);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/77-8_2023-2024AKT2_9.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  TZipReader entries(archive);
+  ASSERT_EQ(entries.EntryCount(), 2);
+  EXPECT_EQ(entries.EntryName(0), "77-8_2023-2024AKT2_9.pdf");
+  EXPECT_EQ(entries.Extract(0, 1 << 26), pdf) << "the PDF stored as it lies beside the appraisal";
+  EXPECT_EQ(entries.EntryName(1), "77-8_2023-2024AKT2_9.pdf.p7s");
+}
+
+// The BH bank's appraisal as the running program delivers it: the window's report and the
+// appraisal as it stands, each signed with the certificate the MONETA settings name, in the
+// XDE package that arrives as it was written.
+TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
+  banktest::SigningCertificates certificates;
+  if (!certificates.Add("Znalec", "20200101000000Z", "20991231000000Z"))
+    GTEST_SKIP() << "openssl cannot make the certificate here";
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(41);
+  OptionGroup(ogBanky)->SetString("GE.Nazev certifikatu", "CN=Znalec");
+  review.GetRootData().SetString("Titulni strana.BH Cislo smlouvy", "15/2022-X");
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::ExportXdeBhOdhad)(review, *window); },
+                                  "/tmp/taxaro-bh-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.File("odhady")))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  ASSERT_EQ(written.size(), 2u) << "the package and the report beside the appraisal, which was never written";
+  EXPECT_EQ(written[1], written[0].substr(0, written[0].size() - 4) + ".xde");
+  EXPECT_EQ(written[0].rfind("BH2-", 0), 0u) << written[0];
+  EXPECT_NE(written[0].find("-Dvorak-15_2022_X-byt.pdf"), std::string::npos) << written[0];
+  const std::string package = SmtpFileBytes(dir.File("odhady/" + written[1]));
+  ASSERT_GT(package.size(), 31u);
+  EXPECT_EQ(BankMailAttachedBytes(received[0].data), package);
+  EXPECT_EQ(SmtpFileBytes(dir.File("odhady/" + written[0])).substr(0, 5), "%PDF-");
 }
 
 }  // namespace

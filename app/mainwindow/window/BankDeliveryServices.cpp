@@ -8,7 +8,9 @@
 #include "app/ReviewPreparation.h"
 #include "app/mail/MailDispatch.h"
 #include "app/mainwindow/send/BankOutputs.h"
+#include "banks/bh/BhDeliveries.h"
 #include "banks/common/BankServices.h"
+#include "banks/cred/CredDeliveries.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
 #include "banks/rb/RbDeliveries.h"
@@ -109,9 +111,11 @@ void SetBankProtocolSender(TProtocolSender sender) {
 
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
                                               TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
-                                              TBankOutput::SendLbAppraisal};
+                                              TBankOutput::SendLbAppraisal, TBankOutput::ExportXdeBhOdhad,
+                                              TBankOutput::SendCredAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
-                                                    TProtocolSender::SendLbProtocol};
+                                                    TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
+                                                    TProtocolSender::SendCredProtocol};
 
 }  // namespace
 
@@ -122,9 +126,13 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<SendRbAppraisal>(TBankOutput::SendRbAppraisal);
   SetBankDelivery<ExportGeAppraisal>(TBankOutput::ExportGeAppraisal);
   SetBankDelivery<SendLbAppraisal>(TBankOutput::SendLbAppraisal);
+  SetBankDelivery<ExportXdeBhOdhad>(TBankOutput::ExportXdeBhOdhad);
+  SetBankDelivery<SendCredAppraisal>(TBankOutput::SendCredAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
   SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
+  SetBankProtocolSender<ExportXdeBhProtokol>(TProtocolSender::ExportXdeBhProtokol);
+  SetBankProtocolSender<SendCredProtocol>(TProtocolSender::SendCredProtocol);
 }
 
 void RemoveBankDeliveryServices() {

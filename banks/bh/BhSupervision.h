@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+class TDataStack;
+class TKXDataObject;
+
+// The report data of a BH supervision (DC_SUPERVIZE_BH_V) from its input "SupervizeBH": the
+// flags by purpose, the heading and the client's name. The input gets its computed texts too:
+// the purpose's text, the appraiser ("Vypracoval") and the creditworthiness letter.
+std::unique_ptr<TKXDataObject> BuildSupervisionData(TKXDataObject& supervision);
+
+// The report function "BHSupervizeFce": the data of the "SupervizeBH" the stack holds; null
+// without one.
+TKXDataObject* BhSupervisionReportData(TDataStack& stack);

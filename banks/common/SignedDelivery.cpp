@@ -1,0 +1,73 @@
+#include "banks/common/SignedDelivery.h"
+
+#include "banks/certificates/PersonalCertStore.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+#include "framework/DocumentFileSaving.h"
+#include "platform/crypto/PersonalCertificates.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+
+AnsiString BankSigningThumbprint(const char* certificateSetting) {
+  TKXDataObject* banks = OptionGroup(ogBanky);
+  const AnsiString subject = banks ? AnsiString(banks->GetString(certificateSetting)) : AnsiString();
+  std::unique_ptr<TPersonalCertStore> store = OpenPersonalCertStore();
+  if (!store) return {};
+  AnsiString error;
+  // An empty setting names nobody: it must not fall back to whatever the store holds.
+  const AnsiString thumbprint =
+      subject.empty() ? AnsiString() : SigningCertificateThumbprint(store.get(), subject, nullptr, nullptr, true, error);
+  ClosePersonalCertStore(store);
+  return thumbprint;
+}
+
+std::optional<std::string> SignDeliveryBytes(const AnsiString& thumbprint, const std::string& bytes) {
+  try {
+    std::optional<std::string> signature = SignDetachedWithPersonalCertificate(PersonalCertificateFolder(), thumbprint, bytes);
+    if (!signature || signature->empty()) return std::nullopt;
+    return signature;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> AppraisalImageBytes(TKXReview& appraisal) {
+  try {
+    TMemoryStream image;
+    BuildDocumentImage(appraisal, image, appraisal.TKXDocument::GetFileName());
+    return std::string(image.Memory(), std::size_t(image.GetSize()));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ReadDeliveryFile(const AnsiString& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
+}
+
+AnsiString DeliveryClientName(TKXDataObject& root) {
+  const AnsiString company = root.GetString("Titulni strana.Objednatel.Spolecnost");
+  if (!company.empty()) return company;
+  const AnsiString first = root.GetString("Titulni strana.Objednatel.Jmeno");
+  const AnsiString surname = root.GetString("Titulni strana.Objednatel.Prijmeni");
+  // A missing part leaves no stray blank at the subject's start or before its separator.
+  if (first.empty() || surname.empty()) return first + surname;
+  return first + " " + surname;
+}
+
+void ClearSimplifiedAppraisal(TKXDataObject& root) {
+  if (root.TestData("Zjednoduseny odhad") == dtBool) root.SetBool("Zjednoduseny odhad", false);
+}
+
+AnsiString SigningFailedText(const char* advice) {
+  return "Výstup se nepodařilo dokončit, kvůli problémům s elektronickým podpisem.\r\n"_cp + AnsiString(advice);
+}

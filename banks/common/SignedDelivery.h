@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/rtl/text/AnsiString.h"
+
+#include <optional>
+#include <string>
+
+class TKXDataObject;
+class TKXReview;
+
+// What the banks' signed deliveries share: the appraiser's certificate named in the bank
+// settings, detached signatures, the bytes of the files they pack and the mail's subject.
+
+// The thumbprint of the certificate of "My" whose subject is the bank setting's text and that
+// is valid now; empty when there is none.
+AnsiString BankSigningThumbprint(const char* certificateSetting);
+
+// A detached CMS signature (DER) of the bytes with the personal certificate of the thumbprint;
+// nothing when signing fails.
+std::optional<std::string> SignDeliveryBytes(const AnsiString& thumbprint, const std::string& bytes);
+
+// The appraisal file as a save would write it now, unsaved edits included, so that the file
+// delivered tells the same as the report and data made from memory beside it. The document's
+// own file and its hold on it are left alone. Nothing when the image cannot be built.
+std::optional<std::string> AppraisalImageBytes(TKXReview& appraisal);
+
+// The whole file; nothing when it cannot be read.
+std::optional<std::string> ReadDeliveryFile(const AnsiString& path);
+
+// The company of the ordering client, or the client's first name and surname.
+AnsiString DeliveryClientName(TKXDataObject& root);
+
+// The full report, not the simplified one, is what a bank receives; it stays so afterwards.
+void ClearSimplifiedAppraisal(TKXDataObject& root);
+
+// The text of the failure every signing step reports, with the advice that follows it.
+AnsiString SigningFailedText(const char* advice);

@@ -1,0 +1,184 @@
+#include "banks/cred/CredDeliveries.h"
+
+#include "banks/common/BankFileNames.h"
+#include "banks/common/BankMail.h"
+#include "banks/common/BankServices.h"
+#include "banks/common/SignedDelivery.h"
+#include "banks/cred/CredFileNames.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/zip/ZipWriter.h"
+#include "review/model/Posudek.h"
+#include "review/report/AttachmentKinds.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* CredSigningAdvice() { return "Zkontrolujte, prosím, zda je Váš certifikát platný."_cp; }
+
+// The archive of one run: written only when complete, and an earlier archive of the same name
+// is removed when the run fails, so no archive of other data is left to be taken for this one.
+class TCredArchive {
+ public:
+  explicit TCredArchive(AnsiString path) : path_(std::move(path)) {}
+
+  const AnsiString& Path() const { return path_; }
+  void Add(const AnsiString& name, std::string bytes) { zip_.Add(name, std::move(bytes)); }
+  // Adds the bytes and their signature ("name.p7s"); false when no signature came back.
+  bool AddSigned(const AnsiString& name, std::string bytes, const AnsiString& thumbprint) {
+    const std::optional<std::string> signature = SignDeliveryBytes(thumbprint, bytes);
+    if (!signature) return false;
+    zip_.Add(name, std::move(bytes));
+    zip_.Add(name + ".p7s", *signature);
+    return true;
+  }
+  bool AddSignedFile(const AnsiString& path, const AnsiString& thumbprint) {
+    std::optional<std::string> bytes = ReadDeliveryFile(path);
+    return bytes && AddSigned(path, std::move(*bytes), thumbprint);
+  }
+  // Saves it; false with the user told why.
+  bool Save() {
+    try {
+      zip_.SaveTo(path_);
+      return true;
+    } catch (const std::exception& error) {
+      ShowCredArchiveFailure(error.what());
+      return false;
+    }
+  }
+  void Discard() const { std::remove(path_.c_str()); }
+  void ShowCredArchiveFailure(const char* cause) const {
+    ShowMessageBox("Nepodařilo se založit exportní soubor "_cp + path_ +
+                       ". Zkontrolujte, zda dané umístění je správné nebo zda soubor již existuje a není otevřen "
+                       "v jiném programu.\r\n\r\n"_cp +
+                       "Volání funkce OpenArchive skončilo s chybou: "_cp + AnsiString(cause),
+                   "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
+  }
+
+ private:
+  AnsiString path_;
+  TZipWriter zip_;
+};
+
+void FailCredSigning(TBankProgress& progress, const TCredArchive& archive) {
+  progress.Hide();
+  ShowMessageBox(SigningFailedText(CredSigningAdvice()), "Chyba", MB_OK);
+  archive.Discard();
+}
+
+void FailCredOutput(TBankProgress& progress, const TCredArchive& archive, const char* message) {
+  progress.Hide();
+  ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+  archive.Discard();
+}
+
+// The certificate's thumbprint; empty with the user told, the progress hidden first.
+AnsiString CredThumbprint(TBankProgress& progress) {
+  progress.Extended("   hledá se certifikát pro podepsání odhadu ..."_cp);
+  AnsiString thumbprint = BankSigningThumbprint("zEvid.Nazev certifikatu");
+  if (thumbprint.empty()) {
+    progress.Hide();
+    ShowMessageBox("Nepodařilo se nalézt digitální certifikát pro podpis odhadu."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONINFORMATION);
+  }
+  return thumbprint;
+}
+
+TBankMail CredMail(TKXReview& appraisal, const char* subjectSuffix, const AnsiString& archive) {
+  TBankMail mail;
+  mail.recipient = CredValuationMailbox();
+  mail.subject = DeliveryClientName(appraisal.GetRootData()) + subjectSuffix;
+  mail.attachments = archive;
+  mail.body = "Automatický e-mail z programu Taxaro"_cp;
+  return mail;
+}
+
+// Every part of the name from the appraisal and the settings made a bare name, in the folder.
+AnsiString CredPathIn(TKXReview& appraisal, const AnsiString& name) {
+  return AppraisalFolder(appraisal) + BareFileName(name);
+}
+
+}  // namespace
+
+AnsiString CredValuationMailbox() { return TAXARO_CRED_VALUATION_MAILBOX; }
+
+void SendCredAppraisal(TKXReview& appraisal) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const AnsiString thumbprint = CredThumbprint(progress);
+  if (thumbprint.empty()) return;
+  const AnsiString stem = CredPathIn(appraisal, CredAppraisalFileName(appraisal, {}, false));
+  TCredArchive archive(stem + ".zip");
+  const std::optional<std::string> image = AppraisalImageBytes(appraisal);
+  if (!image) {
+    FailCredSigning(progress, archive);
+    return;
+  }
+  archive.Add(stem + ".pos", *image);
+  progress.Extended("   vytváří se XML soubor ..."_cp);
+  const AnsiString xml = stem + ".xml";
+  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.21")) {
+    FailCredOutput(progress, archive, "Nelze vytvořit výstup do XML souboru."_cp);
+    return;
+  }
+  if (!archive.AddSignedFile(xml, thumbprint)) {
+    FailCredSigning(progress, archive);
+    return;
+  }
+  progress.Extended("   probíhá sestavení PDF dokumentu ..."_cp);
+  ClearSimplifiedAppraisal(appraisal.GetRootData());
+  const AnsiString pdf = stem + ".pdf";
+  if (!services->CreateAppraisalPdf(appraisal, pdf)) {
+    FailCredOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
+    return;
+  }
+  if (!archive.AddSignedFile(pdf, thumbprint)) {
+    FailCredSigning(progress, archive);
+    return;
+  }
+  progress.Hide();
+  if (!archive.Save()) return;
+  SendBankMail(*services, CredMail(appraisal, " - Odhad - ZIP soubor", archive.Path()), PlainMailFailureLead());
+}
+
+void SendCredProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
+  services->PrepareReviewData(appraisal);
+  MarkAttachmentKinds(protocol, "Prilohy");
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const AnsiString thumbprint = CredThumbprint(progress);
+  if (thumbprint.empty()) return;
+  const AnsiString stem =
+      CredPathIn(appraisal, CredProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, false));
+  TCredArchive archive(stem + ".zip");
+  const AnsiString pdf = stem + ".pdf";
+  if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) {
+    FailCredOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
+    return;
+  }
+  if (!archive.AddSignedFile(pdf, thumbprint)) {
+    FailCredSigning(progress, archive);
+    return;
+  }
+  progress.Hide();
+  if (!archive.Save()) return;
+  SendBankMail(*services, CredMail(appraisal, " - Dohlídka - ZIP soubor"_cp, archive.Path()));
+}
