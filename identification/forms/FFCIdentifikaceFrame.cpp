@@ -22,7 +22,7 @@
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
-#include "identification/forms/FLVOneList.h"
+#include "identification/forms/FFCOneList.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/ParcelMapHook.h"
@@ -417,7 +417,7 @@ void TFFCIdentifikaceFrame::TakeLocationFromFirstLv() {
 void TFFCIdentifikaceFrame::ShowLvSheet(TKXDataObject& lv) {
   TKXDataObject* record = Record();
   if (!record) return;
-  ShowOneDeedDialog(window(), lv, *record, nullptr, 0);
+  ShowFcLvListing(window(), lv, *record);
   TakeLocationFromFirstLv();
 }
 

@@ -128,3 +128,13 @@ std::vector<std::uint16_t> OwnerListingOrder(TKXDataObject& lv, bool bySurname) 
     });
   return order;
 }
+
+bool CountParcelsWithBuildingPart(TKXDataObject& unit, TKXDataObject& building) {
+  const std::string id = building.GetString("Id").c_str();
+  for (TKXDataObject* parcel : titledeed::RecordsOf(unit.GetList("Pozemky"))) {
+    if (!parcel->GetBool("StavbaJeSoucasti")) continue;
+    for (TKXDataObject* part : titledeed::RecordsOf(parcel->GetList("StavbySoucasti")))
+      if (part->GetString("Id").c_str() == id) return true;
+  }
+  return false;
+}

@@ -43,3 +43,8 @@ AnsiString ListingAreaText(std::uint32_t area);
 // when bySurname is set (equal surnames keep their stored order). Rows name owners by their
 // stored position, so the deed's list is never reordered.
 std::vector<std::uint16_t> OwnerListingOrder(TKXDataObject& lv, bool bySurname);
+
+// Whether a parcel of the unit's "Pozemky" carries the building as its component ("StavbaJeSoucasti"
+// with a reference of the building's "Id" among its "StavbySoucasti"); the unit's listing then
+// shows the building on that parcel's line only.
+bool CountParcelsWithBuildingPart(TKXDataObject& unit, TKXDataObject& building);

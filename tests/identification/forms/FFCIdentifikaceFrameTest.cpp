@@ -1,6 +1,7 @@
 #include "identification/forms/FFCIdentifikaceFrame.h"
 
 #include "MessageSink.h"
+#include "OptionClassesOnce.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
@@ -144,14 +145,7 @@ class FFCIdentifikaceFrameTest : public testing::Test {
  protected:
   FFCIdentifikaceFrameTest() {
     RegisterAppraisalDataClasses();
-    // This test program starts without the options' classes; the page reads the folders and
-    // the service's login from them.
-    static const bool optionsDeclared = [] {
-      FreeOptions();
-      RegisterOptionClasses();
-      return true;
-    }();
-    (void)optionsDeclared;
+    DeclareOptionClassesOnce();
     DeclareStandIn(fcIdentTitleClass, "DC_FC_IDENT_TITLE_PAGE", fcIdentTitleItems);
     DeclareStandIn(fcIdentRootClass, "DC_FC_IDENT_ROOT", fcIdentRootItems);
     TKXDataClassObject& root = review.GetRootData();
