@@ -5,10 +5,17 @@
 #include "controls/labels/KXLabel.h"
 #include "controls/labels/KXMemo.h"
 #include "controls/panels/KXPanel.h"
+#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/search/ItemFinders.h"
+#include "identification/forms/FFCVlastnik.h"
+#include "controls/KXDocumentContext.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "review/model/Posudek.h"
+#include "identification/listing/ListingCommands.h"
 #include "identification/listing/ListingTexts.h"
 #include "identification/listing/ListingWindow.h"
 #include "identification/texts/FcCaptions.h"
@@ -20,6 +27,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +138,11 @@ bool ListingAnyRecordHeld(std::size_t count, const LvListingWindow& window) {
   return count > 0 && window.last > 0 && std::int64_t(count) > window.first;
 }
 
+// The list's first record; null for an empty or missing list.
+TKXDataObject* ListingFirstRecord(TKXList* list) {
+  return list && list->GetCount() > 0 ? titledeed::RecordAt(list, 0) : nullptr;
+}
+
 AnsiString ListingIdText(TKXDataObject& item, const char* key) { return item.GetString(key).c_str(); }
 
 }  // namespace
@@ -138,14 +152,23 @@ TFFCNemovitostiFrame::TFFCNemovitostiFrame(QWidget* owner) : TKXFrame(owner) {
   resize(kListingWidth, 100);
   BuildHeader();
   OwnersHeader = ListingPanel(this, "OwnersHeader", 28);
-  ListingLabel(OwnersHeader, "A  Vlastník, jiný oprávněný"_cp, ListingFont::value, 6, 4, 600);
+  ListingLabel(OwnersHeader, "A  Vlastník, jiný oprávněný"_cp, ListingFont::value, 6, 4, 360);
+  KXButton1 = HeaderButton(OwnersHeader, "Označit všechny vlastníky"_cp, 380, 260);
+  KXButton2 = HeaderButton(OwnersHeader, "Zrušit označení všech vlastníků"_cp, 650, 280);
+  KXButton1->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
+  KXButton2->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
   VlastnikPanel = Section("VlastnikPanel");
   PridatneSpoluvlastnictviPanel = Section("PridatneSpoluvlastnictviPanel");
   HospodarStatPanel = Section("HospodarStatPanel");
   HospodarObecPanel = Section("HospodarObecPanel");
   OstatniPravaPanel = Section("OstatniPravaPanel");
   PropertiesHeader = ListingPanel(this, "PropertiesHeader", 28);
-  ListingLabel(PropertiesHeader, "B  Nemovitosti", ListingFont::value, 6, 4, 600);
+  ListingLabel(PropertiesHeader, "B  Nemovitosti", ListingFont::value, 6, 4, 360);
+  KXButton4 = HeaderButton(PropertiesHeader, "Označit všechny nemovitosti"_cp, 380, 260);
+  KXButton3 = HeaderButton(PropertiesHeader, "Zrušit označení všech nemovitostí"_cp, 650, 280);
+  KXButton4->OnClick = [this](TKXWinControl*) { KXButton4Click(); };
+  KXButton3->OnClick = [this](TKXWinControl*) { KXButton3Click(); };
+  KXButton7 = nullptr;
   PozemkyPanel = Section("PozemkyPanel");
   StavbyPanel = Section("StavbyPanel");
   JednotkyPanel = Section("JednotkyPanel");
@@ -215,9 +238,20 @@ TKXButton* TFFCNemovitostiFrame::EntryButton(QWidget* row, const char* caption, 
   font.setBold(true);
   button->setFont(font);
   button->setGeometry(left, top, width, height);
-  // The commands of the entries come with the listing's commands.
+  // The deeds' download from the collection of deeds is not part of this program yet.
   button->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
   records_[button] = &record;
+  return button;
+}
+
+TKXButton* TFFCNemovitostiFrame::HeaderButton(QWidget* header, const char* caption, int left, int width) {
+  auto* button = new TKXButton(header);
+  button->SetCaption(caption);
+  QFont font("Calibri");
+  font.setPointSize(10);
+  font.setBold(true);
+  button->setFont(font);
+  button->setGeometry(left, 2, width, 24);
   return button;
 }
 
@@ -297,8 +331,10 @@ void TFFCNemovitostiFrame::BuildOwnerGroup(std::uint32_t relation, TKXPanel* gro
     ListingMemo(row, OwnerIdentifierLines(owner), ListingFont::value, 558, 2, 140, 33);
     ListingMemoText(row, ListingShareText(owner.GetQword("Podil 1"), owner.GetQword("Podil 2")), ListingFont::value, 700,
                     2, 200, 33);
-    TKXButton* detail = EntryButton(row, "", 910, 2, 24, 24, owner);
+    TKXButton* detail = EntryButton(row, "...", 910, 2, 24, 24, owner);
+    detail->setObjectName("OwnerButton");
     detail->setToolTip(AnsiToQString("Vlastník"_cp));
+    detail->OnClick = [this, &owner](TKXWinControl*) { KXButton5Click(owner); };
     PlaceListingRow(group, row, 4);
   }
 }
@@ -315,7 +351,10 @@ void TFFCNemovitostiFrame::BuildParcelRows(LvListingWindow window) {
     if (!window.Holds(std::int64_t(position))) continue;
     TKXDataObject& parcel = *parcels[position];
     TKXPanel* row = AppendListingRow(PozemkyPanel);
-    UsedBox(row, "Pozemky", std::uint16_t(position), parcel);
+    UsedBox(row, "Pozemky", std::uint16_t(position), parcel)->OnChangeData =
+        [this, &parcel](TKXCheckBox*, bool used, bool loading) {
+          if (!loading) ComponentBuildingFollows(parcel, used);
+        };
     ListingMemoText(row, ListingIdText(parcel, "ParcelniCislo"), ListingFont::value, 128, 4, 100);
     ListingLabel(row, ListingAreaText(parcel.GetDword("Vymera")), ListingFont::value, 238, 4, 80, true);
     ListingMemoText(row, ListingIdText(parcel, "DruhPozemku"), ListingFont::value, 332, 4, 220);
@@ -404,7 +443,7 @@ void TFFCNemovitostiFrame::BuildUnitRows(LvListingWindow window) {
       ListingLabel(row, area.empty() ? area : area + " m2", ListingFont::value, 690, y, 180, true);
       y += 18;
       if (parcel->GetBool("StavbaJeSoucasti")) {
-        TKXDataObject* part = titledeed::RecordAt(parcel->GetList("StavbySoucasti"), 0);
+        TKXDataObject* part = ListingFirstRecord(parcel->GetList("StavbySoucasti"));
         ListingLabel(row, "Součástí je stavba:"_cp, ListingFont::caption, 260, y, 157);
         ListingLabel(row, part ? FcBuildingCaption(*part) : AnsiString(), ListingFont::value, 420, y, 450);
         y += 18;
@@ -425,7 +464,10 @@ void TFFCNemovitostiFrame::BuildBuildingRightRows(LvListingWindow window) {
     if (!window.Holds(std::int64_t(position))) continue;
     TKXDataObject& right = *rights[position];
     TKXPanel* row = AppendListingRow(PravaStavbyPanel);
-    UsedBox(row, "Prava stavby", std::uint16_t(position), right);
+    UsedBox(row, "Prava stavby", std::uint16_t(position), right)->OnChangeData =
+        [this, &right](TKXCheckBox*, bool used, bool loading) {
+          if (!loading) ComponentBuildingFollows(right, used);
+        };
     ListingMemoText(row, ListingIdText(right, "Ucely prava stavby"), ListingFont::value, 128, 2, 305, 20, true);
     ListingMemoText(row, ListingIdText(right, "ZpusobOchrany"), ListingFont::value, 438, 2, 243, 20, true);
     ListingMemoText(row, ListingIdText(right, "Konec platnosti"), ListingFont::value, 693, 2, 180, 20, true);
@@ -436,7 +478,7 @@ void TFFCNemovitostiFrame::BuildBuildingRightRows(LvListingWindow window) {
     ListingLabel(row, "k pozemku p.č.:"_cp, ListingFont::caption, 126, 24, 123);
     ListingLabel(row, parcels, ListingFont::value, 258, 24, 594);
     if (right.GetBool("StavbaJeSoucasti")) {
-      TKXDataObject* part = titledeed::RecordAt(right.GetList("StavbySoucasti"), 0);
+      TKXDataObject* part = ListingFirstRecord(right.GetList("StavbySoucasti"));
       ListingLabel(row, "Součástí je stavba:"_cp, ListingFont::caption, 126, 46, 155);
       ListingLabel(row, part ? FcBuildingCaption(*part) : AnsiString(), ListingFont::value, 289, 46, 594);
     }
@@ -459,7 +501,14 @@ void TFFCNemovitostiFrame::BuildRightSection(const char* listName, TKXPanel* sec
   }
   if (!ListingAnyRecordHeld(entries.size(), window)) return;
   section->show();
-  ListingSectionHeader(section, "Header", caption, {});
+  TKXPanel* header = ListingSectionHeader(section, "Header", caption, {});
+  if (section == OmezeniPanel) {
+    header->resize(kListingWidth, 52);
+    section->resize(kListingWidth, 52);
+    KXButton7 = HeaderButton(header, "Označit všechny nemovitosti se zástavním právem pro HS"_cp, 380, 520);
+    KXButton7->move(380, 26);
+    KXButton7->OnClick = [this](TKXWinControl*) { KXButton7Click(); };
+  }
   for (std::size_t position = 0; position < entries.size(); ++position)
     if (window.Holds(std::int64_t(position))) BuildRightEntry(section, *entries[position]);
 }
@@ -495,7 +544,7 @@ void TFFCNemovitostiFrame::BuildRightEntry(TKXPanel* section, TKXDataObject& ent
   }
   ListingLabel(row, "Listina", ListingFont::part, 7, y, 63);
   const int available = y;
-  TKXDataObject* deed = titledeed::RecordAt(entry.GetList("Listiny"), 0);
+  TKXDataObject* deed = ListingFirstRecord(entry.GetList("Listiny"));
   if (deed) {
     y += ListingMemoText(row, DeedText(deed), ListingFont::value, 72, y + 1, 617)->height() + 1;
     ListingLabel(row, ListingIdText(*deed, "IdRizeni"), ListingFont::part, 704, available, 161);
@@ -515,8 +564,14 @@ void TFFCNemovitostiFrame::BuildRightEntry(TKXPanel* section, TKXDataObject& ent
     buttons.push_back("Nastavit funkční celek"_cp);
   if (deed) buttons.push_back("Stáhnout listinu z KN"_cp);
   const std::vector<int> tops = EntryButtonTops(available, int(buttons.size()));
-  for (std::size_t i = 0; i < buttons.size(); ++i)
-    EntryButton(row, buttons[i], 704, tops[i], 161, 25, entry)->setObjectName(QString("EntryButton%1").arg(i));
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    TKXButton* button = EntryButton(row, buttons[i], 704, tops[i], 161, 25, entry);
+    button->setObjectName(QString("EntryButton%1").arg(i));
+    if (std::strcmp(buttons[i], "Nastavit do rizik") == 0)
+      button->OnClick = [this, &entry](TKXWinControl*) { NastavitDoRizikClick(entry); };
+    else if (std::strcmp(buttons[i], "Nastavit funkční celek"_cp) == 0)
+      button->OnClick = [this, &entry](TKXWinControl*) { NastavitFunkcniCelekClick(entry); };
+  }
   PlaceListingRow(section, row, 8);
 }
 
@@ -585,4 +640,72 @@ void TFFCNemovitostiFrame::Relayout() {
     top += block->height();
   }
   resize(kListingWidth, top + 4);
+}
+
+void TFFCNemovitostiFrame::RefreshAllCheckBoxes() { RefreshCheckBoxes(this); }
+
+void TFFCNemovitostiFrame::KXButton1Click() {
+  SetLvOwnersUsed(*GetDataObject(), true);
+  RefreshAllCheckBoxes();
+}
+
+void TFFCNemovitostiFrame::KXButton2Click() {
+  SetLvOwnersUsed(*GetDataObject(), false);
+  RefreshAllCheckBoxes();
+}
+
+void TFFCNemovitostiFrame::KXButton4Click() {
+  SetLvPropertiesUsed(*GetDataObject(), true);
+  RefreshAllCheckBoxes();
+}
+
+void TFFCNemovitostiFrame::KXButton3Click() {
+  SetLvPropertiesUsed(*GetDataObject(), false);
+  RefreshAllCheckBoxes();
+}
+
+namespace {
+
+void ShowListingMarks(const ListingMarks& marks) {
+  if (marks.missed > 0)
+    ShowMessageBox("Některé dílčí nemovitosti se nepovedlo úspěšně nastavit!"_cp, "Informace programu Taxaro",
+                   MB_OK | MB_ICONWARNING);
+  else
+    ShowMessageBox("Všechny dílčí nemovitosti se úspěšně povedlo nastavit."_cp, "Informace programu Taxaro",
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+void TFFCNemovitostiFrame::KXButton7Click() {
+  const ListingMarks marks = MarkEditionBankPledges(*GetDataObject());
+  if (marks.marked > 0) ShowListingMarks(marks);
+  RefreshAllCheckBoxes();
+}
+
+void TFFCNemovitostiFrame::NastavitFunkcniCelekClick(TKXDataObject& entry) {
+  const ListingMarks marks = MarkReferencedProperties(*GetDataObject(), entry.GetDataObject("PovinnyKNemovitosti"));
+  RefreshAllCheckBoxes();
+  ShowListingMarks(marks);
+}
+
+void TFFCNemovitostiFrame::ComponentBuildingFollows(TKXDataObject& item, bool used) {
+  if (!IdentRecord || !item.GetBool("StavbaJeSoucasti")) return;
+  AnsiString message;
+  if (TKXDataObject* building =
+          FindBuildingByIndexInList(IdentRecord->GetList("Listy vlastnictvi"), item.GetDword("StavbaIdx"), message))
+    building->SetBool("IsUsed", used);
+}
+
+void TFFCNemovitostiFrame::KXButton5Click(TKXDataObject& owner) {
+  auto* record = dynamic_cast<TKXDataClassObject*>(&owner);
+  if (!record) return;
+  TKXDataClassObject copy(*record);
+  if (ShowFcOwnerDialog(window(), owner) == 2) owner.Assign(&copy);
+}
+
+void TFFCNemovitostiFrame::NastavitDoRizikClick(TKXDataObject& entry) {
+  TKXReview* appraisal = FindDocumentContext(this);
+  TKXDataObject* risks = appraisal ? appraisal->GetRootData().GetDataObject("Rizika") : nullptr;
+  if (risks) CarryRightIntoRisks(*risks, entry);
 }

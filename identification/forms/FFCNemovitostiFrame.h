@@ -35,8 +35,22 @@ class TFFCNemovitostiFrame : public TKXFrame {
   // The record a row's button or check box stands for; null for another control.
   TKXDataObject* RecordOf(const QObject* control) const;
 
+  // The commands: all owners or all properties marked or unmarked, the edition bank's pledges
+  // marked, an owner edited, a component building following its parcel's or right's mark, the
+  // burdened properties marked as the unit, a right carried into the risks.
+  void KXButton1Click();
+  void KXButton2Click();
+  void KXButton3Click();
+  void KXButton4Click();
+  void KXButton7Click();
+  void KXButton5Click(TKXDataObject& owner);
+  void ComponentBuildingFollows(TKXDataObject& item, bool used);
+  void NastavitFunkcniCelekClick(TKXDataObject& entry);
+  void NastavitDoRizikClick(TKXDataObject& entry);
+
   TKXDataObject* IdentRecord = nullptr;
   TKXPanel *HeaderPanel, *OwnersHeader, *PropertiesHeader;
+  TKXButton *KXButton1, *KXButton2, *KXButton3, *KXButton4, *KXButton7;
   TKXLabel *VyhotoveniLabel, *CiselneRadyLabel;
   TKXPanel *VlastnikPanel, *PridatneSpoluvlastnictviPanel, *HospodarStatPanel, *HospodarObecPanel, *OstatniPravaPanel;
   TKXPanel *PozemkyPanel, *StavbyPanel, *JednotkyPanel, *PravaStavbyPanel;
@@ -57,6 +71,9 @@ class TFFCNemovitostiFrame : public TKXFrame {
   TKXCheckBox* UsedBox(QWidget* row, const char* listName, std::uint16_t position, TKXDataObject& item);
   TKXButton* EntryButton(QWidget* row, const char* caption, int left, int top, int width, int height,
                          TKXDataObject& record);
+  TKXButton* HeaderButton(QWidget* header, const char* caption, int left, int width);
+  // Every check box of the frame reads its item again.
+  void RefreshAllCheckBoxes();
   void Relayout();
 
   std::unordered_map<const QObject*, TKXDataObject*> records_;

@@ -12,6 +12,10 @@
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
+#include "document/records/AppraisalRecords.h"
+#include "identification/forms/FFCVlastnik.h"
+#include "controls/edits/KXStringEdit.h"
+#include "platform/wp/RtfStorage.h"
 #include "identification/forms/FFCNemovitostiFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -40,6 +44,7 @@ TKXDataClass fcListingTitleClass;
 DataItem fcListingRootItems[] = {
     kxrows::Saved("Titulni strana", dtDataObject, &fcListingTitleClass),
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
+    kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
     kxrows::EndOfTable(),
 };
 TKXDataClass fcListingRootClass;
@@ -56,14 +61,19 @@ class FcListingHost : public TKXForm, public TKXReviewWindow {
 class FFCOneListTest : public testing::Test {
  protected:
   FFCOneListTest() {
+    RegisterAppraisalDataClasses();
     DeclareStandIn(fcListingTitleClass, "DC_FC_LISTING_TITLE_PAGE", fcListingTitleItems);
     DeclareStandIn(fcListingRootClass, "DC_FC_LISTING_ROOT", fcListingRootItems);
     TKXDataClassObject& root = review.GetRootData();
     root.SetDataClass(&fcListingRootClass);
     root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
     root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+    root.CreateDataObject("Rizika", TKXDataObject::kNoIndex);
     lv = &lvtest::AddLv(Identification(), "45", 600001);
     host = std::make_unique<FcListingHost>(&review);
+    // The dialogs find their appraisal through the window that was active when they opened.
+    host->show();
+    QApplication::setActiveWindow(host.get());
   }
   TKXDataObject& Identification() { return *review.GetRootData().GetDataObject("Listy vlastnictvi"); }
 
@@ -151,7 +161,7 @@ TEST_F(FFCOneListTest, AFixtureDeedShowsEverySectionOfTheExtractAndZrusitUndoesT
     // "Zákaz zcizení a zatížení" with a burdened parcel and a deed: three buttons.
     std::vector<std::string> buttons;
     for (TKXButton* button : listing.OmezeniPanel->findChildren<TKXButton*>())
-      buttons.emplace_back(button->GetCaption().c_str());
+      if (button->objectName().startsWith("EntryButton")) buttons.emplace_back(button->GetCaption().c_str());
     EXPECT_EQ(buttons, (std::vector<std::string>{"Nastavit do rizik", "Nastavit funkční celek"_cp,
                                                  "Stáhnout listinu z KN"_cp}));
     TKXButton* titleButton = listing.TitulyPanel->findChild<TKXButton*>("TitleButton");
@@ -214,6 +224,45 @@ TEST_F(FFCOneListTest, OwnersListedBySurnameKeepTheirBoxesOnTheirOwnRecords) {
   });
   EXPECT_EQ(std::string(Element(*lv, "Vlastnici", 0).GetString("Vlastnik.Prijmeni").c_str()), "Čermák"_cp);
   FreeOptions();
+}
+
+TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusitGivesBack) {
+  TKXDataObject& owner = Add(*lv, "Vlastnici", {{"TypVztahuCode", 0u}, {"TypVlastnictviCode", 2u}, {"IsManual", true},
+                                                {"NazevSJM", "Malý Petr a Malá Eva"_cp}, {"Vlastnik.ICO", "650101/1111"}});
+  Add(*lv, "Sekce C", {{"TypPravnihoVztahu", "Zákaz zcizení a zatížení"_cp}, {"PopisPravnihoVztahu", "Pro banku"}});
+  std::vector<std::string> ownerTexts;
+  bool refused = false;
+  Show([&](TFFCOneList& dialog) {
+    TFFCNemovitostiFrame& listing = *dialog.Listing();
+    TKXButton* risk = listing.OmezeniPanel->findChild<TKXButton*>("EntryButton0");
+    ASSERT_NE(risk, nullptr);
+    risk->Click();
+    risk->Click();
+    QTimer::singleShot(0, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* editor = dynamic_cast<TFFCVlastnik*>(window); editor && editor->isVisible()) {
+          ownerTexts.emplace_back(QStringToAnsi(editor->windowTitle()));
+          EXPECT_FALSE(editor->KXStringEdit12->isHidden()) << "spouses show both birth numbers";
+          editor->GetDataObject()->SetString("Vlastnik 2.ICO", "");
+          editor->GetDataObject()->SetQword("Podil 1", 5);
+          editor->grab().save("/tmp/fc_owner_dialog.png");
+          editor->OkClick();
+          refused = editor->isVisible() && !messages.Shown().empty();
+          editor->ZrusitClick();
+        }
+    });
+    listing.VlastnikPanel->findChild<TKXButton*>("OwnerButton")->Click();
+    dialog.KXButton1Click();
+  });
+  EXPECT_EQ(ownerTexts, (std::vector<std::string>{"LV - Vlastník"_cp}));
+  EXPECT_TRUE(refused) << "spouses typed by hand need both birth numbers";
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+  EXPECT_EQ(owner.GetQword("Podil 1"), 1u) << "Zrušit gave the owner back";
+  TKXDataObject& risks = *review.GetRootData().GetDataObject("Rizika");
+  EXPECT_EQ(risks.GetByte("Rizika stav.#17"), 2);
+  const std::string comment = risks.GetRichText("Popis rizik stav")->GetRtfText()->GetPlainText();
+  EXPECT_EQ(comment.find("Pro banku"), comment.rfind("Pro banku")) << "one copy after two clicks: " << comment;
 }
 
 }  // namespace
