@@ -265,4 +265,28 @@ TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusi
   EXPECT_EQ(comment.find("Pro banku"), comment.rfind("Pro banku")) << "one copy after two clicks: " << comment;
 }
 
+TEST_F(FFCOneListTest, AComponentBuildingFollowsItsParcelAndTheEditionBanksPledgesAreMarked) {
+  TKXDataObject& other = lvtest::AddLv(Identification(), "46", 600001);
+  TKXDataObject& building = Add(other, "Stavby", {{"Index", 50u}, {"IsUsed", true}});
+  Add(*lv, "Pozemky", {{"Id", "P1"}, {"IsUsed", true}, {"StavbaJeSoucasti", true}, {"StavbaIdx", 50u}, {"IdStavba", "B"}});
+  Add(*lv, "Pozemky", {{"Id", "P2"}, {"IsUsed", true}});
+  TKXDataObject& pledge = Add(*lv, "Sekce C", {{"TypPravnihoVztahu", "Zástavní právo smluvní"_cp}});
+  Add(*pledge.GetDataObject("OpravnenyProOsobu"), "Osoby", {{"Vlastnik.ICO", "67203915"}});
+  Add(*pledge.GetDataObject("PovinnyKNemovitosti"), "Pozemky", {{"Id", "P2"}});
+  Show([&](TFFCOneList& dialog) {
+    TFFCNemovitostiFrame& listing = *dialog.Listing();
+    TKXCheckBox* box = listing.PozemkyPanel->findChildren<TKXCheckBox*>().front();
+    bool off = false;
+    box->SetData(&off, setStore);
+    EXPECT_FALSE(building.GetBool("IsUsed")) << "the building on the other deed follows";
+    listing.KXButton7->Click();
+    EXPECT_FALSE(Element(*lv, "Pozemky", 0).GetBool("IsUsed"));
+    EXPECT_TRUE(Element(*lv, "Pozemky", 1).GetBool("IsUsed"));
+    EXPECT_TRUE(listing.PozemkyPanel->findChildren<TKXCheckBox*>().back()->GetChecked()) << "the boxes read again";
+    dialog.KXButton1Click();
+  });
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text, "Všechny dílčí nemovitosti se úspěšně povedlo nastavit."_cp);
+}
+
 }  // namespace
