@@ -9,6 +9,7 @@
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
 #include "cadastre/viewer/BrowserDataClasses.h"
+#include "identification/forms/FFCIdentifikaceFrame.h"
 #include "maps/DataModuleRUIAN.h"
 #include "maps/forms/ProgramMapServices.h"
 #include "market/valuo/DMValuo.h"
@@ -60,6 +61,8 @@ void InstallProgramModules() {
   InstallProgramParcelMapServices([] { return QApplication::activeWindow(); });
   InstallProgramComparableServices();
   InstallIdentificationParcelMap();
+  // An appraisal identified by title deeds of both states shows the functional unit's page.
+  InstallFcIdentificationFrame();
   RegisterMainWindowClasses();
   // "XDE:<package>" checks a signed package before the program shows any window.
   BatchModeHandlers batch = SetBatchModeHandlers({});

@@ -1,0 +1,586 @@
+#include "identification/forms/FFCIdentifikaceFrame.h"
+
+#include "MessageSink.h"
+#include "OptionClassesOnce.h"
+#include "controls/KXDocumentContext.h"
+#include "controls/KXForm.h"
+#include "controls/KXWidgetHandles.h"
+#include "controls/buttons/KXButton.h"
+#include "controls/edits/KXCheckBox.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/labels/KXLabel.h"
+#include "controls/lists/KXDataSeq.h"
+#include "controls/lists/KXListItem.h"
+#include "controls/panels/KXPanel.h"
+#include "controls/sheet/KXSheet.h"
+#include "core/data/KXDataItemRows.h"
+#include "core/data/KXList.h"
+#include "document/records/AppraisalRecords.h"
+#include "TempDir.h"
+#include "ZipTesting.h"
+#include "tests/appraisal/RiskDocumentTesting.h"
+#include "identification/deeds/IdentificationLayout.h"
+#include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/forms/FFCFunkcniCelky.h"
+#include "identification/forms/IdentifikaceFrame.h"
+#include "identification/forms/ParcelMapHook.h"
+#include "identification/forms/TitleDeedImportServices.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "platform/rtl/system/MissingFeature.h"
+#include "document/options/OptionGroups.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "review/model/Posudek.h"
+#include "tests/identification/CadastreFakes.h"
+#include "tests/identification/LvTestTrees.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTimer>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lvtest::Add;
+using lvtest::AddLv;
+
+DataItem fcIdentTitleItems[] = {
+    kxrows::Saved("Metodika", dtDword),   kxrows::Saved("Typ nemovitosti", dtWord),
+    kxrows::Saved("Typ stavby", dtDword), kxrows::Saved("Is pravo stavby", dtBool),
+    kxrows::EndOfTable(),
+};
+TKXDataClass fcIdentTitleClass;
+DataItem fcIdentRootItems[] = {
+    kxrows::Saved("Titulni strana", dtDataObject, &fcIdentTitleClass),
+    kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
+    kxrows::Saved("Druh odhadu", dtByte),
+    kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
+    kxrows::EndOfTable(),
+};
+TKXDataClass fcIdentRootClass;
+
+class FcIdentHostForm : public TKXForm, public TKXReviewWindow {
+ public:
+  FcIdentHostForm(TKXReview* review, TKXDataObject* data) : TKXForm(WithData(data)), review_(review) {
+    resize(960, 1000);
+  }
+  TKXReview* GetReview() const override { return review_; }
+
+ private:
+  static QWidget* WithData(TKXDataObject* data) {
+    SetNextFormData(data, nullptr);
+    return nullptr;
+  }
+  TKXReview* review_;
+};
+
+// A map that keeps what it was given, or fails.
+class FcRecordingMap : public TParcelMapService {
+ public:
+  FcRecordingMap() : previous_(InstallParcelMapService(this)) {}
+  ~FcRecordingMap() override { InstallParcelMapService(previous_); }
+  bool ShowParcelMap(QWidget*, TKXReview&, const ParcelMapIds& parcels, AnsiString& error) override {
+    given = parcels;
+    error = failure;
+    return failure.empty();
+  }
+  ParcelMapIds given;
+  AnsiString failure;
+
+ private:
+  TParcelMapService* previous_;
+};
+
+// The extract reader that fills the deed as the test says, or fails with its message.
+class FcFakeReader : public TTitleDeedImportServices {
+ public:
+  FcFakeReader() : previous_(InstallTitleDeedImportServices(this)) {}
+  ~FcFakeReader() override { InstallTitleDeedImportServices(previous_); }
+  bool LoadLvXmlFile(TKXDataObject&, const AnsiString& fileName, TKXDataObject& lv, AnsiString& message,
+                     const std::function<void(const AnsiString&)>&) override {
+    files.push_back(fileName.c_str());
+    if (fill) fill(lv);
+    message = answer;
+    return succeeds;
+  }
+  bool ParseLvXml(TKXDataObject&, const AnsiString& bytes, TKXDataObject& lv, AnsiString& message,
+                  const std::function<void(const AnsiString&)>&) override {
+    parsed.push_back(bytes);
+    if (bytes.rfind("bad", 0) == 0) {
+      message = "Nečitelný výpis."_cp;
+      return false;
+    }
+    lv.SetString("Nazev", bytes.c_str());
+    lv.SetDword("KU code", 600001);
+    return true;
+  }
+  bool OrderLvExtract(std::uint32_t areaCode, TMemoryStream& xml, TMemoryStream&) override {
+    orderedArea = areaCode;
+    if (ordered.empty()) return false;
+    xml.Write(ordered.data(), ordered.size());
+    return true;
+  }
+  std::function<void(TKXDataObject&)> fill;
+  std::vector<std::string> parsed;
+  std::string ordered;
+  std::uint32_t orderedArea = 0;
+  AnsiString answer;
+  bool succeeds = true;
+  std::vector<std::string> files;
+
+ private:
+  TTitleDeedImportServices* previous_;
+};
+
+class FFCIdentifikaceFrameTest : public testing::Test {
+ protected:
+  FFCIdentifikaceFrameTest() {
+    RegisterAppraisalDataClasses();
+    DeclareOptionClassesOnce();
+    DeclareStandIn(fcIdentTitleClass, "DC_FC_IDENT_TITLE_PAGE", fcIdentTitleItems);
+    DeclareStandIn(fcIdentRootClass, "DC_FC_IDENT_ROOT", fcIdentRootItems);
+    TKXDataClassObject& root = review.GetRootData();
+    root.SetDataClass(&fcIdentRootClass);
+    root.CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+    root.CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+    root.CreateDataObject("Rizika", TKXDataObject::kNoIndex);
+    Identification().SetDword("Last LV ID", 100);
+    Identification().SetDword("Last LV Index", 10);
+    previousChooser = TFFCIdentifikaceFrame::SetFileChooser([this](const TFFCIdentifikaceFrame::FileRequest& request) {
+      titles.push_back(QStringToAnsi(request.title));
+      return TFFCIdentifikaceFrame::ChosenFile{chosenFile, chosenFilter};
+    });
+  }
+  ~FFCIdentifikaceFrameTest() override { TFFCIdentifikaceFrame::SetFileChooser(previousChooser); }
+
+  TKXDataObject& Identification() { return *review.GetRootData().GetDataObject("Listy vlastnictvi"); }
+  TKXList* Current() { return Identification().GetList("Listy vlastnictvi"); }
+  TKXList* Future() { return Identification().GetList("Listy vlastnictvi BS"); }
+  TKXDataObject& Deed(const char* number, std::uint32_t id, const char* list = "Listy vlastnictvi") {
+    TKXDataObject& deed = AddLv(Identification(), number, 600001, list);
+    deed.SetDword("Id", id);
+    deed.SetString("KU TXT", "Běchovice"_cp);
+    deed.SetString("Obec TXT", "Praha"_cp);
+    deed.SetString("Kraj TXT", "Hlavní město Praha"_cp);
+    deed.SetString("Okres TXT", "Praha");
+    return deed;
+  }
+
+  TFFCIdentifikaceFrame& Open(std::uint32_t buildingType, std::uint8_t kind = 0) {
+    review.GetRootData().SetDword("Titulni strana.Typ stavby", buildingType);
+    review.GetRootData().SetByte("Druh odhadu", kind);
+    host = std::make_unique<FcIdentHostForm>(&review, &Identification());
+    frame = new TFFCIdentifikaceFrame(host.get());
+    frame->UpdateFromData(11, std::uint8_t(buildingType), 0, 9999);
+    frame->show();
+    host->show();
+    QApplication::processEvents();
+    return *frame;
+  }
+
+  TKXDataSeq& List() { return *frame->KXDataSeq1; }
+  std::vector<std::string> Line(int index) {
+    TListItem* line = List().Item(index);
+    std::vector<std::string> cells{QStringToAnsi(line->Caption()).c_str()};
+    for (int i = 0; i < line->SubItemCount(); ++i) cells.push_back(QStringToAnsi(line->SubItem(i)).c_str());
+    return cells;
+  }
+  std::vector<std::string> Numbers(TKXList* list) {
+    std::vector<std::string> numbers;
+    for (TKXDataObject* deed : titledeed::RecordsOf(list)) numbers.push_back(deed->GetString("Nazev").c_str());
+    return numbers;
+  }
+  void Grab(const char* name) { host->grab().save(QString("/tmp/fc_identification_%1.png").arg(name)); }
+
+  MessageSink messages;
+  TKXReview review;
+  std::unique_ptr<FcIdentHostForm> host;
+  TFFCIdentifikaceFrame* frame = nullptr;
+  QString chosenFile;
+  int chosenFilter = 1;
+  std::vector<std::string> titles;
+  TFFCIdentifikaceFrame::FileChooser previousChooser;
+};
+
+TEST_F(FFCIdentifikaceFrameTest, TheLayoutFollowsTheBuildingClassTheCadastreChangeAndTheKindOfAppraisal) {
+  struct Case {
+    std::uint32_t buildingType;
+    std::uint8_t kind;
+    bool changeInCadastre;
+    const char* title;
+    bool transferShown;
+    bool unregisteredShown;
+    bool changeBoxShown;
+    bool futureShown;
+  };
+  const Case cases[] = {
+      {2, 0, false, "Identifikace funkčního celku - současný  stav"_cp, true, false, false, true},
+      {4, 0, false, "Identifikace funkčního celku - současný  stav"_cp, true, false, false, true},
+      {1, 0, false, "Identifikace funkčního celku"_cp, false, true, true, false},
+      {1, 0, true, "Identifikace funkčního celku - evidovaný stav"_cp, true, true, true, true},
+      // An appraisal of another kind keeps the panels of the design apart from the change box's.
+      {2, 2, false, "Identifikace funkčního celku - současný  stav"_cp, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buildingType * 10 + c.kind + (c.changeInCadastre ? 100 : 0));
+    Identification().SetBool("IsZmenyVKN", c.changeInCadastre);
+    Identification().SetBool("IsValidated", c.changeInCadastre);
+    TFFCIdentifikaceFrame& page = Open(c.buildingType, c.kind);
+    EXPECT_EQ(page.KXLabel16->GetText().c_str(), std::string(c.title));
+    EXPECT_EQ(page.CopyFCButton->isVisible(), c.transferShown);
+    EXPECT_EQ(page.DeleteFCButton->isVisible(), c.transferShown);
+    EXPECT_EQ(page.KXPanel3->isVisible(), c.unregisteredShown);
+    EXPECT_EQ(page.KXCheckBox2->isVisible(), c.changeBoxShown);
+    EXPECT_EQ(page.FFCFunkcniCelky1->KXPanel1->isVisible(), c.futureShown);
+    EXPECT_EQ(page.FFCFunkcniCelky1->Mode(), 1);
+    EXPECT_EQ(page.FFCFunkcniCelky1->KXButton12->GetImageIndex(), c.changeInCadastre ? 6 : 5);
+    EXPECT_TRUE(page.KXButton2->isVisible());
+    EXPECT_FALSE(page.KXButton3->isVisible());
+    EXPECT_GE(page.KXPanel3->y(), page.KXPanel5->y() + page.KXPanel5->height());
+    EXPECT_GE(page.KXPanel6->y(), page.KXPanel3->isVisible() ? page.KXPanel3->y() + page.KXPanel3->height() : 0);
+    if (c.changeInCadastre)
+      EXPECT_EQ(page.FFCFunkcniCelky1->KXLabel16->GetText().c_str(),
+                std::string("Identifikace funkčního celku - navrhovaný stav"_cp));
+  }
+  Grab("class1_change");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheChangeBoxLaysTheCurrentAndProposedStateOutAndTheValidatedMarkFollows) {
+  TFFCIdentifikaceFrame& page = Open(1);
+  Grab("class1");
+  bool on = true;
+  page.KXCheckBox2->SetData(&on, setStore);
+  EXPECT_TRUE(Identification().GetBool("IsZmenyVKN"));
+  EXPECT_EQ(page.KXLabel16->GetText().c_str(), std::string("Identifikace funkčního celku - evidovaný stav"_cp));
+  EXPECT_TRUE(page.CopyFCButton->isVisible());
+  EXPECT_TRUE(page.FFCFunkcniCelky1->KXPanel2->isVisible());
+  on = false;
+  page.KXCheckBox2->SetData(&on, setStore);
+  EXPECT_EQ(page.KXLabel16->GetText().c_str(), std::string("Identifikace funkčního celku"_cp));
+  EXPECT_FALSE(page.CopyFCButton->isVisible());
+
+  page.SetValidated(true);
+  EXPECT_TRUE(Identification().GetBool("IsValidated"));
+  EXPECT_EQ(page.FFCFunkcniCelky1->KXButton12->GetImageIndex(), 6);
+  page.SetValidated(false);
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+  EXPECT_EQ(page.FFCFunkcniCelky1->KXButton12->GetImageIndex(), 5);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheDeedListShowsSixColumnsMovesDeedsAndAsksAboutTheFutureStateOnlyWithTransfer) {
+  Deed("777", 1);
+  Deed("779", 2);
+  Deed("900", 3, "Listy vlastnictvi BS");
+  Open(2);
+  QHeaderView* header = List().Lines()->header();
+  std::vector<std::string> columns;
+  for (int i = 0; i < header->count(); ++i)
+    columns.push_back(QStringToAnsi(List().Lines()->headerItem()->text(i)).c_str());
+  EXPECT_EQ(columns, (std::vector<std::string>{"Poř. č."_cp, "Číslo LV"_cp, "Kraj", "Okres", "Obec",
+                                               "Katastrální území"_cp}));
+  ASSERT_EQ(List().Count(), 3);
+  EXPECT_EQ(Line(0), (std::vector<std::string>{"1.", "777", "Hlavní město Praha"_cp, "Praha", "Praha",
+                                               "Běchovice"_cp}));
+  EXPECT_EQ(Line(2)[1], "Vložte další LV z XML ..."_cp);
+  Grab("deed_list");
+
+  List().SetItemFocused(List().Item(0));
+  EXPECT_TRUE(List().MoveLineDown());
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"779", "777"}));
+  EXPECT_EQ(Line(0)[1], "779");
+  EXPECT_EQ(Line(0)[0], "1.");
+
+  // Deleting one deed of two leaves the future state alone.
+  Identification().SetBool("IsValidated", true);
+  List().SetItemFocused(List().Item(0));
+  List().DeleteObject();
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"777"}));
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+  EXPECT_EQ(Future()->GetCount(), 1);
+  const std::size_t before = messages.Shown().size();
+
+  // The last one, while the transfer button shows: the question, answered No, then Yes.
+  frame->KXDataSeq1DeleteItem();
+  EXPECT_EQ(messages.Shown().size(), before) << "a deed remains: no question";
+  Current()->Clear(true);
+  messages.Answer(IDNO);
+  frame->KXDataSeq1DeleteItem();
+  ASSERT_EQ(messages.Shown().size(), before + 1);
+  EXPECT_EQ(messages.Shown().back().caption, "Dotaz");
+  EXPECT_EQ(Future()->GetCount(), 1);
+  messages.Answer(IDYES);
+  frame->KXDataSeq1DeleteItem();
+  EXPECT_EQ(Future()->GetCount(), 0);
+  EXPECT_EQ(messages.Shown().back().text,
+            "Došlo ke smazání identifikace nemovitostí v současném stavu. Přejete si smazat také identifikaci "
+            "nemovitostí pro budoucí stav? \r\nToto je důrazně doporučeno zejména při přepisování odhadu."_cp);
+
+  // Without the transfer button the future state goes without a question.
+  Deed("901", 4, "Listy vlastnictvi BS");
+  frame->CopyFCButton->hide();
+  const std::size_t asked = messages.Shown().size();
+  frame->KXDataSeq1DeleteItem();
+  EXPECT_EQ(Future()->GetCount(), 0);
+  EXPECT_EQ(messages.Shown().size(), asked);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheFutureStateIsDeletedOnlyAfterTheQuestion) {
+  Deed("900", 3, "Listy vlastnictvi BS");
+  TFFCIdentifikaceFrame& page = Open(2);
+  messages.Answer(IDNO);
+  page.DeleteFCButton->Click();
+  EXPECT_EQ(Future()->GetCount(), 1);
+  messages.Answer(IDYES);
+  page.DeleteFCButton->Click();
+  EXPECT_EQ(Future()->GetCount(), 0);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, "Opravdu chcete smazat identifikaci budoucího stavu?\r\n"_cp);
+  EXPECT_EQ(messages.Shown()[1].caption, "Dotaz programu Taxaro");
+  EXPECT_EQ(page.FFCFunkcniCelky1->UnnamedLv, nullptr);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheAddressBoxEmptiesTheAddressCodeAndOnUncheckingTheStreetToo) {
+  Identification().SetDword("Adresa code", 4711);
+  Identification().SetString("Ulice", "Lipová"_cp);
+  Identification().SetString("Cislo orientacni", "5");
+  Identification().SetString("PSC", "19011");
+  TFFCIdentifikaceFrame& page = Open(2);
+  EXPECT_FALSE(page.KXStringEdit2->isEnabled());
+  bool on = true;
+  page.KXCheckBox3->SetData(&on, setStore);
+  EXPECT_EQ(Identification().GetDword("Adresa code"), 0xFFFFFFFFu);
+  EXPECT_EQ(Identification().GetString("Ulice").c_str(), std::string("Lipová"_cp));
+  EXPECT_TRUE(page.KXStringEdit2->isEnabled());
+  on = false;
+  page.KXCheckBox3->SetData(&on, setStore);
+  for (const char* item : {"Ulice", "Cislo orientacni", "PSC"})
+    EXPECT_EQ(Identification().GetString(item).c_str(), std::string()) << item;
+  EXPECT_FALSE(page.KXStringEdit7->isEnabled());
+  // While a document loads the box changes nothing.
+  Identification().SetDword("Adresa code", 12);
+  page.KXCheckBox3ChangeData(true, true);
+  EXPECT_EQ(Identification().GetDword("Adresa code"), 12u);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, UnregisteredPropertiesShowTheNoticeOnlyOnAUserChangeAndTakeNumbers) {
+  TFFCIdentifikaceFrame& page = Open(1);
+  page.KXCheckBox1ChangeData(true, true);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_FALSE(page.KXSheet1->isHidden());
+  page.KXCheckBox1ChangeData(false, true);
+  EXPECT_TRUE(page.KXSheet1->isHidden());
+  page.KXCheckBox1ChangeData(true, false);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].caption, "Upozornění programu Taxaro"_cp);
+  const std::string notice = messages.Shown()[0].text.c_str();
+  EXPECT_NE(notice.find("v rozsahu evidovaných nemovitých věcí.Jedná se zejména"_cp), std::string::npos);
+  page.FFCFunkcniCelky1KXCheckBox1ChangeData(true, false);
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_NE(std::string(messages.Shown()[1].text.c_str()).find("věcí.\r\n\r\nJedná se"_cp), std::string::npos);
+  EXPECT_FALSE(page.FFCFunkcniCelky1->KXSheet1->isHidden());
+  Grab("unregistered");
+
+  Identification().SetBool("IsValidated", true);
+  TKXDataObject& line = Add(Identification(), "Neregistrovane", {});
+  page.KXSheet1LineInserted(&line);
+  EXPECT_EQ(line.GetDword("Index"), 101u);
+  EXPECT_EQ(Identification().GetDword("Last LV ID"), 101u);
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheMapGetsTheThreeParcelListsOrShowsWhyItFailed) {
+  TKXDataObject& deed = Deed("777", 1);
+  Add(deed, "Pozemky", {{"Id", "120001"}, {"IsUsed", true}});
+  Add(deed, "Pozemky", {{"Id", "120002"}, {"IsUsed", false}});
+  TFFCIdentifikaceFrame& page = Open(2);
+  {
+    FcRecordingMap map;
+    page.KXButton4->Click();
+    EXPECT_EQ(map.given.used, (std::vector<std::int64_t>{120001}));
+    EXPECT_EQ(map.given.other, (std::vector<std::int64_t>{120002}));
+    EXPECT_TRUE(messages.Shown().empty());
+    map.failure = "Mapu nelze načíst."_cp;
+    page.KXButton4->Click();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Mapu nelze načíst."_cp);
+    EXPECT_EQ(messages.Shown()[0].caption, "Informace programu Taxaro");
+  }
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheLastLineReadsADeedFromXmlAndASecondCopyUpdatesTheFirst) {
+  FcFakeReader reader;
+  Open(2);
+  // Cancelling the file still uses a number up.
+  EXPECT_EQ(List().InsertOneItem(-1, nullptr, false), nullptr);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 11u);
+  EXPECT_EQ(Current()->GetCount(), 0);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Otevřít XML soubor s elektronickým LV"_cp}));
+
+  chosenFile = "/tmp/lv.xml";
+  reader.fill = [](TKXDataObject& lv) {
+    lv.SetString("Nazev", "45");
+    lv.SetDword("KU code", 600001);
+    lv.SetString("KU TXT", "Běchovice"_cp);
+    Add(lv, "Pozemky", {{"Index", 300u}, {"PCKmen", "12"}, {"CislovaniCode", 1u}, {"TypParcelyCode", 0u}});
+  };
+  ASSERT_NE(List().InsertOneItem(-1, nullptr, false), nullptr);
+  ASSERT_EQ(Numbers(Current()), (std::vector<std::string>{"45"}));
+  TKXDataObject& first = *titledeed::RecordAt(Current(), 0);
+  EXPECT_EQ(first.GetDword("Id"), 12u);
+  EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/lv.xml"}));
+  Element(first, "Pozemky", 0).SetBool("IsUsed", true);
+
+  // The same deed again: updated in place on Yes, its parcel keeping number and use.
+  messages.Answer(IDYES);
+  EXPECT_EQ(List().InsertOneItem(-1, nullptr, false), nullptr);
+  EXPECT_EQ(Current()->GetCount(), 1);
+  EXPECT_EQ(first.GetDword("Id"), 12u);
+  EXPECT_EQ(Element(first, "Pozemky", 0).GetDword("Index"), 300u);
+  EXPECT_TRUE(Element(first, "Pozemky", 0).GetBool("IsUsed"));
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().caption, "Dotaz programu Taxaro");
+  EXPECT_EQ(messages.Shown().back().text,
+            "List vlastnictví č. 45 v k.ú. Běchovice je již v seznamu listů vlastnictví vložen.\r\n\r\n"
+            "Chcete již zadaný list vlastnictví aktualizovat?"_cp);
+
+  // A reader's failure is shown and nothing is added.
+  reader.succeeds = false;
+  reader.answer = "Soubor nelze přečíst."_cp;
+  EXPECT_EQ(List().InsertOneItem(-1, nullptr, false), nullptr);
+  EXPECT_EQ(messages.Shown().back().caption, "Chyba při načítání LV"_cp);
+  EXPECT_EQ(Current()->GetCount(), 1);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 14u);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThisPage) {
+  // Methodology 1 sends its appraisals to REV and keeps a title-deed list per state.
+  review.GetRootData().SetDword("Titulni strana.Metodika", 1);
+  Identification().SetByte("Identifikace mode", 2);
+  InstallFcIdentificationFrame();
+  FcIdentHostForm owner(&review, &Identification());
+  QWidget parent;
+  TWinControl* made = CreateIdentificationFrame(FormHandle(&owner), WinControlHandle(&parent));
+  auto* page = qobject_cast<TFFCIdentifikaceFrame*>(WidgetOf(made));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetDataObject(), &Identification());
+  EXPECT_EQ(page->parentWidget(), &parent);
+  delete page;
+  InstallFcIdentificationMaker({});
+}
+
+TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderAndImportsTheRisks) {
+  FcFakeReader reader;
+  TempDir folder;
+  chosenFile = QString::fromStdString(folder.Write(
+      "package.zip", ZipOf({{"orig_lv_xml_a.xml", "45"},
+                            {"Orig_lv_xml_b.xml", "46"},
+                            {"risk_package.json", risktest::RiverFloodDocument("High Risk")},
+                            {"readme.txt", "x"}})));
+  Deed("44", 1).SetString("KU TXT", "Lhota");
+  TFFCIdentifikaceFrame& page = Open(2);
+  Identification().SetBool("IsValidated", true);
+  page.KXButton2->Click();
+  EXPECT_EQ(reader.parsed, (std::vector<std::string>{"45"})) << "names are compared with their case";
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"44", "45"}));
+  EXPECT_EQ(titledeed::RecordAt(Current(), 1)->GetDword("Id"), 11u);
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+  EXPECT_EQ(Identification().GetString("KU TXT").c_str(), std::string("Lhota")) << "the first deed's place";
+  EXPECT_NE(review.GetRootData().GetDataObject("Rizika")->GetByte("Rizika misto.#0"), 0);
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text, "Načtení datového balíčku včetně fyzických rizik bylo úspěšně dokončeno."_cp);
+  EXPECT_EQ(List().Count(), 3);
+
+  // The same package again asks to update the deed instead of listing it twice.
+  messages.Answer(IDNO);
+  page.KXButton2->Click();
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"44", "45"}));
+
+  // Its twin reads the deeds alone and tells nothing when all is there.
+  const std::size_t told = messages.Shown().size();
+  Current()->Clear(true);
+  page.KXButton3Click();
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"45"}));
+  EXPECT_EQ(messages.Shown().size(), told);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreToldApart) {
+  FcFakeReader reader;
+  TempDir folder;
+  TFFCIdentifikaceFrame& page = Open(2);
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const char* last;
+    std::size_t lvs;
+  };
+  const Case cases[] = {
+      {{{"risk_package.json", "{}"}}, "Datový balíček neobsahuje žádný XML soubor s listem vlastnictví."_cp, 0},
+      // A deed that cannot be read still counts: the message is about the risks.
+      {{{"orig_lv_xml.xml", "bad"}}, "Datový balíček neobsahuje soubor JSON s informacemi o rizicích."_cp, 0},
+      {{{"orig_lv_xml.xml", "47"}}, "Datový balíček neobsahuje soubor JSON s informacemi o rizicích."_cp, 1},
+  };
+  for (const Case& c : cases) {
+    Current()->Clear(true);
+    chosenFile = QString::fromStdString(folder.Write("p.zip", ZipOf(c.entries)));
+    page.KXButton2Click();
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, c.last);
+    EXPECT_EQ(messages.Shown().back().caption, "Chyba při načítání datového balíčku"_cp);
+    EXPECT_EQ(Current()->GetCount(), c.lvs);
+  }
+  chosenFile = QString::fromStdString(folder.Write("not.zip", "no archive at all"));
+  page.KXButton2Click();
+  const std::string fault = messages.Shown().back().text.c_str();
+  EXPECT_EQ(fault.rfind("Při načítání datového balíčku došlo k neočekávané chybě:\r\n\r\nChyba: "_cp, 0), 0u) << fault;
+  EXPECT_GT(fault.size(), std::strlen("Při načítání datového balíčku došlo k neočekávané chybě:\r\n\r\nChyba: "_cp));
+
+  // The XML choice of the dialog reads the file chosen there, without a second dialog.
+  Current()->Clear(true);
+  titles.clear();
+  chosenFile = "/tmp/chosen.xml";
+  chosenFilter = 2;
+  reader.fill = [](TKXDataObject& lv) { lv.SetString("Nazev", "48"); };
+  QTimer::singleShot(0, [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isModal() && window->isVisible()) window->close();
+  });
+  page.KXButton2Click();
+  EXPECT_EQ(titles.size(), 1u);
+  EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/chosen.xml"}));
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheRemoteServiceNeedsTheLoginAndTellsWhyItsExtractFailed) {
+  FcFakeReader reader;
+  TFFCIdentifikaceFrame& page = Open(2);
+  ASSERT_NE(OptionGroup(ogBrowser), nullptr);
+  OptionGroup(ogBrowser)->SetString("WSDP Username", "");
+  page.KXButton1Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Aby bylo možné použít funkci Načíst LV z WSDP KN, musíte zadata v menu Volby - "
+                                      "Nastavení - karta Internetové služby -  přístupová hesla"_cp);
+  OptionGroup(ogBrowser)->SetString("WSDP Username", "user");
+  OptionGroup(ogBrowser)->SetString("WSDP Password", "secret");
+  Identification().SetDword("KU code", 600001);
+  page.KXButton1Click();
+  EXPECT_EQ(reader.orderedArea, 600001u);
+  EXPECT_EQ(messages.Shown().size(), 1u) << "a cancelled order tells nothing";
+  reader.ordered = "bad extract";
+  page.KXButton1Click();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, "Nečitelný výpis."_cp);
+  EXPECT_EQ(messages.Shown()[1].caption, "Chyba při načítání LV"_cp);
+  EXPECT_EQ(Current()->GetCount(), 0);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 11u) << "the failed extract used its number up";
+  FreeOptions();
+}
+
+}  // namespace
