@@ -198,7 +198,7 @@ void TFFCNemovitostiFrame::BuildHeader() {
   ListingLabel(HeaderPanel, "prokazující stav evidovaný k datu "_cp, ListingFont::caption, 250, 32, 300);
   VyhotoveniLabel = ListingLabel(HeaderPanel, "", ListingFont::value, 560, 32, 300);
   VyhotoveniLabel->setObjectName("VyhotoveniLabel");
-  CiselneRadyLabel = ListingLabel(HeaderPanel, "", ListingFont::caption, 6, 122, kListingWidth - 12);
+  CiselneRadyLabel = ListingLabel(HeaderPanel, "", ListingFont::caption, 6, 128, kListingWidth - 12);
   CiselneRadyLabel->setObjectName("CiselneRadyLabel");
 }
 
