@@ -54,7 +54,6 @@ void OfferUnitBuildingLvRemoval(TKXList& lvs, const std::function<bool()>& askRe
   std::uint16_t position = 0;
   while (position < lvs.GetCount()) {
     TKXDataObject* unitLv = titledeed::RecordAt(&lvs, position);
-    bool unitLvRemoved = false;
     for (TKXDataObject* unit : unitLv ? titledeed::RecordsOf(unitLv->GetList("Jednotky")) : std::vector<TKXDataObject*>{}) {
       const std::string building = unit->GetString("IdStavba").c_str();
       // A unit without its building's identifier names no deed.
@@ -62,17 +61,16 @@ void OfferUnitBuildingLvRemoval(TKXList& lvs, const std::function<bool()>& askRe
       std::uint16_t other = 0;
       while (other < lvs.GetCount()) {
         TKXDataObject* candidate = titledeed::RecordAt(&lvs, other);
-        if (!candidate || !RevLvOfferedAndRemoved(*candidate, building, askRemove)) {
+        // A deed that holds the unit and its building is the unit's own, not a second deed:
+        // removing it would drop the unit the user has just loaded.
+        if (!candidate || candidate == unitLv || !RevLvOfferedAndRemoved(*candidate, building, askRemove)) {
           ++other;
           continue;
         }
-        unitLvRemoved = candidate == unitLv;
         if (other < position) --position;
         lvs.Remove(candidate);
-        if (unitLvRemoved) break;
       }
-      if (unitLvRemoved) break;
     }
-    if (!unitLvRemoved) ++position;
+    ++position;
   }
 }

@@ -29,7 +29,7 @@ int WalkRevPackage(std::string archive, bool readRisks,
                     const std::function<void(RevPackageEntry kind, std::string bytes)>& visit);
 
 // A unit's deed often comes with the deed of the building the unit is defined in. For every
-// unit of every deed of the list, each deed holding that building (as a building of its own or
-// as a part of one of its parcels) is offered for removal; askRemove answers true to remove and
-// destroy that deed. The walks go on with the deed that followed a removed one.
+// unit of every deed of the list, each other deed holding that building (as a building of its
+// own or as a part of one of its parcels) is offered for removal; askRemove answers true to
+// remove and destroy that deed. The walks go on with the deed that followed a removed one.
 void OfferUnitBuildingLvRemoval(TKXList& lvs, const std::function<bool()>& askRemove);

@@ -66,7 +66,7 @@ TEST_F(RevPackagePairsTest, TheBuildingsDeedOfAUnitIsOfferedByBuildingAndByParce
   EXPECT_EQ(Numbers(), (std::vector<std::string>{"100", "400"})) << "the deed after a removed one is examined";
 }
 
-TEST_F(RevPackagePairsTest, AUnitsOwnDeedMayGoAndTheWalkGoesOnWithTheNext) {
+TEST_F(RevPackagePairsTest, AUnitsOwnDeedIsNeverOfferedAndTheWalkGoesOnWithTheNext) {
   TKXDataObject& both = AddLv(identification, "100", 600001);
   Add(both, "Jednotky", {{"IdStavba", "B1"}});
   Add(both, "Stavby", {{"Id", "B1"}});
@@ -78,8 +78,8 @@ TEST_F(RevPackagePairsTest, AUnitsOwnDeedMayGoAndTheWalkGoesOnWithTheNext) {
   Add(AddLv(identification, "400", 600001), "Jednotky", {});
   Add(building, "Stavby", {});
   Offer({true, true});
-  EXPECT_EQ(asked, 2);
-  EXPECT_EQ(Numbers(), (std::vector<std::string>{"200", "400"}));
+  EXPECT_EQ(asked, 1) << "only the second unit's building deed";
+  EXPECT_EQ(Numbers(), (std::vector<std::string>{"100", "200", "400"}));
 }
 
 }  // namespace
