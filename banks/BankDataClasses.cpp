@@ -11,6 +11,7 @@
 #include "banks/mortgage/HbPledgeValues.h"
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
+#include "banks/mortgage/check/HbAppraisalCheck.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -40,5 +41,6 @@ void InstallBankModules() {
   FillFuncSlot("TitulniGE", GeTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
+  InstallHbAppraisalCheck();
   InstallHbPledgeValues();
 }

@@ -15,6 +15,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/AttachmentRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "platform/lexicon/FileLexikon.h"
@@ -43,6 +44,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Protokoly", dtList, &DC_PROTOKOLY_ITEM),
     kxrows::Saved("SupervizeHB", dtDataObject, &DC_SUPERVIZE_HB),
     kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
+    kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    kxrows::Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
@@ -51,7 +54,7 @@ inline DataItem bankTestRootItems[] = {
 };
 inline void InitBankTestRoot(TKXDataObject* record) {
   for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Podklady",
-                          "SupervizeHB", "Posouzeni nakladu"})
+                          "SupervizeHB", "Posouzeni nakladu", "Prehled jednotek", "Prehled jednotek BS"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

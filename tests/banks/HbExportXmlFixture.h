@@ -43,6 +43,7 @@ inline const char* const kHbTestBooks[][2] = {
     {"BC_typ_rekon3_n.dat", "1\t01\tstřecha\n2\t04\tinteriér\n"},
     {"BC_typ_byt.dat", "1\tBYT_Z\tbyt\n2\tOBC_Z\tnebyt\n"},
     {"BC_orientace_b.dat", "1\tJ\tjih\n2\tJV\tjihovýchod\n"},
+    {"BC_rizika_nem.dat", "1\t01\tpovodeň\n2\t10\tstav\n"},
 };
 
 inline void WriteHbTestBooks(const TempDir& dir) {

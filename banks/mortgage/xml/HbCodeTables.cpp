@@ -84,6 +84,12 @@ const CodePair kHbFloorAreaTypeCodes[] = {
     {kCodePairEnd, nullptr},
 };
 
+// Kinds of other structures, the program's 0 to 9 as the bank's "01" to "10".
+const CodePair kHbOtherStructureTypeCodes[] = {
+    {0, "01"}, {1, "02"}, {2, "03"}, {3, "04"}, {4, "05"}, {5, "06"}, {6, "07"}, {7, "08"}, {8, "09"}, {9, "10"},
+    {kCodePairEnd, nullptr},
+};
+
 // Kinds of unit.
 const CodePair kHbUnitTypeCodes[] = {
     {3, "BYT_Z"}, {4, "OBC_Z"},

@@ -20,6 +20,8 @@ extern const CodePair kHbConstructionCodes[];
 // Heating and floor-area types, of buildings and units alike, and of the bank's appraisal check.
 extern const CodePair kHbHeatingCodes[];
 extern const CodePair kHbFloorAreaTypeCodes[];
+// Kinds of the other structures valued with the land.
+extern const CodePair kHbOtherStructureTypeCodes[];
 // Units.
 extern const CodePair kHbUnitTypeCodes[];
 extern const CodePair kHbUnitUseCodes[];

@@ -20,6 +20,8 @@ void InitHbExportModule() {
     LimitHbParcelTree();
     LimitHbUnitTree();
     LimitHbBuildingTree();
+    LimitHbListTrees();
+    LimitHbOtherStructureTree();
   }
   BindHbCodeBooks();
 }

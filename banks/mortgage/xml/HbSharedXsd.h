@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/XSDElement.h"
+#include "core/export/xsd/ElementRecords.h"
 
 #include <span>
 
@@ -13,6 +14,10 @@ extern XSD::Element hbFloorAreaRows[2];
 // of building rights, buildings and other structures.
 extern XSD::Element hbUnits[2];
 extern XSD::Element hbParcelReference[2];
+// The identification of a building of the title deeds by "IsPomocnaIdent": 0 the auxiliary
+// identification (od:PomocIdentBudova), 1 the cadastral one (od:KatUdaje); buildings and the
+// other structures of the building kind share it.
+extern const XSD::ElementArrayDefs hbBuildingIdentifications[3];
 
 // Run once by InitHbExportModule, like the sub-trees' own start-ups.
 void LimitHbSharedTree();

@@ -14,6 +14,14 @@ const XSD::Element* HbParcelsXsd();
 const XSD::Element* HbBuildingsXsd();
 // od:Jednotky, the units of a building.
 const XSD::Element* HbUnitsXsd();
+// od:KontaktniEmaily, the contact e-mails (records of DC_XHBEmail in "Emaily").
+const XSD::Element* HbEmailsXsd();
+// od:RizikaOdhadu, the risk rows (records of DC_XHBRizikaOdhadu in "Rizika").
+const XSD::Element* HbRiskRowsXsd();
+// od:Prilohy, the attachments with their sheets and files ("Prilohy").
+const XSD::Element* HbAttachmentsXsd();
+// od:OstatniStavby, the other structures valued with the land ("OstatniStavby").
+const XSD::Element* HbOtherStructuresXsd();
 
 // The start-up of each sub-tree: its limits, the book file of each code element, the shared
 // empty restriction for the rest. Run once, by InitHbExportModule.
@@ -21,5 +29,7 @@ void LimitHbPersonTree();
 void LimitHbParcelTree();
 void LimitHbBuildingTree();
 void LimitHbUnitTree();
+void LimitHbListTrees();
+void LimitHbOtherStructureTree();
 // Gives every code element the book loaded for its file, or an empty book.
 void BindHbCodeBooks();
