@@ -22,6 +22,7 @@ void InitHbExportModule() {
     LimitHbBuildingTree();
     LimitHbListTrees();
     LimitHbOtherStructureTree();
+    LimitHbProtocolTree();
   }
   BindHbCodeBooks();
 }

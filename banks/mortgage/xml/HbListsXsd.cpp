@@ -1,4 +1,5 @@
 #include "banks/mortgage/xml/HbListRows.h"
+#include "banks/mortgage/xml/HbSharedXsd.h"
 #include "banks/mortgage/xml/HbXsdRows.h"
 #include "banks/mortgage/xml/HbXsdTrees.h"
 
@@ -8,14 +9,15 @@
 using XSD::occOptional;
 using XSD::occRequired;
 
-namespace {
-
-XSD::Element hbEmail[] = {
+XSD::Element hbContactEmail[2] = {
     hbxsd::Text("od:Email", "Email", occRequired, "Email pro příjem kopie ocenění|Titulní strana"_cp),
     XSD::kEndRecord,
 };
+
+namespace {
+
 XSD::Element hbEmails[] = {
-    hbxsd::List("od:KontaktniEmaily", "Emaily", hbEmail, occOptional, "Kontaktní emaily|"_cp),
+    hbxsd::List("od:KontaktniEmaily", "Emaily", hbContactEmail, occOptional, "Kontaktní emaily|"_cp),
     XSD::kEndRecord,
 };
 
@@ -73,7 +75,7 @@ XSD::Element hbAttachments[] = {
 };
 
 const std::span<XSD::Element> kHbListArrays[] = {
-    hbEmail,          hbEmails,          hbRiskRowContent,         hbRiskRow,         hbRiskRows,
+    hbContactEmail,   hbEmails,          hbRiskRowContent,         hbRiskRow,         hbRiskRows,
     hbAttachmentFileContent, hbAttachmentFile, hbAttachmentSheetContent, hbAttachmentSheet, hbAttachmentContent,
     hbAttachment,     hbAttachments,
 };
@@ -86,7 +88,7 @@ const XSD::Element* HbAttachmentsXsd() { return hbAttachments; }
 
 void LimitHbListTrees() {
   using hbxsd::Limit;
-  Limit(hbEmail, "od:Email", XSD::tPattern(kHbEmailPattern) | XSD::maxLen(255));
+  Limit(hbContactEmail, "od:Email", XSD::tPattern(kHbEmailPattern) | XSD::maxLen(255));
   Limit(hbRiskRowContent, "od:Poznamka", hbxsd::FreeTextLimits());
   Limit(hbRiskRowContent, "od:Zhodnoceni", XSD::tEnum("ZHODNOCENO|NEZHODNOCENO|NENI_RELEVANTNI"));
   hbxsd::UseBook(hbRiskRowContent, "od:Typ", "BC_rizika_nem.dat");

@@ -22,6 +22,10 @@ const XSD::Element* HbRiskRowsXsd();
 const XSD::Element* HbAttachmentsXsd();
 // od:OstatniStavby, the other structures valued with the land ("OstatniStavby").
 const XSD::Element* HbOtherStructuresXsd();
+// od:ExterniProtokol and od:InterniProtokol, the protocol alternatives of hb:Data over the
+// record DC_XMLHBExportProtokol.
+const XSD::Element* HbExternalProtocolXsd();
+const XSD::Element* HbInternalProtocolXsd();
 
 // The start-up of each sub-tree: its limits, the book file of each code element, the shared
 // empty restriction for the rest. Run once, by InitHbExportModule.
@@ -31,5 +35,6 @@ void LimitHbBuildingTree();
 void LimitHbUnitTree();
 void LimitHbListTrees();
 void LimitHbOtherStructureTree();
+void LimitHbProtocolTree();
 // Gives every code element the book loaded for its file, or an empty book.
 void BindHbCodeBooks();
