@@ -23,6 +23,7 @@ void InitHbExportModule() {
     LimitHbListTrees();
     LimitHbOtherStructureTree();
     LimitHbProtocolTree();
+    LimitHbRisksPricesTree();
   }
   BindHbCodeBooks();
 }

@@ -27,10 +27,15 @@ XSD::Element hbRiskRowContent[] = {
     hbxsd::Text("od:Zhodnoceni", "Zhodnoceno", occRequired, nullptr),
     XSD::kEndRecord,
 };
-XSD::Element hbRiskRow[] = {
+}  // namespace
+
+XSD::Element hbRiskRow[2] = {
     hbxsd::Group("od:Riziko", hbRiskRowContent, occOptional, nullptr),
     XSD::kEndRecord,
 };
+
+namespace {
+
 XSD::Element hbRiskRows[] = {
     hbxsd::List("od:RizikaOdhadu", "Rizika", hbRiskRow, occRequired, nullptr),
     XSD::kEndRecord,

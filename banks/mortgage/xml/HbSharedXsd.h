@@ -17,6 +17,9 @@ extern XSD::Element hbParcelReference[2];
 // One contact e-mail (od:Email) of the lists of the appraisal and of the protocol.
 extern XSD::Element hbContactEmail[2];
 
+// One risk row (od:Riziko) of the list od:RizikaOdhadu.
+extern XSD::Element hbRiskRow[2];
+
 // The identification of a building of the title deeds by "IsPomocnaIdent": 0 the auxiliary
 // identification (od:PomocIdentBudova), 1 the cadastral one (od:KatUdaje); buildings and the
 // other structures of the building kind share it.

@@ -26,6 +26,10 @@ const XSD::Element* HbOtherStructuresXsd();
 // record DC_XMLHBExportProtokol.
 const XSD::Element* HbExternalProtocolXsd();
 const XSD::Element* HbInternalProtocolXsd();
+// od:Rizika and od:Ceny of the appraisal alternatives, over the sub-records "Rizika" and "Ceny";
+// the internal appraisal's price group carries a label of its own.
+const XSD::Element* HbRisksXsd();
+const XSD::Element* HbPricesXsd(bool internal);
 
 // The start-up of each sub-tree: its limits, the book file of each code element, the shared
 // empty restriction for the rest. Run once, by InitHbExportModule.
@@ -36,5 +40,6 @@ void LimitHbUnitTree();
 void LimitHbListTrees();
 void LimitHbOtherStructureTree();
 void LimitHbProtocolTree();
+void LimitHbRisksPricesTree();
 // Gives every code element the book loaded for its file, or an empty book.
 void BindHbCodeBooks();
