@@ -24,6 +24,7 @@ void InitHbExportModule() {
     LimitHbOtherStructureTree();
     LimitHbProtocolTree();
     LimitHbRisksPricesTree();
+    LimitHbPodaniTree();
   }
   BindHbCodeBooks();
 }

@@ -30,6 +30,8 @@ const XSD::Element* HbInternalProtocolXsd();
 // the internal appraisal's price group carries a label of its own.
 const XSD::Element* HbRisksXsd();
 const XSD::Element* HbPricesXsd(bool internal);
+// hb:Podani, the root of the filing document of an appraisal or a protocol.
+const XSD::Element* HbPodaniXsdRoot();
 
 // The start-up of each sub-tree: its limits, the book file of each code element, the shared
 // empty restriction for the rest. Run once, by InitHbExportModule.
@@ -41,5 +43,7 @@ void LimitHbListTrees();
 void LimitHbOtherStructureTree();
 void LimitHbProtocolTree();
 void LimitHbRisksPricesTree();
+// After every other sub-tree, whose rows the root's groups take over.
+void LimitHbPodaniTree();
 // Gives every code element the book loaded for its file, or an empty book.
 void BindHbCodeBooks();
