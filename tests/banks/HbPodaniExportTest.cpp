@@ -1,0 +1,137 @@
+#include "HbExportXmlFixture.h"
+
+#include "document/records/AppraisalRecords.h"
+
+#include "banks/mortgage/xml/HbFilingWriters.h"
+#include "document/options/OptionGroups.h"
+#include "tests/banks/FakeBankServices.h"
+
+#include <fstream>
+#include <utility>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// An external appraisal of a family house on one title deed with its building, as the bank
+// receives it.
+class HbPodaniExport : public hbxmltest::HbExportXmlTest {
+ protected:
+  void SetUp() override {
+    HbExportXmlTest::SetUp();
+    previousVersion = SetRunningProgramVersion("2.2.44");
+    Root().SetDword("Titulni strana.Metodika", 21);
+    Root().SetByte("Druh odhadu", 1);
+    SetType(11, 1);
+    Title().SetString("Cislo odhadu", "5/23/77");
+    Title().SetString("Datum zapocteni", "1.3.2024");
+    Title().SetString("Datum vyhotoveni", "5.3.2024");
+    Title().SetString("Datum prohlidky", "2.3.2024");
+    Title().SetString("Objednatel.Jmeno", "Jan");
+    Title().SetString("Objednatel.Prijmeni", "Novák"_cp);
+    Title().SetString("HB Pobocka", "0815");
+    OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "4711");
+    Findings().SetDword("Poloha v obci", 33);
+    Findings().SetDword("Druh polohy", 0x20);
+    Findings().SetDword("Druh pripojky", 8192 | 16);
+    Findings().SetDword("Energeticka narocnost ZH", 1);
+    TKXDataObject& risks = *Root().GetDataObject("Rizika");
+    for (const char* group : {"Rizika pravo.%", "Rizika misto.%", "Rizika bremeno.%", "Rizika stav.%"})
+      for (std::uint16_t item = 0; item < 18; ++item) risks.SetByte(group, 0, item);
+    Root().SetDouble("Rekapitulace.Obvykla cena SS", 4200000.0);
+    TitleDeeds().SetDword("LV mode", 1);
+    TitleDeeds().SetString("Ulice", "Dlouhá"_cp);
+    deed = &AddDeed(1);
+    deed->SetString("Nazev", "1024");
+    TKXDataClassObject& owner = banktest::AppendRecord(*deed, "Vlastnici");
+    owner.SetDword("TypVlastnictviCode", 0);
+    owner.SetString("Vlastnik.ICO", "7001011234");
+    owner.SetString("Vlastnik.Jmeno", "Jan");
+    owner.SetString("Vlastnik.Prijmeni", "Novák"_cp);
+    owner.SetString("Vlastnik.Mesto", "Brno");
+    owner.SetQword("Podil 1", 1);
+    owner.SetQword("Podil 2", 1);
+    TKXDataClassObject& parcel = AddItem(*deed, "Pozemky", 5);
+    parcel.SetString("PCKmen", "120");
+    parcel.SetDword("TypParcelyCode", 0);
+    parcel.SetDword("CislovaniCode", 1);
+    parcel.SetBool("IsUsed", true);
+    exporter.OnEditOccurance = [](TKXXSDExporter*, const XSD::Element* element, TKXDataObject*) {
+      return element->occurrence == XSD::occAskOwner ? int(XSD::occRequired) : int(element->occurrence);
+    };
+    services.exporter = &exporter;
+    std::ofstream(pdf, std::ios::binary) << "%PDF report";
+  }
+
+  void TearDown() override {
+    SetRunningProgramVersion(previousVersion);
+    HbExportXmlTest::TearDown();
+  }
+
+  // The document with the build's namespace put back as the golden documents name it.
+  std::string WrittenAsGolden() const {
+    std::string text = Written();
+    const std::string ns = TAXARO_TEST_HB_NAMESPACE;
+    for (std::size_t at = text.find(ns); at != std::string::npos; at = text.find(ns, at))
+      text.replace(at, ns.size(), "NAMESPACE");
+    return text;
+  }
+  static std::string Golden(const char* name) {
+    return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/hb/" + name);
+  }
+
+  std::string Written() const {
+    std::ifstream file(xml, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  TKXDataClassObject* deed = nullptr;
+  banktest::FakeBankServices services;
+  const char* previousVersion = nullptr;
+  std::string pdf = books.File("odhad.pdf");
+  std::string xml = books.File("podani.xml");
+};
+
+TEST_F(HbPodaniExport, AnExternalAppraisalIsFiledUnderTheRoot) {
+  services.warningAnswers = {TXmlWarningsAnswer::Send};
+  ASSERT_TRUE(WriteHbAppraisalXml(*review, xml.c_str(), pdf.c_str(), ""))
+      << (services.shownErrors.empty() ? "" : services.shownErrors[0]);
+  const std::string text = Written();
+  for (const char* part : {"<hb:Podani ", "schemaVersion=\"2.4.0\"", "<hb:TypDokladu>500</hb:TypDokladu>",
+                           "<hb:Brand>HB</hb:Brand>", "<hb:VerzeAplikaceRevision>44</hb:VerzeAplikaceRevision>",
+                           "<od:ExterniOdhad>", "<od:CisloOdhadu>5/23/77</od:CisloOdhadu>",
+                           "<od:KeDni>2024-03-01</od:KeDni>", "<od:IdOdhadce>4711</od:IdOdhadce>",
+                           "<od:PolohaVObci key=\"2\" cis_p1=\"10\" />", "<od:Okoli key=\"2\" cis_p1=\"04\" />",
+                           "<od:EnergetickeRiziko>ZHODNOCENO</od:EnergetickeRiziko>",
+                           "<od:ObvCenaStav>4200000.00</od:ObvCenaStav>", "<od:Jmeno>odhad.pdf</od:Jmeno>",
+                           "<od:CisloLV>1024</od:CisloLV>"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  EXPECT_NE(text.find("xmlns:od=\"" TAXARO_TEST_HB_NAMESPACE "/odhad/\""), std::string::npos) << text;
+  // Rows 0 and 4 of the network book: the building's water and its district heating.
+  EXPECT_NE(text.find("<od:Sit key=\"1\" cis_p1=\"01\" />"), std::string::npos) << text;
+  EXPECT_NE(text.find("<od:Sit key=\"5\" cis_p1=\"05\" />"), std::string::npos) << text;
+  EXPECT_EQ(WrittenAsGolden(), Golden("ExterniRodinnyDum.xml"));
+}
+
+// Both protocol kinds of the same appraisal, as the external appraiser and as the bank's
+// technician file them.
+TEST_F(HbPodaniExport, BothProtocolKindsAreFiledUnderTheRoot) {
+  TKXDataClassObject protocol(&DC_PROTOKOLY_ITEM);
+  protocol.SetString("Cislo protokolu", "12");
+  protocol.SetString("Datum vyhotoveni P", "5.3.2024");
+  protocol.SetString("Datum prohlidky P", "1.3.2024");
+  protocol.SetString("HB Klientske cislo", "123/45");
+  protocol.SetDouble("Obvykla cena", 2500000.0);
+  protocol.SetByte("Stavebni povoleni", 1);
+  for (const auto& [internal, golden] : {std::pair{false, "ExterniProtokol.xml"}, std::pair{true, "InterniProtokol.xml"}}) {
+    OptionGroup(ogBanky)->SetBool("HB.IsInterni", internal);
+    ASSERT_TRUE(WriteHbProtocolXml(*review, protocol, xml.c_str()))
+        << (services.shownErrors.empty() ? "" : services.shownErrors.back());
+    EXPECT_EQ(WrittenAsGolden(), Golden(golden)) << golden;
+  }
+  OptionGroup(ogBanky)->SetBool("HB.IsInterni", false);
+}
+
+}  // namespace
