@@ -1,4 +1,5 @@
 #include "HbExportXmlFixture.h"
+#include "XmlSchemaCheck.h"
 
 #include "document/records/AppraisalRecords.h"
 
@@ -80,6 +81,22 @@ class HbPodaniExport : public hbxmltest::HbExportXmlTest {
     return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/hb/" + name);
   }
 
+  // Whether the written document keeps to our schema of the bank's filing document (the frame
+  // and its data schema, with the build's namespace).
+  bool ValidatesAgainstPodaniXsd(const std::string& document, std::string& problems) const {
+    auto withNamespace = [](std::string text) {
+      const std::string ns = TAXARO_TEST_HB_NAMESPACE;
+      for (std::size_t at = text.find("NAMESPACE"); at != std::string::npos; at = text.find("NAMESPACE", at + ns.size()))
+        text.replace(at, 9, ns);
+      return text;
+    };
+    const std::string data = books.File("PodaniOdhad.xsd");
+    std::ofstream(data, std::ios::binary) << withNamespace(Golden("PodaniOdhad.xsd"));
+    std::string frame = withNamespace(Golden("Podani.xsd"));
+    frame.replace(frame.find("\"ODHAD_SCHEMA\""), 14, "\"" + data + "\"");
+    return ValidatesAgainstSchema(document, frame, &problems);
+  }
+
   std::string Written() const {
     std::ifstream file(xml, std::ios::binary);
     std::stringstream text;
@@ -113,6 +130,16 @@ TEST_F(HbPodaniExport, AnExternalAppraisalIsFiledUnderTheRoot) {
   EXPECT_NE(text.find("<od:Sit key=\"1\" cis_p1=\"01\" />"), std::string::npos) << text;
   EXPECT_NE(text.find("<od:Sit key=\"5\" cis_p1=\"05\" />"), std::string::npos) << text;
   EXPECT_EQ(WrittenAsGolden(), Golden("ExterniRodinnyDum.xml"));
+  std::string problems;
+  EXPECT_TRUE(ValidatesAgainstPodaniXsd(text, problems)) << problems;
+  // The schema holds the document to the bank's values: another brand or a protocol number in
+  // the appraisal's place fails it.
+  for (const auto& [from, to] : {std::pair{"<hb:Brand>HB<", "<hb:Brand>XX<"},
+                                 std::pair{"<od:CisloOdhadu>5/23/77<", "<od:CisloOdhadu>5/23/77-P1<"}}) {
+    std::string spoiled = text;
+    spoiled.replace(spoiled.find(from), std::string(from).size(), to);
+    EXPECT_FALSE(ValidatesAgainstPodaniXsd(spoiled, problems)) << to;
+  }
 }
 
 // Both protocol kinds of the same appraisal, as the external appraiser and as the bank's
@@ -130,6 +157,8 @@ TEST_F(HbPodaniExport, BothProtocolKindsAreFiledUnderTheRoot) {
     ASSERT_TRUE(WriteHbProtocolXml(*review, protocol, xml.c_str()))
         << (services.shownErrors.empty() ? "" : services.shownErrors.back());
     EXPECT_EQ(WrittenAsGolden(), Golden(golden)) << golden;
+    std::string problems;
+    EXPECT_TRUE(ValidatesAgainstPodaniXsd(Written(), problems)) << golden << ": " << problems;
   }
   OptionGroup(ogBanky)->SetBool("HB.IsInterni", false);
 }
