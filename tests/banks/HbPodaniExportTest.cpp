@@ -142,6 +142,29 @@ TEST_F(HbPodaniExport, AnExternalAppraisalIsFiledUnderTheRoot) {
   }
 }
 
+// The bank's technician files a unit with the workflow and the approving technician; land has
+// no main building, no energy to judge and no yield.
+TEST_F(HbPodaniExport, AnInternalUnitAndLandAreFiledUnderTheRoot) {
+  const struct {
+    std::uint8_t kind;
+    std::uint16_t type;
+    const char* golden;
+  } cases[] = {{0, 21, "InterniJednotka.xml"}, {1, 61, "ExterniPozemek.xml"}};
+  Title().SetString("HB ID Workflow", "WF77");
+  Root().SetDword("Rekapitulace.Supervizi schvali", 1);
+  Root().GetBookCode("Rekapitulace.Supervizi schvali ID") = "312";
+  for (const auto& c : cases) {
+    Root().SetByte("Druh odhadu", c.kind);
+    SetType(c.type, 1);
+    services.warningAnswers = {TXmlWarningsAnswer::Send};
+    ASSERT_TRUE(WriteHbAppraisalXml(*review, xml.c_str(), pdf.c_str(), ""))
+        << (services.shownErrors.empty() ? "" : services.shownErrors.back());
+    EXPECT_EQ(WrittenAsGolden(), Golden(c.golden)) << c.golden;
+    std::string problems;
+    EXPECT_TRUE(ValidatesAgainstPodaniXsd(Written(), problems)) << c.golden << ": " << problems;
+  }
+}
+
 // Both protocol kinds of the same appraisal, as the external appraiser and as the bank's
 // technician file them.
 TEST_F(HbPodaniExport, BothProtocolKindsAreFiledUnderTheRoot) {
