@@ -4,6 +4,7 @@
 #include "banks/mortgage/xml/HbXsdTrees.h"
 
 #include "TempDir.h"
+#include "core/data/KXFile.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -105,6 +106,35 @@ TEST_F(HbAppraisalXml, TheReportIsNamedAndDigested) {
   EXPECT_EQ(record->GetString("Odhad filetype"), "PDF");
   EXPECT_EQ(std::string(record->GetString("Odhad hash").c_str()).size(), 40u);
   EXPECT_EQ(record->GetDataObject("Osobni udaje")->GetDword("Id odhadce"), 4711u);
+}
+
+// The energy certificate goes with methodology 21 only, from the attachment marked as the
+// certificate: its embedded file, or for a scanned sheet the certificate's PDF beside the report.
+TEST_F(HbAppraisalXml, TheEnergyCertificateIsDigestedFromItsAttachment) {
+  Root().SetDword("Nalez.Energeticky prukaz", 1);
+  TKXDataClassObject& attachment = banktest::AppendRecord(*Root().GetDataObject("Podklady"), "Podklady");
+  attachment.SetBool("IsPENB", true);
+  attachment.SetBool("Příloha"_cp, true);
+  TKXDataClassObject& sheet = banktest::AppendRecord(attachment, "Soubory");
+  sheet.SetByte("Druh podkladu", 22);
+  const std::string embedded = dir.File("penb.pdf");
+  std::ofstream(embedded, std::ios::binary) << "%PDF certificate";
+  TKXFile*& file = sheet.GetFile("Soubor1");
+  if (!file) file = new TKXFile();
+  file->LoadFile(embedded);
+  auto record = Built();
+  EXPECT_EQ(record->GetString("PENB filename"), "penb.pdf");
+  EXPECT_EQ(record->GetString("PENB filetype"), "PDF");
+  EXPECT_EQ(std::string(record->GetString("PENB hash").c_str()).size(), 40u);
+
+  sheet.SetByte("Druh podkladu", 1);
+  const std::string scanned = dir.File("prukaz.pdf");
+  std::ofstream(scanned, std::ios::binary) << "%PDF scan";
+  record = BuildHbAppraisalRecord(*review, pdf.c_str(), scanned.c_str());
+  EXPECT_EQ(record->GetString("PENB filename"), "prukaz.pdf");
+
+  Root().SetDword("Titulni strana.Metodika", 22);
+  EXPECT_EQ(Built()->GetString("PENB filename"), "");
 }
 
 // A valued building without a method leaves nothing to write: no record, no file, no dialog.
