@@ -44,7 +44,7 @@ inline const char* const kHbTestBooks[][2] = {
     {"BC_typ_byt.dat", "1\tBYT_Z\tbyt\n2\tOBC_Z\tnebyt\n"},
     {"BC_orientace_b.dat", "1\tJ\tjih\n2\tJV\tjihovýchod\n"},
     {"BC_rizika_nem.dat", "1\t01\tpovodeň\n2\t10\tstav\n3\t06\thluk\n4\t12\tvoda\n5\t13\tpůda\n6\t14\tvzduch\n"},
-    {"BC_typ_nemz_con.dat", "1\t01\trodinný dům\n2\t10\tbyt\n3\t13\tpozemek\n"},
+    {"BC_typ_nemz_con.dat", "1\t01\trodinný dům\n2\t10\tbyt\n3\t13\tpozemek\n4\t02\tbytový dům\n"},
     {"BC_typ_nemd_con.dat", "1\t01\tsamostatný\n2\t25\tbyt\n3\t29\tstavební pozemek\n"},
     {"BC_poloha_nem.dat", "1\t01\tcentrum\n2\t10\tokraj\n"},
     {"BC_okoli_nem.dat", "1\t01\tobytná\n2\t04\tprůmyslová\n"},

@@ -165,6 +165,61 @@ TEST_F(HbPodaniExport, AnInternalUnitAndLandAreFiledUnderTheRoot) {
   }
 }
 
+// An apartment building valued with its unit overview: the building with its units and its
+// parcel under the title deed's numbers.
+TEST_F(HbPodaniExport, AnApartmentBuildingIsFiledWithItsUnits) {
+  SetType(71, 1);
+  TKXDataClassObject& building = AddItem(*deed, "Stavby", 40);
+  building.SetByte("IsPomocnaIdent", 1);
+  building.SetString("CP", "512");
+  building.SetDword("TypStavbyCode", 0);
+  building.SetDword("ZpusobVyuzitiCode", 3);
+  building.SetBool("IsUsed", true);
+  TKXDataClassObject& link = banktest::AppendRecord(TitleDeeds(), "Vazby");
+  link.SetDword("IdxStavba", 40);
+  link.SetDword("IdxParcela", 5);
+  TKXDataClassObject& method = Data(AddBuilding(40));
+  method.SetString("Opotrebeni.Rok", "1995");
+  method.SetDouble("Opotrebeni.Opotrebeni", 25.0);
+  method.SetDouble("Rozestavenost", 100.0);
+  method.SetDword("Druh stavby", 0);
+  method.SetDword("Konstrukcni charakteristika", 1);
+  method.SetWord("Pocet PP", 1);
+  method.SetWord("Pocet NP", 4);
+  method.SetDword("Pocet bytovych jednotek", 2);
+  method.SetDword("Pocet nebytovych jednotek", 0);
+  Findings().SetByte("Technicky stav", 1);
+  Findings().SetDword("Rekonstrukce", 0);
+  TKXDataObject& overview = *Root().GetDataObject("Prehled jednotek");
+  overview.SetDword("Typ seznamu jednotek", 2);
+  for (const char* number : {"1", "2"}) {
+    TKXDataClassObject& row = banktest::AppendRecord(overview, "Jednotky");
+    row.SetDword("IdxStavbaLV", 900);
+    row.SetString("Cislo vchodu", "512");
+    row.SetString("Cislo jednotky", number);
+    row.SetDword("Zpusob urceni podilu", 0);
+    row.SetDouble("Jednotkova cena", 40000.0);
+    row.SetDword("Orientace", 2);
+    row.SetDword("Podlazi bytu", 1);
+    row.SetDword("Typ bytu", 2);
+    row.SetDouble("Opotrebeni.Opotrebeni", 10.0);
+    for (const char* none : {"Cena garaze", "Predzahradka vymera", "Predzahradka cena"})
+      row.SetDouble(none, banktest::kNoValue);
+    row.SetByte("Technicky stav J", 0);
+    row.SetDword("Rekonstrukce J", 0);
+    TKXDataClassObject& room = banktest::AppendRecord(row, "Jednotky");
+    room.SetString("Nazev", "Pokoj");
+    room.SetByte("Typ_vymery", 0);
+    room.SetExpression("Plocha", TKXExpression("18"));
+  }
+  services.warningAnswers = {TXmlWarningsAnswer::Send};
+  ASSERT_TRUE(WriteHbAppraisalXml(*review, xml.c_str(), pdf.c_str(), ""))
+      << (services.shownErrors.empty() ? "" : services.shownErrors.back());
+  EXPECT_EQ(WrittenAsGolden(), Golden("ExterniBytovyDum.xml"));
+  std::string problems;
+  EXPECT_TRUE(ValidatesAgainstPodaniXsd(Written(), problems)) << problems;
+}
+
 // Both protocol kinds of the same appraisal, as the external appraiser and as the bank's
 // technician file them.
 TEST_F(HbPodaniExport, BothProtocolKindsAreFiledUnderTheRoot) {
