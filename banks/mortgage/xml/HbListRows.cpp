@@ -94,8 +94,8 @@ void SplitHbEmailList(const char* text, TKXList& emails) {
   std::size_t start = 0;
   while (true) {
     const std::size_t end = all.find_first_of(",;", start);
-    const std::string piece(TrimHbBlanks(all.substr(start, end == std::string_view::npos ? end : end - start)));
-    AppendHbRow(emails, &DC_XHBEmail).SetString("Email", piece.c_str());
+    const std::string address(TrimHbBlanks(all.substr(start, end == std::string_view::npos ? end : end - start)));
+    AppendHbRow(emails, &DC_XHBEmail).SetString("Email", address.c_str());
     if (end == std::string_view::npos) return;
     start = end + 1;
   }

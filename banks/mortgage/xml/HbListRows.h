@@ -13,7 +13,7 @@ class TKXList;
 extern const char kHbEmailPattern[];
 
 // Replaces the list (records of DC_XHBEmail) with the addresses of the text, split at every ","
-// and ";" and trimmed; an empty piece stays as an empty address for the export to report.
+// and ";" and trimmed; an empty part between separators stays as an empty address for the export to report.
 void SplitHbEmailList(const char* text, TKXList& emails);
 
 // Appends the risk row of the bank's code to the list (records of DC_XHBRizikaOdhadu) when the
