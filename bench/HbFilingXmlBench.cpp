@@ -39,7 +39,7 @@ TKXDataObject& AppendHbFilingRecord(TKXDataObject& owner, const char* list) {
 }
 
 void AddHbFilingDeed(TKXDataObject& identification) {
-  identification.SetDword("LV mode", 1);
+  identification.SetByte("LV mode", 1);
   TKXDataObject& deed = AppendHbFilingRecord(identification, "Listy vlastnictvi");
   deed.SetString("Nazev", "1024");
   deed.SetDword("KU code", 663671);

@@ -70,9 +70,9 @@ TEST_F(HbAppraisalXml, TheRootNamesTheBanksNamespaces) {
 TEST_F(HbAppraisalXml, ThePlaceIsTranslatedIntoTheBanksCodes) {
   TKXDataObject& findings = *Root().GetDataObject("Nalez");
   findings.SetDword("Poloha v obci", 33);
-  findings.SetDword("Druh polohy", 0x20 | 0x1);
+  findings.SetByte("Druh polohy", 0x20 | 0x1);
   findings.SetDword("Druh pripojky", 8 | 16);
-  findings.SetDword("Druh dopravy", 2 | 16);
+  findings.SetByte("Druh dopravy", 2 | 16);
   auto record = Built();
   EXPECT_EQ(record->GetBookCode("Poloha v obci"), "10");
   EXPECT_EQ(record->GetBookCode("Okoli nemovitosti"), "04");
@@ -80,6 +80,9 @@ TEST_F(HbAppraisalXml, ThePlaceIsTranslatedIntoTheBanksCodes) {
   EXPECT_EQ(record->GetDword("Ing site"), 0x11u);
   EXPECT_EQ(record->GetDword("Dostupnost pesky"), 0x2u);
   EXPECT_EQ(record->GetDword("Dostupnost autem"), 0x2u);
+  // Unanswered access sets no flag.
+  findings.SetByte("Druh dopravy", kEmptyByte);
+  EXPECT_EQ(Built()->GetDword("Dostupnost pesky"), 0u);
   // A building reads the building table, and a future state its own connections.
   SetType(11, 2);
   findings.SetDword("Druh pripojky BS", 1024 | 8192);

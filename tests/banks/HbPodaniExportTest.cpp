@@ -2,13 +2,16 @@
 #include "XmlSchemaCheck.h"
 
 #include "document/records/AppraisalRecords.h"
+#include "review/recapitulation/RecapitulationRows.h"
 
 #include "banks/mortgage/xml/HbFilingWriters.h"
 #include "document/options/OptionGroups.h"
 #include "tests/banks/FakeBankServices.h"
 
 #include <fstream>
+#include <algorithm>
 #include <utility>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -33,14 +36,14 @@ class HbPodaniExport : public hbxmltest::HbExportXmlTest {
     Title().SetString("HB Pobocka", "0815");
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "4711");
     Findings().SetDword("Poloha v obci", 33);
-    Findings().SetDword("Druh polohy", 0x20);
+    Findings().SetByte("Druh polohy", 0x20);
     Findings().SetDword("Druh pripojky", 8192 | 16);
     Findings().SetDword("Energeticka narocnost ZH", 1);
     TKXDataObject& risks = *Root().GetDataObject("Rizika");
     for (const char* group : {"Rizika pravo.%", "Rizika misto.%", "Rizika bremeno.%", "Rizika stav.%"})
       for (std::uint16_t item = 0; item < 18; ++item) risks.SetByte(group, 0, item);
     Root().SetDouble("Rekapitulace.Obvykla cena SS", 4200000.0);
-    TitleDeeds().SetDword("LV mode", 1);
+    TitleDeeds().SetByte("LV mode", 1);
     TitleDeeds().SetString("Ulice", "Dlouhá"_cp);
     deed = &AddDeed(1);
     deed->SetString("Nazev", "1024");
@@ -218,6 +221,35 @@ TEST_F(HbPodaniExport, AnApartmentBuildingIsFiledWithItsUnits) {
   EXPECT_EQ(WrittenAsGolden(), Golden("ExterniBytovyDum.xml"));
   std::string problems;
   EXPECT_TRUE(ValidatesAgainstPodaniXsd(Written(), problems)) << problems;
+}
+
+// The numbering of title deeds and parcels runs on a copy: the appraisal keeps its own. A unit
+// in LV mode 0 is filed from its first title deed only, as the exports prepare it.
+TEST_F(HbPodaniExport, TitleDeedsAreNumberedOnACopy) {
+  deed->SetDword("Idx", 7);
+  TKXDataClassObject& second = AddDeed(8);
+  second.SetString("Nazev", "2048");
+  AddItem(second, "Pozemky", 6).SetBool("IsUsed", true);
+  auto record = BuildHbAppraisalRecord(*review, pdf.c_str(), "");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetList("ListyVlastnictvi")->GetCount(), 2);
+  EXPECT_EQ(record->GetList("Pozemky")->GetCount(), 2);
+  EXPECT_EQ(deed->GetDword("Idx"), 7u);
+  EXPECT_EQ(second.GetDword("Idx"), 8u);
+
+  SetType(21, 1);
+  TitleDeeds().SetByte("LV mode", 0);
+  deed->SetString("LVStavba", "1024");
+  deed->SetString("LVPozemek", "1024");
+  record = BuildHbAppraisalRecord(*review, pdf.c_str(), "");
+  ASSERT_NE(record, nullptr);
+  std::vector<std::string> filed;
+  ForEachRow(record->GetList("ListyVlastnictvi"),
+             [&](TKXDataObject& entry) { filed.emplace_back(entry.GetString("Nazev").c_str()); });
+  ASSERT_FALSE(filed.empty());
+  EXPECT_EQ(filed.front(), "1024");
+  EXPECT_EQ(std::count(filed.begin(), filed.end(), "2048"), 0) << "the second deed is not the unit's";
+  EXPECT_EQ(TitleDeeds().GetByte("LV mode"), 0u);
 }
 
 // Both protocol kinds of the same appraisal, as the external appraiser and as the bank's

@@ -57,14 +57,20 @@ void FillHbPersonalData(TKXDataObject& title, TKXDataObject& personal) {
   personal.GetString("OZ Prijmeni") = title.GetString("HB Obchodni zastupce.Prijmeni");
 }
 
+// The flags of a Byte item; one never answered sets none rather than all.
+std::uint32_t HbByteFlags(TKXDataObject& record, const char* item) {
+  const std::uint8_t flags = record.GetByte(item);
+  return flags == kEmptyByte ? 0 : flags;
+}
+
 void FillHbPlace(TKXDataObject& findings, std::uint16_t subject, std::uint8_t stateClass, TKXDataObject& record) {
   record.GetBookCode("Poloha v obci") = CodeText(std::int32_t(findings.GetDword("Poloha v obci")), kHbLocationCodes).c_str();
   record.GetBookCode("Okoli nemovitosti") =
-      CodeText(std::int32_t(findings.GetDword("Druh polohy") & 0x3C), kHbSurroundingCodes).c_str();
+      CodeText(std::int32_t(HbByteFlags(findings, "Druh polohy") & 0x3C), kHbSurroundingCodes).c_str();
   const std::uint32_t connections = findings.GetDword(stateClass == 1 ? "Druh pripojky" : "Druh pripojky BS");
   const bool landOrUnit = subject == psUnit || subject == psLand;
   record.SetDword("Ing site", MapFlagBits(connections, landOrUnit ? kHbLandUnitNetworkFlags : kHbBuildingNetworkFlags));
-  const std::uint32_t transport = findings.GetDword("Druh dopravy");
+  const std::uint32_t transport = HbByteFlags(findings, "Druh dopravy");
   record.SetDword("Dostupnost pesky", MapFlagBits(transport, kHbFootAccessFlags));
   record.SetDword("Dostupnost autem", MapFlagBits(transport, kHbCarAccessFlags));
 }

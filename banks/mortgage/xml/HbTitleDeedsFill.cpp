@@ -24,7 +24,7 @@ namespace {
 // The deeds the passes use: in LV mode 0 the first only, otherwise all that are used.
 std::vector<TKXDataObject*> HbDeedsInUse(TKXDataObject& deeds) {
   std::vector<TKXDataObject*> used;
-  const bool firstOnly = deeds.GetDword("LV mode") == 0;
+  const bool firstOnly = deeds.GetByte("LV mode") == 0;
   ForEachRow(deeds.GetList("Listy vlastnictvi"), [&](TKXDataObject& deed) {
     if (firstOnly && !used.empty()) return;
     if (deed.TestData("IsUsed") == dtBool && !deed.GetBool("IsUsed")) return;
@@ -126,13 +126,13 @@ bool FillHbTitleDeedsAndProperties(TKXReview& appraisal, TKXDataObject& record) 
   TKXDataClassObject deeds(original);
   const auto type = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
   const bool future = BuildingStateClass(root.GetDword("Titulni strana.Typ stavby") & 0xFF) == 3;
-  if (PropertySubjectCode(type) == psUnit && deeds.GetDword("LV mode") == 0) {
+  if (PropertySubjectCode(type) == psUnit && deeds.GetByte("LV mode") == 0) {
     TKXList& list = *deeds.GetList("Listy vlastnictvi");
     list.Clear(true);
     TKXList* originals = original->GetList("Listy vlastnictvi");
     if (originals && originals->GetCount() > 0)
       PrepareLvForExport(list, *static_cast<TKXDataClassObject*>(originals->GetItem(0)->GetInternalData()));
-    deeds.SetDword("LV mode", 1);
+    deeds.SetByte("LV mode", 1);
   }
   record.GetString("Ulice") = deeds.GetString("Ulice");
   record.GetString("Cislo orientacni") = deeds.GetString("Cislo orientacni");
