@@ -13,6 +13,7 @@
 #include "banks/mortgage/HbPledgeValues.h"
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
+#include "banks/mortgage/check/HbAppraisalCheck.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
@@ -46,5 +47,6 @@ void InstallBankModules() {
   FillFuncSlot("TitulniBH", BhTitleReportData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
+  InstallHbAppraisalCheck();
   InstallHbPledgeValues();
 }

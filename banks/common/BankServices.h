@@ -19,6 +19,10 @@ struct TBankMail {
   AnsiString body;
 };
 
+// How the user left the warnings of an XML export: "ANO" (send the output without the listed
+// items), "NE" (discard it) or closed the dialog otherwise.
+enum class TXmlWarningsAnswer { Send, Discard, Closed };
+
 // How the "Protokol" templates' PDF ended.
 enum class TTemplatePdfResult { Written, NoText, NotWritten };
 
@@ -60,6 +64,10 @@ class TBankServices {
                               AnsiString& fileName) = 0;
   // The main window's schema-driven XML exporter.
   virtual TKXXSDExporter* Exporter() = 0;
+  // The exporter's errors in the dialog "Chybná Data", modal; the output is discarded.
+  virtual void ShowXmlErrors(const AnsiString& errors) = 0;
+  // The exporter's warnings in the dialog "Varování" with its question, modal.
+  virtual TXmlWarningsAnswer AskXmlWarnings(const AnsiString& warnings) = 0;
 };
 
 // Installs the services (null takes them away) and returns the ones they replace.

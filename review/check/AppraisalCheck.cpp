@@ -108,12 +108,6 @@ void CheckCostMethodState(const TAppraisalCheckInput& appraisal, const TCheckCon
     list.AddWarning("Opotřebení stavby je příliš vysoké pro ocenění novostavby ve výstavbě."_cp, "Opotrebeni");
 }
 
-bool IsEmptyRichText(TKXDataObject& record, const char* item) {
-  if (record.TestData(item) != dtRichText) return true;
-  TWPRtfStorage* text = record.GetRichText(item);
-  return !text || text->IsEmpty();
-}
-
 bool IsEmptyOrZero(TKXDataObject& record, const char* item) {
   return IsEmptyItem(record, item) || std::fabs(record.GetDouble(item)) < 0.005;
 }

@@ -5,6 +5,7 @@
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
 #include "review/check/AppraisalCheckItems.h"
 #include "review/recapitulation/RecapitulationRows.h"
 
@@ -75,6 +76,12 @@ bool IsEmptyItem(TKXDataObject& record, const char* item) {
     case dtBool: return false;
     default: return true;
   }
+}
+
+bool IsEmptyRichText(TKXDataObject& record, const char* item) {
+  if (record.TestData(item) != dtRichText) return true;
+  TWPRtfStorage* text = record.GetRichText(item);
+  return !text || text->IsEmpty();
 }
 
 std::uint32_t WholeItem(TKXDataObject& record, const char* item) {

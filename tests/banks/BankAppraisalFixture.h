@@ -44,6 +44,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Protokoly", dtList, &DC_PROTOKOLY_ITEM),
     kxrows::Saved("SupervizeHB", dtDataObject, &DC_SUPERVIZE_HB),
     kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
+    kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    kxrows::Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("User Id", dtString),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
@@ -55,7 +57,7 @@ inline DataItem bankTestRootItems[] = {
 };
 inline void InitBankTestRoot(TKXDataObject* record) {
   for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Podklady",
-                          "SupervizeHB", "Posouzeni nakladu"})
+                          "SupervizeHB", "Posouzeni nakladu", "Prehled jednotek", "Prehled jednotek BS"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -87,6 +87,20 @@ class FakeBankServices : public TBankServices {
     return true;
   }
   TKXXSDExporter* Exporter() override { return exporter; }
+  // The dialogs record what they were shown; the warnings take the next recorded answer,
+  // a dialog closed otherwise when none is left.
+  void ShowXmlErrors(const AnsiString& errors) override {
+    calls.push_back("errors");
+    shownErrors.push_back(errors);
+  }
+  TXmlWarningsAnswer AskXmlWarnings(const AnsiString& warnings) override {
+    calls.push_back("warnings");
+    shownWarnings.push_back(warnings);
+    if (warningAnswers.empty()) return TXmlWarningsAnswer::Closed;
+    const TXmlWarningsAnswer answer = warningAnswers.front();
+    warningAnswers.erase(warningAnswers.begin());
+    return answer;
+  }
 
   bool pdfWritten = true;
   bool xmlWritten = true;
@@ -99,6 +113,9 @@ class FakeBankServices : public TBankServices {
   int mailResult = 1;
   AnsiString mailError;
   TTemplatePdfResult templateResult = TTemplatePdfResult::Written;
+  std::vector<TXmlWarningsAnswer> warningAnswers;
+  std::vector<AnsiString> shownErrors;
+  std::vector<AnsiString> shownWarnings;
 
   std::vector<std::string> calls;
   std::vector<TBankMail> mails;

@@ -43,6 +43,14 @@ inline const char* const kHbTestBooks[][2] = {
     {"BC_typ_rekon3_n.dat", "1\t01\tstřecha\n2\t04\tinteriér\n"},
     {"BC_typ_byt.dat", "1\tBYT_Z\tbyt\n2\tOBC_Z\tnebyt\n"},
     {"BC_orientace_b.dat", "1\tJ\tjih\n2\tJV\tjihovýchod\n"},
+    {"BC_rizika_nem.dat", "1\t01\tpovodeň\n2\t10\tstav\n3\t06\thluk\n4\t12\tvoda\n5\t13\tpůda\n6\t14\tvzduch\n"},
+    {"BC_typ_nemz_con.dat", "1\t01\trodinný dům\n2\t10\tbyt\n3\t13\tpozemek\n4\t02\tbytový dům\n"},
+    {"BC_typ_nemd_con.dat", "1\t01\tsamostatný\n2\t25\tbyt\n3\t29\tstavební pozemek\n"},
+    {"BC_poloha_nem.dat", "1\t01\tcentrum\n2\t10\tokraj\n"},
+    {"BC_okoli_nem.dat", "1\t01\tobytná\n2\t04\tprůmyslová\n"},
+    {"BC_site_nem.dat", "1\t01\tvoda\n2\t02\tplyn\n3\t03\telektřina\n4\t04\tkanalizace\n5\t05\tdálkové teplo\n6\t06\tjiné\n"},
+    {"BC_dostup_nem_p.dat", "1\t01\tMHD\n2\t02\tvlak\n3\t03\tbus\n"},
+    {"BC_dostup_nem_a.dat", "1\t01\tsilnice\n2\t02\tdálnice\n"},
 };
 
 inline void WriteHbTestBooks(const TempDir& dir) {
@@ -61,13 +69,19 @@ inline DataItem hbXmlTestRootItems[] = {
     kxrows::Saved("Nalez", dtDataObject, &DC_NALEZ),
     kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
+    kxrows::Saved("Rekapitulace", dtDataObject, &DC_REKAPITULACE),
+    kxrows::Saved("Podklady", dtDataObject, &DC_PODKLADY),
+    kxrows::Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
+    kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),
     kxrows::EndOfTable(),
 };
 inline void InitHbXmlTestRoot(TKXDataObject* record) {
-  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Nalez", "Prehled jednotek", "Prehled jednotek BS"})
+  for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Nalez", "Prehled jednotek", "Prehled jednotek BS",
+                          "Rizika", "Rekapitulace", "Podklady", "Posouzeni nakladu"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "app/mainwindow/send/BankOutputs.h"
 #include "banks/bh/BhDeliveries.h"
 #include "banks/common/BankServices.h"
+#include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -22,6 +23,7 @@
 #include "review/model/Posudek.h"
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
+#include "xmlexport/forms/XSDEvalForm.h"
 
 #include <exception>
 #include <memory>
@@ -91,6 +93,14 @@ class TMainWindowBankServices : public TBankServices {
   TKXXSDExporter* Exporter() override {
     TXmlExportServices* xml = XmlExportServices();
     return xml ? xml->Exporter() : nullptr;
+  }
+  void ShowXmlErrors(const AnsiString& errors) override {
+    if (FXSDEval) FXSDEval->ShowErrors(errors);
+  }
+  TXmlWarningsAnswer AskXmlWarnings(const AnsiString& warnings) override {
+    if (!FXSDEval) return TXmlWarningsAnswer::Closed;
+    FXSDEval->ShowWarnings(warnings);
+    return XmlWarningsAnswerOf(FXSDEval->GetModalResult());
   }
 
  private:

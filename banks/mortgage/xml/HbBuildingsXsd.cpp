@@ -42,11 +42,15 @@ XSD::Element hbBuildingByCadastre[] = {
                  "Katastrální údaje|Identifikace nemovitostí"_cp),
     XSD::kEndRecord,
 };
-const XSD::ElementArrayDefs hbBuildingIdentifications[] = {
+}  // namespace
+
+const XSD::ElementArrayDefs hbBuildingIdentifications[3] = {
     {0, hbBuildingByAuxiliary},
     {1, hbBuildingByCadastre},
     {XSD::kElementArrayDefsEnd, nullptr},
 };
+
+namespace {
 
 XSD::Element hbFamilyHouseFloorAreas[] = {
     hbxsd::List("", "Mistnosti", hbFloorAreaRows, occRequired, "Započitatelná plocha místností|Jednotka"_cp),

@@ -84,6 +84,37 @@ const CodePair kHbFloorAreaTypeCodes[] = {
     {kCodePairEnd, nullptr},
 };
 
+const CodePair kHbLocationCodes[] = {
+    {11, "01"}, {12, "02"}, {21, "03"}, {22, "04"}, {23, "05"}, {24, "06"}, {25, "07"},
+    {31, "08"}, {32, "09"}, {33, "10"}, {34, "11"}, {35, "12"}, {36, "13"}, {kCodePairEnd, nullptr},
+};
+
+const CodePair kHbSurroundingCodes[] = {
+    {4, "01"}, {8, "02"}, {16, "03"}, {32, "04"}, {kCodePairEnd, nullptr},
+};
+
+const CodePair kHbLandUnitNetworkFlags[] = {
+    {8, "01"}, {1, "02"}, {2, "03"}, {4, "04"}, {16, "05"}, {32, "06"}, {kCodePairEnd, nullptr},
+};
+
+const CodePair kHbBuildingNetworkFlags[] = {
+    {8192, "01"}, {1024, "02"}, {2048, "03"}, {4096, "04"}, {16, "05"}, {32, "06"}, {kCodePairEnd, nullptr},
+};
+
+const CodePair kHbFootAccessFlags[] = {
+    {1, "01"}, {2, "02"}, {4, "03"}, {kCodePairEnd, nullptr},
+};
+
+const CodePair kHbCarAccessFlags[] = {
+    {8, "01"}, {16, "02"}, {kCodePairEnd, nullptr},
+};
+
+// Kinds of other structures, the program's 0 to 9 as the bank's "01" to "10".
+const CodePair kHbOtherStructureTypeCodes[] = {
+    {0, "01"}, {1, "02"}, {2, "03"}, {3, "04"}, {4, "05"}, {5, "06"}, {6, "07"}, {7, "08"}, {8, "09"}, {9, "10"},
+    {kCodePairEnd, nullptr},
+};
+
 // Kinds of unit.
 const CodePair kHbUnitTypeCodes[] = {
     {3, "BYT_Z"}, {4, "OBC_Z"},

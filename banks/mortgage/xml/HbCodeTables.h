@@ -20,6 +20,17 @@ extern const CodePair kHbConstructionCodes[];
 // Heating and floor-area types, of buildings and units alike, and of the bank's appraisal check.
 extern const CodePair kHbHeatingCodes[];
 extern const CodePair kHbFloorAreaTypeCodes[];
+// The appraisal's place: the location in the municipality and the surroundings (CodeText), and
+// the flag tables (MapFlagBits) of the networks of land and units, of buildings, and of the
+// access on foot and by car.
+extern const CodePair kHbLocationCodes[];
+extern const CodePair kHbSurroundingCodes[];
+extern const CodePair kHbLandUnitNetworkFlags[];
+extern const CodePair kHbBuildingNetworkFlags[];
+extern const CodePair kHbFootAccessFlags[];
+extern const CodePair kHbCarAccessFlags[];
+// Kinds of the other structures valued with the land.
+extern const CodePair kHbOtherStructureTypeCodes[];
 // Units.
 extern const CodePair kHbUnitTypeCodes[];
 extern const CodePair kHbUnitUseCodes[];

@@ -20,6 +20,11 @@ void InitHbExportModule() {
     LimitHbParcelTree();
     LimitHbUnitTree();
     LimitHbBuildingTree();
+    LimitHbListTrees();
+    LimitHbOtherStructureTree();
+    LimitHbProtocolTree();
+    LimitHbRisksPricesTree();
+    LimitHbPodaniTree();
   }
   BindHbCodeBooks();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/XSDElement.h"
+#include "core/export/xsd/ElementRecords.h"
 
 #include <span>
 
@@ -13,6 +14,16 @@ extern XSD::Element hbFloorAreaRows[2];
 // of building rights, buildings and other structures.
 extern XSD::Element hbUnits[2];
 extern XSD::Element hbParcelReference[2];
+// One contact e-mail (od:Email) of the lists of the appraisal and of the protocol.
+extern XSD::Element hbContactEmail[2];
+
+// One risk row (od:Riziko) of the list od:RizikaOdhadu.
+extern XSD::Element hbRiskRow[2];
+
+// The identification of a building of the title deeds by "IsPomocnaIdent": 0 the auxiliary
+// identification (od:PomocIdentBudova), 1 the cadastral one (od:KatUdaje); buildings and the
+// other structures of the building kind share it.
+extern const XSD::ElementArrayDefs hbBuildingIdentifications[3];
 
 // Run once by InitHbExportModule, like the sub-trees' own start-ups.
 void LimitHbSharedTree();

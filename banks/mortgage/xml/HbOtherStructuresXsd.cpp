@@ -1,0 +1,230 @@
+#include "banks/mortgage/xml/HbExportModule.h"
+#include "banks/mortgage/xml/HbSharedXsd.h"
+#include "banks/mortgage/xml/HbXsdRows.h"
+#include "banks/mortgage/xml/HbXsdTrees.h"
+
+#include "core/export/xsd/Prototypes.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+using XSD::occOptional;
+using XSD::occRequired;
+
+namespace {
+
+XSD::Element hbOsStructureContent[] = {
+    hbxsd::Code("od:TypOstStavby", "Typ", occRequired, "Typ ostatní stavby|"_cp),
+    hbxsd::Text("od:PopisOstStavby", "Popis", occOptional, "Popis ostatní stavby|"_cp),
+    hbxsd::Text("od:Ocenovano", "Ocenovano", occRequired, nullptr),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsStructure[] = {
+    hbxsd::Group("od:Stavba", hbOsStructureContent, occRequired, "Ostatní stavba|Pozemky, příslušenství"_cp),
+    XSD::kEndRecord,
+};
+
+XSD::Element hbOsDeedAttributes[] = {
+    hbxsd::Value("IdLVRef", XSD::ekInteger, "IdxLV", dtDword, occRequired, "Identifikátor stavbyKN|"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsBuildingContent[] = {
+    hbxsd::Code("od:TypOstStavby", "Typ", occRequired, "Typ ostatní stavby|Pozemky, příslušenství"_cp),
+    hbxsd::Choice("", "IsPomocnaIdent", dtByte, hbBuildingIdentifications, occRequired,
+                  "Typ identifikace ostatni stavby kn volba(katastrální údaje,pomocná identifikace)|Identifikace nemovitostí"_cp),
+    hbxsd::Text("od:PopisOstStavby", "Popis", occOptional, "Popis ostatní stavby|"_cp),
+    hbxsd::List("od:Pozemky", "Pozemky", hbParcelReference, occRequired,
+                "Chybí zadán pozemek na kterém se nachází Ostatní stavba|"_cp),
+    hbxsd::Text("od:Ocenovano", "Ocenovano", occRequired, "Ocenovano|"),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsBuilding[] = {
+    hbxsd::Group("od:StavbaKN", hbOsBuildingContent, occRequired, "Ostatní stavbaKN|Pozemky, příslušenství"_cp,
+                 hbOsDeedAttributes),
+    XSD::kEndRecord,
+};
+
+XSD::Element hbOsUnitContent[] = {
+    hbxsd::Code("od:TypOstStavby", "Typ", occRequired, "Typ ostatní jednotky|"_cp),
+    hbxsd::Text("od:PopisOstStavby", "Popis", occOptional, "Popis ostatní jednotky|"_cp),
+    hbxsd::Text("od:Ocenovano", "Ocenovano", occRequired, nullptr),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnit[] = {
+    hbxsd::Group("od:Jednotka", hbOsUnitContent, occRequired, "Ostatní jednotka|"_cp),
+    XSD::kEndRecord,
+};
+
+// The building of a unit of the title deeds, by its title deed's cadastral data or an
+// auxiliary identification.
+XSD::Element hbOsUnitBuildingCadastre[] = {
+    hbxsd::Value("od:Cislo", XSD::ekInteger, "CP", dtString, occOptional,
+                 "Číslo evidenční (Identifikace nemovitosti-Stavba)|"_cp),
+    hbxsd::Code("od:TypCisla", "TypStavbyCode", occRequired, "Typ budovy (Identifikace nemovitosti-Stavba) |"),
+    hbxsd::Value("od:KodCObce", XSD::ekString, "CastObceCode", dtDword, occOptional,
+                 "Část obce (Identifikace nemovitosti-Stavba)|"_cp),
+    hbxsd::Value("od:IdBudKN", XSD::ekInteger, "Id", dtString, occOptional, "Identifikátor budovy z KN|"_cp),
+    hbxsd::Value("od:IdParKN", XSD::ekInteger, "IdParcela", dtString, occOptional, "Identifikátor parcely z KN|"_cp),
+    hbxsd::Text("od:StavbaSoucastPozemku", "StavbaSoucasti", occOptional, "Identifikátor parcely z KN|"_cp),
+    hbxsd::Value("od:IdPSKN", XSD::ekInteger, "IdPravoStavby", dtString, occOptional,
+                 "Identifikátor práva stavby z KN|"_cp),
+    hbxsd::Code("od:Vyuziti", "ZpusobVyuzitiCode", occOptional, nullptr),
+    hbxsd::Text("od:DocasnaStavba", "DocasnaStavba", occOptional, "Identifikátor parcely z KN|"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitBuildingCadastreGroup[] = {
+    hbxsd::Group("od:KatUdaje", hbOsUnitBuildingCadastre, occRequired,
+                 "Katastrální údaje|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitBuildingAttributes[] = {
+    hbxsd::Value("IdLVRef", XSD::ekInteger, "IdxLV2Budova", dtDword, occRequired,
+                 "Identifikátor budovy u jednotkyKN|"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitBuildingByCadastre[] = {
+    hbxsd::Group("od:Budova", hbOsUnitBuildingCadastreGroup, occRequired, " budova u JednotkyKN|",
+                 hbOsUnitBuildingAttributes),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitBuildingAuxiliaryContent[] = {
+    hbxsd::Text("od:PomocIdent", "PomocnaIdentBudova", occRequired, "Pomocná identifikace budovy jednotky|"_cp),
+    hbxsd::Value("od:KodCObce", XSD::ekString, "CastObceCode", dtDword, occOptional, "Část obce |"_cp),
+    hbxsd::Code("od:Vyuziti", "ZpusobVyuzitiCode", occOptional, "Zpusob vyuziti|"),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitBuildingByAuxiliary[] = {
+    hbxsd::Group("od:PomocIdentBudova", hbOsUnitBuildingAuxiliaryContent, occRequired,
+                 "Pomocna identifikace budovy ostatni jednotky|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+const XSD::ElementArrayDefs hbOsUnitBuildings[] = {
+    {1, hbOsUnitBuildingByCadastre},
+    {0, hbOsUnitBuildingByAuxiliary},
+    {XSD::kElementArrayDefsEnd, nullptr},
+};
+
+XSD::Element hbOsUnitNumbers[] = {
+    hbxsd::Value("od:CisloVchodu", XSD::ekInteger, "CisloStavby", dtString, occOptional,
+                 "Číslo vchodu(stavby)|Jednotka"_cp),
+    hbxsd::Value("od:CisloJednotky", XSD::ekInteger, "CisloJednotky", dtString, occRequired,
+                 "Číslo jednotky|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitByNumbers[] = {
+    hbxsd::Group("od:Cislo", hbOsUnitNumbers, occRequired, "Katastrální údaje|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitByAuxiliary[] = {
+    hbxsd::Text("od:PomocIdent", "PomocnaIdent", occRequired, "Pomocná identifikace jednotky|"_cp),
+    XSD::kEndRecord,
+};
+const XSD::ElementArrayDefs hbOsUnitIdentifications[] = {
+    {1, hbOsUnitByNumbers},
+    {0, hbOsUnitByAuxiliary},
+    {XSD::kElementArrayDefsEnd, nullptr},
+};
+
+XSD::Element hbOsUnitBuildingShare[] = {
+    hbxsd::Value("citatel", XSD::ekInteger, "Podil 1", dtQword, occRequired, "PodilBudova 1|Identifikace nemovitostí"_cp),
+    hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil 2", dtQword, occRequired,
+                 "PodilBudova 2|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsUnitParcelShare[] = {
+    hbxsd::Value("citatel", XSD::ekInteger, "Podil P1", dtQword, occRequired,
+                 "Spoluvlastnický podíl na pozemku(Jednotka) čitatel|Identifikace nemovitostí"_cp),
+    hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil P2", dtQword, occRequired,
+                 "Spoluvlastnický podíl na pozemku(Jednotka) jmenovatel|Identifikace nemovitostí"_cp),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsCadastreUnitContent[] = {
+    hbxsd::Code("od:TypOstStavby", "Typ", occRequired, "Typ ostatní jednotky KN|Pozemky, příslušenství"_cp),
+    hbxsd::Choice("", "IsPomocnaIdentBudova", dtByte, hbOsUnitBuildings, occRequired,
+                  "Identifikace budovy pro ostatni jednotku (pomocná nebo KN identifikace)|Identifikace nemovitostí"_cp),
+    hbxsd::Choice("", "IsPomocnaIdent", dtByte, hbOsUnitIdentifications, occRequired,
+                  "Identifikace ostatni jednotky (pomocná nebo KN identifikace)|Identifikace nemovitostí"_cp),
+    hbxsd::Value("od:IdJedKN", XSD::ekInteger, "IdJedKN", dtString, occOptional, "IdJedKN|"),
+    hbxsd::Code("od:TypJednotky", "TypJednotkyCode", occRequired, "Typ jednotky|Identifikace nemovitostí"_cp),
+    hbxsd::Empty("od:PodilBudova", hbOsUnitBuildingShare, occOptional, "PodilBudova|Identifikace nemovitostí"_cp),
+    hbxsd::Empty("od:PodilParcely", hbOsUnitParcelShare, occOptional, "PodilParcela|Identifikace nemovitostí"_cp),
+    hbxsd::Code("od:Vyuziti", "ZpusobVyuzitiCodeJedn", occOptional, "Zpusob vyuziti jednotky|"),
+    hbxsd::Text("od:PopisOstStavby", "Popis", occOptional, "Popis ostatní jednotky KN|"_cp),
+    hbxsd::List("od:Pozemky", "Pozemky", hbParcelReference, occRequired, "Identifikátory pozemku ostatní jednotky KN|"_cp),
+    hbxsd::Text("od:Ocenovano", "Ocenovano", occRequired, "Ocenovano|"),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsCadastreUnit[] = {
+    hbxsd::Group("od:JednotkaKN", hbOsCadastreUnitContent, occRequired, "Ostatní jednotka KN|"_cp,
+                 hbOsDeedAttributes),
+    XSD::kEndRecord,
+};
+
+const XSD::ElementArrayDefs hbOsStructureKinds[] = {
+    {0, hbOsStructure},
+    {1, hbOsBuilding},
+    {2, hbOsUnit},
+    {3, hbOsCadastreUnit},
+    {XSD::kElementArrayDefsEnd, nullptr},
+};
+XSD::Element hbOsStructureEntry[] = {
+    hbxsd::Choice("", "DruhOstatniStavby", dtDword, hbOsStructureKinds, occRequired, "volba DruhOstatniStavby|"),
+    XSD::kEndRecord,
+};
+XSD::Element hbOsStructures[] = {
+    hbxsd::List("od:OstatniStavby", "OstatniStavby", hbOsStructureEntry, occOptional, "OstatniStavby|"),
+    XSD::kEndRecord,
+};
+
+const std::span<XSD::Element> kHbOtherStructureArrays[] = {
+    hbOsStructureContent,         hbOsStructure,
+    hbOsDeedAttributes,           hbOsBuildingContent,
+    hbOsBuilding,                 hbOsUnitContent,
+    hbOsUnit,                     hbOsUnitBuildingCadastre,
+    hbOsUnitBuildingCadastreGroup, hbOsUnitBuildingAttributes,
+    hbOsUnitBuildingByCadastre,   hbOsUnitBuildingAuxiliaryContent,
+    hbOsUnitBuildingByAuxiliary,  hbOsUnitNumbers,
+    hbOsUnitByNumbers,            hbOsUnitByAuxiliary,
+    hbOsUnitBuildingShare,        hbOsUnitParcelShare,
+    hbOsCadastreUnitContent,      hbOsCadastreUnit,
+    hbOsStructureEntry,           hbOsStructures,
+};
+
+}  // namespace
+
+const XSD::Element* HbOtherStructuresXsd() { return hbOsStructures; }
+
+void LimitHbOtherStructureTree() {
+  using hbxsd::Limit;
+  for (std::span<XSD::Element> group : {std::span<XSD::Element>(hbOsStructureContent),
+                                        std::span<XSD::Element>(hbOsBuildingContent),
+                                        std::span<XSD::Element>(hbOsUnitContent),
+                                        std::span<XSD::Element>(hbOsCadastreUnitContent)}) {
+    hbxsd::UseBook(group, "od:TypOstStavby", "BC_ost_stav_nem.dat");
+    Limit(group, "od:PopisOstStavby", hbxsd::FreeTextLimits());
+    Limit(group, "od:Ocenovano", hbxsd::YesNoLimits());
+  }
+  Limit(hbOsDeedAttributes, "IdLVRef", hbxsd::IdLimits());
+  Limit(hbOsUnitBuildingAttributes, "IdLVRef", hbxsd::IdLimits());
+  Limit(hbOsUnitBuildingCadastre, "od:Cislo", hbxsd::HouseNumberLimits());
+  hbxsd::UseBook(hbOsUnitBuildingCadastre, "od:TypCisla", "BC_typ_budov.dat");
+  Limit(hbOsUnitBuildingCadastre, "od:KodCObce", XSD::tPattern(kHbMunicipalityPartPattern));
+  Limit(hbOsUnitBuildingCadastre, "od:IdBudKN", hbxsd::IdLimits());
+  Limit(hbOsUnitBuildingCadastre, "od:IdParKN", hbxsd::IdLimits());
+  Limit(hbOsUnitBuildingCadastre, "od:StavbaSoucastPozemku", hbxsd::YesNoLimits());
+  Limit(hbOsUnitBuildingCadastre, "od:IdPSKN", hbxsd::IdLimits());
+  hbxsd::UseBook(hbOsUnitBuildingCadastre, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
+  Limit(hbOsUnitBuildingCadastre, "od:DocasnaStavba", hbxsd::YesNoLimits());
+  Limit(hbOsUnitBuildingAuxiliaryContent, "od:PomocIdent", XSD::maxLen(255));
+  Limit(hbOsUnitBuildingAuxiliaryContent, "od:KodCObce", XSD::tPattern(kHbMunicipalityPartPattern));
+  hbxsd::UseBook(hbOsUnitBuildingAuxiliaryContent, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
+  Limit(hbOsUnitNumbers, "od:CisloVchodu", hbxsd::HouseNumberLimits());
+  Limit(hbOsUnitNumbers, "od:CisloJednotky", XSD::PosInt() | XSD::totalDgts(4) | XSD::maxIncl(9999));
+  Limit(hbOsUnitByAuxiliary, "od:PomocIdent", XSD::maxLen(255));
+  Limit(hbOsCadastreUnitContent, "od:IdJedKN", hbxsd::IdLimits());
+  hbxsd::UseBook(hbOsCadastreUnitContent, "od:TypJednotky", "BC_typ_byt.dat");
+  hbxsd::UseBook(hbOsCadastreUnitContent, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
+  Limit(hbOsUnitBuildingShare, "citatel", XSD::PosInt());
+  Limit(hbOsUnitBuildingShare, "jmenovatel", XSD::PosInt());
+  Limit(hbOsUnitParcelShare, "citatel", XSD::PosInt());
+  Limit(hbOsUnitParcelShare, "jmenovatel", XSD::PosInt());
+  hbxsd::LimitNothingElse(kHbOtherStructureArrays);
+}
