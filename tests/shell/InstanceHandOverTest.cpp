@@ -127,11 +127,12 @@ TEST_F(InstanceHandOverTest, ScriptedDoubleStartOfTheProgram) {
   ASSERT_EQ(received_.size(), 2u);
   EXPECT_EQ(received_[1], "");
 
+  // A package check runs by itself: a missing package leaves its ".err" beside it.
   QProcess batch;
-  batch.start(QString::fromStdString(program), {"XDE:/home/u/balik.xde"});
+  batch.start(QString::fromStdString(program), {QString::fromStdString("XDE:" + dir_.File("balik.xde"))});
   ASSERT_TRUE(batch.waitForFinished(20000));
-  EXPECT_EQ(batch.exitCode(), 1) << "the package module is not part of the program yet";
-  EXPECT_NE(batch.readAllStandardError().indexOf("k dispozici"), -1);
+  EXPECT_EQ(batch.exitCode(), 1);
+  EXPECT_TRUE(fs::exists(dir_.File("balik.err")));
   QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
   EXPECT_EQ(received_.size(), 2u);
 }
