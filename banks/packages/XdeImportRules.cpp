@@ -1,5 +1,6 @@
 #include "banks/packages/XdeImportRules.h"
 
+#include "core/export/xsd/XmlFile.h"
 #include "platform/crypto/CertificateStore.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -14,21 +15,6 @@ AnsiString XdeLocalDate(rtl_clock::TimePoint time) {
   localtime_r(&seconds, &parts);
   return std::to_string(parts.tm_mday) + "." + std::to_string(parts.tm_mon + 1) + "." +
          std::to_string(parts.tm_year + 1900);
-}
-
-std::string EscapeSupervisionText(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 std::optional<TCertificateData> XdeEntrySigner(const std::optional<std::string>& content,
@@ -109,8 +95,8 @@ std::string SupervisionXml(const AnsiString& processor, const AnsiString& contra
   xml += std::string("<Taxaro>") + lineEnd;
   xml += std::string("  <XSDVersion>1.0.4</XSDVersion>") + lineEnd;
   xml += std::string("  <Supervize>") + lineEnd;
-  xml += "    <ZpracovatelCTP>" + EscapeSupervisionText(cp1250::ToUtf8(processor)) + "</ZpracovatelCTP>" + lineEnd;
-  xml += "    <CisloSmlouvy>" + EscapeSupervisionText(cp1250::ToUtf8(contractNumber)) + "</CisloSmlouvy>" + lineEnd;
+  xml += "    <ZpracovatelCTP>" + XSD::XmlEscape(cp1250::ToUtf8(processor).c_str()) + "</ZpracovatelCTP>" + lineEnd;
+  xml += "    <CisloSmlouvy>" + XSD::XmlEscape(cp1250::ToUtf8(contractNumber).c_str()) + "</CisloSmlouvy>" + lineEnd;
   xml += std::string(" </Supervize>") + lineEnd;
   xml += std::string("  <Konec>-----</Konec>") + lineEnd;
   xml += std::string("</Taxaro>") + lineEnd;
