@@ -10,8 +10,6 @@
 #include "review/model/Posudek.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 
 AnsiString BankSigningThumbprint(const char* certificateSetting) {
   TKXDataObject* banks = OptionGroup(ogBanky);
@@ -47,11 +45,13 @@ std::optional<std::string> AppraisalImageBytes(TKXReview& appraisal) {
 }
 
 std::optional<std::string> ReadDeliveryFile(const AnsiString& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return bytes;
+  try {
+    TMemoryStream file;
+    file.LoadFromFile(path);
+    return std::string(file.Memory(), std::size_t(file.GetSize()));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 AnsiString DeliveryClientName(TKXDataObject& root) {

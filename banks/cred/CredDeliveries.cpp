@@ -6,13 +6,13 @@
 #include "banks/common/SignedDelivery.h"
 #include "banks/cred/CredFileNames.h"
 #include "core/data/KXDataObject.h"
+#include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/zip/ZipWriter.h"
 #include "review/model/Posudek.h"
 #include "review/report/AttachmentKinds.h"
 
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
@@ -51,7 +51,7 @@ class TCredArchive {
       return false;
     }
   }
-  void Discard() const { std::remove(path_.c_str()); }
+  void Discard() const { filesys::DeleteFile(path_); }
   void ShowCredArchiveFailure(const char* cause) const {
     ShowMessageBox("Nepodařilo se založit exportní soubor "_cp + path_ +
                        ". Zkontrolujte, zda dané umístění je správné nebo zda soubor již existuje a není otevřen "
