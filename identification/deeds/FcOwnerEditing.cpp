@@ -1,6 +1,7 @@
 #include "identification/deeds/FcOwnerEditing.h"
 
 #include "core/data/KXDataObject.h"
+#include "identification/deeds/OwnerEditing.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>
@@ -64,6 +65,5 @@ const char* FcOwnerCloseRefusal(TKXDataObject& owner) {
   if (owner.GetDword("TypVlastnictviCode") == 2 && owner.GetBool("IsManual") &&
       (owner.GetString("Vlastnik.ICO").IsEmpty() || owner.GetString("Vlastnik 2.ICO").IsEmpty()))
     return "Při zadávání společného vlastnictví manželů musí být zadány rodná čísla obou manželů."_cp;
-  if (owner.GetQword("Podil 1") > owner.GetQword("Podil 2")) return "Hodnota vlastnického podílu musí být nejvýše 1/1";
-  return nullptr;
+  return OwnerCloseRefusal(owner);
 }

@@ -57,7 +57,7 @@ TEST(FcOwnerEditingTest, LayoutsResetsAndCloseChecks) {
   EXPECT_EQ(FcOwnerCloseRefusal(owner), nullptr);
   owner.SetQword("Podil 1", 3);
   owner.SetQword("Podil 2", 2);
-  EXPECT_EQ(std::string(FcOwnerCloseRefusal(owner)), "Hodnota vlastnického podílu musí být nejvýše 1/1");
+  EXPECT_EQ(std::string(FcOwnerCloseRefusal(owner)), std::string("Hodnota vlastnického podílu musí být nejvýše 1/1"_cp));
 }
 
 }  // namespace
