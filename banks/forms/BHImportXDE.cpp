@@ -183,9 +183,7 @@ void TFBHImportXDE::KXButton5Click() {
 
 bool TFBHImportXDE::KXStringEdit9Validate() {
   const AnsiString text = QStringToAnsi(KXStringEdit9->text());
-  AnsiString error = ContractNumbersError(text);
-  // Blanks and commas alone name no contract.
-  if (error.empty() && ContractNumbers(text).empty()) error = ContractNumbersError("");
+  const AnsiString error = ContractNumbersError(text);
   if (error.empty()) return true;
   WarnXdeImport(error);
   KXStringEdit9->setFocus();

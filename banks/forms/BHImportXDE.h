@@ -55,8 +55,6 @@ class TFBHImportXDE : public QDialog {
   QCheckBox* CheckBox1;
   QPushButton *PosPdf, *XmlPdf, *PosXmlPdf;
 
-  const TXdePackageEntries& Entries() const { return entries_; }
-
  private:
   // Unpacks the package's entries; what cannot be read is told to the user and left out.
   void OpenXdePackage();

@@ -152,7 +152,7 @@ void TFCertificateManagerUserFrame::SpeedButton1Click() {
 }
 
 void TFCertificateManagerUserFrame::CertificateLinkClick() {
-  if (Dialogs().showDetails) Dialogs().showDetails(this, Certificate);
+  ShowCertificateDetails(this, Certificate);
 }
 
 TFCertificateManager::TFCertificateManager(const TPersonalCertStore& store, TIssuerList include, TIssuerList exclude,

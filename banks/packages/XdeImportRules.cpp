@@ -66,7 +66,8 @@ AnsiString XdeSignerValidity(const TCertificateData& certificate) {
 }
 
 AnsiString ContractNumbersError(const AnsiString& text) {
-  if (text.empty()) return "Položka Číslo/čísla smluv musí být vyplněno."_cp;
+  // Blanks and commas alone name no contract, and an export for none would write nothing.
+  if (text.empty() || ContractNumbers(text).empty()) return "Položka Číslo/čísla smluv musí být vyplněno."_cp;
   for (const char c : text)
     if (!(c >= '0' && c <= '9') && c != ' ' && c != ',')
       return "Položka Číslo/čísla smluv musí obsahovat pouze číslice, čárky a mezery(např. 123, 4567)."_cp;

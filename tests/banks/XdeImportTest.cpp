@@ -57,6 +57,7 @@ TEST(XdeImportRulesTest, TheFirstMissingPartNamesTheCompleteness) {
 TEST(XdeImportRulesTest, ContractNumbersAreCheckedAndSplitUpToTheFirstEmptyOne) {
   EXPECT_EQ(ContractNumbersError("77, 78"), "");
   EXPECT_EQ(ContractNumbersError(""), "Položka Číslo/čísla smluv musí být vyplněno."_cp);
+  EXPECT_EQ(ContractNumbersError(" , ,"), "Položka Číslo/čísla smluv musí být vyplněno."_cp) << "no contract named";
   EXPECT_EQ(ContractNumbersError("12a"),
             "Položka Číslo/čísla smluv musí obsahovat pouze číslice, čárky a mezery(např. 123, 4567)."_cp);
   EXPECT_EQ(ContractNumbers("77, 78"), (std::vector<AnsiString>{"77", "78"}));
