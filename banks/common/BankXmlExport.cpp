@@ -2,6 +2,7 @@
 
 #include "core/export/KXXSDExporter.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <filesystem>
@@ -55,8 +56,12 @@ TXmlWarningsAnswer XmlWarningsAnswerOf(int modalResult) {
 bool ExportBankXml(TBankServices& services, const XSD::Element* tree, TKXDataObject& data, TKXDataObject& document,
                    const AnsiString& path) {
   const TBankXmlExportRun run;
+  if (!run.Acquired()) {
+    ShowMessageBox(BankXmlExportBusyText(), "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
+    return false;
+  }
   TKXXSDExporter* exporter = services.Exporter();
-  if (!run.Acquired() || !exporter) return false;
+  if (!exporter) return false;
   const TExportedDocumentScope scope(*exporter, document);
   exporter->XMLFileName = path;
   if (!exporter->ExportToXml(tree, &data, true)) {

@@ -1,5 +1,6 @@
 #include "banks/common/BankXmlExport.h"
 
+#include "MessageSink.h"
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/export/KXXSDExporter.h"
@@ -144,9 +145,12 @@ TEST_F(BankXmlExportTest, ASecondExportWhileOneRunsIsRefused) {
     ASSERT_TRUE(running.Acquired());
     const TBankXmlExportRun second;
     EXPECT_FALSE(second.Acquired());
+    MessageSink boxes;
     EXPECT_FALSE(Export());
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(seenDocuments.empty());
+    ASSERT_EQ(boxes.Shown().size(), 1u) << "the user learns why nothing happened";
+    EXPECT_STREQ(boxes.Shown()[0].text.c_str(), BankXmlExportBusyText());
   }
   EXPECT_TRUE(Export());
   services.exporter = nullptr;
