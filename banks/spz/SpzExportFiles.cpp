@@ -27,11 +27,6 @@ bool SpzFileExists(const AnsiString& name) {
   return !name.empty() && std::filesystem::exists(NativePath(name), error);
 }
 
-AnsiString SpzFilePart(const AnsiString& name) {
-  const std::size_t slash = name.find_last_of("/\\");
-  return slash == AnsiString::npos ? name : name.substr(slash + 1);
-}
-
 void ExtendSpzProgress(int number, int total) {
   if (TBankServices* services = BankServices())
     services->ExtendedProgress("   vytváří se SPZ soubor jednotky "_cp + std::to_string(number) + "/" +
@@ -60,7 +55,7 @@ void StoreSpzFile(TMemoryStream& spz, TMemoryStream* xml, const AnsiString& name
     if (xml->GetSize() > 0) spz.WriteBuffer(xml->Memory(), std::size_t(xml->GetSize()));
   }
   if (xml || !archive) spz.SaveToFile(name);
-  if (archive) archive->Add(SpzFilePart(name), spz.Bytes());
+  if (archive) archive->Add(name, spz.Bytes());
 }
 
 void WriteSpzDevelopmentUnitFiles(const TSpzExportSubject& subject, TMemoryStream* xml, TZipWriter* archive) {
