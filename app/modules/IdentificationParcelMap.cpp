@@ -4,6 +4,7 @@
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/forms/ParcelMapHook.h"
 #include "maps/ParcelMapServices.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
 namespace {
@@ -17,7 +18,8 @@ class TIdentificationParcelMap final : public TParcelMapService {
                                         true);
       return true;
     } catch (const EKXException& failure) {
-      error = failure.Message();
+      // A failure that names no cause still says what failed, rather than show an empty box.
+      error = failure.Message().empty() ? AnsiString("Katastrální mapu se nepodařilo zobrazit."_cp) : failure.Message();
       return false;
     }
   }

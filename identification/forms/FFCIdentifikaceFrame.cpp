@@ -586,8 +586,7 @@ void TFFCIdentifikaceFrame::KXButton4Click() {
   QApplication::restoreOverrideCursor();
   AnsiString error;
   if (!map->ShowParcelMap(window(), *appraisal, parcels, error))
-    ShowMessageBox(error.empty() ? AnsiString("Katastrální mapu se nepodařilo zobrazit."_cp) : error,
-                   "Informace programu Taxaro", MB_OK | MB_ICONWARNING);
+    ShowMessageBox(error, "Informace programu Taxaro", MB_OK | MB_ICONWARNING);
 }
 
 void InstallFcIdentificationFrame() {

@@ -16,13 +16,14 @@ namespace {
 class RecordingMapServices final : public TParcelMapServices {
  public:
   void ShowParcelMap(TKXDataObject& root, const TParcelMapParcels& parcels, bool allowMoves) override {
-    if (!failure.empty()) throw EKXException(failure.c_str());
+    if (fails) throw EKXException(failure.c_str());
     shownRoot = &root;
     shown = parcels;
     moves = allowMoves;
   }
   bool LocateProperty(TKXDataObject&, AnsiString&, TParcelaInfo&) override { return false; }
 
+  bool fails = false;
   std::string failure;
   TKXDataObject* shownRoot = nullptr;
   TParcelMapParcels shown;
@@ -64,10 +65,15 @@ TEST_F(IdentificationParcelMapTest, ThePagesParcelsAreDrawnInTheirRolesWithMoves
 
 // A map the service cannot draw gives the page its text to show instead of an empty warning.
 TEST_F(IdentificationParcelMapTest, AFailedMapGivesThePageTheServicesText) {
+  services.fails = true;
   services.failure = "Služba RUIAN není v této instalaci nastavena."_cp;
   AnsiString error;
   EXPECT_FALSE(ParcelMapService()->ShowParcelMap(nullptr, review, {}, error));
   EXPECT_EQ(error, AnsiString(services.failure));
+
+  services.failure.clear();
+  EXPECT_FALSE(ParcelMapService()->ShowParcelMap(nullptr, review, {}, error));
+  EXPECT_EQ(error, "Katastrální mapu se nepodařilo zobrazit."_cp) << "a failure without a text still says what failed";
 }
 
 }  // namespace
