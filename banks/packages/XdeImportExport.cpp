@@ -1,6 +1,7 @@
 #include "banks/packages/XdeImportExport.h"
 
 #include "banks/packages/XdeImportRules.h"
+#include "core/system/KXPath.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,10 +23,7 @@ const std::string& XdeExportedPdf(const TXdePackageEntries& entries) {
   return *entries.pdf;
 }
 
-AnsiString XdePackageFileName(const AnsiString& packagePath) {
-  const std::size_t separator = packagePath.find_last_of("/\\");
-  return separator == AnsiString::npos ? packagePath : packagePath.substr(separator + 1);
-}
+AnsiString XdePackageFileName(const AnsiString& packagePath) { return AnsiString(GetName(TKXString(packagePath))); }
 
 }  // namespace
 

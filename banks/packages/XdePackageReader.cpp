@@ -1,6 +1,7 @@
 #include "banks/packages/XdePackageReader.h"
 
 #include "banks/bh/XdePackage.h"
+#include "core/system/KXPath.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,11 +23,6 @@ std::int32_t XdeHeaderNumber(const std::string& bytes, std::size_t offset) {
   return std::int32_t(value);
 }
 
-std::size_t XdeFileNameStart(const AnsiString& path) {
-  const std::size_t separator = path.find_last_of("/\\");
-  return separator == AnsiString::npos ? 0 : separator + 1;
-}
-
 bool XdeSameEntryName(const std::string& stored, const std::string& wanted) {
   if (stored.size() != wanted.size()) return false;
   for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -43,13 +39,11 @@ bool XdeSameEntryName(const std::string& stored, const std::string& wanted) {
 AnsiString XdeNotAPackageText() { return "Načítaný xde soubor není platným XDE souborem."_cp; }
 
 AnsiString XdeSiblingPath(const AnsiString& packagePath, const char* extension) {
-  const std::size_t dot = packagePath.find_last_of('.');
-  const bool inName = dot != AnsiString::npos && dot >= XdeFileNameStart(packagePath);
-  return (inName ? packagePath.substr(0, dot) : packagePath) + extension;
+  return AnsiString(ReplaceExtension(TKXString(packagePath), extension));
 }
 
 AnsiString XdeEntryBaseName(const AnsiString& packagePath) {
-  AnsiString name = packagePath.substr(XdeFileNameStart(packagePath));
+  AnsiString name = AnsiString(GetName(TKXString(packagePath)));
   const std::size_t bh2 = name.find("BH2", 1);
   return bh2 == AnsiString::npos ? name : name.substr(bh2);
 }
