@@ -22,13 +22,13 @@ AnsiString UpperExtension(const AnsiString& path) {
   return extension;
 }
 
+}  // namespace
+
 // The document framework shows the window of a document it read and keeps it from then on.
 void ReadAppraisal(const AnsiString& path) {
   auto review = std::make_unique<TKXReview>();
   if (review->ReadFromFile(TKXString(path.c_str()))) review.release();
 }
-
-}  // namespace
 
 OpenRequestHandlers SetOpenRequestHandlers(OpenRequestHandlers handlers) {
   OpenRequestHandlers previous = std::move(InstalledOpenHandlers());

@@ -17,6 +17,9 @@ struct OpenRequestHandlers {
 // Returns the handlers it replaces.
 OpenRequestHandlers SetOpenRequestHandlers(OpenRequestHandlers handlers);
 
+// Reads the file into a new appraisal document, whose window then shows it.
+void ReadAppraisal(const AnsiString& path);
+
 // The path that a handed-over command line names: enclosing double quotes dropped.
 AnsiString OpenRequestPath(const AnsiString& commandLine);
 

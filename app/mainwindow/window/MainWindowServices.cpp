@@ -90,10 +90,7 @@ void InstallXdePackageImport() {
     ChooseFolder(folder);
     return AnsiString(folder);
   };
-  services.openAppraisal = [](const AnsiString& path) {
-    auto review = std::make_unique<TKXReview>();
-    if (review->ReadFromFile(path)) review.release();
-  };
+  services.openAppraisal = ReadAppraisal;
   SetBHImportXDEServices(std::move(services));
   OpenRequestHandlers handlers = SetOpenRequestHandlers({});
   handlers.verifyPackageSignatures = VerifyPackageSignatures;

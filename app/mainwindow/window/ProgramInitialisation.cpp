@@ -50,6 +50,7 @@
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/forms/photos/PhotoEditorEvents.h"
 #include "review/model/Posudek.h"
+#include "shell/OpenRequest.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/SplashForm.h"
 
@@ -92,8 +93,7 @@ void RestoreEarlierDocuments(TFMainWindow& window) {
 void OpenCommandLineDocument(const StartupCommandLine& parsed) {
   if (parsed.Path.IsEmpty()) return;
   if (parsed.IsPackage) return VerifyPackageSignatures(parsed.Path);
-  auto review = std::make_unique<TKXReview>();
-  if (review->ReadFromFile(parsed.Path)) review.release();
+  ReadAppraisal(AnsiString(parsed.Path));
 }
 
 }  // namespace
