@@ -37,12 +37,13 @@ XSD::Element hbBuildingCadastreContent[] = {
     hbxsd::Text("od:DocasnaStavba", "DocasnaStavba", occOptional, "Identifikátor parcely z KN|"_cp),
     XSD::kEndRecord,
 };
-XSD::Element hbBuildingByCadastre[] = {
+}  // namespace
+
+XSD::Element hbBuildingByCadastre[2] = {
     hbxsd::Group("od:KatUdaje", hbBuildingCadastreContent, occRequired,
                  "Katastrální údaje|Identifikace nemovitostí"_cp),
     XSD::kEndRecord,
 };
-}  // namespace
 
 const XSD::ElementArrayDefs hbBuildingIdentifications[3] = {
     {0, hbBuildingByAuxiliary},

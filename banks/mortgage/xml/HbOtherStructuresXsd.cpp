@@ -55,33 +55,13 @@ XSD::Element hbOsUnit[] = {
 
 // The building of a unit of the title deeds, by its title deed's cadastral data or an
 // auxiliary identification.
-XSD::Element hbOsUnitBuildingCadastre[] = {
-    hbxsd::Value("od:Cislo", XSD::ekInteger, "CP", dtString, occOptional,
-                 "Číslo evidenční (Identifikace nemovitosti-Stavba)|"_cp),
-    hbxsd::Code("od:TypCisla", "TypStavbyCode", occRequired, "Typ budovy (Identifikace nemovitosti-Stavba) |"),
-    hbxsd::Value("od:KodCObce", XSD::ekString, "CastObceCode", dtDword, occOptional,
-                 "Část obce (Identifikace nemovitosti-Stavba)|"_cp),
-    hbxsd::Value("od:IdBudKN", XSD::ekInteger, "Id", dtString, occOptional, "Identifikátor budovy z KN|"_cp),
-    hbxsd::Value("od:IdParKN", XSD::ekInteger, "IdParcela", dtString, occOptional, "Identifikátor parcely z KN|"_cp),
-    hbxsd::Text("od:StavbaSoucastPozemku", "StavbaSoucasti", occOptional, "Identifikátor parcely z KN|"_cp),
-    hbxsd::Value("od:IdPSKN", XSD::ekInteger, "IdPravoStavby", dtString, occOptional,
-                 "Identifikátor práva stavby z KN|"_cp),
-    hbxsd::Code("od:Vyuziti", "ZpusobVyuzitiCode", occOptional, nullptr),
-    hbxsd::Text("od:DocasnaStavba", "DocasnaStavba", occOptional, "Identifikátor parcely z KN|"_cp),
-    XSD::kEndRecord,
-};
-XSD::Element hbOsUnitBuildingCadastreGroup[] = {
-    hbxsd::Group("od:KatUdaje", hbOsUnitBuildingCadastre, occRequired,
-                 "Katastrální údaje|Identifikace nemovitostí"_cp),
-    XSD::kEndRecord,
-};
 XSD::Element hbOsUnitBuildingAttributes[] = {
     hbxsd::Value("IdLVRef", XSD::ekInteger, "IdxLV2Budova", dtDword, occRequired,
                  "Identifikátor budovy u jednotkyKN|"_cp),
     XSD::kEndRecord,
 };
 XSD::Element hbOsUnitBuildingByCadastre[] = {
-    hbxsd::Group("od:Budova", hbOsUnitBuildingCadastreGroup, occRequired, " budova u JednotkyKN|",
+    hbxsd::Group("od:Budova", hbBuildingByCadastre, occRequired, " budova u JednotkyKN|",
                  hbOsUnitBuildingAttributes),
     XSD::kEndRecord,
 };
@@ -178,8 +158,7 @@ const std::span<XSD::Element> kHbOtherStructureArrays[] = {
     hbOsStructureContent,         hbOsStructure,
     hbOsDeedAttributes,           hbOsBuildingContent,
     hbOsBuilding,                 hbOsUnitContent,
-    hbOsUnit,                     hbOsUnitBuildingCadastre,
-    hbOsUnitBuildingCadastreGroup, hbOsUnitBuildingAttributes,
+    hbOsUnit,                     hbOsUnitBuildingAttributes,
     hbOsUnitBuildingByCadastre,   hbOsUnitBuildingAuxiliaryContent,
     hbOsUnitBuildingByAuxiliary,  hbOsUnitNumbers,
     hbOsUnitByNumbers,            hbOsUnitByAuxiliary,
@@ -204,15 +183,6 @@ void LimitHbOtherStructureTree() {
   }
   Limit(hbOsDeedAttributes, "IdLVRef", hbxsd::IdLimits());
   Limit(hbOsUnitBuildingAttributes, "IdLVRef", hbxsd::IdLimits());
-  Limit(hbOsUnitBuildingCadastre, "od:Cislo", hbxsd::HouseNumberLimits());
-  hbxsd::UseBook(hbOsUnitBuildingCadastre, "od:TypCisla", "BC_typ_budov.dat");
-  Limit(hbOsUnitBuildingCadastre, "od:KodCObce", XSD::tPattern(kHbMunicipalityPartPattern));
-  Limit(hbOsUnitBuildingCadastre, "od:IdBudKN", hbxsd::IdLimits());
-  Limit(hbOsUnitBuildingCadastre, "od:IdParKN", hbxsd::IdLimits());
-  Limit(hbOsUnitBuildingCadastre, "od:StavbaSoucastPozemku", hbxsd::YesNoLimits());
-  Limit(hbOsUnitBuildingCadastre, "od:IdPSKN", hbxsd::IdLimits());
-  hbxsd::UseBook(hbOsUnitBuildingCadastre, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
-  Limit(hbOsUnitBuildingCadastre, "od:DocasnaStavba", hbxsd::YesNoLimits());
   Limit(hbOsUnitBuildingAuxiliaryContent, "od:PomocIdent", XSD::maxLen(255));
   Limit(hbOsUnitBuildingAuxiliaryContent, "od:KodCObce", XSD::tPattern(kHbMunicipalityPartPattern));
   hbxsd::UseBook(hbOsUnitBuildingAuxiliaryContent, "od:Vyuziti", "BC_lvzp_vyuziti.dat");

@@ -24,6 +24,9 @@ extern XSD::Element hbRiskRow[2];
 // identification (od:PomocIdentBudova), 1 the cadastral one (od:KatUdaje); buildings and the
 // other structures of the building kind share it.
 extern const XSD::ElementArrayDefs hbBuildingIdentifications[3];
+// The cadastral data of a building (od:KatUdaje), which the units of the other structures name
+// their building by too.
+extern XSD::Element hbBuildingByCadastre[2];
 
 // Run once by InitHbExportModule, like the sub-trees' own start-ups.
 void LimitHbSharedTree();
