@@ -82,50 +82,16 @@ const XSD::ElementArrayDefs hbOsUnitBuildings[] = {
     {XSD::kElementArrayDefsEnd, nullptr},
 };
 
-XSD::Element hbOsUnitNumbers[] = {
-    hbxsd::Value("od:CisloVchodu", XSD::ekInteger, "CisloStavby", dtString, occOptional,
-                 "Číslo vchodu(stavby)|Jednotka"_cp),
-    hbxsd::Value("od:CisloJednotky", XSD::ekInteger, "CisloJednotky", dtString, occRequired,
-                 "Číslo jednotky|Identifikace nemovitostí"_cp),
-    XSD::kEndRecord,
-};
-XSD::Element hbOsUnitByNumbers[] = {
-    hbxsd::Group("od:Cislo", hbOsUnitNumbers, occRequired, "Katastrální údaje|Identifikace nemovitostí"_cp),
-    XSD::kEndRecord,
-};
-XSD::Element hbOsUnitByAuxiliary[] = {
-    hbxsd::Text("od:PomocIdent", "PomocnaIdent", occRequired, "Pomocná identifikace jednotky|"_cp),
-    XSD::kEndRecord,
-};
-const XSD::ElementArrayDefs hbOsUnitIdentifications[] = {
-    {1, hbOsUnitByNumbers},
-    {0, hbOsUnitByAuxiliary},
-    {XSD::kElementArrayDefsEnd, nullptr},
-};
-
-XSD::Element hbOsUnitBuildingShare[] = {
-    hbxsd::Value("citatel", XSD::ekInteger, "Podil 1", dtQword, occRequired, "PodilBudova 1|Identifikace nemovitostí"_cp),
-    hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil 2", dtQword, occRequired,
-                 "PodilBudova 2|Identifikace nemovitostí"_cp),
-    XSD::kEndRecord,
-};
-XSD::Element hbOsUnitParcelShare[] = {
-    hbxsd::Value("citatel", XSD::ekInteger, "Podil P1", dtQword, occRequired,
-                 "Spoluvlastnický podíl na pozemku(Jednotka) čitatel|Identifikace nemovitostí"_cp),
-    hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil P2", dtQword, occRequired,
-                 "Spoluvlastnický podíl na pozemku(Jednotka) jmenovatel|Identifikace nemovitostí"_cp),
-    XSD::kEndRecord,
-};
 XSD::Element hbOsCadastreUnitContent[] = {
     hbxsd::Code("od:TypOstStavby", "Typ", occRequired, "Typ ostatní jednotky KN|Pozemky, příslušenství"_cp),
     hbxsd::Choice("", "IsPomocnaIdentBudova", dtByte, hbOsUnitBuildings, occRequired,
                   "Identifikace budovy pro ostatni jednotku (pomocná nebo KN identifikace)|Identifikace nemovitostí"_cp),
-    hbxsd::Choice("", "IsPomocnaIdent", dtByte, hbOsUnitIdentifications, occRequired,
+    hbxsd::Choice("", "IsPomocnaIdent", dtByte, hbUnitIdentifications, occRequired,
                   "Identifikace ostatni jednotky (pomocná nebo KN identifikace)|Identifikace nemovitostí"_cp),
     hbxsd::Value("od:IdJedKN", XSD::ekInteger, "IdJedKN", dtString, occOptional, "IdJedKN|"),
     hbxsd::Code("od:TypJednotky", "TypJednotkyCode", occRequired, "Typ jednotky|Identifikace nemovitostí"_cp),
-    hbxsd::Empty("od:PodilBudova", hbOsUnitBuildingShare, occOptional, "PodilBudova|Identifikace nemovitostí"_cp),
-    hbxsd::Empty("od:PodilParcely", hbOsUnitParcelShare, occOptional, "PodilParcela|Identifikace nemovitostí"_cp),
+    hbxsd::Empty("od:PodilBudova", hbUnitBuildingShare, occOptional, "PodilBudova|Identifikace nemovitostí"_cp),
+    hbxsd::Empty("od:PodilParcely", hbUnitLandShare, occOptional, "PodilParcela|Identifikace nemovitostí"_cp),
     hbxsd::Code("od:Vyuziti", "ZpusobVyuzitiCodeJedn", occOptional, "Zpusob vyuziti jednotky|"),
     hbxsd::Text("od:PopisOstStavby", "Popis", occOptional, "Popis ostatní jednotky KN|"_cp),
     hbxsd::List("od:Pozemky", "Pozemky", hbParcelReference, occRequired, "Identifikátory pozemku ostatní jednotky KN|"_cp),
@@ -160,9 +126,7 @@ const std::span<XSD::Element> kHbOtherStructureArrays[] = {
     hbOsBuilding,                 hbOsUnitContent,
     hbOsUnit,                     hbOsUnitBuildingAttributes,
     hbOsUnitBuildingByCadastre,   hbOsUnitBuildingAuxiliaryContent,
-    hbOsUnitBuildingByAuxiliary,  hbOsUnitNumbers,
-    hbOsUnitByNumbers,            hbOsUnitByAuxiliary,
-    hbOsUnitBuildingShare,        hbOsUnitParcelShare,
+    hbOsUnitBuildingByAuxiliary,
     hbOsCadastreUnitContent,      hbOsCadastreUnit,
     hbOsStructureEntry,           hbOsStructures,
 };
@@ -186,15 +150,8 @@ void LimitHbOtherStructureTree() {
   Limit(hbOsUnitBuildingAuxiliaryContent, "od:PomocIdent", XSD::maxLen(255));
   Limit(hbOsUnitBuildingAuxiliaryContent, "od:KodCObce", XSD::tPattern(kHbMunicipalityPartPattern));
   hbxsd::UseBook(hbOsUnitBuildingAuxiliaryContent, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
-  Limit(hbOsUnitNumbers, "od:CisloVchodu", hbxsd::HouseNumberLimits());
-  Limit(hbOsUnitNumbers, "od:CisloJednotky", XSD::PosInt() | XSD::totalDgts(4) | XSD::maxIncl(9999));
-  Limit(hbOsUnitByAuxiliary, "od:PomocIdent", XSD::maxLen(255));
   Limit(hbOsCadastreUnitContent, "od:IdJedKN", hbxsd::IdLimits());
   hbxsd::UseBook(hbOsCadastreUnitContent, "od:TypJednotky", "BC_typ_byt.dat");
   hbxsd::UseBook(hbOsCadastreUnitContent, "od:Vyuziti", "BC_lvzp_vyuziti.dat");
-  Limit(hbOsUnitBuildingShare, "citatel", XSD::PosInt());
-  Limit(hbOsUnitBuildingShare, "jmenovatel", XSD::PosInt());
-  Limit(hbOsUnitParcelShare, "citatel", XSD::PosInt());
-  Limit(hbOsUnitParcelShare, "jmenovatel", XSD::PosInt());
   hbxsd::LimitNothingElse(kHbOtherStructureArrays);
 }

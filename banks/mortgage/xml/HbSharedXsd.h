@@ -27,6 +27,11 @@ extern const XSD::ElementArrayDefs hbBuildingIdentifications[3];
 // The cadastral data of a building (od:KatUdaje), which the units of the other structures name
 // their building by too.
 extern XSD::Element hbBuildingByCadastre[2];
+// A unit of the title deeds by its numbers (od:Cislo) or an auxiliary identification, and its
+// shares in the building and the parcel: units and the units of other structures share them.
+extern const XSD::ElementArrayDefs hbUnitIdentifications[3];
+extern XSD::Element hbUnitBuildingShare[3];
+extern XSD::Element hbUnitLandShare[3];
 
 // Run once by InitHbExportModule, like the sub-trees' own start-ups.
 void LimitHbSharedTree();

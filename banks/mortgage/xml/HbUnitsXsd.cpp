@@ -24,25 +24,29 @@ XSD::Element hbUnitByAuxiliary[] = {
     hbxsd::Text("od:PomocIdent", "PomocnaIdent", occRequired, "Pomocná identifikace jednotky|"_cp),
     XSD::kEndRecord,
 };
-const XSD::ElementArrayDefs hbUnitIdentifications[] = {
+}  // namespace
+
+const XSD::ElementArrayDefs hbUnitIdentifications[3] = {
     {1, hbUnitByCadastre},
     {0, hbUnitByAuxiliary},
     {XSD::kElementArrayDefsEnd, nullptr},
 };
 
-XSD::Element hbUnitBuildingShare[] = {
+XSD::Element hbUnitBuildingShare[3] = {
     hbxsd::Value("citatel", XSD::ekInteger, "Podil 1", dtQword, occRequired, "PodilBudova 1|Identifikace nemovitostí"_cp),
     hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil 2", dtQword, occRequired,
                  "PodilBudova 2|Identifikace nemovitostí"_cp),
     XSD::kEndRecord,
 };
-XSD::Element hbUnitLandShare[] = {
+XSD::Element hbUnitLandShare[3] = {
     hbxsd::Value("citatel", XSD::ekInteger, "Podil P1", dtQword, occRequired,
                  "Spoluvlastnický podíl na pozemku(Jednotka) čitatel|Identifikace nemovitostí"_cp),
     hbxsd::Value("jmenovatel", XSD::ekInteger, "Podil P2", dtQword, occRequired,
                  "Spoluvlastnický podíl na pozemku(Jednotka) jmenovatel|Identifikace nemovitostí"_cp),
     XSD::kEndRecord,
 };
+
+namespace {
 
 XSD::Element hbUnitFloorAreas[] = {
     hbxsd::List("", "Mistnosti", hbFloorAreaRows, occRequired, "Započitatelná plocha místností|Jednotka"_cp),
