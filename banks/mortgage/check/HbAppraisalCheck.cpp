@@ -1,5 +1,6 @@
 #include "banks/mortgage/check/HbAppraisalCheck.h"
 
+#include "banks/mortgage/xml/HbListRows.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -177,15 +178,10 @@ bool HbFileFilled(TKXDataObject& sheet, int slot) {
 // Whether the sheet holds what its kind shows: a file in one of the kind's slots, a Valuo
 // comparable, a description or a text.
 bool HbSheetPresent(TKXDataObject& sheet) {
-  if (HbFileFilled(sheet, 1) || sheet.GetBool("IsValuo")) return true;
+  if (sheet.GetBool("IsValuo")) return true;
   const std::uint32_t kind = WholeItem(sheet, "Druh podkladu");
-  const bool photoKind = kind == 2 || kind == 3 || (kind >= 5 && kind <= 9);
-  if (photoKind && HbFileFilled(sheet, 2)) return true;
-  if (photoKind && kind != 2 && HbFileFilled(sheet, 3)) return true;
-  if (kind >= 6 && kind <= 9 && HbFileFilled(sheet, 4)) return true;
-  if (kind >= 7 && kind <= 9 && HbFileFilled(sheet, 5)) return true;
-  if (kind >= 8 && kind <= 9 && HbFileFilled(sheet, 6)) return true;
-  if (kind == 9 && (HbFileFilled(sheet, 7) || HbFileFilled(sheet, 8))) return true;
+  for (int slot = 1; slot <= 8; ++slot)
+    if (HbSheetShowsSlot(kind, slot) && HbFileFilled(sheet, slot)) return true;
   if (kind == 30 && !sheet.GetString("Popis1").IsEmpty()) return true;
   return kind == 50 && !IsEmptyRichText(sheet, "Text");
 }
