@@ -106,12 +106,6 @@ bool AddBhPdf(TXdePackageWriter& package, const AnsiString& pdf, const AnsiStrin
   return AddBhSigned(package, pdf, std::move(*bytes), signature);
 }
 
-AnsiString BhContractPart(TKXDataObject& root) {
-  AnsiString contract = root.GetString("Titulni strana.BH Cislo smlouvy");
-  SanitizeContractNumber(contract);
-  return contract.empty() ? AnsiString("X") : contract;
-}
-
 }  // namespace
 
 TBhMailbox BhMailboxAt(const QDateTime& when) {
@@ -123,7 +117,7 @@ AnsiString BhMailboxAddress(TBhMailbox mailbox) {
 }
 
 AnsiString BhAppraisalSubject(TKXDataObject& root) {
-  return DeliveryClientName(root) + " - " + BhContractPart(root) + " - XDE soubor";
+  return DeliveryClientName(root) + " - " + BhContractText(root) + " - XDE soubor";
 }
 
 AnsiString BhProtocolSubject(TKXDataObject& root) { return DeliveryClientName(root) + " - Dohlídka - XDE soubor"_cp; }

@@ -15,9 +15,7 @@ AnsiString BhNamePart(TKXDataObject& root, const char* path) { return BhSafePart
 AnsiString BhPackageFileName(TKXReview& appraisal, const AnsiString& protocolPart, const AnsiString& extension,
                              bool inFolder) {
   TKXDataObject& root = appraisal.GetRootData();
-  AnsiString contract = root.GetString("Titulni strana.BH Cislo smlouvy");
-  SanitizeContractNumber(contract);
-  if (contract.empty()) contract = "X";
+  const AnsiString contract = BhContractText(root);
   TKXString name = TKXString(AnsiString("BH2-") + BhNamePart(root, "Listy vlastnictvi.Okres TXT") + "-" +
                              BhNamePart(root, "Listy vlastnictvi.Obec TXT") + "-" +
                              BhNamePart(root, "Titulni strana.Objednatel.Prijmeni") + "-" + BhSafePart(contract) +
@@ -28,6 +26,12 @@ AnsiString BhPackageFileName(TKXReview& appraisal, const AnsiString& protocolPar
 }
 
 }  // namespace
+
+AnsiString BhContractText(TKXDataObject& root) {
+  AnsiString contract = root.GetString("Titulni strana.BH Cislo smlouvy");
+  SanitizeContractNumber(contract);
+  return contract.empty() ? AnsiString("X") : contract;
+}
 
 void SanitizeContractNumber(AnsiString& text) {
   for (char& c : text)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class TKXDataObject;
 class TKXReview;
 
 // The names of the files of the BH bank's packages, as
@@ -13,6 +14,9 @@ class TKXReview;
 
 // Every "/" and "-" of the text made "_".
 void SanitizeContractNumber(AnsiString& text);
+// The title page's contract number as the package's names and subjects carry it: made safe,
+// "X" when there is none.
+AnsiString BhContractText(TKXDataObject& root);
 
 // "RD", "byt", "nebyt", "poz", "BD" or "ost" for the title page's property type.
 AnsiString BhPropertyTypeCode(std::uint16_t propertyType);
