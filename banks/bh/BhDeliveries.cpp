@@ -38,21 +38,13 @@ void ShowBhPdfFailure() {
   ShowMessageBox("Nelze vytvořit výstup do PDF souboru"_cp, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
 }
 
-void ShowBhArchiveFailure(const AnsiString& archive, const char* cause) {
-  ShowMessageBox("Nepodařilo se založit exportní soubor "_cp + archive +
-                     ". Zkontrolujte, zda dané umístění je správné nebo zda soubor již existuje a není otevřen v "
-                     "jiném programu.\r\n\r\n"_cp +
-                     "Volání funkce OpenArchive skončilo s chybou: "_cp + AnsiString(cause),
-                 "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
-}
-
 // The package's writer with the key for now; none (the user told why) outside every key.
 std::unique_ptr<TXdePackageWriter> OpenBhPackage(TBankProgress& progress, const AnsiString& archive) {
   try {
     return std::make_unique<TXdePackageWriter>();
   } catch (const std::exception& error) {
     progress.Hide();
-    ShowBhArchiveFailure(archive, error.what());
+    ShowDeliveryArchiveFailure(archive, error.what());
     return nullptr;
   }
 }
@@ -132,14 +124,8 @@ void ExportXdeBhOdhad(TKXReview& appraisal) {
                    MB_OK | MB_ICONWARNING);
     return;
   }
-  progress.Extended("   hledá se certifikát pro podepsání odhadu ..."_cp);
-  const AnsiString thumbprint = BankSigningThumbprint("GE.Nazev certifikatu");
-  if (thumbprint.empty()) {
-    progress.Hide();
-    ShowMessageBox("Nepodařilo se nalézt digitální certifikát pro podpis odhadu."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONINFORMATION);
-    return;
-  }
+  const AnsiString thumbprint = FoundSigningThumbprint(progress, "GE.Nazev certifikatu");
+  if (thumbprint.empty()) return;
   std::unique_ptr<TXdePackageWriter> package = OpenBhPackage(progress, BhAppraisalFileName(appraisal, ".zip", true));
   if (!package) return;
   if (!AddBhAppraisalFile(*package, appraisal, BhAppraisalFileName(appraisal, ".pos", true), thumbprint)) {

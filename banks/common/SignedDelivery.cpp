@@ -1,11 +1,13 @@
 #include "banks/common/SignedDelivery.h"
 
 #include "banks/certificates/PersonalCertStore.h"
+#include "banks/common/BankServices.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "framework/DocumentFileSaving.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
@@ -70,4 +72,23 @@ void ClearSimplifiedAppraisal(TKXDataObject& root) {
 
 AnsiString SigningFailedText(const char* advice) {
   return "Výstup se nepodařilo dokončit, kvůli problémům s elektronickým podpisem.\r\n"_cp + AnsiString(advice);
+}
+
+AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting) {
+  progress.Extended("   hledá se certifikát pro podepsání odhadu ..."_cp);
+  AnsiString thumbprint = BankSigningThumbprint(certificateSetting);
+  if (thumbprint.empty()) {
+    progress.Hide();
+    ShowMessageBox("Nepodařilo se nalézt digitální certifikát pro podpis odhadu."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONINFORMATION);
+  }
+  return thumbprint;
+}
+
+void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause) {
+  ShowMessageBox("Nepodařilo se založit exportní soubor "_cp + archive +
+                     ". Zkontrolujte, zda dané umístění je správné nebo zda soubor již existuje a není otevřen v "
+                     "jiném programu.\r\n\r\n"_cp +
+                     "Volání funkce OpenArchive skončilo s chybou: "_cp + AnsiString(cause),
+                 "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+class TBankProgress;
+
 #include <optional>
 #include <string>
 
@@ -14,6 +16,11 @@ class TKXReview;
 // The thumbprint of the certificate of "My" whose subject is the bank setting's text and that
 // is valid now; empty when there is none.
 AnsiString BankSigningThumbprint(const char* certificateSetting);
+// The same, told on the progress window; empty with the user told why, the progress hidden
+// first.
+AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting);
+// Tells the user that the delivery's archive could not be made, and why.
+void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause);
 
 // A detached CMS signature (DER) of the bytes with the personal certificate of the thumbprint;
 // nothing when signing fails.

@@ -47,18 +47,11 @@ class TCredArchive {
       zip_.SaveTo(path_);
       return true;
     } catch (const std::exception& error) {
-      ShowCredArchiveFailure(error.what());
+      ShowDeliveryArchiveFailure(path_, error.what());
       return false;
     }
   }
   void Discard() const { filesys::DeleteFile(path_); }
-  void ShowCredArchiveFailure(const char* cause) const {
-    ShowMessageBox("Nepodařilo se založit exportní soubor "_cp + path_ +
-                       ". Zkontrolujte, zda dané umístění je správné nebo zda soubor již existuje a není otevřen "
-                       "v jiném programu.\r\n\r\n"_cp +
-                       "Volání funkce OpenArchive skončilo s chybou: "_cp + AnsiString(cause),
-                   "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
-  }
 
  private:
   AnsiString path_;
@@ -77,17 +70,7 @@ void FailCredOutput(TBankProgress& progress, const TCredArchive& archive, const 
   archive.Discard();
 }
 
-// The certificate's thumbprint; empty with the user told, the progress hidden first.
-AnsiString CredThumbprint(TBankProgress& progress) {
-  progress.Extended("   hledá se certifikát pro podepsání odhadu ..."_cp);
-  AnsiString thumbprint = BankSigningThumbprint("zEvid.Nazev certifikatu");
-  if (thumbprint.empty()) {
-    progress.Hide();
-    ShowMessageBox("Nepodařilo se nalézt digitální certifikát pro podpis odhadu."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONINFORMATION);
-  }
-  return thumbprint;
-}
+AnsiString CredThumbprint(TBankProgress& progress) { return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu"); }
 
 TBankMail CredMail(TKXReview& appraisal, const char* subjectSuffix, const AnsiString& archive) {
   TBankMail mail;
