@@ -19,6 +19,7 @@
 #include "identification/listing/ListingTexts.h"
 #include "identification/listing/ListingWindow.h"
 #include "identification/texts/FcCaptions.h"
+#include "identification/texts/FcRowTexts.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -412,7 +413,7 @@ void TFFCNemovitostiFrame::BuildUnitRows(LvListingWindow window) {
     ListingMemoText(row, UnitNumberText(unit), ListingFont::value, 128, 2, 120);
     ListingMemoText(row, ListingIdText(unit, "ZpusobVyuziti"), ListingFont::value, 260, 4, 132);
     ListingMemoText(row, ListingIdText(unit, "ZpusobOchrany"), ListingFont::value, 400, 4, 162);
-    ListingMemoText(row, UnitTypeMemoText(unit.GetDword("TypJednotkyCode")), ListingFont::value, 570, 2, 120, 20, true);
+    ListingMemoText(row, FcUnitKindText(unit.GetDword("TypJednotkyCode")), ListingFont::value, 570, 2, 120, 20, true);
     ListingMemoText(row, ListingShareText(unit.GetQword("SPodil 1"), unit.GetQword("SPodil 2")), ListingFont::value, 693,
                     2, 200, 20, true);
     int y = FitListingRow(row, 0);
@@ -471,12 +472,8 @@ void TFFCNemovitostiFrame::BuildBuildingRightRows(LvListingWindow window) {
     ListingMemoText(row, ListingIdText(right, "Ucely prava stavby"), ListingFont::value, 128, 2, 305, 20, true);
     ListingMemoText(row, ListingIdText(right, "ZpusobOchrany"), ListingFont::value, 438, 2, 243, 20, true);
     ListingMemoText(row, ListingIdText(right, "Konec platnosti"), ListingFont::value, 693, 2, 180, 20, true);
-    AnsiString parcels;
-    for (TKXDataObject* parcel : titledeed::RecordsOf(right.GetList("Pozemky")))
-      parcels += (parcels.empty() ? "" : "; ") + ListingIdText(*parcel, "ParcelniCislo") + ", LV " +
-                 ListingIdText(*parcel, "LV");
     ListingLabel(row, "k pozemku p.č.:"_cp, ListingFont::caption, 126, 24, 123);
-    ListingLabel(row, parcels, ListingFont::value, 258, 24, 594);
+    ListingLabel(row, FcRightParcelsText(right), ListingFont::value, 258, 24, 594);
     if (right.GetBool("StavbaJeSoucasti")) {
       TKXDataObject* part = ListingFirstRecord(right.GetList("StavbySoucasti"));
       ListingLabel(row, "Součástí je stavba:"_cp, ListingFont::caption, 126, 46, 155);

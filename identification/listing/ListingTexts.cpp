@@ -110,12 +110,6 @@ AnsiString ListingShareText(std::uint64_t numerator, std::uint64_t denominator) 
   return std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
-AnsiString UnitTypeMemoText(std::uint32_t unitTypeCode) {
-  if (unitTypeCode == 3) return "byt.z.";
-  if (unitTypeCode == 4) return "obč.z."_cp;
-  return {};
-}
-
 AnsiString ListingAreaText(std::uint32_t area) { return area == 0xFFFFFFFFu ? AnsiString() : std::to_string(area); }
 
 std::vector<std::uint16_t> OwnerListingOrder(TKXDataObject& lv, bool bySurname) {

@@ -34,8 +34,6 @@ TitleBeneficiaries TitleBeneficiariesText(TKXDataObject& title);
 std::vector<AnsiString> OwnerIdentifierLines(TKXDataObject& owner);
 // "numerator/denominator", unreduced, without grouping.
 AnsiString ListingShareText(std::uint64_t numerator, std::uint64_t denominator);
-// The unit's type column: "byt.z." for 3, "obč.z." for 4, otherwise empty.
-AnsiString UnitTypeMemoText(std::uint32_t unitTypeCode);
 // An area in square metres without grouping; empty for an area without value.
 AnsiString ListingAreaText(std::uint32_t area);
 

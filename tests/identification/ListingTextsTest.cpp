@@ -1,6 +1,7 @@
 #include "identification/listing/ListingTexts.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "identification/texts/FcRowTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 
@@ -78,9 +79,10 @@ TEST(ListingTextsTest, CellsOfOwnersAndUnits) {
   EXPECT_EQ(OwnerIdentifierLines(spouses), (std::vector<AnsiString>{"1"}));
   EXPECT_EQ(ListingShareText(2, 4), "2/4");
   EXPECT_EQ(ListingShareText(12345678901ull, 100000000000ull), "12345678901/100000000000");
-  EXPECT_EQ(UnitTypeMemoText(3), "byt.z.");
-  EXPECT_EQ(UnitTypeMemoText(4), "obč.z."_cp);
-  EXPECT_EQ(UnitTypeMemoText(5), "");
+  // The unit's type column is the overview's kind text.
+  EXPECT_EQ(FcUnitKindText(3), "byt.z.");
+  EXPECT_EQ(FcUnitKindText(4), "obč.z."_cp);
+  EXPECT_EQ(FcUnitKindText(5), "");
   EXPECT_EQ(ListingAreaText(12500), "12500");
   EXPECT_EQ(ListingAreaText(0xFFFFFFFFu), "");
 }
