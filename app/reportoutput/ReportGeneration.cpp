@@ -187,6 +187,19 @@ TReportText TReportGenerator::ComparableCard(TKXReview& review, const char* temp
   return {&report_, nullptr};
 }
 
+TReportText TReportGenerator::DatabaseCard(TKXDataObject& card) {
+  SelectPrintProfile();
+  ApplyNumberSymbols();
+  if (engine_.IsBusy()) return {};
+  Push(engine_, OptionGroup(ogPrint));
+  Push(engine_, &card);
+  const std::unique_ptr<TMemoryStream> stream = Run("DPNKarta");
+  if (!stream) return {};
+  LoadReport(*stream);
+  SetUpReportPage(report_.Document(), *OptionGroup(ogPage));
+  return {&report_, nullptr};
+}
+
 std::unique_ptr<TWPRichText> TReportGenerator::ProcessTemplate(TKXReview& review, const char* name) {
   SelectPrintProfile();
   ApplyNumberSymbols();

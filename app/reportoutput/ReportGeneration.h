@@ -51,6 +51,9 @@ class TReportGenerator {
   // data, on an A4 page with the margins of the page options; null when the template gives
   // nothing. The text stays here until the next report.
   TReportText ComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record);
+  // The printable card of the comparables database ("DPNKarta"): the template filled over the
+  // print options and the card alone, on an A4 page with the margins of the page options.
+  TReportText DatabaseCard(TKXDataObject& card);
 
   void ApplyNumberSymbols() { applyNumberSymbols_(engine_); }
   TKXReporter& Engine() { return engine_; }

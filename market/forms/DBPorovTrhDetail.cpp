@@ -237,6 +237,11 @@ void StoreField(const DpnCardField& field, QWidget* widget, TKXDataObject& card)
 }
 
 const char* const kDpnPhotoCaptions[7] = {"Hlavní foto", "Foto 1", "Foto 2", "Foto 3", "Foto 4", "Foto 5", "Foto 6"};
+TDpnCardPrinter& InstalledDpnCardPrinter() {
+  static TDpnCardPrinter printer;
+  return printer;
+}
+
 const char* const kDpnPhotoItems[7] = {"Main foto", "Foto 1", "Foto 2", "Foto 3", "Foto 4", "Foto 5", "Foto 6"};
 
 }  // namespace
@@ -250,6 +255,10 @@ TFDBPorovTrhDetail::TFDBPorovTrhDetail(QWidget* owner) : TKXForm(owner) {
   BuildTabs();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
+  print_ = new QPushButton(Ui("Tisk"), this);
+  print_->setObjectName("PrintButton");
+  print_->setVisible(bool(InstalledDpnCardPrinter()));
+  buttons->addWidget(print_);
   save_ = new QPushButton(this);
   save_->setObjectName("SaveButton");
   close_ = new QPushButton(Ui("Zavřít"), this);
@@ -261,6 +270,7 @@ TFDBPorovTrhDetail::TFDBPorovTrhDetail(QWidget* owner) : TKXForm(owner) {
     if (SaveCard()) close();
   });
   connect(close_, &QPushButton::clicked, this, [this] { close(); });
+  connect(print_, &QPushButton::clicked, this, [this] { PrintCard(); });
   resize(760, 560);
   Loaded();
   ReadFields();
@@ -352,18 +362,16 @@ void TFDBPorovTrhDetail::ReadFields() {
   ShowTabsOfType();
 }
 
-void TFDBPorovTrhDetail::WriteFields() {
-  TKXDataObject* card = GetDataObject();
-  if (!card) return;
+void TFDBPorovTrhDetail::WriteFields(TKXDataObject& card) {
   CommitActiveEdit(this);
   // Only what the user changed is written, so that an untouched card stays exactly as given.
   for (const Bound& bound : fields_)
-    if (FieldState(*bound.field, bound.widget) != bound.initial) StoreField(*bound.field, bound.widget, *card);
+    if (FieldState(*bound.field, bound.widget) != bound.initial) StoreField(*bound.field, bound.widget, card);
   const AnsiString name = QStringToAnsi(static_cast<QLineEdit*>(Field("Nemovitost.Nazev"))->text());
-  if (AnsiString(card->GetString("Nazev").c_str()) != name) card->SetString("Nazev", name.c_str());
-  if (AnsiString(card->GetString("Nemovitost.Nazev").c_str()) != name) card->SetString("Nemovitost.Nazev", name.c_str());
+  if (AnsiString(card.GetString("Nazev").c_str()) != name) card.SetString("Nazev", name.c_str());
+  if (AnsiString(card.GetString("Nemovitost.Nazev").c_str()) != name) card.SetString("Nemovitost.Nazev", name.c_str());
   if (QString::number(place_->Level(3)->currentIndex()) + place_->Level(2)->currentText() != placeInitial_)
-    place_->Write(*card, true);
+    place_->Write(card, true);
 }
 
 // The card's record stream with its photos: what the store would keep.
@@ -399,7 +407,7 @@ bool TFDBPorovTrhDetail::SaveCard() {
   TKXDataObject* card = GetDataObject();
   TDataModuleDPN* module = DataModuleDPN();
   if (!card || !module) return false;
-  WriteFields();
+  WriteFields(*card);
   const AnsiString refusal = DpnCardRefusal(*card);
   if (!refusal.empty()) {
     ShowMessageBox(refusal, "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
@@ -442,6 +450,16 @@ void TFDBPorovTrhDetail::LocateByParcel() {
   static_cast<QLineEdit*>(Field("GPSLon"))->setText(NumberText(position->longitude, 6));
 }
 
+// The card itself changes only when it is stored, so the print takes a copy.
+void TFDBPorovTrhDetail::PrintCard() {
+  TKXDataObject* card = GetDataObject();
+  if (!card || !InstalledDpnCardPrinter()) return;
+  TKXDataClassObject shown(&DC_DPN_ITEM);
+  shown.Assign(card);
+  WriteFields(shown);
+  InstalledDpnCardPrinter()(shown, this);
+}
+
 bool TFDBPorovTrhDetail::CloseQuery() {
   if (!stored_ && IsEdited()) {
     switch (ShowMessageBox("Uložit změny do databáze?"_cp, "Dotaz"_cp, MB_YESNOCANCEL | MB_ICONQUESTION)) {
@@ -454,6 +472,8 @@ bool TFDBPorovTrhDetail::CloseQuery() {
   }
   return TKXForm::CloseQuery();
 }
+
+void SetDpnCardPrinter(TDpnCardPrinter printer) { InstalledDpnCardPrinter() = std::move(printer); }
 
 bool ShowDpnCard(TKXDataObject& card, int mode, QWidget* owner) {
   SetNextFormData(&card, nullptr);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -18,7 +19,8 @@ struct DpnCardField;
 // "Plochy", "Okolí", "Fotografie" and "Popis". Mode 0 offers "Uložit do databáze", which stores
 // the card as a new one (its new "NemovitostId" written into it) and ends with OK; modes 1 and
 // 2 "Uložit změny", which replace the stored card. Closing an edited card asks whether to store
-// it. Failures are told to the user here.
+// it. "Tisk" prints the card as shown, unsaved changes included. Failures are told to the user
+// here.
 class TFDBPorovTrhDetail : public TKXForm {
   Q_OBJECT
 
@@ -36,11 +38,14 @@ class TFDBPorovTrhDetail : public TKXForm {
   bool CloseQuery() override;
   // "Poloha podle parcely": "GPSLat" and "GPSLon" from the cadastral area and "Parcelni cislo".
   void LocateByParcel();
+  // "Tisk": a copy of the card with what the window shows goes to the installed printer.
+  void PrintCard();
 
   QTabWidget* Tabs() const { return tabs_; }
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CloseButton() const { return close_; }
   QPushButton* LocateButton() const { return locate_; }
+  QPushButton* PrintButton() const { return print_; }
   TDpnPlaceChooser* Place() const { return place_; }
   // The edit of a card item (a line edit, a combo box or a box of check boxes).
   QWidget* Field(const char* item) const;
@@ -56,7 +61,7 @@ class TFDBPorovTrhDetail : public TKXForm {
   void BuildPhotosTab();
   void BuildDescriptionTab();
   void ReadFields();
-  void WriteFields();
+  void WriteFields(TKXDataObject& card);
   void ShowTabsOfType();
   AnsiString CardState();
 
@@ -68,9 +73,15 @@ class TFDBPorovTrhDetail : public TKXForm {
   QPushButton* save_ = nullptr;
   QPushButton* close_ = nullptr;
   QPushButton* locate_ = nullptr;
+  QPushButton* print_ = nullptr;
   std::vector<Bound> fields_;
   AnsiString initialState_;
 };
+
+// Prints a card: the program's report engine fills the card's template and asks where to print.
+// Without one installed the cards have no "Tisk".
+using TDpnCardPrinter = std::function<void(TKXDataObject& card, QWidget* parent)>;
+void SetDpnCardPrinter(TDpnCardPrinter printer);
 
 // Shows the card in the mode modally; true when it was stored.
 bool ShowDpnCard(TKXDataObject& card, int mode, QWidget* owner = nullptr);

@@ -22,6 +22,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "document/records/ObjectPartRecords.h"
 #include "framework/KXConfig.h"
+#include "market/ComparablesDatabaseClasses.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -720,6 +721,53 @@ TEST(ShippedTemplates, ComparableCardsShowTheComparablesRecord) {
     EXPECT_EQ(card.Text->Document().Header.Page.PageHeight, 16838);
     EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   }
+  EXPECT_TRUE(messages.Shown().empty());
+  FreeOptions();
+}
+
+// The database card's print shows what the card holds, its photos among it, and leaves out
+// what it lacks; it needs no appraisal.
+TEST(ShippedTemplates, TheDatabaseCardPrintsTheStoredCardWithItsPhotos) {
+  TempDir dir;
+  MessageSink messages;
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  TKXReporter engine;
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+  TReportGenerator generator(engine, ApplySymbols);
+  TKXDataClassObject card(&DC_DPN_ITEM);
+  card.SetString("Nazev", "Rodinný dům"_cp);
+  card.SetString("NazevObce", "Kuřim"_cp);
+  card.SetString("Parcelni cislo", "st. 120");
+  card.SetDouble("Kupni cena", 4'500'000);
+  card.SetDouble("Vymera pozemku", 612);
+  QImage photo(40, 30, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(photo.save(&buffer, "JPG"));
+  for (const char* item : {"Main foto", "Foto 2"}) {
+    TMemoryStream stream;
+    stream.Write(jpeg.constData(), jpeg.size());
+    card.GetFile(item)->SetStream(&stream);
+    card.GetFile(item)->ChangeName("foto.jpg");
+  }
+  const TReportText printed = generator.DatabaseCard(card);
+  ASSERT_NE(printed.Text, nullptr);
+  EXPECT_EQ(cp1250::ToUtf8(PlainText(*printed.Text)),
+            "Karta porovnatelné nemovité věci Rodinný dům\nObec: Kuřim\nParcelní číslo: st. 120\n"
+            "Kupní cena: 4 500 000,- Kč\nVýměra pozemku: 612,00 m2\n\n\n");
+  const std::string rtf = printed.Text->GetRtfText();
+  std::size_t pictures = 0;
+  for (std::size_t at = rtf.find("\\pict"); at != std::string::npos; at = rtf.find("\\pict", at + 1)) ++pictures;
+  EXPECT_EQ(pictures, 2u);
+  EXPECT_EQ(printed.Text->Document().Header.Page.PageHeight, 16838);
+  EXPECT_EQ(engine.GetDataStack().GetCount(), 0u);
   EXPECT_TRUE(messages.Shown().empty());
   FreeOptions();
 }

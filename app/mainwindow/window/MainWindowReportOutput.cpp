@@ -254,6 +254,13 @@ void TMainWindowReportOutput::ShowComparableCard(TKXReview& review, const char* 
   ShowTextInPreview(window, true);
 }
 
+void TMainWindowReportOutput::PrintDatabaseCard(TKXDataObject& card, QWidget* parent) {
+  const TReportText text = Generator.DatabaseCard(card);
+  if (!text.Text) return;
+  QPrinter printer;
+  PrintReportThroughDialog(text, printer, parent);
+}
+
 std::unique_ptr<TWPRichText> TMainWindowReportOutput::ProcessTemplate(const char* name) {
   TKXReview* review = ActiveReview();
   return review ? Generator.ProcessTemplate(*review, name) : nullptr;

@@ -16,6 +16,7 @@ class TKXDataObject;
 class TKXForm;
 class TKXTextDocument;
 class TWPRichText;
+class QWidget;
 
 // The main window's side of the report output: the active document and edit, the report
 // engine's number symbols, the save dialog and the desktop's programs, and the output, print,
@@ -49,6 +50,8 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   // "Zobrazit kartu nemovité věci": the comparable's card from the named template over the
   // record, in a new read-only text window.
   void ShowComparableCard(TKXReview& review, const char* templateName, TKXDataObject& record);
+  // Prints a card of the comparables database through the print dialog.
+  void PrintDatabaseCard(TKXDataObject& card, QWidget* parent);
 
   // The inspection protocol's report: written as a PDF with its page, the page options' headers
   // and footers and the pictures at the JPEG level (1 to 5; none keeps the last quality), or

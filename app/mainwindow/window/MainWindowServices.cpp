@@ -23,6 +23,7 @@
 #include "app/options/ProgramWideOptions.h"
 #include "core/classes/KXBasic.h"
 #include "identification/forms/KatastrEval.h"
+#include "market/forms/DBPorovTrhDetail.h"
 #include "methods/comparison/forms/PorovTrhItem.h"
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
@@ -165,6 +166,10 @@ void InstallMainWindowServices() {
                              if (TMainWindowReportOutput* output = ReportOutputOf(*FMainWindow))
                                output->ShowComparableCard(review, name, record);
                            }});
+  SetDpnCardPrinter([](TKXDataObject& card, QWidget* parent) {
+    if (!FMainWindow) return;
+    if (TMainWindowReportOutput* output = ReportOutputOf(*FMainWindow)) output->PrintDatabaseCard(card, parent);
+  });
 }
 
 void RemoveMainWindowServices() {
@@ -184,4 +189,5 @@ void RemoveMainWindowServices() {
   RemoveBankDeliveryServices();
   SetObjectWindowServices({});
   SetPorovTrhItemServices({});
+  SetDpnCardPrinter(nullptr);
 }

@@ -142,6 +142,36 @@ TEST_F(DpnWindowsTest, ClosingAnEditedCardAsksWhetherToStoreIt) {
   EXPECT_EQ(module.Store().LoadDetail(1)->GetFile("Foto 2")->GetFile()->Bytes(), "druha") << "with its photos";
 }
 
+// "Tisk" prints what the window shows, an unsaved price included, with the card's photos, and
+// the card itself stays as given until it is stored; without a printer there is no "Tisk".
+TEST_F(DpnWindowsTest, PrintingTakesTheCardAsShownAndLeavesTheCardUntouched) {
+  auto card = DpnCard(1, 120, "Dlouhá"_cp);
+  SetNextFormData(card.get(), nullptr);
+  auto* plain = new TFDBPorovTrhDetail;
+  EXPECT_FALSE(plain->PrintButton()->isVisibleTo(plain));
+  delete plain;
+
+  std::vector<std::pair<double, std::string>> printed;
+  SetDpnCardPrinter([&](TKXDataObject& shown, QWidget* parent) {
+    EXPECT_NE(parent, nullptr);
+    printed.emplace_back(shown.GetDouble("Kupni cena"), shown.GetFile("Foto 2")->GetFile()->Bytes());
+  });
+  SetNextFormData(card.get(), nullptr);
+  auto* form = new TFDBPorovTrhDetail;
+  form->SetMode(1);
+  ASSERT_TRUE(form->PrintButton()->isVisibleTo(form));
+  EXPECT_EQ(form->PrintButton()->text(), "Tisk");
+  Look(*form, "card-print");
+  static_cast<QLineEdit*>(form->Field("Kupni cena"))->setText("4 000 000");
+  form->PrintButton()->click();
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0], std::make_pair(4'000'000.0, std::string("druha")));
+  EXPECT_EQ(card->GetDouble("Kupni cena"), 3'000'120) << "printing stores nothing";
+  EXPECT_TRUE(form->IsEdited());
+  SetDpnCardPrinter(nullptr);
+  delete form;
+}
+
 TEST_F(DpnWindowsTest, TheSearchWindowHandsOverTheMarkedResultsWithTheirWholeCards) {
   for (auto [type, area] : {std::pair{1u, 120.0}, {1u, 140.0}, {2u, 60.0}}) module.Store().Insert(*DpnCard(type, area, "x"));
   TKXDataClassObject criteria(&DC_DPN_SEARCH);
