@@ -5,8 +5,10 @@
 #include "app/reportoutput/forms/PrintCommand.h"
 #include "app/reportoutput/forms/PrintDialog.h"
 
+#include "MessageSink.h"
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/text/WPRichText.h"
 
@@ -60,6 +62,22 @@ TEST(PrintCommand, PrintsTheChosenPagesAndCopiesOnThePrinter) {
   EXPECT_EQ(PdfText(file), "Strana 1 Kopie 2 Strana 3 Kopie 2")
       << "the last job is the second copy's, odd pages only: " << PdfText(file).toStdString();
   EXPECT_EQ(PrintCopyText, "2");
+  FreePrintSettingsRecord();
+}
+
+// On a system without a printer "Tisk" says so instead of printing nowhere.
+TEST(PrintCommand, TellsThatNoPrinterIsSetUp) {
+  QPrinter printer;
+  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+    GTEST_SKIP() << "this system has a printer";
+  FreePrintSettingsRecord();
+  MessageSink messages;
+  TWPRichText text;
+  text.SetRtfText(R"({\rtf1\ansi Strana 1\par})");
+  AnswerPrintDialog(true);
+  EXPECT_EQ(PrintReportThroughDialog({&text, nullptr}, printer, nullptr), 0);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Není nastavena žádná tiskárna."_cp);
   FreePrintSettingsRecord();
 }
 

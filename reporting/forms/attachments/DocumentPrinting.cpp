@@ -43,7 +43,9 @@ bool PrintOnDefaultPrinter(const AnsiString& pdfPath) {
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
-  if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty()) {
+  // Without a system printer Qt offers a PDF file with no name, which prints nowhere.
+  const bool native = printer.outputFormat() == QPrinter::NativeFormat;
+  if (native ? printer.printerName().isEmpty() : printer.outputFileName().isEmpty()) {
     ShowMessageBox("Není nastavena žádná tiskárna."_cp, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
     return false;
   }
