@@ -14,8 +14,6 @@ bool HbPrivileged(TKXDataObject& banky) { return banky.GetBool("HB.IsInterni") |
 
 BankPanels BankPanelsOf(TKXDataObject& banky) {
   return BankPanels{
-      .hsPersonalEditable = banky.GetBool("HS.IsInterni"),
-      .cmssPersonalEditable = HbPrivileged(banky),
       .hbInternal = HbPrivileged(banky),
       .hbAdmin = banky.GetBool("HB.IsAdmin"),
       .bhInternal = banky.GetBool("BH.IsInterni"),

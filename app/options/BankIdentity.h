@@ -5,13 +5,11 @@
 class TKXDataObject;
 struct BookCodeItem;
 
-// The rules of the "Banky" group (the bank options of the dialog's copy): who may edit which
-// personal number, which panels the roles open, and how the mortgage bank's ("HB") personal
-// number follows the technician or external appraiser the user sends for.
+// The rules of the "Banky" group (the bank options of the dialog's copy): which panels the
+// roles open, and how the mortgage bank's ("HB") personal number follows the technician or
+// external appraiser the user sends for.
 
 struct BankPanels {
-  bool hsPersonalEditable;
-  bool cmssPersonalEditable;
   bool hbInternal;
   bool hbAdmin;
   bool bhInternal;

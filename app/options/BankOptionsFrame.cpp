@@ -56,10 +56,10 @@ TKXPanel* BankPanel(TPageLayout& page, QWidget* parent, const char* name, const 
   return panel;
 }
 
+// The banks give the appraiser his numbers; no registration service of ours knows them, so the
+// appraiser types them here (the bank deliveries refuse to go without them).
 TKXStringEdit* PersonalNumber(TPageLayout& page, const char* name, const char* bank, const char* caption) {
-  TKXStringEdit* edit = page.Text(name, Path(bank, "Osobni cislo").c_str(), caption, 200);
-  edit->SetReadOnly(true);
-  return edit;
+  return page.Text(name, Path(bank, "Osobni cislo").c_str(), caption, 200);
 }
 
 }  // namespace
@@ -189,8 +189,6 @@ void TFBankyOptionsFrame::ApplyRoles() {
   TKXDataObject* data = GetDataObject();
   if (!data) return;
   const BankPanels roles = BankPanelsOf(*data);
-  KXStringEdit17->SetReadOnly(!roles.hsPersonalEditable);
-  KXStringEdit12->SetReadOnly(!roles.cmssPersonalEditable);
   HBPanelInt->setVisible(roles.hbInternal);
   HBPanelAdmin->setVisible(roles.hbAdmin);
   KXPanel1->setVisible(roles.bhInternal);

@@ -175,6 +175,24 @@ TEST(OptionPageEditsTest, TheSignaturesOfTheTwoBanksAreStoredAsJpeg) {
   }
 }
 
+// The banks' personal numbers are the appraiser's to type: the deliveries refuse to go without them.
+TEST(OptionPageEditsTest, TheBankPersonalNumbersAreTypedAndStored) {
+  OptionsDialogFixture f;
+  f.Open();
+  const char* const edits[][2] = {{"KXStringEdit4", "RB"}, {"KXStringEdit3", "BH"}, {"KXStringEdit11", "GE"},
+                                  {"KXStringEdit17", "HS"}};
+  for (const auto& edit : edits) {
+    f.Type(opBanky, edit[0], "S-1234");
+    QTest::keyClick(f.On<TKXMainEdit>(opBanky, edit[0])->Window(), Qt::Key_Tab);
+  }
+  f.form->OkButton->Click();
+  QApplication::processEvents();
+  for (const auto& edit : edits) {
+    const std::string item = std::string(edit[1]) + ".Osobni cislo";
+    EXPECT_EQ(std::string(OptionGroup(ogBanky)->GetString(item.c_str()).c_str()), "S-1234") << edit[1];
+  }
+}
+
 TEST(OptionPageEditsTest, TheRolesOpenTheBankPanelsAndTheInflationRowFollowsItsSwitch) {
   struct Case {
     bool hsInternal, hbInternal, hbAdmin;
@@ -186,10 +204,10 @@ TEST(OptionPageEditsTest, TheRolesOpenTheBankPanelsAndTheInflationRowFollowsItsS
     OptionGroup(ogBanky)->SetBool("HB.IsAdmin", c.hbAdmin);
     f.Open();
     auto* page = static_cast<TFBankyOptionsFrame*>(f.form->PageFrame(opBanky));
-    EXPECT_EQ(!page->KXStringEdit17->ReadOnly, c.hsInternal);
+    EXPECT_FALSE(page->KXStringEdit17->ReadOnly) << "every appraiser types his bank numbers";
     EXPECT_EQ(!page->HBPanelInt->isHidden(), c.hbInternal || c.hbAdmin);
     EXPECT_EQ(!page->HBPanelAdmin->isHidden(), c.hbAdmin);
-    EXPECT_EQ(!page->KXStringEdit12->ReadOnly, c.hbInternal || c.hbAdmin);
+    EXPECT_FALSE(page->KXStringEdit12->ReadOnly);
   }
 
   OptionsDialogFixture f;
