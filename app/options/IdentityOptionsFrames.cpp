@@ -79,6 +79,8 @@ TFUserOptionsFrame::TFUserOptionsFrame(QWidget* owner, QWidget* container)
   page.Text("KXStringEdit15", "Znalec.Prijmeni", "Příjmení:"_cp);
   page.Text("KXStringEdit1", "Znalec.Titul za", "Titul:", 120);
   page.Text("KXStringEdit22", "Znalec.Spolecnost", "Společnost:"_cp);
+  // The exports carry the appraiser's general number, which no registration of ours supplies.
+  page.Text("OsCisloEdit", "Os cislo", "Osobní číslo:"_cp, 120);
   page.Text("KXStringEdit7", "Znalec.Ulice", "Ulice:");
   page.Text("KXStringEdit9", "Znalec.CP", "č. p.:"_cp, 90);
   page.Text("KXStringEdit10", "Znalec.CO", "č. o.:"_cp, 90);

@@ -175,7 +175,8 @@ TEST(OptionPageEditsTest, TheSignaturesOfTheTwoBanksAreStoredAsJpeg) {
   }
 }
 
-// The banks' personal numbers are the appraiser's to type: the deliveries refuse to go without them.
+// The appraiser's numbers, the general one and those the banks gave, are his to type: the
+// deliveries refuse to go without them.
 TEST(OptionPageEditsTest, TheBankPersonalNumbersAreTypedAndStored) {
   OptionsDialogFixture f;
   f.Open();
@@ -185,8 +186,11 @@ TEST(OptionPageEditsTest, TheBankPersonalNumbersAreTypedAndStored) {
     f.Type(opBanky, edit[0], "S-1234");
     QTest::keyClick(f.On<TKXMainEdit>(opBanky, edit[0])->Window(), Qt::Key_Tab);
   }
+  f.Type(opUser, "OsCisloEdit", "K-15");
+  QTest::keyClick(f.On<TKXMainEdit>(opUser, "OsCisloEdit")->Window(), Qt::Key_Tab);
   f.form->OkButton->Click();
   QApplication::processEvents();
+  EXPECT_EQ(std::string(OptionGroup(ogUser)->GetString("Os cislo").c_str()), "K-15") << "the general number";
   for (const auto& edit : edits) {
     const std::string item = std::string(edit[1]) + ".Osobni cislo";
     EXPECT_EQ(std::string(OptionGroup(ogBanky)->GetString(item.c_str()).c_str()), "S-1234") << edit[1];
