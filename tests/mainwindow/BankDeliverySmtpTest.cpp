@@ -9,12 +9,14 @@
 #include "app/reportoutput/TemplateSet.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
+#include "core/data/KXList.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/wp/RtfStorage.h"
 #include "platform/zip/ZipReader.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
@@ -185,6 +187,61 @@ TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), pdf);
   EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@banka.cz>"});
+}
+
+// The RB appraisal: the report and the appraisal XML beside it, both under the delivery name,
+// arrive as they were written.
+TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(31);
+  TKXDataObject& root = review.GetRootData();
+  root.SetWord("Titulni strana.Typ nemovitosti", 11);
+  root.SetDword("Listy vlastnictvi.KU code", 601527);
+  root.SetString("Listy vlastnictvi.Ulice", "Údolní"_cp);
+  TKXDataObject& title = *root.GetDataObject("Titulni strana");
+  for (const char* date : {"Datum vyhotoveni", "Datum zapocteni", "Datum prohlidky"}) title.SetString(date, "1.12.2026");
+  title.SetString("Objednatel.CP", "12");
+  title.SetString("Objednatel.Mesto", "Brno");
+  title.SetString("Objednatel.PSC", "602 00");
+  root.SetDword("Nalez.Poloha v obci", 1);
+  root.SetDword("Nalez.Kriterium taxonomie", 3);
+  TKXDataObject& rek = *root.GetDataObject("Rekapitulace");
+  rek.SetDouble("Obvykla cena SS", 3500000);
+  rek.SetDword("Prodejnost", 1);
+  rek.GetRichText("Zduvodneni ceny")->GetRtfText()->SetRtf("Podle srovnání"_cp);
+  TKXList& deeds = *root.GetList("Listy vlastnictvi.Listy vlastnictvi");
+  TKXDataObject& deed = deeds.GetCount() ? dynamic_cast<TKXDataObject&>(*deeds.GetItem(0))
+                                         : *AppendListRecord(root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+  deed.SetString("Nazev", "501");
+  deed.SetString("Obec TXT", "Brno");
+  deed.SetString("Ulice", "Údolní"_cp);
+  TKXDataObject& owner = *AppendListRecord(&deed, "Vlastnici");
+  owner.SetString("Vlastnik.Jmeno", "Eva");
+  owner.SetString("Vlastnik.Prijmeni", "Malá"_cp);
+  owner.SetBool("IsUsed", true);
+  TKXDataObject& user = *OptionGroup(ogUser);
+  user.SetString("Znalec.Jmeno", "Petr");
+  user.SetString("Znalec.Prijmeni", "Odhadce");
+  user.SetString("Znalec.CP", "5");
+  user.SetString("Znalec.Mesto", "Brno");
+  user.SetString("Znalec.PSC", "60200");
+  OptionGroup(ogBanky)->SetString("RB.Osobni cislo", "1234");
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendRbAppraisal)(review, *window); },
+                                  "/tmp/taxaro-rb-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/8-2023_N_RD_601527.pdf"));
+  const std::string xml = SmtpFileBytes(dir.File("odhady/8-2023_N_RD_601527.xml"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_NE(xml.find("<Odhad"), std::string::npos);
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml}));
 }
 
 // Max banka's protocol: its own document beside the appraisal arrives as it was written.
