@@ -1276,7 +1276,9 @@ const LegacyFieldMapRow kHb24Fields[] = {
     {"Dilci rekonstrukce", nullptr, 0},
     kFieldMapEnd,
 };
-// HB (25) DC_HB_PROTOKOLY_ITEM to DC_PROTOKOLY_ITEM.
+// HB (25) DC_HB_PROTOKOLY_ITEM to DC_PROTOKOLY_ITEM. Planned with 42 rows, 22 of them drops, but
+// its lists name 41: one renaming row is missing (the kept, plain and dropped totals hold), and
+// as no list says which, none is made up.
 const LegacyFieldMapRow kHb25Fields[] = {
     {"Datum prohlídky"_cp, "Datum prohlidky P", 9},
     {"Stavba pokračuje"_cp, "Stavba plynule pokracuje", 2},
@@ -1695,7 +1697,8 @@ const LegacyFieldMapRow kMb20Fields[] = {
     {"Typy bytových jednotek"_cp, nullptr, 0},
     kFieldMapEnd,
 };
-// MB (21) DC_HB_PROTOKOLY_ITEM to DC_PROTOKOLY_ITEM.
+// MB (21) DC_HB_PROTOKOLY_ITEM to DC_PROTOKOLY_ITEM. Planned with 49 rows, 22 of them drops, but
+// its lists name 48: one renaming row is missing, as in HB (25), and none is made up.
 const LegacyFieldMapRow kMb21Fields[] = {
     {"Datum prohlídky"_cp, "Datum prohlidky P", 9},
     {"Stavba pokračuje"_cp, "Stavba plynule pokracuje", 2},
@@ -3146,7 +3149,9 @@ const LegacyFieldMapRow kBw9Fields[] = {
     {"Popis rizik místo"_cp, "Popis rizik misto", 11},
     kFieldMapEnd,
 };
-// BW (10) DC_REVIEW_DATA / "Listy vlastnictvi" to DC_LISTY_VLASTNICTVI.
+// BW (10) DC_REVIEW_DATA / "Listy vlastnictvi" to DC_LISTY_VLASTNICTVI. Planned with 29 rows, 2 of
+// them drops, but its lists name 28: one renaming row is missing, and none is made up. Unlike the
+// other sets' maps it has no "Název" row; the name comes from "LV".
 const LegacyFieldMapRow kBw10Fields[] = {
     {"Multi LV", "LV mode", 2},
     {"", "LV form type", 2},
@@ -3787,7 +3792,9 @@ const LegacyFieldMapRow kGv15Fields[] = {
     {"Pristupne pozemky", "Pristupove pozemky", 21},
     kFieldMapEnd,
 };
-// GV (18) DC_REVIEW_DATA / "Listy vlastnictvi" to DC_LISTY_VLASTNICTVI.
+// GV (18) DC_REVIEW_DATA / "Listy vlastnictvi" to DC_LISTY_VLASTNICTVI. Planned with 25 rows, but
+// its lists add two rows of the empty label, to "Obec pn" and "KU pn" (items the target class
+// lacks); the first row of the empty label, to "LV form type", always wins over them.
 const LegacyFieldMapRow kGv18Fields[] = {
     {"Multi LV", "LV mode", 2},
     {"", "LV form type", 2},

@@ -248,8 +248,10 @@ const LegacyRowCounts kLegacyRowCounts[] = {
 }  // namespace
 
 // Every field map holds its rows: kept, kept without diacritics, renamed and dropped. Four
-// class-map rows differ from their planned counts because their label lists name one label
-// fewer (HB 25, MB 21, BW 10) or two renaming rows more (GV 18) than the plan.
+// class-map rows differ from their planned counts because their label lists do: the protocol
+// maps HB 25 and MB 21 and BW's title-deed map BW 10 name one renaming row fewer, GV's
+// title-deed map GV 18 two rows of the empty label more. The kept, plain and dropped totals
+// hold; the rows are one fewer than the planned 5134.
 TEST(LegacyMethodologyTableTest, FieldMapsHoldTheLabelListsOfEveryRow) {
   const std::map<std::string, const char*> kSetCodes = {
       {"SP", "REV_SPORITELNA"}, {"HB", "REV_HYPOTECNI_BANKA"}, {"MB", "REV_ZEVID"}, {"BH", "REV_BRANDHOF"},
@@ -285,6 +287,21 @@ TEST(LegacyMethodologyTableTest, FieldMapsHoldTheLabelListsOfEveryRow) {
   EXPECT_EQ(totals[LegacyRowKind::Dropped] + totals[LegacyRowKind::Kept] + totals[LegacyRowKind::KeptPlain] +
                 totals[LegacyRowKind::Renamed],
             5133u);
+}
+
+// The item that the old title deeds stored without a name is their form type in every set: in
+// GV's title-deed map two later rows of the empty label stand behind the first and never win.
+TEST(LegacyMethodologyTableTest, UnnamedTitleDeedItemIsTheFormType) {
+  const std::vector<std::pair<const char*, const char*>> kRootClasses = {
+      {"REV_SPORITELNA", "DC_REVIEW_DATA"}, {"REV_CSOB", "DC_HB_ODHAD"},    {"REV_ZEVID", "DC_REVIEW_DATA"},
+      {"REV_BRANDHOF", "DC_REVIEW_DATA"},   {"REV_CKOM", "DC_REVIEW_DATA"}, {"REV_RAIFFEISEN", "DC_REVIEW_DATA"},
+      {"REV_BAWAG", "DC_REVIEW_DATA"},      {"REV_VYHLASKA457", "DC_REVIEW_DATA"}};
+  for (const auto& [code, rootClass] : kRootClasses) {
+    const LegacyFieldMatch unnamed = FindLegacyFieldMap(rootClass, nullptr, "", LegacyRow(code).classMap);
+    ASSERT_TRUE(unnamed.found) << code;
+    EXPECT_STREQ(unnamed.Path().c_str(), "Listy vlastnictvi.LV form type") << code;
+    EXPECT_EQ(static_cast<int>(unnamed.type), 2) << code;
+  }
 }
 
 // Labels dropped by a field map are read and stored nowhere, even where the target class has an
