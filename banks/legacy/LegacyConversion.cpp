@@ -110,6 +110,15 @@ bool ReadLegacyDeedBlock(TStream* stream, TKXReview& document, const LegacyMetho
   return true;
 }
 
+// The title page puts the title-deed mode back to the one the appraisal remembers, which the
+// reader leaves in every appraisal it opens but not in a converted one: without it the deeds
+// beyond the first fall out of use, and their parcels out of the land, when the appraisal is
+// first shown.
+void RememberLegacyDeedMode(TKXReview& document) {
+  TKXDataObject& root = document.GetRootData();
+  root.SetByte("Listy vlastnictvi.LV mode FOM", root.GetByte("Listy vlastnictvi.LV mode"));
+}
+
 // The valued objects of "Objects", then of "ObjectsF".
 template <class Action>
 void ForEachLegacyObject(TKXReview& document, Action action) {
@@ -144,6 +153,7 @@ void legacy::ConvertLegacyAppraisal(TKXReview& document, TStream* stream, const 
   DeleteLegacyLog(oldFileName);
   ReadLegacyDataObject(stream, &document.GetRootData(), row);
   ReadLegacyDataObject(stream, &document.GetStaticData(), row);
+  RememberLegacyDeedMode(document);
   const bool hbGroup = IsHbGroupRow(row);
   if (hbGroup) {
     NumberLegacyObjects(document);

@@ -221,4 +221,94 @@ inline std::string SampleLegacyFile(const SampleSet& set, int buildings = 2, int
   return LegacyFile(set.code, root, Record("DC_STATIC_DATA"), hbGroup ? DeedBlock({deed, deed}) : std::string());
 }
 
+// An appraisal of the HB group as an appraiser's older program wrote it: a ČSOB appraisal of a
+// house whose two title deeds hold owners, parcels and the house, one building object under
+// its cost method, the findings, the land's connections and the yield valuation. The trials
+// open it from the menus (tools/legacyfixture writes it) and the tests read it as they do.
+inline std::string HbAppraisalFile() {
+  const Record additional = Record("DC_HB_ADDITIONAL")
+                                .Byte("Stav stavby", 3)
+                                .Dword("Druh rekonstrukce", 1)
+                                .Dword("Rekonstrukce stavby", 5)
+                                .Word("Rekonstrukce stavby rok", 2005)
+                                .Word("Počet NP podlaží"_cp, 2)
+                                .Double("OP celkem", 640.0);
+  const Record cost = Record("DC_BUDOVA_A_HALA").Sub("AdditionalHB", additional).Double("Jedn_cena", 5200.0);
+  const std::string methods = BundleForm({{"TKXMethod", MethodForm(2, "HBOb", "Hala HSK", cost)}});
+  const std::string house =
+      ObjectForm(Record("DC_OBJECT").String("Name", "Rodinný dům č. p. 1234"_cp).String("Section id", "ObjektyHB"),
+                 methods);
+  const Record findings = Record("DC_HB_NALEZ")
+                              .Byte("DostupnostPesky", 3)
+                              .Byte("DostupnostAutem", 3)
+                              .Dword("Poloha v obci kód"_cp, 9)
+                              .Byte("Okolí nemovitosti kód"_cp, 1)
+                              .String("RPZ", "3");
+  const Record land = Record("DC_HB_OCENENI_POZEMEK")
+                          .Bool("Elektřina"_cp, true)
+                          .Bool("Vodovod vlastní"_cp, true)
+                          .Bool("Kabel BS", true);
+  const Record yield = Record("DC_HB_VYNOS").Double("Hrubý výnos"_cp, 360000.0);
+  const Record root = Record("DC_HB_ODHAD")
+                          .Dword("Metodika", 1026)
+                          .Word("Typ nemovitosti", 11)
+                          .String("Číslo odhadu"_cp, "27/2009"_cp)
+                          .String("Datum vyhotovení"_cp, "3.4.2009")
+                          .Byte("Multi LV", 1)
+                          .Dword("Object UID", 3)
+                          .Sub("Místopis a rizika"_cp, findings)
+                          .Sub("Ocenění pozemku"_cp, land)
+                          .Bool("Is Výnosová metoda"_cp, true)
+                          .Sub("Výnosová metoda"_cp, yield)
+                          .Bundle("Objects", BundleForm({{"TKXObject", house}}));
+  const auto parcel = [](std::uint32_t index, const char* stem, const char* subdivision, std::uint32_t numbering,
+                         const char* kind, std::uint32_t area) {
+    return Record("DC_LV_POZEMEK")
+        .Dword("Index", index)
+        .String("PCKmen", stem)
+        .String("PCPoddeleni", subdivision)
+        .Dword("CislovaniCode", numbering)
+        .String("DruhPozemku", kind)
+        .Dword("Vymera", area)
+        .Bool("IsUsed", true);
+  };
+  const Record owner = Record("DC_LV_VLASTNIK")
+                           .Dword("Index", 1)
+                           .String("Nazev", "Novák Jan"_cp)
+                           .String("Adresa", "Lesní 12, 586 01 Jihlava"_cp)
+                           .Qword("Podil 1", 1)
+                           .Qword("Podil 2", 1)
+                           .Bool("IsUsed", true);
+  const Record building = Record("DC_LV_STAVBA")
+                              .Dword("Index", 1)
+                              .Dword("IdxParcela", 1)
+                              .String("TypStavby", "budova s číslem popisným"_cp)
+                              .String("CP", "1234")
+                              .String("CPAll", "1234")
+                              .String("ZpusobVyuziti", "rodinný dům"_cp)
+                              .Bool("IsUsed", true);
+  const auto deed = [&owner](const char* number, const std::vector<Record>& parcels,
+                             const std::vector<Record>& buildings) {
+    return Record("DC_PART")
+        .String("Název"_cp, number)
+        .Byte("Region", 63)
+        .Byte("Okres", 2)
+        .Dword("Obec", 586846)
+        .Dword("KU", 659461)
+        .String("Kraj TXT", "Kraj Vysočina"_cp)
+        .String("Okres TXT", "Jihlava")
+        .String("Obec TXT", "Jihlava")
+        .String("KU TXT", "Jihlava")
+        .List("Vlastnici", {owner})
+        .List("Stavby", buildings)
+        .List("Pozemky", parcels);
+  };
+  const std::string deeds =
+      DeedBlock({deed("1520", {parcel(1, "45", "", 0, "zastavěná plocha a nádvoří"_cp, 180),
+                               parcel(2, "123", "2", 1, "zahrada", 812)},
+                      {building}),
+                 deed("1638", {parcel(3, "124", "", 1, "orná půda"_cp, 1450)}, {})});
+  return LegacyFile("REV_CSOB", root, Record("DC_STATIC"), deeds);
+}
+
 }  // namespace legacywriter
