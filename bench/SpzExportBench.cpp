@@ -58,6 +58,8 @@ class SpzBenchServices : public TBankServices {
   bool OpenWebPage(const AnsiString&) override { return false; }
   bool ChooseSaveFile(const AnsiString&, const AnsiString&, const AnsiString&, AnsiString&) override { return false; }
   TKXXSDExporter* Exporter() override { return &exporter_; }
+  void ShowXmlErrors(const AnsiString&) override {}
+  TXmlWarningsAnswer AskXmlWarnings(const AnsiString&) override { return TXmlWarningsAnswer::Send; }
 
  private:
   TKXXSDExporter exporter_;
