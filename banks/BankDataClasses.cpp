@@ -19,6 +19,7 @@
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/units/UnitDataClasses.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
@@ -30,6 +31,9 @@ void RegisterBankDataClasses() {
   RegisterCkomDataClasses();
   RegisterGeDataClasses();
   RegisterSpzDataClasses();
+  RegisterArtesaDataClasses();
+  RegisterInvestownDataClasses();
+  RegisterMbDataClasses();
 }
 
 void InstallBankModules() {
