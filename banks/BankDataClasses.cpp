@@ -19,6 +19,7 @@
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
@@ -50,6 +51,7 @@ void InstallBankModules() {
   FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
   FillFuncSlot("TitulniBH", BhTitleReportData);
   InstallBankAppraisalChecks();
+  InstallUnitAppraisalChecks();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
