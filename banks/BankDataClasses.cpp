@@ -21,6 +21,7 @@
 #include "banks/spz/SpzRecords.h"
 #include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
+#include "banks/units/UnitTitlePages.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
@@ -52,6 +53,7 @@ void InstallBankModules() {
   FillFuncSlot("TitulniBH", BhTitleReportData);
   InstallBankAppraisalChecks();
   InstallUnitAppraisalChecks();
+  InstallUnitTitlePages();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
