@@ -7,6 +7,8 @@
 // copies neither pile up nor are read by anyone else. With its closing "/"; empty when it cannot
 // be made.
 AnsiString PrepareBankDeliveryFolder(const char* name);
+// Removes the files of the last delivery from the folder, where there is one; makes none.
+void ClearBankDeliveryFolder(const char* name);
 
 class TKXDataObject;
 

@@ -110,4 +110,4 @@ void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   SendUnitProtocol(kInvestownDelivery, appraisal, protocol);
 }
 
-void ClearInvestownAttachmentCopies() { PrepareBankDeliveryFolder(kInvestownCopiesFolder); }
+void ClearInvestownAttachmentCopies() { ClearBankDeliveryFolder(kInvestownCopiesFolder); }

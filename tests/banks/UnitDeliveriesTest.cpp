@@ -204,9 +204,12 @@ TEST_F(UnitDeliveryTest, InvestownCopiesItsDocumentsUnderBareNamesIntoAFolderOfI
   EXPECT_EQ(UnitFileBytes(copies[1]), "s2");
   EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
-  // The next start removes them.
+  // The next start removes them, and makes no folder where there is none.
   ClearInvestownAttachmentCopies();
   EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove(folder);
+  ClearInvestownAttachmentCopies();
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 // zEvid's package, signed with a certificate of the test's own authority.
