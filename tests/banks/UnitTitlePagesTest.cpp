@@ -1,9 +1,11 @@
+#include "banks/rb/RbRiskList.h"
 #include "banks/units/UnitDataClasses.h"
 #include "banks/units/UnitTitlePages.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cstdint>
@@ -133,9 +135,28 @@ TEST_F(UnitTitlePagesTest, TheRisksAndTheAttachedPages) {
   }
   TKXDataClassObject artesa = Artesa();
   EXPECT_EQ(artesa.GetDword("Pocet stran priloh"), 7u);
-  EXPECT_NE(artesa.GetRichText("RBRizika"), nullptr);
   EXPECT_FALSE(artesa.GetBool("IsRBRizika"));
   EXPECT_EQ(Mb().GetDword("Pocet stran priloh"), 7u);
+  // Every present risk of the first group goes to the list in Arial Narrow, 10 pt; the risks are
+  // those the test's definitions give for the RB methodology.
+  Root().SetDword("Titulni strana.Metodika", 31);
+  TKXDataObject& risks = *Root().GetDataObject("Rizika");
+  for (std::uint8_t item = 0; item < 17; ++item) risks.SetByte("Rizika pravo.%", 2, item);
+  const TRbRiskList present = BuildRbRiskList(Root());
+  ASSERT_TRUE(present.anyRisk);
+  const struct {
+    void (*fill)(TKXReview&, TKXDataObject&);
+    TKXDataClass* pageClass;
+  } units[] = {{FillArtesaTitlePage, &DC_TITULNI_ARTESA_V}, {FillInvestownTitlePage, &DC_TITULNI_INVESTOWN_V}};
+  for (const auto& unit : units) {
+    TKXDataClassObject page(unit.pageClass);
+    unit.fill(*review, page);
+    EXPECT_TRUE(page.GetBool("IsRBRizika"));
+    const AnsiString rtf = page.GetRichText("RBRizika")->GetRtfText()->GetRtf();
+    EXPECT_EQ(rtf, RbRiskListRtf(present));
+    EXPECT_NE(rtf.find("Arial Narrow"), AnsiString::npos);
+    EXPECT_NE(rtf.find("\\fs20"), AnsiString::npos);
+  }
 }
 
 }  // namespace
