@@ -27,6 +27,18 @@ TBankMail MbMail(TKXReview& appraisal, const char* subjectSuffix, const AnsiStri
   return mail;
 }
 
+// The package carries the appraisal file as it lies on disk beside the report and the data made
+// from memory: unsaved changes are saved first, or nothing is sent. True when the file holds
+// what the appraisal holds.
+bool SavedBeforeMbPackage(TBankServices& services, TKXReview& appraisal) {
+  if (appraisal.IsWritten() || appraisal.IsReadOnly()) return true;
+  if (ShowMessageBox("Odhad obsahuje neuložené změny. Do balíčku pro banku se odhad vkládá tak, jak je "
+                     "uložen, proto jej před odesláním je nutné uložit.\r\n\r\nChcete odhad uložit nyní?"_cp,
+                     "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  return services.SaveAppraisal(appraisal);
+}
+
 AnsiString MbThumbprint(TBankProgress& progress) { return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu"); }
 
 }  // namespace
@@ -40,6 +52,7 @@ AnsiString MbPackagePassword() { return CurrentSecretStore().Read(MbPackagePassw
 void SendMbAppraisal(TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
+  if (!AppraisalFolder(appraisal).empty() && !SavedBeforeMbPackage(*services, appraisal)) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
   if (AppraisalFolder(appraisal).empty()) {
     progress.Hide();
@@ -51,8 +64,7 @@ void SendMbAppraisal(TKXReview& appraisal) {
   if (thumbprint.empty()) return;
   const AnsiString stem = MbAppraisalFileName(appraisal, {}, true);
   TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
-  // The package's appraisal file tells what its report and data tell, unsaved edits included.
-  const std::optional<std::string> image = AppraisalImageBytes(appraisal);
+  const std::optional<std::string> image = ReadDeliveryFile(AnsiString(appraisal.TKXDocument::GetFileName()));
   if (!image) {
     FailDeliverySigning(progress, package);
     return;

@@ -6,7 +6,8 @@ class TKXDataObject;
 class TKXReview;
 
 // The zEvid deliveries (methodology group 6): a ZIP package beside the appraisal, protected by
-// the bank's package password, holding N.pos (the appraisal as a save would write it now),
+// the bank's package password, holding N.pos (the appraisal's saved file; unsaved changes are
+// saved first when the user agrees, and nothing is sent otherwise),
 // N.xml ("2.0.21"), N.xml.p7s, N.pdf and N.pdf.p7s, signed with the certificate the bank
 // setting "zEvid.Nazev certifikatu" names (valid now), and mailed to the bank's appraisal
 // mailbox; a protocol's package holds its PDF and the PDF's signature. Each tells the user its

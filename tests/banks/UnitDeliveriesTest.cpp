@@ -220,6 +220,12 @@ class MbDeliveryTest : public UnitDeliveryTest {
     if (!certificates.Openssl({"version"})) GTEST_SKIP() << "openssl cannot run here";
   }
 
+  // Named and written, with nothing left unsaved.
+  void SaveToDisk() {
+    Save();
+    review->WriteToFile(TKXString());
+  }
+
   bool Certificate() {
     if (!certificates.Add("Znalec", "20200101000000Z", "20991231000000Z")) return false;
     OptionGroup(ogBanky)->SetString("zEvid.Nazev certifikatu", "CN=Znalec");
@@ -245,7 +251,7 @@ class MbDeliveryTest : public UnitDeliveryTest {
 };
 
 TEST_F(MbDeliveryTest, WithoutACertificateThereIsNoPackage) {
-  Save();
+  SaveToDisk();
   SendMbAppraisal(*review);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(ShownText(0), "Nepodařilo se nalézt digitální certifikát pro podpis odhadu.");
@@ -257,7 +263,7 @@ TEST_F(MbDeliveryTest, WithoutACertificateThereIsNoPackage) {
 TEST_F(MbDeliveryTest, ThePackageOpensWithThePasswordSettingAndHoldsTheSignedFilesInOrder) {
   ASSERT_TRUE(Certificate());
   ASSERT_TRUE(CurrentSecretStore().Write(MbPackagePasswordKey(), "jine-heslo"));
-  Save();
+  SaveToDisk();
   // An earlier package of the same name is replaced, never appended to.
   std::ofstream(dir.File("9-45_2024-2024_7.zip")) << "older package";
   SendMbAppraisal(*review);
@@ -277,6 +283,36 @@ TEST_F(MbDeliveryTest, ThePackageOpensWithThePasswordSettingAndHoldsTheSignedFil
   EXPECT_EQ(services.mails[0].recipient, MbAppraisalMailbox());
   EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "xml " + dir.File(stem + ".xml") + " 2.0.21"),
             services.calls.end());
+}
+
+// The package's appraisal file is the saved one: unsaved changes are saved first when the user
+// agrees, and nothing goes out when the user declines.
+TEST_F(MbDeliveryTest, UnsavedChangesAreSavedFirstOrNothingIsSent) {
+  ASSERT_TRUE(Certificate());
+  Save();
+  Title().SetString("Cislo objednavky", "NEULOZENO");
+  boxes.Answer(IDNO);
+  SendMbAppraisal(*review);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(ShownText(0).find("Chcete odhad uložit nyní?"), std::string::npos) << ShownText(0);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("odhad.pos")));
+  EXPECT_EQ(services.progressShown, 0);
+  EXPECT_TRUE(services.mails.empty());
+
+  SendMbAppraisal(*review);  // answered yes
+  ASSERT_EQ(boxes.Shown().size(), 2u) << ShownText(2);
+  EXPECT_TRUE(review->IsWritten());
+  const std::string saved = UnitFileBytes(dir.File("odhad.pos"));
+  ASSERT_NE(saved.find("NEULOZENO"), std::string::npos);
+  const std::string stem = "9-45_2024-2024_NEULOZENO";
+  TZipReader entries(UnitFileBytes(dir.File(stem + ".zip")), MbPackagePassword());
+  ASSERT_EQ(entries.EntryName(0), stem + ".pos");
+  EXPECT_EQ(entries.Extract(0, 1 << 24), saved);
+  ASSERT_EQ(services.mails.size(), 1u);
+
+  // A saved appraisal is not asked about again.
+  SendMbAppraisal(*review);
+  EXPECT_EQ(boxes.Shown().size(), 2u);
 }
 
 TEST_F(MbDeliveryTest, WithoutAKeyringEntryTheBanksPasswordOpensThePackage) {

@@ -75,6 +75,7 @@ class TMainWindowBankServices : public TBankServices {
   bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) override {
     return ::BuildProtocolPdf(protocol, appraisal, true, path);
   }
+  bool SaveAppraisal(TKXReview& appraisal) override { return FMainWindow && FMainWindow->SaveDocument(&appraisal); }
   int SendMail(const TBankMail& mail, AnsiString&) override {
     // The route tells the user of its own failures.
     return SendMailByOption({mail.recipient, mail.copy, mail.subject, mail.attachments, mail.body});
