@@ -19,6 +19,9 @@
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/units/UnitAppraisalChecks.h"
+#include "banks/units/UnitDataClasses.h"
+#include "banks/units/UnitTitlePages.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
@@ -30,6 +33,9 @@ void RegisterBankDataClasses() {
   RegisterCkomDataClasses();
   RegisterGeDataClasses();
   RegisterSpzDataClasses();
+  RegisterArtesaDataClasses();
+  RegisterInvestownDataClasses();
+  RegisterMbDataClasses();
 }
 
 void InstallBankModules() {
@@ -46,6 +52,8 @@ void InstallBankModules() {
   FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
   FillFuncSlot("TitulniBH", BhTitleReportData);
   InstallBankAppraisalChecks();
+  InstallUnitAppraisalChecks();
+  InstallUnitTitlePages();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();

@@ -1,7 +1,7 @@
 // The banks' title pages of a large set of buildings (property type 81, group 8): 500 valued
 // buildings, each on a building of one of 200 title deeds, and a parcel; every run makes the
 // RB, the LB and the mortgage bank's (HB) page afresh, with a row per building, as each report
-// does.
+// does; Artesa's page, with its risk list, of a group of 300 family houses.
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "banks/lb/LbDataClasses.h"
@@ -10,6 +10,8 @@
 #include "banks/mortgage/HbTitlePage.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbTitlePage.h"
+#include "banks/units/UnitDataClasses.h"
+#include "banks/units/UnitTitlePages.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/methodology/MethodologyRegistry.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kBankBenchBuildings = 500;
+constexpr int kArtesaBenchHouses = 300;
 constexpr int kBankBenchDeeds = 200;
 
 TKXDataObject& AppendBankBenchRecord(TKXDataObject& owner, const char* list) {
@@ -53,7 +56,7 @@ void AddBankBenchDeeds(TKXDataObject& identification) {
   }
 }
 
-std::unique_ptr<TKXReview> BankBenchAppraisal() {
+std::unique_ptr<TKXReview> BankBenchAppraisal(int buildingCount = kBankBenchBuildings) {
   auto review = std::make_unique<TKXReview>(BuildAllBankReview());
   TKXDataObject& root = review->GetRootData();
   root.SetDword("Titulni strana.Metodika", 31);
@@ -62,7 +65,7 @@ std::unique_ptr<TKXReview> BankBenchAppraisal() {
   root.SetDouble("Rekapitulace.Obvykla cena SS", 250'000'000.0);
   AddBankBenchDeeds(*root.GetDataObject("Listy vlastnictvi"));
   TKXMSection* buildings = review->GetMethodology()->FindSection("SG_OBJEKTY");
-  for (int i = 0; i < kBankBenchBuildings; ++i) {
+  for (int i = 0; i < buildingCount; ++i) {
     auto* object = new TKXObject(review.get(), buildings);
     object->GetData().SetBool("Is used", true);
     object->GetData().SetBool("Is active", true);
@@ -88,9 +91,9 @@ void StartBankBench() {
 }
 
 template <void (*Fill)(TKXReview&, TKXDataObject&)>
-void RunBankTitlePage(benchmark::State& state, TKXDataClass& titleClass) {
+void RunBankTitlePage(benchmark::State& state, TKXDataClass& titleClass, int buildingCount = kBankBenchBuildings) {
   StartBankBench();
-  std::unique_ptr<TKXReview> review = BankBenchAppraisal();
+  std::unique_ptr<TKXReview> review = BankBenchAppraisal(buildingCount);
   for (auto _ : state) {
     TKXDataClassObject record(&titleClass);
     Fill(*review, record);
@@ -106,6 +109,11 @@ BENCHMARK(BM_LbTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
 
 void BM_HbTitlePageOfALargeSet(benchmark::State& state) { RunBankTitlePage<FillHbTitlePage>(state, DC_TITULNI_HB_V); }
 BENCHMARK(BM_HbTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
+
+void BM_ArtesaTitlePageOfAGroupOfHouses(benchmark::State& state) {
+  RunBankTitlePage<FillArtesaTitlePage>(state, DC_TITULNI_ARTESA_V, kArtesaBenchHouses);
+}
+BENCHMARK(BM_ArtesaTitlePageOfAGroupOfHouses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

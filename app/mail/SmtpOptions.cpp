@@ -5,10 +5,20 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 void Append(std::vector<std::string>& boxes, const AnsiString& field) {
   for (const AnsiString& box : MailAddressList(field)) boxes.push_back(box);
+}
+
+// "localhost", an IPv4 loopback address (127.0.0.0/8) or "::1", in brackets or not.
+bool IsLoopbackSmtpHost(const std::string& host) {
+  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+  if (host.rfind("127.", 0) != 0) return false;
+  return std::all_of(host.begin(), host.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; });
 }
 
 }  // namespace
@@ -28,6 +38,15 @@ SmtpSettings SmtpSettingsFromOptions(TKXDataObject& komunikace) {
     settings.password = cp1250::ToUtf8(AnsiString(komunikace.GetString("SMTP heslo")));
   }
   return settings;
+}
+
+bool IsClearTextLogin(const SmtpSettings& settings) {
+  return !settings.user.empty() && settings.security == SmtpSecurity::None && !IsLoopbackSmtpHost(settings.host);
+}
+
+const char* ClearTextLoginRefusal() {
+  return "Přihlašovací jméno a heslo k SMTP serveru nelze odeslat nezabezpečeným spojením. Na stránce "
+         "Komunikace zvolte zabezpečení SSL nebo TLS/STARTTLS protokolem."_cp;
 }
 
 SmtpEnvelope SmtpEnvelopeFor(TKXDataObject& komunikace, const MailMessage& message) {

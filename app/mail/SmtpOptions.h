@@ -13,6 +13,12 @@ class TKXDataObject;
 // options are loaded; it is never read from a file.
 SmtpSettings SmtpSettingsFromOptions(TKXDataObject& komunikace);
 
+// A login that would cross the network in the clear: credentials without TLS to a server that
+// is not on this machine's loopback.
+bool IsClearTextLogin(const SmtpSettings& settings);
+// Why such a login is refused, for the sending window's memo (code page 1250).
+const char* ClearTextLoginRefusal();
+
 // The sender's box and every recipient: To, Cc and the blind copy (the sender's own box with
 // "SendMe", else "Adresa skryté kopie").
 SmtpEnvelope SmtpEnvelopeFor(TKXDataObject& komunikace, const MailMessage& message);

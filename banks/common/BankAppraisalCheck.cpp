@@ -41,7 +41,6 @@ class TSharedBankCheck : public IBankAppraisalCheck {
 
 void InstallBankAppraisalChecks() {
   static TSharedBankCheck shared;
-  for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
-                         BankCheck::Investown, BankCheck::Artesa})
+  for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred})
     SetBankAppraisalCheck(bank, &shared);
 }

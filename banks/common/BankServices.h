@@ -50,6 +50,12 @@ class TBankServices {
   // margins, first-page and other pages' headers and footers, at the JPEG quality of
   // "Kvalita PDF".
   virtual TTemplatePdfResult WriteTemplatePdf(const std::vector<TKXDataObject*>& sources, const AnsiString& path) = 0;
+  // Saves the appraisal as the main window's save command does (its failures told to the user);
+  // false when it was not saved. A program without that command saves nothing.
+  virtual bool SaveAppraisal(TKXReview& appraisal) {
+    static_cast<void>(appraisal);
+    return false;
+  }
   // The protocol's own document as a PDF (its failures told to the user).
   virtual bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) = 0;
   // Sends the mail by the user's route; negative on a failure the caller reports with the

@@ -53,6 +53,26 @@ void FillBankItemFuture(TKXDataObject& item, TKXMethod& method) {
   FillBankItemStateTexts(item, method, " BS");
 }
 
+
+// The walk of the buildings the items are made of, each item made by the maker.
+template <typename MakeItem>
+void FillBankTitleItemsBy(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record, MakeItem make) {
+  TKXList* items = record.GetList("Items");
+  if (!items) return;
+  bool ended = false;
+  ForEachObject(review, false, [&](TKXObject& object) {
+    TKXMethod* method = ended ? nullptr : FirstBuildingMethod(object);
+    if (!method) return;
+    if (items->GetCount() > 0 && codes.propertyGroup != 8) {
+      ended = true;
+      return;
+    }
+    std::unique_ptr<TKXDataClassObject> item = make(*method);
+    item->SetString("Zahlavi", PropertyTypeCaption(codes.propertyType));
+    items->Insert(item.release());
+  });
+}
+
 }  // namespace
 
 AnsiString BankHeatingText(std::uint32_t heating) {
@@ -113,19 +133,15 @@ std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMet
 }
 
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
-  TKXList* items = record.GetList("Items");
   TKXDataClass* itemClass = record.GetListClass("Items");
-  if (!items || !itemClass) return;
-  bool ended = false;
-  ForEachObject(review, false, [&](TKXObject& object) {
-    TKXMethod* method = ended ? nullptr : FirstBuildingMethod(object);
-    if (!method) return;
-    if (items->GetCount() > 0 && codes.propertyGroup != 8) {
-      ended = true;
-      return;
-    }
-    auto item = BuildBankTitleItem(review, *method, codes.stateClass, *itemClass);
-    item->SetString("Zahlavi", PropertyTypeCaption(codes.propertyType));
-    items->Insert(item.release());
+  if (!itemClass) return;
+  FillBankTitleItemsBy(review, codes, record, [&](TKXMethod& method) {
+    return BuildBankTitleItem(review, method, codes.stateClass, *itemClass);
   });
+}
+
+void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record,
+                        TBankTitleItemFiller fill) {
+  FillBankTitleItemsBy(review, codes, record,
+                       [&](TKXMethod& method) { return fill(review, method, codes.stateClass); });
 }

@@ -33,3 +33,10 @@ std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMet
 // Fills the record's "Items" with the first valued building and, for sets of buildings or
 // units (property group 8), every further one; each headed by the property type's caption.
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record);
+
+// A bank's own item of one valued building in the state class.
+using TBankTitleItemFiller = std::unique_ptr<TKXDataClassObject> (*)(TKXReview& review, TKXMethod& method,
+                                                                     std::uint8_t stateClass);
+// The same with the items the bank's filler makes.
+void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record,
+                        TBankTitleItemFiller fill);

@@ -4,71 +4,18 @@
 #include "banks/common/BankMail.h"
 #include "banks/common/BankServices.h"
 #include "banks/common/SignedDelivery.h"
+#include "banks/common/SignedDeliveryArchive.h"
 #include "banks/cred/CredFileNames.h"
 #include "core/data/KXDataObject.h"
-#include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/zip/ZipWriter.h"
 #include "review/model/Posudek.h"
 #include "review/report/AttachmentKinds.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
 namespace {
-
-const char* CredSigningAdvice() { return "Zkontrolujte, prosím, zda je Váš certifikát platný."_cp; }
-
-// The archive of one run: written only when complete, and an earlier archive of the same name
-// is removed when the run fails, so no archive of other data is left to be taken for this one.
-class TCredArchive {
- public:
-  explicit TCredArchive(AnsiString path) : path_(std::move(path)) {}
-
-  const AnsiString& Path() const { return path_; }
-  void Add(const AnsiString& name, std::string bytes) { zip_.Add(name, std::move(bytes)); }
-  // Adds the bytes and their signature ("name.p7s"); false when no signature came back.
-  bool AddSigned(const AnsiString& name, std::string bytes, const AnsiString& thumbprint) {
-    const std::optional<std::string> signature = SignDeliveryBytes(thumbprint, bytes);
-    if (!signature) return false;
-    zip_.Add(name, std::move(bytes));
-    zip_.Add(name + ".p7s", *signature);
-    return true;
-  }
-  bool AddSignedFile(const AnsiString& path, const AnsiString& thumbprint) {
-    std::optional<std::string> bytes = ReadDeliveryFile(path);
-    return bytes && AddSigned(path, std::move(*bytes), thumbprint);
-  }
-  // Saves it; false with the user told why.
-  bool Save() {
-    try {
-      zip_.SaveTo(path_);
-      return true;
-    } catch (const std::exception& error) {
-      ShowDeliveryArchiveFailure(path_, error.what());
-      return false;
-    }
-  }
-  void Discard() const { filesys::DeleteFile(path_); }
-
- private:
-  AnsiString path_;
-  TZipWriter zip_;
-};
-
-void FailCredSigning(TBankProgress& progress, const TCredArchive& archive) {
-  progress.Hide();
-  ShowMessageBox(SigningFailedText(CredSigningAdvice()), "Chyba", MB_OK);
-  archive.Discard();
-}
-
-void FailCredOutput(TBankProgress& progress, const TCredArchive& archive, const char* message) {
-  progress.Hide();
-  ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
-  archive.Discard();
-}
 
 AnsiString CredThumbprint(TBankProgress& progress) { return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu"); }
 
@@ -103,32 +50,32 @@ void SendCredAppraisal(TKXReview& appraisal) {
   const AnsiString thumbprint = CredThumbprint(progress);
   if (thumbprint.empty()) return;
   const AnsiString stem = CredPathIn(appraisal, CredAppraisalFileName(appraisal, {}, false));
-  TCredArchive archive(stem + ".zip");
+  TSignedDeliveryArchive archive(stem + ".zip");
   const std::optional<std::string> image = AppraisalImageBytes(appraisal);
   if (!image) {
-    FailCredSigning(progress, archive);
+    FailDeliverySigning(progress, archive);
     return;
   }
   archive.Add(stem + ".pos", *image);
   progress.Extended("   vytváří se XML soubor ..."_cp);
   const AnsiString xml = stem + ".xml";
   if (!services->ExportAppraisalXml(appraisal, xml, "2.0.21")) {
-    FailCredOutput(progress, archive, "Nelze vytvořit výstup do XML souboru."_cp);
+    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do XML souboru."_cp);
     return;
   }
   if (!archive.AddSignedFile(xml, thumbprint)) {
-    FailCredSigning(progress, archive);
+    FailDeliverySigning(progress, archive);
     return;
   }
   progress.Extended("   probíhá sestavení PDF dokumentu ..."_cp);
   ClearSimplifiedAppraisal(appraisal.GetRootData());
   const AnsiString pdf = stem + ".pdf";
   if (!services->CreateAppraisalPdf(appraisal, pdf)) {
-    FailCredOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
+    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
     return;
   }
   if (!archive.AddSignedFile(pdf, thumbprint)) {
-    FailCredSigning(progress, archive);
+    FailDeliverySigning(progress, archive);
     return;
   }
   progress.Hide();
@@ -151,14 +98,14 @@ void SendCredProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   if (thumbprint.empty()) return;
   const AnsiString stem =
       CredPathIn(appraisal, CredProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, false));
-  TCredArchive archive(stem + ".zip");
+  TSignedDeliveryArchive archive(stem + ".zip");
   const AnsiString pdf = stem + ".pdf";
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) {
-    FailCredOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
+    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
     return;
   }
   if (!archive.AddSignedFile(pdf, thumbprint)) {
-    FailCredSigning(progress, archive);
+    FailDeliverySigning(progress, archive);
     return;
   }
   progress.Hide();

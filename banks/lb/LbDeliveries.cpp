@@ -1,28 +1,22 @@
 #include "banks/lb/LbDeliveries.h"
 
 #include "appraisal/title/PropertyTypeChoices.h"
+#include "banks/common/BankDeliveryFolder.h"
 #include "banks/common/BankFileNames.h"
 #include "banks/common/BankMail.h"
 #include "banks/common/BankServices.h"
 #include "banks/lb/ExportZaziXml.h"
-#include "banks/lb/LbDeliveryFolder.h"
 #include "banks/lb/ZaziCodes.h"
 #include "core/data/KXDataObject.h"
-#include "core/data/KXFile.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
-#include "review/recapitulation/RecapitulationRows.h"
 #include "review/report/AttachmentKinds.h"
 
 #include <cstdint>
 
 namespace {
-
-// The documents' kinds the bank takes with an appraisal.
-constexpr std::uint8_t kLbFirstMailedKind = 20;
-constexpr std::uint8_t kLbLastMailedKind = 23;
 
 const char* LbMailBody() { return "Automatický e-mail z programu Taxaro"_cp; }
 
@@ -46,26 +40,6 @@ std::uint16_t LbPropertyType(TKXDataObject& root) { return root.GetWord("Titulni
 
 void SetLbFullReport(TKXDataObject& root) {
   if (root.TestData("Zjednoduseny odhad") == dtBool) root.SetBool("Zjednoduseny odhad", false);
-}
-
-// Copies the appraisal's documents of the mailed kinds into the folder and appends each copy
-// and ";" to the list.
-void CopyLbAttachments(TKXDataObject& root, const AnsiString& folder, AnsiString& attachments) {
-  TKXDataObject* documents = root.GetDataObject("Podklady");
-  if (!documents || documents->TestData("Podklady") != dtList) return;
-  unsigned copies = 0;
-  ForEachRow(documents->GetList("Podklady"), [&](TKXDataObject& document) {
-    if (document.TestData("Soubory") != dtList) return;
-    ForEachRow(document.GetList("Soubory"), [&](TKXDataObject& entry) {
-      const std::uint8_t kind = entry.GetByte("Druh podkladu");
-      if (kind < kLbFirstMailedKind || kind > kLbLastMailedKind) return;
-      const TKXFile* file = entry.GetFile("Soubor1");
-      if (!file || file->IsEmpty()) return;
-      const AnsiString copy = LbAttachmentCopyName(folder, ++copies, file->FileName());
-      file->SaveFile(copy);
-      attachments += copy + ";";
-    });
-  });
 }
 
 }  // namespace
@@ -97,7 +71,7 @@ void SendLbAppraisal(TKXReview& appraisal) {
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp, "   probíhá sestavení PDF dokumentu ..."_cp);
   TKXDataObject& root = appraisal.GetRootData();
   // The previous delivery's files go now, so that nothing of an earlier appraisal is mailed.
-  const AnsiString folder = PrepareLbDeliveryFolder();
+  const AnsiString folder = PrepareBankDeliveryFolder("lb-delivery");
   const AnsiString base = folder + LbAppraisalBaseName(root);
   SetLbFullReport(root);
   if (folder.empty() || !services->CreateAppraisalPdf(appraisal, base + ".pdf")) {
@@ -118,7 +92,7 @@ void SendLbAppraisal(TKXReview& appraisal) {
   const AnsiString xml = ExportZaziXml(appraisal, base + ".xml", hooks);
   if (xml.empty()) return;
   attachments += xml + ";";
-  CopyLbAttachments(root, folder, attachments);
+  CopyMailedAttachments(root, folder, attachments);
 
   TBankMail mail;
   mail.recipient = LbAppraisalMailbox();

@@ -9,6 +9,30 @@
 
 namespace {
 
+// The connection's steps as libcurl tells them in its informational lines; nothing else of what
+// it tells (the dialogue with the credentials) is looked at.
+struct SmtpEventWatch {
+  const SmtpEventHandler* handler;
+  bool connected = false;
+};
+
+bool SmtpLineStarts(const char* text, std::size_t size, const char* prefix) {
+  const std::size_t length = std::strlen(prefix);
+  return size >= length && std::memcmp(text, prefix, length) == 0;
+}
+
+int WatchSmtpEvents(CURL*, curl_infotype type, char* text, std::size_t size, void* userData) {
+  auto& watch = *static_cast<SmtpEventWatch*>(userData);
+  if (type != CURLINFO_TEXT) return 0;
+  if (!watch.connected && SmtpLineStarts(text, size, "Connected to ")) {
+    watch.connected = true;
+    (*watch.handler)(SmtpEvent::Connected);
+  } else if (SmtpLineStarts(text, size, "SSL connection using ")) {
+    (*watch.handler)(SmtpEvent::TlsEstablished);
+  }
+  return 0;
+}
+
 struct Upload {
   const std::string* message;
   std::size_t offset = 0;
@@ -73,7 +97,7 @@ Recipients RecipientList(const SmtpEnvelope& envelope) {
 }  // namespace
 
 void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope, const std::string& message,
-                     const SmtpProgress& progress) {
+                     const SmtpProgress& progress, const SmtpEventHandler& events) {
   CheckRequest(settings, envelope);
   EnsureCurlGlobalInit();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -112,8 +136,18 @@ void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope,
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+  SmtpEventWatch watch{&events};
+  if (events) {
+    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, WatchSmtpEvents);
+    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &watch);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
+  }
 
   const CURLcode code = curl_easy_perform(handle);
+  if (code == CURLE_OK && events) events(SmtpEvent::TransferEnded);
+  // The connection is closed (QUIT) when the handle goes.
+  curl.reset();
+  if (watch.connected) events(SmtpEvent::Disconnected);
   if (upload.stopped) throw ENetError("SMTP: the sending was interrupted");
   if (code != CURLE_OK) throw ENetError(std::string("SMTP: ") + (error[0] ? error : curl_easy_strerror(code)));
 }

@@ -38,9 +38,16 @@ struct SmtpEnvelope {
 // the transfer, which then fails with ENetError.
 using SmtpProgress = std::function<bool(std::uint64_t sent, std::uint64_t total)>;
 
+// What the transfer tells on its way, in this order: the connection to the server made, the
+// TLS handshake complete with the server's certificate and name verified (only with TLS), the
+// message taken by the server, and the connection closed (also after a failure, once it was
+// made).
+enum class SmtpEvent { Connected, TlsEstablished, TransferEnded, Disconnected };
+using SmtpEventHandler = std::function<void(SmtpEvent event)>;
+
 // Sends the message (its headers and body as they go on the wire, lines ended by CR LF).
 // Any failure (connection, TLS, authentication, a refused address, the server's rejection,
 // a stop asked by the progress) raises ENetError with the reason; the password never
 // appears in it.
 void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope, const std::string& message,
-                     const SmtpProgress& progress = {});
+                     const SmtpProgress& progress = {}, const SmtpEventHandler& events = {});

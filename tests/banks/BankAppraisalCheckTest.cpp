@@ -1,5 +1,6 @@
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/rb/RbAppraisalCheck.h"
+#include "banks/units/UnitAppraisalChecks.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -109,10 +110,11 @@ TEST_F(BankCheckTest, RbAsksForTheHeatingOfEachUsedActiveBuildingBeforeTheUsualP
     EXPECT_FALSE(IsRbHeating(missing)) << missing;
 }
 
-// The appraisal's check reaches the shared check for each bank that has no check of its own,
-// and the RB check for the RB methodologies.
+// The appraisal's check reaches the shared check for each bank that has no check of its own or
+// whose check is the shared one (Artesa, Investown, zEvid), and the RB check for the RB methodologies.
 TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
   InstallBankAppraisalChecks();
+  InstallUnitAppraisalChecks();
   InstallRbAppraisalCheck();
   Title().SetString("Ucel oceneni", "");
   for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,

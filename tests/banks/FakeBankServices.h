@@ -8,6 +8,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "review/model/Posudek.h"
 
 #include <fstream>
 #include <memory>
@@ -60,6 +61,12 @@ class FakeBankServices : public TBankServices {
     if (templateResult == TTemplatePdfResult::Written) Write(path, "%PDF protocol");
     return templateResult;
   }
+  bool SaveAppraisal(TKXReview& appraisal) override {
+    calls.push_back("save");
+    if (!saveWorks) return false;
+    appraisal.WriteToFile(TKXString());
+    return true;
+  }
   bool BuildProtocolPdf(TKXDataObject&, TKXReview&, const AnsiString& path) override {
     calls.push_back("protocol " + path);
     return protocolWritten && Write(path, "%PDF protocol document");
@@ -105,6 +112,7 @@ class FakeBankServices : public TBankServices {
   bool pdfWritten = true;
   bool xmlWritten = true;
   bool protocolWritten = true;
+  bool saveWorks = true;
   TKXXSDExporter* exporter = nullptr;
   // The save dialog's answer: cancelled while empty.
   AnsiString chosenFile;

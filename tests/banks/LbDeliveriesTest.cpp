@@ -1,5 +1,4 @@
 #include "banks/lb/LbDeliveries.h"
-#include "banks/lb/LbDeliveryFolder.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/NativePath.h"

@@ -1,6 +1,7 @@
 #include "app/mail/MailDispatch.h"
 #include "app/mail/forms/MailForm.h"
 #include "app/mail/forms/MailStatusForm.h"
+#include "app/mail/SmtpOptions.h"
 
 #include "MessageSink.h"
 #include "SmtpSink.h"
@@ -9,6 +10,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/OptionSecrets.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -214,6 +217,69 @@ TEST_F(MailFormTest, AFailedSendingKeepsTheComposerOpenAndClosingAsksNothing) {
   composer.close();
   EXPECT_FALSE(composer.isVisible());
   EXPECT_EQ(messages_.Shown().size(), shown);
+}
+
+// A login that would cross the network in the clear is refused before anything is sent; on
+// the loopback address (the test's own server above) it is allowed.
+TEST_F(MailFormTest, CredentialsAreNeverSentInTheClearToAnotherMachine) {
+  OptionGroup(ogKomunikace)->SetString("SMTP server", "smtp.posta.cz");
+  TFMail composer;
+  composer.InitMessage("eva@posta.cz", "", "text", "", "Předmět"_cp);
+  composer.show();
+  AnsiString memo;
+  WhenShown([&] {
+    TFMailStatus* status = ShownForm<TFMailStatus>();
+    if (!status || !status->KXButton1->isEnabled()) return false;
+    memo = QStringToAnsi(status->Memo1->toPlainText());
+    EXPECT_EQ(QStringToAnsi(status->Header->text()), "Odeslání e-mailové zprávy se nezdařilo"_cp);
+    SavePicture(*status, "taxaro-mail-status-clear-login.png");
+    status->KXButton1->click();
+    return true;
+  });
+  composer.SendEmailClick();
+  EXPECT_EQ(memo, ClearTextLoginRefusal());
+  EXPECT_EQ(composer.State(), TFMail::msFailed);
+  composer.close();
+  // With TLS, or without credentials, the same server is not refused by this rule.
+  SmtpSettings settings;
+  settings.host = "smtp.posta.cz";
+  settings.user = "znalec";
+  EXPECT_TRUE(IsClearTextLogin(settings));
+  settings.security = SmtpSecurity::StartTls;
+  EXPECT_FALSE(IsClearTextLogin(settings));
+  settings.security = SmtpSecurity::None;
+  settings.user.clear();
+  EXPECT_FALSE(IsClearTextLogin(settings));
+  settings.user = "znalec";
+  for (const char* loopback : {"127.0.0.1", "127.1.2.3", "localhost", "::1", "[::1]"}) {
+    settings.host = loopback;
+    EXPECT_FALSE(IsClearTextLogin(settings)) << loopback;
+  }
+  settings.host = "127.0.0.1.posta.cz";
+  EXPECT_TRUE(IsClearTextLogin(settings));
+}
+
+TEST_F(MailFormTest, TheConnectionsStepsShowInTheStatusLineAndOnTheBar) {
+  TFMail composer;
+  TFMailStatus status(composer);
+  status.show();
+  const struct {
+    SmtpEvent event;
+    const char* status;
+    int progress;
+  } steps[] = {
+      {SmtpEvent::Connected, "Připojení k SMTP serveru dokončeno", 10},
+      {SmtpEvent::TlsEstablished, "Výměna šifrovacích klíčů dokončena", 20},
+      {SmtpEvent::TransferEnded, "Výměna šifrovacích klíčů dokončena", 95},
+      {SmtpEvent::Disconnected, "Připojení k SMTP serveru ukončeno", 95},
+  };
+  status.ProgressBar1->setValue(10);
+  for (const auto& step : steps) {
+    status.ConnectionStatus(step.event);
+    EXPECT_EQ(cp1250::ToUtf8(QStringToAnsi(status.Status->text())), step.status) << int(step.event);
+    EXPECT_EQ(status.ProgressBar1->value(), step.progress) << int(step.event);
+  }
+  SavePicture(status, "taxaro-mail-status-steps.png");
 }
 
 TEST_F(MailFormTest, ZrusitStopsTheSendingAndClosesTheWindowWithoutAMessage) {

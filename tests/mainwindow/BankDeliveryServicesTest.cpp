@@ -101,7 +101,9 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
   EXPECT_NE(BankServices(), nullptr);
   for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
                                    TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
-                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal})
+                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal,
+                                   TBankOutput::SendArtesaAppraisal, TBankOutput::SendInvestownAppraisal,
+                                   TBankOutput::SendMbAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
@@ -127,13 +129,16 @@ TEST_F(BankDeliveryServicesTest, TheRbProtocolGoesThroughTheComposerWithItsPdf) 
   EXPECT_EQ(head, "%PDF-");
 }
 
-// The BH bank's and Creditas's protocol senders are the protocol window's for their
-// methodologies: BH's checks the contract first, Creditas's looks for its certificate.
-TEST_F(BankDeliveryServicesTest, TheBhAndCredProtocolsReachTheirSenders) {
+// The BH bank's, Creditas's and zEvid's protocol senders are the protocol window's for their
+// methodologies: BH's checks the contract first, Creditas's and zEvid's look for their
+// certificate.
+TEST_F(BankDeliveryServicesTest, TheSignedProtocolsReachTheirSenders) {
   const struct {
     std::uint32_t methodology;
     const char* message;
-  } rows[] = {{41, "Protokol nelze na iPodatelnu odeslat. "}, {1051, "Nepodařilo se nalézt digitální certifikát"}};
+  } rows[] = {{41, "Protokol nelze na iPodatelnu odeslat. "},
+              {1051, "Nepodařilo se nalézt digitální certifikát"},
+              {61, "Nepodařilo se nalézt digitální certifikát"}};
   for (const auto& row : rows) {
     TKXReview& review = SavedAppraisal(row.methodology, "dohlidka.pos");
     TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
@@ -144,6 +149,34 @@ TEST_F(BankDeliveryServicesTest, TheBhAndCredProtocolsReachTheirSenders) {
         << cp1250::ToUtf8(messages.Shown().back().text);
   }
   EXPECT_TRUE(mails.empty());
+}
+
+// Artesa's and Investown's protocols: the protocol's own document beside the appraisal, under
+// the bank's personal number, the appraisal number, the year and "AKT" with the protocol's.
+TEST_F(BankDeliveryServicesTest, TheArtesaAndInvestownProtocolsGoThroughTheComposerWithTheirDocument) {
+  const struct {
+    std::uint32_t methodology;
+    const char* personalNumber;
+    const char* pdf;
+  } rows[] = {{1071, "Artesa.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf"},
+              {1061, "Investown.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf"}};
+  for (const auto& row : rows) {
+    mails.clear();
+    TKXReview& review = SavedAppraisal(row.methodology, "dum.pos");
+    OptionGroup(ogBanky)->SetString(row.personalNumber, "7");
+    review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2021");
+    TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+    protocol.SetString("Cislo protokolu", "3");
+    SendProtocol(review, protocol, nullptr);
+    ASSERT_EQ(mails.size(), 1u) << (messages.Shown().empty() ? "" : messages.Shown().back().text);
+    EXPECT_EQ(mails[0].attachments, dir.File(row.pdf));
+    EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), "Dvořák - Dohlídka - PDF soubor");
+    EXPECT_EQ(mails[0].recipient, "") << "the build names no mailbox: the composer asks";
+    std::ifstream written(dir.File(row.pdf), std::ios::binary);
+    std::string head(5, '\0');
+    written.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+  }
 }
 
 // Max banka's protocol: the protocol's own document beside the appraisal, under the

@@ -2,6 +2,7 @@
 #include "app/mail/forms/MailForm.h"
 #include "app/mail/forms/MailStatusForm.h"
 #include "app/mainwindow/send/BankOutputs.h"
+#include "banks/common/BankServices.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
@@ -346,6 +347,79 @@ TEST_F(BankDeliverySmtpTest, TheCredProtocolArrivesAsItsSignedArchive) {
   EXPECT_EQ(entries.EntryName(0), "77-8_2023-2024AKT2_9.pdf");
   EXPECT_EQ(entries.Extract(0, 1 << 26), pdf) << "the PDF stored as it lies beside the appraisal";
   EXPECT_EQ(entries.EntryName(1), "77-8_2023-2024AKT2_9.pdf.p7s");
+}
+
+// The program's services for the banks with the appraisal XML written as a small file of its
+// own; everything else is the window's.
+class TArtesaXmlStandIn : public TBankServices {
+ public:
+  explicit TArtesaXmlStandIn(TBankServices& window) : window_(window) { InstallBankServices(this); }
+  ~TArtesaXmlStandIn() override { InstallBankServices(&window_); }
+
+  void ShowProgress(const AnsiString& text, const AnsiString& extended) override {
+    window_.ShowProgress(text, extended);
+  }
+  void ExtendedProgress(const AnsiString& text) override { window_.ExtendedProgress(text); }
+  void HideProgress() override { window_.HideProgress(); }
+  bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
+    return window_.CreateAppraisalPdf(appraisal, path);
+  }
+  bool ExportAppraisalXml(TKXReview&, const AnsiString& path, const char* version) override {
+    std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\"?><Odhad verze=\"" << version << "\"/>";
+    return true;
+  }
+  std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview& appraisal) override {
+    return window_.PrepareReviewData(appraisal);
+  }
+  TTemplatePdfResult WriteTemplatePdf(const std::vector<TKXDataObject*>& sources, const AnsiString& path) override {
+    return window_.WriteTemplatePdf(sources, path);
+  }
+  bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) override {
+    return window_.BuildProtocolPdf(protocol, appraisal, path);
+  }
+  int SendMail(const TBankMail& mail, AnsiString& error) override { return window_.SendMail(mail, error); }
+  bool OpenFolder(const AnsiString& folder) override { return window_.OpenFolder(folder); }
+  bool OpenWebPage(const AnsiString& address) override { return window_.OpenWebPage(address); }
+  bool ChooseSaveFile(const AnsiString& title, const AnsiString& extension, const AnsiString& filter,
+                      AnsiString& fileName) override {
+    return window_.ChooseSaveFile(title, extension, filter, fileName);
+  }
+  TKXXSDExporter* Exporter() override { return window_.Exporter(); }
+  void ShowXmlErrors(const AnsiString& errors) override { window_.ShowXmlErrors(errors); }
+  TXmlWarningsAnswer AskXmlWarnings(const AnsiString& warnings) override { return window_.AskXmlWarnings(warnings); }
+
+ private:
+  TBankServices& window_;
+};
+
+// Artesa's appraisal as the running program sends it: the window's report and the XML beside
+// the appraisal arrive as they were written, under the subject as one ISO 8859-2 word.
+TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(1071);
+  OptionGroup(ogBanky)->SetString("Artesa.Osobni cislo", "7");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  review.GetRootData().SetString("Titulni strana.Cislo objednavky", "9");
+  // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
+  TArtesaXmlStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendArtesaAppraisal)(review, *window); },
+                                  "/tmp/taxaro-artesa-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/7-8_2023-2024_9.pdf"));
+  const std::string xml = SmtpFileBytes(dir.File("odhady/7-8_2023-2024_9.xml"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_EQ(xml, "<?xml version=\"1.0\"?><Odhad verze=\"2.0.29\"/>");
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml}));
+  const std::string subject =
+      "Subject: =?iso-8859-2?B?" + QByteArray("Dvo\xF8\xE1k - Odhad").toBase64().toStdString() + "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
 }
 
 // The BH bank's appraisal as the running program delivers it: the window's report and the

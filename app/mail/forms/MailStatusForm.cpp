@@ -125,6 +125,27 @@ bool TFMailStatus::Progress(std::uint64_t sent) {
   return !interrupted_;
 }
 
+void TFMailStatus::ConnectionStatus(SmtpEvent event) {
+  switch (event) {
+    case SmtpEvent::Connected:
+      Status->setText(StatusText("Připojení k SMTP serveru dokončeno"_cp));
+      SetProgress(ProgressBar1->value());
+      break;
+    case SmtpEvent::TlsEstablished:
+      // The server's certificate has been verified when the handshake completes.
+      Status->setText(StatusText("Probíhá akceptace digitálního certifikátu serveru ..."_cp));
+      SetProgress(20);
+      Status->setText(StatusText("Výměna šifrovacích klíčů dokončena"_cp));
+      SetProgress(20);
+      break;
+    case SmtpEvent::TransferEnded: SetProgress(95); break;
+    case SmtpEvent::Disconnected:
+      Status->setText(StatusText("Připojení k SMTP serveru ukončeno"_cp));
+      SetProgress(ProgressBar1->value());
+      break;
+  }
+}
+
 void TFMailStatus::Timer1Timer() {
   Sending = true;
   Memo1->clear();
@@ -132,14 +153,19 @@ void TFMailStatus::Timer1Timer() {
   try {
     TKXDataObject& komunikace = *OptionGroup(ogKomunikace);
     const SmtpSettings settings = SmtpSettingsFromOptions(komunikace);
+    if (IsClearTextLogin(settings)) {
+      Fail(ClearTextLoginRefusal());
+      return;
+    }
     Status->setText(StatusText("Připravují se přílohy k odeslání ..."_cp));
     SetProgress(5);
     const MailMessage message = ComposedMessage();
     const SmtpEnvelope envelope = SmtpEnvelopeFor(komunikace, message);
     SetProgress(10);
-    SendSmtpMessage(settings, envelope, BuildMimeMessage(message), [this](std::uint64_t sent, std::uint64_t) {
-      return Progress(sent);
-    });
+    SendSmtpMessage(
+        settings, envelope, BuildMimeMessage(message),
+        [this](std::uint64_t sent, std::uint64_t) { return Progress(sent); },
+        [this](SmtpEvent event) { ConnectionStatus(event); });
     Succeeded();
   } catch (const Exception& error) {
     Fail(error.Message());

@@ -2,6 +2,7 @@
 
 #include "controls/KXForm.h"
 #include "platform/mail/MimeMessage.h"
+#include "platform/net/SmtpClient.h"
 
 #include <cstdint>
 
@@ -25,6 +26,8 @@ class TFMailStatus : public TKXForm {
   void Timer1Timer();
   void KXButton1Click();
   void KXButton2Click();
+  // The connection's steps told in the status line and on the bar.
+  void ConnectionStatus(SmtpEvent event);
 
   bool Failed = false;
   bool Sending = false;

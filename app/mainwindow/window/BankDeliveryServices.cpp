@@ -15,6 +15,8 @@
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
 #include "banks/rb/RbDeliveries.h"
+#include "banks/units/MbDeliveries.h"
+#include "banks/units/UnitDeliveries.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
@@ -73,6 +75,7 @@ class TMainWindowBankServices : public TBankServices {
   bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) override {
     return ::BuildProtocolPdf(protocol, appraisal, true, path);
   }
+  bool SaveAppraisal(TKXReview& appraisal) override { return FMainWindow && FMainWindow->SaveDocument(&appraisal); }
   int SendMail(const TBankMail& mail, AnsiString&) override {
     // The route tells the user of its own failures.
     return SendMailByOption({mail.recipient, mail.copy, mail.subject, mail.attachments, mail.body});
@@ -122,10 +125,16 @@ void SetBankProtocolSender(TProtocolSender sender) {
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
                                               TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
                                               TBankOutput::SendLbAppraisal, TBankOutput::ExportXdeBhOdhad,
-                                              TBankOutput::SendCredAppraisal};
+                                              TBankOutput::SendCredAppraisal,
+                                              TBankOutput::SendArtesaAppraisal,
+                                              TBankOutput::SendInvestownAppraisal,
+                                              TBankOutput::SendMbAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
-                                                    TProtocolSender::SendCredProtocol};
+                                                    TProtocolSender::SendCredProtocol,
+                                                    TProtocolSender::SendArtesaProtocol,
+                                                    TProtocolSender::SendInvestownProtocol,
+                                                    TProtocolSender::SendMbProtocol};
 
 }  // namespace
 
@@ -138,11 +147,19 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<SendLbAppraisal>(TBankOutput::SendLbAppraisal);
   SetBankDelivery<ExportXdeBhOdhad>(TBankOutput::ExportXdeBhOdhad);
   SetBankDelivery<SendCredAppraisal>(TBankOutput::SendCredAppraisal);
+  SetBankDelivery<SendArtesaAppraisal>(TBankOutput::SendArtesaAppraisal);
+  SetBankDelivery<SendInvestownAppraisal>(TBankOutput::SendInvestownAppraisal);
+  SetBankDelivery<SendMbAppraisal>(TBankOutput::SendMbAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
   SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
   SetBankProtocolSender<ExportXdeBhProtokol>(TProtocolSender::ExportXdeBhProtokol);
   SetBankProtocolSender<SendCredProtocol>(TProtocolSender::SendCredProtocol);
+  SetBankProtocolSender<SendArtesaProtocol>(TProtocolSender::SendArtesaProtocol);
+  SetBankProtocolSender<SendInvestownProtocol>(TProtocolSender::SendInvestownProtocol);
+  SetBankProtocolSender<SendMbProtocol>(TProtocolSender::SendMbProtocol);
+  // The copies of the documents the last Investown delivery handed to the mail route.
+  ClearInvestownAttachmentCopies();
 }
 
 void RemoveBankDeliveryServices() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Sending to a real SMTP server on the loopback address.
@@ -78,6 +80,28 @@ TEST(SmtpClientRefusalTest, ARefusedRecipientAndAClosedPortFail) {
   EXPECT_THROW(SendSmtpMessage(settings, {"jan@a.cz", {"eva@a.cz"}}, "Subject: x\r\n\r\nx\r\n"), ENetError);
   settings.port = 1;
   EXPECT_THROW(SendSmtpMessage(settings, {"jan@a.cz", {"eva@a.cz"}}, "Subject: x\r\n\r\nx\r\n"), ENetError);
+}
+
+// The window tells the connection's steps as they come; a plain connection has no handshake,
+// and a refused transfer still closes the connection it made.
+TEST_F(SmtpClientTest, TheConnectionsStepsAreToldInTheirOrder) {
+  std::vector<SmtpEvent> events;
+  const auto record = [&](SmtpEvent event) { events.push_back(event); };
+  SendSmtpMessage(settings_, {"jan@a.cz", {"eva@a.cz"}}, "Subject: x\r\n\r\nx\r\n", {}, record);
+  EXPECT_EQ(events, (std::vector<SmtpEvent>{SmtpEvent::Connected, SmtpEvent::TransferEnded, SmtpEvent::Disconnected}));
+
+  SmtpSink refusing(true);
+  settings_.port = refusing.Port();
+  events.clear();
+  EXPECT_THROW(SendSmtpMessage(settings_, {"jan@a.cz", {"eva@a.cz"}}, "Subject: x\r\n\r\nx\r\n", {}, record),
+               ENetError);
+  EXPECT_EQ(events, (std::vector<SmtpEvent>{SmtpEvent::Connected, SmtpEvent::Disconnected}));
+
+  settings_.port = 1;
+  events.clear();
+  EXPECT_THROW(SendSmtpMessage(settings_, {"jan@a.cz", {"eva@a.cz"}}, "Subject: x\r\n\r\nx\r\n", {}, record),
+               ENetError);
+  EXPECT_TRUE(events.empty()) << "nothing to tell without a connection";
 }
 
 // STARTTLS asked of a server that does not offer it never goes on in the clear.

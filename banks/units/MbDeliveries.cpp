@@ -1,0 +1,126 @@
+#include "banks/units/MbDeliveries.h"
+
+#include "banks/common/BankFileNames.h"
+#include "banks/common/BankMail.h"
+#include "banks/common/BankServices.h"
+#include "banks/common/SignedDelivery.h"
+#include "banks/common/SignedDeliveryArchive.h"
+#include "banks/units/UnitFileNames.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/secrets/SecretStore.h"
+#include "review/model/Posudek.h"
+#include "review/report/AttachmentKinds.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+TBankMail MbMail(TKXReview& appraisal, const char* subjectSuffix, const AnsiString& package) {
+  TBankMail mail;
+  mail.recipient = MbAppraisalMailbox();
+  mail.subject = DeliveryClientName(appraisal.GetRootData()) + subjectSuffix;
+  mail.attachments = package;
+  mail.body = "Automatický e-mail z programu Taxaro"_cp;
+  return mail;
+}
+
+// The package carries the appraisal file as it lies on disk beside the report and the data made
+// from memory: unsaved changes are saved first, or nothing is sent. True when the file holds
+// what the appraisal holds.
+bool SavedBeforeMbPackage(TBankServices& services, TKXReview& appraisal) {
+  if (appraisal.IsWritten() || appraisal.IsReadOnly()) return true;
+  if (ShowMessageBox("Odhad obsahuje neuložené změny. Do balíčku pro banku se odhad vkládá tak, jak je "
+                     "uložen, proto jej před odesláním je nutné uložit.\r\n\r\nChcete odhad uložit nyní?"_cp,
+                     "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  return services.SaveAppraisal(appraisal);
+}
+
+AnsiString MbThumbprint(TBankProgress& progress) { return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu"); }
+
+}  // namespace
+
+AnsiString MbAppraisalMailbox() { return TAXARO_ZEVID_APPRAISAL_MAILBOX; }
+
+const char* MbPackagePasswordKey() { return "Banky/zEvid/Heslo baliku"; }
+
+AnsiString MbPackagePassword() { return CurrentSecretStore().Read(MbPackagePasswordKey()).value_or("9kwRmz4"); }
+
+void SendMbAppraisal(TKXReview& appraisal) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  if (!AppraisalFolder(appraisal).empty() && !SavedBeforeMbPackage(*services, appraisal)) return;
+  TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const AnsiString thumbprint = MbThumbprint(progress);
+  if (thumbprint.empty()) return;
+  const AnsiString stem = MbAppraisalFileName(appraisal, {}, true);
+  TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
+  const std::optional<std::string> image = ReadDeliveryFile(AnsiString(appraisal.TKXDocument::GetFileName()));
+  if (!image) {
+    FailDeliverySigning(progress, package);
+    return;
+  }
+  package.Add(stem + ".pos", *image);
+  progress.Extended("   vytváří se XML soubor ..."_cp);
+  const AnsiString xml = stem + ".xml";
+  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.21")) {
+    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do XML souboru."_cp);
+    return;
+  }
+  if (!package.AddSignedFile(xml, thumbprint)) {
+    FailDeliverySigning(progress, package);
+    return;
+  }
+  progress.Extended("   probíhá sestavení PDF dokumentu ..."_cp);
+  ClearSimplifiedAppraisal(appraisal.GetRootData());
+  const AnsiString pdf = stem + ".pdf";
+  if (!services->CreateAppraisalPdf(appraisal, pdf)) {
+    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do PDF souboru"_cp);
+    return;
+  }
+  if (!package.AddSignedFile(pdf, thumbprint)) {
+    FailDeliverySigning(progress, package);
+    return;
+  }
+  progress.Hide();
+  if (!package.Save()) return;
+  SendBankMail(*services, MbMail(appraisal, " - Odhad - ZIP soubor", package.Path()), PlainMailFailureLead());
+}
+
+void SendMbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
+  services->PrepareReviewData(appraisal);
+  MarkAttachmentKinds(protocol, "Prilohy");
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const AnsiString thumbprint = MbThumbprint(progress);
+  if (thumbprint.empty()) return;
+  const AnsiString stem = MbProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, true);
+  TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
+  const AnsiString pdf = stem + ".pdf";
+  if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) {
+    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do PDF souboru"_cp);
+    return;
+  }
+  if (!package.AddSignedFile(pdf, thumbprint)) {
+    FailDeliverySigning(progress, package);
+    return;
+  }
+  progress.Hide();
+  if (!package.Save()) return;
+  SendBankMail(*services, MbMail(appraisal, " - Dohlídka - ZIP soubor"_cp, package.Path()));
+}

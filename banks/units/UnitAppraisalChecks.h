@@ -1,0 +1,14 @@
+#pragma once
+
+class TKXConsistList;
+class TKXDataObject;
+
+// The checks of Artesa (methodology group 107), Investown (106) and zEvid (6): each is the
+// common bank check of the title page and the usual price. They add errors only; the result is
+// always 0.
+int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list);
+int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list);
+int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list);
+
+// Installs the three as the appraisal check's hooks of their banks.
+void InstallUnitAppraisalChecks();

@@ -1,0 +1,113 @@
+#include "banks/units/UnitDeliveries.h"
+
+#include "banks/common/BankDeliveryFolder.h"
+#include "banks/common/BankFileNames.h"
+#include "banks/common/BankMail.h"
+#include "banks/common/BankServices.h"
+#include "banks/common/SignedDelivery.h"
+#include "banks/units/UnitFileNames.h"
+#include "core/data/KXDataObject.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "review/report/AttachmentKinds.h"
+
+namespace {
+
+// The folder under the user's cache that Investown's copies of the documents go to.
+constexpr const char* kInvestownCopiesFolder = "investown-delivery";
+
+// What tells one unit's mail delivery from another's.
+struct TUnitMailDelivery {
+  AnsiString (*appraisalFileName)(TKXReview& review, const AnsiString& extension, bool inFolder);
+  AnsiString (*protocolFileName)(TKXReview& review, const AnsiString& protocolNumber, const AnsiString& extension,
+                                 bool inFolder);
+  AnsiString (*mailbox)();
+  // The documents of the mailed kinds go with the appraisal.
+  bool mailsDocuments;
+};
+
+const TUnitMailDelivery kArtesaDelivery{ArtesaAppraisalFileName, ArtesaProtocolFileName, ArtesaAppraisalMailbox,
+                                        false};
+const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
+                                           InvestownAppraisalMailbox, true};
+
+TBankMail UnitMail(const TUnitMailDelivery& unit, TKXReview& appraisal, const char* subjectSuffix,
+                   const AnsiString& attachments) {
+  TBankMail mail;
+  mail.recipient = unit.mailbox();
+  mail.subject = DeliveryClientName(appraisal.GetRootData()) + subjectSuffix;
+  mail.attachments = attachments;
+  mail.body = "Automatický e-mail z programu Taxaro"_cp;
+  return mail;
+}
+
+void FailUnitOutput(TBankProgress& progress, const char* message) {
+  progress.Hide();
+  ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+}
+
+void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  TKXDataObject& root = appraisal.GetRootData();
+  const AnsiString pdf = unit.appraisalFileName(appraisal, ".pdf", true);
+  ClearSimplifiedAppraisal(root);
+  if (!services->CreateAppraisalPdf(appraisal, pdf)) {
+    FailUnitOutput(progress, "Nelze vytvořit výstup do PDF souboru"_cp);
+    return;
+  }
+  // A file left by an earlier run must not go out as this appraisal's data.
+  const AnsiString xml = unit.appraisalFileName(appraisal, ".xml", true);
+  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.29")) {
+    FailUnitOutput(progress, "Nelze vytvořit výstup do XML souboru."_cp);
+    return;
+  }
+  AnsiString attachments = pdf + ";" + xml + ";";
+  if (unit.mailsDocuments) {
+    const AnsiString folder = PrepareBankDeliveryFolder(kInvestownCopiesFolder);
+    if (!folder.empty()) CopyMailedAttachments(root, folder, attachments);
+  }
+  progress.Hide();
+  SendBankMail(*services, UnitMail(unit, appraisal, " - Odhad", attachments), PlainMailFailureLead());
+}
+
+void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDataObject& protocol) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá sestavení dohlídky ..."_cp);
+  services->PrepareReviewData(appraisal);
+  MarkAttachmentKinds(protocol, "Prilohy");
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Vytvoření dohlídky se nezdařilo, protože odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const AnsiString pdf = unit.protocolFileName(appraisal, protocol.GetString("Cislo protokolu"), ".pdf", true);
+  // The protocol's builder tells its own failures.
+  if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;
+  progress.Hide();
+  SendBankMail(*services, UnitMail(unit, appraisal, " - Dohlídka - PDF soubor"_cp, pdf));
+}
+
+}  // namespace
+
+AnsiString ArtesaAppraisalMailbox() { return TAXARO_ARTESA_APPRAISAL_MAILBOX; }
+AnsiString InvestownAppraisalMailbox() { return TAXARO_INVESTOWN_APPRAISAL_MAILBOX; }
+
+void SendArtesaAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kArtesaDelivery, appraisal); }
+void SendArtesaProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
+  SendUnitProtocol(kArtesaDelivery, appraisal, protocol);
+}
+void SendInvestownAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kInvestownDelivery, appraisal); }
+void SendInvestownProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
+  SendUnitProtocol(kInvestownDelivery, appraisal, protocol);
+}
+
+void ClearInvestownAttachmentCopies() { ClearBankDeliveryFolder(kInvestownCopiesFolder); }

@@ -1,0 +1,195 @@
+#include "banks/units/UnitTitlePages.h"
+
+#include "appraisal/title/PropertyTypeChoices.h"
+#include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankTitleItem.h"
+#include "banks/common/BankTitleTexts.h"
+#include "banks/rb/RbRiskList.h"
+#include "banks/units/UnitDataClasses.h"
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "core/numbers/KXFraction.h"
+#include "document/common/AppraisalCodes.h"
+#include "document/methodology/PropertyTypeRules.h"
+#include "identification/search/ItemFinders.h"
+#include "identification/texts/ItemLabels.h"
+#include "platform/wp/RtfStorage.h"
+#include "report/stack/DataStack.h"
+#include "reporting/data/TitlePageReportData.h"
+#include "reporting/functions/ReportFunctionSlots.h"
+#include "reporting/functions/ReportLookups.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/records/ReviewIdentification.h"
+
+namespace {
+
+// What tells one unit's page from another's.
+struct TUnitTitleLayout {
+  TKXDataClass& pageClass;
+  TBankTitleItemFiller fillItem;
+  const char* personalNumberItem;
+  bool risks;
+  bool buildingTotals;
+};
+
+void FillUnitObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  const TBankObjectWalk walk = WalkBankTitleObjects(review, codes);
+  if (!walk.onParcelText.empty()) record.SetString("Na pozemku txt", walk.onParcelText);
+  record.SetDouble("JC Poz S", walk.landPrice);
+  record.SetDouble("JC Poz B", walk.futureLandPrice);
+  record.SetString("Cislo popisne", walk.houseNumbers);
+  record.SetString("Cislo bytove jednotky", walk.unitNumbers);
+  record.SetString("Pozemky", walk.landParcels);
+  record.SetString("Stavby", walk.otherStructures);
+}
+
+// A unit's house numbers, unit numbers and the owners' summed share in the common parts.
+void FillUnitDescription(TKXReview& review, TKXDataObject& record) {
+  AnsiString houseNumbers;
+  AnsiString buildingNumber;
+  AnsiString units;
+  TKXFraction share(0, 1, true);
+  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
+  record.SetString("Cislo popisne", houseNumbers);
+  record.SetString("Cislo bytove jednotky", units);
+  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
+  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
+}
+
+// The building of the current state and, by the state class, of the future one; a building
+// under construction (class 2) is reported in its one state as the future state.
+void FillUnitBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  TKXDataObject* data = review.FindMethodData("SG_OBJEKTY", false);
+  TKXDataObject* results = review.FindMethodResults("SG_OBJEKTY", false);
+  if (data && results) {
+    FillBankBuildingTexts(*data, *results, "", record);
+    record.SetString("Podlazi jednotky", results->GetString("Podlazi txt"));
+  }
+  if (codes.stateClass != 2 && codes.stateClass != 3) return;
+  const bool future = codes.stateClass == 3;
+  TKXDataObject* futureData = review.FindMethodData("SG_OBJEKTY", future);
+  TKXDataObject* futureResults = review.FindMethodResults("SG_OBJEKTY", future);
+  if (futureData && futureResults) FillBankBuildingTexts(*futureData, *futureResults, " BS", record);
+}
+
+void AddUnlessEmpty(std::uint32_t& sum, std::uint16_t value) {
+  if (!is_NaN(value)) sum += value;
+}
+
+void AddUnlessEmpty(double& sum, double value) {
+  if (!is_NaN(value)) sum += value;
+}
+
+// The garages, areas and counted areas of the buildings the page lists, from their items' copies
+// of each building's data and results.
+void FillUnitBuildingTotals(TKXDataObject& record) {
+  std::uint32_t garages = 0;
+  double areas = 0.0;
+  double countedAreas = 0.0;
+  TKXList* items = record.GetList("Items");
+  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i) {
+    auto* item = dynamic_cast<TKXDataObject*>(items->GetItem(i));
+    if (!item) continue;
+    AddUnlessEmpty(garages, item->GetWord("SS.Pocet garazi"));
+    AddUnlessEmpty(areas, item->GetDouble("SS.PP"));
+    AddUnlessEmpty(countedAreas, item->GetDouble("DS.Zapocitatelna plocha"));
+  }
+  record.SetDword("PG", garages);
+  record.SetDouble("PPC", areas);
+  record.SetDouble("ZPC", countedAreas);
+}
+
+void FillUnitRisks(TKXDataObject& root, TKXDataObject& record) {
+  const TRbRiskList risks = BuildRbRiskList(root);
+  if (TWPRtfStorage* text = record.GetRichText("RBRizika")) text->GetRtfText()->SetRtf(RbRiskListRtf(risks));
+  record.SetBool("IsRBRizika", risks.anyRisk);
+}
+
+void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDataObject& record) {
+  TKXDataObject& root = review.GetRootData();
+  TKXDataObject* titlePage = root.GetDataObject("Titulni strana");
+  if (!titlePage) return;
+  const AppraisalCodes codes = ReadAppraisalCodes(root);
+  if (const char* name = PropertyTypeFullName(codes.propertyType)) record.SetString("Typ nemovitosti txt", name);
+  if (const char* text = ValuationTypeText(titlePage->GetDword("Typ stavby"), codes.subject, false); text && *text)
+    record.SetString("Typ oceneni txt", text);
+  FillBankDeedTexts(root, review.FindMethodData("SG_OBJEKTY", false), record);
+  FillBankUseTexts(root, record);
+  FillUnitObjectWalk(review, codes, record);
+  if (codes.subject == psUnit) FillUnitDescription(review, record);
+  FillUnitBuildings(review, codes, record);
+  FillBankTitleItems(review, codes, record, layout.fillItem);
+  FillBankOrderer(root, record);
+  // The appraiser in force is found from the root record, whose "Titulni strana.SecondaryUser"
+  // picks the secondary user.
+  FillBankContractor(root, record, false);
+  record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, layout.personalNumberItem));
+  record.SetDword("Pocet stran priloh", AttachedPageCount(root));
+  if (layout.buildingTotals) FillUnitBuildingTotals(record);
+  FillBankLocationTexts(root, record);
+  if (layout.risks) FillUnitRisks(root, record);
+  FillPropertyKindFlags(codes.propertyGroup, record);
+}
+
+TKXDataObject* UnitTitlePageData(const TUnitTitleLayout& layout, TDataStack& stack) {
+  TKXReview* review = FindReview(stack);
+  if (!review) return nullptr;
+  auto record = std::make_unique<TKXDataClassObject>(&layout.pageClass);
+  FillUnitTitlePage(layout, *review, *record);
+  return stack.AdoptRunRecord(std::move(record));
+}
+
+// The label of the title deeds' unit the building is valued on, and the unit's share.
+void FillInvestownUnitShare(TKXReview& review, TKXDataObject& item) {
+  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
+  AnsiString message;
+  TKXDataObject* unit = deeds ? FindUnitByIndex(deeds, item.GetDword("DS.IdxStavbaLV"), message) : nullptr;
+  if (!unit) return;
+  item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
+  item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
+  item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
+}
+
+const TUnitTitleLayout kArtesaTitleLayout{DC_TITULNI_ARTESA_V, FillArtesaTitleItem, "Artesa.Osobni cislo", true,
+                                          false};
+const TUnitTitleLayout kInvestownTitleLayout{DC_TITULNI_INVESTOWN_V, FillInvestownTitleItem,
+                                             "Investown.Osobni cislo", true, true};
+const TUnitTitleLayout kMbTitleLayout{DC_TITULNI_MB_V, FillMbTitleItem, "zEvid.Osobni cislo", false, false};
+
+}  // namespace
+
+std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {
+  return BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_ARTESA_V);
+}
+
+std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
+                                                           std::uint8_t stateClass) {
+  std::unique_ptr<TKXDataClassObject> item =
+      BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
+  FillInvestownUnitShare(review, *item);
+  return item;
+}
+
+std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {
+  return BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_MB_V);
+}
+
+void FillArtesaTitlePage(TKXReview& review, TKXDataObject& record) {
+  FillUnitTitlePage(kArtesaTitleLayout, review, record);
+}
+void FillInvestownTitlePage(TKXReview& review, TKXDataObject& record) {
+  FillUnitTitlePage(kInvestownTitleLayout, review, record);
+}
+void FillMbTitlePage(TKXReview& review, TKXDataObject& record) { FillUnitTitlePage(kMbTitleLayout, review, record); }
+
+TKXDataObject* ArtesaTitlePageData(TDataStack& stack) { return UnitTitlePageData(kArtesaTitleLayout, stack); }
+TKXDataObject* InvestownTitlePageData(TDataStack& stack) { return UnitTitlePageData(kInvestownTitleLayout, stack); }
+TKXDataObject* MbTitlePageData(TDataStack& stack) { return UnitTitlePageData(kMbTitleLayout, stack); }
+
+void InstallUnitTitlePages() {
+  FillFuncSlot("TitulniArtesa", ArtesaTitlePageData);
+  FillFuncSlot("TitulniInvestown", InvestownTitlePageData);
+  FillFuncSlot("TitulniMB", MbTitlePageData);
+}
