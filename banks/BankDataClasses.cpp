@@ -3,6 +3,8 @@
 #include "banks/bh/BhSupervision.h"
 #include "banks/bh/BhTitlePage.h"
 #include "banks/ckom/CkomTitlePage.h"
+#include "banks/cmss/CmssAppraisalCheck.h"
+#include "banks/cmss/CmssTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
 #include "banks/ge/GeDataClasses.h"
@@ -30,6 +32,7 @@ void RegisterBankDataClasses() {
   RegisterCkomDataClasses();
   RegisterGeDataClasses();
   RegisterSpzDataClasses();
+  RegisterCmssDataClasses();
 }
 
 void InstallBankModules() {
@@ -45,8 +48,10 @@ void InstallBankModules() {
   FillFuncSlot("TitulniGE", GeTitleReportData);
   FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
   FillFuncSlot("TitulniBH", BhTitleReportData);
+  FillFuncSlot("TitulniCMSS", CmssTitlePageData);
   InstallBankAppraisalChecks();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
+  InstallCmssAppraisalCheck();
 }
