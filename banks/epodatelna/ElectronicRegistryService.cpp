@@ -39,6 +39,8 @@ HttpsRequest SoapHttpsRequest(SERInfo& info, const std::string& envelope, const 
   request.followRedirects = false;
   request.maxBytes = kSoapReplyLimit;
   request.timeoutSeconds = info.timeoutSeconds;
+  // Every request on a connection of its own, as the service expects.
+  request.keepAlive = false;
   if (info.configureTransport) info.configureTransport(request);
   if (info.ProgressWindow) {
     request.cancel = info.ProgressWindow->CancelFlag();
