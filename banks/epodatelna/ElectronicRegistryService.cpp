@@ -110,7 +110,7 @@ int PostSignedSoapRequest(TElectronicRegistryService& client, SERInfo& info, con
   if (info.ProgressWindow) info.ProgressWindow->PostStarting(envelope.size());
   info.Response.clear();
   try {
-    HttpsAnswer answer = ExchangeOnWorker(*Https(), SoapHttpsRequest(info, envelope, action));
+    HttpsAnswer answer = ExchangeOnWorkerTakingInput(*Https(), SoapHttpsRequest(info, envelope, action));
     info.Response = std::move(answer.body);
     if (answer.status >= 200 && answer.status <= 299) {
       LogSoapLine(info, cp1250::FromUtf8(info.Response));

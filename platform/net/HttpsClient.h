@@ -88,6 +88,10 @@ class HttpsTransport {
 // Makes the exchange on a worker thread while the calling thread keeps handling its events (a
 // window keeps painting); returns or raises what the transport did.
 HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request);
+// The same while the user's input is handled too, so that a progress window's cancel button
+// works during the exchange; the caller keeps its own state safe from what the user starts
+// meanwhile.
+HttpsAnswer ExchangeOnWorkerTakingInput(HttpsTransport& transport, const HttpsRequest& request);
 
 // The transport over libcurl. caFile names a bundle of trusted certificates in place of the
 // system's; empty uses the system's.
