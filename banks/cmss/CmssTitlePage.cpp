@@ -4,6 +4,7 @@
 #include "banks/common/BankObjectWalk.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
+#include "banks/epodatelna/EPodatelnaSettings.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
@@ -291,9 +292,7 @@ AnsiString CmssAppraisalNumberText(TKXDataObject& root) {
   if (kind == 2 || kind == 3) return number;
   TKXDataObject* banks = OptionGroup(ogBanky);
   const AnsiString personal = banks ? AnsiString(banks->GetString("CMSS.Osobni cislo")) : AnsiString();
-  const AnsiString date = root.GetString("Titulni strana.Datum vyhotoveni");
-  const AnsiString year = date.size() < 2 ? date : date.substr(date.size() - 2);
-  return personal + "/" + year + "/" + number;
+  return EPodatelnaAppraisalId(personal, root.GetString("Titulni strana.Datum vyhotoveni"), number);
 }
 
 std::unique_ptr<TKXDataClassObject> FillCmssBuildingItem(TKXReview& review, TKXMethod& method,

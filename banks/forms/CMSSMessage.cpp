@@ -100,4 +100,8 @@ void TFCMSSMessage::KXButton1Click() {
   hide();
 }
 
-void TFCMSSMessage::SetText(QLabel* label, const AnsiString& text) { label->setText(AnsiToQString(text)); }
+void TFCMSSMessage::SetText(QLabel* label, const AnsiString& text) {
+  label->setText(AnsiToQString(text));
+  // A longer text wraps to more lines: the window grows with it.
+  adjustSize();
+}
