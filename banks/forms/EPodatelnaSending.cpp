@@ -135,22 +135,25 @@ AnsiString EPodatelnaCallFailure(const TEPodatelnaRun& run, const char* what) {
   return text;
 }
 
+void FreeEPodatelnaWindow(TEPodatelnaRun& run) {
+  run.window->deleteLater();
+  run.window = nullptr;
+}
+
 // A failed call: a cancel by the user is reported as such (true), anything else is told to the
 // user and goes to the report with the calls' transcript (false). The window is freed when
-// asked.
+// asked; a cancelled appraisal's window stays, a protocol's goes.
 bool EPodatelnaCallFailed(TEPodatelnaRun& run, const char* message, const char* reportText, bool freeWindow) {
   if (run.window->Cancelled) {
     run.report->Add(run.protocol ? "Odesílání protokolu na ePodatelnu přerušeno uživatelem"_cp
                                  : "Odesílání odhadu na ePodatelnu přerušeno uživatelem"_cp);
+    if (run.protocol && freeWindow) FreeEPodatelnaWindow(run);
     return true;
   }
   const AnsiString text = EPodatelnaCallFailure(run, message);
   if (reportText) run.report->Add(reportText);
   run.report->AddTranscript(run.window->Memo1->toPlainText().toStdString());
-  if (freeWindow) {
-    run.window->deleteLater();
-    run.window = nullptr;
-  }
+  if (freeWindow) FreeEPodatelnaWindow(run);
   ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
   return false;
 }

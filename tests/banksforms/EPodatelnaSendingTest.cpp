@@ -15,6 +15,12 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -82,9 +88,15 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
           if (auto* window = owner.findChild<TFCMSSMessage*>()) base = window->ProgressBase;
         },
         Qt::BlockingQueuedConnection);
+    std::size_t count = 0;
     {
       std::lock_guard lock(callsMutex_);
       calls.push_back({action, request.body, base});
+      count = calls.size();
+    }
+    if (count == userActsAt) {
+      QMetaObject::invokeMethod(&owner, [this] { UserActs(); }, Qt::BlockingQueuedConnection);
+      return {"<late/>", 200, "text/xml", 2500};
     }
     if (action == entryFault) return {faultReply, 500, "text/xml"};
     if (action == "appraisalEntryInput") return Reply("AppraisalEntryResponse", "<entryId>E-77</entryId>");
@@ -94,6 +106,16 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
       return Reply("AppraisalEntryFinishedResponse", "<appraisalStatus>" + finalStatus + "</appraisalStatus>");
     return Reply("AppraisalStatusResponse", "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>"
                                             "Chybí podpis</appraisalStatusReason>");
+  }
+
+  // What the user does in the progress window while the call of that number runs.
+  void UserActs() {
+    auto* window = owner.findChild<TFCMSSMessage*>();
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window->CheckBox1, Qt::LeftButton, {}, QPoint(8, window->CheckBox1->height() / 2));
+    EXPECT_TRUE(window->Memo1->isVisible());
+    window->grab().save("/tmp/cmss-message-running.png");
+    QTest::mouseClick(window->KXButton1, Qt::LeftButton);
   }
 
   static LocalHttpsServer::Page Reply(const std::string& element, const std::string& body) {
@@ -139,6 +161,7 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
   std::mutex callsMutex_;
   std::vector<TEPodatelnaCall> calls;
   std::string finalStatus;
+  std::size_t userActsAt = 0;
   std::string entryFault;
   std::string faultReply;
 };
@@ -203,6 +226,19 @@ TEST_F(EPodatelnaSendingTest, AFaultWithoutItsNumberEndsInAMessageAndAReport) {
   const std::string log = ReadFileBytes(folder_.File("odhad.log"));
   EXPECT_NE(log.find(std::string("Nepodařilo se odeslat XML dokument"_cp)), std::string::npos);
   EXPECT_NE(log.find("***** AttachmentEntryInput *****"), std::string::npos);
+}
+
+TEST_F(EPodatelnaSendingTest, StornoDuringAnUploadEndsTheSendingWithoutAHelpMail) {
+  userActsAt = 3;
+  EXPECT_TRUE(Send());
+  EXPECT_EQ(Actions().size(), 3u);
+  EXPECT_TRUE(Messages().empty());
+  auto* window = owner.findChild<TFCMSSMessage*>();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_NE(window->Memo1->toPlainText().indexOf("***** AttachmentEntryInput *****"), -1);
+  const std::string report = ReadFileBytes(NativePath(folder_.File(EPodatelnaReportFileName())));
+  EXPECT_NE(report.find(std::string("Odesílání odhadu na ePodatelnu přerušeno uživatelem"_cp)), std::string::npos);
 }
 
 TEST_F(EPodatelnaSendingTest, WithoutACertificateNothingIsSent) {

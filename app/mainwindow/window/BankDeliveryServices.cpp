@@ -12,6 +12,7 @@
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
+#include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
 #include "banks/rb/RbDeliveries.h"
@@ -21,6 +22,7 @@
 #include "protocols/document/ProtocolDocument.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
+#include "shell/DataFolders.h"
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
@@ -122,10 +124,23 @@ void SetBankProtocolSender(TProtocolSender sender) {
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
                                               TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
                                               TBankOutput::SendLbAppraisal, TBankOutput::ExportXdeBhOdhad,
-                                              TBankOutput::SendCredAppraisal};
+                                              TBankOutput::SendCredAppraisal,
+                                              TBankOutput::SendCmssAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
-                                                    TProtocolSender::SendCredProtocol};
+                                                    TProtocolSender::SendCredProtocol,
+                                                    TProtocolSender::SendProtocolToEPodatelna};
+
+// The building society's ePodatelna, whose sendings keep their report in the user's data folder.
+void InstallEPodatelnaSenders() {
+  SetBankOutputRoutine(TBankOutput::SendCmssAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+    SendCmssAppraisal(&appraisal, &window, AnsiString(UserDataDir().c_str()));
+  });
+  SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
+                    [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
+                      SendProtocolToEPodatelna(&appraisal, protocol, window, AnsiString(UserDataDir().c_str()));
+                    });
+}
 
 }  // namespace
 
@@ -143,6 +158,7 @@ void InstallBankDeliveryServices() {
   SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
   SetBankProtocolSender<ExportXdeBhProtokol>(TProtocolSender::ExportXdeBhProtokol);
   SetBankProtocolSender<SendCredProtocol>(TProtocolSender::SendCredProtocol);
+  InstallEPodatelnaSenders();
 }
 
 void RemoveBankDeliveryServices() {
