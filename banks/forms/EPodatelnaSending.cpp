@@ -296,22 +296,28 @@ void SendCmssAppraisal(TKXReview* appraisal, QWidget* mainWindow, const AnsiStri
                    "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }
-  if (appraisal->GetFileName().IsEmpty()) {
+  if (appraisal->TKXDocument::GetFileName().IsEmpty()) {
     ShowMessageBox("Odhad nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože odhad není uložen."_cp,
                    "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }
   if (SendAppraisalToEPodatelna(*appraisal, mainWindow, userDataDir)) return;
   const TEPodatelnaSettings settings = ReadEPodatelnaSettings();
-  if (settings.helpMailbox.empty() || !BankServices()) return;
+  const AnsiString report = ReplaceExtension(appraisal->GetFileName(), ".log").c_str();
+  if (settings.helpMailbox.empty() || !BankServices()) {
+    // Without the society's help mailbox the user keeps the report to pass on.
+    ShowMessageBox("Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
+                       report + ".",
+                   "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   ShowMessageBox("Odeslání odhadu na ePodatelnu se nezdařilo. Program nyní připraví emailovou zprávu s reportem "
                  "procesu odesílání. Tento report umožní lépe vyřešit vzniklý problém. Po zobrazení zprávy ji prosím "
                  "odešlete, kliknutím na tlačítko Odeslat. Děkujeme."_cp,
                  "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
   AnsiString error;
   BankServices()->SendMail({settings.helpMailbox, "", "Report procesu odesílání na ePodatelnu (Taxaro 2.2.8)"_cp,
-                            ReplaceExtension(appraisal->GetFileName(), ".log").c_str(),
-                            "Automatický e-mail z programu Taxaro"_cp},
+                            report, "Automatický e-mail z programu Taxaro"_cp},
                            error);
 }
 
@@ -451,7 +457,7 @@ void SendProtocolToEPodatelna(TKXReview* appraisal, TKXDataObject& protocol, QWi
                    "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }
-  if (appraisal->GetFileName().IsEmpty()) {
+  if (appraisal->TKXDocument::GetFileName().IsEmpty()) {
     ShowMessageBox("Protokol nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože odhad není uložen."_cp,
                    "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;

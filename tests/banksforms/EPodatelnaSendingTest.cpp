@@ -241,6 +241,30 @@ TEST_F(EPodatelnaSendingTest, StornoDuringAnUploadEndsTheSendingWithoutAHelpMail
   EXPECT_NE(report.find(std::string("Odesílání odhadu na ePodatelnu přerušeno uživatelem"_cp)), std::string::npos);
 }
 
+TEST_F(EPodatelnaSendingTest, TheCommandRefusesWhatItCannotSendAndKeepsTheReportOfAFailure) {
+  SendCmssAppraisal(nullptr, &owner, folder_.Path().c_str());
+  review->SetFileName(TKXString(""));
+  SendCmssAppraisal(review.get(), &owner, folder_.Path().c_str());
+  EXPECT_TRUE(Actions().empty());
+  EXPECT_EQ(Messages(),
+            (std::vector<AnsiString>{
+                "Odhad nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože není aktivní žádný odhad."_cp,
+                "Odhad nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože odhad není uložen."_cp}));
+
+  // Without the society's help mailbox the user is told where the report of a failure is.
+  review->SetFileName(TKXString(folder_.File("odhad.pos").c_str()));
+  entryFault = "appraisalEntryInput";
+  faultReply = "Service Unavailable";
+  SendCmssAppraisal(review.get(), &owner, folder_.Path().c_str());
+  ASSERT_EQ(Messages().size(), 4u);
+  const AnsiString failure = AnsiString("Nelze založit podání. Volání funkce AppraissalEntry se nezdařilo."_cp) + "\r\n";
+  EXPECT_EQ(Messages()[2].substr(0, failure.size()), failure);
+  EXPECT_EQ(Messages()[3], "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
+                               AnsiString(folder_.File("odhad.log")) + ".");
+  EXPECT_NE(ReadFileBytes(folder_.File("odhad.log")).find(std::string("Nepodařilo se založit podání"_cp)),
+            std::string::npos);
+}
+
 TEST_F(EPodatelnaSendingTest, WithoutACertificateNothingIsSent) {
   OptionGroup(ogBanky)->SetString("CMSS.Nazev certifikatu", "CN=Nikdo");
   EXPECT_TRUE(Send());
