@@ -5,6 +5,7 @@
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/net/HttpsFailures.h"
+#include "platform/net/WinInetErrors.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -51,6 +52,13 @@ HttpsRequest SoapHttpsRequest(SERInfo& info, const std::string& envelope, const 
 
 void FailSoapPost(TElectronicRegistryService& client, const AnsiString& reason) {
   client.LastError = TKXString(("Odesílání dat selhalo.\r\nChybový kód: "_cp + reason).c_str());
+}
+
+// A failed transfer as the program's web clients report one: the Windows Internet code and text.
+AnsiString SoapTransportFailure(const ENetError& error) {
+  const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
+  const char* text = WinInetErrorText(code);
+  return std::to_string(code) + ": " + (text && *text ? AnsiString(text) : error.Message());
 }
 
 // Posts up to kSoapPostAttempts times while the server lets the time run out; the last result.
@@ -121,7 +129,7 @@ int PostSignedSoapRequest(TElectronicRegistryService& client, SERInfo& info, con
     return kSoapPostFailed;
   } catch (const ENetError& error) {
     if (IsHttpsTimeout(error)) return kSoapPostTimedOut;
-    FailSoapPost(client, error.Message());
+    FailSoapPost(client, SoapTransportFailure(error));
     return kSoapPostFailed;
   }
 }

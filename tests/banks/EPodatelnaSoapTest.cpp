@@ -285,6 +285,14 @@ TEST_F(EPodatelnaServiceTest, FaultsAndStrangeRepliesEndInAMessage) {
   }
 }
 
+TEST_F(EPodatelnaServiceTest, AServerThatCannotBeReachedIsReportedWithItsCode) {
+  info.ServiceUrl = TKXString("https://127.0.0.1:9/ePodatelna");
+  EXPECT_EQ(client.AppraissalEntry(info), "");
+  EXPECT_STREQ(info.ErrorText.c_str(),
+               "Odesílání dat selhalo.\r\nChybový kód: 12029: The attempt to connect to the server failed."_cp);
+  EXPECT_STREQ(info.ErrorDetail.c_str(), "");
+}
+
 TEST_F(EPodatelnaServiceTest, AStalledServerGetsThreePostsAndTheTimeOutIsReported) {
   server_->SetHandler([](const LocalHttpsServer::Request&) {
     // The one server thread is back to read the next post before that post's time runs out.
