@@ -32,8 +32,12 @@ void ReportCurlEvent(const HttpsRequest& request, curl_infotype type, std::strin
     std::string_view line = data.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!line.empty()) {
+      // libcurl names the account it authenticates with ("... with user 'name'").
+      const std::size_t account = type == CURLINFO_TEXT ? line.find(" with user ") : std::string_view::npos;
       if (IsSecretHeaderLine(line) && type != CURLINFO_TEXT)
         request.onEvent(direction + std::string(line.substr(0, line.find(':'))) + ": ***");
+      else if (account != std::string_view::npos)
+        request.onEvent(direction + std::string(line.substr(0, account)) + " with user ***");
       else
         request.onEvent(direction + std::string(line));
     }

@@ -63,6 +63,7 @@ TEST_F(HttpsRequestExtrasTest, TheLogHearsTheExchangeWithoutCredentialsOrCookies
     EXPECT_EQ(line.find("tajne-heslo"), std::string::npos) << line;
     EXPECT_EQ(line.find("tajna-relace"), std::string::npos) << line;
     EXPECT_EQ(line.find("em5hbGVj"), std::string::npos) << line;  // the account in Base64
+    EXPECT_EQ(line.find("znalec"), std::string::npos) << line;
   }
   ASSERT_EQ(server_->Requests().size(), 1u);
   EXPECT_EQ(server_->Requests()[0].Header("SOAPAction"), "urn:a");
