@@ -22,8 +22,6 @@ class TEPodatelnaReport {
   // Removes the sending's ".log"; a missing file is no error.
   void DeleteSendingLog() const;
 
-  const AnsiString& SendingLog() const { return sendingLog_; }
-
  private:
   AnsiString userDataDir_;
   AnsiString sendingLog_;

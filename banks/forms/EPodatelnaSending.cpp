@@ -92,13 +92,10 @@ void AdvanceEPodatelnaBar(TFCMSSMessage& window, std::uint64_t bytes, std::uint6
   window.ProgressSpan = total == 0 ? 0 : int(std::uint64_t(kEPodatelnaUploadShare) * bytes / total);
 }
 
-// An attachment the appraisal carries to the society: the Word, Excel and PDF pages' files.
-struct TEPodatelnaAttachment {
-  TKXFile* file;
-};
-
-std::vector<TEPodatelnaAttachment> EPodatelnaAttachments(TKXDataObject& root) {
-  std::vector<TEPodatelnaAttachment> attachments;
+// The files of the Word, Excel and PDF attachment pages (kinds 20 to 23), which go to the
+// society with the appraisal; an entry without a file gives null.
+std::vector<TKXFile*> EPodatelnaAttachments(TKXDataObject& root) {
+  std::vector<TKXFile*> attachments;
   TKXList* groups = root.GetList("Podklady.Podklady");
   for (std::uint16_t g = 0; groups && g < groups->GetCount(); ++g) {
     auto* group = static_cast<TKXDataObject*>(groups->GetItem(g)->GetInternalData());
@@ -107,7 +104,7 @@ std::vector<TEPodatelnaAttachment> EPodatelnaAttachments(TKXDataObject& root) {
     for (std::uint16_t e = 0; entries && e < entries->GetCount(); ++e) {
       auto* entry = static_cast<TKXDataObject*>(entries->GetItem(e)->GetInternalData());
       const std::uint8_t kind = entry ? entry->GetByte("Druh podkladu") : 0;
-      if (kind >= 20 && kind <= 23) attachments.push_back({entry->GetFile("Soubor1")});
+      if (kind >= 20 && kind <= 23) attachments.push_back(entry->GetFile("Soubor1"));
     }
   }
   return attachments;
@@ -234,9 +231,9 @@ bool UploadEPodatelnaDocument(TEPodatelnaRun& run, const std::string& content, c
 bool SendEPodatelnaAppraisalFiles(TEPodatelnaRun& run, TKXDataObject& root, const AnsiString& xmlPath,
                                   const std::string& xml, const AnsiString& pdfPath, const std::string& pdf) {
   TFCMSSMessage& window = *run.window;
-  const std::vector<TEPodatelnaAttachment> attachments = EPodatelnaAttachments(root);
+  const std::vector<TKXFile*> attachments = EPodatelnaAttachments(root);
   std::uint64_t total = xml.size() + pdf.size();
-  for (const TEPodatelnaAttachment& attachment : attachments) total += EPodatelnaFileSize(attachment.file);
+  for (TKXFile* attachment : attachments) total += EPodatelnaFileSize(attachment);
   window.ProgressBase = 15;
   window.ProgressSpan = 5;
   SetEPodatelnaStep(window, "Krok 4/8: zakládá se podání na ePodatelně ..."_cp);
@@ -255,13 +252,13 @@ bool SendEPodatelnaAppraisalFiles(TEPodatelnaRun& run, TKXDataObject& root, cons
   if (!UploadEPodatelnaDocument(run, pdf, EPodatelnaBareName(pdfPath), "APPRAISAL_DOC"))
     return EPodatelnaCallFailed(run, "Nelze odeslat PDF dokument. Volání funkce AttachmentEntry se nezdařilo."_cp,
                                 "Nepodařilo se odeslat PDF dokument"_cp, false);
-  for (const TEPodatelnaAttachment& attachment : attachments) {
+  for (TKXFile* attachment : attachments) {
     SetEPodatelnaStep(window, "Krok 7/8: odesílají se přílohy ..."_cp);
-    const std::uint64_t size = EPodatelnaFileSize(attachment.file);
+    const std::uint64_t size = EPodatelnaFileSize(attachment);
     if (size == 0) continue;
     AdvanceEPodatelnaBar(window, size, total);
-    const AnsiString bytes = attachment.file->GetFile()->Bytes();
-    if (!UploadEPodatelnaDocument(run, std::string(bytes), EPodatelnaBareName(attachment.file->FileName()),
+    const AnsiString bytes = attachment->GetFile()->Bytes();
+    if (!UploadEPodatelnaDocument(run, std::string(bytes), EPodatelnaBareName(attachment->FileName()),
                                   "ATTACHMENT"))
       return EPodatelnaCallFailed(run, "Nelze odeslat soubor přílohy. Volání funkce AttachmentEntry se nezdařilo."_cp,
                                   "Nepodařilo se odeslat přílohu"_cp, true);
