@@ -11,8 +11,8 @@ const std::string kBase64Binary =
 const std::string kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
 const std::string kExcC14n = "http://www.w3.org/2001/10/xml-exc-c14n#";
 
-std::string ServiceUri(const AnsiString& host) { return "http://" + std::string(host) + "/ElectronicRegistryService/v01"; }
-std::string CommonMessageUri(const AnsiString& host) {
+std::string EPodatelnaServiceUri(const AnsiString& host) { return "http://" + std::string(host) + "/ElectronicRegistryService/v01"; }
+std::string EPodatelnaCommonMessageUri(const AnsiString& host) {
   return "http://" + std::string(host) + "/common/CommonMessage/v01";
 }
 
@@ -38,15 +38,15 @@ TSoapBodies JoinSoapLines(const std::vector<TSoapFormLine>& lines) {
   return bodies;
 }
 
-TSoapFormLine SameInBoth(int indent, const std::string& text) { return {indent, text, text}; }
+TSoapFormLine SameInBothSoapForms(int indent, const std::string& text) { return {indent, text, text}; }
 
 TSoapFormLine FormsOfBodyLine(const TSoapBodyLine& line) {
-  if (!line.escaped) return SameInBoth(line.indent, line.before + line.value + line.after);
+  if (!line.escaped) return SameInBothSoapForms(line.indent, line.before + line.value + line.after);
   return {line.indent, line.before + SentSoapValue(line.value.c_str()) + line.after,
           line.before + CanonicalSoapValue(line.value.c_str()) + line.after};
 }
 
-TSoapBodyLine ValueLine(int indent, const std::string& element, const AnsiString& value) {
+TSoapBodyLine SoapValueLine(int indent, const std::string& element, const AnsiString& value) {
   return {indent, "<" + element + ">", std::string(value), "</" + element + ">", true};
 }
 
@@ -60,15 +60,15 @@ std::vector<TSoapFormLine> SignedInfoLines(const std::string& digest) {
        "<CanonicalizationMethod Algorithm=\"" + kExcC14n + "\"></CanonicalizationMethod>"},
       {10, "<SignatureMethod Algorithm=\"" + method + "rsa-sha1\"/>",
        "<SignatureMethod Algorithm=\"" + method + "rsa-sha1\"></SignatureMethod>"},
-      SameInBoth(10, "<Reference URI=\"#MySignedPart\">"),
-      SameInBoth(12, "<Transforms>"),
+      SameInBothSoapForms(10, "<Reference URI=\"#MySignedPart\">"),
+      SameInBothSoapForms(12, "<Transforms>"),
       {14, "<Transform Algorithm=\"" + kExcC14n + "\"/>", "<Transform Algorithm=\"" + kExcC14n + "\"></Transform>"},
-      SameInBoth(12, "</Transforms>"),
+      SameInBothSoapForms(12, "</Transforms>"),
       {12, "<DigestMethod Algorithm=\"" + method + "sha1\"/>",
        "<DigestMethod Algorithm=\"" + method + "sha1\"></DigestMethod>"},
-      SameInBoth(12, "<DigestValue>" + digest + "</DigestValue>"),
-      SameInBoth(10, "</Reference>"),
-      SameInBoth(8, "</SignedInfo>"),
+      SameInBothSoapForms(12, "<DigestValue>" + digest + "</DigestValue>"),
+      SameInBothSoapForms(10, "</Reference>"),
+      SameInBothSoapForms(8, "</SignedInfo>"),
   };
 }
 
@@ -76,8 +76,8 @@ std::vector<TSoapFormLine> SignedInfoLines(const std::string& digest) {
 
 TSoapBodies BuildSoapBodies(const TSoapRequestValues& values, const char* request,
                             const std::vector<TSoapBodyLine>& lines) {
-  const std::string v01 = ServiceUri(values.namespaceHost);
-  const std::string v011 = CommonMessageUri(values.namespaceHost);
+  const std::string v01 = EPodatelnaServiceUri(values.namespaceHost);
+  const std::string v011 = EPodatelnaCommonMessageUri(values.namespaceHost);
   const std::string element = request;
   std::vector<TSoapFormLine> all = {
       {0,
@@ -89,27 +89,27 @@ TSoapBodies BuildSoapBodies(const TSoapRequestValues& values, const char* reques
       {6, "<v011:requestHeader>", "<v011:requestHeader xmlns:v011=\"" + v011 + "\">"},
   };
   const std::vector<TSoapBodyLine> header = {
-      ValueLine(8, "v011:messageId", values.messageId),
+      SoapValueLine(8, "v011:messageId", values.messageId),
       {8, "<v011:sourceSystem>Taxaro</v011:sourceSystem>", "", "", false},
       {8, "<v011:targetSystem>ePodatelna</v011:targetSystem>", "", "", false},
-      ValueLine(8, "v011:timestamp", values.timestamp),
-      ValueLine(8, "v011:userId", values.userId),
+      SoapValueLine(8, "v011:timestamp", values.timestamp),
+      SoapValueLine(8, "v011:userId", values.userId),
       {6, "</v011:requestHeader>", "", "", false},
       {6, "<v01:requestBody>", "", "", false},
   };
   for (const TSoapBodyLine& line : header) all.push_back(FormsOfBodyLine(line));
   for (const TSoapBodyLine& line : lines) all.push_back(FormsOfBodyLine(line));
-  all.push_back(SameInBoth(6, "</v01:requestBody>"));
-  all.push_back(SameInBoth(4, "</v01:" + element + ">"));
-  all.push_back(SameInBoth(2, "</soapenv:Body>"));
+  all.push_back(SameInBothSoapForms(6, "</v01:requestBody>"));
+  all.push_back(SameInBothSoapForms(4, "</v01:" + element + ">"));
+  all.push_back(SameInBothSoapForms(2, "</soapenv:Body>"));
   return JoinSoapLines(all);
 }
 
 std::vector<TSoapBodyLine> AppraisalInfoLines(const TSoapRequestValues& values) {
   std::vector<TSoapBodyLine> lines = {{8, "<v01:appraisalInfo>", "", "", false},
-                                      ValueLine(10, "v01:appraisalId", values.appraisalId)};
-  if (values.isProgressReport) lines.push_back(ValueLine(10, "v01:protocolId", values.protocolId));
-  lines.push_back(ValueLine(10, "v01:licenceId", values.userId));
+                                      SoapValueLine(10, "v01:appraisalId", values.appraisalId)};
+  if (values.isProgressReport) lines.push_back(SoapValueLine(10, "v01:protocolId", values.protocolId));
+  lines.push_back(SoapValueLine(10, "v01:licenceId", values.userId));
   lines.push_back({10, "<v01:preApplicationId>3</v01:preApplicationId>", "", "", false});
   lines.push_back({10, "<v01:sourceSystem>TAXARO</v01:sourceSystem>", "", "", false});
   lines.push_back({8, "</v01:appraisalInfo>", "", "", false});
@@ -117,7 +117,7 @@ std::vector<TSoapBodyLine> AppraisalInfoLines(const TSoapRequestValues& values) 
 }
 
 std::string SoapAction(const AnsiString& namespaceHost, const char* input) {
-  return ServiceUri(namespaceHost) + "/ElectronicRegistryServicePortType/" + input;
+  return EPodatelnaServiceUri(namespaceHost) + "/ElectronicRegistryServicePortType/" + input;
 }
 
 std::string SentSignedInfo(const std::string& digest) { return JoinSoapLines(SignedInfoLines(digest)).sent; }
