@@ -1,20 +1,19 @@
 // Building and signing the ePodatelna request that uploads a 20 MB report PDF: both forms of the
 // Body with the attachment in Base64, the SHA-1 digest of the canonical one, the RSA signature
 // with the appraiser's certificate and the envelope around it.
-#include "BenchFolder.h"
-
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/epodatelna/ElectronicRegistryService.h"
-#include "platform/crypto/CertificateStore.h"
-#include "platform/crypto/PersonalCertificates.h"
-#include "platform/secrets/MemorySecretStore.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+
+#include "BenchFolder.h"
+#include "banks/certificates/PersonalCertStore.h"
+#include "banks/epodatelna/ElectronicRegistryService.h"
+#include "platform/crypto/CertificateStore.h"
+#include "platform/crypto/PersonalCertificates.h"
+#include "platform/secrets/MemorySecretStore.h"
 
 namespace {
 

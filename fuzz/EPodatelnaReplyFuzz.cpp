@@ -1,7 +1,6 @@
 // Replies of the building society's ePodatelna: every path the client reads, and the fault
 // reader, which always leaves a message for the user.
 #include "FuzzInput.h"
-
 #include "banks/epodatelna/ElectronicRegistryService.h"
 #include "banks/epodatelna/SoapReply.h"
 

@@ -86,9 +86,10 @@ int CheckCmssProtocol(TKXDataObject& root, TKXDataObject& protocol, TKXConsistLi
     list.AddError(kCmssNumberMessage, "Cislo odhadu");
   TKXDataObject* banks = OptionGroup(ogBanky);
   if (!banks || banks->GetString("CMSS.Osobni cislo").IsEmpty())
-    list.AddError("V nastaveních programu na záložce Nastavení bank není uvedeno Číslo odhadce pro ČSOB stavební "
-                  "spořitelnu. Program není pravděpodobně správně nainstalován."_cp,
-                  "Cislo odhadu");
+    list.AddError(
+        "V nastaveních programu na záložce Nastavení bank není uvedeno Číslo odhadce pro ČSOB stavební "
+        "spořitelnu. Program není pravděpodobně správně nainstalován."_cp,
+        "Cislo odhadu");
   if (protocol.GetString("Datum prohlidky P").IsEmpty())
     list.AddError("Musí být vyplněna položka Datum místního šetření."_cp, "Datum zapocteni");
   if (protocol.GetString("Datum vyhotoveni P").IsEmpty())

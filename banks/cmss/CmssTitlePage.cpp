@@ -143,9 +143,12 @@ void SetCmssText(TKXDataObject& record, const AnsiString& item, const char* text
 AnsiString CmssExtendedHeatingText(std::uint32_t heating) {
   const char* group = nullptr;
   for (const SelItem* row = HeatingItems(HeatingList::D); row->id != kSelItemEnd; ++row) {
-    if (row->id == kSelItemGroupStart) group = row->text;
-    else if (row->id == kSelItemGroupEnd) group = nullptr;
-    else if (row->id == heating) return group ? AnsiString(group) + " - " + row->text : AnsiString(row->text);
+    if (row->id == kSelItemGroupStart)
+      group = row->text;
+    else if (row->id == kSelItemGroupEnd)
+      group = nullptr;
+    else if (row->id == heating)
+      return group ? AnsiString(group) + " - " + row->text : AnsiString(row->text);
   }
   return {};
 }
@@ -216,8 +219,8 @@ void FillCmssBuildingParcels(TKXReview& review, const AppraisalCodes& codes, TKX
   TKXDataObject* building = FindBuildingByIndex(deeds, index, message);
   bool isUsed = false;
   record.SetString("CislaParcel zastavenych", ParcelsUnderBuildingText(deeds, index, isUsed));
-  record.SetString("Na pozemku txt", building && building->GetBool("JeSoucasti") ? "součást pozemku p.č."_cp
-                                                                                 : "na pozemku parc. č."_cp);
+  record.SetString("Na pozemku txt",
+                   building && building->GetBool("JeSoucasti") ? "součást pozemku p.č."_cp : "na pozemku parc. č."_cp);
 }
 
 void FillCmssLand(TKXReview& review, TKXDataObject& record) {
@@ -281,8 +284,7 @@ void RegisterCmssDataClasses() {
   static bool declared = false;
   if (declared) return;
   declared = true;
-  DC_TITULNI_ITEM_CMSS_V.Declare("DC_TITULNI_ITEM_CMSS_V", 0, cmssTitleItemItems, 0, InitCmssTitleItem, nullptr,
-                                 true);
+  DC_TITULNI_ITEM_CMSS_V.Declare("DC_TITULNI_ITEM_CMSS_V", 0, cmssTitleItemItems, 0, InitCmssTitleItem, nullptr, true);
   DC_TITULNI_CMSS_V.Declare("DC_TITULNI_CMSS_V", 0, cmssTitleItems, 0, InitCmssTitlePage, nullptr, true);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/KXDataClass.h"
-#include "platform/rtl/text/AnsiString.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "core/data/KXDataClass.h"
+#include "platform/rtl/text/AnsiString.h"
 
 class TDataStack;
 class TKXDataClassObject;
@@ -29,8 +29,7 @@ AnsiString CmssAppraisalNumberText(TKXDataObject& root);
 // One valued building of the page for the state class (1, 2 or 3): the cost method's data and
 // results of the states the class shows, with their texts; for class 3 the future state is the
 // first future building valued on the same building of the title deeds.
-std::unique_ptr<TKXDataClassObject> FillCmssBuildingItem(TKXReview& review, TKXMethod& method,
-                                                         std::uint8_t stateClass);
+std::unique_ptr<TKXDataClassObject> FillCmssBuildingItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass);
 
 void FillCmssTitlePage(TKXReview& review, TKXDataObject& record);
 

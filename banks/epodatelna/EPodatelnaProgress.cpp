@@ -1,9 +1,9 @@
 #include "banks/epodatelna/EPodatelnaProgress.h"
 
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <algorithm>
 #include <string>
+
+#include "platform/rtl/text/Cp1250Literal.h"
 
 AnsiString EPodatelnaTransferText(bool sent, std::uint64_t bytes, std::uint64_t totalBytes) {
   return AnsiString(sent ? "Data (odeslaná / celkem): "_cp : "Data (přijatá / celkem): "_cp) +

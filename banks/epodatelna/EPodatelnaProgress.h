@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/rtl/text/AnsiString.h"
-
 #include <cstdint>
+
+#include "platform/rtl/text/AnsiString.h"
 
 // What the ePodatelna's progress window shows of a transfer, without the window.
 

@@ -1,10 +1,10 @@
 #include "banks/epodatelna/EPodatelnaReport.h"
 
-#include "platform/rtl/files/NativePath.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-
 #include <QDateTime>
 #include <QFile>
+
+#include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

@@ -18,10 +18,14 @@ AnsiString CmssDefaultServiceUrl() {
 
 HttpsProxy::Auth EPodatelnaProxyAuth(std::uint32_t scheme) {
   switch (scheme & 0xFF) {
-    case 2: return HttpsProxy::Auth::Basic;
-    case 3: return HttpsProxy::Auth::Digest;
-    case 4: return HttpsProxy::Auth::Ntlm;
-    default: return HttpsProxy::Auth::None;
+    case 2:
+      return HttpsProxy::Auth::Basic;
+    case 3:
+      return HttpsProxy::Auth::Digest;
+    case 4:
+      return HttpsProxy::Auth::Ntlm;
+    default:
+      return HttpsProxy::Auth::None;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/AnsiString.h"
-
-#include <optional>
 
 class TKXDataObject;
 

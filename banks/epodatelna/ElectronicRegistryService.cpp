@@ -1,5 +1,7 @@
 #include "banks/epodatelna/ElectronicRegistryService.h"
 
+#include <QCoreApplication>
+
 #include "banks/epodatelna/SoapReply.h"
 #include "core/codecs/SHA1.h"
 #include "platform/crypto/PersonalCertificates.h"
@@ -8,8 +10,6 @@
 #include "platform/net/WinInetErrors.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -76,16 +76,18 @@ int PostSoapWithRetries(TElectronicRegistryService& client, SERInfo& info, const
 
 // The step every operation starts with: a fresh error, the log's heading, the post; true when a
 // reply came to read. A failure leaves its message in ErrorText.
-bool RunSoapOperation(TElectronicRegistryService& client, SERInfo& info, const TSoapBodies& bodies,
-                      const char* logName, const char* input) {
+bool RunSoapOperation(TElectronicRegistryService& client, SERInfo& info, const TSoapBodies& bodies, const char* logName,
+                      const char* input) {
   client.LastError = TKXString("");
   info.ErrorText = TKXString("");
   info.ErrorDetail = TKXString("");
   LogSoapLine(info, AnsiString("***** ") + logName + " *****");
   const int result = PostSoapWithRetries(client, info, bodies, input);
   if (result > 0) return true;
-  if (result == 0) ReadSoapFault(client, info);
-  else info.ErrorText = client.LastError;
+  if (result == 0)
+    ReadSoapFault(client, info);
+  else
+    info.ErrorText = client.LastError;
   return false;
 }
 
@@ -186,8 +188,7 @@ bool TElectronicRegistryService::AttachmentEntry(SERInfo& info, const std::strin
 AnsiString TElectronicRegistryService::AppraissalEntryFinished(SERInfo& info, const AnsiString& entryId) {
   const std::vector<TSoapBodyLine> lines = {{8, "<v01:entryId>", std::string(entryId), "</v01:entryId>", true}};
   const TSoapBodies bodies = BuildSoapBodies(info.values, "AppraisalEntryFinishedRequest", lines);
-  if (!RunSoapOperation(*this, info, bodies, "AppraisalEntryFinishedInput", "appraisalEntryFinishedInput"))
-    return {};
+  if (!RunSoapOperation(*this, info, bodies, "AppraisalEntryFinishedInput", "appraisalEntryFinishedInput")) return {};
   const TSoapReply reply(info.Response);
   const std::optional<std::string> status =
       reply.Text("/Envelope/Body/AppraisalEntryFinishedResponse/responseBody/appraisalStatus/");

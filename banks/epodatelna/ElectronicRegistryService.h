@@ -1,14 +1,14 @@
 #pragma once
 
-#include "banks/epodatelna/SoapEnvelope.h"
-#include "core/text/KXString.h"
-#include "platform/crypto/CertificateData.h"
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "banks/epodatelna/SoapEnvelope.h"
+#include "core/text/KXString.h"
+#include "platform/crypto/CertificateData.h"
 
 struct HttpsRequest;
 

@@ -11,7 +11,9 @@ const std::string kBase64Binary =
 const std::string kDsigNs = "http://www.w3.org/2000/09/xmldsig#";
 const std::string kExcC14n = "http://www.w3.org/2001/10/xml-exc-c14n#";
 
-std::string EPodatelnaServiceUri(const AnsiString& host) { return "http://" + std::string(host) + "/ElectronicRegistryService/v01"; }
+std::string EPodatelnaServiceUri(const AnsiString& host) {
+  return "http://" + std::string(host) + "/ElectronicRegistryService/v01";
+}
 std::string EPodatelnaCommonMessageUri(const AnsiString& host) {
   return "http://" + std::string(host) + "/common/CommonMessage/v01";
 }
@@ -122,9 +124,7 @@ std::string SoapAction(const AnsiString& namespaceHost, const char* input) {
 
 std::string SentSignedInfo(const std::string& digest) { return JoinSoapLines(SignedInfoLines(digest)).sent; }
 
-std::string CanonicalSignedInfo(const std::string& digest) {
-  return JoinSoapLines(SignedInfoLines(digest)).canonical;
-}
+std::string CanonicalSignedInfo(const std::string& digest) { return JoinSoapLines(SignedInfoLines(digest)).canonical; }
 
 std::string SoapEnvelope(const std::string& certificateDer, const TSecurityTokenIds& ids, const std::string& digest,
                          const std::string& signature, const std::string& sentBody) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "banks/epodatelna/SoapTexts.h"
-
 #include <string>
 #include <vector>
+
+#include "banks/epodatelna/SoapTexts.h"
 
 // The request texts of the ePodatelna: the Body of an operation in the form that is sent and in
 // its exclusive canonical form, the signed SignedInfo in both forms and the envelope around them.

@@ -1,14 +1,13 @@
 #include "banks/epodatelna/SoapTexts.h"
 
+#include <QDateTime>
+#include <QUuid>
+#include <cctype>
+
 #include "core/codecs/Base64.h"
 #include "core/export/xsd/XmlFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
-
-#include <QDateTime>
-#include <QUuid>
-
-#include <cctype>
 
 namespace {
 
@@ -25,8 +24,10 @@ TKXString XmlEscape(const TKXString& text) { return TKXString(XSD::XmlEscape(tex
 std::string SentSoapValue(const char* text) {
   std::string escaped;
   for (const char c : XSD::XmlEscape(text)) {
-    if (c == '\r') escaped += "&#xD;";
-    else escaped += c;
+    if (c == '\r')
+      escaped += "&#xD;";
+    else
+      escaped += c;
   }
   return cp1250::ToUtf8(escaped);
 }
@@ -37,11 +38,21 @@ std::string CanonicalSoapValue(const char* text) {
     const auto byte = static_cast<unsigned char>(*at);
     if (IsDroppedSoapByte(byte)) continue;
     switch (byte) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '\r': escaped += "&#xD;"; break;
-      default: escaped += char(byte); break;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '\r':
+        escaped += "&#xD;";
+        break;
+      default:
+        escaped += char(byte);
+        break;
     }
   }
   return cp1250::ToUtf8(escaped);
@@ -49,9 +60,7 @@ std::string CanonicalSoapValue(const char* text) {
 
 AnsiString NewMessageId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString(); }
 
-AnsiString SoapTimestamp() {
-  return QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString();
-}
+AnsiString SoapTimestamp() { return QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString(); }
 
 TSecurityTokenIds SecurityTokenIds(const AnsiString& serialHex) {
   std::string hex;

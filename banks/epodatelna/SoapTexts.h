@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "core/text/KXString.h"
 #include "platform/rtl/text/AnsiString.h"
-
-#include <string>
 
 // The texts the ePodatelna requests are made of, apart from the operations' own lines.
 
@@ -27,8 +27,8 @@ AnsiString SoapTimestamp();
 // The three identifiers of the security token, from the serial number as upper-case
 // hexadecimal, most significant byte first: the bytes are written least significant first.
 struct TSecurityTokenIds {
-  std::string token;    // "X509-" + the bytes
-  std::string keyInfo;  // "KI-" + the bytes
+  std::string token;      // "X509-" + the bytes
+  std::string keyInfo;    // "KI-" + the bytes
   std::string reference;  // "STR-" + the bytes
 };
 TSecurityTokenIds SecurityTokenIds(const AnsiString& serialHex);

@@ -1,11 +1,5 @@
 #include "banks/forms/CMSSMessage.h"
 
-#include "banks/epodatelna/EPodatelnaProgress.h"
-#include "platform/net/HttpsClient.h"
-#include "platform/rtl/text/Cp1250.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Cp1250Qt.h"
-
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +8,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "banks/epodatelna/EPodatelnaProgress.h"
+#include "platform/net/HttpsClient.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 
 namespace {
 
@@ -72,16 +72,29 @@ void TFCMSSMessage::PostStarting(std::uint64_t totalBytes) {
 void TFCMSSMessage::PrepareRequest(HttpsRequest& request) {
   QPointer<TFCMSSMessage> window(this);
   request.onUploadProgress = [window](std::uint64_t sent, std::uint64_t) {
-    QMetaObject::invokeMethod(window, [window, sent] { if (window) window->ShowTransfer(true, sent); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [window, sent] {
+          if (window) window->ShowTransfer(true, sent);
+        },
+        Qt::QueuedConnection);
   };
   request.onProgress = [window](std::uint64_t received, std::uint64_t) {
-    QMetaObject::invokeMethod(window, [window, received] { if (window) window->ShowTransfer(false, received); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [window, received] {
+          if (window) window->ShowTransfer(false, received);
+        },
+        Qt::QueuedConnection);
   };
   request.onEvent = [window](const std::string& line) {
     const AnsiString text = cp1250::FromUtf8(line);
-    QMetaObject::invokeMethod(window, [window, text] { if (window) window->AddLogLine(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [window, text] {
+          if (window) window->AddLogLine(text);
+        },
+        Qt::QueuedConnection);
   };
 }
 

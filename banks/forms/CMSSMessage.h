@@ -1,11 +1,10 @@
 #pragma once
 
-#include "banks/epodatelna/ElectronicRegistryService.h"
-
 #include <QDialog>
-
 #include <atomic>
 #include <cstdint>
+
+#include "banks/epodatelna/ElectronicRegistryService.h"
 
 class QCheckBox;
 class QLabel;

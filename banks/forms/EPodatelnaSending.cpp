@@ -1,11 +1,23 @@
 #include "banks/forms/EPodatelnaSending.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "banks/certificates/PersonalCertStore.h"
 #include "banks/cmss/CmssAppraisalCheck.h"
 #include "banks/common/BankServices.h"
-#include "banks/epodatelna/ElectronicRegistryService.h"
 #include "banks/epodatelna/EPodatelnaReport.h"
 #include "banks/epodatelna/EPodatelnaSettings.h"
+#include "banks/epodatelna/ElectronicRegistryService.h"
 #include "banks/forms/CMSSMessage.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
@@ -18,19 +30,6 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTemporaryDir>
-
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -126,9 +125,9 @@ struct TEPodatelnaRun {
 };
 
 AnsiString EPodatelnaCallFailure(const TEPodatelnaRun& run, const char* what) {
-  AnsiString text = AnsiString(what) + "\r\n\r\n" + run.info.ErrorText.c_str() + "\r\n\r\n" + run.info.ErrorDetail.c_str();
-  if (!run.entry.empty())
-    text += "\r\n\r\nPodání "_cp + run.entry + " zůstalo na ePodatelně nedokončené."_cp;
+  AnsiString text =
+      AnsiString(what) + "\r\n\r\n" + run.info.ErrorText.c_str() + "\r\n\r\n" + run.info.ErrorDetail.c_str();
+  if (!run.entry.empty()) text += "\r\n\r\nPodání "_cp + run.entry + " zůstalo na ePodatelně nedokončené."_cp;
   return text;
 }
 
@@ -176,8 +175,13 @@ void FillEPodatelnaInfo(TEPodatelnaRun& run, const TEPodatelnaSettings& settings
   run.info.SigningCertificate = certificate;
   run.info.certificateFolder = PersonalCertificateFolder();
   run.info.ServiceUrl = TKXString(settings.serviceUrl.c_str());
-  run.info.values = {settings.namespaceHost, NewMessageId(),     SoapTimestamp(),
-                     settings.personalNumber, appraisalId,       protocolId, run.protocol};
+  run.info.values = {settings.namespaceHost,
+                     NewMessageId(),
+                     SoapTimestamp(),
+                     settings.personalNumber,
+                     appraisalId,
+                     protocolId,
+                     run.protocol};
   run.info.ProgressWindow = run.window;
   run.info.configureTransport = [proxy = settings.proxy](HttpsRequest& request) { request.proxy = proxy; };
 }
@@ -190,7 +194,8 @@ bool ShowEPodatelnaOutcome(TEPodatelnaRun& run, const AnsiString& status) {
   AnsiString message;
   bool delivered = true;
   if (status == "REGISTERED" || status == "REGISTERING") {
-    window.SetText(window.Label1, AnsiString(subject) + " byl úspěšně odeslán na ePodatelnu ČSOB stavební spořitelny."_cp);
+    window.SetText(window.Label1,
+                   AnsiString(subject) + " byl úspěšně odeslán na ePodatelnu ČSOB stavební spořitelny."_cp);
     window.SetText(window.Label2, "");
     run.report->Add(AnsiString(subject) + " byl úspěšně doručen na ePodatelnu"_cp);
     message = AnsiString(subject) + " byl úspěšně doručen na ePodatelnu.\r\n\r\n"_cp;
@@ -198,8 +203,9 @@ bool ShowEPodatelnaOutcome(TEPodatelnaRun& run, const AnsiString& status) {
     AnsiString reason;
     run.client.AppraisalStatus(run.info, run.entry, reason);
     RefreshEPodatelnaWindow(window);
-    window.SetText(window.Label1, AnsiString(subject) +
-                                      " byl odeslán na ePodatelnu ČSOB stavební spořitelny, ale byl ePodatelnou zamítnut"_cp);
+    window.SetText(
+        window.Label1,
+        AnsiString(subject) + " byl odeslán na ePodatelnu ČSOB stavební spořitelny, ale byl ePodatelnou zamítnut"_cp);
     window.SetText(window.Label2, "");
     message = AnsiString(subject) + " byl doručen na ePodatelnu a byl ePodatelnou zamítnut.\r\n\r\n"_cp +
               "Důvod zamítnutí podání je: "_cp + reason;
@@ -258,8 +264,7 @@ bool SendEPodatelnaAppraisalFiles(TEPodatelnaRun& run, TKXDataObject& root, cons
     if (size == 0) continue;
     AdvanceEPodatelnaBar(window, size, total);
     const AnsiString bytes = attachment->GetFile()->Bytes();
-    if (!UploadEPodatelnaDocument(run, std::string(bytes), EPodatelnaBareName(attachment->FileName()),
-                                  "ATTACHMENT"))
+    if (!UploadEPodatelnaDocument(run, std::string(bytes), EPodatelnaBareName(attachment->FileName()), "ATTACHMENT"))
       return EPodatelnaCallFailed(run, "Nelze odeslat soubor přílohy. Volání funkce AttachmentEntry se nezdařilo."_cp,
                                   "Nepodařilo se odeslat přílohu"_cp, true);
   }
@@ -279,8 +284,9 @@ bool SendEPodatelnaAppraisalFiles(TEPodatelnaRun& run, TKXDataObject& root, cons
 
 bool EPodatelnaServiceKnown(const TEPodatelnaSettings& settings, const char* refusal) {
   if (!settings.serviceUrl.empty()) return true;
-  ShowMessageBox(AnsiString(refusal) + "\r\n\r\nV nastaveních programu na záložce Nastavení bank není vyplněna "
-                                       "Adresa webové služby ePodatelny."_cp,
+  ShowMessageBox(AnsiString(refusal) +
+                     "\r\n\r\nV nastaveních programu na záložce Nastavení bank není vyplněna "
+                     "Adresa webové služby ePodatelny."_cp,
                  "Upozornění"_cp, MB_OK | MB_ICONWARNING);
   return false;
 }
@@ -303,15 +309,16 @@ void SendCmssAppraisal(TKXReview* appraisal, QWidget* mainWindow, const AnsiStri
   const AnsiString report = ReplaceExtension(appraisal->GetFileName(), ".log").c_str();
   if (settings.helpMailbox.empty() || !BankServices()) {
     // Without the society's help mailbox the user keeps the report to pass on.
-    ShowMessageBox("Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
-                       report + ".",
-                   "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox(
+        "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp + report + ".",
+        "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
     return;
   }
-  ShowMessageBox("Odeslání odhadu na ePodatelnu se nezdařilo. Program nyní připraví emailovou zprávu s reportem "
-                 "procesu odesílání. Tento report umožní lépe vyřešit vzniklý problém. Po zobrazení zprávy ji prosím "
-                 "odešlete, kliknutím na tlačítko Odeslat. Děkujeme."_cp,
-                 "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
+  ShowMessageBox(
+      "Odeslání odhadu na ePodatelnu se nezdařilo. Program nyní připraví emailovou zprávu s reportem "
+      "procesu odesílání. Tento report umožní lépe vyřešit vzniklý problém. Po zobrazení zprávy ji prosím "
+      "odešlete, kliknutím na tlačítko Odeslat. Děkujeme."_cp,
+      "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
   AnsiString error;
   BankServices()->SendMail({settings.helpMailbox, "", "Report procesu odesílání na ePodatelnu (Taxaro 2.2.8)"_cp,
                             report, "Automatický e-mail z programu Taxaro"_cp},
@@ -323,8 +330,9 @@ bool SendAppraisalToEPodatelna(TKXReview& appraisal, QWidget* mainWindow, const 
   if (RefuseSecondEPodatelnaSending(guard)) return true;
   TKXDataObject& root = appraisal.GetRootData();
   const TEPodatelnaSettings settings = ReadEPodatelnaSettings();
-  const AnsiString identifier = EPodatelnaAppraisalId(settings.personalNumber, root.GetString("Titulni strana.Datum vyhotoveni"),
-                                                      root.GetString("Titulni strana.Cislo odhadu"));
+  const AnsiString identifier =
+      EPodatelnaAppraisalId(settings.personalNumber, root.GetString("Titulni strana.Datum vyhotoveni"),
+                            root.GetString("Titulni strana.Cislo odhadu"));
   const TKXString path = appraisal.GetFileName();
   const AnsiString xmlPath = ReplaceExtension(path, ".xml").c_str();
   const AnsiString pdfPath = ReplaceExtension(path, ".pdf").c_str();
@@ -334,7 +342,8 @@ bool SendAppraisalToEPodatelna(TKXReview& appraisal, QWidget* mainWindow, const 
   run.report->DeleteSendingLog();
   run.window = new TFCMSSMessage(mainWindow);
   SetEPodatelnaStep(*run.window, "Krok 1/8: probíhá výběr certifikátu ..."_cp);
-  const char* refusal = "Odhad nelze odeslat na ePodatelnu ČSOB stavební spořitelny, nepodařilo se najít klientský cerifikát."_cp;
+  const char* refusal =
+      "Odhad nelze odeslat na ePodatelnu ČSOB stavební spořitelny, nepodařilo se najít klientský cerifikát."_cp;
   TBankServices* services = BankServices();
   if (services) services->PrepareReviewData(appraisal);
   const std::optional<TCertificateData> certificate = EPodatelnaCertificate(settings, run, refusal);
@@ -344,7 +353,7 @@ bool SendAppraisalToEPodatelna(TKXReview& appraisal, QWidget* mainWindow, const 
   SetEPodatelnaStep(*run.window, "Krok 2/8: probíhá sestavení XML dokumentu ..."_cp);
   const std::optional<std::string> xml =
       services && services->ExportAppraisalXml(appraisal, xmlPath, kEPodatelnaXmlVersion) ? ReadEPodatelnaFile(xmlPath)
-                                                                                           : std::nullopt;
+                                                                                          : std::nullopt;
   if (!xml) {
     delete run.window;
     DeleteEPodatelnaFile(xmlPath);
@@ -377,9 +386,8 @@ struct TProtocolPhotoFlag {
 };
 
 const TProtocolPhotoFlag kProtocolPhotoFlags[] = {
-    {"IsDruhFoto1", 1, 30}, {"IsDruhFoto2", 2, 2},   {"IsDruhFoto3", 3, 3}, {"IsDruhFoto33", 5, 5},
-    {"IsDruhFoto4", 6, 6},  {"IsDruhFoto5", 7, 7},   {"IsDruhFoto6", 8, 8}, {"IsDruhFoto8", 9, 9},
-    {"IsDruhText", 50, 50},
+    {"IsDruhFoto1", 1, 30}, {"IsDruhFoto2", 2, 2}, {"IsDruhFoto3", 3, 3}, {"IsDruhFoto33", 5, 5}, {"IsDruhFoto4", 6, 6},
+    {"IsDruhFoto5", 7, 7},  {"IsDruhFoto6", 8, 8}, {"IsDruhFoto8", 9, 9}, {"IsDruhText", 50, 50},
 };
 
 void SetProtocolPhotoFlags(TKXDataObject& protocol) {
@@ -393,7 +401,8 @@ void SetProtocolPhotoFlags(TKXDataObject& protocol) {
       if (!entry) continue;
       const std::uint8_t kind = entry->GetByte("Druh podkladu");
       for (const TProtocolPhotoFlag& flag : kProtocolPhotoFlags)
-        if (entry->TestData(flag.item) == dtBool) entry->SetBool(flag.item, kind == flag.kind || kind == flag.otherKind);
+        if (entry->TestData(flag.item) == dtBool)
+          entry->SetBool(flag.item, kind == flag.kind || kind == flag.otherKind);
     }
   }
 }
@@ -426,19 +435,20 @@ void SendEPodatelnaProtocolFiles(TEPodatelnaRun& run, const AnsiString& xmlPath,
   }
   SetEPodatelnaStep(window, "Krok 5/7: odesílá se XML soubor ..."_cp);
   if (!UploadEPodatelnaDocument(run, xml, EPodatelnaBareName(xmlPath), "PROTOCOL_DATA")) {
-    EPodatelnaCallFailed(run, "Nelze odeslat XML dokument. Volání funkce AttachmentEntry se nezdařilo."_cp, nullptr, true);
+    EPodatelnaCallFailed(run, "Nelze odeslat XML dokument. Volání funkce AttachmentEntry se nezdařilo."_cp, nullptr,
+                         true);
     return;
   }
   SetEPodatelnaStep(window, "Krok 6/7: odesílá se PDF soubor ..."_cp);
   if (!UploadEPodatelnaDocument(run, pdf, EPodatelnaBareName(pdfPath), "PROTOCOL_DOC")) {
-    EPodatelnaCallFailed(run, "Nelze odeslat PDF dokument. Volání funkce AttachmentEntry se nezdařilo."_cp, nullptr, true);
+    EPodatelnaCallFailed(run, "Nelze odeslat PDF dokument. Volání funkce AttachmentEntry se nezdařilo."_cp, nullptr,
+                         true);
     return;
   }
   SetEPodatelnaStep(window, "Krok 7/7: finalizuje se podání na ePodatelně ..."_cp);
   const AnsiString status = run.client.AppraissalEntryFinished(run.info, run.entry);
   if (status.empty()) {
-    EPodatelnaCallFailed(run,
-                         "Nepodařilo se dokončit podání. Volání funkce AppraissalEntryFinished se nezdařilo."_cp,
+    EPodatelnaCallFailed(run, "Nepodařilo se dokončit podání. Volání funkce AppraissalEntryFinished se nezdařilo."_cp,
                          nullptr, true);
     return;
   }
@@ -450,8 +460,9 @@ void SendEPodatelnaProtocolFiles(TEPodatelnaRun& run, const AnsiString& xmlPath,
 void SendProtocolToEPodatelna(TKXReview* appraisal, TKXDataObject& protocol, QWidget* protocolWindow,
                               const AnsiString& userDataDir) {
   if (!appraisal) {
-    ShowMessageBox("Protokol nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože není aktivní žádný odhad."_cp,
-                   "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(
+        "Protokol nelze odeslat na ePodatelnu ČSOB stavební spořitelny, protože není aktivní žádný odhad."_cp,
+        "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }
   if (appraisal->TKXDocument::GetFileName().IsEmpty()) {
@@ -463,8 +474,9 @@ void SendProtocolToEPodatelna(TKXReview* appraisal, TKXDataObject& protocol, QWi
   if (RefuseSecondEPodatelnaSending(guard)) return;
   TKXDataObject& root = appraisal->GetRootData();
   const TEPodatelnaSettings settings = ReadEPodatelnaSettings();
-  const AnsiString appraisalId = EPodatelnaAppraisalId(
-      settings.personalNumber, root.GetString("Titulni strana.Datum vyhotoveni"), root.GetString("Titulni strana.Cislo odhadu"));
+  const AnsiString appraisalId =
+      EPodatelnaAppraisalId(settings.personalNumber, root.GetString("Titulni strana.Datum vyhotoveni"),
+                            root.GetString("Titulni strana.Cislo odhadu"));
   const AnsiString protocolNumber = protocol.GetString("Cislo protokolu").c_str();
   const TKXString path = appraisal->GetFileName();
   const AnsiString xmlPath = ReplaceExtension(path, ".xml").c_str();
@@ -487,7 +499,7 @@ void SendProtocolToEPodatelna(TKXReview* appraisal, TKXDataObject& protocol, QWi
   SetEPodatelnaStep(*run.window, "Krok 2/7: probíhá sestavení XML dokumentu ..."_cp);
   const std::optional<std::string> xml =
       services && services->ExportAppraisalXml(*appraisal, xmlPath, kEPodatelnaXmlVersion) ? ReadEPodatelnaFile(xmlPath)
-                                                                                            : std::nullopt;
+                                                                                           : std::nullopt;
   if (!xml) {
     delete run.window;
     DeleteEPodatelnaFile(xmlPath);
@@ -501,10 +513,10 @@ void SendProtocolToEPodatelna(TKXReview* appraisal, TKXDataObject& protocol, QWi
   QTemporaryDir folder;
   const AnsiString pdfPath = FromNativePath(folder.path().toStdString()) + "/" +
                              EPodatelnaBareName(ReplaceExtension(path, "").c_str()) + "-P" + protocolNumber + ".pdf";
-  const std::optional<std::string> pdf = folder.isValid() && services &&
-                                                 services->BuildProtocolPdf(protocol, *appraisal, pdfPath)
-                                             ? ReadEPodatelnaFile(pdfPath)
-                                             : std::nullopt;
+  const std::optional<std::string> pdf =
+      folder.isValid() && services && services->BuildProtocolPdf(protocol, *appraisal, pdfPath)
+          ? ReadEPodatelnaFile(pdfPath)
+          : std::nullopt;
   if (!pdf) {
     delete run.window;
     run.report->Add("Nepodařilo se vytvořit výstup do PDF souboru"_cp);

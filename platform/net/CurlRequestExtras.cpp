@@ -1,19 +1,23 @@
 #include "platform/net/CurlRequestExtras.h"
 
-#include "platform/net/HttpsClient.h"
-
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+
+#include "platform/net/HttpsClient.h"
 
 namespace {
 
 long CurlProxyAuth(HttpsProxy::Auth auth) {
   switch (auth) {
-    case HttpsProxy::Auth::Basic: return long(CURLAUTH_BASIC);
-    case HttpsProxy::Auth::Digest: return long(CURLAUTH_DIGEST);
-    case HttpsProxy::Auth::Ntlm: return long(CURLAUTH_NTLM);
-    case HttpsProxy::Auth::None: break;
+    case HttpsProxy::Auth::Basic:
+      return long(CURLAUTH_BASIC);
+    case HttpsProxy::Auth::Digest:
+      return long(CURLAUTH_DIGEST);
+    case HttpsProxy::Auth::Ntlm:
+      return long(CURLAUTH_NTLM);
+    case HttpsProxy::Auth::None:
+      break;
   }
   return long(CURLAUTH_NONE);
 }

@@ -1,13 +1,12 @@
-#include "banks/cmss/CmssAppraisalCheck.h"
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "banks/cmss/CmssAppraisalCheck.h"
 #include "core/data/KXConsistList.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -75,16 +74,20 @@ TEST_F(CmssAppraisalCheckTest, EachRuleNamesItsItem) {
        "Na kartě Rizika musí být zaškrtnut přepínač Zhodnocení rizika znečištění vzduchu."_cp, "Rizika misto.#11"},
       {"Rizika.Rizika misto.#10", true,
        "Na kartě Rizika musí být zaškrtnut přepínač Zhodnocení rizika znečištění půdy."_cp, "Rizika misto.#10"},
-      {"Titulni strana.CMSS Cislo uveru", false,
-       "Na kartě Titulní strana musí být vyplněno Číslo (ID) předžádosti."_cp, "CMSS Cislo uveru"},
+      {"Titulni strana.CMSS Cislo uveru", false, "Na kartě Titulní strana musí být vyplněno Číslo (ID) předžádosti."_cp,
+       "CMSS Cislo uveru"},
   };
   for (const auto& rule : rules) {
     const AnsiString kept = rule.byte ? AnsiString() : AnsiString(Root().GetString(rule.item));
-    if (rule.byte) Root().SetByte(rule.item, 0);
-    else Root().SetString(rule.item, "");
+    if (rule.byte)
+      Root().SetByte(rule.item, 0);
+    else
+      Root().SetString(rule.item, "");
     EXPECT_EQ(Check(), (std::vector<Finding>{{rule.message, rule.source}})) << rule.source;
-    if (rule.byte) Root().SetByte(rule.item, 1);
-    else Root().SetString(rule.item, kept);
+    if (rule.byte)
+      Root().SetByte(rule.item, 1);
+    else
+      Root().SetString(rule.item, kept);
   }
   Root().SetDword("Rizika.RizikoPovodniZH", 0);
   EXPECT_EQ(Check(), (std::vector<Finding>{{"Na kartě Rizika musí být zaškrtnut přepínač Zhodnocení rizika povodní."_cp,
@@ -92,8 +95,8 @@ TEST_F(CmssAppraisalCheckTest, EachRuleNamesItsItem) {
 }
 
 TEST_F(CmssAppraisalCheckTest, TheYearlyNumberIsCheckedOnlyUnderTheSocietysMethodology) {
-  const std::pair<const char*, bool> numbers[] = {{"1", true}, {"999", true}, {"", true},
-                                                  {"1000", false}, {"0", false}, {"55/23/9", false}};
+  const std::pair<const char*, bool> numbers[] = {{"1", true},     {"999", true}, {"", true},
+                                                  {"1000", false}, {"0", false},  {"55/23/9", false}};
   for (const auto& [number, valid] : numbers) {
     Title().SetString("Cislo odhadu", number);
     const std::vector<Finding> expected =

@@ -1,13 +1,12 @@
-#include "banks/cmss/CmssTitlePage.h"
+#include <string>
 
+#include "banks/cmss/CmssTitlePage.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
-
-#include <string>
 
 namespace {
 
@@ -43,8 +42,11 @@ TEST_F(CmssTitlePageTest, TheAppraisalNumberIsPersonalNumberYearAndNumber) {
     std::uint8_t kind;
     const char* date;
     const char* text;
-  } rows[] = {{0, "1.2.2023", "55/23/9"}, {1, "31.12.2024", "55/24/9"}, {0, "3", "55/3/9"},
-              {2, "1.2.2023", "9"},       {3, "1.2.2023", "9"}};
+  } rows[] = {{0, "1.2.2023", "55/23/9"},
+              {1, "31.12.2024", "55/24/9"},
+              {0, "3", "55/3/9"},
+              {2, "1.2.2023", "9"},
+              {3, "1.2.2023", "9"}};
   for (const auto& row : rows) {
     Root().SetByte("Druh odhadu", row.kind);
     Title().SetString("Datum vyhotoveni", row.date);
@@ -74,8 +76,7 @@ TEST_F(CmssTitlePageTest, KindOfBuildingHeatingAndFlagsOfAFamilyHouse) {
   EXPECT_TRUE(Item(record, 0).GetBool("IsSS"));
 
   // Every kind of building has its text; a code outside the list leaves the item unset.
-  const std::pair<std::uint32_t, const char*> kinds[] = {
-      {0, "solitérní"}, {2, "řadový vnitřní"}, {3, ""}};
+  const std::pair<std::uint32_t, const char*> kinds[] = {{0, "solitérní"}, {2, "řadový vnitřní"}, {3, ""}};
   for (const auto& [kind, text] : kinds) {
     Data(house).SetDword("Druh stavby", kind);
     TKXDataClassObject each = Fill();

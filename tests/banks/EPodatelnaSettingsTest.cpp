@@ -1,9 +1,8 @@
-#include "banks/epodatelna/EPodatelnaSettings.h"
+#include <gtest/gtest.h>
 
+#include "banks/epodatelna/EPodatelnaSettings.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,8 +23,8 @@ TEST_F(EPodatelnaSettingsTest, TheProxyOfTheSettingsWithItsScheme) {
     std::uint32_t scheme;
     HttpsProxy::Auth auth;
   } cases[] = {
-      {true, 2, HttpsProxy::Auth::Basic},   {true, 3, HttpsProxy::Auth::Digest}, {true, 0x104, HttpsProxy::Auth::Ntlm},
-      {true, 5, HttpsProxy::Auth::None},    {false, 2, HttpsProxy::Auth::None},
+      {true, 2, HttpsProxy::Auth::Basic}, {true, 3, HttpsProxy::Auth::Digest}, {true, 0x104, HttpsProxy::Auth::Ntlm},
+      {true, 5, HttpsProxy::Auth::None},  {false, 2, HttpsProxy::Auth::None},
   };
   for (const auto& c : cases) {
     Communication().SetBool("Proxy pouzit auth", c.withAccount);

@@ -1,16 +1,4 @@
-#include "banks/epodatelna/ElectronicRegistryService.h"
-#include "banks/epodatelna/SoapReply.h"
-
-#include "banks/certificates/PersonalCertStore.h"
-
-#include "core/data/KXEmptyValues.h"
-#include "platform/crypto/PersonalCertificates.h"
-#include "platform/net/HttpsClient.h"
-#include "platform/rtl/text/Cp1250.h"
-#include "platform/rtl/text/Cp1250Literal.h"
-#include "tests/banks/SigningCertificates.h"
-#include "tests/support/LocalHttpsServer.h"
-
+#include <gtest/gtest.h>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -19,11 +7,20 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "banks/certificates/PersonalCertStore.h"
+#include "banks/epodatelna/ElectronicRegistryService.h"
+#include "banks/epodatelna/SoapReply.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/crypto/PersonalCertificates.h"
+#include "platform/net/HttpsClient.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/banks/SigningCertificates.h"
+#include "tests/support/LocalHttpsServer.h"
 
 namespace {
 
@@ -108,8 +105,8 @@ TEST(EPodatelnaReplyTest, PathsOfLocalNames) {
   EXPECT_EQ(reply.Text("/Envelope/Body/Res/b"), "");
   EXPECT_EQ(reply.Text("/Envelope/Body/Res/c"), std::nullopt);
   EXPECT_EQ(reply.Text("/Other/Body"), std::nullopt);
-  for (const char* bad : {"", "no xml", "<a><b></a>",
-                          "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>"}) {
+  for (const char* bad :
+       {"", "no xml", "<a><b></a>", "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>"}) {
     const TSoapReply refused(bad);
     EXPECT_FALSE(refused.IsXml()) << bad;
     EXPECT_EQ(refused.Text("/a"), std::nullopt);
@@ -156,10 +153,12 @@ class EPodatelnaServiceTest : public LocalHttpsServerSuite {
   }
 
   static LocalHttpsServer::Page Reply(const std::string& element, const std::string& body, int status = 200) {
-    return {"<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-            "<soap:Body><ns:" + element + " xmlns:ns=\"urn:x\"><responseBody>" + body +
-                "</responseBody></ns:" + element + "></soap:Body></soap:Envelope>",
-            status, "text/xml"};
+    return {
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<soap:Body><ns:" +
+            element + " xmlns:ns=\"urn:x\"><responseBody>" + body + "</responseBody></ns:" + element +
+            "></soap:Body></soap:Envelope>",
+        status, "text/xml"};
   }
 
   // Whether libxmlsec1 verifies the envelope's signature with the certificate's key.
@@ -173,7 +172,7 @@ class EPodatelnaServiceTest : public LocalHttpsServerSuite {
     if (!body || !signature) return false;
     xmlAddID(nullptr, doc.get(), BAD_CAST "MySignedPart", xmlHasProp(body, BAD_CAST "Id"));
     std::unique_ptr<xmlSecDSigCtx, decltype(&xmlSecDSigCtxDestroy)> context(xmlSecDSigCtxCreate(nullptr),
-                                                                           xmlSecDSigCtxDestroy);
+                                                                            xmlSecDSigCtxDestroy);
     const std::string& der = info.SigningCertificate.der;
     context->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(der.data()),
                                                     static_cast<xmlSecSize>(der.size()), xmlSecKeyDataFormatCertDer,
@@ -217,8 +216,9 @@ TEST_F(EPodatelnaServiceTest, AnEntryItsDocumentsAndItsStateAreSignedRequests) {
       return Reply("AttachmentEntryResponse", "<responseStatus><successful>true</successful></responseStatus>");
     if (action == "appraisalEntryFinishedInput")
       return Reply("AppraisalEntryFinishedResponse", "<appraisalStatus>REJECTED</appraisalStatus>");
-    return Reply("AppraisalStatusResponse",
-                 "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>Chybí příloha</appraisalStatusReason>");
+    return Reply(
+        "AppraisalStatusResponse",
+        "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>Chybí příloha</appraisalStatusReason>");
   });
   EXPECT_EQ(client.AppraissalEntry(info), "E-77");
   const std::string document(3000, 'p');
@@ -248,7 +248,8 @@ TEST_F(EPodatelnaServiceTest, AnEntryItsDocumentsAndItsStateAreSignedRequests) {
   std::vector<TSoapBodyLine> lines = AppraisalInfoLines(values);
   lines.push_back({8, "<v01:entryData>", SoapBase64(document, "\n"), "</v01:entryData>", false});
   lines.push_back({8, "<v01:entryId>", "E-77", "</v01:entryId>", true});
-  lines.push_back({8, "<v01:entryName>", cp1250::FromUtf8("Smlouva & \"dodatek\".pdf").c_str(), "</v01:entryName>", true});
+  lines.push_back(
+      {8, "<v01:entryName>", cp1250::FromUtf8("Smlouva & \"dodatek\".pdf").c_str(), "</v01:entryName>", true});
   lines.push_back({8, "<v01:contentType>", "APPRAISAL_DOC", "</v01:contentType>", true});
   EXPECT_EQ(canonical, BuildSoapBodies(values, "AttachmentEntryRequest", lines).canonical);
 }
@@ -263,13 +264,15 @@ TEST_F(EPodatelnaServiceTest, FaultsAndStrangeRepliesEndInAMessage) {
         "<faultcode>soap:Server</faultcode><faultstring>Chyba</faultstring></soap:Fault></soap:Body>"
         "</soap:Envelope>",
         500, "text/xml"},
-       "Volání funkce ePodatelny skončilo chybou soap:Server - Chyba.\r\nChybový kód: () ", ""},
+       "Volání funkce ePodatelny skončilo chybou soap:Server - Chyba.\r\nChybový kód: () ",
+       ""},
       {{"<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
         "<faultcode>c</faultcode><faultstring>s</faultstring><detail><CMSSServiceFaultInfo><errorDetail>D"
         "</errorDetail><errorNumber>42</errorNumber></CMSSServiceFaultInfo><errorNumber>7</errorNumber></detail>"
         "</soap:Fault></soap:Body></soap:Envelope>",
         500, "text/xml"},
-       "Volání funkce ePodatelny skončilo chybou c - s.\r\nChybový kód: (42) D", "7"},
+       "Volání funkce ePodatelny skončilo chybou c - s.\r\nChybový kód: (42) D",
+       "7"},
       {{"Internal error", 500, "text/plain"}, "Server ePodatelny odeslal neočekávanou odpověď.", "Internal error"},
       {{"<ok/>", 200, "text/xml"}, "Server ePodatelny odeslal neočekávanou odpověď.", "<ok/>"},
       {{"", 503, ""}, "Odesílání dat selhalo.\r\nChybový kód: HTTP 503", ""},
@@ -301,8 +304,9 @@ TEST_F(EPodatelnaServiceTest, AStalledServerGetsThreePostsAndTheTimeOutIsReporte
   info.timeoutSeconds = 1;
   EXPECT_FALSE(client.AttachmentEntry(info, "x", TKXString("E"), TKXString("a.xml"), TKXString("APPRAISAL_DATA")));
   EXPECT_EQ(Posts().size(), 3u);
-  EXPECT_EQ(info.ErrorText.c_str(),
-            cp1250::FromUtf8("Odesílání dat selhalo.\r\nChybový kód: Server ePodatelny neodpověděl v časovém limitu (1 s)."));
+  EXPECT_EQ(
+      info.ErrorText.c_str(),
+      cp1250::FromUtf8("Odesílání dat selhalo.\r\nChybový kód: Server ePodatelny neodpověděl v časovém limitu (1 s)."));
   // The next operation starts with a clean error.
   info.timeoutSeconds = 120;
   server_->SetHandler([](const LocalHttpsServer::Request&) {

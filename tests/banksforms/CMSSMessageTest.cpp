@@ -1,9 +1,4 @@
-#include "banks/forms/CMSSMessage.h"
-
-#include "banks/epodatelna/EPodatelnaProgress.h"
-#include "platform/net/HttpsClient.h"
-#include "platform/rtl/text/Cp1250.h"
-#include "platform/rtl/text/Cp1250Literal.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,10 +7,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include "banks/epodatelna/EPodatelnaProgress.h"
+#include "banks/forms/CMSSMessage.h"
+#include "platform/net/HttpsClient.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 

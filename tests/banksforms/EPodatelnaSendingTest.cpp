@@ -1,8 +1,19 @@
-#include "banks/forms/CMSSMessage.h"
-#include "banks/forms/EPodatelnaSending.h"
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "banks/epodatelna/EPodatelnaReport.h"
-
+#include "banks/forms/CMSSMessage.h"
+#include "banks/forms/EPodatelnaSending.h"
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
@@ -14,20 +25,6 @@
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTest>
-#include <QWidget>
-
-#include <gtest/gtest.h>
-
-#include <mutex>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -95,7 +92,8 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
       count = calls.size();
     }
     if (count == userActsAt) {
-      QMetaObject::invokeMethod(&owner, [this] { UserActs(); }, Qt::BlockingQueuedConnection);
+      QMetaObject::invokeMethod(
+          &owner, [this] { UserActs(); }, Qt::BlockingQueuedConnection);
       return {"<late/>", 200, "text/xml", 2500};
     }
     if (action == entryFault) return {faultReply, 500, "text/xml"};
@@ -104,8 +102,9 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
       return Reply("AttachmentEntryResponse", "<responseStatus><successful>true</successful></responseStatus>");
     if (action == "appraisalEntryFinishedInput")
       return Reply("AppraisalEntryFinishedResponse", "<appraisalStatus>" + finalStatus + "</appraisalStatus>");
-    return Reply("AppraisalStatusResponse", "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>"
-                                            "Chybí podpis</appraisalStatusReason>");
+    return Reply("AppraisalStatusResponse",
+                 "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>"
+                 "Chybí podpis</appraisalStatusReason>");
   }
 
   // What the user does in the progress window while the call of that number runs.
@@ -189,7 +188,8 @@ TEST_F(EPodatelnaSendingTest, AnAppraisalGoesWithItsXmlPdfAndDocumentAttachments
   // A delivered entry leaves no sending report beside the appraisal; the user's report keeps it.
   EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_.File("odhad.log"))));
   const std::string report = ReadFileBytes(NativePath(folder_.File(EPodatelnaReportFileName())));
-  EXPECT_NE(report.find(std::string("odhad č. 55/23/9: Odhad byl úspěšně doručen na ePodatelnu"_cp)), std::string::npos);
+  EXPECT_NE(report.find(std::string("odhad č. 55/23/9: Odhad byl úspěšně doručen na ePodatelnu"_cp)),
+            std::string::npos);
 }
 
 TEST_F(EPodatelnaSendingTest, TheBarGivesEachUploadItsShareOfSeventyPercent) {
@@ -212,9 +212,10 @@ TEST_F(EPodatelnaSendingTest, ARejectedEntryAsksForItsReason) {
 
 TEST_F(EPodatelnaSendingTest, AFaultWithoutItsNumberEndsInAMessageAndAReport) {
   entryFault = "attachmentEntryInput";
-  faultReply = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
-               "<faultcode>soap:Server</faultcode><faultstring>Interní chyba</faultstring></soap:Fault></soap:Body>"
-               "</soap:Envelope>";
+  faultReply =
+      "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+      "<faultcode>soap:Server</faultcode><faultstring>Interní chyba</faultstring></soap:Fault></soap:Body>"
+      "</soap:Envelope>";
   EXPECT_FALSE(Send());
   EXPECT_EQ(Actions().size(), 2u);
   ASSERT_EQ(Messages().size(), 1u);
@@ -257,10 +258,12 @@ TEST_F(EPodatelnaSendingTest, TheCommandRefusesWhatItCannotSendAndKeepsTheReport
   faultReply = "Service Unavailable";
   SendCmssAppraisal(review.get(), &owner, folder_.Path().c_str());
   ASSERT_EQ(Messages().size(), 4u);
-  const AnsiString failure = AnsiString("Nelze založit podání. Volání funkce AppraissalEntry se nezdařilo."_cp) + "\r\n";
+  const AnsiString failure =
+      AnsiString("Nelze založit podání. Volání funkce AppraissalEntry se nezdařilo."_cp) + "\r\n";
   EXPECT_EQ(Messages()[2].substr(0, failure.size()), failure);
-  EXPECT_EQ(Messages()[3], "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
-                               AnsiString(folder_.File("odhad.log")) + ".");
+  EXPECT_EQ(Messages()[3],
+            "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
+                AnsiString(folder_.File("odhad.log")) + ".");
   EXPECT_NE(ReadFileBytes(folder_.File("odhad.log")).find(std::string("Nepodařilo se založit podání"_cp)),
             std::string::npos);
 }
@@ -298,7 +301,8 @@ TEST_F(EPodatelnaSendingTest, AProtocolGoesWithTheAppraisalsXmlAndItsOwnPdf) {
   protocol.SetDouble("Obvykla cena", -0.006);
   SendProtocolToEPodatelna(review.get(), protocol, &owner, folder_.Path().c_str());
   EXPECT_TRUE(Actions().empty());
-  EXPECT_NE(Messages().back().find("Hodnota Aktuální obvyklá cena nemovitosti nesmí být záporná"_cp), std::string::npos);
+  EXPECT_NE(Messages().back().find("Hodnota Aktuální obvyklá cena nemovitosti nesmí být záporná"_cp),
+            std::string::npos);
 }
 
 }  // namespace

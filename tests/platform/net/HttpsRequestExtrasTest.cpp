@@ -1,13 +1,12 @@
-#include "platform/net/HttpsClient.h"
-#include "platform/net/HttpsFailures.h"
-
-#include "tests/support/LocalHttpsServer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "platform/net/HttpsClient.h"
+#include "platform/net/HttpsFailures.h"
+#include "tests/support/LocalHttpsServer.h"
 
 namespace {
 
