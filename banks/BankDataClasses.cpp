@@ -3,6 +3,8 @@
 #include "banks/bh/BhSupervision.h"
 #include "banks/bh/BhTitlePage.h"
 #include "banks/ckom/CkomTitlePage.h"
+#include "banks/cmss/CmssAppraisalCheck.h"
+#include "banks/cmss/CmssTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
 #include "banks/ge/GeDataClasses.h"
@@ -36,6 +38,7 @@ void RegisterBankDataClasses() {
   RegisterArtesaDataClasses();
   RegisterInvestownDataClasses();
   RegisterMbDataClasses();
+  RegisterCmssDataClasses();
 }
 
 void InstallBankModules() {
@@ -51,10 +54,12 @@ void InstallBankModules() {
   FillFuncSlot("TitulniGE", GeTitleReportData);
   FillFuncSlot("BHSupervizeFce", BhSupervisionReportData);
   FillFuncSlot("TitulniBH", BhTitleReportData);
+  FillFuncSlot("TitulniCMSS", CmssTitlePageData);
   InstallBankAppraisalChecks();
   InstallUnitAppraisalChecks();
   InstallUnitTitlePages();
   InstallRbAppraisalCheck();
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
+  InstallCmssAppraisalCheck();
 }

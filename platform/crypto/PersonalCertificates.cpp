@@ -88,6 +88,25 @@ std::optional<std::string> SignDetachedCms(const TPkcs12Content& signer, const s
   return signature;
 }
 
+// The key and certificate of the folder's file whose certificate has the thumbprint; nothing
+// when none has it or the certificate is not valid now.
+std::optional<TPkcs12Content> OpenValidPersonalPkcs12(const AnsiString& folder, const AnsiString& thumbprint) {
+  const std::string wanted = NormalisedThumbprint(thumbprint);
+  if (wanted.empty()) return std::nullopt;
+  const std::string password =
+      CurrentSecretStore().Read(PersonalCertificateSecretKey(thumbprint)).value_or(AnsiString());
+  const QDir store(QString::fromStdString(NativePath(folder)));
+  const QStringList files = store.entryList({"*.p12", "*.pfx", "*.P12", "*.PFX"}, QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    std::optional<TPkcs12Content> opened = OpenPkcs12(store.filePath(name), password);
+    if (!opened || CertificateThumbprint(opened->certificate.get()) != wanted) continue;
+    // An expired certificate no longer vouches for anything: it signs nothing unasked.
+    if (!CertificateValidNow(opened->certificate.get())) return std::nullopt;
+    return opened;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 AnsiString PersonalCertificateFolder() {
@@ -100,18 +119,25 @@ AnsiString PersonalCertificateSecretKey(const AnsiString& thumbprint) {
 
 std::optional<std::string> SignDetachedWithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
                                                                const std::string& content) {
-  const std::string wanted = NormalisedThumbprint(thumbprint);
-  if (wanted.empty()) return std::nullopt;
-  const std::string password =
-      CurrentSecretStore().Read(PersonalCertificateSecretKey(thumbprint)).value_or(AnsiString());
-  const QDir store(QString::fromStdString(NativePath(folder)));
-  const QStringList files = store.entryList({"*.p12", "*.pfx", "*.P12", "*.PFX"}, QDir::Files, QDir::Name);
-  for (const QString& name : files) {
-    const std::optional<TPkcs12Content> opened = OpenPkcs12(store.filePath(name), password);
-    if (!opened || CertificateThumbprint(opened->certificate.get()) != wanted) continue;
-    // An expired certificate no longer vouches for anything: it signs nothing unasked.
-    if (!CertificateValidNow(opened->certificate.get())) return std::nullopt;
-    return SignDetachedCms(*opened, content);
-  }
-  return std::nullopt;
+  const std::optional<TPkcs12Content> signer = OpenValidPersonalPkcs12(folder, thumbprint);
+  if (!signer) return std::nullopt;
+  return SignDetachedCms(*signer, content);
+}
+
+std::optional<std::string> SignRsaSha1WithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
+                                                              const std::string& content) {
+  const std::optional<TPkcs12Content> signer = OpenValidPersonalPkcs12(folder, thumbprint);
+  if (!signer || EVP_PKEY_get_base_id(signer->key.get()) != EVP_PKEY_RSA) return std::nullopt;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, signer->key.get()) != 1)
+    return std::nullopt;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(content.data());
+  std::size_t length = 0;
+  if (EVP_DigestSign(context.get(), nullptr, &length, bytes, content.size()) != 1) return std::nullopt;
+  std::string signature(length, '\0');
+  if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytes,
+                     content.size()) != 1)
+    return std::nullopt;
+  signature.resize(length);
+  return signature;
 }

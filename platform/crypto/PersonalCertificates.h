@@ -22,3 +22,10 @@ AnsiString PersonalCertificateSecretKey(const AnsiString& thumbprint);
 // valid, or signing fails; the user is never asked.
 std::optional<std::string> SignDetachedWithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
                                                                const std::string& content);
+
+// A PKCS #1 v1.5 RSA signature over the SHA-1 digest of exactly these bytes, most significant
+// byte first, with the key of the folder's certificate of that thumbprint, as XML signatures
+// want it ("rsa-sha1"). Nothing under the same conditions as above, or for a key that is no RSA
+// key.
+std::optional<std::string> SignRsaSha1WithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
+                                                              const std::string& content);

@@ -1,5 +1,6 @@
 #include "HttpsClient.h"
 #include "platform/net/CurlGlobal.h"
+#include "platform/net/CurlRequestExtras.h"
 
 #include <curl/curl.h>
 
@@ -24,11 +25,12 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userD
   return bytes;
 }
 
-int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t sendTotal, curl_off_t sent) {
   auto& transfer = *static_cast<Transfer*>(userData);
   const HttpsRequest& request = *transfer.request;
   if (request.cancel && request.cancel->load()) return 1;
   if (request.onProgress) request.onProgress(std::uint64_t(received), std::uint64_t(total));
+  if (request.onUploadProgress) request.onUploadProgress(std::uint64_t(sent), std::uint64_t(sendTotal));
   return 0;
 }
 
@@ -82,6 +84,7 @@ class CurlTransport : public HttpsTransport {
       curl_easy_setopt(handle, CURLOPT_PASSWORD, request.password.c_str());
     }
     if (request.timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT, request.timeoutSeconds);
+    ApplyCurlRequestExtras(handle, request);
     if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
     // A stalled server must not hold a worker thread for ever: under 1 byte/s for a minute ends it.

@@ -27,6 +27,16 @@ class ENetError : public Exception {
   int curlResult_ = 0;
 };
 
+// A proxy the user names in the settings, with the scheme by which it asks for the account.
+struct HttpsProxy {
+  enum class Auth { None, Basic, Digest, Ntlm };
+  std::string host;
+  int port = 80;
+  Auth auth = Auth::None;
+  std::string user;
+  std::string password;
+};
+
 struct HttpsRequest {
   std::string url;
   // Extra request header lines, "Name: value" each.
@@ -47,6 +57,15 @@ struct HttpsRequest {
   std::string password;
   // The whole exchange ends with ENetError after this many seconds; 0 leaves it unlimited.
   long timeoutSeconds = 0;
+  // Set: the request goes through this proxy; unset: through the system's (the environment's).
+  std::optional<HttpsProxy> proxy;
+  // Off: the connection is closed after the answer instead of being kept for the next request.
+  bool keepAlive = true;
+  // Called with the bytes of the posted body sent so far and their total.
+  std::function<void(std::uint64_t sent, std::uint64_t total)> onUploadProgress;
+  // Called with a line for a log: what the transfer tells of its connection, and the request's
+  // and the answer's header lines, without cookies and credentials.
+  std::function<void(const std::string& line)> onEvent;
 };
 
 // What the server answered, whatever its status.
@@ -69,6 +88,10 @@ class HttpsTransport {
 // Makes the exchange on a worker thread while the calling thread keeps handling its events (a
 // window keeps painting); returns or raises what the transport did.
 HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request);
+// The same while the user's input is handled too, so that a progress window's cancel button
+// works during the exchange; the caller keeps its own state safe from what the user starts
+// meanwhile.
+HttpsAnswer ExchangeOnWorkerTakingInput(HttpsTransport& transport, const HttpsRequest& request);
 
 // The transport over libcurl. caFile names a bundle of trusted certificates in place of the
 // system's; empty uses the system's.

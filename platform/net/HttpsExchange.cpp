@@ -15,7 +15,10 @@ HttpsAnswer HttpsTransport::Exchange(const HttpsRequest& request) {
   return answer;
 }
 
-HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request) {
+namespace {
+
+HttpsAnswer ExchangeWhileLooping(HttpsTransport& transport, const HttpsRequest& request,
+                                 QEventLoop::ProcessEventsFlags flags) {
   HttpsAnswer answer;
   std::exception_ptr failure;
   if (!QCoreApplication::instance()) {
@@ -32,8 +35,18 @@ HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& requ
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
   // The quit is queued to the loop, so it cannot be lost if the worker finishes before exec.
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec(flags);
   worker.join();
   if (failure) std::rethrow_exception(failure);
   return answer;
+}
+
+}  // namespace
+
+HttpsAnswer ExchangeOnWorker(HttpsTransport& transport, const HttpsRequest& request) {
+  return ExchangeWhileLooping(transport, request, QEventLoop::ExcludeUserInputEvents);
+}
+
+HttpsAnswer ExchangeOnWorkerTakingInput(HttpsTransport& transport, const HttpsRequest& request) {
+  return ExchangeWhileLooping(transport, request, QEventLoop::AllEvents);
 }

@@ -36,11 +36,11 @@ class FakeBankServices : public TBankServices {
   }
   bool CreateAppraisalPdf(TKXReview&, const AnsiString& path) override {
     calls.push_back("pdf " + path);
-    return pdfWritten && Write(path, "%PDF report");
+    return pdfWritten && Write(path, pdfText.c_str());
   }
   bool ExportAppraisalXml(TKXReview&, const AnsiString& path, const char* version) override {
     calls.push_back("xml " + path + " " + version);
-    return xmlWritten && Write(path, "<Odhad/>");
+    return xmlWritten && Write(path, xmlText.c_str());
   }
   std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview&) override {
     calls.push_back("prepare");
@@ -111,6 +111,9 @@ class FakeBankServices : public TBankServices {
 
   bool pdfWritten = true;
   bool xmlWritten = true;
+  // What the report's PDF and the appraisal's XML hold when written.
+  std::string pdfText = "%PDF report";
+  std::string xmlText = "<Odhad/>";
   bool protocolWritten = true;
   bool saveWorks = true;
   TKXXSDExporter* exporter = nullptr;

@@ -12,6 +12,7 @@
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
+#include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
 #include "banks/rb/RbDeliveries.h"
@@ -23,6 +24,7 @@
 #include "protocols/document/ProtocolDocument.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
+#include "shell/DataFolders.h"
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
@@ -128,13 +130,26 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendCredAppraisal,
                                               TBankOutput::SendArtesaAppraisal,
                                               TBankOutput::SendInvestownAppraisal,
-                                              TBankOutput::SendMbAppraisal};
+                                              TBankOutput::SendMbAppraisal,
+                                              TBankOutput::SendCmssAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
                                                     TProtocolSender::SendArtesaProtocol,
                                                     TProtocolSender::SendInvestownProtocol,
-                                                    TProtocolSender::SendMbProtocol};
+                                                    TProtocolSender::SendMbProtocol,
+                                                    TProtocolSender::SendProtocolToEPodatelna};
+
+// The building society's ePodatelna, whose sendings keep their report in the user's data folder.
+void InstallEPodatelnaSenders() {
+  SetBankOutputRoutine(TBankOutput::SendCmssAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+    SendCmssAppraisal(&appraisal, &window, AnsiString(UserDataDir().c_str()));
+  });
+  SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
+                    [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
+                      SendProtocolToEPodatelna(&appraisal, protocol, window, AnsiString(UserDataDir().c_str()));
+                    });
+}
 
 }  // namespace
 
@@ -160,6 +175,7 @@ void InstallBankDeliveryServices() {
   SetBankProtocolSender<SendMbProtocol>(TProtocolSender::SendMbProtocol);
   // The copies of the documents the last Investown delivery handed to the mail route.
   ClearInvestownAttachmentCopies();
+  InstallEPodatelnaSenders();
 }
 
 void RemoveBankDeliveryServices() {

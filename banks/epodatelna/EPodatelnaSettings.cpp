@@ -1,0 +1,65 @@
+#include "banks/epodatelna/EPodatelnaSettings.h"
+
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
+
+namespace {
+
+// The building society's own values, which the build sets; empty here.
+const char* const kCmssDefaultEndpointHost = TAXARO_CMSS_EPODATELNA_HOST;
+const char* const kCmssNamespaceHost = TAXARO_CMSS_NAMESPACE_HOST;
+const char* const kCmssHelpMailbox = TAXARO_CMSS_HELP_MAILBOX;
+
+AnsiString CmssDefaultServiceUrl() {
+  const AnsiString host = kCmssDefaultEndpointHost;
+  if (host.empty()) return {};
+  return "https://" + host + "/ElectronicRegistryServiceWeb_v01/ElectronicRegistryServiceService";
+}
+
+HttpsProxy::Auth EPodatelnaProxyAuth(std::uint32_t scheme) {
+  switch (scheme & 0xFF) {
+    case 2:
+      return HttpsProxy::Auth::Basic;
+    case 3:
+      return HttpsProxy::Auth::Digest;
+    case 4:
+      return HttpsProxy::Auth::Ntlm;
+    default:
+      return HttpsProxy::Auth::None;
+  }
+}
+
+}  // namespace
+
+std::optional<HttpsProxy> EPodatelnaProxy(TKXDataObject* communication) {
+  if (!communication || communication->GetBool("Use WinInet") || !communication->GetBool("Use Proxy"))
+    return std::nullopt;
+  HttpsProxy proxy;
+  proxy.host = communication->GetString("Proxy server").c_str();
+  proxy.port = communication->GetWord("Proxy port");
+  if (communication->GetBool("Proxy pouzit auth")) {
+    proxy.auth = EPodatelnaProxyAuth(communication->GetDword("Proxy auth schema"));
+    proxy.user = communication->GetString("Proxy uzivatelske jmeno").c_str();
+    proxy.password = communication->GetString("Proxy heslo").c_str();
+  }
+  return proxy;
+}
+
+TEPodatelnaSettings ReadEPodatelnaSettings() {
+  TEPodatelnaSettings settings;
+  if (TKXDataObject* banks = OptionGroup(ogBanky)) {
+    settings.personalNumber = banks->GetString("CMSS.Osobni cislo").c_str();
+    settings.certificateName = banks->GetString("CMSS.Nazev certifikatu").c_str();
+    settings.serviceUrl = banks->GetString("CMSS.Adresa webove sluzby").c_str();
+  }
+  if (settings.serviceUrl.empty()) settings.serviceUrl = CmssDefaultServiceUrl();
+  settings.namespaceHost = kCmssNamespaceHost;
+  settings.helpMailbox = kCmssHelpMailbox;
+  settings.proxy = EPodatelnaProxy(OptionGroup(ogKomunikace));
+  return settings;
+}
+
+AnsiString EPodatelnaAppraisalId(const AnsiString& personalNumber, const AnsiString& date, const AnsiString& number) {
+  const AnsiString year = date.size() < 2 ? date : date.substr(date.size() - 2);
+  return personalNumber + "/" + year + "/" + number;
+}
