@@ -19,6 +19,7 @@
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/supervision/SupervisionDataClasses.h"
 #include "reporting/data/CredTitleClasses.h"
 #include "reporting/functions/ReportFunctionSlots.h"
 
@@ -30,6 +31,7 @@ void RegisterBankDataClasses() {
   RegisterCkomDataClasses();
   RegisterGeDataClasses();
   RegisterSpzDataClasses();
+  RegisterSupervisionDataClasses();
 }
 
 void InstallBankModules() {
