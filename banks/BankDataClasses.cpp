@@ -11,6 +11,7 @@
 #include "banks/lb/LbTitlePage.h"
 #include "banks/lb/ZaziDataClasses.h"
 #include "banks/mortgage/HbPledgeValues.h"
+#include "banks/priceindex/PriceIndexSettings.h"
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
 #include "banks/mortgage/check/HbAppraisalCheck.h"
@@ -32,6 +33,7 @@ void RegisterBankDataClasses() {
   RegisterGeDataClasses();
   RegisterSpzDataClasses();
   RegisterSupervisionDataClasses();
+  RegisterPriceIndexSettingsClass();
 }
 
 void InstallBankModules() {

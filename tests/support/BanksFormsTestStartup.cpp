@@ -1,14 +1,60 @@
 #include "TestStartup.h"
 
+#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/RentRollClasses.h"
+#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/risks/RiskDataClasses.h"
+#include "banks/BankDataClasses.h"
+#include "banks/BhDataClasses.h"
+#include "banks/mortgage/HbDataClasses.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/cost/CostMethodRecords.h"
+#include "document/options/OptionGroups.h"
+#include "document/overview/CollateralSuitability.h"
+#include "document/overview/FamilyHouseOverview.h"
+#include "document/records/AllBankRecords.h"
+#include "document/records/AppraisalRecords.h"
+#include "document/records/AttachmentRecords.h"
+#include "document/records/CommonRecords.h"
+#include "document/records/ObjectPartRecords.h"
+#include "document/yield/UnitComparisonYieldRecords.h"
 #include "framework/FrameworkRegistration.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "methods/comparison/AgriculturalLandClasses.h"
+#include "methods/comparison/LandComparisonClasses.h"
+#include "methods/comparison/MarketComparisonClasses.h"
+#include "review/model/ReviewClasses.h"
 
 #include <QApplication>
 
 void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
+  // The price-index dialog reads saved appraisals: their document, records and methods.
+  RegisterCommonDataClasses();
+  RegisterCostMethodRecords();
+  RegisterOptionClasses();
+  RegisterIdentificationClasses();
+  RegisterReviewDataClasses();
+  RegisterAttachmentDataClasses();
+  RegisterSuitabilityClasses();
+  RegisterHouseOverviewClasses();
+  RegisterUnitOverviewClasses();
+  RegisterUnitComparisonYieldRecords();
+  RegisterAppraisalDataClasses();
+  RegisterReviewClasses();
+  RegisterRentRollClasses();
+  RegisterCostAssessmentClasses();
+  RegisterEasementDataClasses();
+  RegisterRiskDataClasses();
+  RegisterLandComparisonClasses();
+  RegisterMarketComparisonClasses();
+  RegisterAgriculturalLandClasses();
+  RegisterBhDataClasses();
+  RegisterHbDataClasses();
+  RegisterAllBankDataClasses();
+  RegisterBankDataClasses();
   static int argc = 1;
   static char name[] = "taxaro_banks_forms_tests";
   static char* argv[] = {name, nullptr};
