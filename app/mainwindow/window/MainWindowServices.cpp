@@ -3,6 +3,7 @@
 #include "appraisal/recap/RecapitulationCodeBooks.h"
 #include "banks/forms/BHExportIndex.h"
 #include "banks/forms/BHImportXDE.h"
+#include "SupervisionReportServices.h"
 #include "banks/forms/CertificateManager.h"
 #include "banks/mortgage/HbBookCodes.h"
 
@@ -133,6 +134,7 @@ void InstallMainWindowServices() {
   InstallCertificateChooser();
   InstallXdePackageImport();
   InstallPriceIndexExport();
+  InstallSupervisionReportServices();
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();
