@@ -1,6 +1,7 @@
 #include "banks/forms/BHSupervize.h"
 
 #include "appraisal/forms/FormRows.h"
+#include "banks/bh/BhSupervision.h"
 #include "banks/common/BankServices.h"
 #include "banks/supervision/SupervisionExport.h"
 #include "banks/supervision/SupervisionReport.h"
@@ -44,17 +45,6 @@ BHSupervizeServices& SupervizeServices() {
 
 const SelItem* SupervizeClassItems() {
   static const SelItem items[] = {PlainSelItem(0, "A"), PlainSelItem(1, "B"), PlainSelItem(2, "C"), kSelItemEndRow};
-  return items;
-}
-
-const SelItem* SupervizePurposeItems() {
-  static const SelItem items[] = {
-      PlainSelItem(0, "nespecifikováno"_cp),         PlainSelItem(1, "cenové zjištění"_cp),
-      PlainSelItem(2, "supervize odhadu"_cp),        PlainSelItem(8, "supervize cizího odhadu"_cp),
-      PlainSelItem(3, "stanovisko CTP"_cp),          PlainSelItem(4, "nedoporučená zástava"_cp),
-      PlainSelItem(5, "přecenění pro VP"_cp),        PlainSelItem(6, "stavební zpráva"_cp),
-      PlainSelItem(7, "aktualizace automatická"_cp), PlainSelItem(9, "cenové zjištění - cenová mapa"_cp),
-      kSelItemEndRow};
   return items;
 }
 
@@ -232,7 +222,7 @@ void TFBHSupervize::BuildAssessment() {
   LifeYear->SetReadOnly(true);
   SupervizeChoice(rows, "ClassChoice", "Bonita", "Bonita:", SupervizeClassItems(), TKXSelection::itByte, 80);
   KXStringEdit1 = rows.Text("KXStringEdit1", "Datum supervize", "Datum supervize:", 120);
-  KXSelection2 = SupervizeChoice(rows, "KXSelection2", "Ucel posouzeni", "Účel posouzení:"_cp, SupervizePurposeItems(),
+  KXSelection2 = SupervizeChoice(rows, "KXSelection2", "Ucel posouzeni", "Účel posouzení:"_cp, BhSupervisionPurposes(),
                                  TKXSelection::itByte, 260);
   rows.Text("InspectionDate", "Datum prohlidky CTP", "Datum místního šetření CTP:"_cp, 120);
   KXSelection3 = SupervizeChoice(rows, "KXSelection3", "Doporucene zatizeni code", "Doporučené zatížení do:"_cp,
