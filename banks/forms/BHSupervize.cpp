@@ -400,6 +400,10 @@ void TFBHSupervize::KXButton2Click() {
 }
 
 TWinControl* CreateSupervisionFrame(TForm* window, TWinControl* parent) {
+  // The values the page takes over are computed with the appraisal's report data; the data
+  // themselves are not needed here.
+  if (TKXReview* appraisal = FindDocumentContext(WidgetOf(parent)))
+    std::unique_ptr<TKXBasic>(appraisal->PrepareReportData());
   auto* frame = new TFBHSupervize(FormOf(window));
   frame->setParent(WidgetOf(parent));
   return WinControlHandle(frame);
