@@ -14,6 +14,7 @@
 #include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/mortgage/xml/IdentKnTree.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/supervision/SupervisionXsdTree.h"
 #include "banks/legacy/LegacyConversion.h"
 #include "core/classes/KXRegistration.h"
 #include "core/export/xsd/ElementRecords.h"
@@ -68,6 +69,7 @@ void RegisterClasses() {
   InitAppraisalXsdTables();
   InitProtocolXsdTables();
   InitIdentKnTree();
+  InitSupervisionXsdTables();
   RegisterFrameworkClasses();
   RegisterEditorClasses();
   RegisterCommonDataClasses();

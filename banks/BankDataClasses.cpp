@@ -16,11 +16,13 @@
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
 #include "banks/mortgage/check/HbAppraisalCheck.h"
+#include "banks/priceindex/PriceIndexSettings.h"
 #include "banks/rb/RbAppraisalCheck.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbSupervision.h"
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
+#include "banks/supervision/SupervisionDataClasses.h"
 #include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
 #include "banks/units/UnitTitlePages.h"
@@ -39,6 +41,8 @@ void RegisterBankDataClasses() {
   RegisterInvestownDataClasses();
   RegisterMbDataClasses();
   RegisterCmssDataClasses();
+  RegisterSupervisionDataClasses();
+  RegisterPriceIndexSettingsClass();
 }
 
 void InstallBankModules() {

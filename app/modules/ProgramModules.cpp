@@ -6,6 +6,7 @@
 #include "app/modules/IdentificationParcelMap.h"
 #include "app/modules/ProgramComparableServices.h"
 #include "banks/packages/PackageVerification.h"
+#include "banks/priceindex/PriceIndexExport.h"
 #include "cadastre/Katastr.h"
 #include "cadastre/KatastrServices.h"
 #include "cadastre/viewer/BrowserDataClasses.h"
@@ -67,5 +68,6 @@ void InstallProgramModules() {
   // "XDE:<package>" checks a signed package before the program shows any window.
   BatchModeHandlers batch = SetBatchModeHandlers({});
   batch.verifyPackage = VerifyPackage;
+  batch.priceIndexExport = RunPriceIndexExport;
   SetBatchModeHandlers(std::move(batch));
 }

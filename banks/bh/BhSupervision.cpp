@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::uint8_t kBhHeadingInCapitals = 2;
 
-const SelItem* BhSupervisionPurposes() {
-  static const SelItem table[] = {
-      PlainSelItem(0, "nespecifikováno"_cp),         PlainSelItem(1, "cenové zjištění"_cp),
-      PlainSelItem(2, "supervize odhadu"_cp),        PlainSelItem(8, "supervize cizího odhadu"_cp),
-      PlainSelItem(3, "stanovisko CTP"_cp),          PlainSelItem(4, "nedoporučená zástava"_cp),
-      PlainSelItem(5, "přecenění pro VP"_cp),        PlainSelItem(6, "stavební zpráva"_cp),
-      PlainSelItem(7, "aktualizace automatická"_cp), PlainSelItem(9, "cenové zjištění - cenová mapa"_cp),
-      kSelItemEndRow};
-  return table;
-}
 
 void SetBhPurposeFlags(TKXDataObject& result, std::uint8_t purpose) {
   for (const char* flag : {"IsSupervizeCiOstatni", "IsSupervizeCenZjisteni", "IsCiziOdhad", "IsCenovaMapa",
@@ -58,6 +48,17 @@ const char* BhCreditworthinessLetter(std::uint8_t bonita) {
 }
 
 }  // namespace
+
+const SelItem* BhSupervisionPurposes() {
+  static const SelItem table[] = {
+      PlainSelItem(0, "nespecifikováno"_cp),         PlainSelItem(1, "cenové zjištění"_cp),
+      PlainSelItem(2, "supervize odhadu"_cp),        PlainSelItem(8, "supervize cizího odhadu"_cp),
+      PlainSelItem(3, "stanovisko CTP"_cp),          PlainSelItem(4, "nedoporučená zástava"_cp),
+      PlainSelItem(5, "přecenění pro VP"_cp),        PlainSelItem(6, "stavební zpráva"_cp),
+      PlainSelItem(7, "aktualizace automatická"_cp), PlainSelItem(9, "cenové zjištění - cenová mapa"_cp),
+      kSelItemEndRow};
+  return table;
+}
 
 std::unique_ptr<TKXDataObject> BuildSupervisionData(TKXDataObject& supervision) {
   auto result = std::make_unique<TKXDataClassObject>(TKXDataClass::FindDataClass("DC_SUPERVIZE_BH_V"));

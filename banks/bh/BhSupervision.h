@@ -3,7 +3,11 @@
 #include <memory>
 
 class TDataStack;
+struct SelItem;
 class TKXDataObject;
+
+// The purposes of the assessment ("Ucel posouzeni") in the order the supervision page lists them.
+const SelItem* BhSupervisionPurposes();
 
 // The report data of a BH supervision (DC_SUPERVIZE_BH_V) from its input "SupervizeBH": the
 // flags by purpose, the heading and the client's name. The input gets its computed texts too:

@@ -126,6 +126,10 @@ HRESULT FileLexikon::get_PrumCenaZem(double* cena) {
   return Give(cena, [](const Record& r) { return r.ku->PrumCenaZem; });
 }
 
+HRESULT FileLexikon::get_KPID(WORD* id) {
+  return Give(id, [](const Record& r) { return r.ku->KPID; });
+}
+
 HRESULT FileLexikon::get_Datum(LONG* datum) {
   if (!datum) return Refuse(E_POINTER, kNoPlace);
   *datum = datum_;

@@ -37,6 +37,7 @@ class FileLexikon : public ILexikon {
   // The data file has no price classes: always kPriceClassUnknown.
   HRESULT get_KodCenySP(signed char* kod) override;
   HRESULT get_PrumCenaZem(double* cena) override;
+  HRESULT get_KPID(WORD* id) override;
 
   HRESULT get_Datum(LONG* datum) override;
   HRESULT SelectDate(LONG datum) override;

@@ -61,6 +61,9 @@ class ILexikon {
   virtual HRESULT get_KodCenySP(signed char* kod) = 0;
   // Average price of agricultural land in the cadastral area.
   virtual HRESULT get_PrumCenaZem(double* cena) = 0;
+  // The land registry's workplace that keeps the cadastral area, by the lexicon's own id of it;
+  // 0 when the data do not give it.
+  virtual HRESULT get_KPID(WORD* id) = 0;
 
   virtual HRESULT get_Datum(LONG* datum) = 0;
   virtual HRESULT SelectDate(LONG datum) = 0;

@@ -29,6 +29,8 @@ struct LexikonKU {
   AnsiString Nazev;
   DWORD Obec;
   double PrumCenaZem;
+  // The lexicon's id of the land registry's workplace; 0 when the file does not give it.
+  WORD KPID = 0;
 };
 
 // The loaded contents of a lexicon data file. Records are kept in nodes that never move,

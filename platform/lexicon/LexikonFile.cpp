@@ -24,6 +24,7 @@ constexpr std::uint64_t kMaxOkres = 35;  // one base-36 digit
 // Codes stay clear of the values that choice tables reserve for themselves (-1 and above).
 constexpr std::uint64_t kMaxCode = 999999999;
 constexpr std::uint64_t kMaxPocet = 0xFFFFFFFF;
+constexpr std::uint64_t kMaxKPID = 0xFFFF;
 constexpr std::size_t kMaxEchoedBytes = 40;
 
 class FileDescriptor {
@@ -199,9 +200,9 @@ void LineReader::ReadCastObce(const Fields& fields) {
   data_.AddCastObce(kod, std::move(nazev), obec);
 }
 
-// KU  code  name  municipality  average price of agricultural land
+// KU  code  name  municipality  average price of agricultural land  [workplace id]
 void LineReader::ReadKU(const Fields& fields) {
-  ExpectCount(fields, 5);
+  if (fields.size() != 6) ExpectCount(fields, 5);
   LexikonKU ku;
   ku.Kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód katastrálního území"_cp));
   ku.Nazev = NameField(fields[2]);
@@ -209,6 +210,8 @@ void LineReader::ReadKU(const Fields& fields) {
   const auto cena = fields::Price(fields[4]);
   if (!cena) Damaged("chybná průměrná cena zemědělské půdy "_cp + Echo(fields[4]));
   ku.PrumCenaZem = *cena;
+  if (fields.size() == 6)
+    ku.KPID = static_cast<WORD>(NumberField(fields[5], 1, kMaxKPID, "chybný kód katastrálního pracoviště"_cp));
   if (data_.FindKU(ku.Kod)) Damaged("katastrální území "_cp + Str(ku.Kod) + " je uvedeno podruhé"_cp);
   data_.AddKU(std::move(ku));
 }

@@ -45,6 +45,7 @@ AnsiString TCOMILexikonT::get_NazevObce() { return Read(&ILexikon::get_NazevObce
 DWORD TCOMILexikonT::get_PocetObyvatel() { return Read(&ILexikon::get_PocetObyvatel); }
 signed char TCOMILexikonT::get_KodCenySP() { return Read(&ILexikon::get_KodCenySP); }
 double TCOMILexikonT::get_PrumCenaZem() { return Read(&ILexikon::get_PrumCenaZem); }
+WORD TCOMILexikonT::get_KPID() { return Read(&ILexikon::get_KPID); }
 LONG TCOMILexikonT::get_Datum() { return Read(&ILexikon::get_Datum); }
 void TCOMILexikonT::SelectDate(LONG datum) { Check(Interface().SelectDate(datum)); }
 

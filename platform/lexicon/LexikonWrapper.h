@@ -33,6 +33,7 @@ class TCOMILexikonT {
   DWORD get_PocetObyvatel();
   signed char get_KodCenySP();
   double get_PrumCenaZem();
+  WORD get_KPID();
   LONG get_Datum();
   void SelectDate(LONG datum);
 

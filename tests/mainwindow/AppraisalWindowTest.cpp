@@ -2,6 +2,7 @@
 
 #include "app/AppraisalWindowHooks.h"
 #include "appraisal/forms/PosudekBar.h"
+#include "banks/forms/BHSupervize.h"
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/Rpriiframe.h"
@@ -197,6 +198,24 @@ TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisals
   messages.Answer(IDYES);
   window->ChangeOdhadVersionClick();
   EXPECT_EQ(bar->SideBar()->count(), 23);
+}
+
+TEST_F(AppraisalWindowTest, AnInternalBhAppraisalShowsItsSupervisionPage) {
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  review->GetRootData().SetByte("Druh odhadu", 1);
+  review->GetRootData().SetDword("Titulni strana.Metodika", 41);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  messages.Answer(IDYES);
+  window->ChangeOdhadVersionClick();
+  QListWidgetItem* supervision = Entry(*bar->SideBar(), "Supervize");
+  ASSERT_NE(supervision, nullptr);
+  bar->dxSideBar1ItemClick(bar->SideBar(), supervision);
+  auto* page = dynamic_cast<TFBHSupervize*>(bar->CurrentSectionFrame());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetDataObject(), review->GetRootData().GetDataObject("SupervizeBH"));
 }
 
 TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWithTheDeedsInBothLooks) {

@@ -8,11 +8,14 @@
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/TemplateSet.h"
 #include "banks/common/BankServices.h"
+#include "banks/forms/BHSupervize.h"
+#include "banks/supervision/SupervisionReport.h"
 #include "core/data/KXDataObject.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfPlainText.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
@@ -37,7 +40,7 @@ std::string BankTemplateText(const std::string& name) {
 }
 
 // The running program's side of the banks' deliveries: the main window as the program starts
-// it, its report engine reading the shipped "Protokol", its mail going to the program's own
+// it, its report engine reading the shipped "Protokol" and "Supervize BH", its mail going to the program's own
 // composer and the desktop's requests noted.
 class BankDeliveryServicesTest : public testing::Test {
  protected:
@@ -48,7 +51,8 @@ class BankDeliveryServicesTest : public testing::Test {
     InitGlobalStyles();
     window = std::make_unique<TFMainWindow>();
     InitializeProgram("");
-    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), {{"Protokol", BankTemplateText("Protokol.rtf")}});
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"),
+                     {{"Protokol", BankTemplateText("Protokol.rtf")}, {"Supervize BH", BankTemplateText("Supervize BH.rtf")}});
     TKXReporter& engine = window->KXReporter1();
     engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
     engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
@@ -296,6 +300,29 @@ TEST_F(BankDeliveryServicesTest, ARefusedXmlEndsTheXmlOutputsAfterTheWritersMess
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().text, "Nelze vytvořit výstup do XML souboru"_cp);
   EXPECT_TRUE(desktop.empty());
+}
+
+TEST_F(BankDeliveryServicesTest, TheShippedSupervisionTemplatePrintsTheSupervisionAndItsPdfIsWritten) {
+  TKXReview& review = SavedAppraisal(41, "supervize.pos");
+  TKXDataObject& supervision = *review.GetRootData().GetDataObject("SupervizeBH");
+  supervision.SetByte("Ucel posouzeni", 2);
+  supervision.SetDouble("Zastava SS", 3000000.0);
+  supervision.SetString("Cislo smlouvy TXT", "778899");
+  const BHSupervizeServices services = SetBHSupervizeServices({});
+  SetBHSupervizeServices(services);
+  ASSERT_TRUE(services.runTemplate && services.writePdf && services.openText);
+  SupervisionReportSources report = PrepareSupervisionReport(review, supervision, nullptr);
+  const AnsiString rtf = services.runTemplate(report.sources);
+  const std::string text = cp1250::ToUtf8(rtf::ToPlainText(rtf));
+  EXPECT_NE(text.find("SUPERVIZE ODHADU"), std::string::npos) << text;
+  EXPECT_NE(text.find("Číslo úvěrové smlouvy / žádosti: 778899"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zástavní hodnota - současný stav: 3"), std::string::npos) << text;
+  const std::string pdf = dir.File("supervize.pdf");
+  ASSERT_TRUE(services.writePdf(rtf, pdf));
+  std::ifstream written(pdf, std::ios::binary);
+  std::string head(4, '\0');
+  written.read(head.data(), 4);
+  EXPECT_EQ(head, "%PDF");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "WindowCommandsFixture.h"
 
+#include "banks/forms/BHExportIndex.h"
 #include "app/AllBankReview.h"
 #include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
@@ -219,8 +220,7 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
 }
 
 TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailable) {
-  QAction* TFMainWindow::* const items[] = {&TFMainWindow::BHExportProIndex, &TFMainWindow::iPodatelna,
-                                            &TFMainWindow::Internetovprohle1};
+  QAction* TFMainWindow::* const items[] = {&TFMainWindow::iPodatelna, &TFMainWindow::Internetovprohle1};
   for (QAction* TFMainWindow::*item : items) {
     const std::size_t shown = messages.Shown().size();
     (window.get()->*item)->setVisible(true);
@@ -236,6 +236,17 @@ TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailab
   EXPECT_EQ(browserShown, 1) << "the installed browser is shown";
   EXPECT_EQ(messages.Shown().size(), shown);
   SetWebBrowserCommand(previous);
+}
+
+TEST_F(ProtocolCommandsTest, ThePriceIndexCommandOpensItsDialogWithoutBlockingTheWindow) {
+  window->BHExportProIndex->setVisible(true);
+  window->BHExportProIndex->trigger();
+  auto* dialog = window->findChild<TFBHExportIndex*>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Export cenového indexu"));
+  dialog->close();
 }
 
 TEST_F(ProtocolCommandsTest, TheProfileAndContextEditorsOpenOnceEach) {

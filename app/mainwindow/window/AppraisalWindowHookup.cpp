@@ -20,6 +20,7 @@
 #include "appraisal/forms/Rekapitulace.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
 #include "appraisal/title/TownLookup.h"
+#include "banks/forms/BHSupervize.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "methods/cost/forms/PrehledRD.h"
@@ -126,6 +127,7 @@ void InstallAppraisalWindow() {
   SetAppraisalPageFrame(AppraisalPageFrame::MethodsText, CreateMethodsTextFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::MarketAnalysisText, CreateMarketAnalysisTextFrame);
   SetAppraisalPageFrame(AppraisalPageFrame::Protocols, CreateProtokolyFrame);
+  SetAppraisalPageFrame(AppraisalPageFrame::Supervision, CreateSupervisionFrame);
   InstallProtocolEditorWindow();
   InstallChapterEditorFrames();
   TFTextEditorFrame::DetachEditorCommands = [](TKXRichText* editor) {

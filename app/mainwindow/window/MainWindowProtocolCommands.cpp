@@ -10,6 +10,7 @@
 #include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
+#include "banks/forms/BHExportIndex.h"
 #include "banks/forms/BHImportXDE.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
@@ -133,7 +134,7 @@ void TFMainWindow::BHImportClick() {
   if (RunFileDialog(request)) VerifyPackageSignatures(QStringToAnsi(request.Chosen));
 }
 
-void TFMainWindow::BHExportProIndexClick() { ShowMissingFeature(); }
+void TFMainWindow::BHExportProIndexClick() { ShowBHExportIndex(this); }
 
 void TFMainWindow::iPodatelnaClick() { ShowMissingFeature(); }
 

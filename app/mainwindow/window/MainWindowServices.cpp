@@ -1,7 +1,9 @@
 #include "MainWindowServices.h"
 
 #include "appraisal/recap/RecapitulationCodeBooks.h"
+#include "banks/forms/BHExportIndex.h"
 #include "banks/forms/BHImportXDE.h"
+#include "SupervisionReportServices.h"
 #include "banks/forms/CertificateManager.h"
 #include "banks/mortgage/HbBookCodes.h"
 
@@ -98,6 +100,15 @@ void InstallXdePackageImport() {
   SetOpenRequestHandlers(std::move(handlers));
 }
 
+// The price-index dialog picks its folders with the program's chooser.
+void InstallPriceIndexExport() {
+  SetBHExportIndexFolderChooser([](QWidget*) {
+    TKXString folder;
+    ChooseFolder(folder);
+    return AnsiString(folder);
+  });
+}
+
 }  // namespace
 
 void SetAutoSaveTimerInterval(QTimer& timer, std::int64_t milliseconds) {
@@ -123,6 +134,8 @@ void InstallMainWindowServices() {
   SetOptionsServices(std::move(services));
   InstallCertificateChooser();
   InstallXdePackageImport();
+  InstallPriceIndexExport();
+  InstallSupervisionReportServices();
   SetRecapPurchaseDocuments(PurchaseDocumentCodes);
   SetMainReporterClear([] {
     if (FMainWindow) FMainWindow->KXReporter1().Clear();

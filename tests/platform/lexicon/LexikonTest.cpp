@@ -204,7 +204,10 @@ TEST(Lexikon, EveryFieldIsChecked) {
   } cases[] = {
       {"ULICE\t1\tNa Příkopě", "neznámý druh záznamu \"ULICE\""},
       {"KRAJ\t64", "chybný počet polí záznamu KRAJ (má být 2, je 1)"},
-      {"KU\t727181\tNové Město\t554782\t11.25\t", "chybný počet polí záznamu KU (má být 4, je 5)"},
+      {"KU\t727181\tNové Město\t554782\t11.25\t60\t", "chybný počet polí záznamu KU (má být 4, je 6)"},
+      {"KU\t727181\tNové Město\t554782\t11.25\t", "chybný kód katastrálního pracoviště \"\""},
+      {"KU\t727181\tNové Město\t554782\t11.25\t0", "chybný kód katastrálního pracoviště \"0\""},
+      {"KU\t727181\tNové Město\t554782\t11.25\t65536", "chybný kód katastrálního pracoviště \"65536\""},
       {"KRAJ\t0\tNikde", "chybný kód kraje \"0\""},
       {"KRAJ\t256\tNikde", "chybný kód kraje \"256\""},
       {"KRAJ\t-5\tNikde", "chybný kód kraje \"-5\""},
@@ -241,6 +244,25 @@ TEST(Lexikon, EveryFieldIsChecked) {
     lexikon.get_ErrorMessage(&message);
     EXPECT_THAT(message, HasSubstr("\" je poškozen na řádku 4: "_cp + cp1250::FromUtf8(c.fault))) << c.line;
   }
+}
+
+TEST(Lexikon, AnAreasWorkplaceIdIsOptional) {
+  const TempDir dir;
+  const AnsiString path = dir.Write("obce.tsv",
+                                    "KRAJ\t64\tJihomoravský kraj\nOKRES\t64\t3\tBrno-venkov\n"
+                                    "OBEC\t583472\tKuřim\t66434\t64\t3\n"
+                                    "KU\t678431\tKuřim\t583472\t10.5\t60\nKU\t678432\tJinde\t583472\t10.5\n");
+  TCOMILexikonT lexikon = Open(path);
+  MessageSink sink;
+  lexikon.SelectKU(678431);
+  ASSERT_TRUE(lexikon.get_ValidData());
+  EXPECT_EQ(lexikon.get_KPID(), 60);
+  lexikon.SelectKU(678432);
+  ASSERT_TRUE(lexikon.get_ValidData());
+  EXPECT_EQ(lexikon.get_KPID(), 0);
+  lexikon.SelectKU(1);
+  EXPECT_EQ(lexikon.get_KPID(), 0);
+  EXPECT_TRUE(sink.Shown().empty());
 }
 
 TEST(Lexikon, RepeatedPopulationDatesAndEmptyFilesAreRefused) {
