@@ -286,8 +286,8 @@ void TFFCIdentifikaceFrame::BuildUnitButtons() {
                                   kFcIdentMargin + 310, 6, 290);
   CopyFCButton = DialogButtonAt(KXPanel6, "CopyFCButton", "Přenést funkční celek do budoucího stavu"_cp,
                                 kFcIdentMargin + 610, 6, 310);
-  ShowFCButton->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
-  CopyFCButton->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  ShowFCButton->OnClick = [this](TKXWinControl*) { ShowFCButtonClick(); };
+  CopyFCButton->OnClick = [this](TKXWinControl*) { CopyFCButtonClick(); };
   DeleteFCButton->OnClick = [this](TKXWinControl*) { DeleteFCButtonClick(); };
 }
 
@@ -304,9 +304,8 @@ void TFFCIdentifikaceFrame::BuildOverview() {
   };
   future->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject*) { SetValidated(false); };
   future->OnDataChanged = [this](TSheetModel*, int, int, const AnsiString&) { SetValidated(false); };
-  // The check of the unit and the take-over from the current state come with the unit's check.
-  FFCFunkcniCelky1->KXButton12->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
-  FFCFunkcniCelky1->KXButton13->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  FFCFunkcniCelky1->KXButton12->OnClick = [this](TKXWinControl*) { FFCFunkcniCelky1KXButton12Click(); };
+  FFCFunkcniCelky1->KXButton13->OnClick = [this](TKXWinControl*) { FFCFunkcniCelky1KXButton13Click(); };
   FFCFunkcniCelky1->installEventFilter(this);
 }
 
