@@ -23,6 +23,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
 #include "identification/forms/FFCOneList.h"
+#include "identification/forms/FcItemDialogOpening.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/ParcelMapHook.h"
@@ -589,6 +590,7 @@ void TFFCIdentifikaceFrame::KXButton4Click() {
 }
 
 void InstallFcIdentificationFrame() {
+  InstallFcItemDialogForms();
   InstallFcIdentificationMaker([](TForm* owner, TWinControl* parent) -> TWinControl* {
     auto* frame = new TFFCIdentifikaceFrame(FormOf(owner));
     frame->setParent(WidgetOf(parent));

@@ -24,6 +24,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
 #include "identification/forms/FFCFunkcniCelkyForm.h"
+#include "identification/forms/FcItemDialogs.h"
 #include "controls/MessageWindow.h"
 #include "maps/ParcelMapServices.h"
 #include "identification/forms/IdentifikaceFrame.h"
@@ -473,7 +474,9 @@ TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThi
   // Methodology 1 sends its appraisals to REV and keeps a title-deed list per state.
   review.GetRootData().SetDword("Titulni strana.Metodika", 1);
   Identification().SetByte("Identifikace mode", 2);
+  TFcItemDialogOpener* previousDialogs = FcItemDialogOpener();
   InstallFcIdentificationFrame();
+  EXPECT_NE(FcItemDialogOpener(), nullptr) << "the page's item dialogs come with it";
   FcIdentHostForm owner(&review, &Identification());
   QWidget parent;
   TWinControl* made = CreateIdentificationFrame(FormHandle(&owner), WinControlHandle(&parent));
@@ -483,6 +486,7 @@ TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThi
   EXPECT_EQ(page->parentWidget(), &parent);
   delete page;
   InstallFcIdentificationMaker({});
+  InstallFcItemDialogOpener(previousDialogs);
 }
 
 TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderAndImportsTheRisks) {

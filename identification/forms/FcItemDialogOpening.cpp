@@ -1,0 +1,58 @@
+#include "identification/forms/FcItemDialogOpening.h"
+
+#include "controls/KXFormModal.h"
+#include "identification/forms/FFCPozemek.h"
+#include "identification/forms/FcItemDialogs.h"
+#include "platform/rtl/system/MissingFeature.h"
+
+#include <memory>
+
+namespace {
+
+// The parcel dialog as the opener hands it out: the context and the mode are kept until it is
+// shown, so that the dialog always gets its context first, whatever order the caller used.
+class TFcParcelDialogRun final : public TFcParcelDialog {
+ public:
+  TFcParcelDialogRun(QWidget* owner, TKXDataObject& parcel) {
+    SetNextFormData(&parcel, nullptr);
+    form_ = std::make_unique<TFFCPozemek>(owner);
+  }
+  void SetContext(std::uint8_t, TKXDataObject* identification) override { identification_ = identification; }
+  void SetFcAdded(bool added) override { mode_ = added ? 1 : 0; }
+  int ShowModal() override {
+    form_->SetContext(identification_);
+    form_->SetMode(mode_);
+    return RunFormModal(*form_);
+  }
+
+ private:
+  std::unique_ptr<TFFCPozemek> form_;
+  TKXDataObject* identification_ = nullptr;
+  std::uint8_t mode_ = 0;
+};
+
+class TFcFormDialogOpener final : public TFcItemDialogOpener {
+ public:
+  std::unique_ptr<TFcParcelDialog> OpenParcel(QWidget* owner, TKXDataObject& parcel) override {
+    return std::make_unique<TFcParcelDialogRun>(owner, parcel);
+  }
+  std::unique_ptr<TFcBuildingDialog> OpenBuilding(QWidget*, TKXDataObject&) override { return Missing<TFcBuildingDialog>(); }
+  std::unique_ptr<TFcUnitDialog> OpenUnit(QWidget*, TKXDataObject&) override { return Missing<TFcUnitDialog>(); }
+  std::unique_ptr<TFcBuildingRightDialog> OpenBuildingRight(QWidget*, TKXDataObject&) override {
+    return Missing<TFcBuildingRightDialog>();
+  }
+
+ private:
+  template <class Dialog>
+  static std::unique_ptr<Dialog> Missing() {
+    ShowMissingFeature();
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+void InstallFcItemDialogForms() {
+  static TFcFormDialogOpener opener;
+  InstallFcItemDialogOpener(&opener);
+}
