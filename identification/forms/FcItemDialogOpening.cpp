@@ -2,6 +2,7 @@
 
 #include "controls/KXFormModal.h"
 #include "identification/forms/FFCPozemek.h"
+#include "identification/forms/FFCPravoStavby.h"
 #include "identification/forms/FcItemDialogs.h"
 #include "platform/rtl/system/MissingFeature.h"
 
@@ -31,6 +32,29 @@ class TFcParcelDialogRun final : public TFcParcelDialog {
   std::uint8_t mode_ = 0;
 };
 
+// The building-right dialog likewise.
+class TFcBuildingRightDialogRun final : public TFcBuildingRightDialog {
+ public:
+  TFcBuildingRightDialogRun(QWidget* owner, TKXDataObject& right) {
+    SetNextFormData(&right, nullptr);
+    form_ = std::make_unique<TFFCPravoStavby>(owner);
+  }
+  void SetContext(std::uint8_t, TKXDataObject* identification, TKXDataObject*) override {
+    identification_ = identification;
+  }
+  void SetFcAdded(bool added) override { mode_ = added ? 1 : 0; }
+  int ShowModal() override {
+    form_->SetContext(identification_);
+    form_->SetMode(mode_);
+    return RunFormModal(*form_);
+  }
+
+ private:
+  std::unique_ptr<TFFCPravoStavby> form_;
+  TKXDataObject* identification_ = nullptr;
+  std::uint8_t mode_ = 0;
+};
+
 class TFcFormDialogOpener final : public TFcItemDialogOpener {
  public:
   std::unique_ptr<TFcParcelDialog> OpenParcel(QWidget* owner, TKXDataObject& parcel) override {
@@ -38,8 +62,8 @@ class TFcFormDialogOpener final : public TFcItemDialogOpener {
   }
   std::unique_ptr<TFcBuildingDialog> OpenBuilding(QWidget*, TKXDataObject&) override { return Missing<TFcBuildingDialog>(); }
   std::unique_ptr<TFcUnitDialog> OpenUnit(QWidget*, TKXDataObject&) override { return Missing<TFcUnitDialog>(); }
-  std::unique_ptr<TFcBuildingRightDialog> OpenBuildingRight(QWidget*, TKXDataObject&) override {
-    return Missing<TFcBuildingRightDialog>();
+  std::unique_ptr<TFcBuildingRightDialog> OpenBuildingRight(QWidget* owner, TKXDataObject& right) override {
+    return std::make_unique<TFcBuildingRightDialogRun>(owner, right);
   }
 
  private:
