@@ -20,10 +20,10 @@ TFcItemDialog::~TFcItemDialog() = default;
 TKXDataObject& TFcItemDialog::Item() const { return *GetDataObject(); }
 
 void TFcItemDialog::AddOkCancel(int top) {
-  KXButton1 = DialogButtonAt(this, "KXButton1", "OK", width() - 196, top, 90);
-  KXButton2 = DialogButtonAt(this, "KXButton2", "Zrušit"_cp, width() - 100, top, 90);
-  KXButton1->OnClick = [this](TKXWinControl*) { OkClick(); };
-  KXButton2->OnClick = [this](TKXWinControl*) { CancelClick(); };
+  OkButton = DialogButtonAt(this, "OkButton", "OK", width() - 196, top, 90);
+  CancelButton = DialogButtonAt(this, "CancelButton", "Zrušit"_cp, width() - 100, top, 90);
+  OkButton->OnClick = [this](TKXWinControl*) { OkClick(); };
+  CancelButton->OnClick = [this](TKXWinControl*) { CancelClick(); };
 }
 
 void TFcItemDialog::OkClick() {
@@ -37,6 +37,7 @@ void TFcItemDialog::CancelClick() { close(); }
 void TFcItemDialog::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (!confirming_) {
+    Cancelled();
     if (backup_ && GetDataObject()) GetDataObject()->Assign(backup_.get());
     SetModalResult(2);
     return;

@@ -32,14 +32,16 @@ class TFcItemDialog : public TKXForm {
  protected:
   // The message of the first check that fails, empty when the item may be kept.
   virtual AnsiString CloseCheck() = 0;
+  // Undoes what the dialog did beyond its item, before the item is put back.
+  virtual void Cancelled() {}
   // OK and Cancel at the bottom, right-aligned at that height of the dialog.
   void AddOkCancel(int top);
 
   std::uint8_t mode_ = 0;
 
  public:
-  TKXButton* KXButton1 = nullptr;
-  TKXButton* KXButton2 = nullptr;
+  TKXButton* OkButton = nullptr;
+  TKXButton* CancelButton = nullptr;
 
  private:
   std::unique_ptr<TKXDataClassObject> backup_;

@@ -3,6 +3,7 @@
 #include "controls/KXFormModal.h"
 #include "identification/forms/FFCPozemek.h"
 #include "identification/forms/FFCPravoStavby.h"
+#include "identification/forms/FFCStavba.h"
 #include "identification/forms/FcItemDialogs.h"
 #include "platform/rtl/system/MissingFeature.h"
 
@@ -30,6 +31,35 @@ class TFcParcelDialogRun final : public TFcParcelDialog {
   std::unique_ptr<TFFCPozemek> form_;
   TKXDataObject* identification_ = nullptr;
   std::uint8_t mode_ = 0;
+};
+
+// The building dialog likewise, its mode also telling whether its building-right panel shows.
+class TFcBuildingDialogRun final : public TFcBuildingDialog {
+ public:
+  TFcBuildingDialogRun(QWidget* owner, TKXDataObject& building) {
+    SetNextFormData(&building, nullptr);
+    form_ = std::make_unique<TFFCStavba>(owner);
+  }
+  void SetContext(TKXDataObject* identification, TKXDataObject* unnamedLv) override {
+    identification_ = identification;
+    unnamedLv_ = unnamedLv;
+  }
+  void SetFcAdded(std::uint8_t level, bool buildingRight) override {
+    mode_ = level;
+    buildingRight_ = buildingRight;
+  }
+  int ShowModal() override {
+    form_->SetContext(identification_, unnamedLv_);
+    form_->SetMode(mode_, buildingRight_);
+    return RunFormModal(*form_);
+  }
+
+ private:
+  std::unique_ptr<TFFCStavba> form_;
+  TKXDataObject* identification_ = nullptr;
+  TKXDataObject* unnamedLv_ = nullptr;
+  std::uint8_t mode_ = 0;
+  bool buildingRight_ = false;
 };
 
 // The building-right dialog likewise.
@@ -60,7 +90,9 @@ class TFcFormDialogOpener final : public TFcItemDialogOpener {
   std::unique_ptr<TFcParcelDialog> OpenParcel(QWidget* owner, TKXDataObject& parcel) override {
     return std::make_unique<TFcParcelDialogRun>(owner, parcel);
   }
-  std::unique_ptr<TFcBuildingDialog> OpenBuilding(QWidget*, TKXDataObject&) override { return Missing<TFcBuildingDialog>(); }
+  std::unique_ptr<TFcBuildingDialog> OpenBuilding(QWidget* owner, TKXDataObject& building) override {
+    return std::make_unique<TFcBuildingDialogRun>(owner, building);
+  }
   std::unique_ptr<TFcUnitDialog> OpenUnit(QWidget*, TKXDataObject&) override { return Missing<TFcUnitDialog>(); }
   std::unique_ptr<TFcBuildingRightDialog> OpenBuildingRight(QWidget* owner, TKXDataObject& right) override {
     return std::make_unique<TFcBuildingRightDialogRun>(owner, right);

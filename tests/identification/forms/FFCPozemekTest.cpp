@@ -97,12 +97,12 @@ TEST_F(FFCPozemekTest, TheNumberTypeAndPlanTakeTheirTextsAndRefuseWrongForms) {
 TEST_F(FFCPozemekTest, OkRunsTheChecksInAWarningAndCancelPutsTheParcelBack) {
   auto dialog = Open(*fresh, 1);
   Type(dialog->KXStringEdit3, "nová parcela"_cp);
-  dialog->KXButton1->Click();
+  dialog->OkButton->Click();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Musí být zadán vlastnický podíl."_cp);
   EXPECT_EQ(messages.Shown()[0].caption, "Upozornění"_cp);
   EXPECT_TRUE(dialog->isVisible());
-  dialog->KXButton2->Click();
+  dialog->CancelButton->Click();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->GetModalResult(), 2);
   EXPECT_EQ(Text(*fresh, "PomocnaIdent"), "") << "restored from the copy made when it opened";
@@ -115,7 +115,7 @@ TEST_F(FFCPozemekTest, OkRunsTheChecksInAWarningAndCancelPutsTheParcelBack) {
   EXPECT_TRUE(known->KXButton4->isVisible());
   EXPECT_EQ(std::string(known->KXLabel6->GetText().c_str()), "Součástí pozemku je stavba:"_cp);
   known->grab().save("/tmp/fc_parcel_dialog_known.png");
-  known->KXButton1->Click();
+  known->OkButton->Click();
   EXPECT_EQ(known->GetModalResult(), 1);
   EXPECT_EQ(messages.Shown().size(), 1u);
 
@@ -166,7 +166,7 @@ TEST_F(FFCPozemekTest, TheInstalledOpenerGivesTheParcelDialogItsContextBeforeIts
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* form = qobject_cast<TFFCPozemek*>(window); form && form->isVisible()) {
         EXPECT_TRUE(form->KXButton3->isVisible()) << "the building found through the identification";
-        form->KXButton1->Click();
+        form->OkButton->Click();
       }
   });
   EXPECT_EQ(dialog->ShowModal(), 1);

@@ -51,7 +51,7 @@ TEST_F(FFCPravoStavbyTest, AParcelRowTakesTheChosenCurrentParcelAndTheChecksRunI
   EXPECT_EQ(Item(0, "Pozemky", 0).GetDword("PravoStavbyIdx"), 70u);
   EXPECT_EQ(right->GetString("PCKmen"), TKXString("120"));
 
-  dialog->KXButton1->Click();
+  dialog->OkButton->Click();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Musí být vyplněn účel práva stavby."_cp);
   EXPECT_TRUE(dialog->isVisible());
@@ -59,7 +59,7 @@ TEST_F(FFCPravoStavbyTest, AParcelRowTakesTheChosenCurrentParcelAndTheChecksRunI
   lvtest::SetShare(*right, "Podil 1", "Podil 2", {1, 1});
   dialog->SetDataObjects(right.get(), nullptr);
   dialog->grab().save("/tmp/fc_right_dialog.png");
-  dialog->KXButton1->Click();
+  dialog->OkButton->Click();
   EXPECT_EQ(dialog->GetModalResult(), 1);
   EXPECT_EQ(right->GetString("Ucely prava stavby"), TKXString("garáž"_cp));
 
@@ -67,9 +67,9 @@ TEST_F(FFCPravoStavbyTest, AParcelRowTakesTheChosenCurrentParcelAndTheChecksRunI
   auto known = Open(0);
   EXPECT_FALSE(known->KXSelection2->isEnabled());
   EXPECT_FALSE(known->KXSheet2->isEnabled());
-  known->KXButton1->Click();
+  known->OkButton->Click();
   EXPECT_EQ(messages.Shown().back().text, "Musí být vyplněn účel práva stavby."_cp) << "mode 0 is checked too";
-  known->KXButton2->Click();
+  known->CancelButton->Click();
   EXPECT_EQ(known->GetModalResult(), 2);
 }
 
