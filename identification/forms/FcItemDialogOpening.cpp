@@ -1,11 +1,11 @@
 #include "identification/forms/FcItemDialogOpening.h"
 
 #include "controls/KXFormModal.h"
+#include "identification/forms/FFCJednotka.h"
 #include "identification/forms/FFCPozemek.h"
 #include "identification/forms/FFCPravoStavby.h"
 #include "identification/forms/FFCStavba.h"
 #include "identification/forms/FcItemDialogs.h"
-#include "platform/rtl/system/MissingFeature.h"
 
 #include <memory>
 
@@ -62,6 +62,31 @@ class TFcBuildingDialogRun final : public TFcBuildingDialog {
   bool buildingRight_ = false;
 };
 
+// The unit dialog likewise.
+class TFcUnitDialogRun final : public TFcUnitDialog {
+ public:
+  TFcUnitDialogRun(QWidget* owner, TKXDataObject& unit) {
+    SetNextFormData(&unit, nullptr);
+    form_ = std::make_unique<TFFCJednotka>(owner);
+  }
+  void SetContext(TKXDataObject* identification, TKXDataObject* unnamedLv) override {
+    identification_ = identification;
+    unnamedLv_ = unnamedLv;
+  }
+  void SetFcAdded(bool added) override { mode_ = added ? 1 : 0; }
+  int ShowModal() override {
+    form_->SetContext(identification_, unnamedLv_);
+    form_->SetMode(mode_);
+    return RunFormModal(*form_);
+  }
+
+ private:
+  std::unique_ptr<TFFCJednotka> form_;
+  TKXDataObject* identification_ = nullptr;
+  TKXDataObject* unnamedLv_ = nullptr;
+  std::uint8_t mode_ = 0;
+};
+
 // The building-right dialog likewise.
 class TFcBuildingRightDialogRun final : public TFcBuildingRightDialog {
  public:
@@ -93,16 +118,11 @@ class TFcFormDialogOpener final : public TFcItemDialogOpener {
   std::unique_ptr<TFcBuildingDialog> OpenBuilding(QWidget* owner, TKXDataObject& building) override {
     return std::make_unique<TFcBuildingDialogRun>(owner, building);
   }
-  std::unique_ptr<TFcUnitDialog> OpenUnit(QWidget*, TKXDataObject&) override { return Missing<TFcUnitDialog>(); }
+  std::unique_ptr<TFcUnitDialog> OpenUnit(QWidget* owner, TKXDataObject& unit) override {
+    return std::make_unique<TFcUnitDialogRun>(owner, unit);
+  }
   std::unique_ptr<TFcBuildingRightDialog> OpenBuildingRight(QWidget* owner, TKXDataObject& right) override {
     return std::make_unique<TFcBuildingRightDialogRun>(owner, right);
-  }
-
- private:
-  template <class Dialog>
-  static std::unique_ptr<Dialog> Missing() {
-    ShowMissingFeature();
-    return nullptr;
   }
 };
 
