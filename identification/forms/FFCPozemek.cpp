@@ -27,6 +27,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 namespace {
@@ -199,6 +200,14 @@ void TFFCPozemek::BuildSourceParcels() {
   KXListView1->Lines()->setSelectionMode(QAbstractItemView::SingleSelection);
   KXListView1->Lines()->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(KXListView1->Lines(), &QTreeWidget::itemSelectionChanged, this, [this] { KXListView1SelectItem(); });
+  // Leaving the list for anything but its delete button ends the row's choice.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const bool left = old && (old == KXListView1 || KXListView1->isAncestorOf(old)) &&
+                      !(now && (now == KXListView1 || KXListView1->isAncestorOf(now)));
+    if (!left || now == KXButton7) return;
+    KXListView1->Lines()->clearSelection();
+    KXButton7->hide();
+  });
   KXButton6 = DialogButtonAt(KXPanel3, "KXButton6", "Přidat původní pozemek"_cp, 420, 0, 170);
   KXButton6->OnClick = [this](TKXWinControl*) { AddParcelaClick(); };
   KXButton7 = DialogButtonAt(KXPanel3, "KXButton7", "Smazat původní pozemek"_cp, 420, 32, 170);

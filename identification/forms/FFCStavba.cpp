@@ -35,6 +35,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 namespace {
@@ -160,6 +161,15 @@ void TFFCStavba::BuildParcels() {
     const bool selected = KXListView1->Selected() != nullptr;
     KXButton3->setVisible(selected && Editable());
     KXButton4->setVisible(selected && Editable());
+  });
+  // Leaving the list for anything but its edit and delete buttons ends the row's choice.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const bool left = old && (old == KXListView1 || KXListView1->isAncestorOf(old)) &&
+                      !(now && (now == KXListView1 || KXListView1->isAncestorOf(now)));
+    if (!left || now == KXButton3 || now == KXButton4) return;
+    KXListView1->Lines()->clearSelection();
+    KXButton3->hide();
+    KXButton4->hide();
   });
   const int left = kFcBuildingLabelLeft + 414;
   KXButton1 = DialogButtonAt(this, "KXButton1", "Přidat stávající pozemek"_cp, left, top, 186);

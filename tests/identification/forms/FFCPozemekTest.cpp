@@ -142,6 +142,15 @@ TEST_F(FFCPozemekTest, SourceParcelsComeFromTheOverviewOfTheCurrentState) {
   ASSERT_EQ(dialog->KXListView1->Count(), 1);
   EXPECT_EQ(Text(*titledeed::RecordAt(fresh->GetList("Puvodni pozemky"), 0), "ParcelniCislo"), "121");
   EXPECT_EQ(dialog->KXListView1->Item(0)->Caption(), AnsiToQString("p.č. 121, LV 45"_cp));
+  // Leaving the list for another control ends the row's choice.
+  QApplication::setActiveWindow(dialog.get());
+  dialog->KXListView1->Lines()->setFocus();
+  dialog->KXListView1->Lines()->setCurrentItem(dialog->KXListView1->Lines()->topLevelItem(0));
+  EXPECT_TRUE(dialog->KXButton7->isVisible());
+  dialog->KXStringEdit3->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog->KXButton7->isVisible());
+  EXPECT_EQ(dialog->KXListView1->Selected(), nullptr);
   dialog->KXListView1->Lines()->setCurrentItem(dialog->KXListView1->Lines()->topLevelItem(0));
   EXPECT_TRUE(dialog->KXButton7->isVisible());
   dialog->KXButton7->Click();
