@@ -25,6 +25,8 @@
 #include "identification/forms/FFCFunkcniCelky.h"
 #include "identification/forms/FFCFunkcniCelkyForm.h"
 #include "identification/forms/FcItemDialogs.h"
+#include "identification/forms/FcItemDialog.h"
+#include "identification/forms/FcItemDialogOpening.h"
 #include "controls/MessageWindow.h"
 #include "maps/ParcelMapServices.h"
 #include "identification/forms/IdentifikaceFrame.h"
@@ -800,6 +802,36 @@ TEST_F(FFCIdentifikaceFrameTest, AnItemAddedFromTheCurrentStateIsTransferredAndT
     added |= parcel->GetDword("Index") == 4u;
   EXPECT_TRUE(added);
   EXPECT_EQ(Numbers(Future()).back(), "") << "the unnumbered deed stays after the transfer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FFCIdentifikaceFrameTest, WithTheCadastreChangeAllowedTheOverviewsAddButtonOpensTheBuildingDialog) {
+  TFcItemDialogOpener* previousDialogs = FcItemDialogOpener();
+  InstallFcItemDialogForms();
+  FcCheckedDeed(Deed("10", 1));
+  TFFCIdentifikaceFrame& page = Open(1);
+  bool on = true;
+  page.KXCheckBox2->SetData(&on, setStore);
+  ASSERT_TRUE(page.FFCFunkcniCelky1->KXButton9->isVisible());
+  bool seen = false;
+  QTimer::singleShot(0, [&seen] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<TFcItemDialog*>(window); dialog && dialog->isVisible()) {
+        seen = dialog->windowTitle() == AnsiToQString("Přidat stavbu"_cp);
+        EXPECT_EQ(dialog->Mode(), 1);
+        dialog->grab().save("/tmp/fc_identification_add_building.png");
+        dialog->CancelButton->Click();
+      }
+  });
+  const std::uint32_t before = Identification().GetDword("Last LV ID");
+  page.FFCFunkcniCelky1->KXButton9->Click();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(Identification().GetDword("Last LV ID"), before + 1) << "the cancelled building used its number up";
+  InstallFcItemDialogOpener(previousDialogs);
 }
 
 }  // namespace
