@@ -212,7 +212,6 @@ void AddFcUnitParcelRow(TKXDataObject& unit, TKXDataObject& parcel) {
   if (!rows) return;
   auto row = std::make_unique<TKXDataClassObject>(&DC_LV_PS_POZEMEK);
   row->SetDword("Index", parcel.GetDword("Index"));
-  row->SetBool("IsManual", true);
   for (const char* item : {"PCKmen", "PCPoddeleni", "PCDil", "ParcelniCislo"}) row->SetString(item, parcel.GetString(item));
   row->SetQword("Podil 1", parcel.GetQword("Podil 1"));
   row->SetQword("Podil 2", parcel.GetQword("Podil 2"));

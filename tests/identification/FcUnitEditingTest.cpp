@@ -106,4 +106,19 @@ TEST_F(FcUnitEditingTest, TheCloseChecksAndTheCoOwnersShare) {
   EXPECT_EQ(FcUnitShareRefusal(1), nullptr);
 }
 
+TEST_F(FcUnitEditingTest, ACoOwnedParcelOfTheCurrentStateIsCopiedIntoTheFutureStateAndListed) {
+  Add(*current, "Pozemky", {{"Index", 14u}, {"PCKmen", "140"}, {"PCPoddeleni", "2"}});
+  EXPECT_TRUE(AddFcUnitOtherParcel(identification, unit, 14));
+  EXPECT_FALSE(AddFcUnitOtherParcel(identification, unit, 999));
+  const std::vector<TKXDataObject*> rows = titledeed::RecordsOf(unit.GetList("Ostatni pozemky"));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->GetDword("Index"), 14u);
+  EXPECT_EQ(rows[0]->GetString("ParcelniCislo"), TKXString("140/2"));
+  bool copied = false;
+  for (TKXDataObject* lv : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi BS")))
+    for (TKXDataObject* parcel : titledeed::RecordsOf(lv->GetList("Pozemky")))
+      copied |= parcel->GetDword("Index") == 14u && !parcel->GetBool("IsUsed");
+  EXPECT_TRUE(copied);
+}
+
 }  // namespace
