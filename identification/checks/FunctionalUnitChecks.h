@@ -24,6 +24,13 @@ std::uint32_t CountFunctionalUnitItems(TKXList* lvs, const char* listName);
 // building is part of, removed or not.
 std::uint32_t CountFunctionalUnitBuildings(TKXList* lvs);
 
+// The steps of the identification check over the deeds: all gains one for every owner and
+// every building, unit, parcel and building right, used gains one for every used item of
+// these, and all also the references of each used item that the cadastre is asked about (a
+// building's parcels, a unit's parcels and buildings, a parcel's or right's buildings). Owners
+// never count as used. Adds to both counters and answers the number of deeds.
+std::uint32_t CountLvItemsForCheck(TKXList* lvs, std::uint32_t& all, std::uint32_t& used);
+
 // Whether a deed of the current ("Listy vlastnictvi") or the future state ("Listy vlastnictvi
 // BS") of the identification holds an active building, parcel or unit of that "Index", or an
 // active parcel that a building of that "Index" is part of. Active means added to the unit

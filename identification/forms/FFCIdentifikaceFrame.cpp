@@ -23,6 +23,7 @@
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
 #include "identification/forms/FFCOneList.h"
+#include "identification/forms/FcItemDialogOpening.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/ParcelMapHook.h"
@@ -286,8 +287,8 @@ void TFFCIdentifikaceFrame::BuildUnitButtons() {
                                   kFcIdentMargin + 310, 6, 290);
   CopyFCButton = DialogButtonAt(KXPanel6, "CopyFCButton", "Přenést funkční celek do budoucího stavu"_cp,
                                 kFcIdentMargin + 610, 6, 310);
-  ShowFCButton->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
-  CopyFCButton->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  ShowFCButton->OnClick = [this](TKXWinControl*) { ShowFCButtonClick(); };
+  CopyFCButton->OnClick = [this](TKXWinControl*) { CopyFCButtonClick(); };
   DeleteFCButton->OnClick = [this](TKXWinControl*) { DeleteFCButtonClick(); };
 }
 
@@ -304,9 +305,8 @@ void TFFCIdentifikaceFrame::BuildOverview() {
   };
   future->OnLineDeleted = [this](TSheetModel*, int, TKXDataObject*) { SetValidated(false); };
   future->OnDataChanged = [this](TSheetModel*, int, int, const AnsiString&) { SetValidated(false); };
-  // The check of the unit and the take-over from the current state come with the unit's check.
-  FFCFunkcniCelky1->KXButton12->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
-  FFCFunkcniCelky1->KXButton13->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  FFCFunkcniCelky1->KXButton12->OnClick = [this](TKXWinControl*) { FFCFunkcniCelky1KXButton12Click(); };
+  FFCFunkcniCelky1->KXButton13->OnClick = [this](TKXWinControl*) { FFCFunkcniCelky1KXButton13Click(); };
   FFCFunkcniCelky1->installEventFilter(this);
 }
 
@@ -590,6 +590,7 @@ void TFFCIdentifikaceFrame::KXButton4Click() {
 }
 
 void InstallFcIdentificationFrame() {
+  InstallFcItemDialogForms();
   InstallFcIdentificationMaker([](TForm* owner, TWinControl* parent) -> TWinControl* {
     auto* frame = new TFFCIdentifikaceFrame(FormOf(owner));
     frame->setParent(WidgetOf(parent));

@@ -70,6 +70,15 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   void DeleteFCButtonClick();
   void KXButton4Click();
   void FFCFunkcniCelky1KXCheckBox1ChangeData(bool value, bool fromLoaded);
+  // "Zkontrolovat identifikaci nemovitostí a aktualizovat ocenění": the checks in a progress
+  // window, the future state prepared when the unit has none of its own, and the property
+  // located in the parcel service; the page's mark tells the outcome.
+  void FFCFunkcniCelky1KXButton12Click();
+  // "Přenést funkční celek do budoucího stavu", "Přehled nemovitostí ve funkčním celku" and
+  // "Přidat nemovitost ze současného stavu".
+  void CopyFCButtonClick();
+  void ShowFCButtonClick();
+  void FFCFunkcniCelky1KXButton13Click();
 
   // Where the page asks for a file to read: the dialog's title, its filters separated by ";;",
   // the default suffix and the folder to start in; the chosen path (empty when the user
@@ -112,6 +121,10 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   void Relayout();
   TKXDataObject* Record() const;
   TKXReview* Appraisal();
+  // The appraisal's identification (the page's record outside an appraisal) and title page.
+  TKXDataObject* DocumentIdentification();
+  TKXDataObject* TitlePage();
+  void LocateFcProperty(TKXDataObject& identification);
   TKXList* CurrentLvs() const;
   void SyncObjects();
   void RefreshDeedList();

@@ -15,13 +15,13 @@
 #include "controls/KXDocumentContext.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "review/model/Posudek.h"
+#include "identification/forms/DeedDownload.h"
 #include "identification/listing/ListingCommands.h"
 #include "identification/listing/ListingTexts.h"
 #include "identification/listing/ListingWindow.h"
 #include "identification/texts/FcCaptions.h"
 #include "identification/texts/FcRowTexts.h"
 #include "identification/texts/ItemLabels.h"
-#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -239,8 +239,6 @@ TKXButton* TFFCNemovitostiFrame::EntryButton(QWidget* row, const char* caption, 
   font.setBold(true);
   button->setFont(font);
   button->setGeometry(left, top, width, height);
-  // The deeds' download from the collection of deeds is not part of this program yet.
-  button->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
   records_[button] = &record;
   return button;
 }
@@ -568,6 +566,8 @@ void TFFCNemovitostiFrame::BuildRightEntry(TKXPanel* section, TKXDataObject& ent
       button->OnClick = [this, &entry](TKXWinControl*) { NastavitDoRizikClick(entry); };
     else if (std::strcmp(buttons[i], "Nastavit funkční celek"_cp) == 0)
       button->OnClick = [this, &entry](TKXWinControl*) { NastavitFunkcniCelekClick(entry); };
+    else
+      button->OnClick = [this, &entry](TKXWinControl* sender) { StahnoutListinuProPravoClick(sender, entry); };
   }
   PlaceListingRow(section, row, 8);
 }
@@ -593,6 +593,7 @@ void TFFCNemovitostiFrame::BuildTitleEntries(LvListingWindow window) {
     const int memo = ListingMemoText(row, DeedText(deed), ListingFont::value, 8, 0, 681)->height();
     TKXButton* download = EntryButton(row, ListingIdText(title, "IdRizeni").c_str(), 704, 0, 161, 22, title);
     download->setObjectName("TitleButton");
+    download->OnClick = [this, &title](TKXWinControl* sender) { StahnoutListinuProTitulClick(sender, title); };
     download->setEnabled(deed && !ListingIdText(*deed, "Id").empty());
     const int y = std::max(memo + 1, 22);
     const TitleBeneficiaries acquirers = TitleBeneficiariesText(title);
@@ -705,4 +706,18 @@ void TFFCNemovitostiFrame::NastavitDoRizikClick(TKXDataObject& entry) {
   TKXReview* appraisal = FindDocumentContext(this);
   TKXDataObject* risks = appraisal ? appraisal->GetRootData().GetDataObject("Rizika") : nullptr;
   if (risks) CarryRightIntoRisks(*risks, entry);
+}
+
+void TFFCNemovitostiFrame::StahnoutListinuProPravoClick(TKXWinControl* sender, TKXDataObject& entry) {
+  if (TKXDataObject* deed = ListingFirstRecord(entry.GetList("Listiny"))) DownloadDeed(sender, *deed);
+}
+
+void TFFCNemovitostiFrame::StahnoutListinuProTitulClick(TKXWinControl* sender, TKXDataObject& title) {
+  if (TKXDataObject* deed = title.GetDataObject("Listina")) DownloadDeed(sender, *deed);
+}
+
+void TFFCNemovitostiFrame::DownloadDeed(TKXWinControl* sender, TKXDataObject& deed) {
+  TKXReview* appraisal = FindDocumentContext(this);
+  const AnsiString file = appraisal ? AnsiString(appraisal->GetFileName().c_str()) : AnsiString();
+  TDeedDownload::Start(sender, deed, file);
 }

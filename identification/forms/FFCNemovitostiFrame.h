@@ -11,6 +11,7 @@ class TKXDataObject;
 class TKXLabel;
 class TKXList;
 class TKXPanel;
+class TKXWinControl;
 struct LvListingWindow;
 
 // One title deed laid out like the cadastre's printed extract: the header, A (owners and other
@@ -47,6 +48,10 @@ class TFFCNemovitostiFrame : public TKXFrame {
   void ComponentBuildingFollows(TKXDataObject& item, bool used);
   void NastavitFunkcniCelekClick(TKXDataObject& entry);
   void NastavitDoRizikClick(TKXDataObject& entry);
+  // "Stáhnout listinu z KN" of a B1, C or D entry and the proceeding number's button of an E
+  // entry: the deed behind the right or the title, fetched into a PDF beside the appraisal.
+  void StahnoutListinuProPravoClick(TKXWinControl* sender, TKXDataObject& entry);
+  void StahnoutListinuProTitulClick(TKXWinControl* sender, TKXDataObject& title);
 
   TKXDataObject* IdentRecord = nullptr;
   TKXPanel *HeaderPanel, *OwnersHeader, *PropertiesHeader;
@@ -57,6 +62,7 @@ class TFFCNemovitostiFrame : public TKXFrame {
   TKXPanel *OpravneniPanel, *OmezeniPanel, *PoznamkyPanel, *TitulyPanel, *BonityPanel;
 
  private:
+  void DownloadDeed(TKXWinControl* sender, TKXDataObject& deed);
   void BuildHeader();
   TKXPanel* Section(const char* name);
   void BuildOwnerGroup(std::uint32_t relation, TKXPanel* group, const char* caption, LvListingWindow window);

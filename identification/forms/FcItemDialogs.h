@@ -8,9 +8,9 @@ class TKXDataObject;
 
 // The item dialogs through which the functional-unit overview edits one item of the future
 // state: the parcel, the building, the unit and the building right. Each dialog edits its item
-// in place and is shown modally; result 1 confirms. The dialogs belong to the functional-unit
-// identification page's library, which installs their opener; until then the overview's edit and
-// "Přidat ..." buttons tell the user that the feature is missing.
+// in place and is shown modally; result 1 confirms. The functional-unit identification page
+// installs the program's own dialogs (FcItemDialogOpening); without an opener the overview's edit
+// and "Přidat ..." buttons tell the user that the feature is missing.
 
 class TFcParcelDialog {
  public:

@@ -1,11 +1,14 @@
 #include "identification/texts/ItemDialogChoices.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -62,5 +65,34 @@ std::vector<ParcelOverviewRow> ParcelOverviewRows(TKXDataObject& identification,
       rows.push_back(ParcelOverviewRow{index, lv, ParcelLabel(&identification, *parcel, false, false)});
     }
   }
+  return rows;
+}
+
+namespace {
+
+void AddFcOverviewRow(std::vector<ParcelOverviewRow>& rows, TKXDataObject& identification, TKXDataObject& deed,
+                      TKXDataObject& parcel) {
+  rows.push_back(ParcelOverviewRow{parcel.GetDword("Index"), ParcelLvNumber(&identification, deed),
+                                   ParcelLabel(&identification, parcel, false, false)});
+}
+
+}  // namespace
+
+std::vector<ParcelOverviewRow> FcParcelOverviewRows(TKXDataObject& identification, bool future) {
+  std::vector<ParcelOverviewRow> rows;
+  std::unordered_set<std::uint32_t> listed;
+  if (future)
+    for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi BS")))
+      for (TKXDataObject* parcel : titledeed::RecordsOf(deed->GetList("Pozemky"))) {
+        if (parcel->GetBool("FCDelItem")) continue;
+        if (parcel->GetDword("StavbaIdx") != kEmptyDword && parcel->GetBool("StavbaJeSoucasti")) continue;
+        listed.insert(parcel->GetDword("Index"));
+        AddFcOverviewRow(rows, identification, *deed, *parcel);
+      }
+  for (TKXDataObject* deed : titledeed::RecordsOf(identification.GetList("Listy vlastnictvi")))
+    for (TKXDataObject* parcel : titledeed::RecordsOf(deed->GetList("Pozemky"))) {
+      if (future && (listed.count(parcel->GetDword("Index")) || parcel->GetBool("StavbaJeSoucasti"))) continue;
+      AddFcOverviewRow(rows, identification, *deed, *parcel);
+    }
   return rows;
 }

@@ -32,3 +32,9 @@ struct ParcelOverviewRow {
 // The parcels of the deeds in use, in deed and list order, that the links do not already
 // tie to the building; parcels under another building are listed too.
 std::vector<ParcelOverviewRow> ParcelOverviewRows(TKXDataObject& identification, std::uint32_t building);
+
+// The functional unit's parcel overview: with future, first the parcels of the future state
+// ("Listy vlastnictvi BS") except those removed and those a building is part of; then the
+// parcels of the current state ("Listy vlastnictvi") except those listed already and those a
+// building is part of. Without future only every current parcel, in order.
+std::vector<ParcelOverviewRow> FcParcelOverviewRows(TKXDataObject& identification, bool future);

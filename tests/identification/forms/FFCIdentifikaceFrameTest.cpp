@@ -23,6 +23,12 @@
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
+#include "identification/forms/FFCFunkcniCelkyForm.h"
+#include "identification/forms/FcItemDialogs.h"
+#include "identification/forms/FcItemDialog.h"
+#include "identification/forms/FcItemDialogOpening.h"
+#include "controls/MessageWindow.h"
+#include "maps/ParcelMapServices.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/forms/ParcelMapHook.h"
 #include "identification/forms/TitleDeedImportServices.h"
@@ -38,9 +44,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -466,7 +476,9 @@ TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThi
   // Methodology 1 sends its appraisals to REV and keeps a title-deed list per state.
   review.GetRootData().SetDword("Titulni strana.Metodika", 1);
   Identification().SetByte("Identifikace mode", 2);
+  TFcItemDialogOpener* previousDialogs = FcItemDialogOpener();
   InstallFcIdentificationFrame();
+  EXPECT_NE(FcItemDialogOpener(), nullptr) << "the page's item dialogs come with it";
   FcIdentHostForm owner(&review, &Identification());
   QWidget parent;
   TWinControl* made = CreateIdentificationFrame(FormHandle(&owner), WinControlHandle(&parent));
@@ -476,6 +488,7 @@ TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThi
   EXPECT_EQ(page->parentWidget(), &parent);
   delete page;
   InstallFcIdentificationMaker({});
+  InstallFcItemDialogOpener(previousDialogs);
 }
 
 TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderAndImportsTheRisks) {
@@ -581,6 +594,244 @@ TEST_F(FFCIdentifikaceFrameTest, TheRemoteServiceNeedsTheLoginAndTellsWhyItsExtr
   EXPECT_EQ(Current()->GetCount(), 0);
   EXPECT_EQ(Identification().GetDword("Last LV Index"), 11u) << "the failed extract used its number up";
   FreeOptions();
+}
+
+// The parcel service as the check asks it: the record or the failure the test gives.
+class FcFakeLocator : public TParcelMapServices {
+ public:
+  FcFakeLocator() : previous_(InstallParcelMapServices(this)) {}
+  ~FcFakeLocator() override { InstallParcelMapServices(previous_); }
+  void ShowParcelMap(TKXDataObject&, const TParcelMapParcels&, bool) override {}
+  bool LocateProperty(TKXDataObject&, AnsiString& message, TParcelaInfo& found) override {
+    ++calls;
+    message = failure;
+    if (failure.empty()) found = record;
+    return failure.empty();
+  }
+  TParcelaInfo record;
+  AnsiString failure;
+  int calls = 0;
+
+ private:
+  TParcelMapServices* previous_;
+};
+
+// What the progress window showed while the check ran: its bar's range and its picture.
+struct FcProgressSeen {
+  int maximum = -1;
+  bool grabbed = false;
+};
+
+void WatchFcProgress(FcProgressSeen& seen) {
+  QTimer::singleShot(50, [&seen] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* form = qobject_cast<TFMessage*>(window); form && form->isVisible()) {
+        seen.maximum = form->ProgressBar1->maximum();
+        seen.grabbed = form->grab().save("/tmp/fc_identification_check_progress.png");
+      }
+  });
+}
+
+bool FcProgressWindowOpen() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<TFMessage*>(window) && window->isVisible()) return true;
+  return false;
+}
+
+// Runs the action while the functional unit's dialog is open: what the dialog shows goes to
+// inspect, then the dialog closes (by the inspection, or else as the user closes it).
+void WithFcUnitForm(const std::function<void(TFFCFunkcniCelkyForm&)>& inspect, bool& seen) {
+  QTimer::singleShot(0, [inspect, &seen] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* form = qobject_cast<TFFCFunkcniCelkyForm*>(window); form && form->isVisible()) {
+        seen = true;
+        inspect(*form);
+        if (form->isVisible()) form->close();
+      }
+  });
+}
+
+// A deed "10" of the current state with two owners sharing it, a used building on two parcels
+// of another deed and an unused parcel.
+TKXDataObject& FcCheckedDeed(TKXDataObject& deed) {
+  for (std::uint64_t part : {1u, 1u}) {
+    TKXDataObject& owner = Add(deed, "Vlastnici", {{"IsUsed", true}});
+    owner.SetQword("Podil 1", part);
+    owner.SetQword("Podil 2", 2);
+  }
+  TKXDataObject& building = Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
+  Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
+  return deed;
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheCheckWithoutDeedsReportsOnlyTheMissingDeedAndLeavesTheUnitUnverified) {
+  FcFakeLocator locator;
+  TFFCIdentifikaceFrame& page = Open(2);
+  page.FFCFunkcniCelky1->KXButton12->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  const std::string text = messages.Shown()[0].text.c_str();
+  EXPECT_EQ(text.rfind("Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp, 0), 0u);
+  EXPECT_NE(text.find("Musí být vložen alespoň jeden list vlastnictví."_cp), std::string::npos);
+  EXPECT_EQ(messages.Shown()[0].caption, "Upozornění programu Taxaro"_cp);
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+  EXPECT_TRUE(page.FFCFunkcniCelky1->KXButton12->isEnabled());
+  EXPECT_FALSE(FcProgressWindowOpen());
+  EXPECT_EQ(locator.calls, 0);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheCheckOfAUnitWithoutFutureStateCopiesTheCurrentStateAndLocatesTheProperty) {
+  cadastretest::FakeServices registry;
+  FcFakeLocator locator;
+  locator.record.JTSKX = 104500000;
+  locator.record.JTSKY = 74000000;
+  locator.record.KodAdresnihoMista = 21745013;
+  locator.record.CO = "12";
+  locator.record.PSC = "19011";
+  review.GetRootData().SetWord("Titulni strana.Typ nemovitosti", 11);
+  FcCheckedDeed(Deed("10", 1));
+  Identification().SetString("Obec TXT", "Praha");
+  TFFCIdentifikaceFrame& page = Open(1);
+  FcProgressSeen seen;
+  WatchFcProgress(seen);
+  page.FFCFunkcniCelky1->KXButton12->Click();
+  EXPECT_EQ(seen.maximum, 12) << "used 1 + all 6 + 5";
+  EXPECT_TRUE(seen.grabbed);
+  EXPECT_FALSE(FcProgressWindowOpen());
+  for (const MessageBoxRequest& shown : messages.Shown())
+    EXPECT_EQ(std::string(shown.text.c_str()).find("problémy"_cp), std::string::npos) << shown.text.c_str();
+  EXPECT_TRUE(Identification().GetBool("IsValidated"));
+  EXPECT_FALSE(Identification().GetBool("IsBudouciIdentifikace"));
+  EXPECT_EQ(Numbers(Future()), (std::vector<std::string>{"10"}));
+  EXPECT_NEAR(Identification().GetDouble("GPS lat"), 50.08, 0.1);
+  EXPECT_NEAR(Identification().GetDouble("GPS lon"), 14.55, 0.3);
+  EXPECT_EQ(Identification().GetDword("Adresa code"), 21745013u);
+  EXPECT_STREQ(Identification().GetString("Ulice").c_str(), "Praha") << "no street: the municipality";
+  EXPECT_STREQ(Identification().GetString("PSC").c_str(), "19011");
+  EXPECT_EQ(page.KXIntEdit4->GetText(), "21745013");
+  EXPECT_TRUE(page.FFCFunkcniCelky1->KXButton12->isEnabled());
+}
+
+TEST_F(FFCIdentifikaceFrameTest, AFailedOrPointlessLocationKeepsTheAddressAndTheCheckStillSucceeds) {
+  cadastretest::FakeServices registry;
+  FcFakeLocator locator;
+  locator.failure = "Služba RUIAN není v této instalaci nastavena."_cp;
+  review.GetRootData().SetWord("Titulni strana.Typ nemovitosti", 11);
+  FcCheckedDeed(Deed("10", 1));
+  Identification().SetString("Ulice", "Dlouhá"_cp);
+  Identification().SetDword("Adresa code", 5);
+  TFFCIdentifikaceFrame& page = Open(2);
+  page.CopyFCButton->Click();
+  page.FFCFunkcniCelky1->KXButton12->Click();
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown()[0].text, "Nastavení polohy nemovitosti podle databáze RUIAN skončilo neúspěšně.\r\n\r\n"
+                                      "Služba RUIAN není v této instalaci nastavena."_cp);
+  EXPECT_TRUE(Identification().GetBool("IsValidated"));
+  EXPECT_TRUE(Identification().GetBool("IsBudouciIdentifikace"));
+  EXPECT_STREQ(Identification().GetString("Ulice").c_str(), "Dlouhá"_cp);
+  EXPECT_EQ(Identification().GetDword("Adresa code"), 5u);
+
+  // A parcel without a definition point: no position, the window closed, the warnings shown.
+  locator.failure.clear();
+  const std::size_t before = messages.Shown().size();
+  Identification().SetBool("IsValidated", false);
+  page.FFCFunkcniCelky1->KXButton12->Click();
+  EXPECT_TRUE(Identification().GetBool("IsValidated"));
+  EXPECT_FALSE(FcProgressWindowOpen());
+  EXPECT_TRUE(std::isnan(Identification().GetDouble("GPS lat")));
+  for (std::size_t i = before; i < messages.Shown().size(); ++i)
+    EXPECT_EQ(std::string(messages.Shown()[i].text.c_str()).find("RUIAN"), std::string::npos);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, TheOverviewShowsTheUnitOrTellsThatItHoldsNothing) {
+  cadastretest::FakeServices registry;
+  TKXDataObject& deed = Deed("10", 1);
+  Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 9u}, {"Id", "P9"}, {"ParcelniCislo", "90"}});
+  TFFCIdentifikaceFrame& page = Open(2);
+  page.ShowFCButton->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Definice funkčního celku neobsahuje žádnou nemovitost."_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Zpráva programu Taxaro"_cp);
+
+  FcCheckedDeed(deed);
+  bool shown = false;
+  WithFcUnitForm(
+      [](TFFCFunkcniCelkyForm& form) {
+        EXPECT_EQ(form.windowTitle(), AnsiToQString("Zobrazení funkčního celku"_cp));
+        EXPECT_EQ(form.width(), 1065);
+        EXPECT_LE(form.height(), int(0.8 * form.screen()->availableGeometry().height()));
+        EXPECT_EQ(form.FFCFunkcniCelky1->Mode(), 0);
+        EXPECT_TRUE(form.FFCFunkcniCelky1->StavbyHeader->isVisible());
+        EXPECT_FALSE(form.FFCFunkcniCelky1->JednotkyHeader->isVisible());
+        EXPECT_FALSE(form.FFCFunkcniCelky1->KXButton12->isVisible());
+        form.grab().save("/tmp/fc_identification_overview.png");
+      },
+      shown);
+  page.ShowFCButton->Click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
+TEST_F(FFCIdentifikaceFrameTest, AnItemAddedFromTheCurrentStateIsTransferredAndTheUnnumberedDeedKept) {
+  cadastretest::FakeServices registry;
+  FcCheckedDeed(Deed("10", 1));
+  TFFCIdentifikaceFrame& page = Open(2);
+  TKXDataObject& unnamed = Deed("", 2, "Listy vlastnictvi BS");
+  Add(unnamed, "Stavby", {{"Index", 50u}, {"FCAddItem", true}, {"IsManual", true}});
+  page.CopyFCButton->Click();
+  EXPECT_EQ(Numbers(Future()), (std::vector<std::string>{"10", ""}));
+  EXPECT_TRUE(messages.Shown().empty());
+
+  bool shown = false;
+  WithFcUnitForm(
+      [](TFFCFunkcniCelkyForm& form) {
+        EXPECT_EQ(form.windowTitle(), AnsiToQString("Přidat nemovitost ze současného stavu"_cp));
+        EXPECT_EQ(form.FFCFunkcniCelky1->Mode(), 2);
+        form.grab().save("/tmp/fc_identification_add_current.png");
+        const QList<TKXButton*> adds = form.FFCFunkcniCelky1->findChildren<TKXButton*>("AddButton");
+        ASSERT_EQ(adds.size(), 1) << "the unused parcel 40";
+        adds.front()->Click();
+      },
+      shown);
+  page.FFCFunkcniCelky1->KXButton13->Click();
+  EXPECT_TRUE(shown);
+  TKXDataObject* future = titledeed::RecordAt(Future(), 0);
+  bool added = false;
+  for (TKXDataObject* parcel : titledeed::RecordsOf(future->GetList("Pozemky")))
+    added |= parcel->GetDword("Index") == 4u;
+  EXPECT_TRUE(added);
+  EXPECT_EQ(Numbers(Future()).back(), "") << "the unnumbered deed stays after the transfer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FFCIdentifikaceFrameTest, WithTheCadastreChangeAllowedTheOverviewsAddButtonOpensTheBuildingDialog) {
+  TFcItemDialogOpener* previousDialogs = FcItemDialogOpener();
+  InstallFcItemDialogForms();
+  FcCheckedDeed(Deed("10", 1));
+  TFFCIdentifikaceFrame& page = Open(1);
+  bool on = true;
+  page.KXCheckBox2->SetData(&on, setStore);
+  ASSERT_TRUE(page.FFCFunkcniCelky1->KXButton9->isVisible());
+  bool seen = false;
+  QTimer::singleShot(0, [&seen] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<TFcItemDialog*>(window); dialog && dialog->isVisible()) {
+        seen = dialog->windowTitle() == AnsiToQString("Přidat stavbu"_cp);
+        EXPECT_EQ(dialog->Mode(), 1);
+        dialog->grab().save("/tmp/fc_identification_add_building.png");
+        dialog->CancelButton->Click();
+      }
+  });
+  const std::uint32_t before = Identification().GetDword("Last LV ID");
+  page.FFCFunkcniCelky1->KXButton9->Click();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(Identification().GetDword("Last LV ID"), before + 1) << "the cancelled building used its number up";
+  InstallFcItemDialogOpener(previousDialogs);
 }
 
 }  // namespace
