@@ -21,6 +21,7 @@
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
 #include "tests/identification/CadastreFakes.h"
+#include "tests/identification/LvTestTrees.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 
@@ -422,6 +423,41 @@ TEST_F(ProtokolyItemFcTest, TheCheckOfAUnitWithoutDeedsRefusesItAndLeavesTheAppr
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
   EXPECT_FALSE(identification.GetBool("IsValidated"));
   EXPECT_TRUE(Root().GetBool("Listy vlastnictvi.IsValidated")) << "the appraisal's identification is not the protocol's";
+  EXPECT_TRUE(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->isEnabled());
+}
+
+TEST_F(ProtokolyItemFcTest, APassingCheckMarksTheFutureIdentificationAndComposesTheFutureStateOfTheProtocol) {
+  cadastretest::FakeServices registry;
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  TKXDataObject& record = NewProtocol();
+  record.SetBool("Prot Identifikace", true);
+  TFProtokolyItem& editor = Open(record, 11, 11);
+  TKXDataObject& identification = *record.GetDataObject("IdentXML");
+  identification.GetList("Listy vlastnictvi")->Clear(true);
+  identification.GetList("Listy vlastnictvi BS")->Clear(true);
+  // A deed of two owners sharing it, a used building on two parcels and an unused parcel.
+  TKXDataObject& deed = lvtest::AddLv(identification, "10", 600001);
+  deed.SetDword("Id", 1);
+  for (int i = 0; i < 2; ++i) {
+    TKXDataObject& owner = lvtest::Add(deed, "Vlastnici", {{"IsUsed", true}});
+    owner.SetQword("Podil 1", 1);
+    owner.SetQword("Podil 2", 2);
+  }
+  TKXDataObject& building = lvtest::Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
+  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  lvtest::Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
+  const std::uint32_t appraisalFuture = Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount();
+
+  editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->Click();
+  for (const std::string& text : Texts()) EXPECT_EQ(text.find("problémy"_cp), std::string::npos) << text;
+  EXPECT_TRUE(identification.GetBool("IsValidated"));
+  EXPECT_TRUE(identification.GetBool("IsBudouciIdentifikace")) << "the protocol marks it whichever state was checked";
+  TKXList& future = *identification.GetList("Listy vlastnictvi BS");
+  ASSERT_EQ(future.GetCount(), 1u) << "building class 1 without a change in the cadastre: composed from the current";
+  EXPECT_STREQ(static_cast<TKXDataObject*>(future.GetItem(0)->GetInternalData())->GetString("Nazev").c_str(), "10");
+  EXPECT_EQ(Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount(), appraisalFuture);
+  EXPECT_EQ(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->GetImageIndex(), 6);
   EXPECT_TRUE(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->isEnabled());
 }
 
