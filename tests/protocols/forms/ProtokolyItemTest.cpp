@@ -13,6 +13,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
 #include "identification/forms/FFCFunkcniCelky.h"
+#include "identification/forms/FFCFunkcniCelkyForm.h"
 #include "identification/forms/FFCIdentifikaceFrame.h"
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -459,6 +461,21 @@ TEST_F(ProtokolyItemFcTest, APassingCheckMarksTheFutureIdentificationAndComposes
   EXPECT_EQ(Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount(), appraisalFuture);
   EXPECT_EQ(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->GetImageIndex(), 6);
   EXPECT_TRUE(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->isEnabled());
+
+  // The overview shows the protocol's unit in its dialog.
+  QString shownTitle;
+  QTimer::singleShot(0, [&shownTitle] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* form = qobject_cast<TFFCFunkcniCelkyForm*>(window); form && form->isVisible()) {
+        shownTitle = form->windowTitle();
+        form->grab().save("/tmp/protokoly-item-fc-overview.png");
+        form->close();
+      }
+  });
+  const std::size_t before = messages.Shown().size();
+  editor.FFCIdentifikaceFrame1->ShowFCButton->Click();
+  EXPECT_EQ(shownTitle, QString::fromUtf8("Zobrazení funkčního celku"));
+  EXPECT_EQ(messages.Shown().size(), before);
 }
 
 TEST_F(ProtokolyItemFcTest, TheOverviewOfAnEmptyUnitSaysSoAndTheTransferKeepsTheUnnumberedDeed) {
