@@ -15,6 +15,18 @@ TKXList* FcChainList(TKXDataObject& identification, const char* name) {
   return identification.TestData(name) == dtList ? identification.GetList(name) : nullptr;
 }
 
+const TFcCheckStepPlan& StepsOf(const TFcCheckChainInput& input) {
+  return input.steps ? *input.steps : AppraisalFcCheckSteps();
+}
+
+void BeginChainStep(TFcCheckChainProgress& progress, const char* text) {
+  if (text) progress.BeginStep(text);
+}
+
+void EndChainStep(TFcCheckChainProgress& progress, const char* text) {
+  if (text) progress.EndStep();
+}
+
 void CheckChainUnregistered(const TFcCheckChainInput& input, TKXConsistList& consistList) {
   TKXDataObject& identification = input.identification;
   const char* flag = input.futureInUse ? "IsNeregistrovane BS" : "IsNeregistrovane";
@@ -28,30 +40,40 @@ void RunCheckChainSteps(const TFcCheckChainInput& input, TKXList* current, TKXCo
   TKXList* future = FcChainList(identification, "Listy vlastnictvi BS");
   if (!CheckDuplicateLvIds(identification, current, consistList)) RenumberLvIds(identification, current);
 
-  progress.BeginStep("Kontroluje se existence hlavní nemovitosti ..."_cp);
+  const TFcCheckStepPlan& steps = StepsOf(input);
+  BeginChainStep(progress, steps.definition);
   CheckFunctionalUnitDefinition(input.titlePage, input.futureInUse ? future : current, input.propertyType,
                                 consistList);
-  identification.SetBool("IsBudouciIdentifikace", input.futureInUse);
-  progress.EndStep();
+  identification.SetBool("IsBudouciIdentifikace", input.futureInUse || steps.alwaysFutureIdentification);
+  EndChainStep(progress, steps.definition);
 
-  progress.BeginStep("Kontroluje se integrita funkčního celku v současném stavu ..."_cp);
+  BeginChainStep(progress, steps.currentState);
   CheckFunctionalUnitConsistency(input.titlePage, identification, current, consistList);
-  progress.EndStep();
+  EndChainStep(progress, steps.currentState);
 
   if (input.futureInUse) {
-    progress.BeginStep("Kontroluje se integrita funkčního celku v budoucím stavu ..."_cp);
+    BeginChainStep(progress, steps.futureState);
     CheckFunctionalUnitLinks(input.titlePage, identification, future, consistList);
-    progress.EndStep();
+    EndChainStep(progress, steps.futureState);
   }
 
   if (!consistList.IsError()) CheckFunctionalUnitCurrency(identification, current, consistList, &progress);
 
-  progress.BeginStep("Kontrolují se neregistrované nemovitosti ..."_cp);
+  BeginChainStep(progress, steps.unregistered);
   CheckChainUnregistered(input, consistList);
-  progress.EndStep();
+  EndChainStep(progress, steps.unregistered);
 }
 
 }  // namespace
+
+const TFcCheckStepPlan& AppraisalFcCheckSteps() {
+  static const TFcCheckStepPlan steps{"Kontroluje se existence hlavní nemovitosti ..."_cp,
+                                      "Kontroluje se integrita funkčního celku v současném stavu ..."_cp,
+                                      "Kontroluje se integrita funkčního celku v budoucím stavu ..."_cp,
+                                      "Kontrolují se neregistrované nemovitosti ..."_cp,
+                                      "Probíhá příprava dat v odhadu ..."_cp, false};
+  return steps;
+}
 
 bool RunFunctionalUnitCheckChain(const TFcCheckChainInput& input, TKXConsistList& consistList,
                                  TFcCheckChainProgress& progress) {
@@ -65,13 +87,14 @@ bool RunFunctionalUnitCheckChain(const TFcCheckChainInput& input, TKXConsistList
 
   TKXList* future = FcChainList(identification, "Listy vlastnictvi BS");
   if (!input.futureInUse && future) {
-    progress.BeginStep("Probíhá příprava dat v odhadu ..."_cp);
+    const char* step = StepsOf(input).composition;
+    BeginChainStep(progress, step);
     TFunctionalUnitComposition how;
     how.progressStep = [&progress] { progress.Advance(); };
     how.copyOwners = true;
     how.takeAll = true;
     BuildFunctionalUnitLvs(identification, *future, how);
-    progress.EndStep();
+    EndChainStep(progress, step);
   }
   return true;
 }

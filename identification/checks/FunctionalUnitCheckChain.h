@@ -22,6 +22,21 @@ class TFcCheckChainProgress : public TFcCheckProgress {
   virtual void Advance() = 0;
 };
 
+// The texts of the run's steps (CP1250). A step without a text shows nothing and moves no bar;
+// its check still runs.
+struct TFcCheckStepPlan {
+  const char* definition = nullptr;
+  const char* currentState = nullptr;
+  const char* futureState = nullptr;
+  const char* unregistered = nullptr;
+  // The future state composed from the current one; its items move the bar either way.
+  const char* composition = nullptr;
+  // "IsBudouciIdentifikace" is set whichever state was checked.
+  bool alwaysFutureIdentification = false;
+};
+// The steps of the appraisal's own identification page.
+const TFcCheckStepPlan& AppraisalFcCheckSteps();
+
 struct TFcCheckChainInput {
   // The appraisal's title page ("Typ nemovitosti", "Is pravo stavby") and the identification
   // (DC_LISTY_VLASTNICTVI).
@@ -31,6 +46,8 @@ struct TFcCheckChainInput {
   // The future state is the user's own (building class other than 1, or the cadastre change
   // allowed); otherwise it is rebuilt from the current state.
   bool futureInUse = false;
+  // None: the appraisal's steps.
+  const TFcCheckStepPlan* steps = nullptr;
 };
 
 // Runs the checks into the list; "IsBudouciIdentifikace" tells which state was checked and

@@ -38,6 +38,8 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   bool SyncObjectsWhenLeft() const override { return true; }
 
   void SetValidated(bool validated);
+  // Stacks the page's blocks again after one was shown or hidden.
+  void Relayout();
   void TakeLocationFromFirstLv();
   // Shows one deed as the cadastre's extract, then takes the location of the first deed again.
   void ShowLvSheet(TKXDataObject& lv);
@@ -118,7 +120,6 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   void BuildUnitButtons();
   void BuildUnregistered();
   void BuildOverview();
-  void Relayout();
   TKXDataObject* Record() const;
   TKXReview* Appraisal();
   // The appraisal's identification (the page's record outside an appraisal) and title page.

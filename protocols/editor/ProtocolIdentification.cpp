@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
@@ -71,4 +72,12 @@ LvItemCounts CountLvItems(TKXList* deeds) {
 FunctionalUnitCheckProgress FunctionalUnitCheckProgressOf(const LvItemCounts& counts, bool future) {
   if (future) return {counts.used + 3, counts.used + 3};
   return {2 * counts.used + 2, counts.used + counts.all + 2};
+}
+
+const TFcCheckStepPlan& ProtocolFcCheckSteps() {
+  static const TFcCheckStepPlan steps{"Kontroluje se existence hlavní nemovitosti."_cp,
+                                      "Kontroluje se integrita funkčního celku v současném stavu."_cp,
+                                      "Kontroluje se integrita funkčního celku v budoucím stavu."_cp, nullptr, nullptr,
+                                      true};
+  return steps;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "identification/checks/FunctionalUnitCheckChain.h"
+
 #include <cstdint>
 
 class TKXList;
@@ -36,3 +38,8 @@ struct FunctionalUnitCheckProgress {
   std::uint32_t barMaximum = 0;
 };
 FunctionalUnitCheckProgress FunctionalUnitCheckProgressOf(const LvItemCounts& counts, bool future);
+
+// The steps of the functional unit's check in a protocol: its own texts, no step of its own for
+// the unregistered properties or the composed future state, and the future identification marked
+// whichever state was checked.
+const TFcCheckStepPlan& ProtocolFcCheckSteps();

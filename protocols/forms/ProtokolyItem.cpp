@@ -93,7 +93,7 @@ TFProtokolyItem::TFProtokolyItem(QWidget* owner, TKXReview& review) : TKXForm(ow
 
 TFProtokolyItem::~TFProtokolyItem() { ForgetClosedEditors(); }
 
-QWidget* TFProtokolyItem::Panel(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+QWidget* TFProtokolyItem::Panel(const char* name) const { return Find<QWidget>(name); }
 
 void TFProtokolyItem::ShowPanel(const char* name, bool shown) {
   if (QWidget* panel = Panel(name)) panel->setVisible(shown);
@@ -166,6 +166,7 @@ void TFProtokolyItem::SetupInterface(std::int16_t methodology, std::int16_t prop
   if (setup_.reducedConstructionQuestions) ShowPanel("KXPanel32", false);
   ShowPanel("KXPanel92", setup_.utilitiesApprovalShown);
   ShowPanel("KXPanel78", setup_.identificationSwitchShown);
+  if (FunctionalUnitMode()) PrepareFcIdentification();
   ShowIdentificationPages(Protocol().GetBool("Prot Identifikace"));
   ShowPanel("KXPanel62", setup_.unitPledgeQuestionShown);
   ShowPanel("KXPanel86", setup_.demolitionShown);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ProtocolRefresh;
+class TFFCIdentifikaceFrame;
 class TFIdentifikaceFrame;
 class TFPrilohy;
 class TKXButton;
@@ -66,15 +67,25 @@ class TFProtokolyItem : public TKXForm, public TKXReviewWindow {
   void KXCheckBox4ChangeData(bool fromLoading);
   // The title-deed page's "Ověřit v katastru nemovitostí" over the protocol's "IdentCasual".
   void FIdentifikaceFrame1KXButton1Click();
+  // The functional unit's page over the protocol's "IdentXML": the check of the unit, its
+  // transfer into the future state, its overview and the import of a REV package.
+  void FFCFunkcniCelky1KXButton12Click();
+  void FFCIdentifikaceFrame1CopyFCButtonClick();
+  void FFCIdentifikaceFrame1ShowFCButtonClick();
+  void FFCIdentifikaceFrame1KXButton2Click();
 
   // Puts the buttons of a radio group side by side, each of the width, and fits the group.
   static void CompactChoices(TKXGroupBox* box, int buttonWidth);
 
   // Controls by their names, for the rules and for tests.
   QWidget* Panel(const char* name) const;
+  // The identification pages' frames reuse the window's names (KXPanel5, KXLabel16, ...); their
+  // controls are no controls of the window's rules.
   template <typename Control>
   Control* Find(const char* name) const {
-    return findChild<Control*>(QString::fromLatin1(name));
+    for (Control* found : findChildren<Control*>(QString::fromLatin1(name)))
+      if (!OnIdentificationPage(found)) return found;
+    return nullptr;
   }
 
   TKXPageControl* KXPageControl1 = nullptr;
@@ -85,6 +96,7 @@ class TFProtokolyItem : public TKXForm, public TKXReviewWindow {
   // "Identifikace nemovité věci": the functional unit's page and the title deeds' page.
   TKXTabSheet *TabSheet6 = nullptr, *TabSheet7 = nullptr;
   TFIdentifikaceFrame* FIdentifikaceFrame1 = nullptr;
+  TFFCIdentifikaceFrame* FFCIdentifikaceFrame1 = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +121,13 @@ class TFProtokolyItem : public TKXForm, public TKXReviewWindow {
   bool FunctionalUnitMode() const;
   void ShowIdentificationPages(bool shown);
   void PrepareCasualIdentification();
+  void PrepareFcIdentification();
+  bool OnIdentificationPage(const QObject* control) const;
+  // The protocol's identification record of the name, made when the protocol has none yet.
+  TKXDataObject& IdentificationRecord(const char* item);
+  // The consistency of the functional unit's current state, which its transfer and overview
+  // need; false after telling the user and marking the unit unverified.
+  bool FcCurrentStateConsistent(TKXDataObject& identification);
   void KXPageControl1Change();
 
   // Applies the rules' answers to the window.
@@ -157,10 +176,5 @@ std::vector<TFProtokolyItem*> OpenProtocolEditors();
 void CloseProtocolEditorsOf(const TKXDataObject* protocol);
 // "Výstup → Odeslat protokol": sends from the active editor, or the last one opened.
 void SendFromActiveProtocolEditor();
-// The page of a protocol's functional unit ("IdentXML") in the editor, installed by the library
-// of the functional-unit identification; without one the page tells the feature is missing.
-using TProtocolFcPageMaker = std::function<QWidget*(TFProtokolyItem& editor, TKXDataObject& identification,
-                                                    QWidget* page)>;
-void InstallProtocolFcPageMaker(TProtocolFcPageMaker maker);
 // Makes the list of "Dohlídky" open its protocols in the editor.
 void InstallProtocolEditorWindow();

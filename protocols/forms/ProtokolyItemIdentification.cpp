@@ -7,7 +7,6 @@
 
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
-#include "controls/labels/KXLabel.h"
 #include "controls/lists/KXDataSeq.h"
 #include "controls/panels/KXPageControl.h"
 #include "controls/panels/KXScrollBox.h"
@@ -20,7 +19,6 @@
 #include "identification/forms/FLVNemovitosti.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/verification/KatastrEvalWindow.h"
-#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/editor/ProtocolIdentification.h"
@@ -31,21 +29,9 @@
 #include <QVBoxLayout>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace {
-
-TProtocolFcPageMaker& FcPageMaker() {
-  static TProtocolFcPageMaker maker;
-  return maker;
-}
-
-// The protocol's identification record of the name, made when the protocol has none yet.
-TKXDataObject& ProtocolIdentificationRecord(TKXDataObject& protocol, const char* item) {
-  if (!protocol.GetDataObject(item)) protocol.CreateDataObject(item, TKXDataObject::kNoIndex);
-  return *protocol.GetDataObject(item);
-}
 
 void SetPageShown(TKXPageControl& pages, QWidget* page, bool shown) {
   pages.setTabVisible(pages.indexOf(page), shown);
@@ -53,7 +39,11 @@ void SetPageShown(TKXPageControl& pages, QWidget* page, bool shown) {
 
 }  // namespace
 
-void InstallProtocolFcPageMaker(TProtocolFcPageMaker maker) { FcPageMaker() = std::move(maker); }
+TKXDataObject& TFProtokolyItem::IdentificationRecord(const char* item) {
+  TKXDataObject& protocol = Protocol();
+  if (!protocol.GetDataObject(item)) protocol.CreateDataObject(item, TKXDataObject::kNoIndex);
+  return *protocol.GetDataObject(item);
+}
 
 void TFProtokolyItem::BuildIdentificationPages() {
   const AnsiString caption = "Identifikace nemovité věci"_cp;
@@ -64,6 +54,12 @@ void TFProtokolyItem::BuildIdentificationPages() {
   SetPageShown(*KXPageControl1, TabSheet6, false);
   SetPageShown(*KXPageControl1, TabSheet7, false);
   connect(KXPageControl1, &QTabWidget::currentChanged, this, [this] { KXPageControl1Change(); });
+}
+
+bool TFProtokolyItem::OnIdentificationPage(const QObject* control) const {
+  for (const QObject* parent = control; parent && parent != this; parent = parent->parent())
+    if (parent == TabSheet6 || parent == TabSheet7) return true;
+  return false;
 }
 
 bool TFProtokolyItem::FunctionalUnitMode() const {
@@ -80,22 +76,6 @@ void TFProtokolyItem::KXCheckBox4ChangeData(bool) {
 void TFProtokolyItem::ShowIdentificationPages(bool shown) {
   const bool unit = shown && FunctionalUnitMode();
   const bool deeds = shown && !unit;
-  if (unit && !TabSheet6->layout()) {
-    TKXDataObject& identification = ProtocolIdentificationRecord(Protocol(), "IdentXML");
-    QWidget* page = nullptr;
-    if (const TProtocolFcPageMaker& maker = FcPageMaker()) page = maker(*this, identification, TabSheet6);
-    auto* layout = new QVBoxLayout(TabSheet6);
-    if (page) {
-      layout->addWidget(page);
-    } else {
-      auto* missing = new TKXLabel(TabSheet6);
-      missing->setObjectName("FCIdentifikaceMissing");
-      missing->SetText(kMissingFeatureText);
-      missing->setMinimumSize(700, DefaultControlHeight);
-      layout->addWidget(missing);
-      layout->addStretch();
-    }
-  }
   if (deeds) PrepareCasualIdentification();
   SetPageShown(*KXPageControl1, TabSheet6, unit);
   SetPageShown(*KXPageControl1, TabSheet7, deeds);
@@ -103,7 +83,7 @@ void TFProtokolyItem::ShowIdentificationPages(bool shown) {
 }
 
 void TFProtokolyItem::PrepareCasualIdentification() {
-  TKXDataObject& identification = ProtocolIdentificationRecord(Protocol(), "IdentCasual");
+  TKXDataObject& identification = IdentificationRecord("IdentCasual");
   if (!FIdentifikaceFrame1) {
     // The frame binds to the record the window holds for its next frame.
     SetFrameData(nullptr, &identification, nullptr);

@@ -126,6 +126,20 @@ TEST_F(FunctionalUnitCheckChainTest, AnEarlierErrorSkipsTheCadastreButTheUnregis
   EXPECT_GE(consist.Count(), 2u) << "the definition and the unregistered row";
 }
 
+TEST_F(FunctionalUnitCheckChainTest, AStepPlanShowsOnlyItsStepsAndMayMarkTheFutureIdentification) {
+  TKXDataObject& lv = AddLv(identification, "10", 600001);
+  Add(lv, "Pozemky", {{"IsUsed", true}, {"Index", 3u}});
+  identification.SetBool("IsNeregistrovane", true);
+  Add(identification, "Neregistrovane", {});
+  TFcCheckStepPlan plan;
+  plan.definition = "Definice.";
+  plan.alwaysFutureIdentification = true;
+  EXPECT_FALSE(RunFunctionalUnitCheckChain({titlePage, identification, 11, false, &plan}, consist, progress));
+  EXPECT_EQ(progress.steps, (std::vector<std::string>{"begin Definice.", "end"}));
+  EXPECT_TRUE(identification.GetBool("IsBudouciIdentifikace")) << "the current state was checked, marked anyway";
+  EXPECT_GE(consist.Count(), 2u) << "the checks without a step still ran: the definition and the unregistered row";
+}
+
 TEST_F(FunctionalUnitCheckChainTest, TheTransferRebuildsNumberedDeedsAndKeepsTheUnnumberedOne) {
   TKXDataObject& lv = AddLv(identification, "10", 600001);
   lv.SetDword("Id", 1);

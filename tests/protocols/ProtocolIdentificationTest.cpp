@@ -4,6 +4,7 @@
 #include "core/data/KXList.h"
 #include "document/common/ListRecords.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,14 @@ TEST(ProtocolIdentificationTest, UsedItemsAddTheirInnerListsAndSizeTheCheck) {
 }
 
 }  // namespace
+TEST(ProtocolIdentificationTest, TheProtocolsCheckNamesThreeStepsAndMarksTheFutureIdentification) {
+  const TFcCheckStepPlan& steps = ProtocolFcCheckSteps();
+  EXPECT_STREQ(steps.definition, "Kontroluje se existence hlavní nemovitosti."_cp);
+  EXPECT_STREQ(steps.currentState, "Kontroluje se integrita funkčního celku v současném stavu."_cp);
+  EXPECT_STREQ(steps.futureState, "Kontroluje se integrita funkčního celku v budoucím stavu."_cp);
+  EXPECT_EQ(steps.unregistered, nullptr);
+  EXPECT_EQ(steps.composition, nullptr);
+  EXPECT_TRUE(steps.alwaysFutureIdentification);
+}
+
 }  // namespace protocolidentificationtest

@@ -12,19 +12,23 @@
 #include "controls/panels/KXPageControl.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
+#include "identification/forms/FFCFunkcniCelky.h"
+#include "identification/forms/FFCFunkcniCelkyForm.h"
+#include "identification/forms/FFCIdentifikaceFrame.h"
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
 #include "identification/forms/IdentifikaceFrame.h"
-#include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
 #include "tests/identification/CadastreFakes.h"
+#include "tests/identification/LvTestTrees.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -357,25 +361,155 @@ TEST_F(ProtokolyItemTest, AStoredSwitchShowsThePageAtOnceAndAFunctionalUnitGetsI
   EXPECT_TRUE(TabShown(unit, unit.TabSheet6));
   EXPECT_FALSE(TabShown(unit, unit.TabSheet7));
   EXPECT_EQ(unit.FIdentifikaceFrame1, nullptr);
-  auto* missing = unit.TabSheet6->findChild<TKXLabel*>("FCIdentifikaceMissing");
-  ASSERT_NE(missing, nullptr) << "until the functional unit's page exists the page says it is missing";
-  EXPECT_STREQ(missing->GetText().c_str(), kMissingFeatureText);
-  unit.resize(1000, 500);
-  unit.KXPageControl1->setCurrentWidget(unit.TabSheet6);
-  unit.grab().save("/tmp/protokoly-item-identification-fc.png");
+  ASSERT_NE(unit.FFCIdentifikaceFrame1, nullptr);
+  EXPECT_EQ(unit.FFCIdentifikaceFrame1->GetDataObject(), record.GetDataObject("IdentXML"));
   delete &unit;
-
-  // An installed page takes the protocol's functional unit.
-  TKXDataObject* given = nullptr;
-  InstallProtocolFcPageMaker([&given](TFProtokolyItem&, TKXDataObject& identification, QWidget* page) {
-    given = &identification;
-    return new QWidget(page);
-  });
-  TFProtokolyItem& installed = Open(record, 11, 91);
-  EXPECT_EQ(given, record.GetDataObject("IdentXML"));
-  EXPECT_EQ(installed.TabSheet6->findChild<TKXLabel*>("FCIdentifikaceMissing"), nullptr);
-  InstallProtocolFcPageMaker(nullptr);
   Root().SetByte("Listy vlastnictvi.Identifikace mode", 0);
+}
+
+// The functional-unit page of an appraisal identified by functional unit, over the protocol's
+// "IdentXML"; the appraisal's own identification must stay as it was.
+class ProtokolyItemFcTest : public ProtokolyItemTest {
+ protected:
+  ProtokolyItemFcTest() { Root().SetByte("Listy vlastnictvi.Identifikace mode", 2); }
+  TFProtokolyItem& OpenUnit(TKXDataObject& record) {
+    record.SetBool("Prot Identifikace", true);
+    TFProtokolyItem& editor = Open(record, 11, 91);
+    editor.resize(1100, 800);
+    editor.KXPageControl1->setCurrentWidget(editor.TabSheet6);
+    return editor;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& shown : messages.Shown()) texts.emplace_back(shown.text.c_str());
+    return texts;
+  }
+  static bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+};
+
+TEST_F(ProtokolyItemFcTest, ThePageShowsTheProtocolsUnitForViewingWithItsCheck) {
+  TKXDataObject& record = NewProtocol();
+  record.CreateDataObject("IdentCasual", TKXDataObject::kNoIndex);
+  record.GetDataObject("IdentCasual")->SetBool("IsValidated", true);
+  TFProtokolyItem& editor = OpenUnit(record);
+  EXPECT_TRUE(TabShown(editor, editor.TabSheet6));
+  EXPECT_FALSE(TabShown(editor, editor.TabSheet7));
+  TFFCIdentifikaceFrame& frame = *editor.FFCIdentifikaceFrame1;
+  TFFCFunkcniCelky& unit = *frame.FFCFunkcniCelky1;
+  EXPECT_STREQ(frame.KXLabel16->GetText().c_str(), "Identifikace funkčního celku"_cp);
+  EXPECT_TRUE(frame.CopyFCButton->isHidden());
+  EXPECT_TRUE(frame.DeleteFCButton->isHidden());
+  EXPECT_TRUE(unit.KXPanel1->isHidden());
+  EXPECT_TRUE(unit.KXPanel2->isHidden());
+  EXPECT_FALSE(unit.KXPanel4->isHidden()) << "the check stays at hand in the viewing mode";
+  EXPECT_FALSE(unit.KXButton13->isVisibleTo(&frame)) << "nothing is added from the current state in a protocol";
+  EXPECT_TRUE(record.GetDataObject("IdentXML")->GetBool("IsValidated")) << "the mark of the verified deeds";
+  editor.grab().save("/tmp/protokoly-item-identification-fc.png");
+  EXPECT_FALSE(frame.KXPanel5->isHidden()) << "the deed list, whose name the report page's panel shares";
+}
+
+TEST_F(ProtokolyItemFcTest, TheCheckOfAUnitWithoutDeedsRefusesItAndLeavesTheAppraisalAlone) {
+  Root().SetBool("Listy vlastnictvi.IsValidated", true);
+  TKXDataObject& record = NewProtocol();
+  TFProtokolyItem& editor = OpenUnit(record);
+  TKXDataObject& identification = *record.GetDataObject("IdentXML");
+  identification.GetList("Listy vlastnictvi")->Clear(true);
+  identification.SetBool("IsValidated", true);
+  editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  const std::string text = messages.Shown()[0].text.c_str();
+  EXPECT_TRUE(StartsWith(text, "Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp))
+      << text;
+  EXPECT_NE(text.find("Musí být vložen alespoň jeden list vlastnictví."_cp), std::string::npos) << text;
+  EXPECT_STREQ(messages.Shown()[0].caption.c_str(), "Upozornění programu Taxaro"_cp);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+  EXPECT_FALSE(identification.GetBool("IsValidated"));
+  EXPECT_TRUE(Root().GetBool("Listy vlastnictvi.IsValidated")) << "the appraisal's identification is not the protocol's";
+  EXPECT_TRUE(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->isEnabled());
+}
+
+TEST_F(ProtokolyItemFcTest, APassingCheckMarksTheFutureIdentificationAndComposesTheFutureStateOfTheProtocol) {
+  cadastretest::FakeServices registry;
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  TKXDataObject& record = NewProtocol();
+  record.SetBool("Prot Identifikace", true);
+  TFProtokolyItem& editor = Open(record, 11, 11);
+  TKXDataObject& identification = *record.GetDataObject("IdentXML");
+  identification.GetList("Listy vlastnictvi")->Clear(true);
+  identification.GetList("Listy vlastnictvi BS")->Clear(true);
+  // A deed of two owners sharing it, a used building on two parcels and an unused parcel.
+  TKXDataObject& deed = lvtest::AddLv(identification, "10", 600001);
+  deed.SetDword("Id", 1);
+  for (int i = 0; i < 2; ++i) {
+    TKXDataObject& owner = lvtest::Add(deed, "Vlastnici", {{"IsUsed", true}});
+    owner.SetQword("Podil 1", 1);
+    owner.SetQword("Podil 2", 2);
+  }
+  TKXDataObject& building = lvtest::Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
+  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  lvtest::Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
+  const std::uint32_t appraisalFuture = Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount();
+
+  editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->Click();
+  for (const std::string& text : Texts()) EXPECT_EQ(text.find("problémy"_cp), std::string::npos) << text;
+  EXPECT_TRUE(identification.GetBool("IsValidated"));
+  EXPECT_TRUE(identification.GetBool("IsBudouciIdentifikace")) << "the protocol marks it whichever state was checked";
+  TKXList& future = *identification.GetList("Listy vlastnictvi BS");
+  ASSERT_EQ(future.GetCount(), 1u) << "building class 1 without a change in the cadastre: composed from the current";
+  EXPECT_STREQ(static_cast<TKXDataObject*>(future.GetItem(0)->GetInternalData())->GetString("Nazev").c_str(), "10");
+  EXPECT_EQ(Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount(), appraisalFuture);
+  EXPECT_EQ(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->GetImageIndex(), 6);
+  EXPECT_TRUE(editor.FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12->isEnabled());
+
+  // The overview shows the protocol's unit in its dialog.
+  QString shownTitle;
+  QTimer::singleShot(0, [&shownTitle] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* form = qobject_cast<TFFCFunkcniCelkyForm*>(window); form && form->isVisible()) {
+        shownTitle = form->windowTitle();
+        form->grab().save("/tmp/protokoly-item-fc-overview.png");
+        form->close();
+      }
+  });
+  const std::size_t before = messages.Shown().size();
+  editor.FFCIdentifikaceFrame1->ShowFCButton->Click();
+  EXPECT_EQ(shownTitle, QString::fromUtf8("Zobrazení funkčního celku"));
+  EXPECT_EQ(messages.Shown().size(), before);
+}
+
+TEST_F(ProtokolyItemFcTest, TheOverviewOfAnEmptyUnitSaysSoAndTheTransferKeepsTheUnnumberedDeed) {
+  cadastretest::FakeServices registry;
+  TKXDataObject& record = NewProtocol();
+  TFProtokolyItem& editor = OpenUnit(record);
+  TKXDataObject& identification = *record.GetDataObject("IdentXML");
+  editor.FFCIdentifikaceFrame1->ShowFCButton->Click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Definice funkčního celku neobsahuje žádnou nemovitost."_cp});
+  EXPECT_STREQ(messages.Shown()[0].caption.c_str(), "Zpráva programu Taxaro"_cp);
+
+  // A deed without a number, entered for the future state only, survives the transfer.
+  TKXDataObject& unnamed = *AppendListRecord(&identification, "Listy vlastnictvi BS");
+  AppendListRecord(&unnamed, "Stavby")->SetBool("FCAddItem", true);
+  editor.FFCIdentifikaceFrame1CopyFCButtonClick();
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  TKXList& future = *identification.GetList("Listy vlastnictvi BS");
+  ASSERT_EQ(future.GetCount(), 1u);
+  EXPECT_STREQ(static_cast<TKXDataObject*>(future.GetItem(0)->GetInternalData())->GetString("Nazev").c_str(), "");
+}
+
+TEST_F(ProtokolyItemFcTest, ThePackageImportAsksForAFileForTheProtocolsRecord) {
+  TKXDataObject& record = NewProtocol();
+  TFProtokolyItem& editor = OpenUnit(record);
+  int asked = 0;
+  TFFCIdentifikaceFrame::FileChooser previousChooser =
+      TFFCIdentifikaceFrame::SetFileChooser([&asked](const TFFCIdentifikaceFrame::FileRequest&) {
+        ++asked;
+        return TFFCIdentifikaceFrame::ChosenFile{};
+      });
+  editor.FFCIdentifikaceFrame1->KXButton2->Click();
+  TFFCIdentifikaceFrame::SetFileChooser(previousChooser);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(messages.Shown().empty()) << "a cancelled choice reads nothing";
 }
 
 TEST_F(ProtokolyItemTest, VerifyingTheProtocolsDeedsMarksOnlyTheProtocolsIdentification) {
