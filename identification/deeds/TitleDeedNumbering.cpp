@@ -56,6 +56,12 @@ std::uint32_t TakeNextLvId(TKXDataObject& identification) { return TakeNext(iden
 
 std::uint32_t TakeNextLvItemIndex(TKXDataObject& identification) { return TakeNext(identification, "Last LV ID"); }
 
+void SetLvId(TKXDataObject& deed, std::uint32_t id) {
+  const std::uint32_t old = deed.GetDword("Id");
+  deed.SetDword("Id", id);
+  FollowDeedsNumber(deed, old, id);
+}
+
 bool CheckDuplicateLvIds(TKXDataObject& identification, TKXList* deeds, TKXConsistList& consistList) {
   std::set<std::uint32_t> seen;
   bool unique = true;

@@ -15,6 +15,9 @@ std::uint32_t TakeNextLvId(TKXDataObject& identification);
 // Advances "Last LV ID" by one and answers the new value: the "Index" of a new item.
 std::uint32_t TakeNextLvItemIndex(TKXDataObject& identification);
 
+// Gives the deed the number; the items on it that named its former number ("IdxLV") follow.
+void SetLvId(TKXDataObject& deed, std::uint32_t id);
+
 // True when no "Id" repeats among the deeds of the list that are in use under the
 // identification's "LV mode"; otherwise false after one error per repeated occurrence. The
 // deeds are left as they are.

@@ -109,8 +109,10 @@ TFLVKatastrFrame::TFLVKatastrFrame(QWidget* owner) : TKXFrame(owner) {
 void TFLVKatastrFrame::BuildDeedRow() {
   KXStringEdit1 = KatastrControl<TKXStringEdit>(KXPanel3, "KXStringEdit1", "Nazev", "Číslo LV:"_cp, kKatastrMargin, 6,
                                                 kKatastrCaption, 100);
-  KXButton3 = KatastrButton(KXPanel3, "KXButton3", "Vložit LV z nahlížení do KN"_cp,
-                            kKatastrMargin + kKatastrCaption + 110, 5, 200);
+  // Between the number and the map button, clear of both.
+  constexpr int viewerLeft = kKatastrMargin + kKatastrCaption + 104;
+  KXButton3 = KatastrButton(KXPanel3, "KXButton3", "Vložit LV z nahlížení do KN"_cp, viewerLeft, 5,
+                            kKatastrCodeColumn - kKatastrMargin - viewerLeft);
   KXButton3->setVisible(false);
   KXButton2 = KatastrButton(KXPanel3, "KXButton2", "Zobrazit katastrální mapu"_cp, kKatastrCodeColumn, 5,
                             kKatastrCodeCaption + kKatastrCodeWidth);

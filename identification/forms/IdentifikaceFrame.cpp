@@ -138,7 +138,8 @@ TFIdentifikaceFrame::TFIdentifikaceFrame(QWidget* owner) : TKXRiiFrame(owner) {
     if (ownAreaChange) ownAreaChange(sender, value, loading);
     FLVKatastrFrame1KXSelection4ChangeData(loading);
   };
-  for (TKXButton* viewer : {area.KXButton1, area.KXButton3}) viewer->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  for (TKXButton* viewer : {area.KXButton1, area.KXButton3})
+    viewer->OnClick = [this](TKXWinControl*) { FLVKatastrFrame1KXButton3Click(); };
   for (TKXButton* map : {area.KXButton2, area.KXButton4}) map->OnClick = [this](TKXWinControl*) { KXButton4Click(); };
 
   Loaded();
@@ -176,7 +177,7 @@ void TFIdentifikaceFrame::BuildDeedList() {
   KXDataSeq1->OnCreateInterface = [this](TKXDataSeq*, TKXBasic* item) { KXDataSeq1CreateInterface(item); };
   KXDataSeq1->installEventFilter(this);
   KXButton5 = DialogButtonAt(SeznamLV, "KXButton5", "Přidat LV z nahlížení do KN"_cp, kIdentificationMargin, 90, 260);
-  KXButton5->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  KXButton5->OnClick = [this](TKXWinControl*) { FLVKatastrFrame1KXButton3Click(); };
   KXButton5->hide();
   SeznamLV->hide();
 }
@@ -208,7 +209,9 @@ void TFIdentifikaceFrame::BuildTop() {
   KXButton2 = DialogButtonAt(KXPanel2, "KXButton2", "z XML souboru ", 214, 34, 160);
   KXButton3 = DialogButtonAt(KXPanel2, "KXButton3", "z WSDP do KN", 384, 34, 160);
   KXButton6 = DialogButtonAt(KXPanel2, "KXButton6", "z nahlížení do KN"_cp, 554, 34, 160);
-  for (TKXButton* load : {KXButton2, KXButton3, KXButton6}) load->OnClick = [](TKXWinControl*) { ShowMissingFeature(); };
+  KXButton2->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
+  KXButton3->OnClick = [this](TKXWinControl*) { KXButton3Click(); };
+  KXButton6->OnClick = [this](TKXWinControl*) { FLVKatastrFrame1KXButton3Click(); };
 }
 
 void TFIdentifikaceFrame::BuildBottom() {
@@ -488,8 +491,10 @@ void TFIdentifikaceFrame::KXDataSeq1CreateInterface(TKXBasic* item) {
     if (candidate == deed) break;
     previous = candidate;
   }
-  // Deeds read from XML open here too until the functional unit's one-deed dialog exists.
-  ShowOneDeedDialog(window(), *deed, *record, previous, layoutType_);
+  if (deed->GetBool("IsFromXML"))
+    ShowImportedLv(*deed);
+  else
+    ShowOneDeedDialog(window(), *deed, *record, previous, layoutType_);
   RefreshDeedList();
   SetValidated(false);
   SyncObjects(false);

@@ -45,6 +45,11 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   void FLVKatastrFrame1KXSelection4ChangeData(bool fromLoaded);
   void KXButton1Click();
   void KXButton4Click();
+  // The title deed read from an extract file, ordered from the cadastre's remote-access service or
+  // taken from the cadastre viewer.
+  void KXButton2Click();
+  void KXButton3Click();
+  void FLVKatastrFrame1KXButton3Click();
 
   // The title-deed list of the modes with several deeds.
   void KXDataSeq1AttachData();
@@ -86,6 +91,12 @@ class TFIdentifikaceFrame : public TKXRiiFrame {
   void SyncObjects(bool withUnitOverview);
   // The page for the stored "LV mode" and verified mark.
   void ShowStoredMode();
+  // After an import: the location of the deed's cadastral area into the deed, or with "LV mode" 0
+  // into the identification with the deed's number and demographic trend; the area's edits show it.
+  void TakeAreaFromLv(TKXDataObject& lv);
+  // A deed read from XML shows in the functional unit's one-deed dialog, where its items are
+  // marked as used.
+  void ShowImportedLv(TKXDataObject& lv);
 
   std::uint8_t propertyGroup_ = 0;
   std::uint8_t layoutType_ = 0;

@@ -16,3 +16,5 @@ TTitleDeedImportServices& TitleDeedImportServices() {
   static TTitleDeedImportServices notInstalled;
   return installedTitleDeedImportServices ? *installedTitleDeedImportServices : notInstalled;
 }
+
+bool TitleDeedImportServicesInstalled() { return installedTitleDeedImportServices != nullptr; }

@@ -20,6 +20,8 @@ class TTitleDeedImportServices {
   // The blocking of the cadastre service (KN): shows the service's notice and answers whether it
   // may be used.
   virtual bool MayUseCadastre() { return true; }
+  // The same for the cadastre's remote-access service (WSDP).
+  virtual bool MayUseRemoteAccess() { return true; }
   // Reads a title-deed extract file into lv (numbered from the identification), reporting each
   // part it reads; false with the reason in message.
   virtual bool LoadLvXmlFile(TKXDataObject& /*identification*/, const AnsiString& /*fileName*/, TKXDataObject& /*lv*/,
@@ -46,3 +48,6 @@ class TTitleDeedImportServices {
 // Installs the services (null: none) and answers those they replace.
 TTitleDeedImportServices* InstallTitleDeedImportServices(TTitleDeedImportServices* services);
 TTitleDeedImportServices& TitleDeedImportServices();
+// Whether the program installed its services; a command without them tells the feature is missing
+// before it changes anything.
+bool TitleDeedImportServicesInstalled();

@@ -1,6 +1,7 @@
 #include "app/AllBankReview.h"
 #include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
+#include "app/mainwindow/window/TitleDeedImportHookup.h"
 #include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekTab.h"
 #include "appraisal/forms/PosudekWindowBuilder.h"
@@ -11,14 +12,19 @@
 #include "editor/ChapterEditor.h"
 #include "editor/StackDefaultText.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
+#include "identification/forms/FFCIdentifikaceFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
 #include "identification/forms/IdentifikaceFrame.h"
+#include "identification/forms/TitleDeedImportServices.h"
+#include "identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "reporting/forms/texts/TextEditorFrame.h"
 #include "review/model/Posudek.h"
+#include "tests/identification/CadastreFakes.h"
 #include "tests/support/MessageSink.h"
 
 #include <QApplication>
+#include <QString>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -65,6 +71,75 @@ TEST(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets) 
   window->grab().save("/tmp/identification_page_in_window.png");
   window.reset();
   // The program's hooks go as they came.
+  SetAppraisalWindowBuilder(nullptr);
+  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
+                                  AppraisalPageFrame::Protocols, AppraisalPageFrame::Identification})
+    SetAppraisalPageFrame(kind, nullptr);
+  InstallChapterEditorMaker(nullptr);
+  SetStackDefaultTexts(nullptr);
+  TFTextEditorFrame::DetachEditorCommands = nullptr;
+  InstallAppraisalWindowServices(nullptr);
+  FreeOptions();
+}
+
+// The page's import commands as the program installs them: the extract file of the registry goes
+// into the one deed the sheets show, and the remote-access service without a stored login only tells where to
+// enter it.
+TEST(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemoteAccessLogin) {
+  MessageSink messages;
+  // The load of the one deed ends in its verification, which asks the registry.
+  cadastretest::FakeServices registry;
+  cadastretest::FakeWindow verification;
+  OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+  OptionGroup(ogBrowser)->SetString("WSDP Username", "");
+  OptionGroup(ogBrowser)->SetString("WSDP Password", "");
+  InstallAppraisalWindow();
+  InstallProgramTitleDeedImports();
+  const auto previousChooser = TFFCIdentifikaceFrame::SetFileChooser([](const TFFCIdentifikaceFrame::FileRequest&) {
+    return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/lv-extract.xml"), 1};
+  });
+  TKXReview review(BuildAllBankReview());
+  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+  title.SetWord("Typ nemovitosti", 11);
+  title.SetDword("Metodika", 81);
+  TKXDataObject& identification = *review.GetRootData().GetDataObject("Listy vlastnictvi");
+  ApplyMethodologyIdentificationMode(identification, false);
+  review.SetInterfaceContext(11, 0, 81);
+  std::unique_ptr<TKXForm> window(review.CreateDocumentWindow());
+  auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
+  ASSERT_NE(tabs, nullptr);
+  window->resize(1100, 800);
+  window->show();
+  for (int i = 0; i < tabs->TabControl()->count(); ++i)
+    if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Identifikace nemovité věci"))
+      tabs->TabControl()->setCurrentIndex(i);
+  QApplication::processEvents();
+  TFIdentifikaceFrame* page = nullptr;
+  for (TFIdentifikaceFrame* shown : window->findChildren<TFIdentifikaceFrame*>())
+    if (shown->isVisible()) page = shown;
+  ASSERT_NE(page, nullptr);
+
+  ASSERT_EQ(identification.GetByte("LV mode"), 0);
+  page->KXButton2->Click();
+  TKXList* deeds = identification.GetList("Listy vlastnictvi");
+  ASSERT_EQ(deeds->GetCount(), 1);
+  TKXDataObject& read = *titledeed::RecordAt(deeds, 0);
+  EXPECT_EQ(page->FLVNemovitostiFrame1->GetDataObject(), &read);
+  EXPECT_STREQ(identification.GetString("Nazev").c_str(), "1234");
+  EXPECT_STREQ(read.GetString("Nazev").c_str(), "1234");
+  EXPECT_TRUE(read.GetBool("IsFromXML"));
+  for (const MessageBoxRequest& box : messages.Shown()) EXPECT_NE(box.caption, "Chyba při načítání LV"_cp) << box.text;
+
+  const std::size_t before = messages.Shown().size();
+  page->KXButton3->Click();
+  ASSERT_EQ(messages.Shown().size(), before + 1);
+  EXPECT_EQ(messages.Shown().back().caption, "Informace programu Taxaro");
+  EXPECT_EQ(deeds->GetCount(), 1);
+  window->grab().save("/tmp/identification_page_imported.png");
+
+  window.reset();
+  TFFCIdentifikaceFrame::SetFileChooser(previousChooser);
+  InstallTitleDeedImportServices(nullptr);
   SetAppraisalWindowBuilder(nullptr);
   for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
                                   AppraisalPageFrame::Protocols, AppraisalPageFrame::Identification})

@@ -6,9 +6,11 @@
 #include "core/data/KXDataClassObject.h"
 #include "identification/forms/TitleDeedImportServices.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
+#include "shell/ServiceBlocks.h"
 #include "tests/support/MessageSink.h"
 
 #include <QTimer>
@@ -66,6 +68,32 @@ TEST_F(ProgramCadastreImportsTest, TheTitleDeedImportOpensTheDeedMode) {
     EXPECT_EQ(form.GetDataObject()->GetDword("KU"), 600016u);
   });
   EXPECT_EQ(TitleDeedImportServices().ImportFromCadastreViewer(600016, identification), 2);
+}
+
+// The maker's blocking of the remote-access service is asked before anything is ordered: its
+// notice shows as plain text, and a blocked service ends the command.
+TEST_F(ProgramCadastreImportsTest, TheRemoteAccessAsksTheMakersBlockingOfWsdp) {
+  struct Case {
+    const char* ini;
+    bool allowed;
+    std::size_t notices;
+  };
+  const Case cases[] = {
+      {"", true, 0},
+      {"[BLOCKED]\nmsgWSDP=<b>Služba je omezena</b>\n", true, 1},
+      {"[BLOCKED]\nblockWSDP=1\nmsgWSDP=Služba nefunguje\n", false, 1},
+      {"[BLOCKED]\nblockKN=1\n", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    const std::size_t before = boxes.Shown().size();
+    Blokace().LoadFromIni(TMemIniFile::FromText(c.ini));
+    EXPECT_EQ(TitleDeedImportServices().MayUseRemoteAccess(), c.allowed);
+    ASSERT_EQ(boxes.Shown().size() - before, c.notices);
+    if (c.notices) EXPECT_EQ(boxes.Shown().back().caption, "Upozornění"_cp);
+  }
+  EXPECT_EQ(boxes.Shown()[0].text, "<b>Služba je omezena</b>");
+  Blokace().LoadFromIni(TMemIniFile::FromText(""));
 }
 
 }  // namespace

@@ -88,7 +88,9 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
         {"SendReview", FMainWindow->SendReview}, {"SendProtokol", FMainWindow->SendProtokol},
         {"VstupdoXML1", FMainWindow->VstupdoXML1}, {"MObject", FMainWindow->MObject},
         {"MPreview", FMainWindow->MPreview},     {"MEdit", FMainWindow->MEdit},
-        {"MWord", FMainWindow->MWord},           {"MRTF", FMainWindow->MRTF}};
+        {"MWord", FMainWindow->MWord},           {"MRTF", FMainWindow->MRTF},
+        {"BObject", FMainWindow->BObject},       {"BPreview", FMainWindow->BPreview},
+        {"BEdit", FMainWindow->BEdit},           {"BWord", FMainWindow->BWord}};
     for (const auto& [commandName, command] : commands)
       if (std::strcmp(commandName, name) == 0) return command;
     return nullptr;

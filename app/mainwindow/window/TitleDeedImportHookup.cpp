@@ -32,6 +32,7 @@ class TLvXmlProgressRelay final : public TLvXmlProgress {
 class TProgramTitleDeedImportServices final : public TTitleDeedImportServices {
  public:
   bool MayUseCadastre() override { return Blokace().MayUseService(TBlokace::KN); }
+  bool MayUseRemoteAccess() override { return Blokace().MayUseService(TBlokace::WSDP); }
   bool LoadLvXmlFile(TKXDataObject& identification, const AnsiString& fileName, TKXDataObject& lv,
                      AnsiString& message, const std::function<void(const AnsiString&)>& progress) override {
     TLvXmlProgressRelay relay(progress);

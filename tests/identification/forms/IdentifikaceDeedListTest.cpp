@@ -148,7 +148,6 @@ TEST_F(IdentifikaceDeedListTest, OpeningALineShowsTheDeedInItsDialogAndLeavesThe
   List().InsertOneItem(-1, nullptr, false);
   TKXDataObject& second = Element(Identification(), "Listy vlastnictvi", 1);
   second.SetString("Nazev", "778");
-  second.SetBool("IsFromXML", true);
   frame->SetValidated(true);
   frame->KXDataSeq1AttachData();
 
