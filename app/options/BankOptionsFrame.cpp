@@ -81,6 +81,7 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
 
   panels.push_back(BankPanel(page, this, "HSPanel", "Skupina Horácké spořitelny"_cp));
   KXStringEdit17 = PersonalNumber(page, "KXStringEdit17", "HS", "Osobní číslo odhadce:"_cp);
+  RoleCheck(page, "HSInternalCheck", "HS.IsInterni", "Interní odhadce banky"_cp);
   page.FitPanel(panels.back());
 
   panels.push_back(BankPanel(page, this, "zEvidPanel", "zEvid"));
@@ -96,6 +97,7 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
   panels.push_back(bh);
   PersonalNumber(page, "KXStringEdit3", "BH", "Osobní číslo:"_cp);
   certificate("BH", "KXStringEdit22", "KXButton6", "KXButton11");
+  RoleCheck(page, "BHInternalCheck", "BH.IsInterni", "Interní odhadce banky"_cp);
   const int bhTop = page.Y();
   page.FitPanel(bh);
   KXPanel1 = page.Panel(bh, "KXPanel1", bhTop);
@@ -119,6 +121,8 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
   panels.push_back(hb);
   KXStringEdit5 = PersonalNumber(page, "KXStringEdit5", "HB", "Identifikátor odhadce:"_cp);
   KXStringEdit10 = certificate("HB", "KXStringEdit10", "KXButton5", "KXButton9");
+  RoleCheck(page, "HBInternalCheck", "HB.IsInterni", "Interní odhadce banky"_cp);
+  RoleCheck(page, "HBAdminCheck", "HB.IsAdmin", "Správce odhadců banky"_cp);
   const int hbTop = page.Y();
   page.FitPanel(hb);
   HBPanelInt = page.Panel(hb, "HBPanelInt", hbTop);
@@ -183,6 +187,14 @@ TFBankyOptionsFrame::TFBankyOptionsFrame(QWidget* owner, QWidget* container)
   resize(kBankPageWidth + 16, 10);
   Loaded();
   ApplyRoles();
+}
+
+// The banks' roles come from no registration of ours: the appraiser states his here, and the
+// panels follow at once.
+void TFBankyOptionsFrame::RoleCheck(TPageLayout& page, const char* name, const char* item, const char* caption) {
+  page.Check(name, item, caption)->OnChangeData = [this](TKXCheckBox*, bool, bool fromLoaded) {
+    if (!fromLoaded) ApplyRoles();
+  };
 }
 
 void TFBankyOptionsFrame::ApplyRoles() {

@@ -10,6 +10,7 @@ class TKXLabel;
 class TKXPanel;
 class TKXSelection;
 class TKXStringEdit;
+class TPageLayout;
 
 // The "Nastavení bank" page: for each bank group the appraiser's personal number, the
 // signing certificate and the group's own settings (group "Banky").
@@ -49,5 +50,6 @@ class TFBankyOptionsFrame : public TOptionsFrame {
   TKXImage* KXImage2 = nullptr;
 
  private:
+  void RoleCheck(TPageLayout& page, const char* name, const char* item, const char* caption);
   void Relayout();
 };

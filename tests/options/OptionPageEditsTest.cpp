@@ -214,6 +214,23 @@ TEST(OptionPageEditsTest, TheRolesOpenTheBankPanelsAndTheInflationRowFollowsItsS
     EXPECT_FALSE(page->KXStringEdit12->ReadOnly);
   }
 
+  // The roles are the appraiser's to state, and the panels follow them at once.
+  {
+    OptionsDialogFixture f;
+    f.Open();
+    auto* page = static_cast<TFBankyOptionsFrame*>(f.form->PageFrame(opBanky));
+    EXPECT_TRUE(page->HBPanelInt->isHidden());
+    EXPECT_TRUE(page->KXPanel1->isHidden());
+    f.On<TKXCheckBox>(opBanky, "HBInternalCheck")->Toggle();
+    f.On<TKXCheckBox>(opBanky, "BHInternalCheck")->Toggle();
+    EXPECT_FALSE(page->HBPanelInt->isHidden());
+    EXPECT_FALSE(page->KXPanel1->isHidden());
+    f.form->OkButton->Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(OptionGroup(ogBanky)->GetBool("BH.IsInterni"));
+    EXPECT_TRUE(OptionGroup(ogBanky)->GetBool("HB.IsInterni"));
+  }
+
   OptionsDialogFixture f;
   OptionGroup(ogCount)->SetBool("Is fixed KI", true);
   f.Open();
