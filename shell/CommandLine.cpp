@@ -4,6 +4,9 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr char kQuote = '"';
@@ -48,6 +51,18 @@ int ExportPriceIndex(const AnsiString& commandLine, std::size_t inDir, std::size
   });
 }
 
+// An argument with blanks is quoted as one token; a keyword's value ("INDIR:/a b") behind its
+// keyword, since the batch modes read the token that follows the keyword.
+AnsiString QuotedArgument(const AnsiString& argument) {
+  if (argument.find(' ') == AnsiString::npos || argument.find(kQuote) != AnsiString::npos) return argument;
+  const std::size_t colon = argument.find(':');
+  const bool keyword = colon != AnsiString::npos && colon > 0 &&
+                       std::all_of(argument.begin(), argument.begin() + colon,
+                                   [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  if (keyword) return argument.substr(0, colon + 1) + kQuote + argument.substr(colon + 1) + kQuote;
+  return kQuote + argument + kQuote;
+}
+
 }  // namespace
 
 AnsiString JoinCommandLine(int argc, const char* const* argv) {
@@ -55,8 +70,7 @@ AnsiString JoinCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const AnsiString argument = cp1250::FromUtf8(argv[i]);
     if (!line.empty()) line += ' ';
-    const bool quoted = argument.find(' ') != AnsiString::npos && argument.find(kQuote) == AnsiString::npos;
-    line += quoted ? kQuote + argument + kQuote : argument;
+    line += QuotedArgument(argument);
   }
   return line;
 }

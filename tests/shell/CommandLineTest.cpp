@@ -44,6 +44,16 @@ TEST(JoinCommandLineTest, QuotesArgumentsWithBlanks) {
   EXPECT_EQ(JoinCommandLine(4, argv), "\"/home/u/Posudky a Odhady/p.pos\" EXPORT " + AnsiString("žluť"_cp));
 }
 
+// A keyword's value with blanks, as the shell hands it over, stays the keyword's one token: the
+// appraisers' default folder has a blank in its name.
+TEST(JoinCommandLineTest, AKeywordsValueWithBlanksStaysOneToken) {
+  const char* argv[] = {"taxaro", "EXPORT", "INDIR:/home/u/Posudky a Odhady", "OUTFILE:/tmp/index.txt"};
+  const AnsiString line = JoinCommandLine(4, argv);
+  EXPECT_EQ(line, "EXPORT INDIR:\"/home/u/Posudky a Odhady\" OUTFILE:/tmp/index.txt");
+  const AnsiString upper = "EXPORT INDIR:\"/HOME/U/POSUDKY A ODHADY\" OUTFILE:/TMP/INDEX.TXT";
+  EXPECT_EQ(ExtractCommandToken(line, upper.find("INDIR:") + 1 + 6), "/home/u/Posudky a Odhady");
+}
+
 // Records what the batch handlers were asked to do.
 class BatchModesTest : public ::testing::Test {
  protected:
