@@ -1,5 +1,7 @@
 #include "KXFocusNavigation.h"
 
+#include <QApplication>
+
 #include <QScrollArea>
 
 #include <cstdlib>
@@ -223,4 +225,11 @@ void ScrollControlIntoView(QWidget* control) {
     if (auto* area = qobject_cast<QScrollArea*>(ancestor)) area->ensureWidgetVisible(control);
   }
   if (control->parentWidget()) control->parentWidget()->repaint();
+}
+
+void DisableKeepingFocus(QWidget* part) {
+  QWidget* focused = QApplication::focusWidget();
+  QWidget* parent = part->parentWidget();
+  if (focused && parent && (focused == part || part->isAncestorOf(focused))) parent->setFocus(Qt::OtherFocusReason);
+  part->setEnabled(false);
 }

@@ -30,3 +30,8 @@ bool FocusEnd(QWidget* control);
 QWidget* ScrollingContainer(QWidget* control);
 
 void ScrollControlIntoView(QWidget* control);
+
+// Disables a part of a window while it works, the focus parked on the part's parent first: a
+// focused control that is disabled hands the focus on along the chain, which in the main window
+// runs into the next document's window and makes that document the active one.
+void DisableKeepingFocus(QWidget* part);

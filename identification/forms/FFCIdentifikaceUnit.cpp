@@ -3,6 +3,7 @@
 
 #include "identification/forms/FFCIdentifikaceFrame.h"
 
+#include "controls/KXFocusNavigation.h"
 #include "controls/KXFormModal.h"
 #include "controls/MessageWindow.h"
 #include "controls/buttons/KXButton.h"
@@ -99,7 +100,7 @@ void TFFCIdentifikaceFrame::FFCFunkcniCelky1KXButton12Click() {
   TKXDataObject* identification = DocumentIdentification();
   TKXDataObject* titlePage = TitlePage();
   if (!button->isEnabled() || !identification || !titlePage) return;
-  button->setEnabled(false);
+  DisableKeepingFocus(button);
   QApplication::processEvents();
   const std::uint8_t buildingClass = BuildingStateClass(titlePage->GetDword("Typ stavby"));
   const bool futureInUse = buildingClass != 1 || identification->GetBool("IsZmenyVKN");

@@ -1,5 +1,6 @@
 #include "identification/forms/IdentifikaceFrame.h"
 
+#include "controls/KXFocusNavigation.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
@@ -369,7 +370,7 @@ void TFIdentifikaceFrame::KXButton1Click() {
   if (record->GetByte("LV mode") == 0 && deeds && deeds->GetCount() > 0)
     if (TKXDataObject* first = titledeed::RecordAt(deeds, 0)) CopyLocationToLv(*first, *record);
   // The registry pumps messages while it answers; nothing of the page may change meanwhile.
-  setEnabled(false);
+  DisableKeepingFocus(this);
   if (!ValidateIdentificationInCadastre(*appraisal, messages)) {
     KatastrEvalWindow().ShowProblems(messages);
     SetValidated(false);

@@ -4,6 +4,7 @@
 
 #include "protocols/forms/ProtokolyItem.h"
 
+#include "controls/KXFocusNavigation.h"
 #include "controls/KXFormModal.h"
 #include "controls/MessageWindow.h"
 #include "controls/buttons/KXButton.h"
@@ -91,7 +92,7 @@ void TFProtokolyItem::FFCFunkcniCelky1KXButton12Click() {
   TKXDataObject* titlePage = review_->GetRootData().GetDataObject("Titulni strana");
   TKXButton* button = FFCIdentifikaceFrame1 ? FFCIdentifikaceFrame1->FFCFunkcniCelky1->KXButton12 : nullptr;
   if (!button || !button->isEnabled() || !identification || !titlePage) return;
-  button->setEnabled(false);
+  DisableKeepingFocus(button);
   QApplication::processEvents();
   const bool future =
       BuildingStateClass(titlePage->GetDword("Typ stavby")) != 1 || identification->GetBool("IsZmenyVKN");

@@ -5,6 +5,7 @@
 
 #include "protocols/forms/ProtokolyItem.h"
 
+#include "controls/KXFocusNavigation.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/lists/KXDataSeq.h"
@@ -117,7 +118,7 @@ void TFProtokolyItem::FIdentifikaceFrame1KXButton1Click() {
       CopyLocationToLv(*first, *identification);
   std::vector<AnsiString> problems;
   // The registry pumps messages while it answers; nothing of the page may change meanwhile.
-  FIdentifikaceFrame1->setEnabled(false);
+  DisableKeepingFocus(FIdentifikaceFrame1);
   if (ValidateProtocolIdentificationInCadastre(*review_, problems, *identification)) {
     FIdentifikaceFrame1->SetValidated(true);
   } else {

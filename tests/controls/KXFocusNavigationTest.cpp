@@ -3,7 +3,12 @@
 #include "controls/KXFocusNavigation.h"
 #include "controls/KXForm.h"
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -276,3 +281,47 @@ TEST(ControlKeysTest, DeleteKeysRespectReadOnlyOutsideGridAndSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two documents in the main window's work space, each a page whose button has the focus.
+struct TwoDocuments {
+  TwoDocuments() {
+    for (QWidget*& page : pages) {
+      page = new QWidget;
+      auto* layout = new QVBoxLayout(page);
+      layout->addWidget(new QPushButton("Ověřit", page));
+      auto* document = new QWidget;
+      (new QVBoxLayout(document))->addWidget(page);
+      area.addSubWindow(document)->show();
+    }
+    area.resize(600, 400);
+    area.show();
+    area.activateWindow();
+    (void)QTest::qWaitForWindowActive(&area);
+  }
+  QPushButton* Button(int i) const { return pages[i]->findChild<QPushButton*>(); }
+
+  QMdiArea area;
+  QWidget* pages[2] = {};
+};
+
+}  // namespace
+
+// A document's page disabled while it works keeps its document the active one: the focus
+// stays in it instead of running on into the other document.
+TEST(DisableKeepingFocusTest, TheWorkingDocumentStaysActive) {
+  for (const bool wholePage : {true, false}) {
+    SCOPED_TRACE(wholePage ? "page" : "button");
+    TwoDocuments documents;
+    QMdiSubWindow* first = documents.area.subWindowList()[0];
+    documents.area.setActiveSubWindow(first);
+    documents.Button(0)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), documents.Button(0));
+    DisableKeepingFocus(wholePage ? documents.pages[0] : static_cast<QWidget*>(documents.Button(0)));
+    QApplication::processEvents();
+    EXPECT_EQ(documents.area.activeSubWindow(), first);
+    EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget()));
+  }
+}
