@@ -19,6 +19,8 @@
 
 namespace {
 
+using banktest::AppendRecord;
+
 // The record a bank package builds: its title deeds and the extended valuation figures.
 DataItem identKnSourceItems[] = {
     kxrows::Saved("ListyVlastnictvi", dtList, &DC_LV),
