@@ -1,4 +1,5 @@
 #include "HttpsClient.h"
+#include "platform/net/CurlClientTls.h"
 #include "platform/net/CurlGlobal.h"
 
 #include <curl/curl.h>
@@ -11,6 +12,7 @@ struct Transfer {
   const HttpsRequest* request;
   std::string body;
   bool tooLarge = false;
+  const CurlClientTls* tls = nullptr;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userData) {
@@ -24,10 +26,12 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userD
   return bytes;
 }
 
-int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl_off_t uploadTotal,
+                     curl_off_t uploaded) {
   auto& transfer = *static_cast<Transfer*>(userData);
   const HttpsRequest& request = *transfer.request;
   if (request.cancel && request.cancel->load()) return 1;
+  if (transfer.tls) transfer.tls->ReportUpload(uploaded, uploadTotal);
   if (request.onProgress) request.onProgress(std::uint64_t(received), std::uint64_t(total));
   return 0;
 }
@@ -94,7 +98,10 @@ class CurlTransport : public HttpsTransport {
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, TransferProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    const CurlClientTls tls(handle, request);
+    transfer.tls = &tls;
     const CURLcode code = curl_easy_perform(handle);
+    tls.CheckOutcome(code, error[0] ? error : curl_easy_strerror(code));
     if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large", CURLE_FILESIZE_EXCEEDED);
     if (code != CURLE_OK)
       throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)), code);

@@ -27,6 +27,8 @@ class ENetError : public Exception {
   int curlResult_ = 0;
 };
 
+struct HttpsClientOptions;
+
 struct HttpsRequest {
   std::string url;
   // Extra request header lines, "Name: value" each.
@@ -47,6 +49,9 @@ struct HttpsRequest {
   std::string password;
   // The whole exchange ends with ENetError after this many seconds; 0 leaves it unlimited.
   long timeoutSeconds = 0;
+  // A client certificate, the protocol version, the service's own time limits and the upload's
+  // progress (HttpsClientTls.h); none for a plain request.
+  std::shared_ptr<const HttpsClientOptions> client;
 };
 
 // What the server answered, whatever its status.
