@@ -27,6 +27,11 @@ CURLcode WatchCertificateRequest(CURL*, void* context, void* asked) {
   return CURLE_OK;
 }
 
+std::size_t PassHeaderLine(char* data, std::size_t size, std::size_t count, void* options) {
+  static_cast<const HttpsClientOptions*>(options)->onHeaderLine(std::string(data, size * count));
+  return size * count;
+}
+
 }  // namespace
 
 CurlClientTls::CurlClientTls(CURL* handle, const HttpsRequest& request) : request_(request) {
@@ -39,6 +44,10 @@ CurlClientTls::CurlClientTls(CURL* handle, const HttpsRequest& request) : reques
     curl_easy_setopt(handle, CURLOPT_SSLCERT_BLOB, &certificate);
     curl_easy_setopt(handle, CURLOPT_SSLCERTTYPE, "P12");
     curl_easy_setopt(handle, CURLOPT_KEYPASSWD, options->pkcs12Password.c_str());
+  }
+  if (options->onHeaderLine) {
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, PassHeaderLine);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, const_cast<HttpsClientOptions*>(options));
   }
   if (options->http10) curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
   if (options->connectTimeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, options->connectTimeoutSeconds);

@@ -24,6 +24,8 @@ struct HttpsClientOptions {
   long stallTimeoutSeconds = 0;
   // Called with the bytes of the request sent so far and their total.
   std::function<void(std::uint64_t sent, std::uint64_t total)> onUpload;
+  // Called with each header line of the answer as it arrives, line break included.
+  std::function<void(const std::string& line)> onHeaderLine;
   // Connections to "HOST:PORT" go to another place ("HOST:PORT:OTHER-HOST:OTHER-PORT"), so that a
   // test server on a loopback port answers for a service that the program reaches on port 443.
   std::vector<std::string> connectTo;

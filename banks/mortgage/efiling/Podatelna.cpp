@@ -1,8 +1,28 @@
 #include "banks/mortgage/efiling/Podatelna.h"
 
+#include "banks/certificates/PersonalCertStore.h"
 #include "core/data/KXDataObject.h"
 
-TPodatelna::TPodatelna() = default;
+#include <QNetworkInformation>
+
+namespace {
+
+std::optional<TPersonalPkcs12> ChooseServiceCertificate() {
+  AnsiString thumbprint;
+  if (PickCertificate(nullptr, nullptr, true, &thumbprint).empty()) return std::nullopt;
+  return PersonalCertificatePkcs12(PersonalCertificateFolder(), thumbprint);
+}
+
+bool SystemKnowsItselfOffline() {
+  if (!QNetworkInformation::instance())
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+  const QNetworkInformation* information = QNetworkInformation::instance();
+  return information && information->reachability() == QNetworkInformation::Reachability::Disconnected;
+}
+
+}  // namespace
+
+TPodatelna::TPodatelna() : ChooseCertificate(ChooseServiceCertificate), IsOffline(SystemKnowsItselfOffline) {}
 TPodatelna::~TPodatelna() = default;
 
 void TPodatelna::SetStore(std::unique_ptr<TKXDataObject> store) { store_ = std::move(store); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/text/AnsiString.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class TKXDataObject;
 
@@ -10,11 +13,14 @@ class TKXDataObject;
 class TPodatelnaProgress {
  public:
   virtual ~TPodatelnaProgress() = default;
+  virtual void ProgressBarShow() = 0;
+  virtual void ProgressBarHide() = 0;
   virtual void ProgressBarPosition(unsigned percent) = 0;
 };
 
 // The client of the mortgage bank's e-filing service: the store of the filings made from this
-// program and the progress display of the flow in progress. One lives for the whole run.
+// program, the progress display and the exchange log of the flow in progress, and the client
+// certificate the user chose for the service. One lives for the whole run.
 class TPodatelna {
  public:
   TPodatelna();
@@ -30,6 +36,20 @@ class TPodatelna {
   AnsiString DataFolder;
   // The display of the flow's progress; not owned, null when no flow runs.
   TPodatelnaProgress* Progress = nullptr;
+  // The exchange log of the flow in progress (none when empty) and the step it is at; a flow
+  // clears both when it ends.
+  AnsiString LogPath;
+  AnsiString LogLabel;
+  // The client certificate that the service took, kept in memory for the rest of the run.
+  std::optional<TPersonalPkcs12> Certificate;
+
+  // Asks the user for the client certificate when the service wants one: the chosen one's
+  // PKCS#12 bytes with their password, nothing when the user chose none. By default the
+  // certificate chooser over the personal store.
+  std::function<std::optional<TPersonalPkcs12>()> ChooseCertificate;
+  // Whether the system knows itself to be without a network connection; an unknown state
+  // counts as connected. The system's network information by default.
+  std::function<bool()> IsOffline;
 
  private:
   std::unique_ptr<TKXDataObject> store_;
