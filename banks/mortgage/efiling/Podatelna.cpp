@@ -2,6 +2,7 @@
 
 #include "banks/certificates/PersonalCertStore.h"
 #include "core/data/KXDataObject.h"
+#include "platform/rtl/text/Cp1250.h"
 
 #include <QNetworkInformation>
 
@@ -13,6 +14,11 @@ std::optional<TPersonalPkcs12> ChooseServiceCertificate() {
   return PersonalCertificatePkcs12(PersonalCertificateFolder(), thumbprint);
 }
 
+// The service's part to sign is its own text of the submission: the user reads it as text.
+std::optional<AnsiString> SignServiceContent(const std::string& content) {
+  return SignShownContentBase64(content, cp1250::FromUtf8(content));
+}
+
 bool SystemKnowsItselfOffline() {
   if (!QNetworkInformation::instance())
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
@@ -22,7 +28,8 @@ bool SystemKnowsItselfOffline() {
 
 }  // namespace
 
-TPodatelna::TPodatelna() : ChooseCertificate(ChooseServiceCertificate), IsOffline(SystemKnowsItselfOffline) {}
+TPodatelna::TPodatelna()
+    : ChooseCertificate(ChooseServiceCertificate), SignContent(SignServiceContent), IsOffline(SystemKnowsItselfOffline) {}
 TPodatelna::~TPodatelna() = default;
 
 void TPodatelna::SetStore(std::unique_ptr<TKXDataObject> store) { store_ = std::move(store); }

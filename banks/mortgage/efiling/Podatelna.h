@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class TKXDataObject;
 
@@ -47,6 +48,10 @@ class TPodatelna {
   // PKCS#12 bytes with their password, nothing when the user chose none. By default the
   // certificate chooser over the personal store.
   std::function<std::optional<TPersonalPkcs12>()> ChooseCertificate;
+  // Signs the bytes detached with the appraiser's certificate after the user saw them beside
+  // the certificates: the signature in Base64, nothing when none was made. The certificate
+  // chooser over the personal store by default.
+  std::function<std::optional<AnsiString>(const std::string& content)> SignContent;
   // Whether the system knows itself to be without a network connection; an unknown state
   // counts as connected. The system's network information by default.
   std::function<bool()> IsOffline;
