@@ -13,6 +13,7 @@
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
@@ -101,11 +102,17 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
   EXPECT_NE(BankServices(), nullptr);
   for (const TBankOutput output : {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml, TBankOutput::SendRbAppraisal,
                                    TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
-                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal})
+                                   TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal,
+                                   TBankOutput::SendHbAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
+  // The protocol editor's client number is the mortgage bank's.
+  TKXString refusal;
+  EXPECT_FALSE(CheckClientNumberField("1234/1", refusal));
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendRbAppraisal));
+  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendHbAppraisal));
+  EXPECT_TRUE(CheckClientNumberField("1234/1", refusal));
 }
 
 // The protocol window's send command reaches the bank's sender, whose PDF is made by the

@@ -8,17 +8,20 @@
 #include "app/ReviewPreparation.h"
 #include "app/mail/MailDispatch.h"
 #include "app/mainwindow/send/BankOutputs.h"
+#include "appraisal/title/IdentifierChecks.h"
 #include "banks/bh/BhDeliveries.h"
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
+#include "banks/mortgage/efiling/HbFilings.h"
 #include "banks/rb/RbDeliveries.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "protocols/document/ProtocolDocument.h"
+#include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
@@ -42,6 +45,15 @@ class TMainWindowBankServices : public TBankServices {
     if (progress_) progress_->ExtendedMessage(text);
   }
   void HideProgress() override { progress_.reset(); }
+  void ProgressBarShow() override {
+    if (progress_) progress_->ProgressBarShow();
+  }
+  void ProgressBarHide() override {
+    if (progress_) progress_->ProgressBarHide();
+  }
+  void ProgressBarPosition(unsigned percent) override {
+    if (progress_) progress_->ProgressBarPosition(int(percent));
+  }
 
   bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
     TMainWindowReportOutput* output = BankReportOutput();
@@ -122,10 +134,10 @@ void SetBankProtocolSender(TProtocolSender sender) {
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,
                                               TBankOutput::SendRbAppraisal, TBankOutput::ExportGeAppraisal,
                                               TBankOutput::SendLbAppraisal, TBankOutput::ExportXdeBhOdhad,
-                                              TBankOutput::SendCredAppraisal};
+                                              TBankOutput::SendCredAppraisal, TBankOutput::SendHbAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
-                                                    TProtocolSender::SendCredProtocol};
+                                                    TProtocolSender::SendCredProtocol, TProtocolSender::SendHbProtocol};
 
 }  // namespace
 
@@ -138,16 +150,20 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<SendLbAppraisal>(TBankOutput::SendLbAppraisal);
   SetBankDelivery<ExportXdeBhOdhad>(TBankOutput::ExportXdeBhOdhad);
   SetBankDelivery<SendCredAppraisal>(TBankOutput::SendCredAppraisal);
+  SetBankDelivery<SendHbAppraisal>(TBankOutput::SendHbAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
   SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
   SetBankProtocolSender<ExportXdeBhProtokol>(TProtocolSender::ExportXdeBhProtokol);
   SetBankProtocolSender<SendCredProtocol>(TProtocolSender::SendCredProtocol);
+  SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
+  InstallClientNumberCheck(CheckClientNumber);
 }
 
 void RemoveBankDeliveryServices() {
   for (TBankOutput output : kBankDeliveryOutputs) SetBankOutputRoutine(output, nullptr);
   for (TProtocolSender sender : kBankDeliverySenders) SetProtocolSender(sender, nullptr);
+  InstallClientNumberCheck(nullptr);
   bankDeliveryServices.HideProgress();
   InstallBankServices(nullptr);
 }
