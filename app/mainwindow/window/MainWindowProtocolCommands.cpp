@@ -11,6 +11,8 @@
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
 #include "banks/forms/BHImportXDE.h"
+#include "banks/forms/HBPodatelna.h"
+#include "banks/mortgage/efiling/Podatelna.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
@@ -135,7 +137,7 @@ void TFMainWindow::BHImportClick() {
 
 void TFMainWindow::BHExportProIndexClick() { ShowMissingFeature(); }
 
-void TFMainWindow::iPodatelnaClick() { ShowMissingFeature(); }
+void TFMainWindow::iPodatelnaClick() { ShowHbPodatelna(Podatelna()); }
 
 void TFMainWindow::EditProfileClick() { ShowProfil(KXReporter1(), this); }
 
