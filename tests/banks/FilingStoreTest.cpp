@@ -62,6 +62,19 @@ TEST_F(FilingStoreTest, FilingsAreNumberedAndSavedWithTheirStateIcons) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(FilingStoreTest, ANewStartOfTheDataKeepsTheStoreObjectTheListWindowIsBoundTo) {
+  Load();
+  TKXDataObject* store = podatelna.Store();
+  AddFiling(podatelna, 1, "", "", "");
+  ShowFilings(*store, TFilingFilter::All, Today());
+  podatelna.DataFolder = dir.File("elsewhere") + "/";
+  Load();
+  EXPECT_EQ(podatelna.Store(), store);
+  EXPECT_EQ(Filings().GetCount(), 0);
+  EXPECT_EQ(store->GetList("FPodání"_cp)->GetCount(), 0) << "no reference to a freed filing";
+  EXPECT_EQ(store->GetByte("Filtr"), 1);
+}
+
 TEST_F(FilingStoreTest, TheStateIconAndTheNextNumber) {
   EXPECT_EQ(FilingStateIcon("Odmitnuto"), 0u);
   EXPECT_EQ(FilingStateIcon("Prevzato"), 1u);

@@ -52,6 +52,19 @@ AnsiString FilingStorePath(const TPodatelna& podatelna, const char* extension) {
 
 TKXList& Filings(TPodatelna& podatelna) { return *podatelna.Store()->GetList("Podání"_cp); }
 
+// The store object lives for the whole run, since the list window stays bound to it: a new
+// start of the data empties it in place.
+void StartEmptyFilingStore(TPodatelna& podatelna) {
+  TKXDataObject* store = podatelna.Store();
+  if (!store) {
+    podatelna.SetStore(std::make_unique<TKXDataClassObject>(&DC_HB_PODANI));
+    return;
+  }
+  store->GetList("FPodání"_cp)->Clear(false);
+  store->GetList("Podání"_cp)->Clear(true);
+  store->SetByte("Filtr", 1);
+}
+
 const AnsiString kFilingStoreRestart =
     "Program Taxaro se nyní spustí, ale data iPodatelny (o odeslaných odhadech) nebudou načtena."_cp;
 
@@ -148,7 +161,7 @@ bool LoadPodatelnaFile(TPodatelna& podatelna, const AnsiString& path, AnsiString
     return true;
   } catch (const std::exception& failure) {
     // What a read left half-way is not kept: the next step starts from an empty store.
-    podatelna.SetStore(std::make_unique<TKXDataClassObject>(&DC_HB_PODANI));
+    StartEmptyFilingStore(podatelna);
     error = "Soubor s daty iPodatelny (o odeslaných odhadech) se nepodařilo načíst. Nastala chyba:\r\n"_cp +
             AnsiString(failure.what()) + "\r\n";
     return false;
@@ -158,7 +171,7 @@ bool LoadPodatelnaFile(TPodatelna& podatelna, const AnsiString& path, AnsiString
 void LoadPodatelnaData(TPodatelna& podatelna) {
   RegisterFilingStoreClasses();
   try {
-    podatelna.SetStore(std::make_unique<TKXDataClassObject>(&DC_HB_PODANI));
+    StartEmptyFilingStore(podatelna);
     const AnsiString file = FilingStorePath(podatelna, ".dat");
     const AnsiString backup = FilingStorePath(podatelna, ".bak");
     const AnsiString setAside = FilingStorePath(podatelna, ".err");

@@ -42,6 +42,7 @@ void SetFilingState(TPodatelna& podatelna, std::uint32_t id, const AnsiString& s
 void SavePodatelnaData(TPodatelna& podatelna);
 // Reads the store object from the file; on failure the text says why.
 bool LoadPodatelnaFile(TPodatelna& podatelna, const AnsiString& path, AnsiString& error);
-// Makes the store and reads it at start-up, falling back on the backup and telling the user
-// how that went; the program starts in any case.
+// Makes the store (or empties the one there, which stays the same object) and reads it at
+// start-up, falling back on the backup and telling the user how that went; the program starts
+// in any case.
 void LoadPodatelnaData(TPodatelna& podatelna);
