@@ -46,6 +46,9 @@ class SpzBenchServices : public TBankServices {
   void ShowProgress(const AnsiString&, const AnsiString&) override {}
   void ExtendedProgress(const AnsiString&) override {}
   void HideProgress() override {}
+  void ProgressBarShow() override {}
+  void ProgressBarHide() override {}
+  void ProgressBarPosition(unsigned) override {}
   bool CreateAppraisalPdf(TKXReview&, const AnsiString&) override { return false; }
   bool ExportAppraisalXml(TKXReview&, const AnsiString&, const char*) override { return false; }
   std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview&) override { return nullptr; }

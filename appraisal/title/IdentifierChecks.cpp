@@ -65,6 +65,14 @@ bool CheckEstimateNumber(const char* text, TKXString& message) {
                              "pořadové číslo odhadu v roce a musí být 1 až 4 místné."_cp);
 }
 
+bool CheckClientNumber(const char* text, TKXString& message) {
+  for (const char* c = text ? text : ""; *c; ++c)
+    if (!IdentifierIsDigit(*c))
+      return IdentifierRefuse(message, "Klientské číslo není v platném tvaru. Může obsahovat pouze číslice. Z "
+                                       "klientského čísla např. 1234/1 uvádějte číslo před lomítkem. \r\n\r\n"_cp);
+  return true;
+}
+
 bool CheckPreApplicationNumber(const char* text, TKXString& message) {
   const std::string_view number = text ? text : "";
   if (number.empty()) return true;

@@ -11,6 +11,8 @@
 bool CheckOrderIdentifier(const char* text, TKXString& message);
 // The appraisal number "EEE/RR/PPPP": 1 to 3 digits, 2 digits and 1 to 4 digits between slashes.
 bool CheckEstimateNumber(const char* text, TKXString& message);
+// The mortgage bank's client number: digits only.
+bool CheckClientNumber(const char* text, TKXString& message);
 // The building society's pre-application number: 10 digits, the first 9, the eighth the Luhn
 // check digit of the first seven, the last two "01". The text is taken as it stands.
 bool CheckPreApplicationNumber(const char* text, TKXString& message);

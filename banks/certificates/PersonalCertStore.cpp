@@ -149,3 +149,28 @@ std::optional<AnsiString> SignStreamWithPromptBase64(const std::string& content)
   if (!signature) return std::nullopt;
   return QByteArray::fromStdString(*signature).toBase64().toStdString();
 }
+
+namespace {
+
+TSigningChooser& InstalledSigningChooser() {
+  static TSigningChooser chooser;
+  return chooser;
+}
+
+}  // namespace
+
+TSigningChooser SetSigningChooser(TSigningChooser chooser) {
+  return std::exchange(InstalledSigningChooser(), std::move(chooser));
+}
+
+std::optional<AnsiString> SignShownContentBase64(const std::string& content, const AnsiString& shownContent) {
+  if (!InstalledSigningChooser()) return std::nullopt;
+  std::unique_ptr<TPersonalCertStore> store = OpenPersonalCertStore();
+  if (!store) return std::nullopt;
+  const std::optional<TCertificateData> signer = InstalledSigningChooser()(*store, shownContent);
+  if (!signer) return std::nullopt;
+  const std::optional<std::string> signature =
+      SignDetachedWithPersonalCertificate(store->folder, signer->thumbprint, content);
+  if (!signature) return std::nullopt;
+  return QByteArray::fromStdString(*signature).toBase64().toStdString();
+}

@@ -63,3 +63,14 @@ AnsiString PickCertificate(TIssuerList include, TIssuerList exclude, bool onlyVa
 std::optional<std::string> SignStreamWithPrompt(const std::string& content);
 // The same signature in Base64 without line breaks, as the mortgage bank's e-filing sends it.
 std::optional<AnsiString> SignStreamWithPromptBase64(const std::string& content);
+
+// The chooser that shows the content to be signed, read-only, beside the certificates, so that
+// nothing is signed unseen; the chooser window installs itself here. Without it nothing is
+// chosen.
+using TSigningChooser =
+    std::function<std::optional<TCertificateData>(const TPersonalCertStore& store, const AnsiString& shownContent)>;
+TSigningChooser SetSigningChooser(TSigningChooser chooser);
+// A detached CMS signature of the content in Base64 without line breaks, by the certificate the
+// user chose after seeing the shown text (the user is asked even when one certificate would do);
+// nothing when none was chosen or signing fails.
+std::optional<AnsiString> SignShownContentBase64(const std::string& content, const AnsiString& shownContent);

@@ -36,6 +36,10 @@ class TBankServices {
   virtual void ShowProgress(const AnsiString& text, const AnsiString& extendedText) = 0;
   virtual void ExtendedProgress(const AnsiString& text) = 0;
   virtual void HideProgress() = 0;
+  // The progress window's bar, which follows a long upload: shown, hidden, at a percentage.
+  virtual void ProgressBarShow() = 0;
+  virtual void ProgressBarHide() = 0;
+  virtual void ProgressBarPosition(unsigned percent) = 0;
 
   // The appraisal's report as a PDF at the path, an existing file replaced without a question;
   // false when it was not written (the writer told the user why, where it knew).

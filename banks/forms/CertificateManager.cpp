@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kWidth = 460;
 constexpr int kHeaderHeight = 96;
+// The room of the signed content's caption and its read-only text.
+constexpr int kSignedContentRoom = 148;
 
 AnsiString DateText(rtl_clock::TimePoint time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -202,7 +205,24 @@ void TFCertificateManager::FillFrames() {
   while (frames_->count() > 1) delete frames_->takeAt(0)->widget();
   for (const TCertificateData& certificate : QualifyingCertificates(store_, include_, exclude_, onlyValid_))
     AddCertificate(certificate.subject, certificate);
-  resize(kWidth, kHeaderHeight + kFrameHeight * FrameCount() + kBottomRoom);
+  const int contentRoom = SignedContent ? kSignedContentRoom : 0;
+  resize(kWidth, kHeaderHeight + contentRoom + kFrameHeight * FrameCount() + kBottomRoom);
+}
+
+void TFCertificateManager::ShowSignedContent(const AnsiString& content) {
+  KXMemo1->setText(AnsiToQString("Vyberte, prosím, certifikát, kterým chcete podepsat níže uvedený obsah."_cp));
+  SignedContentLabel = new QLabel(AnsiToQString("Podepisovaný obsah:"_cp), this);
+  SignedContentLabel->setObjectName("SignedContentLabel");
+  SignedContentLabel->setContentsMargins(8, 4, 8, 0);
+  SignedContent = new QPlainTextEdit(this);
+  SignedContent->setObjectName("SignedContent");
+  SignedContent->setReadOnly(true);
+  SignedContent->setPlainText(AnsiToQString(content));
+  SignedContent->setFixedHeight(kSignedContentRoom - 28);
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->insertWidget(1, SignedContentLabel);
+  column->insertWidget(2, SignedContent);
+  FillFrames();
 }
 
 int TFCertificateManager::FrameCount() const { return frames_->count() - 1; }
@@ -240,4 +260,14 @@ std::optional<TCertificateData> ChooseCertificateContext(const TPersonalCertStor
   return chooser.SelectedCertificate;
 }
 
-void InstallCertificateChooser() { SetCertificateChooser(ChooseCertificateContext); }
+std::optional<TCertificateData> ChooseSigningCertificate(const TPersonalCertStore& store, const AnsiString& content) {
+  TFCertificateManager chooser(store, nullptr, nullptr, true);
+  chooser.ShowSignedContent(content);
+  RunFormModal(chooser);
+  return chooser.SelectedCertificate;
+}
+
+void InstallCertificateChooser() {
+  SetCertificateChooser(ChooseCertificateContext);
+  SetSigningChooser(ChooseSigningCertificate);
+}

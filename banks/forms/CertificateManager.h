@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -56,12 +57,17 @@ class TFCertificateManager : public TKXForm {
   // Asks for a PKCS#12 file and its password, adds it to the store and lists the store again.
   void AddCertificateFromFile();
   int FrameCount() const;
+  // Shows, read-only above the certificates, what the chosen certificate is to sign, so that
+  // nothing is signed unseen.
+  void ShowSignedContent(const AnsiString& content);
 
   QWidget* KXPanel6;
   QLabel* KXLabel1;
   QLabel* KXMemo1;
   QPushButton* AddFileButton;
   QScrollArea* KXScrollBox1;
+  QLabel* SignedContentLabel = nullptr;
+  QPlainTextEdit* SignedContent = nullptr;
 
   AnsiString SelectedSubject;
   std::optional<TCertificateData> SelectedCertificate;
@@ -94,5 +100,9 @@ AnsiString CertificateValidityText(const TCertificateData& certificate);
 std::optional<TCertificateData> ChooseCertificateContext(const TPersonalCertStore& store, TIssuerList include,
                                                          TIssuerList exclude, bool onlyValid);
 
-// Makes the chooser the one the bank senders and the options page use.
+// Shows the chooser modally with the content to be signed above the valid certificates, even
+// when only one is there; the certificate chosen.
+std::optional<TCertificateData> ChooseSigningCertificate(const TPersonalCertStore& store, const AnsiString& content);
+
+// Makes the chooser the one the bank senders, their signing and the options page use.
 void InstallCertificateChooser();

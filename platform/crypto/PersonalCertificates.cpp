@@ -49,10 +49,13 @@ std::string CertificateThumbprint(X509* certificate) {
   return hex;
 }
 
-std::optional<TPkcs12Content> OpenPkcs12(const QString& path, const std::string& password) {
+std::optional<QByteArray> ReadPkcs12File(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  return file.readAll();
+}
+
+std::optional<TPkcs12Content> ParsePkcs12(const QByteArray& bytes, const std::string& password) {
   const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.constData());
   std::unique_ptr<PKCS12, decltype(&PKCS12_free)> pkcs12(d2i_PKCS12(nullptr, &data, long(bytes.size())), PKCS12_free);
   if (!pkcs12) return std::nullopt;
@@ -66,6 +69,12 @@ std::optional<TPkcs12Content> OpenPkcs12(const QString& path, const std::string&
   content.chain.reset(chain);
   if (!content.key || !content.certificate) return std::nullopt;
   return content;
+}
+
+std::optional<TPkcs12Content> OpenPkcs12(const QString& path, const std::string& password) {
+  const std::optional<QByteArray> bytes = ReadPkcs12File(path);
+  if (!bytes) return std::nullopt;
+  return ParsePkcs12(*bytes, password);
 }
 
 bool CertificateValidNow(X509* certificate) {
@@ -140,4 +149,21 @@ std::optional<std::string> SignRsaSha1WithPersonalCertificate(const AnsiString& 
     return std::nullopt;
   signature.resize(length);
   return signature;
+}
+
+std::optional<TPersonalPkcs12> PersonalCertificatePkcs12(const AnsiString& folder, const AnsiString& thumbprint) {
+  const std::string wanted = NormalisedThumbprint(thumbprint);
+  if (wanted.empty()) return std::nullopt;
+  const AnsiString password = CurrentSecretStore().Read(PersonalCertificateSecretKey(thumbprint)).value_or(AnsiString());
+  const QDir store(QString::fromStdString(NativePath(folder)));
+  const QStringList files = store.entryList({"*.p12", "*.pfx", "*.P12", "*.PFX"}, QDir::Files, QDir::Name);
+  for (const QString& name : files) {
+    const std::optional<QByteArray> bytes = ReadPkcs12File(store.filePath(name));
+    if (!bytes) continue;
+    const std::optional<TPkcs12Content> opened = ParsePkcs12(*bytes, password);
+    if (!opened || CertificateThumbprint(opened->certificate.get()) != wanted) continue;
+    if (!CertificateValidNow(opened->certificate.get())) return std::nullopt;
+    return TPersonalPkcs12{bytes->toStdString(), password};
+  }
+  return std::nullopt;
 }

@@ -29,3 +29,12 @@ std::optional<std::string> SignDetachedWithPersonalCertificate(const AnsiString&
 // key.
 std::optional<std::string> SignRsaSha1WithPersonalCertificate(const AnsiString& folder, const AnsiString& thumbprint,
                                                               const std::string& content);
+
+// The PKCS#12 file of the folder's certificate with that thumbprint, as bytes, with its password
+// from the secret store, for a TLS client that presents it; nothing when no file of the folder
+// opens to that certificate or it is not valid now.
+struct TPersonalPkcs12 {
+  std::string bytes;
+  AnsiString password;
+};
+std::optional<TPersonalPkcs12> PersonalCertificatePkcs12(const AnsiString& folder, const AnsiString& thumbprint);

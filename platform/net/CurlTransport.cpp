@@ -1,4 +1,5 @@
 #include "HttpsClient.h"
+#include "platform/net/CurlClientTls.h"
 #include "platform/net/CurlGlobal.h"
 #include "platform/net/CurlRequestExtras.h"
 
@@ -12,6 +13,7 @@ struct Transfer {
   const HttpsRequest* request;
   std::string body;
   bool tooLarge = false;
+  const CurlClientTls* tls = nullptr;
 };
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* userData) {
@@ -29,6 +31,7 @@ int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl
   auto& transfer = *static_cast<Transfer*>(userData);
   const HttpsRequest& request = *transfer.request;
   if (request.cancel && request.cancel->load()) return 1;
+  if (transfer.tls) transfer.tls->ReportUpload(sent, sendTotal);
   if (request.onProgress) request.onProgress(std::uint64_t(received), std::uint64_t(total));
   if (request.onUploadProgress) request.onUploadProgress(std::uint64_t(sent), std::uint64_t(sendTotal));
   return 0;
@@ -97,7 +100,10 @@ class CurlTransport : public HttpsTransport {
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, TransferProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    const CurlClientTls tls(handle, request);
+    transfer.tls = &tls;
     const CURLcode code = curl_easy_perform(handle);
+    tls.CheckOutcome(code, error[0] ? error : curl_easy_strerror(code));
     if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large", CURLE_FILESIZE_EXCEEDED);
     if (code != CURLE_OK)
       throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)), code);

@@ -37,6 +37,8 @@ struct HttpsProxy {
   std::string password;
 };
 
+struct HttpsClientOptions;
+
 struct HttpsRequest {
   std::string url;
   // Extra request header lines, "Name: value" each.
@@ -66,6 +68,9 @@ struct HttpsRequest {
   // Called with a line for a log: what the transfer tells of its connection, and the request's
   // and the answer's header lines, without cookies and credentials.
   std::function<void(const std::string& line)> onEvent;
+  // A client certificate, the protocol version, the service's own time limits and the upload's
+  // progress (HttpsClientTls.h); none for a plain request.
+  std::shared_ptr<const HttpsClientOptions> client;
 };
 
 // What the server answered, whatever its status.

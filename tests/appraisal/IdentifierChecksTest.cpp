@@ -55,6 +55,16 @@ TEST(IdentifierChecksTest, TheAppraisalNumberNamesThePlaceOfTheFault) {
                                               {"123/25/", false, at8.c_str()}});
 }
 
+TEST(IdentifierChecksTest, TheClientNumberIsDigitsOnly) {
+  const std::string refusal =
+      "Klientské číslo není v platném tvaru. Může obsahovat pouze číslice. Z klientského čísla např. 1234/1 "
+      "uvádějte číslo před lomítkem. \r\n\r\n"_cp;
+  ExpectIdentifierCases(CheckClientNumber, {{"", true, "předchozí"_cp},
+                                            {"1234", true, "předchozí"_cp},
+                                            {"1234/1", false, refusal.c_str()},
+                                            {" 1234", false, refusal.c_str()}});
+}
+
 TEST(IdentifierChecksTest, ThePreApplicationNumberCarriesALuhnCheckDigit) {
   ExpectIdentifierCases(CheckPreApplicationNumber,
                         {{"", true, "předchozí"_cp},

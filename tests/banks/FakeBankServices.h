@@ -34,6 +34,9 @@ class FakeBankServices : public TBankServices {
     progressVisible = false;
     calls.push_back("hide");
   }
+  void ProgressBarShow() override { calls.push_back("bar shown"); }
+  void ProgressBarHide() override { calls.push_back("bar hidden"); }
+  void ProgressBarPosition(unsigned percent) override { barPositions.push_back(percent); }
   bool CreateAppraisalPdf(TKXReview&, const AnsiString& path) override {
     calls.push_back("pdf " + path);
     return pdfWritten && Write(path, pdfText.c_str());
@@ -129,6 +132,7 @@ class FakeBankServices : public TBankServices {
   std::vector<AnsiString> shownWarnings;
 
   std::vector<std::string> calls;
+  std::vector<unsigned> barPositions;
   std::vector<TBankMail> mails;
   std::vector<TKXDataObject*> templateSources;
   TKXDataObject* preparedData = nullptr;

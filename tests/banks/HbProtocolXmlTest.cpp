@@ -8,6 +8,7 @@
 #include "core/TaxaroVersion.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
+#include "core/export/xsd/Prototypes.h"
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"

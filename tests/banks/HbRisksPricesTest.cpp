@@ -5,6 +5,7 @@
 
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
+#include "core/export/xsd/Prototypes.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,27 @@ TEST(CertificateManager, ListsTheValidCertificatesAndAClickOnTheIssuerChooses) {
 
   WhenShown([](TFCertificateManager& chooser) { chooser.close(); });
   EXPECT_FALSE(ChooseCertificateContext(store, nullptr, nullptr, true)) << "closed without a choice";
+}
+
+TEST(CertificateManager, TheSigningPromptShowsTheContentEvenForOneCertificate) {
+  rtl_clock::FixedTime time(kNow);
+  TPersonalCertStore store;
+  store.certificates = {Certificate("Jan Novák"_cp, "01", kNow - 24h, kNow + 24h)};
+  const AnsiString content = "<Podani><Predmet>Posudek programu Taxaro</Predmet><Soubor>Odhad č. 12/24/7</Soubor>"_cp
+                             "</Podani>";
+  WhenShown([&content](TFCertificateManager& chooser) {
+    ASSERT_NE(chooser.SignedContent, nullptr);
+    EXPECT_TRUE(chooser.SignedContent->isReadOnly());
+    EXPECT_EQ(chooser.SignedContent->toPlainText(), AnsiToQString(content));
+    EXPECT_EQ(chooser.KXMemo1->text(),
+              AnsiToQString("Vyberte, prosím, certifikát, kterým chcete podepsat níže uvedený obsah."_cp));
+    EXPECT_GE(chooser.height(), chooser.KXPanel6->height() + chooser.SignedContent->height() + 108);
+    chooser.grab().save("/tmp/certificate-signing-prompt.png");
+    Click(Frames(chooser).at(0)->Name);
+  });
+  const std::optional<TCertificateData> chosen = ChooseSigningCertificate(store, content);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->thumbprint, "01");
 }
 
 TEST(CertificateManager, ValidityShowsUtcDatesWithoutLeadingZeros) {

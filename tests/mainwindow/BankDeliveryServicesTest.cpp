@@ -16,6 +16,7 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfPlainText.h"
+#include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
@@ -107,11 +108,16 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
                                    TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
                                    TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal,
                                    TBankOutput::SendArtesaAppraisal, TBankOutput::SendInvestownAppraisal,
-                                   TBankOutput::SendMbAppraisal})
+                                   TBankOutput::SendMbAppraisal, TBankOutput::SendHbAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
+  // The protocol editor's client number is the mortgage bank's.
+  TKXString refusal;
+  EXPECT_FALSE(CheckClientNumberField("1234/1", refusal));
   RemoveMainWindowServices();
   EXPECT_EQ(BankServices(), nullptr);
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendRbAppraisal));
+  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendHbAppraisal));
+  EXPECT_TRUE(CheckClientNumberField("1234/1", refusal));
 }
 
 // The protocol window's send command reaches the bank's sender, whose PDF is made by the

@@ -361,6 +361,9 @@ class TArtesaXmlStandIn : public TBankServices {
   }
   void ExtendedProgress(const AnsiString& text) override { window_.ExtendedProgress(text); }
   void HideProgress() override { window_.HideProgress(); }
+  void ProgressBarShow() override { window_.ProgressBarShow(); }
+  void ProgressBarHide() override { window_.ProgressBarHide(); }
+  void ProgressBarPosition(unsigned percent) override { window_.ProgressBarPosition(percent); }
   bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
     return window_.CreateAppraisalPdf(appraisal, path);
   }

@@ -6,6 +6,9 @@
 #include "app/mainwindow/commands/DocumentKindSwitch.h"
 #include "app/mainwindow/commands/ValuoCleanup.h"
 #include "banks/forms/BHImportXDE.h"
+#include "banks/forms/HBPodatelna.h"
+#include "controls/lists/KXListView.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "app/mainwindow/window/WebBrowserCommand.h"
 #include "core/data/KXDataClassObject.h"
@@ -220,7 +223,7 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
 }
 
 TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailable) {
-  QAction* TFMainWindow::* const items[] = {&TFMainWindow::iPodatelna, &TFMainWindow::Internetovprohle1};
+  QAction* TFMainWindow::* const items[] = {&TFMainWindow::Internetovprohle1};
   for (QAction* TFMainWindow::*item : items) {
     const std::size_t shown = messages.Shown().size();
     (window.get()->*item)->setVisible(true);
@@ -247,6 +250,29 @@ TEST_F(ProtocolCommandsTest, ThePriceIndexCommandOpensItsDialogWithoutBlockingTh
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Export cenového indexu"));
   dialog->close();
+}
+
+// Looks for the list of filings once it is shown modally, a while longer each time, and closes it.
+void CloseTheListOfFilingsWhenShown(int tries) {
+  QTimer::singleShot(20, [tries] {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (auto* list = qobject_cast<TFHBPodatelna*>(shown); list && list->isVisible() && list->isModal()) {
+        EXPECT_EQ(list->KXListView1->ColumnCount(), 5);
+        EXPECT_EQ(list->windowTitle(), AnsiToQString("Přehled podání na iPodatelnu ČSOB"_cp));
+        list->grab().save("/tmp/hb-podatelna-menu.png");
+        list->KXButton2Click();
+        return;
+      }
+    if (tries > 0) return CloseTheListOfFilingsWhenShown(tries - 1);
+    ADD_FAILURE() << "no list of filings shown";
+  });
+}
+
+TEST_F(ProtocolCommandsTest, TheFilingsWithIPodatelnaOpenInTheirList) {
+  CloseTheListOfFilingsWhenShown(100);
+  window->iPodatelna->setVisible(true);
+  window->iPodatelna->trigger();
+  EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(ProtocolCommandsTest, TheProfileAndContextEditorsOpenOnceEach) {

@@ -28,6 +28,7 @@
 
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
+#include "document/options/OptionGroups.h"
 #include "framework/FrameworkRegistration.h"
 
 #include <QApplication>

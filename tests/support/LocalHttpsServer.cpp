@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -67,6 +68,22 @@ class LocalHttpsCertificates {
                         "-out", "server.crt", "-days", "2", "-extfile", "server.ext"});
   }
 
+  // Made on first use: most test programs never need it.
+  std::string ClientPkcs12() {
+    std::call_once(clientMade_, [this] {
+      dir_.Write("client.ext", "basicConstraints=CA:FALSE\nextendedKeyUsage=clientAuth\n");
+      if (made_ &&
+          RunOpenssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout", "client.key",
+                      "-out", "client.csr", "-subj", "/CN=Taxaro Test Client"}) &&
+          RunOpenssl({"x509", "-req", "-in", "client.csr", "-CA", "ca.crt", "-CAkey", "ca.key", "-CAcreateserial",
+                      "-out", "client.crt", "-days", "2", "-extfile", "client.ext"}) &&
+          RunOpenssl({"pkcs12", "-export", "-in", "client.crt", "-inkey", "client.key", "-out", "client.p12",
+                      "-passout", "pass:heslo"}))
+        clientPkcs12_ = ReadFileBytes(dir_.File("client.p12"));
+    });
+    return clientPkcs12_;
+  }
+
   bool Made() const { return made_; }
   std::string File(const std::string& name) const { return dir_.File(name); }
 
@@ -80,10 +97,12 @@ class LocalHttpsCertificates {
 
   TempDir dir_;
   bool made_ = false;
+  std::once_flag clientMade_;
+  std::string clientPkcs12_;
 };
 
-const LocalHttpsCertificates& SharedLocalHttpsCertificates() {
-  static const LocalHttpsCertificates certificates;
+LocalHttpsCertificates& SharedLocalHttpsCertificates() {
+  static LocalHttpsCertificates certificates;
   return certificates;
 }
 
@@ -101,6 +120,8 @@ LocalHttpsServer::~LocalHttpsServer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
 }
+
+std::string LocalHttpsServer::ClientPkcs12() { return SharedLocalHttpsCertificates().ClientPkcs12(); }
 
 std::string LocalHttpsServer::CaFile() const { return SharedLocalHttpsCertificates().File("ca.crt"); }
 
@@ -166,7 +187,14 @@ void LocalHttpsServer::Respond(int connection) {
   if (certificates.isEmpty() || !keyFile.open(QIODevice::ReadOnly)) return;
   configuration.setLocalCertificate(certificates.first());
   configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
-  configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  const ClientCertificates clientMode = clientCertificates_;
+  if (clientMode == ClientCertificates::Ignore) {
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+  } else {
+    configuration.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(shared.File("ca.crt"))));
+    configuration.setPeerVerifyMode(clientMode == ClientCertificates::Require ? QSslSocket::VerifyPeer
+                                                                               : QSslSocket::QueryPeer);
+  }
   socket.setSslConfiguration(configuration);
   socket.startServerEncryption();
   if (!socket.waitForEncrypted(10000)) return;
@@ -178,7 +206,9 @@ void LocalHttpsServer::Respond(int connection) {
   const qsizetype headEnd = head.indexOf("\r\n\r\n");
   const std::string text = head.left(headEnd + 2).toStdString();
   const std::size_t lineEnd = text.find("\r\n");
-  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2), {}};
+  Request request{text.substr(0, lineEnd), {}, text.substr(lineEnd + 2), {}, {}};
+  if (!socket.peerCertificate().isNull())
+    request.clientCertificate = socket.peerCertificate().subjectInfo(QSslCertificate::CommonName).join(",").toStdString();
   const std::size_t targetStart = request.line.find(' ') + 1;
   request.target = request.line.substr(targetStart, request.line.rfind(' ') - targetStart);
   // A body as long as announced, up to what a test sends.
@@ -205,12 +235,18 @@ void LocalHttpsServer::Respond(int connection) {
   if (handler) answer = handler(request);
   if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
   const std::string contentType = answer.contentType.empty() ? "" : "\r\nContent-Type: " + answer.contentType;
+  const std::string lengthLine =
+      answer.withoutLength ? "" : "\r\nContent-Length: " + std::to_string(answer.bytes.size());
   const std::string response = "HTTP/1.1 " + std::to_string(answer.status) + " " + ReasonPhrase(answer.status) +
-                               contentType + "\r\nContent-Length: " + std::to_string(answer.bytes.size()) +
-                               "\r\nConnection: close\r\n\r\n" + answer.bytes;
-  socket.write(response.data(), qint64(response.size()));
-  while (socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0)
-    if (!socket.waitForBytesWritten(10000)) break;
+                               contentType + lengthLine + "\r\nConnection: close\r\n\r\n" + answer.bytes;
+  const std::size_t piece = answer.trickleMs > 0 ? 1024 : response.size();
+  for (std::size_t sent = 0; sent < response.size(); sent += piece) {
+    const std::size_t size = std::min(piece, response.size() - sent);
+    socket.write(response.data() + sent, qint64(size));
+    while (socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0)
+      if (!socket.waitForBytesWritten(10000)) break;
+    if (answer.trickleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.trickleMs));
+  }
   socket.disconnectFromHost();
   if (socket.state() != QAbstractSocket::UnconnectedState) socket.waitForDisconnected(2000);
 }

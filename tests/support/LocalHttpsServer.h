@@ -39,6 +39,10 @@ class LocalHttpsServer {
     // Initialised, so that clang does not take a page given as {bytes, status} for a mistake.
     std::string contentType{};
     int delayMs = 0;
+    // Without "Content-Length": the end of the connection ends the answer.
+    bool withoutLength = false;
+    // The pause after each kilobyte of the answer, for a server that answers slowly.
+    int trickleMs = 0;
   };
   // The page for requests of the target: a path, or a path with its query ("/a?b=1"), which
   // goes before the path alone.
@@ -49,6 +53,7 @@ class LocalHttpsServer {
     std::string target;   // "/path?query"
     std::string headers;  // the header lines, each ending with CR LF
     std::string body;     // the bytes its Content-Length announced
+    std::string clientCertificate;  // the common name of the client's certificate; empty: none
     // The value of the header line with that name (case-insensitive), else empty.
     std::string Header(const std::string& name) const;
   };
@@ -57,6 +62,14 @@ class LocalHttpsServer {
 
   // Answers every request in place of the table; called on the server's thread.
   void SetHandler(std::function<Page(const Request&)> handler);
+
+  // Whether the server asks its clients for a certificate of the test authority, and whether it
+  // refuses the handshake of one that sends none.
+  enum class ClientCertificates { Ignore, Request, Require };
+  void SetClientCertificates(ClientCertificates mode) { clientCertificates_ = mode; }
+  // A client certificate of the test authority with its key ("CN=Taxaro Test Client") as PKCS#12
+  // bytes under the password "heslo"; empty when openssl could not make it.
+  static std::string ClientPkcs12();
 
  private:
   void Listen(int listener);
@@ -70,6 +83,7 @@ class LocalHttpsServer {
   std::map<std::string, Page> answers_;
   std::function<Page(const Request&)> handler_;
   std::vector<Request> requests_;
+  std::atomic<ClientCertificates> clientCertificates_{ClientCertificates::Ignore};
 };
 
 // A test suite that shares one server among its tests, made before the first and stopped after

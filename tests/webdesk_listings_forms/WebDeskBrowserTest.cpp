@@ -137,7 +137,11 @@ TEST_F(WebDeskBrowserTest, ShowBrowserBrowsesDeletesCookiesAndEndsWhenClosed) {
   EXPECT_EQ(messages.Shown()[1].caption, "Nastavení Cookies"_cp);
   // The cookie was cleared on the page shown, which was then loaded again.
   EXPECT_EQ(FWebDeskRE->URLEdit->text(), Url("/second"));
-  EXPECT_EQ(server_->Requests().back().target, "/second");
+  // The engine may ask for the site's icon after the page; the last page asked for is the one.
+  std::string lastPage;
+  for (const auto& request : server_->Requests())
+    if (request.target != "/favicon.ico") lastPage = request.target;
+  EXPECT_EQ(lastPage, "/second");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/ReviewPreparation.h"
 #include "app/mail/MailDispatch.h"
 #include "app/mainwindow/send/BankOutputs.h"
+#include "appraisal/title/IdentifierChecks.h"
 #include "banks/bh/BhDeliveries.h"
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
@@ -15,6 +16,7 @@
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
+#include "banks/mortgage/efiling/HbFilings.h"
 #include "banks/rb/RbDeliveries.h"
 #include "banks/units/MbDeliveries.h"
 #include "banks/units/UnitDeliveries.h"
@@ -22,6 +24,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "protocols/document/ProtocolDocument.h"
+#include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "review/model/Posudek.h"
 #include "shell/DataFolders.h"
@@ -46,6 +49,15 @@ class TMainWindowBankServices : public TBankServices {
     if (progress_) progress_->ExtendedMessage(text);
   }
   void HideProgress() override { progress_.reset(); }
+  void ProgressBarShow() override {
+    if (progress_) progress_->ProgressBarShow();
+  }
+  void ProgressBarHide() override {
+    if (progress_) progress_->ProgressBarHide();
+  }
+  void ProgressBarPosition(unsigned percent) override {
+    if (progress_) progress_->ProgressBarPosition(int(percent));
+  }
 
   bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
     TMainWindowReportOutput* output = BankReportOutput();
@@ -131,14 +143,16 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendArtesaAppraisal,
                                               TBankOutput::SendInvestownAppraisal,
                                               TBankOutput::SendMbAppraisal,
-                                              TBankOutput::SendCmssAppraisal};
+                                              TBankOutput::SendCmssAppraisal,
+                                              TBankOutput::SendHbAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
                                                     TProtocolSender::SendArtesaProtocol,
                                                     TProtocolSender::SendInvestownProtocol,
                                                     TProtocolSender::SendMbProtocol,
-                                                    TProtocolSender::SendProtocolToEPodatelna};
+                                                    TProtocolSender::SendProtocolToEPodatelna,
+                                                    TProtocolSender::SendHbProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -165,6 +179,7 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<SendArtesaAppraisal>(TBankOutput::SendArtesaAppraisal);
   SetBankDelivery<SendInvestownAppraisal>(TBankOutput::SendInvestownAppraisal);
   SetBankDelivery<SendMbAppraisal>(TBankOutput::SendMbAppraisal);
+  SetBankDelivery<SendHbAppraisal>(TBankOutput::SendHbAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);
   SetBankProtocolSender<SendLbProtocol>(TProtocolSender::SendLbProtocol);
@@ -176,11 +191,14 @@ void InstallBankDeliveryServices() {
   // The copies of the documents the last Investown delivery handed to the mail route.
   ClearInvestownAttachmentCopies();
   InstallEPodatelnaSenders();
+  SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
+  InstallClientNumberCheck(CheckClientNumber);
 }
 
 void RemoveBankDeliveryServices() {
   for (TBankOutput output : kBankDeliveryOutputs) SetBankOutputRoutine(output, nullptr);
   for (TProtocolSender sender : kBankDeliverySenders) SetProtocolSender(sender, nullptr);
+  InstallClientNumberCheck(nullptr);
   bankDeliveryServices.HideProgress();
   InstallBankServices(nullptr);
 }

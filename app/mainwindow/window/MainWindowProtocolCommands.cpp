@@ -12,6 +12,8 @@
 #include "app/mainwindow/commands/ValuoCleanup.h"
 #include "banks/forms/BHExportIndex.h"
 #include "banks/forms/BHImportXDE.h"
+#include "banks/forms/HBPodatelna.h"
+#include "banks/mortgage/efiling/Podatelna.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
@@ -136,7 +138,7 @@ void TFMainWindow::BHImportClick() {
 
 void TFMainWindow::BHExportProIndexClick() { ShowBHExportIndex(this); }
 
-void TFMainWindow::iPodatelnaClick() { ShowMissingFeature(); }
+void TFMainWindow::iPodatelnaClick() { ShowHbPodatelna(Podatelna()); }
 
 void TFMainWindow::EditProfileClick() { ShowProfil(KXReporter1(), this); }
 

@@ -1,5 +1,7 @@
 #include "ProgramInitialisation.h"
 
+#include "banks/mortgage/efiling/FilingStore.h"
+#include "banks/mortgage/efiling/Podatelna.h"
 #include "banks/mortgage/xml/HbExportModule.h"
 #include "banks/BankDataClasses.h"
 #include "banks/forms/BHImportXDE.h"
@@ -50,6 +52,7 @@
 #include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/forms/photos/PhotoEditorEvents.h"
 #include "review/model/Posudek.h"
+#include "shell/DataFolders.h"
 #include "shell/OpenRequest.h"
 #include "shell/UserProfiles.h"
 #include "shell/forms/SplashForm.h"
@@ -94,6 +97,14 @@ void OpenCommandLineDocument(const StartupCommandLine& parsed) {
   if (parsed.Path.IsEmpty()) return;
   if (parsed.IsPackage) return VerifyPackageSignatures(parsed.Path);
   ReadAppraisal(AnsiString(parsed.Path));
+}
+
+// The filings made with iPodatelna, kept in the user's data folder.
+void LoadHbFilingStore() {
+  AnsiString folder(UserDataDir().c_str());
+  if (folder.empty() || folder.back() != '/') folder += "/";
+  Podatelna().DataFolder = folder;
+  LoadPodatelnaData(Podatelna());
 }
 
 }  // namespace
@@ -144,6 +155,7 @@ void InitializeProgram(const TKXString& commandLine) {
   window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
   LoadTextStack();
+  LoadHbFilingStore();
   window.DUrs->setEnabled(true);
   window.DRts->setEnabled(true);
   window.DisableClipboardCommands();

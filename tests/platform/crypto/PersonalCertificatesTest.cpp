@@ -105,4 +105,21 @@ TEST_F(PersonalCertificatesTest, SignsNothingWithoutAUsableValidCertificate) {
   EXPECT_FALSE(SignDetachedWithPersonalCertificate(work_.Path(), valid, "data"));
 }
 
+TEST_F(PersonalCertificatesTest, HandsAValidCertificatesFileWithItsPasswordToATlsClient) {
+  MakeCertificate("jiny", 2, "jine-heslo");
+  const std::string valid = MakeCertificate("klient", 2, "heslo");
+  const std::string expired = MakeCertificate("prosly", -1, "heslo2");
+  ASSERT_FALSE(valid.empty());
+  secrets_.Write(PersonalCertificateSecretKey(valid), "heslo");
+  secrets_.Write(PersonalCertificateSecretKey(expired), "heslo2");
+  const std::optional<TPersonalPkcs12> found = PersonalCertificatePkcs12(store_.Path(), valid);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->bytes, ReadFileBytes(store_.File("klient.p12")));
+  EXPECT_EQ(found->password, "heslo");
+  EXPECT_FALSE(PersonalCertificatePkcs12(store_.Path(), expired)) << "expired";
+  EXPECT_FALSE(PersonalCertificatePkcs12(store_.Path(), std::string(40, 'a'))) << "unknown";
+  secrets_.Write(PersonalCertificateSecretKey(valid), "spatne");
+  EXPECT_FALSE(PersonalCertificatePkcs12(store_.Path(), valid)) << "wrong password";
+}
+
 }  // namespace
