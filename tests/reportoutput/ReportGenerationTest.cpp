@@ -72,6 +72,18 @@ std::string FileText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The engine reads the program's own templates, written as a template set into the folder.
+void LoadShippedTemplates(TKXReporter& engine, TempDir& dir) {
+  std::vector<TTemplateSource> sources;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
+  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
+  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
+  engine.InitProfiles(true, false);
+}
+
+
 std::string Fixture(const char* name) { return FileText(std::string(TAXARO_FIXTURES_DIR) + "/reportgen/" + name); }
 
 // A text's paragraphs, each ended by "\n".
@@ -417,14 +429,8 @@ TEST(TemplateSet, TemplatesDifferingOnlyInLetterCaseWriteNothing) {
 TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
   TempDir dir;
   MessageSink messages;
-  std::vector<TTemplateSource> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
-  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  engine.InitProfiles(true, false);
+  LoadShippedTemplates(engine, dir);
   TReportGenerator generator(engine, ApplySymbols);
   TKXReview review(BuildAllBankReview());
   TKXDataObject& root = review.GetRootData();
@@ -685,14 +691,8 @@ TEST(ShippedTemplates, ComparableCardsShowTheComparablesRecord) {
     comparableCardClass.Declare("DC_COMPARABLE_CARD_TEST", 0, comparableCardItems, 0, nullptr, nullptr, true);
   TempDir dir;
   MessageSink messages;
-  std::vector<TTemplateSource> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
-  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  engine.InitProfiles(true, false);
+  LoadShippedTemplates(engine, dir);
   TReportGenerator generator(engine, ApplySymbols);
   TKXReview review(BuildAllBankReview());
   OptionGroup(ogPage)->SetDouble("Stranka LO", 2.54);
@@ -730,14 +730,8 @@ TEST(ShippedTemplates, ComparableCardsShowTheComparablesRecord) {
 TEST(ShippedTemplates, TheDatabaseCardPrintsTheStoredCardWithItsPhotos) {
   TempDir dir;
   MessageSink messages;
-  std::vector<TTemplateSource> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
-  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  engine.InitProfiles(true, false);
+  LoadShippedTemplates(engine, dir);
   TReportGenerator generator(engine, ApplySymbols);
   TKXDataClassObject card(&DC_DPN_ITEM);
   card.SetString("Nazev", "Rodinný dům"_cp);
@@ -780,14 +774,8 @@ namespace {
 // as the window asks the main window's engine for it.
 std::string FloodMapReportOf(TKXDataObject& record, bool& picture) {
   TempDir dir;
-  std::vector<TTemplateSource> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
-  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  engine.InitProfiles(true, false);
+  LoadShippedTemplates(engine, dir);
   // As the main window's engine runs it for the flood-map window.
   engine.SetIdProfilu(OptionGroup(ogPrint)->GetInt32("Profil"));
   ApplySymbols(engine);
