@@ -118,13 +118,7 @@ void ExportXdeBhOdhad(TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONWARNING);
-    return;
-  }
-  const AnsiString thumbprint = FoundSigningThumbprint(progress, "GE.Nazev certifikatu");
+  const AnsiString thumbprint = AppraisalSigningThumbprint(progress, appraisal, "GE.Nazev certifikatu");
   if (thumbprint.empty()) return;
   std::unique_ptr<TXdePackageWriter> package = OpenBhPackage(progress, BhAppraisalFileName(appraisal, ".zip", true));
   if (!package) return;

@@ -1,6 +1,7 @@
 #include "banks/common/SignedDelivery.h"
 
 #include "banks/certificates/PersonalCertStore.h"
+#include "banks/common/BankFileNames.h"
 #include "banks/common/BankServices.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
@@ -83,6 +84,16 @@ AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certifica
                    MB_OK | MB_ICONINFORMATION);
   }
   return thumbprint;
+}
+
+AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting) {
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
+                   MB_OK | MB_ICONWARNING);
+    return {};
+  }
+  return FoundSigningThumbprint(progress, certificateSetting);
 }
 
 void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause) {

@@ -19,6 +19,9 @@ AnsiString BankSigningThumbprint(const char* certificateSetting);
 // The same, told on the progress window; empty with the user told why, the progress hidden
 // first.
 AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting);
+// The start of a signed appraisal delivery: the appraisal must be saved, then the certificate is
+// looked for; empty with the user told why.
+AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting);
 // Tells the user that the delivery's archive could not be made, and why.
 void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause);
 

@@ -41,13 +41,7 @@ void SendCredAppraisal(TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONWARNING);
-    return;
-  }
-  const AnsiString thumbprint = CredThumbprint(progress);
+  const AnsiString thumbprint = AppraisalSigningThumbprint(progress, appraisal, "zEvid.Nazev certifikatu");
   if (thumbprint.empty()) return;
   const AnsiString stem = CredPathIn(appraisal, CredAppraisalFileName(appraisal, {}, false));
   TSignedDeliveryArchive archive(stem + ".zip");

@@ -54,13 +54,7 @@ void SendMbAppraisal(TKXReview& appraisal) {
   if (!services) return;
   if (!AppraisalFolder(appraisal).empty() && !SavedBeforeMbPackage(*services, appraisal)) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
-                   MB_OK | MB_ICONWARNING);
-    return;
-  }
-  const AnsiString thumbprint = MbThumbprint(progress);
+  const AnsiString thumbprint = AppraisalSigningThumbprint(progress, appraisal, "zEvid.Nazev certifikatu");
   if (thumbprint.empty()) return;
   const AnsiString stem = MbAppraisalFileName(appraisal, {}, true);
   TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
