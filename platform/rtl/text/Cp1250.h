@@ -39,8 +39,23 @@ constexpr char16_t ToUnicode(unsigned char byte) {
 }
 
 // The byte of a Unicode character, or kReplacement when the code page lacks it.
+namespace detail {
+// The bytes of the Latin letters below U+0180, where nearly all Czech text lies, found by
+// index: the compile-time literals convert thousands of texts a build.
+inline constexpr std::array<unsigned char, 0x180> kLatinBytes = [] {
+  std::array<unsigned char, 0x180> bytes{};
+  for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+    if (kHighHalf[i] < bytes.size()) bytes[kHighHalf[i]] = static_cast<unsigned char>(0x80 + i);
+  return bytes;
+}();
+}  // namespace detail
+
 constexpr char FromUnicode(char32_t ch) {
   if (ch < 0x80) return char(ch);
+  if (ch < detail::kLatinBytes.size()) {
+    const unsigned char byte = detail::kLatinBytes[ch];
+    return byte != 0 ? char(byte) : kReplacement;
+  }
   for (std::size_t i = 0; i < kHighHalf.size(); ++i)
     if (kHighHalf[i] == ch) return char(0x80 + i);
   return kReplacement;

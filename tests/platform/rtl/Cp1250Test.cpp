@@ -42,6 +42,7 @@ TEST(Cp1250, EveryByteSurvivesTheRoundTripThroughUtf8AndUtf16) {
 
 TEST(Cp1250, CharactersTheCodePageLacksBecomeTheReplacement) {
   EXPECT_EQ(cp1250::FromUtf8("a\xE2\x82\xBD" "b"), "a?b");            // ruble sign
+  EXPECT_EQ(cp1250::FromUtf8("\xC3\xB8\xC4\x81"), "??");              // Latin letters: o slash, a macron
   EXPECT_EQ(cp1250::FromUtf8("\xF0\x9F\x98\x80"), "?");               // emoji: one character
   EXPECT_EQ(cp1250::FromUtf8("x\xC5"), "x?");                         // truncated sequence
   EXPECT_EQ(cp1250::FromUtf16(u"\xD83D\xDE00!"), "?!");               // surrogate pair
