@@ -11,6 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/time/KXDateTime.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
@@ -423,6 +424,45 @@ TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
   const std::string subject =
       "Subject: =?iso-8859-2?B?" + QByteArray("Dvo\xF8\xE1k - Odhad").toBase64().toStdString() + "?=\r\n";
   EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// Partners banka's appraisal as the running program sends it: the window's full and simplified
+// reports and the XML, beside the appraisal under the base of the month and the address, arrive
+// in that order under the property type and the orderer.
+TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(1011);
+  TKXDataObject& root = review.GetRootData();
+  root.SetWord("Titulni strana.Typ nemovitosti", 11);
+  root.SetString("Titulni strana.Objednatel.Jmeno", "Jan");
+  root.SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
+  // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
+  TArtesaXmlStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendPartnersAppraisal)(review, *window); },
+                                  "/tmp/taxaro-partners-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const TKXDate today = Today().DecodeDate();
+  const std::string base =
+      dir.File("odhady/Jine_" + std::to_string(today.year) + "_" + std::to_string(today.month) + "__ _byt");
+  const std::string pdf = SmtpFileBytes(base + ".pdf");
+  const std::string simplified = SmtpFileBytes(base + "_ZJ.pdf");
+  const std::string xml = SmtpFileBytes(base + ".xml");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_EQ(simplified.substr(0, 5), "%PDF-");
+  ASSERT_EQ(xml, "<?xml version=\"1.0\"?><Odhad verze=\"2.0.24\"/>");
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, simplified, xml}));
+  const std::string subject =
+      "Subject: =?iso-8859-2?B?" +
+      QByteArray("bez nebytov\xFD" "ch prostor, Jan Nov\xE1k").toBase64().toStdString() + "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+  EXPECT_FALSE(root.GetBool("Zjednoduseny odhad"));
 }
 
 // The BH bank's appraisal as the running program delivers it: the window's report and the
