@@ -2,6 +2,7 @@
 
 #include "app/options/OptionsPages.h"
 #include "app/options/OtherOptionsFrames.h"
+#include "controls/KXForm.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/image/KXImage.h"
@@ -15,6 +16,7 @@
 #include "reporting/forms/photos/FotoEditorFrame.h"
 #include "TempDir.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTimer>
 
@@ -25,6 +27,26 @@
 #include <vector>
 
 namespace {
+
+// The editor opened on whatever the page's picture holds, turned left and taken with Ok.
+void TurnLeftInTheEditorWhenShown(bool& edited) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [&edited, timer] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* editor = dynamic_cast<TFFotoEditor*>(window);
+      if (!editor || !editor->isVisible()) continue;
+      timer->stop();
+      timer->deleteLater();
+      editor->grab().save("/tmp/taxaro-user-methodology-editor.png");
+      editor->FFotoEditorFrame1->RotationLeftButtonClick();
+      editor->FFotoEditorFrame1->SaveButton->Click();
+      edited = true;
+      return;
+    }
+  });
+  timer->start();
+}
 
 // The options dialog on the page of the user methodology, with a drawn picture of 120 × 60 to
 // insert.
@@ -122,26 +144,42 @@ TEST_F(MethodologyOptionsPageTest, ThePhotoEditorEditsTheStoredSignature) {
   page->KXImage2->LoadFromFile(AnsiString(dir.File("logo.png")));
   ASSERT_EQ(Stored("Metodiky.#0.Podpis").size(), QSize(120, 60));
   bool edited = false;
-  auto* timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [&edited, timer] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* editor = dynamic_cast<TFFotoEditor*>(window);
-      if (!editor || !editor->isVisible()) continue;
-      timer->stop();
-      timer->deleteLater();
-      editor->grab().save("/tmp/taxaro-user-methodology-editor.png");
-      editor->FFotoEditorFrame1->RotationLeftButtonClick();
-      editor->FFotoEditorFrame1->SaveButton->Click();
-      edited = true;
-      return;
-    }
-  });
-  timer->start();
+  TurnLeftInTheEditorWhenShown(edited);
   page->KXImage1ImageEdit(page->KXImage2);
   EXPECT_TRUE(edited);
   EXPECT_EQ(Stored("Metodiky.#0.Podpis").size(), QSize(60, 120)) << "turned by the editor";
   EXPECT_TRUE(Stored("Metodiky.#0.Logo").isNull());
+}
+
+// A page whose owner had no options yet when it was made takes them when its picture is
+// edited, and the editor works on the stored logo.
+TEST(MethodologyOptionsFrameTest, AnEditBeforeThePageTookItsDataTakesItFirst) {
+  OptionsDialogFixture f;
+  QImage drawn(90, 30, QImage::Format_RGB32);
+  drawn.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(drawn.save(&buffer, "PNG"));
+  TKXDataObject* options = OptionGroup(ogOptions);
+  TMemoryStream bytes;
+  bytes.WriteBuffer(png.constData(), std::size_t(png.size()));
+  TKXFile*& logo = options->GetFile("User metodiky.Metodiky.#0.Logo");
+  logo->SetStream(&bytes);
+  logo->ChangeName("logo.png");
+
+  TKXForm owner;
+  QWidget container;
+  auto* page = new TFMetodikyOptionsFrame(&owner, &container);
+  EXPECT_EQ(page->GetDataObject(), nullptr);
+  owner.SetDataObjects(options, nullptr);
+  bool edited = false;
+  TurnLeftInTheEditorWhenShown(edited);
+  page->KXImage1ImageEdit(page->KXImage1);
+  EXPECT_TRUE(edited);
+  EXPECT_EQ(page->GetDataObject(), OptionGroup(ogUserMetodiky));
+  const std::string stored = options->GetFile("User metodiky.Metodiky.#0.Logo")->GetFile()->Bytes();
+  EXPECT_EQ(QImage::fromData(reinterpret_cast<const uchar*>(stored.data()), int(stored.size())).size(), QSize(30, 90));
 }
 
 }  // namespace
