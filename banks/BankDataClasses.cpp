@@ -7,6 +7,7 @@
 #include "banks/cmss/CmssTitlePage.h"
 #include "banks/common/BankAppraisalCheck.h"
 #include "banks/cred/CredTitlePage.h"
+#include "banks/exports/mail/EqAppraisalId.h"
 #include "banks/ge/GeDataClasses.h"
 #include "banks/ge/GeTitlePage.h"
 #include "banks/lb/LbDataClasses.h"
@@ -66,4 +67,5 @@ void InstallBankModules() {
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
   InstallCmssAppraisalCheck();
+  InstallEqBankHooks();
 }

@@ -8,8 +8,16 @@
 #include "review/check/AppraisalCheck.h"
 
 void CheckBankTitlePage(TKXDataObject& root, TKXConsistList& list) {
+  CheckBankPurpose(root, list);
+  CheckBankOrdererAddress(root, list);
+}
+
+void CheckBankPurpose(TKXDataObject& root, TKXConsistList& list) {
   if (root.GetString("Titulni strana.Ucel oceneni").IsEmpty())
     list.AddError("Musí být vyplněn účel ocenění."_cp, "Ucel oceneni");
+}
+
+void CheckBankOrdererAddress(TKXDataObject& root, TKXConsistList& list) {
   if (root.GetString("Titulni strana.Objednatel.Mesto").IsEmpty())
     list.AddError("Musí být vyplněna položka Obec v adrese objednatele."_cp, "Objednatel.Mesto");
   if (root.GetString("Titulni strana.Objednatel.PSC").IsEmpty())

@@ -13,6 +13,10 @@ inline int CheckCkomAppraisal(TKXDataObject& root, TKXConsistList& list) { retur
 // The two halves of that check, for a bank that puts its own findings between them.
 void CheckBankTitlePage(TKXDataObject& root, TKXConsistList& list);
 void CheckBankUsualPrice(TKXDataObject& root, TKXConsistList& list);
+// The title page's half in its two parts: the purpose of the valuation, and the orderer's
+// town and postcode.
+void CheckBankPurpose(TKXDataObject& root, TKXConsistList& list);
+void CheckBankOrdererAddress(TKXDataObject& root, TKXConsistList& list);
 
 // Installs CheckBankAppraisal as the check of every bank that has no check of its own.
 void InstallBankAppraisalChecks();

@@ -108,7 +108,10 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
                                    TBankOutput::ExportGeAppraisal, TBankOutput::SendLbAppraisal,
                                    TBankOutput::ExportXdeBhOdhad, TBankOutput::SendCredAppraisal,
                                    TBankOutput::SendArtesaAppraisal, TBankOutput::SendInvestownAppraisal,
-                                   TBankOutput::SendMbAppraisal, TBankOutput::SendHbAppraisal})
+                                   TBankOutput::SendMbAppraisal, TBankOutput::SendHbAppraisal,
+                                   TBankOutput::SendObAppraisal, TBankOutput::SendPartnersAppraisal,
+                                   TBankOutput::SendAirAppraisal, TBankOutput::SendEqAppraisal,
+                                   TBankOutput::SendUdAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   // The protocol editor's client number is the mortgage bank's.
   TKXString refusal;
@@ -117,6 +120,7 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
   EXPECT_EQ(BankServices(), nullptr);
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendRbAppraisal));
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendHbAppraisal));
+  EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendUdAppraisal));
   EXPECT_TRUE(CheckClientNumberField("1234/1", refusal));
 }
 

@@ -11,6 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/time/KXDateTime.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
@@ -141,14 +142,15 @@ class BankDeliverySmtpTest : public testing::Test {
   }
 
   // Sends while the composer, given the bank's mailbox as the appraiser would give
-  // it (the build names none), and then the status window are answered; false when they never
-  // showed.
-  bool SendThroughComposer(const std::function<void()>& send, const char* picture) {
+  // it (the build names none; null keeps the recipient the delivery gave), and then the status
+  // window are answered; false when they never showed.
+  bool SendThroughComposer(const std::function<void()>& send, const char* picture,
+                           const char* recipient = "odhady@banka.cz") {
     bool looked = false;
     WhenBankMailShown([&] {
       TFMail* composer = ShownBankMailForm<TFMail>();
       if (!composer) return false;
-      composer->KXStringEdit2->setText("odhady@banka.cz");
+      if (recipient) composer->KXStringEdit2->setText(recipient);
       composer->grab().save(QString::fromUtf8(picture));
       WhenBankMailShown([&, composer] {
         TFMailStatus* status = ShownBankMailForm<TFMailStatus>();
@@ -423,6 +425,70 @@ TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
   const std::string subject =
       "Subject: =?iso-8859-2?B?" + QByteArray("Dvo\xF8\xE1k - Odhad").toBase64().toStdString() + "?=\r\n";
   EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// Partners banka's appraisal as the running program sends it: the window's full and simplified
+// reports and the XML, beside the appraisal under the base of the month and the address, arrive
+// in that order under the property type and the orderer.
+TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(1011);
+  TKXDataObject& root = review.GetRootData();
+  root.SetWord("Titulni strana.Typ nemovitosti", 11);
+  root.SetString("Titulni strana.Objednatel.Jmeno", "Jan");
+  root.SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
+  // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
+  TArtesaXmlStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendPartnersAppraisal)(review, *window); },
+                                  "/tmp/taxaro-partners-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const TKXDate today = Today().DecodeDate();
+  const std::string base =
+      dir.File("odhady/Jine_" + std::to_string(today.year) + "_" + std::to_string(today.month) + "__ _byt");
+  const std::string pdf = SmtpFileBytes(base + ".pdf");
+  const std::string simplified = SmtpFileBytes(base + "_ZJ.pdf");
+  const std::string xml = SmtpFileBytes(base + ".xml");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  ASSERT_EQ(simplified.substr(0, 5), "%PDF-");
+  ASSERT_EQ(xml, "<?xml version=\"1.0\"?><Odhad verze=\"2.0.24\"/>");
+  EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, simplified, xml}));
+  const std::string subject =
+      "Subject: =?iso-8859-2?B?" +
+      QByteArray("bez nebytov\xFD" "ch prostor, Jan Nov\xE1k").toBase64().toStdString() + "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+  EXPECT_FALSE(root.GetBool("Zjednoduseny odhad"));
+}
+
+// The user methodology's appraisal goes to the address of its options page with its report
+// named by the property type and the orderer.
+TEST_F(BankDeliverySmtpTest, TheUserMethodologyAppraisalGoesToTheAddressOfItsPage) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  OptionGroup(ogUserMetodiky)->SetString("Metodiky.#0.Email", "odhady@metodika.cz");
+  TKXReview& review = SavedAppraisal(9001);
+  review.GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendUdAppraisal)(review, *window); },
+                                  "/tmp/taxaro-user-methodology-mail.png", nullptr))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].recipients, std::vector<std::string>{"<odhady@metodika.cz>"});
+  const std::string pdf = SmtpFileBytes(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                                        "/ud-delivery/BYT Novák.pdf");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachments(received[0].data), std::vector<std::string>{pdf});
 }
 
 // The BH bank's appraisal as the running program delivers it: the window's report and the

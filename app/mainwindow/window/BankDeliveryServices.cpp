@@ -13,6 +13,7 @@
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
+#include "banks/exports/mail/MailBankDeliveries.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -144,7 +145,12 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendInvestownAppraisal,
                                               TBankOutput::SendMbAppraisal,
                                               TBankOutput::SendCmssAppraisal,
-                                              TBankOutput::SendHbAppraisal};
+                                              TBankOutput::SendHbAppraisal,
+                                              TBankOutput::SendObAppraisal,
+                                              TBankOutput::SendPartnersAppraisal,
+                                              TBankOutput::SendAirAppraisal,
+                                              TBankOutput::SendEqAppraisal,
+                                              TBankOutput::SendUdAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
@@ -152,7 +158,12 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
                                                     TProtocolSender::SendInvestownProtocol,
                                                     TProtocolSender::SendMbProtocol,
                                                     TProtocolSender::SendProtocolToEPodatelna,
-                                                    TProtocolSender::SendHbProtocol};
+                                                    TProtocolSender::SendHbProtocol,
+                                                    TProtocolSender::SendObProtocol,
+                                                    TProtocolSender::SendPartnersProtocol,
+                                                    TProtocolSender::SendAirProtocol,
+                                                    TProtocolSender::SendEqProtocol,
+                                                    TProtocolSender::SendUdProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -193,6 +204,18 @@ void InstallBankDeliveryServices() {
   InstallEPodatelnaSenders();
   SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
   InstallClientNumberCheck(CheckClientNumber);
+  SetBankDelivery<SendObAppraisal>(TBankOutput::SendObAppraisal);
+  SetBankDelivery<SendPartnersAppraisal>(TBankOutput::SendPartnersAppraisal);
+  SetBankDelivery<SendAirAppraisal>(TBankOutput::SendAirAppraisal);
+  SetBankDelivery<SendEqAppraisal>(TBankOutput::SendEqAppraisal);
+  SetBankDelivery<SendUdAppraisal>(TBankOutput::SendUdAppraisal);
+  SetBankProtocolSender<SendObProtocol>(TProtocolSender::SendObProtocol);
+  SetBankProtocolSender<SendPartnersProtocol>(TProtocolSender::SendPartnersProtocol);
+  SetBankProtocolSender<SendAirProtocol>(TProtocolSender::SendAirProtocol);
+  SetBankProtocolSender<SendEqProtocol>(TProtocolSender::SendEqProtocol);
+  SetBankProtocolSender<SendUdProtocol>(TProtocolSender::SendUdProtocol);
+  // The copies of the documents the last e-mail banks' deliveries handed to the mail route.
+  ClearMailBankDeliveryFolders();
 }
 
 void RemoveBankDeliveryServices() {
