@@ -25,44 +25,24 @@ AnsiString& CsobProxyUrlOverride() {
 
 using TCsobParameters = std::vector<std::pair<const char*, std::string>>;
 
-// One call's failure: its code and the text that completes the call's heading.
-struct TCsobCallFailure {
-  int code = 0;
-  AnsiString text;
-};
-
 AnsiString CsobReplyText(const TSoapReply& reply, const char* path) {
   return cp1250::FromUtf8(reply.Text(path).value_or(std::string()));
 }
 
-std::optional<TCsobCallFailure> CsobFaultOf(const TSoapReply& reply) {
-  if (!reply.Text("/Envelope/Body/Fault")) return std::nullopt;
-  return TCsobCallFailure{kCsobSoapFault, CsobReplyText(reply, "/Envelope/Body/Fault/faultcode") + ": " +
-                                              CsobReplyText(reply, "/Envelope/Body/Fault/faultstring")};
-}
-
-TCsobCallFailure CsobUnexpectedReply() {
-  return {kCsobUnexpectedReply, "Server ČSOB odeslal neočekávanou odpověď."_cp};
-}
-
 // A failed transfer as the program's web clients report one: the Windows Internet code and text.
-TCsobCallFailure CsobTransferFailure(const ENetError& error) {
+TCsobReply CsobTransferFailure(const ENetError& error) {
   const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
   const char* text = WinInetErrorText(code);
-  return {int(code), text && *text ? AnsiString(text) : error.Message()};
+  return {std::nullopt, int(code), text && *text ? AnsiString(text) : error.Message()};
 }
 
-// The value the reply carries at "/Envelope/Body/<operation>Response/return", or why there is
-// none.
-std::string CsobCall(const char* operation, const TCsobParameters& parameters, ICsobUploadProgress* progress,
-                     std::int64_t uploadSize, std::optional<TCsobCallFailure>& failure) {
+// The operation called with its parameters, and what its reply says.
+TCsobReply CsobCall(const char* operation, const TCsobParameters& parameters, ICsobUploadProgress* progress,
+                    std::int64_t uploadSize) {
   const AnsiString url = CsobProxyUrl();
-  if (url.rfind("https://", 0) != 0) {
-    failure = TCsobCallFailure{kCsobUnexpectedReply,
-                               "Adresa serveru ČSOB není v této instalaci programu nastavena na zabezpečené "
-                               "spojení (https)."_cp};
-    return {};
-  }
+  if (url.rfind("https://", 0) != 0)
+    return {std::nullopt, kCsobUnexpectedReply,
+            "Adresa serveru ČSOB není v této instalaci programu nastavena na zabezpečené spojení (https)."_cp};
   HttpsRequest request;
   request.url = url;
   request.headers = {"SOAPAction: \"" + CsobSoapAction(operation) + "\"", "Content-Type: text/xml; charset=utf-8"};
@@ -70,28 +50,12 @@ std::string CsobCall(const char* operation, const TCsobParameters& parameters, I
   request.followRedirects = false;
   request.maxBytes = kCsobReplyLimit;
   if (progress && uploadSize >= 0) progress->FollowUpload(request, uploadSize);
-  HttpsAnswer answer;
   try {
-    answer = ExchangeOnWorker(*Https(), request);
+    const HttpsAnswer answer = ExchangeOnWorker(*Https(), request);
+    return ReadCsobReply(operation, answer.status, answer.body);
   } catch (const ENetError& error) {
-    failure = CsobTransferFailure(error);
-    return {};
+    return CsobTransferFailure(error);
   }
-  const TSoapReply reply(answer.body);
-  if (std::optional<TCsobCallFailure> fault = CsobFaultOf(reply)) {
-    failure = std::move(fault);
-    return {};
-  }
-  if (answer.status < 200 || answer.status > 299) {
-    failure = TCsobCallFailure{int(answer.status), "HTTP " + std::to_string(answer.status)};
-    return {};
-  }
-  const std::optional<std::string> value = reply.Text("/Envelope/Body/" + std::string(operation) + "Response/return");
-  if (!value) {
-    failure = CsobUnexpectedReply();
-    return {};
-  }
-  return *value;
 }
 
 // A parameter's value as element content: the markup characters as entities.
@@ -111,9 +75,9 @@ std::string CsobXmlText(const std::string& value) {
   return text;
 }
 
-int FailCsobCall(const char* heading, const TCsobCallFailure& failure, AnsiString& error) {
-  error = AnsiString(heading) + failure.text;
-  return -failure.code;
+int FailCsobCall(const char* heading, const TCsobReply& reply, AnsiString& error) {
+  error = AnsiString(heading) + reply.failure;
+  return -reply.code;
 }
 
 std::optional<int> CsobSubmissionNumber(const std::string& text) {
@@ -156,6 +120,18 @@ std::string CsobSoapEnvelope(const char* operation, const TCsobParameters& param
   return envelope + "</m:" + operation + ">\r\n</SOAP-ENV:Body>\r\n</SOAP-ENV:Envelope>\r\n";
 }
 
+TCsobReply ReadCsobReply(const char* operation, long status, const std::string& body) {
+  const TSoapReply reply(body);
+  if (reply.Text("/Envelope/Body/Fault"))
+    return {std::nullopt, kCsobSoapFault,
+            CsobReplyText(reply, "/Envelope/Body/Fault/faultcode") + ": " +
+                CsobReplyText(reply, "/Envelope/Body/Fault/faultstring")};
+  if (status < 200 || status > 299) return {std::nullopt, int(status), "HTTP " + std::to_string(status)};
+  std::optional<std::string> value = reply.Text("/Envelope/Body/" + std::string(operation) + "Response/return");
+  if (!value) return {std::nullopt, kCsobUnexpectedReply, "Server ČSOB odeslal neočekávanou odpověď."_cp};
+  return {std::move(value), 0, {}};
+}
+
 int CsobUploadBarPosition(std::int64_t sent, std::int64_t size) {
   if (size <= 0) return 100;
   return int(std::min<std::int64_t>(100, 35 + (60 * sent) / size));
@@ -167,11 +143,10 @@ int SubmitCsobFile(int userNumber, const AnsiString& password, const AnsiString&
     if (progress) progress->SetBar(position);
   };
   if (progress) progress->StopFollowing();
-  std::optional<TCsobCallFailure> failure;
-  const std::string submission = CsobCall(
-      "CreatePodani", {{"iUserId", std::to_string(userNumber)}, {"sPassword", cp1250::ToUtf8(password)}}, progress,
-      -1, failure);
-  if (failure) return FailCsobCall(kCsobCreateHeading, *failure, error);
+  const TCsobReply created = CsobCall(
+      "CreatePodani", {{"iUserId", std::to_string(userNumber)}, {"sPassword", cp1250::ToUtf8(password)}}, progress, -1);
+  if (!created.value) return FailCsobCall(kCsobCreateHeading, created, error);
+  const std::string& submission = *created.value;
 
   bar(30);
   const std::optional<std::string> bytes = ReadDeliveryFile(path);
@@ -183,24 +158,24 @@ int SubmitCsobFile(int userNumber, const AnsiString& password, const AnsiString&
   std::string base64 = SoapBase64(*bytes, "\r\n");
   bar(35);
   const std::int64_t uploadSize = std::int64_t(base64.size());
-  const std::string accepted = CsobCall("UploadFile",
-                                        {{"iPodaniId", submission},
-                                         {"sFileName", cp1250::ToUtf8(GetName(path.c_str()).c_str())},
-                                         {"sFileData", std::move(base64)},
-                                         {"hash", hash},
-                                         {"send_to_csob", "true"}},
-                                        progress, uploadSize, failure);
+  const TCsobReply accepted = CsobCall("UploadFile",
+                                       {{"iPodaniId", submission},
+                                        {"sFileName", cp1250::ToUtf8(GetName(path.c_str()).c_str())},
+                                        {"sFileData", std::move(base64)},
+                                        {"hash", hash},
+                                        {"send_to_csob", "true"}},
+                                       progress, uploadSize);
   if (progress) progress->StopFollowing();
-  if (failure) return FailCsobCall(kCsobUploadHeading, *failure, error);
-  if (accepted == "false") {
+  if (!accepted.value) return FailCsobCall(kCsobUploadHeading, accepted, error);
+  if (*accepted.value == "false") {
     error = "Funkce UploadFile selhala. Přenášený soubor nebyl správně doručen."_cp;
     return 0;
   }
 
   bar(95);
-  const std::string finalized = CsobCall("FinalizePodani", {{"iPodaniId", submission}}, progress, -1, failure);
-  if (failure) return FailCsobCall(kCsobFinalizeHeading, *failure, error);
-  if (finalized == "false") {
+  const TCsobReply finalized = CsobCall("FinalizePodani", {{"iPodaniId", submission}}, progress, -1);
+  if (!finalized.value) return FailCsobCall(kCsobFinalizeHeading, finalized, error);
+  if (*finalized.value == "false") {
     error = "Funkce FinalizePodani selhala"_cp;
     return 0;
   }

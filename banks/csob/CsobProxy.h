@@ -54,6 +54,17 @@ inline constexpr int kCsobUnexpectedReply = 1;
 // Replies longer than this are no reply of the service.
 inline constexpr std::uint64_t kCsobReplyLimit = 65536;
 
+// What the reply of the operation says, which comes from outside: the text at
+// "/Envelope/Body/<operation>Response/return", or a failure with its code and the text that
+// completes the call's heading (a fault's code and string, the HTTP status, or an unexpected
+// reply). Read without a network, entities or a document type.
+struct TCsobReply {
+  std::optional<std::string> value;
+  int code = 0;
+  AnsiString failure;
+};
+TCsobReply ReadCsobReply(const char* operation, long status, const std::string& body);
+
 // The submission of the file (its bytes as read from disk) under its bare name: its number
 // (above 0) on success; 0 with the error text when the service answered "false" to the upload
 // or to the finalization; the negative error code with the error text when a call failed (no

@@ -64,12 +64,6 @@ void SetCsobReportKind(TKXReview& appraisal, const char* kind) {
   if (TKXMReview* methodology = appraisal.GetMethodology()) methodology->shortKind = kind;
 }
 
-bool CsobUserNumberKnown(std::optional<int>& user) {
-  user = CsobUserNumber();
-  if (!user) ShowMessageBox(CsobUserNumberMissingText(), "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONWARNING);
-  return user.has_value();
-}
-
 // The file and its detached signature into the package; false when it cannot be read or no
 // signature came back.
 bool AddCsobSignedFile(TSignedDeliveryArchive& package, const AnsiString& path, const TCsobSigner& sign) {
@@ -97,16 +91,17 @@ void FailCsobXml(TFCSOBMessage& window, const TSignedDeliveryArchive& package) {
 }
 
 // The end both packages share once they are signed: the package written, uploaded and the
-// result told.
-void UploadCsobPackage(TFCSOBMessage& window, TSignedDeliveryArchive& package, const TCsobPackageTexts& texts,
-                       int userNumber) {
+// result told. The proxy is never asked for a user the settings do not name.
+void UploadCsobPackage(TFCSOBMessage& window, TSignedDeliveryArchive& package, const TCsobPackageTexts& texts) {
   if (!package.Save()) {
     window.hide();
     return;
   }
   CsobStep(window, texts.uploadStep);
+  const std::optional<int> user = CsobUserNumber();
+  if (!user) return window.ShowResult(texts.failed, CsobUserNumberMissingText());
   AnsiString error;
-  const int submission = window.SubmitFiles(userNumber, CsobProxyPassword(), package.Path(), error);
+  const int submission = window.SubmitFiles(*user, CsobProxyPassword(), package.Path(), error);
   if (submission > 0)
     window.ShowResult(texts.sent, "Pro pokračování stiskněte tlačítko OK."_cp);
   else
@@ -122,8 +117,6 @@ AnsiString CsobPathOf(const AnsiString& package, const char* extension) {
 void SendCsobAppraisal(TKXReview* appraisal, QWidget* mainWindow) {
   TBankServices* services = BankServices();
   if (!appraisal || !services || AppraisalFolder(*appraisal).empty()) return;
-  std::optional<int> user;
-  if (!CsobUserNumberKnown(user)) return;
   const std::unique_ptr<TKXDataObject> reportData = services->PrepareReviewData(*appraisal);
   const std::unique_ptr<TFCSOBMessage> window =
       OpenCsobWindow(mainWindow, "Krok 1/5: probíhá generování PDF souboru s odhadem"_cp);
@@ -163,7 +156,7 @@ void SendCsobAppraisal(TKXReview* appraisal, QWidget* mainWindow) {
   if (!AddCsobSignedFile(package, xml, sign))
     return FailCsobSigning(*window, package, kCsobAppraisalTexts, "Nepodařilo se podepsat XML soubor."_cp);
   window->SetBar(25);
-  UploadCsobPackage(*window, package, kCsobAppraisalTexts, *user);
+  UploadCsobPackage(*window, package, kCsobAppraisalTexts);
 }
 
 void SendCsobProtocol(TKXReview* appraisal, TKXDataObject& protocol, QWidget* protocolWindow) {
@@ -181,8 +174,6 @@ void SendCsobProtocol(TKXReview* appraisal, TKXDataObject& protocol, QWidget* pr
                    MB_OK | MB_ICONINFORMATION);
     return;
   }
-  std::optional<int> user;
-  if (!CsobUserNumberKnown(user)) return;
   const std::unique_ptr<TFCSOBMessage> window =
       OpenCsobWindow(protocolWindow, "Krok 1/5: probíhá generování PDF souboru s protokolem"_cp);
   TSignedDeliveryArchive package(CsobPackageFileName(*appraisal, &protocol, ".zip"));
@@ -208,5 +199,5 @@ void SendCsobProtocol(TKXReview* appraisal, TKXDataObject& protocol, QWidget* pr
   if (!AddCsobSignedFile(package, xml, sign))
     return FailCsobSigning(*window, package, kCsobProtocolTexts, "Nepodařilo se podepsat XML soubor."_cp);
   window->SetBar(20);
-  UploadCsobPackage(*window, package, kCsobProtocolTexts, *user);
+  UploadCsobPackage(*window, package, kCsobProtocolTexts);
 }

@@ -284,10 +284,6 @@ TEST_F(CsobSendingTest, StopsBeforeTheUploadLeaveNoPackage) {
   } cases[] = {
       {"no certificate", [] { OptionGroup(ogBanky)->SetString("HB.Nazev certifikatu", "CN=Nikdo"); },
        {"Nepodařilo se nalézt digitální certifikát pro podpis odhadu. | Upozornění"_cp}, {}},
-      {"a personal number that is no number", [] { OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "5 5"); },
-       {"V nastaveních programu na záložce Nastavení bank není uvedeno Číslo odhadce pro ČSOB Hypoteční banku. "
-        "Program není pravděpodobně správně nainstalován. | Upozornění programu Taxaro"_cp},
-       {}},
       {"no XML", [this] { services.xmlWritten = false; },
        {"Odhad nelze na iPodatelnu odeslat. \r\nNepodařilo se vytvořit XML soubor | Chyba programu Taxaro"_cp},
        {".pdf"}},
@@ -309,6 +305,22 @@ TEST_F(CsobSendingTest, StopsBeforeTheUploadLeaveNoPackage) {
     OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "55");
     services.xmlWritten = true;
     services.pdfWritten = true;
+  }
+}
+
+TEST_F(CsobSendingTest, APersonalNumberThatIsNoWholeNumberIsNeverSentAsAnotherUser) {
+  for (const char* personal : {"5 5", "", "55a"}) {
+    SCOPED_TRACE(personal);
+    OptionGroup(ogBanky)->SetString("HB.Osobni cislo", personal);
+    shown.clear();
+    CloseResultWhenShown("/tmp/csob-message-personal-number.png");
+    SendCsobAppraisal(review.get(), &owner);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].headline, "Odhad se nepodařilo odeslat na server ČSOB.");
+    EXPECT_EQ(shown[0].text,
+              "V nastaveních programu na záložce Nastavení bank není uvedeno Číslo odhadce pro ČSOB Hypoteční banku. "
+              "Program není pravděpodobně správně nainstalován.");
+    EXPECT_TRUE(proxy.Calls().empty());
   }
 }
 

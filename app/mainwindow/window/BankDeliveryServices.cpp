@@ -13,6 +13,7 @@
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
+#include "banks/forms/CsobSending.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -144,7 +145,8 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendInvestownAppraisal,
                                               TBankOutput::SendMbAppraisal,
                                               TBankOutput::SendCmssAppraisal,
-                                              TBankOutput::SendHbAppraisal};
+                                              TBankOutput::SendHbAppraisal,
+                                              TBankOutput::SendCsobAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
@@ -152,7 +154,8 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
                                                     TProtocolSender::SendInvestownProtocol,
                                                     TProtocolSender::SendMbProtocol,
                                                     TProtocolSender::SendProtocolToEPodatelna,
-                                                    TProtocolSender::SendHbProtocol};
+                                                    TProtocolSender::SendHbProtocol,
+                                                    TProtocolSender::SendCsobProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -162,6 +165,17 @@ void InstallEPodatelnaSenders() {
   SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
                     [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
                       SendProtocolToEPodatelna(&appraisal, protocol, window, AnsiString(UserDataDir().c_str()));
+                    });
+}
+
+// ČSOB's signed packages, uploaded to the proxy in their own window.
+void InstallCsobSenders() {
+  SetBankOutputRoutine(TBankOutput::SendCsobAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+    SendCsobAppraisal(&appraisal, &window);
+  });
+  SetProtocolSender(TProtocolSender::SendCsobProtocol,
+                    [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
+                      SendCsobProtocol(&appraisal, protocol, window);
                     });
 }
 
@@ -192,6 +206,7 @@ void InstallBankDeliveryServices() {
   ClearInvestownAttachmentCopies();
   InstallEPodatelnaSenders();
   SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
+  InstallCsobSenders();
   InstallClientNumberCheck(CheckClientNumber);
 }
 
