@@ -26,6 +26,7 @@
 #include "tests/banks/CsobProxyFake.h"
 #include "tests/banks/FakeBankServices.h"
 #include "tests/banks/SigningCertificates.h"
+#include "tests/banksforms/CsobResultWatch.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
 
@@ -52,14 +53,6 @@ class CsobBankServices : public banktest::FakeBankServices {
   std::function<void()> afterXml;
 };
 
-// What the result box showed when it came up modal.
-struct TCsobResultShown {
-  std::string headline;
-  std::string text;
-  bool barVisible = false;
-  int bar = -1;
-};
-
 // A saved appraisal of methodology 23 of appraiser 55 in Ústí nad Labem, the appraiser's
 // certificate in the personal store, the program's services faked and the proxy on the
 // loopback server.
@@ -82,26 +75,7 @@ class CsobSendingTest : public banktest::BankAppraisalTest {
     services.xmlText = "<Odhad verze=\"2.0.26\">" + std::string(500, 'x') + "</Odhad>";
   }
 
-  // Clicks OK in the result box once it is shown modal, after taking its picture.
-  void CloseResultWhenShown(const char* picture) {
-    resultPicture = picture;
-    if (!resultTimer) {
-      resultTimer = new QTimer(&owner);
-      resultTimer->setInterval(20);
-      QObject::connect(resultTimer, &QTimer::timeout, [this] { CloseShownResult(); });
-    }
-    resultTimer->start();
-  }
-
-  void CloseShownResult() {
-    auto* window = owner.findChild<TFCSOBMessage*>();
-    if (!window || !window->isVisible() || !window->isModal() || !window->Button1->isVisible()) return;
-    resultTimer->stop();
-    shown.push_back({window->Label1->text().toStdString(), window->Label2->text().toStdString(),
-                     window->ProgressBar1->isVisible(), window->ProgressBar1->value()});
-    window->grab().save(resultPicture);
-    window->Button1->click();
-  }
+  void CloseResultWhenShown(const char* picture) { results.CloseWhenShown(picture); }
 
   void RemoveFolderFiles() const {
     for (const std::string& name : FolderFiles()) QFile::remove(QString::fromStdString(folder.File(name)));
@@ -155,9 +129,8 @@ class CsobSendingTest : public banktest::BankAppraisalTest {
   MessageSink messages;
   QWidget owner;
   AnsiString thumbprint;
-  std::vector<TCsobResultShown> shown;
-  QTimer* resultTimer = nullptr;
-  QString resultPicture;
+  banksformstest::CsobResultWatch results{owner};
+  std::vector<banksformstest::TCsobResultShown>& shown = results.shown;
 };
 
 TEST_F(CsobSendingTest, AnAppraisalGoesAsASignedPackageUploadedToTheProxy) {
