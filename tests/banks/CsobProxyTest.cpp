@@ -16,7 +16,7 @@
 namespace {
 
 using banktest::CsobProxyFake;
-using Operations = std::vector<std::string>;
+using CsobOperations = std::vector<std::string>;
 
 // What the upload showed: the bar's positions and whether the sending was being followed.
 class RecordingCsobProgress : public ICsobUploadProgress {
@@ -57,7 +57,7 @@ TEST_F(CsobProxyTest, ASubmissionIsCreatedUploadedAndFinalizedUnderItsNumber) {
   const std::string content(120, 'z');
   EXPECT_EQ(Submit(content), 42);
   EXPECT_EQ(error, "dosavadní text"_cp);
-  EXPECT_EQ(proxy.Operations(), (Operations{"CreatePodani", "UploadFile", "FinalizePodani"}));
+  EXPECT_EQ(proxy.Operations(), (CsobOperations{"CreatePodani", "UploadFile", "FinalizePodani"}));
   const auto calls = proxy.Calls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].soapAction, "\"urn:MyCSOBProxy-IMyCSOBProxy#CreatePodani\"");
@@ -112,7 +112,7 @@ TEST_F(CsobProxyTest, TheFileGoesAsBase64LinesOfEightyEachFullOneEndedByCrLf) {
 TEST_F(CsobProxyTest, AnAnswerOfFalseEndsWithZeroAndItsText) {
   struct Case {
     const char* operation;
-    Operations made;
+    CsobOperations made;
     const char* text;
   } cases[] = {
       {"UploadFile", {"CreatePodani", "UploadFile"},
@@ -145,7 +145,7 @@ TEST_F(CsobProxyTest, AFailedCallEndsWithItsHeadingAndCodeAndNoLaterCall) {
     LocalHttpsServer::Page page;
     int result;
     const char* text;
-    Operations made;
+    CsobOperations made;
   } cases[] = {
       {"a fault", "CreatePodani", CsobProxyFake::Fault("SOAP-ENV:Server", "Neplatné heslo"), -173,
        "Volání funkce CreatePodání se nezdařilo. \r\n\r\nChyba:\r\nSOAP-ENV:Server: Neplatné heslo",
@@ -185,7 +185,7 @@ TEST_F(CsobProxyTest, AReplyBeyondTheLimitFailsTheCall) {
   proxy.pages["CreatePodani"] = CsobProxyFake::Reply("CreatePodani", std::string(kCsobReplyLimit, '4'));
   EXPECT_LT(Submit("obsah"), 0);
   EXPECT_EQ(error.rfind("Volání funkce CreatePodání se nezdařilo. \r\n\r\nChyba:\r\n"_cp, 0), 0u) << error;
-  EXPECT_EQ(proxy.Operations(), Operations{"CreatePodani"});
+  EXPECT_EQ(proxy.Operations(), CsobOperations{"CreatePodani"});
 }
 
 TEST_F(CsobProxyTest, ASubmissionNumberThatIsNoNumberFailsOnceTheFileIsKept) {

@@ -33,7 +33,7 @@
 namespace {
 
 using banktest::AppendRecord;
-using Names = std::vector<std::string>;
+using CsobNames = std::vector<std::string>;
 
 // The program's services with a step of the test's own after the report's PDF and the XML are
 // written, as a user or the system might change things meanwhile.
@@ -87,8 +87,8 @@ class CsobSendingTest : public banktest::BankAppraisalTest {
   }
 
   // The folder's files, without the appraisal itself.
-  Names FolderFiles() const {
-    Names names;
+  CsobNames FolderFiles() const {
+    CsobNames names;
     for (const QString& name : QDir(QString::fromStdString(folder.Path())).entryList(QDir::Files, QDir::Name))
       names.push_back(name.toStdString());
     return names;
@@ -142,20 +142,20 @@ TEST_F(CsobSendingTest, AnAppraisalGoesAsASignedPackageUploadedToTheProxy) {
   EXPECT_EQ(shown[0].text, "Pro pokračování stiskněte tlačítko OK.");
   EXPECT_FALSE(shown[0].barVisible);
   EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_EQ(proxy.Operations(), (Names{"CreatePodani", "UploadFile", "FinalizePodani"}));
+  EXPECT_EQ(proxy.Operations(), (CsobNames{"CreatePodani", "UploadFile", "FinalizePodani"}));
 
   const std::string package = PackagePath();
   ASSERT_FALSE(package.empty());
   const std::string stem = package.substr(folder.Path().size() + 1, package.size() - folder.Path().size() - 5);
   EXPECT_EQ(stem.rfind("55_BD_Usti_nad_Labem_", 0), 0u) << stem;
-  EXPECT_EQ(FolderFiles(), (Names{stem + ".pdf", stem + ".xml", stem + ".zip"}));
-  EXPECT_EQ(services.calls, (Names{"prepare", "pdf " + folder.File(stem + ".pdf"),
+  EXPECT_EQ(FolderFiles(), (CsobNames{stem + ".pdf", stem + ".xml", stem + ".zip"}));
+  EXPECT_EQ(services.calls, (CsobNames{"prepare", "pdf " + folder.File(stem + ".pdf"),
                                    "xml " + folder.File(stem + ".xml") + " 2.0.26"}));
 
   const TZipReader zip(ReadFileBytes(NativePath(package)));
   ASSERT_EQ(zip.EntryCount(), 4);
-  EXPECT_EQ((Names{zip.EntryName(0), zip.EntryName(1), zip.EntryName(2), zip.EntryName(3)}),
-            (Names{stem + ".pdf", stem + ".pdf.p7s", stem + ".xml", stem + ".xml.p7s"}));
+  EXPECT_EQ((CsobNames{zip.EntryName(0), zip.EntryName(1), zip.EntryName(2), zip.EntryName(3)}),
+            (CsobNames{stem + ".pdf", stem + ".pdf.p7s", stem + ".xml", stem + ".xml.p7s"}));
   EXPECT_EQ(zip.Extract(0, 1 << 20), services.pdfText);
   EXPECT_EQ(zip.Extract(2, 1 << 20), services.xmlText);
   EXPECT_TRUE(VerifiesWithOpenssl(zip.Extract(0, 1 << 20), zip.Extract(1, 1 << 20)));
@@ -253,7 +253,7 @@ TEST_F(CsobSendingTest, StopsBeforeTheUploadLeaveNoPackage) {
     const char* name;
     std::function<void()> spoil;
     std::vector<std::string> messages;
-    Names files;  // beside the appraisal afterwards, by extension
+    CsobNames files;  // beside the appraisal afterwards, by extension
   } cases[] = {
       {"no certificate", [] { OptionGroup(ogBanky)->SetString("HB.Nazev certifikatu", "CN=Nikdo"); },
        {"Nepodařilo se nalézt digitální certifikát pro podpis odhadu. | Upozornění"_cp}, {}},
@@ -268,7 +268,7 @@ TEST_F(CsobSendingTest, StopsBeforeTheUploadLeaveNoPackage) {
     c.spoil();
     SendCsobAppraisal(review.get(), &owner);
     EXPECT_EQ(MessagesSince(before), c.messages);
-    Names extensions;
+    CsobNames extensions;
     for (const std::string& name : FolderFiles()) extensions.push_back(name.substr(name.rfind('.')));
     EXPECT_EQ(extensions, c.files);
     EXPECT_TRUE(proxy.Calls().empty());
