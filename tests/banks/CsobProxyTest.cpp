@@ -212,6 +212,16 @@ TEST_F(CsobProxyTest, OnlyAnHttpsAddressIsCalled) {
   EXPECT_TRUE(proxy.Calls().empty());
 }
 
+TEST_F(CsobProxyTest, AServerWhoseCertificateIsNotTrustedIsNeverSentAnything) {
+  // The system's authorities, which never signed the loopback server's certificate.
+  const std::shared_ptr<HttpsTransport> previous = SetHttpsTransport(MakeCurlTransport());
+  const int result = Submit("obsah");
+  SetHttpsTransport(previous);
+  EXPECT_LT(result, 0);
+  EXPECT_EQ(error.rfind("Volání funkce CreatePodání se nezdařilo. \r\n\r\nChyba:\r\n"_cp, 0), 0u) << error;
+  EXPECT_TRUE(proxy.Calls().empty());
+}
+
 TEST_F(CsobProxyTest, APasswordInTheKeyringReplacesTheOneTheProxyWasSetUpWith) {
   MemorySecretStore secrets;
   SecretStore* previous = SetSecretStore(&secrets);
