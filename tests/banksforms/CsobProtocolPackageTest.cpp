@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QWidget>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -72,6 +73,26 @@ TEST_F(CsobProtocolPackageTest, AProtocolGoesAsASignedPackageWithTheBanksProtoco
   EXPECT_NE(xml.find("<hb:Podani "), std::string::npos);
   EXPECT_FALSE(zip.Extract(1, 1 << 20).empty());
   EXPECT_FALSE(zip.Extract(3, 1 << 20).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The bank's protocol XML refused by its rules stops the sending after the signed PDF: the
+// window closes, the user is told, and no package is left to be taken for this one.
+TEST_F(CsobProtocolPackageTest, AProtocolXmlTheBankWouldRefuseStopsTheSending) {
+  protocol.SetString("Cislo protokolu", "1234");
+  MessageSink messages;
+  SendCsobProtocol(review.get(), protocol, &owner);
+  ASSERT_EQ(services.shownErrors.size(), 1u);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Odhad nelze na iPodatelnu odeslat. \r\nNepodařilo se vytvořit XML soubor"_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Chyba programu Taxaro"_cp);
+  EXPECT_TRUE(results.shown.empty());
+  EXPECT_TRUE(proxy.Calls().empty());
+  for (const auto& entry : std::filesystem::directory_iterator(books.Path()))
+    EXPECT_NE(entry.path().extension(), ".zip") << entry.path();
 }
 
 }  // namespace
