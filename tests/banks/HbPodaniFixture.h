@@ -7,6 +7,7 @@
 #include "XmlSchemaCheck.h"
 
 #include "banks/mortgage/xml/HbFilingWriters.h"
+#include "core/TaxaroVersion.h"
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "tests/banks/FakeBankServices.h"

@@ -9,6 +9,7 @@
 #include "app/reportoutput/TemplateSet.h"
 #include "banks/common/BankServices.h"
 #include "banks/forms/BHSupervize.h"
+#include "banks/forms/CSOBMessage.h"
 #include "banks/supervision/SupervisionReport.h"
 #include "core/data/KXDataObject.h"
 #include "document/common/ListRecords.h"
@@ -111,7 +112,7 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
                                    TBankOutput::SendMbAppraisal, TBankOutput::SendHbAppraisal,
                                    TBankOutput::SendObAppraisal, TBankOutput::SendPartnersAppraisal,
                                    TBankOutput::SendAirAppraisal, TBankOutput::SendEqAppraisal,
-                                   TBankOutput::SendUdAppraisal})
+                                   TBankOutput::SendUdAppraisal, TBankOutput::SendCsobAppraisal})
     EXPECT_TRUE(BankOutputRoutine(output)) << BankOutputName(output);
   // The protocol editor's client number is the mortgage bank's.
   TKXString refusal;
@@ -122,6 +123,27 @@ TEST_F(BankDeliveryServicesTest, TheWindowRegistersTheDeliveriesAndTakesThemAway
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendHbAppraisal));
   EXPECT_FALSE(BankOutputRoutine(TBankOutput::SendUdAppraisal));
   EXPECT_TRUE(CheckClientNumberField("1234/1", refusal));
+}
+
+// ČSOB's sender is the program's for methodology 23: its window comes up, and without a
+// certificate in the store it stops before anything is written.
+TEST_F(BankDeliveryServicesTest, TheCsobAppraisalWithoutACertificateStopsInItsWindow) {
+  TKXReview& review = SavedAppraisal(23, "csob.pos");
+  OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "55");
+  OptionGroup(ogBanky)->SetString("HB.Nazev certifikatu", "CN=Odhadce");
+  std::vector<std::string> told;
+  const MessageBoxHandler previous = SetMessageBoxHandler([this, &told](const MessageBoxRequest& request) {
+    const auto* sending = window->findChild<TFCSOBMessage*>();
+    told.push_back((sending ? sending->windowTitle().toStdString() : std::string("-")) + " | " +
+                   cp1250::ToUtf8(request.text));
+    return IDOK;
+  });
+  BankOutputRoutine(TBankOutput::SendCsobAppraisal)(review, *window);
+  SetMessageBoxHandler(previous);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "Odesílání odhadu do ČSOB | Nepodařilo se nalézt digitální certifikát pro podpis odhadu."}));
+  EXPECT_EQ(window->findChild<TFCSOBMessage*>(), nullptr);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("odhady")), {}), 0);
 }
 
 // The protocol window's send command reaches the bank's sender, whose PDF is made by the

@@ -14,6 +14,7 @@
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
 #include "banks/exports/mail/MailBankDeliveries.h"
+#include "banks/forms/CsobSending.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -150,7 +151,8 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendPartnersAppraisal,
                                               TBankOutput::SendAirAppraisal,
                                               TBankOutput::SendEqAppraisal,
-                                              TBankOutput::SendUdAppraisal};
+                                              TBankOutput::SendUdAppraisal,
+                                              TBankOutput::SendCsobAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
@@ -163,7 +165,8 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
                                                     TProtocolSender::SendPartnersProtocol,
                                                     TProtocolSender::SendAirProtocol,
                                                     TProtocolSender::SendEqProtocol,
-                                                    TProtocolSender::SendUdProtocol};
+                                                    TProtocolSender::SendUdProtocol,
+                                                    TProtocolSender::SendCsobProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -173,6 +176,17 @@ void InstallEPodatelnaSenders() {
   SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
                     [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
                       SendProtocolToEPodatelna(&appraisal, protocol, window, AnsiString(UserDataDir().c_str()));
+                    });
+}
+
+// ČSOB's signed packages, uploaded to the proxy in their own window.
+void InstallCsobSenders() {
+  SetBankOutputRoutine(TBankOutput::SendCsobAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+    SendCsobAppraisal(&appraisal, &window);
+  });
+  SetProtocolSender(TProtocolSender::SendCsobProtocol,
+                    [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm* window) {
+                      SendCsobProtocol(&appraisal, protocol, window);
                     });
 }
 
@@ -203,6 +217,7 @@ void InstallBankDeliveryServices() {
   ClearInvestownAttachmentCopies();
   InstallEPodatelnaSenders();
   SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
+  InstallCsobSenders();
   InstallClientNumberCheck(CheckClientNumber);
   SetBankDelivery<SendObAppraisal>(TBankOutput::SendObAppraisal);
   SetBankDelivery<SendPartnersAppraisal>(TBankOutput::SendPartnersAppraisal);
