@@ -23,6 +23,7 @@
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/supervision/SupervisionDataClasses.h"
+#include "banks/titlepages/TitlePageClasses.h"
 #include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
 #include "banks/units/UnitTitlePages.h"
@@ -43,6 +44,11 @@ void RegisterBankDataClasses() {
   RegisterCmssDataClasses();
   RegisterSupervisionDataClasses();
   RegisterPriceIndexSettingsClass();
+  RegisterObTitleClasses();
+  RegisterUdTitleClass();
+  RegisterPartnersTitleClasses();
+  RegisterAirTitleClasses();
+  RegisterEqTitleClasses();
 }
 
 void InstallBankModules() {
