@@ -23,6 +23,8 @@
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/supervision/SupervisionDataClasses.h"
+#include "banks/titlepages/AirEqTitlePages.h"
+#include "banks/titlepages/BankTitleFunctions.h"
 #include "banks/titlepages/TitlePageClasses.h"
 #include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
@@ -72,4 +74,9 @@ void InstallBankModules() {
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
   InstallCmssAppraisalCheck();
+  FillFuncSlot("TitulniUD", TitulniUD);
+  FillFuncSlot("TitulniPB", TitulniPB);
+  FillFuncSlot("TitulniOB", TitulniOB);
+  FillFuncSlot("TitulniEQ", TitulniEQ);
+  FillFuncSlot("TitulniAir", TitulniAir);
 }

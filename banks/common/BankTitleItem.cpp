@@ -5,6 +5,8 @@
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/search/ItemFinders.h"
+#include "identification/texts/ItemLabels.h"
 #include "methods/cost/choices/CostFrameChoices.h"
 #include "methods/cost/choices/CostFrameLists.h"
 #include "review/model/Posudek.h"
@@ -53,6 +55,15 @@ void FillBankItemFuture(TKXDataObject& item, TKXMethod& method) {
   FillBankItemStateTexts(item, method, " BS");
 }
 
+void FillTitleItemUnitShare(TKXReview& review, TKXDataObject& item) {
+  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
+  AnsiString message;
+  TKXDataObject* unit = deeds ? FindUnitByIndex(deeds, item.GetDword("DS.IdxStavbaLV"), message) : nullptr;
+  if (!unit) return;
+  item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
+  item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
+  item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
+}
 
 // The walk of the buildings the items are made of, each item made by the maker.
 template <typename MakeItem>
@@ -129,6 +140,13 @@ std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMet
   if (stateClass != 3) return item;
   item->SetBool("IsSS", true);
   if (TKXMethod* future = FutureBuildingOnSameDeedItem(review, buildingIndex)) FillBankItemFuture(*item, *future);
+  return item;
+}
+
+std::unique_ptr<TKXDataClassObject> BuildTitleBuildingItem(TKXReview& review, TKXMethod& method,
+                                                           std::uint8_t stateClass, TKXDataClass& itemClass) {
+  std::unique_ptr<TKXDataClassObject> item = BuildBankTitleItem(review, method, stateClass, itemClass);
+  FillTitleItemUnitShare(review, *item);
   return item;
 }
 

@@ -12,8 +12,6 @@
 #include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "identification/search/ItemFinders.h"
-#include "identification/texts/ItemLabels.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/TitlePageReportData.h"
@@ -141,17 +139,6 @@ TKXDataObject* UnitTitlePageData(const TUnitTitleLayout& layout, TDataStack& sta
   return stack.AdoptRunRecord(std::move(record));
 }
 
-// The label of the title deeds' unit the building is valued on, and the unit's share.
-void FillInvestownUnitShare(TKXReview& review, TKXDataObject& item) {
-  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
-  AnsiString message;
-  TKXDataObject* unit = deeds ? FindUnitByIndex(deeds, item.GetDword("DS.IdxStavbaLV"), message) : nullptr;
-  if (!unit) return;
-  item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
-  item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
-  item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
-}
-
 const TUnitTitleLayout kArtesaTitleLayout{DC_TITULNI_ARTESA_V, FillArtesaTitleItem, "Artesa.Osobni cislo", true,
                                           false};
 const TUnitTitleLayout kInvestownTitleLayout{DC_TITULNI_INVESTOWN_V, FillInvestownTitleItem,
@@ -166,10 +153,7 @@ std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMe
 
 std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
                                                            std::uint8_t stateClass) {
-  std::unique_ptr<TKXDataClassObject> item =
-      BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
-  FillInvestownUnitShare(review, *item);
-  return item;
+  return BuildTitleBuildingItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
 }
 
 std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {
