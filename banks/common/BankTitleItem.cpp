@@ -2,6 +2,7 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
@@ -63,6 +64,14 @@ void FillTitleItemUnitShare(TKXReview& review, TKXDataObject& item) {
   item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
   item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
   item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
+}
+
+void AddBuildingFigureUnlessEmpty(std::uint32_t& sum, std::uint16_t value) {
+  if (!is_NaN(value)) sum += value;
+}
+
+void AddBuildingFigureUnlessEmpty(double& sum, double value) {
+  if (!is_NaN(value)) sum += value;
 }
 
 // The walk of the buildings the items are made of, each item made by the maker.
@@ -148,6 +157,23 @@ std::unique_ptr<TKXDataClassObject> BuildTitleBuildingItem(TKXReview& review, TK
   std::unique_ptr<TKXDataClassObject> item = BuildBankTitleItem(review, method, stateClass, itemClass);
   FillTitleItemUnitShare(review, *item);
   return item;
+}
+
+void FillBankBuildingTotals(TKXDataObject& record) {
+  std::uint32_t garages = 0;
+  double areas = 0.0;
+  double countedAreas = 0.0;
+  TKXList* items = record.GetList("Items");
+  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i) {
+    auto* item = dynamic_cast<TKXDataObject*>(items->GetItem(i));
+    if (!item) continue;
+    AddBuildingFigureUnlessEmpty(garages, item->GetWord("SS.Pocet garazi"));
+    AddBuildingFigureUnlessEmpty(areas, item->GetDouble("SS.PP"));
+    AddBuildingFigureUnlessEmpty(countedAreas, item->GetDouble("DS.Zapocitatelna plocha"));
+  }
+  record.SetDword("PG", garages);
+  record.SetDouble("PPC", areas);
+  record.SetDouble("ZPC", countedAreas);
 }
 
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {

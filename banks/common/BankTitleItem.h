@@ -40,6 +40,11 @@ std::unique_ptr<TKXDataClassObject> BuildTitleBuildingItem(TKXReview& review, TK
 // units (property group 8), every further one; each headed by the property type's caption.
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record);
 
+// "PG", "PPC" and "ZPC": the garages, floor areas and counted areas of the buildings in the
+// record's "Items", from each item's copies of its building's data and results; an empty
+// figure adds nothing, and without items each is 0.
+void FillBankBuildingTotals(TKXDataObject& record);
+
 // A bank's own item of one valued building in the state class.
 using TBankTitleItemFiller = std::unique_ptr<TKXDataClassObject> (*)(TKXReview& review, TKXMethod& method,
                                                                      std::uint8_t stateClass);

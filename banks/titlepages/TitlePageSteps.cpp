@@ -5,7 +5,6 @@
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/ContactFormatting.h"
 #include "document/methodology/PropertyTypeRules.h"
@@ -23,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-// The figures of the listed buildings, each left out when empty.
-struct TTitleBuildingTotals {
-  std::uint32_t garages = 0;
-  double floorArea = 0.0;
-  double countedArea = 0.0;
-
-  void Add(TKXDataObject& item) {
-    if (const std::uint16_t count = item.GetWord("SS.Pocet garazi"); !is_NaN(count)) garages += count;
-    if (const double area = item.GetDouble("SS.PP"); !is_NaN(area)) floorArea += area;
-    if (const double area = item.GetDouble("DS.Zapocitatelna plocha"); !is_NaN(area)) countedArea += area;
-  }
-};
 
 TKXMethod* TitlePageBuildingMethod(TKXObject& object) {
   if (SectionCodeOf(object) != "SG_OBJEKTY" || object.GetData().TestData("Methods") != dtBundle) return nullptr;
@@ -130,7 +116,6 @@ void FillTitleBuildingItems(TKXReview& review, const AppraisalCodes& codes, TKXD
                             bool everyBuilding, TKXDataObject& record) {
   TKXList* items = record.GetList("Items");
   if (!items) return;
-  TTitleBuildingTotals totals;
   const bool takesFurther = everyBuilding || codes.propertyGroup == 8;
   bool ended = false;
   ForEachObject(review, false, [&](TKXObject& object) {
@@ -138,13 +123,10 @@ void FillTitleBuildingItems(TKXReview& review, const AppraisalCodes& codes, TKXD
     if (!method) return;
     std::unique_ptr<TKXDataClassObject> item = BuildTitleBuildingItem(review, *method, codes.stateClass, itemClass);
     item->SetString("Zahlavi", PropertyTypeCaption(codes.propertyType));
-    totals.Add(*item);
     items->Insert(item.release());
     ended = !takesFurther;
   });
-  record.SetDword("PG", totals.garages);
-  record.SetDouble("PPC", totals.floorArea);
-  record.SetDouble("ZPC", totals.countedArea);
+  FillBankBuildingTotals(record);
 }
 
 void FillTitleLocationAndKind(TKXDataObject& root, const AppraisalCodes& codes, TKXDataObject& record) {

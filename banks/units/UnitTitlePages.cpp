@@ -7,8 +7,6 @@
 #include "banks/rb/RbRiskList.h"
 #include "banks/units/UnitDataClasses.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
-#include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
@@ -72,33 +70,6 @@ void FillUnitBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataOb
   if (futureData && futureResults) FillBankBuildingTexts(*futureData, *futureResults, " BS", record);
 }
 
-void AddUnlessEmpty(std::uint32_t& sum, std::uint16_t value) {
-  if (!is_NaN(value)) sum += value;
-}
-
-void AddUnlessEmpty(double& sum, double value) {
-  if (!is_NaN(value)) sum += value;
-}
-
-// The garages, areas and counted areas of the buildings the page lists, from their items' copies
-// of each building's data and results.
-void FillUnitBuildingTotals(TKXDataObject& record) {
-  std::uint32_t garages = 0;
-  double areas = 0.0;
-  double countedAreas = 0.0;
-  TKXList* items = record.GetList("Items");
-  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i) {
-    auto* item = dynamic_cast<TKXDataObject*>(items->GetItem(i));
-    if (!item) continue;
-    AddUnlessEmpty(garages, item->GetWord("SS.Pocet garazi"));
-    AddUnlessEmpty(areas, item->GetDouble("SS.PP"));
-    AddUnlessEmpty(countedAreas, item->GetDouble("DS.Zapocitatelna plocha"));
-  }
-  record.SetDword("PG", garages);
-  record.SetDouble("PPC", areas);
-  record.SetDouble("ZPC", countedAreas);
-}
-
 void FillUnitRisks(TKXDataObject& root, TKXDataObject& record) {
   const TRbRiskList risks = BuildRbRiskList(root);
   if (TWPRtfStorage* text = record.GetRichText("RBRizika")) text->GetRtfText()->SetRtf(RbRiskListRtf(risks));
@@ -125,7 +96,7 @@ void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDat
   FillBankContractor(root, record, false);
   record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, layout.personalNumberItem));
   record.SetDword("Pocet stran priloh", AttachedPageCount(root));
-  if (layout.buildingTotals) FillUnitBuildingTotals(record);
+  if (layout.buildingTotals) FillBankBuildingTotals(record);
   FillBankLocationTexts(root, record);
   if (layout.risks) FillUnitRisks(root, record);
   FillPropertyKindFlags(codes.propertyGroup, record);
