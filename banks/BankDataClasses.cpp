@@ -24,6 +24,9 @@
 #include "banks/rb/RbTitlePage.h"
 #include "banks/spz/SpzRecords.h"
 #include "banks/supervision/SupervisionDataClasses.h"
+#include "banks/titlepages/AirEqTitlePages.h"
+#include "banks/titlepages/BankTitleFunctions.h"
+#include "banks/titlepages/TitlePageClasses.h"
 #include "banks/units/UnitAppraisalChecks.h"
 #include "banks/units/UnitDataClasses.h"
 #include "banks/units/UnitTitlePages.h"
@@ -44,6 +47,11 @@ void RegisterBankDataClasses() {
   RegisterCmssDataClasses();
   RegisterSupervisionDataClasses();
   RegisterPriceIndexSettingsClass();
+  RegisterObTitleClasses();
+  RegisterUdTitleClass();
+  RegisterPartnersTitleClasses();
+  RegisterAirTitleClasses();
+  RegisterEqTitleClasses();
 }
 
 void InstallBankModules() {
@@ -68,4 +76,9 @@ void InstallBankModules() {
   InstallHbPledgeValues();
   InstallCmssAppraisalCheck();
   InstallEqBankHooks();
+  FillFuncSlot("TitulniUD", TitulniUD);
+  FillFuncSlot("TitulniPB", TitulniPB);
+  FillFuncSlot("TitulniOB", TitulniOB);
+  FillFuncSlot("TitulniEQ", TitulniEQ);
+  FillFuncSlot("TitulniAir", TitulniAir);
 }

@@ -1,7 +1,8 @@
 // The banks' title pages of a large set of buildings (property type 81, group 8): 500 valued
 // buildings, each on a building of one of 200 title deeds, and a parcel; every run makes the
 // RB, the LB and the mortgage bank's (HB) page afresh, with a row per building, as each report
-// does; Artesa's page, with its risk list, of a group of 300 family houses.
+// does; Artesa's page, with its risk list, of a group of 300 family houses; Partners banka's
+// page, which lists every building whatever the property type.
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "banks/lb/LbDataClasses.h"
@@ -10,6 +11,8 @@
 #include "banks/mortgage/HbTitlePage.h"
 #include "banks/rb/RbDataClasses.h"
 #include "banks/rb/RbTitlePage.h"
+#include "banks/titlepages/BankTitleFunctions.h"
+#include "banks/titlepages/TitlePageClasses.h"
 #include "banks/units/UnitDataClasses.h"
 #include "banks/units/UnitTitlePages.h"
 #include "core/data/KXDataClassObject.h"
@@ -114,6 +117,11 @@ void BM_ArtesaTitlePageOfAGroupOfHouses(benchmark::State& state) {
   RunBankTitlePage<FillArtesaTitlePage>(state, DC_TITULNI_ARTESA_V, kArtesaBenchHouses);
 }
 BENCHMARK(BM_ArtesaTitlePageOfAGroupOfHouses)->Unit(benchmark::kMillisecond);
+
+void BM_PartnersTitlePageOfALargeSet(benchmark::State& state) {
+  RunBankTitlePage<FillPartnersTitlePage>(state, DC_TITULNI_PARTNERS_V);
+}
+BENCHMARK(BM_PartnersTitlePageOfALargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

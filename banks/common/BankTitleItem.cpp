@@ -2,9 +2,12 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/search/ItemFinders.h"
+#include "identification/texts/ItemLabels.h"
 #include "methods/cost/choices/CostFrameChoices.h"
 #include "methods/cost/choices/CostFrameLists.h"
 #include "review/model/Posudek.h"
@@ -53,6 +56,23 @@ void FillBankItemFuture(TKXDataObject& item, TKXMethod& method) {
   FillBankItemStateTexts(item, method, " BS");
 }
 
+void FillTitleItemUnitShare(TKXReview& review, TKXDataObject& item) {
+  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
+  AnsiString message;
+  TKXDataObject* unit = deeds ? FindUnitByIndex(deeds, item.GetDword("DS.IdxStavbaLV"), message) : nullptr;
+  if (!unit) return;
+  item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
+  item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
+  item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
+}
+
+void AddBuildingFigureUnlessEmpty(std::uint32_t& sum, std::uint16_t value) {
+  if (!is_NaN(value)) sum += value;
+}
+
+void AddBuildingFigureUnlessEmpty(double& sum, double value) {
+  if (!is_NaN(value)) sum += value;
+}
 
 // The walk of the buildings the items are made of, each item made by the maker.
 template <typename MakeItem>
@@ -130,6 +150,30 @@ std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMet
   item->SetBool("IsSS", true);
   if (TKXMethod* future = FutureBuildingOnSameDeedItem(review, buildingIndex)) FillBankItemFuture(*item, *future);
   return item;
+}
+
+std::unique_ptr<TKXDataClassObject> BuildTitleBuildingItem(TKXReview& review, TKXMethod& method,
+                                                           std::uint8_t stateClass, TKXDataClass& itemClass) {
+  std::unique_ptr<TKXDataClassObject> item = BuildBankTitleItem(review, method, stateClass, itemClass);
+  FillTitleItemUnitShare(review, *item);
+  return item;
+}
+
+void FillBankBuildingTotals(TKXDataObject& record) {
+  std::uint32_t garages = 0;
+  double areas = 0.0;
+  double countedAreas = 0.0;
+  TKXList* items = record.GetList("Items");
+  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i) {
+    auto* item = dynamic_cast<TKXDataObject*>(items->GetItem(i));
+    if (!item) continue;
+    AddBuildingFigureUnlessEmpty(garages, item->GetWord("SS.Pocet garazi"));
+    AddBuildingFigureUnlessEmpty(areas, item->GetDouble("SS.PP"));
+    AddBuildingFigureUnlessEmpty(countedAreas, item->GetDouble("DS.Zapocitatelna plocha"));
+  }
+  record.SetDword("PG", garages);
+  record.SetDouble("PPC", areas);
+  record.SetDouble("ZPC", countedAreas);
 }
 
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {

@@ -30,9 +30,20 @@ void FillBankBuildingTexts(TKXDataObject& data, TKXDataObject& results, const ch
 std::unique_ptr<TKXDataClassObject> BuildBankTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass,
                                                        TKXDataClass& itemClass);
 
+// The same with the label of the title deeds' unit the building is valued on ("CpCj", without
+// deed number and cadastral area) and the unit's share in the common parts ("SPodil 1",
+// "SPodil 2"); the three stay empty for a building on no unit of the deeds in use.
+std::unique_ptr<TKXDataClassObject> BuildTitleBuildingItem(TKXReview& review, TKXMethod& method,
+                                                           std::uint8_t stateClass, TKXDataClass& itemClass);
+
 // Fills the record's "Items" with the first valued building and, for sets of buildings or
 // units (property group 8), every further one; each headed by the property type's caption.
 void FillBankTitleItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record);
+
+// "PG", "PPC" and "ZPC": the garages, floor areas and counted areas of the buildings in the
+// record's "Items", from each item's copies of its building's data and results; an empty
+// figure adds nothing, and without items each is 0.
+void FillBankBuildingTotals(TKXDataObject& record);
 
 // A bank's own item of one valued building in the state class.
 using TBankTitleItemFiller = std::unique_ptr<TKXDataClassObject> (*)(TKXReview& review, TKXMethod& method,

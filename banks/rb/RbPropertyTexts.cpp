@@ -1,6 +1,7 @@
 #include "banks/rb/RbPropertyTexts.h"
 
 #include "appraisal/title/PropertyTypeChoices.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
@@ -24,67 +25,10 @@ namespace {
 
 using titledeed::RecordAt;
 
-// The first methods' data of the state's objects of the section, in order.
-std::vector<TKXDataObject*> RbSectionMethodData(TKXReview& review, bool future, const char* section) {
-  std::vector<TKXDataObject*> found;
-  ForEachObject(review, future, [&](TKXObject& object) {
-    if (SectionCodeOf(object) != section || object.GetData().TestData("Methods") != dtBundle) return;
-    if (TKXMethod* method = object.MethodCount() > 0 ? object.GetMethod(0) : nullptr) found.push_back(&method->GetData());
-  });
-  return found;
-}
-
-AnsiString DecimalOf(std::uint64_t value) { return AnsiString(std::to_string(value)); }
-
-AnsiString RbBuildingsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& buildings,
-                           const AppraisalCodes& codes) {
-  AnsiString text;
-  AnsiString ignored;
-  for (std::size_t i = 0; i < buildings.size(); ++i) {
-    if (i > 0 && codes.propertyGroup != 8 && codes.propertyGroup != 12) break;
-    if (i > 0) text += ", ";
-    const std::uint32_t index = buildings[i]->GetDword("IdxStavbaLV");
-    TKXDataObject* building = FindBuildingByIndex(deeds, index, ignored);
-    if (!building) continue;
-    bool used = false;
-    text += BuildingLabel(deeds, *building, false, false, false);
-    text += building->GetBool("JeSoucasti") ? " součást pozemku p.č. "_cp : " na pozemku p.č. "_cp;
-    text += ParcelsUnderBuildingText(deeds, index, used);
-  }
-  return text;
-}
-
-AnsiString RbUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& units, const AppraisalCodes& codes) {
-  AnsiString text;
-  AnsiString ignored;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (i > 0 && codes.propertyGroup != 8) break;
-    if (i > 0) text += ", ";
-    TKXDataObject* unit = FindUnitByIndex(deeds, units[i]->GetDword("IdxStavbaLV"), ignored);
-    if (!unit) continue;
-    const std::uint32_t buildingIndex = unit->GetDword("StavbaIdx");
-    TKXDataObject* building = FindBuildingByIndex(deeds, buildingIndex, ignored);
-    if (!building) continue;
-    bool used = false;
-    const std::uint64_t share[2] = {unit->GetQword("SPodil 1"), unit->GetQword("SPodil 2")};
-    const std::uint64_t landShare[2] = {unit->GetQword("SPodil P1"), unit->GetQword("SPodil P2")};
-    text += " číslo jednotky "_cp + UnitLabel(deeds, *unit, false, false) + " v budově "_cp + "č.p. "_cp +
-            AnsiString(building->GetString("CPAll")) + " na pozemku p.č. "_cp +
-            ParcelsUnderBuildingText(deeds, buildingIndex, used) + " včetně spoluvlastnického podílu "_cp +
-            DecimalOf(share[0]) + "/" + DecimalOf(share[1]);
-    if (share[0] == landShare[0] && share[1] == landShare[1])
-      text += " na společných částech domu"_cp;
-    else
-      text += " na společných částech domu a spoluvlastnického podílu "_cp + DecimalOf(landShare[0]) + "/" +
-              DecimalOf(landShare[1]) + " na pozemku";
-  }
-  return text;
-}
-
 // The land objects that the description names: the first, and the further ones unless the
 // set of buildings or units is not divided into parts.
 std::vector<TKXDataObject*> RbDescribedLand(TKXReview& review, const AppraisalCodes& codes) {
-  std::vector<TKXDataObject*> land = RbSectionMethodData(review, false, "SG_POZEMKY");
+  std::vector<TKXDataObject*> land = SectionFirstMethodData(review, false, "SG_POZEMKY");
   const bool stopAtSecond = (codes.propertyGroup == 8 || codes.propertyGroup == 12) &&
                             review.GetRootData().GetByte("Titulni strana.Druh casti") == 0;
   if (stopAtSecond && land.size() > 1) land.resize(1);
@@ -142,9 +86,9 @@ AnsiString RbPropertyDescriptionText(TKXReview& review) {
   AnsiString text;
   if (const char* caption = PropertyTypeFullName(codes.propertyType)) text = AnsiString(caption) + ", ";
   if (deeds) PrepareLvReportTexts(*deeds);
-  const std::vector<TKXDataObject*> buildings = RbSectionMethodData(review, codes.stateClass == 3, "SG_OBJEKTY");
-  if (codes.subject == psBuilding || codes.subject == psComplex) text += RbBuildingsText(deeds, buildings, codes);
-  if (codes.subject == psUnit) text += RbUnitsText(deeds, buildings, codes);
+  const std::vector<TKXDataObject*> buildings = SectionFirstMethodData(review, codes.stateClass == 3, "SG_OBJEKTY");
+  if (codes.subject == psBuilding || codes.subject == psComplex) text += DescribedBuildingsText(deeds, buildings, codes);
+  if (codes.subject == psUnit) text += DescribedUnitsText(deeds, buildings, codes);
   const std::vector<TKXDataObject*> land = RbDescribedLand(review, codes);
   text += RbLandText(deeds, land, codes);
   text += RbAccessoriesText(land, codes);
@@ -156,7 +100,7 @@ AnsiString LandParcelsText(TKXReview& review) {
   if (deeds) PrepareLvReportTexts(*deeds);
   AnsiString text;
   AnsiString ignored;
-  for (TKXDataObject* land : RbSectionMethodData(review, false, "SG_POZEMKY")) {
+  for (TKXDataObject* land : SectionFirstMethodData(review, false, "SG_POZEMKY")) {
     TKXList* rows = land->GetList("Pozemky");
     for (std::uint16_t r = 0; rows && r < rows->GetCount(); ++r) {
       TKXDataObject* row = RecordAt(rows, r);

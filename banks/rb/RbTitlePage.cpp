@@ -1,6 +1,7 @@
 #include "banks/rb/RbTitlePage.h"
 
 #include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankPricesPerArea.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "banks/rb/RbPropertyTexts.h"
@@ -23,7 +24,6 @@
 #include "review/model/ReviewObjects.h"
 #include "review/report/ReportDeedTexts.h"
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -78,38 +78,6 @@ void FillRbOrderer(TKXDataObject& root, TKXDataObject& record) {
   record.SetString("Objednatel full", full);
 }
 
-// The counted area of the used and active buildings of the state: 0 without any, NaN when
-// one of them has none.
-double RbCountedArea(TKXReview& review, bool future) {
-  double area = 0.0;
-  ForEachObject(review, future, [&](TKXObject& object) {
-    if (SectionCodeOf(object) != "SG_OBJEKTY" || !object.GetData().GetBool("Is used") ||
-        !object.GetData().GetBool("Is active") || object.GetData().TestData("Methods") != dtBundle)
-      return;
-    if (object.MethodCount() > 0) area += object.GetMethod(0)->GetData().GetDouble("Zapocitatelna plocha");
-  });
-  return area;
-}
-
-// The usual price per m² rounded half up to a whole number; NaN for an area of 0.5 m² or less.
-double RbPricePerArea(double price, double area) {
-  if (is_NaN(area) || area <= 0.5) return KX_NaN;
-  return std::floor(price / area + 0.5);
-}
-
-void FillRbPricesPerArea(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
-  TKXDataObject& root = review.GetRootData();
-  if (review.FindMethodData("SG_OBJEKTY", false)) {
-    const double area = RbCountedArea(review, false);
-    record.SetDouble("OCJ SS", RbPricePerArea(root.GetDouble("Rekapitulace.Obvykla cena SS"), area));
-    if (codes.stateClass == 2)
-      record.SetDouble("OCJ BS", RbPricePerArea(root.GetDouble("Rekapitulace.Obvykla cena BS"), area));
-  }
-  if (codes.stateClass == 3 && review.FindMethodData("SG_OBJEKTY", true))
-    record.SetDouble("OCJ BS",
-                     RbPricePerArea(root.GetDouble("Rekapitulace.Obvykla cena BS"), RbCountedArea(review, true)));
-}
-
 void FillRbGroupFlags(std::uint32_t group, TKXDataObject& record) {
   FillPropertyKindFlags(group, record);
   record.SetBool("IsBD", group == 7);
@@ -144,7 +112,7 @@ void FillRbTitlePage(TKXReview& review, TKXDataObject& record) {
   FillBankContractor(root, record, false);
   record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, "RB.Osobni cislo"));
   record.SetDword("Pocet stran priloh", AttachedPageCount(root));
-  FillRbPricesPerArea(review, codes, record);
+  FillUsualPricesPerArea(review, codes, record);
   FillBankLocationTexts(root, record);
   FillRbGroupFlags(codes.propertyGroup, record);
   const TRbRiskList risks = BuildRbRiskList(root);

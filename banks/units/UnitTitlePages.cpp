@@ -7,13 +7,9 @@
 #include "banks/rb/RbRiskList.h"
 #include "banks/units/UnitDataClasses.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/data/KXEmptyValues.h"
-#include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
-#include "identification/search/ItemFinders.h"
-#include "identification/texts/ItemLabels.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/TitlePageReportData.h"
@@ -74,33 +70,6 @@ void FillUnitBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataOb
   if (futureData && futureResults) FillBankBuildingTexts(*futureData, *futureResults, " BS", record);
 }
 
-void AddUnlessEmpty(std::uint32_t& sum, std::uint16_t value) {
-  if (!is_NaN(value)) sum += value;
-}
-
-void AddUnlessEmpty(double& sum, double value) {
-  if (!is_NaN(value)) sum += value;
-}
-
-// The garages, areas and counted areas of the buildings the page lists, from their items' copies
-// of each building's data and results.
-void FillUnitBuildingTotals(TKXDataObject& record) {
-  std::uint32_t garages = 0;
-  double areas = 0.0;
-  double countedAreas = 0.0;
-  TKXList* items = record.GetList("Items");
-  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i) {
-    auto* item = dynamic_cast<TKXDataObject*>(items->GetItem(i));
-    if (!item) continue;
-    AddUnlessEmpty(garages, item->GetWord("SS.Pocet garazi"));
-    AddUnlessEmpty(areas, item->GetDouble("SS.PP"));
-    AddUnlessEmpty(countedAreas, item->GetDouble("DS.Zapocitatelna plocha"));
-  }
-  record.SetDword("PG", garages);
-  record.SetDouble("PPC", areas);
-  record.SetDouble("ZPC", countedAreas);
-}
-
 void FillUnitRisks(TKXDataObject& root, TKXDataObject& record) {
   const TRbRiskList risks = BuildRbRiskList(root);
   if (TWPRtfStorage* text = record.GetRichText("RBRizika")) text->GetRtfText()->SetRtf(RbRiskListRtf(risks));
@@ -127,7 +96,7 @@ void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDat
   FillBankContractor(root, record, false);
   record.SetString("Cislo odhadu txt", BankAppraisalNumberText(root, layout.personalNumberItem));
   record.SetDword("Pocet stran priloh", AttachedPageCount(root));
-  if (layout.buildingTotals) FillUnitBuildingTotals(record);
+  if (layout.buildingTotals) FillBankBuildingTotals(record);
   FillBankLocationTexts(root, record);
   if (layout.risks) FillUnitRisks(root, record);
   FillPropertyKindFlags(codes.propertyGroup, record);
@@ -139,17 +108,6 @@ TKXDataObject* UnitTitlePageData(const TUnitTitleLayout& layout, TDataStack& sta
   auto record = std::make_unique<TKXDataClassObject>(&layout.pageClass);
   FillUnitTitlePage(layout, *review, *record);
   return stack.AdoptRunRecord(std::move(record));
-}
-
-// The label of the title deeds' unit the building is valued on, and the unit's share.
-void FillInvestownUnitShare(TKXReview& review, TKXDataObject& item) {
-  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
-  AnsiString message;
-  TKXDataObject* unit = deeds ? FindUnitByIndex(deeds, item.GetDword("DS.IdxStavbaLV"), message) : nullptr;
-  if (!unit) return;
-  item.SetString("CpCj", UnitLabel(deeds, *unit, false, false));
-  item.SetQword("SPodil 1", unit->GetQword("SPodil 1"));
-  item.SetQword("SPodil 2", unit->GetQword("SPodil 2"));
 }
 
 const TUnitTitleLayout kArtesaTitleLayout{DC_TITULNI_ARTESA_V, FillArtesaTitleItem, "Artesa.Osobni cislo", true,
@@ -166,10 +124,7 @@ std::unique_ptr<TKXDataClassObject> FillArtesaTitleItem(TKXReview& review, TKXMe
 
 std::unique_ptr<TKXDataClassObject> FillInvestownTitleItem(TKXReview& review, TKXMethod& method,
                                                            std::uint8_t stateClass) {
-  std::unique_ptr<TKXDataClassObject> item =
-      BuildBankTitleItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
-  FillInvestownUnitShare(review, *item);
-  return item;
+  return BuildTitleBuildingItem(review, method, stateClass, DC_TITULNI_ITEM_INVESTOWN_V);
 }
 
 std::unique_ptr<TKXDataClassObject> FillMbTitleItem(TKXReview& review, TKXMethod& method, std::uint8_t stateClass) {

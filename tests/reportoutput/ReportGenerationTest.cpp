@@ -478,6 +478,7 @@ TEST(ShippedTemplates, EachBanksAppraisalPrintsItsBanksTitleChapter) {
   OptionGroup(ogBanky)->SetString("RB.Osobni cislo", "88");
   OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "51");
   OptionGroup(ogBanky)->SetString("Creditas.Osobni cislo", "105");
+  OptionGroup(ogBanky)->SetString("Equabank.Osobni cislo", "31");
   const struct {
     std::uint32_t methodology;
     const char* heading;
@@ -488,6 +489,11 @@ TEST(ShippedTemplates, EachBanksAppraisalPrintsItsBanksTitleChapter) {
       {51, "Titulní list pro Max banku", "Číslo odhadu: 51/7/2023"},
       {1051, "Titulní list pro Creditas", "Číslo odhadu: 105/7/2023"},
       {81, "Titulní list ČKOM", "Druh hodnoty: Hodnota alternativního využití"},
+      {1021, "Titulní list pro Oberbank", "Objednatel: ABC\n"},
+      {1011, "Titulní list pro Partners banku", "Objednatel: ABC; č. obj.:, "},
+      {9001, "Titulní list uživatelské metodiky", "Číslo odhadu: 7"},
+      {1041, "Titulní list pro Air Bank", "Číslo odhadu: 7"},
+      {1001, "Titulní list pro Equa bank", "Číslo odhadu: 31/7/2023"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.methodology);
