@@ -4,6 +4,7 @@
 #include "review/recapitulation/RecapitulationRows.h"
 
 #include "banks/mortgage/xml/HbFilingWriters.h"
+#include "core/numbers/KXExpression.h"
 #include "document/options/OptionGroups.h"
 #include "tests/banks/FakeBankServices.h"
 

@@ -14,6 +14,7 @@ namespace {
 
 using banktest::AppendRecord;
 using banktest::BankAppraisalTest;
+using banktest::kNoValue;
 
 class UnitTitlePagesTest : public BankAppraisalTest {
  protected:
