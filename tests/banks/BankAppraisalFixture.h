@@ -47,6 +47,7 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
     kxrows::Saved("Druh odhadu", dtByte),
+    kxrows::Saved("Zjednoduseny odhad", dtBool),
     kxrows::Saved("User Id", dtString),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),

@@ -19,9 +19,11 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/RtfStorage.h"
 #include "platform/zip/ZipReader.h"
+#include "platform/zip/ZipWriter.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "shell/forms/QtTranslations.h"
 #include "tests/banks/SigningCertificates.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -458,6 +461,127 @@ TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
   ASSERT_GT(package.size(), 31u);
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), package);
   EXPECT_EQ(SmtpFileBytes(dir.File("odhady/" + written[0])).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+
+namespace {
+
+// WSPK's appraisal as the running program mails it: the window's report, the XML and the
+// copy of a plan out of the private folder, under the subject of the property type and the
+// client's company.
+TEST_F(BankDeliverySmtpTest, TheWspkAppraisalArrivesWithReportXmlAndPlan) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(14);
+  TKXDataObject& root = review.GetRootData();
+  root.SetWord("Titulni strana.Typ nemovitosti", 11);
+  root.SetString("Titulni strana.Klient.Spolecnost", "ABC s.r.o.");
+  TKXDataObject& entry = *AppendListRecord(AppendListRecord(root.GetDataObject("Podklady"), "Podklady"), "Soubory");
+  entry.SetByte("Druh podkladu", 21);
+  TMemoryStream plan;
+  plan.WriteBuffer("plan", 4);
+  entry.GetFile("Soubor1")->SetStream(&plan);
+  entry.GetFile("Soubor1")->ChangeName("plan.pdf");
+  // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
+  TArtesaXmlStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window); },
+                                  "/tmp/taxaro-wspk-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/wspk-delivery/";
+  const std::string pdf = SmtpFileBytes(folder + "byt_1.pdf");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachments(received[0].data),
+            (std::vector<std::string>{pdf, "<?xml version=\"1.0\"?><Odhad verze=\"2.0.26\"/>", "plan"}));
+  const std::string subject = "Subject: =?iso-8859-2?B?" +
+                              QByteArray::fromStdString(cp1250::FromUtf8("Rodinný dům - bez nebytových prostor, ABC s.r.o."))
+                                  .toBase64()
+                                  .toStdString() +
+                              "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// The program's services for the REV export with the appraisal XML, the SPZ file and the desktop
+// stood in for; the report and the save dialog are the window's.
+class TRevStandIn : public TArtesaXmlStandIn {
+ public:
+  explicit TRevStandIn(TBankServices& window) : TArtesaXmlStandIn(window), window_(window) {}
+
+  bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& extension,
+                        const AnsiString& filter, AnsiString& fileName) override {
+    return window_.ChooseSaveFileIn(title, folder, extension, filter, fileName);
+  }
+  bool ExportSpzAppraisal(TKXReview&, AnsiString& fileName, TZipWriter& archive) override {
+    fileName = "odhad.spz";
+    archive.Add(fileName, "SPZ");
+    return true;
+  }
+  // The folder the user asked to see, which the test's desktop does not open.
+  bool OpenFolder(const AnsiString& folder) override {
+    openedFolder = folder;
+    return true;
+  }
+
+  std::string openedFolder;
+
+ private:
+  TBankServices& window_;
+};
+
+// The REV export of the running program: the save dialog in Czech, preset with the archive's
+// name, whose choice receives the archive with the window's report and the appraisal file last.
+TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(11);
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+  review.WriteToFile(TKXString());
+  SetFileDialogRunner({});
+  const TQtTranslations qtTexts;
+  TRevStandIn services(*BankServices());
+  const std::string chosen = dir.File("odhady/pro REV.zip");
+  QString title;
+  QString preset;
+  WhenBankMailShown([&] {
+    auto* dialog = ShownBankMailForm<QFileDialog>();
+    if (!dialog) return false;
+    title = dialog->windowTitle();
+    preset = dialog->findChild<QLineEdit*>("fileNameEdit") ? dialog->findChild<QLineEdit*>("fileNameEdit")->text()
+                                                            : QString();
+    dialog->grab().save("/tmp/taxaro-rev-save-dialog.png");
+    dialog->selectFile(QString::fromStdString(chosen));
+    // The dialog's own accepting checks the name as the user's Enter would.
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
+  });
+  // The appraisal's check before each report and the closing question are answered Yes.
+  BankOutputRoutine(TBankOutput::ExportForRev)(review, *window);
+  EXPECT_EQ(title, "Export odhadu pro systém REV");
+  EXPECT_EQ(preset, "ZP_55@2024_8_2023");
+  std::string shown;
+  for (const auto& box : messages.Shown()) shown += cp1250::ToUtf8(box.text) + "\n";
+  ASSERT_TRUE(std::filesystem::exists(chosen)) << shown;
+  TZipReader archive(SmtpFileBytes(chosen));
+  ASSERT_EQ(archive.EntryCount(), 5);
+  EXPECT_EQ(archive.EntryName(2), "ZP_55@2024_8_2023.pdf");
+  EXPECT_EQ(archive.Extract(2, 1 << 26).substr(0, 5), "%PDF-");
+  EXPECT_EQ(archive.Extract(4, 1 << 26), SmtpFileBytes(dir.File("odhady/byt.pos")));
+  EXPECT_NE(review.GetFileStream(), nullptr);
+  EXPECT_EQ(services.openedFolder, dir.File("odhady/"));
 }
 
 }  // namespace

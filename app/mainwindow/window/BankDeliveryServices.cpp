@@ -1,6 +1,7 @@
 #include "BankDeliveryServices.h"
 
 #include "DesktopOpen.h"
+#include "FileDialogs.h"
 #include "MMainWindow.h"
 #include "MainWindowReportOutput.h"
 #include "ProtocolDocumentServices.h"
@@ -13,6 +14,8 @@
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
+#include "banks/exports/RevExport.h"
+#include "banks/exports/WspkDeliveries.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -23,6 +26,7 @@
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/document/ProtocolDocument.h"
 #include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
@@ -31,6 +35,7 @@
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
+#include "xmlexport/protocol/ExportProtocolXml.h"
 
 #include <exception>
 #include <memory>
@@ -65,6 +70,10 @@ class TMainWindowBankServices : public TBankServices {
   }
   bool ExportAppraisalXml(TKXReview& appraisal, const AnsiString& path, const char* version) override {
     return ::ExportAppraisalXml(&appraisal, true, TKXString(path), TKXString(version));
+  }
+  bool ExportProtocolXml(TKXReview& appraisal, TKXDataObject& protocol, const AnsiString& path,
+                         const char* version) override {
+    return ::ExportProtocolXml(&appraisal, &protocol, true, TKXString(path), TKXString(version));
   }
   std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview& appraisal) override {
     TKXDataObject* data = nullptr;
@@ -107,6 +116,21 @@ class TMainWindowBankServices : public TBankServices {
     TXmlExportServices* xml = XmlExportServices();
     return xml && xml->ChooseSaveFile(title, defaultExtension, filter, fileName);
   }
+  bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& defaultExtension,
+                        const AnsiString& filter, AnsiString& fileName) override {
+    FileDialogRequest request;
+    request.Save = true;
+    request.Title = AnsiToQString(title);
+    request.Folder = AnsiToQString(folder);
+    request.FileName = AnsiToQString(fileName);
+    // The dialog appends a suffix, not a pattern.
+    request.DefaultSuffix = AnsiToQString(defaultExtension).remove(QStringLiteral("*.")).toLower();
+    request.Filter = AnsiToQString(filter);
+    request.OverwritePrompt = true;
+    if (!RunFileDialog(request)) return false;
+    fileName = QStringToAnsi(request.Chosen);
+    return true;
+  }
   TKXXSDExporter* Exporter() override {
     TXmlExportServices* xml = XmlExportServices();
     return xml ? xml->Exporter() : nullptr;
@@ -144,7 +168,9 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendInvestownAppraisal,
                                               TBankOutput::SendMbAppraisal,
                                               TBankOutput::SendCmssAppraisal,
-                                              TBankOutput::SendHbAppraisal};
+                                              TBankOutput::SendHbAppraisal,
+                                              TBankOutput::ExportForRev,
+                                              TBankOutput::SendWspkAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
@@ -152,7 +178,9 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
                                                     TProtocolSender::SendInvestownProtocol,
                                                     TProtocolSender::SendMbProtocol,
                                                     TProtocolSender::SendProtocolToEPodatelna,
-                                                    TProtocolSender::SendHbProtocol};
+                                                    TProtocolSender::SendHbProtocol,
+                                                    TProtocolSender::ExportProtocolForRev,
+                                                    TProtocolSender::SendWspkProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -193,6 +221,12 @@ void InstallBankDeliveryServices() {
   InstallEPodatelnaSenders();
   SetBankProtocolSender<SendHbProtocol>(TProtocolSender::SendHbProtocol);
   InstallClientNumberCheck(CheckClientNumber);
+  SetBankDelivery<ExportForRev>(TBankOutput::ExportForRev);
+  SetBankDelivery<SendWspkAppraisal>(TBankOutput::SendWspkAppraisal);
+  SetBankProtocolSender<ExportProtocolForRev>(TProtocolSender::ExportProtocolForRev);
+  SetBankProtocolSender<SendWspkProtocol>(TProtocolSender::SendWspkProtocol);
+  // The copies the last WSPK appraisal mail handed to the mail route.
+  ClearWspkDeliveryCopies();
 }
 
 void RemoveBankDeliveryServices() {
