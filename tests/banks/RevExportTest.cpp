@@ -89,6 +89,7 @@ TEST_F(RevExportTest, TheArchiveListsItsFiveEntriesInOrderWithTheAppraisalFileLa
     EXPECT_TRUE(std::filesystem::exists(Beside(suffix))) << suffix;
   EXPECT_NE(review->GetFileStream(), nullptr) << "the document lets go of its file";
   EXPECT_FALSE(review->IsReadOnly());
+  EXPECT_NO_THROW(review->WriteToFile(TKXString()));
   EXPECT_EQ(services.pdfSimplified, (std::vector<bool>{false, true}));
   EXPECT_FALSE(Root().GetBool("Zjednoduseny odhad"));
   EXPECT_FALSE(services.progressVisible);

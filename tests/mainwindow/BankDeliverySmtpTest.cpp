@@ -524,6 +524,15 @@ class TRevStandIn : public TArtesaXmlStandIn {
     archive.Add(fileName, "SPZ");
     return true;
   }
+  bool ExportSpzProtocol(TKXReview&, TKXDataObject&, AnsiString& fileName, TZipWriter& archive) override {
+    fileName = "protokol.spz";
+    archive.Add(fileName, "SPZ");
+    return true;
+  }
+  bool ExportProtocolXml(TKXReview&, TKXDataObject&, const AnsiString& path, const char* version) override {
+    std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\"?><Protokol verze=\"" << version << "\"/>";
+    return true;
+  }
   // The folder the user asked to see, which the test's desktop does not open.
   bool OpenFolder(const AnsiString& folder) override {
     openedFolder = folder;
@@ -537,7 +546,8 @@ class TRevStandIn : public TArtesaXmlStandIn {
 };
 
 // The REV export of the running program: the save dialog in Czech, preset with the archive's
-// name, whose choice receives the archive with the window's report and the appraisal file last.
+// name, whose choice (the archive's suffix added) receives the archive with the window's report
+// and the appraisal file last.
 TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) {
   std::vector<TTemplateSource> shipped;
   for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
@@ -554,6 +564,7 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
   const TQtTranslations qtTexts;
   TRevStandIn services(*BankServices());
   const std::string chosen = dir.File("odhady/pro REV.zip");
+  const std::string typed = dir.File("odhady/pro REV");
   QString title;
   QString preset;
   WhenBankMailShown([&] {
@@ -563,7 +574,7 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
     preset = dialog->findChild<QLineEdit*>("fileNameEdit") ? dialog->findChild<QLineEdit*>("fileNameEdit")->text()
                                                             : QString();
     dialog->grab().save("/tmp/taxaro-rev-save-dialog.png");
-    dialog->selectFile(QString::fromStdString(chosen));
+    dialog->selectFile(QString::fromStdString(typed));
     // The dialog's own accepting checks the name as the user's Enter would.
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
@@ -582,6 +593,66 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
   EXPECT_EQ(archive.Extract(4, 1 << 26), SmtpFileBytes(dir.File("odhady/byt.pos")));
   EXPECT_NE(review.GetFileStream(), nullptr);
   EXPECT_EQ(services.openedFolder, dir.File("odhady/"));
+}
+
+}  // namespace
+
+namespace {
+
+// WSPK's protocol as the running program sends it from the protocol window: the protocol's own
+// document and its XML beside the appraisal arrive as they were written, under the client's
+// subject.
+TEST_F(BankDeliverySmtpTest, TheWspkProtocolArrivesWithItsPdfAndXml) {
+  TKXReview& review = SavedAppraisal(14);
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  review.GetRootData().SetString("Titulni strana.Klient.Spolecnost", "ABC s.r.o.");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetByte("Typ protokolu", 2);
+  protocol.SetString("Cislo protokolu", "3");
+  TRevStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-wspk-protocol-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/PROT_55@2024_8_2023AKT3.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachments(received[0].data),
+            (std::vector<std::string>{pdf, "<?xml version=\"1.0\"?><Protokol verze=\"2.0.5\"/>"}));
+  const std::string subject = "Subject: =?iso-8859-2?B?" +
+                              QByteArray::fromStdString(cp1250::FromUtf8("ABC s.r.o. - Dohlídka - PDF a XML soubor"))
+                                  .toBase64()
+                                  .toStdString() +
+                              "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// The protocol of another appraisal of the group goes to the REV system: the window's protocol
+// document completes the archive after the XML and the SPZ file.
+TEST_F(BankDeliverySmtpTest, TheRevProtocolArchiveEndsWithTheProtocolDocument) {
+  TKXReview& review = SavedAppraisal(11);
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetByte("Typ protokolu", 4);
+  protocol.SetString("Cislo protokolu", "1");
+  const std::string chosen = dir.File("odhady/protokol REV.zip");
+  SetFileDialogRunner([&](FileDialogRequest& request) {
+    request.Chosen = QString::fromStdString(chosen);
+    return true;
+  });
+  TRevStandIn services(*BankServices());
+  SendProtocol(review, protocol, nullptr);
+  ASSERT_TRUE(std::filesystem::exists(chosen))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  TZipReader archive(SmtpFileBytes(chosen));
+  ASSERT_EQ(archive.EntryCount(), 3);
+  EXPECT_EQ(archive.EntryName(0), "POJ_55@2024_8_2023AKT1.xml");
+  EXPECT_EQ(archive.EntryName(1), "protokol.spz");
+  EXPECT_EQ(archive.EntryName(2), "POJ_55@2024_8_2023AKT1.pdf");
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/POJ_55@2024_8_2023AKT1.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(archive.Extract(2, 1 << 26), pdf);
 }
 
 }  // namespace
