@@ -13,6 +13,7 @@
 #include "core/data/KXList.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
+#include "platform/mail/DesktopMail.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -653,6 +654,41 @@ TEST_F(BankDeliverySmtpTest, TheRevProtocolArchiveEndsWithTheProtocolDocument) {
   const std::string pdf = SmtpFileBytes(dir.File("odhady/POJ_55@2024_8_2023AKT1.pdf"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_EQ(archive.Extract(2, 1 << 26), pdf);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's own mail program refusing WSPK's appraisal is told once, with the program's
+// reason; the report and the XML were handed to it from the private folder.
+TEST_F(BankDeliverySmtpTest, TheDesktopMailProgramsRefusalOfTheWspkAppraisalIsTold) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(14);
+  OptionGroup(ogKomunikace)->SetDword("EmailOptions", kMailRouteDesktopClient);
+  QStringList handedOver;
+  const DesktopMailRunner previous = SetDesktopMailRunner([&](const QStringList& arguments) {
+    handedOver = arguments;
+    return 2;
+  });
+  TArtesaXmlStandIn services(*BankServices());
+  BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window);
+  SetDesktopMailRunner(previous);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/wspk-delivery/";
+  EXPECT_TRUE(handedOver.contains(QString::fromStdString(folder + "byt_1.pdf"))) << handedOver.join(' ').toStdString();
+  EXPECT_TRUE(handedOver.contains(QString::fromStdString(folder + "byt_1.xml")));
+  std::vector<std::string> told;
+  for (const auto& box : messages.Shown())
+    if (box.text.rfind("Odeslání"_cp, 0) == 0) told.push_back(cp1250::ToUtf8(box.text));
+  EXPECT_EQ(told, std::vector<std::string>{"Odeslání e-mailu se nezdařilo. Příloha nenalezena."});
+  EXPECT_TRUE(sink.Messages().empty());
 }
 
 }  // namespace
