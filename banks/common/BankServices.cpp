@@ -1,5 +1,7 @@
 #include "banks/common/BankServices.h"
 
+#include "banks/spz/SpzExport.h"
+
 #include <utility>
 
 namespace {
@@ -14,6 +16,15 @@ TBankServices*& InstalledBankServices() {
 TBankServices* InstallBankServices(TBankServices* services) { return std::exchange(InstalledBankServices(), services); }
 
 TBankServices* BankServices() { return InstalledBankServices(); }
+
+bool TBankServices::ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive) {
+  return ::ExportSpzAppraisal(appraisal, fileName, &archive, true);
+}
+
+bool TBankServices::ExportSpzProtocol(TKXReview& appraisal, TKXDataObject& protocol, AnsiString& fileName,
+                                      TZipWriter& archive) {
+  return ::ExportSpzProtocol(appraisal, protocol, fileName, &archive, true);
+}
 
 TBankProgress::TBankProgress(TBankServices& services, const AnsiString& text, const AnsiString& extendedText)
     : services_(services) {

@@ -8,6 +8,7 @@
 class TKXDataObject;
 class TKXReview;
 class TKXXSDExporter;
+class TZipWriter;
 
 // One e-mail a bank's delivery hands to the program's mail route.
 struct TBankMail {
@@ -47,6 +48,14 @@ class TBankServices {
   // The common appraisal XML of the version at the path, replaced without a question; false
   // when not written (the writer's own message shown).
   virtual bool ExportAppraisalXml(TKXReview& appraisal, const AnsiString& path, const char* version) = 0;
+  // The protocol XML of the version of one of the appraisal's protocols at the path, replaced
+  // without a question; false when not written (the writer's own message shown). A program
+  // without the protocol XML writes none.
+  virtual bool ExportProtocolXml(TKXReview& appraisal, TKXDataObject& protocol, const AnsiString& path,
+                                 const char* version) {
+    static_cast<void>(appraisal), static_cast<void>(protocol), static_cast<void>(path), static_cast<void>(version);
+    return false;
+  }
   // The methodology's report data of the appraisal, brought up to date.
   virtual std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview& appraisal) = 0;
   // The "Protokol" templates under the print options' profile and number symbols, filled from
@@ -72,6 +81,19 @@ class TBankServices {
   // The save dialog with its overwrite question, preset with fileName; false when cancelled.
   virtual bool ChooseSaveFile(const AnsiString& title, const AnsiString& defaultExtension, const AnsiString& filter,
                               AnsiString& fileName) = 0;
+  // The same dialog opened in the folder when fileName names none of its own; defaultExtension
+  // may be given as a pattern ("*.ZIP"). Without a folder of the program's, as ChooseSaveFile.
+  virtual bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& defaultExtension,
+                                const AnsiString& filter, AnsiString& fileName) {
+    static_cast<void>(folder);
+    return ChooseSaveFile(title, defaultExtension, filter, fileName);
+  }
+  // The HS bank's SPZ file of the appraisal, or of one of its protocols, added to the archive
+  // without a question; fileName receives its name. False when it was not made (the SPZ
+  // export told the user why).
+  virtual bool ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive);
+  virtual bool ExportSpzProtocol(TKXReview& appraisal, TKXDataObject& protocol, AnsiString& fileName,
+                                 TZipWriter& archive);
   // The main window's schema-driven XML exporter.
   virtual TKXXSDExporter* Exporter() = 0;
   // The exporter's errors in the dialog "Chybná Data", modal; the output is discarded.

@@ -57,11 +57,14 @@ std::optional<std::string> ReadDeliveryFile(const AnsiString& path) {
   }
 }
 
-AnsiString DeliveryClientName(TKXDataObject& root) {
-  const AnsiString company = root.GetString("Titulni strana.Objednatel.Spolecnost");
+AnsiString DeliveryClientName(TKXDataObject& root) { return DeliveryPartyName(root, "Objednatel"); }
+
+AnsiString DeliveryPartyName(TKXDataObject& root, const char* party) {
+  const AnsiString path = AnsiString("Titulni strana.") + party + ".";
+  const AnsiString company = root.GetString((path + "Spolecnost").c_str());
   if (!company.empty()) return company;
-  const AnsiString first = root.GetString("Titulni strana.Objednatel.Jmeno");
-  const AnsiString surname = root.GetString("Titulni strana.Objednatel.Prijmeni");
+  const AnsiString first = root.GetString((path + "Jmeno").c_str());
+  const AnsiString surname = root.GetString((path + "Prijmeni").c_str());
   // A missing part leaves no stray blank at the subject's start or before its separator.
   if (first.empty() || surname.empty()) return first + surname;
   return first + " " + surname;

@@ -39,6 +39,8 @@ std::optional<std::string> ReadDeliveryFile(const AnsiString& path);
 
 // The company of the ordering client, or the client's first name and surname.
 AnsiString DeliveryClientName(TKXDataObject& root);
+// The same of another party of the title page ("Klient").
+AnsiString DeliveryPartyName(TKXDataObject& root, const char* party);
 
 // The full report, not the simplified one, is what a bank receives; it stays so afterwards.
 void ClearSimplifiedAppraisal(TKXDataObject& root);

@@ -4,10 +4,12 @@
 // writes small files where the real services would write the report and the XML, and answers
 // as a test tells it.
 
+#include "banks/common/BankFileNames.h"
 #include "banks/common/BankServices.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "platform/zip/ZipWriter.h"
 #include "review/model/Posudek.h"
 
 #include <fstream>
@@ -37,13 +39,19 @@ class FakeBankServices : public TBankServices {
   void ProgressBarShow() override { calls.push_back("bar shown"); }
   void ProgressBarHide() override { calls.push_back("bar hidden"); }
   void ProgressBarPosition(unsigned percent) override { barPositions.push_back(percent); }
-  bool CreateAppraisalPdf(TKXReview&, const AnsiString& path) override {
+  bool CreateAppraisalPdf(TKXReview& appraisal, const AnsiString& path) override {
     calls.push_back("pdf " + path);
+    TKXDataObject& root = appraisal.GetRootData();
+    pdfSimplified.push_back(root.TestData("Zjednoduseny odhad") == dtBool && root.GetBool("Zjednoduseny odhad"));
     return pdfWritten && Write(path, pdfText.c_str());
   }
   bool ExportAppraisalXml(TKXReview&, const AnsiString& path, const char* version) override {
     calls.push_back("xml " + path + " " + version);
     return xmlWritten && Write(path, xmlText.c_str());
+  }
+  bool ExportProtocolXml(TKXReview&, TKXDataObject&, const AnsiString& path, const char* version) override {
+    calls.push_back("protocol xml " + path + " " + version);
+    return xmlWritten && Write(path, "<Protokol/>");
   }
   std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview&) override {
     calls.push_back("prepare");
@@ -96,6 +104,21 @@ class FakeBankServices : public TBankServices {
     fileName = chosenFile;
     return true;
   }
+  bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& extension,
+                        const AnsiString& filter, AnsiString& fileName) override {
+    saveFolder = folder;
+    return ChooseSaveFile(title, extension, filter, fileName);
+  }
+  // The SPZ writer stood in for: one entry of its name holding spzText.
+  bool ExportSpzAppraisal(TKXReview& appraisal, AnsiString& fileName, TZipWriter& archive) override {
+    return StoreSpz(AppraisalExportFileName(appraisal, "", ".spz", true), fileName, archive);
+  }
+  bool ExportSpzProtocol(TKXReview& appraisal, TKXDataObject& protocol, AnsiString& fileName,
+                         TZipWriter& archive) override {
+    return StoreSpz(ProtocolExportFileName(appraisal, protocol.GetByte("Typ protokolu"),
+                                           protocol.GetString("Cislo protokolu"), "", ".spz", true),
+                    fileName, archive);
+  }
   TKXXSDExporter* Exporter() override { return exporter; }
   // The dialogs record what they were shown; the warnings take the next recorded answer,
   // a dialog closed otherwise when none is left.
@@ -123,6 +146,9 @@ class FakeBankServices : public TBankServices {
   // The save dialog's answer: cancelled while empty.
   AnsiString chosenFile;
   std::vector<AnsiString> saveDialog;
+  AnsiString saveFolder;
+  bool spzWritten = true;
+  std::string spzText = "SPZ";
   bool folderOpens = true;
   int mailResult = 1;
   AnsiString mailError;
@@ -133,6 +159,8 @@ class FakeBankServices : public TBankServices {
 
   std::vector<std::string> calls;
   std::vector<unsigned> barPositions;
+  // Whether the appraisal asked for its simplified estimate, PDF by PDF.
+  std::vector<bool> pdfSimplified;
   std::vector<TBankMail> mails;
   std::vector<TKXDataObject*> templateSources;
   TKXDataObject* preparedData = nullptr;
@@ -141,6 +169,13 @@ class FakeBankServices : public TBankServices {
   bool progressVisible = false;
 
  private:
+  bool StoreSpz(const AnsiString& name, AnsiString& fileName, TZipWriter& archive) {
+    calls.push_back("spz " + name);
+    if (!spzWritten) return false;
+    fileName = name;
+    archive.Add(name, spzText);
+    return true;
+  }
   static bool Write(const AnsiString& path, const char* content) {
     std::ofstream file(path, std::ios::binary);
     file << content;

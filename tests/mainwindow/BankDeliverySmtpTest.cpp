@@ -14,15 +14,18 @@
 #include "core/time/KXDateTime.h"
 #include "document/common/ListRecords.h"
 #include "document/options/OptionGroups.h"
+#include "platform/mail/DesktopMail.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/RtfStorage.h"
 #include "platform/zip/ZipReader.h"
+#include "platform/zip/ZipWriter.h"
 #include "protocols/send/ProtocolSenders.h"
 #include "report/engine/KXReporter.h"
 #include "review/model/Posudek.h"
+#include "shell/forms/QtTranslations.h"
 #include "tests/banks/SigningCertificates.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -31,6 +34,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -524,6 +528,233 @@ TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
   ASSERT_GT(package.size(), 31u);
   EXPECT_EQ(BankMailAttachedBytes(received[0].data), package);
   EXPECT_EQ(SmtpFileBytes(dir.File("odhady/" + written[0])).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
+
+namespace {
+
+// WSPK's appraisal as the running program mails it: the window's report, the XML and the
+// copy of a plan out of the private folder, under the subject of the property type and the
+// client's company.
+TEST_F(BankDeliverySmtpTest, TheWspkAppraisalArrivesWithReportXmlAndPlan) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(14);
+  TKXDataObject& root = review.GetRootData();
+  root.SetWord("Titulni strana.Typ nemovitosti", 11);
+  root.SetString("Titulni strana.Klient.Spolecnost", "ABC s.r.o.");
+  TKXDataObject& entry = *AppendListRecord(AppendListRecord(root.GetDataObject("Podklady"), "Podklady"), "Soubory");
+  entry.SetByte("Druh podkladu", 21);
+  TMemoryStream plan;
+  plan.WriteBuffer("plan", 4);
+  entry.GetFile("Soubor1")->SetStream(&plan);
+  entry.GetFile("Soubor1")->ChangeName("plan.pdf");
+  // The new appraisal lacks most of what the common XML requires: its writer is stood in for.
+  TArtesaXmlStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window); },
+                                  "/tmp/taxaro-wspk-appraisal-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/wspk-delivery/";
+  const std::string pdf = SmtpFileBytes(folder + "byt_1.pdf");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachments(received[0].data),
+            (std::vector<std::string>{pdf, "<?xml version=\"1.0\"?><Odhad verze=\"2.0.26\"/>", "plan"}));
+  const std::string subject = "Subject: =?iso-8859-2?B?" +
+                              QByteArray::fromStdString(cp1250::FromUtf8("Rodinný dům - bez nebytových prostor, ABC s.r.o."))
+                                  .toBase64()
+                                  .toStdString() +
+                              "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// The program's services for the REV export with the appraisal XML, the SPZ file and the desktop
+// stood in for; the report and the save dialog are the window's.
+class TRevStandIn : public TArtesaXmlStandIn {
+ public:
+  explicit TRevStandIn(TBankServices& window) : TArtesaXmlStandIn(window), window_(window) {}
+
+  bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& extension,
+                        const AnsiString& filter, AnsiString& fileName) override {
+    return window_.ChooseSaveFileIn(title, folder, extension, filter, fileName);
+  }
+  bool ExportSpzAppraisal(TKXReview&, AnsiString& fileName, TZipWriter& archive) override {
+    fileName = "odhad.spz";
+    archive.Add(fileName, "SPZ");
+    return true;
+  }
+  bool ExportSpzProtocol(TKXReview&, TKXDataObject&, AnsiString& fileName, TZipWriter& archive) override {
+    fileName = "protokol.spz";
+    archive.Add(fileName, "SPZ");
+    return true;
+  }
+  bool ExportProtocolXml(TKXReview&, TKXDataObject&, const AnsiString& path, const char* version) override {
+    std::ofstream(path, std::ios::binary) << "<?xml version=\"1.0\"?><Protokol verze=\"" << version << "\"/>";
+    return true;
+  }
+  // The folder the user asked to see, which the test's desktop does not open.
+  bool OpenFolder(const AnsiString& folder) override {
+    openedFolder = folder;
+    return true;
+  }
+
+  std::string openedFolder;
+
+ private:
+  TBankServices& window_;
+};
+
+// The REV export of the running program: the save dialog in Czech, preset with the archive's
+// name, whose choice (the archive's suffix added) receives the archive with the window's report
+// and the appraisal file last.
+TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) {
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(11);
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
+  review.WriteToFile(TKXString());
+  SetFileDialogRunner({});
+  const TQtTranslations qtTexts;
+  TRevStandIn services(*BankServices());
+  const std::string chosen = dir.File("odhady/pro REV.zip");
+  const std::string typed = dir.File("odhady/pro REV");
+  QString title;
+  QString preset;
+  WhenBankMailShown([&] {
+    auto* dialog = ShownBankMailForm<QFileDialog>();
+    if (!dialog) return false;
+    title = dialog->windowTitle();
+    preset = dialog->findChild<QLineEdit*>("fileNameEdit") ? dialog->findChild<QLineEdit*>("fileNameEdit")->text()
+                                                            : QString();
+    dialog->grab().save("/tmp/taxaro-rev-save-dialog.png");
+    dialog->selectFile(QString::fromStdString(typed));
+    // The dialog's own accepting checks the name as the user's Enter would.
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
+  });
+  // The appraisal's check before each report and the closing question are answered Yes.
+  BankOutputRoutine(TBankOutput::ExportForRev)(review, *window);
+  EXPECT_EQ(title, "Export odhadu pro systém REV");
+  EXPECT_EQ(preset, "ZP_55@2024_8_2023");
+  std::string shown;
+  for (const auto& box : messages.Shown()) shown += cp1250::ToUtf8(box.text) + "\n";
+  ASSERT_TRUE(std::filesystem::exists(chosen)) << shown;
+  TZipReader archive(SmtpFileBytes(chosen));
+  ASSERT_EQ(archive.EntryCount(), 5);
+  EXPECT_EQ(archive.EntryName(2), "ZP_55@2024_8_2023.pdf");
+  EXPECT_EQ(archive.Extract(2, 1 << 26).substr(0, 5), "%PDF-");
+  EXPECT_EQ(archive.Extract(4, 1 << 26), SmtpFileBytes(dir.File("odhady/byt.pos")));
+  EXPECT_NE(review.GetFileStream(), nullptr);
+  EXPECT_EQ(services.openedFolder, dir.File("odhady/"));
+}
+
+}  // namespace
+
+namespace {
+
+// WSPK's protocol as the running program sends it from the protocol window: the protocol's own
+// document and its XML beside the appraisal arrive as they were written, under the client's
+// subject.
+TEST_F(BankDeliverySmtpTest, TheWspkProtocolArrivesWithItsPdfAndXml) {
+  TKXReview& review = SavedAppraisal(14);
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  review.GetRootData().SetString("Titulni strana.Klient.Spolecnost", "ABC s.r.o.");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetByte("Typ protokolu", 2);
+  protocol.SetString("Cislo protokolu", "3");
+  TRevStandIn services(*BankServices());
+  EXPECT_TRUE(SendThroughComposer([&] { SendProtocol(review, protocol, nullptr); }, "/tmp/taxaro-wspk-protocol-mail.png"))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  const auto received = sink.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/PROT_55@2024_8_2023AKT3.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(BankMailAttachments(received[0].data),
+            (std::vector<std::string>{pdf, "<?xml version=\"1.0\"?><Protokol verze=\"2.0.5\"/>"}));
+  const std::string subject = "Subject: =?iso-8859-2?B?" +
+                              QByteArray::fromStdString(cp1250::FromUtf8("ABC s.r.o. - Dohlídka - PDF a XML soubor"))
+                                  .toBase64()
+                                  .toStdString() +
+                              "?=\r\n";
+  EXPECT_NE(received[0].data.find(subject), std::string::npos) << received[0].data.substr(0, 600);
+}
+
+// The protocol of another appraisal of the group goes to the REV system: the window's protocol
+// document completes the archive after the XML and the SPZ file.
+TEST_F(BankDeliverySmtpTest, TheRevProtocolArchiveEndsWithTheProtocolDocument) {
+  TKXReview& review = SavedAppraisal(11);
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
+  review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
+  TKXDataObject& protocol = *AppendListRecord(&review.GetRootData(), "Protokoly");
+  protocol.SetByte("Typ protokolu", 4);
+  protocol.SetString("Cislo protokolu", "1");
+  const std::string chosen = dir.File("odhady/protokol REV.zip");
+  SetFileDialogRunner([&](FileDialogRequest& request) {
+    request.Chosen = QString::fromStdString(chosen);
+    return true;
+  });
+  TRevStandIn services(*BankServices());
+  SendProtocol(review, protocol, nullptr);
+  ASSERT_TRUE(std::filesystem::exists(chosen))
+      << (messages.Shown().empty() ? "" : cp1250::ToUtf8(messages.Shown().back().text));
+  TZipReader archive(SmtpFileBytes(chosen));
+  ASSERT_EQ(archive.EntryCount(), 3);
+  EXPECT_EQ(archive.EntryName(0), "POJ_55@2024_8_2023AKT1.xml");
+  EXPECT_EQ(archive.EntryName(1), "protokol.spz");
+  EXPECT_EQ(archive.EntryName(2), "POJ_55@2024_8_2023AKT1.pdf");
+  const std::string pdf = SmtpFileBytes(dir.File("odhady/POJ_55@2024_8_2023AKT1.pdf"));
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_EQ(archive.Extract(2, 1 << 26), pdf);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's own mail program refusing WSPK's appraisal is told once, with the program's
+// reason; the report and the XML were handed to it from the private folder.
+TEST_F(BankDeliverySmtpTest, TheDesktopMailProgramsRefusalOfTheWspkAppraisalIsTold) {
+  const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  std::vector<TTemplateSource> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+  window->KXReporter1().Clear();
+  window->KXReporter1().InitProfiles(true, false);
+  TKXReview& review = SavedAppraisal(14);
+  OptionGroup(ogKomunikace)->SetDword("EmailOptions", kMailRouteDesktopClient);
+  QStringList handedOver;
+  const DesktopMailRunner previous = SetDesktopMailRunner([&](const QStringList& arguments) {
+    handedOver = arguments;
+    return 2;
+  });
+  TArtesaXmlStandIn services(*BankServices());
+  BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window);
+  SetDesktopMailRunner(previous);
+  const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
+                             "/wspk-delivery/";
+  EXPECT_TRUE(handedOver.contains(QString::fromStdString(folder + "byt_1.pdf"))) << handedOver.join(' ').toStdString();
+  EXPECT_TRUE(handedOver.contains(QString::fromStdString(folder + "byt_1.xml")));
+  std::vector<std::string> told;
+  for (const auto& box : messages.Shown())
+    if (box.text.rfind("Odeslání"_cp, 0) == 0) told.push_back(cp1250::ToUtf8(box.text));
+  EXPECT_EQ(told, std::vector<std::string>{"Odeslání e-mailu se nezdařilo. Příloha nenalezena."});
+  EXPECT_TRUE(sink.Messages().empty());
 }
 
 }  // namespace

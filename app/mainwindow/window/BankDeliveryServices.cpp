@@ -1,6 +1,7 @@
 #include "BankDeliveryServices.h"
 
 #include "DesktopOpen.h"
+#include "FileDialogs.h"
 #include "MMainWindow.h"
 #include "MainWindowReportOutput.h"
 #include "ProtocolDocumentServices.h"
@@ -15,6 +16,8 @@
 #include "banks/cred/CredDeliveries.h"
 #include "banks/exports/mail/MailBankDeliveries.h"
 #include "banks/forms/CsobSending.h"
+#include "banks/exports/RevExport.h"
+#include "banks/exports/WspkDeliveries.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "banks/ge/GeDeliveries.h"
 #include "banks/lb/LbDeliveries.h"
@@ -25,6 +28,7 @@
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "protocols/document/ProtocolDocument.h"
 #include "protocols/editor/ProtocolFieldChecks.h"
 #include "protocols/send/ProtocolSenders.h"
@@ -33,6 +37,7 @@
 #include "xmlexport/appraisal/ExportAppraisalXml.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
+#include "xmlexport/protocol/ExportProtocolXml.h"
 
 #include <exception>
 #include <memory>
@@ -67,6 +72,10 @@ class TMainWindowBankServices : public TBankServices {
   }
   bool ExportAppraisalXml(TKXReview& appraisal, const AnsiString& path, const char* version) override {
     return ::ExportAppraisalXml(&appraisal, true, TKXString(path), TKXString(version));
+  }
+  bool ExportProtocolXml(TKXReview& appraisal, TKXDataObject& protocol, const AnsiString& path,
+                         const char* version) override {
+    return ::ExportProtocolXml(&appraisal, &protocol, true, TKXString(path), TKXString(version));
   }
   std::unique_ptr<TKXDataObject> PrepareReviewData(TKXReview& appraisal) override {
     TKXDataObject* data = nullptr;
@@ -108,6 +117,21 @@ class TMainWindowBankServices : public TBankServices {
                       AnsiString& fileName) override {
     TXmlExportServices* xml = XmlExportServices();
     return xml && xml->ChooseSaveFile(title, defaultExtension, filter, fileName);
+  }
+  bool ChooseSaveFileIn(const AnsiString& title, const AnsiString& folder, const AnsiString& defaultExtension,
+                        const AnsiString& filter, AnsiString& fileName) override {
+    FileDialogRequest request;
+    request.Save = true;
+    request.Title = AnsiToQString(title);
+    request.Folder = AnsiToQString(folder);
+    request.FileName = AnsiToQString(fileName);
+    // The dialog appends a suffix, not a pattern.
+    request.DefaultSuffix = AnsiToQString(defaultExtension).remove(QStringLiteral("*.")).toLower();
+    request.Filter = AnsiToQString(filter);
+    request.OverwritePrompt = true;
+    if (!RunFileDialog(request)) return false;
+    fileName = QStringToAnsi(request.Chosen);
+    return true;
   }
   TKXXSDExporter* Exporter() override {
     TXmlExportServices* xml = XmlExportServices();
@@ -152,7 +176,9 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendAirAppraisal,
                                               TBankOutput::SendEqAppraisal,
                                               TBankOutput::SendUdAppraisal,
-                                              TBankOutput::SendCsobAppraisal};
+                                              TBankOutput::SendCsobAppraisal,
+                                              TBankOutput::ExportForRev,
+                                              TBankOutput::SendWspkAppraisal};
 constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProtocol, TProtocolSender::ExportGeProtocol,
                                                     TProtocolSender::SendLbProtocol, TProtocolSender::ExportXdeBhProtokol,
                                                     TProtocolSender::SendCredProtocol,
@@ -166,7 +192,9 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
                                                     TProtocolSender::SendAirProtocol,
                                                     TProtocolSender::SendEqProtocol,
                                                     TProtocolSender::SendUdProtocol,
-                                                    TProtocolSender::SendCsobProtocol};
+                                                    TProtocolSender::SendCsobProtocol,
+                                                    TProtocolSender::ExportProtocolForRev,
+                                                    TProtocolSender::SendWspkProtocol};
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
@@ -231,6 +259,12 @@ void InstallBankDeliveryServices() {
   SetBankProtocolSender<SendUdProtocol>(TProtocolSender::SendUdProtocol);
   // The copies of the documents the last e-mail banks' deliveries handed to the mail route.
   ClearMailBankDeliveryFolders();
+  SetBankDelivery<ExportForRev>(TBankOutput::ExportForRev);
+  SetBankDelivery<SendWspkAppraisal>(TBankOutput::SendWspkAppraisal);
+  SetBankProtocolSender<ExportProtocolForRev>(TProtocolSender::ExportProtocolForRev);
+  SetBankProtocolSender<SendWspkProtocol>(TProtocolSender::SendWspkProtocol);
+  // The copies the last WSPK appraisal mail handed to the mail route.
+  ClearWspkDeliveryCopies();
 }
 
 void RemoveBankDeliveryServices() {
