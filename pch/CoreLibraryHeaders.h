@@ -1,14 +1,25 @@
-// The headers that the libraries without windows include over and over: the standard library's
-// and the run-time layer's text and stream classes. The build compiles them once into a
-// precompiled header that every such library reuses (see docs/build.md). Qt's headers stay out:
-// they would take names such as `slots` from every source of these libraries.
+// The headers that the libraries without windows include over and over: the standard library's,
+// Qt Core's text, date and folder classes, and the run-time layer's text and stream classes. The
+// build compiles them once into a precompiled header that every such library reuses (see
+// docs/build.md). Qt's keyword macros (`slots`, `signals`, `emit`) come with them into every
+// source of these libraries, which therefore must not use them as names.
 #pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>

@@ -27,7 +27,7 @@ constexpr std::uint8_t kFurtherPart = 2;
 // What the records of one title deed share.
 struct DeedFill {
   TLandValuationDocument& document;
-  TLandKindSlots& slots;
+  TLandKindSlots& landKinds;
   AnsiString name;
   std::uint32_t id;
   std::uint32_t areaCode;
@@ -74,7 +74,7 @@ void MarkFurtherPart(TKXDataObject& record) {
 }
 
 void Hand(DeedFill& deed, TKXDataObject& record) {
-  deed.slots.AddParcelToLandKindObject(deed.document, record, deed.name, deed.id);
+  deed.landKinds.AddParcelToLandKindObject(deed.document, record, deed.name, deed.id);
 }
 
 // The area a record of the rest of the parcel takes, or none when nothing is left: without
@@ -117,9 +117,9 @@ void FillParcel(DeedFill& deed, TKXDataObject& parcel) {
 }
 
 void FillLv(TLandValuationDocument& document, TKXDataObject& lv, bool usedOwnersOnly) {
-  TLandKindSlots slots;
-  DeedFill deed{document, slots, ObjectName(lv), lv.GetDword("Id"), lv.GetDword("KU"), OwnersShare(lv, usedOwnersOnly)};
-  slots.ResetLandKindObjects(document.Objects(), deed.id);
+  TLandKindSlots landKinds;
+  DeedFill deed{document, landKinds, ObjectName(lv), lv.GetDword("Id"), lv.GetDword("KU"), OwnersShare(lv, usedOwnersOnly)};
+  landKinds.ResetLandKindObjects(document.Objects(), deed.id);
   for (TKXDataObject* parcel : RecordsOf(lv.GetList("Pozemky")))
     if (parcel->GetBool("IsUsed")) FillParcel(deed, *parcel);
 }

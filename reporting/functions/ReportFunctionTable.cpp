@@ -172,13 +172,13 @@ struct TFunctionSlot {
 };
 
 std::array<TFunctionSlot, kRowCount>& Slots() {
-  static std::array<TFunctionSlot, kRowCount> slots = [] {
+  static std::array<TFunctionSlot, kRowCount> table = [] {
     std::array<TFunctionSlot, kRowCount> filled{};
     for (std::size_t i = 0; i < kRowCount; ++i)
       filled[i] = {kFunctionTable[i].ifFce, kFunctionTable[i].funcFce, kFunctionTable[i].forFce};
     return filled;
   }();
-  return slots;
+  return table;
 }
 
 // The engine keeps plain function pointers, so each row registers a function of its own that
