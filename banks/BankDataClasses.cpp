@@ -9,6 +9,9 @@
 #include "banks/cred/CredTitlePage.h"
 #include "banks/ge/GeDataClasses.h"
 #include "banks/ge/GeTitlePage.h"
+#include "banks/hs/HsAppraisalCheck.h"
+#include "banks/hs/HsEstimateRecord.h"
+#include "banks/hs/LvTextOfPart.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
 #include "banks/lb/ZaziDataClasses.h"
@@ -43,6 +46,7 @@ void RegisterBankDataClasses() {
   RegisterCmssDataClasses();
   RegisterSupervisionDataClasses();
   RegisterPriceIndexSettingsClass();
+  RegisterHsEstimateClass();
 }
 
 void InstallBankModules() {
@@ -66,4 +70,6 @@ void InstallBankModules() {
   InstallHbAppraisalCheck();
   InstallHbPledgeValues();
   InstallCmssAppraisalCheck();
+  InstallHsAppraisalCheck();
+  InstallLvTextOfPart();
 }
