@@ -20,7 +20,6 @@
 #include "review/recapitulation/RecapitulationRows.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -207,8 +206,6 @@ void CheckRiskMitigation(TKXConsistList& list, const char* label, TKXDataObject&
   if (IsEmptyRichText(hazard, "MitigationDescription"))
     list.AddError((start + " musí být uveden v poli Popis uvedeny důvody změny hodnocení rizika."_cp).c_str(), "Rizika");
 }
-
-const char* HsHazardLabel(int index) { return kHsHazardLabels.at(std::size_t(index)); }
 
 int CheckHsAppraisal(TKXReview& review, TKXConsistList& list) {
   TKXDataObject& root = review.GetRootData();

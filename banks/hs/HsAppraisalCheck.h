@@ -18,8 +18,5 @@ int CheckHsAppraisal(TKXReview& review, TKXConsistList& list);
 // error on the risks card that names the hazard by its label.
 void CheckRiskMitigation(TKXConsistList& list, const char* label, TKXDataObject& hazard);
 
-// The Czech label of each of the 17 hazards, in the order of PhysicalHazards().
-const char* HsHazardLabel(int index);
-
 // Installs CheckHsAppraisal as the check of the group.
 void InstallHsAppraisalCheck();

@@ -376,6 +376,24 @@ const HsRuleCase kHsBuildingCases[] = {
        t.house->SetDword("Obytne podkrovi", 0xFFFFFFFF);
      },
      {}},
+    {"OnlyTheLeadUnitOfABuildingCarriesItsEnergyData",
+     [](HsCheckTest& t) {
+       t.SetType(83, 1);
+       t.Findings().SetByte("Technicky stav J", 2);
+       TKXDataObject& deed = AppendRecord(*t.Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+       for (std::uint32_t index : {1u, 2u}) {
+         TKXDataObject& unit = AppendRecord(deed, "Jednotky");
+         unit.SetString("IdStavba", "B1");
+         unit.SetDword("Index", index);
+         unit.SetBool("IsUsed", true);
+       }
+       t.house->SetDword("IdxStavbaLV", 2);
+       t.house->SetByte("Strecha", 255);
+       TKXDataObject& lead = t.Data(t.AddBuilding(1));
+       t.FillHsBuilding(lead);
+       lead.SetByte("Strecha", 255);
+     },
+     {HsCardError(" vyplněna položka Střecha."_cp, "Strecha")}},
     {"FutureStateOfAReconstruction",
      [](HsCheckTest& t) {
        t.Root().SetDword("Titulni strana.Typ stavby", 4);
