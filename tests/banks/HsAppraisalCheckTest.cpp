@@ -409,6 +409,13 @@ INSTANTIATE_TEST_SUITE_P(Buildings, HsRuleTest, testing::ValuesIn(kHsBuildingCas
 
 const HsRuleCase kHsComplexCases[] = {
     {"FilledComplex", [](HsCheckTest& t) { t.SetType(121, 1); t.FillHsComplexBuilding(*t.house); }, {}},
+    {"ComplexHasNoFindingYears",
+     [](HsCheckTest& t) {
+       t.SetType(121, 1);
+       t.FillHsComplexBuilding(*t.house);
+       t.Findings().SetString("Datum dokonceni", "");
+     },
+     {}},
     {"ComplexWithoutTechnicalState",
      [](HsCheckTest& t) {
        t.SetType(121, 1);
