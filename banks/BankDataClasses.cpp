@@ -10,6 +10,9 @@
 #include "banks/exports/mail/EqAppraisalId.h"
 #include "banks/ge/GeDataClasses.h"
 #include "banks/ge/GeTitlePage.h"
+#include "banks/hs/HsAppraisalCheck.h"
+#include "banks/hs/HsEstimateRecord.h"
+#include "banks/hs/LvTextOfPart.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
 #include "banks/lb/ZaziDataClasses.h"
@@ -52,6 +55,7 @@ void RegisterBankDataClasses() {
   RegisterPartnersTitleClasses();
   RegisterAirTitleClasses();
   RegisterEqTitleClasses();
+  RegisterHsEstimateClass();
 }
 
 void InstallBankModules() {
@@ -81,4 +85,6 @@ void InstallBankModules() {
   FillFuncSlot("TitulniOB", TitulniOB);
   FillFuncSlot("TitulniEQ", TitulniEQ);
   FillFuncSlot("TitulniAir", TitulniAir);
+  InstallHsAppraisalCheck();
+  InstallLvTextOfPart();
 }

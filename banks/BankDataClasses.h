@@ -1,11 +1,12 @@
 #pragma once
 
 // The report records of the banks' title pages and supervisions (RB, LB, CRED, CKOM) and the
-// records of LB's ZAZI export and the HS bank's SPZ exports, in the order each bank declares them; a further call declares nothing again. The cost method's
-// records and the common records must be registered first.
+// records of LB's ZAZI export, the HS bank's SPZ exports and its estimate record, in the order
+// each bank declares them; a further call declares nothing again. The cost method's records and
+// the common records must be registered first.
 void RegisterBankDataClasses();
 
 // What the banks give the rest of the program once their classes are registered: their title
-// pages and supervisions in the report functions' slots, and their checks in the appraisal's
-// check.
+// pages and supervisions in the report functions' slots, their checks in the appraisal's
+// check, and the HS bank's title-deed text of the land methods' parcels.
 void InstallBankModules();

@@ -137,11 +137,7 @@ void FillOtherStructuresTable(TKXReview& review, TKXDataObject* currentMethodDat
   TKXDataObject& root = review.GetRootData();
   record.SetDouble("VHP SS", root.GetDouble("Rekapitulace.Vecna prisl SS"));
   record.SetDouble("VHP BS", root.GetDouble("Rekapitulace.Vecna prisl BS"));
-  TKXDataObject* source = currentMethodData;
-  if (!source) {
-    const HsSectionMethod land = FirstMethodOfSection(review, "SG_POZEMKY", false);
-    if (land.method) source = &land.method->GetData();
-  }
+  TKXDataObject* source = currentMethodData ? currentMethodData : FindObjectBySection(review, "SG_POZEMKY");
   if (!source) return;
   TKXList* presentList = record.GetList("OSList SS");
   TKXList* futureList = record.GetList("OSList BS");

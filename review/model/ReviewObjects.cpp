@@ -16,6 +16,10 @@ void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXO
   for (std::uint16_t i = 0; objects && i < objects->GetCount(); ++i) visit(*static_cast<TKXObject*>(objects->GetItem(i)));
 }
 
+TKXDataObject* FindObjectBySection(TKXReview& review, const char* sectionCode) {
+  return review.FindMethodData(sectionCode, false);
+}
+
 TKXDataObject* RootRecord(TKXReview& review, const char* path) {
   if (review.GetRootData().TestData(path) != dtDataObject) return nullptr;
   return review.GetRootData().GetDataObject(path);

@@ -18,5 +18,10 @@ void ForEachObject(TKXReview& review, bool future, const std::function<void(TKXO
 // null when the methodology has no such section or the document no object list.
 TKXObject* AppendSectionObject(TKXReview& review, const char* sectionCode);
 
+// The data of the first method of the first current-state object whose section has the code
+// (compared byte for byte; whether the object is used does not count); null when that object
+// has no method or no object is of the section.
+TKXDataObject* FindObjectBySection(TKXReview& review, const char* sectionCode);
+
 // The root record's sub-record at the path; null when the root record has none.
 TKXDataObject* RootRecord(TKXReview& review, const char* path);

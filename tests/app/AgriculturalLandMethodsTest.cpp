@@ -9,6 +9,7 @@
 #include "app/AllBankReview.h"
 #include "app/ClassRegistration.h"
 #include "app/PendingMethodEntries.h"
+#include "banks/hs/LvTextOfPart.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
@@ -16,6 +17,7 @@
 #include "document/options/OptionGroups.h"
 #include "methods/comparison/AgriculturalLandClasses.h"
 #include "methods/comparison/agricultural/AgriculturalLandMethods.h"
+#include "methods/comparison/agricultural/ParcelDeedTextHook.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -39,8 +41,12 @@ class AgriculturalLandMethodsTest : public testing::Test {
   static void SetUpTestSuite() {
     RegisterClasses();
     InstallSoilPriceLookup(SoilPriceOf110);
+    InstallLvTextOfPart();
   }
-  static void TearDownTestSuite() { InstallSoilPriceLookup(nullptr); }
+  static void TearDownTestSuite() {
+    InstallSoilPriceLookup(nullptr);
+    InstallParcelDeedTextWriter(nullptr);
+  }
 
   AgriculturalLandMethodsTest() { Root().SetByte("Listy vlastnictvi.Identifikace mode", 2); }
 
@@ -246,6 +252,7 @@ TEST_F(AgriculturalLandMethodsTest, TheMethodsComputeThroughTheAppraisal) {
   TKXDataClassObject& deed = Append(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
   deed.SetDword("Id", 3);
   deed.SetString("Nazev", "812");
+  deed.SetString("KU TXT", "Jihlava");
   TKXMethod* other = AddLandObject(document, "SG_OSTATNI_ZP")->GetMethod(0);
   TKXDataClassObject& parcel = Append(other->GetData(), "Pozemky");
   parcel.SetDword("Vymera", 1234);
@@ -257,7 +264,7 @@ TEST_F(AgriculturalLandMethodsTest, TheMethodsComputeThroughTheAppraisal) {
   share->SetQword("Podil 2", 2);
   EXPECT_EQ(other->Compute(nullptr), 7712.5);
   EXPECT_EQ(other->GetResultData().GetDouble("PCena"), 15425);
-  EXPECT_EQ(std::string(parcel.GetString("LV txt").c_str()), "LV: 812");
+  EXPECT_EQ(std::string(parcel.GetString("LV txt").c_str()), "LV: 812, k.ú. Jihlava"_cp);
 
   TKXDataObject* options = OptionGroup(ogCount);
   const double subsidy = options->GetDouble("Dotace orná"_cp);

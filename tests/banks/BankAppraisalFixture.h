@@ -142,11 +142,11 @@ class BankAppraisalTest : public testing::Test {
   TKXMReview* methodology = nullptr;
   std::unique_ptr<TKXReview> review;
 
- private:
-  TKXMSection* Section(const char* name, const char* code, const char* slotCode, TKXDataClass* data,
-                       TKXDataClass* result) {
+  // A section of one method entry with one variant of the classes, whose check is the given one.
+  static TKXMSection* Section(const char* name, const char* code, const char* slotCode, TKXDataClass* data,
+                              TKXDataClass* result, TKXVariantCheckRoutine check = nullptr) {
     auto* entry = new TKXMMethod(slotCode, 0, "");
-    auto* variant = new TKXMVariant(slotCode, 1, 0, slotCode, "", "", 0, data, result, nullptr, nullptr,
+    auto* variant = new TKXMVariant(slotCode, 1, 0, slotCode, "", "", 0, data, result, check, nullptr,
                                     ComputeNoBankValue, true);
     entry->variants.push_back(variant);
     auto* slot = new TKXMethodDesc(slotCode, slotCode);
@@ -158,6 +158,7 @@ class BankAppraisalTest : public testing::Test {
     return section;
   }
 
+ private:
   TKXRegReviewHierarchy registry_;
   TKXRegReviewHierarchy* previous_ = nullptr;
   TKXLexikonFactory previousLexicon_ = nullptr;

@@ -10,6 +10,7 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"
+#include "review/model/ReviewObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,18 @@ TEST_F(PosudekTest, FindersLookUpObjectsByTheirSectionsCode) {
   for (const Case& c : cases)
     EXPECT_EQ(review.FindActiveMethodData("SG_POZEMKY", c.part, false),
               c.found ? &c.found->GetMethod(0)->GetData() : nullptr);
+}
+
+TEST_F(PosudekTest, TheSectionsFirstObjectGivesItsFirstMethodWhetherUsedOrNot) {
+  AddObject(review, m.land, true, "budoucí"_cp);
+  EXPECT_EQ(FindObjectBySection(review, "SG_POZEMKY"), nullptr) << "the future state is not searched";
+  TKXObject* unused = AddObject(review, m.land, false, "nepoužitý"_cp);
+  unused->GetData().SetBool("Is used", false);
+  AddObject(review, m.land);
+  EXPECT_EQ(FindObjectBySection(review, "SG_POZEMKY"), &unused->GetMethod(0)->GetData());
+  EXPECT_EQ(FindObjectBySection(review, "sg_pozemky"), nullptr);
+  unused->Methods().Clear(true);
+  EXPECT_EQ(FindObjectBySection(review, "SG_POZEMKY"), nullptr) << "a later object of the section does not count";
 }
 
 TEST_F(PosudekTest, TheActiveSearchStopsAtTheFirstQualifyingObjectEvenWithoutMethods) {

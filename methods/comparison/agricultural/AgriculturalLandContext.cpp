@@ -4,7 +4,6 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/OwnershipShare.h"
-#include "document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 AgriculturalLandOptions ReadAgriculturalLandOptions(TKXDataObject* options) {
@@ -20,16 +19,8 @@ AgriculturalLandOptions ReadAgriculturalLandOptions(TKXDataObject* options) {
   return read;
 }
 
-void LvTextOfPart(TKXDataObject& parcel, TKXList* titleDeeds) {
-  const std::uint32_t deed = parcel.GetDword("IdxLV");
-  TKXString text;
-  bool found = false;
-  ForEachRecord(titleDeeds, [&](TKXDataObject* lv) {
-    if (found || lv->GetDword("Id") != deed) return;
-    found = true;
-    text = TKXString("LV: ") + lv->GetString("Nazev");
-  });
-  parcel.SetString("LV txt", text);
+void WriteParcelDeedText(const AgriculturalLandContext& context, TKXDataObject& parcel) {
+  if (context.parcelDeedText) context.parcelDeedText(parcel);
 }
 
 double LandParcelArea(TKXDataObject& parcel) {

@@ -28,15 +28,16 @@ struct AgriculturalLandContext {
   AgriculturalLandOptions options;
   // The appraisal's title deeds ("Listy vlastnictvi.Listy vlastnictvi"); may be null.
   TKXList* titleDeeds = nullptr;
+  // Writes a parcel's "LV txt" before it is priced; none leaves the text as it is.
+  std::function<void(TKXDataObject& parcel)> parcelDeedText;
   // The official price of a soil-quality code; false when the price list lacks the code.
   std::function<bool(std::int32_t bpej, double& price)> officialPrice;
   // Region code × 100 + district code of a cadastral area; 0 when unknown.
   std::function<std::int32_t(std::uint32_t cadastralArea)> districtKey;
 };
 
-// Writes the parcel's "LV txt": "LV: " and the name ("Nazev") of the title deed whose "Id" is
-// the parcel's "IdxLV"; empty when no deed has it.
-void LvTextOfPart(TKXDataObject& parcel, TKXList* titleDeeds);
+// The context's title-deed text of the parcel, when it has a writer.
+void WriteParcelDeedText(const AgriculturalLandContext& context, TKXDataObject& parcel);
 
 // The parcel's area ("Vymera", m²); an empty area counts 0.
 double LandParcelArea(TKXDataObject& parcel);

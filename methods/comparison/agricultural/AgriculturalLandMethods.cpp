@@ -12,6 +12,7 @@
 #include "methods/comparison/agricultural/IndexCoefficients.h"
 #include "methods/comparison/agricultural/LandTableGaps.h"
 #include "methods/comparison/agricultural/LandYieldPricing.h"
+#include "methods/comparison/agricultural/ParcelDeedTextHook.h"
 #include "methods/comparison/agricultural/SoilPriceHook.h"
 #include "methods/comparison/agricultural/SoilQualityPricing.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -97,6 +98,8 @@ AgriculturalLandContext LandContextOf(TKXReview& review) {
     if (TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi"))
       if (identification->TestData("Listy vlastnictvi") == dtList)
         context.titleDeeds = identification->GetList("Listy vlastnictvi");
+  if (ParcelDeedTextWriter writer = InstalledParcelDeedTextWriter())
+    context.parcelDeedText = [writer, &review](TKXDataObject& parcel) { writer(parcel, review); };
   context.officialPrice = OfficialBpejPrice;
   context.districtKey = [&review](std::uint32_t cadastralArea) { return DistrictKeyOf(review, cadastralArea); };
   return context;

@@ -19,7 +19,7 @@ double PriceLandYieldParcels(const AgriculturalLandContext& context, TKXDataObje
   double areaSum = 0;
   double priceSum = 0;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
-    LvTextOfPart(*parcel, context.titleDeeds);
+    WriteParcelDeedText(context, *parcel);
     const double unitPrice = price(*parcel);
     parcel->SetDouble("JC", unitPrice);
     const double area = LandParcelArea(*parcel);

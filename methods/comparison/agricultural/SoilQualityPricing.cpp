@@ -75,7 +75,7 @@ double AverageReducedComparablePrice(TKXDataObject& data, double averageBasePric
 double ComputeJtcComparisonLand(const AgriculturalLandContext& context, TKXDataObject& data, TKXDataObject& results) {
   SoilSums sums;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
-    LvTextOfPart(*parcel, context.titleDeeds);
+    WriteParcelDeedText(context, *parcel);
     bool found = false;
     const double unitPrice = OfficialSoilPrice(context, *parcel, found);
     parcel->SetDouble("JC", unitPrice);
@@ -107,7 +107,7 @@ double ComputeBpejComparisonLand(const AgriculturalLandContext& context, TKXData
   results.SetDouble("Index", index);
   SoilSums sums;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
-    LvTextOfPart(*parcel, context.titleDeeds);
+    WriteParcelDeedText(context, *parcel);
     bool found = false;
     const double unitPrice = OfficialSoilPrice(context, *parcel, found);
     parcel->SetDouble("JC", unitPrice);
@@ -160,7 +160,7 @@ double ComputeHrreLand(const AgriculturalLandContext& context, TKXDataObject& da
   results.SetDouble("Index", index);
   SoilSums sums;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
-    LvTextOfPart(*parcel, context.titleDeeds);
+    WriteParcelDeedText(context, *parcel);
     const double unitPrice = PriceParcelByHrre(context, *parcel, grassland);
     const double area = LandParcelArea(*parcel);
     const double price = RoundTo2Decimals(unitPrice * area);

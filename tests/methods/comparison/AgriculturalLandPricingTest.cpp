@@ -37,6 +37,10 @@ class AgriculturalLandPricingTest : public testing::Test {
       return true;
     };
     context.districtKey = [](std::uint32_t area) { return area == 600001 ? 2004 : area == 600002 ? 1000 : 0; };
+    // The deed text is the banks' to write; here it names the deed the parcel points to.
+    context.parcelDeedText = [](TKXDataObject& parcel) {
+      parcel.SetString("LV txt", ("LV of " + std::to_string(parcel.GetDword("IdxLV"))).c_str());
+    };
   }
 
   TKXDataClassObject& AddParcel(TKXDataObject& data, std::uint32_t area, std::uint32_t bpej = 0) {
@@ -123,9 +127,9 @@ TEST_F(AgriculturalLandPricingTest, TheBpejComparisonBringsThePricesToTheDistric
   const double value = ComputeBpejComparisonLand(context, data, results);
   EXPECT_EQ(own.GetDouble("JC"), 12.5);
   EXPECT_EQ(own.GetDouble("CenaS"), 3.72);
-  EXPECT_EQ(PricingText(own.GetString("LV txt")), "LV: 46");
+  EXPECT_EQ(PricingText(own.GetString("LV txt")), "LV of 2");
   EXPECT_EQ(first.GetDouble("CenaS"), 6.62);
-  EXPECT_EQ(PricingText(first.GetString("LV txt")), "");
+  EXPECT_EQ(PricingText(first.GetString("LV txt")), "LV of 9");
   EXPECT_EQ(results.GetDouble("Suma_zakl_cen"), 10340);
   const double index = 1.05 * 1.02 * 1.05 * 1.05 * 1.05 * 1.0 * 1.0;
   EXPECT_DOUBLE_EQ(results.GetDouble("Index"), index);
@@ -238,7 +242,7 @@ TEST_F(AgriculturalLandPricingTest, OtherLandRoundsEachParcelToWholeCrownsBefore
   EXPECT_EQ(ComputeOtherLand(context, data, results), 15427);
   EXPECT_EQ(parcel.GetDouble("CenaC"), 15425);
   EXPECT_EQ(odd.GetDouble("CenaC"), 2);
-  EXPECT_EQ(PricingText(parcel.GetString("LV txt")), "LV: 1204");
+  EXPECT_EQ(PricingText(parcel.GetString("LV txt")), "LV of 7");
   odd.SetDword("Vymera", 0);
   SetShare(data, 1, 2);
   EXPECT_EQ(ComputeOtherLand(context, data, results), 7712.5);
