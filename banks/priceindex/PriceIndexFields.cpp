@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
 #include "document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
