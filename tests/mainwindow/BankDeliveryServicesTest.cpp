@@ -70,6 +70,16 @@ class BankDeliveryServicesTest : public testing::Test {
     });
   }
 
+  // The report engine reads every template the program ships, as the deliveries' reports need.
+  void LoadEveryShippedTemplate() {
+    std::vector<TTemplateSource> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+      shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+    window->KXReporter1().Clear();
+    window->KXReporter1().InitProfiles(true, false);
+  }
+
   void TearDown() override {
     SetDesktopOpener(previousOpener);
     SetMailComposer(previousComposer);
@@ -239,12 +249,7 @@ TEST_F(BankDeliveryServicesTest, TheLbProtocolGoesThroughTheComposerWithItsDocum
 // refuses (the new appraisal lacks what the bank requires) ends the delivery at its errors.
 TEST_F(BankDeliveryServicesTest, TheLbAppraisalStopsAtTheExportersErrorsWithItsReportInThePrivateFolder) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(51, "dum.pos");
   OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
   BankOutputRoutine(TBankOutput::SendLbAppraisal)(review, *window);
@@ -291,12 +296,7 @@ namespace {
 // appraisal lacks what the bank requires) ends the delivery after the writer's message, so no
 // mail leaves with a missing or an earlier XML.
 TEST_F(BankDeliveryServicesTest, TheRbAppraisalStopsAtTheWritersMessageWhenItsXmlIsRefused) {
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(31, "byt.pos");
   review.GetRootData().SetDword("Listy vlastnictvi.KU code", 600);
   // An earlier delivery's XML lies beside the appraisal.
@@ -312,12 +312,7 @@ TEST_F(BankDeliveryServicesTest, TheRbAppraisalStopsAtTheWritersMessageWhenItsXm
 // leaves the writer's message alone, or, for MONETA, the report PDF written and the warning
 // about the XML after it; neither offers the folder or the web page.
 TEST_F(BankDeliveryServicesTest, ARefusedXmlEndsTheXmlOutputsAfterTheWritersMessage) {
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankTemplateText(entry.path().filename())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
 
   TKXReview& rb = SavedAppraisal(31, "rb.pos");
   BankOutputRoutine(TBankOutput::ExportRbXml)(rb, *window);

@@ -126,6 +126,16 @@ class BankDeliverySmtpTest : public testing::Test {
     komunikace.SetWord("SMTP port", sink.Port());
   }
 
+  // The report engine reads every template the program ships, as the sendings' reports need.
+  void LoadEveryShippedTemplate() {
+    std::vector<TTemplateSource> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
+      shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
+    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
+    window->KXReporter1().Clear();
+    window->KXReporter1().InitProfiles(true, false);
+  }
+
   void TearDown() override {
     if (!window) return;
     window.reset();
@@ -200,12 +210,7 @@ TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
 // arrive as they were written.
 TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(31);
   TKXDataObject& root = review.GetRootData();
   root.SetWord("Titulni strana.Typ nemovitosti", 11);
@@ -272,12 +277,7 @@ TEST_F(BankDeliverySmtpTest, TheLbProtocolArrivesWithItsDocumentByteForByte) {
 // document of another kind stays at home.
 TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttachmentByteForByte) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(51);
   TKXDataObject& root = review.GetRootData();
   OptionGroup(ogBanky)->SetString("ZAZI.Osobni cislo", "9");
@@ -404,12 +404,7 @@ class TArtesaXmlStandIn : public TBankServices {
 // Artesa's appraisal as the running program sends it: the window's report and the XML beside
 // the appraisal arrive as they were written, under the subject as one ISO 8859-2 word.
 TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(1071);
   OptionGroup(ogBanky)->SetString("Artesa.Osobni cislo", "7");
   review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
@@ -435,12 +430,7 @@ TEST_F(BankDeliverySmtpTest, TheArtesaAppraisalArrivesWithItsReportAndXml) {
 // reports and the XML, beside the appraisal under the base of the month and the address, arrive
 // in that order under the property type and the orderer.
 TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(1011);
   TKXDataObject& root = review.GetRootData();
   root.SetWord("Titulni strana.Typ nemovitosti", 11);
@@ -474,12 +464,7 @@ TEST_F(BankDeliverySmtpTest, ThePartnersAppraisalArrivesWithItsReportsAndXml) {
 // named by the property type and the orderer.
 TEST_F(BankDeliverySmtpTest, TheUserMethodologyAppraisalGoesToTheAddressOfItsPage) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   OptionGroup(ogUserMetodiky)->SetString("Metodiky.#0.Email", "odhady@metodika.cz");
   TKXReview& review = SavedAppraisal(9001);
   review.GetRootData().SetString("Titulni strana.Objednatel.Prijmeni", "Novák"_cp);
@@ -502,12 +487,7 @@ TEST_F(BankDeliverySmtpTest, TheBhAppraisalArrivesAsItsXdePackage) {
   banktest::SigningCertificates certificates;
   if (!certificates.Add("Znalec", "20200101000000Z", "20991231000000Z"))
     GTEST_SKIP() << "openssl cannot make the certificate here";
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(41);
   OptionGroup(ogBanky)->SetString("GE.Nazev certifikatu", "CN=Znalec");
   review.GetRootData().SetString("Titulni strana.BH Cislo smlouvy", "15/2022-X");
@@ -539,12 +519,7 @@ namespace {
 // client's company.
 TEST_F(BankDeliverySmtpTest, TheWspkAppraisalArrivesWithReportXmlAndPlan) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(14);
   TKXDataObject& root = review.GetRootData();
   root.SetWord("Titulni strana.Typ nemovitosti", 11);
@@ -616,12 +591,7 @@ class TRevStandIn : public TArtesaXmlStandIn {
 // name, whose choice (the archive's suffix added) receives the archive with the window's report
 // and the appraisal file last.
 TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) {
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(11);
   review.GetRootData().SetString("Titulni strana.Datum vyhotoveni", "5.3.2024");
   OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "55");
@@ -730,12 +700,7 @@ namespace {
 // reason; the report and the XML were handed to it from the private folder.
 TEST_F(BankDeliverySmtpTest, TheDesktopMailProgramsRefusalOfTheWspkAppraisalIsTold) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
-  std::vector<TTemplateSource> shipped;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    shipped.push_back({cp1250::FromUtf8(entry.path().stem().string()), SmtpFileBytes(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), shipped);
-  window->KXReporter1().Clear();
-  window->KXReporter1().InitProfiles(true, false);
+  LoadEveryShippedTemplate();
   TKXReview& review = SavedAppraisal(14);
   OptionGroup(ogKomunikace)->SetDword("EmailOptions", kMailRouteDesktopClient);
   QStringList handedOver;
