@@ -41,6 +41,7 @@ int ShowBox(const MessageBoxRequest& request) {
   const int preferred = DefaultMessageBoxAnswer(request.flags);
   for (const Button& button : buttons)
     if (button.answer == preferred) box.setDefaultButton(button.button);
+  KeepAboveStayOnTopWindows(box);
   const auto chosen = QMessageBox::StandardButton(box.exec());
   for (const Button& button : buttons)
     if (button.button == chosen) return button.answer;
@@ -48,6 +49,14 @@ int ShowBox(const MessageBoxRequest& request) {
 }
 
 }  // namespace
+
+void KeepAboveStayOnTopWindows(QWidget& box) {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != &box && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      box.setWindowFlag(Qt::WindowStaysOnTopHint);
+      return;
+    }
+}
 
 void InstallQtMessageBoxes() {
   if (QApplication::platformName() == "offscreen") return;
