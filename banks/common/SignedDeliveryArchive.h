@@ -3,9 +3,13 @@
 #include "platform/rtl/text/AnsiString.h"
 #include "platform/zip/ZipWriter.h"
 
+#include <optional>
 #include <string>
 
 class TBankProgress;
+class TBankServices;
+class TKXDataObject;
+class TKXReview;
 
 // The archive of one signed delivery, built in memory and written only when complete; an
 // earlier archive of the same name is removed when the run fails, so that no archive of other
@@ -35,3 +39,14 @@ class TSignedDeliveryArchive {
 void FailDeliverySigning(TBankProgress& progress, const TSignedDeliveryArchive& archive);
 // A run ended by an output not written: the progress hidden, the message, the archive removed.
 void FailDeliveryOutput(TBankProgress& progress, const TSignedDeliveryArchive& archive, const char* message);
+
+// The appraisal's file image, its XML of the version and its full report, the last two signed,
+// into the archive under the stem; false when the run ended, the user told why.
+bool PackSignedAppraisal(TBankServices& services, TBankProgress& progress, TKXReview& appraisal,
+                         TSignedDeliveryArchive& archive, const AnsiString& stem, const AnsiString& thumbprint,
+                         const std::optional<std::string>& image, const char* xmlVersion);
+// The inspection protocol's report, signed, into the archive under the stem; false when the run
+// ended, the user told why.
+bool PackSignedProtocol(TBankServices& services, TBankProgress& progress, TKXReview& appraisal,
+                        TKXDataObject& protocol, TSignedDeliveryArchive& archive, const AnsiString& stem,
+                        const AnsiString& thumbprint);

@@ -46,32 +46,7 @@ void SendCredAppraisal(TKXReview& appraisal) {
   const AnsiString stem = CredPathIn(appraisal, CredAppraisalFileName(appraisal, {}, false));
   TSignedDeliveryArchive archive(stem + ".zip");
   const std::optional<std::string> image = AppraisalImageBytes(appraisal);
-  if (!image) {
-    FailDeliverySigning(progress, archive);
-    return;
-  }
-  archive.Add(stem + ".pos", *image);
-  progress.Extended("   vytváří se XML soubor ..."_cp);
-  const AnsiString xml = stem + ".xml";
-  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.21")) {
-    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do XML souboru."_cp);
-    return;
-  }
-  if (!archive.AddSignedFile(xml, thumbprint)) {
-    FailDeliverySigning(progress, archive);
-    return;
-  }
-  progress.Extended("   probíhá sestavení PDF dokumentu ..."_cp);
-  ClearSimplifiedAppraisal(appraisal.GetRootData());
-  const AnsiString pdf = stem + ".pdf";
-  if (!services->CreateAppraisalPdf(appraisal, pdf)) {
-    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
-    return;
-  }
-  if (!archive.AddSignedFile(pdf, thumbprint)) {
-    FailDeliverySigning(progress, archive);
-    return;
-  }
+  if (!PackSignedAppraisal(*services, progress, appraisal, archive, stem, thumbprint, image, "2.0.21")) return;
   progress.Hide();
   if (!archive.Save()) return;
   SendBankMail(*services, CredMail(appraisal, " - Odhad - ZIP soubor", archive.Path()), PlainMailFailureLead());
@@ -93,15 +68,7 @@ void SendCredProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   const AnsiString stem =
       CredPathIn(appraisal, CredProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, false));
   TSignedDeliveryArchive archive(stem + ".zip");
-  const AnsiString pdf = stem + ".pdf";
-  if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) {
-    FailDeliveryOutput(progress, archive, "Nelze vytvořit výstup do PDF souboru"_cp);
-    return;
-  }
-  if (!archive.AddSignedFile(pdf, thumbprint)) {
-    FailDeliverySigning(progress, archive);
-    return;
-  }
+  if (!PackSignedProtocol(*services, progress, appraisal, protocol, archive, stem, thumbprint)) return;
   progress.Hide();
   if (!archive.Save()) return;
   SendBankMail(*services, CredMail(appraisal, " - Dohlídka - ZIP soubor"_cp, archive.Path()));

@@ -59,32 +59,7 @@ void SendMbAppraisal(TKXReview& appraisal) {
   const AnsiString stem = MbAppraisalFileName(appraisal, {}, true);
   TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
   const std::optional<std::string> image = ReadDeliveryFile(AnsiString(appraisal.TKXDocument::GetFileName()));
-  if (!image) {
-    FailDeliverySigning(progress, package);
-    return;
-  }
-  package.Add(stem + ".pos", *image);
-  progress.Extended("   vytváří se XML soubor ..."_cp);
-  const AnsiString xml = stem + ".xml";
-  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.21")) {
-    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do XML souboru."_cp);
-    return;
-  }
-  if (!package.AddSignedFile(xml, thumbprint)) {
-    FailDeliverySigning(progress, package);
-    return;
-  }
-  progress.Extended("   probíhá sestavení PDF dokumentu ..."_cp);
-  ClearSimplifiedAppraisal(appraisal.GetRootData());
-  const AnsiString pdf = stem + ".pdf";
-  if (!services->CreateAppraisalPdf(appraisal, pdf)) {
-    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do PDF souboru"_cp);
-    return;
-  }
-  if (!package.AddSignedFile(pdf, thumbprint)) {
-    FailDeliverySigning(progress, package);
-    return;
-  }
+  if (!PackSignedAppraisal(*services, progress, appraisal, package, stem, thumbprint, image, "2.0.21")) return;
   progress.Hide();
   if (!package.Save()) return;
   SendBankMail(*services, MbMail(appraisal, " - Odhad - ZIP soubor", package.Path()), PlainMailFailureLead());
@@ -105,15 +80,7 @@ void SendMbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   if (thumbprint.empty()) return;
   const AnsiString stem = MbProtocolFileName(appraisal, protocol.GetString("Cislo protokolu"), {}, true);
   TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
-  const AnsiString pdf = stem + ".pdf";
-  if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) {
-    FailDeliveryOutput(progress, package, "Nelze vytvořit výstup do PDF souboru"_cp);
-    return;
-  }
-  if (!package.AddSignedFile(pdf, thumbprint)) {
-    FailDeliverySigning(progress, package);
-    return;
-  }
+  if (!PackSignedProtocol(*services, progress, appraisal, protocol, package, stem, thumbprint)) return;
   progress.Hide();
   if (!package.Save()) return;
   SendBankMail(*services, MbMail(appraisal, " - Dohlídka - ZIP soubor"_cp, package.Path()));
