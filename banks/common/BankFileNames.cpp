@@ -6,6 +6,7 @@
 #include "document/options/OptionGroups.h"
 #include "review/model/Posudek.h"
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -91,4 +92,9 @@ AnsiString ProtocolExportFileName(TKXReview& appraisal, std::uint8_t protocolTyp
   const ExportNameParts parts = ExportNamePartsOf(appraisal, inFolder);
   const AnsiString prefix = inFolder ? ExportProtocolPrefix(protocolType) : "";
   return parts.folder + prefix + ExportStem(parts, parts.number + "AKT" + protocolNumber, kind) + suffix;
+}
+
+std::uint64_t MonotonicMilliseconds() {
+  using namespace std::chrono;
+  return std::uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }

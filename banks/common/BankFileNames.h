@@ -31,3 +31,7 @@ AnsiString AppraisalExportFileName(TKXReview& appraisal, const AnsiString& kind,
 // for 4), and "AKT" with the protocol number after the appraisal number.
 AnsiString ProtocolExportFileName(TKXReview& appraisal, std::uint8_t protocolType, const AnsiString& protocolNumber,
                                   const AnsiString& kind, const AnsiString& suffix, bool inFolder);
+
+// Milliseconds of a clock that only ever moves forward, from an arbitrary start: the tick the
+// banks' names and identifiers carry.
+std::uint64_t MonotonicMilliseconds();

@@ -1,5 +1,6 @@
 #include "banks/cred/CredFileNames.h"
 
+#include "banks/common/BankFileNames.h"
 #include "banks/common/BankTitleTexts.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
@@ -21,19 +22,12 @@ AnsiString CredFileName(TKXReview& review, const AnsiString& protocolPart, const
   TKXDataObject* banks = OptionGroup(ogBanky);
   const AnsiString personal = banks ? AnsiString(banks->GetString("zEvid.Osobni cislo")) : AnsiString();
   return CredFolderOf(review, inFolder) + personal + "-" +
-         CredFileNamePart(root.GetString("Titulni strana.Cislo odhadu")) + "-" +
+         SanitizeFileName(root.GetString("Titulni strana.Cislo odhadu")) + "-" +
          LastFourCharacters(root.GetString("Titulni strana.Datum vyhotoveni")) + protocolPart + "_" +
-         CredFileNamePart(root.GetString("Titulni strana.Cislo objednavky")) + extension;
+         SanitizeFileName(root.GetString("Titulni strana.Cislo objednavky")) + extension;
 }
 
 }  // namespace
-
-AnsiString CredFileNamePart(const AnsiString& text) {
-  AnsiString part = text;
-  for (char& c : part)
-    if (c == '@' || c == '/' || c == '-' || c == '\\') c = '_';
-  return part;
-}
 
 AnsiString CredAppraisalFileName(TKXReview& review, const AnsiString& extension, bool inFolder) {
   return CredFileName(review, {}, extension, inFolder);

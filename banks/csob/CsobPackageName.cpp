@@ -9,7 +9,6 @@
 #include "review/model/Posudek.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -27,10 +26,8 @@ AnsiString CsobMunicipalityPart(TKXDataObject& root) {
 
 // The clock's milliseconds as the package's distinguishing part; only the low 32 bits count.
 AnsiString CsobTickPart() {
-  const auto milliseconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
   char hex[9];
-  std::snprintf(hex, sizeof hex, "%08X", unsigned(std::uint32_t(milliseconds.count())));
+  std::snprintf(hex, sizeof hex, "%08X", unsigned(std::uint32_t(MonotonicMilliseconds())));
   return hex;
 }
 

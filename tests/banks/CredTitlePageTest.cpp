@@ -1,3 +1,4 @@
+#include "banks/common/BankFileNames.h"
 #include "banks/cred/CredFileNames.h"
 #include "banks/cred/CredTitlePage.h"
 
@@ -45,10 +46,10 @@ class CredTitlePageTest : public BankAppraisalTest {
 };
 
 TEST(CredFileNamesTest, TheSeparatorsOfANamePartBecomeUnderscores) {
-  EXPECT_EQ(CredFileNamePart("12/2024-A"), "12_2024_A");
-  EXPECT_EQ(CredFileNamePart("a@b\\c/d-e"), "a_b_c_d_e");
-  EXPECT_EQ(CredFileNamePart("OBJ 7.1"), "OBJ 7.1");
-  EXPECT_EQ(CredFileNamePart(""), "");
+  EXPECT_EQ(SanitizeFileName("12/2024-A"), "12_2024_A");
+  EXPECT_EQ(SanitizeFileName("a@b\\c/d-e"), "a_b_c_d_e");
+  EXPECT_EQ(SanitizeFileName("OBJ 7.1"), "OBJ 7.1");
+  EXPECT_EQ(SanitizeFileName(""), "");
 }
 
 TEST_F(CredTitlePageTest, TheFileNamesJoinTheZEvidNumberTheAppraisalTheYearAndTheOrder) {

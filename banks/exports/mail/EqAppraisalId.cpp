@@ -11,7 +11,6 @@
 #include "review/model/Posudek.h"
 #include "review/report/ReportServices.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -93,11 +92,6 @@ void BuildEqAppraisalId(TKXDataObject& root, std::uint64_t tickMilliseconds) {
 double BuildEqAppraisalId(TKXReview& review, TKXDataObject&, double result) {
   BuildEqAppraisalId(review.GetRootData(), MonotonicMilliseconds());
   return result;
-}
-
-std::uint64_t MonotonicMilliseconds() {
-  using namespace std::chrono;
-  return std::uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void InstallEqBankHooks() {

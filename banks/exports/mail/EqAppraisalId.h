@@ -27,8 +27,5 @@ double BuildEqAppraisalId(TKXReview& review, TKXDataObject& report, double resul
 // The same on the root record with the tick count given, in milliseconds.
 void BuildEqAppraisalId(TKXDataObject& root, std::uint64_t tickMilliseconds);
 
-// Milliseconds of a clock that only ever moves forward, from an arbitrary start.
-std::uint64_t MonotonicMilliseconds();
-
 // Installs the check and the identifier as the hooks of Equa bank.
 void InstallEqBankHooks();
