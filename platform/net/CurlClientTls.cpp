@@ -68,8 +68,3 @@ void CurlClientTls::CheckOutcome(CURLcode code, const char* errorText) const {
   throw ENetClientCertificateNeeded(std::string("HTTPS: the server asks for a client certificate (") + errorText + ")",
                                     CURLE_SSL_CLIENTCERT);
 }
-
-void CurlClientTls::ReportUpload(curl_off_t sent, curl_off_t total) const {
-  const HttpsClientOptions* options = request_.client.get();
-  if (options && options->onUpload) options->onUpload(std::uint64_t(sent), std::uint64_t(total));
-}

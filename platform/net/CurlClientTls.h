@@ -17,8 +17,6 @@ class CurlClientTls {
   // Raises ENetClientCertificateNeeded when the transfer failed after the server had asked for
   // a certificate that the request did not carry; otherwise does nothing.
   void CheckOutcome(CURLcode code, const char* errorText) const;
-  // Passes the progress of the upload on to the request's options.
-  void ReportUpload(curl_off_t sent, curl_off_t total) const;
 
  private:
   const HttpsRequest& request_;

@@ -31,7 +31,6 @@ int TransferProgress(void* userData, curl_off_t total, curl_off_t received, curl
   auto& transfer = *static_cast<Transfer*>(userData);
   const HttpsRequest& request = *transfer.request;
   if (request.cancel && request.cancel->load()) return 1;
-  if (transfer.tls) transfer.tls->ReportUpload(sent, sendTotal);
   if (request.onProgress) request.onProgress(std::uint64_t(received), std::uint64_t(total));
   if (request.onUploadProgress) request.onUploadProgress(std::uint64_t(sent), std::uint64_t(sendTotal));
   return 0;

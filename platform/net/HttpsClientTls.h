@@ -22,8 +22,6 @@ struct HttpsClientOptions {
   // Seconds the exchange may pass without a byte moving (a server that works long on a large
   // request before it answers); 0 keeps the transport's own.
   long stallTimeoutSeconds = 0;
-  // Called with the bytes of the request sent so far and their total.
-  std::function<void(std::uint64_t sent, std::uint64_t total)> onUpload;
   // Called with each header line of the answer as it arrives, line break included.
   std::function<void(const std::string& line)> onHeaderLine;
   // Connections to "HOST:PORT" go to another place ("HOST:PORT:OTHER-HOST:OTHER-PORT"), so that a

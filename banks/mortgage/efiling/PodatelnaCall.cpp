@@ -90,7 +90,7 @@ struct TPodatelnaCallState {
   std::atomic<unsigned> percentShown{0};
 };
 
-std::shared_ptr<const HttpsClientOptions> PodatelnaClientOptions(TPodatelna& podatelna, std::uint64_t expected,
+std::shared_ptr<const HttpsClientOptions> PodatelnaClientOptions(TPodatelna& podatelna,
                                                                  std::shared_ptr<TPodatelnaCallState> state) {
   auto options = std::make_shared<HttpsClientOptions>();
   if (podatelna.Certificate) {
@@ -100,10 +100,6 @@ std::shared_ptr<const HttpsClientOptions> PodatelnaClientOptions(TPodatelna& pod
   options->http10 = true;
   options->connectTimeoutSeconds = kPodatelnaConnectSeconds;
   options->stallTimeoutSeconds = kPodatelnaStallSeconds;
-  options->onUpload = [&podatelna, expected, state](std::uint64_t sent, std::uint64_t) {
-    const auto percent = unsigned(sent * 100 / expected);
-    if (state->percentShown.exchange(percent) != percent) ShowPodatelnaProgress(podatelna, percent);
-  };
   options->onHeaderLine = [state](const std::string& line) {
     if (line.rfind("HTTP/", 0) == 0) state->lengthAnnounced = false;
     if (UpperAscii(line.substr(0, 15)) == "CONTENT-LENGTH:") state->lengthAnnounced = true;
@@ -147,9 +143,13 @@ AnsiString CallIPodatelna(TPodatelna& podatelna, const TSoapLines& body, const T
   LogPodatelnaRequest(podatelna, headerText, bodyText);
   request.postBody = std::move(bodyText);
   auto state = std::make_shared<TPodatelnaCallState>();
+  request.onUploadProgress = [&podatelna, expected, state](std::uint64_t sent, std::uint64_t) {
+    const auto percent = unsigned(sent * 100 / expected);
+    if (state->percentShown.exchange(percent) != percent) ShowPodatelnaProgress(podatelna, percent);
+  };
   HttpsAnswer answer;
   for (;;) {
-    request.client = PodatelnaClientOptions(podatelna, expected, state);
+    request.client = PodatelnaClientOptions(podatelna, state);
     try {
       answer = ExchangeOnWorker(*Https(), request);
       break;

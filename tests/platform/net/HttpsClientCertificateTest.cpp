@@ -68,13 +68,11 @@ TEST_F(HttpsClientCertificateTest, TheCertificateGoesFromMemoryAsHttp10WithTheUp
   HttpsRequest request = Post(true);
   std::uint64_t sent = 0;
   std::uint64_t total = 0;
-  auto options = std::make_shared<HttpsClientOptions>(*request.client);
-  options->onUpload = [&](std::uint64_t bytes, std::uint64_t of) {
+  request.onUploadProgress = [&](std::uint64_t bytes, std::uint64_t of) {
     EXPECT_GE(bytes, sent);
     sent = bytes;
     total = of;
   };
-  request.client = options;
   const HttpsAnswer answer = transport_->Exchange(request);
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(answer.body, "<ok/>");
