@@ -20,6 +20,7 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/SigningCertificates.h"
+#include "tests/support/EPodatelnaReplies.h"
 #include "tests/support/LocalHttpsServer.h"
 
 namespace {
@@ -146,19 +147,8 @@ class EPodatelnaServiceTest : public LocalHttpsServerSuite {
 
   // Answers each action with the reply's body inside the response element, status 200.
   void Answer(std::function<LocalHttpsServer::Page(const std::string& action)> answer) {
-    server_->SetHandler([answer](const LocalHttpsServer::Request& request) {
-      std::string action = request.Header("SOAPAction");
-      return answer(action.substr(action.rfind('/') + 1));
-    });
-  }
-
-  static LocalHttpsServer::Page Reply(const std::string& element, const std::string& body, int status = 200) {
-    return {
-        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<soap:Body><ns:" +
-            element + " xmlns:ns=\"urn:x\"><responseBody>" + body + "</responseBody></ns:" + element +
-            "></soap:Body></soap:Envelope>",
-        status, "text/xml"};
+    server_->SetHandler(
+        [answer](const LocalHttpsServer::Request& request) { return answer(epodatelnareply::Action(request)); });
   }
 
   // Whether libxmlsec1 verifies the envelope's signature with the certificate's key.
@@ -210,16 +200,7 @@ class EPodatelnaServiceTest : public LocalHttpsServerSuite {
 };
 
 TEST_F(EPodatelnaServiceTest, AnEntryItsDocumentsAndItsStateAreSignedRequests) {
-  Answer([](const std::string& action) {
-    if (action == "appraisalEntryInput") return Reply("AppraisalEntryResponse", "<entryId>E-77</entryId>");
-    if (action == "attachmentEntryInput")
-      return Reply("AttachmentEntryResponse", "<responseStatus><successful>true</successful></responseStatus>");
-    if (action == "appraisalEntryFinishedInput")
-      return Reply("AppraisalEntryFinishedResponse", "<appraisalStatus>REJECTED</appraisalStatus>");
-    return Reply(
-        "AppraisalStatusResponse",
-        "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>Chybí příloha</appraisalStatusReason>");
-  });
+  Answer([](const std::string& action) { return epodatelnareply::Accepting(action, "REJECTED", "Chybí příloha"); });
   EXPECT_EQ(client.AppraissalEntry(info), "E-77");
   const std::string document(3000, 'p');
   EXPECT_TRUE(client.AttachmentEntry(info, document, TKXString("E-77"),
@@ -310,7 +291,7 @@ TEST_F(EPodatelnaServiceTest, AStalledServerGetsThreePostsAndTheTimeOutIsReporte
   // The next operation starts with a clean error.
   info.timeoutSeconds = 120;
   server_->SetHandler([](const LocalHttpsServer::Request&) {
-    return Reply("AttachmentEntryResponse", "<responseStatus><successful>false</successful></responseStatus>");
+    return epodatelnareply::Reply("AttachmentEntryResponse", "<responseStatus><successful>false</successful></responseStatus>");
   });
   EXPECT_FALSE(client.AttachmentEntry(info, "x", TKXString("E"), TKXString("a.xml"), TKXString("APPRAISAL_DATA")));
   EXPECT_STREQ(info.ErrorText.c_str(), "");

@@ -22,6 +22,7 @@
 #include "tests/banks/BankAppraisalFixture.h"
 #include "tests/banks/FakeBankServices.h"
 #include "tests/banks/SigningCertificates.h"
+#include "tests/support/EPodatelnaReplies.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
@@ -75,8 +76,7 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
   }
 
   LocalHttpsServer::Page Answer(const LocalHttpsServer::Request& request) {
-    std::string action = request.Header("SOAPAction");
-    action = action.substr(action.rfind('/') + 1);
+    const std::string action = epodatelnareply::Action(request);
     int base = -1;
     // The sending waits in its loop on the main thread while the server answers here.
     QMetaObject::invokeMethod(
@@ -97,14 +97,7 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
       return {"<late/>", 200, "text/xml", 2500};
     }
     if (action == entryFault) return {faultReply, 500, "text/xml"};
-    if (action == "appraisalEntryInput") return Reply("AppraisalEntryResponse", "<entryId>E-77</entryId>");
-    if (action == "attachmentEntryInput")
-      return Reply("AttachmentEntryResponse", "<responseStatus><successful>true</successful></responseStatus>");
-    if (action == "appraisalEntryFinishedInput")
-      return Reply("AppraisalEntryFinishedResponse", "<appraisalStatus>" + finalStatus + "</appraisalStatus>");
-    return Reply("AppraisalStatusResponse",
-                 "<appraisalStatus>REJECTED</appraisalStatus><appraisalStatusReason>"
-                 "Chybí podpis</appraisalStatusReason>");
+    return epodatelnareply::Accepting(action, finalStatus, "Chybí podpis");
   }
 
   // What the user does in the progress window while the call of that number runs.
@@ -115,13 +108,6 @@ class EPodatelnaSendingTest : public banktest::BankAppraisalTest {
     EXPECT_TRUE(window->Memo1->isVisible());
     window->grab().save("/tmp/cmss-message-running.png");
     QTest::mouseClick(window->KXButton1, Qt::LeftButton);
-  }
-
-  static LocalHttpsServer::Page Reply(const std::string& element, const std::string& body) {
-    return {"<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns:" + element +
-                " xmlns:ns=\"urn:x\"><responseBody>" + body + "</responseBody></ns:" + element +
-                "></soap:Body></soap:Envelope>",
-            200, "text/xml"};
   }
 
   void AddAttachment(std::uint8_t kind, const char* name, const std::string& bytes) {
