@@ -368,7 +368,9 @@ void TFFCIdentifikaceFrame::UpdateFromData(std::uint16_t, std::uint8_t buildingT
   }
   if (buildingClass_ == 1) {
     KXCheckBox2->show();
-    KXCheckBox2->ChangeData(false);
+    // The box's own handler lays the page out for the stored state; as a change from loading,
+    // so that showing the page does not count as an edit of the appraisal.
+    KXCheckBox2->ChangeData(true);
   }
   SetValidated(record->GetBool("IsValidated"));
   FFCFunkcniCelky1->Relayout();

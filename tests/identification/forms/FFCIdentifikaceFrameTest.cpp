@@ -3,6 +3,7 @@
 #include "MessageSink.h"
 #include "OptionClassesOnce.h"
 #include "controls/KXDocumentContext.h"
+#include "framework/KXConfig.h"
 #include "controls/KXForm.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
@@ -240,11 +241,16 @@ TEST_F(FFCIdentifikaceFrameTest, TheLayoutFollowsTheBuildingClassTheCadastreChan
       // An appraisal of another kind keeps the panels of the design apart from the change box's.
       {2, 2, false, "Identifikace funkčního celku - současný  stav"_cp, true, true, false, true},
   };
+  // Showing the page is no edit of the appraisal (the host form's activation tells the program
+  // of its window, not of an edit).
+  int edits = 0;
+  Globals->OnDataChanged = [this, &edits](QObject* sender) { edits += sender != host.get(); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.buildingType * 10 + c.kind + (c.changeInCadastre ? 100 : 0));
     Identification().SetBool("IsZmenyVKN", c.changeInCadastre);
     Identification().SetBool("IsValidated", c.changeInCadastre);
     TFFCIdentifikaceFrame& page = Open(c.buildingType, c.kind);
+    EXPECT_EQ(edits, 0);
     EXPECT_EQ(page.KXLabel16->GetText().c_str(), std::string(c.title));
     EXPECT_EQ(page.CopyFCButton->isVisible(), c.transferShown);
     EXPECT_EQ(page.DeleteFCButton->isVisible(), c.transferShown);
@@ -261,6 +267,7 @@ TEST_F(FFCIdentifikaceFrameTest, TheLayoutFollowsTheBuildingClassTheCadastreChan
       EXPECT_EQ(page.FFCFunkcniCelky1->KXLabel16->GetText().c_str(),
                 std::string("Identifikace funkčního celku - navrhovaný stav"_cp));
   }
+  Globals->OnDataChanged = nullptr;
   Grab("class1_change");
   EXPECT_TRUE(messages.Shown().empty());
 }
