@@ -150,7 +150,10 @@ void BM_OpeningOfPagesSeenBefore(benchmark::State& state) {
     return;
   }
   const int count = bar->SideBar()->count();
-  for (int row = 0; row < count; ++row) OpenPage(*bar, row);
+  // Twice: leaving the identification page the first time brings the new appraisal's objects in
+  // step with its title deeds, which the pages seen before that show anew once.
+  for (int round = 0; round < 2; ++round)
+    for (int row = 0; row < count; ++row) OpenPage(*bar, row);
   double total = 0;
   double slowest = 0;
   int pages = 0;

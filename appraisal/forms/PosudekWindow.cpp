@@ -92,13 +92,10 @@ void TFPosudek::DetachEditorCommands() { AppraisalWindowServices().DisableEditor
 
 void TFPosudek::FreeCurrentSection() {
   bool objectsSynced = false;
+  // Sections kept aside show the objects as they were: only a sync that changed them frees those.
   if (auto* section = dynamic_cast<TKXRiiFrame*>(sectionFrame_.data());
-      section && section->SyncObjectsWhenLeft() && document_) {
-    SyncLandObjectsWithLv(document_);
-    SyncUnitOverviewWithLv(document_);
-    SyncBuildingObjectsWithLv(document_);
-    objectsSynced = true;
-  }
+      section && section->SyncObjectsWhenLeft() && document_)
+    objectsSynced = SyncObjectsWithLvChanged(document_);
   if (objectsSynced) {
     FreeSectionWidget(sectionFrame_);
     FreeSectionWidget(sectionControl_);

@@ -6,6 +6,7 @@
 #include "identification/sync/LandObjectsSync.h"
 #include "identification/sync/UnitOverviewSync.h"
 #include "identification/sync/ValuedObjectsDocument.h"
+#include "platform/rtl/files/Stream.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +76,17 @@ class TReviewValuedObjects : public TValuedObjectsDocument {
   std::vector<std::unique_ptr<TReviewValuedObject>> views_;
 };
 
+// What the rebuilds may change, as it is stored: both states' valued objects and the unit
+// overviews.
+std::string SyncedPartsImage(TKXReview& review) {
+  TMemoryStream image;
+  for (bool future : {false, true})
+    if (TKXList* objects = review.Objects(future)) objects->Write(&image);
+  for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})
+    if (TKXDataObject* record = review.GetRootData().GetDataObject(overview)) record->Write(&image);
+  return std::string(image.Memory(), std::size_t(image.GetSize()));
+}
+
 template <class Rebuild>
 void RunOn(TKXReview* review, Rebuild rebuild) {
   if (!review) return;
@@ -99,4 +112,11 @@ void SyncObjectsWithLv(TKXReview* review, bool withUnitOverview) {
   SyncLandObjectsWithLv(review);
   if (withUnitOverview) SyncUnitOverviewWithLv(review);
   SyncBuildingObjectsWithLv(review);
+}
+
+bool SyncObjectsWithLvChanged(TKXReview* review) {
+  if (!review) return false;
+  const std::string before = SyncedPartsImage(*review);
+  SyncObjectsWithLv(review, true);
+  return SyncedPartsImage(*review) != before;
 }

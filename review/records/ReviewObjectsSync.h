@@ -15,3 +15,6 @@ void SyncBuildingObjectsWithLv(TKXReview* review);
 // The three in the order they depend on one another: the land records first, which make the
 // land object that the other structures are written into; the unit overviews only when asked.
 void SyncObjectsWithLv(TKXReview* review, bool withUnitOverview);
+// The three with the unit overviews; true when they changed the valued objects or the unit
+// overviews, so that a view of them kept aside no longer shows the appraisal.
+bool SyncObjectsWithLvChanged(TKXReview* review);

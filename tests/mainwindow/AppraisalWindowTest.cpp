@@ -277,4 +277,39 @@ TEST_F(AppraisalWindowTest, APageSeenBeforeKeepsItsSectionUntilTheAppraisalIsEdi
   EXPECT_TRUE(findingsFrame->isVisible());
 }
 
+// Leaving the identification frees the sections kept aside only when its sync changed the
+// valued objects: the first leave brings the land object, the second finds it in step.
+TEST_F(AppraisalWindowTest, OnlyASyncThatChangedTheObjectsFreesTheKeptSections) {
+  const TKXPageFrameRoutine previous =
+      SetAppraisalPageFrame(AppraisalPageFrame::Identification, MakeUnitIdentificationTestFrame);
+  window->New();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  AddTitleDeed(*review);
+  TFPosudekBar* bar = ActiveBar();
+  ASSERT_NE(bar, nullptr);
+  QListWidgetItem* findings = Entry(*bar->SideBar(), "Nález a místopis"_cp);
+  QListWidgetItem* identification = bar->SideBar()->item(1);
+  ASSERT_NE(findings, nullptr);
+  const auto findingsAfterIdentification = [&] {
+    bar->dxSideBar1ItemClick(bar->SideBar(), identification);
+    bar->dxSideBar1ItemClick(bar->SideBar(), findings);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return findingsFrame;
+  };
+  bar->dxSideBar1ItemClick(bar->SideBar(), findings);
+  const QPointer<TFindingsTestFrame> first = findingsFrame;
+  ASSERT_TRUE(first);
+
+  EXPECT_NE(findingsAfterIdentification().data(), first.data());
+  EXPECT_TRUE(HasLandObject(*review));
+  EXPECT_FALSE(first) << "the section kept from before the land object came is freed";
+  const QPointer<TFindingsTestFrame> second = findingsFrame;
+  ASSERT_TRUE(second);
+
+  EXPECT_EQ(findingsAfterIdentification().data(), second.data()) << "nothing changed: the section is kept";
+  EXPECT_TRUE(second->isVisible());
+  SetAppraisalPageFrame(AppraisalPageFrame::Identification, previous);
+}
+
 }  // namespace
