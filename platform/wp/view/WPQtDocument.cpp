@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
@@ -301,7 +302,7 @@ void MarkTableFiller(QTextCursor& cursor) {
 
 }  // namespace
 
-void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden) {
+void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden, TShapedGlyphs glyphs) {
   view.clear();
   view.setProperty(view::kShowHiddenProperty, showHidden);
   QTextCursor cursor(&view);
@@ -328,6 +329,9 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   }
   if (free && document.Body.Last() && document.Body.Last()->Attr.Cell) MarkTableFiller(cursor);
   KeepFrameSpace(view);
+  // The blocks are all there and none is laid out yet: the layout runs when the edit ends.
+  if (glyphs == TShapedGlyphs::Kept)
+    for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
   cursor.endEditBlock();
 }
 
