@@ -224,9 +224,24 @@ void TWPTextAssembly::CopyLine(const TWPRichText& source, const TParagraph* sour
     return;
   }
   const int count = std::max(0, std::min(sourceLine->Length() - start, remaining));
+  destLine->Reserve(destLine->Length() + count);
+  // A run of characters shares its font and colours: the run converts them once. Only the
+  // character before is remembered, since converting into a full table may reuse a number.
+  TAttr runFrom;
+  TAttr runTo;
+  bool inRun = false;
   for (int i = 0; i < count; ++i) {
     TAttr attr = sourceLine->AttrAt(start + i);
-    ConvertAttr(source, attr);
+    if (inRun && attr.Font == runFrom.Font && attr.Color == runFrom.Color && attr.BGColor == runFrom.BGColor) {
+      attr.Font = runTo.Font;
+      attr.Color = runTo.Color;
+      attr.BGColor = runTo.BGColor;
+    } else {
+      runFrom = attr;
+      ConvertAttr(source, attr);
+      runTo = attr;
+      inRun = true;
+    }
     if (attr.Has(afsIsObject) && !attr.Has(afsIsFootnote)) {
       const TWPObject* object = source.Document().Object(attr.ObjRef);
       pending_.push_back(!object ? nullptr
