@@ -1,7 +1,7 @@
 // The report of a large appraisal of the general methodology, from the program's own templates
 // to the pages of its PDF, compared with straightforward paths: the RTF with the one made while
 // every sum over the buildings is computed anew for each method, and the pages' text with the
-// report laid out in one piece, without pages; and both with the stored report of the same
+// report laid out whole, without pages; and both with the stored report of the same
 // appraisal, which a faster engine or layout must give unchanged.
 #include "app/reportoutput/ReportGeneration.h"
 #include "app/reportoutput/TemplateSet.h"
@@ -232,7 +232,7 @@ QStringList LaidOutLines(const QTextDocument& view, double top, double bottom) {
 }
 
 // Every line of the report stands on one of its pages, in the report's order: the pages
-// together hold what the report laid out in one piece at the pages' width holds, but for the
+// together hold what the report laid out whole at the pages' width holds, but for the
 // empty lines it ends with.
 TEST_F(LargeReportTest, PagesHoldEveryLineOfTheReportOnce) {
   TWPRichText report;
