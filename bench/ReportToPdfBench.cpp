@@ -1,8 +1,8 @@
 // An appraisal's report from the templates to the PDF file, as "Výstup do PDF" makes it: the
 // report engine fills the program's own templates into RTF, the text is read from it, laid out
 // into pages with a page-number footer and drawn into the PDF, which is saved durably. The
-// appraisal's size is chosen so that its report has about 50 pages; the templates are loaded
-// in the first round and only walked from then on.
+// appraisal's sizes give reports of about 50, 60 and 80 pages. One report is made before the
+// timing starts: it loads the templates and the fonts, which a program does once.
 #include "BenchFolder.h"
 #include "LargeAppraisal.h"
 
@@ -39,26 +39,30 @@ void BM_AppraisalReportToPdf(benchmark::State& state) {
   const TWPHeaderFooters footers = PageNumberFooter();
   const BenchFolder folder;
   const AnsiString path = folder.Path() + "/posudek.pdf";
-  for (auto _ : state) {
+  const auto reportToPdf = [&]() -> std::size_t {
     const std::unique_ptr<TMemoryStream> rtf = bench::AppraisalReport(engine, *review);
-    if (!rtf) {
-      state.SkipWithError("the report gave nothing");
-      break;
-    }
+    if (!rtf) return 0;
     rtf->SetPosition(0);
     TWPRichText report;
     report.LoadFromStream(*rtf);
     WriteReportPdf(report.Document(), footers, path, TPdfDocumentInfo(), 80);
+    return std::size_t(rtf->GetSize());
+  };
+  const std::size_t rtfSize = reportToPdf();
+  if (rtfSize == 0) {
+    state.SkipWithError("the report gave nothing");
+    return;
   }
+  for (auto _ : state) reportToPdf();
   TWPRichText report;
   const std::unique_ptr<TMemoryStream> rtf = bench::AppraisalReport(engine, *review);
   rtf->SetPosition(0);
   report.LoadFromStream(*rtf);
   state.counters["pages"] = TWPPaginator(report.Document(), footers).PageCount();
-  state.counters["rtf_kB"] = double(rtf->GetSize()) / 1024.0;
+  state.counters["rtf_kB"] = double(rtfSize) / 1024.0;
   TKXReview::SetLexikonFactory(nullptr);
 }
-BENCHMARK(BM_AppraisalReportToPdf)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppraisalReportToPdf)->Arg(250)->Arg(300)->Arg(400)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

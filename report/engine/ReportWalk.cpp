@@ -137,7 +137,8 @@ void TReportWalk::Execute(std::int32_t marker, const TBookMarkItem& command) {
 
 void TReportWalk::CopyText(std::int32_t upTo, std::int32_t from) {
   if (from >= upTo) return;
-  outputAssembly_.CopyFrom(template_, from, upTo, &inTable_, &column_, &row_, &skipFirstBreak_, &keepWithNext_);
+  outputAssembly_.CopyFrom(template_, templates_.Locate(from), upTo - from, &inTable_, &column_, &row_, &skipFirstBreak_,
+                           &keepWithNext_);
 }
 
 void TReportWalk::Field(std::int32_t marker, const TBookMarkItem& command) {
@@ -359,7 +360,7 @@ void TReportWalk::FinishPart() {
 }
 
 TAttr TReportWalk::MarkerAttr(std::int32_t marker) {
-  const TLocationInRichText at = template_.GetLocation(marker + 1);
+  const TLocationInRichText at = templates_.Locate(marker + 1);
   TAttr attr;
   if (at.Paragraph) attr = at.Offset < at.Line->Length() ? at.Line->AttrAt(at.Offset) : at.Paragraph->Attr.DefaultAttr;
   attr.ObjRef = 0;
@@ -372,7 +373,7 @@ TAttr TReportWalk::MarkerAttr(std::int32_t marker) {
 }
 
 void TReportWalk::EnterTable(std::int32_t marker) {
-  const TLocationInRichText at = template_.GetLocation(marker);
+  const TLocationInRichText at = templates_.Locate(marker);
   const TParagraph* paragraph = at.Paragraph;
   if (!paragraph || !paragraph->IsTable() || !paragraph->Attr.Cell) {
     inTable_ = false;

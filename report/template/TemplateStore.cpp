@@ -89,6 +89,7 @@ std::unique_ptr<TTemplateItem> TTemplateStore::LoadOneTemplate(const char* name)
   std::unique_ptr<TTemplateItem> item = Decode(first, start);
   // A text that never ends is not kept, so that trying it again does not pile it up.
   if (!item) DropFrom(first, start);
+  else AddParagraphStarts(first, start);
   return item;
 }
 
@@ -172,7 +173,22 @@ void TTemplateStore::DropFrom(TParagraph* first, std::int32_t start) {
   first->MergeLines();
   first->FirstLine()->Resize(0);
   markers_.erase(markers_.lower_bound(start), markers_.end());
+  paragraphStarts_.erase(paragraphStarts_.upper_bound(start), paragraphStarts_.end());
   editor_->SetCPPosition(0);
+}
+
+void TTemplateStore::AddParagraphStarts(TParagraph* first, std::int32_t start) {
+  for (TParagraph* paragraph = first; paragraph; paragraph = paragraph->Next()) {
+    paragraphStarts_[start] = paragraph;
+    start += paragraph->Length() + 1;
+  }
+}
+
+TLocationInRichText TTemplateStore::Locate(std::int32_t position) const {
+  auto after = paragraphStarts_.upper_bound(position);
+  if (after == paragraphStarts_.begin()) return editor_->GetLocation(position);
+  --after;
+  return wp::LocateFrom(after->second, after->first, position);
 }
 
 TTemplateItem* TTemplateStore::GetTemplateDesc(const char* name) const {
@@ -210,4 +226,5 @@ void TTemplateStore::Clear() {
   editor_->Clear();
   templates_.clear();
   markers_.clear();
+  paragraphStarts_.clear();
 }

@@ -12,6 +12,7 @@
 
 class TMemoryStream;
 class TParagraph;
+struct TLocationInRichText;
 class TWPRichText;
 class TWPTextAssembly;
 
@@ -54,6 +55,9 @@ class TTemplateStore {
   bool FindMarker(std::int32_t from, std::int32_t& position, std::int32_t& footnote) const;
   // The command a marker's footnote names, or null.
   TBookMarkItem* CommandOfFootnote(std::int32_t footnote) const;
+  // The place of a position of the template editor, as its text would find it, but counted
+  // from the nearest paragraph start before it instead of from the editor's beginning.
+  TLocationInRichText Locate(std::int32_t position) const;
 
   // Empties the template editor and forgets the loaded templates; the commands and their
   // counter stay, since ids are never given twice.
@@ -68,6 +72,7 @@ class TTemplateStore {
   void Link(TBookMarkItem& closer, std::int32_t position, std::int32_t footnote,
             const std::vector<TBookMarkItem*>& loaded) const;
   void DropFrom(TParagraph* first, std::int32_t start);
+  void AddParagraphStarts(TParagraph* first, std::int32_t start);
 
   TVariantSource source_;
   std::unique_ptr<TWPRichText> editor_;
@@ -79,6 +84,10 @@ class TTemplateStore {
   std::uint32_t counter_ = 0;
   // Marker positions in the template editor with their footnote numbers.
   std::map<std::int32_t, std::int32_t> markers_;
+  // The template editor's paragraphs by the position of their first character, from the
+  // first loaded template's on. Templates are only ever appended, so a paragraph's start stays
+  // until a failed load or Clear takes the paragraph away, and both take its entry too.
+  std::map<std::int32_t, TParagraph*> paragraphStarts_;
 };
 
 // The key under which a template is kept: the part of the name behind its last "\" or "/",

@@ -3,6 +3,7 @@
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 #include "report/stack/DefaultLoop.h"
+#include "report/template/TemplateStore.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/format/CheckBox.h"
 
@@ -292,6 +293,36 @@ TEST_F(ReportEngine, SkipsTheParagraphEndBehindAHash) {
   Templates({{"Spoj", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain A" + Hidden("#") + "\\par B" +
                           Hidden("endtemplate") + "\\par}"}});
   EXPECT_EQ(Report("Spoj", nullptr), "AB");
+}
+
+// Every position of the template editor, counted through the store's paragraph starts and
+// through the editor's own text from its beginning.
+void ExpectTemplatePlacesAsTheEditorFindsThem(const TTemplateStore& store, const char* after) {
+  const int count = store.Editor().GetCharCount(true);
+  for (int position = 0; position <= count + 1; ++position)
+    ASSERT_TRUE(store.Locate(position) == store.Editor().GetLocation(position)) << after << ", position " << position;
+}
+
+// The walk finds its places in the templates through the store's paragraph starts, which must
+// follow every load, failed load and clearing of the template editor.
+TEST_F(ReportEngine, FindsTemplatePlacesAsTheEditorDoesAfterEveryLoad) {
+  const std::string twoParagraphs = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain Prvni " + Hidden("[Nazev]") +
+                                    "\\par Druhy " + Hidden("include(Dil)") + "_\\par Treti" + Hidden("endtemplate") +
+                                    " za koncem\\par posledni\\par}";
+  Templates({{"Hlavni", twoParagraphs},
+             {"Dil", OneParagraph("d" + Hidden("[Nazev]"))},
+             {"Bez konce", "{\\rtf1\\ansi\\pard text\\par dalsi\\par}"}});
+  const TTemplateStore& store = engine.Templates();
+  ExpectTemplatePlacesAsTheEditorFindsThem(store, "nothing loaded");
+  EXPECT_EQ(Report("Hlavni", &Root()), "Prvni Zprava\nDruhy dZprava\n\nTreti");
+  ExpectTemplatePlacesAsTheEditorFindsThem(store, "two loaded");
+  EXPECT_EQ(Report("Bez konce", &Root()), "<none>");
+  ExpectTemplatePlacesAsTheEditorFindsThem(store, "a load dropped");
+  Templates({{"Dil", OneParagraph("jiny " + Hidden("[Nazev]"))}, {"Hlavni", twoParagraphs}});
+  ExpectTemplatePlacesAsTheEditorFindsThem(store, "cleared");
+  EXPECT_EQ(Report("Dil", &Root()), "jiny Zprava");
+  EXPECT_EQ(Report("Hlavni", &Root()), "Prvni Zprava\nDruhy jiny Zprava\n\nTreti");
+  ExpectTemplatePlacesAsTheEditorFindsThem(store, "loaded again");
 }
 
 TEST_F(ReportEngine, EveryExitLeavesTheEngineIdleWithAnEmptyStack) {

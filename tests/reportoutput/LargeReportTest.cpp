@@ -1,7 +1,8 @@
 // The report of a large appraisal of the general methodology, from the program's own templates
 // to the pages of its PDF, compared with straightforward paths: the RTF with the one made while
 // every sum over the buildings is computed anew for each method, and the pages' text with the
-// report laid out in one piece, without pages.
+// report laid out whole, without pages; and both with the stored report of the same
+// appraisal, which a faster engine or layout must give unchanged.
 #include "app/reportoutput/ReportGeneration.h"
 #include "app/reportoutput/TemplateSet.h"
 
@@ -17,6 +18,7 @@
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/model/WPDocument.h"
+#include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/print/WPPaginator.h"
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
@@ -34,8 +36,11 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +166,56 @@ TEST_F(LargeReportTest, RtfIsTheOneWithEverySumComputedAnew) {
   EXPECT_EQ(count("Výnosová hodnota: 0 Kč"_cp), 0);
 }
 
+// The footer the PDF of a report carries: the page number and the count of pages.
+TWPHeaderFooters LargeReportPageFooter() {
+  TWPHeaderFooters footers;
+  footers.Assign(wpIsFooter, wpraOnAllPages,
+                 R"({\rtf1\ansi\ansicpg1250\qc Strana {\field{\*\fldinst PAGE}{\fldrslt 1}} z {\field{\*\fldinst NUMPAGES}{\fldrslt 1}}\par})");
+  return footers;
+}
+
+// The text of every page as the PDF draws it, in UTF-8, each page after a form feed.
+std::string LargeReportPagesText(const std::string& rtf) {
+  TWPRichText report;
+  report.SetRtfText(rtf);
+  const TWPPaginator pages(report.Document(), LargeReportPageFooter());
+  QString text;
+  for (int page = 0; page < pages.PageCount(); ++page) text += QChar(12) + pages.PageText(page) + QChar('\n');
+  return text.toStdString();
+}
+
+// The report and its pages are the ones stored from the program as it was before its engine and
+// its layout were made faster: the RTF byte for byte, every page's text line for line. A change
+// of the templates or of what the report prints stores them again:
+// TAXARO_STORE_LARGE_REPORT=1 taxaro_report_output_tests --gtest_filter=LargeReportTest.*
+TEST_F(LargeReportTest, RtfAndPagesAreTheStoredOnes) {
+  const std::string rtfPath = TAXARO_LARGE_REPORT_DIR "/large-report.rtf";
+  const std::string pagesPath = TAXARO_LARGE_REPORT_DIR "/large-report-pages.txt";
+  std::string rtf;
+  {
+    const TValuationPass pass(review);
+    rtf = EngineReport();
+  }
+  const std::string pages = LargeReportPagesText(rtf);
+  if (std::getenv("TAXARO_STORE_LARGE_REPORT")) {
+    std::ofstream(rtfPath, std::ios::binary) << rtf;
+    std::ofstream(pagesPath, std::ios::binary) << pages;
+  }
+  const std::string storedRtf = LargeReportFileText(rtfPath);
+  ASSERT_FALSE(storedRtf.empty()) << rtfPath;
+  EXPECT_EQ(rtf.size(), storedRtf.size());
+  const auto differs = std::mismatch(rtf.begin(), rtf.end(), storedRtf.begin(), storedRtf.end());
+  EXPECT_TRUE(differs.first == rtf.end() && differs.second == storedRtf.end())
+      << "the RTF differs from byte " << (differs.first - rtf.begin()) << ": "
+      << rtf.substr(std::size_t(differs.first - rtf.begin()), 80);
+
+  const QStringList stored = QString::fromStdString(LargeReportFileText(pagesPath)).split(QChar(12));
+  const QStringList made = QString::fromStdString(pages).split(QChar(12));
+  ASSERT_EQ(made.size(), stored.size()) << "pages";
+  for (qsizetype page = 1; page < made.size(); ++page)
+    EXPECT_EQ(made[page].toStdString(), stored[page].toStdString()) << "page " << page;
+}
+
 // The text of one view's lines, in order, without the page breaks the pages take out.
 QStringList LaidOutLines(const QTextDocument& view, double top, double bottom) {
   QStringList lines;
@@ -177,7 +232,7 @@ QStringList LaidOutLines(const QTextDocument& view, double top, double bottom) {
 }
 
 // Every line of the report stands on one of its pages, in the report's order: the pages
-// together hold what the report laid out in one piece at the pages' width holds, but for the
+// together hold what the report laid out whole at the pages' width holds, but for the
 // empty lines it ends with.
 TEST_F(LargeReportTest, PagesHoldEveryLineOfTheReportOnce) {
   TWPRichText report;

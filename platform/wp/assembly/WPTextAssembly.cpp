@@ -25,13 +25,19 @@ TWPTextAssembly::~TWPTextAssembly() = default;
 void TWPTextAssembly::CopyFrom(const TWPRichText& source, int start, int end, bool* inTable, std::int32_t* column,
                                std::int32_t* row, bool* skipFirstBreak, bool* keepWithNext) {
   if (start >= end) return;
+  CopyFrom(source, source.GetLocation(start), end - start, inTable, column, row, skipFirstBreak, keepWithNext);
+}
+
+void TWPTextAssembly::CopyFrom(const TWPRichText& source, const TLocationInRichText& from, int count, bool* inTable,
+                               std::int32_t* column, std::int32_t* row, bool* skipFirstBreak, bool* keepWithNext) {
+  if (count <= 0) return;
   own_ = {};
   inTable_ = inTable ? inTable : &own_.inTable;
   column_ = column ? column : &own_.column;
   row_ = row ? row : &own_.row;
   skipFirstBreak_ = skipFirstBreak ? skipFirstBreak : &own_.skipFirstBreak;
   keepWithNext_ = keepWithNext ? keepWithNext : &own_.keepWithNext;
-  Copy(source, start, end);
+  Copy(source, from, count);
   UseOwnState();
 }
 
@@ -54,10 +60,9 @@ void TWPTextAssembly::UseOwnState() {
   keepWithNext_ = &own_.keepWithNext;
 }
 
-void TWPTextAssembly::Copy(const TWPRichText& source, int start, int end) {
-  const TLocationInRichText from = source.GetLocation(start);
+void TWPTextAssembly::Copy(const TWPRichText& source, const TLocationInRichText& from, int count) {
   if (!from.Paragraph) return;
-  int remaining = end - start;
+  int remaining = count;
   const TParagraph* sourcePar = from.Paragraph;
   const TLine* sourceLine = from.Line;
   int offset = from.Offset;
@@ -224,9 +229,24 @@ void TWPTextAssembly::CopyLine(const TWPRichText& source, const TParagraph* sour
     return;
   }
   const int count = std::max(0, std::min(sourceLine->Length() - start, remaining));
+  destLine->Reserve(destLine->Length() + count);
+  // A run of characters shares its font and colours: the run converts them once. Only the
+  // character before is remembered, since converting into a full table may reuse a number.
+  TAttr runFrom;
+  TAttr runTo;
+  bool inRun = false;
   for (int i = 0; i < count; ++i) {
     TAttr attr = sourceLine->AttrAt(start + i);
-    ConvertAttr(source, attr);
+    if (inRun && attr.Font == runFrom.Font && attr.Color == runFrom.Color && attr.BGColor == runFrom.BGColor) {
+      attr.Font = runTo.Font;
+      attr.Color = runTo.Color;
+      attr.BGColor = runTo.BGColor;
+    } else {
+      runFrom = attr;
+      ConvertAttr(source, attr);
+      runTo = attr;
+      inRun = true;
+    }
     if (attr.Has(afsIsObject) && !attr.Has(afsIsFootnote)) {
       const TWPObject* object = source.Document().Object(attr.ObjRef);
       pending_.push_back(!object ? nullptr

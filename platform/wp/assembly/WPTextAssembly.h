@@ -14,6 +14,7 @@ struct TParAttr;
 class TWPObject;
 class TWPRichText;
 struct TAttr;
+struct TLocationInRichText;
 
 // Where the pictures of placeholders come from: the report's data, looked up by item name.
 class TWPPlaceholderData {
@@ -44,6 +45,9 @@ class TWPTextAssembly {
   // paragraph end at the start is left out, and whether copied paragraphs keep with the next.
   void CopyFrom(const TWPRichText& source, int start, int end, bool* inTable, std::int32_t* column, std::int32_t* row,
                 bool* skipFirstBreak, bool* keepWithNext);
+  // The same for count characters from the place of start, which the caller found already.
+  void CopyFrom(const TWPRichText& source, const TLocationInRichText& from, int count, bool* inTable,
+                std::int32_t* column, std::int32_t* row, bool* skipFirstBreak, bool* keepWithNext);
   void CopyPar(const TWPRichText& source, const TParagraph* sourcePar, TParagraph* destPar);
   // Makes the last paragraph a cell of the table the source paragraph lies in, as a copy that
   // starts in that paragraph would, with the caller's table state: for text written into a
@@ -87,7 +91,7 @@ class TWPTextAssembly {
   };
 
   void UseOwnState();
-  void Copy(const TWPRichText& source, int start, int end);
+  void Copy(const TWPRichText& source, const TLocationInRichText& from, int count);
   TLine* AddLineIn(TParagraph* paragraph, TLine* line);
   void CopyCell(const TWPRichText& source, const TParagraph* sourcePar, TParagraph* destPar);
   std::unique_ptr<TWPObject> CopyObject(const TWPObject& object);

@@ -27,6 +27,14 @@ void TLine::Resize(int length) {
   attrs_.resize(std::size_t(length));
 }
 
+void TLine::Reserve(int length) {
+  // Growing by at least half keeps a line that gets many small reservations linear.
+  if (std::size_t(length) <= attrs_.capacity()) return;
+  const std::size_t room = std::max(std::size_t(length), attrs_.capacity() + attrs_.capacity() / 2);
+  text_.reserve(room);
+  attrs_.reserve(room);
+}
+
 void TLine::MoveTailTo(int index, TLine& target) {
   target.text_.append(text_, std::size_t(index));
   target.attrs_.insert(target.attrs_.end(), attrs_.begin() + index, attrs_.end());

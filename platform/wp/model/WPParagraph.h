@@ -105,6 +105,8 @@ class TLine {
   void Erase(int index, int count);
   // Sets the length; new characters are blanks with a default attribute.
   void Resize(int length);
+  // Makes room for a length that characters appended one by one will reach.
+  void Reserve(int length);
   // Moves the characters from index on to the end of another line.
   void MoveTailTo(int index, TLine& target);
 

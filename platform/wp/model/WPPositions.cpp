@@ -25,9 +25,12 @@ bool ContainsTable(const TWPParagraphList& text) {
   return false;
 }
 
-TLocationInRichText Locate(const TWPParagraphList& text, int position) {
+TLocationInRichText Locate(const TWPParagraphList& text, int position) { return LocateFrom(text.First(), 0, position); }
+
+TLocationInRichText LocateFrom(TParagraph* from, int paragraphStart, int position) {
+  position -= paragraphStart;
   if (position < 0) return {};
-  for (TParagraph* paragraph = text.First(); paragraph; paragraph = paragraph->Next()) {
+  for (TParagraph* paragraph = from; paragraph; paragraph = paragraph->Next()) {
     const int length = paragraph->Length();
     if (position > length) {
       position -= length + 1;

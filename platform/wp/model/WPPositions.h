@@ -24,6 +24,9 @@ bool ContainsTable(const TWPParagraphList& text);
 // The place of a position; the null place for a position at or beyond the end. An offset at
 // the end of a line that has a following line becomes offset 0 of that line.
 TLocationInRichText Locate(const TWPParagraphList& text, int position);
+// The same, counted from a paragraph of the text whose first character has the position
+// paragraphStart, for a position at or after it.
+TLocationInRichText LocateFrom(TParagraph* paragraph, int paragraphStart, int position);
 // The position of a place, -1 for a place that is not in the text.
 int PositionOf(const TWPParagraphList& text, const TLocationInRichText& location);
 

@@ -139,7 +139,7 @@ TWPPaginator::TWPPaginator(const TWPDocument& document, const TWPHeaderFooters& 
   bodyView_ = NewView();
   // The page size comes first, so that the text is laid out once, into its pages.
   bodyView_->setPageSize(body_.size());
-  wp::ToQTextDocument(document, *bodyView_, false);
+  wp::ToQTextDocument(document, *bodyView_, false, wp::TShapedGlyphs::Kept);
   ApplyPageBreaks(*bodyView_);
   DropTrailingBlankParagraphs(*bodyView_);
   wp::KeepTogetherAcrossPages(*bodyView_);
@@ -179,7 +179,7 @@ std::unique_ptr<QTextDocument> TWPPaginator::Decoration(TWPHeaderFooterKind kind
   }
   wp::RenderFields(text, text.Body, pageIndex + 1, PageCount(), fieldText_);
   auto view = NewView();
-  wp::ToQTextDocument(text, *view, false);
+  wp::ToQTextDocument(text, *view, false, wp::TShapedGlyphs::Kept);
   if (pictureQuality_ > 0) wp::ReducePictures(*view, pictureQuality_);
   view->setTextWidth(body_.width());
   return view;

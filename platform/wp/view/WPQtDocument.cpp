@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace wp {
@@ -195,6 +197,26 @@ class TViewLists {
   std::map<std::pair<int, int>, QTextList*> lists_;
 };
 
+// The character formats of one text's view, each made once: the runs of characters with the
+// same attributes share it.
+class TViewCharFormats {
+ public:
+  TViewCharFormats(const TWPDocument& document, bool showHidden) : document_(document), showHidden_(showHidden) {}
+
+  const QTextCharFormat& For(const TAttr& attr) {
+    const auto key = std::make_tuple(attr.Style, attr.ObjRef, attr.Color, attr.BGColor, attr.Font, attr.Size);
+    auto found = formats_.find(key);
+    if (found == formats_.end()) found = formats_.emplace(key, CharFormat(document_, attr, showHidden_)).first;
+    return found->second;
+  }
+
+ private:
+  const TWPDocument& document_;
+  const bool showHidden_;
+  std::map<std::tuple<TWrtStyle, std::int32_t, std::uint8_t, std::uint8_t, std::uint8_t, std::int16_t>, QTextCharFormat>
+      formats_;
+};
+
 void InsertObject(const TWPDocument& document, QTextCursor& cursor, const TAttr& attr, const QTextCharFormat& base) {
   const TWPObject* object = document.Object(attr.ObjRef);
   const QImage image = object ? QImage::fromData(QByteArray::fromRawData(object->Data.data(), qsizetype(object->Data.size())))
@@ -211,15 +233,16 @@ void InsertObject(const TWPDocument& document, QTextCursor& cursor, const TAttr&
   cursor.insertImage(format);
 }
 
-void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const TParagraph& paragraph, bool showHidden) {
+void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const TParagraph& paragraph,
+                         TViewCharFormats& formats) {
   // An empty paragraph shows its own attribute at the caret.
-  cursor.setBlockCharFormat(CharFormat(document, paragraph.Attr.DefaultAttr, showHidden));
+  cursor.setBlockCharFormat(formats.For(paragraph.Attr.DefaultAttr));
   for (int l = 0; l < paragraph.LineCount(); ++l) {
     const TLine& line = *paragraph.Line(l);
     int start = 0;
     while (start < line.Length()) {
       const TAttr& attr = line.AttrAt(start);
-      const QTextCharFormat format = CharFormat(document, attr, showHidden);
+      const QTextCharFormat& format = formats.For(attr);
       if (attr.Has(afsIsObject)) {
         InsertObject(document, cursor, attr, format);
         ++start;
@@ -240,8 +263,8 @@ void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const
 }
 
 // The paragraphs of one table, from the first; answers the paragraph after it.
-const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, const TParagraph* first, bool showHidden,
-                             TViewLists& lists) {
+const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, const TParagraph* first,
+                             TViewCharFormats& formats, TViewLists& lists) {
   const int id = first->Attr.Cell->TableId;
   std::vector<std::vector<std::vector<const TParagraph*>>> rows;
   int lastRow = -1;
@@ -284,7 +307,7 @@ const TParagraph* InsertTable(const TWPDocument& document, QTextCursor& cursor, 
         if (!firstBlock) inCell.insertBlock();
         inCell.setBlockFormat(BlockFormat(document, paragraph->Attr));
         lists.Join(inCell, paragraph->Attr);
-        InsertParagraphText(document, inCell, *paragraph, showHidden);
+        InsertParagraphText(document, inCell, *paragraph, formats);
         firstBlock = false;
       }
     }
@@ -301,7 +324,7 @@ void MarkTableFiller(QTextCursor& cursor) {
 
 }  // namespace
 
-void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden) {
+void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden, TShapedGlyphs glyphs) {
   view.clear();
   view.setProperty(view::kShowHiddenProperty, showHidden);
   QTextCursor cursor(&view);
@@ -311,10 +334,11 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   // Whether the cursor stands in a block the view made and no paragraph took yet.
   bool free = true;
   TViewLists lists(document);
+  TViewCharFormats formats(document, showHidden);
   for (const TParagraph* paragraph = document.Body.First(); paragraph;) {
     if (paragraph->Attr.Cell) {
       if (free) MarkTableFiller(cursor);
-      paragraph = InsertTable(document, cursor, paragraph, showHidden, lists);
+      paragraph = InsertTable(document, cursor, paragraph, formats, lists);
       // The view keeps a block after every table; the next paragraph takes it.
       free = true;
       continue;
@@ -323,11 +347,14 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
     free = false;
     cursor.setBlockFormat(BlockFormat(document, paragraph->Attr));
     lists.Join(cursor, paragraph->Attr);
-    InsertParagraphText(document, cursor, *paragraph, showHidden);
+    InsertParagraphText(document, cursor, *paragraph, formats);
     paragraph = paragraph->Next();
   }
   if (free && document.Body.Last() && document.Body.Last()->Attr.Cell) MarkTableFiller(cursor);
   KeepFrameSpace(view);
+  // The blocks are all there and none is laid out yet: the layout runs when the edit ends.
+  if (glyphs == TShapedGlyphs::Kept)
+    for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
   cursor.endEditBlock();
 }
 

@@ -27,7 +27,13 @@ inline constexpr int kKeepProperty = 0x100104;
 inline constexpr int kKeepNextProperty = 0x100105;
 inline constexpr int kKeepRowProperty = 0x100106;
 
-void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
+// Whether the view's lines keep the glyphs their layout shaped. Qt drops them after the
+// layout and shapes the text again for every drawing, which suits an edited view; a view that
+// is laid out once and drawn page by page keeps them and is drawn without shaping anew.
+enum class TShapedGlyphs { Dropped, Kept };
+
+void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden,
+                     TShapedGlyphs glyphs = TShapedGlyphs::Dropped);
 // Replaces the model's body by the view's text; the model's style sheet, page setup, headers,
 // footers and tables stay. A paragraph or character the view made of this document keeps
 // every attribute the view did not change (borders, page breaks, cell edges, numbers of
