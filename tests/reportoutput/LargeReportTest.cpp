@@ -31,6 +31,9 @@
 #include "tests/review/TestMethodology.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -209,8 +212,21 @@ TEST_F(LargeReportTest, RtfAndPagesAreTheStoredOnes) {
       << "the RTF differs from byte " << (differs.first - rtf.begin()) << ": "
       << rtf.substr(std::size_t(differs.first - rtf.begin()), 80);
 
-  const QStringList stored = QString::fromStdString(LargeReportFileText(pagesPath)).split(QChar(12));
-  const QStringList made = QString::fromStdString(pages).split(QChar(12));
+  const QString storedPages = QString::fromStdString(LargeReportFileText(pagesPath));
+  const QString madePages = QString::fromStdString(pages);
+  if (QFontInfo(QFont("Arial")).family() != "Liberation Sans") {
+    // The stored pages were laid out with Liberation Sans answering for Arial, as the packages of
+    // scripts/install-deps.sh make it; another font breaks the lines elsewhere, so only the
+    // report's words are compared, without the lines, the pages and their numbers.
+    const auto words = [](QString text) {
+      text.remove(QRegularExpression("Strana \\d+ z \\d+"));
+      return text.simplified().toStdString();
+    };
+    EXPECT_EQ(words(madePages), words(storedPages));
+    return;
+  }
+  const QStringList stored = storedPages.split(QChar(12));
+  const QStringList made = madePages.split(QChar(12));
   ASSERT_EQ(made.size(), stored.size()) << "pages";
   for (qsizetype page = 1; page < made.size(); ++page)
     EXPECT_EQ(made[page].toStdString(), stored[page].toStdString()) << "page " << page;
