@@ -1,7 +1,7 @@
 // A bare Qt 6 main window, the bar of the program's cold start (scripts/cold-start.sh): an
 // application object and an empty main window shown, nothing else. With the argument
-// "--exit-when-usable" the process ends once the window has painted, as the program's start
-// probe does.
+// "--exit-when-usable" the start is marked and the process ended once the window has painted,
+// as the program's start probe does.
 #include "UsableWindowProbe.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-// The program's start as main() makes it, ended by UsableWindowProbe once the main window is
-// usable: what scripts/cold-start.sh times and what callgrind counts of a start.
+// The program's start as main() makes it, marked and then ended by UsableWindowProbe once the
+// main window is usable: what scripts/cold-start.sh times and what callgrind counts of a start.
 #include "UsableWindowProbe.h"
 
 #include "app/ClassRegistration.h"

@@ -2,18 +2,19 @@
 # The program's cold start to its usable main window against a bare Qt 6 main window on the
 # same machine: each is started ten times (RUNS) on a virtual X display of its own, pinned to
 # one core (CORE, default 2), and a start counts from the launch to the moment its main window
-# has painted with the event loop running and no question open, when each ends by itself
-# (bench/UsableWindowProbe.h: the program as main() starts it, taxaro_cold_start_probe, and the
-# bare window with "--exit-when-usable"). Prints every start, each median and their ratio,
-# which is what a machine of any speed compares.
+# has painted with the event loop running and no question open, which each marks itself
+# before it ends as after a logout (bench/UsableWindowProbe.h: the program as main() starts it,
+# taxaro_cold_start_probe, and the bare window with "--exit-when-usable"). Prints every start,
+# each median and their ratio, which is what a machine of any speed compares.
 #
 #   scripts/cold-start.sh [build folder]
 #
 # The build folder (default build/) needs both, configured with -DTAXARO_BUILD_BENCH=ON:
 #   ninja -C build taxaro_cold_start_probe taxaro_bare_main_window
 # The program starts with a home folder of its own, made once before the first counted start.
-# The same probe under callgrind counts the start's instructions:
-#   xvfb-run -a valgrind --tool=callgrind build/app/taxaro_cold_start_probe
+# The same probe under callgrind counts the start's instructions up to the usable window, in the
+# dump that the mark writes (callgrind.out.<pid>.1):
+#   xvfb-run -a valgrind --tool=callgrind --dump-before=TaxaroReachedUsableWindow build/app/taxaro_cold_start_probe
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -33,16 +34,17 @@ trap 'rm -rf "$home"' EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts the program, waits for its end at the usable window and prints the milliseconds it
-# took; a start that fails or hangs stops the script.
+# Starts the program, waits for it and prints the milliseconds from the launch to its usable
+# window; a start that never got there stops the script.
 start_once() {
   begin=$(now_ms)
-  if ! HOME=$home timeout 60 taskset -c "$core" "$@" >/dev/null 2>&1; then
+  HOME=$home timeout 60 taskset -c "$core" "$@" >"$home/probe.out" 2>/dev/null || true
+  usable=$(awk '$1 == "usable-at-ms" { print $2 }' "$home/probe.out")
+  if [ -z "$usable" ]; then
     echo "$* did not reach its usable window" >&2
     exit 1
   fi
-  end=$(now_ms)
-  echo $((end - begin))
+  echo $((usable - begin))
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
