@@ -17,6 +17,7 @@
 #include "appraisal/texts/ContextTexts.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXMenuStyle.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
@@ -221,6 +222,28 @@ TEST_F(MainWindowTest, EveryCommandOfTheMenusAndTheMainToolBarHasAPicture) {
       if (action->icon().isNull()) without.push_back(Utf8(action->text()));
     }
   EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+// Every menu of the bar, and one added while the program runs, draws its items as the
+// library's menus do, with the window's menu pictures.
+TEST_F(MainWindowTest, EveryMenuOfTheBarDrawsAsTheLibrarysWithTheWindowsPictures) {
+  TKXMainMenu& bar = *window->KXMainMenu1;
+  ASSERT_NE(bar.Images, nullptr);
+  QMenu* later = window->MSoubor->addMenu(QStringLiteral("Později"));
+  later->addAction(QStringLiteral("Položka"));
+  QList<QMenu*> menus;
+  for (QAction* item : bar.actions())
+    if (QMenu* menu = item->menu()) menus.push_back(menu);
+  for (qsizetype i = 0; i < menus.size(); ++i)
+    for (QAction* item : menus[i]->actions())
+      if (QMenu* submenu = item->menu()) menus.push_back(submenu);
+  ASSERT_TRUE(menus.contains(later));
+  for (const QMenu* menu : menus) {
+    SCOPED_TRACE(Utf8(menu->title()));
+    EXPECT_NE(qobject_cast<const TKXMenuStyle*>(menu->style()), nullptr);
+    EXPECT_EQ(MenuImages(menu), bar.Images);
+    EXPECT_EQ(menu->font(), MenuFont());
+  }
 }
 
 TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {

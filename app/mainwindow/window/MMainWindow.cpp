@@ -88,6 +88,10 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
                        TAutoSave::RunOnWorker, TAutoSave::SteadyTickCount});
 
   UseDesktopIconTheme();
+  // The bar draws every menu anew at each item added to any of them or changed, hundreds of
+  // times over while the window is built; its menus are made to draw once, when they are
+  // complete, by ShowMenuPictures. Items added later are drawn as they come.
+  KXMainMenu1->OwnerDraw = false;
   BuildMenus();
   BuildToolBars();
   BuildStatusBar();
@@ -97,6 +101,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   QList<QWidget*> iconHolders{KXToolBar1};
   for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) iconHolders.push_back(menu);
   GiveCommandsIcons(iconHolders);
+  KXMainMenu1->OwnerDraw = true;
   ShowMenuPictures(*KXMainMenu1);
 
   Timer = new QTimer(this);
