@@ -134,8 +134,10 @@ TFSplashForm::~TFSplashForm() {
 void TFSplashForm::KeepStatusUpFor(int milliseconds) {
   if (FSplashForm == this) FSplashForm = nullptr;
   // The main window comes up after it, on top: the status goes back above it once the
-  // application works its events again.
-  QTimer::singleShot(0, this, [this] { raise(); });
+  // application works its events again, unless a question of the start is up by then.
+  QTimer::singleShot(0, this, [this] {
+    if (!QApplication::activeModalWidget()) raise();
+  });
   QTimer::singleShot(milliseconds, this, [this] { hide(); });
 }
 
