@@ -53,7 +53,6 @@
 #include "review/model/ReviewClasses.h"
 #include "review/valuation/MethodDetailRecord.h"
 #include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
 #include "xmlexport/protocol/ProtocolExportClasses.h"
 #include "xmlexport/protocol/ProtocolXsdVersions.h"
 
@@ -66,7 +65,6 @@ void RegisterClasses() {
   // Before any element table of the XML exports takes its facets from the prototypes.
   InitXsdRestrictions();
   InitXsdDefinitions();
-  InitAppraisalXsdTables();
   InitProtocolXsdTables();
   InitIdentKnTree();
   InitSupervisionXsdTables();

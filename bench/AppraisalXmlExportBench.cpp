@@ -115,7 +115,8 @@ struct SectionClasses {
 class ExportedAppraisal {
  public:
   explicit ExportedAppraisal(std::uint16_t propertyType) {
-    static const bool registered = (RegisterClasses(), true);
+    // The trees, which the first export builds, are there before anything is timed.
+    static const bool registered = (RegisterClasses(), InitAppraisalXsdTables(), true);
     (void)registered;
     if (!TKXDataClass::FindDataClass("DC BENCH XML ROOT"))
       xmlBenchRoot.Declare("DC BENCH XML ROOT", 0, xmlBenchRootItems, 0, InitXmlBenchRoot, nullptr, true);

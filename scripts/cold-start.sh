@@ -1,25 +1,29 @@
 #!/bin/sh
-# The program's cold start to its main window against a bare Qt 6 main window on the same
-# machine: each is started ten times (RUNS) on a virtual X display of its own, pinned to one core
-# (CORE, default 2; the watcher runs on WATCH_CORE, default 3), and a start counts from the launch
-# to the moment its main window is mapped and visible. Prints every start, each median and their
-# ratio, which is what a machine of any speed compares.
+# The program's cold start to its usable main window against a bare Qt 6 main window on the
+# same machine: each is started ten times (RUNS) on a virtual X display of its own, pinned to
+# one core (CORE, default 2), and a start counts from the launch to the moment its main window
+# has painted with the event loop running and no question open, which each marks itself
+# before it ends as after a logout (bench/UsableWindowProbe.h: the program as main() starts it,
+# taxaro_cold_start_probe, and the bare window with "--exit-when-usable"). Prints every start,
+# each median and their ratio, which is what a machine of any speed compares.
 #
 #   scripts/cold-start.sh [build folder]
 #
-# The build folder (default build/) needs the program and the bare window, configured with
-# -DTAXARO_BUILD_BENCH=ON:  ninja -C build taxaro taxaro_bare_main_window
+# The build folder (default build/) needs both, configured with -DTAXARO_BUILD_BENCH=ON:
+#   ninja -C build taxaro_cold_start_probe taxaro_bare_main_window
 # The program starts with a home folder of its own, made once before the first counted start.
+# The same probe under callgrind counts the start's instructions up to the usable window, in the
+# dump that the mark writes (callgrind.out.<pid>.1):
+#   xvfb-run -a valgrind --tool=callgrind --dump-before=TaxaroReachedUsableWindow build/app/taxaro_cold_start_probe
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${RUNS:-10}
 core=${CORE:-2}
-watch_core=${WATCH_CORE:-3}
 
 if [ -z "${COLD_START_INNER:-}" ]; then
-  for program in "$build/app/taxaro" "$build/bench/taxaro_bare_main_window"; do
-    [ -x "$program" ] || { echo "missing $program (ninja -C $build taxaro taxaro_bare_main_window)" >&2; exit 1; }
+  for program in "$build/app/taxaro_cold_start_probe" "$build/bench/taxaro_bare_main_window"; do
+    [ -x "$program" ] || { echo "missing $program (ninja -C $build taxaro_cold_start_probe taxaro_bare_main_window)" >&2; exit 1; }
   done
   export COLD_START_INNER=1
   exec xvfb-run -a -s '-screen 0 1600x1000x24' sh "$0" "$build"
@@ -30,37 +34,30 @@ trap 'rm -rf "$home"' EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Starts the program, waits until a visible window whose name begins with the title shows and
-# prints the milliseconds it took; the program is ended afterwards.
+# Starts the program, waits for it and prints the milliseconds from the launch to its usable
+# window; a start that never got there stops the script.
 start_once() {
-  title=$1
-  shift
   begin=$(now_ms)
-  HOME=$home taskset -c "$core" "$@" >/dev/null 2>&1 &
-  pid=$!
-  until taskset -c "$watch_core" xdotool search --onlyvisible --name "^$title" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "the program ended before its window showed" >&2
-      exit 1
-    fi
-  done
-  end=$(now_ms)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo $((end - begin))
+  HOME=$home timeout 60 taskset -c "$core" "$@" >"$home/probe.out" 2>/dev/null || true
+  usable=$(awk '$1 == "usable-at-ms" { print $2 }' "$home/probe.out")
+  if [ -z "$usable" ]; then
+    echo "$* did not reach its usable window" >&2
+    exit 1
+  fi
+  echo $((usable - begin))
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The program's first start in a new home folder sets the folder up; it is not counted.
-start_once "Taxaro" "$build/app/taxaro" >/dev/null
+start_once "$build/app/taxaro_cold_start_probe" >/dev/null
 
 program_times=""
 bare_times=""
 i=0
 while [ "$i" -lt "$runs" ]; do
-  program_times="$program_times $(start_once "Taxaro" "$build/app/taxaro")"
-  bare_times="$bare_times $(start_once "Bare Qt main window" "$build/bench/taxaro_bare_main_window")"
+  program_times="$program_times $(start_once "$build/app/taxaro_cold_start_probe")"
+  bare_times="$bare_times $(start_once "$build/bench/taxaro_bare_main_window" --exit-when-usable)"
   i=$((i + 1))
 done
 

@@ -76,13 +76,17 @@ void StoreSecrets(TKXDataObject& options, const AnsiString& owner) {
   SecretDefaults defaults;
   AnsiString refusal;
   bool refused = false;
+  bool storeMissing = false;
   for (const char* item : kSecretItems) {
     const AnsiString key = SecretKey(owner, item);
     const AnsiString text = options.GetString(item);
     const auto unread = UnreadEntries().find(key);
     if (unread != UnreadEntries().end() && unread->second == text) continue;
     const bool needsEntry = !text.empty() && text != defaults.Of(item);
-    if (needsEntry ? store.Write(key, text) : store.Remove(key)) {
+    // Once the store is missing, the items after it fail as their calls would.
+    const bool done = !storeMissing && (needsEntry ? store.Write(key, text) : store.Remove(key));
+    storeMissing = storeMissing || (!done && store.Unavailable());
+    if (done) {
       UnreadEntries().erase(key);
     } else if (needsEntry && !refused) {
       refused = true;
@@ -96,9 +100,13 @@ void FillSecrets(TKXDataObject& options, const AnsiString& owner) {
   SecretStore& store = CurrentSecretStore();
   SecretDefaults defaults;
   UnreadEntries().clear();
+  bool storeMissing = false;
   for (const char* item : kSecretItems) {
     const AnsiString key = SecretKey(owner, item);
-    if (const std::optional<AnsiString> stored = store.Read(key)) {
+    // Once the store is missing, the items after it fare as their reads would.
+    const std::optional<AnsiString> stored = storeMissing ? std::nullopt : store.Read(key);
+    storeMissing = storeMissing || (!stored && store.Unavailable());
+    if (stored) {
       options.SetString(item, *stored);
     } else if (options.GetString(item).IsEmpty()) {
       const AnsiString standing = defaults.Of(item);
@@ -110,7 +118,8 @@ void FillSecrets(TKXDataObject& options, const AnsiString& owner) {
 
 void ForgetSecrets(const AnsiString& owner) {
   SecretStore& store = CurrentSecretStore();
-  for (const char* item : kSecretItems) store.Remove(SecretKey(owner, item));
+  for (const char* item : kSecretItems)
+    if (!store.Remove(SecretKey(owner, item)) && store.Unavailable()) return;
 }
 
 }  // namespace optionsecrets

@@ -68,6 +68,7 @@ AnsiString ErrorText(const QKeychain::Job& job) {
 KeychainSecretStore::KeychainSecretStore(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
 bool KeychainSecretStore::Finish(std::unique_ptr<QKeychain::Job>& job, bool missingEntryIsFine) {
+  unavailable_ = true;
   lastError_ = WhyNoEventLoop();
   if (!lastError_.empty()) return false;
   if (*waitingForKeyring_) {
@@ -85,6 +86,7 @@ bool KeychainSecretStore::Finish(std::unique_ptr<QKeychain::Job>& job, bool miss
     return false;
   }
   const QKeychain::Error error = job->error();
+  unavailable_ = error == QKeychain::NoBackendAvailable || error == QKeychain::OtherError;
   if (error == QKeychain::NoError || (missingEntryIsFine && error == QKeychain::EntryNotFound)) return true;
   lastError_ = ErrorText(*job);
   return false;

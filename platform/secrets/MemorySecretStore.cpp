@@ -1,6 +1,7 @@
 #include "platform/secrets/MemorySecretStore.h"
 
 bool MemorySecretStore::Available() {
+  ++calls_;
   lastError_ = available_ ? "" : "No keyring is available";
   return available_;
 }

@@ -18,6 +18,9 @@ class SecretStore {
   virtual bool Remove(const AnsiString& key) = 0;
   // Why the last call failed; empty when it did not (a missing entry is no failure).
   virtual AnsiString LastError() const = 0;
+  // The last call failed for want of a store to ask (none installed, none answering), so
+  // that the calls right after it would fail alike.
+  virtual bool Unavailable() const { return false; }
 };
 
 // The store the program uses: the desktop keyring unless another one is installed.

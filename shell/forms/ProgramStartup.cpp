@@ -32,6 +32,7 @@
 namespace {
 
 constexpr int kUpdateWaitMs = 5000;
+constexpr int kFailedCheckNoteMs = 500;
 
 // Without a display the program still starts, on the offscreen platform.
 void ChoosePlatformWithoutDisplay() {
@@ -86,18 +87,17 @@ std::unique_ptr<TStartupUpdateCheck> StartUpdateCheck(TFSplashForm& splash, bool
 }
 
 // Waits a while for the check and hands its outcome to the splash; a check that was made and
-// did not answer in time counts as failed and says so.
-void TakeUpdateOutcome(TFSplashForm& splash, TStartupUpdateCheck* check, bool checked) {
+// did not answer in time counts as failed and says so. True when the splash shows that note.
+bool TakeUpdateOutcome(TFSplashForm& splash, TStartupUpdateCheck* check, bool checked) {
   if (check)
     if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
       splash.CheckResult = outcome->result;
       splash.ReportLines = std::move(outcome->lines);
       splash.Findings = std::move(outcome->found);
     }
-  if (splash.CheckResult == ucFailed && checked) {
-    splash.ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
-    QThread::msleep(500);
-  }
+  if (splash.CheckResult != ucFailed || !checked) return false;
+  splash.ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
+  return true;
 }
 
 // Shows notices or a newer version and waits for the user; true when the user downloaded the
@@ -145,9 +145,14 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   splash->ShowStatus("Inicializují se globální styly ..."_cp);
   splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);
   splash->ShowStatus("Inicializuje se program Taxaro ..."_cp);
-  TakeUpdateOutcome(*splash, check.get(), checked);
+  const bool failedCheckNoted = TakeUpdateOutcome(*splash, check.get(), checked);
   if (OfferUpdate(splash)) return 0;
-  splash.reset();
+  // The note of a failed check is read while the program goes on starting: half a second
+  // spent waiting for the reader held back every start without a network.
+  if (failedCheckNoted)
+    splash->KeepStatusUpFor(kFailedCheckNoteMs);
+  else
+    splash.reset();
   // The refresh ends, its worker waited for, before the application goes, however the run ends.
   struct RefreshWhileRunning {
     RefreshWhileRunning() { Blokace().StartRefresh(); }
@@ -159,14 +164,19 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
 
 }  // namespace
 
+void ShareOpenGLContextsForWebDesk() {
+  // Qt makes the shared context with the application object: on a display without a GPU
+  // driver of its own that is the greater part of the start, paid for nothing when there is no
+  // browser to share it with.
+  if (WebDeskLibraryPresent()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   const AnsiString commandLine = JoinCommandLine(argc, argv);
   int exitCode = 0;
   if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
   ChoosePlatformWithoutDisplay();
-  // WebDesk's browser (Qt WebEngine) shares the program's OpenGL contexts, which Qt asks for
-  // before the application object exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  ShareOpenGLContextsForWebDesk();
   QApplication application(argc, argv);
   const TQtTranslations qtTexts;
   StartControls();

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TFSplashForm* FSplashForm = nullptr;
@@ -128,6 +129,16 @@ TFSplashForm::TFSplashForm(QWidget* parent) : QWidget(parent) {
 
 TFSplashForm::~TFSplashForm() {
   if (FSplashForm == this) FSplashForm = nullptr;
+}
+
+void TFSplashForm::KeepStatusUpFor(int milliseconds) {
+  if (FSplashForm == this) FSplashForm = nullptr;
+  // The main window comes up after it, on top: the status goes back above it once the
+  // application works its events again, unless a question of the start is up by then.
+  QTimer::singleShot(0, this, [this] {
+    if (!QApplication::activeModalWidget()) raise();
+  });
+  QTimer::singleShot(milliseconds, this, [this] { hide(); });
 }
 
 void TFSplashForm::ShowVersion() {

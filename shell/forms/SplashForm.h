@@ -39,6 +39,9 @@ class TFSplashForm : public QWidget {
   int ChooseProfile(const std::optional<std::vector<TKXString>>& profiles);
   // Presents a check result of 1 or 100 from CheckResult, ReportLines and Findings.
   void ShowUpdateResult();
+  // Leaves the window with its status lines up, above the program that goes on starting, for
+  // the given milliseconds, and hides it then; FSplashForm no longer names it.
+  void KeepStatusUpFor(int milliseconds);
 
   void AktualizaceButtonClick();
   void RunButtonClick();

@@ -5,6 +5,8 @@
 #include "core/data/KXDataClass.h"
 #include "core/export/xsd/Prototypes.h"
 #include "framework/KXDocument.h"
+#include "xmlexport/appraisal/AppraisalXsdTree.h"
+#include "xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +59,18 @@ TEST(ClassRegistration, ThePropertyIdentificationTreeIsRestricted) {
   EXPECT_EQ(root->restriction, XSD::pnoRestr);
   const auto* content = static_cast<const XSD::Element*>(root->content);
   for (const XSD::Element* record = content; record->name; ++record) EXPECT_EQ(record->restriction, XSD::pnoRestr);
+}
+
+// The program's start leaves the appraisal XML's trees to the first export; that export, and
+// every later one of any version, still finds its whole tree, restricted as the start-up made
+// the prototypes.
+TEST(ClassRegistration, TheFirstExportFindsEveryAppraisalXmlTree) {
+  RegisterClasses();
+  for (const AppraisalXsdVersionInfo& info : AppraisalXsdVersions()) {
+    const XSD::Element* root = FindAppraisalXsdRoot(info.text);
+    ASSERT_NE(root, nullptr) << info.text;
+    EXPECT_EQ(root, AppraisalXsdRoot(info.version)) << info.text;
+    EXPECT_EQ(FindUnrestrictedRecord(root), nullptr) << info.text;
+    EXPECT_EQ(CountExpandedElements(root), info.elements) << info.text;
+  }
 }

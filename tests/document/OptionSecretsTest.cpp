@@ -233,6 +233,25 @@ TEST_F(OptionSecretsTest, EntriesThatCouldNotBeReadSurviveTheNextSave) {
   EXPECT_TRUE(messages_.Shown().empty());
 }
 
+// Without a keyring each call would fail as the first did (on a desktop without a session
+// bus each one starts D-Bus in vain): the load, the save and the removal of a profile's entries
+// ask once, and every item fares as above.
+TEST_F(OptionSecretsTest, AMissingStoreIsAskedOnceEachTime) {
+  FillSecretItems(Root());
+  Save();
+  FreeOptions();
+  store_.SetAvailable(false);
+  const std::size_t before = store_.Calls();
+  Load();
+  EXPECT_EQ(store_.Calls(), before + 1);
+  FillSecretItems(Root());
+  Save();
+  EXPECT_EQ(store_.Calls(), before + 2);
+  EXPECT_EQ(messages_.Shown().size(), 1u);
+  optionsecrets::ForgetSecrets(optionsecrets::ProfileOwner("Jana"));
+  EXPECT_EQ(store_.Calls(), before + 3);
+}
+
 TEST_F(OptionSecretsTest, GivingUpPerUserOptionsRemovesTheProfileEntries) {
   OptionGroup(ogProgram)->SetBool("MultipleUserData", true);
   FillSecretItems(Root());

@@ -14,9 +14,11 @@
 #include "app/options/ProgramWideOptions.h"
 #include "app/userdata/forms/ExpImpForm.h"
 #include "app/mainwindow/window/SummaryStatusBar.h"
+#include "app/mainwindow/window/ToolGlyphs.h"
 #include "appraisal/texts/ContextTexts.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXMenuStyle.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
@@ -221,6 +223,56 @@ TEST_F(MainWindowTest, EveryCommandOfTheMenusAndTheMainToolBarHasAPicture) {
       if (action->icon().isNull()) without.push_back(Utf8(action->text()));
     }
   EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+// Every menu of the bar, and one added while the program runs, draws its items as the
+// library's menus do, with the window's menu pictures.
+TEST_F(MainWindowTest, EveryMenuOfTheBarDrawsAsTheLibrarysWithTheWindowsPictures) {
+  TKXMainMenu& bar = *window->KXMainMenu1;
+  ASSERT_NE(bar.Images, nullptr);
+  QMenu* later = window->MSoubor->addMenu(QStringLiteral("Později"));
+  later->addAction(QStringLiteral("Položka"));
+  QList<QMenu*> menus;
+  for (QAction* item : bar.actions())
+    if (QMenu* menu = item->menu()) menus.push_back(menu);
+  for (qsizetype i = 0; i < menus.size(); ++i)
+    for (QAction* item : menus[i]->actions())
+      if (QMenu* submenu = item->menu()) menus.push_back(submenu);
+  ASSERT_TRUE(menus.contains(later));
+  for (const QMenu* menu : menus) {
+    SCOPED_TRACE(Utf8(menu->title()));
+    EXPECT_NE(qobject_cast<const TKXMenuStyle*>(menu->style()), nullptr);
+    EXPECT_EQ(MenuImages(menu), bar.Images);
+    EXPECT_EQ(menu->font(), MenuFont());
+  }
+}
+
+// On a desktop whose theme has no pictures of the commands the tool buttons show their own:
+// the glyphs, and the style's pictures of a new, an opened and a saved file.
+TEST_F(MainWindowTest, WithoutTheThemesPicturesTheToolButtonsShowTheirOwn) {
+  window.reset();
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString themeName = QIcon::themeName();
+  const QString fallbackTheme = QIcon::fallbackThemeName();
+  const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(dir.File("no-icons")));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("no-icons")));
+  QIcon::setThemeSearchPaths({});
+  QIcon::setThemeName(QStringLiteral("hicolor"));
+  window = std::make_unique<TFMainWindow>();
+  const auto image = [](const QIcon& icon) { return icon.pixmap(40, 40).toImage(); };
+  EXPECT_EQ(image(window->BPrint->icon()), image(ToolGlyph("T")));
+  EXPECT_EQ(image(window->BStackCut->icon()), image(ToolGlyph("✂", true)));
+  EXPECT_EQ(image(window->BUndo->icon()), image(ToolGlyph("↶")));
+  EXPECT_EQ(image(window->BSave->icon()), image(window->style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  for (QAction* button : window->KXToolBar1->actions())
+    if (!button->isSeparator() && !button->toolTip().isEmpty()) EXPECT_FALSE(button->icon().isNull()) << Utf8(button->toolTip());
+  qputenv("XDG_DATA_DIRS", dataDirs);
+  qputenv("XDG_DATA_HOME", dataHome);
+  QIcon::setThemeSearchPaths(searchPaths);
+  QIcon::setThemeName(themeName);
+  QIcon::setFallbackThemeName(fallbackTheme);
 }
 
 TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {

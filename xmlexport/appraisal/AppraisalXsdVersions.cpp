@@ -51,11 +51,22 @@ void BuildAppraisalXsdTree(AppraisalXsdVersion version, std::span<const Appraisa
   appraisalXsdTrees[static_cast<std::size_t>(version)] = std::move(tree);
 }
 
+void BuildAppraisalXsdTrees() {
+  BuildAppraisalXsdTree(AppraisalXsdVersion::v2_1_23, AppraisalXsdRows2_1_23());
+  // Each older tree: the next newer one with its step undone, in arrays of its own.
+  AppraisalXsdArrays arrays = GroupAppraisalXsdRows(AppraisalXsdRows2_1_23());
+  for (std::size_t i = 1; i < kAppraisalXsdVersionCount; ++i) {
+    UndoAppraisalXsdStep(arrays, kAppraisalXsdVersions[i - 1].text);
+    BuildAppraisalXsdTree(kAppraisalXsdVersions[i].version, FlattenAppraisalXsdArrays(arrays), arrays.size());
+  }
+}
+
 }  // namespace
 
 std::span<const AppraisalXsdVersionInfo> AppraisalXsdVersions() { return kAppraisalXsdVersions; }
 
 const XSD::Element* AppraisalXsdRoot(AppraisalXsdVersion version) {
+  InitAppraisalXsdTables();
   const auto& tree = appraisalXsdTrees[static_cast<std::size_t>(version)];
   return tree ? tree->Root() : nullptr;
 }
@@ -67,14 +78,8 @@ const XSD::Element* FindAppraisalXsdRoot(std::string_view versionText) {
 }
 
 void InitAppraisalXsdTables() {
-  static bool initialised = false;
-  if (initialised) return;
-  initialised = true;
-  BuildAppraisalXsdTree(AppraisalXsdVersion::v2_1_23, AppraisalXsdRows2_1_23());
-  // Each older tree: the next newer one with its step undone, in arrays of its own.
-  AppraisalXsdArrays arrays = GroupAppraisalXsdRows(AppraisalXsdRows2_1_23());
-  for (std::size_t i = 1; i < kAppraisalXsdVersionCount; ++i) {
-    UndoAppraisalXsdStep(arrays, kAppraisalXsdVersions[i - 1].text);
-    BuildAppraisalXsdTree(kAppraisalXsdVersions[i].version, FlattenAppraisalXsdArrays(arrays), arrays.size());
-  }
+  // A thread that asks while another builds waits for the trees; a failed build is tried again
+  // by the next caller, which then hears of the failure too.
+  static const bool built = (BuildAppraisalXsdTrees(), true);
+  static_cast<void>(built);
 }

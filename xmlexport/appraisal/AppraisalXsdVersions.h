@@ -27,16 +27,17 @@ struct AppraisalXsdVersionInfo {
 // The 23 versions, newest first.
 std::span<const AppraisalXsdVersionInfo> AppraisalXsdVersions();
 
-// The root of a version's tree (Odhad and the end record); null for a version whose tree is not
-// built. The tree is constant: the caller neither frees nor changes it.
+// The root of a version's tree (Odhad and the end record), the trees built by the first call.
+// The tree is constant: the caller neither frees nor changes it.
 const XSD::Element* AppraisalXsdRoot(AppraisalXsdVersion version);
 
 // The root of the version whose text equals the given one byte for byte (case-sensitive,
-// untrimmed), the newest first; null when no version has that text or its tree is not built.
+// untrimmed), the newest first; null when no version has that text.
 const XSD::Element* FindAppraisalXsdRoot(std::string_view versionText);
 
 // Builds the trees from their rows and checks them (every record holds the shared
 // no-restriction object, the expanded tree has the version's element count), raising an
-// Exception naming the version otherwise. The program's start-up calls it once, after
-// InitXsdRestrictions, before any export; a further call does nothing.
+// Exception naming the version otherwise. The first export that asks for a tree calls it,
+// after InitXsdRestrictions of the start-up: a start that exports nothing does not pay for
+// the 23 trees. A further call does nothing.
 void InitAppraisalXsdTables();

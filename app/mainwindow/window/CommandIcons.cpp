@@ -18,7 +18,10 @@
 #include <QWidget>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -191,6 +194,9 @@ void UseDesktopIconTheme() {
 }
 
 void GiveCommandsIcons(const QList<QWidget*>& holders) {
+  // The menus and the tool bar show the same commands: each picture is made once, the
+  // stack's marked ones (drawn at five sizes) above all.
+  std::map<std::pair<std::string_view, bool>, QIcon> themedPictures;
   for (QWidget* holder : holders) {
     // Each guide of the help menu opens a document.
     const auto* menu = qobject_cast<QMenu*>(holder);
@@ -201,19 +207,27 @@ void GiveCommandsIcons(const QList<QWidget*>& holders) {
       const CommandIcon guide{"", "x-office-document"};
       if (!command && guides) command = &guide;
       if (!command) continue;
-      const QIcon themed = QIcon::fromTheme(QString::fromLatin1(command->themeName));
-      if (themed.isNull()) continue;
-      action->setIcon(command->stack ? WithStackMark(themed) : themed);
+      const auto [picture, fresh] = themedPictures.try_emplace({command->themeName, command->stack});
+      if (fresh) {
+        const QIcon themed = QIcon::fromTheme(QString::fromLatin1(command->themeName));
+        if (!themed.isNull()) picture->second = command->stack ? WithStackMark(themed) : themed;
+      }
+      if (!picture->second.isNull()) action->setIcon(picture->second);
     }
   }
   // A new appraisal and a new protocol show the program's own pictures of the two.
+  std::map<std::string_view, QIcon> ownPictures;
   for (QWidget* holder : holders)
     for (QAction* action : holder->actions()) {
       const std::string caption = WithoutAccelerator(action->text());
       const char* own = caption == "Nový odhad"_cp ? "Posudek" : caption == "Nový protokol"_cp ? "Protokol" : nullptr;
       if (!own) continue;
-      const QIcon picture = ProgramPicture(own);
-      if (!picture.availableSizes().isEmpty() || !picture.pixmap(24, 24).isNull()) action->setIcon(picture);
+      const auto [picture, fresh] = ownPictures.try_emplace(own);
+      if (fresh) {
+        const QIcon made = ProgramPicture(own);
+        if (!made.availableSizes().isEmpty() || !made.pixmap(24, 24).isNull()) picture->second = made;
+      }
+      if (!picture->second.isNull()) action->setIcon(picture->second);
     }
 }
 

@@ -27,7 +27,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 
 TFMainWindow* FMainWindow = nullptr;
@@ -43,12 +45,44 @@ QAction* AddItem(QMenu* menu, const char* caption, const char* shortcut = nullpt
   return item;
 }
 
-QAction* AddButton(QToolBar* bar, const char* hint, const QIcon& icon, bool visible = true, bool enabled = true) {
-  QAction* button = bar->addAction(icon, Text(hint));
+// A tool button's own picture is kept as what draws it, a glyph or a picture of the style, and
+// drawn only for a button that neither the desktop theme's picture of its command
+// (GiveCommandsIcons) nor a colour picture replaced: most are, and their own pictures were
+// drawn for nothing at every start.
+constexpr char kOwnGlyphProperty[] = "taxaroOwnGlyph";
+constexpr char kOwnGlyphOfStackProperty[] = "taxaroOwnGlyphOfStack";
+constexpr char kOwnStylePictureProperty[] = "taxaroOwnStylePicture";
+
+QAction* AddButton(QToolBar* bar, const char* hint, bool visible = true, bool enabled = true) {
+  QAction* button = bar->addAction(Text(hint));
   button->setToolTip(Text(hint));
   button->setVisible(visible);
   button->setEnabled(enabled);
   return button;
+}
+
+QAction* AddGlyphButton(QToolBar* bar, const char* hint, const char* utf8Glyph, bool stack = false,
+                        bool visible = true, bool enabled = true) {
+  QAction* button = AddButton(bar, hint, visible, enabled);
+  button->setProperty(kOwnGlyphProperty, QString::fromUtf8(utf8Glyph));
+  button->setProperty(kOwnGlyphOfStackProperty, stack);
+  return button;
+}
+
+QAction* AddStylePictureButton(QToolBar* bar, const char* hint, QStyle::StandardPixmap picture) {
+  QAction* button = AddButton(bar, hint);
+  button->setProperty(kOwnStylePictureProperty, int(picture));
+  return button;
+}
+
+void GiveBareButtonsTheirOwnPictures(const QToolBar& bar, const QStyle& look) {
+  for (QAction* button : bar.actions()) {
+    if (!button->icon().isNull()) continue;
+    if (const QVariant glyph = button->property(kOwnGlyphProperty); glyph.isValid())
+      button->setIcon(ToolGlyph(glyph.toString().toUtf8().constData(), button->property(kOwnGlyphOfStackProperty).toBool()));
+    else if (const QVariant picture = button->property(kOwnStylePictureProperty); picture.isValid())
+      button->setIcon(look.standardIcon(QStyle::StandardPixmap(picture.toInt())));
+  }
 }
 
 }  // namespace
@@ -88,6 +122,10 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
                        TAutoSave::RunOnWorker, TAutoSave::SteadyTickCount});
 
   UseDesktopIconTheme();
+  // The bar draws every menu anew at each item added to any of them or changed, hundreds of
+  // times over while the window is built; its menus are made to draw once, when they are
+  // complete, by ShowMenuPictures. Items added later are drawn as they come.
+  KXMainMenu1->OwnerDraw = false;
   BuildMenus();
   BuildToolBars();
   BuildStatusBar();
@@ -97,6 +135,8 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   QList<QWidget*> iconHolders{KXToolBar1};
   for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) iconHolders.push_back(menu);
   GiveCommandsIcons(iconHolders);
+  for (const QToolBar* bar : {KXToolBar1, KXToolBar2}) GiveBareButtonsTheirOwnPictures(*bar, *style());
+  KXMainMenu1->OwnerDraw = true;
   ShowMenuPictures(*KXMainMenu1);
 
   Timer = new QTimer(this);
@@ -277,43 +317,42 @@ void TFMainWindow::BuildToolBars() {
   // The buttons show pictures only: their hints say what they do.
   KXToolBar1->ShowHint = true;
   bars->addWidget(KXToolBar1);
-  const QStyle* look = style();
-  BNew = AddButton(KXToolBar1, "Nový"_cp, look->standardIcon(QStyle::SP_FileIcon));
-  BOpen = AddButton(KXToolBar1, "Otevřít odhad"_cp, look->standardIcon(QStyle::SP_DialogOpenButton));
-  BSave = AddButton(KXToolBar1, "Uložit odhad"_cp, look->standardIcon(QStyle::SP_DialogSaveButton));
+  BNew = AddStylePictureButton(KXToolBar1, "Nový"_cp, QStyle::SP_FileIcon);
+  BOpen = AddStylePictureButton(KXToolBar1, "Otevřít odhad"_cp, QStyle::SP_DialogOpenButton);
+  BSave = AddStylePictureButton(KXToolBar1, "Uložit odhad"_cp, QStyle::SP_DialogSaveButton);
   KXToolBar1->addSeparator();
-  BPrint = AddButton(KXToolBar1, "Tisk", ToolGlyph("T"));
-  BPreview = AddButton(KXToolBar1, "Prohlédnout odhad"_cp, ToolGlyph("P"));
-  BEdit = AddButton(KXToolBar1, "Upravit odhad", ToolGlyph("U"));
-  BObject = AddButton(KXToolBar1, "Ocenit objekt", ToolGlyph("O"));
-  BWord = AddButton(KXToolBar1, "Otevřít externě"_cp, ToolGlyph("W"));
+  BPrint = AddGlyphButton(KXToolBar1, "Tisk", "T");
+  BPreview = AddGlyphButton(KXToolBar1, "Prohlédnout odhad"_cp, "P");
+  BEdit = AddGlyphButton(KXToolBar1, "Upravit odhad", "U");
+  BObject = AddGlyphButton(KXToolBar1, "Ocenit objekt", "O");
+  BWord = AddGlyphButton(KXToolBar1, "Otevřít externě"_cp, "W");
   KXToolBar1->addSeparator();
-  BCut = AddButton(KXToolBar1, "Vyjmout do schránky "_cp, ToolGlyph("✂"));
-  BCopy = AddButton(KXToolBar1, "Kopírovat do schránky"_cp, ToolGlyph("C"));
-  BPaste = AddButton(KXToolBar1, "Vložit ze schránky"_cp, ToolGlyph("V"));
-  BStackCut = AddButton(KXToolBar1, "Vyjmout do zásobníku"_cp, ToolGlyph("✂", true));
-  BStackCopy = AddButton(KXToolBar1, "Kopírovat do zásobníku"_cp, ToolGlyph("C", true));
-  BStackPaste = AddButton(KXToolBar1, "Vložit ze zásobníku"_cp, ToolGlyph("V", true));
-  BUndo = AddButton(KXToolBar1, "Zpět"_cp, ToolGlyph("↶"), true, false);
-  BRedo = AddButton(KXToolBar1, "Opakovat", ToolGlyph("↷"), true, false);
+  BCut = AddGlyphButton(KXToolBar1, "Vyjmout do schránky "_cp, "✂");
+  BCopy = AddGlyphButton(KXToolBar1, "Kopírovat do schránky"_cp, "C");
+  BPaste = AddGlyphButton(KXToolBar1, "Vložit ze schránky"_cp, "V");
+  BStackCut = AddGlyphButton(KXToolBar1, "Vyjmout do zásobníku"_cp, "✂", true);
+  BStackCopy = AddGlyphButton(KXToolBar1, "Kopírovat do zásobníku"_cp, "C", true);
+  BStackPaste = AddGlyphButton(KXToolBar1, "Vložit ze zásobníku"_cp, "V", true);
+  BUndo = AddGlyphButton(KXToolBar1, "Zpět"_cp, "↶", false, true, false);
+  BRedo = AddGlyphButton(KXToolBar1, "Opakovat", "↷", false, true, false);
   KXToolBar1->addSeparator();
-  AddButton(KXToolBar1, "Poslat e-mail", ToolGlyph("@"));
-  AddButton(KXToolBar1, "Aktualizovat program", ToolGlyph("A"), false);
+  AddGlyphButton(KXToolBar1, "Poslat e-mail", "@");
+  AddGlyphButton(KXToolBar1, "Aktualizovat program", "A", false, false);
   ComboBox1 = new QComboBox(KXToolBar1);
   ComboBox1->setToolTip(Text("Měřítko"_cp));
   ComboBox1->addItems({"50 %", "75 %", "100 %", "125 %", "150 %", "200 %"});
   ComboBox1->setCurrentText("100 %");
   ComboBox1->setEnabled(false);
   KXToolBar1->addWidget(ComboBox1);
-  AddButton(KXToolBar1, "Nápověda"_cp, ToolGlyph("?"), true, false);
-  AddButton(KXToolBar1, "Text vyhlášky"_cp, ToolGlyph("§"), false);
+  AddGlyphButton(KXToolBar1, "Nápověda"_cp, "?", false, true, false);
+  AddGlyphButton(KXToolBar1, "Text vyhlášky"_cp, "§", false, false);
   KXToolBar1->addSeparator();
   for (const auto& [hint, glyph] : {std::pair{"Kalkulačka"_cp, "K"}, std::pair{"Kalendář"_cp, "31"},
                                     std::pair{"Lexikon měst a obcí"_cp, "L"}, std::pair{"Editor vybavení"_cp, "E"},
                                     std::pair{"Znalecký deník"_cp, "Z"}, std::pair{"Zásobník textů"_cp, "≡"}})
-    AddButton(KXToolBar1, hint, ToolGlyph(glyph));
+    AddGlyphButton(KXToolBar1, hint, glyph);
   KXToolBar1->addSeparator();
-  AddButton(KXToolBar1, "Editor profilů"_cp, ToolGlyph("Pr"));
+  AddGlyphButton(KXToolBar1, "Editor profilů"_cp, "Pr");
 
   KXToolBar2 = new TKXToolBar(controlBar_);
   KXToolBar2->setWindowTitle(Text("Panel nástrojů 2"_cp));
@@ -328,7 +367,7 @@ void TFMainWindow::BuildToolBars() {
   for (const auto& [hint, glyph, shown] : {std::tuple{"Obrysy", "▦", false}, std::tuple{"Zvýraznění"_cp, "ab", true},
                                            std::tuple{"Barva písma"_cp, "A", true},
                                            std::tuple{"Barva odstavce", "¶", true}}) {
-    QAction* button = AddButton(KXToolBar2, hint, ToolGlyph(glyph), shown, false);
+    QAction* button = AddGlyphButton(KXToolBar2, hint, glyph, false, shown, false);
     ColorButtons.push_back(button);
   }
   ConnectEditingButtons();

@@ -43,9 +43,11 @@ TEST(MemorySecretStoreTest, WithoutAKeyringEveryCallFailsAndSaysWhy) {
   EXPECT_FALSE(store.Write("klic", "jiné"));
   EXPECT_FALSE(store.Remove("klic"));
   EXPECT_NE(store.LastError(), "");
+  EXPECT_TRUE(store.Unavailable());
   store.SetAvailable(true);
   EXPECT_EQ(store.Read("klic"), kSecret);
   EXPECT_EQ(store.LastError(), "");
+  EXPECT_FALSE(store.Unavailable());
 }
 
 TEST(CurrentSecretStoreTest, IsTheKeyringUnlessAnotherIsInstalled) {

@@ -8,6 +8,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,6 +64,25 @@ TEST_F(SplashFormTest, ShowsTheVersionAndStatusLines) {
   EXPECT_EQ(splash_.InfoLabel1->text(), "a");
   EXPECT_EQ(splash_.InfoLabel2->text(), "detail");
   EXPECT_TRUE(splash_.InfoLabel2->isVisible());
+}
+
+// The note of a failed update check stays readable for its time while the program goes on
+// starting and its main window comes up, and only then goes.
+TEST_F(SplashFormTest, AStatusKeptUpOutlastsTheStartingProgramForItsTime) {
+  FSplashForm = &splash_;
+  splash_.ShowStatus("Nepodařilo se ověřit, je-li nová aktualizace!"_cp);
+  QElapsedTimer since;
+  since.start();
+  splash_.KeepStatusUpFor(300);
+  EXPECT_EQ(FSplashForm, nullptr);
+  QWidget mainWindow;
+  mainWindow.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(splash_.isVisible());
+  EXPECT_EQ(splash_.InfoLabel1->text(), AnsiToQString("Nepodařilo se ověřit, je-li nová aktualizace!"_cp));
+  while (splash_.isVisible() && since.elapsed() < 5000) QTest::qWait(20);
+  EXPECT_FALSE(splash_.isVisible());
+  EXPECT_GE(since.elapsed(), 300);
 }
 
 TEST_F(SplashFormTest, TakesAProfileWithoutAskingWhenOnlyOneIsOffered) {
