@@ -18,7 +18,8 @@ std::uint32_t AlignUp(std::uint32_t value, std::uint32_t align) { return (value 
 // the name. A row once found for a name stays that name's row as long as its class lives
 // (rows are only ever added, under names not yet taken), so an entry holds while no class
 // has gone since it was made; and it counts only when the row's name is the text now there,
-// since a caller's buffer may hold another name at the same place later.
+// since a caller's buffer may hold another name at the same place later. Only names without
+// a "." are kept, so that an entry also answers for a path that the name leads.
 struct RecentRowLookup {
   const TKXDataClass* dataClass = nullptr;
   const char* text = nullptr;
@@ -27,17 +28,25 @@ struct RecentRowLookup {
   DataItem* row = nullptr;
 };
 
-constexpr std::size_t kRecentRowLookups = 512;
+// A computation reads and writes a few hundred names of several classes: a table about
+// five times as large keeps most of them from displacing each other.
+constexpr unsigned kRecentRowLookupBits = 11;
+constexpr std::size_t kRecentRowLookups = std::size_t(1) << kRecentRowLookupBits;
 std::atomic<std::uint64_t> dataClassesGone{0};
 thread_local RecentRowLookup recentRowLookups[kRecentRowLookups];
 
 RecentRowLookup& RecentRowLookupFor(const TKXDataClass* dataClass, const char* text) {
-  const auto key = reinterpret_cast<std::uintptr_t>(text) ^ (reinterpret_cast<std::uintptr_t>(dataClass) >> 4);
-  return recentRowLookups[(key ^ (key >> 9)) % kRecentRowLookups];
+  const auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(text) ^ (reinterpret_cast<std::uintptr_t>(dataClass) >> 4));
+  return recentRowLookups[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentRowLookupBits)];
 }
 
 bool RowIsNamed(const DataItem& row, std::string_view name) {
   return std::strncmp(row.name, name.data(), name.size()) == 0 && row.name[name.size()] == '\0';
+}
+
+// Whether the path's first component is the row's name, which is size long.
+bool RowLeadsPath(const DataItem& row, std::size_t size, const char* path) {
+  return std::strncmp(row.name, path, size) == 0 && (path[size] == '\0' || path[size] == '.');
 }
 
 }  // namespace
@@ -149,7 +158,24 @@ DataItem* TKXDataClass::GetItem(std::string_view name) const {
     return recent.row;
   const auto found = index_->find(name);
   if (found == index_->end()) return nullptr;
-  recent = {this, name.data(), name.size(), classesGone, found->second};
+  if (name.find('.') == std::string_view::npos) recent = {this, name.data(), name.size(), classesGone, found->second};
+  return found->second;
+}
+
+DataItem* TKXDataClass::GetLeadingItem(const char* path, std::size_t& length) const {
+  if (!index_ || !path) return nullptr;
+  RecentRowLookup& recent = RecentRowLookupFor(this, path);
+  const std::uint64_t classesGone = dataClassesGone.load(std::memory_order_relaxed);
+  if (recent.dataClass == this && recent.text == path && recent.classesGone == classesGone &&
+      RowLeadsPath(*recent.row, recent.size, path)) {
+    length = recent.size;
+    return recent.row;
+  }
+  const std::size_t size = std::strcspn(path, ".");
+  const auto found = index_->find(std::string_view(path, size));
+  if (found == index_->end()) return nullptr;
+  recent = {this, path, size, classesGone, found->second};
+  length = size;
   return found->second;
 }
 
