@@ -7,12 +7,22 @@
 
 namespace {
 
-// The 18 significant digits and the exponent of a finite value. std::to_chars generates
-// correctly rounded digits and, unlike printf, ignores the C locale's decimal point.
+// The value's text in scientific form with 18 significant digits. std::to_chars generates
+// correctly rounded digits and, unlike printf, ignores the C locale's decimal point. Most
+// values are doubles widened, and a double's digits come from the library's own algorithm
+// many times faster than the extended type's, which go through printf: both round the exact
+// binary value, ties to even, so the digits are the same.
+std::to_chars_result ScientificText(char* buffer, char* end, long double magnitude) {
+  const auto narrow = static_cast<double>(magnitude);
+  if (std::isfinite(narrow) && static_cast<long double>(narrow) == magnitude)
+    return std::to_chars(buffer, end, narrow, std::chars_format::scientific, kMaxFloatDigits - 1);
+  return std::to_chars(buffer, end, magnitude, std::chars_format::scientific, kMaxFloatDigits - 1);
+}
+
+// The 18 significant digits and the exponent of a finite value.
 TFloatRec EighteenDigits(long double value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kMaxFloatDigits - 1);
+  const auto result = ScientificText(buffer, buffer + sizeof buffer, std::fabs(value));
   // The text is d.ddddddddddddddddde±x...
   const std::string_view text(buffer, result.ptr - buffer);
   const std::size_t e = text.find('e');
