@@ -1,52 +1,20 @@
 #include "core/data/KXDataClass.h"
 
 #include "core/data/KXDataSlots.h"
+#include "core/data/KXRecentRows.h"
 #include "core/data/KXRefArray.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace {
 
 std::uint32_t AlignUp(std::uint32_t value, std::uint32_t align) { return (value + align - 1) / align * align; }
 
-// The rows a thread found last by name, keyed by their class and by where the name's text
-// lies: the program looks the same literal paths up over and over, and a hit spares hashing
-// the name. A row once found for a name stays that name's row as long as its class lives
-// (rows are only ever added, under names not yet taken), so an entry holds while no class
-// has gone since it was made; and it counts only when the row's name is the text now there,
-// since a caller's buffer may hold another name at the same place later. Only names without
-// a "." are kept, so that an entry also answers for a path that the name leads.
-struct RecentRowLookup {
-  const TKXDataClass* dataClass = nullptr;
-  const char* text = nullptr;
-  std::size_t size = 0;
-  std::uint64_t classesGone = 0;
-  DataItem* row = nullptr;
-};
-
-// A computation reads and writes a few hundred names of several classes: a table about
-// five times as large keeps most of them from displacing each other.
-constexpr unsigned kRecentRowLookupBits = 11;
-constexpr std::size_t kRecentRowLookups = std::size_t(1) << kRecentRowLookupBits;
-std::atomic<std::uint64_t> dataClassesGone{0};
-thread_local RecentRowLookup recentRowLookups[kRecentRowLookups];
-
-RecentRowLookup& RecentRowLookupFor(const TKXDataClass* dataClass, const char* text) {
-  const auto key = std::uint64_t(reinterpret_cast<std::uintptr_t>(text) ^ (reinterpret_cast<std::uintptr_t>(dataClass) >> 4));
-  return recentRowLookups[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentRowLookupBits)];
-}
-
 bool RowIsNamed(const DataItem& row, std::string_view name) {
   return std::strncmp(row.name, name.data(), name.size()) == 0 && row.name[name.size()] == '\0';
-}
-
-// Whether the path's first component is the row's name, which is size long.
-bool RowLeadsPath(const DataItem& row, std::size_t size, const char* path) {
-  return std::strncmp(row.name, path, size) == 0 && (path[size] == '\0' || path[size] == '.');
 }
 
 }  // namespace
@@ -139,7 +107,7 @@ void TKXDataClass::Declare(const char* name, std::uint16_t version, DataItem* it
 }
 
 TKXDataClass::~TKXDataClass() {
-  dataClassesGone.fetch_add(1, std::memory_order_relaxed);
+  kxrecentrows::classesGone.fetch_add(1, std::memory_order_relaxed);
   if (!declared_) return;
   UnRegisterDataClass(this);
   DeleteRegistryWhenEmpty();
@@ -151,30 +119,27 @@ DataItem* TKXDataClass::GetItem(const char* name) const {
 
 DataItem* TKXDataClass::GetItem(std::string_view name) const {
   if (!index_) return nullptr;
-  RecentRowLookup& recent = RecentRowLookupFor(this, name.data());
-  const std::uint64_t classesGone = dataClassesGone.load(std::memory_order_relaxed);
+  kxrecentrows::Entry& recent = kxrecentrows::EntryFor(this, name.data());
+  const std::uint64_t classesGone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
   if (recent.dataClass == this && recent.text == name.data() && recent.size == name.size() &&
       recent.classesGone == classesGone && RowIsNamed(*recent.row, name))
     return recent.row;
   const auto found = index_->find(name);
   if (found == index_->end()) return nullptr;
-  if (name.find('.') == std::string_view::npos) recent = {this, name.data(), name.size(), classesGone, found->second};
+  if (name.find('.') == std::string_view::npos)
+    recent = {this, name.data(), std::uint32_t(name.size()), false, classesGone, found->second};
   return found->second;
 }
 
 DataItem* TKXDataClass::GetLeadingItem(const char* path, std::size_t& length) const {
   if (!index_ || !path) return nullptr;
-  RecentRowLookup& recent = RecentRowLookupFor(this, path);
-  const std::uint64_t classesGone = dataClassesGone.load(std::memory_order_relaxed);
-  if (recent.dataClass == this && recent.text == path && recent.classesGone == classesGone &&
-      RowLeadsPath(*recent.row, recent.size, path)) {
-    length = recent.size;
-    return recent.row;
-  }
+  if (DataItem* row = kxrecentrows::LeadingRowFoundBefore(this, path, length)) return row;
+  const std::uint64_t classesGone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
   const std::size_t size = std::strcspn(path, ".");
   const auto found = index_->find(std::string_view(path, size));
   if (found == index_->end()) return nullptr;
-  recent = {this, path, size, classesGone, found->second};
+  kxrecentrows::EntryFor(this, path) = {this, path, std::uint32_t(size), kxrecentrows::IsProgramConstant(path),
+                                        classesGone, found->second};
   length = size;
   return found->second;
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecentRows.h"
 #include "core/data/KXRefArray.h"
 
 namespace {
@@ -75,7 +76,8 @@ void* WholeItemData(const DataItem& row, void* value, std::uint8_t& requested) {
 void* TKXDataClassObject::GetData(const char* path, std::uint8_t& requested, std::uint16_t index) {
   if (IsEmpty() || !path || *path == '%' || *path == '#') return nullptr;
   std::size_t length = 0;
-  const DataItem* row = dataClass_->GetLeadingItem(path, length);
+  const DataItem* row = kxrecentrows::LeadingRowFoundBefore(dataClass_, path, length);
+  if (!row) row = dataClass_->GetLeadingItem(path, length);
   if (!row) return nullptr;
   if (path[length] == '\0') return WholeItemData(*row, ItemValue(*row), requested);
   const TRefArray ref(path, index);

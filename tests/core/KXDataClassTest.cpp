@@ -2,6 +2,7 @@
 
 #include "core/data/KXContainer.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXRecentRows.h"
 #include "core/errors/KXException.h"
 #include "tests/support/DataItemRows.h"
 
@@ -337,6 +338,20 @@ TEST(KXDataClassItems, PathLookupsFindTheFirstComponentTheTextHoldsNow) {
   auto* second = new (place) TKXDataClass(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
   EXPECT_EQ(second->GetLeadingItem(item, length), &otherRows[1]) << "a class in the place of a gone one";
   second->~TKXDataClass();
+}
+
+// Only text that cannot change is found again without a look at its name: the program's
+// literals, never a buffer on the stack or on the heap.
+TEST(KXDataClassItems, OnlyTheProgramsLiteralsCountAsConstantText) {
+  static const char constantTable[] = "Cena";
+  char onStack[] = "Cena";
+  const auto onHeap = std::make_unique<char[]>(8);
+  static char writable[] = "Cena";
+  EXPECT_TRUE(kxrecentrows::IsProgramConstant("Cena.Plocha"));
+  EXPECT_TRUE(kxrecentrows::IsProgramConstant(constantTable));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(onStack));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(onHeap.get()));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(writable));
 }
 
 }  // namespace
