@@ -119,15 +119,14 @@ DataItem* TKXDataClass::GetItem(const char* name) const {
 
 DataItem* TKXDataClass::GetItem(std::string_view name) const {
   if (!index_) return nullptr;
-  kxrecentrows::Entry& recent = kxrecentrows::EntryFor(this, name.data());
+  const kxrecentrows::Entry* recent = kxrecentrows::EntryOf(this, name.data());
   const std::uint64_t classesGone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
-  if (recent.dataClass == this && recent.text == name.data() && recent.size == name.size() &&
-      recent.classesGone == classesGone && RowIsNamed(*recent.row, name))
-    return recent.row;
+  if (recent && recent->size == name.size() && recent->classesGone == classesGone && RowIsNamed(*recent->row, name))
+    return recent->row;
   const auto found = index_->find(name);
   if (found == index_->end()) return nullptr;
   if (name.find('.') == std::string_view::npos)
-    recent = {this, name.data(), std::uint32_t(name.size()), false, classesGone, found->second};
+    kxrecentrows::Keep({this, name.data(), std::uint32_t(name.size()), false, classesGone, found->second});
   return found->second;
 }
 
@@ -138,8 +137,7 @@ DataItem* TKXDataClass::GetLeadingItem(const char* path, std::size_t& length) co
   const std::size_t size = std::strcspn(path, ".");
   const auto found = index_->find(std::string_view(path, size));
   if (found == index_->end()) return nullptr;
-  kxrecentrows::EntryFor(this, path) = {this, path, std::uint32_t(size), kxrecentrows::IsProgramConstant(path),
-                                        classesGone, found->second};
+  kxrecentrows::Keep({this, path, std::uint32_t(size), kxrecentrows::IsProgramConstant(path), classesGone, found->second});
   length = size;
   return found->second;
 }

@@ -8,7 +8,7 @@
 namespace kxrecentrows {
 
 std::atomic<std::uint64_t> classesGone{0};
-thread_local Entry entries[kEntries];
+thread_local Set sets[std::size_t(1) << kSetBits];
 
 namespace {
 

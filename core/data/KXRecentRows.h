@@ -28,19 +28,39 @@ struct Entry {
   DataItem* row = nullptr;
 };
 
-// A computation reads and writes a few hundred names of several classes: a table about
-// five times as large keeps most of them from displacing each other.
-inline constexpr unsigned kEntryBits = 11;
-inline constexpr std::size_t kEntries = std::size_t(1) << kEntryBits;
+// A computation reads and writes several hundred names of many classes. Each lookup has two
+// places in a table a few times as large, the one found last in the first: names that meet
+// in one place keep each other instead of displacing each other.
+inline constexpr unsigned kSetBits = 10;
+inline constexpr std::size_t kWays = 2;
+
+struct Set {
+  Entry ways[kWays];
+};
 
 // Counts the classes destroyed so far: an entry made before one went may name its rows.
 extern std::atomic<std::uint64_t> classesGone;
-extern thread_local Entry entries[kEntries];
+extern thread_local Set sets[std::size_t(1) << kSetBits];
 
-inline Entry& EntryFor(const TKXDataClass* dataClass, const char* text) {
+inline Set& SetFor(const TKXDataClass* dataClass, const char* text) {
   const auto key =
       std::uint64_t(reinterpret_cast<std::uintptr_t>(text) ^ (reinterpret_cast<std::uintptr_t>(dataClass) >> 4));
-  return entries[(key * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits)];
+  return sets[(key * 0x9E3779B97F4A7C15ull) >> (64 - kSetBits)];
+}
+
+// The entry of the text in the class, null when none is kept.
+inline Entry* EntryOf(const TKXDataClass* dataClass, const char* text) {
+  Set& set = SetFor(dataClass, text);
+  for (Entry& entry : set.ways)
+    if (entry.dataClass == dataClass && entry.text == text) return &entry;
+  return nullptr;
+}
+
+// Keeps a new entry first in its set; the one it displaces moves to the second place.
+inline void Keep(const Entry& made) {
+  Set& set = SetFor(made.dataClass, made.text);
+  if (set.ways[0].dataClass != made.dataClass || set.ways[0].text != made.text) set.ways[1] = set.ways[0];
+  set.ways[0] = made;
 }
 
 // Whether the text lies in the program's read-only data.
@@ -49,15 +69,13 @@ bool IsProgramConstant(const char* text);
 // The row that the path's first component names, when this thread found it last; null
 // otherwise, and the caller asks the class.
 inline DataItem* LeadingRowFoundBefore(const TKXDataClass* dataClass, const char* path, std::size_t& length) {
-  const Entry& entry = EntryFor(dataClass, path);
-  if (entry.dataClass != dataClass || entry.text != path ||
-      entry.classesGone != classesGone.load(std::memory_order_relaxed))
+  const Entry* entry = EntryOf(dataClass, path);
+  if (!entry || entry->classesGone != classesGone.load(std::memory_order_relaxed)) return nullptr;
+  if (!entry->constantPath && (std::strncmp(entry->row->name, path, entry->size) != 0 ||
+                               (path[entry->size] != '\0' && path[entry->size] != '.')))
     return nullptr;
-  if (!entry.constantPath && (std::strncmp(entry.row->name, path, entry.size) != 0 ||
-                              (path[entry.size] != '\0' && path[entry.size] != '.')))
-    return nullptr;
-  length = entry.size;
-  return entry.row;
+  length = entry->size;
+  return entry->row;
 }
 
 }  // namespace kxrecentrows
