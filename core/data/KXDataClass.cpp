@@ -120,24 +120,22 @@ DataItem* TKXDataClass::GetItem(const char* name) const {
 DataItem* TKXDataClass::GetItem(std::string_view name) const {
   if (!index_) return nullptr;
   const kxrecentrows::Entry* recent = kxrecentrows::EntryOf(this, name.data());
-  const std::uint64_t classesGone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
-  if (recent && recent->size == name.size() && recent->classesGone == classesGone && RowIsNamed(*recent->row, name))
+  if (recent && kxrecentrows::SizeOf(*recent) == name.size() && kxrecentrows::IsCurrent(*recent) &&
+      RowIsNamed(*recent->row, name))
     return recent->row;
   const auto found = index_->find(name);
   if (found == index_->end()) return nullptr;
-  if (name.find('.') == std::string_view::npos)
-    kxrecentrows::Keep({this, name.data(), std::uint32_t(name.size()), false, classesGone, found->second});
+  if (name.find('.') == std::string_view::npos) kxrecentrows::Keep(this, name.data(), found->second, false, name.size());
   return found->second;
 }
 
 DataItem* TKXDataClass::GetLeadingItem(const char* path, std::size_t& length) const {
   if (!index_ || !path) return nullptr;
   if (DataItem* row = kxrecentrows::LeadingRowFoundBefore(this, path, length)) return row;
-  const std::uint64_t classesGone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
   const std::size_t size = std::strcspn(path, ".");
   const auto found = index_->find(std::string_view(path, size));
   if (found == index_->end()) return nullptr;
-  kxrecentrows::Keep({this, path, std::uint32_t(size), kxrecentrows::IsProgramConstant(path), classesGone, found->second});
+  kxrecentrows::Keep(this, path, found->second, kxrecentrows::IsProgramConstant(path), size);
   length = size;
   return found->second;
 }

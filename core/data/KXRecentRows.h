@@ -21,12 +21,24 @@ namespace kxrecentrows {
 struct Entry {
   const TKXDataClass* dataClass = nullptr;
   const char* text = nullptr;
-  std::uint32_t size = 0;
-  // Set when the entry was made for a path whose text cannot change.
-  bool constantPath = false;
-  std::uint64_t classesGone = 0;
   DataItem* row = nullptr;
+  // The count of classes gone when the entry was made, whether the path's text cannot change
+  // and the length of the row's name, packed so that the two entries of a place fill one
+  // cache line: a lookup reads one line of the table.
+  std::uint64_t stamp = 0;
 };
+
+inline constexpr unsigned kSizeBits = 8;
+inline constexpr std::uint64_t kConstantPath = std::uint64_t(1) << kSizeBits;
+inline constexpr unsigned kGoneShift = kSizeBits + 1;
+// Longer names are not kept.
+inline constexpr std::size_t kLongestKeptName = (std::size_t(1) << kSizeBits) - 1;
+
+inline std::uint64_t Stamp(std::uint64_t gone, bool constantPath, std::size_t size) {
+  return gone << kGoneShift | (constantPath ? kConstantPath : 0) | size;
+}
+inline std::size_t SizeOf(const Entry& entry) { return std::size_t(entry.stamp & kLongestKeptName); }
+inline bool IsConstantPath(const Entry& entry) { return (entry.stamp & kConstantPath) != 0; }
 
 // A computation reads and writes several hundred names of many classes. Each lookup has two
 // places in a table a few times as large, the one found last in the first: names that meet
@@ -34,13 +46,18 @@ struct Entry {
 inline constexpr unsigned kSetBits = 10;
 inline constexpr std::size_t kWays = 2;
 
-struct Set {
+struct alignas(64) Set {
   Entry ways[kWays];
 };
 
 // Counts the classes destroyed so far: an entry made before one went may name its rows.
 extern std::atomic<std::uint64_t> classesGone;
 extern thread_local Set sets[std::size_t(1) << kSetBits];
+
+// Whether the entry was made after the last class went.
+inline bool IsCurrent(const Entry& entry) {
+  return entry.stamp >> kGoneShift == (classesGone.load(std::memory_order_relaxed) << kGoneShift) >> kGoneShift;
+}
 
 inline Set& SetFor(const TKXDataClass* dataClass, const char* text) {
   const auto key =
@@ -56,11 +73,14 @@ inline Entry* EntryOf(const TKXDataClass* dataClass, const char* text) {
   return nullptr;
 }
 
-// Keeps a new entry first in its set; the one it displaces moves to the second place.
-inline void Keep(const Entry& made) {
-  Set& set = SetFor(made.dataClass, made.text);
-  if (set.ways[0].dataClass != made.dataClass || set.ways[0].text != made.text) set.ways[1] = set.ways[0];
-  set.ways[0] = made;
+// Keeps a new entry first in its set; the one it displaces moves to the second place. A name
+// too long for the entry is not kept.
+inline void Keep(const TKXDataClass* dataClass, const char* text, DataItem* row, bool constantPath,
+                 std::size_t size) {
+  if (size > kLongestKeptName) return;
+  Set& set = SetFor(dataClass, text);
+  if (set.ways[0].dataClass != dataClass || set.ways[0].text != text) set.ways[1] = set.ways[0];
+  set.ways[0] = {dataClass, text, row, Stamp(classesGone.load(std::memory_order_relaxed), constantPath, size)};
 }
 
 // Whether the text lies in the program's read-only data.
@@ -70,11 +90,12 @@ bool IsProgramConstant(const char* text);
 // otherwise, and the caller asks the class.
 inline DataItem* LeadingRowFoundBefore(const TKXDataClass* dataClass, const char* path, std::size_t& length) {
   const Entry* entry = EntryOf(dataClass, path);
-  if (!entry || entry->classesGone != classesGone.load(std::memory_order_relaxed)) return nullptr;
-  if (!entry->constantPath && (std::strncmp(entry->row->name, path, entry->size) != 0 ||
-                               (path[entry->size] != '\0' && path[entry->size] != '.')))
+  if (!entry || !IsCurrent(*entry)) return nullptr;
+  const std::size_t size = SizeOf(*entry);
+  if (!IsConstantPath(*entry) &&
+      (std::strncmp(entry->row->name, path, size) != 0 || (path[size] != '\0' && path[size] != '.')))
     return nullptr;
-  length = entry->size;
+  length = size;
   return entry->row;
 }
 
