@@ -1,40 +1,17 @@
 #include "core/data/KXDataClass.h"
 
 #include "core/data/KXDataSlots.h"
+#include "core/data/KXRecentRows.h"
 #include "core/data/KXRefArray.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace {
 
 std::uint32_t AlignUp(std::uint32_t value, std::uint32_t align) { return (value + align - 1) / align * align; }
-
-// The rows a thread found last by name, keyed by their class and by where the name's text
-// lies: the program looks the same literal paths up over and over, and a hit spares hashing
-// the name. A row once found for a name stays that name's row as long as its class lives
-// (rows are only ever added, under names not yet taken), so an entry holds while no class
-// has gone since it was made; and it counts only when the row's name is the text now there,
-// since a caller's buffer may hold another name at the same place later.
-struct RecentRowLookup {
-  const TKXDataClass* dataClass = nullptr;
-  const char* text = nullptr;
-  std::size_t size = 0;
-  std::uint64_t classesGone = 0;
-  DataItem* row = nullptr;
-};
-
-constexpr std::size_t kRecentRowLookups = 512;
-std::atomic<std::uint64_t> dataClassesGone{0};
-thread_local RecentRowLookup recentRowLookups[kRecentRowLookups];
-
-RecentRowLookup& RecentRowLookupFor(const TKXDataClass* dataClass, const char* text) {
-  const auto key = reinterpret_cast<std::uintptr_t>(text) ^ (reinterpret_cast<std::uintptr_t>(dataClass) >> 4);
-  return recentRowLookups[(key ^ (key >> 9)) % kRecentRowLookups];
-}
 
 bool RowIsNamed(const DataItem& row, std::string_view name) {
   return std::strncmp(row.name, name.data(), name.size()) == 0 && row.name[name.size()] == '\0';
@@ -130,7 +107,7 @@ void TKXDataClass::Declare(const char* name, std::uint16_t version, DataItem* it
 }
 
 TKXDataClass::~TKXDataClass() {
-  dataClassesGone.fetch_add(1, std::memory_order_relaxed);
+  kxrecentrows::classesGone.fetch_add(1, std::memory_order_relaxed);
   if (!declared_) return;
   UnRegisterDataClass(this);
   DeleteRegistryWhenEmpty();
@@ -142,14 +119,24 @@ DataItem* TKXDataClass::GetItem(const char* name) const {
 
 DataItem* TKXDataClass::GetItem(std::string_view name) const {
   if (!index_) return nullptr;
-  RecentRowLookup& recent = RecentRowLookupFor(this, name.data());
-  const std::uint64_t classesGone = dataClassesGone.load(std::memory_order_relaxed);
-  if (recent.dataClass == this && recent.text == name.data() && recent.size == name.size() &&
-      recent.classesGone == classesGone && RowIsNamed(*recent.row, name))
-    return recent.row;
+  const kxrecentrows::Entry* recent = kxrecentrows::EntryOf(this, name.data());
+  if (recent && kxrecentrows::SizeOf(*recent) == name.size() && kxrecentrows::IsCurrent(*recent) &&
+      RowIsNamed(*recent->row, name))
+    return recent->row;
   const auto found = index_->find(name);
   if (found == index_->end()) return nullptr;
-  recent = {this, name.data(), name.size(), classesGone, found->second};
+  if (name.find('.') == std::string_view::npos) kxrecentrows::Keep(this, name.data(), found->second, false, name.size());
+  return found->second;
+}
+
+DataItem* TKXDataClass::GetLeadingItem(const char* path, std::size_t& length) const {
+  if (!index_ || !path) return nullptr;
+  if (DataItem* row = kxrecentrows::LeadingRowFoundBefore(this, path, length)) return row;
+  const std::size_t size = std::strcspn(path, ".");
+  const auto found = index_->find(std::string_view(path, size));
+  if (found == index_->end()) return nullptr;
+  kxrecentrows::Keep(this, path, found->second, kxrecentrows::IsProgramConstant(path), size);
+  length = size;
   return found->second;
 }
 

@@ -148,6 +148,9 @@ class TKXDataClass {
   // The row with exactly this name, or null.
   DataItem* GetItem(const char* name) const;
   DataItem* GetItem(std::string_view name) const;
+  // The row that a data path's first component (up to its first "." or its end) names, or
+  // null; length is set to the component's length when a row is found.
+  DataItem* GetLeadingItem(const char* path, std::size_t& length) const;
   // The row at an insertion-order position; null past the end.
   DataItem* GetItem(std::uint32_t index) const { return index < rows_.size() ? rows_[index] : nullptr; }
   // The row that a data path names, following sub-classes.

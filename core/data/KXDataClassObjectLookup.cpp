@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecentRows.h"
 #include "core/data/KXRefArray.h"
 
 namespace {
@@ -59,32 +60,40 @@ void* ElementData(TKXList* list, const TRefArray& ref, std::uint8_t& requested, 
   return data ? data->GetData(ref.Rest(2), requested, TKXDataObject::kNoIndex) : nullptr;
 }
 
+// The answer for a path of one component, which names the whole item.
+void* WholeItemData(const DataItem& row, void* value, std::uint8_t& requested) {
+  const std::uint8_t type = row.type;
+  if (kxdata::IsLeafType(type) || type == dtDataObject || type == dtDataLink || type == dtBasic)
+    return Answer(requested, type, value);
+  if (!IsList(type)) return nullptr;
+  if (requested == dtListClass && type != dtBundle) return row.sub.Class();
+  return Answer(requested, type, value);
+}
+
 }  // namespace
 
+// A path of one component, by far the commonest, is answered without taking it apart.
 void* TKXDataClassObject::GetData(const char* path, std::uint8_t& requested, std::uint16_t index) {
-  if (IsEmpty()) return nullptr;
-  const TRefArray ref(path, index);
-  if (ref.GetCount() == 0 || !ref.IsName(0)) return nullptr;
-  const DataItem* row = dataClass_->GetItem(ref.Name(0));
+  if (IsEmpty() || !path || *path == '%' || *path == '#') return nullptr;
+  std::size_t length = 0;
+  const DataItem* row = kxrecentrows::LeadingRowFoundBefore(dataClass_, path, length);
+  if (!row) row = dataClass_->GetLeadingItem(path, length);
   if (!row) return nullptr;
+  if (path[length] == '\0') return WholeItemData(*row, ItemValue(*row), requested);
+  const TRefArray ref(path, index);
+  if (ref.GetCount() == 0) return nullptr;
   const std::uint8_t type = row->type;
   if (kxdata::IsLeafType(type)) return Answer(requested, type, ItemValue(*row));
-  const bool single = ref.GetCount() == 1;
   switch (type) {
     case dtArray:
-      if (single || ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
+      if (ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
       return Answer(requested, ElementType(*row), ElementValue(*row, ref.Index(1)));
     case dtList:
     case dtReserved20:
     case dtBundle:
-      if (single) {
-        if (requested == dtListClass && type != dtBundle) return row->sub.Class();
-        return Answer(requested, type, ItemValue(*row));
-      }
       return ElementData(Slot<TKXList*>(*row), ref, requested, type == dtBundle);
     case dtDataObject:
     case dtDataLink: {
-      if (single) return Answer(requested, type, ItemValue(*row));
       TKXDataObject* sub = Slot<TKXDataObject*>(*row);
       return sub ? sub->GetData(ref.Rest(1), requested, index) : nullptr;
     }

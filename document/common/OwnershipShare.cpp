@@ -1,5 +1,6 @@
 #include "document/common/OwnershipShare.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -19,18 +20,31 @@ constexpr std::uint8_t kMostEvenedDecimals = 15;
 enum class Rounding { Down, Up, Exact };
 
 struct RoundedShare {
-  TKXDataObject* record;
+  // The record's share item, null when it has none.
+  double* value;
   Rounding rounding;
 };
 
-std::vector<TKXDataObject*> RecordsOf(TKXList* list) {
-  std::vector<TKXDataObject*> records;
+// The share item of every record of the list, each found once for all the passes below.
+std::vector<RoundedShare> SharesOf(TKXList* list, const char* itemName) {
+  std::vector<RoundedShare> shares;
+  shares.reserve(list->GetCount());
   for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
     TKXBasic* element = list->GetItem(i);
-    if (auto* record = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr)
-      records.push_back(record);
+    auto* record = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
+    if (!record) continue;
+    std::uint8_t requested = dtDouble;
+    shares.push_back({static_cast<double*>(record->GetData(itemName, requested, TKXDataObject::kNoIndex)),
+                      Rounding::Exact});
   }
-  return records;
+  return shares;
+}
+
+// A record without the item reads as no number and takes nothing written to it.
+double ShareValue(const RoundedShare& share) { return share.value ? *share.value : KX_NaN; }
+
+void SetShareValue(RoundedShare& share, double value) {
+  if (share.value) *share.value = value;
 }
 
 long double UnitOfDecimals(std::uint8_t decimals) {
@@ -41,7 +55,7 @@ long double UnitOfDecimals(std::uint8_t decimals) {
 
 // Moves the records of the group by one unit each, pass after pass, until the total is within
 // half a unit of 100. A group that is empty can take nothing up, so it ends the work.
-void EvenOut(std::vector<RoundedShare>& shares, const char* itemName, long double excess, long double unit) {
+void EvenOut(std::vector<RoundedShare>& shares, long double excess, long double unit) {
   const long double tolerance = 0.5L * unit;
   const Rounding group = excess >= 0 ? Rounding::Up : Rounding::Down;
   const long double correction = excess >= 0 ? -unit : unit;
@@ -50,8 +64,7 @@ void EvenOut(std::vector<RoundedShare>& shares, const char* itemName, long doubl
     bool moved = false;
     for (RoundedShare& share : shares) {
       if (share.rounding != group) continue;
-      const double value = share.record->GetDouble(itemName);
-      share.record->SetDouble(itemName, double(value + correction));
+      SetShareValue(share, double(ShareValue(share) + correction));
       remainder -= unit;
       moved = true;
       if (remainder <= tolerance) break;
@@ -64,27 +77,26 @@ void EvenOut(std::vector<RoundedShare>& shares, const char* itemName, long doubl
 
 void NormalizeToPercent(TKXList* list, const char* itemName, std::uint8_t decimals) {
   if (!list) return;
-  const std::vector<TKXDataObject*> records = RecordsOf(list);
-  if (records.empty()) return;
+  std::vector<RoundedShare> shares = SharesOf(list, itemName);
+  if (shares.empty()) return;
   long double sum = 0;
-  for (TKXDataObject* record : records) sum += record->GetDouble(itemName);
+  for (const RoundedShare& share : shares) sum += ShareValue(share);
   const long double onePercent = sum * 0.01L;
   if (std::isnan(onePercent) || std::fabs(onePercent) < kLeastPercentUnit) return;
 
-  std::vector<RoundedShare> shares;
   long double total = 0;
-  for (TKXDataObject* record : records) {
-    const double x = double(record->GetDouble(itemName) / onePercent);
+  for (RoundedShare& share : shares) {
+    const double x = double(ShareValue(share) / onePercent);
     const double rounded = RoundToDecimals(x, decimals);
-    record->SetDouble(itemName, rounded);
-    shares.push_back({record, x > rounded ? Rounding::Down : x < rounded ? Rounding::Up : Rounding::Exact});
+    SetShareValue(share, rounded);
+    share.rounding = x > rounded ? Rounding::Down : x < rounded ? Rounding::Up : Rounding::Exact;
     total += rounded;
   }
   if (decimals > kMostEvenedDecimals) return;
   const long double unit = UnitOfDecimals(decimals);
   const long double excess = total - 100.0L;
   if (std::fabs(excess) < 0.5L * unit) return;
-  EvenOut(shares, itemName, excess, unit);
+  EvenOut(shares, excess, unit);
 }
 
 double ShareOfPrice(TKXDataObject* record, double price) {

@@ -45,7 +45,8 @@ long double PlusIfNumber(long double sum, double amount) { return std::isnan(amo
 
 long double Costs(YieldRun& run) {
   TKXDataObject* data = run.data;
-  long double building = yieldcomputation::SumCosts(run, {"Udrzba", "Provoz", "Pojisteni"}, false);
+  long double building = yieldcomputation::SumCosts(
+      run, {&yieldcomputation::kMaintenance, &yieldcomputation::kOperation, &yieldcomputation::kInsurance}, false);
   building = PlusIfNumber(PlusIfNumber(building, data->GetDouble("Dan H")), data->GetDouble("Ostatni H"));
   data->SetDouble("Naklady stavba", double(building));
   const double landTax = data->GetDouble("Dan pozemek H");

@@ -29,12 +29,25 @@ struct Run {
 
 Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results);
 
-// The sum of the costs named ("Udrzba" and so on), each on its basis ("D"): 0 a rate ("P") of
-// the reproduction price, 1 a rate of the yields, 2 the amount entered ("H"); the amounts
-// computed are stored and the results' "sazba" text says how each was found (an amount entered
-// only when describeAmounts is set). Maintenance is always a rate of the reproduction price
-// where the bank wants it so.
-long double SumCosts(Run& run, std::initializer_list<const char*> costs, bool describeAmounts);
+// A cost of the property by the names of its items: its basis ("Udrzba D" and so on), its
+// rate ("P"), its amount ("H") and the results' text of how it was found ("sazba").
+struct Cost {
+  const char* basis;
+  const char* rate;
+  const char* amount;
+  const char* text;
+};
+extern const Cost kMaintenance;
+extern const Cost kOperation;
+extern const Cost kInsurance;
+extern const Cost kTax;
+extern const Cost kOtherCost;
+
+// The sum of the costs, each on its basis: 0 a rate of the reproduction price, 1 a rate of the
+// yields, 2 the amount entered; the amounts computed are stored and the results' text says how
+// each was found (an amount entered only when describeAmounts is set). Maintenance is always a
+// rate of the reproduction price where the bank wants it so.
+long double SumCosts(Run& run, std::initializer_list<const Cost*> costs, bool describeAmounts);
 
 // Takes the cost of bringing the property into the valued state off the value, stores the
 // value in the data's "Cena" and answers it.

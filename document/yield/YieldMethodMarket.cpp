@@ -202,7 +202,11 @@ long double ConstantProfit(YieldRun& run, MarketFigures& figures, double& lastRa
   run.yields = RoundHalfUp(double(data->GetDouble("Procento pronajmuti") * incomes.total / 100.0L));
   data->SetDouble("Vynosy celkem", double(run.yields));
   run.reproductionPrice = ReproductionPrice(run);
-  const long double costs = yieldcomputation::SumCosts(run, {"Udrzba", "Provoz", "Pojisteni", "Dan", "Ostatni"}, true);
+  const long double costs = yieldcomputation::SumCosts(
+      run,
+      {&yieldcomputation::kMaintenance, &yieldcomputation::kOperation, &yieldcomputation::kInsurance,
+       &yieldcomputation::kTax, &yieldcomputation::kOtherCost},
+      true);
   data->SetDouble("Naklady celkem", double(costs));
 
   double profit = RoundHalfUp(double(run.yields - costs));

@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -22,26 +21,21 @@ enum CostBasis : std::uint8_t {
 // Bit 0 of "Nalez.Rekonstrukce": the building was reconstructed as a whole.
 constexpr std::uint32_t kTotalReconstruction = 1;
 
-std::string CostItem(const char* cost, const char* suffix) { return std::string(cost) + suffix; }
-
-long double Cost(yieldcomputation::Run& run, const char* cost, bool describeAmount) {
+long double CostAmount(yieldcomputation::Run& run, const yieldcomputation::Cost& cost, bool describeAmount) {
   TKXDataObject* data = run.data;
-  const std::string amountItem = CostItem(cost, " H");
-  const std::string textItem = CostItem(cost, " sazba");
-  std::uint8_t basis = data->GetByte(CostItem(cost, " D").c_str());
-  if (run.settings->autoMaintenance && std::string(cost) == "Udrzba") basis = cbReproductionPrice;
+  std::uint8_t basis = data->GetByte(cost.basis);
+  if (run.settings->autoMaintenance && &cost == &yieldcomputation::kMaintenance) basis = cbReproductionPrice;
   if (basis == cbAmount) {
-    if (describeAmount) run.results->SetString(textItem.c_str(), "Stanoveny částkou"_cp);
-    return data->GetDouble(amountItem.c_str());
+    if (describeAmount) run.results->SetString(cost.text, "Stanoveny částkou"_cp);
+    return data->GetDouble(cost.amount);
   }
   if (basis != cbReproductionPrice && basis != cbYields) return 0;
-  const double rate = data->GetDouble(CostItem(cost, " P").c_str());
+  const double rate = data->GetDouble(cost.rate);
   const long double percent = std::isnan(rate) ? 0.0L : rate;
   const bool ofPrice = basis == cbReproductionPrice;
   const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;
-  data->SetDouble(amountItem.c_str(), double(amount));
-  run.results->SetString(textItem.c_str(),
-                         Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
+  data->SetDouble(cost.amount, double(amount));
+  run.results->SetString(cost.text, Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
   return amount;
 }
 
@@ -83,9 +77,15 @@ Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObje
   return run;
 }
 
-long double SumCosts(Run& run, std::initializer_list<const char*> costs, bool describeAmounts) {
+const Cost kMaintenance{"Udrzba D", "Udrzba P", "Udrzba H", "Udrzba sazba"};
+const Cost kOperation{"Provoz D", "Provoz P", "Provoz H", "Provoz sazba"};
+const Cost kInsurance{"Pojisteni D", "Pojisteni P", "Pojisteni H", "Pojisteni sazba"};
+const Cost kTax{"Dan D", "Dan P", "Dan H", "Dan sazba"};
+const Cost kOtherCost{"Ostatni D", "Ostatni P", "Ostatni H", "Ostatni sazba"};
+
+long double SumCosts(Run& run, std::initializer_list<const Cost*> costs, bool describeAmounts) {
   long double sum = 0;
-  for (const char* cost : costs) sum += Cost(run, cost, describeAmounts);
+  for (const Cost* cost : costs) sum += CostAmount(run, *cost, describeAmounts);
   return sum;
 }
 

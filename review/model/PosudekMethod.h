@@ -69,7 +69,7 @@ class TKXMethod : public TKXBasic {
   // The method's value by its variant's compute routine, which fills the results (given the
   // variant's result class first) and the detail record; 0 without variant or routine. The
   // detail record belongs to the caller; it may be a record without class, which the routine
-  // then types as it needs.
+  // then types as it needs, or null when only the value is wanted.
   double Compute(TKXDataObject* detail);
 
   // Whether the two methods fill slots of the same method entry (equal entry ids).

@@ -186,8 +186,8 @@ double TKXObject::TotalValue() {
   for (std::uint16_t i = 0; i < MethodCount(); ++i) {
     TKXMethod* method = GetMethod(i);
     if (!method->TakesPart()) continue;
-    TKXDataClassObject detail;
-    sum += method->Compute(&detail);
+    // Only the value counts here: the method's detail figures are left out.
+    sum += method->Compute(nullptr);
   }
   const double value = RoundHalfUp(sum);
   if (pass) pass->RememberObjectValue(this, value);

@@ -2,6 +2,7 @@
 
 #include "core/data/KXContainer.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXRecentRows.h"
 #include "core/errors/KXException.h"
 #include "tests/support/DataItemRows.h"
 
@@ -282,6 +283,75 @@ TEST(KXDataClassItems, RepeatedLookupsFindWhatTheTextNamesNow) {
   auto* second = new (place) TKXDataClass(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
   EXPECT_EQ(second->GetItem(name), &otherRows[1]) << "a class in the place of a gone one";
   second->~TKXDataClass();
+}
+
+// A path's first component is found anew whenever the text at the same place or the class
+// has changed since the last lookup, also between lookups of whole names and of paths.
+TEST(KXDataClassItems, PathLookupsFindTheFirstComponentTheTextHoldsNow) {
+  DataItem rows[] = {ItemRow("Cena", dtDouble), ItemRow("Plocha", dtDouble), ItemRow("Cenik", dtString), {}};
+  TKXDataClass prices(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  char path[16] = "Cena.Plocha";
+  struct Case {
+    const char* text;
+    const DataItem* row;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"Cena.Plocha", &rows[0], 4}, {"Cena.Plocha", &rows[0], 4}, {"Cenik", &rows[2], 5}, {"Cena", &rows[0], 4},
+      {"Cenaa", nullptr, 0},        {"Cen.a", nullptr, 0},        {"Cena.", &rows[0], 4}, {"Plocha", &rows[1], 6},
+      {".Cena", nullptr, 0},        {"", nullptr, 0},             {"Cena", &rows[0], 4},
+  };
+  for (const Case& c : cases) {
+    std::strcpy(path, c.text);
+    std::size_t length = 0;
+    EXPECT_EQ(prices.GetLeadingItem(path, length), c.row) << c.text;
+    if (c.row) EXPECT_EQ(length, c.length) << c.text;
+  }
+  std::strcpy(path, "Cena.Plocha");
+  std::size_t length = 0;
+  EXPECT_EQ(prices.GetLeadingItem(path, length), &rows[0]);
+  EXPECT_EQ(prices.GetItem(std::string_view(path)), nullptr) << "the whole path is no name";
+  EXPECT_EQ(prices.GetItem(std::string_view(path, 4)), &rows[0]);
+  EXPECT_EQ(prices.GetLeadingItem(nullptr, length), nullptr);
+
+  // A name with a dot is a row's name only when looked up whole: as a path it leads with the
+  // part before the dot.
+  prices.InsertItem("Cena.Plocha", dtDword, DataSub(), 0);
+  const DataItem* dotted = prices.GetItem(std::string_view("Cena.Plocha"));
+  ASSERT_NE(dotted, nullptr);
+  EXPECT_EQ(prices.GetItem(std::string_view(dotted->name)), dotted);
+  EXPECT_EQ(prices.GetLeadingItem(dotted->name, length), &rows[0]);
+  EXPECT_EQ(length, 4u);
+  EXPECT_EQ(prices.GetItem(std::string_view(dotted->name)), dotted);
+
+  DataItem otherRows[] = {ItemRow("Plocha", dtDword), ItemRow("Cena", dtDword), {}};
+  const TKXDataClass areas(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
+  const char* item = "Cena.Plocha";
+  EXPECT_EQ(prices.GetLeadingItem(item, length), &rows[0]);
+  EXPECT_EQ(areas.GetLeadingItem(item, length), &otherRows[1]);
+  EXPECT_EQ(prices.GetLeadingItem(item, length), &rows[0]);
+
+  alignas(TKXDataClass) unsigned char place[sizeof(TKXDataClass)];
+  auto* first = new (place) TKXDataClass(nullptr, 1, rows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(first->GetLeadingItem(item, length), &rows[0]);
+  first->~TKXDataClass();
+  auto* second = new (place) TKXDataClass(nullptr, 1, otherRows, 0, nullptr, nullptr, false);
+  EXPECT_EQ(second->GetLeadingItem(item, length), &otherRows[1]) << "a class in the place of a gone one";
+  second->~TKXDataClass();
+}
+
+// Only text that cannot change is found again without a look at its name: the program's
+// literals, never a buffer on the stack or on the heap.
+TEST(KXDataClassItems, OnlyTheProgramsLiteralsCountAsConstantText) {
+  static const char constantTable[] = "Cena";
+  char onStack[] = "Cena";
+  const auto onHeap = std::make_unique<char[]>(8);
+  static char writable[] = "Cena";
+  EXPECT_TRUE(kxrecentrows::IsProgramConstant("Cena.Plocha"));
+  EXPECT_TRUE(kxrecentrows::IsProgramConstant(constantTable));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(onStack));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(onHeap.get()));
+  EXPECT_FALSE(kxrecentrows::IsProgramConstant(writable));
 }
 
 }  // namespace

@@ -3,54 +3,73 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
-// The 18 significant digits and the exponent of a finite value. std::to_chars generates
-// correctly rounded digits and, unlike printf, ignores the C locale's decimal point.
-TFloatRec EighteenDigits(long double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, kMaxFloatDigits - 1);
-  // The text is d.ddddddddddddddddde±x...
-  const std::string_view text(buffer, result.ptr - buffer);
-  const std::size_t e = text.find('e');
-  TFloatRec rec;
-  rec.Negative = std::signbit(value);
-  rec.Digits.push_back(text[0]);
-  rec.Digits.append(text.substr(2, e - 2));
-  rec.Exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
-  return rec;
+// The value's text in scientific form with 18 significant digits. std::to_chars generates
+// correctly rounded digits and, unlike printf, ignores the C locale's decimal point. Most
+// values are doubles widened, and a double's digits come from the library's own algorithm
+// many times faster than the extended type's, which go through printf: both round the exact
+// binary value, ties to even, so the digits are the same.
+std::to_chars_result ScientificText(char* buffer, char* end, long double magnitude) {
+  const auto narrow = static_cast<double>(magnitude);
+  if (std::isfinite(narrow) && static_cast<long double>(narrow) == magnitude)
+    return std::to_chars(buffer, end, narrow, std::chars_format::scientific, kMaxFloatDigits - 1);
+  return std::to_chars(buffer, end, magnitude, std::chars_format::scientific, kMaxFloatDigits - 1);
 }
 
-// Rounds the digits half away from zero, keeping `count` of them.
-void RoundDigits(TFloatRec& rec, int count) {
-  if (count < 0) {
-    rec.Digits.clear();
-    return;
-  }
-  if (count >= int(rec.Digits.size())) return;
-  const bool up = rec.Digits[count] >= '5';
-  rec.Digits.resize(count);
-  if (!up) return;
-  int i = count - 1;
-  while (i >= 0 && rec.Digits[i] == '9') rec.Digits[i--] = '0';
-  if (i >= 0) {
-    ++rec.Digits[i];
-  } else {
-    rec.Digits.insert(rec.Digits.begin(), '1');
-    ++rec.Exponent;
-  }
+// The decimal exponent written after the "e" of a scientific text, as atoi reads it.
+int ScientificExponent(const char* text, const char* end) {
+  const bool negative = text < end && *text == '-';
+  if (text < end && (*text == '-' || *text == '+')) ++text;
+  int exponent = 0;
+  for (; text < end && *text >= '0' && *text <= '9'; ++text) exponent = exponent * 10 + (*text - '0');
+  return negative ? -exponent : exponent;
 }
 
 }  // namespace
 
+// The digits are rounded in a buffer and the record takes only those kept, so a short number
+// needs no memory of its own.
 TFloatRec FloatToDecimal(long double value, int precision, int decimals) {
-  TFloatRec rec = EighteenDigits(value);
-  RoundDigits(rec, std::min(precision, rec.Exponent + decimals));
-  while (!rec.Digits.empty() && rec.Digits.back() == '0') rec.Digits.pop_back();
-  if (rec.Digits.empty()) rec = TFloatRec{};
+  char text[64];
+  const auto result = ScientificText(text, text + sizeof text, std::fabs(value));
+  // The text is d.ddddddddddddddddde±x...; the digits go after a place kept for a carry.
+  const char* e = std::find(text, result.ptr, 'e');
+  if (e == result.ptr) return TFloatRec{};
+  char digits[kMaxFloatDigits + 1];
+  char* first = digits + 1;
+  first[0] = text[0];
+  const char* fraction = std::min<const char*>(text + 2, e);
+  const int fractionDigits = std::min(int(e - fraction), kMaxFloatDigits - 1);
+  std::copy(fraction, fraction + fractionDigits, first + 1);
+  int count = 1 + fractionDigits;
+  int exponent = ScientificExponent(e + 1, result.ptr) + 1;
+  // Rounded half away from zero to `keep` digits.
+  const int keep = std::min(precision, exponent + decimals);
+  if (keep < 0) {
+    count = 0;
+  } else if (keep < count) {
+    const bool up = first[keep] >= '5';
+    count = keep;
+    int i = count - 1;
+    if (up) {
+      while (i >= 0 && first[i] == '9') first[i--] = '0';
+      if (i >= 0) {
+        ++first[i];
+      } else {
+        *--first = '1';
+        ++count;
+        ++exponent;
+      }
+    }
+  }
+  while (count > 0 && first[count - 1] == '0') --count;
+  TFloatRec rec;
+  if (count == 0) return rec;
+  rec.Negative = std::signbit(value);
+  rec.Exponent = exponent;
+  rec.Digits.assign(first, std::size_t(count));
   return rec;
 }
 

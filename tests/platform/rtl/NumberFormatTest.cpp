@@ -1,4 +1,5 @@
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FloatDecimal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,36 @@ TEST_F(NumberFormatTest, StrToIntRaisesAConvertErrorNamingTheText) {
   EXPECT_EQ(StrToIntDef("12", -1), 12);
   EXPECT_EQ(StrToInt64Def("5000000000", 0), 5000000000LL);
   EXPECT_EQ(StrToInt64Def("5e9", 0), 0);
+}
+
+// The digits every conversion starts from are the exact binary value's, rounded half to even
+// at the eighteenth, alike for a double widened and for a value only the extended type holds.
+TEST(FloatDecimal, EighteenDigitsRoundTheExactValueHalfToEven) {
+  struct DigitsCase {
+    long double value;
+    const char* digits;
+    int exponent;
+  };
+  const DigitsCase cases[] = {
+      {std::ldexp(1.0L, -26), "149011611938476562", -7},      // a tie, kept even
+      {3 * std::ldexp(1.0L, -26), "447034835815429688", -7},  // a tie, rounded up to even
+      {0.1, "100000000000000006", 0},
+      {0.1L, "1", 0},
+      {2.0 / 3.0, "66666666666666663", 0},
+      {2.0L / 3.0L, "666666666666666667", 0},
+      {1234.5, "12345", 4},
+      {-2.5, "25", 1},
+      {1e22, "1", 23},
+      {std::numeric_limits<double>::max(), "179769313486231571", 309},
+      {std::numeric_limits<double>::denorm_min(), "494065645841246544", -323},
+      {std::numeric_limits<long double>::max(), "118973149535723177", 4933},
+  };
+  for (const DigitsCase& c : cases) {
+    const TFloatRec rec = FloatToDecimal(c.value, kMaxFloatDigits, kAnyDecimals);
+    EXPECT_EQ(rec.Digits, c.digits) << double(c.value);
+    EXPECT_EQ(rec.Exponent, c.exponent) << double(c.value);
+    EXPECT_EQ(rec.Negative, c.value < 0) << double(c.value);
+  }
 }
 
 }  // namespace
