@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -99,6 +100,36 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   }
 }
 
+// An entry's name into a buffer that the caller reuses from entry to entry: a record holds
+// dozens of entries, and a text object per name cost an allocation or three each.
+void ReadStoredEntryName(TStream* stream, std::string& name) {
+  const auto length = ReadNumber<std::uint32_t>(stream);
+  if (std::int64_t(length) > stream->Remaining()) throw EReadError("Chyba čtení proudu: neplatná délka textu"_cp);
+  name.resize(length);
+  stream->ReadBuffer(name.data(), length);
+}
+
+bool StoredEntryIsRow(const DataItem& row, std::string_view name) { return std::string_view(row.name) == name; }
+
+// How many rows past the last one found an entry is looked for by position: entries are
+// written in the order of the rows, leaving out only the few rows the format cannot carry.
+constexpr std::uint32_t kStoredEntryLookAhead = 4;
+
+// The row of a declared class that an entry names. A stream written by this class has its
+// entries in row order, so the rows right after the last one found are tried first and the
+// name is hashed only for an entry out of that order (a stream of another version).
+const DataItem* StoredEntryRow(const TKXDataClass& dataClass, std::string_view name, std::uint32_t& next) {
+  const std::uint32_t end = std::min(dataClass.GetCount(), next + kStoredEntryLookAhead);
+  for (std::uint32_t i = next; i < end; ++i) {
+    const DataItem* row = dataClass.GetItem(i);
+    if (StoredEntryIsRow(*row, name)) {
+      next = i + 1;
+      return row;
+    }
+  }
+  return dataClass.GetItem(name);
+}
+
 // Sets a flag for as long as it lives.
 class FlagScope {
  public:
@@ -175,9 +206,10 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   const bool buildRows = dataClass_->IsDisposable();
   const auto count = ReadNumber<std::uint32_t>(stream);
   RequireRoom(stream, count, kMinEntryBytes);
+  std::string name;
+  std::uint32_t nextRow = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    TKXString name;
-    ::Read(stream, name);
+    ReadStoredEntryName(stream, name);
     const auto type = ReadNumber<std::uint8_t>(stream);
     const auto flag = ReadNumber<std::uint8_t>(stream);
     std::uint8_t elementType = 0;
@@ -188,7 +220,7 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
       RequireRoom(stream, elements, MinValueBytes(elementType));
     }
     const DataItem* row =
-        buildRows ? GenericRow(name, type, elementType, elements) : dataClass_->GetItem(View(name));
+        buildRows ? GenericRow(name, type, elementType, elements) : StoredEntryRow(*dataClass_, name, nextRow);
     const bool matches = row && row->type == type &&
                          (type != dtArray || (ElementType(*row) == elementType &&
                                               kxdata::IsStreamElementType(elementType)));
@@ -204,9 +236,9 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   }
 }
 
-DataItem* TKXDataClassObject::GenericRow(const TKXString& name, std::uint8_t type, std::uint8_t elementType,
+DataItem* TKXDataClassObject::GenericRow(const std::string& name, std::uint8_t type, std::uint8_t elementType,
                                          std::uint32_t count) {
-  const std::string_view view = View(name);
+  const std::string_view view = name;
   if (view.find('\0') != std::string_view::npos) return nullptr;
   if (DataItem* row = dataClass_->GetItem(view)) return row;
   const auto rowCount = std::uint16_t(std::min<std::uint32_t>(count, 0xFFFF));
@@ -359,9 +391,9 @@ void TKXDataClassObject::SkipEntries(TStream* stream) {
   const FlagScope scope(generic_, true);
   const auto count = ReadNumber<std::uint32_t>(stream);
   RequireRoom(stream, count, kMinEntryBytes);
+  std::string name;
   for (std::uint32_t i = 0; i < count; ++i) {
-    TKXString name;
-    ::Read(stream, name);
+    ReadStoredEntryName(stream, name);
     const auto type = ReadNumber<std::uint8_t>(stream);
     ReadNumber<std::uint8_t>(stream);
     SkipItem(stream, type);

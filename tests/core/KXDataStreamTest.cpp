@@ -248,6 +248,45 @@ TEST_F(KXDataStream, ChangedTypesAndUnknownItemsAreSkipped) {
   EXPECT_TRUE(std::isnan(record.GetDouble("Cena")));
 }
 
+// A stream of another version may hold its entries in any order, repeat one, or name items
+// that only begin like a row's name: each value still goes to the row of exactly its name.
+TEST_F(KXDataStream, EntriesOutOfRowOrderFindTheirRowsByExactName) {
+  DataItem rows[] = {ItemRow("A", dtDword), ItemRow("B", dtDword), ItemRow("C", dtDword), ItemRow("D", dtDword),
+                     ItemRow("E", dtDword), ItemRow("F", dtDword), ItemRow("G", dtDword), ItemRow("H", dtDword),
+                     {}};
+  TKXDataClass dataClass("DC_T_STREAM_ORDER", 1, rows, 0, nullptr, nullptr, true);
+  const std::string nameWithZero("B\0z", 3);
+  const std::string bytes = StreamBytes()
+                                .Header("DC_T_STREAM_ORDER", 1, 9)
+                                .Entry("G", dtDword)
+                                .U32(7)
+                                .Entry("A", dtDword)
+                                .U32(1)
+                                .Entry("B", dtDword)
+                                .U32(2)
+                                .Entry("Bz", dtDword)
+                                .U32(20)
+                                .Entry(nameWithZero, dtDword)
+                                .U32(21)
+                                .Entry("", dtDword)
+                                .U32(22)
+                                .Entry("H", dtDword)
+                                .U32(8)
+                                .Entry("C", dtDword)
+                                .U32(3)
+                                .Entry("C", dtDword)
+                                .U32(33)
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  const struct {
+    const char* item;
+    std::uint32_t value;
+  } expected[] = {{"A", 1}, {"B", 2},           {"C", 33},          {"D", kEmptyDword},
+                  {"E", kEmptyDword}, {"F", kEmptyDword}, {"G", 7}, {"H", 8}};
+  for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
+}
+
 TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
   DataItem rows[] = {ItemRow("P", dtArray, dtWord, 2), ItemRow("Za", dtByte), {}};
   TKXDataClass dataClass("DC_T_STREAM_BOUNDED", 1, rows, 0, nullptr, nullptr, true);
