@@ -109,7 +109,15 @@ void ReadStoredEntryName(TStream* stream, std::string& name) {
   stream->ReadBuffer(name.data(), length);
 }
 
-bool StoredEntryIsRow(const DataItem& row, std::string_view name) { return std::string_view(row.name) == name; }
+// Compared without measuring the row's name first: most rows tried are the entry's own.
+bool StoredEntryIsRow(const DataItem& row, std::string_view name) {
+  const char* rowName = row.name;
+  for (const char c : name) {
+    if (*rowName == '\0' || *rowName != c) return false;
+    ++rowName;
+  }
+  return *rowName == '\0';
+}
 
 // How many rows past the last one found an entry is looked for by position: entries are
 // written in the order of the rows, leaving out only the few rows the format cannot carry.
