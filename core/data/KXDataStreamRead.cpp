@@ -4,6 +4,7 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXStoredEntryHead.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
@@ -22,38 +23,6 @@ namespace {
 
 // An entry holds at least its name's length, its type code and its flag byte.
 constexpr std::uint32_t kMinEntryBytes = 6;
-
-// The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.
-std::uint32_t MinValueBytes(std::uint8_t type) {
-  if (kxdata::IsPlainType(type)) return kxdata::ValueWidth(type);
-  switch (type) {
-    case dtString:
-    case dtBookCode:
-    case dtFile:
-    case dtBasic:
-      return 4;
-    case dtRichString:
-    case dtRichText:
-    case dtTemplate:
-    case dtExpression:
-      return 8;
-    case dtArray:
-      return 5;
-    case dtList:
-    case dtBundle:
-      return 2;
-    case dtDataObject:
-      return 10;
-    default:
-      return 0;
-  }
-}
-
-// A count read from the stream must fit in what the stream still holds.
-void RequireRoom(TStream* stream, std::uint32_t count, std::uint32_t minBytes) {
-  if (minBytes != 0 && std::int64_t(count) * minBytes > stream->Remaining())
-    throw EReadError("Chyba čtení proudu: neplatný počet položek záznamu"_cp);
-}
 
 template <class T>
 T ReadNumber(TStream* stream) {
@@ -98,15 +67,6 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
     default:
       return;
   }
-}
-
-// An entry's name into a buffer that the caller reuses from entry to entry: a record holds
-// dozens of entries, and a text object per name cost an allocation or three each.
-void ReadStoredEntryName(TStream* stream, std::string& name) {
-  const auto length = ReadNumber<std::uint32_t>(stream);
-  if (std::int64_t(length) > stream->Remaining()) throw EReadError("Chyba čtení proudu: neplatná délka textu"_cp);
-  name.resize(length);
-  stream->ReadBuffer(name.data(), length);
 }
 
 // Compared without measuring the row's name first: most rows tried are the entry's own.
@@ -213,27 +173,22 @@ void TKXDataClassObject::ReadGeneric(TStream* stream, std::uint16_t version, boo
 void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   const bool buildRows = dataClass_->IsDisposable();
   const auto count = ReadNumber<std::uint32_t>(stream);
-  RequireRoom(stream, count, kMinEntryBytes);
-  std::string name;
+  RequireStoredRoom(stream, count, kMinEntryBytes);
+  StoredEntryHeads heads(stream);
+  StoredEntryHead head;
   std::uint32_t nextRow = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    ReadStoredEntryName(stream, name);
-    const auto type = ReadNumber<std::uint8_t>(stream);
-    const auto flag = ReadNumber<std::uint8_t>(stream);
-    std::uint8_t elementType = 0;
-    std::uint32_t elements = 0;
-    if (type == dtArray) {
-      elementType = ReadNumber<std::uint8_t>(stream);
-      elements = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, elements, MinValueBytes(elementType));
-    }
-    const DataItem* row =
-        buildRows ? GenericRow(name, type, elementType, elements) : StoredEntryRow(*dataClass_, name, nextRow);
+    heads.Next(head);
+    const std::uint8_t type = head.type;
+    const std::uint8_t elementType = head.elementType;
+    const std::uint32_t elements = head.elements;
+    const DataItem* row = buildRows ? GenericRow(head.name, type, elementType, elements)
+                                    : StoredEntryRow(*dataClass_, head.name, nextRow);
     const bool matches = row && row->type == type &&
                          (type != dtArray || (ElementType(*row) == elementType &&
                                               kxdata::IsStreamElementType(elementType)));
     if (matches) {
-      ReadEntryValue(stream, *row, flag, elementType, elements, generic);
+      ReadEntryValue(stream, *row, head.flag, elementType, elements, generic);
     } else {
       const FlagScope scope(generic_, generic_ || !row);
       if (type == dtArray)
@@ -329,7 +284,7 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
     case dtString:
     case dtBookCode: {
       const auto length = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, length, 1);
+      RequireStoredRoom(stream, length, 1);
       ::ReadBuffer(stream, nullptr, length);
       return;
     }
@@ -354,7 +309,7 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
       const DataNesting nesting;
       const auto elementType = ReadNumber<std::uint8_t>(stream);
       const auto count = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, count, MinValueBytes(elementType));
+      RequireStoredRoom(stream, count, MinStoredValueBytes(elementType));
       SkipArray(stream, elementType, count);
       return;
     }
@@ -384,9 +339,9 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
 }
 
 void TKXDataClassObject::SkipArray(TStream* stream, std::uint8_t elementType, std::uint32_t count) {
-  const std::uint32_t minBytes = MinValueBytes(elementType);
+  const std::uint32_t minBytes = MinStoredValueBytes(elementType);
   if (minBytes == 0 || count == 0) return;
-  RequireRoom(stream, count, minBytes);
+  RequireStoredRoom(stream, count, minBytes);
   if (kxdata::IsPlainType(elementType)) {
     ::ReadBuffer(stream, nullptr, count * minBytes);
     return;
@@ -398,7 +353,7 @@ void TKXDataClassObject::SkipArray(TStream* stream, std::uint8_t elementType, st
 void TKXDataClassObject::SkipEntries(TStream* stream) {
   const FlagScope scope(generic_, true);
   const auto count = ReadNumber<std::uint32_t>(stream);
-  RequireRoom(stream, count, kMinEntryBytes);
+  RequireStoredRoom(stream, count, kMinEntryBytes);
   std::string name;
   for (std::uint32_t i = 0; i < count; ++i) {
     ReadStoredEntryName(stream, name);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -556,6 +557,52 @@ TEST_F(KXDataStream, DamagedStreamsRaiseCleanly) {
     TKXDataClassObject read;
     EXPECT_THROW(read.Read(&stream), Exception);
   }
+}
+
+// A memory stream of a derived class is read through the stream's calls alone, as any other
+// stream is, while a plain one has its entry heads taken from its bytes.
+class ReadThroughStreamCalls : public TMemoryStream {};
+
+// What reading the bytes gives: the record written again, or the message of what was raised
+// and where the stream stood then.
+std::string ReadOutcome(TMemoryStream& stream, const std::string& bytes) {
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  TKXDataClassObject read;
+  try {
+    read.Read(&stream);
+  } catch (const Exception& e) {
+    return "raised " + e.Message() + " at " + std::to_string(stream.GetPosition());
+  }
+  return WrittenRecord(read) + " up to " + std::to_string(stream.GetPosition());
+}
+
+TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
+  DataItem rows[] = {ItemRow("Cislo", dtDword), ItemRow("Pole", dtArray, dtWord, 3), ItemRow("Jmeno", dtString),
+                     ItemRow("Prvky", dtList, &sub), ItemRow("Texty", dtArray, dtString, 2), {}};
+  TKXDataClass dataClass("DC_T_STREAM_HEADS", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  record.SetDword("Cislo", 5);
+  record.SetWord("Pole.#2", 7);
+  record.SetString("Jmeno", TKXString("jméno"_cp));
+  record.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
+  record.SetString("Texty.#1", TKXString("b"));
+  const std::string whole = WrittenRecord(record);
+  std::vector<std::string> cases;
+  for (std::size_t size = 0; size <= whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Pole", dtArray).U8(dtWord).U32(9).Get());
+  cases.push_back(
+      StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Texty", dtArray).U8(dtString).U32(0x40000000).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(0xFFFFFFF0).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(4).Raw("Cis", 3).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Text("Cislo").U8(dtDword).Get());
+  for (const std::string& bytes : cases) {
+    TMemoryStream memory;
+    ReadThroughStreamCalls other;
+    EXPECT_EQ(ReadOutcome(memory, bytes), ReadOutcome(other, bytes)) << bytes.size() << " bytes";
+  }
+  TMemoryStream memory;
+  EXPECT_EQ(ReadOutcome(memory, whole), whole + " up to " + std::to_string(whole.size()));
 }
 
 TEST_F(KXDataStream, EntriesWithoutValuesDoNotStopTheReading) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TStream;
+class TMemoryStream;
+
+// The head of one stored entry of a record: its name, type code and flag byte, and for an
+// Array its element type and element count.
+struct StoredEntryHead {
+  std::string name;
+  std::uint8_t type = 0;
+  std::uint8_t flag = 0;
+  std::uint8_t elementType = 0;
+  std::uint32_t elements = 0;
+};
+
+// Reads the heads of a record's entries one after the other. An appraisal is read from memory
+// a few bytes at a time, so the heads of a plain memory stream are taken from its bytes with a
+// single seek each instead of a stream call per field; a head that the bytes left do not hold
+// whole, and every head of any other stream, is read through the stream's calls, which raise
+// EReadError for a stream cut short, a name longer than the stream or an element count it
+// cannot hold.
+class StoredEntryHeads {
+ public:
+  explicit StoredEntryHeads(TStream* stream);
+
+  void Next(StoredEntryHead& head);
+
+ private:
+  bool TakeFromMemory(StoredEntryHead& head);
+
+  TStream* stream_;
+  TMemoryStream* memory_ = nullptr;
+  std::int64_t end_ = 0;
+};
+
+// The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.
+std::uint32_t MinStoredValueBytes(std::uint8_t type);
+// A count read from the stream must fit in what the stream still holds: EReadError otherwise.
+void RequireStoredRoom(TStream* stream, std::uint32_t count, std::uint32_t minBytes);
+// An entry's name into a buffer that the caller reuses from entry to entry.
+void ReadStoredEntryName(TStream* stream, std::string& name);
