@@ -199,14 +199,14 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   }
 }
 
-DataItem* TKXDataClassObject::GenericRow(const std::string& name, std::uint8_t type, std::uint8_t elementType,
+DataItem* TKXDataClassObject::GenericRow(std::string_view name, std::uint8_t type, std::uint8_t elementType,
                                          std::uint32_t count) {
-  const std::string_view view = name;
-  if (view.find('\0') != std::string_view::npos) return nullptr;
-  if (DataItem* row = dataClass_->GetItem(view)) return row;
+  if (name.find('\0') != std::string_view::npos) return nullptr;
+  if (DataItem* row = dataClass_->GetItem(name)) return row;
   const auto rowCount = std::uint16_t(std::min<std::uint32_t>(count, 0xFFFF));
-  InsertItem(name.c_str(), type, type == dtArray ? DataSub(int(elementType)) : DataSub(), rowCount);
-  return dataClass_->GetItem(view);
+  const std::string owned(name);
+  InsertItem(owned.c_str(), type, type == dtArray ? DataSub(int(elementType)) : DataSub(), rowCount);
+  return dataClass_->GetItem(owned);
 }
 
 // The flag byte is the stored one but for bit 2, which tells whether this record owns what

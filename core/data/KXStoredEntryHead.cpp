@@ -33,7 +33,8 @@ bool StoredValuesFit(std::uint32_t count, std::uint32_t minBytes, std::int64_t l
 }
 
 void ReadStoredEntryHeadFromStream(TStream* stream, StoredEntryHead& head) {
-  ReadStoredEntryName(stream, head.name);
+  ReadStoredEntryName(stream, head.nameBuffer);
+  head.name = head.nameBuffer;
   head.type = ReadStoredNumber<std::uint8_t>(stream);
   head.flag = ReadStoredNumber<std::uint8_t>(stream);
   head.elementType = 0;
@@ -114,7 +115,7 @@ bool StoredEntryHeads::TakeFromMemory(StoredEntryHead& head) {
     head.elements = StoredNumberAt<std::uint32_t>(bytes + used + 3);
     if (!StoredValuesFit(head.elements, MinStoredValueBytes(head.elementType), left - headBytes)) return false;
   }
-  head.name.assign(bytes + 4, length);
+  head.name = std::string_view(bytes + 4, length);
   head.type = type;
   head.flag = std::uint8_t(bytes[used + 1]);
   memory_->SetPosition(at + headBytes);

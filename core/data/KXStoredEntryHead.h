@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TStream;
 class TMemoryStream;
 
 // The head of one stored entry of a record: its name, type code and flag byte, and for an
-// Array its element type and element count.
+// Array its element type and element count. The name lies in the memory stream's bytes or in
+// the head's own buffer, and holds until the next head is read.
 struct StoredEntryHead {
-  std::string name;
+  std::string_view name;
+  std::string nameBuffer;
   std::uint8_t type = 0;
   std::uint8_t flag = 0;
   std::uint8_t elementType = 0;
