@@ -142,6 +142,9 @@ class TKXDataClassObject : public TKXDataObject {
   DataItem* GenericRow(std::string_view name, std::uint8_t type, std::uint8_t elementType, std::uint32_t count);
   void ReadEntryValue(TStream* stream, const DataItem& row, std::uint8_t flag, std::uint8_t elementType,
                       std::uint32_t count, bool generic);
+  // The stored flag byte but for bit 2, which tells whether this record owns what its own
+  // item holds.
+  void TakeStoredFlag(const DataItem& row, std::uint8_t flag);
   void ReadItemValue(TStream* stream, const DataItem& row, bool generic);
   void ReadArrayElements(TStream* stream, const DataItem& row, std::uint8_t elementType, std::uint32_t count);
   void ReadSubObject(TStream* stream, const DataItem& row, bool generic);

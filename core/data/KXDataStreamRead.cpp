@@ -187,6 +187,11 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
     const bool matches = row && row->type == type &&
                          (type != dtArray || (ElementType(*row) == elementType &&
                                               kxdata::IsStreamElementType(elementType)));
+    if (matches && kxdata::IsPlainType(type) && heads.TakePlainValue(type, ItemValue(*row))) {
+      TakeStoredFlag(*row, head.flag);
+      continue;
+    }
+    heads.Settle();
     if (matches) {
       ReadEntryValue(stream, *row, head.flag, elementType, elements, generic);
     } else {
@@ -209,18 +214,19 @@ DataItem* TKXDataClassObject::GenericRow(std::string_view name, std::uint8_t typ
   return dataClass_->GetItem(owned);
 }
 
-// The flag byte is the stored one but for bit 2, which tells whether this record owns what
-// its own item holds.
 void TKXDataClassObject::ReadEntryValue(TStream* stream, const DataItem& row, std::uint8_t flag,
                                         std::uint8_t elementType, std::uint32_t count, bool generic) {
-  if (kxdata::IsKnownType(row.type)) {
-    std::uint8_t& own = *ItemFlag(row);
-    own = std::uint8_t((flag & ~kItemFlagNotOwned) | (own & kItemFlagNotOwned));
-  }
+  TakeStoredFlag(row, flag);
   if (row.type == dtArray)
     ReadArrayElements(stream, row, elementType, count);
   else
     ReadItemValue(stream, row, generic);
+}
+
+void TKXDataClassObject::TakeStoredFlag(const DataItem& row, std::uint8_t flag) {
+  if (!kxdata::IsKnownType(row.type)) return;
+  std::uint8_t& own = *ItemFlag(row);
+  own = std::uint8_t((flag & ~kItemFlagNotOwned) | (own & kItemFlagNotOwned));
 }
 
 void TKXDataClassObject::ReadItemValue(TStream* stream, const DataItem& row, bool generic) {

@@ -92,13 +92,33 @@ StoredEntryHeads::StoredEntryHeads(TStream* stream) : stream_(stream) {
 }
 
 void StoredEntryHeads::Next(StoredEntryHead& head) {
-  if (!memory_ || !TakeFromMemory(head)) ReadStoredEntryHeadFromStream(stream_, head);
+  if (memory_ && TakeFromMemory(head)) return;
+  Settle();
+  ReadStoredEntryHeadFromStream(stream_, head);
 }
 
-// Leaves the stream where it was when the head is not whole, for the stream's calls to read
-// it again and raise where they should.
+bool StoredEntryHeads::TakePlainValue(std::uint8_t type, void* value) {
+  const std::uint32_t width = kxdata::ValueWidth(type);
+  if (unsettled_ < 0 || end_ - unsettled_ < width) return false;
+  const char* bytes = memory_->Memory() + unsettled_;
+  if (type == dtBool)
+    *static_cast<bool*>(value) = *bytes != 0;
+  else
+    std::memcpy(value, bytes, width);
+  unsettled_ += width;
+  return true;
+}
+
+void StoredEntryHeads::Settle() {
+  if (unsettled_ < 0) return;
+  memory_->SetPosition(unsettled_);
+  unsettled_ = -1;
+}
+
+// Leaves the stream where the head starts when the head is not whole, for the stream's calls
+// to read it again and raise where they should.
 bool StoredEntryHeads::TakeFromMemory(StoredEntryHead& head) {
-  const std::int64_t at = memory_->GetPosition();
+  const std::int64_t at = unsettled_ >= 0 ? unsettled_ : memory_->GetPosition();
   const std::int64_t left = end_ - at;
   if (left < kStoredEntryHeadBytes) return false;
   const char* bytes = memory_->Memory() + at;
@@ -118,6 +138,6 @@ bool StoredEntryHeads::TakeFromMemory(StoredEntryHead& head) {
   head.name = std::string_view(bytes + 4, length);
   head.type = type;
   head.flag = std::uint8_t(bytes[used + 1]);
-  memory_->SetPosition(at + headBytes);
+  unsettled_ = at + headBytes;
   return true;
 }

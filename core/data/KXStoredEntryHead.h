@@ -25,11 +25,24 @@ struct StoredEntryHead {
 // whole, and every head of any other stream, is read through the stream's calls, which raise
 // EReadError for a stream cut short, a name longer than the stream or an element count it
 // cannot hold.
+//
+// What is taken from the bytes moves the stream only when Settle is called (or the reader
+// goes), so a plain value that follows its head is taken with the head without a seek between.
 class StoredEntryHeads {
  public:
   explicit StoredEntryHeads(TStream* stream);
+  ~StoredEntryHeads() { Settle(); }
+  StoredEntryHeads(const StoredEntryHeads&) = delete;
+  StoredEntryHeads& operator=(const StoredEntryHeads&) = delete;
 
   void Next(StoredEntryHead& head);
+  // The number or bool of the type that follows the head just taken from the bytes, into its
+  // place in a record's buffer; false, with nothing taken, when the head was read through the
+  // stream or the bytes left are too few.
+  bool TakePlainValue(std::uint8_t type, void* value);
+  // Puts the stream after everything taken from its bytes; called before the stream is read
+  // through its own calls.
+  void Settle();
 
  private:
   bool TakeFromMemory(StoredEntryHead& head);
@@ -37,6 +50,8 @@ class StoredEntryHeads {
   TStream* stream_;
   TMemoryStream* memory_ = nullptr;
   std::int64_t end_ = 0;
+  // Where the stream is to stand after what was taken from its bytes; -1 when it stands there.
+  std::int64_t unsettled_ = -1;
 };
 
 // The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.

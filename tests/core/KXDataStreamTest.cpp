@@ -578,11 +578,14 @@ std::string ReadOutcome(TMemoryStream& stream, const std::string& bytes) {
 }
 
 TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
-  DataItem rows[] = {ItemRow("Cislo", dtDword), ItemRow("Pole", dtArray, dtWord, 3), ItemRow("Jmeno", dtString),
-                     ItemRow("Prvky", dtList, &sub), ItemRow("Texty", dtArray, dtString, 2), {}};
+  DataItem rows[] = {ItemRow("Cislo", dtDword), ItemRow("Ano", dtBool),    ItemRow("Pole", dtArray, dtWord, 3),
+                     ItemRow("Jmeno", dtString), ItemRow("Cena", dtDouble), ItemRow("Prvky", dtList, &sub),
+                     ItemRow("Texty", dtArray, dtString, 2), {}};
   TKXDataClass dataClass("DC_T_STREAM_HEADS", 1, rows, 0, nullptr, nullptr, true);
   TKXDataClassObject record(&dataClass);
   record.SetDword("Cislo", 5);
+  record.SetBool("Ano", true);
+  record.SetDouble("Cena", 2.5);
   record.SetWord("Pole.#2", 7);
   record.SetString("Jmeno", TKXString("jméno"_cp));
   record.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
@@ -596,6 +599,17 @@ TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(0xFFFFFFF0).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(4).Raw("Cis", 3).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Text("Cislo").U8(dtDword).Get());
+  cases.push_back(StreamBytes()
+                      .Header("DC_T_STREAM_HEADS", 1, 4)
+                      .Entry("Cislo", dtWord)
+                      .U16(3)
+                      .Entry("Ano", dtBool)
+                      .U8(7)
+                      .Entry("Jine", dtDouble)
+                      .F64(1.5)
+                      .Entry("Cena", dtDouble)
+                      .F64(4.0)
+                      .Get());
   for (const std::string& bytes : cases) {
     TMemoryStream memory;
     ReadThroughStreamCalls other;
