@@ -113,13 +113,15 @@ class FlagScope {
 
 }  // namespace
 
+// The class name goes into a short text of the standard library, which holds the usual names
+// without an allocation.
 void TKXDataClassObject::Read(TStream* stream) {
   const DataNesting nesting;
-  TKXString name;
-  ::Read(stream, name);
-  TKXDataClass* found = TKXDataClass::FindDataClass(View(name));
+  std::string name;
+  ReadStoredName(stream, name);
+  TKXDataClass* found = TKXDataClass::FindDataClass(std::string_view(name));
   if (!found) {
-    if (View(name) != kErrorRecord) throw EKXException("Načítá se neznámá DataClass"_cp);
+    if (name != kErrorRecord) throw EKXException("Načítá se neznámá DataClass"_cp);
     ReadNumber<std::uint16_t>(stream);
     SkipEntries(stream);
     return;
@@ -362,7 +364,7 @@ void TKXDataClassObject::SkipEntries(TStream* stream) {
   RequireStoredRoom(stream, count, kMinEntryBytes);
   std::string name;
   for (std::uint32_t i = 0; i < count; ++i) {
-    ReadStoredEntryName(stream, name);
+    ReadStoredName(stream, name);
     const auto type = ReadNumber<std::uint8_t>(stream);
     ReadNumber<std::uint8_t>(stream);
     SkipItem(stream, type);

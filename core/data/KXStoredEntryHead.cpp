@@ -33,7 +33,7 @@ bool StoredValuesFit(std::uint32_t count, std::uint32_t minBytes, std::int64_t l
 }
 
 void ReadStoredEntryHeadFromStream(TStream* stream, StoredEntryHead& head) {
-  ReadStoredEntryName(stream, head.nameBuffer);
+  ReadStoredName(stream, head.nameBuffer);
   head.name = head.nameBuffer;
   head.type = ReadStoredNumber<std::uint8_t>(stream);
   head.flag = ReadStoredNumber<std::uint8_t>(stream);
@@ -77,7 +77,7 @@ void RequireStoredRoom(TStream* stream, std::uint32_t count, std::uint32_t minBy
     throw EReadError("Chyba čtení proudu: neplatný počet položek záznamu"_cp);
 }
 
-void ReadStoredEntryName(TStream* stream, std::string& name) {
+void ReadStoredName(TStream* stream, std::string& name) {
   const auto length = ReadStoredNumber<std::uint32_t>(stream);
   if (std::int64_t(length) > stream->Remaining()) throw EReadError("Chyba čtení proudu: neplatná délka textu"_cp);
   name.resize(length);

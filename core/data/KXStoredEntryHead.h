@@ -58,5 +58,6 @@ class StoredEntryHeads {
 std::uint32_t MinStoredValueBytes(std::uint8_t type);
 // A count read from the stream must fit in what the stream still holds: EReadError otherwise.
 void RequireStoredRoom(TStream* stream, std::uint32_t count, std::uint32_t minBytes);
-// An entry's name into a buffer that the caller reuses from entry to entry.
-void ReadStoredEntryName(TStream* stream, std::string& name);
+// A name stored as a long text (an entry's, a record's class), into a buffer that the caller
+// may reuse from name to name; a length the stream cannot hold raises EReadError first.
+void ReadStoredName(TStream* stream, std::string& name);
