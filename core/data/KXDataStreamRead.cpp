@@ -14,6 +14,7 @@
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,14 +70,10 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   }
 }
 
-// Compared without measuring the row's name first: most rows tried are the entry's own.
+// The row's name is measured only once its characters agree; a name holding a 0 byte agrees
+// with no row, since its length then differs from the row name's.
 bool StoredEntryIsRow(const DataItem& row, std::string_view name) {
-  const char* rowName = row.name;
-  for (const char c : name) {
-    if (*rowName == '\0' || *rowName != c) return false;
-    ++rowName;
-  }
-  return *rowName == '\0';
+  return std::strncmp(row.name, name.data(), name.size()) == 0 && std::strlen(row.name) == name.size();
 }
 
 // How many rows past the last one found an entry is looked for by position: entries are
