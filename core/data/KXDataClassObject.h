@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // One record of a data class: all item values in one buffer laid out by the class.
@@ -138,9 +139,12 @@ class TKXDataClassObject : public TKXDataObject {
   void ReadGeneric(TStream* stream, std::uint16_t version, bool generic);
   // The row an entry of a record read without its class goes to: the row of that name when
   // its type agrees, a new row when the name is new, otherwise null (the value is skipped).
-  DataItem* GenericRow(const TKXString& name, std::uint8_t type, std::uint8_t elementType, std::uint32_t count);
+  DataItem* GenericRow(std::string_view name, std::uint8_t type, std::uint8_t elementType, std::uint32_t count);
   void ReadEntryValue(TStream* stream, const DataItem& row, std::uint8_t flag, std::uint8_t elementType,
                       std::uint32_t count, bool generic);
+  // The stored flag byte but for bit 2, which tells whether this record owns what its own
+  // item holds.
+  void TakeStoredFlag(const DataItem& row, std::uint8_t flag);
   void ReadItemValue(TStream* stream, const DataItem& row, bool generic);
   void ReadArrayElements(TStream* stream, const DataItem& row, std::uint8_t elementType, std::uint32_t count);
   void ReadSubObject(TStream* stream, const DataItem& row, bool generic);

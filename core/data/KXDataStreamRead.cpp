@@ -4,6 +4,7 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXStoredEntryHead.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
@@ -13,7 +14,9 @@
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,38 +24,6 @@ namespace {
 
 // An entry holds at least its name's length, its type code and its flag byte.
 constexpr std::uint32_t kMinEntryBytes = 6;
-
-// The fewest bytes one stored value of the type takes; 0 for the codes that store nothing.
-std::uint32_t MinValueBytes(std::uint8_t type) {
-  if (kxdata::IsPlainType(type)) return kxdata::ValueWidth(type);
-  switch (type) {
-    case dtString:
-    case dtBookCode:
-    case dtFile:
-    case dtBasic:
-      return 4;
-    case dtRichString:
-    case dtRichText:
-    case dtTemplate:
-    case dtExpression:
-      return 8;
-    case dtArray:
-      return 5;
-    case dtList:
-    case dtBundle:
-      return 2;
-    case dtDataObject:
-      return 10;
-    default:
-      return 0;
-  }
-}
-
-// A count read from the stream must fit in what the stream still holds.
-void RequireRoom(TStream* stream, std::uint32_t count, std::uint32_t minBytes) {
-  if (minBytes != 0 && std::int64_t(count) * minBytes > stream->Remaining())
-    throw EReadError("Chyba čtení proudu: neplatný počet položek záznamu"_cp);
-}
 
 template <class T>
 T ReadNumber(TStream* stream) {
@@ -99,6 +70,31 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   }
 }
 
+// The row's name is measured only once its characters agree; a name holding a 0 byte agrees
+// with no row, since its length then differs from the row name's.
+bool StoredEntryIsRow(const DataItem& row, std::string_view name) {
+  return std::strncmp(row.name, name.data(), name.size()) == 0 && std::strlen(row.name) == name.size();
+}
+
+// How many rows past the last one found an entry is looked for by position: entries are
+// written in the order of the rows, leaving out only the few rows the format cannot carry.
+constexpr std::uint32_t kStoredEntryLookAhead = 4;
+
+// The row of a declared class that an entry names. A stream written by this class has its
+// entries in row order, so the rows right after the last one found are tried first and the
+// name is hashed only for an entry out of that order (a stream of another version).
+const DataItem* StoredEntryRow(const TKXDataClass& dataClass, std::string_view name, std::uint32_t& next) {
+  const std::uint32_t end = std::min(dataClass.GetCount(), next + kStoredEntryLookAhead);
+  for (std::uint32_t i = next; i < end; ++i) {
+    const DataItem* row = dataClass.GetItem(i);
+    if (StoredEntryIsRow(*row, name)) {
+      next = i + 1;
+      return row;
+    }
+  }
+  return dataClass.GetItem(name);
+}
+
 // Sets a flag for as long as it lives.
 class FlagScope {
  public:
@@ -114,13 +110,15 @@ class FlagScope {
 
 }  // namespace
 
+// The class name goes into a short text of the standard library, which holds the usual names
+// without an allocation.
 void TKXDataClassObject::Read(TStream* stream) {
   const DataNesting nesting;
-  TKXString name;
-  ::Read(stream, name);
-  TKXDataClass* found = TKXDataClass::FindDataClass(View(name));
+  std::string name;
+  ReadStoredName(stream, name);
+  TKXDataClass* found = TKXDataClass::FindDataClass(std::string_view(name));
   if (!found) {
-    if (View(name) != kErrorRecord) throw EKXException("Načítá se neznámá DataClass"_cp);
+    if (name != kErrorRecord) throw EKXException("Načítá se neznámá DataClass"_cp);
     ReadNumber<std::uint16_t>(stream);
     SkipEntries(stream);
     return;
@@ -174,26 +172,27 @@ void TKXDataClassObject::ReadGeneric(TStream* stream, std::uint16_t version, boo
 void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   const bool buildRows = dataClass_->IsDisposable();
   const auto count = ReadNumber<std::uint32_t>(stream);
-  RequireRoom(stream, count, kMinEntryBytes);
+  RequireStoredRoom(stream, count, kMinEntryBytes);
+  StoredEntryHeads heads(stream);
+  StoredEntryHead head;
+  std::uint32_t nextRow = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    TKXString name;
-    ::Read(stream, name);
-    const auto type = ReadNumber<std::uint8_t>(stream);
-    const auto flag = ReadNumber<std::uint8_t>(stream);
-    std::uint8_t elementType = 0;
-    std::uint32_t elements = 0;
-    if (type == dtArray) {
-      elementType = ReadNumber<std::uint8_t>(stream);
-      elements = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, elements, MinValueBytes(elementType));
-    }
-    const DataItem* row =
-        buildRows ? GenericRow(name, type, elementType, elements) : dataClass_->GetItem(View(name));
+    heads.Next(head);
+    const std::uint8_t type = head.type;
+    const std::uint8_t elementType = head.elementType;
+    const std::uint32_t elements = head.elements;
+    const DataItem* row = buildRows ? GenericRow(head.name, type, elementType, elements)
+                                    : StoredEntryRow(*dataClass_, head.name, nextRow);
     const bool matches = row && row->type == type &&
                          (type != dtArray || (ElementType(*row) == elementType &&
                                               kxdata::IsStreamElementType(elementType)));
+    if (matches && kxdata::IsPlainType(type) && heads.TakePlainValue(type, ItemValue(*row))) {
+      TakeStoredFlag(*row, head.flag);
+      continue;
+    }
+    heads.Settle();
     if (matches) {
-      ReadEntryValue(stream, *row, flag, elementType, elements, generic);
+      ReadEntryValue(stream, *row, head.flag, elementType, elements, generic);
     } else {
       const FlagScope scope(generic_, generic_ || !row);
       if (type == dtArray)
@@ -204,28 +203,29 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
   }
 }
 
-DataItem* TKXDataClassObject::GenericRow(const TKXString& name, std::uint8_t type, std::uint8_t elementType,
+DataItem* TKXDataClassObject::GenericRow(std::string_view name, std::uint8_t type, std::uint8_t elementType,
                                          std::uint32_t count) {
-  const std::string_view view = View(name);
-  if (view.find('\0') != std::string_view::npos) return nullptr;
-  if (DataItem* row = dataClass_->GetItem(view)) return row;
+  if (name.find('\0') != std::string_view::npos) return nullptr;
+  if (DataItem* row = dataClass_->GetItem(name)) return row;
   const auto rowCount = std::uint16_t(std::min<std::uint32_t>(count, 0xFFFF));
-  InsertItem(name.c_str(), type, type == dtArray ? DataSub(int(elementType)) : DataSub(), rowCount);
-  return dataClass_->GetItem(view);
+  const std::string owned(name);
+  InsertItem(owned.c_str(), type, type == dtArray ? DataSub(int(elementType)) : DataSub(), rowCount);
+  return dataClass_->GetItem(owned);
 }
 
-// The flag byte is the stored one but for bit 2, which tells whether this record owns what
-// its own item holds.
 void TKXDataClassObject::ReadEntryValue(TStream* stream, const DataItem& row, std::uint8_t flag,
                                         std::uint8_t elementType, std::uint32_t count, bool generic) {
-  if (kxdata::IsKnownType(row.type)) {
-    std::uint8_t& own = *ItemFlag(row);
-    own = std::uint8_t((flag & ~kItemFlagNotOwned) | (own & kItemFlagNotOwned));
-  }
+  TakeStoredFlag(row, flag);
   if (row.type == dtArray)
     ReadArrayElements(stream, row, elementType, count);
   else
     ReadItemValue(stream, row, generic);
+}
+
+void TKXDataClassObject::TakeStoredFlag(const DataItem& row, std::uint8_t flag) {
+  if (!kxdata::IsKnownType(row.type)) return;
+  std::uint8_t& own = *ItemFlag(row);
+  own = std::uint8_t((flag & ~kItemFlagNotOwned) | (own & kItemFlagNotOwned));
 }
 
 void TKXDataClassObject::ReadItemValue(TStream* stream, const DataItem& row, bool generic) {
@@ -289,7 +289,7 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
     case dtString:
     case dtBookCode: {
       const auto length = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, length, 1);
+      RequireStoredRoom(stream, length, 1);
       ::ReadBuffer(stream, nullptr, length);
       return;
     }
@@ -314,7 +314,7 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
       const DataNesting nesting;
       const auto elementType = ReadNumber<std::uint8_t>(stream);
       const auto count = ReadNumber<std::uint32_t>(stream);
-      RequireRoom(stream, count, MinValueBytes(elementType));
+      RequireStoredRoom(stream, count, MinStoredValueBytes(elementType));
       SkipArray(stream, elementType, count);
       return;
     }
@@ -344,9 +344,9 @@ void TKXDataClassObject::SkipItem(TStream* stream, std::uint8_t type) {
 }
 
 void TKXDataClassObject::SkipArray(TStream* stream, std::uint8_t elementType, std::uint32_t count) {
-  const std::uint32_t minBytes = MinValueBytes(elementType);
+  const std::uint32_t minBytes = MinStoredValueBytes(elementType);
   if (minBytes == 0 || count == 0) return;
-  RequireRoom(stream, count, minBytes);
+  RequireStoredRoom(stream, count, minBytes);
   if (kxdata::IsPlainType(elementType)) {
     ::ReadBuffer(stream, nullptr, count * minBytes);
     return;
@@ -358,10 +358,10 @@ void TKXDataClassObject::SkipArray(TStream* stream, std::uint8_t elementType, st
 void TKXDataClassObject::SkipEntries(TStream* stream) {
   const FlagScope scope(generic_, true);
   const auto count = ReadNumber<std::uint32_t>(stream);
-  RequireRoom(stream, count, kMinEntryBytes);
+  RequireStoredRoom(stream, count, kMinEntryBytes);
+  std::string name;
   for (std::uint32_t i = 0; i < count; ++i) {
-    TKXString name;
-    ::Read(stream, name);
+    ReadStoredName(stream, name);
     const auto type = ReadNumber<std::uint8_t>(stream);
     ReadNumber<std::uint8_t>(stream);
     SkipItem(stream, type);

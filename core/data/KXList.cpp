@@ -84,8 +84,9 @@ void TKXList::ReadElements(TStream* stream, ElementReader readElement) {
   const TKXClass root(TKXBasic::class_desc);
   std::vector<std::unique_ptr<TKXBasic>> read;
   read.reserve(count);
+  // One text for every element's class name: its buffer serves them all.
+  TKXString name;
   for (std::uint16_t i = 0; i < count; ++i) {
-    TKXString name;
     ::Read(stream, name);
     std::unique_ptr<TKXBasic> element = TKXClass::CreateChecked(name, root);
     readElement(*element, stream);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -280,9 +281,19 @@ void TKXString::Write(TStream* stream) const {
 namespace {
 
 // Reads count characters into the string, refusing a length the stream cannot hold, so
-// that a damaged length never allocates gigabytes before failing.
+// that a damaged length never allocates gigabytes before failing. A plain memory stream's
+// characters are copied into the string's own buffer, which keeps its allocation when the
+// text fits it (a stored record's texts replace their items' fresh ones); any other stream
+// is read into a new text first, so that a stream failing halfway leaves the string as it was.
 void ReadCharacters(TKXString& text, TStream* stream, std::uint32_t count) {
   if (std::int64_t(count) > stream->Remaining()) throw EReadError("Chyba čtení proudu: neplatná délka textu"_cp);
+  if (typeid(*stream) == typeid(TMemoryStream)) {
+    auto& memory = static_cast<TMemoryStream&>(*stream);
+    text.Replace(0, memory.Memory() + memory.GetPosition(), count);
+    text.Cut(count);
+    memory.Seek(count, soCurrent);
+    return;
+  }
   TKXString read(count, text.Step());
   stream->ReadBuffer(read.Data(), count);
   text = std::move(read);

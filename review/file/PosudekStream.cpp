@@ -156,7 +156,8 @@ void TKXReview::Write(TStream* stream) {
 }
 
 // A stream is read into a document made by the default constructor. A file is read into
-// memory at once: the reading asks for a few bytes at a time, and the checksum needs them all.
+// memory at once, into a buffer of its size: the reading asks for a few bytes at a time, and
+// the checksum needs them all.
 void TKXReview::Read(TStream* stream) {
   if (dynamic_cast<TMemoryStream*>(stream)) {
     ReadFromMemory(stream);
@@ -164,7 +165,8 @@ void TKXReview::Read(TStream* stream) {
   }
   const std::int64_t start = stream->GetPosition();
   TMemoryStream memory;
-  memory.CopyFrom(*stream, stream->Remaining());
+  memory.SetSize(stream->Remaining());
+  stream->ReadBuffer(memory.Memory(), std::size_t(memory.GetSize()));
   memory.SetPosition(0);
   ReadFromMemory(&memory);
   stream->SetPosition(start + memory.GetPosition());

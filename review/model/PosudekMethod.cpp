@@ -86,10 +86,23 @@ void TKXMethod::Read(TStream* stream) {
   if (!variant) throw EKXException(TKXString("neexistující identifikátor varianty metody"_cp) + " [" + code + "]");
   takesPart_ = takesPart;
   descriptor_ = descriptor;
-  // A method read from a stream has no earlier variant for the change routine to see.
-  variant_ = nullptr;
-  SetVariant(variant);
-  data_.Read(stream);
+  if (variant->change || !data_.IsEmpty()) {
+    // A method read from a stream has no earlier variant for the change routine to see.
+    variant_ = nullptr;
+    SetVariant(variant);
+    data_.Read(stream);
+    return;
+  }
+  // Without a change routine the variant's fresh record would only be replaced by the one read
+  // next, so it is made only when the stream gives none (an error record, an unknown class).
+  variant_ = variant;
+  try {
+    data_.Read(stream);
+  } catch (...) {
+    if (data_.IsEmpty()) data_.SetDataClass(variant->dataClass);
+    throw;
+  }
+  if (data_.IsEmpty()) data_.SetDataClass(variant->dataClass);
 }
 
 void TKXMethod::BasicAssign(TKXBasic* source) {

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -246,6 +247,45 @@ TEST_F(KXDataStream, ChangedTypesAndUnknownItemsAreSkipped) {
   EXPECT_EQ(record.GetInt32("B"), kEmptyInt32);
   EXPECT_EQ(record.GetString("S"), "ok");
   EXPECT_TRUE(std::isnan(record.GetDouble("Cena")));
+}
+
+// A stream of another version may hold its entries in any order, repeat one, or name items
+// that only begin like a row's name: each value still goes to the row of exactly its name.
+TEST_F(KXDataStream, EntriesOutOfRowOrderFindTheirRowsByExactName) {
+  DataItem rows[] = {ItemRow("A", dtDword), ItemRow("B", dtDword), ItemRow("C", dtDword), ItemRow("D", dtDword),
+                     ItemRow("E", dtDword), ItemRow("F", dtDword), ItemRow("G", dtDword), ItemRow("H", dtDword),
+                     {}};
+  TKXDataClass dataClass("DC_T_STREAM_ORDER", 1, rows, 0, nullptr, nullptr, true);
+  const std::string nameWithZero("B\0z", 3);
+  const std::string bytes = StreamBytes()
+                                .Header("DC_T_STREAM_ORDER", 1, 9)
+                                .Entry("G", dtDword)
+                                .U32(7)
+                                .Entry("A", dtDword)
+                                .U32(1)
+                                .Entry("B", dtDword)
+                                .U32(2)
+                                .Entry("Bz", dtDword)
+                                .U32(20)
+                                .Entry(nameWithZero, dtDword)
+                                .U32(21)
+                                .Entry("", dtDword)
+                                .U32(22)
+                                .Entry("H", dtDword)
+                                .U32(8)
+                                .Entry("C", dtDword)
+                                .U32(3)
+                                .Entry("C", dtDword)
+                                .U32(33)
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  const struct {
+    const char* item;
+    std::uint32_t value;
+  } expected[] = {{"A", 1}, {"B", 2},           {"C", 33},          {"D", kEmptyDword},
+                  {"E", kEmptyDword}, {"F", kEmptyDword}, {"G", 7}, {"H", 8}};
+  for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
 }
 
 TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
@@ -517,6 +557,66 @@ TEST_F(KXDataStream, DamagedStreamsRaiseCleanly) {
     TKXDataClassObject read;
     EXPECT_THROW(read.Read(&stream), Exception);
   }
+}
+
+// A memory stream of a derived class is read through the stream's calls alone, as any other
+// stream is, while a plain one has its entry heads taken from its bytes.
+class ReadThroughStreamCalls : public TMemoryStream {};
+
+// What reading the bytes gives: the record written again, or the message of what was raised
+// and where the stream stood then.
+std::string ReadOutcome(TMemoryStream& stream, const std::string& bytes) {
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  TKXDataClassObject read;
+  try {
+    read.Read(&stream);
+  } catch (const Exception& e) {
+    return "raised " + e.Message() + " at " + std::to_string(stream.GetPosition());
+  }
+  return WrittenRecord(read) + " up to " + std::to_string(stream.GetPosition());
+}
+
+TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
+  DataItem rows[] = {ItemRow("Cislo", dtDword), ItemRow("Ano", dtBool),    ItemRow("Pole", dtArray, dtWord, 3),
+                     ItemRow("Jmeno", dtString), ItemRow("Cena", dtDouble), ItemRow("Prvky", dtList, &sub),
+                     ItemRow("Texty", dtArray, dtString, 2), {}};
+  TKXDataClass dataClass("DC_T_STREAM_HEADS", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  record.SetDword("Cislo", 5);
+  record.SetBool("Ano", true);
+  record.SetDouble("Cena", 2.5);
+  record.SetWord("Pole.#2", 7);
+  record.SetString("Jmeno", TKXString("jméno"_cp));
+  record.GetList("Prvky")->Insert(new TKXDataClassObject(&sub));
+  record.SetString("Texty.#1", TKXString("b"));
+  const std::string whole = WrittenRecord(record);
+  std::vector<std::string> cases;
+  for (std::size_t size = 0; size <= whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Pole", dtArray).U8(dtWord).U32(9).Get());
+  cases.push_back(
+      StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Texty", dtArray).U8(dtString).U32(0x40000000).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(0xFFFFFFF0).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(4).Raw("Cis", 3).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Text("Cislo").U8(dtDword).Get());
+  cases.push_back(StreamBytes()
+                      .Header("DC_T_STREAM_HEADS", 1, 4)
+                      .Entry("Cislo", dtWord)
+                      .U16(3)
+                      .Entry("Ano", dtBool)
+                      .U8(7)
+                      .Entry("Jine", dtDouble)
+                      .F64(1.5)
+                      .Entry("Cena", dtDouble)
+                      .F64(4.0)
+                      .Get());
+  for (const std::string& bytes : cases) {
+    TMemoryStream memory;
+    ReadThroughStreamCalls other;
+    EXPECT_EQ(ReadOutcome(memory, bytes), ReadOutcome(other, bytes)) << bytes.size() << " bytes";
+  }
+  TMemoryStream memory;
+  EXPECT_EQ(ReadOutcome(memory, whole), whole + " up to " + std::to_string(whole.size()));
 }
 
 TEST_F(KXDataStream, EntriesWithoutValuesDoNotStopTheReading) {

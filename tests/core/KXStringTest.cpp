@@ -139,6 +139,29 @@ TEST(KXString, StreamFormIsALengthAndTheCharacters) {
   EXPECT_EQ(read, "abc");
 }
 
+// A plain memory stream's texts are copied into the string's own buffer, any other stream's
+// into a new text: one string reading texts that grow and shrink past its allocation steps
+// holds each of them whole, with its 0 byte, and the stream ends up after the last.
+class TextsThroughStreamCalls : public TMemoryStream {};
+
+TEST(KXString, TextsReadOneAfterAnotherIntoOneStringAreWhole) {
+  const std::string texts[] = {"abc", std::string(15, 'x'), std::string(16, 'y'), "", std::string(100, 'z'),
+                               std::string("a\0b", 3), "d"};
+  TMemoryStream memory;
+  TextsThroughStreamCalls other;
+  for (TMemoryStream* stream : {&memory, static_cast<TMemoryStream*>(&other)}) {
+    for (const std::string& text : texts) TKXString(AnsiString(text)).Write(stream);
+    stream->SetPosition(0);
+    TKXString read("old content");
+    for (const std::string& text : texts) {
+      read.Read(stream);
+      EXPECT_EQ(std::string(read.c_str(), read.Length()), text);
+      EXPECT_EQ(read.c_str()[read.Length()], '\0');
+    }
+    EXPECT_EQ(stream->Remaining(), 0);
+  }
+}
+
 TEST(KXString, ReadOldTakesAShortOrAnEscapedLongLength) {
   TMemoryStream shortForm;
   shortForm.WriteBuffer("\x02\0hi", 4);

@@ -172,6 +172,63 @@ TEST_F(PosudekStreamTest, AMethodOfClassVersionZeroTakesPart) {
   EXPECT_EQ(changes, std::vector<std::string>{"Vecna B(-)"});
 }
 
+// A method whose record the stream does not give (the error record in its place, or a record
+// of a class nothing registered) has its variant's fresh record, whether or not the variant has
+// a change routine; one that the stream gives keeps its stored values.
+TEST_F(PosudekStreamTest, AMethodWithoutItsStoredRecordHasItsVariantsFreshOne) {
+  auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
+  const auto header = [](TKXMethod& method) {
+    return 2 + 4 + std::strlen(method.GetDescriptor()->code) + 4 + std::strlen(method.GetVariant()->code);
+  };
+  const auto withRecord = [&](TKXMethod& method, const std::string& record) {
+    AnsiString bytes = WrittenObject(method);
+    bytes.resize(header(method));
+    bytes += record;
+    return bytes;
+  };
+  const auto classRecord = [](const std::string& name) {
+    std::string record(4, '\0');
+    PutWord(record, 0, std::uint32_t(name.size()));
+    return record + name + std::string(6, '\0');
+  };
+  TKXMethod& cost = *house->GetMethod(0);
+  TKXMethod& yield = *house->GetMethod(1);
+  struct Case {
+    const char* label;
+    AnsiString bytes;
+    const TKXDataClass* dataClass;
+    const char* item;
+    double value;
+    std::vector<std::string> changes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"stored, change routine", WrittenObject(cost), &reviewtest::DC_TEST_VECNA_B, "Koef", 0.5, {"Vecna B(-)"}, false},
+      {"stored, no change routine", WrittenObject(yield), &reviewtest::DC_TEST_VYNOS, "Najem", 50.0, {}, false},
+      {"error record, change routine", withRecord(cost, classRecord("ErrorDCO")), &reviewtest::DC_TEST_VECNA_B,
+       "Koef", 0.0, {"Vecna B(-)"}, false},
+      {"error record, no change routine", withRecord(yield, classRecord("ErrorDCO")), &reviewtest::DC_TEST_VYNOS,
+       "Najem", 12.0, {}, false},
+      {"unknown class, no change routine", withRecord(yield, classRecord("DC NIKDE")), &reviewtest::DC_TEST_VYNOS,
+       "Najem", 12.0, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    changes.clear();
+    TKXMethod read;
+    bool refused = false;
+    try {
+      ReadInto(read, c.bytes);
+    } catch (const EKXException&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(read.GetData().GetDataClass(), c.dataClass);
+    EXPECT_DOUBLE_EQ(read.GetData().GetDouble(c.item), c.value);
+    EXPECT_EQ(changes, c.changes);
+  }
+}
+
 TEST_F(PosudekStreamTest, RecordsOfUnknownVersionsOrCodesAreRefused) {
   auto* house = static_cast<TKXObject*>(review.Objects(false)->GetItem(0));
   const AnsiString method = WrittenObject(*house->GetMethod(0));
