@@ -41,17 +41,18 @@ void CheckReplaceable(const TKXString& path) {
 
 }  // namespace
 
-// The image is presized once, so that the writes never grow it step by step: like the file it
-// replaces, whose size a new image seldom leaves by much, or else by the object's own
-// estimate, which walks every record once more. It is then cut to what was written.
+// The image gets its room once, so that the writes never move it step by step: like the file
+// it replaces, whose size a new image seldom leaves by much, or else by the object's own
+// estimate, which walks every record once more. The room is reserved, not filled, so the
+// image holds just what was written.
 void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile) {
   try {
     std::error_code failure;
     const std::uintmax_t replaced =
         replacedFile.IsEmpty() ? 0 : std::filesystem::file_size(NativePath(AnsiString(replacedFile.c_str())), failure);
     const double expected = !failure && replaced > 0 ? double(replaced) : double(object.WriteGetSize());
-    if (expected > 0) image.SetSize(std::int64_t(expected * 1.15));
-    image.SetPosition(0);
+    image.SetSize(0);
+    if (expected > 0) image.Reserve(std::size_t(expected * 1.15));
     object.Write(&image);
     image.SetSize(image.GetPosition());
   } catch (const Exception& failure) {
