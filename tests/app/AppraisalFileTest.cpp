@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -169,6 +170,14 @@ TEST_F(AppraisalFileTest, ALargeAppraisalIsSavedInItsEstablishedBytes) {
   EXPECT_TRUE(WrittenReview(document) == AnsiString(second));
   EXPECT_EQ(second.size(), 1070686u);
   EXPECT_EQ(GetMD5Hash(AnsiString(second)), "b373b96eda3e684e3afb66ea777e2ce7");
+  // The check after a save reads the whole file, so a change far into it fails it too.
+  EXPECT_TRUE(document.CheckCRC());
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(second.size() - 1000));
+    file.put(char(second[second.size() - 1000] ^ 1));
+  }
+  EXPECT_FALSE(document.CheckCRC());
 }
 
 struct CraftedFile {
