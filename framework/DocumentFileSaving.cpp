@@ -74,7 +74,9 @@ void PrepareDocumentReplacement(const TKXString& path, bool keepBackup) {
 
 TDocumentReplacement::TDocumentReplacement(const TKXString& path, bool keepBackup)
     : path_(path), exists_(FileExist(path)) {
-  if (exists_ && keepBackup) backup_ = std::make_unique<TKXBackgroundCopy>(path, BackupFileName(path), true);
+  if (exists_ && keepBackup)
+    backup_ = std::make_unique<TKXBackgroundCopy>(path, BackupFileName(path), true,
+                                                  TKXBackgroundCopy::TForm::BackupOfReplaced);
 }
 
 TDocumentReplacement::~TDocumentReplacement() = default;

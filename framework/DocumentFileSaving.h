@@ -25,11 +25,14 @@ void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString&
 // the last good file stays where it is.
 void PrepareDocumentReplacement(const TKXString& path, bool keepBackup);
 
-// PrepareDocumentReplacement in two steps, so that the backup is copied and synced on another
+// PrepareDocumentReplacement in two steps, so that the backup is made and synced on another
 // thread while the new image is built: made first, it starts the copy to a temporary beside
 // the backup name; Prepare then does what PrepareDocumentReplacement does, in its order and
 // with its messages, waiting for the copy and giving it the backup name. Without Prepare the
-// backup name keeps what it held.
+// backup name keeps what it held. The file is replaced by a rename, never written in place,
+// so the backup's copy may be a second name of the file's own data (see
+// TKXBackgroundCopy::TForm): nothing can change that data once the backup holds it, and a
+// save need not write the whole file twice.
 class TDocumentReplacement {
  public:
   TDocumentReplacement(const TKXString& path, bool keepBackup);

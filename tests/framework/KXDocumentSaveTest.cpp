@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(DocumentSave, KeepBackupLeavesThePreviousFileUnderTheBackupName) {
   EXPECT_EQ(ReadFileBytes(path), BodyBytes("druhá"_cp));
   EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
   EXPECT_FALSE(IsFree(path));
+}
+
+// The backup may hold the previous file's own data: the saved file is a file of its own, so
+// whatever later changes it in place never reaches the backup.
+TEST_F(DocumentSave, TheBackupNeverChangesWithTheSavedFile) {
+  TTestDocument document;
+  document.SetKeepBackup(true);
+  const std::string path = SavedDocument(document, "první"_cp);
+  document.body = "druhá"_cp;
+  document.WriteToFile("");
+  document.CloseStream();
+  std::ofstream(path, std::ios::binary | std::ios::app) << "dopsáno jinde"_cp;
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
+  document.OpenStream();
+  document.body = "třetí"_cp;
+  document.WriteToFile("");
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("druhá"_cp) + "dopsáno jinde"_cp);
+  EXPECT_EQ(ReadFileBytes(path), BodyBytes("třetí"_cp));
 }
 
 // The backup is copied while the body is written: a body that fails leaves the backup of the

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/AnsiString.h"
 
 #include <memory>
+#include <string>
 
 namespace filesys {
 
@@ -22,11 +23,21 @@ class PendingCopy {
   PendingCopy& operator=(const PendingCopy&) = delete;
 
   int Write(const AnsiString& source, const AnsiString& target, bool failIfExists);
-  // After a successful Write only.
+  // As Write, for the backup of a file that is next replaced by a new file under its name
+  // and so is never written in place again: the copy is a second name of the source's own
+  // data (a hard link), synced to the disk, where the file system has links and nothing else
+  // names that data; otherwise, or when the link cannot be made, a copy as Write makes it.
+  int WriteOrLink(const AnsiString& source, const AnsiString& target, bool failIfExists);
+  // After a successful Write or WriteOrLink only.
   int Commit();
 
  private:
+  int CommitLink();
+
   std::unique_ptr<DurableFile> file_;
+  std::string source_;
+  std::string target_;
+  std::string link_;
   bool replace_ = false;
 };
 
