@@ -156,8 +156,7 @@ int PendingCopy::Commit() {
 int PendingCopy::CommitLink() {
   const std::string link = std::move(link_);
   link_.clear();
-  const int error = replace_ ? (::rename(link.c_str(), target_.c_str()) == 0 ? 0 : errno)
-                             : RenameWithoutReplacing(link, target_);
+  const int error = replace_ ? RenameReplacing(link, target_, *replaced_) : RenameWithoutReplacing(link, target_);
   if (error == ENOENT && !NameTaken(link)) return CopyNative(source_, target_, !replace_);
   if (error) {
     ::unlink(link.c_str());

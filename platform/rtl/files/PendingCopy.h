@@ -8,6 +8,7 @@
 namespace filesys {
 
 class DurableFile;
+class ReplacedData;
 
 // A copy as CopyFile (FileSystem.h) makes it, in two steps so that the slow one may run on
 // another thread while the caller does other work: Write copies the file, with its
@@ -35,6 +36,8 @@ class PendingCopy {
   int CommitLink();
 
   std::unique_ptr<DurableFile> file_;
+  // What the backup name held, let go when the copy goes (see ReplacedData).
+  std::unique_ptr<ReplacedData> replaced_ = std::make_unique<ReplacedData>();
   std::string source_;
   std::string target_;
   std::string link_;
