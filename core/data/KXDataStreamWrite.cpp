@@ -73,7 +73,7 @@ class RecordWriteBuffer final : public TStream {
   // is a few bytes, and a call per field cost more than the copy.
   [[gnu::always_inline]] void Append(const void* bytes, std::size_t count) {
     if (count > kCapacity - cursor_) return AppendAfterFlush(bytes, count);
-    std::memcpy(buffer_.get() + cursor_, bytes, count);
+    CopyFieldBytes(buffer_.get() + cursor_, static_cast<const char*>(bytes), count);
     cursor_ += count;
     if (cursor_ > used_) used_ = cursor_;
   }
@@ -125,6 +125,30 @@ class RecordWriteBuffer final : public TStream {
 
  private:
   static constexpr std::size_t kCapacity = 1 << 16;
+
+  // Most fields are a number or a name of a few bytes: copied here in at most two moves each
+  // way, never reading outside the field, instead of a call to memcpy.
+  [[gnu::always_inline]] static void CopyFieldBytes(char* to, const char* from, std::size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      CopyEnds<std::uint64_t>(to, from, count);
+    } else if (count >= 4) {
+      CopyEnds<std::uint32_t>(to, from, count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
+  // The first and the last sizeof(Word) bytes, which overlap or meet for counts up to twice that.
+  template <class Word>
+  [[gnu::always_inline]] static void CopyEnds(char* to, const char* from, std::size_t count) {
+    Word first;
+    Word last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + count - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - sizeof last, &last, sizeof last);
+  }
 
   void AppendAfterFlush(const void* bytes, std::size_t count) {
     Flush();
