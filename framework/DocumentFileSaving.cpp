@@ -41,18 +41,17 @@ void CheckReplaceable(const TKXString& path) {
 
 }  // namespace
 
-// The image gets its room once, so that the writes never move it step by step: like the file
-// it replaces, whose size a new image seldom leaves by much, or else by the object's own
-// estimate, which walks every record once more. The room is reserved, not filled, so the
-// image holds just what was written.
+// The image gets its room once, like the file it replaces, whose size a new image seldom
+// leaves by much. The room is reserved, not filled, so the image holds just what was
+// written. Without such a file the image grows as it is written, doubling its room, which
+// costs less than the object's own estimate, a walk through every record before the write.
 void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile) {
   try {
     std::error_code failure;
     const std::uintmax_t replaced =
         replacedFile.IsEmpty() ? 0 : std::filesystem::file_size(NativePath(AnsiString(replacedFile.c_str())), failure);
-    const double expected = !failure && replaced > 0 ? double(replaced) : double(object.WriteGetSize());
     image.SetSize(0);
-    if (expected > 0) image.Reserve(std::size_t(expected * 1.15));
+    if (!failure && replaced > 0) image.Reserve(std::size_t(double(replaced) * 1.15));
     object.Write(&image);
     image.SetSize(image.GetPosition());
   } catch (const Exception& failure) {

@@ -15,8 +15,7 @@ class TMemoryStream;
 // a failed allocation are converted; anything else passes unchanged.
 
 // Serialises the object into the image, which holds just what was written; room for 1.15
-// times the size of the file it is to replace, or of the object's size hint when there is no
-// such file, is reserved first.
+// times the size of the file it is to replace, when there is one, is reserved first.
 void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile = {});
 
 // Makes sure the file at the path may be replaced (it is writable and no other holder keeps
