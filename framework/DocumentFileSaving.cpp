@@ -41,17 +41,17 @@ void CheckReplaceable(const TKXString& path) {
 
 }  // namespace
 
-// The image is presized once, so that the writes never grow it step by step: like the file it
-// replaces, whose size a new image seldom leaves by much, or else by the object's own
-// estimate, which walks every record once more. It is then cut to what was written.
+// The image gets its room once, like the file it replaces, whose size a new image seldom
+// leaves by much. The room is reserved, not filled, so the image holds just what was
+// written. Without such a file the image grows as it is written, doubling its room, which
+// costs less than the object's own estimate, a walk through every record before the write.
 void BuildDocumentImage(TKXBasic& object, TMemoryStream& image, const TKXString& replacedFile) {
   try {
     std::error_code failure;
     const std::uintmax_t replaced =
         replacedFile.IsEmpty() ? 0 : std::filesystem::file_size(NativePath(AnsiString(replacedFile.c_str())), failure);
-    const double expected = !failure && replaced > 0 ? double(replaced) : double(object.WriteGetSize());
-    if (expected > 0) image.SetSize(std::int64_t(expected * 1.15));
-    image.SetPosition(0);
+    image.SetSize(0);
+    if (!failure && replaced > 0) image.Reserve(std::size_t(double(replaced) * 1.15));
     object.Write(&image);
     image.SetSize(image.GetPosition());
   } catch (const Exception& failure) {
@@ -73,7 +73,9 @@ void PrepareDocumentReplacement(const TKXString& path, bool keepBackup) {
 
 TDocumentReplacement::TDocumentReplacement(const TKXString& path, bool keepBackup)
     : path_(path), exists_(FileExist(path)) {
-  if (exists_ && keepBackup) backup_ = std::make_unique<TKXBackgroundCopy>(path, BackupFileName(path), true);
+  if (exists_ && keepBackup)
+    backup_ = std::make_unique<TKXBackgroundCopy>(path, BackupFileName(path), true,
+                                                  TKXBackgroundCopy::TForm::BackupOfReplaced);
 }
 
 TDocumentReplacement::~TDocumentReplacement() = default;

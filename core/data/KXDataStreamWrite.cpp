@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -50,88 +53,204 @@ bool IsWritable(const TKXDataClassObject& record, const DataItem& row) {
   }
 }
 
-void WriteEmptyList(TStream* stream) {
-  ::Write(stream, std::uint16_t(0));
-  ::Write(stream, std::uint16_t(0));
+// The stream a record and everything nested in it are written through: the writes are
+// gathered in memory and handed to the stream below in large blocks, and the outermost
+// record makes it while the nested ones write to it. A call to the stream below per field
+// was most of what saving an appraisal cost. Positions are those of the stream below; a
+// seek within what is gathered moves in memory, any other goes below after what is gathered.
+class RecordWriteBuffer final : public TStream {
+ public:
+  explicit RecordWriteBuffer(TStream* below)
+      : below_(below), start_(below->GetPosition()), buffer_(std::make_unique<char[]>(kCapacity)) {}
+  RecordWriteBuffer(const RecordWriteBuffer&) = delete;
+  RecordWriteBuffer& operator=(const RecordWriteBuffer&) = delete;
+
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    Append(buffer, count);
+    return count;
+  }
+  // Write without the call through the stream's table, for the fields written here: a field
+  // is a few bytes, and a call per field cost more than the copy.
+  [[gnu::always_inline]] void Append(const void* bytes, std::size_t count) {
+    if (count > kCapacity - cursor_) return AppendAfterFlush(bytes, count);
+    CopyFieldBytes(buffer_.get() + cursor_, static_cast<const char*>(bytes), count);
+    cursor_ += count;
+    if (cursor_ > used_) used_ = cursor_;
+  }
+  std::size_t Read(void* buffer, std::size_t count) override {
+    Flush();
+    const std::size_t read = below_->Read(buffer, count);
+    start_ += std::int64_t(read);
+    return read;
+  }
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override {
+    if (origin == soEnd) {
+      Flush();
+      return start_ = below_->Seek(offset, soEnd);
+    }
+    const std::int64_t target = (origin == soCurrent ? start_ + std::int64_t(cursor_) : 0) + offset;
+    if (target >= start_ && target <= start_ + std::int64_t(used_)) {
+      cursor_ = std::size_t(target - start_);
+      return target;
+    }
+    Flush();
+    return start_ = below_->Seek(target, soBeginning);
+  }
+  void SetSize(std::int64_t size) override {
+    Flush();
+    below_->SetSize(size);
+    start_ = below_->GetPosition();
+  }
+
+  // Hands what is gathered to the stream below, which is then where this stream stands.
+  void Flush() {
+    if (used_ == 0) return;
+    below_->WriteBuffer(buffer_.get(), used_);
+    if (cursor_ != used_) below_->SetPosition(start_ + std::int64_t(cursor_));
+    start_ += std::int64_t(cursor_);
+    used_ = cursor_ = 0;
+  }
+
+  template <class T>
+  void PutValue(T value) {
+    static_assert(std::is_arithmetic_v<T>);
+    Append(&value, sizeof value);
+  }
+  // A long text: its 32-bit count, then its bytes; a null text is the count 0 alone.
+  void PutText(const char* text, std::uint32_t length) {
+    PutValue(length);
+    if (text) Append(text, length);
+  }
+  void PutText(const char* text) { PutText(text, text ? std::uint32_t(std::strlen(text)) : 0); }
+
+ private:
+  static constexpr std::size_t kCapacity = 1 << 16;
+
+  // Most fields are a number or a name of a few bytes: copied here in at most two moves each
+  // way, never reading outside the field, instead of a call to memcpy.
+  [[gnu::always_inline]] static void CopyFieldBytes(char* to, const char* from, std::size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      CopyEnds<std::uint64_t>(to, from, count);
+    } else if (count >= 4) {
+      CopyEnds<std::uint32_t>(to, from, count);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+  }
+  // The first and the last sizeof(Word) bytes, which overlap or meet for counts up to twice that.
+  template <class Word>
+  [[gnu::always_inline]] static void CopyEnds(char* to, const char* from, std::size_t count) {
+    Word first;
+    Word last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + count - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - sizeof last, &last, sizeof last);
+  }
+
+  void AppendAfterFlush(const void* bytes, std::size_t count) {
+    Flush();
+    if (count > kCapacity) {
+      below_->WriteBuffer(bytes, count);
+      start_ += std::int64_t(count);
+      return;
+    }
+    std::memcpy(buffer_.get(), bytes, count);
+    used_ = cursor_ = count;
+  }
+
+  TStream* below_;
+  // The position below of the first byte gathered; below stands there.
+  std::int64_t start_;
+  std::size_t used_ = 0;
+  std::size_t cursor_ = 0;
+  std::unique_ptr<char[]> buffer_;
+};
+
+void WriteEmptyList(RecordWriteBuffer& out) {
+  out.PutValue(std::uint16_t(0));
+  out.PutValue(std::uint16_t(0));
 }
 
 // One value of a type that an Array element may have.
-void WriteValue(TStream* stream, std::uint8_t type, const void* value) {
+void WriteValue(RecordWriteBuffer& out, std::uint8_t type, const void* value) {
   if (kxdata::IsPlainType(type)) {
-    stream->WriteBuffer(value, PlainWidth(type));
+    out.Append(value, PlainWidth(type));
     return;
   }
   switch (type) {
     case dtString:
     case dtBookCode:
       if (const TKXString* text = ObjectIn<TKXString>(value))
-        ::Write(stream, *text);
+        out.PutText(text->c_str(), text->Length());
       else
-        ::Write(stream, TKXString());
+        out.PutText(nullptr, 0);
       return;
     case dtRichString:
     case dtRichText:
     case dtTemplate:
-      ::Write(stream, ObjectIn<TWPRtfStorage>(value));
+      ::Write(&out, ObjectIn<TWPRtfStorage>(value));
       return;
     case dtExpression:
       if (const TKXExpression* expression = ObjectIn<TKXExpression>(value))
-        ::Write(stream, *expression);
+        ::Write(&out, *expression);
       else
-        ::Write(stream, TKXExpression());
+        ::Write(&out, TKXExpression());
       return;
     case dtFile:
       if (const TKXFile* file = ObjectIn<TKXFile>(value))
-        ::Write(stream, *file);
+        ::Write(&out, *file);
       else
-        ::Write(stream, TKXFile());
+        ::Write(&out, TKXFile());
       return;
     default:
       return;
   }
 }
 
-void WriteArray(TStream* stream, const TKXDataClassObject& record, const DataItem& row) {
+void WriteArray(RecordWriteBuffer& out, const TKXDataClassObject& record, const DataItem& row) {
   const std::uint8_t type = ElementType(row);
-  ::Write(stream, type);
-  ::Write(stream, std::uint32_t(row.count));
-  for (std::uint32_t i = 0; i < row.count; ++i) WriteValue(stream, type, record.ElementValue(row, i));
+  out.PutValue(type);
+  out.PutValue(std::uint32_t(row.count));
+  for (std::uint32_t i = 0; i < row.count; ++i) WriteValue(out, type, record.ElementValue(row, i));
 }
 
-void WriteBasic(TStream* stream, TKXBasic* object) {
+void WriteBasic(RecordWriteBuffer& out, TKXBasic* object) {
   if (!object) {
-    ::Write(stream, std::uint32_t(0));
+    out.PutValue(std::uint32_t(0));
     return;
   }
-  ::Write(stream, object->_get_class_desc()->name, 0xFFFFFFFF);
-  object->Write(stream);
+  out.PutText(object->_get_class_desc()->name);
+  object->Write(&out);
 }
 
-void WriteItemValue(TStream* stream, const TKXDataClassObject& record, const DataItem& row) {
+void WriteItemValue(RecordWriteBuffer& out, const TKXDataClassObject& record, const DataItem& row) {
   switch (row.type) {
     case dtArray:
-      return WriteArray(stream, record, row);
+      return WriteArray(out, record, row);
     case dtList:
     case dtBundle:
       if (TKXList* list = record.Slot<TKXList*>(row))
-        list->Write(stream);
+        list->Write(&out);
       else
-        WriteEmptyList(stream);
+        WriteEmptyList(out);
       return;
     case dtDataObject:
-      return record.Slot<TKXDataObject*>(row)->Write(stream);
+      return record.Slot<TKXDataObject*>(row)->Write(&out);
     case dtBasic:
-      return WriteBasic(stream, record.Slot<TKXBasic*>(row));
+      return WriteBasic(out, record.Slot<TKXBasic*>(row));
     default:
-      return WriteValue(stream, row.type, record.ItemValue(row));
+      return WriteValue(out, row.type, record.ItemValue(row));
   }
 }
 
-void WriteEntry(TStream* stream, const TKXDataClassObject& record, const DataItem& row) {
-  ::Write(stream, row.name, 0xFFFFFFFF);
-  ::Write(stream, row.type);
-  ::Write(stream, *record.ItemFlag(row));
-  WriteItemValue(stream, record, row);
+void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const DataItem& row) {
+  out.PutText(row.name);
+  out.PutValue(row.type);
+  out.PutValue(*record.ItemFlag(row));
+  WriteItemValue(out, record, row);
 }
 
 std::uint64_t TextSize(const char* text) { return 4 + (text ? std::strlen(text) : 0); }
@@ -215,21 +334,25 @@ void TKXDataClassObject::Write(TStream* stream) {
     return;
   }
   const DataNesting nesting;
-  ::Write(stream, dataClass_->GetName(), 0xFFFFFFFF);
-  ::Write(stream, dataClass_->GetVersion());
-  const std::int64_t countPosition = stream->GetPosition();
-  ::Write(stream, std::uint32_t(0));
+  auto* nested = dynamic_cast<RecordWriteBuffer*>(stream);
+  std::optional<RecordWriteBuffer> outermost;
+  RecordWriteBuffer& out = nested ? *nested : outermost.emplace(stream);
+  out.PutText(dataClass_->GetName());
+  out.PutValue(dataClass_->GetVersion());
+  const std::int64_t countPosition = out.GetPosition();
+  out.PutValue(std::uint32_t(0));
   std::uint32_t written = 0;
   for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) {
     const DataItem& row = *dataClass_->GetItem(i);
     if (!row.stored || !IsWritable(*this, row)) continue;
-    WriteEntry(stream, *this, row);
+    WriteEntry(out, *this, row);
     ++written;
   }
-  const std::int64_t end = stream->GetPosition();
-  stream->SetPosition(countPosition);
-  ::Write(stream, written);
-  stream->SetPosition(end);
+  const std::int64_t end = out.GetPosition();
+  out.SetPosition(countPosition);
+  out.PutValue(written);
+  out.SetPosition(end);
+  if (outermost) outermost->Flush();
 }
 
 std::uint32_t TKXDataClassObject::WriteGetSize() {

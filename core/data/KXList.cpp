@@ -62,8 +62,7 @@ void TKXList::Write(TStream* stream) {
   ::Write(stream, kListStreamVersion);
   ::Write(stream, GetCount());
   for (TKXBasic* element : items_) {
-    const TKXString name = TKXClass(element).GetName();
-    ::Write(stream, name.c_str(), name.Length());
+    ::Write(stream, element->_get_class_desc()->name, 0xFFFFFFFF);
     element->Write(stream);
   }
 }

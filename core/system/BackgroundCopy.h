@@ -10,7 +10,12 @@
 // target as it was (the object waits for the thread when it goes).
 class TKXBackgroundCopy {
  public:
-  TKXBackgroundCopy(const TKXString& source, const TKXString& target, bool overwrite);
+  // How the copy holds the source's data: bytes of its own, or, for the backup of a file that
+  // is next replaced under its name, the source's own data under a second name where the
+  // file system allows it (filesys::PendingCopy::WriteOrLink).
+  enum class TForm { OwnBytes, BackupOfReplaced };
+
+  TKXBackgroundCopy(const TKXString& source, const TKXString& target, bool overwrite, TForm form = TForm::OwnBytes);
   ~TKXBackgroundCopy();
   TKXBackgroundCopy(const TKXBackgroundCopy&) = delete;
   TKXBackgroundCopy& operator=(const TKXBackgroundCopy&) = delete;

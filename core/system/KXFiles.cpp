@@ -96,11 +96,12 @@ struct TKXBackgroundCopy::Work {
   std::future<int> written;
 };
 
-TKXBackgroundCopy::TKXBackgroundCopy(const TKXString& source, const TKXString& target, bool overwrite)
+TKXBackgroundCopy::TKXBackgroundCopy(const TKXString& source, const TKXString& target, bool overwrite, TForm form)
     : work_(std::make_unique<Work>()) {
   work_->source = AnsiString(source.c_str());
   work_->target = AnsiString(target.c_str());
-  work_->written = std::async(std::launch::async, [work = work_.get(), overwrite] {
+  work_->written = std::async(std::launch::async, [work = work_.get(), overwrite, form] {
+    if (form == TForm::BackupOfReplaced) return work->copy.WriteOrLink(work->source, work->target, !overwrite);
     return work->copy.Write(work->source, work->target, !overwrite);
   });
 }

@@ -13,6 +13,7 @@
 #include "review/model/PosudekPart.h"
 #include "review/records/ReviewIdentification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -44,15 +45,22 @@ std::int32_t XorWords(const char* bytes, std::int64_t size) {
   return std::int32_t(sum);
 }
 
-// The checksum of size bytes of the stream from start; the position is kept.
+// The checksum of size bytes of the stream from start; the position is kept. Another stream
+// than one in memory is read a block at a time, each block a whole number of words.
 std::int32_t StreamChecksum(TStream* stream, std::int64_t start, std::int64_t size) {
   if (auto* memory = dynamic_cast<TMemoryStream*>(stream)) return XorWords(memory->Memory() + start, size);
   const std::int64_t position = stream->GetPosition();
-  std::vector<char> bytes(static_cast<std::size_t>(size));
+  constexpr std::int64_t kBlock = 1 << 18;
+  std::vector<char> block(static_cast<std::size_t>(std::min(size, kBlock)));
   stream->SetPosition(start);
-  stream->ReadBuffer(bytes.data(), bytes.size());
+  std::int32_t sum = 0;
+  for (std::int64_t done = 0; done < size; done += kBlock) {
+    const std::int64_t length = std::min(kBlock, size - done);
+    stream->ReadBuffer(block.data(), static_cast<std::size_t>(length));
+    sum ^= XorWords(block.data(), length);
+  }
   stream->SetPosition(position);
-  return XorWords(bytes.data(), size);
+  return sum;
 }
 
 // Whether the checksum stored in the last four bytes of the stream is right for the bytes from
@@ -235,9 +243,5 @@ std::uint32_t TKXReview::WriteGetSize() {
 bool TKXReview::CheckCRC() {
   TFileStream* file = GetFileStream();
   if (!file) return true;
-  const std::int64_t position = file->GetPosition();
-  TMemoryStream copy;
-  copy.LoadFromStream(*file);
-  file->SetPosition(position);
-  return copy.GetSize() >= 4 && HasRightChecksum(&copy, 0);
+  return file->GetSize() >= 4 && HasRightChecksum(file, 0);
 }

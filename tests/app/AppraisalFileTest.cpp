@@ -5,6 +5,7 @@
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
 #include "core/TaxaroVersion.h"
+#include "core/codecs/MD5.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -134,6 +136,48 @@ TEST_F(AppraisalFileTest, ANewAppraisalIsSavedReadAndSavedAgainWithTheSameBytes)
   std::size_t firstDifference = 0;
   while (firstDifference < saved.size() && again[firstDifference] == saved[firstDifference]) ++firstDifference;
   EXPECT_EQ(firstDifference, saved.size()) << std::string(saved.substr(firstDifference > 60 ? firstDifference - 60 : 0, 80)) << "\n---\n" << std::string(again.substr(firstDifference > 60 ? firstDifference - 60 : 0, 80));
+}
+
+// A large appraisal, saved over its earlier file as the program saves it, keeps the bytes of
+// the form its files have always had: the digest is of a save before the writing was made
+// faster. A change of the records' tables changes it too, and is then checked and taken anew.
+TEST_F(AppraisalFileTest, ALargeAppraisalIsSavedInItsEstablishedBytes) {
+  document.GetRootData().SetString("Titulni strana.Cislo odhadu", "17/2026");
+  document.GetRootData().SetString("Poznamka", "Žluťoučký kůň úpěl ďábelské ódy"_cp);
+  for (TKXMSection* section : BuildAllBankReview()->sections) AddObject(section->code, true, section->name);
+  for (int building = 0; building < 120; ++building) {
+    const std::string name = "Budova " + std::to_string(building);
+    TKXDataObject& data = MethodData(AddObject("SG_OBJEKTY", false, name.c_str()));
+    data.SetDouble("Zastavena plocha", 80.25 + building);
+    for (int floor = 0; floor < 5; ++floor) {
+      const std::string floorName = std::to_string(floor + 1) + ".NP budovy " + std::to_string(building);
+      auto* record = new TKXDataClassObject(&DC_PODLAZI_VECNA);
+      record->SetByte("Idx", std::uint8_t(floor));
+      record->SetString("Nazev", floorName.c_str());
+      record->SetExpression("Plocha", TKXExpression("12.5*8+3.25"));
+      data.GetList("Podlazi")->Insert(record);
+    }
+    AddObject("SG_POZEMKY", false, ("Pozemek " + std::to_string(building)).c_str());
+  }
+  const TempDir folder;
+  const std::string path = folder.File("odhad.pos");
+  document.WriteToFile(path.c_str());
+  const std::string first = ReadFileBytes(path);
+  document.WriteToFile(path.c_str());
+  const std::string second = ReadFileBytes(path);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(ReadFileBytes(folder.File("odhad.bak")), first);
+  EXPECT_TRUE(WrittenReview(document) == AnsiString(second));
+  EXPECT_EQ(second.size(), 1070686u);
+  EXPECT_EQ(GetMD5Hash(AnsiString(second)), "b373b96eda3e684e3afb66ea777e2ce7");
+  // The check after a save reads the whole file, so a change far into it fails it too.
+  EXPECT_TRUE(document.CheckCRC());
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(second.size() - 1000));
+    file.put(char(second[second.size() - 1000] ^ 1));
+  }
+  EXPECT_FALSE(document.CheckCRC());
 }
 
 struct CraftedFile {

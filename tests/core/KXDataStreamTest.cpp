@@ -479,6 +479,49 @@ TEST_F(KXDataStream, NestedRecordsRoundTripAndSizeIsExact) {
   EXPECT_EQ(WrittenRecord(read), written);
 }
 
+// A record's fields reach the stream in larger blocks than one field: a text longer than such
+// a block, a list between the fields and a stream that already holds bytes before the record
+// leave the form exactly as it is at the start of a stream.
+TEST_F(KXDataStream, ALongRecordHasTheSameFormWhereverTheStreamStands) {
+  DataItem rows[] = {ItemRow("Dlouhy", dtString), ItemRow("Cena", dtDouble), ItemRow("Prvky", dtList, &sub),
+                     ItemRow("Konec", dtString), {}};
+  TKXDataClass dataClass("DC_T_STREAM_LONG", 1, rows, 0, nullptr, nullptr, true);
+  TKXDataClassObject record(&dataClass);
+  std::string longText;
+  for (int i = 0; i < 5000; ++i) longText += char('a' + i % 26);
+  record.SetString("Dlouhy", TKXString(longText.c_str()));
+  record.SetDouble("Cena", 9.25);
+  for (int i = 0; i < 2; ++i) {
+    auto* element = new TKXDataClassObject(&sub);
+    element->SetString("Nazev", TKXString(std::to_string(i).c_str()));
+    record.GetList("Prvky")->Insert(element);
+  }
+  record.SetString("Konec", TKXString("konec"));
+  TKXDataClassObject shortRecord(&sub);
+  shortRecord.SetString("Nazev", TKXString("kratky"));
+
+  for (TKXDataClassObject* written : {&record, &shortRecord}) {
+    const std::string atStart = WrittenRecord(*written);
+    const std::string name = written->GetDataClass()->GetName();
+    std::uint32_t count = 0;
+    std::memcpy(&count, atStart.data() + 4 + name.size() + 2, sizeof count);
+    EXPECT_EQ(count, written == &record ? 4u : 1u) << name;
+    for (const std::size_t before : {std::size_t(1), std::size_t(1021), std::size_t(4099)}) {
+      const std::string prefix(before, 'p');
+      TMemoryStream stream;
+      stream.WriteBuffer(prefix.data(), prefix.size());
+      written->Write(&stream);
+      EXPECT_TRUE(stream.Bytes() == prefix + atStart) << name << " after " << before << " bytes";
+    }
+  }
+  TKXDataClassObject read;
+  ReadFrom(read, WrittenRecord(record));
+  EXPECT_EQ(std::string(read.GetString("Dlouhy").c_str()), longText);
+  EXPECT_EQ(read.GetDouble("Cena"), 9.25);
+  EXPECT_EQ(read.GetString("Prvky.#1.Nazev"), "1");
+  EXPECT_EQ(read.GetString("Konec"), "konec");
+}
+
 TEST_F(KXDataStream, ReadUnknownExTakesInARecordOfAnyClass) {
   const std::string bytes = StreamBytes()
                                 .Header("DC_T_STREAM_FOREIGN", 4, 4)

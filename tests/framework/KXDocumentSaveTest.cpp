@@ -1,14 +1,18 @@
 #include "DocumentTesting.h"
 
+#include "KillDuringSave.h"
 #include "MessageSink.h"
 #include "TempDir.h"
 
 #include "core/errors/KXException.h"
+#include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -68,6 +72,54 @@ TEST_F(DocumentSave, KeepBackupLeavesThePreviousFileUnderTheBackupName) {
   EXPECT_EQ(ReadFileBytes(path), BodyBytes("druhá"_cp));
   EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
   EXPECT_FALSE(IsFree(path));
+}
+
+// The backup may hold the previous file's own data: the saved file is a file of its own, so
+// whatever later changes it in place never reaches the backup.
+TEST_F(DocumentSave, TheBackupNeverChangesWithTheSavedFile) {
+  TTestDocument document;
+  document.SetKeepBackup(true);
+  const std::string path = SavedDocument(document, "první"_cp);
+  document.body = "druhá"_cp;
+  document.WriteToFile("");
+  document.CloseStream();
+  std::ofstream(path, std::ios::binary | std::ios::app) << "dopsáno jinde"_cp;
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("první"_cp));
+  document.OpenStream();
+  document.body = "třetí"_cp;
+  document.WriteToFile("");
+  EXPECT_EQ(ReadFileBytes(dir.File("odhad.bak")), BodyBytes("druhá"_cp) + "dopsáno jinde"_cp);
+  EXPECT_EQ(ReadFileBytes(path), BodyBytes("třetí"_cp));
+}
+
+// A save killed at any moment, the backup's second name made or not, leaves the file and its
+// backup each a whole body of some save, and the next start finds no temporary left.
+TEST_F(DocumentSave, AKilledSaveLeavesTheFileAndItsBackupWholeAndNoTemporaryAfterTheNextStart) {
+  const std::string path = dir.File("odhad.pos");
+  const auto body = [](unsigned n) { return std::string(30000 + 1000 * (n % 5), char('a' + n % 26)); };
+  const auto isWholeBody = [](const std::string& bytes) {
+    std::uint32_t length = 0;
+    if (bytes.size() < 4) return false;
+    std::memcpy(&length, bytes.data(), 4);
+    return length == bytes.size() - 4 && length > 0 && bytes.find_first_not_of(bytes[4], 4) == std::string::npos;
+  };
+  const int landed = KillDuringSaves(
+      30, dir.Path(),
+      [&](unsigned n) {
+        TTestDocument document;
+        document.SetKeepBackup(true);
+        document.body = TKXString(body(n).c_str());
+        document.WriteToFile(path);
+      },
+      [&] {
+        EXPECT_TRUE(isWholeBody(ReadFileBytes(path))) << ReadFileBytes(path).size() << " bytes";
+        if (std::filesystem::exists(dir.File("odhad.bak")))
+          EXPECT_TRUE(isWholeBody(ReadFileBytes(dir.File("odhad.bak"))));
+      });
+  EXPECT_GT(landed, 0) << "no kill landed inside a save";
+  RunAsNextStart([&] { filesys::RemoveStaleSaveTemporaries(dir.Path()); });
+  EXPECT_TRUE(SaveTemporariesIn(dir.Path()).empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.File("odhad.bak")));
 }
 
 // The backup is copied while the body is written: a body that fails leaves the backup of the

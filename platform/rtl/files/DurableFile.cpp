@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace filesys {
@@ -13,6 +15,14 @@ namespace {
 
 // Hard links are refused by file systems that have none, and for folders.
 bool WithoutLinks(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK; }
+
+void CloseOnAnotherThread(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
 
 }  // namespace
 
@@ -25,6 +35,24 @@ std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+ReplacedData::~ReplacedData() { Release(); }
+
+void ReplacedData::Hold(const std::string& path) {
+  Release();
+  // Not a fifo's writer to wait for, nor a link's target to hold.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+}
+
+void ReplacedData::Release() {
+  if (fd_ >= 0) CloseOnAnotherThread(fd_);
+  fd_ = -1;
+}
+
+int RenameReplacing(const std::string& from, const std::string& to, ReplacedData& replaced) {
+  replaced.Hold(to);
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {
@@ -83,9 +111,9 @@ int DurableFile::Commit(bool replace) {
   return error ? error : SyncFolderOf(target_);
 }
 
-int DurableFile::Place(bool replace) const {
+int DurableFile::Place(bool replace) {
   if (!replace) return RenameWithoutReplacing(temporary_, target_);
-  return ::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+  return RenameReplacing(temporary_, target_, replaced_);
 }
 
 int DurableFile::CloseDescriptor() {

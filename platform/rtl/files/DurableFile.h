@@ -8,6 +8,26 @@
 // are native (UTF-8, "/"); the calls return 0 or the errno of the failure.
 namespace filesys {
 
+// The data of a file that a rename replaced, held open until the holder goes and then let go
+// on another thread: freeing a large file's blocks takes a file system milliseconds, which
+// the rename, and the syncs that follow it while the holder lives, then need not wait for.
+class ReplacedData {
+ public:
+  ReplacedData() = default;
+  ~ReplacedData();
+  ReplacedData(const ReplacedData&) = delete;
+  ReplacedData& operator=(const ReplacedData&) = delete;
+
+  // Holds what the path names, if it opens without waiting and without following a link,
+  // letting go of what was held before.
+  void Hold(const std::string& path);
+
+ private:
+  void Release();
+
+  int fd_ = -1;
+};
+
 // A file written under a temporary name in its target's folder (see SaveTemporary.h) and put
 // in place by Commit: the file is synced, renamed over the target or linked to a free name,
 // and the folder is synced, one sync of each per file. Until Commit succeeds the target is
@@ -32,7 +52,7 @@ class DurableFile {
   int Commit(bool replace);
 
  private:
-  int Place(bool replace) const;
+  int Place(bool replace);
   int CloseDescriptor();
   void Discard();
 
@@ -42,7 +62,11 @@ class DurableFile {
   int fd_ = -1;
   bool ownPermissions_ = false;
   mode_t permissions_ = 0;
+  ReplacedData replaced_;
 };
+
+// Renames over the target as rename(2) does; what the target held is kept in `replaced`.
+int RenameReplacing(const std::string& from, const std::string& to, ReplacedData& replaced);
 
 // Renames only while the target name is free (folders too): EEXIST when it is taken. On file
 // systems without an atomic no-replace rename a hard link stands in; without links, the name

@@ -3,6 +3,7 @@
 #include "platform/rtl/files/DurableFile.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/PendingCopy.h"
+#include "platform/rtl/files/SaveTemporary.h"
 #include "platform/rtl/files/WriteAll.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -93,6 +94,30 @@ int MoveAcross(const std::string& source, const std::string& target, bool replac
   return ::unlink(source.c_str()) == 0 ? 0 : errno;
 }
 
+// A second name beside the target for a source that nothing else names, made and synced: the
+// data under it survives a power cut as a copy's would, even if the source was never synced.
+// Any failure leaves no name behind and asks for a copy instead.
+int LinkForCopy(const std::string& source, const std::string& target, bool failIfExists, std::string& link) {
+  Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!from.IsOpen()) return errno;
+  struct stat info {};
+  if (::fstat(from.Get(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode) || info.st_nlink != 1) return EMLINK;
+  if (failIfExists && NameTaken(target)) return EEXIST;
+  std::string name;
+  if (const int error = LinkSaveTemporary(source, FolderOf(target), name)) return error;
+  // The source may have been replaced between the look and the link: the name must lead to
+  // the data that was looked at.
+  struct stat linked {};
+  const bool same = ::lstat(name.c_str(), &linked) == 0 && linked.st_dev == info.st_dev && linked.st_ino == info.st_ino;
+  if (!same || ::fsync(from.Get()) != 0) {
+    ::unlink(name.c_str());
+    return EAGAIN;
+  }
+  link = name;
+  return 0;
+}
+
 }  // namespace
 
 int CopyFile(const AnsiString& source, const AnsiString& target, bool failIfExists) {
@@ -100,7 +125,10 @@ int CopyFile(const AnsiString& source, const AnsiString& target, bool failIfExis
 }
 
 PendingCopy::PendingCopy() = default;
-PendingCopy::~PendingCopy() = default;
+
+PendingCopy::~PendingCopy() {
+  if (!link_.empty()) ::unlink(link_.c_str());
+}
 
 // The copy's own sync is the slow part of Commit; done here, Commit's sync finds nothing left.
 int PendingCopy::Write(const AnsiString& source, const AnsiString& target, bool failIfExists) {
@@ -110,7 +138,32 @@ int PendingCopy::Write(const AnsiString& source, const AnsiString& target, bool 
   return ::fsync(file_->Descriptor()) == 0 ? 0 : errno;
 }
 
-int PendingCopy::Commit() { return file_ ? file_->Commit(replace_) : EBADF; }
+int PendingCopy::WriteOrLink(const AnsiString& source, const AnsiString& target, bool failIfExists) {
+  source_ = NativePath(source);
+  target_ = NativePath(target);
+  replace_ = !failIfExists;
+  if (LinkForCopy(source_, target_, failIfExists, link_) == 0) return 0;
+  return Write(source, target, failIfExists);
+}
+
+int PendingCopy::Commit() {
+  if (!link_.empty()) return CommitLink();
+  return file_ ? file_->Commit(replace_) : EBADF;
+}
+
+// Another instance that took the link's name for stale may have removed it; the source is
+// still in place (it is replaced only after the commit), so it is copied after all.
+int PendingCopy::CommitLink() {
+  const std::string link = std::move(link_);
+  link_.clear();
+  const int error = replace_ ? RenameReplacing(link, target_, *replaced_) : RenameWithoutReplacing(link, target_);
+  if (error == ENOENT && !NameTaken(link)) return CopyNative(source_, target_, !replace_);
+  if (error) {
+    ::unlink(link.c_str());
+    return error;
+  }
+  return SyncFolderOf(target_);
+}
 
 int MoveFile(const AnsiString& source, const AnsiString& target, bool replace) {
   const std::string from = NativePath(source);

@@ -154,6 +154,17 @@ int CreateSaveTemporary(const std::string& folder, mode_t permissions, std::stri
   return -1;
 }
 
+int LinkSaveTemporary(const std::string& source, const std::string& folder, std::string& path) {
+  RemoveStaleSaveTemporariesOnce(folder);
+  const std::string prefix = folder.empty() ? std::string() : folder + "/";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path = prefix + RandomName();
+    if (::link(source.c_str(), path.c_str()) == 0) return 0;
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 void RemoveStaleSaveTemporaries(const std::string& folder, int depth) {
   RemoveStaleIn(folder, depth, InstanceStart());
 }

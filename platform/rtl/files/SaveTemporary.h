@@ -20,6 +20,12 @@ bool IsSaveTemporaryName(const std::string& name);
 // descriptor and sets `path`, or -1 with errno set.
 int CreateSaveTemporary(const std::string& folder, mode_t permissions, std::string& path);
 
+// Gives the file at `source` a second name, a fresh temporary one in the folder, as
+// CreateSaveTemporary names it. Such a name cannot be locked without locking the source's own
+// data, so another instance may take it for stale and remove it: only the name goes, never
+// the data. Returns 0 and sets `path`, or the errno of the failure.
+int LinkSaveTemporary(const std::string& source, const std::string& folder, std::string& path);
+
 // Removes the stale temporaries of the folder and, down to `depth` levels, of its
 // subfolders (symbolic links are not followed). Failures are ignored: a file that cannot be
 // removed is left for a later start.

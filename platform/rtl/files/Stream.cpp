@@ -52,10 +52,15 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
   return n;
 }
 
+// What lands past the end is appended, not first filled with zeros and then overwritten: a
+// stream written from its start would otherwise clear every byte it then writes.
 std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
   if (count == 0) return 0;
-  if (position_ + count > data_.size()) data_.resize(position_ + count);
-  std::memcpy(data_.data() + position_, buffer, count);
+  const char* bytes = static_cast<const char*>(buffer);
+  if (position_ > data_.size()) data_.resize(position_);
+  const std::size_t inside = std::min(count, data_.size() - position_);
+  if (inside > 0) std::memcpy(data_.data() + position_, bytes, inside);
+  data_.insert(data_.end(), bytes + inside, bytes + count);
   position_ += count;
   return count;
 }
@@ -72,6 +77,8 @@ void TMemoryStream::SetSize(std::int64_t size) {
   data_.resize(std::size_t(std::max<std::int64_t>(0, size)));
   position_ = std::min(position_, data_.size());
 }
+
+void TMemoryStream::Reserve(std::size_t capacity) { data_.reserve(capacity); }
 
 void TMemoryStream::Clear() {
   data_.clear();

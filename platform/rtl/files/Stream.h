@@ -65,6 +65,10 @@ class TMemoryStream : public TStream {
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
   void SetSize(std::int64_t size) override;
 
+  // Room for so many bytes, so that writes up to there never move the content; neither the
+  // size nor the position changes.
+  void Reserve(std::size_t capacity);
+
   const char* Memory() const { return data_.data(); }
   char* Memory() { return data_.data(); }
   void Clear();

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +101,38 @@ TEST(DurableFile, RenameWithoutReplacingMovesFilesAndFoldersOnlyToFreeNames) {
   dir.Write("old/x.txt", "x");
   EXPECT_EQ(filesys::RenameWithoutReplacing(dir.File("old"), dir.File("new")), 0);
   EXPECT_EQ(ReadFileBytes(dir.File("new/x.txt")), "x");
+}
+
+// Whatever held the name before goes as with rename(2), its data held a while: a file, a
+// link itself (never the file it leads to) and a fifo that no writer opens, without waiting
+// for one; a failure changes nothing.
+TEST(DurableFile, RenameReplacingReplacesWhateverHeldTheName) {
+  TempDir dir;
+  const std::string kept = dir.Write("jinde.txt", "jinde");
+  const std::string target = dir.File("cil");
+  const struct {
+    const char* label;
+    std::function<void()> make;
+  } cases[] = {
+      {"file", [&] { dir.Write("cil", std::string(100000, 's')); }},
+      {"link", [&] { fs::create_symlink(kept, target); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const std::string source = dir.Write("novy.txt", c.label);
+    filesys::ReplacedData replaced;
+    EXPECT_EQ(filesys::RenameReplacing(source, target, replaced), 0) << c.label;
+    EXPECT_FALSE(fs::is_symlink(target)) << c.label;
+    EXPECT_EQ(ReadFileBytes(target), c.label);
+    EXPECT_FALSE(fs::exists(source)) << c.label;
+    fs::remove(target);
+  }
+  EXPECT_EQ(ReadFileBytes(kept), "jinde");
+  dir.Write("cil", "stary");
+  filesys::ReplacedData replaced;
+  EXPECT_EQ(filesys::RenameReplacing(dir.File("chybi.txt"), target, replaced), ENOENT);
+  EXPECT_EQ(ReadFileBytes(target), "stary");
 }
 
 TEST(DurableFile, FolderOfAPath) {

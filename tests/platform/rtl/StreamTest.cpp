@@ -37,6 +37,29 @@ TEST(MemoryStream, SetSizeTruncatesAndKeepsThePositionInside) {
   EXPECT_EQ(stream.Bytes(), "ab");
 }
 
+// A write lands where the position stands: over the content, across its end, or past it
+// after a gap of zeros; reserved room changes neither the size nor the position.
+TEST(MemoryStream, WritesOverAcrossAndPastTheEnd) {
+  TMemoryStream stream;
+  stream.Reserve(64);
+  EXPECT_EQ(stream.GetSize(), 0);
+  EXPECT_EQ(stream.GetPosition(), 0);
+  stream.WriteBuffer("abcdef", 6);
+  stream.SetPosition(1);
+  stream.WriteBuffer("XY", 2);
+  EXPECT_EQ(stream.Bytes(), "aXYdef");
+  stream.SetPosition(4);
+  stream.WriteBuffer("1234", 4);
+  EXPECT_EQ(stream.Bytes(), "aXYd1234");
+  stream.SetPosition(10);
+  stream.WriteBuffer("z", 1);
+  EXPECT_EQ(stream.Bytes(), std::string("aXYd1234\0\0z", 11));
+  EXPECT_EQ(stream.GetPosition(), 11);
+  stream.Reserve(2);
+  EXPECT_EQ(stream.GetSize(), 11);
+  EXPECT_EQ(stream.GetPosition(), 11);
+}
+
 TEST(FileStream, CreatesWritesAndReopensForReading) {
   TempDir dir;
   const std::string path = dir.File("a.bin");
