@@ -2,6 +2,7 @@
 
 #include "appraisal/title/PropertyTypeChoices.h"
 #include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "banks/epodatelna/EPodatelnaSettings.h"
@@ -10,7 +11,6 @@
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/PropertyTypeRules.h"
@@ -30,7 +30,6 @@
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/ReviewObjects.h"
-#include "review/records/ReviewIdentification.h"
 #include "review/report/ReportDeedTexts.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.
@@ -235,23 +234,6 @@ void FillCmssLand(TKXReview& review, TKXDataObject& record) {
   if (!is_NaN(futurePrice)) record.SetDouble("JC Poz B", futurePrice);
 }
 
-void FillCmssHouseNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
-  AnsiString houseNumbers;
-  if (codes.subject != psUnit) {
-    AppraisedBuildingNumbers(review, houseNumbers);
-    record.SetString("Cislo popisne", houseNumbers);
-    return;
-  }
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, false);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
-}
-
 void FillCmssItems(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   TKXList* items = record.GetList("Items");
   if (!items) return;
@@ -314,7 +296,7 @@ void FillCmssTitlePage(TKXReview& review, TKXDataObject& record) {
   FillCmssLand(review, record);
   FillCmssCurrentBuilding(review, codes.stateClass, record);
   FillCmssFutureBuilding(review, codes.stateClass, record);
-  FillCmssHouseNumbers(review, codes, record);
+  FillAppraisedBuildingNumbers(review, codes, record);
   FillCmssItems(review, codes, record);
   FillBankOrderer(root, record);
   FillBankContractor(root, record, false);

@@ -1,13 +1,16 @@
 #include "banks/common/BankPropertyTexts.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/search/ItemFinders.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/ReviewObjects.h"
+#include "review/records/ReviewIdentification.h"
 #include "review/report/ReportDeedTexts.h"
 
 #include <string>
@@ -72,4 +75,26 @@ AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObj
               ShareDigits(landShare[1]) + " na pozemku";
   }
   return text;
+}
+
+void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record) {
+  AnsiString houseNumbers;
+  AnsiString buildingNumber;
+  AnsiString units;
+  TKXFraction share(0, 1, true);
+  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
+  record.SetString("Cislo popisne", houseNumbers);
+  record.SetString("Cislo bytove jednotky", units);
+  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
+  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
+}
+
+void FillAppraisedBuildingNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  if (codes.subject == psUnit) {
+    FillAppraisedUnitNumbers(review, record);
+    return;
+  }
+  AnsiString houseNumbers;
+  AppraisedBuildingNumbers(review, houseNumbers);
+  record.SetString("Cislo popisne", houseNumbers);
 }

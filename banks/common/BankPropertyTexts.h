@@ -22,3 +22,10 @@ AnsiString DescribedBuildingsText(TKXDataObject* deeds, const std::vector<TKXDat
 // its building's house number and parcels, and its shares in the common parts and the land.
 AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& units,
                               const AppraisalCodes& codes);
+
+// A unit's house numbers, unit labels and its owners' summed share in the common parts:
+// "Cislo popisne", "Cislo bytove jednotky", "VlastnicPodilCitatel" and "VlastnicPodilJmenovatel".
+void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record);
+
+// The same for a unit valuation; for any other, "Cislo popisne" of the appraised buildings.
+void FillAppraisedBuildingNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record);

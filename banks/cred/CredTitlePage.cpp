@@ -2,18 +2,17 @@
 
 #include "appraisal/title/PropertyTypeChoices.h"
 #include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/TitlePageReportData.h"
 #include "reporting/functions/ReportLookups.h"
 #include "review/model/Posudek.h"
-#include "review/records/ReviewIdentification.h"
 
 #include <memory>
 
@@ -28,19 +27,6 @@ void FillCredObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataO
   record.SetString("Cislo bytove jednotky", walk.unitNumbers);
   record.SetString("Pozemky", walk.landParcels);
   record.SetString("Stavby", walk.otherStructures);
-}
-
-// A unit's house numbers, unit numbers and the owners' summed share in the common parts.
-void FillCredUnitDescription(TKXReview& review, TKXDataObject& record) {
-  AnsiString houseNumbers;
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, true);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
 }
 
 void FillCredBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
@@ -70,7 +56,7 @@ void FillCredTitlePage(TKXReview& review, TKXDataObject& record) {
   FillBankDeedTexts(root, review.FindMethodData("SG_OBJEKTY", false), record);
   FillBankUseTexts(root, record);
   FillCredObjectWalk(review, codes, record);
-  if (codes.subject == psUnit) FillCredUnitDescription(review, record);
+  if (codes.subject == psUnit) FillAppraisedUnitNumbers(review, record);
   FillCredBuildings(review, codes, record);
   FillBankTitleItems(review, codes, record);
   FillBankOrderer(root, record);

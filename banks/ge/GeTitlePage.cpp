@@ -2,11 +2,11 @@
 
 #include "appraisal/title/PropertyTypeChoices.h"
 #include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -14,7 +14,6 @@
 #include "reporting/data/TitlePageReportData.h"
 #include "reporting/functions/ReportLookups.h"
 #include "review/model/Posudek.h"
-#include "review/records/ReviewIdentification.h"
 
 #include <memory>
 
@@ -27,24 +26,6 @@ void FillGeObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObj
   record.SetString("CislaParcel zastavenych", walk.builtParcels);
   record.SetString("Pozemky", walk.landParcels);
   record.SetString("Stavby", walk.otherStructures);
-}
-
-// A unit's house and unit numbers and the owners' summed share; any other building's numbers.
-void FillGeNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
-  AnsiString houseNumbers;
-  if (codes.subject != psUnit) {
-    AppraisedBuildingNumbers(review, houseNumbers);
-    record.SetString("Cislo popisne", houseNumbers);
-    return;
-  }
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, true);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
 }
 
 void SetGeBuildingCounts(TKXDataObject& data, const char* suffix, TKXDataObject& record) {
@@ -91,7 +72,7 @@ void FillGeTitlePage(TKXReview& review, TKXDataObject& record) {
   FillGeObjectWalk(review, codes, record);
   FillGeLandPrices(review, record);
   FillGeBuildings(review, codes, record);
-  FillGeNumbers(review, codes, record);
+  FillAppraisedBuildingNumbers(review, codes, record);
   FillBankTitleItems(review, codes, record);
   FillBankOrderer(root, record);
   FillBankContractor(root, record, false);

@@ -1,10 +1,10 @@
 #include "banks/titlepages/BankTitleFunctions.h"
 
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleTexts.h"
 #include "banks/titlepages/TitlePageClasses.h"
 #include "banks/titlepages/TitlePageSteps.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/numbers/KXFraction.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "identification/texts/ItemLabels.h"
 #include "report/stack/DataStack.h"
@@ -25,32 +25,13 @@ struct TBankTitleLayout {
   bool partnersTexts;  // "Konstrukce txt", the use, the part of town, the numbers and the share
 };
 
-// The house numbers of the appraised building; for a unit also the unit labels and the owners'
-// summed share in the common parts.
-void FillPartnersNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
-  AnsiString houseNumbers;
-  if (codes.subject != psUnit) {
-    AppraisedBuildingNumbers(review, houseNumbers);
-    record.SetString("Cislo popisne", houseNumbers);
-    return;
-  }
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, true);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
-}
-
 void FillPartnersTexts(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   TKXDataObject& root = review.GetRootData();
   if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana"))
     record.SetString("Cast obce txt", AppraisedBuildingTownPart(root.GetDataObject("Listy vlastnictvi"), *titlePage,
                                                                 review.FindMethodData("SG_OBJEKTY", false)));
   FillBankUseTexts(root, record);
-  FillPartnersNumbers(review, codes, record);
+  FillAppraisedBuildingNumbers(review, codes, record);
 }
 
 void FillBankTitlePage(const TBankTitleLayout& layout, TKXReview& review, TKXDataObject& record) {

@@ -2,12 +2,12 @@
 
 #include "appraisal/title/PropertyTypeChoices.h"
 #include "banks/common/BankObjectWalk.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "banks/rb/RbRiskList.h"
 #include "banks/units/UnitDataClasses.h"
 #include "core/data/KXDataClassObject.h"
-#include "core/numbers/KXFraction.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/wp/RtfStorage.h"
@@ -17,7 +17,6 @@
 #include "reporting/functions/ReportLookups.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
-#include "review/records/ReviewIdentification.h"
 
 namespace {
 
@@ -39,19 +38,6 @@ void FillUnitObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataO
   record.SetString("Cislo bytove jednotky", walk.unitNumbers);
   record.SetString("Pozemky", walk.landParcels);
   record.SetString("Stavby", walk.otherStructures);
-}
-
-// A unit's house numbers, unit numbers and the owners' summed share in the common parts.
-void FillUnitDescription(TKXReview& review, TKXDataObject& record) {
-  AnsiString houseNumbers;
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, true);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
 }
 
 // The building of the current state and, by the state class, of the future one; a building
@@ -87,7 +73,7 @@ void FillUnitTitlePage(const TUnitTitleLayout& layout, TKXReview& review, TKXDat
   FillBankDeedTexts(root, review.FindMethodData("SG_OBJEKTY", false), record);
   FillBankUseTexts(root, record);
   FillUnitObjectWalk(review, codes, record);
-  if (codes.subject == psUnit) FillUnitDescription(review, record);
+  if (codes.subject == psUnit) FillAppraisedUnitNumbers(review, record);
   FillUnitBuildings(review, codes, record);
   FillBankTitleItems(review, codes, record, layout.fillItem);
   FillBankOrderer(root, record);
