@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QHash>
 
 namespace wp {
 
@@ -24,17 +23,16 @@ constexpr TFontMapping kReportFontMappings[] = {
 
 std::span<const TFontMapping> ReportFontMappings() { return kReportFontMappings; }
 
-// Each family is asked for once: the font database answers through fontconfig's whole
-// substitution, a good part of the program's start, and the names come in pairs.
+// The families are compared by name: the font database's own test of a family first runs
+// fontconfig's whole substitution for the name, a good part of the program's start, and the
+// compatible families are real family names, which no substitution changes.
 QStringList MapFonts(std::span<const TFontMapping> mappings) {
   QStringList unmapped;
-  QHash<QString, bool> installed;
+  const QStringList installed = QFontDatabase::families();
   for (const TFontMapping& mapping : mappings) {
     const QString named = QString::fromLatin1(mapping.Named);
     const QString compatible = QString::fromLatin1(mapping.MetricCompatible);
-    const auto known = installed.constFind(compatible);
-    const bool hasFamily =
-        known != installed.constEnd() ? *known : *installed.insert(compatible, QFontDatabase::hasFamily(compatible));
+    const bool hasFamily = installed.contains(compatible, Qt::CaseInsensitive);
     if (hasFamily) {
       QFont::removeSubstitutions(named);
       QFont::insertSubstitution(named, compatible);
