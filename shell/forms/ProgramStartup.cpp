@@ -193,19 +193,11 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
 
 }  // namespace
 
-void ShareOpenGLContextsForWebDesk() {
-  // Qt makes the shared context with the application object: on a display without a GPU
-  // driver of its own that is the greater part of the start, paid for nothing when there is no
-  // browser to share it with.
-  if (WebDeskLibraryPresent()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   const AnsiString commandLine = JoinCommandLine(argc, argv);
   int exitCode = 0;
   if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
   ChoosePlatformWithoutDisplay();
-  ShareOpenGLContextsForWebDesk();
   QApplication application(argc, argv);
   const TQtTranslations qtTexts;
   StartControls();
