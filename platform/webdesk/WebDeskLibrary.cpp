@@ -3,6 +3,7 @@
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/webdesk/BrowserOpenGlSharing.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
 
 #include <dlfcn.h>
@@ -37,7 +38,10 @@ bool TWebDeskLibrary::Load() {
   if (handle_) return true;
   const AnsiString& path = WebDeskEnvironment().libraryPath;
   // A bare name would send the loader along the library search path.
-  if (!path.empty() && path.front() == '/') handle_ = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!path.empty() && path.front() == '/') {
+    ShareOpenGlContextsBeforeTheBrowserLoads();
+    handle_ = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
   if (!handle_) WarnLibraryNotLoaded();
   return handle_ != nullptr;
 }

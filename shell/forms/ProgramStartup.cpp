@@ -20,6 +20,7 @@
 #include "shell/UpdateCheck.h"
 #include "shell/UserProfiles.h"
 #include "shell/UserSettings.h"
+#include "shell/WebDeskVersionOnDemand.h"
 
 #include <QApplication>
 #include <QThread>
@@ -31,7 +32,8 @@
 
 namespace {
 
-constexpr int kUpdateWaitMs = 5000;
+constexpr std::chrono::milliseconds kUpdateWait(5000);
+constexpr std::chrono::milliseconds kVersionQuestionLatency(10);
 constexpr int kFailedCheckNoteMs = 500;
 
 // Without a display the program still starts, on the offscreen platform.
@@ -62,16 +64,36 @@ void ChooseProfile(TFSplashForm& splash) {
   WaitForUser(splash);
 }
 
-// WebDesk's calls belong to the main thread: it is asked once, here, and the check's workers
-// (the start's and the refresh's) are handed the answer. A missing library is not asked, so
-// that it warns only when a command needs it.
-void HandWebDeskVersionToTheCheck() {
+AnsiString AskWebDeskVersion() {
   AnsiString version;
-  if (WebDeskLibraryPresent()) {
-    const int result = WebDeskVerze(version);
-    if (result == kWebDeskMissing || result == kWebDeskFailed) version.clear();
+  // A missing library is not asked, so that it warns only when a command needs it.
+  if (!WebDeskLibraryPresent()) return version;
+  const int result = WebDeskVerze(version);
+  if (result == kWebDeskMissing || result == kWebDeskFailed) version.clear();
+  return version;
+}
+
+// The check's workers (the start's and the refresh's) have the version asked on the main
+// thread when one first needs it.
+TWebDeskVersionOnDemand& WebDeskVersionForTheCheck() {
+  static TWebDeskVersionOnDemand version(AskWebDeskVersion, [](std::function<void()> call) {
+    QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection);
+  });
+  return version;
+}
+
+void HandWebDeskVersionToTheCheck() {
+  SetWebDeskVersionQuery([] { return WebDeskVersionForTheCheck().Get(); });
+}
+
+// Waits a while for the check, answering its question for WebDesk's version meanwhile.
+std::optional<TStartupUpdateCheck::Outcome> WaitForCheck(TStartupUpdateCheck& check) {
+  const auto deadline = std::chrono::steady_clock::now() + kUpdateWait;
+  for (;;) {
+    std::optional<TStartupUpdateCheck::Outcome> outcome = check.WaitFor(kVersionQuestionLatency);
+    if (outcome || std::chrono::steady_clock::now() >= deadline) return outcome;
+    WebDeskVersionForTheCheck().AnswerWaiting();
   }
-  SetWebDeskVersionQuery([version] { return version; });
 }
 
 // Starts the check on its worker unless the options leave it out; the steps of the start-up
@@ -90,7 +112,7 @@ std::unique_ptr<TStartupUpdateCheck> StartUpdateCheck(TFSplashForm& splash, bool
 // did not answer in time counts as failed and says so. True when the splash shows that note.
 bool TakeUpdateOutcome(TFSplashForm& splash, TStartupUpdateCheck* check, bool checked) {
   if (check)
-    if (std::optional<TStartupUpdateCheck::Outcome> outcome = check->WaitFor(std::chrono::milliseconds(kUpdateWaitMs))) {
+    if (std::optional<TStartupUpdateCheck::Outcome> outcome = WaitForCheck(*check)) {
       splash.CheckResult = outcome->result;
       splash.ReportLines = std::move(outcome->lines);
       splash.Findings = std::move(outcome->found);
@@ -142,6 +164,10 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   const bool checked = !TStartupUpdateCheck::Skipped(LoadUserSettings(), AnsiString(CurrentUserId()));
   HandWebDeskVersionToTheCheck();
   const std::unique_ptr<TStartupUpdateCheck> check = StartUpdateCheck(*splash, checked);
+  // The workers are waited for at the end: one that waits for the version then gets none.
+  struct StopAnsweringAtTheEnd {
+    ~StopAnsweringAtTheEnd() { WebDeskVersionForTheCheck().StopAnswering(); }
+  } stopAnswering;
   splash->ShowStatus("Inicializují se globální styly ..."_cp);
   splash->ShowStatus("Vytváří se uživatelské rozhraní ..."_cp);
   splash->ShowStatus("Inicializuje se program Taxaro ..."_cp);
@@ -156,7 +182,10 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
   // The refresh ends, its worker waited for, before the application goes, however the run ends.
   struct RefreshWhileRunning {
     RefreshWhileRunning() { Blokace().StartRefresh(); }
-    ~RefreshWhileRunning() { Blokace().StopRefresh(); }
+    ~RefreshWhileRunning() {
+      WebDeskVersionForTheCheck().StopAnswering();
+      Blokace().StopRefresh();
+    }
   } refresh;
   runProgram();
   return 0;
@@ -164,19 +193,11 @@ int RunFirstInstance(const std::function<void()>& runProgram) {
 
 }  // namespace
 
-void ShareOpenGLContextsForWebDesk() {
-  // Qt makes the shared context with the application object: on a display without a GPU
-  // driver of its own that is the greater part of the start, paid for nothing when there is no
-  // browser to share it with.
-  if (WebDeskLibraryPresent()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 int RunProgram(int argc, char** argv, const std::function<void()>& runProgram) {
   const AnsiString commandLine = JoinCommandLine(argc, argv);
   int exitCode = 0;
   if (HandleCommandLineModes(commandLine, exitCode)) return exitCode;
   ChoosePlatformWithoutDisplay();
-  ShareOpenGLContextsForWebDesk();
   QApplication application(argc, argv);
   const TQtTranslations qtTexts;
   StartControls();

@@ -6,8 +6,3 @@
 // an instance that already runs, or the interactive start-up (splash window, profile, options,
 // update check) followed by runProgram. Returns the process's exit code.
 int RunProgram(int argc, char** argv, const std::function<void()>& runProgram);
-
-// WebDesk's browser (Qt WebEngine, in the library beside the program) shares the program's
-// OpenGL contexts, which Qt asks for before the application object exists: asked for when the
-// library is there.
-void ShareOpenGLContextsForWebDesk();

@@ -14,6 +14,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace {
 
@@ -37,9 +40,10 @@ class ProgramStartupTest : public ::testing::Test {
     RegCloseKey(key);
   }
 
-  // Runs the program until its main window is up (its recovery folder is made then), closes
-  // it as the session manager does and waits for its end; false when it did not end in time.
-  bool Run(QProcess& program) {
+  // Runs the program until its main window is up (its recovery folder is made then), hands it
+  // to the look, closes it as the session manager does and waits for its end; false when it
+  // did not end in time.
+  bool Run(QProcess& program, const std::function<void(const QProcess&)>& look = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home_.File("run")));
     environment.insert("XDG_DATA_HOME", QString::fromStdString(home_.File("data")));
@@ -55,6 +59,7 @@ class ProgramStartupTest : public ::testing::Test {
     for (int waited = 0; !fs::exists(home_.File("tmp/RecoveryAll")); waited += 100) {
       if (waited > 30000 || program.waitForFinished(100)) return false;
     }
+    if (look) look(program);
     program.terminate();
     return program.waitForFinished(30000);
   }
@@ -94,6 +99,24 @@ TEST_F(ProgramStartupTest, WithoutADisplayNobodyIsAskedToChooseAProfile) {
   EXPECT_FALSE(fs::exists(App() + "Users/1375"));
   EXPECT_FALSE(fs::exists(App() + "Users/2010"));
   EXPECT_TRUE(fs::is_directory(App() + "Users"));
+}
+
+// WebDesk lies beside the program, as every build has it, but the browser engine it brings
+// comes into the process only with a command that needs it: a start whose update check got
+// no information never asks the library for its version.
+TEST_F(ProgramStartupTest, TheStartLeavesWebDeskAndItsBrowserEngineUnloaded) {
+  ASSERT_TRUE(fs::exists(fs::path(fs::canonical(TAXARO_PROGRAM)).replace_filename("libwebdesk.so")));
+  std::string mapped;
+  QProcess program;
+  ASSERT_TRUE(Run(program, [&mapped](const QProcess& started) {
+    std::ifstream maps("/proc/" + std::to_string(started.processId()) + "/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    mapped = text.str();
+  }));
+  ASSERT_NE(mapped.find("libQt6Widgets"), std::string::npos) << "the program's mappings were not read";
+  EXPECT_EQ(mapped.find("libwebdesk"), std::string::npos);
+  EXPECT_EQ(mapped.find("libQt6WebEngine"), std::string::npos);
 }
 
 }  // namespace
