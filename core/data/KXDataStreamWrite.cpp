@@ -4,6 +4,7 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordWritePlan.h"
 #include "core/data/KXStreamIO.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/files/Stream.h"
@@ -34,23 +35,22 @@ bool IsStorableBasic(const TKXBasic* object) {
   return !object || (record && record->create);
 }
 
-// Entries the format cannot carry are left out, and the entry count says so: the code 0,
-// ListClass and DataLink, Arrays of elements without a stream form, empty DataObject items
-// (a reader would expect a nested record) and Basic objects that no reader could create.
-bool IsWritable(const TKXDataClassObject& record, const DataItem& row) {
+// Of the rows the format carries, a DataObject item without a record (a reader would expect a
+// nested record) and a Basic object that no reader could create are left out too.
+bool HoldsWritableValue(const TKXDataClassObject& record, const DataItem& row) {
   switch (row.type) {
-    case dtListClass:
-    case dtDataLink:
-      return false;
-    case dtArray:
-      return kxdata::IsStreamElementType(ElementType(row));
     case dtDataObject:
       return dynamic_cast<TKXDataClassObject*>(record.Slot<TKXDataObject*>(row)) != nullptr;
     case dtBasic:
       return IsStorableBasic(record.Slot<TKXBasic*>(row));
     default:
-      return kxdata::IsKnownType(row.type);
+      return true;
   }
+}
+
+// Entries the format cannot carry are left out, and the entry count says so.
+bool IsWritable(const TKXDataClassObject& record, const DataItem& row) {
+  return TKXRecordWritePlan::Carries(row) && HoldsWritableValue(record, row);
 }
 
 // The stream a record and everything nested in it are written through: the writes are
@@ -246,11 +246,17 @@ void WriteItemValue(RecordWriteBuffer& out, const TKXDataClassObject& record, co
   }
 }
 
-void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const DataItem& row) {
-  out.PutText(row.name);
-  out.PutValue(row.type);
-  out.PutValue(*record.ItemFlag(row));
-  WriteItemValue(out, record, row);
+// The head comes from the class's plan; a plain number's flag and value are copied from the
+// record's buffer as they lie there.
+void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const TKXRecordWritePlan& plan,
+                const TKXRecordWritePlan::Step& step) {
+  out.Append(plan.Head(step), step.headSize);
+  if (step.flagAndPlainValueSize != 0) {
+    out.Append(record.ItemFlag(*step.row), step.flagAndPlainValueSize);
+    return;
+  }
+  out.PutValue(*record.ItemFlag(*step.row));
+  WriteItemValue(out, record, *step.row);
 }
 
 std::uint64_t TextSize(const char* text) { return 4 + (text ? std::strlen(text) : 0); }
@@ -342,10 +348,10 @@ void TKXDataClassObject::Write(TStream* stream) {
   const std::int64_t countPosition = out.GetPosition();
   out.PutValue(std::uint32_t(0));
   std::uint32_t written = 0;
-  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) {
-    const DataItem& row = *dataClass_->GetItem(i);
-    if (!row.stored || !IsWritable(*this, row)) continue;
-    WriteEntry(out, *this, row);
+  const TKXRecordWritePlan& plan = dataClass_->WritePlan();
+  for (const TKXRecordWritePlan::Step& step : plan.Steps()) {
+    if (!HoldsWritableValue(*this, *step.row)) continue;
+    WriteEntry(out, *this, plan, step);
     ++written;
   }
   const std::int64_t end = out.GetPosition();
@@ -360,7 +366,7 @@ std::uint32_t TKXDataClassObject::WriteGetSize() {
   std::uint64_t size = TextSize(dataClass_->GetName()) + 2 + 4;
   for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) {
     const DataItem& row = *dataClass_->GetItem(i);
-    if (row.stored && IsWritable(*this, row)) size += TextSize(row.name) + 2 + ItemSize(*this, row);
+    if (IsWritable(*this, row)) size += TextSize(row.name) + 2 + ItemSize(*this, row);
   }
   return std::uint32_t(std::min<std::uint64_t>(size, std::numeric_limits<std::uint32_t>::max()));
 }
