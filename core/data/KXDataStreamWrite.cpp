@@ -174,6 +174,13 @@ void WriteEmptyList(RecordWriteBuffer& out) {
   out.PutValue(std::uint16_t(0));
 }
 
+// As TKXExpression::Write lays it out: the text, then the count and bytes of its block.
+void WriteExpression(RecordWriteBuffer& out, const TKXExpression& expression) {
+  out.PutText(expression.c_str(), expression.Length());
+  out.PutValue(expression.BlockSize());
+  if (expression.BlockSize() != 0) out.Append(expression.BlockData(), expression.BlockSize());
+}
+
 // One value of a type that an Array element may have.
 void WriteValue(RecordWriteBuffer& out, std::uint8_t type, const void* value) {
   if (kxdata::IsPlainType(type)) {
@@ -191,13 +198,17 @@ void WriteValue(RecordWriteBuffer& out, std::uint8_t type, const void* value) {
     case dtRichString:
     case dtRichText:
     case dtTemplate:
-      ::Write(&out, ObjectIn<TWPRtfStorage>(value));
+      // Straight into the buffer: the general form gathers it in a stream of its own first.
+      if (const TWPRtfStorage* text = ObjectIn<TWPRtfStorage>(value))
+        text->SaveToStream(out);
+      else
+        TWPRtfStorage().SaveToStream(out);
       return;
     case dtExpression:
       if (const TKXExpression* expression = ObjectIn<TKXExpression>(value))
-        ::Write(&out, *expression);
+        WriteExpression(out, *expression);
       else
-        ::Write(&out, TKXExpression());
+        WriteExpression(out, TKXExpression());
       return;
     case dtFile:
       if (const TKXFile* file = ObjectIn<TKXFile>(value))
