@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -46,6 +47,10 @@ bool HoldsWritableValue(const TKXDataClassObject& record, const DataItem& row) {
     default:
       return true;
   }
+}
+
+bool HoldsWritableValue(const TKXDataClassObject& record, const TKXRecordWritePlan::Step& step) {
+  return (step.type != dtDataObject && step.type != dtBasic) || HoldsWritableValue(record, *step.row);
 }
 
 // Entries the format cannot carry are left out, and the entry count says so.
@@ -115,6 +120,21 @@ class RecordWriteBuffer final : public TStream {
   void PutValue(T value) {
     static_assert(std::is_arithmetic_v<T>);
     Append(&value, sizeof value);
+  }
+  // Where the next byte goes, as a position of the stream below.
+  std::int64_t Position() const { return start_ + std::int64_t(cursor_); }
+  // Puts the value at an earlier position and comes back to where the writing stands: in
+  // memory while that position is still gathered here, through seeks otherwise.
+  template <class T>
+  void PutValueAt(std::int64_t position, T value) {
+    if (position >= start_ && cursor_ == used_ && position + std::int64_t(sizeof value) <= Position()) {
+      std::memcpy(buffer_.get() + (position - start_), &value, sizeof value);
+      return;
+    }
+    const std::int64_t end = Position();
+    Seek(position, soBeginning);
+    PutValue(value);
+    Seek(end, soBeginning);
   }
   // A long text: its 32-bit count, then its bytes; a null text is the count 0 alone.
   void PutText(const char* text, std::uint32_t length) {
@@ -263,7 +283,7 @@ void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const 
                 const TKXRecordWritePlan::Step& step) {
   out.Append(plan.Head(step), step.headSize);
   if (step.flagAndPlainValueSize != 0) {
-    out.Append(record.ItemFlag(*step.row), step.flagAndPlainValueSize);
+    out.Append(record.GetBuffer() + step.offset, step.flagAndPlainValueSize);
     return;
   }
   out.PutValue(*record.ItemFlag(*step.row));
@@ -351,24 +371,22 @@ void TKXDataClassObject::Write(TStream* stream) {
     return;
   }
   const DataNesting nesting;
-  auto* nested = dynamic_cast<RecordWriteBuffer*>(stream);
+  // The buffer's class is final: comparing the type costs less than a cast that searches.
+  auto* nested = typeid(*stream) == typeid(RecordWriteBuffer) ? static_cast<RecordWriteBuffer*>(stream) : nullptr;
   std::optional<RecordWriteBuffer> outermost;
   RecordWriteBuffer& out = nested ? *nested : outermost.emplace(stream);
   out.PutText(dataClass_->GetName());
   out.PutValue(dataClass_->GetVersion());
-  const std::int64_t countPosition = out.GetPosition();
+  const std::int64_t countPosition = out.Position();
   out.PutValue(std::uint32_t(0));
   std::uint32_t written = 0;
   const TKXRecordWritePlan& plan = dataClass_->WritePlan();
   for (const TKXRecordWritePlan::Step& step : plan.Steps()) {
-    if (!HoldsWritableValue(*this, *step.row)) continue;
+    if (!HoldsWritableValue(*this, step)) continue;
     WriteEntry(out, *this, plan, step);
     ++written;
   }
-  const std::int64_t end = out.GetPosition();
-  out.SetPosition(countPosition);
-  out.PutValue(written);
-  out.SetPosition(end);
+  out.PutValueAt(countPosition, written);
   if (outermost) outermost->Flush();
 }
 

@@ -9,7 +9,7 @@ TKXRecordWritePlan::TKXRecordWritePlan(const std::vector<DataItem*>& rows) {
   for (const DataItem* row : rows) {
     if (!Carries(*row)) continue;
     const auto length = std::uint32_t(std::strlen(row->name));
-    Step step{row, std::uint32_t(heads_.size()), 4 + length + 1, 0};
+    Step step{row, std::uint32_t(heads_.size()), 4 + length + 1, 0, row->offset, row->type};
     if (kxdata::IsPlainType(row->type)) step.flagAndPlainValueSize = 1 + kxdata::ValueWidth(row->type);
     heads_.append(reinterpret_cast<const char*>(&length), sizeof length);
     heads_.append(row->name, length);

@@ -14,6 +14,8 @@ struct DataItem;
 // record's value and is decided when it is written.
 class TKXRecordWritePlan {
  public:
+  // The row's type and offset are kept here too, so that a record's plain numbers are written
+  // without reading the class's rows, which lie all over memory.
   struct Step {
     const DataItem* row;
     std::uint32_t headAt;
@@ -21,6 +23,8 @@ class TKXRecordWritePlan {
     // The flag byte and a plain number's value lie side by side in a record's buffer and
     // follow the head as they are: their count here, 0 for a value written otherwise.
     std::uint32_t flagAndPlainValueSize;
+    std::int32_t offset;
+    std::uint8_t type;
   };
 
   explicit TKXRecordWritePlan(const std::vector<DataItem*>& rows);
