@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXRecentRows.h"
+#include "core/data/KXRecordWritePlan.h"
 #include "core/data/KXRefArray.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -108,6 +109,7 @@ void TKXDataClass::Declare(const char* name, std::uint16_t version, DataItem* it
 
 TKXDataClass::~TKXDataClass() {
   kxrecentrows::classesGone.fetch_add(1, std::memory_order_relaxed);
+  delete writePlan_.exchange(nullptr);
   if (!declared_) return;
   UnRegisterDataClass(this);
   DeleteRegistryWhenEmpty();
@@ -178,7 +180,10 @@ void TKXDataClass::RequireNoObjects(std::uint32_t allowed) const {
     throw EKXException("Do datové třídy nelze přidat položku, dokud existují její záznamy"_cp);
 }
 
+// Rows are added only while no other record of the class exists, so no write uses the plan
+// that is dropped here.
 DataItem* TKXDataClass::AddRow(DataItem* row) {
+  delete writePlan_.exchange(nullptr);
   if (!index_) index_ = std::make_unique<std::unordered_map<std::string_view, DataItem*>>();
   std::uint32_t width = 0;
   std::uint32_t align = 1;
@@ -197,6 +202,14 @@ DataItem* TKXDataClass::AddRow(DataItem* row) {
   if (!row->name || !index_->emplace(std::string_view(row->name), row).second) return nullptr;
   rows_.push_back(row);
   return row;
+}
+
+const TKXRecordWritePlan& TKXDataClass::WritePlan() const {
+  if (const TKXRecordWritePlan* plan = writePlan_.load(std::memory_order_acquire)) return *plan;
+  auto made = std::make_unique<TKXRecordWritePlan>(rows_);
+  const TKXRecordWritePlan* kept = nullptr;
+  if (writePlan_.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel)) return *made.release();
+  return *kept;
 }
 
 DataItem* TKXDataClass::AddRuntimeRow(const char* name, std::uint8_t type, DataSub sub, std::uint16_t count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@ template <class T>
 class TKXContainer;
 class TKXDataClass;
 class TKXDataObject;
+class TKXRecordWritePlan;
 
 // Item type codes, as records carry them in streams.
 enum DataType : std::uint8_t {
@@ -167,6 +169,10 @@ class TKXDataClass {
   // Number of records that hold this class.
   std::uint32_t GetObjectCount() const { return objects_; }
 
+  // The rows a record of the class writes, with their entries' heads: made when the first
+  // record is written and made again after a row is added.
+  const TKXRecordWritePlan& WritePlan() const;
+
   // The registry of classes, keyed by name.
   static TKXDataClass* FindDataClass(const char* name);
   static TKXDataClass* FindDataClass(std::string_view name);
@@ -220,4 +226,6 @@ class TKXDataClass {
   std::vector<DataItem*> rows_;
   std::unique_ptr<std::unordered_map<std::string_view, DataItem*>> index_;
   std::vector<std::unique_ptr<OwnedRow>> owned_;
+  // Records of one class may be written on more than one thread; the first plan made is kept.
+  mutable std::atomic<const TKXRecordWritePlan*> writePlan_{nullptr};
 };

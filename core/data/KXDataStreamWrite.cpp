@@ -4,6 +4,7 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordWritePlan.h"
 #include "core/data/KXStreamIO.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/files/Stream.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -34,23 +36,26 @@ bool IsStorableBasic(const TKXBasic* object) {
   return !object || (record && record->create);
 }
 
-// Entries the format cannot carry are left out, and the entry count says so: the code 0,
-// ListClass and DataLink, Arrays of elements without a stream form, empty DataObject items
-// (a reader would expect a nested record) and Basic objects that no reader could create.
-bool IsWritable(const TKXDataClassObject& record, const DataItem& row) {
+// Of the rows the format carries, a DataObject item without a record (a reader would expect a
+// nested record) and a Basic object that no reader could create are left out too.
+bool HoldsWritableValue(const TKXDataClassObject& record, const DataItem& row) {
   switch (row.type) {
-    case dtListClass:
-    case dtDataLink:
-      return false;
-    case dtArray:
-      return kxdata::IsStreamElementType(ElementType(row));
     case dtDataObject:
       return dynamic_cast<TKXDataClassObject*>(record.Slot<TKXDataObject*>(row)) != nullptr;
     case dtBasic:
       return IsStorableBasic(record.Slot<TKXBasic*>(row));
     default:
-      return kxdata::IsKnownType(row.type);
+      return true;
   }
+}
+
+bool HoldsWritableValue(const TKXDataClassObject& record, const TKXRecordWritePlan::Step& step) {
+  return (step.type != dtDataObject && step.type != dtBasic) || HoldsWritableValue(record, *step.row);
+}
+
+// Entries the format cannot carry are left out, and the entry count says so.
+bool IsWritable(const TKXDataClassObject& record, const DataItem& row) {
+  return TKXRecordWritePlan::Carries(row) && HoldsWritableValue(record, row);
 }
 
 // The stream a record and everything nested in it are written through: the writes are
@@ -116,6 +121,21 @@ class RecordWriteBuffer final : public TStream {
     static_assert(std::is_arithmetic_v<T>);
     Append(&value, sizeof value);
   }
+  // Where the next byte goes, as a position of the stream below.
+  std::int64_t Position() const { return start_ + std::int64_t(cursor_); }
+  // Puts the value at an earlier position and comes back to where the writing stands: in
+  // memory while that position is still gathered here, through seeks otherwise.
+  template <class T>
+  void PutValueAt(std::int64_t position, T value) {
+    if (position >= start_ && cursor_ == used_ && position + std::int64_t(sizeof value) <= Position()) {
+      std::memcpy(buffer_.get() + (position - start_), &value, sizeof value);
+      return;
+    }
+    const std::int64_t end = Position();
+    Seek(position, soBeginning);
+    PutValue(value);
+    Seek(end, soBeginning);
+  }
   // A long text: its 32-bit count, then its bytes; a null text is the count 0 alone.
   void PutText(const char* text, std::uint32_t length) {
     PutValue(length);
@@ -174,6 +194,13 @@ void WriteEmptyList(RecordWriteBuffer& out) {
   out.PutValue(std::uint16_t(0));
 }
 
+// As TKXExpression::Write lays it out: the text, then the count and bytes of its block.
+void WriteExpression(RecordWriteBuffer& out, const TKXExpression& expression) {
+  out.PutText(expression.c_str(), expression.Length());
+  out.PutValue(expression.BlockSize());
+  if (expression.BlockSize() != 0) out.Append(expression.BlockData(), expression.BlockSize());
+}
+
 // One value of a type that an Array element may have.
 void WriteValue(RecordWriteBuffer& out, std::uint8_t type, const void* value) {
   if (kxdata::IsPlainType(type)) {
@@ -191,13 +218,17 @@ void WriteValue(RecordWriteBuffer& out, std::uint8_t type, const void* value) {
     case dtRichString:
     case dtRichText:
     case dtTemplate:
-      ::Write(&out, ObjectIn<TWPRtfStorage>(value));
+      // Straight into the buffer: the general form gathers it in a stream of its own first.
+      if (const TWPRtfStorage* text = ObjectIn<TWPRtfStorage>(value))
+        text->SaveToStream(out);
+      else
+        TWPRtfStorage().SaveToStream(out);
       return;
     case dtExpression:
       if (const TKXExpression* expression = ObjectIn<TKXExpression>(value))
-        ::Write(&out, *expression);
+        WriteExpression(out, *expression);
       else
-        ::Write(&out, TKXExpression());
+        WriteExpression(out, TKXExpression());
       return;
     case dtFile:
       if (const TKXFile* file = ObjectIn<TKXFile>(value))
@@ -246,11 +277,17 @@ void WriteItemValue(RecordWriteBuffer& out, const TKXDataClassObject& record, co
   }
 }
 
-void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const DataItem& row) {
-  out.PutText(row.name);
-  out.PutValue(row.type);
-  out.PutValue(*record.ItemFlag(row));
-  WriteItemValue(out, record, row);
+// The head comes from the class's plan; a plain number's flag and value are copied from the
+// record's buffer as they lie there.
+void WriteEntry(RecordWriteBuffer& out, const TKXDataClassObject& record, const TKXRecordWritePlan& plan,
+                const TKXRecordWritePlan::Step& step) {
+  out.Append(plan.Head(step), step.headSize);
+  if (step.flagAndPlainValueSize != 0) {
+    out.Append(record.GetBuffer() + step.offset, step.flagAndPlainValueSize);
+    return;
+  }
+  out.PutValue(*record.ItemFlag(*step.row));
+  WriteItemValue(out, record, *step.row);
 }
 
 std::uint64_t TextSize(const char* text) { return 4 + (text ? std::strlen(text) : 0); }
@@ -334,24 +371,22 @@ void TKXDataClassObject::Write(TStream* stream) {
     return;
   }
   const DataNesting nesting;
-  auto* nested = dynamic_cast<RecordWriteBuffer*>(stream);
+  // The buffer's class is final: comparing the type costs less than a cast that searches.
+  auto* nested = typeid(*stream) == typeid(RecordWriteBuffer) ? static_cast<RecordWriteBuffer*>(stream) : nullptr;
   std::optional<RecordWriteBuffer> outermost;
   RecordWriteBuffer& out = nested ? *nested : outermost.emplace(stream);
   out.PutText(dataClass_->GetName());
   out.PutValue(dataClass_->GetVersion());
-  const std::int64_t countPosition = out.GetPosition();
+  const std::int64_t countPosition = out.Position();
   out.PutValue(std::uint32_t(0));
   std::uint32_t written = 0;
-  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) {
-    const DataItem& row = *dataClass_->GetItem(i);
-    if (!row.stored || !IsWritable(*this, row)) continue;
-    WriteEntry(out, *this, row);
+  const TKXRecordWritePlan& plan = dataClass_->WritePlan();
+  for (const TKXRecordWritePlan::Step& step : plan.Steps()) {
+    if (!HoldsWritableValue(*this, step)) continue;
+    WriteEntry(out, *this, plan, step);
     ++written;
   }
-  const std::int64_t end = out.GetPosition();
-  out.SetPosition(countPosition);
-  out.PutValue(written);
-  out.SetPosition(end);
+  out.PutValueAt(countPosition, written);
   if (outermost) outermost->Flush();
 }
 
@@ -360,7 +395,7 @@ std::uint32_t TKXDataClassObject::WriteGetSize() {
   std::uint64_t size = TextSize(dataClass_->GetName()) + 2 + 4;
   for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) {
     const DataItem& row = *dataClass_->GetItem(i);
-    if (row.stored && IsWritable(*this, row)) size += TextSize(row.name) + 2 + ItemSize(*this, row);
+    if (IsWritable(*this, row)) size += TextSize(row.name) + 2 + ItemSize(*this, row);
   }
   return std::uint32_t(std::min<std::uint64_t>(size, std::numeric_limits<std::uint32_t>::max()));
 }

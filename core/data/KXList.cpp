@@ -5,6 +5,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
@@ -21,6 +22,20 @@ TKXBasic* CopyList(const TKXBasic* source) { return new TKXList(*static_cast<con
 constexpr std::uint16_t kListStreamVersion = 0;
 // The smallest stored element: the 4-byte length of an empty class name.
 constexpr std::int64_t kMinElementBytes = 4;
+
+// An element's class name as a long text, its length and its bytes in one write where the
+// name is of a usual length: a list's writing was mostly calls to the stream.
+void WriteListClassName(TStream* stream, const char* name) {
+  const auto length = std::uint32_t(name ? std::strlen(name) : 0);
+  char field[4 + 60];
+  if (length > sizeof field - 4) {
+    ::Write(stream, name, length);
+    return;
+  }
+  std::memcpy(field, &length, 4);
+  if (length != 0) std::memcpy(field + 4, name, length);
+  stream->WriteBuffer(field, 4 + length);
+}
 
 // Counts the lists being read inside one another, so that a damaged or hostile stream
 // cannot exhaust the stack.
@@ -59,10 +74,10 @@ _class_description* TKXList::_get_class_desc() const { return class_desc; }
 void TKXList::Write(TStream* stream) {
   for (const TKXBasic* element : items_)
     if (TKXClass(element).IsNull()) throw EKXException("Seznam objektů obsahuje prvek neznámé třídy"_cp);
-  ::Write(stream, kListStreamVersion);
-  ::Write(stream, GetCount());
+  const std::uint16_t head[] = {kListStreamVersion, GetCount()};
+  stream->WriteBuffer(head, sizeof head);
   for (TKXBasic* element : items_) {
-    ::Write(stream, element->_get_class_desc()->name, 0xFFFFFFFF);
+    WriteListClassName(stream, element->_get_class_desc()->name);
     element->Write(stream);
   }
 }

@@ -210,6 +210,48 @@ TEST_F(KXDataStream, StoredItemsOnlyInRowOrder) {
   EXPECT_EQ(WrittenRecord(record), expected);
 }
 
+// The class keeps the heads of its entries from its first written record on; a row added
+// later, to the class or through its only record, is written by the next record as if the
+// class had always had it, and only a stored row is.
+TEST_F(KXDataStream, ARowAddedAfterARecordWasWrittenIsWrittenToo) {
+  DataItem rows[] = {ItemRow("Cislo", dtDword), {}};
+  DataItem addedToClass = ItemRow("Pridana", dtDouble);
+  DataItem addedToRecord = ItemRow("Text", dtString);
+  TKXDataClass dataClass("DC_T_STREAM_GROWING", 1, rows, 0, nullptr, nullptr, true);
+  const auto written = [&](const std::function<void(TKXDataClassObject&)>& change) {
+    TKXDataClassObject record(&dataClass);
+    record.SetDword("Cislo", 5);
+    WrittenRecord(record);
+    change(record);
+    return WrittenRecord(record);
+  };
+  EXPECT_EQ(written([](TKXDataClassObject&) {}),
+            StreamBytes().Header("DC_T_STREAM_GROWING", 1, 1).Entry("Cislo", dtDword).U32(5).Get());
+  dataClass.InsertItem(&addedToClass);
+  EXPECT_EQ(written([](TKXDataClassObject&) {}), StreamBytes()
+                                                     .Header("DC_T_STREAM_GROWING", 1, 2)
+                                                     .Entry("Cislo", dtDword)
+                                                     .U32(5)
+                                                     .Entry("Pridana", dtDouble)
+                                                     .F64(0)
+                                                     .Get());
+  EXPECT_EQ(written([&](TKXDataClassObject& record) {
+              record.InsertItem(&addedToRecord);
+              record.InsertItem("Mimo", dtDword, nullptr, 0);
+              record.SetString("Text", TKXString("nove"));
+              record.SetDword("Mimo", 8);
+            }),
+            StreamBytes()
+                .Header("DC_T_STREAM_GROWING", 1, 3)
+                .Entry("Cislo", dtDword)
+                .U32(5)
+                .Entry("Pridana", dtDouble)
+                .F64(0)
+                .Entry("Text", dtString)
+                .Text("nove")
+                .Get());
+}
+
 TEST_F(KXDataStream, ArrayOfSevenDoubles) {
   DataItem rows[] = {ItemRow("P", dtArray, dtDouble, 7), {}};
   TKXDataClass dataClass("DC_T_STREAM_ARRAY", 1, rows, 0, nullptr, nullptr, true);
