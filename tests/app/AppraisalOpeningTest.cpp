@@ -9,8 +9,10 @@
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
 #include "core/numbers/KXExpression.h"
+#include "document/cost/CostCatalogueServices.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "methods/cost/catalogues/PriceCatalogueServices.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Clock.h"
@@ -25,6 +27,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -295,6 +298,27 @@ TEST_F(AppraisalOpeningTest, AReadObjectGetsTheMethodsARebuildForItsSectionGives
         reading.SetDisabledVariants(nullptr);
       }
   }
+}
+
+// Each building read makes a fresh cost-method record, which starts at the price catalogue's
+// position: the catalogue is asked once for the whole reading.
+TEST_F(AppraisalOpeningTest, AnAppraisalIsReadWithOneQuestionToThePriceCatalogue) {
+  for (int building = 0; building < 5; ++building) AddBuilding(building % 2 == 0, building);
+  TMemoryStream saved;
+  document.Write(&saved);
+  saved.SetPosition(0);
+  int asked = 0;
+  SetRtsStartingPositionQuery([&asked] {
+    ++asked;
+    return std::optional<RtsStartingPosition>(RtsStartingPosition{417, 3});
+  });
+  TKXReview opened;
+  opened.Read(&saved);
+  InstallPriceCatalogues();
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(opened.Objects(true)->GetCount(), 3);
+  EXPECT_EQ(static_cast<TKXObject*>(opened.Objects(true)->GetItem(2))->GetMethod(0)->GetData().GetString("Jednotka"),
+            "m2");
 }
 
 // A large appraisal opens to the records, flags and saved bytes it has always opened to: the
