@@ -159,9 +159,9 @@ void TKXObject::RebuildMethods(TKXMSection* section) {
   data_.SetString("Section id", section ? section->name : "");
 }
 
-// Opening an appraisal made every method twice, once read and once anew with the read one's
-// values copied over its defaults; most read methods now stay as they are. Every slot is
-// decided before a method moves, since the slots made anew take values from all old methods.
+// A read method whose slot's new method would be its copy over its variant's defaults stays
+// as it is: making each method a second time cost as much as reading it. Every slot is decided
+// before a method moves, since the slots made anew take values from all old methods.
 void TKXObject::RebuildReadMethods(TKXMSection* section) {
   TKXList old;
   old.ExtractFrom(&Methods(), false);
