@@ -57,6 +57,13 @@ class TKXDataClassObject : public TKXDataObject {
   void* GetData(const char* path, std::uint8_t& requested, std::uint16_t index) override;
   // Copies item by item, matching names and type codes; a null source resets the record.
   void Assign(TKXDataObject* source) override;
+  // Whether Assign of this record onto another of its class, made with the class's defaults
+  // and assigned from any records since, leaves that one with exactly this record's values
+  // and flags: every item is marked to be copied and owned here, holds every object that
+  // Assign copies and none that it passes over or duplicates, and the elements of its lists
+  // and its sub-records are records of their rows' classes of which the same holds. (Records
+  // start with lists that hold only elements of their rows' classes.)
+  bool IsAssignedWhole() const;
   std::uint8_t* GetFlagData(const char* path, std::uint8_t& requested, std::uint16_t index) override;
   bool IsDataEmptyObject() override { return false; }
   std::uint16_t GetRichTextDefaultEC(const char* path, std::uint16_t index) override;
@@ -134,6 +141,10 @@ class TKXDataClassObject : public TKXDataObject {
   void AssignList(const DataItem& row, TKXList* target, const TKXList* source);
   void AssignBundle(TKXList* target, const TKXList* source);
   void AssignSubObject(const DataItem& row, const TKXDataClassObject& source, const DataItem& sourceRow);
+  bool IsItemAssignedWhole(const DataItem& row) const;
+  bool IsArrayAssignedWhole(const DataItem& row) const;
+  bool IsListAssignedWhole(const DataItem& row) const;
+  bool IsSubObjectAssignedWhole(const DataItem& row) const;
 
   void ReadEntries(TStream* stream, bool generic);
   void ReadGeneric(TStream* stream, std::uint16_t version, bool generic);

@@ -184,3 +184,73 @@ void TKXDataClassObject::AssignSubObject(const DataItem& row, const TKXDataClass
   }
   to->Assign(from);
 }
+
+bool TKXDataClassObject::IsAssignedWhole() const {
+  if (IsEmpty() || generic_) return false;
+  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i)
+    if (!IsItemAssignedWhole(*dataClass_->GetItem(i))) return false;
+  return true;
+}
+
+// Assign copies a value only under the mark, and keeps the target's own ownership bit.
+bool TKXDataClassObject::IsItemAssignedWhole(const DataItem& row) const {
+  if (!kxdata::IsKnownType(row.type)) return false;
+  const std::uint8_t flag = *ItemFlag(row);
+  if ((flag & kItemFlagAssigned) == 0 || (flag & kItemFlagNotOwned) != 0) return false;
+  if (kxdata::IsPlainType(row.type)) return true;
+  switch (row.type) {
+    case dtString:
+    case dtBookCode:
+    case dtExpression:
+    case dtFile:
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+      return Slot<void*>(row) != nullptr;
+    case dtArray:
+      return IsArrayAssignedWhole(row);
+    case dtList:
+      return IsListAssignedWhole(row);
+    case dtBundle:
+      return Slot<TKXList*>(row) && Slot<TKXList*>(row)->GetCount() == 0;
+    case dtDataObject:
+      return IsSubObjectAssignedWhole(row);
+    case dtPointer:
+    case dtDataLink:
+    case dtBasic:
+      return Slot<void*>(row) == nullptr;
+    default:
+      return false;
+  }
+}
+
+// Of an array of objects or addresses Assign copies the values, and only the first element's
+// flag (the item's): the others must still be as the defaults have them.
+bool TKXDataClassObject::IsArrayAssignedWhole(const DataItem& row) const {
+  const std::uint8_t type = ElementType(row);
+  if (kxdata::IsPlainType(type)) return true;
+  const bool objects = type == dtString || type == dtBookCode || type == dtExpression || type == dtFile ||
+                       type == dtRichString || type == dtRichText || type == dtTemplate;
+  if (!objects && type != dtPointer) return false;
+  for (std::uint32_t i = 0; i < row.count; ++i) {
+    if (i > 0 && *ElementFlag(row, i) != kItemFlagInitial) return false;
+    if (objects && !*static_cast<void* const*>(ElementValue(row, i))) return false;
+  }
+  return true;
+}
+
+bool TKXDataClassObject::IsListAssignedWhole(const DataItem& row) const {
+  const TKXList* list = Slot<TKXList*>(row);
+  if (!list || !row.sub.Class()) return false;
+  for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
+    const auto* element = dynamic_cast<const TKXDataClassObject*>(list->GetItem(i));
+    if (list->IsReference(i) || !element || element->dataClass_ != row.sub.Class() || !element->IsAssignedWhole())
+      return false;
+  }
+  return true;
+}
+
+bool TKXDataClassObject::IsSubObjectAssignedWhole(const DataItem& row) const {
+  const auto* held = dynamic_cast<const TKXDataClassObject*>(Slot<TKXDataObject*>(row));
+  return held && row.sub.Class() && held->dataClass_ == row.sub.Class() && held->IsAssignedWhole();
+}

@@ -190,6 +190,11 @@ void TKXDataClassObject::ReadEntries(TStream* stream, bool generic) {
       TakeStoredFlag(*row, head.flag);
       continue;
     }
+    if (matches && (type == dtString || type == dtBookCode) &&
+        heads.TakeText(MadeObjectIn<TKXString>(ItemValue(*row)))) {
+      TakeStoredFlag(*row, head.flag);
+      continue;
+    }
     heads.Settle();
     if (matches) {
       ReadEntryValue(stream, *row, head.flag, elementType, elements, generic);

@@ -1,6 +1,7 @@
 #include "core/data/KXStoredEntryHead.h"
 
 #include "core/data/KXDataClass.h"
+#include "core/text/KXString.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -106,6 +107,19 @@ bool StoredEntryHeads::TakePlainValue(std::uint8_t type, void* value) {
   else
     std::memcpy(value, bytes, width);
   unsettled_ += width;
+  return true;
+}
+
+// A text is a stream call for its length and more for its characters, as many as the plain
+// values before them together; an appraisal holds a text for every few numbers.
+bool StoredEntryHeads::TakeText(TKXString& text) {
+  if (unsettled_ < 0 || end_ - unsettled_ < 4) return false;
+  const char* bytes = memory_->Memory() + unsettled_;
+  const auto length = StoredNumberAt<std::uint32_t>(bytes);
+  if (std::int64_t(length) > end_ - unsettled_ - 4) return false;
+  text.Replace(0, bytes + 4, length);
+  text.Cut(length);
+  unsettled_ += 4 + std::int64_t(length);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class TKXString;
 class TStream;
 class TMemoryStream;
 
@@ -40,6 +41,10 @@ class StoredEntryHeads {
   // place in a record's buffer; false, with nothing taken, when the head was read through the
   // stream or the bytes left are too few.
   bool TakePlainValue(std::uint8_t type, void* value);
+  // The text (its 32-bit length, then its characters) that follows the head just taken from
+  // the bytes, into the string; false, with nothing taken, when the head was read through the
+  // stream or the bytes left do not hold the text whole.
+  bool TakeText(TKXString& text);
   // Puts the stream after everything taken from its bytes; called before the stream is read
   // through its own calls.
   void Settle();

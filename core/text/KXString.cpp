@@ -21,14 +21,19 @@ char* Allocate(std::uint32_t bytes) {
   return p;
 }
 
+// Every text that has never held a character shares this one 0 byte instead of a buffer of
+// its own: records make a text for each of their text items, most of which stay empty or are
+// read over at once. It is never written; a text gets a buffer when it first grows.
+char kTextNeverFilled[1] = {0};
+
+bool IsNeverFilled(const char* data) { return data == kTextNeverFilled; }
+
 }  // namespace
 
 TKXString::TKXString() : TKXString(static_cast<const char*>(nullptr), kDefaultStep) {}
 
 TKXString::TKXString(const char* text, std::uint16_t step)
-    : data_(nullptr), length_(0), step_(step ? step : kDefaultStep) {
-  data_ = Allocate(step_);
-  data_[0] = 0;
+    : data_(kTextNeverFilled), length_(0), step_(step ? step : kDefaultStep) {
   Assign(text, TextLength(text));
 }
 
@@ -52,7 +57,9 @@ TKXString::TKXString(TKXString&& other) : TKXString(static_cast<const char*>(nul
   std::swap(length_, other.length_);
 }
 
-TKXString::~TKXString() { std::free(data_); }
+TKXString::~TKXString() {
+  if (!IsNeverFilled(data_)) std::free(data_);
+}
 
 TKXString& TKXString::operator=(char c) {
   Assign(&c, 1);
@@ -84,8 +91,10 @@ TKXString& TKXString::operator=(const AnsiString& text) {
 TKXString::operator AnsiString() const { return AnsiString(data_ ? data_ : ""); }
 
 void TKXString::Resize(std::uint32_t length) {
-  if (!data_) {
+  if (IsNeverFilled(data_)) {
+    if (length == 0) return;
     data_ = Allocate(Allocation(length));
+    data_[0] = 0;
   } else if (Allocation(length) != Allocation(length_)) {
     auto* p = static_cast<char*>(std::realloc(data_, Allocation(length)));
     if (!p) throw std::bad_alloc();
@@ -96,6 +105,10 @@ void TKXString::Resize(std::uint32_t length) {
 }
 
 void TKXString::Assign(const char* text, std::uint32_t count) {
+  if (count == 0) {
+    Resize(0);
+    return;
+  }
   if (text && text >= data_ && text <= data_ + length_) {
     // Assigning a part of itself: keep the source alive through the reallocation.
     TKXString copy(text, count);
@@ -197,6 +210,7 @@ void TKXString::Replace(std::uint32_t position, const AnsiString& source, std::u
 }
 
 void TKXString::Remove(std::uint32_t position, std::uint32_t count) {
+  if (count == 0) return;
   std::memmove(data_ + position, data_ + position + count, length_ - position - count + 1);
   Resize(length_ - count);
 }

@@ -12,6 +12,8 @@ RtsStartingPositionQuery& StartingPositionQuery() {
   return query;
 }
 
+thread_local RtsStartingPositionAskedOnce* startingPositionScope = nullptr;
+
 }  // namespace
 
 void RecordPricingCatalogues(bool rtsAvailable, bool ursAvailable) {
@@ -26,5 +28,19 @@ void SetRtsStartingPositionQuery(RtsStartingPositionQuery query) { StartingPosit
 
 std::optional<RtsStartingPosition> QueryRtsStartingPosition() {
   const RtsStartingPositionQuery& query = StartingPositionQuery();
-  return query ? query() : std::nullopt;
+  if (!query) return std::nullopt;
+  return startingPositionScope ? startingPositionScope->Answer(query) : query();
+}
+
+RtsStartingPositionAskedOnce::RtsStartingPositionAskedOnce()
+    : outer_(std::exchange(startingPositionScope, this)) {}
+
+RtsStartingPositionAskedOnce::~RtsStartingPositionAskedOnce() { startingPositionScope = outer_; }
+
+std::optional<RtsStartingPosition> RtsStartingPositionAskedOnce::Answer(const RtsStartingPositionQuery& query) {
+  if (!asked_) {
+    answer_ = query();
+    asked_ = true;
+  }
+  return answer_;
 }

@@ -27,3 +27,23 @@ using RtsStartingPositionQuery = std::function<std::optional<RtsStartingPosition
 void SetRtsStartingPositionQuery(RtsStartingPositionQuery query);
 // Nothing while no query is registered.
 std::optional<RtsStartingPosition> QueryRtsStartingPosition();
+
+// While one lives on a thread, the registered query is asked at the first question only and
+// its answer given to every later one there. A document being read makes a fresh cost-method
+// record for each of its buildings, and each asked the catalogue (which looks for its file on
+// the disk) anew, within one reading whose catalogue does not change; the answer goes with
+// the scope. A scope within another asks on its own.
+class RtsStartingPositionAskedOnce {
+ public:
+  RtsStartingPositionAskedOnce();
+  ~RtsStartingPositionAskedOnce();
+  RtsStartingPositionAskedOnce(const RtsStartingPositionAskedOnce&) = delete;
+  RtsStartingPositionAskedOnce& operator=(const RtsStartingPositionAskedOnce&) = delete;
+
+  std::optional<RtsStartingPosition> Answer(const RtsStartingPositionQuery& query);
+
+ private:
+  RtsStartingPositionAskedOnce* outer_;
+  bool asked_ = false;
+  std::optional<RtsStartingPosition> answer_;
+};

@@ -3,6 +3,7 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/TaxaroVersion.h"
+#include "document/cost/CostCatalogueServices.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/MethodologyTables.h"
 #include "platform/rtl/files/Stream.h"
@@ -180,7 +181,10 @@ void TKXReview::Read(TStream* stream) {
   stream->SetPosition(start + memory.GetPosition());
 }
 
+// Every cost-method record made while the appraisal is read starts at the same catalogue
+// position, which is looked up once.
 void TKXReview::ReadFromMemory(TStream* stream) {
+  const RtsStartingPositionAskedOnce startingPosition;
   if (ReadHeader(stream) == StreamKind::OlderSeries) {
     ConvertOlderSeries(stream);
     return;

@@ -12,9 +12,11 @@
 #include "review/model/PosudekMethod.h"
 #include "review/valuation/ValuationPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 _class_description* TKXObject::class_desc = nullptr;
 
@@ -138,7 +140,7 @@ void TKXObject::SetReview(TKXReview* document) {
   if (!section)
     throw EKXException(TKXString("objekt posudku \""_cp) + data_.GetString("Name") + TKXString("\" patří do sekce ["_cp) + name +
                        TKXString("], kterou metodika posudku nemá."_cp));
-  RebuildMethods(section);
+  RebuildReadMethods(section);
   SetDocument(document);
 }
 
@@ -155,6 +157,67 @@ void TKXObject::RebuildMethods(TKXMSection* section) {
   }
   section_ = section;
   data_.SetString("Section id", section ? section->name : "");
+}
+
+// A read method whose slot's new method would be its copy over its variant's defaults stays
+// as it is: making each method a second time cost as much as reading it. Every slot is decided
+// before a method moves, since the slots made anew take values from all old methods.
+void TKXObject::RebuildReadMethods(TKXMSection* section) {
+  TKXList old;
+  old.ExtractFrom(&Methods(), false);
+  std::vector<std::unique_ptr<TKXMethod>> made;
+  std::vector<TKXMethod*> kept;
+  try {
+    for (TKXMethodDesc* descriptor : section->methodDescs) {
+      TKXMethod* same = MethodKeptForSlot(descriptor, old);
+      if (same && std::find(kept.begin(), kept.end(), same) != kept.end()) same = nullptr;
+      kept.push_back(same);
+      made.push_back(same ? nullptr : MakeMethod(descriptor, old));
+    }
+  } catch (...) {
+    Methods().ExtractFrom(&old, true);
+    throw;
+  }
+  for (std::size_t slot = 0; slot < kept.size(); ++slot) {
+    if (!kept[slot]) {
+      Append(Methods(), std::move(made[slot]));
+      continue;
+    }
+    old.Extract(kept[slot]);
+    KeepMethodForSlot(*kept[slot], section->methodDescs[slot]);
+    Append(Methods(), std::unique_ptr<TKXMethod>(kept[slot]));
+  }
+  section_ = section;
+  data_.SetString("Section id", section->name);
+}
+
+TKXMethod* TKXObject::MethodKeptForSlot(TKXMethodDesc* descriptor, const TKXList& old) {
+  TKXMethod* first = nullptr;
+  std::uint16_t at = 0;
+  for (; at < old.GetCount() && !first; ++at) {
+    auto* previous = static_cast<TKXMethod*>(old.GetItem(at));
+    if (IsSameMethodEntry(descriptor, previous->GetDescriptor())) first = previous;
+  }
+  // The slot's method will be owned by the object.
+  if (!first || old.IsReference(std::uint16_t(at - 1))) return nullptr;
+  TKXMethod slot(this);
+  slot.descriptor_ = descriptor;
+  TKXMVariant* variant = first->GetVariant();
+  if (!slot.IsVariantAllowed(variant) || variant->change || !variant->dataClass) return nullptr;
+  // A new method starts with the first variant the slot allows, whose change routine would run.
+  const TKXMVariant* start = slot.FirstAllowedVariant();
+  if (!start || start->change) return nullptr;
+  const TKXDataClassObject& record = first->GetData();
+  return record.GetDataClass() == variant->dataClass && record.IsAssignedWhole() ? first : nullptr;
+}
+
+void TKXObject::KeepMethodForSlot(TKXMethod& method, TKXMethodDesc* descriptor) {
+  method.descriptor_ = descriptor;
+  method.takesPart_ = method.takesPart_ || descriptor->alwaysTakesPart;
+  method.matched_ = false;
+  method.object_ = this;
+  method.document_ = document_;
+  method.resultData_.SetDataClass(nullptr);
 }
 
 void TKXObject::AssignData(TKXObject* other) {

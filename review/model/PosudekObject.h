@@ -83,6 +83,16 @@ class TKXObject : public TKXBasic {
   void AdoptMethods();
   // A new method for the slot, with the variant, takes-part flag and values of the old methods.
   std::unique_ptr<TKXMethod> MakeMethod(TKXMethodDesc* descriptor, const TKXList& old);
+  // RebuildMethods for the methods just read, which it gives the same methods: a read method
+  // whose record the new method of its slot would only take over whole, over the defaults of
+  // its variant, becomes that method itself.
+  void RebuildReadMethods(TKXMSection* section);
+  // The old method that the slot's new method would be a copy of, or null: the first old
+  // method of the slot's entry, with a variant the slot allows, no change routine to run and
+  // a record that its variant's record takes over whole.
+  TKXMethod* MethodKeptForSlot(TKXMethodDesc* descriptor, const TKXList& old);
+  // Makes the kept old method the slot's method, as the made one would have been.
+  void KeepMethodForSlot(TKXMethod& method, TKXMethodDesc* descriptor);
   // Fills the own method of the template method's entry (made when missing) from it, when the
   // section has a slot of that entry.
   void CopyMethodContent(TKXMethod& source);

@@ -7,6 +7,7 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataItemRows.h"
 
@@ -236,6 +237,85 @@ TEST_F(KXDataRecords, AssignOfBundlesCopiesByClassName) {
   ASSERT_EQ(bundle->GetCount(), 2);
   EXPECT_EQ(static_cast<TDataProbe*>(bundle->GetItem(0))->key, 1);
   EXPECT_EQ(static_cast<TDataProbe*>(bundle->GetItem(1))->key, 2);
+}
+
+// A record of which the predicate holds makes any record of its class that it is assigned to,
+// whatever that one was assigned before, write the same bytes; one change that Assign would
+// not carry over, or would carry over only as a copy of an object, makes it false.
+TEST_F(KXDataRecords, AWholeAssignmentIsToldApartFromOneThatLeavesSomethingBehind) {
+  TKXDataClassObject referenced(&item);
+  const auto flag = [](TKXDataClassObject& record, const char* path) -> std::uint8_t& {
+    std::uint8_t requested = 0;
+    return *record.GetFlagData(path, requested, 0xFFFF);
+  };
+  using FlagOf = std::uint8_t& (*)(TKXDataClassObject&, const char*);
+  const struct {
+    const char* label;
+    void (*change)(TKXDataClassObject& record, TKXDataClassObject& referenced, FlagOf flag);
+    bool whole;
+  } cases[] = {
+      {"values of every kind", [](TKXDataClassObject&, TKXDataClassObject&, FlagOf) {}, true},
+      {"an item not marked to be copied",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf flag) { flag(record, "Dword") = kItemFlagDefault; },
+       false},
+      {"an item not owned",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf flag) { flag(record, "Double") |= kItemFlagNotOwned; },
+       false},
+      {"a sub-record's item not marked to be copied",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf flag) { flag(record, "Objekt.Cena") = 0; }, false},
+      {"a list element's item not marked to be copied",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf flag) { flag(record, "Seznam.#0.Nazev") = 0; },
+       false},
+      {"a later text array element's flag changed",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf flag) { flag(record, "Texty.#1") = kItemFlagAssigned; },
+       false},
+      {"a list element of another class",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf) {
+         record.GetList("Seznam")->Insert(new TKXDataClassObject(nullptr));
+       },
+       false},
+      {"a list element only referenced",
+       [](TKXDataClassObject& record, TKXDataClassObject& other, FlagOf) { record.GetList("Seznam")->InsertRef(&other); },
+       false},
+      {"a bundle element",
+       [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf) { record.GetBundle("Balik")->Insert(new TDataProbe(3)); },
+       false},
+      {"a Basic object", [](TKXDataClassObject& record, TKXDataClassObject&, FlagOf) { record.SetBasic("Zaklad", new TDataProbe(4)); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TKXDataClassObject source(&all);
+    source.SetDword("Dword", 7);
+    source.SetDouble("Double", 2.5);
+    source.SetString("String", TKXString("text"));
+    source.SetExpression("Vzorec", TKXExpression("1+2"));
+    source.SetDouble("Pole.#2", 4.5);
+    source.SetString("Texty.#1", TKXString("druhy"));
+    source.CreateDataObject("Objekt", 0xFFFF);
+    source.SetDouble("Objekt.Cena", 3.0);
+    source.GetList("Seznam")->Insert(new TKXDataClassObject(&item));
+    source.SetString("Seznam.#0.Nazev", TKXString("prvni"));
+    c.change(source, referenced, +flag);
+    EXPECT_EQ(source.IsAssignedWhole(), c.whole);
+    if (c.whole) {
+      TKXDataClassObject earlier(&all);
+      earlier.SetDword("Dword", 9);
+      for (int i = 0; i < 3; ++i) earlier.GetList("Seznam")->Insert(new TKXDataClassObject(&item));
+      earlier.SetString("Seznam.#1.Nazev", TKXString("jiny"));
+      earlier.CreateDataObject("Objekt", 0xFFFF);
+      earlier.SetString("Objekt.Nazev", TKXString("jiny"));
+      TKXDataClassObject target(&all);
+      target.Assign(&earlier);
+      target.Assign(&source);
+      TMemoryStream written;
+      TMemoryStream expected;
+      target.Write(&written);
+      source.Write(&expected);
+      EXPECT_TRUE(written.Bytes() == expected.Bytes());
+    }
+    if (c.label == std::string("a Basic object")) delete source.GetBasic("Zaklad");
+  }
 }
 
 TEST_F(KXDataRecords, BasicObjectsTheCallerPutInStayTheCallers) {

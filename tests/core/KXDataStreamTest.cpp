@@ -684,6 +684,8 @@ TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(0xFFFFFFF0).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(4).Raw("Cis", 3).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Text("Cislo").U8(dtDword).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Jmeno", dtString).U32(0x7FFFFFFF).Get());
+  cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Jmeno", dtString).U32(3).Raw("abc", 3).Get());
   cases.push_back(StreamBytes()
                       .Header("DC_T_STREAM_HEADS", 1, 4)
                       .Entry("Cislo", dtWord)

@@ -14,6 +14,68 @@ TEST(KXString, NewStringHoldsTheEmptyTextInOneStep) {
   EXPECT_EQ(s.Capacity(), 16u);
 }
 
+// Texts that never held a character hold no buffer of their own; every edit of such a text
+// gives the text it gives any other, and leaves every other empty text empty.
+TEST(KXString, ATextThatNeverHeldACharacterTakesEveryEdit) {
+  struct Case {
+    const char* label;
+    void (*edit)(TKXString& text);
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"appended to", [](TKXString& t) { t += "ab"; }, "ab"},
+      {"a character inserted", [](TKXString& t) { t.Insert(0, 'x'); }, "x"},
+      {"replaced past its end", [](TKXString& t) { t.Replace(0, "abc", 3); }, "abc"},
+      {"nothing removed", [](TKXString& t) { t.Remove(0, 0); }, ""},
+      {"nothing inserted", [](TKXString& t) { t.Insert(0, "", 0); }, ""},
+      {"cleared, cut and trimmed",
+       [](TKXString& t) {
+         t.Clear();
+         t.Cut(0);
+         t.Trim();
+         t.RemoveSpaces();
+         t.RemoveSlashes();
+         t.ToUpper();
+       },
+       ""},
+      {"split", [](TKXString& t) { EXPECT_EQ(t.RemoveSubStringSep(':'), ""); }, ""},
+      {"given another empty text", [](TKXString& t) { t = TKXString(); }, ""},
+      {"given itself", [](TKXString& t) { t = t.c_str(); }, ""},
+      {"formatted empty", [](TKXString& t) { t.PrintF("%s", ""); }, ""},
+      {"formatted", [](TKXString& t) { t.PrintF("%d", 7); }, "7"},
+      {"read empty from memory",
+       [](TKXString& t) {
+         TMemoryStream stream;
+         TKXString().Write(&stream);
+         stream.SetPosition(0);
+         t.Read(&stream);
+       },
+       ""},
+      {"read from memory",
+       [](TKXString& t) {
+         TMemoryStream stream;
+         TKXString("abc").Write(&stream);
+         stream.SetPosition(0);
+         t.Read(&stream);
+       },
+       "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TKXString witness;
+    for (TKXString text : {TKXString(), TKXString(static_cast<const char*>(nullptr)), TKXString(""),
+                           TKXString(std::uint32_t(0), 16)}) {
+      c.edit(text);
+      EXPECT_STREQ(text.c_str(), c.expected);
+      EXPECT_EQ(text.Length(), std::strlen(c.expected));
+      TKXString moved(std::move(text));
+      EXPECT_STREQ(moved.c_str(), c.expected);
+    }
+    EXPECT_STREQ(witness.c_str(), "");
+    EXPECT_EQ(witness.Length(), 0u);
+  }
+}
+
 TEST(KXString, BufferGrowsOnlyWhenTheLengthCrossesAStep) {
   TKXString s;
   s = std::string(15, 'x');

@@ -249,6 +249,37 @@ TEST_F(CostMethodDefaultsTest, WithTheRtsCatalogueNewBuildingStartsAtItsLastAsce
   EXPECT_EQ(building.GetDword("ursJKSOidx"), 0u);
 }
 
+// Within a scope the catalogue is asked once, for the first record, whether or not it
+// answered; outside, and in a later scope, it is asked again.
+TEST_F(CostMethodDefaultsTest, WithinAScopeTheCatalogueIsAskedForTheFirstRecordOnly) {
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "catalogue present" : "catalogue missing");
+    int asked = 0;
+    SetRtsStartingPositionQuery([&asked, present] {
+      ++asked;
+      return present ? std::optional<RtsStartingPosition>(RtsStartingPosition{417u + asked, 3})
+                     : std::optional<RtsStartingPosition>();
+    });
+    const std::uint32_t expected = present ? 418u : kEmptyDword;
+    {
+      const RtsStartingPositionAskedOnce scope;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(TKXDataClassObject(&DC_VECNA_THU).GetDword("rtsJKSOidx"), expected);
+      EXPECT_EQ(asked, 1);
+      {
+        const RtsStartingPositionAskedOnce inner;
+        QueryRtsStartingPosition();
+        QueryRtsStartingPosition();
+        EXPECT_EQ(asked, 2);
+      }
+      EXPECT_EQ(TKXDataClassObject(&DC_VECNA_THU).GetDword("rtsJKSOidx"), expected);
+      EXPECT_EQ(asked, 2);
+    }
+    TKXDataClassObject after(&DC_VECNA_THU);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(after.GetDword("rtsJKSOidx"), present ? 420u : kEmptyDword);
+  }
+}
+
 TEST_F(CostMethodDefaultsTest, CatalogueFlagsAreFalseUntilRecorded) {
   EXPECT_FALSE(IsRtsPricingAvailable());
   EXPECT_FALSE(IsUrsPricingAvailable());
