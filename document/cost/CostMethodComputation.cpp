@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "document/cost/CostMethodSettings.h"
@@ -63,8 +64,10 @@ double WearPercent(TKXDataObject* data) {
   if (!depreciation || depreciation->GetByte("Opotrebeni typ") != kAnalyticWear)
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;
+  static thread_local constinit TKXItemKey part("Podil"), share("OP"), elementWear("Opot");
   ForEachRecord(depreciation->GetList("Items"), [&wear](TKXDataObject* item) {
-    wear += (long double)item->GetDouble("Podil") * item->GetDouble("OP") * item->GetDouble("Opot") / 100.0L / 100.0L;
+    wear += (long double)part.GetDouble(*item) * share.GetDouble(*item) * elementWear.GetDouble(*item) / 100.0L /
+            100.0L;
   });
   depreciation->SetDouble("Opotrebeni", double(wear));
   return double(wear);

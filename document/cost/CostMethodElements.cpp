@@ -1,4 +1,5 @@
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "core/text/KXString.h"
 #include "document/common/OwnershipShare.h"
 #include "document/common/RecordWalk.h"
@@ -40,15 +41,21 @@ TKXList* ElementList(const Run& run) {
 
 std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
   std::vector<costcomputation::CostElement> elements;
-  ForEachRecord(list, [&elements](TKXDataObject* record) {
-    elements.push_back({record, &record->GetDouble("ZP"), &record->GetDouble("UP"), &record->GetDouble("Cena"),
-                        &record->GetDouble("Rozestavenost"), &record->GetDouble("Bouraci_prace")});
+  static thread_local constinit TKXItemKey share("ZP"), adjustedShare("UP"), price("Cena"),
+      readiness("Rozestavenost"), demolition("Bouraci_prace");
+  static thread_local constinit TKXItemKey substandard("S1"), aboveStandard("S3"), missing("S4"), manual("Manual"),
+      description("Popis");
+  ForEachRecord(list, [&](TKXDataObject* record) {
+    elements.push_back({record, &share.GetDouble(*record), &adjustedShare.GetDouble(*record),
+                        &price.GetDouble(*record), &readiness.GetDouble(*record), &demolition.GetDouble(*record),
+                        substandard.GetBool(*record), aboveStandard.GetBool(*record), missing.GetBool(*record),
+                        manual.GetBool(*record), !description.GetString(*record).IsEmpty()});
   });
   return elements;
 }
 
-void NoteDescription(Run& run, TKXDataObject* element) {
-  if (!element->GetString("Popis").IsEmpty()) run.described = true;
+void NoteDescription(Run& run, const costcomputation::CostElement& element) {
+  if (element.described) run.described = true;
 }
 
 long double RegulatedUnitPrice(TKXDataObject* data) {
@@ -89,14 +96,15 @@ void PriceByRegulation(Run& run) {
   for (const costcomputation::CostElement& element : run.elements) {
     long double share = *element.share;
     long double price = share * run.price / 100.0L;
-    for (const auto& [mark, factor] : {std::pair{"S1", kSubstandard}, {"S3", kAboveStandard}, {"S4", 0.0L}}) {
-      if (!element.record->GetBool(mark)) continue;
+    for (const auto& [marked, factor] : {std::pair{element.substandard, kSubstandard},
+                                         {element.aboveStandard, kAboveStandard}, {element.missing, 0.0L}}) {
+      if (!marked) continue;
       share *= factor;
       price *= factor;
     }
     *element.adjustedShare = double(share);
     *element.price = double(price);
-    NoteDescription(run, element.record);
+    NoteDescription(run, element);
     run.cost += price;
   }
   NormalizeToPercent(run.data->GetList("Vybaveni"), "UP", kShareDecimals);
@@ -108,13 +116,13 @@ void PriceByRegulation(Run& run) {
 void PriceByCatalogue(Run& run) {
   TKXList* elements = run.data->GetList("Vybaveni");
   for (const costcomputation::CostElement& element : run.elements) {
-    *element.adjustedShare = element.record->GetBool("S4") ? 0.0 : *element.share;
-    NoteDescription(run, element.record);
+    *element.adjustedShare = element.missing ? 0.0 : *element.share;
+    NoteDescription(run, element);
   }
   NormalizeToPercent(elements, "UP", kShareDecimals);
   for (const costcomputation::CostElement& element : run.elements) {
     double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
-    if (element.record->GetBool("Manual"))
+    if (element.manual)
       price = *element.price;
     else
       *element.price = price;

@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "core/numbers/KXExpression.h"
 #include "document/common/FlatLayouts.h"
 #include "document/common/RecordWalk.h"
@@ -42,12 +43,14 @@ enum QuantityUnit : std::uint8_t {
 
 UnitAreas SumUnitAreas(TKXList* areas) {
   UnitAreas sums;
-  ForEachRecord(areas, [&sums](TKXDataObject* area) {
-    const long double value = area->GetExpression("Plocha").Evaluate();
+  static thread_local constinit TKXItemKey areaValue("Plocha"), areaKind("Typ_vymery"),
+      weightedArea("Prepoctena_plocha");
+  ForEachRecord(areas, [&](TKXDataObject* area) {
+    const long double value = areaValue.GetExpression(*area).Evaluate();
     if (!std::isnan(value)) {
       sums.total += value;
       sums.counted += value;
-      switch (SumOfKind(area->GetByte("Typ_vymery"))) {
+      switch (SumOfKind(areaKind.GetByte(*area))) {
         case AreaSum::Living: sums.living += value; sums.heated += value; break;
         case AreaSum::Cellar: sums.cellar += value; break;
         case AreaSum::Loggia: sums.loggia += value; break;
@@ -55,7 +58,7 @@ UnitAreas SumUnitAreas(TKXList* areas) {
         case AreaSum::TotalOnly: break;
       }
     }
-    const double weighted = area->GetDouble("Prepoctena_plocha");
+    const double weighted = weightedArea.GetDouble(*area);
     if (!std::isnan(weighted)) sums.weighted += weighted;
   });
   return sums;
@@ -64,8 +67,9 @@ UnitAreas SumUnitAreas(TKXList* areas) {
 // The sum of an expression item over a list, numbers only.
 long double SumOfExpressions(TKXList* list, const char* item) {
   long double sum = 0;
-  ForEachRecord(list, [&sum, item](TKXDataObject* record) {
-    const long double value = record->GetExpression(item).Evaluate();
+  TKXItemKey key(item);
+  ForEachRecord(list, [&sum, &key](TKXDataObject* record) {
+    const long double value = key.GetExpression(*record).Evaluate();
     if (!std::isnan(value)) sum += value;
   });
   return sum;
@@ -77,18 +81,20 @@ void CountFloors(Run& run) {
   std::uint8_t previousIdx = 0;
   bool first = true;
   long double usable = 0;
+  static thread_local constinit TKXItemKey floorIdx("Idx"), floorKind("Typ"), usableArea("Uzitna_plocha"),
+      floorRooms("Jednotky");
   ForEachRecord(run.data->GetList("Podlazi"), [&](TKXDataObject* floor) {
-    const std::uint8_t idx = floor->GetByte("Idx");
+    const std::uint8_t idx = floorIdx.GetByte(*floor);
     if (first || idx != previousIdx) {
-      const std::uint8_t kind = floor->GetByte("Typ");
+      const std::uint8_t kind = floorKind.GetByte(*floor);
       if (kind == 0) ++above;
       if (kind == 2) ++below;
     }
     first = false;
     previousIdx = idx;
-    const long double area = floor->GetExpression("Uzitna_plocha").Evaluate();
+    const long double area = usableArea.GetExpression(*floor).Evaluate();
     if (!std::isnan(area)) usable += area;
-    TKXList* rooms = floor->GetList("Jednotky");
+    TKXList* rooms = floorRooms.GetList(*floor);
     if (rooms && rooms->GetCount() > 0) roomsListed = true;
   });
   run.data->SetDouble("Plocha", double(usable));

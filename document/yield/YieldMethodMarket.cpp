@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostRounding.h"
 #include "document/yield/SpaceTypeNames.h"
@@ -110,16 +111,18 @@ void DescribeSpaceIncome(YieldRun& run, TKXDataObject* income, std::uint32_t typ
 Incomes ReadMarketIncomes(YieldRun& run) {
   Incomes incomes;
   TKXString previousParcel = "!!!";
+  static thread_local constinit TKXItemKey incomeValue("Hodnota"), incomeRate("Urok"), incomeArea("Vymera"),
+      incomeType("Typ");
   ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
-    const double value = income->GetDouble("Hodnota");
-    const double rate = income->GetDouble("Urok");
-    const double area = income->GetDouble("Vymera");
+    const double value = incomeValue.GetDouble(*income);
+    const double rate = incomeRate.GetDouble(*income);
+    const double area = incomeArea.GetDouble(*income);
     if (!std::isnan(value)) {
       incomes.total += value;
       incomes.lastRate = rate;
       if (!std::isnan(rate)) incomes.weightedRate += (long double)value * rate;
     }
-    const std::uint32_t type = income->GetDword("Typ");
+    const std::uint32_t type = incomeType.GetDword(*income);
     bool land;
     if (type >= kFirstSpaceType) {
       land = type == kLandSpaceType;
