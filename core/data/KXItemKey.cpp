@@ -1,6 +1,9 @@
 #include "core/data/KXItemKey.h"
 
+#include "core/text/KXString.h"
+
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -19,8 +22,19 @@ bool IsPlainItemName(const char* name) {
 }  // namespace
 
 void TKXItemKey::Resolve(const TKXDataClass* dataClass) {
-  class_ = dataClass;
-  gone_ = kxrecentrows::classesGone.load(std::memory_order_relaxed);
+  const std::uint64_t gone = kxrecentrows::classesGone.load(std::memory_order_relaxed);
+  if (gone != gone_) found_[0] = found_[1] = Found();
+  gone_ = gone;
+  if (found_[1].dataClass == dataClass) {
+    std::swap(found_[0], found_[1]);
+    return;
+  }
   const DataItem* row = IsPlainItemName(name_) ? dataClass->GetItem(name_) : nullptr;
-  row_ = row && PathEndsAtValue(row->type) ? row : nullptr;
+  found_[1] = found_[0];
+  found_[0] = {dataClass, row && PathEndsAtValue(row->type) ? row : nullptr};
+}
+
+void TKXItemKey::SetString(TKXDataObject& record, const TKXString& value) {
+  if (TKXString* item = ObjectIn<TKXString>(ValueIn(record))) *item = value;
+  else record.SetString(name_, value);
 }

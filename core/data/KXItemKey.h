@@ -4,6 +4,8 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXRecentRows.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -29,39 +31,27 @@ class TKXItemKey {
 
   const char* Name() const { return name_; }
 
-  double& GetDouble(TKXDataObject& record) {
-    void* value = ValueIn(record);
-    return value ? *static_cast<double*>(value) : record.GetDouble(name_);
-  }
-  void SetDouble(TKXDataObject& record, double value) {
-    if (void* place = ValueIn(record)) *static_cast<double*>(place) = value;
-    else record.SetDouble(name_, value);
-  }
-  bool& GetBool(TKXDataObject& record) {
-    void* value = ValueIn(record);
-    return value ? *static_cast<bool*>(value) : record.GetBool(name_);
-  }
-  std::uint8_t& GetByte(TKXDataObject& record) {
-    void* value = ValueIn(record);
-    return value ? *static_cast<std::uint8_t*>(value) : record.GetByte(name_);
-  }
-  std::uint32_t& GetDword(TKXDataObject& record) {
-    void* value = ValueIn(record);
-    return value ? *static_cast<std::uint32_t*>(value) : record.GetDword(name_);
-  }
+  bool& GetBool(TKXDataObject& record) { return Get(record, &TKXDataObject::GetBool); }
+  void SetBool(TKXDataObject& record, bool value) { Set(record, value, &TKXDataObject::SetBool); }
+  std::uint8_t& GetByte(TKXDataObject& record) { return Get(record, &TKXDataObject::GetByte); }
+  void SetByte(TKXDataObject& record, std::uint8_t value) { Set(record, value, &TKXDataObject::SetByte); }
+  std::uint16_t& GetWord(TKXDataObject& record) { return Get(record, &TKXDataObject::GetWord); }
+  void SetWord(TKXDataObject& record, std::uint16_t value) { Set(record, value, &TKXDataObject::SetWord); }
+  std::uint32_t& GetDword(TKXDataObject& record) { return Get(record, &TKXDataObject::GetDword); }
+  void SetDword(TKXDataObject& record, std::uint32_t value) { Set(record, value, &TKXDataObject::SetDword); }
+  double& GetDouble(TKXDataObject& record) { return Get(record, &TKXDataObject::GetDouble); }
+  void SetDouble(TKXDataObject& record, double value) { Set(record, value, &TKXDataObject::SetDouble); }
+  TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXDataObject::GetList); }
   // Items that hold an object keep its address in their place; an empty place answers as the
   // lookup by name does.
   TKXString& GetString(TKXDataObject& record) {
     TKXString* value = ObjectIn<TKXString>(ValueIn(record));
     return value ? *value : record.GetString(name_);
   }
+  void SetString(TKXDataObject& record, const TKXString& value);
   TKXExpression& GetExpression(TKXDataObject& record) {
     TKXExpression* value = ObjectIn<TKXExpression>(ValueIn(record));
     return value ? *value : record.GetExpression(name_);
-  }
-  TKXList*& GetList(TKXDataObject& record) {
-    void* value = ValueIn(record);
-    return value ? *static_cast<TKXList**>(value) : record.GetList(name_);
   }
 
   // The place of the item's value in the record, null where only the lookup by name answers.
@@ -70,19 +60,51 @@ class TKXItemKey {
     const auto& object = static_cast<const TKXDataClassObject&>(record);
     const TKXDataClass* dataClass = object.GetDataClass();
     if (!dataClass || !object.GetBuffer()) return nullptr;
-    if (dataClass != class_ || gone_ != kxrecentrows::classesGone.load(std::memory_order_relaxed))
+    if (dataClass != found_[0].dataClass || gone_ != kxrecentrows::classesGone.load(std::memory_order_relaxed))
       Resolve(dataClass);
-    return row_ ? object.ItemValue(*row_) : nullptr;
+    return found_[0].row ? object.ItemValue(*found_[0].row) : nullptr;
   }
 
  private:
-  // Finds the row of the name in the class, or none where a path of the name does not end at
+  template <class T>
+  T& Get(TKXDataObject& record, T& (TKXDataObject::*byName)(const char*, std::uint16_t)) {
+    void* value = ValueIn(record);
+    return value ? *static_cast<T*>(value) : (record.*byName)(name_, TKXDataObject::kNoIndex);
+  }
+  template <class T>
+  void Set(TKXDataObject& record, T value, void (TKXDataObject::*byName)(const char*, T, std::uint16_t)) {
+    if (void* place = ValueIn(record)) *static_cast<T*>(place) = value;
+    else (record.*byName)(name_, value, TKXDataObject::kNoIndex);
+  }
+  // Puts the class's row first: the one found before when the class is the other one kept,
+  // else the row of the name in the class, or none where a path of the name does not end at
   // the row's value.
   void Resolve(const TKXDataClass* dataClass);
 
+  // The rows found last in two classes, the last asked first: a name that a computation asks
+  // of its data and of its list's elements, or of its data and its results, keeps both.
+  struct Found {
+    const TKXDataClass* dataClass = nullptr;
+    const DataItem* row = nullptr;
+  };
+
   const char* name_;
-  const TKXDataClass* class_ = nullptr;
-  const DataItem* row_ = nullptr;
-  // The count of classes gone when the row was found.
+  Found found_[2];
+  // The count of classes gone when the rows were found.
   std::uint64_t gone_ = 0;
 };
+
+// An item's name written in the code as a template argument: each such name has one key of
+// its own in each thread, which keeps the name's rows in the classes it was asked of last
+// instead of hashing the name in each record: ItemKey<"RCS">().SetDouble(*results, cost).
+template <std::size_t Size>
+struct TKXItemName {
+  char text[Size];
+  consteval TKXItemName(const char (&name)[Size]) { std::copy_n(name, Size, text); }
+};
+
+template <TKXItemName Name>
+TKXItemKey& ItemKey() {
+  static thread_local constinit TKXItemKey key(Name.text);
+  return key;
+}

@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -46,14 +47,14 @@ bool ReportsEnergy(const Run& run) {
   const std::int16_t type = run.codes.propertyType;
   if (group == 1 || group == 2 || group == 3 || group == 7 || type == 81) return true;
   if (type != 83 && type != 85) return false;
-  const bool future = run.codes.stateClass == 3 ? run.data->GetBool("IsFuture") : true;
+  const bool future = run.codes.stateClass == 3 ? ItemKey<"IsFuture">().GetBool(*run.data) : true;
   return IsLeadUnitOfBuilding(*run.context.root, run.data, future);
 }
 
 void WriteEnergyTexts(TKXDataObject* energy, std::uint32_t propertyGroup) {
   WriteTableText(energy, "Doplnkovy zdroj vytapeni txt", "Doplnkovy zdroj vytapeni", Table::AdditionalHeating);
-  if (energy->GetDword("Doplnkovy zdroj vytapeni") == 0)
-    energy->SetString("Vyuziti doplnkoveho zdroje txt", TKXString());
+  if (ItemKey<"Doplnkovy zdroj vytapeni">().GetDword(*energy) == 0)
+    ItemKey<"Vyuziti doplnkoveho zdroje txt">().SetString(*energy, TKXString());
   else
     WriteTableText(energy, "Vyuziti doplnkoveho zdroje txt", "Vyuziti doplnkoveho zdroje", Table::AdditionalHeatingUse);
   WriteTableText(energy, "Typ svitidel txt", "Typ svitidel", Table::Lighting);
@@ -63,10 +64,10 @@ void WriteEnergyTexts(TKXDataObject* energy, std::uint32_t propertyGroup) {
   WriteTableText(energy, "Vymena otvoru txt", "Vymena otvoru", Table::WindowReplacement);
   WriteTableText(energy, "Zdroj ohrevu TV txt", "Zdroj ohrevu TV", Table::HotWaterSource);
   WriteTableText(energy, "Solar pro TV txt", "Solar pro TV", Table::Solar);
-  energy->SetBool("IsTermickySystem", energy->GetDword("Solar pro TV") == 1);
+  ItemKey<"IsTermickySystem">().SetBool(*energy, ItemKey<"Solar pro TV">().GetDword(*energy) == 1);
   WriteTableText(energy, "Stari solaru txt", "Stari solaru", Table::SolarAge);
-  if (energy->GetDword("Rekuperace") == 0)
-    energy->SetString("Pouziti rekuperace txt", TKXString());
+  if (ItemKey<"Rekuperace">().GetDword(*energy) == 0)
+    ItemKey<"Pouziti rekuperace txt">().SetString(*energy, TKXString());
   else
     WriteTableText(energy, "Pouziti rekuperace txt", "Pouziti rekuperace", Table::HeatRecoveryUse);
   WriteTableText(energy, "Vyuziti fotovoltaiky txt", "Vyuziti fotovoltaiky", Table::PhotovoltaicsUse);
@@ -84,13 +85,13 @@ void WriteEnergyData(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* energy = data->GetDataObject("DataENA");
   if (!energy || energy->IsDataEmptyObject()) return;
-  energy->SetBool("IsENA", false);
+  ItemKey<"IsENA">().SetBool(*energy, false);
   if (run.codes.propertyGroup == 12) {
     WriteText(energy, "Technicky stav txt", data->GetByte("TechnickyStav.Technicky stav"), technicalStateChoices);
     CompleteDeliveredEnergy(data);
   }
   if (!ReportsEnergy(run)) return;
-  energy->SetBool("IsENA", true);
+  ItemKey<"IsENA">().SetBool(*energy, true);
   WriteEnergyTexts(energy, run.codes.propertyGroup);
 }
 

@@ -51,16 +51,16 @@ void AddStructure(OtherStructureSums& sums, OtherStructureKeys& keys, TKXDataObj
 double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results) {
   OtherStructureSums sums;
   static thread_local constinit OtherStructureKeys keys;
-  ForEachRecord(data->GetList("Ostatni stavby"),
+  ForEachRecord(ItemKey<"Ostatni stavby">().GetList(*data),
                 [&sums](TKXDataObject* structure) { AddStructure(sums, keys, *structure); });
-  results->SetDouble("VHS", double(sums.valueReached));
-  results->SetDouble("VHB", double(sums.value));
-  results->SetDouble("RCS", double(sums.costReached));
-  results->SetDouble("RCB", double(sums.cost));
-  results->SetBool("IsVecnaSimple", true);
+  ItemKey<"VHS">().SetDouble(*results, double(sums.valueReached));
+  ItemKey<"VHB">().SetDouble(*results, double(sums.value));
+  ItemKey<"RCS">().SetDouble(*results, double(sums.costReached));
+  ItemKey<"RCB">().SetDouble(*results, double(sums.cost));
+  ItemKey<"IsVecnaSimple">().SetBool(*results, true);
   for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget"}) results->SetBool(flag, false);
-  data->SetDouble("Rozpocet", 0.0);
-  data->SetDouble("Vecna hodnota", double(sums.valueReached));
-  data->SetDouble("Reprodukcni cena", double(sums.costReached));
+  ItemKey<"Rozpocet">().SetDouble(*data, 0.0);
+  ItemKey<"Vecna hodnota">().SetDouble(*data, double(sums.valueReached));
+  ItemKey<"Reprodukcni cena">().SetDouble(*data, double(sums.costReached));
   return double(sums.valueReached);
 }

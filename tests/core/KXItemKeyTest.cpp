@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <new>
 
 namespace {
 
-// Two classes that hold the same names at other places, one of them a nested record's class.
+// Three classes that hold the same names at other places, one of them a nested record's class.
 struct ItemKeyClasses {
   DataItem partRows[3] = {ItemRow("Plocha", dtDouble), ItemRow("Cena", dtDouble), {}};
   TKXDataClass part{nullptr, 1, partRows, 0, nullptr, nullptr, false};
+  DataItem otherRows[5] = {ItemRow("Kod", dtByte), ItemRow("Druh", dtDword), ItemRow("Popis", dtString),
+                           ItemRow("Cena", dtDouble), {}};
+  TKXDataClass other{nullptr, 1, otherRows, 0, nullptr, nullptr, false};
   DataItem wholeRows[10] = {ItemRow("Cena", dtDouble),      ItemRow("Hotovo", dtBool),
                             ItemRow("Druh", dtByte),        ItemRow("Kod", dtDword),
                             ItemRow("Popis", dtString),     ItemRow("OP", dtExpression),
@@ -34,6 +38,7 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
   TKXDataClassObject whole(&classes.whole);
   whole.CreateDataObject("Cast", TKXDataObject::kNoIndex);
   TKXDataClassObject part(&classes.part);
+  TKXDataClassObject other(&classes.other);
   TKXDataEmptyObject empty;
   whole.SetDouble("Cena", 1250.5);
   whole.SetBool("Hotovo", true);
@@ -45,8 +50,11 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
   whole.SetDouble("Cast.Cena", 80.25);
   part.SetDouble("Cena", 99.0);
   part.SetDouble("Plocha", 12.0);
+  other.SetDouble("Cena", 17.0);
+  other.SetString("Popis", "Plot");
 
-  TKXDataObject* const records[] = {&whole, &part, &whole, &empty, whole.GetDataObject("Cast"), &part, &whole};
+  TKXDataObject* const records[] = {&whole, &part,  &whole, &empty, whole.GetDataObject("Cast"), &part,
+                                    &other, &whole, &other, &part,  &other};
   for (const char* name : {"Cena", "Plocha", "Hotovo", "Druh", "Kod", "Popis", "OP", "Body", "Cast.Cena", "Chybi",
                            "Prvky"}) {
     TKXItemKey key(name);
@@ -56,6 +64,7 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
         EXPECT_EQ(&key.GetDouble(*record), &record->GetDouble(name));
         EXPECT_EQ(&key.GetBool(*record), &record->GetBool(name));
         EXPECT_EQ(&key.GetByte(*record), &record->GetByte(name));
+        EXPECT_EQ(&key.GetWord(*record), &record->GetWord(name));
         EXPECT_EQ(&key.GetDword(*record), &record->GetDword(name));
         EXPECT_EQ(&key.GetString(*record), &record->GetString(name));
         EXPECT_EQ(&key.GetExpression(*record), &record->GetExpression(name));
@@ -68,8 +77,49 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
   for (TKXDataObject* record : records) price.SetDouble(*record, 5.0);
   EXPECT_EQ(whole.GetDouble("Cena"), 5.0);
   EXPECT_EQ(part.GetDouble("Cena"), 5.0);
+  EXPECT_EQ(other.GetDouble("Cena"), 5.0);
   EXPECT_EQ(whole.GetDouble("Cast.Cena"), 5.0);
   EXPECT_EQ(part.GetDouble("Plocha"), 12.0) << "the other class's item at the whole's place";
+
+}
+
+// The keys of names written in the code write where the setters by name write, in records of
+// classes that lay their items out in other orders or lack them, taken in turn.
+TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
+  DataItem forwardRows[] = {ItemRow("Hotovo", dtBool), ItemRow("Druh", dtByte),    ItemRow("Patro", dtWord),
+                            ItemRow("Kod", dtDword),   ItemRow("Cena", dtDouble), ItemRow("Popis", dtString), {}};
+  DataItem backwardRows[] = {ItemRow("Popis", dtString), ItemRow("Cena", dtDouble), ItemRow("Kod", dtDword),
+                             ItemRow("Patro", dtWord),   ItemRow("Druh", dtByte),   ItemRow("Hotovo", dtBool), {}};
+  DataItem priceRows[] = {ItemRow("Cena", dtDouble), {}};
+  TKXDataClass forward(nullptr, 1, forwardRows, 0, nullptr, nullptr, false);
+  TKXDataClass backward(nullptr, 1, backwardRows, 0, nullptr, nullptr, false);
+  TKXDataClass prices(nullptr, 1, priceRows, 0, nullptr, nullptr, false);
+  TKXDataClassObject a(&forward), b(&backward), c(&prices), d(&forward);
+  c.SetDouble("Cena", 1.0);
+  TKXDataObject* const records[] = {&a, &b, &c, &d, &c, &b, &a};
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < std::size(records); ++i) {
+      TKXDataObject* record = records[i];
+      const bool complete = record != &c;
+      const double price = 10.0 * round + (record == &b ? 1 : record == &d ? 2 : 0);
+      ItemKey<"Hotovo">().SetBool(*record, round % 2 == 1);
+      ItemKey<"Druh">().SetByte(*record, std::uint8_t(round + 1));
+      ItemKey<"Patro">().SetWord(*record, std::uint16_t(300 + round));
+      ItemKey<"Kod">().SetDword(*record, 70000u + round);
+      ItemKey<"Cena">().SetDouble(*record, price);
+      ItemKey<"Popis">().SetString(*record, round == 1 ? "Zed" : "Plot");
+      SCOPED_TRACE(testing::Message() << "round " << round << ", record " << i);
+      EXPECT_EQ(record->GetDouble("Cena"), price);
+      EXPECT_EQ(&ItemKey<"Cena">().GetDouble(*record), &record->GetDouble("Cena"));
+      if (!complete) continue;
+      EXPECT_EQ(record->GetBool("Hotovo"), round % 2 == 1);
+      EXPECT_EQ(record->GetByte("Druh"), round + 1);
+      EXPECT_EQ(record->GetWord("Patro"), 300 + round);
+      EXPECT_EQ(record->GetDword("Kod"), 70000u + round);
+      EXPECT_STREQ(record->GetString("Popis").c_str(), round == 1 ? "Zed" : "Plot");
+      EXPECT_EQ(&ItemKey<"Patro">().GetWord(*record), &record->GetWord("Patro"));
+    }
+  }
 }
 
 // A key that found its row in a class that is gone finds the row anew in a class made where
@@ -80,13 +130,21 @@ TEST(KXItemKey, FindsTheRowAnewInAClassMadeWhereAGoneOneLay) {
   alignas(TKXDataClass) unsigned char place[sizeof(TKXDataClass)];
   TKXItemKey price("Cena");
 
+  DataItem stableRows[] = {ItemRow("Druh", dtByte), ItemRow("Cena", dtDouble), {}};
+  TKXDataClass stable(nullptr, 1, stableRows, 0, nullptr, nullptr, false);
+  TKXDataClassObject kept(&stable);
+  kept.SetDouble("Cena", 5.0);
+
   auto* first = new (place) TKXDataClass(nullptr, 1, firstRows, 0, nullptr, nullptr, false);
   {
     TKXDataClassObject record(first);
     record.SetDouble("Cena", 10.0);
     EXPECT_EQ(price.GetDouble(record), 10.0);
+    EXPECT_EQ(price.GetDouble(kept), 5.0) << "both classes kept";
+    EXPECT_EQ(price.GetDouble(record), 10.0);
   }
   first->~TKXDataClass();
+  EXPECT_EQ(price.GetDouble(kept), 5.0);
 
   auto* second = new (place) TKXDataClass(nullptr, 1, secondRows, 0, nullptr, nullptr, false);
   ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(place));
