@@ -38,3 +38,8 @@ void TKXItemKey::SetString(TKXDataObject& record, const TKXString& value) {
   if (TKXString* item = ObjectIn<TKXString>(ValueIn(record))) *item = value;
   else record.SetString(name_, value);
 }
+
+void TKXItemKey::SetString(TKXDataObject& record, const char* text) {
+  if (TKXString* item = ObjectIn<TKXString>(ValueIn(record))) *item = text;
+  else record.SetString(name_, text);
+}

@@ -42,6 +42,7 @@ class TKXItemKey {
   double& GetDouble(TKXDataObject& record) { return Get(record, &TKXDataObject::GetDouble); }
   void SetDouble(TKXDataObject& record, double value) { Set(record, value, &TKXDataObject::SetDouble); }
   TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXDataObject::GetList); }
+  TKXList*& GetBundle(TKXDataObject& record) { return Get(record, &TKXDataObject::GetBundle); }
   // Items that hold an object keep its address in their place; an empty place answers as the
   // lookup by name does.
   TKXString& GetString(TKXDataObject& record) {
@@ -49,6 +50,8 @@ class TKXItemKey {
     return value ? *value : record.GetString(name_);
   }
   void SetString(TKXDataObject& record, const TKXString& value);
+  // A text written without a string made of it first, as the setter by name would make.
+  void SetString(TKXDataObject& record, const char* text);
   TKXExpression& GetExpression(TKXDataObject& record) {
     TKXExpression* value = ObjectIn<TKXExpression>(ValueIn(record));
     return value ? *value : record.GetExpression(name_);

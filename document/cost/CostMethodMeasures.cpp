@@ -193,8 +193,8 @@ TKXString DirectionsText(std::uint32_t bits) {
   return text;
 }
 
-void WriteChoiceText(TKXDataObject* results, const char* item, std::uint32_t code, const SelItem* table) {
-  if (const SelItem* row = FindSelItem(code, table)) results->SetString(item, row->text);
+void WriteChoiceText(TKXDataObject* results, TKXItemKey& item, std::uint32_t code, const SelItem* table) {
+  if (const SelItem* row = FindSelItem(code, table)) item.SetString(*results, row->text);
 }
 
 }  // namespace
@@ -252,9 +252,9 @@ void WriteCommonTexts(Run& run) {
   TKXDataObject* results = run.results;
   ItemKey<"Pocet PP">().SetWord(*results, ItemKey<"Pocet PP">().GetWord(*data));
   ItemKey<"Pocet NP">().SetWord(*results, ItemKey<"Pocet NP">().GetWord(*data));
-  WriteChoiceText(results, "Podlazi txt", ItemKey<"Podlazi bytu">().GetDword(*data),
+  WriteChoiceText(results, ItemKey<"Podlazi txt">(), ItemKey<"Podlazi bytu">().GetDword(*data),
                   CurrentBuildingPriceCatalogue().FlatFloorItems());
-  WriteChoiceText(results, "Typ txt", ItemKey<"Typ bytu">().GetDword(*data), FlatLayoutItems());
+  WriteChoiceText(results, ItemKey<"Typ txt">(), ItemKey<"Typ bytu">().GetDword(*data), FlatLayoutItems());
   ItemKey<"Orientace txt">().SetString(*results, DirectionsText(ItemKey<"Orientace">().GetDword(*data)));
   ItemKey<"Garaz">().SetDword(*results, kEmptyDword);
   const bool garage = ItemKey<"IsGStani">().GetBool(*data) || ItemKey<"IsGUzamcena">().GetBool(*data) ||

@@ -1,6 +1,7 @@
 #include "review/valuation/YieldMethodVariants.h"
 
 #include "core/data/KXConsistList.h"
+#include "core/data/KXItemKey.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
@@ -205,8 +206,8 @@ double ComputeCkomYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject*
 double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
   const bool byPart = HasSeparateParts(document->GetRootData());
-  const std::uint32_t part = object->GetData().GetDword("Part index");
-  const auto partOf = [](TKXObject& building) { return building.GetData().GetDword("Part index"); };
+  const std::uint32_t part = ItemKey<"Part index">().GetDword(object->GetData());
+  const auto partOf = [](TKXObject& building) { return ItemKey<"Part index">().GetDword(building.GetData()); };
   TValuationPass* pass = TValuationPass::Of(document);
   if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return !byPart || partOf(candidate) == part; });
   if (!byPart) {

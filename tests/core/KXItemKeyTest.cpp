@@ -69,6 +69,7 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
         EXPECT_EQ(&key.GetString(*record), &record->GetString(name));
         EXPECT_EQ(&key.GetExpression(*record), &record->GetExpression(name));
         EXPECT_EQ(&key.GetList(*record), &record->GetList(name));
+        EXPECT_EQ(&key.GetBundle(*record), &record->GetBundle(name));
       }
     }
   }
@@ -107,7 +108,8 @@ TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
       ItemKey<"Patro">().SetWord(*record, std::uint16_t(300 + round));
       ItemKey<"Kod">().SetDword(*record, 70000u + round);
       ItemKey<"Cena">().SetDouble(*record, price);
-      ItemKey<"Popis">().SetString(*record, round == 1 ? "Zed" : "Plot");
+      if (round == 2) ItemKey<"Popis">().SetString(*record, TKXString("Plot"));
+      else ItemKey<"Popis">().SetString(*record, round == 1 ? "Zed" : "Plot");
       SCOPED_TRACE(testing::Message() << "round " << round << ", record " << i);
       EXPECT_EQ(record->GetDouble("Cena"), price);
       EXPECT_EQ(&ItemKey<"Cena">().GetDouble(*record), &record->GetDouble("Cena"));
