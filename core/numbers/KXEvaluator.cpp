@@ -5,7 +5,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,17 @@ constexpr long double kPi = 3.141592L;
 constexpr long double kLargestInteger = 999999999999999999.0L;
 constexpr long double kTooLarge = 1.79e308L;
 
-bool IsAllowed(char c) { return c == ' ' || c == kNoBreakSpace || kAllowed.find(c) != std::string_view::npos; }
+// Every character of a text is checked before it is read: by a table, not by a search of the
+// allowed ones for each.
+constexpr std::array<bool, 256> kAllowedCharacters = [] {
+  std::array<bool, 256> allowed{};
+  for (const char c : kAllowed) allowed[std::uint8_t(c)] = true;
+  allowed[std::uint8_t(' ')] = true;
+  allowed[std::uint8_t(kNoBreakSpace)] = true;
+  return allowed;
+}();
+
+bool IsAllowed(char c) { return kAllowedCharacters[std::uint8_t(c)]; }
 bool IsSpace(char c) { return c == ' ' || c == kNoBreakSpace; }
 bool IsExpressionBlank(char c) { return IsSpace(c) || c == '\t'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']'; }
