@@ -56,6 +56,14 @@ class TKXItemKey {
     TKXExpression* value = ObjectIn<TKXExpression>(ValueIn(record));
     return value ? *value : record.GetExpression(name_);
   }
+  // The record that a DataObject or DataLink item holds; null for an item of another type, for
+  // none, and where only the lookup by name would answer.
+  TKXDataObject* RecordIn(TKXDataObject& record) {
+    void* value = ValueIn(record);
+    if (!value) return nullptr;
+    const std::uint8_t type = found_[0].row->type;
+    return type == dtDataObject || type == dtDataLink ? *static_cast<TKXDataObject**>(value) : nullptr;
+  }
 
   // The place of the item's value in the record, null where only the lookup by name answers.
   void* ValueIn(TKXDataObject& record) {
@@ -109,5 +117,58 @@ struct TKXItemName {
 template <TKXItemName Name>
 TKXItemKey& ItemKey() {
   static thread_local constinit TKXItemKey key(Name.text);
+  return key;
+}
+
+// The path of a sub-record's item ("Titulni strana.Typ nemovitosti") by the keys of its two
+// names: the sub-record is found by the first and the item in it by the second, and the path
+// is looked up by name wherever they cannot answer (the sub-record missing, an item that is
+// no sub-record, a record that is no class's record), so each answer is the path's.
+class TKXItemPathKey {
+ public:
+  constexpr TKXItemPathKey(const char* record, const char* item, const char* path) noexcept
+      : record_(record), item_(item), path_(path) {}
+
+  bool& GetBool(TKXDataObject& record) { return Get(record, &TKXItemKey::GetBool, &TKXDataObject::GetBool); }
+  std::uint8_t& GetByte(TKXDataObject& record) { return Get(record, &TKXItemKey::GetByte, &TKXDataObject::GetByte); }
+  std::uint16_t& GetWord(TKXDataObject& record) { return Get(record, &TKXItemKey::GetWord, &TKXDataObject::GetWord); }
+  std::uint32_t& GetDword(TKXDataObject& record) {
+    return Get(record, &TKXItemKey::GetDword, &TKXDataObject::GetDword);
+  }
+  TKXString& GetString(TKXDataObject& record) {
+    TKXDataObject* sub = record_.RecordIn(record);
+    return sub ? item_.GetString(*sub) : record.GetString(path_);
+  }
+
+ private:
+  template <class T>
+  T& Get(TKXDataObject& record, T& (TKXItemKey::*byKey)(TKXDataObject&),
+         T& (TKXDataObject::*byPath)(const char*, std::uint16_t)) {
+    TKXDataObject* sub = record_.RecordIn(record);
+    return sub ? (item_.*byKey)(*sub) : (record.*byPath)(path_, TKXDataObject::kNoIndex);
+  }
+
+  TKXItemKey record_;
+  TKXItemKey item_;
+  const char* path_;
+};
+
+// The two names joined by a dot, as a path writes them.
+template <std::size_t RecordSize, std::size_t ItemSize>
+consteval TKXItemName<RecordSize + ItemSize> JoinedItemPath(const TKXItemName<RecordSize>& record,
+                                                            const TKXItemName<ItemSize>& item) {
+  char text[RecordSize + ItemSize] = {};
+  std::copy_n(record.text, RecordSize - 1, text);
+  text[RecordSize - 1] = '.';
+  std::copy_n(item.text, ItemSize, text + RecordSize);
+  return TKXItemName<RecordSize + ItemSize>(text);
+}
+
+// The thread's key of a sub-record's item written in the code:
+// ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root).
+template <TKXItemName Record, TKXItemName Item>
+TKXItemPathKey& ItemPath() {
+  static constexpr auto path = JoinedItemPath(Record, Item);
+  static thread_local constinit TKXItemPathKey key(Record.text, Item.text, path.text);
   return key;
 }

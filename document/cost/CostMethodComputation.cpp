@@ -81,9 +81,9 @@ double WriteValue(Run& run, double wear) {
   const double value = RoundByStep(double((100.0L - wear) * run.cost / 100.0L));
   ItemKey<"Vecna hodnota">().SetDouble(*data, value);
   ItemKey<"Opotrebeni">().SetDouble(*results, wear);
-  ItemKey<"Stari">().SetWord(*results, data->GetWord("Opotrebeni.Stari"));
-  ItemKey<"Dalsi zivotnost">().SetWord(*results, data->GetWord("Opotrebeni.Dalsi zivotnost"));
-  ItemKey<"FiktivniRokVystavby">().SetString(*results, data->GetString("Opotrebeni.Rok"));
+  ItemKey<"Stari">().SetWord(*results, ItemPath<"Opotrebeni", "Stari">().GetWord(*data));
+  ItemKey<"Dalsi zivotnost">().SetWord(*results, ItemPath<"Opotrebeni", "Dalsi zivotnost">().GetWord(*data));
+  ItemKey<"FiktivniRokVystavby">().SetString(*results, ItemPath<"Opotrebeni", "Rok">().GetString(*data));
   const double reached = RoundByStep(double(value * run.readiness / 100.0L));
   ItemKey<"VHS">().SetDouble(*results, reached);
   ItemKey<"VHB">().SetDouble(*results, run.codes.stateClass == 3 ? reached : value);

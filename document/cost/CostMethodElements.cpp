@@ -161,8 +161,9 @@ bool AllElementsComplete(const std::vector<costcomputation::CostElement>& elemen
 namespace costcomputation {
 
 void PriceElements(Run& run) {
-  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget", "IsVecnaSimple"})
-    run.results->SetBool(flag, false);
+  for (TKXItemKey* flag :
+       {&ItemKey<"IsVecnaAC">(), &ItemKey<"IsVecnaTHU">(), &ItemKey<"IsVecnaBudget">(), &ItemKey<"IsVecnaSimple">()})
+    flag->SetBool(*run.results, false);
   run.described = false;
   run.elements = ElementsOf(ElementList(run));
   switch (run.context.variantIndex) {

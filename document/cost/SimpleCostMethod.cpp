@@ -58,7 +58,8 @@ double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results) {
   ItemKey<"RCS">().SetDouble(*results, double(sums.costReached));
   ItemKey<"RCB">().SetDouble(*results, double(sums.cost));
   ItemKey<"IsVecnaSimple">().SetBool(*results, true);
-  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget"}) results->SetBool(flag, false);
+  for (TKXItemKey* flag : {&ItemKey<"IsVecnaAC">(), &ItemKey<"IsVecnaTHU">(), &ItemKey<"IsVecnaBudget">()})
+    flag->SetBool(*results, false);
   ItemKey<"Rozpocet">().SetDouble(*data, 0.0);
   ItemKey<"Vecna hodnota">().SetDouble(*data, double(sums.valueReached));
   ItemKey<"Reprodukcni cena">().SetDouble(*data, double(sums.costReached));

@@ -29,23 +29,23 @@ struct VariantTexts {
   std::uint8_t variant;
   const char* czech;
   const char* english;
-  const char* flag;
+  TKXItemKey& (*flag)();
   bool sale;
 };
 
 const VariantTexts variantTexts[] = {
     {yvConstantPerpetual, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
-     "IsKonstatniZiskRez", false},
+     ItemKey<"IsKonstatniZiskRez">, false},
     {yvConstantPerpetualMix, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
-     "IsKonstatniZiskKom", false},
+     ItemKey<"IsKonstatniZiskKom">, false},
     {yvConstantPeriod, "Konstantní zisk po určitou dobu bez prodeje na konci"_cp,
-     "Constant profit over a period of time without selling at the end", "IsKonstatniZiskKom", false},
+     "Constant profit over a period of time without selling at the end", ItemKey<"IsKonstatniZiskKom">, false},
     {yvConstantPeriodSale, "Konstantní zisk po určitou dobu s prodejem na konci"_cp,
-     "Constant profit over a period of time with a sale at the end", "IsKonstatniZiskKom", true},
+     "Constant profit over a period of time with a sale at the end", ItemKey<"IsKonstatniZiskKom">, true},
     {yvVariable, "Proměnlivý zisk v prvních letech, potom konstantní, bez prodeje na konci"_cp,
-     "Variable profit in the first years, then constant, no sale at the end", "IsPromenlivyZisk", false},
+     "Variable profit in the first years, then constant, no sale at the end", ItemKey<"IsPromenlivyZisk">, false},
     {yvVariableSale, "Proměnlivý zisk v prvních letech, potom konstantní, s prodejem na konci"_cp,
-     "Variable profit in the first years, then constant, with a sale at the end", "IsPromenlivyZisk", true},
+     "Variable profit in the first years, then constant, with a sale at the end", ItemKey<"IsPromenlivyZisk">, true},
 };
 
 // The figures the detail reports.
@@ -68,22 +68,24 @@ struct Incomes {
 
 void WriteVariantTexts(YieldRun& run) {
   TKXDataObject* results = run.results;
-  for (const char* flag : {"IsKonstatniZiskRez", "IsKonstatniZiskKom", "IsProdejNaKonci", "IsPromenlivyZisk"})
-    results->SetBool(flag, false);
+  for (TKXItemKey* flag : {&ItemKey<"IsKonstatniZiskRez">(), &ItemKey<"IsKonstatniZiskKom">(),
+                           &ItemKey<"IsProdejNaKonci">(), &ItemKey<"IsPromenlivyZisk">()})
+    flag->SetBool(*results, false);
   for (const VariantTexts& texts : variantTexts) {
     if (texts.variant != run.context.variantIndex) continue;
     ItemKey<"Varianta">().SetString(*results, run.context.englishTexts ? texts.english : texts.czech);
-    results->SetBool(texts.flag, true);
+    texts.flag().SetBool(*results, true);
     if (texts.sale) ItemKey<"IsProdejNaKonci">().SetBool(*results, true);
   }
 }
 
 void WriteGranularity(YieldRun& run) {
-  const char* const flags[] = {"GranularityRooms", "GranularityFloors", "GranularityObjects", "GranularityParts"};
-  for (const char* flag : flags) run.results->SetBool(flag, false);
+  TKXItemKey* const flags[] = {&ItemKey<"GranularityRooms">(), &ItemKey<"GranularityFloors">(),
+                               &ItemKey<"GranularityObjects">(), &ItemKey<"GranularityParts">()};
+  for (TKXItemKey* flag : flags) flag->SetBool(*run.results, false);
   if (!run.context.rentRoll) return;
   const std::uint32_t granularity = ItemKey<"Granularity">().GetDword(*run.data);
-  run.results->SetBool(granularity < std::size(flags) ? flags[granularity] : flags[0], true);
+  (granularity < std::size(flags) ? flags[granularity] : flags[0])->SetBool(*run.results, true);
 }
 
 // Rows of space types taken from the space list are headed by their object; other rows are

@@ -61,9 +61,9 @@ std::optional<std::int32_t> BuildingYear(yieldcomputation::Run& run) {
     return Year(run.data->GetWord("Rok vystavby"));
   }
   TKXDataObject* root = run.context.root;
-  if (root->GetDword("Nalez.Rekonstrukce") & kTotalReconstruction)
-    return Year(root->GetWord("Nalez.Rok celkove rekonstrukce"));
-  return WholeNumber(root->GetString("Nalez.Datum dokonceni"));
+  if (ItemPath<"Nalez", "Rekonstrukce">().GetDword(*root) & kTotalReconstruction)
+    return Year(ItemPath<"Nalez", "Rok celkove rekonstrukce">().GetWord(*root));
+  return WholeNumber(ItemPath<"Nalez", "Datum dokonceni">().GetString(*root));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObjec
   TKXObject* object = method->GetObject();
   if (!object) return std::nullopt;
   const bool future = method->GetData().GetBool("IsFuture");
-  const std::int16_t type = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
+  const std::int16_t type = std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
   if (PropertyTypeGroup(type) == 17) return SumBuildingRcbByName(method->GetDocument(), object, future);
   return SumBuildingRcb(method->GetDocument(), object, future);
 }
@@ -166,7 +166,7 @@ int CheckYieldMethod(TKXMethod* method, TKXConsistList& list) {
   TKXReview* document = method->GetDocument();
   if (!document) return 0;
   TKXDataClassObject& root = document->GetRootData();
-  const std::uint32_t partId = root.GetByte("Titulni strana.Druh casti") && method->GetObject()
+  const std::uint32_t partId = ItemPath<"Titulni strana", "Druh casti">().GetByte(root) && method->GetObject()
                                    ? method->GetObject()->GetData().GetDword("Part index")
                                    : kNoPart;
   TKXDataObject* building = document->FindActiveMethodData("SG_OBJEKTY", partId, false);

@@ -124,6 +124,45 @@ TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
   }
 }
 
+// The key of a sub-record's item answers what the path of both names answers: in records whose
+// sub-record lies at other places, whose sub-record was never made, whose item of that name is
+// a list or a number rather than a sub-record, and in a record that is no class's record.
+TEST(KXItemKey, PathKeysAnswerWhatThePathAnswers) {
+  DataItem partRows[] = {ItemRow("Druh", dtByte), ItemRow("Patro", dtWord), ItemRow("Kod", dtDword),
+                         ItemRow("Hotovo", dtBool), ItemRow("Popis", dtString), {}};
+  TKXDataClass part(nullptr, 1, partRows, 0, nullptr, nullptr, false);
+  DataItem firstRows[] = {ItemRow("Cast", dtDataObject, &part), {}};
+  DataItem secondRows[] = {ItemRow("Cena", dtDouble), ItemRow("Cast", dtDataObject, &part), {}};
+  DataItem listRows[] = {ItemRow("Cast", dtList, &part), {}};
+  DataItem numberRows[] = {ItemRow("Cast", dtDword), {}};
+  TKXDataClass first(nullptr, 1, firstRows, 0, nullptr, nullptr, false);
+  TKXDataClass second(nullptr, 1, secondRows, 0, nullptr, nullptr, false);
+  TKXDataClass listed(nullptr, 1, listRows, 0, nullptr, nullptr, false);
+  TKXDataClass numbered(nullptr, 1, numberRows, 0, nullptr, nullptr, false);
+  TKXDataClassObject a(&first), b(&second), unmade(&first), list(&listed), number(&numbered);
+  TKXDataEmptyObject empty;
+  a.CreateDataObject("Cast", TKXDataObject::kNoIndex);
+  b.CreateDataObject("Cast", TKXDataObject::kNoIndex);
+  a.SetDword("Cast.Kod", 11);
+  b.SetDword("Cast.Kod", 22);
+  b.SetString("Cast.Popis", "Sklep");
+  number.SetDword("Cast", 5);
+  TKXDataObject* const records[] = {&a, &b, &unmade, &a, &list, &number, &empty, &b, &a};
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < std::size(records); ++i) {
+      TKXDataObject& record = *records[i];
+      SCOPED_TRACE(testing::Message() << "record " << i);
+      EXPECT_EQ(&(ItemPath<"Cast", "Druh">().GetByte(record)), &record.GetByte("Cast.Druh"));
+      EXPECT_EQ(&(ItemPath<"Cast", "Patro">().GetWord(record)), &record.GetWord("Cast.Patro"));
+      EXPECT_EQ(&(ItemPath<"Cast", "Kod">().GetDword(record)), &record.GetDword("Cast.Kod"));
+      EXPECT_EQ(&(ItemPath<"Cast", "Hotovo">().GetBool(record)), &record.GetBool("Cast.Hotovo"));
+      EXPECT_EQ(&(ItemPath<"Cast", "Popis">().GetString(record)), &record.GetString("Cast.Popis"));
+    }
+  }
+  EXPECT_EQ((ItemPath<"Cast", "Kod">().GetDword(b)), 22u);
+  EXPECT_STREQ((ItemPath<"Cast", "Popis">().GetString(b).c_str()), "Sklep");
+}
+
 // A key that found its row in a class that is gone finds the row anew in a class made where
 // the gone one lay, with the name at another place.
 TEST(KXItemKey, FindsTheRowAnewInAClassMadeWhereAGoneOneLay) {
