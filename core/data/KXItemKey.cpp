@@ -43,3 +43,8 @@ void TKXItemKey::SetString(TKXDataObject& record, const char* text) {
   if (TKXString* item = ObjectIn<TKXString>(ValueIn(record))) *item = text;
   else record.SetString(name_, text);
 }
+
+void TKXItemKey::SetString(TKXDataObject& record, const AnsiString& text) {
+  if (TKXString* item = ObjectIn<TKXString>(ValueIn(record))) *item = text;
+  else record.SetString(name_, text);
+}

@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXRecentRows.h"
+#include "platform/rtl/text/AnsiString.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -52,6 +53,7 @@ class TKXItemKey {
   void SetString(TKXDataObject& record, const TKXString& value);
   // A text written without a string made of it first, as the setter by name would make.
   void SetString(TKXDataObject& record, const char* text);
+  void SetString(TKXDataObject& record, const AnsiString& text);
   TKXExpression& GetExpression(TKXDataObject& record) {
     TKXExpression* value = ObjectIn<TKXExpression>(ValueIn(record));
     return value ? *value : record.GetExpression(name_);

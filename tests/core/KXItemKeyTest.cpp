@@ -109,7 +109,8 @@ TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
       ItemKey<"Kod">().SetDword(*record, 70000u + round);
       ItemKey<"Cena">().SetDouble(*record, price);
       if (round == 2) ItemKey<"Popis">().SetString(*record, TKXString("Plot"));
-      else ItemKey<"Popis">().SetString(*record, round == 1 ? "Zed" : "Plot");
+      else if (round == 0) ItemKey<"Popis">().SetString(*record, AnsiString("Plot"));
+      else ItemKey<"Popis">().SetString(*record, "Zed");
       SCOPED_TRACE(testing::Message() << "round " << round << ", record " << i);
       EXPECT_EQ(record->GetDouble("Cena"), price);
       EXPECT_EQ(&ItemKey<"Cena">().GetDouble(*record), &record->GetDouble("Cena"));
