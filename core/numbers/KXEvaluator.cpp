@@ -103,7 +103,7 @@ struct Window {
   // Applies, from the left, every operator of the group among the first count pending.
   const char* ApplyGroup(std::string_view group, int count) {
     for (int i = 0; i < count;) {
-      if (group.find(o[i]) == std::string_view::npos) {
+      if (std::find(group.begin(), group.end(), o[i]) == group.end()) {
         ++i;
         continue;
       }
@@ -127,7 +127,15 @@ struct Window {
 // than a nested call, so deeply nested text from a file cannot exhaust the call stack.
 class Parser {
  public:
-  explicit Parser(const char* text) : p_(text) {}
+  // The windows' stack is the thread's, kept from one text to the next: an expression is
+  // evaluated for each floor and volume of every building of a recomputation. The stack of a
+  // deeply nested text is not kept.
+  explicit Parser(const char* text) : p_(text), windows_(ThreadsWindows()) {}
+  ~Parser() {
+    if (windows_.capacity() > kKeptWindows) std::vector<Window>().swap(windows_);
+  }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   bool Run(long double& result) {
     windows_.assign(1, Window{});
@@ -258,9 +266,16 @@ class Parser {
     }
   }
 
+  static constexpr std::size_t kKeptWindows = 16;
+
+  static std::vector<Window>& ThreadsWindows() {
+    thread_local std::vector<Window> windows;
+    return windows;
+  }
+
   const char* p_;
   int openBrackets_ = 0;
-  std::vector<Window> windows_;
+  std::vector<Window>& windows_;
   const char* errorPosition_ = nullptr;
   const char* errorMessage_ = nullptr;
 };
