@@ -5,7 +5,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,17 @@ constexpr long double kPi = 3.141592L;
 constexpr long double kLargestInteger = 999999999999999999.0L;
 constexpr long double kTooLarge = 1.79e308L;
 
-bool IsAllowed(char c) { return c == ' ' || c == kNoBreakSpace || kAllowed.find(c) != std::string_view::npos; }
+// Every character of a text is checked before it is read: by a table, not by a search of the
+// allowed ones for each.
+constexpr std::array<bool, 256> kAllowedCharacters = [] {
+  std::array<bool, 256> allowed{};
+  for (const char c : kAllowed) allowed[std::uint8_t(c)] = true;
+  allowed[std::uint8_t(' ')] = true;
+  allowed[std::uint8_t(kNoBreakSpace)] = true;
+  return allowed;
+}();
+
+bool IsAllowed(char c) { return kAllowedCharacters[std::uint8_t(c)]; }
 bool IsSpace(char c) { return c == ' ' || c == kNoBreakSpace; }
 bool IsExpressionBlank(char c) { return IsSpace(c) || c == '\t'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']'; }
@@ -91,7 +103,7 @@ struct Window {
   // Applies, from the left, every operator of the group among the first count pending.
   const char* ApplyGroup(std::string_view group, int count) {
     for (int i = 0; i < count;) {
-      if (group.find(o[i]) == std::string_view::npos) {
+      if (std::find(group.begin(), group.end(), o[i]) == group.end()) {
         ++i;
         continue;
       }
@@ -115,7 +127,15 @@ struct Window {
 // than a nested call, so deeply nested text from a file cannot exhaust the call stack.
 class Parser {
  public:
-  explicit Parser(const char* text) : p_(text) {}
+  // The windows' stack is the thread's, kept from one text to the next: an expression is
+  // evaluated for each floor and volume of every building of a recomputation. The stack of a
+  // deeply nested text is not kept.
+  explicit Parser(const char* text) : p_(text), windows_(ThreadsWindows()) {}
+  ~Parser() {
+    if (windows_.capacity() > kKeptWindows) std::vector<Window>().swap(windows_);
+  }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
 
   bool Run(long double& result) {
     windows_.assign(1, Window{});
@@ -246,9 +266,16 @@ class Parser {
     }
   }
 
+  static constexpr std::size_t kKeptWindows = 16;
+
+  static std::vector<Window>& ThreadsWindows() {
+    thread_local std::vector<Window> windows;
+    return windows;
+  }
+
   const char* p_;
   int openBrackets_ = 0;
-  std::vector<Window> windows_;
+  std::vector<Window>& windows_;
   const char* errorPosition_ = nullptr;
   const char* errorMessage_ = nullptr;
 };

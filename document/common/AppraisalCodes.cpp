@@ -1,6 +1,7 @@
 #include "document/common/AppraisalCodes.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 
@@ -10,11 +11,11 @@ bool AppraisalCodes::IsUnitValuation() const {
 
 AppraisalCodes ReadAppraisalCodes(TKXDataObject& root) {
   AppraisalCodes codes{};
-  codes.methodology = std::int16_t(std::uint16_t(root.GetDword("Titulni strana.Metodika")));
+  codes.methodology = std::int16_t(std::uint16_t(ItemPath<"Titulni strana", "Metodika">().GetDword(root)));
   codes.methodologyGroup = MethodologyGroup(codes.methodology);
-  codes.propertyType = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
+  codes.propertyType = std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
   codes.propertyGroup = PropertyTypeGroup(codes.propertyType);
   codes.subject = PropertySubjectCode(codes.propertyType);
-  codes.stateClass = BuildingStateClass(root.GetDword("Titulni strana.Typ stavby"));
+  codes.stateClass = BuildingStateClass(ItemPath<"Titulni strana", "Typ stavby">().GetDword(root));
   return codes;
 }

@@ -3,10 +3,10 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -32,13 +32,28 @@ const FlatLayout decodedLayouts[] = {
 
 std::uint16_t CountOrZero(std::uint16_t count) { return is_NaN(count) ? 0 : count; }
 
-TKXString FlatText(TKXDataObject* record, char flat) {
-  const std::string suffix(1, flat);
-  const std::uint32_t code = record->GetDword(("Typ bytu" + suffix + " kod").c_str());
+// The items that describe one flat of a house, by the keys of their names.
+struct FlatItems {
+  TKXItemKey& (*code)();
+  TKXItemKey& (*rooms)();
+  TKXItemKey& (*kitchens)();
+  TKXItemKey& (*kitchenette)();
+};
+
+const FlatItems flatItems[kMostFlatsDescribed] = {
+    {ItemKey<"Typ bytu1 kod">, ItemKey<"Pocet mistnosti bytu1">, ItemKey<"Pocet kuchyni bytu1">,
+     ItemKey<"Kuchynsky kout bytu1">},
+    {ItemKey<"Typ bytu2 kod">, ItemKey<"Pocet mistnosti bytu2">, ItemKey<"Pocet kuchyni bytu2">,
+     ItemKey<"Kuchynsky kout bytu2">},
+    {ItemKey<"Typ bytu3 kod">, ItemKey<"Pocet mistnosti bytu3">, ItemKey<"Pocet kuchyni bytu3">,
+     ItemKey<"Kuchynsky kout bytu3">},
+};
+
+TKXString FlatText(TKXDataObject& record, const FlatItems& flat) {
+  const std::uint32_t code = flat.code().GetDword(record);
   if (code == kFlatLayoutByCounts)
-    return FormatLayout(record->GetWord(("Pocet mistnosti bytu" + suffix).c_str()),
-                        record->GetWord(("Pocet kuchyni bytu" + suffix).c_str()),
-                        record->GetBool(("Kuchynsky kout bytu" + suffix).c_str()));
+    return FormatLayout(flat.rooms().GetWord(record), flat.kitchens().GetWord(record),
+                        flat.kitchenette().GetBool(record));
   const SelItem* item = FindSelItem(code, layoutItems);
   return item ? TKXString(item->text) : TKXString();
 }
@@ -68,10 +83,11 @@ TKXString FormatLayout(std::uint16_t rooms, std::uint16_t kitchens, bool kitchen
 TKXString FormatFlatLayouts(TKXDataObject* record) {
   TKXString text;
   if (!record) return text;
-  const std::uint32_t flats = std::min(record->GetDword("Pocet bytovych jednotek RD"), kMostFlatsDescribed);
+  const std::uint32_t flats =
+      std::min(ItemKey<"Pocet bytovych jednotek RD">().GetDword(*record), kMostFlatsDescribed);
   for (std::uint32_t i = 0; i < flats; ++i) {
     if (i > 0) text += ", ";
-    text += FlatText(record, char('1' + i));
+    text += FlatText(*record, flatItems[i]);
   }
   return text;
 }

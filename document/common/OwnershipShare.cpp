@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostRounding.h"
@@ -29,13 +30,15 @@ struct RoundedShare {
 std::vector<RoundedShare> SharesOf(TKXList* list, const char* itemName) {
   std::vector<RoundedShare> shares;
   shares.reserve(list->GetCount());
+  TKXItemKey share(itemName);
   for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
     TKXBasic* element = list->GetItem(i);
     auto* record = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
     if (!record) continue;
+    void* value = share.ValueIn(*record);
     std::uint8_t requested = dtDouble;
-    shares.push_back({static_cast<double*>(record->GetData(itemName, requested, TKXDataObject::kNoIndex)),
-                      Rounding::Exact});
+    if (!value) value = record->GetData(itemName, requested, TKXDataObject::kNoIndex);
+    shares.push_back({static_cast<double*>(value), Rounding::Exact});
   }
   return shares;
 }

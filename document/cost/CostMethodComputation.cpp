@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "document/cost/CostMethodSettings.h"
@@ -23,8 +24,8 @@ void WriteVariantFlags(Run& run) {
   const std::uint32_t group = run.codes.propertyGroup;
   const std::int16_t type = run.codes.propertyType;
   const bool variantTypes = (group >= 1 && group <= 4) || type == 81 || type == 83 || type == 85;
-  run.results->SetBool("IsVP", variantTypes && run.settings->variantFlag);
-  run.results->SetBool("IsFiktivniRokVystavby", run.codes.methodologyGroup == 102);
+  ItemKey<"IsVP">().SetBool(*run.results, variantTypes && run.settings->variantFlag);
+  ItemKey<"IsFiktivniRokVystavby">().SetBool(*run.results, run.codes.methodologyGroup == 102);
 }
 
 void WriteDeedUnit(Run& run) {
@@ -33,7 +34,7 @@ void WriteDeedUnit(Run& run) {
   TKXString numbers = unit->GetString("CisloStavby");
   numbers += "/";
   numbers += unit->GetString("CisloJednotky");
-  run.results->SetString("CpCj", numbers);
+  ItemKey<"CpCj">().SetString(*run.results, numbers);
   run.results->SetQword("SPodil 1", unit->GetQword("SPodil 1"));
   run.results->SetQword("SPodil 2", unit->GetQword("SPodil 2"));
 }
@@ -43,30 +44,32 @@ void WriteDeedUnit(Run& run) {
 double WriteReproductionCost(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
-  double unitPrice = data->GetDouble("Jednotkova cena");
+  double unitPrice = ItemKey<"Jednotkova cena">().GetDouble(*data);
   if (run.quantity > 1) {
     unitPrice = RoundHalfUp(double(run.cost / run.quantity));
     run.cost = RoundHalfUp(double(unitPrice * run.quantity));
   }
-  data->SetDouble("Reprodukcni cena", double(run.cost));
+  ItemKey<"Reprodukcni cena">().SetDouble(*data, double(run.cost));
   const double finishedCost = RoundHalfUp(double(run.cost * run.readiness / 100.0L));
-  results->SetDouble("RCS", finishedCost);
-  results->SetDouble("RCB", run.codes.stateClass == 3 ? finishedCost : double(run.cost));
-  results->SetDouble("JCena", unitPrice);
-  results->SetDouble("JCS", double(unitPrice * run.readiness / 100.0L));
+  ItemKey<"RCS">().SetDouble(*results, finishedCost);
+  ItemKey<"RCB">().SetDouble(*results, run.codes.stateClass == 3 ? finishedCost : double(run.cost));
+  ItemKey<"JCena">().SetDouble(*results, unitPrice);
+  ItemKey<"JCS">().SetDouble(*results, double(unitPrice * run.readiness / 100.0L));
   return unitPrice;
 }
 
 // The analytic wear weighs each element's wear by its share and the part of it concerned.
 double WearPercent(TKXDataObject* data) {
   TKXDataObject* depreciation = data->GetDataObject("Opotrebeni");
-  if (!depreciation || depreciation->GetByte("Opotrebeni typ") != kAnalyticWear)
+  if (!depreciation || ItemKey<"Opotrebeni typ">().GetByte(*depreciation) != kAnalyticWear)
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;
-  ForEachRecord(depreciation->GetList("Items"), [&wear](TKXDataObject* item) {
-    wear += (long double)item->GetDouble("Podil") * item->GetDouble("OP") * item->GetDouble("Opot") / 100.0L / 100.0L;
+  static thread_local constinit TKXItemKey part("Podil"), share("OP"), elementWear("Opot");
+  ForEachRecord(ItemKey<"Items">().GetList(*depreciation), [&wear](TKXDataObject* item) {
+    wear += (long double)part.GetDouble(*item) * share.GetDouble(*item) * elementWear.GetDouble(*item) / 100.0L /
+            100.0L;
   });
-  depreciation->SetDouble("Opotrebeni", double(wear));
+  ItemKey<"Opotrebeni">().SetDouble(*depreciation, double(wear));
   return double(wear);
 }
 
@@ -76,14 +79,14 @@ double WriteValue(Run& run, double wear) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
   const double value = RoundByStep(double((100.0L - wear) * run.cost / 100.0L));
-  data->SetDouble("Vecna hodnota", value);
-  results->SetDouble("Opotrebeni", wear);
-  results->SetWord("Stari", data->GetWord("Opotrebeni.Stari"));
-  results->SetWord("Dalsi zivotnost", data->GetWord("Opotrebeni.Dalsi zivotnost"));
-  results->SetString("FiktivniRokVystavby", data->GetString("Opotrebeni.Rok"));
+  ItemKey<"Vecna hodnota">().SetDouble(*data, value);
+  ItemKey<"Opotrebeni">().SetDouble(*results, wear);
+  ItemKey<"Stari">().SetWord(*results, ItemPath<"Opotrebeni", "Stari">().GetWord(*data));
+  ItemKey<"Dalsi zivotnost">().SetWord(*results, ItemPath<"Opotrebeni", "Dalsi zivotnost">().GetWord(*data));
+  ItemKey<"FiktivniRokVystavby">().SetString(*results, ItemPath<"Opotrebeni", "Rok">().GetString(*data));
   const double reached = RoundByStep(double(value * run.readiness / 100.0L));
-  results->SetDouble("VHS", reached);
-  results->SetDouble("VHB", run.codes.stateClass == 3 ? reached : value);
+  ItemKey<"VHS">().SetDouble(*results, reached);
+  ItemKey<"VHB">().SetDouble(*results, run.codes.stateClass == 3 ? reached : value);
   return RoundByStep2(reached);
 }
 

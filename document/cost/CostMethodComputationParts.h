@@ -11,7 +11,7 @@ struct CostMethodSettingsRow;
 namespace costcomputation {
 
 // The items of a construction element that the passes over the elements read and write, found
-// once per run.
+// once per run, and the marks that the passes read but no pass writes.
 struct CostElement {
   TKXDataObject* record;
   double* share;          // "ZP"
@@ -19,6 +19,11 @@ struct CostElement {
   double* price;          // "Cena"
   double* readiness;      // "Rozestavenost"
   double* demolition;     // "Bouraci_prace"
+  bool substandard;       // "S1"
+  bool aboveStandard;     // "S3"
+  bool missing;           // "S4"
+  bool manual;            // "Manual": the price was entered
+  bool described;         // "Popis" is not empty
 };
 
 struct Run {

@@ -1,4 +1,5 @@
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "core/text/KXString.h"
 #include "document/common/OwnershipShare.h"
 #include "document/common/RecordWalk.h"
@@ -40,24 +41,31 @@ TKXList* ElementList(const Run& run) {
 
 std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
   std::vector<costcomputation::CostElement> elements;
-  ForEachRecord(list, [&elements](TKXDataObject* record) {
-    elements.push_back({record, &record->GetDouble("ZP"), &record->GetDouble("UP"), &record->GetDouble("Cena"),
-                        &record->GetDouble("Rozestavenost"), &record->GetDouble("Bouraci_prace")});
+  if (list) elements.reserve(list->GetCount());
+  static thread_local constinit TKXItemKey share("ZP"), adjustedShare("UP"), price("Cena"),
+      readiness("Rozestavenost"), demolition("Bouraci_prace");
+  static thread_local constinit TKXItemKey substandard("S1"), aboveStandard("S3"), missing("S4"), manual("Manual"),
+      description("Popis");
+  ForEachRecord(list, [&](TKXDataObject* record) {
+    elements.push_back({record, &share.GetDouble(*record), &adjustedShare.GetDouble(*record),
+                        &price.GetDouble(*record), &readiness.GetDouble(*record), &demolition.GetDouble(*record),
+                        substandard.GetBool(*record), aboveStandard.GetBool(*record), missing.GetBool(*record),
+                        manual.GetBool(*record), !description.GetString(*record).IsEmpty()});
   });
   return elements;
 }
 
-void NoteDescription(Run& run, TKXDataObject* element) {
-  if (!element->GetString("Popis").IsEmpty()) run.described = true;
+void NoteDescription(Run& run, const costcomputation::CostElement& element) {
+  if (element.described) run.described = true;
 }
 
 long double RegulatedUnitPrice(TKXDataObject* data) {
   const BuildingPriceCatalogue& catalogue = CurrentBuildingPriceCatalogue();
   std::uint8_t kind = 0, index = 0;
-  catalogue.FindTypStavby(data->GetDword("Typ"), kind, index);
-  data->SetDword("Vybaveni typ", kind);
-  const std::uint8_t construction = data->GetByte("Konstrukce");
-  const std::uint8_t attic = data->GetByte("Podkrovi");
+  catalogue.FindTypStavby(ItemKey<"Typ">().GetDword(*data), kind, index);
+  ItemKey<"Vybaveni typ">().SetDword(*data, kind);
+  const std::uint8_t construction = ItemKey<"Konstrukce">().GetByte(*data);
+  const std::uint8_t attic = ItemKey<"Podkrovi">().GetByte(*data);
   switch (kind) {
     case bkBase:
       return catalogue.BasePriceByConstruction(index, construction);
@@ -66,8 +74,8 @@ long double RegulatedUnitPrice(TKXDataObject* data) {
       return catalogue.BasePriceByConstruction2(index, construction);
     case bkIndexedByKind:
     case bkIndexedByKindToo:
-      return catalogue.IndexedPriceByKind(index, construction, data->GetByte("Strecha"), attic,
-                                          data->GetDword("Pocet bytovych jednotek RD"));
+      return catalogue.IndexedPriceByKind(index, construction, ItemKey<"Strecha">().GetByte(*data), attic,
+                                          ItemKey<"Pocet bytovych jednotek RD">().GetDword(*data));
     case bkUnitA:
       return catalogue.IndexedUnitPriceA(index, attic);
     case bkUnitB:
@@ -84,37 +92,38 @@ long double RegulatedUnitPrice(TKXDataObject* data) {
 void PriceByRegulation(Run& run) {
   TKXDataObject* data = run.data;
   const long double unitPrice = RegulatedUnitPrice(data);
-  data->SetDouble("Jednotkova cena AC", double(unitPrice));
+  ItemKey<"Jednotkova cena AC">().SetDouble(*data, double(unitPrice));
   run.price = run.quantity * unitPrice;
   for (const costcomputation::CostElement& element : run.elements) {
     long double share = *element.share;
     long double price = share * run.price / 100.0L;
-    for (const auto& [mark, factor] : {std::pair{"S1", kSubstandard}, {"S3", kAboveStandard}, {"S4", 0.0L}}) {
-      if (!element.record->GetBool(mark)) continue;
+    for (const auto& [marked, factor] : {std::pair{element.substandard, kSubstandard},
+                                         {element.aboveStandard, kAboveStandard}, {element.missing, 0.0L}}) {
+      if (!marked) continue;
       share *= factor;
       price *= factor;
     }
     *element.adjustedShare = double(share);
     *element.price = double(price);
-    NoteDescription(run, element.record);
+    NoteDescription(run, element);
     run.cost += price;
   }
-  NormalizeToPercent(run.data->GetList("Vybaveni"), "UP", kShareDecimals);
-  run.results->SetBool("IsVecnaAC", true);
+  NormalizeToPercent(ItemKey<"Vybaveni">().GetList(*run.data), "UP", kShareDecimals);
+  ItemKey<"IsVecnaAC">().SetBool(*run.results, true);
 }
 
 // The shares price the elements to hundredths, unless a price was entered; the shares are
 // then taken again from the prices.
 void PriceByCatalogue(Run& run) {
-  TKXList* elements = run.data->GetList("Vybaveni");
+  TKXList* elements = ItemKey<"Vybaveni">().GetList(*run.data);
   for (const costcomputation::CostElement& element : run.elements) {
-    *element.adjustedShare = element.record->GetBool("S4") ? 0.0 : *element.share;
-    NoteDescription(run, element.record);
+    *element.adjustedShare = element.missing ? 0.0 : *element.share;
+    NoteDescription(run, element);
   }
   NormalizeToPercent(elements, "UP", kShareDecimals);
   for (const costcomputation::CostElement& element : run.elements) {
     double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
-    if (element.record->GetBool("Manual"))
+    if (element.manual)
       price = *element.price;
     else
       *element.price = price;
@@ -123,12 +132,12 @@ void PriceByCatalogue(Run& run) {
   for (const costcomputation::CostElement& element : run.elements)
     *element.adjustedShare = run.cost > 0 ? RoundTo2Decimals(double(*element.price / run.cost * 100.0L)) : 0.0;
   NormalizeToPercent(elements, "UP", kShareDecimals);
-  run.results->SetBool("IsVecnaTHU", true);
+  ItemKey<"IsVecnaTHU">().SetBool(*run.results, true);
 }
 
 void PriceByBudget(Run& run) {
   for (const costcomputation::CostElement& element : run.elements) run.cost += *element.price;
-  run.results->SetBool("IsVecnaBudget", true);
+  ItemKey<"IsVecnaBudget">().SetBool(*run.results, true);
   run.described = true;
 }
 
@@ -152,8 +161,9 @@ bool AllElementsComplete(const std::vector<costcomputation::CostElement>& elemen
 namespace costcomputation {
 
 void PriceElements(Run& run) {
-  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget", "IsVecnaSimple"})
-    run.results->SetBool(flag, false);
+  for (TKXItemKey* flag :
+       {&ItemKey<"IsVecnaAC">(), &ItemKey<"IsVecnaTHU">(), &ItemKey<"IsVecnaBudget">(), &ItemKey<"IsVecnaSimple">()})
+    flag->SetBool(*run.results, false);
   run.described = false;
   run.elements = ElementsOf(ElementList(run));
   switch (run.context.variantIndex) {
@@ -167,8 +177,8 @@ void PriceElements(Run& run) {
       PriceByBudget(run);
       break;
   }
-  const bool manualReadiness = run.data->GetBool("IsRozestavenostManualne");
-  run.results->SetBool("Is vybaveni", run.described || (run.codes.stateClass == 2 && !manualReadiness));
+  const bool manualReadiness = ItemKey<"IsRozestavenostManualne">().GetBool(*run.data);
+  ItemKey<"Is vybaveni">().SetBool(*run.results, run.described || (run.codes.stateClass == 2 && !manualReadiness));
 }
 
 void ComputeReadiness(Run& run) {
@@ -178,31 +188,32 @@ void ComputeReadiness(Run& run) {
   run.readiness = WeightedSum(run.elements, budget ? &CostElement::share : &CostElement::adjustedShare,
                               &CostElement::readiness);
   const std::uint8_t state = run.codes.stateClass;
-  if (AllElementsComplete(run.elements) || state == 1 || (data->GetBool("IsFuture") && state != 2) || run.cost == 0)
+  if (AllElementsComplete(run.elements) || state == 1 || (ItemKey<"IsFuture">().GetBool(*data) && state != 2) ||
+      run.cost == 0)
     run.readiness = 100;
-  if (data->GetBool("IsRozestavenostManualne") && run.settings->manualReadiness)
-    run.readiness = data->GetDouble("Rozestavenost");
+  if (ItemKey<"IsRozestavenostManualne">().GetBool(*data) && run.settings->manualReadiness)
+    run.readiness = ItemKey<"Rozestavenost">().GetDouble(*data);
   else
-    data->SetDouble("Rozestavenost", double(run.readiness));
-  run.results->SetDouble("Rozestavenost", double(run.readiness));
+    ItemKey<"Rozestavenost">().SetDouble(*data, double(run.readiness));
+  ItemKey<"Rozestavenost">().SetDouble(*run.results, double(run.readiness));
 }
 
 void ComputeDemolition(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
-  if (data->GetBool("IsBouraniManual")) {
-    results->SetDouble("Bourani", data->GetDouble("Bourani"));
+  if (ItemKey<"IsBouraniManual">().GetBool(*data)) {
+    ItemKey<"Bourani">().SetDouble(*results, ItemKey<"Bourani">().GetDouble(*data));
   } else {
     using costcomputation::CostElement;
     const double demolition = double(WeightedSum(run.elements, &CostElement::adjustedShare, &CostElement::demolition));
-    data->SetDouble("Bourani", demolition);
-    results->SetDouble("Bourani", demolition);
+    ItemKey<"Bourani">().SetDouble(*data, demolition);
+    ItemKey<"Bourani">().SetDouble(*results, demolition);
   }
-  if (data->GetBool("IsCelkoveNakladyManual")) {
-    results->SetDouble("Celkove_naklady", data->GetDouble("Celkove_naklady"));
+  if (ItemKey<"IsCelkoveNakladyManual">().GetBool(*data)) {
+    ItemKey<"Celkove_naklady">().SetDouble(*results, ItemKey<"Celkove_naklady">().GetDouble(*data));
   } else {
-    data->SetDouble("Celkove_naklady", 0.0);
-    results->SetDouble("Celkove_naklady", 0.0);
+    ItemKey<"Celkove_naklady">().SetDouble(*data, 0.0);
+    ItemKey<"Celkove_naklady">().SetDouble(*results, 0.0);
   }
 }
 

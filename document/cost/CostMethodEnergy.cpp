@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/cost/BuildingPriceCatalogue.h"
 #include "document/cost/CostMethodComputationParts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -24,12 +25,12 @@ const SelItem technicalStateChoices[] = {
 constexpr std::uint32_t kFirstEnergyClass = 1;
 constexpr std::uint32_t kLastEnergyClass = 7;
 
-void WriteText(TKXDataObject* energy, const char* item, std::uint32_t code, const SelItem* table) {
-  if (const SelItem* row = FindSelItem(code, table)) energy->SetString(item, row->text);
+void WriteText(TKXDataObject* energy, TKXItemKey& item, std::uint32_t code, const SelItem* table) {
+  if (const SelItem* row = FindSelItem(code, table)) item.SetString(*energy, row->text);
 }
 
-void WriteTableText(TKXDataObject* energy, const char* textItem, const char* codeItem, Table table) {
-  WriteText(energy, textItem, energy->GetDword(codeItem), CurrentBuildingPriceCatalogue().EnergyItems(table));
+void WriteTableText(TKXDataObject* energy, TKXItemKey& textItem, TKXItemKey& codeItem, Table table) {
+  WriteText(energy, textItem, codeItem.GetDword(*energy), CurrentBuildingPriceCatalogue().EnergyItems(table));
 }
 
 // The energy delivered in a year follows from the reference area and the specific use.
@@ -46,32 +47,37 @@ bool ReportsEnergy(const Run& run) {
   const std::int16_t type = run.codes.propertyType;
   if (group == 1 || group == 2 || group == 3 || group == 7 || type == 81) return true;
   if (type != 83 && type != 85) return false;
-  const bool future = run.codes.stateClass == 3 ? run.data->GetBool("IsFuture") : true;
+  const bool future = run.codes.stateClass == 3 ? ItemKey<"IsFuture">().GetBool(*run.data) : true;
   return IsLeadUnitOfBuilding(*run.context.root, run.data, future);
 }
 
 void WriteEnergyTexts(TKXDataObject* energy, std::uint32_t propertyGroup) {
-  WriteTableText(energy, "Doplnkovy zdroj vytapeni txt", "Doplnkovy zdroj vytapeni", Table::AdditionalHeating);
-  if (energy->GetDword("Doplnkovy zdroj vytapeni") == 0)
-    energy->SetString("Vyuziti doplnkoveho zdroje txt", TKXString());
+  WriteTableText(energy, ItemKey<"Doplnkovy zdroj vytapeni txt">(), ItemKey<"Doplnkovy zdroj vytapeni">(),
+                 Table::AdditionalHeating);
+  if (ItemKey<"Doplnkovy zdroj vytapeni">().GetDword(*energy) == 0)
+    ItemKey<"Vyuziti doplnkoveho zdroje txt">().SetString(*energy, "");
   else
-    WriteTableText(energy, "Vyuziti doplnkoveho zdroje txt", "Vyuziti doplnkoveho zdroje", Table::AdditionalHeatingUse);
-  WriteTableText(energy, "Typ svitidel txt", "Typ svitidel", Table::Lighting);
-  WriteTableText(energy, "Zatepleni sten txt", "Zatepleni sten", Table::WallInsulation);
-  WriteTableText(energy, "Zatepleni strech txt", "Zatepleni strech", Table::RoofInsulation);
-  WriteTableText(energy, "Zatepleni podlahy txt", "Zatepleni podlahy", Table::FloorInsulation);
-  WriteTableText(energy, "Vymena otvoru txt", "Vymena otvoru", Table::WindowReplacement);
-  WriteTableText(energy, "Zdroj ohrevu TV txt", "Zdroj ohrevu TV", Table::HotWaterSource);
-  WriteTableText(energy, "Solar pro TV txt", "Solar pro TV", Table::Solar);
-  energy->SetBool("IsTermickySystem", energy->GetDword("Solar pro TV") == 1);
-  WriteTableText(energy, "Stari solaru txt", "Stari solaru", Table::SolarAge);
-  if (energy->GetDword("Rekuperace") == 0)
-    energy->SetString("Pouziti rekuperace txt", TKXString());
+    WriteTableText(energy, ItemKey<"Vyuziti doplnkoveho zdroje txt">(), ItemKey<"Vyuziti doplnkoveho zdroje">(),
+                   Table::AdditionalHeatingUse);
+  WriteTableText(energy, ItemKey<"Typ svitidel txt">(), ItemKey<"Typ svitidel">(), Table::Lighting);
+  WriteTableText(energy, ItemKey<"Zatepleni sten txt">(), ItemKey<"Zatepleni sten">(), Table::WallInsulation);
+  WriteTableText(energy, ItemKey<"Zatepleni strech txt">(), ItemKey<"Zatepleni strech">(), Table::RoofInsulation);
+  WriteTableText(energy, ItemKey<"Zatepleni podlahy txt">(), ItemKey<"Zatepleni podlahy">(), Table::FloorInsulation);
+  WriteTableText(energy, ItemKey<"Vymena otvoru txt">(), ItemKey<"Vymena otvoru">(), Table::WindowReplacement);
+  WriteTableText(energy, ItemKey<"Zdroj ohrevu TV txt">(), ItemKey<"Zdroj ohrevu TV">(), Table::HotWaterSource);
+  WriteTableText(energy, ItemKey<"Solar pro TV txt">(), ItemKey<"Solar pro TV">(), Table::Solar);
+  ItemKey<"IsTermickySystem">().SetBool(*energy, ItemKey<"Solar pro TV">().GetDword(*energy) == 1);
+  WriteTableText(energy, ItemKey<"Stari solaru txt">(), ItemKey<"Stari solaru">(), Table::SolarAge);
+  if (ItemKey<"Rekuperace">().GetDword(*energy) == 0)
+    ItemKey<"Pouziti rekuperace txt">().SetString(*energy, "");
   else
-    WriteTableText(energy, "Pouziti rekuperace txt", "Pouziti rekuperace", Table::HeatRecoveryUse);
-  WriteTableText(energy, "Vyuziti fotovoltaiky txt", "Vyuziti fotovoltaiky", Table::PhotovoltaicsUse);
+    WriteTableText(energy, ItemKey<"Pouziti rekuperace txt">(), ItemKey<"Pouziti rekuperace">(),
+                   Table::HeatRecoveryUse);
+  WriteTableText(energy, ItemKey<"Vyuziti fotovoltaiky txt">(), ItemKey<"Vyuziti fotovoltaiky">(),
+                 Table::PhotovoltaicsUse);
   if (propertyGroup == 2 || propertyGroup == 3 || propertyGroup == 7)
-    WriteTableText(energy, "Zpusob vetrani txt", "Zpusob vetrani nemovitosti", Table::Ventilation);
+    WriteTableText(energy, ItemKey<"Zpusob vetrani txt">(), ItemKey<"Zpusob vetrani nemovitosti">(),
+                   Table::Ventilation);
 }
 
 }  // namespace
@@ -84,13 +90,14 @@ void WriteEnergyData(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* energy = data->GetDataObject("DataENA");
   if (!energy || energy->IsDataEmptyObject()) return;
-  energy->SetBool("IsENA", false);
+  ItemKey<"IsENA">().SetBool(*energy, false);
   if (run.codes.propertyGroup == 12) {
-    WriteText(energy, "Technicky stav txt", data->GetByte("TechnickyStav.Technicky stav"), technicalStateChoices);
+    WriteText(energy, ItemKey<"Technicky stav txt">(), data->GetByte("TechnickyStav.Technicky stav"),
+              technicalStateChoices);
     CompleteDeliveredEnergy(data);
   }
   if (!ReportsEnergy(run)) return;
-  energy->SetBool("IsENA", true);
+  ItemKey<"IsENA">().SetBool(*energy, true);
   WriteEnergyTexts(energy, run.codes.propertyGroup);
 }
 

@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "core/numbers/KXExpression.h"
 #include "document/common/FlatLayouts.h"
 #include "document/common/RecordWalk.h"
@@ -42,12 +43,14 @@ enum QuantityUnit : std::uint8_t {
 
 UnitAreas SumUnitAreas(TKXList* areas) {
   UnitAreas sums;
-  ForEachRecord(areas, [&sums](TKXDataObject* area) {
-    const long double value = area->GetExpression("Plocha").Evaluate();
+  static thread_local constinit TKXItemKey areaValue("Plocha"), areaKind("Typ_vymery"),
+      weightedArea("Prepoctena_plocha");
+  ForEachRecord(areas, [&](TKXDataObject* area) {
+    const long double value = areaValue.GetExpression(*area).Evaluate();
     if (!std::isnan(value)) {
       sums.total += value;
       sums.counted += value;
-      switch (SumOfKind(area->GetByte("Typ_vymery"))) {
+      switch (SumOfKind(areaKind.GetByte(*area))) {
         case AreaSum::Living: sums.living += value; sums.heated += value; break;
         case AreaSum::Cellar: sums.cellar += value; break;
         case AreaSum::Loggia: sums.loggia += value; break;
@@ -55,7 +58,7 @@ UnitAreas SumUnitAreas(TKXList* areas) {
         case AreaSum::TotalOnly: break;
       }
     }
-    const double weighted = area->GetDouble("Prepoctena_plocha");
+    const double weighted = weightedArea.GetDouble(*area);
     if (!std::isnan(weighted)) sums.weighted += weighted;
   });
   return sums;
@@ -64,8 +67,9 @@ UnitAreas SumUnitAreas(TKXList* areas) {
 // The sum of an expression item over a list, numbers only.
 long double SumOfExpressions(TKXList* list, const char* item) {
   long double sum = 0;
-  ForEachRecord(list, [&sum, item](TKXDataObject* record) {
-    const long double value = record->GetExpression(item).Evaluate();
+  TKXItemKey key(item);
+  ForEachRecord(list, [&sum, &key](TKXDataObject* record) {
+    const long double value = key.GetExpression(*record).Evaluate();
     if (!std::isnan(value)) sum += value;
   });
   return sum;
@@ -77,24 +81,26 @@ void CountFloors(Run& run) {
   std::uint8_t previousIdx = 0;
   bool first = true;
   long double usable = 0;
-  ForEachRecord(run.data->GetList("Podlazi"), [&](TKXDataObject* floor) {
-    const std::uint8_t idx = floor->GetByte("Idx");
+  static thread_local constinit TKXItemKey floorIdx("Idx"), floorKind("Typ"), usableArea("Uzitna_plocha"),
+      floorRooms("Jednotky");
+  ForEachRecord(ItemKey<"Podlazi">().GetList(*run.data), [&](TKXDataObject* floor) {
+    const std::uint8_t idx = floorIdx.GetByte(*floor);
     if (first || idx != previousIdx) {
-      const std::uint8_t kind = floor->GetByte("Typ");
+      const std::uint8_t kind = floorKind.GetByte(*floor);
       if (kind == 0) ++above;
       if (kind == 2) ++below;
     }
     first = false;
     previousIdx = idx;
-    const long double area = floor->GetExpression("Uzitna_plocha").Evaluate();
+    const long double area = usableArea.GetExpression(*floor).Evaluate();
     if (!std::isnan(area)) usable += area;
-    TKXList* rooms = floor->GetList("Jednotky");
+    TKXList* rooms = floorRooms.GetList(*floor);
     if (rooms && rooms->GetCount() > 0) roomsListed = true;
   });
-  run.data->SetDouble("Plocha", double(usable));
-  run.data->SetWord("Pocet NP", above);
-  run.data->SetWord("Pocet PP", below);
-  run.results->SetBool("Is vycet mistnosti", roomsListed);
+  ItemKey<"Plocha">().SetDouble(*run.data, double(usable));
+  ItemKey<"Pocet NP">().SetWord(*run.data, above);
+  ItemKey<"Pocet PP">().SetWord(*run.data, below);
+  ItemKey<"Is vycet mistnosti">().SetBool(*run.results, roomsListed);
 }
 
 // The quantity by "Jednotka typ", with the result flag that says what it measures.
@@ -102,21 +108,21 @@ void ChooseQuantity(Run& run, double volume, double listedAreas) {
   TKXDataObject* data = run.data;
   bool byVolume = false, byArea = false, other = false;
   long double quantity;
-  switch (data->GetByte("Jednotka typ")) {
+  switch (ItemKey<"Jednotka typ">().GetByte(*data)) {
     case quVolume:
       quantity = volume;
       byVolume = true;
       break;
     case quBuiltUpArea:
-      quantity = data->GetDouble("Zastavena plocha");
+      quantity = ItemKey<"Zastavena plocha">().GetDouble(*data);
       byArea = true;
       break;
     case quFloorAreas:
-      quantity = (long double)data->GetDouble("PP obytna") + data->GetDouble("PP nebytova");
+      quantity = (long double)ItemKey<"PP obytna">().GetDouble(*data) + ItemKey<"PP nebytova">().GetDouble(*data);
       byArea = true;
       break;
     case quCountedArea:
-      quantity = data->GetDouble("Zapocitatelna plocha");
+      quantity = ItemKey<"Zapocitatelna plocha">().GetDouble(*data);
       byArea = true;
       break;
     case quListedAreas:
@@ -128,48 +134,48 @@ void ChooseQuantity(Run& run, double volume, double listedAreas) {
       break;
   }
   run.quantity = std::isnan(quantity) ? 0 : quantity;
-  run.results->SetBool("IsOP", byVolume);
-  run.results->SetBool("IsZP", byArea);
-  run.results->SetBool("IsJinaJednotka", other);
-  run.results->SetDouble("JMnozstvi", double(run.quantity));
+  ItemKey<"IsOP">().SetBool(*run.results, byVolume);
+  ItemKey<"IsZP">().SetBool(*run.results, byArea);
+  ItemKey<"IsJinaJednotka">().SetBool(*run.results, other);
+  ItemKey<"JMnozstvi">().SetDouble(*run.results, double(run.quantity));
 }
 
 // With prices per built-up area of the floors the unit price may lose the lost costs.
 void PriceQuantity(Run& run) {
   TKXDataObject* data = run.data;
-  long double unitPrice = data->GetDouble("Jednotkova cena");
+  long double unitPrice = ItemKey<"Jednotkova cena">().GetDouble(*data);
   if (run.settings->pricePerFloorArea) {
-    run.quantity = data->GetDouble("Zastavena plocha podlazi");
+    run.quantity = ItemKey<"Zastavena plocha podlazi">().GetDouble(*data);
     if (run.settings->lostCostDeduction)
-      unitPrice = unitPrice * (100.0L - data->GetDouble("Srazka ztracene naklady")) / 100.0L;
-    run.results->SetBool("IsZP", true);
-    run.results->SetBool("IsOP", false);
-    run.results->SetBool("IsJinaJednotka", false);
-    run.results->SetBool("IsSrazka", run.settings->lostCostDeduction != 0);
+      unitPrice = unitPrice * (100.0L - ItemKey<"Srazka ztracene naklady">().GetDouble(*data)) / 100.0L;
+    ItemKey<"IsZP">().SetBool(*run.results, true);
+    ItemKey<"IsOP">().SetBool(*run.results, false);
+    ItemKey<"IsJinaJednotka">().SetBool(*run.results, false);
+    ItemKey<"IsSrazka">().SetBool(*run.results, run.settings->lostCostDeduction != 0);
   } else {
-    run.results->SetBool("IsSrazka", false);
+    ItemKey<"IsSrazka">().SetBool(*run.results, false);
   }
   run.price = RoundToDecimals(double(run.quantity), 2) * unitPrice;
 }
 
 // "IsGaraz" of the building holds a code: 1 the building has a garage, 0 none, 255 not said.
 bool HasGarage(TKXDataObject* data) {
-  const std::uint8_t code = data->GetByte("IsGaraz");
+  const std::uint8_t code = ItemKey<"IsGaraz">().GetByte(*data);
   return code != 0 && !is_NaN(code);
 }
 
 void WriteBuildingGarage(Run& run) {
   TKXDataObject* data = run.data;
-  run.results->SetDword("Garaz", kEmptyDword);
-  run.results->SetDword("GarazNula", 0);
-  if (is_NaN(data->GetWord("Pocet stani"))) data->SetWord("Pocet stani", 0);
+  ItemKey<"Garaz">().SetDword(*run.results, kEmptyDword);
+  ItemKey<"GarazNula">().SetDword(*run.results, 0);
+  if (is_NaN(ItemKey<"Pocet stani">().GetWord(*data))) ItemKey<"Pocet stani">().SetWord(*data, 0);
   if (HasGarage(data)) {
-    const std::uint16_t places = data->GetWord("Pocet stani");
-    run.results->SetDword("Garaz", places);
-    run.results->SetDword("GarazNula", places);
-    data->SetString("JeGarazAnoNe", "ano");
+    const std::uint16_t places = ItemKey<"Pocet stani">().GetWord(*data);
+    ItemKey<"Garaz">().SetDword(*run.results, places);
+    ItemKey<"GarazNula">().SetDword(*run.results, places);
+    ItemKey<"JeGarazAnoNe">().SetString(*data, "ano");
   } else {
-    data->SetString("JeGarazAnoNe", "ne");
+    ItemKey<"JeGarazAnoNe">().SetString(*data, "ne");
   }
 }
 
@@ -187,8 +193,8 @@ TKXString DirectionsText(std::uint32_t bits) {
   return text;
 }
 
-void WriteChoiceText(TKXDataObject* results, const char* item, std::uint32_t code, const SelItem* table) {
-  if (const SelItem* row = FindSelItem(code, table)) results->SetString(item, row->text);
+void WriteChoiceText(TKXDataObject* results, TKXItemKey& item, std::uint32_t code, const SelItem* table) {
+  if (const SelItem* row = FindSelItem(code, table)) item.SetString(*results, row->text);
 }
 
 }  // namespace
@@ -196,63 +202,65 @@ void WriteChoiceText(TKXDataObject* results, const char* item, std::uint32_t cod
 void MeasureUnit(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
-  const UnitAreas sums = SumUnitAreas(data->GetList("Jednotky"));
-  results->SetDouble("PP", double(sums.total));
-  results->SetDouble("PPB", double(sums.living));
-  results->SetDouble("PPL", double(sums.loggia));
-  results->SetDouble("PPT", 0.0);
-  results->SetDouble("PPS", double(sums.cellar));
-  results->SetDouble("PPG", double(sums.garage));
-  results->SetDouble("PPC", double(sums.counted));
-  results->SetDouble("PPZ", double(sums.weighted));
-  data->SetDouble("Zapocitatelna plocha", double(sums.weighted));
-  data->SetDouble("Vytapena plocha", double(sums.heated));
+  const UnitAreas sums = SumUnitAreas(ItemKey<"Jednotky">().GetList(*data));
+  ItemKey<"PP">().SetDouble(*results, double(sums.total));
+  ItemKey<"PPB">().SetDouble(*results, double(sums.living));
+  ItemKey<"PPL">().SetDouble(*results, double(sums.loggia));
+  ItemKey<"PPT">().SetDouble(*results, 0.0);
+  ItemKey<"PPS">().SetDouble(*results, double(sums.cellar));
+  ItemKey<"PPG">().SetDouble(*results, double(sums.garage));
+  ItemKey<"PPC">().SetDouble(*results, double(sums.counted));
+  ItemKey<"PPZ">().SetDouble(*results, double(sums.weighted));
+  ItemKey<"Zapocitatelna plocha">().SetDouble(*data, double(sums.weighted));
+  ItemKey<"Vytapena plocha">().SetDouble(*data, double(sums.heated));
   run.quantity = sums.weighted;
-  run.price = data->GetDouble("Jednotkova cena") * sums.weighted;
+  run.price = ItemKey<"Jednotkova cena">().GetDouble(*data) * sums.weighted;
   run.areaTotal = sums.total;
 
-  const bool standing = data->GetBool("IsGStani");
-  const bool locked = data->GetBool("IsGUzamcena");
-  results->SetBool("IsGaraz", standing || locked);
-  const bool anyGarage = standing || locked || data->GetBool("IsGSamostatna") || data->GetBool("IsGVenkStani");
-  results->SetWord("Pocet garazi", anyGarage ? data->GetWord("Pocet stani") : kEmptyWord);
+  const bool standing = ItemKey<"IsGStani">().GetBool(*data);
+  const bool locked = ItemKey<"IsGUzamcena">().GetBool(*data);
+  ItemKey<"IsGaraz">().SetBool(*results, standing || locked);
+  const bool anyGarage =
+      standing || locked || ItemKey<"IsGSamostatna">().GetBool(*data) || ItemKey<"IsGVenkStani">().GetBool(*data);
+  ItemKey<"Pocet garazi">().SetWord(*results, anyGarage ? ItemKey<"Pocet stani">().GetWord(*data) : kEmptyWord);
 }
 
 void MeasureBuilding(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
   CountFloors(run);
-  results->SetDouble("ZP", data->GetDouble("Zastavena plocha"));
-  results->SetDouble("ZPVP", data->GetDouble("Zastavena plocha podlazi"));
-  run.areaTotal = data->GetDouble("Zastavena plocha");
+  ItemKey<"ZP">().SetDouble(*results, ItemKey<"Zastavena plocha">().GetDouble(*data));
+  ItemKey<"ZPVP">().SetDouble(*results, ItemKey<"Zastavena plocha podlazi">().GetDouble(*data));
+  run.areaTotal = ItemKey<"Zastavena plocha">().GetDouble(*data);
 
-  const double volume = double(SumOfExpressions(data->GetList("OP"), "OP"));
-  data->SetDouble("Obestaveny prostor", volume);
-  results->SetDouble("OBP", volume);
-  const double listedAreas = double(SumOfExpressions(data->GetList("Vymera list"), "OP"));
-  data->SetDouble("Vymera celkem", listedAreas);
+  const double volume = double(SumOfExpressions(ItemKey<"OP">().GetList(*data), "OP"));
+  ItemKey<"Obestaveny prostor">().SetDouble(*data, volume);
+  ItemKey<"OBP">().SetDouble(*results, volume);
+  const double listedAreas = double(SumOfExpressions(ItemKey<"Vymera list">().GetList(*data), "OP"));
+  ItemKey<"Vymera celkem">().SetDouble(*data, listedAreas);
   ChooseQuantity(run, volume, listedAreas);
   PriceQuantity(run);
 
-  results->SetString("Typ domku", FormatFlatLayouts(data));
-  results->SetDouble("PP obytna", data->GetDouble("PP obytna"));
-  results->SetDouble("PP nebytova", data->GetDouble("PP nebytova"));
+  ItemKey<"Typ domku">().SetString(*results, FormatFlatLayouts(data));
+  ItemKey<"PP obytna">().SetDouble(*results, ItemKey<"PP obytna">().GetDouble(*data));
+  ItemKey<"PP nebytova">().SetDouble(*results, ItemKey<"PP nebytova">().GetDouble(*data));
   WriteBuildingGarage(run);
 }
 
 void WriteCommonTexts(Run& run) {
   TKXDataObject* data = run.data;
   TKXDataObject* results = run.results;
-  results->SetWord("Pocet PP", data->GetWord("Pocet PP"));
-  results->SetWord("Pocet NP", data->GetWord("Pocet NP"));
-  WriteChoiceText(results, "Podlazi txt", data->GetDword("Podlazi bytu"),
+  ItemKey<"Pocet PP">().SetWord(*results, ItemKey<"Pocet PP">().GetWord(*data));
+  ItemKey<"Pocet NP">().SetWord(*results, ItemKey<"Pocet NP">().GetWord(*data));
+  WriteChoiceText(results, ItemKey<"Podlazi txt">(), ItemKey<"Podlazi bytu">().GetDword(*data),
                   CurrentBuildingPriceCatalogue().FlatFloorItems());
-  WriteChoiceText(results, "Typ txt", data->GetDword("Typ bytu"), FlatLayoutItems());
-  results->SetString("Orientace txt", DirectionsText(data->GetDword("Orientace")));
-  results->SetDword("Garaz", kEmptyDword);
-  const bool garage = data->GetBool("IsGStani") || data->GetBool("IsGUzamcena") || data->GetBool("IsGSamostatna");
-  const std::uint16_t places = data->GetWord("Pocet stani");
-  if (garage && !is_NaN(places)) results->SetDword("Garaz", places);
+  WriteChoiceText(results, ItemKey<"Typ txt">(), ItemKey<"Typ bytu">().GetDword(*data), FlatLayoutItems());
+  ItemKey<"Orientace txt">().SetString(*results, DirectionsText(ItemKey<"Orientace">().GetDword(*data)));
+  ItemKey<"Garaz">().SetDword(*results, kEmptyDword);
+  const bool garage = ItemKey<"IsGStani">().GetBool(*data) || ItemKey<"IsGUzamcena">().GetBool(*data) ||
+                      ItemKey<"IsGSamostatna">().GetBool(*data);
+  const std::uint16_t places = ItemKey<"Pocet stani">().GetWord(*data);
+  if (garage && !is_NaN(places)) ItemKey<"Garaz">().SetDword(*results, places);
 }
 
 }  // namespace costcomputation

@@ -1,4 +1,5 @@
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostMethodComputation.h"
 #include "document/cost/CostRounding.h"
@@ -18,14 +19,22 @@ struct OtherStructureSums {
   long double valueReached = 0;
 };
 
+// The items of an other structure, found once for all the structures of a list.
+struct OtherStructureKeys {
+  TKXItemKey quantity{"Mnozstvi"};
+  TKXItemKey unitPrice{"JC"};
+  TKXItemKey readiness{"Rozestavenost"};
+  TKXItemKey wear{"Opotrebeni"};
+};
+
 // A structure fully worn, or whose wear was never assessed, adds its costs but no value.
-void AddStructure(OtherStructureSums& sums, TKXDataObject* structure) {
-  const double quantity = structure->GetDouble("Mnozstvi");
-  const double unitPrice = structure->GetDouble("JC");
+void AddStructure(OtherStructureSums& sums, OtherStructureKeys& keys, TKXDataObject& structure) {
+  const double quantity = keys.quantity.GetDouble(structure);
+  const double unitPrice = keys.unitPrice.GetDouble(structure);
   const double cost =
       std::isnan(quantity) || std::isnan(unitPrice) ? 0.0 : RoundTo2Decimals(double((long double)quantity * unitPrice));
-  const double reached = RoundTo2Decimals(double(cost * (long double)structure->GetDouble("Rozestavenost") / 100.0L));
-  const double wear = structure->GetDouble("Opotrebeni");
+  const double reached = RoundTo2Decimals(double(cost * (long double)keys.readiness.GetDouble(structure) / 100.0L));
+  const double wear = keys.wear.GetDouble(structure);
   if (!std::isnan(wear) && wear < kLeastWear) {
     sums.value += cost;
     sums.valueReached += reached;
@@ -41,15 +50,18 @@ void AddStructure(OtherStructureSums& sums, TKXDataObject* structure) {
 
 double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results) {
   OtherStructureSums sums;
-  ForEachRecord(data->GetList("Ostatni stavby"), [&sums](TKXDataObject* structure) { AddStructure(sums, structure); });
-  results->SetDouble("VHS", double(sums.valueReached));
-  results->SetDouble("VHB", double(sums.value));
-  results->SetDouble("RCS", double(sums.costReached));
-  results->SetDouble("RCB", double(sums.cost));
-  results->SetBool("IsVecnaSimple", true);
-  for (const char* flag : {"IsVecnaAC", "IsVecnaTHU", "IsVecnaBudget"}) results->SetBool(flag, false);
-  data->SetDouble("Rozpocet", 0.0);
-  data->SetDouble("Vecna hodnota", double(sums.valueReached));
-  data->SetDouble("Reprodukcni cena", double(sums.costReached));
+  static thread_local constinit OtherStructureKeys keys;
+  ForEachRecord(ItemKey<"Ostatni stavby">().GetList(*data),
+                [&sums](TKXDataObject* structure) { AddStructure(sums, keys, *structure); });
+  ItemKey<"VHS">().SetDouble(*results, double(sums.valueReached));
+  ItemKey<"VHB">().SetDouble(*results, double(sums.value));
+  ItemKey<"RCS">().SetDouble(*results, double(sums.costReached));
+  ItemKey<"RCB">().SetDouble(*results, double(sums.cost));
+  ItemKey<"IsVecnaSimple">().SetBool(*results, true);
+  for (TKXItemKey* flag : {&ItemKey<"IsVecnaAC">(), &ItemKey<"IsVecnaTHU">(), &ItemKey<"IsVecnaBudget">()})
+    flag->SetBool(*results, false);
+  ItemKey<"Rozpocet">().SetDouble(*data, 0.0);
+  ItemKey<"Vecna hodnota">().SetDouble(*data, double(sums.valueReached));
+  ItemKey<"Reprodukcni cena">().SetDouble(*data, double(sums.costReached));
   return double(sums.valueReached);
 }

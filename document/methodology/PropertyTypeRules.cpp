@@ -1,24 +1,27 @@
 #include "document/methodology/PropertyTypeRules.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
 
-std::int16_t TypeOf(TKXDataObject& root) { return std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")); }
+std::int16_t TypeOf(TKXDataObject& root) {
+  return std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
+}
 
 std::uint32_t GroupOf(TKXDataObject& root) { return PropertyTypeGroup(TypeOf(root)); }
 
 // Only the low 16 bits of "Metodika" make the methodology code.
 std::int16_t MethodologyOf(TKXDataObject& root) {
-  return std::int16_t(std::uint16_t(root.GetDword("Titulni strana.Metodika")));
+  return std::int16_t(std::uint16_t(ItemPath<"Titulni strana", "Metodika">().GetDword(root)));
 }
 
 // A property of group 8 or 12 whose title page divides it into parts.
 bool IsDividedSet(TKXDataObject& root) {
   const std::uint32_t group = GroupOf(root);
-  return (group == 8 || group == 12) && root.GetByte("Titulni strana.Druh casti") != 0;
+  return (group == 8 || group == 12) && ItemPath<"Titulni strana", "Druh casti">().GetByte(root) != 0;
 }
 
 // Group 8 holds sets of properties: 83 and 85 are sets of units, 84 is land.
@@ -177,7 +180,7 @@ bool HasBuildingRight(TKXDataObject& titlePage) {
 
 bool IsSeparatePartsPage(TKXDataObject& titlePage) { return titlePage.GetByte("Druh casti") == 1; }
 
-bool HasSeparateParts(TKXDataObject& root) { return root.GetByte("Titulni strana.Druh casti") == 1; }
+bool HasSeparateParts(TKXDataObject& root) { return ItemPath<"Titulni strana", "Druh casti">().GetByte(root) == 1; }
 
 bool HasUnitOverview(TKXDataObject& root) {
   const std::int16_t type = TypeOf(root);
@@ -187,7 +190,7 @@ bool HasUnitOverview(TKXDataObject& root) {
     case 12:
       return true;
     case 17:
-      return root.GetBool("Prehled jednotek.Ve vice objektech");
+      return ItemPath<"Prehled jednotek", "Ve vice objektech">().GetBool(root);
     default:
       return false;
   }

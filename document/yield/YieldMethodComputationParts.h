@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+class TKXItemKey;
 struct YieldMethodSettingsRow;
 
 // The steps the market and the ČKOM computations share.
@@ -29,13 +30,14 @@ struct Run {
 
 Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results);
 
-// A cost of the property by the names of its items: its basis ("Udrzba D" and so on), its
-// rate ("P"), its amount ("H") and the results' text of how it was found ("sazba").
+// A cost of the property by the keys of its items' names: its basis ("Udrzba D" and so on),
+// its rate ("P"), its amount ("H") and the results' text of how it was found ("sazba").
 struct Cost {
-  const char* basis;
-  const char* rate;
-  const char* amount;
-  const char* text;
+  using Key = TKXItemKey& (*)();
+  Key basis;
+  Key rate;
+  Key amount;
+  Key text;
 };
 extern const Cost kMaintenance;
 extern const Cost kOperation;

@@ -1,5 +1,6 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXItemKey.h"
 #include "document/common/RecordWalk.h"
 #include "document/cost/CostRounding.h"
 #include "document/yield/SpaceTypeNames.h"
@@ -28,23 +29,23 @@ struct VariantTexts {
   std::uint8_t variant;
   const char* czech;
   const char* english;
-  const char* flag;
+  TKXItemKey& (*flag)();
   bool sale;
 };
 
 const VariantTexts variantTexts[] = {
     {yvConstantPerpetual, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
-     "IsKonstatniZiskRez", false},
+     ItemKey<"IsKonstatniZiskRez">, false},
     {yvConstantPerpetualMix, "Konstantní zisk po neomezenou dobu"_cp, "Constant profit for an unlimited period of time",
-     "IsKonstatniZiskKom", false},
+     ItemKey<"IsKonstatniZiskKom">, false},
     {yvConstantPeriod, "Konstantní zisk po určitou dobu bez prodeje na konci"_cp,
-     "Constant profit over a period of time without selling at the end", "IsKonstatniZiskKom", false},
+     "Constant profit over a period of time without selling at the end", ItemKey<"IsKonstatniZiskKom">, false},
     {yvConstantPeriodSale, "Konstantní zisk po určitou dobu s prodejem na konci"_cp,
-     "Constant profit over a period of time with a sale at the end", "IsKonstatniZiskKom", true},
+     "Constant profit over a period of time with a sale at the end", ItemKey<"IsKonstatniZiskKom">, true},
     {yvVariable, "Proměnlivý zisk v prvních letech, potom konstantní, bez prodeje na konci"_cp,
-     "Variable profit in the first years, then constant, no sale at the end", "IsPromenlivyZisk", false},
+     "Variable profit in the first years, then constant, no sale at the end", ItemKey<"IsPromenlivyZisk">, false},
     {yvVariableSale, "Proměnlivý zisk v prvních letech, potom konstantní, s prodejem na konci"_cp,
-     "Variable profit in the first years, then constant, with a sale at the end", "IsPromenlivyZisk", true},
+     "Variable profit in the first years, then constant, with a sale at the end", ItemKey<"IsPromenlivyZisk">, true},
 };
 
 // The figures the detail reports.
@@ -67,42 +68,45 @@ struct Incomes {
 
 void WriteVariantTexts(YieldRun& run) {
   TKXDataObject* results = run.results;
-  for (const char* flag : {"IsKonstatniZiskRez", "IsKonstatniZiskKom", "IsProdejNaKonci", "IsPromenlivyZisk"})
-    results->SetBool(flag, false);
+  for (TKXItemKey* flag : {&ItemKey<"IsKonstatniZiskRez">(), &ItemKey<"IsKonstatniZiskKom">(),
+                           &ItemKey<"IsProdejNaKonci">(), &ItemKey<"IsPromenlivyZisk">()})
+    flag->SetBool(*results, false);
   for (const VariantTexts& texts : variantTexts) {
     if (texts.variant != run.context.variantIndex) continue;
-    results->SetString("Varianta", run.context.englishTexts ? texts.english : texts.czech);
-    results->SetBool(texts.flag, true);
-    if (texts.sale) results->SetBool("IsProdejNaKonci", true);
+    ItemKey<"Varianta">().SetString(*results, run.context.englishTexts ? texts.english : texts.czech);
+    texts.flag().SetBool(*results, true);
+    if (texts.sale) ItemKey<"IsProdejNaKonci">().SetBool(*results, true);
   }
 }
 
 void WriteGranularity(YieldRun& run) {
-  const char* const flags[] = {"GranularityRooms", "GranularityFloors", "GranularityObjects", "GranularityParts"};
-  for (const char* flag : flags) run.results->SetBool(flag, false);
+  TKXItemKey* const flags[] = {&ItemKey<"GranularityRooms">(), &ItemKey<"GranularityFloors">(),
+                               &ItemKey<"GranularityObjects">(), &ItemKey<"GranularityParts">()};
+  for (TKXItemKey* flag : flags) flag->SetBool(*run.results, false);
   if (!run.context.rentRoll) return;
-  const std::uint32_t granularity = run.data->GetDword("Granularity");
-  run.results->SetBool(granularity < std::size(flags) ? flags[granularity] : flags[0], true);
+  const std::uint32_t granularity = ItemKey<"Granularity">().GetDword(*run.data);
+  (granularity < std::size(flags) ? flags[granularity] : flags[0])->SetBool(*run.results, true);
 }
 
 // Rows of space types taken from the space list are headed by their object; other rows are
 // headed where their parcel changes.
 void DescribeSpaceIncome(YieldRun& run, TKXDataObject* income, std::uint32_t type, TKXString& previousParcel) {
-  if (income->GetBool("Take")) {
-    income->SetString("Typ str", SpaceTypeDisplayName(run.context.root->GetList("Definice typu prostor.Seznam"), type));
-    if (income->GetBool("IsHeader")) {
+  if (ItemKey<"Take">().GetBool(*income)) {
+    ItemKey<"Typ str">().SetString(
+        *income, SpaceTypeDisplayName(run.context.root->GetList("Definice typu prostor.Seznam"), type));
+    if (ItemKey<"IsHeader">().GetBool(*income)) {
       TKXString header = "Objekt: ";
-      header += income->GetString("Objekt");
-      income->SetString("HeaderDesc", header);
+      header += ItemKey<"Objekt">().GetString(*income);
+      ItemKey<"HeaderDesc">().SetString(*income, header);
     }
     return;
   }
-  income->SetString("Typ str", income->GetString("Objekt"));
-  const TKXString& parcel = income->GetString("Parcelni cislo");
+  ItemKey<"Typ str">().SetString(*income, ItemKey<"Objekt">().GetString(*income));
+  const TKXString& parcel = ItemKey<"Parcelni cislo">().GetString(*income);
   const bool header = parcel != previousParcel;
-  income->SetBool("IsHeader", header);
+  ItemKey<"IsHeader">().SetBool(*income, header);
   if (header) {
-    income->SetString("HeaderDesc", "Ostatní výnosy"_cp);
+    ItemKey<"HeaderDesc">().SetString(*income, "Ostatní výnosy"_cp);
     previousParcel = parcel;
   }
 }
@@ -110,23 +114,26 @@ void DescribeSpaceIncome(YieldRun& run, TKXDataObject* income, std::uint32_t typ
 Incomes ReadMarketIncomes(YieldRun& run) {
   Incomes incomes;
   TKXString previousParcel = "!!!";
-  ForEachRecord(run.data->GetList("Vynosy"), [&](TKXDataObject* income) {
-    const double value = income->GetDouble("Hodnota");
-    const double rate = income->GetDouble("Urok");
-    const double area = income->GetDouble("Vymera");
+  static thread_local constinit TKXItemKey incomeValue("Hodnota"), incomeRate("Urok"), incomeArea("Vymera"),
+      incomeType("Typ");
+  ForEachRecord(ItemKey<"Vynosy">().GetList(*run.data), [&](TKXDataObject* income) {
+    const double value = incomeValue.GetDouble(*income);
+    const double rate = incomeRate.GetDouble(*income);
+    const double area = incomeArea.GetDouble(*income);
     if (!std::isnan(value)) {
       incomes.total += value;
       incomes.lastRate = rate;
       if (!std::isnan(rate)) incomes.weightedRate += (long double)value * rate;
     }
-    const std::uint32_t type = income->GetDword("Typ");
+    const std::uint32_t type = incomeType.GetDword(*income);
     bool land;
     if (type >= kFirstSpaceType) {
       land = type == kLandSpaceType;
       DescribeSpaceIncome(run, income, type, previousParcel);
     } else {
       land = type == kLandIncome;
-      if (const SelItem* kind = FindSelItem(type, YieldSpaceKindItems())) income->SetString("Typ str", kind->alt_text);
+      if (const SelItem* kind = FindSelItem(type, YieldSpaceKindItems()))
+        ItemKey<"Typ str">().SetString(*income, kind->alt_text);
     }
     if (std::isnan(area)) return;
     incomes.area += area;
@@ -137,15 +144,16 @@ Incomes ReadMarketIncomes(YieldRun& run) {
 
 // The rate: entered for variant 29, weighted by the incomes otherwise.
 long double CapitalisationRate(YieldRun& run, const Incomes& incomes) {
-  if (run.context.variantIndex == yvConstantPerpetual) return run.data->GetDouble("Urok");
+  if (run.context.variantIndex == yvConstantPerpetual) return ItemKey<"Urok">().GetDouble(*run.data);
   if (incomes.total > 0) return RoundTo2Decimals(double(incomes.weightedRate / incomes.total));
   return incomes.weightedRate;
 }
 
 long double ReproductionPrice(YieldRun& run) {
-  const double price = run.context.buildingsReproductionPrice.value_or(run.data->GetDouble("Reprodukci cena"));
+  const double price =
+      run.context.buildingsReproductionPrice.value_or(ItemKey<"Reprodukci cena">().GetDouble(*run.data));
   const double known = std::isnan(price) ? 0.0 : price;
-  run.results->SetDouble("RC", known);
+  ItemKey<"RC">().SetDouble(*run.results, known);
   return known;
 }
 
@@ -158,28 +166,28 @@ long double ConstantProfitValue(YieldRun& run, long double profit, long double r
   TKXDataObject* results = run.results;
   const long double rate = ratePercent / 100.0L;
   const bool rentalPeriod = run.settings->rentalPeriod != 0;
-  results->SetBool("IsDobaPronajmuti", rentalPeriod);
-  results->SetBool("IsZasobitel", false);
+  ItemKey<"IsDobaPronajmuti">().SetBool(*results, rentalPeriod);
+  ItemKey<"IsZasobitel">().SetBool(*results, false);
   if (!(rate > 0)) return 0;
   switch (run.context.variantIndex) {
     case yvConstantPerpetual:
     case yvConstantPerpetualMix: {
       if (!rentalPeriod) {
-        results->SetBool("IsDobaPronajmuti", false);
+        ItemKey<"IsDobaPronajmuti">().SetBool(*results, false);
         return RoundByStep(double(profit / rate));
       }
-      const std::uint16_t years = data->GetWord("Doba pronajmuti");
+      const std::uint16_t years = ItemKey<"Doba pronajmuti">().GetWord(*data);
       const double factor = RoundToDecimals(AnnuityFactor(double(ratePercent), is_NaN(years) ? 0 : years), 6);
-      results->SetDouble("Zasobitel", factor);
-      results->SetBool("IsZasobitel", true);
+      ItemKey<"Zasobitel">().SetDouble(*results, factor);
+      ItemKey<"IsZasobitel">().SetBool(*results, true);
       return RoundByStep(double(profit * factor));
     }
     default: {
       const long double growth = std::pow(1.0L + rate, (long double)PeriodYears(data, "Doba uroceni"));
-      results->SetBool("IsDobaPronajmuti", true);
+      ItemKey<"IsDobaPronajmuti">().SetBool(*results, true);
       long double value = RoundByStep(double((growth - 1.0L) * profit / (growth * rate)));
       if (run.context.variantIndex == yvConstantPeriodSale)
-        value += RoundByStep(double(data->GetDouble("Zbytek") / growth));
+        value += RoundByStep(double(ItemKey<"Zbytek">().GetDouble(*data) / growth));
       return value;
     }
   }
@@ -191,28 +199,29 @@ long double ConstantProfit(YieldRun& run, MarketFigures& figures, double& lastRa
   Incomes incomes = ReadMarketIncomes(run);
   lastRate = incomes.lastRate;
   const long double rate = CapitalisationRate(run, incomes);
-  data->SetDouble("Urok", double(rate));
+  ItemKey<"Urok">().SetDouble(*data, double(rate));
   if (std::fabs(incomes.landArea) < kLeastLandArea) incomes.landArea = KX_NaN;
-  results->SetDouble("PP", double(incomes.area));
-  results->SetDouble("Plocha staveb", double(incomes.buildingArea));
-  results->SetDouble("Plocha pozemku", double(incomes.landArea));
-  results->SetDouble("Prumer JC", incomes.area > 0 ? RoundHalfUp(double(incomes.total / incomes.area)) : KX_NaN);
+  ItemKey<"PP">().SetDouble(*results, double(incomes.area));
+  ItemKey<"Plocha staveb">().SetDouble(*results, double(incomes.buildingArea));
+  ItemKey<"Plocha pozemku">().SetDouble(*results, double(incomes.landArea));
+  ItemKey<"Prumer JC">().SetDouble(*results,
+                                   incomes.area > 0 ? RoundHalfUp(double(incomes.total / incomes.area)) : KX_NaN);
 
-  data->SetDouble("Prijmy celkem", double(incomes.total));
-  run.yields = RoundHalfUp(double(data->GetDouble("Procento pronajmuti") * incomes.total / 100.0L));
-  data->SetDouble("Vynosy celkem", double(run.yields));
+  ItemKey<"Prijmy celkem">().SetDouble(*data, double(incomes.total));
+  run.yields = RoundHalfUp(double(ItemKey<"Procento pronajmuti">().GetDouble(*data) * incomes.total / 100.0L));
+  ItemKey<"Vynosy celkem">().SetDouble(*data, double(run.yields));
   run.reproductionPrice = ReproductionPrice(run);
   const long double costs = yieldcomputation::SumCosts(
       run,
       {&yieldcomputation::kMaintenance, &yieldcomputation::kOperation, &yieldcomputation::kInsurance,
        &yieldcomputation::kTax, &yieldcomputation::kOtherCost},
       true);
-  data->SetDouble("Naklady celkem", double(costs));
+  ItemKey<"Naklady celkem">().SetDouble(*data, double(costs));
 
   double profit = RoundHalfUp(double(run.yields - costs));
   if (!(profit > 0)) profit = 0;
-  data->SetDouble("Zisk", profit);
-  results->SetDouble("Urocitel", double(1.0L + rate / 100.0L));
+  ItemKey<"Zisk">().SetDouble(*data, profit);
+  ItemKey<"Urocitel">().SetDouble(*results, double(1.0L + rate / 100.0L));
   figures = {run.yields, costs, profit, rate};
   return ConstantProfitValue(run, profit, rate);
 }
@@ -221,18 +230,18 @@ long double ConstantProfit(YieldRun& run, MarketFigures& figures, double& lastRa
 // no value rather than one discounted at 100 %.
 long double VariableProfit(YieldRun& run) {
   TKXDataObject* data = run.data;
-  run.results->SetBool("IsDobaPronajmuti", false);
-  const double ratePercent = data->GetDouble("Urok");
+  ItemKey<"IsDobaPronajmuti">().SetBool(*run.results, false);
+  const double ratePercent = ItemKey<"Urok">().GetDouble(*data);
   const bool rated = !std::isnan(ratePercent) && ratePercent != 0;
   const long double rate = ratePercent / 100.0L;
   const long double q = 1.0L + rate;
-  if (rated) run.results->SetDouble("Urocitel", double(q));
+  if (rated) ItemKey<"Urocitel">().SetDouble(*run.results, double(q));
   long double discount = 1;
   long double sum = 0;
   long double value = 0;
   double last = 0;
   std::uint16_t years = 0;
-  ForEachRecord(data->GetList("Zisky"), [&](TKXDataObject* year) {
+  ForEachRecord(ItemKey<"Zisky">().GetList(*data), [&](TKXDataObject* year) {
     ++years;
     discount *= q;
     last = year->GetDouble("DZisk");
@@ -240,7 +249,7 @@ long double VariableProfit(YieldRun& run) {
     sum += last;
     value += RoundByStep(double(last / discount));
   });
-  data->SetDouble("Zisk", double(sum));
+  ItemKey<"Zisk">().SetDouble(*data, double(sum));
   if (!rated) return 0;
   if (run.context.variantIndex == yvVariable) {
     value += RoundByStep(double(last / (discount * rate)));
@@ -248,7 +257,7 @@ long double VariableProfit(YieldRun& run) {
     const std::uint16_t period = PeriodYears(data, "Doba uroceni");
     const long double rest = std::pow(q, (long double)std::max(period - years, 0));
     value += RoundByStep(double(last / discount * (rest - 1.0L) / (rest * rate)));
-    value += RoundByStep(double(data->GetDouble("Zbytek") / (std::pow(q, (long double)period) * rate)));
+    value += RoundByStep(double(ItemKey<"Zbytek">().GetDouble(*data) / (std::pow(q, (long double)period) * rate)));
   }
   return value;
 }
@@ -268,8 +277,8 @@ void FillMarketDetail(ValuationDetail& detail, const MarketFigures& figures, dou
 double ComputeMarketYieldVariant(const YieldMethodContext& context, TKXDataObject* data, TKXDataObject* results,
                                  ValuationDetail* detail) {
   YieldRun run = yieldcomputation::StartRun(context, data, results);
-  results->SetBool("IsDelenaMiraKapitalizace", run.settings->surchargeRate != 0);
-  data->SetBool("IsEkonomickaZivotnost", run.codes.propertyGroup == 17 && run.settings->economicLifetime);
+  ItemKey<"IsDelenaMiraKapitalizace">().SetBool(*results, run.settings->surchargeRate != 0);
+  ItemKey<"IsEkonomickaZivotnost">().SetBool(*data, run.codes.propertyGroup == 17 && run.settings->economicLifetime);
   WriteVariantTexts(run);
   WriteGranularity(run);
 

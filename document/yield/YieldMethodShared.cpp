@@ -1,5 +1,6 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "document/yield/YieldMethodComputationParts.h"
 #include "document/yield/YieldMethodSettings.h"
 #include "document/yield/YieldRateBuildUp.h"
@@ -23,19 +24,19 @@ constexpr std::uint32_t kTotalReconstruction = 1;
 
 long double CostAmount(yieldcomputation::Run& run, const yieldcomputation::Cost& cost, bool describeAmount) {
   TKXDataObject* data = run.data;
-  std::uint8_t basis = data->GetByte(cost.basis);
+  std::uint8_t basis = cost.basis().GetByte(*data);
   if (run.settings->autoMaintenance && &cost == &yieldcomputation::kMaintenance) basis = cbReproductionPrice;
   if (basis == cbAmount) {
-    if (describeAmount) run.results->SetString(cost.text, "Stanoveny částkou"_cp);
-    return data->GetDouble(cost.amount);
+    if (describeAmount) cost.text().SetString(*run.results, "Stanoveny částkou"_cp);
+    return cost.amount().GetDouble(*data);
   }
   if (basis != cbReproductionPrice && basis != cbYields) return 0;
-  const double rate = data->GetDouble(cost.rate);
+  const double rate = cost.rate().GetDouble(*data);
   const long double percent = std::isnan(rate) ? 0.0L : rate;
   const bool ofPrice = basis == cbReproductionPrice;
   const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;
-  data->SetDouble(cost.amount, double(amount));
-  run.results->SetString(cost.text, Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
+  cost.amount().SetDouble(*data, double(amount));
+  cost.text().SetString(*run.results, Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
   return amount;
 }
 
@@ -60,9 +61,9 @@ std::optional<std::int32_t> BuildingYear(yieldcomputation::Run& run) {
     return Year(run.data->GetWord("Rok vystavby"));
   }
   TKXDataObject* root = run.context.root;
-  if (root->GetDword("Nalez.Rekonstrukce") & kTotalReconstruction)
-    return Year(root->GetWord("Nalez.Rok celkove rekonstrukce"));
-  return WholeNumber(root->GetString("Nalez.Datum dokonceni"));
+  if (ItemPath<"Nalez", "Rekonstrukce">().GetDword(*root) & kTotalReconstruction)
+    return Year(ItemPath<"Nalez", "Rok celkove rekonstrukce">().GetWord(*root));
+  return WholeNumber(ItemPath<"Nalez", "Datum dokonceni">().GetString(*root));
 }
 
 }  // namespace
@@ -77,11 +78,12 @@ Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObje
   return run;
 }
 
-const Cost kMaintenance{"Udrzba D", "Udrzba P", "Udrzba H", "Udrzba sazba"};
-const Cost kOperation{"Provoz D", "Provoz P", "Provoz H", "Provoz sazba"};
-const Cost kInsurance{"Pojisteni D", "Pojisteni P", "Pojisteni H", "Pojisteni sazba"};
-const Cost kTax{"Dan D", "Dan P", "Dan H", "Dan sazba"};
-const Cost kOtherCost{"Ostatni D", "Ostatni P", "Ostatni H", "Ostatni sazba"};
+const Cost kMaintenance{ItemKey<"Udrzba D">, ItemKey<"Udrzba P">, ItemKey<"Udrzba H">, ItemKey<"Udrzba sazba">};
+const Cost kOperation{ItemKey<"Provoz D">, ItemKey<"Provoz P">, ItemKey<"Provoz H">, ItemKey<"Provoz sazba">};
+const Cost kInsurance{ItemKey<"Pojisteni D">, ItemKey<"Pojisteni P">, ItemKey<"Pojisteni H">,
+                      ItemKey<"Pojisteni sazba">};
+const Cost kTax{ItemKey<"Dan D">, ItemKey<"Dan P">, ItemKey<"Dan H">, ItemKey<"Dan sazba">};
+const Cost kOtherCost{ItemKey<"Ostatni D">, ItemKey<"Ostatni P">, ItemKey<"Ostatni H">, ItemKey<"Ostatni sazba">};
 
 long double SumCosts(Run& run, std::initializer_list<const Cost*> costs, bool describeAmounts) {
   long double sum = 0;

@@ -1,5 +1,6 @@
 #include "review/model/PosudekObject.h"
 
+#include "core/data/KXItemKey.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
@@ -257,7 +258,7 @@ double TKXObject::TotalValue() {
   return value;
 }
 
-TKXList& TKXObject::Methods() { return *data_.GetBundle("Methods"); }
+TKXList& TKXObject::Methods() { return *ItemKey<"Methods">().GetBundle(data_); }
 
 std::uint16_t TKXObject::MethodCount() { return Methods().GetCount(); }
 

@@ -1,6 +1,7 @@
 #include "review/valuation/CostMethodVariants.h"
 
 #include "core/data/KXConsistList.h"
+#include "core/data/KXItemKey.h"
 #include "document/cost/CostMethodComputation.h"
 #include "document/cost/CostMethodRecords.h"
 #include "document/methodology/MethodologyRegistry.h"
@@ -31,7 +32,7 @@ std::unique_ptr<TKXMVariant> CostVariant(const char* code, const char* caption, 
 // The title deeds' unit the building stands for: of the future-state deeds where the bank
 // keeps separate lists.
 TKXDataObject* DeedUnit(TKXDataObject& root, TKXDataObject& data) {
-  const std::int16_t methodology = std::int16_t(std::uint16_t(root.GetDword("Titulni strana.Metodika")));
+  const std::int16_t methodology = std::int16_t(std::uint16_t(ItemPath<"Titulni strana", "Metodika">().GetDword(root)));
   const std::uint32_t index = data.GetDword("IdxStavbaLV");
   AnsiString message;
   if (MethodologySendInfo(methodology)->deedListsPerState)

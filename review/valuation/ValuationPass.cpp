@@ -43,12 +43,10 @@ void TValuationPass::RememberBuildingRcb(const TBuildingSet& set, double sum) {
 
 std::optional<double> TValuationPass::ObjectValue(const TKXObject* object) const {
   if (outer_) return outer_->ObjectValue(object);
-  const auto found = objectValues_.find(object);
-  if (found == objectValues_.end()) return std::nullopt;
-  return found->second;
+  return objectValues_.Find(object);
 }
 
 void TValuationPass::RememberObjectValue(const TKXObject* object, double value) {
   if (outer_) outer_->RememberObjectValue(object, value);
-  else objectValues_[object] = value;
+  else objectValues_.Put(object, value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/valuation/ObjectValueTable.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -47,5 +49,5 @@ class TValuationPass {
   // The pass this one nests in, which keeps the memo.
   TValuationPass* outer_ = nullptr;
   std::map<TBuildingSet, double> buildingRcb_;
-  std::map<const TKXObject*, double> objectValues_;
+  TObjectValueTable objectValues_;
 };

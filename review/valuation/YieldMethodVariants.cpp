@@ -1,6 +1,7 @@
 #include "review/valuation/YieldMethodVariants.h"
 
 #include "core/data/KXConsistList.h"
+#include "core/data/KXItemKey.h"
 #include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/yield/UnitComparisonYieldRecords.h"
@@ -40,7 +41,7 @@ std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObjec
   TKXObject* object = method->GetObject();
   if (!object) return std::nullopt;
   const bool future = method->GetData().GetBool("IsFuture");
-  const std::int16_t type = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
+  const std::int16_t type = std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
   if (PropertyTypeGroup(type) == 17) return SumBuildingRcbByName(method->GetDocument(), object, future);
   return SumBuildingRcb(method->GetDocument(), object, future);
 }
@@ -165,7 +166,7 @@ int CheckYieldMethod(TKXMethod* method, TKXConsistList& list) {
   TKXReview* document = method->GetDocument();
   if (!document) return 0;
   TKXDataClassObject& root = document->GetRootData();
-  const std::uint32_t partId = root.GetByte("Titulni strana.Druh casti") && method->GetObject()
+  const std::uint32_t partId = ItemPath<"Titulni strana", "Druh casti">().GetByte(root) && method->GetObject()
                                    ? method->GetObject()->GetData().GetDword("Part index")
                                    : kNoPart;
   TKXDataObject* building = document->FindActiveMethodData("SG_OBJEKTY", partId, false);
@@ -205,8 +206,8 @@ double ComputeCkomYield(TKXMethod* method, TKXDataObject* detail, TKXDataObject*
 double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
   if (!document || !object) return 0;
   const bool byPart = HasSeparateParts(document->GetRootData());
-  const std::uint32_t part = object->GetData().GetDword("Part index");
-  const auto partOf = [](TKXObject& building) { return building.GetData().GetDword("Part index"); };
+  const std::uint32_t part = ItemKey<"Part index">().GetDword(object->GetData());
+  const auto partOf = [](TKXObject& building) { return ItemKey<"Part index">().GetDword(building.GetData()); };
   TValuationPass* pass = TValuationPass::Of(document);
   if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return !byPart || partOf(candidate) == part; });
   if (!byPart) {

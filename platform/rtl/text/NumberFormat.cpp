@@ -14,17 +14,6 @@ AnsiString ExponentDigits(int exponent, int minDigits) {
   return text;
 }
 
-// Digits of the integer part with a separator before every third digit from the right.
-AnsiString Grouped(const AnsiString& digits, char separator) {
-  if (separator == 0) return digits;
-  AnsiString text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text.push_back(separator);
-    text.push_back(digits[i]);
-  }
-  return text;
-}
-
 AnsiString Sign(const TFloatRec& rec) { return rec.Negative ? "-" : ""; }
 
 AnsiString Scientific(const TFloatRec& rec, const AnsiString& mantissaDigits, bool plusSign,
@@ -59,20 +48,26 @@ AnsiString Exponential(const TFloatRec& rec, int precision, int expDigits, char 
   return Scientific(rec, digits, true, expDigits, decimal);
 }
 
+// The digit at a place counted from the first significant one; the places before it and after
+// the last are zeros.
+char FixedDigit(const TFloatRec& rec, int place) {
+  return place >= 0 && place < int(rec.Digits.size()) ? rec.Digits[std::size_t(place)] : '0';
+}
+
+// Written into one text, since a recomputation writes a fixed number into many of its texts.
 AnsiString Fixed(const TFloatRec& rec, int decimals, char thousands, char decimal) {
-  AnsiString integer = "0";
-  AnsiString fraction = rec.Digits;
-  if (rec.Exponent > 0) {
-    integer = rec.Digits.substr(0, rec.Exponent);
-    integer.resize(rec.Exponent, '0');
-    fraction = rec.Digits.size() > std::size_t(rec.Exponent) ? rec.Digits.substr(rec.Exponent)
-                                                               : AnsiString();
-  } else {
-    fraction.insert(0, -rec.Exponent, '0');
+  const int integerDigits = std::max(rec.Exponent, 0);
+  AnsiString text;
+  text.reserve(std::size_t(2 + 2 * integerDigits + decimals));
+  if (rec.Negative) text += '-';
+  if (integerDigits == 0) text += '0';
+  for (int i = 0; i < integerDigits; ++i) {
+    if (thousands != 0 && i > 0 && (integerDigits - i) % 3 == 0) text += thousands;
+    text += FixedDigit(rec, i);
   }
-  fraction.resize(decimals, '0');
-  AnsiString text = Sign(rec) + Grouped(integer, thousands);
-  if (decimals > 0) text += decimal + fraction;
+  if (decimals <= 0) return text;
+  text += decimal;
+  for (int i = 0; i < decimals; ++i) text += FixedDigit(rec, rec.Exponent + i);
   return text;
 }
 
