@@ -1,9 +1,7 @@
-#include "platform/rtl/registry/Registry.h"
+#include "BuiltWebDeskFixture.h"
+
 #include "platform/webdesk/BrowserOpenGlSharing.h"
 #include "platform/webdesk/WebDesk.h"
-#include "platform/webdesk/WebDeskEnvironment.h"
-#include "tests/support/MessageSink.h"
-#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,24 +27,7 @@ void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& messag
 // The program's own order: the application first, without shared OpenGL contexts asked for,
 // and WebDesk with its browser engine loaded by the binding at the first command that needs it.
 // The tests run in this order in their own process.
-class BrowserAfterTheApplicationTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetRegistryFolder(dir.File("registry"));
-    TWebDeskEnvironment environment;
-    environment.libraryPath = WEBDESK_BUILT;
-    environment.runtimePath = dir.Write("runtime/QtWebEngineProcess", "");
-    previous = SetWebDeskEnvironment(environment);
-  }
-  void TearDown() override {
-    SetWebDeskEnvironment(previous);
-    SetRegistryFolder("");
-  }
-
-  TempDir dir;
-  MessageSink messages;
-  TWebDeskEnvironment previous;
-};
+class BrowserAfterTheApplicationTest : public BuiltWebDeskFixture {};
 
 TEST_F(BrowserAfterTheApplicationTest, NothingIsSharedBeforeTheApplicationExistsNorWhenItStarts) {
   ASSERT_EQ(qApp, nullptr);

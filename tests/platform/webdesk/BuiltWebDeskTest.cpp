@@ -1,10 +1,8 @@
-#include "platform/rtl/registry/Registry.h"
+#include "BuiltWebDeskFixture.h"
+
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
-#include "platform/webdesk/WebDeskEnvironment.h"
 #include "platform/webdesk/WebDeskPictures.h"
-#include "tests/support/MessageSink.h"
-#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -36,24 +34,7 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& library) {
   return names;
 }
 
-class BuiltWebDeskTest : public testing::Test {
- protected:
-  void SetUp() override {
-    SetRegistryFolder(dir.File("registry"));
-    TWebDeskEnvironment environment;
-    environment.libraryPath = WEBDESK_BUILT;
-    environment.runtimePath = dir.Write("runtime/QtWebEngineProcess", "");
-    previous = SetWebDeskEnvironment(environment);
-  }
-  void TearDown() override {
-    SetWebDeskEnvironment(previous);
-    SetRegistryFolder("");
-  }
-
-  TempDir dir;
-  MessageSink messages;
-  TWebDeskEnvironment previous;
-};
+class BuiltWebDeskTest : public BuiltWebDeskFixture {};
 
 TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
   AnsiString version;
