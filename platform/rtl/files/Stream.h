@@ -46,7 +46,8 @@ class TStream {
 
   std::int64_t GetPosition() { return Seek(0, soCurrent); }
   void SetPosition(std::int64_t position) { Seek(position, soBeginning); }
-  std::int64_t GetSize();
+  // Seeks to the end and back; a stream that knows its size answers without moving.
+  virtual std::int64_t GetSize();
   // Bytes between the position and the end.
   std::int64_t Remaining() { return GetSize() - GetPosition(); }
 
@@ -90,6 +91,8 @@ class TMemoryStream : public TStream {
   std::size_t Write(const void* buffer, std::size_t count) override;
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
   void SetSize(std::int64_t size) override;
+  // A record's reading asks for the bytes left before each of many small reads.
+  std::int64_t GetSize() override { return std::int64_t(data_.size()); }
 
   // Room for so many bytes, so that writes up to there never move the content; neither the
   // size nor the position changes.
