@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXRecentRows.h"
+#include "core/data/KXRecordStartImage.h"
 #include "core/data/KXRecordWritePlan.h"
 #include "core/data/KXRefArray.h"
 #include "core/errors/KXException.h"
@@ -100,6 +101,7 @@ void TKXDataClass::Declare(const char* name, std::uint16_t version, DataItem* it
   init_ = init;
   convert_ = convert;
   size_ = 0;
+  delete startImage_.exchange(nullptr);
   EnsureRegistry();
   index_ = std::make_unique<std::unordered_map<std::string_view, DataItem*>>();
   if (!items) return;
@@ -110,6 +112,7 @@ void TKXDataClass::Declare(const char* name, std::uint16_t version, DataItem* it
 TKXDataClass::~TKXDataClass() {
   kxrecentrows::classesGone.fetch_add(1, std::memory_order_relaxed);
   delete writePlan_.exchange(nullptr);
+  delete startImage_.exchange(nullptr);
   if (!declared_) return;
   UnRegisterDataClass(this);
   DeleteRegistryWhenEmpty();
@@ -184,6 +187,7 @@ void TKXDataClass::RequireNoObjects(std::uint32_t allowed) const {
 // that is dropped here.
 DataItem* TKXDataClass::AddRow(DataItem* row) {
   delete writePlan_.exchange(nullptr);
+  delete startImage_.exchange(nullptr);
   if (!index_) index_ = std::make_unique<std::unordered_map<std::string_view, DataItem*>>();
   std::uint32_t width = 0;
   std::uint32_t align = 1;
@@ -209,6 +213,14 @@ const TKXRecordWritePlan& TKXDataClass::WritePlan() const {
   auto made = std::make_unique<TKXRecordWritePlan>(rows_);
   const TKXRecordWritePlan* kept = nullptr;
   if (writePlan_.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel)) return *made.release();
+  return *kept;
+}
+
+const TKXRecordStartImage& TKXDataClass::StartImage() const {
+  if (const TKXRecordStartImage* image = startImage_.load(std::memory_order_acquire)) return *image;
+  auto made = std::make_unique<TKXRecordStartImage>(rows_, size_);
+  const TKXRecordStartImage* kept = nullptr;
+  if (startImage_.compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel)) return *made.release();
   return *kept;
 }
 

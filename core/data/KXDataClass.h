@@ -13,6 +13,7 @@ template <class T>
 class TKXContainer;
 class TKXDataClass;
 class TKXDataObject;
+class TKXRecordStartImage;
 class TKXRecordWritePlan;
 
 // Item type codes, as records carry them in streams.
@@ -172,6 +173,9 @@ class TKXDataClass {
   // The rows a record of the class writes, with their entries' heads: made when the first
   // record is written and made again after a row is added.
   const TKXRecordWritePlan& WritePlan() const;
+  // The buffer a new record of the class starts with: made when the first record is made and
+  // made again after a row is added.
+  const TKXRecordStartImage& StartImage() const;
 
   // The registry of classes, keyed by name.
   static TKXDataClass* FindDataClass(const char* name);
@@ -228,4 +232,5 @@ class TKXDataClass {
   std::vector<std::unique_ptr<OwnedRow>> owned_;
   // Records of one class may be written on more than one thread; the first plan made is kept.
   mutable std::atomic<const TKXRecordWritePlan*> writePlan_{nullptr};
+  mutable std::atomic<const TKXRecordStartImage*> startImage_{nullptr};
 };

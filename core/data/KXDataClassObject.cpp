@@ -3,6 +3,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordStartImage.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
@@ -16,74 +17,10 @@ _class_description* TKXDataClassObject::class_desc = nullptr;
 namespace {
 
 template <class T>
-void Put(void* value, T initial) {
-  *static_cast<T*>(value) = initial;
-}
-
-template <class T>
 void Delete(void* value) {
   T*& object = *static_cast<T**>(value);
   delete object;
   object = nullptr;
-}
-
-// The initial value of one item or Array element. Elements of the container types, which no
-// declaration uses, stay as the zeroed buffer has them.
-void InitializeValue(std::uint8_t type, void* value, bool element) {
-  switch (type) {
-    case dtBool:
-      return Put(value, false);
-    case dtByte:
-      return Put(value, kEmptyByte);
-    case dtWord:
-      return Put(value, kEmptyWord);
-    case dtDword:
-      return Put(value, kEmptyDword);
-    case dtQword:
-      return Put(value, kEmptyQword);
-    case dtInt8:
-      return Put(value, kEmptyInt8);
-    case dtInt16:
-      return Put(value, kEmptyInt16);
-    case dtInt32:
-      return Put(value, kEmptyInt32);
-    case dtInt64:
-      return Put(value, kEmptyInt64);
-    case dtDouble:
-      return Put(value, element ? KX_NaN : 0.0);
-    case dtString:
-    case dtBookCode:
-      return Put(value, new TKXString);
-    case dtRichString:
-    case dtRichText:
-    case dtTemplate:
-      return Put(value, new TWPRtfStorage);
-    case dtExpression:
-      return Put(value, new TKXExpression);
-    case dtFile:
-      return Put(value, new TKXFile);
-    case dtList:
-    case dtBundle:
-      if (!element) Put(value, new TKXList);
-      return;
-    case dtPointer:
-      return Put<void*>(value, nullptr);
-    case dtBasic:
-      return Put<TKXBasic*>(value, nullptr);
-    case dtDataObject:
-    case dtDataLink:
-      if (!element) Put<TKXDataObject*>(value, nullptr);
-      return;
-    case dtReserved13:
-    case dtReserved14:
-    case dtReserved15:
-    case dtReserved18:
-      return Put(value, std::uint32_t(0));
-    case dtReserved20:
-      return Put<TKXList*>(value, nullptr);
-    default:
-      return;
-  }
 }
 
 // Releases a value that the item owns by its type alone.
@@ -169,9 +106,11 @@ void TKXDataClassObject::DetachClass() {
   if (dataClass && dataClass->DetachObject()) delete dataClass;
 }
 
+// A new record starts as a copy of its class's start buffer, with the objects its items hold
+// made for it: the same bytes as initialising each of its items on the zeroed buffer.
 void TKXDataClassObject::Establish(bool callInit) {
   AllocateBuffer(dataClass_->GetSize());
-  Initialize();
+  StartFromClassImage();
   if (callInit && dataClass_->GetInitFunction()) dataClass_->GetInitFunction()(this);
 }
 
@@ -196,6 +135,14 @@ void TKXDataClassObject::GrowBuffer(std::uint32_t size) {
   capacity_ = capacity;
 }
 
+void TKXDataClassObject::StartFromClassImage() {
+  if (IsEmpty()) return;
+  const TKXRecordStartImage& image = dataClass_->StartImage();
+  std::memcpy(buffer_, image.Bytes().data(), std::min<std::size_t>(capacity_, image.Bytes().size()));
+  for (const TKXRecordStartImage::Made& value : image.MadeValues())
+    InitializeItemValue(value.type, buffer_ + value.at, value.element);
+}
+
 void TKXDataClassObject::Initialize(bool onlyLast) {
   if (IsEmpty()) return;
   const std::uint32_t count = dataClass_->GetCount();
@@ -212,13 +159,13 @@ void TKXDataClassObject::InitializeRow(const DataItem& row) {
     *ElementFlag(row, 0) = kItemFlagInitial;
     for (std::uint32_t i = 0; i < row.count; ++i) {
       *ElementFlag(row, i) = kItemFlagInitial;
-      InitializeValue(elementType, ElementValue(row, i), true);
+      InitializeItemValue(elementType, ElementValue(row, i), true);
     }
     return;
   }
   if (!kxdata::IsKnownType(row.type) || row.type == dtListClass) return;
   *ItemFlag(row) = kItemFlagInitial;
-  InitializeValue(row.type, ItemValue(row), false);
+  InitializeItemValue(row.type, ItemValue(row), false);
 }
 
 void TKXDataClassObject::PurgeData() {

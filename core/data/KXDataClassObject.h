@@ -121,6 +121,8 @@ class TKXDataClassObject : public TKXDataObject {
   void DetachClass();
   // A zeroed buffer of the class's size with every item initialised, then the init function.
   void Establish(bool callInit);
+  // What Initialize gives a buffer of zeros, copied from the class's start buffer.
+  void StartFromClassImage();
   void AllocateBuffer(std::uint32_t size);
   void GrowBuffer(std::uint32_t size);
   void InitializeRow(const DataItem& row);

@@ -185,10 +185,17 @@ void TKXDataClassObject::AssignSubObject(const DataItem& row, const TKXDataClass
   to->Assign(from);
 }
 
+// Most rows hold plain numbers, whose flag alone answers; a method's record and the elements
+// of its lists are asked row by row whenever an appraisal is opened.
 bool TKXDataClassObject::IsAssignedWhole() const {
   if (IsEmpty() || generic_) return false;
-  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i)
-    if (!IsItemAssignedWhole(*dataClass_->GetItem(i))) return false;
+  for (const DataItem* row : dataClass_->rows_) {
+    if (kxdata::IsPlainType(row->type)) {
+      if ((*ItemFlag(*row) & (kItemFlagAssigned | kItemFlagNotOwned)) != kItemFlagAssigned) return false;
+    } else if (!IsItemAssignedWhole(*row)) {
+      return false;
+    }
+  }
   return true;
 }
 

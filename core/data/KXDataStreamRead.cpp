@@ -4,6 +4,7 @@
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordWritePlan.h"
 #include "core/data/KXStoredEntryHead.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,26 +72,32 @@ void ReadValue(TStream* stream, std::uint8_t type, void* value) {
   }
 }
 
-// The row's name is measured only once its characters agree; a name holding a 0 byte agrees
-// with no row, since its length then differs from the row name's.
-bool StoredEntryIsRow(const DataItem& row, std::string_view name) {
-  return std::strncmp(row.name, name.data(), name.size()) == 0 && std::strlen(row.name) == name.size();
+// Whether an entry names the row of a step of its class's plan: the lengths first, then the
+// characters. A row's name holds no 0 byte, so a name holding one agrees with no row.
+bool StoredEntryIsStep(const TKXRecordWritePlan& plan, const TKXRecordWritePlan::Step& step, std::string_view name) {
+  constexpr std::uint32_t kLengthAndTypeBytes = 4 + 1;
+  return step.headSize == kLengthAndTypeBytes + name.size() &&
+         std::memcmp(plan.Head(step) + 4, name.data(), name.size()) == 0;
 }
 
-// How many rows past the last one found an entry is looked for by position: entries are
-// written in the order of the rows, leaving out only the few rows the format cannot carry.
+// How many steps past the last one found an entry is looked for by position: entries are
+// written in the order of the plan's steps, leaving out only the few a record's values leave
+// out.
 constexpr std::uint32_t kStoredEntryLookAhead = 4;
 
 // The row of a declared class that an entry names. A stream written by this class has its
-// entries in row order, so the rows right after the last one found are tried first and the
-// name is hashed only for an entry out of that order (a stream of another version).
+// entries in the order of its plan, whose heads know each name's length, so the steps right
+// after the last one found are tried first and the name is hashed only for an entry out of
+// that order (a stream of another version). The plan is asked each time: rows added while
+// nested records are read would replace it.
 const DataItem* StoredEntryRow(const TKXDataClass& dataClass, std::string_view name, std::uint32_t& next) {
-  const std::uint32_t end = std::min(dataClass.GetCount(), next + kStoredEntryLookAhead);
+  const TKXRecordWritePlan& plan = dataClass.WritePlan();
+  const std::vector<TKXRecordWritePlan::Step>& steps = plan.Steps();
+  const std::uint32_t end = std::min(std::uint32_t(steps.size()), next + kStoredEntryLookAhead);
   for (std::uint32_t i = next; i < end; ++i) {
-    const DataItem* row = dataClass.GetItem(i);
-    if (StoredEntryIsRow(*row, name)) {
+    if (StoredEntryIsStep(plan, steps[i], name)) {
       next = i + 1;
-      return row;
+      return steps[i].row;
     }
   }
   return dataClass.GetItem(name);

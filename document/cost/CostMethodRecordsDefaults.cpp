@@ -1,6 +1,8 @@
 #include "document/cost/CostMethodRecordsDefaults.h"
 
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "core/text/KXString.h"
 #include "document/records/RecordDefaults.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -19,13 +21,17 @@ constexpr std::uint8_t kMethodAnalyticElement = 9;
 
 namespace costmethod {
 
+// The records below start every building, element and energy record of an appraisal being read,
+// before the stored values replace these, so their items are found by their keys rather than by
+// their names in each record.
+
 void InitDepreciation(TKXDataObject* object) {
-  object->SetByte("Opotrebeni typ", kChoiceLinear);
-  object->SetByte("Opotrebeni met", kMethodLinearUpTo85);
+  ItemKey<"Opotrebeni typ">().SetByte(*object, kChoiceLinear);
+  ItemKey<"Opotrebeni met">().SetByte(*object, kMethodLinearUpTo85);
 }
 
 void InitAnalyticDepreciation(TKXDataObject* object) {
-  object->SetBool("Is AMO rozest", false);
+  ItemKey<"Is AMO rozest">().SetBool(*object, false);
   InitDepreciation(object);
 }
 
@@ -52,22 +58,24 @@ void InitAreaUnit(TKXDataObject* object) {
   SetNoValue(object, {"Plocha Nad", "Plocha Pod"});
 }
 
-void InitTypeZero(TKXDataObject* object) { object->SetByte("Typ", 0); }
+void InitTypeZero(TKXDataObject* object) { ItemKey<"Typ">().SetByte(*object, 0); }
 
 void InitElement(TKXDataObject* object) {
+  TKXDataObject& element = *object;
   object->SetInt8("Image idx", -1);
-  for (const char* mark : {"S1", "S3", "S4", "S5"}) object->SetBool(mark, false);
-  object->SetBool("S2", true);
-  object->SetByte("Index", 0);
-  object->SetByte("Podil", 100);
-  object->SetByte("Podil P", 0);
-  object->SetByte("Podil S", 100);
-  object->SetByte("Podil N", 0);
-  object->SetByte("Podil C", 0);
-  object->SetDouble("Rozestavenost", 100.0);
+  for (TKXItemKey* mark : {&ItemKey<"S1">(), &ItemKey<"S3">(), &ItemKey<"S4">(), &ItemKey<"S5">()})
+    mark->SetBool(element, false);
+  ItemKey<"S2">().SetBool(element, true);
+  ItemKey<"Index">().SetByte(element, 0);
+  ItemKey<"Podil">().SetByte(element, 100);
+  ItemKey<"Podil P">().SetByte(element, 0);
+  ItemKey<"Podil S">().SetByte(element, 100);
+  ItemKey<"Podil N">().SetByte(element, 0);
+  ItemKey<"Podil C">().SetByte(element, 0);
+  ItemKey<"Rozestavenost">().SetDouble(element, 100.0);
   object->SetDouble("Dokončenost"_cp, 100.0);
-  object->SetDouble("Bouraci_prace", 0.0);
-  object->SetBool("KDR", true);
+  ItemKey<"Bouraci_prace">().SetDouble(element, 0.0);
+  ItemKey<"KDR">().SetBool(element, true);
 }
 
 void InitOtherStructure(TKXDataObject* object) {
@@ -76,19 +84,23 @@ void InitOtherStructure(TKXDataObject* object) {
 }
 
 void InitEnergyCertificate(TKXDataObject* object) {
-  SetNoValue(object, {"Celkova dodana energie", "Energeticky vztazna plocha", "Merna spotreba energie",
-                      "Primarni energie", "Vykon zdroju", "Referencni energie"});
+  for (TKXItemKey* item : {&ItemKey<"Celkova dodana energie">(), &ItemKey<"Energeticky vztazna plocha">(),
+                           &ItemKey<"Merna spotreba energie">(), &ItemKey<"Primarni energie">(),
+                           &ItemKey<"Vykon zdroju">(), &ItemKey<"Referencni energie">()})
+    item->SetDouble(*object, KX_NaN);
 }
 
 void InitTechnicalState(TKXDataObject* object) {
-  object->SetDword("Rekonstrukce", 0);
-  object->SetString("Datum dokonceni", TKXString());
+  ItemKey<"Rekonstrukce">().SetDword(*object, 0);
+  ItemKey<"Datum dokonceni">().SetString(*object, TKXString());
 }
 
 void InitEnergyData(TKXDataObject* object) {
-  for (const char* item : {"Solar pro TV", "Klimatizace", "Stinici technika", "Rekuperace", "Pouziti rekuperace",
-                           "Fotovoltaika", "Spotrebic nadstandard", "Spotrebic zemni", "Rekuperace pro TUV"})
-    object->SetDword(item, 0);
+  for (TKXItemKey* item : {&ItemKey<"Solar pro TV">(), &ItemKey<"Klimatizace">(), &ItemKey<"Stinici technika">(),
+                           &ItemKey<"Rekuperace">(), &ItemKey<"Pouziti rekuperace">(), &ItemKey<"Fotovoltaika">(),
+                           &ItemKey<"Spotrebic nadstandard">(), &ItemKey<"Spotrebic zemni">(),
+                           &ItemKey<"Rekuperace pro TUV">()})
+    item->SetDword(*object, 0);
 }
 
 }  // namespace costmethod

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "core/data/KXList.h"
 #include "document/cost/CostCatalogueServices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -27,8 +28,8 @@ std::uint8_t FirstAvailablePricing() {
 void StartAtRtsPosition(TKXDataObject* object) {
   const std::optional<RtsStartingPosition> start = QueryRtsStartingPosition();
   if (!start) return;
-  object->SetDword("rtsJKSOidx", start->position);
-  object->SetByte("KMCHidx", start->priceColumn);
+  ItemKey<"rtsJKSOidx">().SetDword(*object, start->position);
+  ItemKey<"KMCHidx">().SetByte(*object, start->priceColumn);
 }
 
 // The equipment list starts with one element that tells the user to choose the construction.
@@ -37,9 +38,9 @@ void AppendUnsetConstruction(TKXDataObject* object) {
   TKXDataClass* elementClass = object->GetListClass("Vybaveni");
   if (!equipment || !elementClass) return;
   auto element = std::make_unique<TKXDataClassObject>(elementClass);
-  element->SetByte("Konstrukce", kConstructionNotSet);
-  element->SetByte("Index", 0);
-  element->SetDouble("ZP", 100.0);
+  ItemKey<"Konstrukce">().SetByte(*element, kConstructionNotSet);
+  ItemKey<"Index">().SetByte(*element, 0);
+  ItemKey<"ZP">().SetDouble(*element, 100.0);
   element->SetString("Název konstrukce"_cp, "Konstrukce nenastaveny");
   equipment->Insert(element.get());
   element.release();
@@ -49,31 +50,36 @@ void AppendUnsetConstruction(TKXDataObject* object) {
 
 namespace costmethod {
 
+// Every building of an appraisal being read starts here before its stored values replace these,
+// so the items are found by their keys rather than by their names in each record.
 void InitCostVariant(TKXDataObject* object) {
-  object->SetByte("Jednotka typ", 2);
-  object->SetDword("Pocet bytovych jednotek RD", 1);
-  object->SetDword("Rekonstrukce J", 0);
+  TKXDataObject& variant = *object;
+  ItemKey<"Jednotka typ">().SetByte(variant, 2);
+  ItemKey<"Pocet bytovych jednotek RD">().SetDword(variant, 1);
+  ItemKey<"Rekonstrukce J">().SetDword(variant, 0);
   for (const char* record : {"Opotrebeni", "PENB", "TechnickyStav", "DataENA"})
     object->CreateDataObject(record, TKXDataObject::kNoIndex);
   // "Prehled jednotek" starts empty: the frame factory binds it.
-  object->SetByte("Zpusob", FirstAvailablePricing());
-  object->SetByte("DBidx", 0);
+  ItemKey<"Zpusob">().SetByte(variant, FirstAvailablePricing());
+  ItemKey<"DBidx">().SetByte(variant, 0);
   StartAtRtsPosition(object);
-  object->SetDword("ursJKSOidx", 0);
-  object->SetDword("Typ", 10);
-  object->SetByte("Typ stavby", 255);
-  object->SetByte("Typ podily", 0);
-  object->SetDword("Typ_vypoctuBD", 0);
-  object->SetDword("Druh stavby", 0);
-  object->SetByte("SelTyp txt", 0);
-  object->SetString("Jednotka", "m3");
-  object->SetDouble("Srazka ztracene naklady", 20.0);
-  for (const char* code : {"Konstrukce", "Strecha", "Podkrovi", "IngTyp", "IngObjekt", "IngKonstrukce"})
-    object->SetByte(code, 0);
-  for (const char* manual : {"IsRozestavenostManualne", "IsBouraniManual", "IsCelkoveNakladyManual"})
-    object->SetBool(manual, false);
+  ItemKey<"ursJKSOidx">().SetDword(variant, 0);
+  ItemKey<"Typ">().SetDword(variant, 10);
+  ItemKey<"Typ stavby">().SetByte(variant, 255);
+  ItemKey<"Typ podily">().SetByte(variant, 0);
+  ItemKey<"Typ_vypoctuBD">().SetDword(variant, 0);
+  ItemKey<"Druh stavby">().SetDword(variant, 0);
+  ItemKey<"SelTyp txt">().SetByte(variant, 0);
+  ItemKey<"Jednotka">().SetString(variant, "m3");
+  ItemKey<"Srazka ztracene naklady">().SetDouble(variant, 20.0);
+  for (TKXItemKey* code : {&ItemKey<"Konstrukce">(), &ItemKey<"Strecha">(), &ItemKey<"Podkrovi">(),
+                           &ItemKey<"IngTyp">(), &ItemKey<"IngObjekt">(), &ItemKey<"IngKonstrukce">()})
+    code->SetByte(variant, 0);
+  for (TKXItemKey* manual : {&ItemKey<"IsRozestavenostManualne">(), &ItemKey<"IsBouraniManual">(),
+                             &ItemKey<"IsCelkoveNakladyManual">()})
+    manual->SetBool(variant, false);
   AppendUnsetConstruction(object);
-  object->SetDword("Doplnkovy zdroj vytapeni", 0);
+  ItemKey<"Doplnkovy zdroj vytapeni">().SetDword(variant, 0);
 }
 
 void InitCostVariantResults(TKXDataObject* object) {

@@ -1,6 +1,7 @@
 #include "document/records/ObjectPartDefaults.h"
 
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXItemKey.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace {
@@ -16,14 +17,15 @@ void WidenShare(TKXDataClassObject& stored, TKXDataObject* object, const char* i
 
 namespace objectpart {
 
-// Every object starts outside any part: "Part index" has all bits set.
+// Every object starts outside any part: "Part index" has all bits set. An appraisal being read
+// starts each of its objects so, which finds the items by their keys rather than by their names.
 void InitObject(TKXDataObject* object) {
-  object->SetDword("Part index", 0xFFFFFFFF);
-  object->SetWord("Method index", 65535);
-  object->SetWord("Variant index", 65535);
-  object->SetBool("Is used", true);
-  object->SetBool("Is active", true);
-  object->SetDword("Ext Data", 0);
+  ItemKey<"Part index">().SetDword(*object, 0xFFFFFFFF);
+  ItemKey<"Method index">().SetWord(*object, 65535);
+  ItemKey<"Variant index">().SetWord(*object, 65535);
+  ItemKey<"Is used">().SetBool(*object, true);
+  ItemKey<"Is active">().SetBool(*object, true);
+  ItemKey<"Ext Data">().SetDword(*object, 0);
 }
 
 // A new part lies in Prague, is held whole and has its address and yield records.

@@ -174,9 +174,7 @@ void TKXReview::Read(TStream* stream) {
   }
   const std::int64_t start = stream->GetPosition();
   TMemoryStream memory;
-  memory.SetSize(stream->Remaining());
-  stream->ReadBuffer(memory.Memory(), std::size_t(memory.GetSize()));
-  memory.SetPosition(0);
+  memory.LoadRestOf(*stream);
   ReadFromMemory(&memory);
   stream->SetPosition(start + memory.GetPosition());
 }

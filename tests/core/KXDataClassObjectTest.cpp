@@ -101,6 +101,69 @@ TEST_F(KXDataRecords, NewRecordsStartEmptyWithInitialFlags) {
     EXPECT_EQ(*record.GetFlagData(path, requested, 0xFFFF), kItemFlagInitial) << path;
 }
 
+// Records of one class start alike, the later ones as the first, but each makes the objects
+// its items hold for itself: a text, rich text, expression, file, list or bundle of one is never
+// another's.
+TEST_F(KXDataRecords, EachNewRecordStartsAsTheFirstWithObjectsOfItsOwn) {
+  auto first = std::make_unique<TKXDataClassObject>(&all);
+  TKXDataClassObject second(&all);
+  TKXDataClassObject third(&all);
+  for (TKXDataClassObject* record : {&second, &third}) {
+    EXPECT_EQ(record->GetByte("Byte"), 0xFF);
+    EXPECT_EQ(record->GetInt16("Int16"), -32768);
+    EXPECT_EQ(record->GetDouble("Double"), 0.0);
+    EXPECT_TRUE(std::isnan(record->GetDouble("Pole.#0")));
+    EXPECT_TRUE(std::isnan(record->GetDouble("Pole.#2")));
+    EXPECT_EQ(record->GetDataObject("Objekt"), nullptr);
+    EXPECT_EQ(record->GetBasic("Zaklad"), nullptr);
+    std::uint8_t requested = 0;
+    for (const char* path : {"Bool", "Qword", "String", "Seznam", "Balik", "Pole.#0", "Pole.#2", "Texty.#1", "Zaklad"})
+      EXPECT_EQ(*record->GetFlagData(path, requested, 0xFFFF), kItemFlagInitial) << path;
+  }
+  const struct {
+    const char* path;
+    std::uint8_t type;
+  } objects[] = {{"String", dtString}, {"Rich", dtRichText}, {"Vzorec", dtExpression}, {"Soubor", dtFile},
+                 {"Seznam", dtList},   {"Balik", dtBundle},  {"Texty.#0", dtString},   {"Texty.#1", dtString}};
+  for (const auto& object : objects) {
+    std::uint8_t requested = object.type;
+    void* inFirst = first->GetData(object.path, requested, 0xFFFF);
+    void* inSecond = second.GetData(object.path, requested, 0xFFFF);
+    ASSERT_NE(inFirst, nullptr) << object.path;
+    ASSERT_NE(inSecond, nullptr) << object.path;
+    EXPECT_NE(*static_cast<void**>(inFirst), nullptr) << object.path;
+    EXPECT_NE(*static_cast<void**>(inFirst), *static_cast<void**>(inSecond)) << object.path;
+  }
+  first->SetString("Texty.#1", TKXString("jen prvni"));
+  first.reset();
+  EXPECT_TRUE(second.GetString("Texty.#1").IsEmpty());
+  EXPECT_EQ(second.GetList("Seznam")->GetCount(), 0);
+}
+
+// A row added to a class whose earlier records are gone starts in the next record with its
+// initial value and flag, and the rows before it keep theirs.
+TEST_F(KXDataRecords, RowAddedAfterEarlierRecordsStartsInTheNextRecord) {
+  DataItem rows[3] = {ItemRow("Pocet", dtWord), ItemRow("Popis", dtString), {}};
+  TKXDataClass grown("DC_T_REC_GROWN", 1, rows, 0, nullptr, nullptr, true);
+  {
+    TKXDataClassObject before(&grown);
+    EXPECT_EQ(before.GetWord("Pocet"), 0xFFFF);
+  }
+  grown.InsertItem("Cislo", dtDword, DataSub(), 0);
+  grown.InsertItem("Poznamka", dtString, DataSub(), 0);
+  grown.InsertItem("Hodnoty", dtArray, DataSub(int(dtDouble)), 2);
+  TKXDataClassObject after(&grown);
+  EXPECT_EQ(after.GetWord("Pocet"), 0xFFFF);
+  EXPECT_EQ(after.GetDword("Cislo"), 0xFFFFFFFFu);
+  EXPECT_TRUE(std::isnan(after.GetDouble("Hodnoty.#1")));
+  after.SetString("Poznamka", TKXString("nova"));
+  EXPECT_EQ(after.GetString("Poznamka"), "nova");
+  EXPECT_TRUE(after.GetString("Popis").IsEmpty());
+  std::uint8_t requested = 0;
+  for (const char* path : {"Pocet", "Cislo", "Poznamka", "Hodnoty.#0", "Hodnoty.#1"})
+    EXPECT_EQ(*after.GetFlagData(path, requested, 0xFFFF), kItemFlagInitial) << path;
+}
+
 TEST_F(KXDataRecords, InitFunctionRunsForNewRecordsButNotForCopies) {
   TKXDataClassObject record(&item);
   EXPECT_EQ(initCalls, 1);

@@ -330,6 +330,35 @@ TEST_F(KXDataStream, EntriesOutOfRowOrderFindTheirRowsByExactName) {
   for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
 }
 
+// Rows that a record of the class never writes (not stored) may still be named by a stream of
+// another version, between and after the entries the class writes in their order: each value
+// goes to the row of its name.
+TEST_F(KXDataStream, EntriesOfRowsTheClassNeverWritesFindTheirRows) {
+  DataItem rows[] = {ItemRow("A", dtDword), ItemRow("N1", dtDword, {}, 0, 0), ItemRow("B", dtDword),
+                     ItemRow("N2", dtDword, {}, 0, 0), ItemRow("C", dtDword), {}};
+  TKXDataClass dataClass("DC_T_STREAM_UNWRITTEN", 1, rows, 0, nullptr, nullptr, true);
+  const std::string bytes = StreamBytes()
+                                .Header("DC_T_STREAM_UNWRITTEN", 1, 5)
+                                .Entry("A", dtDword)
+                                .U32(1)
+                                .Entry("N1", dtDword)
+                                .U32(11)
+                                .Entry("B", dtDword)
+                                .U32(2)
+                                .Entry("C", dtDword)
+                                .U32(3)
+                                .Entry("N2", dtDword)
+                                .U32(12)
+                                .Get();
+  TKXDataClassObject record;
+  ReadFrom(record, bytes);
+  const struct {
+    const char* item;
+    std::uint32_t value;
+  } expected[] = {{"A", 1}, {"N1", 11}, {"B", 2}, {"N2", 12}, {"C", 3}};
+  for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
+}
+
 TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
   DataItem rows[] = {ItemRow("P", dtArray, dtWord, 2), ItemRow("Za", dtByte), {}};
   TKXDataClass dataClass("DC_T_STREAM_BOUNDED", 1, rows, 0, nullptr, nullptr, true);

@@ -57,7 +57,7 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
 std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
   if (count == 0) return 0;
   const char* bytes = static_cast<const char*>(buffer);
-  if (position_ > data_.size()) data_.resize(position_);
+  if (position_ > data_.size()) data_.resize(position_, 0);
   const std::size_t inside = std::min(count, data_.size() - position_);
   if (inside > 0) std::memcpy(data_.data() + position_, bytes, inside);
   data_.insert(data_.end(), bytes + inside, bytes + count);
@@ -74,7 +74,7 @@ std::int64_t TMemoryStream::Seek(std::int64_t offset, TSeekOrigin origin) {
 }
 
 void TMemoryStream::SetSize(std::int64_t size) {
-  data_.resize(std::size_t(std::max<std::int64_t>(0, size)));
+  data_.resize(std::size_t(std::max<std::int64_t>(0, size)), 0);
   position_ = std::min(position_, data_.size());
 }
 
@@ -87,8 +87,14 @@ void TMemoryStream::Clear() {
 
 void TMemoryStream::LoadFromStream(TStream& source) {
   source.SetPosition(0);
-  const std::int64_t size = source.GetSize();
-  std::vector<char> data(std::size_t(std::max<std::int64_t>(0, size)));
+  LoadRestOf(source);
+}
+
+// The bytes are read into a buffer of their size that nothing clears first; the content stays
+// as it was when the source cannot give them all.
+void TMemoryStream::LoadRestOf(TStream& source) {
+  decltype(data_) data;
+  data.resize(std::size_t(std::max<std::int64_t>(0, source.Remaining())));
   source.ReadBuffer(data.data(), data.size());
   data_ = std::move(data);
   position_ = 0;

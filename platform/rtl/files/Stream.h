@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 class EStreamError : public Exception {
@@ -43,7 +46,8 @@ class TStream {
 
   std::int64_t GetPosition() { return Seek(0, soCurrent); }
   void SetPosition(std::int64_t position) { Seek(position, soBeginning); }
-  std::int64_t GetSize();
+  // Seeks to the end and back; a stream that knows its size answers without moving.
+  virtual std::int64_t GetSize();
   // Bytes between the position and the end.
   std::int64_t Remaining() { return GetSize() - GetPosition(); }
 
@@ -55,6 +59,29 @@ class TStream {
   std::int64_t CopyFrom(TStream& source, std::int64_t count);
 };
 
+// Bytes grown by a resize without a value are left as they are, not zeroed: such a resize makes
+// room for bytes that are then read into it whole. A resize that leaves bytes to be seen gives
+// them a value of its own.
+template <class T>
+struct UnclearedGrowthAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnclearedGrowthAllocator<U>;
+  };
+  UnclearedGrowthAllocator() = default;
+  template <class U>
+  UnclearedGrowthAllocator(const UnclearedGrowthAllocator<U>&) noexcept {}
+
+  template <class U>
+  void construct(U* place) noexcept {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A stream in memory that grows as it is written.
 class TMemoryStream : public TStream {
  public:
@@ -64,6 +91,8 @@ class TMemoryStream : public TStream {
   std::size_t Write(const void* buffer, std::size_t count) override;
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
   void SetSize(std::int64_t size) override;
+  // A record's reading asks for the bytes left before each of many small reads.
+  std::int64_t GetSize() override { return std::int64_t(data_.size()); }
 
   // Room for so many bytes, so that writes up to there never move the content; neither the
   // size nor the position changes.
@@ -74,6 +103,8 @@ class TMemoryStream : public TStream {
   void Clear();
   // Replaces the content with the whole source and rewinds.
   void LoadFromStream(TStream& source);
+  // Replaces the content with the source's bytes from its position to its end and rewinds.
+  void LoadRestOf(TStream& source);
   void SaveToStream(TStream& target) const;
   void LoadFromFile(const AnsiString& path);
   // Through SaveFileReplacing: the old file stays until the new one is complete.
@@ -82,7 +113,7 @@ class TMemoryStream : public TStream {
   AnsiString Bytes() const { return AnsiString(data_.begin(), data_.end()); }
 
  private:
-  std::vector<char> data_;
+  std::vector<char, UnclearedGrowthAllocator<char>> data_;
   std::size_t position_ = 0;
 };
 

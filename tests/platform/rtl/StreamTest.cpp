@@ -37,6 +37,41 @@ TEST(MemoryStream, SetSizeTruncatesAndKeepsThePositionInside) {
   EXPECT_EQ(stream.Bytes(), "ab");
 }
 
+// Room that a stream's own bytes once held and gave up reads as zeros when the stream grows
+// over it again, by a larger size or by a write past the end.
+TEST(MemoryStream, GrowingOverGivenUpBytesGivesZeros) {
+  TMemoryStream stream;
+  stream.WriteBuffer("abcdef", 6);
+  stream.SetSize(2);
+  stream.SetSize(5);
+  EXPECT_EQ(stream.Bytes(), std::string("ab\0\0\0", 5));
+  stream.SetSize(1);
+  stream.SetPosition(4);
+  stream.WriteBuffer("z", 1);
+  EXPECT_EQ(stream.Bytes(), std::string("a\0\0\0z", 5));
+}
+
+// The rest of a source from its position replaces the content and is read from its start; a
+// source at its end leaves none.
+TEST(MemoryStream, LoadsTheRestOfASource) {
+  TempDir dir;
+  TMemoryStream out;
+  out.WriteBuffer("headbody", 8);
+  out.SaveToFile(dir.File("r.bin"));
+  TFileStream file(dir.File("r.bin"), fmOpenRead);
+  file.SetPosition(4);
+  TMemoryStream in;
+  in.WriteBuffer("old", 3);
+  in.LoadRestOf(file);
+  EXPECT_EQ(in.Bytes(), "body");
+  EXPECT_EQ(in.GetPosition(), 0);
+  EXPECT_EQ(file.GetPosition(), 8);
+
+  out.SetPosition(8);
+  in.LoadRestOf(out);
+  EXPECT_EQ(in.GetSize(), 0);
+}
+
 // A write lands where the position stands: over the content, across its end, or past it
 // after a gap of zeros; reserved room changes neither the size nor the position.
 TEST(MemoryStream, WritesOverAcrossAndPastTheEnd) {

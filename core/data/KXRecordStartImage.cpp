@@ -1,0 +1,124 @@
+#include "core/data/KXRecordStartImage.h"
+
+#include "core/data/KXDataClass.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXFile.h"
+#include "core/data/KXList.h"
+#include "core/numbers/KXExpression.h"
+#include "core/text/KXString.h"
+#include "platform/wp/RtfStorage.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+void PutStartValue(void* value, T initial) {
+  *static_cast<T*>(value) = initial;
+}
+
+}  // namespace
+
+// Elements of the container types, which no declaration uses, stay as the zeroed buffer has
+// them.
+void InitializeItemValue(std::uint8_t type, void* value, bool element) {
+  switch (type) {
+    case dtBool:
+      return PutStartValue(value, false);
+    case dtByte:
+      return PutStartValue(value, kEmptyByte);
+    case dtWord:
+      return PutStartValue(value, kEmptyWord);
+    case dtDword:
+      return PutStartValue(value, kEmptyDword);
+    case dtQword:
+      return PutStartValue(value, kEmptyQword);
+    case dtInt8:
+      return PutStartValue(value, kEmptyInt8);
+    case dtInt16:
+      return PutStartValue(value, kEmptyInt16);
+    case dtInt32:
+      return PutStartValue(value, kEmptyInt32);
+    case dtInt64:
+      return PutStartValue(value, kEmptyInt64);
+    case dtDouble:
+      return PutStartValue(value, element ? KX_NaN : 0.0);
+    case dtString:
+    case dtBookCode:
+      return PutStartValue(value, new TKXString);
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+      return PutStartValue(value, new TWPRtfStorage);
+    case dtExpression:
+      return PutStartValue(value, new TKXExpression);
+    case dtFile:
+      return PutStartValue(value, new TKXFile);
+    case dtList:
+    case dtBundle:
+      if (!element) PutStartValue(value, new TKXList);
+      return;
+    case dtPointer:
+      return PutStartValue<void*>(value, nullptr);
+    case dtBasic:
+      return PutStartValue<TKXBasic*>(value, nullptr);
+    case dtDataObject:
+    case dtDataLink:
+      if (!element) PutStartValue<TKXDataObject*>(value, nullptr);
+      return;
+    case dtReserved13:
+    case dtReserved14:
+    case dtReserved15:
+    case dtReserved18:
+      return PutStartValue(value, std::uint32_t(0));
+    case dtReserved20:
+      return PutStartValue<TKXList*>(value, nullptr);
+    default:
+      return;
+  }
+}
+
+bool InitialValueIsMade(std::uint8_t type, bool element) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+    case dtExpression:
+    case dtFile:
+      return true;
+    case dtList:
+    case dtBundle:
+      return !element;
+    default:
+      return false;
+  }
+}
+
+// The same rows the record's initialisation walks, the same places and values, on a buffer of
+// zeros; a value made for each record is only noted.
+TKXRecordStartImage::TKXRecordStartImage(const std::vector<DataItem*>& rows, std::uint32_t size)
+    : bytes_(std::max<std::uint32_t>(size, 1), 0) {
+  for (const DataItem* row : rows) {
+    const auto at = std::uint32_t(row->offset);
+    if (row->type == dtArray) {
+      const auto elementType = std::uint8_t(row->sub.Number());
+      const std::uint32_t stride = kxdata::ArrayStride(elementType);
+      bytes_[at] = kItemFlagInitial;
+      for (std::uint32_t i = 0; i < row->count; ++i) {
+        bytes_[at + i * stride] = kItemFlagInitial;
+        AddValue(at + i * stride + 1, elementType, true);
+      }
+      continue;
+    }
+    if (!kxdata::IsKnownType(row->type) || row->type == dtListClass) continue;
+    bytes_[at] = kItemFlagInitial;
+    AddValue(at + 1, row->type, false);
+  }
+}
+
+void TKXRecordStartImage::AddValue(std::uint32_t at, std::uint8_t type, bool element) {
+  if (InitialValueIsMade(type, element)) made_.push_back({at, type, element});
+  else InitializeItemValue(type, bytes_.data() + at, element);
+}
