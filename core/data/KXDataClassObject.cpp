@@ -143,16 +143,6 @@ void TKXDataClassObject::StartFromClassImage() {
     InitializeItemValue(value.type, buffer_ + value.at, value.element);
 }
 
-void TKXDataClassObject::Initialize(bool onlyLast) {
-  if (IsEmpty()) return;
-  const std::uint32_t count = dataClass_->GetCount();
-  if (onlyLast && count > 0) {
-    InitializeRow(*dataClass_->GetItem(count - 1));
-    return;
-  }
-  for (std::uint32_t i = 0; i < count; ++i) InitializeRow(*dataClass_->GetItem(i));
-}
-
 void TKXDataClassObject::InitializeRow(const DataItem& row) {
   if (row.type == dtArray) {
     const auto elementType = std::uint8_t(row.sub.Number());

@@ -76,9 +76,6 @@ class TKXDataClassObject : public TKXDataObject {
 
   // Releases the values and the buffer; the class stays.
   void PurgeData();
-  // Gives the items their initial values (only the last row when asked), overwriting what
-  // they held.
-  void Initialize(bool onlyLast = false);
   // Switches to another class, keeping the values whose names and types agree.
   void SetDataClass(TKXDataClass* dataClass);
   void SetDataClass(const TKXDataClassObject* other);
@@ -121,7 +118,8 @@ class TKXDataClassObject : public TKXDataObject {
   void DetachClass();
   // A zeroed buffer of the class's size with every item initialised, then the init function.
   void Establish(bool callInit);
-  // What Initialize gives a buffer of zeros, copied from the class's start buffer.
+  // Every item's initial value in a buffer of zeros, copied from the class's start buffer; the
+  // objects its values hold are made for this record.
   void StartFromClassImage();
   void AllocateBuffer(std::uint32_t size);
   void GrowBuffer(std::uint32_t size);

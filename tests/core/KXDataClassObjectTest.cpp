@@ -182,7 +182,6 @@ TEST_F(KXDataRecords, ObjectWithoutClassAnswersNothing) {
   EXPECT_EQ(record.TestData("Nazev"), 0);
   EXPECT_EQ(record.GetRichTextDefaultEC("Nazev", 0xFFFF), 0xFFFF);
   record.Assign(nullptr);
-  record.Initialize();
   EXPECT_EQ(TKXDataClassObject::CreateDCO(nullptr), nullptr);
 }
 
