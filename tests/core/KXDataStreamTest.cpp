@@ -77,6 +77,15 @@ void ReadFrom(TKXDataClassObject& record, const std::string& bytes) {
   EXPECT_EQ(stream.Remaining(), 0);
 }
 
+// Each named Dword item of the record holds its value.
+struct ExpectedDword {
+  const char* item;
+  std::uint32_t value;
+};
+void ExpectDwords(TKXDataClassObject& record, std::initializer_list<ExpectedDword> expected) {
+  for (const ExpectedDword& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
+}
+
 std::string RtfForm(const std::string& rtf) { return StreamBytes().Raw("WPRT", 4).Text(rtf).Get(); }
 
 // A TKXList as the list writes it: version 0, count, then class name and data per element.
@@ -322,12 +331,14 @@ TEST_F(KXDataStream, EntriesOutOfRowOrderFindTheirRowsByExactName) {
                                 .Get();
   TKXDataClassObject record;
   ReadFrom(record, bytes);
-  const struct {
-    const char* item;
-    std::uint32_t value;
-  } expected[] = {{"A", 1}, {"B", 2},           {"C", 33},          {"D", kEmptyDword},
-                  {"E", kEmptyDword}, {"F", kEmptyDword}, {"G", 7}, {"H", 8}};
-  for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
+  ExpectDwords(record, {{"A", 1},
+                        {"B", 2},
+                        {"C", 33},
+                        {"D", kEmptyDword},
+                        {"E", kEmptyDword},
+                        {"F", kEmptyDword},
+                        {"G", 7},
+                        {"H", 8}});
 }
 
 // Rows that a record of the class never writes (not stored) may still be named by a stream of
@@ -352,11 +363,7 @@ TEST_F(KXDataStream, EntriesOfRowsTheClassNeverWritesFindTheirRows) {
                                 .Get();
   TKXDataClassObject record;
   ReadFrom(record, bytes);
-  const struct {
-    const char* item;
-    std::uint32_t value;
-  } expected[] = {{"A", 1}, {"N1", 11}, {"B", 2}, {"N2", 12}, {"C", 3}};
-  for (const auto& item : expected) EXPECT_EQ(record.GetDword(item.item), item.value) << item.item;
+  ExpectDwords(record, {{"A", 1}, {"N1", 11}, {"B", 2}, {"N2", 12}, {"C", 3}});
 }
 
 TEST_F(KXDataStream, ArrayWithMoreElementsThanTheItemKeepsOnlyItsOwn) {
