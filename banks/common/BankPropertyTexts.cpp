@@ -77,7 +77,8 @@ AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObj
   return text;
 }
 
-void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record) {
+void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record, const char* shareNumerator,
+                              const char* shareDenominator) {
   AnsiString houseNumbers;
   AnsiString buildingNumber;
   AnsiString units;
@@ -85,8 +86,8 @@ void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record) {
   DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
   record.SetString("Cislo popisne", houseNumbers);
   record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("VlastnicPodilCitatel", std::uint64_t(share.GetNumerator()));
-  record.SetQword("VlastnicPodilJmenovatel", std::uint64_t(share.GetDenominator()));
+  record.SetQword(shareNumerator, std::uint64_t(share.GetNumerator()));
+  record.SetQword(shareDenominator, std::uint64_t(share.GetDenominator()));
 }
 
 void FillAppraisedBuildingNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {

@@ -24,8 +24,11 @@ AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObj
                               const AppraisalCodes& codes);
 
 // A unit's house numbers, unit labels and its owners' summed share in the common parts:
-// "Cislo popisne", "Cislo bytove jednotky", "VlastnicPodilCitatel" and "VlastnicPodilJmenovatel".
-void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record);
+// "Cislo popisne", "Cislo bytove jednotky" and the share's numerator and denominator under the
+// names the title page gives them.
+void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record,
+                              const char* shareNumerator = "VlastnicPodilCitatel",
+                              const char* shareDenominator = "VlastnicPodilJmenovatel");
 
 // The same for a unit valuation; for any other, "Cislo popisne" of the appraised buildings.
 void FillAppraisedBuildingNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record);

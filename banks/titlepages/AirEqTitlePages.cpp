@@ -2,6 +2,7 @@
 
 #include "banks/common/BankObjectWalk.h"
 #include "banks/common/BankPricesPerArea.h"
+#include "banks/common/BankPropertyTexts.h"
 #include "banks/common/BankTitleItem.h"
 #include "banks/common/BankTitleTexts.h"
 #include "banks/rb/RbPropertyTexts.h"
@@ -11,7 +12,6 @@
 #include "banks/titlepages/TitlePageSteps.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "core/numbers/KXFraction.h"
 #include "core/time/KXDateTime.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
@@ -88,16 +88,7 @@ void FillAirEqNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObj
   record.SetString("Cislo bytove jednotky", numbers.unitNumbers);
   record.SetString("Pozemky", numbers.parcels);
   record.SetString("Stavby", numbers.structures);
-  if (codes.subject != psUnit) return;
-  AnsiString houseNumbers;
-  AnsiString buildingNumber;
-  AnsiString units;
-  TKXFraction share(0, 1, true);
-  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
-  record.SetString("Cislo popisne", houseNumbers);
-  record.SetString("Cislo bytove jednotky", units);
-  record.SetQword("SPodil 1", std::uint64_t(share.GetNumerator()));
-  record.SetQword("SPodil 2", std::uint64_t(share.GetDenominator()));
+  if (codes.subject == psUnit) FillAppraisedUnitNumbers(review, record, "SPodil 1", "SPodil 2");
 }
 
 // The future state's construction and heating texts, from its first building.
