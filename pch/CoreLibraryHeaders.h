@@ -1,8 +1,8 @@
 // The headers that the libraries without windows include over and over: the standard library's,
-// Qt Core's text, date and folder classes, and the run-time layer's text and stream classes. The
-// build compiles them once into a precompiled header that every such library reuses (see
-// docs/build.md). Qt's keyword macros (`slots`, `signals`, `emit`) come with them into every
-// source of these libraries, which therefore must not use them as names.
+// Qt Core's text, date, folder and thread classes, Qt Gui's image, and the run-time layer's text
+// and stream classes. The build compiles them once into a precompiled header that every such
+// library reuses (see docs/build.md). Qt's keyword macros (`slots`, `signals`, `emit`) come with
+// them into every source of these libraries, which therefore must not use them as names.
 #pragma once
 
 #include <QByteArray>
@@ -10,15 +10,19 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +31,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
