@@ -140,6 +140,44 @@ TEST_F(KXDataRecords, EachNewRecordStartsAsTheFirstWithObjectsOfItsOwn) {
   EXPECT_EQ(second.GetList("Seznam")->GetCount(), 0);
 }
 
+// A record's texts and expressions are made together with it: their values hold while the
+// record grows, changes class, is copied, reset and read again, and a rich text or file that a
+// caller puts into its slot in place of the record's own is still released with the record.
+TEST_F(KXDataRecords, TextsAndExpressionsMadeWithTheRecordHoldThroughEveryChangeOfIt) {
+  const std::string longText(200, 'x');
+  DataItem ownRows[4] = {ItemRow("Nazev", dtString), ItemRow("Vzorec", dtExpression), ItemRow("Rich", dtRichText), {}};
+  TKXDataClass own("DC_T_REC_OWN_OBJECTS", 1, ownRows, 0, nullptr, nullptr, true);
+  auto record = std::make_unique<TKXDataClassObject>(&own);
+  record->SetString("Nazev", TKXString(longText.c_str()));
+  record->SetExpression("Vzorec", TKXExpression("12.5*8+3.25"));
+  delete record->GetRichText("Rich");
+  record->GetRichText("Rich") = new TWPRtfStorage;
+  for (int i = 0; i < 20; ++i) record->InsertItem(("Pridany " + std::to_string(i)).c_str(), dtString, nullptr, 0);
+  record->SetString("Pridany 19", TKXString("pridany"));
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+
+  TKXDataClassObject copy(record.get());
+  EXPECT_EQ(copy.GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(copy.GetString("Pridany 19"), "pridany");
+
+  DataItem switchedRows[3] = {ItemRow("Vzorec", dtExpression), ItemRow("Nazev", dtString), {}};
+  TKXDataClass switched("DC_T_REC_SWITCHED", 1, switchedRows, 0, nullptr, nullptr, true);
+  record->SetDataClass(&switched);
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+
+  TMemoryStream stream;
+  record->Write(&stream);
+  record->Assign(nullptr);
+  EXPECT_TRUE(record->GetString("Nazev").IsEmpty());
+  stream.SetPosition(0);
+  record->Read(&stream);
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+  record.reset();
+}
+
 // A row added to a class whose earlier records are gone starts in the next record with its
 // initial value and flag, and the rows before it keep theirs.
 TEST_F(KXDataRecords, RowAddedAfterEarlierRecordsStartsInTheNextRecord) {
