@@ -154,14 +154,24 @@ void TKXDataClassObject::InitializeRow(const DataItem& row) {
 void TKXDataClassObject::PurgeData() {
   if (!buffer_) return;
   ReleaseCreated();
-  if (dataClass_)
-    for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) ReleaseRow(*dataClass_->GetItem(i));
+  if (dataClass_) ReleaseRows();
   ::operator delete(buffer_);
   buffer_ = nullptr;
   capacity_ = 0;
   ::operator delete(objectBlock_);
   objectBlock_ = nullptr;
   objectBlockBytes_ = 0;
+}
+
+// Only the rows that hold objects, as the class's start buffer lists them: most of a large
+// record's rows are numbers. A class whose rows changed since it made its buffer has every row
+// walked, so that purging never makes anything.
+void TKXDataClassObject::ReleaseRows() {
+  if (const TKXRecordStartImage* image = dataClass_->MadeStartImage()) {
+    for (const DataItem* row : image->HeldRows()) ReleaseRow(*row);
+    return;
+  }
+  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) ReleaseRow(*dataClass_->GetItem(i));
 }
 
 void TKXDataClassObject::ReleaseRow(const DataItem& row) {

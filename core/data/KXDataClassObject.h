@@ -124,6 +124,7 @@ class TKXDataClassObject : public TKXDataObject {
   void AllocateBuffer(std::uint32_t size);
   void GrowBuffer(std::uint32_t size);
   void InitializeRow(const DataItem& row);
+  void ReleaseRows();
   void ReleaseRow(const DataItem& row);
   // Releases a value that the item owns by its type alone, wherever its object was made.
   void ReleaseValue(std::uint8_t type, void* value);

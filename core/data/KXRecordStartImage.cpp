@@ -28,6 +28,37 @@ constexpr std::uint32_t BlockObjectBytes() {
   return (sizeof(T) + kBlockObjectAlignment - 1) / kBlockObjectAlignment * kBlockObjectAlignment;
 }
 
+// Whether a value of the type is an object that a record releases with its value.
+bool ValueIsReleasedObject(std::uint8_t type) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+    case dtExpression:
+    case dtFile:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether purging a record does anything to the row: what a record's release of each row
+// touches, and nothing else.
+bool RowIsReleased(const DataItem& row) {
+  switch (row.type) {
+    case dtArray:
+      return row.count != 0 && ValueIsReleasedObject(std::uint8_t(row.sub.Number()));
+    case dtList:
+    case dtBundle:
+    case dtDataObject:
+      return true;
+    default:
+      return ValueIsReleasedObject(row.type);
+  }
+}
+
 // The room an object of the type takes in a record's block; 0 for the types made one by one:
 // a rich text's, template's, file's or list's slot is handed out for callers to replace its
 // object, a text's and an expression's only as the object.
@@ -150,6 +181,7 @@ bool InitialValueIsMade(std::uint8_t type, bool element) {
 TKXRecordStartImage::TKXRecordStartImage(const std::vector<DataItem*>& rows, std::uint32_t size)
     : bytes_(std::max<std::uint32_t>(size, 1), 0) {
   for (const DataItem* row : rows) {
+    if (RowIsReleased(*row)) heldRows_.push_back(row);
     const auto at = std::uint32_t(row->offset);
     if (row->type == dtArray) {
       const auto elementType = std::uint8_t(row->sub.Number());

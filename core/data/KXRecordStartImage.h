@@ -31,12 +31,16 @@ class TKXRecordStartImage {
   const std::vector<Made>& MadeValues() const { return made_; }
   // The size of a record's block of objects; 0 when the class's records need none.
   std::uint32_t BlockBytes() const { return blockBytes_; }
+  // The rows whose values a record releases when it is purged (texts, expressions, files,
+  // lists, sub-records, Arrays of them), in the class's order; the others hold no object.
+  const std::vector<const DataItem*>& HeldRows() const { return heldRows_; }
 
  private:
   void AddValue(std::uint32_t at, std::uint8_t type, bool element);
 
   std::vector<unsigned char> bytes_;
   std::vector<Made> made_;
+  std::vector<const DataItem*> heldRows_;
   std::uint32_t blockBytes_ = 0;
 };
 

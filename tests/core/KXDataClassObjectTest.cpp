@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordStartImage.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,19 @@ TEST_F(KXDataRecords, TextsAndExpressionsMadeWithTheRecordHoldThroughEveryChange
   EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
   EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
   record.reset();
+}
+
+// Purging a record walks only the rows its class's start buffer lists as holding objects:
+// every row whose value a record releases is among them, and no row of numbers, pointers or
+// Basic objects (which the record releases as objects it made).
+TEST_F(KXDataRecords, TheRowsAPurgeReleasesAreExactlyThoseHoldingObjects) {
+  TKXDataClassObject record(&all);
+  std::vector<std::string> held;
+  for (const DataItem* row : all.StartImage().HeldRows()) held.emplace_back(row->name);
+  EXPECT_EQ(held, (std::vector<std::string>{"String", "Rich", "Vzorec", "Soubor", "Seznam", "Balik", "Objekt", "Texty"}));
+  EXPECT_EQ(all.MadeStartImage(), &all.StartImage());
+  record.InsertItem("Pridany", dtString, nullptr, 0);
+  EXPECT_EQ(all.MadeStartImage(), nullptr);
 }
 
 // A row added to a class whose earlier records are gone starts in the next record with its
