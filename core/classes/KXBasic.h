@@ -73,6 +73,8 @@ class TKXClass {
   // Raises EKXException unless the name is registered, has a create function and is the
   // expected class or derives from it.
   static std::unique_ptr<TKXBasic> CreateChecked(const TKXString& name, const TKXClass& expected);
+  // The same for a name seen in place (a stream's bytes); a name holding a 0 byte is none.
+  static std::unique_ptr<TKXBasic> CreateCheckedOfName(std::string_view name, const TKXClass& expected);
 
   TKXClass() = default;
   TKXClass(const TKXClass& other) = default;

@@ -44,6 +44,21 @@ TKXString QuotedName(const TKXString& name) {
   throw EKXException(message);
 }
 
+// The registered record of exactly this name, compared without measuring the registered
+// names; null for a name holding a 0 byte.
+_class_description* RegisteredClassOfName(std::string_view name) {
+  if (name.find('\0') != std::string_view::npos) return nullptr;
+  for (const auto& r : TKXClass::class_registry)
+    if (std::strncmp(r->name, name.data(), name.size()) == 0 && r->name[name.size()] == '\0') return r.get();
+  return nullptr;
+}
+
+TKXString ClassNameText(std::string_view name) {
+  TKXString text(std::uint32_t(name.size()), TKXString::kDefaultStep);
+  if (!name.empty()) std::memcpy(text.Data(), name.data(), name.size());
+  return text;
+}
+
 }  // namespace
 
 _class_description* TKXClass::RegistryClass(const char* name, const char* parent_name, TKXCreateFunction create,
@@ -67,13 +82,17 @@ _class_description* TKXClass::FindClass(const char* name) {
 }
 
 std::unique_ptr<TKXBasic> TKXClass::CreateChecked(const TKXString& name, const TKXClass& expected) {
-  // A name with a 0 byte inside is not the registered name its beginning spells.
-  const bool whole = std::strlen(name.c_str()) == name.Length();
-  const TKXClass found(whole ? FindClass(name.c_str()) : nullptr);
-  if (found.IsNull()) RaiseClassError("Neznámá třída objektu "_cp, name);
+  return CreateCheckedOfName(std::string_view(name.c_str(), name.Length()), expected);
+}
+
+// A name with a 0 byte inside is not the registered name its beginning spells. The text of the
+// name is made only for a message.
+std::unique_ptr<TKXBasic> TKXClass::CreateCheckedOfName(std::string_view name, const TKXClass& expected) {
+  const TKXClass found(RegisteredClassOfName(name));
+  if (found.IsNull()) RaiseClassError("Neznámá třída objektu "_cp, ClassNameText(name));
   if (found.desc_ != expected.desc_ && !found.IsParent(expected))
-    RaiseClassError("Třída objektu "_cp, name, " zde není přípustná"_cp);
-  if (!found.desc_->create) RaiseClassError("Objekt třídy "_cp, name, " nelze vytvořit"_cp);
+    RaiseClassError("Třída objektu "_cp, ClassNameText(name), " zde není přípustná"_cp);
+  if (!found.desc_->create) RaiseClassError("Objekt třídy "_cp, ClassNameText(name), " nelze vytvořit"_cp);
   return std::unique_ptr<TKXBasic>(found.desc_->create());
 }
 

@@ -176,6 +176,8 @@ class TKXDataClass {
   // The buffer a new record of the class starts with: made when the first record is made and
   // made again after a row is added.
   const TKXRecordStartImage& StartImage() const;
+  // The start buffer when it is made for the class's rows as they stand; null otherwise.
+  const TKXRecordStartImage* MadeStartImage() const { return startImage_.load(std::memory_order_acquire); }
 
   // The registry of classes, keyed by name.
   static TKXDataClass* FindDataClass(const char* name);

@@ -23,25 +23,6 @@ void Delete(void* value) {
   object = nullptr;
 }
 
-// Releases a value that the item owns by its type alone.
-void ReleaseValue(std::uint8_t type, void* value) {
-  switch (type) {
-    case dtString:
-    case dtBookCode:
-      return Delete<TKXString>(value);
-    case dtRichString:
-    case dtRichText:
-    case dtTemplate:
-      return Delete<TWPRtfStorage>(value);
-    case dtExpression:
-      return Delete<TKXExpression>(value);
-    case dtFile:
-      return Delete<TKXFile>(value);
-    default:
-      return;
-  }
-}
-
 }  // namespace
 
 void TKXDataClassObject::RegisterClass() {
@@ -139,8 +120,20 @@ void TKXDataClassObject::StartFromClassImage() {
   if (IsEmpty()) return;
   const TKXRecordStartImage& image = dataClass_->StartImage();
   std::memcpy(buffer_, image.Bytes().data(), std::min<std::size_t>(capacity_, image.Bytes().size()));
-  for (const TKXRecordStartImage::Made& value : image.MadeValues())
-    InitializeItemValue(value.type, buffer_ + value.at, value.element);
+  if (image.BlockBytes() != 0) {
+    objectBlock_ = static_cast<unsigned char*>(::operator new(image.BlockBytes()));
+    objectBlockBytes_ = image.BlockBytes();
+  }
+  for (const TKXRecordStartImage::Made& value : image.MadeValues()) {
+    if (value.inBlock == TKXRecordStartImage::kOwnAllocation)
+      InitializeItemValue(value.type, buffer_ + value.at, value.element);
+    else
+      PlaceItemObject(value.type, buffer_ + value.at, objectBlock_ + value.inBlock);
+  }
+}
+
+void TKXDataClassObject::ReleaseValue(std::uint8_t type, void* value) {
+  ReleaseItemObject(type, value, objectBlock_, objectBlock_ + objectBlockBytes_);
 }
 
 void TKXDataClassObject::InitializeRow(const DataItem& row) {
@@ -161,11 +154,24 @@ void TKXDataClassObject::InitializeRow(const DataItem& row) {
 void TKXDataClassObject::PurgeData() {
   if (!buffer_) return;
   ReleaseCreated();
-  if (dataClass_)
-    for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) ReleaseRow(*dataClass_->GetItem(i));
+  if (dataClass_) ReleaseRows();
   ::operator delete(buffer_);
   buffer_ = nullptr;
   capacity_ = 0;
+  ::operator delete(objectBlock_);
+  objectBlock_ = nullptr;
+  objectBlockBytes_ = 0;
+}
+
+// Only the rows that hold objects, as the class's start buffer lists them: most of a large
+// record's rows are numbers. A class whose rows changed since it made its buffer has every row
+// walked, so that purging never makes anything.
+void TKXDataClassObject::ReleaseRows() {
+  if (const TKXRecordStartImage* image = dataClass_->MadeStartImage()) {
+    for (const DataItem* row : image->HeldRows()) ReleaseRow(*row);
+    return;
+  }
+  for (std::uint32_t i = 0; i < dataClass_->GetCount(); ++i) ReleaseRow(*dataClass_->GetItem(i));
 }
 
 void TKXDataClassObject::ReleaseRow(const DataItem& row) {
@@ -250,6 +256,8 @@ void TKXDataClassObject::TakeOver(TKXDataClassObject& other) {
   std::swap(capacity_, other.capacity_);
   std::swap(dataClass_, other.dataClass_);
   std::swap(created_, other.created_);
+  std::swap(objectBlock_, other.objectBlock_);
+  std::swap(objectBlockBytes_, other.objectBlockBytes_);
 }
 
 void TKXDataClassObject::SetDataClass(TKXDataClass* dataClass) {

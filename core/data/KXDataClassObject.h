@@ -124,7 +124,10 @@ class TKXDataClassObject : public TKXDataObject {
   void AllocateBuffer(std::uint32_t size);
   void GrowBuffer(std::uint32_t size);
   void InitializeRow(const DataItem& row);
+  void ReleaseRows();
   void ReleaseRow(const DataItem& row);
+  // Releases a value that the item owns by its type alone, wherever its object was made.
+  void ReleaseValue(std::uint8_t type, void* value);
   void TakeOver(TKXDataClassObject& other);
 
   // Whether the item owns the sub-record in its slot by its row: a sub-class and bit 2 clear.
@@ -167,5 +170,8 @@ class TKXDataClassObject : public TKXDataObject {
   std::uint32_t capacity_ = 0;
   TKXDataClass* dataClass_ = nullptr;
   std::vector<CreatedObject> created_;
+  // The text and expression objects made with the record's start, side by side.
+  unsigned char* objectBlock_ = nullptr;
+  std::uint32_t objectBlockBytes_ = 0;
   bool generic_ = false;
 };

@@ -118,13 +118,11 @@ class FlagScope {
 
 }  // namespace
 
-// The class name goes into a short text of the standard library, which holds the usual names
-// without an allocation.
 void TKXDataClassObject::Read(TStream* stream) {
   const DataNesting nesting;
-  std::string name;
-  ReadStoredName(stream, name);
-  TKXDataClass* found = TKXDataClass::FindDataClass(std::string_view(name));
+  std::string nameBuffer;
+  const std::string_view name = ReadStoredNameInPlace(stream, nameBuffer);
+  TKXDataClass* found = TKXDataClass::FindDataClass(name);
   if (!found) {
     if (name != kErrorRecord) throw EKXException("Načítá se neznámá DataClass"_cp);
     ReadNumber<std::uint16_t>(stream);

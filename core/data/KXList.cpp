@@ -1,5 +1,6 @@
 #include "core/data/KXList.h"
 
+#include "core/data/KXStoredEntryHead.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -98,11 +101,12 @@ void TKXList::ReadElements(TStream* stream, ElementReader readElement) {
   const TKXClass root(TKXBasic::class_desc);
   std::vector<std::unique_ptr<TKXBasic>> read;
   read.reserve(count);
-  // One text for every element's class name: its buffer serves them all.
-  TKXString name;
+  // An element's class name is seen in a memory stream's bytes; a buffer serves the names of
+  // any other stream.
+  std::string nameBuffer;
   for (std::uint16_t i = 0; i < count; ++i) {
-    ::Read(stream, name);
-    std::unique_ptr<TKXBasic> element = TKXClass::CreateChecked(name, root);
+    const std::string_view name = ReadStoredNameInPlace(stream, nameBuffer);
+    std::unique_ptr<TKXBasic> element = TKXClass::CreateCheckedOfName(name, root);
     readElement(*element, stream);
     read.push_back(std::move(element));
   }

@@ -9,12 +9,92 @@
 #include "platform/wp/RtfStorage.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 
 namespace {
 
 template <class T>
 void PutStartValue(void* value, T initial) {
   *static_cast<T*>(value) = initial;
+}
+
+// Every object of a record's block starts at a multiple of what operator new aligns to.
+constexpr std::uint32_t kBlockObjectAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+template <class T>
+constexpr std::uint32_t BlockObjectBytes() {
+  static_assert(alignof(T) <= kBlockObjectAlignment);
+  return (sizeof(T) + kBlockObjectAlignment - 1) / kBlockObjectAlignment * kBlockObjectAlignment;
+}
+
+// Whether a value of the type is an object that a record releases with its value.
+bool ValueIsReleasedObject(std::uint8_t type) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+    case dtExpression:
+    case dtFile:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether purging a record does anything to the row: what a record's release of each row
+// touches, and nothing else.
+bool RowIsReleased(const DataItem& row) {
+  switch (row.type) {
+    case dtArray:
+      return row.count != 0 && ValueIsReleasedObject(std::uint8_t(row.sub.Number()));
+    case dtList:
+    case dtBundle:
+    case dtDataObject:
+      return true;
+    default:
+      return ValueIsReleasedObject(row.type);
+  }
+}
+
+// The room an object of the type takes in a record's block; 0 for the types made one by one:
+// a rich text's, template's, file's or list's slot is handed out for callers to replace its
+// object, a text's and an expression's only as the object.
+std::uint32_t BlockBytesOfType(std::uint8_t type) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+      return BlockObjectBytes<TKXString>();
+    case dtExpression:
+      return BlockObjectBytes<TKXExpression>();
+    default:
+      return 0;
+  }
+}
+
+template <class T>
+void PlaceBlockObject(void* value, unsigned char* place) {
+  *static_cast<T**>(value) = new (place) T;
+}
+
+template <class T>
+void DeleteItemObject(void* value) {
+  T*& object = *static_cast<T**>(value);
+  delete object;
+  object = nullptr;
+}
+
+template <class T>
+void ReleaseBlockObject(void* value, const unsigned char* blockBegin, const unsigned char* blockEnd) {
+  T*& object = *static_cast<T**>(value);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(object);
+  if (object && std::less_equal<>()(blockBegin, bytes) && std::less<>()(bytes, blockEnd))
+    object->~T();
+  else
+    delete object;
+  object = nullptr;
 }
 
 }  // namespace
@@ -101,6 +181,7 @@ bool InitialValueIsMade(std::uint8_t type, bool element) {
 TKXRecordStartImage::TKXRecordStartImage(const std::vector<DataItem*>& rows, std::uint32_t size)
     : bytes_(std::max<std::uint32_t>(size, 1), 0) {
   for (const DataItem* row : rows) {
+    if (RowIsReleased(*row)) heldRows_.push_back(row);
     const auto at = std::uint32_t(row->offset);
     if (row->type == dtArray) {
       const auto elementType = std::uint8_t(row->sub.Number());
@@ -119,6 +200,42 @@ TKXRecordStartImage::TKXRecordStartImage(const std::vector<DataItem*>& rows, std
 }
 
 void TKXRecordStartImage::AddValue(std::uint32_t at, std::uint8_t type, bool element) {
-  if (InitialValueIsMade(type, element)) made_.push_back({at, type, element});
-  else InitializeItemValue(type, bytes_.data() + at, element);
+  if (!InitialValueIsMade(type, element)) {
+    InitializeItemValue(type, bytes_.data() + at, element);
+    return;
+  }
+  const std::uint32_t bytes = BlockBytesOfType(type);
+  made_.push_back({at, bytes ? blockBytes_ : kOwnAllocation, type, element});
+  blockBytes_ += bytes;
+}
+
+void PlaceItemObject(std::uint8_t type, void* value, unsigned char* place) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+      return PlaceBlockObject<TKXString>(value, place);
+    case dtExpression:
+      return PlaceBlockObject<TKXExpression>(value, place);
+    default:
+      return;
+  }
+}
+
+void ReleaseItemObject(std::uint8_t type, void* value, const unsigned char* blockBegin,
+                       const unsigned char* blockEnd) {
+  switch (type) {
+    case dtString:
+    case dtBookCode:
+      return ReleaseBlockObject<TKXString>(value, blockBegin, blockEnd);
+    case dtRichString:
+    case dtRichText:
+    case dtTemplate:
+      return DeleteItemObject<TWPRtfStorage>(value);
+    case dtExpression:
+      return ReleaseBlockObject<TKXExpression>(value, blockBegin, blockEnd);
+    case dtFile:
+      return DeleteItemObject<TKXFile>(value);
+    default:
+      return;
+  }
 }

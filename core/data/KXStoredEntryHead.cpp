@@ -85,6 +85,26 @@ void ReadStoredName(TStream* stream, std::string& name) {
   stream->ReadBuffer(name.data(), length);
 }
 
+// Only a memory stream itself, as for the entries' heads; a name it does not hold whole is read
+// through the stream's calls, which raise as they should.
+std::string_view ReadStoredNameInPlace(TStream* stream, std::string& buffer) {
+  if (typeid(*stream) == typeid(TMemoryStream)) {
+    auto* memory = static_cast<TMemoryStream*>(stream);
+    const std::int64_t at = memory->GetPosition();
+    const std::int64_t left = memory->GetSize() - at;
+    if (left >= 4) {
+      const char* bytes = memory->Memory() + at;
+      const auto length = StoredNumberAt<std::uint32_t>(bytes);
+      if (std::int64_t(length) <= left - 4) {
+        memory->SetPosition(at + 4 + std::int64_t(length));
+        return std::string_view(bytes + 4, length);
+      }
+    }
+  }
+  ReadStoredName(stream, buffer);
+  return buffer;
+}
+
 // Only a memory stream itself: a derived stream may read its bytes in its own way.
 StoredEntryHeads::StoredEntryHeads(TStream* stream) : stream_(stream) {
   if (typeid(*stream) != typeid(TMemoryStream)) return;

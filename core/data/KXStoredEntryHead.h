@@ -66,3 +66,8 @@ void RequireStoredRoom(TStream* stream, std::uint32_t count, std::uint32_t minBy
 // A name stored as a long text (an entry's, a record's class), into a buffer that the caller
 // may reuse from name to name; a length the stream cannot hold raises EReadError first.
 void ReadStoredName(TStream* stream, std::string& name);
+// The same name, seen in a plain memory stream's own bytes where they hold it whole, read into
+// the buffer otherwise: a record's class name is mostly longer than a short text of the
+// standard library holds without an allocation. The view holds while the stream's bytes and
+// the buffer stay unchanged.
+std::string_view ReadStoredNameInPlace(TStream* stream, std::string& buffer);

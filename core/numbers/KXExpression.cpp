@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 TKXExpression::TKXExpression(std::uint32_t length, std::uint16_t step) : TKXString(length, step) {}
@@ -70,7 +71,10 @@ void TKXExpression::Write(TStream* stream) const {
   if (count) stream->WriteBuffer(block_.data(), count);
 }
 
+// Any other stream, and a memory stream cut short, is read into new values first, so that a
+// damaged stream leaves the expression as it was and raises where its calls fail.
 void TKXExpression::Read(TStream* stream) {
+  if (ReadWholeFromMemory(stream)) return;
   TKXString text(std::uint32_t(0), Step());
   text.Read(stream);
   std::uint32_t count = 0;
@@ -81,4 +85,28 @@ void TKXExpression::Read(TStream* stream) {
   if (count) stream->ReadBuffer(block.data(), count);
   TKXString::operator=(std::move(text));
   block_ = std::move(block);
+}
+
+// Only a memory stream itself: a derived stream may read its bytes in its own way. The text
+// keeps its buffer when the stored one fits it, as a text read from memory does.
+bool TKXExpression::ReadWholeFromMemory(TStream* stream) {
+  if (typeid(*stream) != typeid(TMemoryStream)) return false;
+  auto& memory = static_cast<TMemoryStream&>(*stream);
+  const std::int64_t at = memory.GetPosition();
+  const std::int64_t left = memory.GetSize() - at;
+  constexpr std::int64_t kLengthsBytes = 4 + 4;
+  if (left < kLengthsBytes) return false;
+  const char* bytes = memory.Memory() + at;
+  std::uint32_t length = 0;
+  std::memcpy(&length, bytes, sizeof length);
+  if (std::int64_t(length) > left - kLengthsBytes) return false;
+  std::uint32_t count = 0;
+  std::memcpy(&count, bytes + 4 + length, sizeof count);
+  if (std::int64_t(count) > left - kLengthsBytes - std::int64_t(length)) return false;
+  Replace(0, bytes + 4, length);
+  Cut(length);
+  const char* block = bytes + kLengthsBytes + length;
+  block_.assign(block, block + count);
+  memory.SetPosition(at + kLengthsBytes + std::int64_t(length) + count);
+  return true;
 }

@@ -45,5 +45,9 @@ class TKXExpression : public TKXString {
   void Read(TStream* stream);
 
  private:
+  // Reads text and block straight from a plain memory stream's bytes when they hold both
+  // whole; false, with nothing read, otherwise.
+  bool ReadWholeFromMemory(TStream* stream);
+
   std::vector<char> block_;
 };

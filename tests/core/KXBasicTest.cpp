@@ -183,6 +183,32 @@ TEST_F(KXBasic, CheckedCreationMakesAnInstanceOfTheExpectedKind) {
   EXPECT_NE(dynamic_cast<TKXList*>(made.get()), nullptr);
 }
 
+// A name seen in a stream's bytes ends where its view ends, not at the next 0 byte: the bytes
+// after it belong to what follows in the stream.
+TEST_F(KXBasic, CheckedCreationOfANameInPlaceReadsNoFurtherThanTheName) {
+  const char bytes[] = "TKXListTKXBasic";
+  std::unique_ptr<TKXBasic> made = TKXClass::CreateCheckedOfName(std::string_view(bytes, 7), TKXClass("TKXBasic"));
+  EXPECT_NE(dynamic_cast<TKXList*>(made.get()), nullptr);
+  const struct {
+    std::string_view name;
+    std::string message;
+  } refused[] = {
+      {std::string_view(bytes, 6), "Neznámá třída objektu \"TKXLis\""_cp},
+      {std::string_view(bytes, 8), "Neznámá třída objektu \"TKXListT\""_cp},
+      {std::string_view("TKXList\0", 8), "Neznámá třída objektu \"TKXList?\""_cp},
+      {std::string_view(bytes + 7, 8), "Objekt třídy \"TKXBasic\" nelze vytvořit"_cp},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.name));
+    try {
+      TKXClass::CreateCheckedOfName(c.name, TKXClass("TKXBasic"));
+      ADD_FAILURE() << "no exception";
+    } catch (const EKXException& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
+}
+
 struct CheckedCase {
   TKXString name;
   const char* expected;

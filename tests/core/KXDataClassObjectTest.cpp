@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
+#include "core/data/KXRecordStartImage.h"
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "core/numbers/KXExpression.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,6 +140,57 @@ TEST_F(KXDataRecords, EachNewRecordStartsAsTheFirstWithObjectsOfItsOwn) {
   first.reset();
   EXPECT_TRUE(second.GetString("Texty.#1").IsEmpty());
   EXPECT_EQ(second.GetList("Seznam")->GetCount(), 0);
+}
+
+// A record's texts and expressions are made together with it: their values hold while the
+// record grows, changes class, is copied, reset and read again, and a rich text or file that a
+// caller puts into its slot in place of the record's own is still released with the record.
+TEST_F(KXDataRecords, TextsAndExpressionsMadeWithTheRecordHoldThroughEveryChangeOfIt) {
+  const std::string longText(200, 'x');
+  DataItem ownRows[4] = {ItemRow("Nazev", dtString), ItemRow("Vzorec", dtExpression), ItemRow("Rich", dtRichText), {}};
+  TKXDataClass own("DC_T_REC_OWN_OBJECTS", 1, ownRows, 0, nullptr, nullptr, true);
+  auto record = std::make_unique<TKXDataClassObject>(&own);
+  record->SetString("Nazev", TKXString(longText.c_str()));
+  record->SetExpression("Vzorec", TKXExpression("12.5*8+3.25"));
+  delete record->GetRichText("Rich");
+  record->GetRichText("Rich") = new TWPRtfStorage;
+  for (int i = 0; i < 20; ++i) record->InsertItem(("Pridany " + std::to_string(i)).c_str(), dtString, nullptr, 0);
+  record->SetString("Pridany 19", TKXString("pridany"));
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+
+  TKXDataClassObject copy(record.get());
+  EXPECT_EQ(copy.GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(copy.GetString("Pridany 19"), "pridany");
+
+  DataItem switchedRows[3] = {ItemRow("Vzorec", dtExpression), ItemRow("Nazev", dtString), {}};
+  TKXDataClass switched("DC_T_REC_SWITCHED", 1, switchedRows, 0, nullptr, nullptr, true);
+  record->SetDataClass(&switched);
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+
+  TMemoryStream stream;
+  record->Write(&stream);
+  record->Assign(nullptr);
+  EXPECT_TRUE(record->GetString("Nazev").IsEmpty());
+  stream.SetPosition(0);
+  record->Read(&stream);
+  EXPECT_EQ(record->GetString("Nazev"), longText.c_str());
+  EXPECT_EQ(record->GetExpression("Vzorec"), "12.5*8+3.25");
+  record.reset();
+}
+
+// Purging a record walks only the rows its class's start buffer lists as holding objects:
+// every row whose value a record releases is among them, and no row of numbers, pointers or
+// Basic objects (which the record releases as objects it made).
+TEST_F(KXDataRecords, TheRowsAPurgeReleasesAreExactlyThoseHoldingObjects) {
+  TKXDataClassObject record(&all);
+  std::vector<std::string> held;
+  for (const DataItem* row : all.StartImage().HeldRows()) held.emplace_back(row->name);
+  EXPECT_EQ(held, (std::vector<std::string>{"String", "Rich", "Vzorec", "Soubor", "Seznam", "Balik", "Objekt", "Texty"}));
+  EXPECT_EQ(all.MadeStartImage(), &all.StartImage());
+  record.InsertItem("Pridany", dtString, nullptr, 0);
+  EXPECT_EQ(all.MadeStartImage(), nullptr);
 }
 
 // A row added to a class whose earlier records are gone starts in the next record with its

@@ -717,6 +717,8 @@ TEST_F(KXDataStream, MemoryAndOtherStreamsReadAndFailAlike) {
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Pole", dtArray).U8(dtWord).U32(9).Get());
   cases.push_back(
       StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Entry("Texty", dtArray).U8(dtString).U32(0x40000000).Get());
+  cases.push_back(StreamBytes().U32(0xFFFFFFF0).Raw("DC_T_STREAM_HEADS", 17).Get());
+  cases.push_back(StreamBytes().U32(18).Raw("DC_T_STREAM_HEADS", 17).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(0xFFFFFFF0).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).U32(4).Raw("Cis", 3).Get());
   cases.push_back(StreamBytes().Header("DC_T_STREAM_HEADS", 1, 1).Text("Cislo").U8(dtDword).Get());

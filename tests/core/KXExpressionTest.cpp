@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -276,6 +277,43 @@ TEST(KXExpression, DamagedBlockCountRaisesAndKeepsTheValue) {
   cut.SetPosition(0);
   EXPECT_THROW(read.Read(&cut), EReadError);
   EXPECT_EQ(read, "old");
+}
+
+// A memory stream of a derived class is read through the stream's calls, a plain one from its
+// bytes: both give the same expression, or raise at the same place and keep the old one.
+class ExpressionThroughStreamCalls : public TMemoryStream {};
+
+std::string ExpressionReadOutcome(TMemoryStream& stream, const std::string& bytes) {
+  stream.WriteBuffer(bytes.data(), bytes.size());
+  stream.SetPosition(0);
+  TKXExpression read = WithBlock("a longer old text of the expression", "old");
+  std::string outcome;
+  try {
+    read.Read(&stream);
+  } catch (const EReadError& e) {
+    outcome = "raised " + e.Message() + " ";
+  }
+  return outcome + read.c_str() + "|" + Block(read) + " at " + std::to_string(stream.GetPosition());
+}
+
+TEST(KXExpression, MemoryAndOtherStreamsReadAndFailAlike) {
+  std::vector<std::string> cases;
+  for (const TKXExpression& written : {WithBlock("12.5*8+3.25", std::string("\x01\0\xFF", 3)),
+                                       TKXExpression("2"), WithBlock("", "b")}) {
+    TMemoryStream stream;
+    written.Write(&stream);
+    const std::string whole = stream.Bytes() + "next";
+    for (std::size_t size = 0; size <= whole.size(); ++size) cases.push_back(whole.substr(0, size));
+  }
+  cases.push_back(std::string("\xFF\xFF\xFF\xFF" "7", 5));
+  cases.push_back(std::string("\x01\0\0\0" "7" "\xF0\xFF\xFF\xFF" "ab", 11));
+  for (const std::string& bytes : cases) {
+    TMemoryStream memory;
+    ExpressionThroughStreamCalls other;
+    EXPECT_EQ(ExpressionReadOutcome(memory, bytes), ExpressionReadOutcome(other, bytes)) << bytes.size() << " bytes";
+  }
+  TMemoryStream memory;
+  EXPECT_EQ(ExpressionReadOutcome(memory, std::string("\x01\0\0\0" "7" "\x01\0\0\0" "b" "rest", 14)), "7|b at 10");
 }
 
 }  // namespace
