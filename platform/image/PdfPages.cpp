@@ -1,39 +1,30 @@
 #include "platform/image/PdfPages.h"
 
+#include "platform/image/PdfModule.h"
 #include "platform/rtl/files/NativePath.h"
 
-#include <poppler-qt6.h>
-
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
+void TPdfPages::DocumentCloser::operator()(void* document) const { PdfModule()->close(document); }
 
-// Damaged documents are common and refused anyway; poppler's notes about them only fill the log.
-void IgnorePdfNote(const QString&, const QVariant&) {}
-
-}  // namespace
-
-TPdfPages::TPdfPages() { Poppler::setDebugErrorFunction(IgnorePdfNote, QVariant()); }
+TPdfPages::TPdfPages() = default;
 TPdfPages::~TPdfPages() = default;
 
 bool TPdfPages::Load(const QByteArray& bytes) {
   document_.reset();
   bytes_.clear();
   if (bytes.isEmpty() || bytes.size() > kMaxPdfBytes) return false;
+  const TPdfModuleFunctions* module = PdfModule();
+  if (!module) return false;
   bytes_ = bytes;
-  std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(bytes_);
-  if (!document || document->isLocked() || document->numPages() < 1) {
-    bytes_.clear();
-    return false;
-  }
-  document->setRenderHint(Poppler::Document::Antialiasing);
-  document->setRenderHint(Poppler::Document::TextAntialiasing);
-  document_ = std::move(document);
-  return true;
+  document_.reset(module->open(&bytes_));
+  if (!document_) bytes_.clear();
+  return document_ != nullptr;
 }
 
 bool TPdfPages::LoadFile(const AnsiString& path) {
@@ -45,12 +36,14 @@ bool TPdfPages::LoadFile(const AnsiString& path) {
   return Load(file.readAll());
 }
 
-int TPdfPages::PageCount() const { return document_ ? std::min(document_->numPages(), kMaxPdfPages) : 0; }
+int TPdfPages::PageCount() const {
+  return document_ ? std::min(PdfModule()->pageCount(document_.get()), kMaxPdfPages) : 0;
+}
 
 QSizeF TPdfPages::PageSize(int index) const {
-  if (index < 0 || index >= PageCount()) return {};
-  const std::unique_ptr<Poppler::Page> page = document_->page(index);
-  return page ? page->pageSizeF() : QSizeF();
+  QSizeF size;
+  if (index >= 0 && index < PageCount()) PdfModule()->pageSize(document_.get(), index, &size);
+  return size;
 }
 
 double PdfRenderResolution(QSizeF pageSize, int dpi) {
@@ -68,12 +61,10 @@ double PdfRenderResolution(QSizeF pageSize, int dpi) {
 
 TPicture TPdfPages::RenderPage(int index, int dpi) const {
   TPicture picture;
-  if (index < 0 || index >= PageCount()) return picture;
-  const std::unique_ptr<Poppler::Page> page = document_->page(index);
-  if (!page) return picture;
-  const double resolution = PdfRenderResolution(page->pageSizeF(), dpi);
+  const double resolution = PdfRenderResolution(PageSize(index), dpi);
   if (resolution <= 0) return picture;
-  QImage image = page->renderToImage(resolution, resolution);
+  QImage image;
+  PdfModule()->renderPage(document_.get(), index, resolution, &image);
   if (image.isNull()) return picture;
   const int dotsPerMeter = int(resolution / 0.0254 + 0.5);
   image.setDotsPerMeterX(dotsPerMeter);

@@ -8,11 +8,8 @@
 
 #include <memory>
 
-namespace Poppler {
-class Document;
-}
-
-// Pages of PDF files as pictures, rendered by poppler (linked in, never loaded by name).
+// Pages of PDF files as pictures, rendered by poppler in the PDF module (PdfModule.h), which is
+// opened by its path beside the program at the first document read, never by name.
 // A PDF comes from outside: a document is taken only within the bounds below, and a page is
 // rendered at a resolution low enough that its picture stays within the pixel bound.
 
@@ -35,7 +32,7 @@ class TPdfPages {
   TPdfPages& operator=(const TPdfPages&) = delete;
 
   // Takes the document's bytes; false (and no pages) when they are too many, are no PDF, or
-  // the document is locked or has no page.
+  // the document is locked or has no page, or when the PDF module is missing.
   bool Load(const QByteArray& bytes);
   bool LoadFile(const AnsiString& path);
 
@@ -49,8 +46,13 @@ class TPdfPages {
   TPicture RenderPage(int index, int dpi) const;
 
  private:
+  struct DocumentCloser {
+    void operator()(void* document) const;
+  };
+
   QByteArray bytes_;
-  std::unique_ptr<Poppler::Document> document_;
+  // A document of the PDF module, which is open whenever this is set.
+  std::unique_ptr<void, DocumentCloser> document_;
 };
 
 // The resolution at which a page of that size (points) is rendered when dpi is asked: dpi
