@@ -5,7 +5,7 @@
 #include "document/yield/YieldMethodSettings.h"
 #include "document/yield/YieldRateBuildUp.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Format.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,7 +36,11 @@ long double CostAmount(yieldcomputation::Run& run, const yieldcomputation::Cost&
   const bool ofPrice = basis == cbReproductionPrice;
   const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;
   cost.amount().SetDouble(*data, double(amount));
-  cost.text().SetString(*run.results, Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
+  // The rate with two decimals and its basis, as "%.2f %%  z RC" formats it, without parsing that
+  // pattern for every cost of every object.
+  AnsiString text = FloatToStrF(double(percent), ffFixed, 18, 2);
+  text += ofPrice ? " %  z RC" : " %  z výnosů"_cp;
+  cost.text().SetString(*run.results, text);
   return amount;
 }
 
