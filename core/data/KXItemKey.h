@@ -44,6 +44,11 @@ class TKXItemKey {
   void SetDouble(TKXDataObject& record, double value) { Set(record, value, &TKXDataObject::SetDouble); }
   TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXDataObject::GetList); }
   TKXList*& GetBundle(TKXDataObject& record) { return Get(record, &TKXDataObject::GetBundle); }
+  TKXDataObject*& GetDataObject(TKXDataObject& record) { return Get(record, &TKXDataObject::GetDataObject); }
+  // The type of the item's row, 0 where the record has no such item.
+  std::uint8_t TestData(TKXDataObject& record) {
+    return ValueIn(record) ? found_[0].row->type : record.TestData(name_, TKXDataObject::kNoIndex);
+  }
   // Items that hold an object keep its address in their place; an empty place answers as the
   // lookup by name does.
   TKXString& GetString(TKXDataObject& record) {
@@ -137,6 +142,7 @@ class TKXItemPathKey {
   std::uint32_t& GetDword(TKXDataObject& record) {
     return Get(record, &TKXItemKey::GetDword, &TKXDataObject::GetDword);
   }
+  TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXItemKey::GetList, &TKXDataObject::GetList); }
   TKXString& GetString(TKXDataObject& record) {
     TKXDataObject* sub = record_.RecordIn(record);
     return sub ? item_.GetString(*sub) : record.GetString(path_);

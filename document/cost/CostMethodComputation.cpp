@@ -60,7 +60,7 @@ double WriteReproductionCost(Run& run) {
 
 // The analytic wear weighs each element's wear by its share and the part of it concerned.
 double WearPercent(TKXDataObject* data) {
-  TKXDataObject* depreciation = data->GetDataObject("Opotrebeni");
+  TKXDataObject* depreciation = ItemKey<"Opotrebeni">().GetDataObject(*data);
   if (!depreciation || ItemKey<"Opotrebeni typ">().GetByte(*depreciation) != kAnalyticWear)
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;

@@ -36,7 +36,7 @@ enum BuildingKindPrice : std::uint8_t {
 };
 
 TKXList* ElementList(const Run& run) {
-  return run.data->GetList(run.context.variantIndex == cvBudget ? "Skladba" : "Vybaveni");
+  return (run.context.variantIndex == cvBudget ? ItemKey<"Skladba">() : ItemKey<"Vybaveni">()).GetList(*run.data);
 }
 
 std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {

@@ -40,7 +40,7 @@ struct YieldVariantRow {
 std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObject& root) {
   TKXObject* object = method->GetObject();
   if (!object) return std::nullopt;
-  const bool future = method->GetData().GetBool("IsFuture");
+  const bool future = ItemKey<"IsFuture">().GetBool(method->GetData());
   const std::int16_t type = std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
   if (PropertyTypeGroup(type) == 17) return SumBuildingRcbByName(method->GetDocument(), object, future);
   return SumBuildingRcb(method->GetDocument(), object, future);
@@ -84,8 +84,8 @@ void ForEachBuildingRcb(TKXReview* document, bool future, Takes takes, Visit vis
     if (!IsCostSection(object->GetSection()) || !takes(*object) || object->MethodCount() != 1) continue;
     object->TotalValue();
     TKXDataClassObject& results = object->GetMethod(0)->GetResultData();
-    if (results.TestData("RCB") != dtDouble) continue;
-    const double price = results.GetDouble("RCB");
+    if (ItemKey<"RCB">().TestData(results) != dtDouble) continue;
+    const double price = ItemKey<"RCB">().GetDouble(results);
     if (!std::isnan(price)) visit(*object, price);
   }
 }
