@@ -108,7 +108,7 @@ void PriceByRegulation(Run& run) {
     NoteDescription(run, element);
     run.cost += price;
   }
-  NormalizeToPercent(ItemKey<"Vybaveni">().GetList(*run.data), "UP", kShareDecimals);
+  NormalizeToPercent(ItemKey<"Vybaveni">().GetList(*run.data), ItemKey<"UP">(), kShareDecimals);
   ItemKey<"IsVecnaAC">().SetBool(*run.results, true);
 }
 
@@ -120,7 +120,7 @@ void PriceByCatalogue(Run& run) {
     *element.adjustedShare = element.missing ? 0.0 : *element.share;
     NoteDescription(run, element);
   }
-  NormalizeToPercent(elements, "UP", kShareDecimals);
+  NormalizeToPercent(elements, ItemKey<"UP">(), kShareDecimals);
   for (const costcomputation::CostElement& element : run.elements) {
     double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
     if (element.manual)
@@ -131,7 +131,7 @@ void PriceByCatalogue(Run& run) {
   }
   for (const costcomputation::CostElement& element : run.elements)
     *element.adjustedShare = run.cost > 0 ? RoundTo2Decimals(double(*element.price / run.cost * 100.0L)) : 0.0;
-  NormalizeToPercent(elements, "UP", kShareDecimals);
+  NormalizeToPercent(elements, ItemKey<"UP">(), kShareDecimals);
   ItemKey<"IsVecnaTHU">().SetBool(*run.results, true);
 }
 
