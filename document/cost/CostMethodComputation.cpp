@@ -60,7 +60,10 @@ double WriteReproductionCost(Run& run) {
 
 // The analytic wear weighs each element's wear by its share and the part of it concerned.
 double WearPercent(TKXDataObject* data) {
-  TKXDataObject* depreciation = ItemKey<"Opotrebeni">().GetDataObject(*data);
+  // The sub-record has a key of its own: the wear's and the results' items of the same name
+  // keep the two rows of the shared key.
+  static thread_local constinit TKXItemKey depreciationRecord("Opotrebeni");
+  TKXDataObject* depreciation = depreciationRecord.GetDataObject(*data);
   if (!depreciation || ItemKey<"Opotrebeni typ">().GetByte(*depreciation) != kAnalyticWear)
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;
