@@ -68,8 +68,9 @@ double WearPercent(TKXDataObject* data) {
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;
   static thread_local constinit TKXItemKey part("Podil"), share("OP"), elementWear("Opot");
-  ForEachRecord(ItemKey<"Items">().GetList(*depreciation), [&wear](TKXDataObject* item) {
-    wear += (long double)part.GetDouble(*item) * share.GetDouble(*item) * elementWear.GetDouble(*item) / 100.0L /
+  ForEachRecord(ItemKey<"Items">().GetList(*depreciation), [&wear](TKXDataObject* element) {
+    const TKXKeyedRecord item(*element);
+    wear += (long double)part.GetDouble(item) * share.GetDouble(item) * elementWear.GetDouble(item) / 100.0L /
             100.0L;
   });
   ItemKey<"Opotrebeni">().SetDouble(*depreciation, double(wear));

@@ -46,11 +46,12 @@ std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
       readiness("Rozestavenost"), demolition("Bouraci_prace");
   static thread_local constinit TKXItemKey substandard("S1"), aboveStandard("S3"), missing("S4"), manual("Manual"),
       description("Popis");
-  ForEachRecord(list, [&](TKXDataObject* record) {
-    elements.push_back({record, &share.GetDouble(*record), &adjustedShare.GetDouble(*record),
-                        &price.GetDouble(*record), &readiness.GetDouble(*record), &demolition.GetDouble(*record),
-                        substandard.GetBool(*record), aboveStandard.GetBool(*record), missing.GetBool(*record),
-                        manual.GetBool(*record), !description.GetString(*record).IsEmpty()});
+  ForEachRecord(list, [&](TKXDataObject* element) {
+    const TKXKeyedRecord record(*element);
+    elements.push_back({element, &share.GetDouble(record), &adjustedShare.GetDouble(record),
+                        &price.GetDouble(record), &readiness.GetDouble(record), &demolition.GetDouble(record),
+                        substandard.GetBool(record), aboveStandard.GetBool(record), missing.GetBool(record),
+                        manual.GetBool(record), !description.GetString(record).IsEmpty()});
   });
   return elements;
 }

@@ -70,6 +70,10 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
         EXPECT_EQ(&key.GetExpression(*record), &record->GetExpression(name));
         EXPECT_EQ(&key.GetList(*record), &record->GetList(name));
         EXPECT_EQ(&key.GetBundle(*record), &record->GetBundle(name));
+        const TKXKeyedRecord keyed(*record);
+        EXPECT_EQ(&key.GetDouble(keyed), &record->GetDouble(name));
+        EXPECT_EQ(&key.GetBool(keyed), &record->GetBool(name));
+        EXPECT_EQ(&key.GetString(keyed), &record->GetString(name));
       }
     }
   }
