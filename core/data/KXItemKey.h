@@ -25,8 +25,10 @@ class TKXKeyedRecord {
   const TKXDataClassObject* Object() const { return object_; }
 
  private:
+  // The type's description is compared by its address: the program links its classes once,
+  // and a description met at another address would only send the record to its lookup by name.
   static const TKXDataClassObject* ClassRecordOf(TKXDataObject& record) {
-    if (typeid(record) != typeid(TKXDataClassObject)) return nullptr;
+    if (&typeid(record) != &typeid(TKXDataClassObject)) return nullptr;
     const auto& object = static_cast<const TKXDataClassObject&>(record);
     return object.GetDataClass() && object.GetBuffer() ? &object : nullptr;
   }
