@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -280,6 +281,30 @@ class Parser {
   const char* errorMessage_ = nullptr;
 };
 
+// No more integer digits than these can reach the largest integer a text may hold.
+constexpr int kMostPlainIntegerDigits = 17;
+
+// A text of digits with at most one decimal separator, as most areas and volumes are typed, is
+// read digit by digit as the parser reads a number, without setting up the parser; none is
+// answered for any other text.
+std::optional<long double> PlainDecimal(const char* text) {
+  long double value = 0;
+  const char* p = text;
+  for (int digits = 0; IsDigit(*p); ++p) {
+    if (++digits > kMostPlainIntegerDigits) return std::nullopt;
+    value = value * 10 + (*p - '0');
+  }
+  if (*p == '.' || *p == ',') {
+    long double scale = 1;
+    for (++p; IsDigit(*p); ++p) {
+      scale *= 0.1L;
+      value += (*p - '0') * scale;
+    }
+  }
+  if (*p != 0) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 long double Evaluate(const char* text, const char*& errorPosition, const char*& errorMessage) {
@@ -293,6 +318,7 @@ long double Evaluate(const char* text, const char*& errorPosition, const char*& 
       return 0;
     }
   }
+  if (const std::optional<long double> plain = PlainDecimal(text)) return *plain;
   Parser parser(text);
   long double result = 0;
   if (parser.Run(result)) return result;
