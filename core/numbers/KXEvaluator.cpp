@@ -4,7 +4,6 @@
 #include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -25,7 +24,6 @@ const char* const kUnknownOperation = "Nedefinovaná matematická operace"_cp;
 
 constexpr char kNoBreakSpace = char(0xA0);
 constexpr std::string_view kAllowed = "0123456789.,+-*/()[]^vPI";
-constexpr std::string_view kOperators = "+-*/^v";
 
 // Users type PI for this rounded value, not the full-precision one.
 constexpr long double kPi = 3.141592L;
@@ -49,7 +47,9 @@ bool IsExpressionBlank(char c) { return IsSpace(c) || c == '\t'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']'; }
 // The end of a sub-expression: the end of the text or a closing bracket.
 bool IsEnd(char c) { return c == 0 || IsClosingBracket(c); }
-bool IsOperator(char c) { return kOperators.find(c) != std::string_view::npos; }
+bool IsOperator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == 'v';
+}
 bool IsProduct(char c) { return c == '*' || c == '/'; }
 
 // One binary operation; a message on failure, else null with the value in result.
@@ -93,18 +93,18 @@ struct Window {
   // reduction leaves x[0] alone. A non-final one keeps the last operator, whose right
   // operand may still bind to a stronger operator, and the + or - before a trailing * or /.
   const char* Reduce(bool final) {
-    if (const char* error = ApplyGroup("^v", k)) return error;
-    if (const char* error = ApplyGroup("*/", final ? k : k - 1)) return error;
+    if (const char* error = ApplyGroup('^', 'v', k)) return error;
+    if (const char* error = ApplyGroup('*', '/', final ? k : k - 1)) return error;
     int count = final ? k : k - 1;
     if (k > 0 && IsProduct(o[k - 1])) --count;
-    return ApplyGroup("+-", count);
+    return ApplyGroup('+', '-', count);
   }
 
  private:
-  // Applies, from the left, every operator of the group among the first count pending.
-  const char* ApplyGroup(std::string_view group, int count) {
+  // Applies, from the left, every operator of the group of two among the first count pending.
+  const char* ApplyGroup(char first, char second, int count) {
     for (int i = 0; i < count;) {
-      if (std::find(group.begin(), group.end(), o[i]) == group.end()) {
+      if (o[i] != first && o[i] != second) {
         ++i;
         continue;
       }
@@ -114,11 +114,12 @@ struct Window {
     return nullptr;
   }
 
-  // x[i] = x[i] o[i] x[i+1], closing the gap behind it.
+  // x[i] = x[i] o[i] x[i+1], closing the gap behind it: at most two places move, which a loop
+  // does without a call.
   const char* Apply(int i) {
     if (const char* error = Operate(o[i], x[i], x[i + 1], x[i])) return error;
-    std::copy(x + i + 2, x + k + 1, x + i + 1);
-    std::copy(o + i + 1, o + k, o + i);
+    for (int j = i + 1; j < k; ++j) x[j] = x[j + 1];
+    for (int j = i; j < k - 1; ++j) o[j] = o[j + 1];
     --k;
     return nullptr;
   }
