@@ -13,6 +13,30 @@
 class TKXExpression;
 class TKXString;
 
+// A record that several keys are asked of in turn, as every element of a list is: whether the
+// keys can answer from its buffer (a class's record with its buffer) is settled once for the
+// record instead of by each key.
+class TKXKeyedRecord {
+ public:
+  explicit TKXKeyedRecord(TKXDataObject& record) noexcept : record_(record), object_(ClassRecordOf(record)) {}
+
+  TKXDataObject& Record() const { return record_; }
+  // The record as a class's record with a buffer; null where only its lookup by name answers.
+  const TKXDataClassObject* Object() const { return object_; }
+
+ private:
+  // The type's description is compared by its address: the program links its classes once,
+  // and a description met at another address would only send the record to its lookup by name.
+  static const TKXDataClassObject* ClassRecordOf(TKXDataObject& record) {
+    if (&typeid(record) != &typeid(TKXDataClassObject)) return nullptr;
+    const auto& object = static_cast<const TKXDataClassObject&>(record);
+    return object.GetDataClass() && object.GetBuffer() ? &object : nullptr;
+  }
+
+  TKXDataObject& record_;
+  const TKXDataClassObject* object_;
+};
+
 // The name of an item that a computation reads or writes in many records of one class, most
 // often in every element of a list: the row the name leads to is found once for the class, and
 // each record of that class then answers from its buffer at the row's place instead of hashing
@@ -44,6 +68,11 @@ class TKXItemKey {
   void SetDouble(TKXDataObject& record, double value) { Set(record, value, &TKXDataObject::SetDouble); }
   TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXDataObject::GetList); }
   TKXList*& GetBundle(TKXDataObject& record) { return Get(record, &TKXDataObject::GetBundle); }
+  TKXDataObject*& GetDataObject(TKXDataObject& record) { return Get(record, &TKXDataObject::GetDataObject); }
+  // The type of the item's row, 0 where the record has no such item.
+  std::uint8_t TestData(TKXDataObject& record) {
+    return ValueIn(record) ? found_[0].row->type : record.TestData(name_, TKXDataObject::kNoIndex);
+  }
   // Items that hold an object keep its address in their place; an empty place answers as the
   // lookup by name does.
   TKXString& GetString(TKXDataObject& record) {
@@ -67,22 +96,34 @@ class TKXItemKey {
     return type == dtDataObject || type == dtDataLink ? *static_cast<TKXDataObject**>(value) : nullptr;
   }
 
+  // The same answers for a record that several keys are asked of.
+  bool& GetBool(const TKXKeyedRecord& record) { return Get(record, &TKXDataObject::GetBool); }
+  double& GetDouble(const TKXKeyedRecord& record) { return Get(record, &TKXDataObject::GetDouble); }
+  TKXString& GetString(const TKXKeyedRecord& record) {
+    TKXString* value = ObjectIn<TKXString>(ValueIn(record));
+    return value ? *value : record.Record().GetString(name_);
+  }
+
   // The place of the item's value in the record, null where only the lookup by name answers.
-  void* ValueIn(TKXDataObject& record) {
-    if (typeid(record) != typeid(TKXDataClassObject)) return nullptr;
-    const auto& object = static_cast<const TKXDataClassObject&>(record);
-    const TKXDataClass* dataClass = object.GetDataClass();
-    if (!dataClass || !object.GetBuffer()) return nullptr;
+  void* ValueIn(TKXDataObject& record) { return ValueIn(TKXKeyedRecord(record)); }
+  void* ValueIn(const TKXKeyedRecord& record) {
+    const TKXDataClassObject* object = record.Object();
+    if (!object) return nullptr;
+    const TKXDataClass* dataClass = object->GetDataClass();
     if (dataClass != found_[0].dataClass || gone_ != kxrecentrows::classesGone.load(std::memory_order_relaxed))
       Resolve(dataClass);
-    return found_[0].row ? object.ItemValue(*found_[0].row) : nullptr;
+    return found_[0].row ? object->ItemValue(*found_[0].row) : nullptr;
   }
 
  private:
   template <class T>
   T& Get(TKXDataObject& record, T& (TKXDataObject::*byName)(const char*, std::uint16_t)) {
+    return Get(TKXKeyedRecord(record), byName);
+  }
+  template <class T>
+  T& Get(const TKXKeyedRecord& record, T& (TKXDataObject::*byName)(const char*, std::uint16_t)) {
     void* value = ValueIn(record);
-    return value ? *static_cast<T*>(value) : (record.*byName)(name_, TKXDataObject::kNoIndex);
+    return value ? *static_cast<T*>(value) : (record.Record().*byName)(name_, TKXDataObject::kNoIndex);
   }
   template <class T>
   void Set(TKXDataObject& record, T value, void (TKXDataObject::*byName)(const char*, T, std::uint16_t)) {
@@ -137,6 +178,7 @@ class TKXItemPathKey {
   std::uint32_t& GetDword(TKXDataObject& record) {
     return Get(record, &TKXItemKey::GetDword, &TKXDataObject::GetDword);
   }
+  TKXList*& GetList(TKXDataObject& record) { return Get(record, &TKXItemKey::GetList, &TKXDataObject::GetList); }
   TKXString& GetString(TKXDataObject& record) {
     TKXDataObject* sub = record_.RecordIn(record);
     return sub ? item_.GetString(*sub) : record.GetString(path_);

@@ -161,8 +161,6 @@ bool TKXList::Remove(TKXBasic* element) {
   return true;
 }
 
-TKXBasic* TKXList::GetItem(std::uint16_t position) const { return items_.at(position); }
-
 TKXListCursor* TKXList::GetPtr(std::uint16_t position) {
   cursor.index = position;
   cursor.list = this;

@@ -67,8 +67,8 @@ class TKXList : public TKXBasic {
   TKXBasic* Extract(TKXBasic* element);
   // Takes the first occurrence out and destroys it when owned; false when it is not there.
   bool Remove(TKXBasic* element);
-  // std::out_of_range past the end.
-  TKXBasic* GetItem(std::uint16_t position) const;
+  // std::out_of_range past the end. Made in place: every walk over a list's elements asks it.
+  TKXBasic* GetItem(std::uint16_t position) const { return items_.at(position); }
   TKXListCursor* GetPtr(std::uint16_t position);
 
   // Replaces the content by owned copies of the other list's elements, which must all be

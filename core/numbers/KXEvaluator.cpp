@@ -4,10 +4,10 @@
 #include "platform/rtl/text/AsciiDigit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +24,6 @@ const char* const kUnknownOperation = "Nedefinovaná matematická operace"_cp;
 
 constexpr char kNoBreakSpace = char(0xA0);
 constexpr std::string_view kAllowed = "0123456789.,+-*/()[]^vPI";
-constexpr std::string_view kOperators = "+-*/^v";
 
 // Users type PI for this rounded value, not the full-precision one.
 constexpr long double kPi = 3.141592L;
@@ -48,7 +47,9 @@ bool IsExpressionBlank(char c) { return IsSpace(c) || c == '\t'; }
 bool IsClosingBracket(char c) { return c == ')' || c == ']'; }
 // The end of a sub-expression: the end of the text or a closing bracket.
 bool IsEnd(char c) { return c == 0 || IsClosingBracket(c); }
-bool IsOperator(char c) { return kOperators.find(c) != std::string_view::npos; }
+bool IsOperator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == 'v';
+}
 bool IsProduct(char c) { return c == '*' || c == '/'; }
 
 // One binary operation; a message on failure, else null with the value in result.
@@ -92,18 +93,18 @@ struct Window {
   // reduction leaves x[0] alone. A non-final one keeps the last operator, whose right
   // operand may still bind to a stronger operator, and the + or - before a trailing * or /.
   const char* Reduce(bool final) {
-    if (const char* error = ApplyGroup("^v", k)) return error;
-    if (const char* error = ApplyGroup("*/", final ? k : k - 1)) return error;
+    if (const char* error = ApplyGroup('^', 'v', k)) return error;
+    if (const char* error = ApplyGroup('*', '/', final ? k : k - 1)) return error;
     int count = final ? k : k - 1;
     if (k > 0 && IsProduct(o[k - 1])) --count;
-    return ApplyGroup("+-", count);
+    return ApplyGroup('+', '-', count);
   }
 
  private:
-  // Applies, from the left, every operator of the group among the first count pending.
-  const char* ApplyGroup(std::string_view group, int count) {
+  // Applies, from the left, every operator of the group of two among the first count pending.
+  const char* ApplyGroup(char first, char second, int count) {
     for (int i = 0; i < count;) {
-      if (std::find(group.begin(), group.end(), o[i]) == group.end()) {
+      if (o[i] != first && o[i] != second) {
         ++i;
         continue;
       }
@@ -113,11 +114,12 @@ struct Window {
     return nullptr;
   }
 
-  // x[i] = x[i] o[i] x[i+1], closing the gap behind it.
+  // x[i] = x[i] o[i] x[i+1], closing the gap behind it: at most two places move, which a loop
+  // does without a call.
   const char* Apply(int i) {
     if (const char* error = Operate(o[i], x[i], x[i + 1], x[i])) return error;
-    std::copy(x + i + 2, x + k + 1, x + i + 1);
-    std::copy(o + i + 1, o + k, o + i);
+    for (int j = i + 1; j < k; ++j) x[j] = x[j + 1];
+    for (int j = i; j < k - 1; ++j) o[j] = o[j + 1];
     --k;
     return nullptr;
   }
@@ -280,6 +282,30 @@ class Parser {
   const char* errorMessage_ = nullptr;
 };
 
+// No more integer digits than these can reach the largest integer a text may hold.
+constexpr int kMostPlainIntegerDigits = 17;
+
+// A text of digits with at most one decimal separator, as most areas and volumes are typed, is
+// read digit by digit as the parser reads a number, without setting up the parser; none is
+// answered for any other text.
+std::optional<long double> PlainDecimal(const char* text) {
+  long double value = 0;
+  const char* p = text;
+  for (int digits = 0; IsDigit(*p); ++p) {
+    if (++digits > kMostPlainIntegerDigits) return std::nullopt;
+    value = value * 10 + (*p - '0');
+  }
+  if (*p == '.' || *p == ',') {
+    long double scale = 1;
+    for (++p; IsDigit(*p); ++p) {
+      scale *= 0.1L;
+      value += (*p - '0') * scale;
+    }
+  }
+  if (*p != 0) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 long double Evaluate(const char* text, const char*& errorPosition, const char*& errorMessage) {
@@ -293,6 +319,7 @@ long double Evaluate(const char* text, const char*& errorPosition, const char*& 
       return 0;
     }
   }
+  if (const std::optional<long double> plain = PlainDecimal(text)) return *plain;
   Parser parser(text);
   long double result = 0;
   if (parser.Run(result)) return result;

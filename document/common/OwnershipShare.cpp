@@ -26,18 +26,20 @@ struct RoundedShare {
   Rounding rounding;
 };
 
-// The share item of every record of the list, each found once for all the passes below.
-std::vector<RoundedShare> SharesOf(TKXList* list, const char* itemName) {
-  std::vector<RoundedShare> shares;
+// The share item of every record of the list, each found once for all the passes below, into
+// the thread's list of them: each building's elements are rescaled twice a recomputation, and
+// the list is only ever filled anew.
+std::vector<RoundedShare>& SharesOf(TKXList* list, TKXItemKey& share) {
+  static thread_local std::vector<RoundedShare> shares;
+  shares.clear();
   shares.reserve(list->GetCount());
-  TKXItemKey share(itemName);
   for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
     TKXBasic* element = list->GetItem(i);
     auto* record = element ? static_cast<TKXDataObject*>(element->GetInternalData()) : nullptr;
     if (!record) continue;
     void* value = share.ValueIn(*record);
     std::uint8_t requested = dtDouble;
-    if (!value) value = record->GetData(itemName, requested, TKXDataObject::kNoIndex);
+    if (!value) value = record->GetData(share.Name(), requested, TKXDataObject::kNoIndex);
     shares.push_back({static_cast<double*>(value), Rounding::Exact});
   }
   return shares;
@@ -79,8 +81,13 @@ void EvenOut(std::vector<RoundedShare>& shares, long double excess, long double 
 }  // namespace
 
 void NormalizeToPercent(TKXList* list, const char* itemName, std::uint8_t decimals) {
+  TKXItemKey share(itemName);
+  NormalizeToPercent(list, share, decimals);
+}
+
+void NormalizeToPercent(TKXList* list, TKXItemKey& share, std::uint8_t decimals) {
   if (!list) return;
-  std::vector<RoundedShare> shares = SharesOf(list, itemName);
+  std::vector<RoundedShare>& shares = SharesOf(list, share);
   if (shares.empty()) return;
   long double sum = 0;
   for (const RoundedShare& share : shares) sum += ShareValue(share);

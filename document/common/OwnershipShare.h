@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TKXDataObject;
+class TKXItemKey;
 class TKXList;
 
 // Shares of a whole: rescaling a list of shares to 100 % and applying a co-ownership share
@@ -13,6 +14,8 @@ class TKXList;
 // from the first record on, over the records that rounding moved the wrong way. A list whose
 // items add up to nearly nothing, or to no value, is left as it is.
 void NormalizeToPercent(TKXList* list, const char* itemName, std::uint8_t decimals);
+// The same through the key of the item's name, which a computation keeps for many lists.
+void NormalizeToPercent(TKXList* list, TKXItemKey& share, std::uint8_t decimals);
 
 // Keeps the price in "Vychozi cena" and answers the part of it that the share "Podil 1" /
 // "Podil 2" holds, to hundredths, or the whole price when "Is vpodil" is not set. A share

@@ -60,13 +60,17 @@ double WriteReproductionCost(Run& run) {
 
 // The analytic wear weighs each element's wear by its share and the part of it concerned.
 double WearPercent(TKXDataObject* data) {
-  TKXDataObject* depreciation = data->GetDataObject("Opotrebeni");
+  // The sub-record has a key of its own: the wear's and the results' items of the same name
+  // keep the two rows of the shared key.
+  static thread_local constinit TKXItemKey depreciationRecord("Opotrebeni");
+  TKXDataObject* depreciation = depreciationRecord.GetDataObject(*data);
   if (!depreciation || ItemKey<"Opotrebeni typ">().GetByte(*depreciation) != kAnalyticWear)
     return data->GetDouble("Opotrebeni.Opotrebeni");
   long double wear = 0;
   static thread_local constinit TKXItemKey part("Podil"), share("OP"), elementWear("Opot");
-  ForEachRecord(ItemKey<"Items">().GetList(*depreciation), [&wear](TKXDataObject* item) {
-    wear += (long double)part.GetDouble(*item) * share.GetDouble(*item) * elementWear.GetDouble(*item) / 100.0L /
+  ForEachRecord(ItemKey<"Items">().GetList(*depreciation), [&wear](TKXDataObject* element) {
+    const TKXKeyedRecord item(*element);
+    wear += (long double)part.GetDouble(item) * share.GetDouble(item) * elementWear.GetDouble(item) / 100.0L /
             100.0L;
   });
   ItemKey<"Opotrebeni">().SetDouble(*depreciation, double(wear));

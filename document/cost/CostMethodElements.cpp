@@ -36,7 +36,7 @@ enum BuildingKindPrice : std::uint8_t {
 };
 
 TKXList* ElementList(const Run& run) {
-  return run.data->GetList(run.context.variantIndex == cvBudget ? "Skladba" : "Vybaveni");
+  return (run.context.variantIndex == cvBudget ? ItemKey<"Skladba">() : ItemKey<"Vybaveni">()).GetList(*run.data);
 }
 
 std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
@@ -46,11 +46,12 @@ std::vector<costcomputation::CostElement> ElementsOf(TKXList* list) {
       readiness("Rozestavenost"), demolition("Bouraci_prace");
   static thread_local constinit TKXItemKey substandard("S1"), aboveStandard("S3"), missing("S4"), manual("Manual"),
       description("Popis");
-  ForEachRecord(list, [&](TKXDataObject* record) {
-    elements.push_back({record, &share.GetDouble(*record), &adjustedShare.GetDouble(*record),
-                        &price.GetDouble(*record), &readiness.GetDouble(*record), &demolition.GetDouble(*record),
-                        substandard.GetBool(*record), aboveStandard.GetBool(*record), missing.GetBool(*record),
-                        manual.GetBool(*record), !description.GetString(*record).IsEmpty()});
+  ForEachRecord(list, [&](TKXDataObject* element) {
+    const TKXKeyedRecord record(*element);
+    elements.push_back({element, &share.GetDouble(record), &adjustedShare.GetDouble(record),
+                        &price.GetDouble(record), &readiness.GetDouble(record), &demolition.GetDouble(record),
+                        substandard.GetBool(record), aboveStandard.GetBool(record), missing.GetBool(record),
+                        manual.GetBool(record), !description.GetString(record).IsEmpty()});
   });
   return elements;
 }
@@ -108,7 +109,7 @@ void PriceByRegulation(Run& run) {
     NoteDescription(run, element);
     run.cost += price;
   }
-  NormalizeToPercent(ItemKey<"Vybaveni">().GetList(*run.data), "UP", kShareDecimals);
+  NormalizeToPercent(ItemKey<"Vybaveni">().GetList(*run.data), ItemKey<"UP">(), kShareDecimals);
   ItemKey<"IsVecnaAC">().SetBool(*run.results, true);
 }
 
@@ -120,7 +121,7 @@ void PriceByCatalogue(Run& run) {
     *element.adjustedShare = element.missing ? 0.0 : *element.share;
     NoteDescription(run, element);
   }
-  NormalizeToPercent(elements, "UP", kShareDecimals);
+  NormalizeToPercent(elements, ItemKey<"UP">(), kShareDecimals);
   for (const costcomputation::CostElement& element : run.elements) {
     double price = RoundTo2Decimals(double(*element.adjustedShare * run.price / 100.0L));
     if (element.manual)
@@ -131,7 +132,7 @@ void PriceByCatalogue(Run& run) {
   }
   for (const costcomputation::CostElement& element : run.elements)
     *element.adjustedShare = run.cost > 0 ? RoundTo2Decimals(double(*element.price / run.cost * 100.0L)) : 0.0;
-  NormalizeToPercent(elements, "UP", kShareDecimals);
+  NormalizeToPercent(elements, ItemKey<"UP">(), kShareDecimals);
   ItemKey<"IsVecnaTHU">().SetBool(*run.results, true);
 }
 

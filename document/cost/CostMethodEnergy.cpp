@@ -88,7 +88,7 @@ void WriteEnergyData(Run& run) {
   const std::uint32_t group = run.codes.methodologyGroup;
   if (group != 1 && group != 101) return;
   TKXDataObject* data = run.data;
-  TKXDataObject* energy = data->GetDataObject("DataENA");
+  TKXDataObject* energy = ItemKey<"DataENA">().GetDataObject(*data);
   if (!energy || energy->IsDataEmptyObject()) return;
   ItemKey<"IsENA">().SetBool(*energy, false);
   if (run.codes.propertyGroup == 12) {

@@ -28,7 +28,7 @@ struct OtherStructureKeys {
 };
 
 // A structure fully worn, or whose wear was never assessed, adds its costs but no value.
-void AddStructure(OtherStructureSums& sums, OtherStructureKeys& keys, TKXDataObject& structure) {
+void AddStructure(OtherStructureSums& sums, OtherStructureKeys& keys, const TKXKeyedRecord& structure) {
   const double quantity = keys.quantity.GetDouble(structure);
   const double unitPrice = keys.unitPrice.GetDouble(structure);
   const double cost =
@@ -52,7 +52,7 @@ double ComputeSimpleCostVariant(TKXDataObject* data, TKXDataObject* results) {
   OtherStructureSums sums;
   static thread_local constinit OtherStructureKeys keys;
   ForEachRecord(ItemKey<"Ostatni stavby">().GetList(*data),
-                [&sums](TKXDataObject* structure) { AddStructure(sums, keys, *structure); });
+                [&sums](TKXDataObject* structure) { AddStructure(sums, keys, TKXKeyedRecord(*structure)); });
   ItemKey<"VHS">().SetDouble(*results, double(sums.valueReached));
   ItemKey<"VHB">().SetDouble(*results, double(sums.value));
   ItemKey<"RCS">().SetDouble(*results, double(sums.costReached));

@@ -5,7 +5,7 @@
 #include "document/yield/YieldMethodSettings.h"
 #include "document/yield/YieldRateBuildUp.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/rtl/text/Format.h"
+#include "platform/rtl/text/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,7 +36,11 @@ long double CostAmount(yieldcomputation::Run& run, const yieldcomputation::Cost&
   const bool ofPrice = basis == cbReproductionPrice;
   const long double amount = (ofPrice ? run.reproductionPrice : run.yields) * percent / 100.0L;
   cost.amount().SetDouble(*data, double(amount));
-  cost.text().SetString(*run.results, Format(ofPrice ? "%.2f %%  z RC" : "%.2f %%  z výnosů"_cp, double(percent)));
+  // The rate with two decimals and its basis, as "%.2f %%  z RC" formats it, without parsing that
+  // pattern for every cost of every object.
+  AnsiString text = FloatToStrF(double(percent), ffFixed, 18, 2);
+  text += ofPrice ? " %  z RC" : " %  z výnosů"_cp;
+  cost.text().SetString(*run.results, text);
   return amount;
 }
 
@@ -57,8 +61,8 @@ std::optional<std::int32_t> Year(std::uint16_t year) {
 std::optional<std::int32_t> BuildingYear(yieldcomputation::Run& run) {
   const std::uint32_t group = run.codes.propertyGroup;
   if (group == 12 || group == 8) {
-    run.data->SetBool("IsZbyvajiciEkonZivotnostERSTE", true);
-    return Year(run.data->GetWord("Rok vystavby"));
+    ItemKey<"IsZbyvajiciEkonZivotnostERSTE">().SetBool(*run.data, true);
+    return Year(ItemKey<"Rok vystavby">().GetWord(*run.data));
   }
   TKXDataObject* root = run.context.root;
   if (ItemPath<"Nalez", "Rekonstrukce">().GetDword(*root) & kTotalReconstruction)
@@ -74,7 +78,7 @@ Run StartRun(const YieldMethodContext& context, TKXDataObject* data, TKXDataObje
   Run run{.context = context, .codes = ReadAppraisalCodes(*context.root), .settings = nullptr, .data = data,
           .results = results};
   run.settings = YieldMethodSettings(run.codes.methodologyGroup);
-  results->SetBool("IsAutoUdrzba", run.settings->autoMaintenance != 0);
+  ItemKey<"IsAutoUdrzba">().SetBool(*results, run.settings->autoMaintenance != 0);
   return run;
 }
 
@@ -92,21 +96,21 @@ long double SumCosts(Run& run, std::initializer_list<const Cost*> costs, bool de
 }
 
 double DeductUpgradeCost(Run& run, long double value) {
-  const double upgrade = run.data->GetDouble("Uvedeni do stavu H");
+  const double upgrade = ItemKey<"Uvedeni do stavu H">().GetDouble(*run.data);
   const bool deducted = !std::isnan(upgrade) && upgrade != 0;
   if (deducted) {
-    run.results->SetDouble("Hruba VH", double(value));
+    ItemKey<"Hruba VH">().SetDouble(*run.results, double(value));
     value -= upgrade;
   }
-  run.results->SetBool("IsUDS", deducted);
-  run.data->SetDouble("Cena", double(value));
+  ItemKey<"IsUDS">().SetBool(*run.results, deducted);
+  ItemKey<"Cena">().SetDouble(*run.data, double(value));
   return double(value);
 }
 
 void WriteEconomicLifetime(Run& run) {
   if (!run.settings->economicLifetime) return;
-  run.data->SetWord("Ekonomicka zivotnost",
-                    RemainingEconomicLifetime(std::uint16_t(run.codes.propertyType), BuildingYear(run)));
+  ItemKey<"Ekonomicka zivotnost">().SetWord(
+      *run.data, RemainingEconomicLifetime(std::uint16_t(run.codes.propertyType), BuildingYear(run)));
 }
 
 }  // namespace yieldcomputation

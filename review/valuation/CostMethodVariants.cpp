@@ -33,11 +33,11 @@ std::unique_ptr<TKXMVariant> CostVariant(const char* code, const char* caption, 
 // keeps separate lists.
 TKXDataObject* DeedUnit(TKXDataObject& root, TKXDataObject& data) {
   const std::int16_t methodology = std::int16_t(std::uint16_t(ItemPath<"Titulni strana", "Metodika">().GetDword(root)));
-  const std::uint32_t index = data.GetDword("IdxStavbaLV");
+  const std::uint32_t index = ItemKey<"IdxStavbaLV">().GetDword(data);
   AnsiString message;
   if (MethodologySendInfo(methodology)->deedListsPerState)
-    return FindUnitByIndexInList(root.GetList("Listy vlastnictvi.Listy vlastnictvi BS"), index, message);
-  return FindUnitByIndex(root.GetDataObject("Listy vlastnictvi"), index, message);
+    return FindUnitByIndexInList(ItemPath<"Listy vlastnictvi", "Listy vlastnictvi BS">().GetList(root), index, message);
+  return FindUnitByIndex(ItemKey<"Listy vlastnictvi">().GetDataObject(root), index, message);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "review/valuation/ValuationPass.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,17 @@ std::optional<double> TValuationPass::BuildingRcb(const TBuildingSet& set) const
 void TValuationPass::RememberBuildingRcb(const TBuildingSet& set, double sum) {
   if (outer_) outer_->RememberBuildingRcb(set, sum);
   else buildingRcb_[set] = sum;
+}
+
+const TValuationPass::TPartSums* TValuationPass::PartRcbs(bool future) const {
+  if (outer_) return outer_->PartRcbs(future);
+  const std::optional<TPartSums>& sums = partRcbs_[future ? 1 : 0];
+  return sums ? &*sums : nullptr;
+}
+
+void TValuationPass::RememberPartRcbs(bool future, TPartSums sums) {
+  if (outer_) outer_->RememberPartRcbs(future, std::move(sums));
+  else partRcbs_[future ? 1 : 0] = std::move(sums);
 }
 
 std::optional<double> TValuationPass::ObjectValue(const TKXObject* object) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 class TKXObject;
 class TKXReview;
@@ -25,11 +26,10 @@ class TValuationPass {
   TValuationPass(const TValuationPass&) = delete;
   TValuationPass& operator=(const TValuationPass&) = delete;
 
-  // Which buildings a sum takes: those of a state, of one part of it or of one name.
+  // Which buildings a sum takes: those of a state or of one name (the parts' sums are kept
+  // together below).
   struct TBuildingSet {
     bool future = false;
-    bool byPart = false;
-    std::uint32_t part = 0;
     bool byName = false;
     std::string name;
     auto operator<=>(const TBuildingSet&) const = default;
@@ -40,6 +40,11 @@ class TValuationPass {
 
   std::optional<double> BuildingRcb(const TBuildingSet& set) const;
   void RememberBuildingRcb(const TBuildingSet& set, double sum);
+  // The sums of the buildings of every part of a state, as one walk over them found them: the
+  // first part's sum asked for in a pass gives those of all the others.
+  using TPartSums = std::unordered_map<std::uint32_t, double>;
+  const TPartSums* PartRcbs(bool future) const;
+  void RememberPartRcbs(bool future, TPartSums sums);
   // The total value of an object of the appraisal.
   std::optional<double> ObjectValue(const TKXObject* object) const;
   void RememberObjectValue(const TKXObject* object, double value);
@@ -49,5 +54,6 @@ class TValuationPass {
   // The pass this one nests in, which keeps the memo.
   TValuationPass* outer_ = nullptr;
   std::map<TBuildingSet, double> buildingRcb_;
+  std::optional<TPartSums> partRcbs_[2];
   TObjectValueTable objectValues_;
 };

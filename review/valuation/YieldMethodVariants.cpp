@@ -40,7 +40,7 @@ struct YieldVariantRow {
 std::optional<double> BuildingsReproductionPrice(TKXMethod* method, TKXDataObject& root) {
   TKXObject* object = method->GetObject();
   if (!object) return std::nullopt;
-  const bool future = method->GetData().GetBool("IsFuture");
+  const bool future = ItemKey<"IsFuture">().GetBool(method->GetData());
   const std::int16_t type = std::int16_t(ItemPath<"Titulni strana", "Typ nemovitosti">().GetWord(root));
   if (PropertyTypeGroup(type) == 17) return SumBuildingRcbByName(method->GetDocument(), object, future);
   return SumBuildingRcb(method->GetDocument(), object, future);
@@ -84,8 +84,8 @@ void ForEachBuildingRcb(TKXReview* document, bool future, Takes takes, Visit vis
     if (!IsCostSection(object->GetSection()) || !takes(*object) || object->MethodCount() != 1) continue;
     object->TotalValue();
     TKXDataClassObject& results = object->GetMethod(0)->GetResultData();
-    if (results.TestData("RCB") != dtDouble) continue;
-    const double price = results.GetDouble("RCB");
+    if (ItemKey<"RCB">().TestData(results) != dtDouble) continue;
+    const double price = ItemKey<"RCB">().GetDouble(results);
     if (!std::isnan(price)) visit(*object, price);
   }
 }
@@ -99,12 +99,17 @@ double SumRcb(TKXReview* document, bool future, Belongs belongs) {
 
 // The sums of every group of buildings (by part or by name) in one walk over the buildings;
 // each sum adds its buildings in the order the one-group walk adds them.
-template <class Key, class KeyOf>
-std::map<Key, double> GroupRcb(TKXReview* document, bool future, KeyOf keyOf) {
-  std::map<Key, double> sums;
+template <class Sums, class KeyOf>
+Sums GroupRcb(TKXReview* document, bool future, KeyOf keyOf) {
+  Sums sums;
   ForEachBuildingRcb(document, future, [](TKXObject&) { return true; },
                      [&](TKXObject& building, double price) { sums[keyOf(building)] += price; });
   return sums;
+}
+
+double PartRcb(const TValuationPass::TPartSums& sums, std::uint32_t part) {
+  const auto found = sums.find(part);
+  return found == sums.end() ? 0.0 : found->second;
 }
 
 // The sum of one group of buildings as the open valuation pass knows it; the first sum of a
@@ -113,7 +118,7 @@ std::map<Key, double> GroupRcb(TKXReview* document, bool future, KeyOf keyOf) {
 template <class Key, class KeyOf, class SetOf>
 double PassGroupRcb(TValuationPass& pass, TKXReview* document, bool future, const Key& key, KeyOf keyOf, SetOf setOf) {
   if (const std::optional<double> known = pass.BuildingRcb(setOf(key))) return *known;
-  const std::map<Key, double> sums = GroupRcb<Key>(document, future, keyOf);
+  const auto sums = GroupRcb<std::map<Key, double>>(document, future, keyOf);
   for (const auto& [group, sum] : sums) pass.RememberBuildingRcb(setOf(group), sum);
   const auto found = sums.find(key);
   const double sum = found == sums.end() ? 0.0 : found->second;
@@ -211,15 +216,17 @@ double SumBuildingRcb(TKXReview* document, TKXObject* object, bool future) {
   TValuationPass* pass = TValuationPass::Of(document);
   if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return !byPart || partOf(candidate) == part; });
   if (!byPart) {
-    const TValuationPass::TBuildingSet all{future, false, 0, false, {}};
+    const TValuationPass::TBuildingSet all{future, false, {}};
     if (const std::optional<double> known = pass->BuildingRcb(all)) return *known;
     const double sum = SumRcb(document, future, [](TKXObject&) { return true; });
     pass->RememberBuildingRcb(all, sum);
     return sum;
   }
-  return PassGroupRcb(*pass, document, future, part, partOf, [future](std::uint32_t group) {
-    return TValuationPass::TBuildingSet{future, true, group, false, {}};
-  });
+  if (const TValuationPass::TPartSums* known = pass->PartRcbs(future)) return PartRcb(*known, part);
+  auto sums = GroupRcb<TValuationPass::TPartSums>(document, future, partOf);
+  const double sum = PartRcb(sums, part);
+  pass->RememberPartRcbs(future, std::move(sums));
+  return sum;
 }
 
 double SumBuildingRcbByName(TKXReview* document, TKXObject* object, bool future) {
@@ -229,6 +236,6 @@ double SumBuildingRcbByName(TKXReview* document, TKXObject* object, bool future)
   TValuationPass* pass = TValuationPass::Of(document);
   if (!pass) return SumRcb(document, future, [&](TKXObject& candidate) { return nameOf(candidate) == name; });
   return PassGroupRcb(*pass, document, future, name, nameOf, [future](const std::string& group) {
-    return TValuationPass::TBuildingSet{future, false, 0, true, group};
+    return TValuationPass::TBuildingSet{future, true, group};
   });
 }

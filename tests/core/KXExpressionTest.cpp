@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"5/0", kDivision, 3}, ErrorCase{"(5/0)+1", kDivision, 4}, ErrorCase{"5/(2-2)", kDivision, 7},
         ErrorCase{"1/0*2+3+4", kDivision, 7}, ErrorCase{"0v4", kZeroRoot, 3}, ErrorCase{"(1-1)v4 + 2", kZeroRoot, 11}));
 
+// A plain number, with or without a separator and decimals, is the very value the same number
+// in brackets has, which only the parser reads; signs, spaces and long numbers too.
+TEST(Evaluate, APlainNumberIsTheValueOfTheSameNumberInBrackets) {
+  for (const char* text : {"62.4", "62,4", "0.1", "45.5", "5.", ".", ",75", "007", "0", "3.14159265358979323846",
+                           "12345678901234567", "12345678901234567.89", "123456789012345678", "999999999999999999",
+                           "9999999999999999999", "1 000,5", "-62.4", "+3", "1.2.3", "1..2", "2,5,"}) {
+    const char* position = nullptr;
+    const char* message = nullptr;
+    const long double plain = Evaluate(text, position, message);
+    const char* plainMessage = message;
+    const std::string bracketed = std::string("(") + text + ")";
+    const long double parsed = Evaluate(bracketed.c_str(), position, message);
+    EXPECT_EQ(plainMessage == nullptr, message == nullptr) << text;
+    if (!message) EXPECT_EQ(plain, parsed) << text;
+  }
+  const char* position = nullptr;
+  const char* message = nullptr;
+  EXPECT_EQ(Evaluate("62.4", position, message), 62 + 4 * 0.1L);
+  EXPECT_EQ(Evaluate("5.", position, message), 5.0L);
+  EXPECT_EQ(Evaluate(".", position, message), 0.0L);
+  EXPECT_EQ(message, nullptr);
+}
+
 TEST(Evaluate, EmptyOrNullTextIsNaNWithoutMessage) {
   for (const char* text : {"", static_cast<const char*>(nullptr)}) {
     const char* position = "stale";

@@ -70,6 +70,10 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
         EXPECT_EQ(&key.GetExpression(*record), &record->GetExpression(name));
         EXPECT_EQ(&key.GetList(*record), &record->GetList(name));
         EXPECT_EQ(&key.GetBundle(*record), &record->GetBundle(name));
+        const TKXKeyedRecord keyed(*record);
+        EXPECT_EQ(&key.GetDouble(keyed), &record->GetDouble(name));
+        EXPECT_EQ(&key.GetBool(keyed), &record->GetBool(name));
+        EXPECT_EQ(&key.GetString(keyed), &record->GetString(name));
       }
     }
   }
@@ -81,6 +85,23 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
   EXPECT_EQ(other.GetDouble("Cena"), 5.0);
   EXPECT_EQ(whole.GetDouble("Cast.Cena"), 5.0);
   EXPECT_EQ(part.GetDouble("Plocha"), 12.0) << "the other class's item at the whole's place";
+
+  // The sub-record an item holds and the type a record's item has, for sub-records, numbers,
+  // lists, rows a name alone does not reach and names a class lacks.
+  for (const char* name : {"Cast", "Cena", "Prvky", "Body", "Popis", "Cast.Cena", "Chybi"}) {
+    TKXItemKey key(name);
+    for (int round = 0; round < 2; ++round) {
+      for (TKXDataObject* record : records) {
+        SCOPED_TRACE(testing::Message() << name << " in a record of " << (record == &whole ? "the whole" : "another"));
+        EXPECT_EQ(&key.GetDataObject(*record), &record->GetDataObject(name));
+        EXPECT_EQ(key.TestData(*record), record->TestData(name));
+      }
+    }
+  }
+  EXPECT_EQ(TKXItemKey("Cast").GetDataObject(whole), whole.GetDataObject("Cast"));
+  EXPECT_NE(whole.GetDataObject("Cast"), nullptr);
+  EXPECT_EQ(TKXItemKey("Cena").TestData(whole), dtDouble);
+  EXPECT_EQ(TKXItemKey("Chybi").TestData(whole), 0);
 
 }
 
@@ -129,8 +150,12 @@ TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
 // sub-record lies at other places, whose sub-record was never made, whose item of that name is
 // a list or a number rather than a sub-record, and in a record that is no class's record.
 TEST(KXItemKey, PathKeysAnswerWhatThePathAnswers) {
-  DataItem partRows[] = {ItemRow("Druh", dtByte), ItemRow("Patro", dtWord), ItemRow("Kod", dtDword),
-                         ItemRow("Hotovo", dtBool), ItemRow("Popis", dtString), {}};
+  DataItem roomRows[] = {ItemRow("Plocha", dtDouble), {}};
+  TKXDataClass room(nullptr, 1, roomRows, 0, nullptr, nullptr, false);
+  DataItem partRows[] = {ItemRow("Druh", dtByte),    ItemRow("Patro", dtWord),
+                         ItemRow("Kod", dtDword),    ItemRow("Hotovo", dtBool),
+                         ItemRow("Popis", dtString), ItemRow("Mistnosti", dtList, &room),
+                         {}};
   TKXDataClass part(nullptr, 1, partRows, 0, nullptr, nullptr, false);
   DataItem firstRows[] = {ItemRow("Cast", dtDataObject, &part), {}};
   DataItem secondRows[] = {ItemRow("Cena", dtDouble), ItemRow("Cast", dtDataObject, &part), {}};
@@ -158,10 +183,12 @@ TEST(KXItemKey, PathKeysAnswerWhatThePathAnswers) {
       EXPECT_EQ(&(ItemPath<"Cast", "Kod">().GetDword(record)), &record.GetDword("Cast.Kod"));
       EXPECT_EQ(&(ItemPath<"Cast", "Hotovo">().GetBool(record)), &record.GetBool("Cast.Hotovo"));
       EXPECT_EQ(&(ItemPath<"Cast", "Popis">().GetString(record)), &record.GetString("Cast.Popis"));
+      EXPECT_EQ(&(ItemPath<"Cast", "Mistnosti">().GetList(record)), &record.GetList("Cast.Mistnosti"));
     }
   }
   EXPECT_EQ((ItemPath<"Cast", "Kod">().GetDword(b)), 22u);
   EXPECT_STREQ((ItemPath<"Cast", "Popis">().GetString(b).c_str()), "Sklep");
+  EXPECT_NE((ItemPath<"Cast", "Mistnosti">().GetList(b)), nullptr);
 }
 
 // A key that found its row in a class that is gone finds the row anew in a class made where

@@ -1,6 +1,7 @@
 #include "document/common/OwnershipShare.h"
 
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXItemKey.h"
 #include "core/data/KXList.h"
 #include "CostMethodRecordsFixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -66,6 +68,25 @@ TEST_F(OwnershipShareTest, NormalizeToPercentRoundsAndEvensOutFromTheFirst) {
     for (std::size_t i = 0; i < values.size(); ++i)
       EXPECT_NEAR(values[i], c.expected[i], 1e-9) << "record " << i << " of case starting " << c.values[0];
   }
+}
+
+// One key rescales list after list, longer and shorter in turn, each as the name would and
+// without touching a list rescaled before.
+TEST_F(OwnershipShareTest, NormalizeToPercentThroughAKeyRescalesEachListAlone) {
+  TKXItemKey share("Vychozi cena");
+  const std::vector<double> inputs[] = {{2, 2, 2, 2, 2, 2, 2}, {1, 1, 1}, {3, 1}, {1, 2, 3, 4, 5, 6, 7, 8}, {7}};
+  std::vector<TKXList> byKey(std::size(inputs));
+  std::vector<std::vector<double>> rescaled;
+  for (std::size_t i = 0; i < std::size(inputs); ++i) {
+    TKXList byName;
+    Fill(byName, inputs[i]);
+    NormalizeToPercent(&byName, "Vychozi cena", 2);
+    Fill(byKey[i], inputs[i]);
+    NormalizeToPercent(&byKey[i], share, 2);
+    EXPECT_EQ(Values(byKey[i]), Values(byName)) << "list " << i;
+    rescaled.push_back(Values(byKey[i]));
+  }
+  for (std::size_t i = 0; i < std::size(inputs); ++i) EXPECT_EQ(Values(byKey[i]), rescaled[i]) << "list " << i;
 }
 
 TEST_F(OwnershipShareTest, NormalizeToPercentLeavesListsWithoutATotalAlone) {

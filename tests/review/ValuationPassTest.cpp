@@ -52,6 +52,31 @@ TEST_F(ValuationPassTest, SumsInsideAPassAreThoseWithout) {
   EXPECT_EQ(SumBuildingRcb(review.get(), rent, false), 150000);
 }
 
+// Each part's sum inside a pass, the first asked for or a later one, of a part without
+// buildings and of the other state, is the one computed without it; a nested pass asks its
+// outer pass's sums.
+TEST_F(ValuationPassTest, EveryPartsSumInsideAPassIsTheOneWithout) {
+  Root().SetByte("Titulni strana.Druh casti", 1);
+  TKXObject* renters[] = {AddObject(yields, 2), rent, AddObject(yields, 3)};
+  std::vector<double> without;
+  for (const bool future : {false, true})
+    for (TKXObject* renter : renters) without.push_back(SumBuildingRcb(review.get(), renter, future));
+  EXPECT_EQ(without[0], 200000);
+  EXPECT_EQ(without[1], 150000);
+  EXPECT_EQ(without[2], 0);
+  const TValuationPass pass(*review);
+  for (int round = 0; round < 2; ++round) {
+    std::size_t i = 0;
+    for (const bool future : {false, true}) {
+      for (TKXObject* renter : renters) {
+        const TValuationPass nested(*review);
+        EXPECT_EQ(SumBuildingRcb(review.get(), renter, future), without[i]) << "sum " << i << ", round " << round;
+        ++i;
+      }
+    }
+  }
+}
+
 // Every object's value inside a pass, in any order, is the one computed without it, the
 // rented house's too, whose costs follow its part's buildings.
 TEST_F(ValuationPassTest, ObjectValuesInsideAPassAreThoseWithout) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,11 +30,49 @@ int ScientificExponent(const char* text, const char* end) {
   return negative ? -exponent : exponent;
 }
 
+// A double up to this magnitude, with at most kMostShortFixedDecimals decimals, holds its
+// hundredths or thousandths as a whole number of at most 60 bits, which the extended type
+// multiplies exactly; beyond either limit the 18 digits decide.
+constexpr long double kShortFixedLimit = 1e12L;
+constexpr int kMostShortFixedDecimals = 3;
+// The 18 digits move a value of that magnitude by less than this many units of its last
+// decimal: only a remainder this close to a half could round otherwise than the exact value.
+constexpr long double kShortFixedTieMargin = 0.01L;
+
+// A value written with a few decimals, as every description of a rate or an amount is, rounded
+// half away from zero straight from its exact value, which gives the digits the 18 rounded
+// ones would wherever the remainder is not close to a half; the others answer nothing.
+std::optional<TFloatRec> ShortFixedDecimal(long double value, int precision, int decimals) {
+  if (decimals < 0 || decimals > kMostShortFixedDecimals || precision < kMaxFloatDigits) return std::nullopt;
+  const long double magnitude = std::fabs(value);
+  const auto narrow = static_cast<double>(magnitude);
+  if (!(magnitude < kShortFixedLimit) || static_cast<long double>(narrow) != magnitude) return std::nullopt;
+  long double scale = 1.0L;
+  for (int i = 0; i < decimals; ++i) scale *= 10.0L;
+  const long double scaled = magnitude * scale;
+  auto whole = static_cast<std::uint64_t>(scaled);
+  const long double remainder = scaled - static_cast<long double>(whole);
+  if (std::fabs(remainder - 0.5L) < kShortFixedTieMargin) return std::nullopt;
+  if (remainder > 0.5L) ++whole;
+  TFloatRec rec;
+  if (whole == 0) return rec;
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+  const int count = int(end - digits);
+  const char* last = end;
+  while (last[-1] == '0') --last;
+  rec.Negative = std::signbit(value);
+  rec.Exponent = count - decimals;
+  rec.Digits.assign(digits, std::size_t(last - digits));
+  return rec;
+}
+
 }  // namespace
 
 // The digits are rounded in a buffer and the record takes only those kept, so a short number
 // needs no memory of its own.
 TFloatRec FloatToDecimal(long double value, int precision, int decimals) {
+  if (std::optional<TFloatRec> rec = ShortFixedDecimal(value, precision, decimals)) return *std::move(rec);
   char text[64];
   const auto result = ScientificText(text, text + sizeof text, std::fabs(value));
   // The text is d.ddddddddddddddddde±x...; the digits go after a place kept for a carry.

@@ -350,4 +350,43 @@ TEST(FloatDecimal, EighteenDigitsRoundTheExactValueHalfToEven) {
   }
 }
 
+// A number with few decimals is rounded from its exact value only where that cannot differ
+// from rounding its 18 digits: a remainder near a half, a large value, one the double type
+// cannot hold and more decimals keep the 18 digits' answer.
+TEST(FloatDecimal, FewDecimalsRoundAsTheEighteenDigitsDo) {
+  struct FixedCase {
+    long double value;
+    int decimals;
+    const char* digits;
+    int exponent;
+    bool negative;
+  };
+  const FixedCase cases[] = {
+      {1.2, 2, "12", 1, false},
+      {1.005, 2, "1", 1, false},  // just below a half, exactly
+      {2.675, 2, "267", 1, false},
+      {1.25, 1, "13", 1, false},  // an exact half goes away from zero
+      {-1.25, 1, "13", 1, true},
+      {0.125, 2, "13", 0, false},
+      {0.0049, 2, "", 0, false},
+      {-0.004, 2, "", 0, false},  // rounds to zero without sign
+      {0.006, 2, "1", -1, false},
+      {0.0004, 2, "", 0, false},
+      {9.996, 2, "1", 2, false},  // carries into a new digit
+      {1500.0, 0, "15", 4, false},
+      {0.4999999999999999, 0, "", 0, false},
+      {0.4999999999999999999L, 0, "1", 1, false},  // only the extended type holds it
+      {999999999999.995, 2, "99999999999999", 12, false},
+      {123456789012345.678, 3, "123456789012345672", 15, false},
+      {1.0005, 3, "1", 1, false},
+      {1.23456, 4, "12346", 1, false},
+  };
+  for (const FixedCase& c : cases) {
+    const TFloatRec rec = FloatToDecimal(c.value, kMaxFloatDigits, c.decimals);
+    EXPECT_EQ(rec.Digits, c.digits) << double(c.value) << " decimals " << c.decimals;
+    EXPECT_EQ(rec.Exponent, c.exponent) << double(c.value) << " decimals " << c.decimals;
+    EXPECT_EQ(rec.Negative, c.negative) << double(c.value) << " decimals " << c.decimals;
+  }
+}
+
 }  // namespace
