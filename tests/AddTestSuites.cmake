@@ -6,8 +6,7 @@
 #
 # Set before including (ctest knows no CMAKE_COMMAND): TAXARO_CMAKE (cmake's path),
 # TAXARO_TEST_PROGRAM (the program's path), TAXARO_TEST_PROPERTIES (the
-# properties for each suite's test, as a list of names and values), TAXARO_LONG_SUITES (the
-# suites to start first, as they run longest).
+# properties for each suite's test, as a list of names and values).
 if(NOT EXISTS "${TAXARO_TEST_PROGRAM}")
   add_test("${TAXARO_TEST_PROGRAM}_NOT_BUILT" "${TAXARO_TEST_PROGRAM}")
   return()
@@ -32,10 +31,5 @@ foreach(taxaro_line IN LISTS taxaro_listing_lines)
     set(taxaro_suite "${CMAKE_MATCH_1}")
     add_test("${taxaro_suite}" "${TAXARO_TEST_PROGRAM}" "--gtest_filter=${taxaro_suite}.*")
     set_tests_properties("${taxaro_suite}" PROPERTIES ${TAXARO_TEST_PROPERTIES})
-    # ctest reads this file without the project's policies, so no IN_LIST.
-    list(FIND TAXARO_LONG_SUITES "${taxaro_suite}" taxaro_long)
-    if(NOT taxaro_long EQUAL -1)
-      set_tests_properties("${taxaro_suite}" PROPERTIES COST 1000)
-    endif()
   endif()
 endforeach()

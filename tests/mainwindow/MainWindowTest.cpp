@@ -32,6 +32,7 @@
 #include "document/options/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
+#include "reporting/functions/ReportPrepClasses.h"
 #include "reporting/texts/TextStack.h"
 #include "shell/ApplicationServices.h"
 #include "shell/DataFolders.h"
@@ -118,6 +119,9 @@ class MainWindowTest : public testing::Test {
     SetFileDialogRunner(previousRunner);
     SetProcessEndAction(previousEnd);
     FreeOptions();
+    // A shut-down releases the report's preparation classes, which the process registered at
+    // its start once for all its suites: the reports of the suites after this one need them.
+    RegisterReportPrepClasses();
     StatusSummary = TStatusSummary();
   }
 

@@ -5,6 +5,7 @@
 #include "document/options/OptionGroups.h"
 #include "methods/cost/catalogues/EditorVybaveni.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "reporting/functions/ReportPrepClasses.h"
 #include "shell/DataFolders.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -31,6 +32,9 @@ class ProgramEquipmentCatalogueTest : public testing::Test {
   void TearDown() override {
     SetProcessEndAction(previousEnd);
     FreeOptions();
+    // A shut-down releases the report's preparation classes, which the process registered at
+    // its start once for all its suites: the reports of the suites after this one need them.
+    RegisterReportPrepClasses();
   }
 
   void Start() {

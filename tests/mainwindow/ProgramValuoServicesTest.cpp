@@ -6,7 +6,9 @@
 #include "document/records/AttachmentRecords.h"
 #include "market/ComparableServices.h"
 #include "market/ComparablesDatabaseClasses.h"
+#include "market/DpnParcelLocation.h"
 #include "market/forms/DpnCardPages.h"
+#include "market/store/DataModuleDPN.h"
 #include "market/valuo/DMValuo.h"
 #include "market/valuo/forms/ValuoLayoutFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,7 +24,9 @@
 namespace {
 
 // The program's comparable services and attachment pages as the start-up installs them, with
-// Valuo's module pointed at the loopback service.
+// Valuo's module pointed at the loopback service. The comparables database's module and the
+// parcel locator that the start-up installs are put back as they were, or the suites after this
+// one would find a database that their installation lacks.
 class ProgramValuoServicesTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -34,6 +38,8 @@ class ProgramValuoServicesTest : public testing::Test {
     SetDMValuo(nullptr);
     InstallComparableServices(nullptr);
     InstallAttachmentServices(nullptr);
+    SetDataModuleDPN(previousDpnModule);
+    SetDpnParcelLocator(previousDpnLocator);
   }
 
   void MakeModule(TValuoAccount account) {
@@ -42,6 +48,8 @@ class ProgramValuoServicesTest : public testing::Test {
   }
 
   ValuoTestServer server;
+  TDataModuleDPN* const previousDpnModule = DataModuleDPN();
+  const TDpnParcelLocator previousDpnLocator = DpnParcelLocator();
 };
 
 TEST_F(ProgramValuoServicesTest, ValuoIsThereWithItsModuleAndWithoutALoginAsksNothing) {

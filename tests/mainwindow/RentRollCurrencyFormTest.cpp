@@ -32,6 +32,9 @@ std::string CnbListFixture() {
 class RentRollCurrencyFormTest : public ::testing::Test {
  protected:
   RentRollCurrencyFormTest() : now_(std::chrono::system_clock::time_point(std::chrono::seconds(1797076800))) {}
+  // The confirmation installed before goes back however the test ends, or a failed check would
+  // leave the form to the suites after it.
+  void TearDown() override { SetRentRollCurrencyConfirm(previousConfirm_); }
 
   std::optional<TRentRollRate> Ask(const char* code, std::function<void(TFCurrencyExchange&)> answer) {
     QTimer::singleShot(0, [answer] {
@@ -42,6 +45,7 @@ class RentRollCurrencyFormTest : public ::testing::Test {
     return RentRollCurrencyConfirm()(code);
   }
 
+  const TRentRollCurrencyConfirm previousConfirm_ = RentRollCurrencyConfirm();
   rtl_clock::FixedTime now_;
   ScopedFakeHttps http_;
   MessageSink messages_;
@@ -69,7 +73,6 @@ TEST_F(RentRollCurrencyFormTest, GivesTheConfirmedRateItsDateAndSourceAndNothing
   EXPECT_EQ(rate->source, 2u);
 
   EXPECT_FALSE(Ask("EUR", [](TFCurrencyExchange& form) { form.reject(); }).has_value());
-  SetRentRollCurrencyConfirm(nullptr);
 }
 
 TEST_F(RentRollCurrencyFormTest, WithoutTheBanksListTheAppraiserEntersTheRate) {
@@ -84,7 +87,6 @@ TEST_F(RentRollCurrencyFormTest, WithoutTheBanksListTheAppraiserEntersTheRate) {
   EXPECT_DOUBLE_EQ(rate->rate, 24.1);
   EXPECT_EQ(RentRollRateDate(rate->date), "10.12.2026");
   EXPECT_EQ(rate->source, 2u);
-  SetRentRollCurrencyConfirm(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -19,18 +20,21 @@
 #include <thread>
 #include <vector>
 
-// Closes every modal window and popup menu a little while after it opens, so that a command
+// Closes every modal window and popup menu as soon as it has shown itself, so that a command
 // which waits for the user comes back; a window may first be handed to a visitor (which can
-// focus its controls or press its keys) before it is closed. A window the test works with
-// itself is left open: closed by the timer, it would go at a moment set by the machine's speed,
-// not by the test.
+// focus its controls or press its keys) before it is closed. A window's showing starts the
+// closing, the timer catches what no show announced. A window the test works with itself is
+// left open: closed by the timer, it would go at a moment set by the machine's speed, not by
+// the test.
 class ModalCloser {
  public:
-  explicit ModalCloser(int intervalMs = 30) {
+  explicit ModalCloser(int intervalMs = 30) : shows_(*this) {
     timer_.setInterval(intervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenWindow(); });
     timer_.start();
+    qApp->installEventFilter(&shows_);
   }
+  ~ModalCloser() { qApp->removeEventFilter(&shows_); }
   ModalCloser(const ModalCloser&) = delete;
   ModalCloser& operator=(const ModalCloser&) = delete;
 
@@ -69,7 +73,26 @@ class ModalCloser {
     ++closed_;
   }
 
+  // A window that shows itself is looked at after its turn of the event loop (the first look
+  // lets it show, the second closes it), instead of at the timer's next ticks.
+  class WindowShows : public QObject {
+   public:
+    explicit WindowShows(ModalCloser& closer) : closer_(closer) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        QTimer::singleShot(0, this, [this] {
+          closer_.CloseOpenWindow();
+          QTimer::singleShot(0, this, [this] { closer_.CloseOpenWindow(); });
+        });
+      return false;
+    }
+
+   private:
+    ModalCloser& closer_;
+  };
+
   QTimer timer_;
+  WindowShows shows_;
   QPointer<QWidget> pending_;
   std::vector<QPointer<QWidget>> visiting_;
   int closed_ = 0;
