@@ -28,21 +28,10 @@ constexpr std::uint32_t BlockObjectBytes() {
   return (sizeof(T) + kBlockObjectAlignment - 1) / kBlockObjectAlignment * kBlockObjectAlignment;
 }
 
-// Whether a value of the type is an object that a record releases with its value.
-bool ValueIsReleasedObject(std::uint8_t type) {
-  switch (type) {
-    case dtString:
-    case dtBookCode:
-    case dtRichString:
-    case dtRichText:
-    case dtTemplate:
-    case dtExpression:
-    case dtFile:
-      return true;
-    default:
-      return false;
-  }
-}
+// Whether a value of the type is an object that a record releases with its value: the objects
+// made anew for each value, counted as an Array element's are, without the lists and bundles
+// that a row of their own makes.
+bool ValueIsReleasedObject(std::uint8_t type) { return InitialValueIsMade(type, /*element=*/true); }
 
 // Whether purging a record does anything to the row: what a record's release of each row
 // touches, and nothing else.

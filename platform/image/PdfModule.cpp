@@ -2,6 +2,7 @@
 
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/system/LibraryFunctions.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -12,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-template <typename Function>
-void ResolvePdfModuleFunction(void* module, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(module, name));
-}
 
 AnsiString PdfModulePath() {
   const AnsiString program = filesys::ProgramPath();
@@ -41,12 +37,11 @@ bool OpenPdfModule(const AnsiString& path, TPdfModuleFunctions& functions) {
   void* module = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return false;
   TPdfModuleFunctions resolved;
-  ResolvePdfModuleFunction(module, "TaxaroPdfOpen", resolved.open);
-  ResolvePdfModuleFunction(module, "TaxaroPdfClose", resolved.close);
-  ResolvePdfModuleFunction(module, "TaxaroPdfPageCount", resolved.pageCount);
-  ResolvePdfModuleFunction(module, "TaxaroPdfPageSize", resolved.pageSize);
-  ResolvePdfModuleFunction(module, "TaxaroPdfRenderPage", resolved.renderPage);
-  if (!resolved.open || !resolved.close || !resolved.pageCount || !resolved.pageSize || !resolved.renderPage) {
+  if (!ResolveLibraryFunctions(module, std::pair{"TaxaroPdfOpen", &resolved.open},
+                               std::pair{"TaxaroPdfClose", &resolved.close},
+                               std::pair{"TaxaroPdfPageCount", &resolved.pageCount},
+                               std::pair{"TaxaroPdfPageSize", &resolved.pageSize},
+                               std::pair{"TaxaroPdfRenderPage", &resolved.renderPage})) {
     dlclose(module);
     return false;
   }

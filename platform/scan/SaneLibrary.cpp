@@ -1,37 +1,24 @@
 #include "platform/scan/SaneLibrary.h"
 
+#include "platform/rtl/system/LibraryFunctions.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
-
-namespace {
-
-template <typename Function>
-void ResolveSaneFunction(void* library, const char* name, Function*& function) {
-  function = reinterpret_cast<Function*>(dlsym(library, name));
-}
-
-}  // namespace
 
 bool OpenSaneLibrary(const char* soname, TSaneFunctions& functions) {
   void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
   if (!library) return false;
   TSaneFunctions resolved;
-  ResolveSaneFunction(library, "sane_init", resolved.init);
-  ResolveSaneFunction(library, "sane_exit", resolved.exit);
-  ResolveSaneFunction(library, "sane_get_devices", resolved.getDevices);
-  ResolveSaneFunction(library, "sane_open", resolved.open);
-  ResolveSaneFunction(library, "sane_close", resolved.close);
-  ResolveSaneFunction(library, "sane_get_option_descriptor", resolved.getOptionDescriptor);
-  ResolveSaneFunction(library, "sane_control_option", resolved.controlOption);
-  ResolveSaneFunction(library, "sane_get_parameters", resolved.getParameters);
-  ResolveSaneFunction(library, "sane_start", resolved.start);
-  ResolveSaneFunction(library, "sane_read", resolved.read);
-  ResolveSaneFunction(library, "sane_cancel", resolved.cancel);
-  ResolveSaneFunction(library, "sane_strstatus", resolved.strstatus);
-  if (!resolved.init || !resolved.exit || !resolved.getDevices || !resolved.open || !resolved.close ||
-      !resolved.getOptionDescriptor || !resolved.controlOption || !resolved.getParameters || !resolved.start ||
-      !resolved.read || !resolved.cancel || !resolved.strstatus) {
+  if (!ResolveLibraryFunctions(library, std::pair{"sane_init", &resolved.init}, std::pair{"sane_exit", &resolved.exit},
+                               std::pair{"sane_get_devices", &resolved.getDevices},
+                               std::pair{"sane_open", &resolved.open}, std::pair{"sane_close", &resolved.close},
+                               std::pair{"sane_get_option_descriptor", &resolved.getOptionDescriptor},
+                               std::pair{"sane_control_option", &resolved.controlOption},
+                               std::pair{"sane_get_parameters", &resolved.getParameters},
+                               std::pair{"sane_start", &resolved.start}, std::pair{"sane_read", &resolved.read},
+                               std::pair{"sane_cancel", &resolved.cancel},
+                               std::pair{"sane_strstatus", &resolved.strstatus})) {
     dlclose(library);
     return false;
   }
