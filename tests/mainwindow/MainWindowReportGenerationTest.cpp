@@ -414,8 +414,17 @@ TEST_F(MainWindowReportGenerationTest, TheObjectWindowOpensInTheWorkSpaceAndValu
   EXPECT_TRUE(PlainText(ActiveEditor()->Model()).starts_with("Výpočet objektu Garáž"_cp));
   Status().DeleteDocWnd(valued->GetWindow());
   Status().ChangeActiveWnd(nullptr);
-  frame->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Its own close command takes its frame along: an empty frame would stay in the work space,
+  // and each one left there makes the next window slower to open.
+  QPointer<QMdiSubWindow> closedFrame = frame;
+  objectWindow->CloseIfAllowed();
+  for (int pass = 0; pass < 2; ++pass) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(closedFrame.isNull());
+  EXPECT_FALSE(window->WorkSpace()->subWindowList().contains(frame));
 }
 
 TEST_F(MainWindowReportGenerationTest, NamedTemplateIsFilledForTheActiveAppraisalOnly) {

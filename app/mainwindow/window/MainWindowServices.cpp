@@ -161,6 +161,9 @@ void InstallMainWindowServices() {
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
                              QMdiSubWindow* frame = FMainWindow->WorkSpace()->addSubWindow(window);
                              frame->setAttribute(Qt::WA_DeleteOnClose);
+                             // Its own close command deletes the window alone; the frame goes
+                             // with it instead of staying empty in the work space.
+                             QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
                              frame->showMaximized();
                              FMainWindow->WorkSpace()->setActiveSubWindow(frame);
                            },
