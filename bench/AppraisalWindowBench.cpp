@@ -78,10 +78,15 @@ class TProgram {
     return dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
   }
 
-  // Closes the active window without saving.
+  // Closes the active window, frame and document with it, without asking to save: a window
+  // left open over a deleted document would be activated when a later window closes.
   void CloseActive() {
-    if (TKXForm* active = Status().GetActiveWindow()) Status().DeleteDocWnd(active);
+    TKXForm* active = Status().GetActiveWindow();
+    if (!active) return;
+    if (TKXDocument* document = Status().GetActiveDocument()) document->SetWritten(true);
+    active->close();
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   TMainWindowAppStatus& Status() const { return *window_->TxrApplication(); }
@@ -91,9 +96,17 @@ class TProgram {
   std::unique_ptr<TFMainWindow> window_;
 };
 
-TProgram& Program() {
-  static TProgram program;
+// Made at the first benchmark that needs it; ended by main() while the application object
+// still exists, which the windows' destructors need.
+std::unique_ptr<TProgram>& ProgramInstance() {
+  static std::unique_ptr<TProgram> program;
   return program;
+}
+
+TProgram& Program() {
+  std::unique_ptr<TProgram>& program = ProgramInstance();
+  if (!program) program = std::make_unique<TProgram>();
+  return *program;
 }
 
 // Clicks the side bar's entry and waits until the page is on screen.
@@ -186,8 +199,11 @@ void BM_OpenObjectWindow(benchmark::State& state) {
     TFObjekt* window = OpenObjectWindow(building, nullptr);
     QApplication::processEvents();
     state.PauseTiming();
-    Program().Status().DeleteDocWnd(window);
+    // Closed by its own command, frame and all: a window only unregistered would stay open
+    // behind the next and make each opening slower than the one before.
+    window->CloseIfAllowed();
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
   Program().CloseActive();
@@ -203,5 +219,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  ProgramInstance().reset();
   return 0;
 }
