@@ -25,7 +25,9 @@ QWidget* MakePlainChapterEditor(QWidget* parent, const char* dataPath, std::uint
 
 }  // namespace
 
-void InstallChapterEditorMaker(TChapterEditorMaker maker) { InstalledChapterEditorMaker() = std::move(maker); }
+TChapterEditorMaker InstallChapterEditorMaker(TChapterEditorMaker maker) {
+  return std::exchange(InstalledChapterEditorMaker(), std::move(maker));
+}
 
 QWidget* MakeChapterEditor(QWidget* owner, QWidget* parent, const char* dataPath, std::uint16_t context) {
   if (const TChapterEditorMaker& maker = InstalledChapterEditorMaker()) return maker(owner, parent, dataPath, context);

@@ -10,10 +10,11 @@ class TKXRichText;
 // placed in the parent, bound to the rich-text item at the data path and giving the text-stack
 // context, so that a text never edited starts with the context's default text (none for
 // context 0). The program installs the full frame at start-up; until then, and after an empty
-// maker is installed, a plain rich-text control stands in for it.
+// maker is installed, a plain rich-text control stands in for it. Installing returns the maker
+// it replaces.
 using TChapterEditorMaker =
     std::function<QWidget*(QWidget* owner, QWidget* parent, const char* dataPath, std::uint16_t context)>;
-void InstallChapterEditorMaker(TChapterEditorMaker maker);
+TChapterEditorMaker InstallChapterEditorMaker(TChapterEditorMaker maker);
 QWidget* MakeChapterEditor(QWidget* owner, QWidget* parent, const char* dataPath, std::uint16_t context);
 
 // The rich-text control of a made chapter editor; null for null.

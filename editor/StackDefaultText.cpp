@@ -17,7 +17,9 @@ TStackDefaultTextSource& StackDefaultTextSource() {
 
 }  // namespace
 
-void SetStackDefaultTexts(TStackDefaultTextSource source) { StackDefaultTextSource() = std::move(source); }
+TStackDefaultTextSource SetStackDefaultTexts(TStackDefaultTextSource source) {
+  return std::exchange(StackDefaultTextSource(), std::move(source));
+}
 
 TStream* StackDefaultText(std::uint16_t context) {
   return StackDefaultTextSource() ? StackDefaultTextSource()(context) : nullptr;

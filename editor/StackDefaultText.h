@@ -8,9 +8,10 @@ class TStream;
 
 // The text stack's default text of a context (the RTF stream of the stack's default snippet,
 // or null when the context has none), through which a text that was never edited starts. The
-// program installs the source at start-up; without one the texts stay as they are.
+// program installs the source at start-up; without one the texts stay as they are. Setting
+// returns the source it replaces.
 using TStackDefaultTextSource = std::function<TStream*(std::uint16_t context)>;
-void SetStackDefaultTexts(TStackDefaultTextSource source);
+TStackDefaultTextSource SetStackDefaultTexts(TStackDefaultTextSource source);
 TStream* StackDefaultText(std::uint16_t context);
 
 // Replaces the editor's item with the default text of the context, read from its start; a

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/system/MissingFeature.h"
 
+#include <utility>
+
 namespace {
 
 // An installation without any of the services: every command that needs one is refused before
@@ -26,8 +28,10 @@ TComparableServices* installedComparableServices = &missingComparableServices;
 
 TComparableServices& ComparableServices() { return *installedComparableServices; }
 
-void InstallComparableServices(TComparableServices* services) {
-  installedComparableServices = services ? services : &missingComparableServices;
+TComparableServices* InstallComparableServices(TComparableServices* services) {
+  TComparableServices* replaced =
+      std::exchange(installedComparableServices, services ? services : &missingComparableServices);
+  return replaced == &missingComparableServices ? nullptr : replaced;
 }
 
 TComparableServices* ComparableServicesWith(ComparableService service) {

@@ -69,8 +69,9 @@ class TComparableServices {
 // The services of this installation: the stand-in that has none until the application installs
 // its own. The installed object stays the caller's.
 TComparableServices& ComparableServices();
-// Installs the services; null brings back the stand-in.
-void InstallComparableServices(TComparableServices* services);
+// Installs the services; null brings back the stand-in. Returns the services it replaces, null
+// for the stand-in.
+TComparableServices* InstallComparableServices(TComparableServices* services);
 
 // The installed services when they have the service; otherwise the user is told that the
 // feature is not available in this installation, and null.

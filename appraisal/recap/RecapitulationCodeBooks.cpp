@@ -1,5 +1,7 @@
 #include "appraisal/recap/RecapitulationCodeBooks.h"
 
+#include <utility>
+
 namespace {
 
 const BookCodeItem kRecapNoCodes[] = {{0, nullptr, nullptr, {nullptr, nullptr, nullptr}}};
@@ -21,7 +23,11 @@ const BookCodeItem* RecapCodesOf(const TRecapitulationCodeBook& source) {
 
 }  // namespace
 
-void SetRecapPurchaseDocuments(TRecapitulationCodeBook source) { RecapPurchaseDocumentsSource() = std::move(source); }
-void SetRecapBankTechnicians(TRecapitulationCodeBook source) { RecapBankTechniciansSource() = std::move(source); }
+TRecapitulationCodeBook SetRecapPurchaseDocuments(TRecapitulationCodeBook source) {
+  return std::exchange(RecapPurchaseDocumentsSource(), std::move(source));
+}
+TRecapitulationCodeBook SetRecapBankTechnicians(TRecapitulationCodeBook source) {
+  return std::exchange(RecapBankTechniciansSource(), std::move(source));
+}
 const BookCodeItem* RecapPurchaseDocuments() { return RecapCodesOf(RecapPurchaseDocumentsSource()); }
 const BookCodeItem* RecapBankTechnicians() { return RecapCodesOf(RecapBankTechniciansSource()); }

@@ -11,8 +11,9 @@
 // offers nothing.
 using TRecapitulationCodeBook = std::function<const BookCodeItem*()>;
 
-void SetRecapPurchaseDocuments(TRecapitulationCodeBook source);
-void SetRecapBankTechnicians(TRecapitulationCodeBook source);
+// Each setter returns the source it replaces.
+TRecapitulationCodeBook SetRecapPurchaseDocuments(TRecapitulationCodeBook source);
+TRecapitulationCodeBook SetRecapBankTechnicians(TRecapitulationCodeBook source);
 
 // The installed tables; an empty table without a source.
 const BookCodeItem* RecapPurchaseDocuments();

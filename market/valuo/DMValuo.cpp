@@ -14,6 +14,8 @@
 #include <QCryptographicHash>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 constexpr long kValuoTimeoutSeconds = 60;
@@ -215,4 +217,6 @@ void CreateMarketDataModules() {
   InstalledDMValuo() = std::make_unique<TDMValuo>(LoadValuoSettings(), ValuoAccountFromOptions);
 }
 
-void SetDMValuo(std::unique_ptr<TDMValuo> module) { InstalledDMValuo() = std::move(module); }
+std::unique_ptr<TDMValuo> SetDMValuo(std::unique_ptr<TDMValuo> module) {
+  return std::exchange(InstalledDMValuo(), std::move(module));
+}

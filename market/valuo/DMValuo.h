@@ -67,5 +67,5 @@ TDMValuo* DMValuo();
 TDMCemap* DMCemap();
 // Makes both modules with the deployment's settings and the options' account.
 void CreateMarketDataModules();
-// Replaces Valuo's module (tests); null removes it.
-void SetDMValuo(std::unique_ptr<TDMValuo> module);
+// Replaces Valuo's module (tests); null removes it. Returns the module it replaces.
+std::unique_ptr<TDMValuo> SetDMValuo(std::unique_ptr<TDMValuo> module);

@@ -1,3 +1,4 @@
+#include "KeptAppraisalWindowHooks.h"
 #include "WindowCommandsFixture.h"
 
 #include "app/AppraisalWindowHooks.h"
@@ -219,8 +220,9 @@ TEST_F(AppraisalWindowTest, AnInternalBhAppraisalShowsItsSupervisionPage) {
 }
 
 TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWithTheDeedsInBothLooks) {
-  const TKXPageFrameRoutine previous =
-      SetAppraisalPageFrame(AppraisalPageFrame::Identification, MakeUnitIdentificationTestFrame);
+  const ScopedHook<TKXPageFrameRoutine> identificationFrame(AppraisalPageFrameSetter(AppraisalPageFrame::Identification),
+                                                           MakeUnitIdentificationTestFrame);
+  const ScopedHook<std::uint8_t> lookFound(ExchangingSetter(PosudekWindowLook, SetPosudekWindowLook));
   for (const std::uint8_t look : {0, 1}) {
     SCOPED_TRACE(int(look));
     SetPosudekWindowLook(look);
@@ -240,8 +242,6 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
     open(4);
     EXPECT_TRUE(HasLandObject(*review)) << "the land object follows the parcel in use";
   }
-  SetPosudekWindowLook(0);
-  SetAppraisalPageFrame(AppraisalPageFrame::Identification, previous);
 }
 
 // A page opened again shows the section it had while the appraisal stays as it was; an edit,
@@ -280,8 +280,8 @@ TEST_F(AppraisalWindowTest, APageSeenBeforeKeepsItsSectionUntilTheAppraisalIsEdi
 // Leaving the identification frees the sections kept aside only when its sync changed the
 // valued objects: the first leave brings the land object, the second finds it in step.
 TEST_F(AppraisalWindowTest, OnlyASyncThatChangedTheObjectsFreesTheKeptSections) {
-  const TKXPageFrameRoutine previous =
-      SetAppraisalPageFrame(AppraisalPageFrame::Identification, MakeUnitIdentificationTestFrame);
+  const ScopedHook<TKXPageFrameRoutine> identificationFrame(AppraisalPageFrameSetter(AppraisalPageFrame::Identification),
+                                                           MakeUnitIdentificationTestFrame);
   window->New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
@@ -309,7 +309,6 @@ TEST_F(AppraisalWindowTest, OnlyASyncThatChangedTheObjectsFreesTheKeptSections) 
 
   EXPECT_EQ(findingsAfterIdentification().data(), second.data()) << "nothing changed: the section is kept";
   EXPECT_TRUE(second->isVisible());
-  SetAppraisalPageFrame(AppraisalPageFrame::Identification, previous);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -142,14 +143,15 @@ TEST_F(BankDeliveryServicesTest, TheCsobAppraisalWithoutACertificateStopsInItsWi
   OptionGroup(ogBanky)->SetString("HB.Osobni cislo", "55");
   OptionGroup(ogBanky)->SetString("HB.Nazev certifikatu", "CN=Odhadce");
   std::vector<std::string> told;
-  const MessageBoxHandler previous = SetMessageBoxHandler([this, &told](const MessageBoxRequest& request) {
-    const auto* sending = window->findChild<TFCSOBMessage*>();
-    told.push_back((sending ? sending->windowTitle().toStdString() : std::string("-")) + " | " +
-                   cp1250::ToUtf8(request.text));
-    return IDOK;
-  });
-  BankOutputRoutine(TBankOutput::SendCsobAppraisal)(review, *window);
-  SetMessageBoxHandler(previous);
+  {
+    const ScopedHook handler(SetMessageBoxHandler, [this, &told](const MessageBoxRequest& request) {
+      const auto* sending = window->findChild<TFCSOBMessage*>();
+      told.push_back((sending ? sending->windowTitle().toStdString() : std::string("-")) + " | " +
+                     cp1250::ToUtf8(request.text));
+      return IDOK;
+    });
+    BankOutputRoutine(TBankOutput::SendCsobAppraisal)(review, *window);
+  }
   EXPECT_EQ(told, (std::vector<std::string>{
                       "Odesílání odhadu do ČSOB | Nepodařilo se nalézt digitální certifikát pro podpis odhadu."}));
   EXPECT_EQ(window->findChild<TFCSOBMessage*>(), nullptr);

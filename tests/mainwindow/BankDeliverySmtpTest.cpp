@@ -30,6 +30,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SmtpSink.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -704,13 +705,14 @@ TEST_F(BankDeliverySmtpTest, TheDesktopMailProgramsRefusalOfTheWspkAppraisalIsTo
   TKXReview& review = SavedAppraisal(14);
   OptionGroup(ogKomunikace)->SetDword("EmailOptions", kMailRouteDesktopClient);
   QStringList handedOver;
-  const DesktopMailRunner previous = SetDesktopMailRunner([&](const QStringList& arguments) {
-    handedOver = arguments;
-    return 2;
-  });
-  TArtesaXmlStandIn services(*BankServices());
-  BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window);
-  SetDesktopMailRunner(previous);
+  {
+    const ScopedHook mailProgram(SetDesktopMailRunner, [&](const QStringList& arguments) {
+      handedOver = arguments;
+      return 2;
+    });
+    TArtesaXmlStandIn services(*BankServices());
+    BankOutputRoutine(TBankOutput::SendWspkAppraisal)(review, *window);
+  }
   const std::string folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString() +
                              "/wspk-delivery/";
   EXPECT_TRUE(handedOver.contains(QString::fromStdString(folder + "byt_1.pdf"))) << handedOver.join(' ').toStdString();

@@ -1,14 +1,11 @@
+#include "KeptAppraisalWindowHooks.h"
+
 #include "app/AllBankReview.h"
-#include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
-#include "editor/ChapterEditor.h"
 #include "editor/KXRichText.h"
-#include "editor/StackDefaultText.h"
 #include "editor/WPRuler.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -18,6 +15,7 @@
 #include "review/model/Posudek.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTest>
 
@@ -40,14 +38,16 @@ TPolozkaZasobniku ChapterPageDefault(std::uint16_t context, const AnsiString& pl
   return item;
 }
 
+class ChapterPagesTest : public ProgramAppraisalWindowTest {};
+
 // The program's own appraisal opened on its pages "Metody ocenění" and "Analýza trhu", with the
 // window and frames the program installs at start-up and a text stack holding both pages'
 // default texts.
-TEST(ChapterPagesTest, BothChapterPagesShowTheChapterEditorWithTheirDefaultTexts) {
+TEST_F(ChapterPagesTest, BothChapterPagesShowTheChapterEditorWithTheirDefaultTexts) {
   TMemoryTextStack stack;
   stack.AddItem(ChapterPageDefault(910, "Pro ocenění byla zvolena metoda porovnávací a výnosová."_cp));
   stack.AddItem(ChapterPageDefault(911, "Trh s rodinnými domy je v obci aktivní, nabídka odpovídá poptávce."_cp));
-  ZasobnikTextu = &stack;
+  const QScopedValueRollback<TZasobnikTextu*> installedStack(ZasobnikTextu, &stack);
   OptionGroup(ogProgram)->SetByte("Vzhled", 1);
   OptionGroup(ogProgram)->SetByte("Format stranky", 2);
   InstallAppraisalWindow();
@@ -90,17 +90,6 @@ TEST(ChapterPagesTest, BothChapterPagesShowTheChapterEditorWithTheirDefaultTexts
     EXPECT_NE(frame->KXRichText1->GetPlainText().find(page.text), AnsiString::npos) << page.caption;
     if (qEnvironmentVariableIsSet("TAXARO_GRAB")) window->grab().save(page.picture);
   }
-  window.reset();
-  // The program's hooks go as they came.
-  SetAppraisalWindowBuilder(nullptr);
-  SetAppraisalPageFrame(AppraisalPageFrame::MethodsText, nullptr);
-  SetAppraisalPageFrame(AppraisalPageFrame::MarketAnalysisText, nullptr);
-  InstallChapterEditorMaker(nullptr);
-  SetStackDefaultTexts(nullptr);
-  TFTextEditorFrame::DetachEditorCommands = nullptr;
-  InstallAppraisalWindowServices(nullptr);
-  ZasobnikTextu = nullptr;
-  FreeOptions();
 }
 
 }  // namespace

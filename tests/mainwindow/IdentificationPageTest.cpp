@@ -1,16 +1,13 @@
+#include "KeptAppraisalWindowHooks.h"
+
 #include "app/AllBankReview.h"
-#include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
 #include "app/mainwindow/window/TitleDeedImportHookup.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "controls/buttons/KXButton.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
-#include "editor/ChapterEditor.h"
-#include "editor/StackDefaultText.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "identification/forms/FFCIdentifikaceFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
@@ -18,10 +15,10 @@
 #include "identification/forms/TitleDeedImportServices.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/forms/texts/TextEditorFrame.h"
 #include "review/model/Posudek.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedHook.h"
 
 #include <QApplication>
 #include <QString>
@@ -33,10 +30,12 @@
 
 namespace {
 
+class IdentificationPageTest : public ProgramAppraisalWindowTest {};
+
 // An appraisal of a family house under "Česká komora odhadců majetku" (81), identified by title
 // deeds, on its page "Identifikace nemovité věci" in the window the program installs: the page
 // edits the first deed in the sheets and offers its verification.
-TEST(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets) {
+TEST_F(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets) {
   MessageSink messages;
   OptionGroup(ogProgram)->SetByte("Vzhled", 1);
   InstallAppraisalWindow();
@@ -69,23 +68,12 @@ TEST(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets) 
   EXPECT_EQ(page->KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
   EXPECT_TRUE(messages.Shown().empty());
   window->grab().save("/tmp/identification_page_in_window.png");
-  window.reset();
-  // The program's hooks go as they came.
-  SetAppraisalWindowBuilder(nullptr);
-  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
-                                  AppraisalPageFrame::Protocols, AppraisalPageFrame::Identification})
-    SetAppraisalPageFrame(kind, nullptr);
-  InstallChapterEditorMaker(nullptr);
-  SetStackDefaultTexts(nullptr);
-  TFTextEditorFrame::DetachEditorCommands = nullptr;
-  InstallAppraisalWindowServices(nullptr);
-  FreeOptions();
 }
 
 // The page's import commands as the program installs them: the extract file of the registry goes
 // into the one deed the sheets show, and the remote-access service without a stored login only tells where to
 // enter it.
-TEST(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemoteAccessLogin) {
+TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemoteAccessLogin) {
   MessageSink messages;
   // The load of the one deed ends in its verification, which asks the registry.
   cadastretest::FakeServices registry;
@@ -94,8 +82,9 @@ TEST(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemote
   OptionGroup(ogBrowser)->SetString("WSDP Username", "");
   OptionGroup(ogBrowser)->SetString("WSDP Password", "");
   InstallAppraisalWindow();
+  const ScopedHook<TTitleDeedImportServices*> imports(InstallTitleDeedImportServices);
   InstallProgramTitleDeedImports();
-  const auto previousChooser = TFFCIdentifikaceFrame::SetFileChooser([](const TFFCIdentifikaceFrame::FileRequest&) {
+  const ScopedHook chooser(TFFCIdentifikaceFrame::SetFileChooser, [](const TFFCIdentifikaceFrame::FileRequest&) {
     return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/lv-extract.xml"), 1};
   });
   TKXReview review(BuildAllBankReview());
@@ -136,19 +125,6 @@ TEST(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemote
   EXPECT_EQ(messages.Shown().back().caption, "Informace programu Taxaro");
   EXPECT_EQ(deeds->GetCount(), 1);
   window->grab().save("/tmp/identification_page_imported.png");
-
-  window.reset();
-  TFFCIdentifikaceFrame::SetFileChooser(previousChooser);
-  InstallTitleDeedImportServices(nullptr);
-  SetAppraisalWindowBuilder(nullptr);
-  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
-                                  AppraisalPageFrame::Protocols, AppraisalPageFrame::Identification})
-    SetAppraisalPageFrame(kind, nullptr);
-  InstallChapterEditorMaker(nullptr);
-  SetStackDefaultTexts(nullptr);
-  TFTextEditorFrame::DetachEditorCommands = nullptr;
-  InstallAppraisalWindowServices(nullptr);
-  FreeOptions();
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "tests/support/MessageSink.h"
 #include "tests/support/PriceCatalogueWriter.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
@@ -616,7 +617,7 @@ TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {
 TEST_F(MainWindowEditingCommandsTest, TheComparablesDatabaseOpensItsBrowser) {
   TempDir folder;
   TDataModuleDPN module(folder.Path());
-  SetDataModuleDPN(&module);
+  const ScopedHook<TDataModuleDPN*> installedModule(ExchangingSetter(DataModuleDPN, SetDataModuleDPN), &module);
   QAction* item = Item("&Databáze  porovnatelných nemovitostí (DPN)"_cp);
   ASSERT_NE(item, nullptr);
   item->setEnabled(true);
@@ -631,7 +632,6 @@ TEST_F(MainWindowEditingCommandsTest, TheComparablesDatabaseOpensItsBrowser) {
       }
   });
   item->trigger();
-  SetDataModuleDPN(nullptr);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(messages.Shown().empty());
   EXPECT_TRUE(std::filesystem::exists(folder.File("PorovDB.dat"))) << "the store opened on first use";

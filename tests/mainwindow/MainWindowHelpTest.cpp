@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -243,14 +244,15 @@ class EnglishCaptionsTest : public WindowCommandsFixture {
  protected:
   void SetUp() override {
     WindowCommandsFixture::SetUp();
-    ZasobnikTextu = &stack;
+    foundStack = std::exchange(ZasobnikTextu, &stack);
   }
   void TearDown() override {
-    ZasobnikTextu = nullptr;
+    ZasobnikTextu = foundStack;
     WindowCommandsFixture::TearDown();
   }
 
   TMemoryTextStack stack;
+  TZasobnikTextu* foundStack = nullptr;
 };
 
 // The main window with its menus and tool bars, an appraisal, a text document, the text stack's

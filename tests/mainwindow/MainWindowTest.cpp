@@ -45,6 +45,7 @@
 #include "tests/report/TemplateFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/rtl/files/IniFile.h"
@@ -352,8 +353,9 @@ TEST_F(MainWindowTest, TheTextStackEditorsUserDataDialogImportsOnlyAChosenStackF
   // Another stack file to bring in: here the user's own file, copied away.
   ZasobnikTextu->Save();
   std::filesystem::copy_file(userFolder + "zasobnik.dat", dir.File("prenos/cizi.dat"));
-  const ExpImpPathChooser previous =
-      SetExpImpPathChooser([this](QWidget*, bool, const QString&) { return QString::fromStdString(dir.File("prenos/cizi.dat")); });
+  const ScopedHook chooser(SetExpImpPathChooser, [this](QWidget*, bool, const QString&) {
+    return QString::fromStdString(dir.File("prenos/cizi.dat"));
+  });
   // Once the dialog shows, the user presses the button named, or picks the file.
   const auto runDialog = [this](QPushButton* TFExpImp::*button) {
     auto* poll = new QTimer(window.get());
@@ -384,7 +386,6 @@ TEST_F(MainWindowTest, TheTextStackEditorsUserDataDialogImportsOnlyAChosenStackF
   WZasobnikEdit->ToolButton6->trigger();
   EXPECT_EQ(ZasobnikTextu->Count(0), before + 1);
   ASSERT_NE(WZasobnikEdit, nullptr);
-  SetExpImpPathChooser(previous);
 }
 
 TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {

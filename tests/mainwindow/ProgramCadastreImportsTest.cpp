@@ -1,3 +1,5 @@
+#include "KeptAttachmentFrameServices.h"
+
 #include "app/mainwindow/window/AttachmentFrameServices.h"
 #include "app/mainwindow/window/TitleDeedImportHookup.h"
 #include "cadastre/forms/FBrowserInterface.h"
@@ -12,6 +14,7 @@
 #include "reporting/forms/attachments/AttachmentServices.h"
 #include "shell/ServiceBlocks.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedHook.h"
 
 #include <QTimer>
 
@@ -28,10 +31,6 @@ class ProgramCadastreImportsTest : public testing::Test {
     InstallProgramTitleDeedImports();
     identification.SetByte("LV mode", 0);
   }
-  void TearDown() override {
-    InstallAttachmentServices(nullptr);
-    InstallTitleDeedImportServices(nullptr);
-  }
 
   // Runs the steps in the import form once it is shown, then closes it.
   static void InTheForm(std::function<void(TFBrowserInterface&)> steps) {
@@ -43,6 +42,8 @@ class ProgramCadastreImportsTest : public testing::Test {
     });
   }
 
+  KeptAttachmentFrameServices keptAttachments;
+  ScopedHook<TTitleDeedImportServices*> keptImports{InstallTitleDeedImportServices};
   TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
   MessageSink boxes;
 };

@@ -1,3 +1,5 @@
+#include "KeptAttachmentFrameServices.h"
+
 #include "app/mainwindow/window/AttachmentFrameServices.h"
 #include "app/modules/ProgramComparableServices.h"
 #include "controls/KXForm.h"
@@ -15,6 +17,7 @@
 #include "reporting/attachments/AttachmentPages.h"
 #include "reporting/forms/attachments/AttachmentServices.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/ValuoTestServer.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +27,10 @@
 namespace {
 
 // The program's comparable services and attachment pages as the start-up installs them, with
-// Valuo's module pointed at the loopback service. The comparables database's module and the
-// parcel locator that the start-up installs are put back as they were, or the suites after this
-// one would find a database that their installation lacks.
+// Valuo's module pointed at the loopback service. What the start-up installed before (Valuo's
+// module, the comparables database's module and services, the parcel locator, the attachment
+// pages) is put back as it was, or the suites after this one would find services that their
+// installation lacks.
 class ProgramValuoServicesTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,9 +39,6 @@ class ProgramValuoServicesTest : public testing::Test {
     InstallAttachmentFrameServices();
   }
   void TearDown() override {
-    SetDMValuo(nullptr);
-    InstallComparableServices(nullptr);
-    InstallAttachmentServices(nullptr);
     SetDataModuleDPN(previousDpnModule);
     SetDpnParcelLocator(previousDpnLocator);
   }
@@ -48,6 +49,10 @@ class ProgramValuoServicesTest : public testing::Test {
   }
 
   ValuoTestServer server;
+  // Each test makes the module it needs; the run's own comes back after it.
+  ScopedHook<std::unique_ptr<TDMValuo>> keptValuo{SetDMValuo, nullptr};
+  ScopedHook<TComparableServices*> keptComparables{InstallComparableServices};
+  KeptAttachmentFrameServices keptAttachments;
   TDataModuleDPN* const previousDpnModule = DataModuleDPN();
   const TDpnParcelLocator previousDpnLocator = DpnParcelLocator();
 };

@@ -22,6 +22,7 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
+#include "tests/support/ScopedHook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,12 +234,11 @@ TEST_F(ProtocolCommandsTest, CommandsOfPartsNotInstalledSayThatTheyAreNotAvailab
   }
 
   int browserShown = 0;
-  const WebBrowserCommand previous = SetWebBrowserCommand([&browserShown] { ++browserShown; });
+  const ScopedHook browser(SetWebBrowserCommand, [&browserShown] { ++browserShown; });
   const std::size_t shown = messages.Shown().size();
   window->Internetovprohle1->trigger();
   EXPECT_EQ(browserShown, 1) << "the installed browser is shown";
   EXPECT_EQ(messages.Shown().size(), shown);
-  SetWebBrowserCommand(previous);
 }
 
 TEST_F(ProtocolCommandsTest, ThePriceIndexCommandOpensItsDialogWithoutBlockingTheWindow) {

@@ -1,19 +1,15 @@
+#include "KeptAppraisalWindowHooks.h"
+
 #include "app/AllBankReview.h"
-#include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "controls/lists/KXDataSeq.h"
 #include "controls/lists/KXListItem.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
-#include "editor/ChapterEditor.h"
-#include "editor/StackDefaultText.h"
 #include "protocols/forms/Protokoly.h"
 #include "protocols/forms/ProtokolyItem.h"
-#include "reporting/forms/texts/TextEditorFrame.h"
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 
@@ -27,10 +23,12 @@
 
 namespace {
 
+class ProtocolsPageTest : public ProgramAppraisalWindowTest {};
+
 // The program's own appraisal on its page "Dohlídky", with the window and frames the program
 // installs at start-up: the protocol list is there, and Enter on its placeholder makes the
 // first protocol once the completeness question is answered.
-TEST(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
+TEST_F(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
   MessageSink messages;
   OptionGroup(ogProgram)->SetByte("Vzhled", 1);
   InstallAppraisalWindow();
@@ -71,18 +69,6 @@ TEST(ProtocolsPageTest, PageDohlidkyListsAndCreatesProtocols) {
   EXPECT_EQ(editor->Setup().methodologyGroup, 1u);
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) editor->grab().save("/tmp/protocols_editor.png");
   delete editor;
-  window.reset();
-  // The program's hooks go as they came.
-  SetAppraisalWindowBuilder(nullptr);
-  for (AppraisalPageFrame kind : {AppraisalPageFrame::MethodsText, AppraisalPageFrame::MarketAnalysisText,
-                                  AppraisalPageFrame::Protocols})
-    SetAppraisalPageFrame(kind, nullptr);
-  SetProtocolEditorOpener(nullptr);
-  InstallChapterEditorMaker(nullptr);
-  SetStackDefaultTexts(nullptr);
-  TFTextEditorFrame::DetachEditorCommands = nullptr;
-  InstallAppraisalWindowServices(nullptr);
-  FreeOptions();
 }
 
 }  // namespace

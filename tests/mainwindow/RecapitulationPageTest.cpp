@@ -1,10 +1,9 @@
+#include "KeptAppraisalWindowHooks.h"
+
 #include "app/AllBankReview.h"
-#include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/CenoveUkazatele.h"
 #include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "appraisal/forms/Rekapitulace.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/labels/KXLabel.h"
@@ -25,9 +24,11 @@
 
 namespace {
 
+class RecapitulationPageTest : public ProgramAppraisalWindowTest {};
+
 // The program's own appraisal opened on its page "Rekapitulace", with the window and frames the
 // program installs at start-up.
-TEST(RecapitulationPageTest, TheGeneralMethodologysRecapitulationPageShowsTheRecapitulationFrame) {
+TEST_F(RecapitulationPageTest, TheGeneralMethodologysRecapitulationPageShowsTheRecapitulationFrame) {
   OptionGroup(ogProgram)->SetByte("Vzhled", 1);
   InstallAppraisalWindow();
   TKXReview review(BuildAllBankReview());
@@ -53,12 +54,6 @@ TEST(RecapitulationPageTest, TheGeneralMethodologysRecapitulationPageShowsTheRec
   EXPECT_TRUE(frame->UsualPrice[0]->SetData(nullptr, setStore));
   EXPECT_DOUBLE_EQ(review.GetRootData().GetDouble("Rekapitulace.JCZP Obvykla cena"), 3000000);
   window->grab().save("/tmp/recap_page_all_bank.png");
-  window.reset();
-  // The program's hooks go as they came.
-  SetAppraisalWindowBuilder(nullptr);
-  SetAppraisalPageFrame(AppraisalPageFrame::Recapitulation, nullptr);
-  InstallAppraisalWindowServices(nullptr);
-  FreeOptions();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/mainwindow/files/SystemServices.h"
 #include "platform/rtl/registry/Registry.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,7 @@ namespace {
 
 TEST(ReadRegistryStringTest, ReadsTheValueWithOrWithoutALeadingBackslash) {
   TempDir dir;
-  const std::string previous = RegistryFolder();
-  SetRegistryFolder(dir.Path());
+  const ScopedHook<std::string> registry(ExchangingSetter(RegistryFolder, SetRegistryFolder), dir.Path());
   HKEY key = nullptr;
   ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Posta", 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
             ERROR_SUCCESS);
@@ -25,7 +25,6 @@ TEST(ReadRegistryStringTest, ReadsTheValueWithOrWithoutALeadingBackslash) {
   EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, "Software\\Posta", "Program"), TKXString("posta.exe"));
   EXPECT_TRUE(ReadRegistryString(HKEY_CURRENT_USER, "Software\\Posta", "Chybi").IsEmpty());
   EXPECT_TRUE(ReadRegistryString(HKEY_CURRENT_USER, "Software\\Chybi", "Program").IsEmpty());
-  SetRegistryFolder(previous);
 }
 
 TEST(ExpandEnvironmentTest, KnownNamesAreReplacedAndTheRestStays) {

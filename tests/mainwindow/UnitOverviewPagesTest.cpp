@@ -1,9 +1,9 @@
+#include "KeptAppraisalWindowHooks.h"
+
 #include "app/AllBankReview.h"
 #include "app/AppraisalWindowHooks.h"
 #include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
 #include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
 #include "controls/KXWidgetHandles.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXSelection.h"
@@ -24,7 +24,6 @@
 #include "review/model/Posudek.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/ReviewObjects.h"
-#include "review/valuation/ValuationFrames.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/support/MessageSink.h"
 
@@ -34,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,17 +44,11 @@ class UnitOverviewPagesTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+    kept.emplace();
     InstallAppraisalWindow();
   }
   static void TearDownTestSuite() {
-    SetAppraisalWindowBuilder(nullptr);
-    for (AppraisalPageFrame kind : {AppraisalPageFrame::UnitOverview, AppraisalPageFrame::UnitOverviewFuture,
-                                    AppraisalPageFrame::HouseOverview, AppraisalPageFrame::TitlePage,
-                                    AppraisalPageFrame::Findings, AppraisalPageFrame::Recapitulation,
-                                    AppraisalPageFrame::Risks, AppraisalPageFrame::CostAssessment})
-      SetAppraisalPageFrame(kind, nullptr);
-    InstallValuationFrameMaker(ValuationFrameKind::SimpleCost, nullptr);
-    InstallAppraisalWindowServices(nullptr);
+    kept.reset();
     FreeOptions();
   }
 
@@ -106,6 +100,8 @@ class UnitOverviewPagesTest : public testing::Test {
   TKXDataObject& Future() { return *Root().GetDataObject("Prehled jednotek BS"); }
   std::string Caption(TKXButton* button) { return button->GetCaption().c_str(); }
 
+  // The suite's installation, put back as found after its last test.
+  static inline std::optional<KeptAppraisalWindowHooks> kept;
   TKXReview review{BuildAllBankReview()};
   std::unique_ptr<TKXForm> window;
   TFPosudekTab* tabs = nullptr;

@@ -17,7 +17,9 @@
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
+#include "xmlexport/appraisal/ExportedAppraisalScope.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
 #include "xmlexport/forms/XSDEvalForm.h"
 
@@ -139,13 +141,12 @@ TEST_F(XmlExportHooksTest, TheRoutingChoiceFollowsTheMethodologyOfTheExportedApp
   const RoutingCase cases[] = {{21, XSD::occRequired}, {25, XSD::occRequired}, {22, XSD::occOmitted},
                                {23, XSD::occOmitted},  {0x10015, XSD::occRequired}, {1081, XSD::occOmitted}};
   TKXReview other(BuildAllBankReview());
-  Exporter().ExportedDocument = &other.GetRootData();
+  const ExportedAppraisalScope exported(Exporter(), &other.GetRootData());
   for (const RoutingCase& c : cases) {
     SCOPED_TRACE(c.exported);
     other.GetRootData().SetDword("Titulni strana.Metodika", c.exported);
     EXPECT_EQ(Occurrence(routing, nullptr), c.occurrence);
   }
-  Exporter().ExportedDocument = nullptr;
 }
 
 TEST_F(XmlExportHooksTest, WithoutAnExportedAppraisalTheRoutingFollowsTheActiveDocument) {
@@ -210,15 +211,17 @@ TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) 
   ASSERT_NE(XmlExportServices(), nullptr);
   EXPECT_EQ(XmlExportServices()->Exporter(), window->KXXSDExporter1);
   FileDialogRequest seen;
-  const FileDialogRunner previous = SetFileDialogRunner([&seen](FileDialogRequest& request) {
-    seen = request;
-    request.Chosen = "/tmp/jiny.xml";
-    return true;
-  });
   AnsiString name = "/tmp/odhad.xml";
-  const bool chosen = XmlExportServices()->ChooseSaveFile("Výstup do XML souboru"_cp, "XML",
-                                                          "Dokument ve formátu XML (*.xml)|*.xml"_cp, name);
-  SetFileDialogRunner(previous);
+  bool chosen = false;
+  {
+    const ScopedHook runner(SetFileDialogRunner, [&seen](FileDialogRequest& request) {
+      seen = request;
+      request.Chosen = "/tmp/jiny.xml";
+      return true;
+    });
+    chosen = XmlExportServices()->ChooseSaveFile("Výstup do XML souboru"_cp, "XML",
+                                                 "Dokument ve formátu XML (*.xml)|*.xml"_cp, name);
+  }
   EXPECT_TRUE(chosen);
   EXPECT_EQ(name, "/tmp/jiny.xml");
   EXPECT_TRUE(seen.Save);
