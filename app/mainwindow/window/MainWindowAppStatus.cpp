@@ -1,5 +1,7 @@
 #include "MainWindowAppStatus.h"
 
+#include "WorkSpaceFrame.h"
+
 #include "controls/KXForm.h"
 #include "framework/KXDocument.h"
 
@@ -18,10 +20,8 @@ void TMainWindowAppStatus::ShowWindow(TKXForm* window) {
     window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
     const QSize size = window->size();
     window->installEventFilter(activationFilter_);
-    QMdiSubWindow* frame = workSpace_->addSubWindow(window);
+    QMdiSubWindow* frame = AddWorkSpaceFrame(*workSpace_, window);
     frame->resize(size.expandedTo(QSize(480, 320)));
-    // The frame goes with the window, however the window closes.
-    QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
   }
   window->show();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {

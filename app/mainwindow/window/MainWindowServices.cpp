@@ -19,6 +19,7 @@
 #include "ProtocolDocumentServices.h"
 #include "RentRollCurrencyForm.h"
 #include "TitleDeedImportHookup.h"
+#include "WorkSpaceFrame.h"
 #include "app/mainwindow/dialogs/FolderChooser.h"
 
 #include "app/options/OptionsServices.h"
@@ -159,11 +160,8 @@ void InstallMainWindowServices() {
   SetObjectWindowServices({[](TFObjekt* window) {
                              if (!FMainWindow) return window->showMaximized();
                              FMainWindow->TxrApplication()->InsertPopupWnd(window);
-                             QMdiSubWindow* frame = FMainWindow->WorkSpace()->addSubWindow(window);
+                             QMdiSubWindow* frame = AddWorkSpaceFrame(*FMainWindow->WorkSpace(), window);
                              frame->setAttribute(Qt::WA_DeleteOnClose);
-                             // Its own close command deletes the window alone; the frame goes
-                             // with it instead of staying empty in the work space.
-                             QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
                              frame->showMaximized();
                              FMainWindow->WorkSpace()->setActiveSubWindow(frame);
                            },

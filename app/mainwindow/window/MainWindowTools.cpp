@@ -3,6 +3,7 @@
 #include "MainWindowAppStatus.h"
 #include "ProgramInitialisation.h"
 #include "ToolGlyphs.h"
+#include "WorkSpaceFrame.h"
 
 #include "app/calculatorform/CalcForm.h"
 #include "app/mainwindow/dialogs/CalendarForm.h"
@@ -55,7 +56,7 @@ void ShowCatalogueWindow(TFMainWindow& main, TKXForm* window, bool made) {
     // The frame takes the size the window was made with, not the small one its layout-less
     // controls would hint at.
     const QSize wanted = window->size();
-    QMdiSubWindow* frame = main.WorkSpace()->addSubWindow(window);
+    QMdiSubWindow* frame = AddWorkSpaceFrame(*main.WorkSpace(), window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->resize(wanted + frame->size() - window->size());
