@@ -14,17 +14,6 @@
 
 _class_description* TKXDataClassObject::class_desc = nullptr;
 
-namespace {
-
-template <class T>
-void Delete(void* value) {
-  T*& object = *static_cast<T**>(value);
-  delete object;
-  object = nullptr;
-}
-
-}  // namespace
-
 void TKXDataClassObject::RegisterClass() {
   class_desc = TKXClass::RegistryClass("TKXDataClassObject", "TKXDataObject", CreateObj, CopyObj);
 }
@@ -183,10 +172,10 @@ void TKXDataClassObject::ReleaseRow(const DataItem& row) {
     }
     case dtList:
     case dtBundle:
-      if ((*ItemFlag(row) & kItemFlagNotOwned) == 0) Delete<TKXList>(ItemValue(row));
+      if ((*ItemFlag(row) & kItemFlagNotOwned) == 0) DeleteItemObject<TKXList>(ItemValue(row));
       return;
     case dtDataObject:
-      if (OwnsSubObject(row)) Delete<TKXDataObject>(ItemValue(row));
+      if (OwnsSubObject(row)) DeleteItemObject<TKXDataObject>(ItemValue(row));
       return;
     default:
       ReleaseValue(row.type, ItemValue(row));

@@ -69,13 +69,6 @@ void PlaceBlockObject(void* value, unsigned char* place) {
 }
 
 template <class T>
-void DeleteItemObject(void* value) {
-  T*& object = *static_cast<T**>(value);
-  delete object;
-  object = nullptr;
-}
-
-template <class T>
 void ReleaseBlockObject(void* value, const unsigned char* blockBegin, const unsigned char* blockEnd) {
   T*& object = *static_cast<T**>(value);
   const auto* bytes = reinterpret_cast<const unsigned char*>(object);

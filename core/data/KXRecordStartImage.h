@@ -58,3 +58,11 @@ void PlaceItemObject(std::uint8_t type, void* value, unsigned char* place);
 // an item owns by its type alone (texts, rich texts, expressions, files); others are left
 // alone.
 void ReleaseItemObject(std::uint8_t type, void* value, const unsigned char* blockBegin, const unsigned char* blockEnd);
+
+// Deletes the object of type T that a value's slot holds, and empties the slot.
+template <class T>
+void DeleteItemObject(void* value) {
+  T*& object = *static_cast<T**>(value);
+  delete object;
+  object = nullptr;
+}
