@@ -2,7 +2,6 @@
 
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
-#include "platform/rtl/system/LibraryFunctions.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -13,6 +12,13 @@
 #include <utility>
 
 namespace {
+
+// Resolves the module's named functions into the pointers given with them, in order; false as
+// soon as one is missing: a module that lacks one is not the one this program was built with.
+template <class... Functions>
+bool ResolvePdfModuleFunctions(void* module, std::pair<const char*, Functions*>... functions) {
+  return ((*functions.second = reinterpret_cast<Functions>(dlsym(module, functions.first))) && ...);
+}
 
 AnsiString PdfModulePath() {
   const AnsiString program = filesys::ProgramPath();
@@ -37,11 +43,11 @@ bool OpenPdfModule(const AnsiString& path, TPdfModuleFunctions& functions) {
   void* module = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return false;
   TPdfModuleFunctions resolved;
-  if (!ResolveLibraryFunctions(module, std::pair{"TaxaroPdfOpen", &resolved.open},
-                               std::pair{"TaxaroPdfClose", &resolved.close},
-                               std::pair{"TaxaroPdfPageCount", &resolved.pageCount},
-                               std::pair{"TaxaroPdfPageSize", &resolved.pageSize},
-                               std::pair{"TaxaroPdfRenderPage", &resolved.renderPage})) {
+  if (!ResolvePdfModuleFunctions(module, std::pair{"TaxaroPdfOpen", &resolved.open},
+                                 std::pair{"TaxaroPdfClose", &resolved.close},
+                                 std::pair{"TaxaroPdfPageCount", &resolved.pageCount},
+                                 std::pair{"TaxaroPdfPageSize", &resolved.pageSize},
+                                 std::pair{"TaxaroPdfRenderPage", &resolved.renderPage})) {
     dlclose(module);
     return false;
   }

@@ -1,7 +1,6 @@
 #include "Scanner.h"
 
 #include "SaneFrames.h"
-#include "SaneLibrary.h"
 #include "SaneOptions.h"
 
 #include <sane/sane.h>
@@ -11,7 +10,7 @@
 
 namespace {
 
-AnsiString StatusText(const char* what, SANE_Status status) { return AnsiString(what) + ": " + Sane().strstatus(status); }
+AnsiString StatusText(const char* what, SANE_Status status) { return AnsiString(what) + ": " + sane_strstatus(status); }
 
 // Reads the frame under way to its end; the size is bounded so that a device that never ends
 // cannot exhaust the memory.
@@ -20,7 +19,7 @@ std::string ReadFrameBytes(SANE_Handle handle) {
   SANE_Byte buffer[32768];
   for (;;) {
     SANE_Int length = 0;
-    const SANE_Status status = Sane().read(handle, buffer, sizeof buffer, &length);
+    const SANE_Status status = sane_read(handle, buffer, sizeof buffer, &length);
     if (status == SANE_STATUS_EOF) return bytes;
     if (status != SANE_STATUS_GOOD) throw EScanError(EScanError::ssAcquire, StatusText("sane_read", status));
     bytes.append(reinterpret_cast<const char*>(buffer), std::size_t(length));
@@ -41,17 +40,17 @@ struct TScanner::TDevice {
   double YResolution = 0;
 
   ~TDevice() {
-    if (Handle) Sane().close(Handle);
+    if (Handle) sane_close(Handle);
   }
 
   // Scans the frames of one page; false when the feeder holds no further page.
   bool ScanPage(QImage& page) {
     for (;;) {
-      const SANE_Status status = Sane().start(Handle);
+      const SANE_Status status = sane_start(Handle);
       if (status == SANE_STATUS_NO_DOCS) return false;
       if (status != SANE_STATUS_GOOD) throw EScanError(EScanError::ssAcquire, StatusText("sane_start", status));
       SANE_Parameters parameters;
-      if (Sane().getParameters(Handle, &parameters) != SANE_STATUS_GOOD)
+      if (sane_get_parameters(Handle, &parameters) != SANE_STATUS_GOOD)
         throw EScanError(EScanError::ssAcquire, "no scan parameters");
       const std::string bytes = ReadFrameBytes(Handle);
       std::string reason;
@@ -63,13 +62,12 @@ struct TScanner::TDevice {
 
 TScanner::TScanner() {
   SANE_Int version = 0;
-  const TSaneFunctions* sane = SaneLibrary();
-  configured_ = sane && sane->init(&version, nullptr) == SANE_STATUS_GOOD;
+  configured_ = sane_init(&version, nullptr) == SANE_STATUS_GOOD;
 }
 
 TScanner::~TScanner() {
   device_.reset();
-  if (configured_) Sane().exit();
+  if (configured_) sane_exit();
 }
 
 bool TScanner::IsConfigured() const { return configured_; }
@@ -77,7 +75,7 @@ bool TScanner::IsConfigured() const { return configured_; }
 std::vector<TScannerSource> TScanner::GetSources() const {
   std::vector<TScannerSource> sources;
   const SANE_Device** devices = nullptr;
-  if (!configured_ || Sane().getDevices(&devices, SANE_FALSE) != SANE_STATUS_GOOD || !devices) return sources;
+  if (!configured_ || sane_get_devices(&devices, SANE_FALSE) != SANE_STATUS_GOOD || !devices) return sources;
   for (const SANE_Device** device = devices; *device; ++device) {
     const SANE_Device& d = **device;
     sources.push_back({d.name ? d.name : "", AnsiString(d.vendor ? d.vendor : "") + " " + (d.model ? d.model : "")});
@@ -89,7 +87,7 @@ void TScanner::SelectSource(const AnsiString& name) {
   device_.reset();
   if (!configured_) throw EScanError(EScanError::ssPrepare, "no scanner library");
   auto device = std::make_unique<TDevice>();
-  const SANE_Status status = Sane().open(name.c_str(), &device->Handle);
+  const SANE_Status status = sane_open(name.c_str(), &device->Handle);
   if (status != SANE_STATUS_GOOD) {
     device->Handle = nullptr;
     throw EScanError(EScanError::ssPrepare, StatusText("sane_open", status));
@@ -123,7 +121,7 @@ void TScanner::Acquire(const TAcquireEvent& onImage) {
   const bool feeder = source && IsFeeder(options.GetText(*source));
   struct Cancel {
     SANE_Handle handle;
-    ~Cancel() { Sane().cancel(handle); }
+    ~Cancel() { sane_cancel(handle); }
   } cancel{device_->Handle};
   do {
     TScannedImage image{QImage(), device_->XResolution, device_->YResolution};
