@@ -9,5 +9,10 @@ set -eu
 cd "$(dirname "$0")/../build"
 jobs=${1:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
+# The tests get a temporary folder of their own: what a program run by hand left in the
+# machine's (a recovery copy, say) would otherwise reach the tests that look there.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 ctest --output-on-failure -j "$jobs" -LE sane
 ctest --output-on-failure -j "$jobs" -L sane --repeat until-pass:5
