@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,9 +89,15 @@ void ShowRelayFailure(QWidget& window, QVBoxLayout& layout, const std::string& f
   text->setStyleSheet("color: #a00000");
   layout.addWidget(text);
   auto* close = new QPushButton("Zavřít");
+  close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
   layout.addWidget(close, 0, Qt::AlignRight);
   close->setFocus();
+  // A wrapped label's size hint does not say how tall it gets at a given width: it is given the
+  // height its text needs at the window's width, and the window grows to hold it.
+  const int textWidth = std::max(window.contentsRect().width() - layout.contentsMargins().left() -
+                                     layout.contentsMargins().right(), 440);
+  text->setMinimumSize(textWidth, text->heightForWidth(textWidth));
   window.adjustSize();
 }
 
