@@ -1,9 +1,11 @@
 #include "filerelay/ErrorInfo.h"
 #include "filerelay/FileRelayObject.h"
+#include "filerelay/LibraryText.h"
 
 #include <algorithm>
+#include <new>
 
-// The connection points, the window bound to the bar and the host-key pin.
+// The connection points, the window bound to the bar and the host keys.
 
 extern "C" {
 
@@ -79,6 +81,16 @@ FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* 
     std::string pin = sha256 ? sha256 : "";
     if (pin.rfind("SHA256:", 0) == 0) pin.erase(0, 7);
     control->pinnedHostKeySha256 = pin;
+    return S_OK;
+  });
+}
+
+FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256) {
+  if (!control || !sha256) return E_POINTER;
+  *sha256 = nullptr;
+  return GuardFileRelayMember([&] {
+    *sha256 = LibraryTextCopy(control->recordedHostKeySha256);
+    if (!*sha256) throw std::bad_alloc();
     return S_OK;
   });
 }

@@ -190,6 +190,9 @@ FILERELAY_API void FileRelayBarMouseLeave(FileRelay* control);
 /* Accepts the server whose host key has this SHA-256 (Base64, as "ssh-keygen -l" prints it,
  * with or without "SHA256:"), in place of the known-hosts file; null or "" drops the pin. */
 FILERELAY_API HRESULT FileRelaySetHostKeySha256(FileRelay* control, const char* sha256);
+/* The SHA-256 ("SHA256:" and Base64) of the host key that the last transfer met for the first
+ * time and recorded in the known-hosts file, "" when it recorded none; FileRelayFree. */
+FILERELAY_API HRESULT FileRelayGetRecordedHostKeySha256(FileRelay* control, char** sha256);
 
 /* ---- The members of IFileRelay, in interface order ---- */
 

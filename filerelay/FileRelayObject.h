@@ -39,6 +39,8 @@ struct FileRelay {
   std::string sftpStatus;
   int32_t sftpErrorCode = 0;
   std::string pinnedHostKeySha256;
+  // The key the last transfer recorded at first contact with its server; empty when none.
+  std::string recordedHostKeySha256;
 };
 
 // The bar, or an error when DisposeOf ended it.

@@ -3,6 +3,7 @@
 #include "filerelay/SftpError.h"
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -83,4 +84,14 @@ void RecordKnownHost(const std::string& file, const std::string& host, int port,
   const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
   if (fd >= 0) ::close(fd);
   if (!written) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");
+}
+
+std::string HostKeySha256(const unsigned char* key, std::size_t length) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int digestLength = 0;
+  if (EVP_Digest(key, length, digest, &digestLength, EVP_sha256(), nullptr) != 1)
+    throw SftpError(CURLE_PEER_FAILED_VERIFICATION, "the server's host key cannot be summed up");
+  std::string text = KnownHostBase64(digest, digestLength);
+  while (!text.empty() && text.back() == '=') text.pop_back();
+  return text;
 }

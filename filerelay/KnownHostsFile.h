@@ -12,3 +12,6 @@ std::string PrepareKnownHostsFile();
 // (the plain host for port 22), so that servers on other ports of the host keep their own keys.
 void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
                      std::size_t length);
+
+// The SHA-256 of a key blob in Base64 without padding, as "ssh-keygen -l" prints it after "SHA256:".
+std::string HostKeySha256(const unsigned char* key, std::size_t length);

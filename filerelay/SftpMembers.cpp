@@ -32,12 +32,14 @@ HRESULT RunSftpTransfer(FileRelay* control, SftpDirection direction, const char*
     TellBarHost(*control, FILERELAY_DISPID_POSITION);
     control->sftpStatus.clear();
     control->sftpErrorCode = 0;
+    control->recordedHostKeySha256.clear();
     SftpConnection connection;
     connection.host = control->sftpHost;
     connection.port = control->sftpPort;
     connection.user = control->sftpUser;
     connection.password = &control->sftpPassword;
     connection.pinnedHostKeySha256 = control->pinnedHostKeySha256;
+    connection.hostKeyRecorded = [control](const std::string& sha256) { control->recordedHostKeySha256 = "SHA256:" + sha256; };
     const std::string remote = remoteFile ? remoteFile : "";
     const std::string local = localFile ? localFile : "";
     const SftpProgress progress = [control](int percent) { FollowSftpPercent(*control, percent); };

@@ -1,75 +1,23 @@
 #include "filerelay/SftpTransfer.h"
 
-#include "filerelay/KnownHostsFile.h"
-#include "filerelay/SecretText.h"
 #include "filerelay/SftpError.h"
-#include "filerelay/SftpUrl.h"
-#include "platform/net/CurlGlobal.h"
+#include "filerelay/SftpHandle.h"
+#include "filerelay/SftpRemoteFiles.h"
 
-#include <curl/curl.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-struct SftpTransferState {
-  const SftpProgress* progress = nullptr;
-  int reported = -1;
-  bool keyRejected = false;
-  std::string knownHostsFile;
-  std::string host;
-  int port = 22;
-  std::string recordError;
-  std::FILE* file = nullptr;
-  bool writeFailed = false;
-};
-
-void ReportSftpPercent(SftpTransferState& state, int percent) {
-  if (percent <= state.reported || !*state.progress) return;
-  state.reported = percent;
-  (*state.progress)(percent);
-}
-
-int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
-  auto& state = *static_cast<SftpTransferState*>(data);
-  const curl_off_t total = upTotal > 0 ? upTotal : downTotal;
-  const curl_off_t now = upTotal > 0 ? upNow : downNow;
-  if (total > 0) ReportSftpPercent(state, int(now * 100 / total));
-  return 0;
-}
-
-// The server's key against the known-hosts file: a known key passes, a new server's key is
-// recorded with its port, and a key that differs from the recorded one ends the connection
-// before log-on.
-int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum curl_khmatch match, void* data) {
-  auto& state = *static_cast<SftpTransferState*>(data);
-  switch (match) {
-    case CURLKHMATCH_OK:
-      return CURLKHSTAT_FINE;
-    case CURLKHMATCH_MISSING:
-      try {
-        RecordKnownHost(state.knownHostsFile, state.host, state.port, reinterpret_cast<const unsigned char*>(found->key),
-                        found->len);
-        return CURLKHSTAT_FINE;
-      } catch (const std::exception& error) {
-        state.recordError = error.what();
-        return CURLKHSTAT_REJECT;
-      }
-    default:
-      state.keyRejected = true;
-      return CURLKHSTAT_REJECT;
-  }
-}
-
 std::size_t ReadSftpUpload(char* buffer, std::size_t size, std::size_t count, void* data) {
   auto& state = *static_cast<SftpTransferState*>(data);
+  state.fileOpened = true;
   const std::size_t got = std::fread(buffer, 1, size * count, state.file);
   if (got == 0 && std::ferror(state.file)) return CURL_READFUNC_ABORT;
   return got;
@@ -82,58 +30,64 @@ std::size_t WriteSftpDownload(char* buffer, std::size_t size, std::size_t count,
   return written;
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-
-CurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remoteFile, SftpTransferState& state,
-                             char* errorText) {
-  EnsureCurlGlobalInit();
-  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
-  const std::string knownHosts = connection.pinnedHostKeySha256.empty() ? PrepareKnownHostsFile() : std::string();
-  CurlHandle handle(curl_easy_init(), curl_easy_cleanup);
-  if (!handle) throw SftpError(CURLE_FAILED_INIT, "the transfer cannot be prepared");
-  CURL* curl = handle.get();
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp");
-  curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD));
-  curl_easy_setopt(curl, CURLOPT_USERNAME, connection.user.c_str());
-  curl_easy_setopt(curl, CURLOPT_PASSWORD, connection.password ? connection.password->c_str() : "");
-  if (connection.pinnedHostKeySha256.empty()) {
-    state.knownHostsFile = knownHosts;
-    state.host = connection.host;
-    state.port = connection.port == 0 ? 22 : connection.port;
-    curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
-    curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, CheckSftpHostKey);
-    curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &state);
-  } else {
-    curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, connection.pinnedHostKeySha256.c_str());
-  }
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-  // A stalled server must not hold the caller for ever: under 1 byte/s for a minute ends it.
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SftpTransferProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  return handle;
-}
-
-void PerformSftpTransfer(CURL* curl, const SftpConnection& connection, SftpTransferState& state, const char* errorText) {
-  const CURLcode code = curl_easy_perform(curl);
-  if (code == CURLE_OK) {
-    ReportSftpPercent(state, 100);
-    return;
-  }
-  if (!state.recordError.empty()) throw std::runtime_error(state.recordError);
-  if (state.keyRejected)
-    throw SftpError(code, "the host key of " + connection.host +
-                              " differs from the key recorded in FileRelay's known hosts; nothing was sent");
-  throw SftpError(code, errorText[0] ? errorText : curl_easy_strerror(code));
-}
+std::size_t DiscardSftpListing(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
 std::string SftpLocalFailure(const std::string& what, const std::string& path) {
   return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+// Whatever the server said about a full disk, a write it refused while less space was left
+// than the rest of the file (or than a mebibyte, as its buffers may have held the rest) was
+// refused for want of space.
+bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_off_t size, curl_off_t sent) {
+  if (!freeBytes) return false;
+  const curl_off_t rest = std::max<curl_off_t>(size - sent, 1 << 20);
+  return *freeBytes < static_cast<unsigned long long>(rest);
+}
+
+// An upload that broke off after the temporary file was opened: a new connection reads the
+// disk's free space and removes the fragment; the cause follows from what it found.
+[[noreturn]] void FailStartedSftpUpload(CURLcode code, const SftpConnection& connection, const SftpTransferState& state,
+                                        curl_off_t size, const std::string& temporary, const std::string& remoteFile) {
+  SftpTransferState cleanupState;
+  SftpCurlHandle cleanup = PrepareSftpHandle(connection, temporary, cleanupState);
+  curl_easy_setopt(cleanup.get(), CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
+  const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
+                                           {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
+  const std::string unchanged = "; \"" + remoteFile + "\" on the server is unchanged";
+  if (!IsSftpConnectionFailure(code)) {
+    const SftpError failure = SftpFailure(code, connection, state);
+    throw SftpError(failure.Code(), failure.Text() + unchanged);
+  }
+  if (SftpDiskWasFull(SftpFreeBytes(cleanupState.replies), size, state.sent))
+    throw SftpError(CURLE_REMOTE_DISK_FULL, "no space left on the server's disk for \"" + remoteFile + "\"" + unchanged);
+  if (state.peerClosed || (cleaned != CURLE_OK && cleaned != CURLE_QUOTE_ERROR))
+    throw SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host +
+                                          " went silent or closed the connection during the transfer" + unchanged);
+  throw SftpError(code, "the server failed to write \"" + temporary + "\" (SFTP failure)" + unchanged);
+}
+
+// The complete temporary file takes the target's name. A server that renames onto a free name
+// only (SFTP version 3, as OpenSSH's) refuses while the target exists: the old file then goes
+// first, and should the rename still fail, the new file stays whole under its temporary name.
+void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                          const std::string& temporary, const std::string& remoteFile) {
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+  const std::string rename = "rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile);
+  CURLcode code = RunSftpCommands(curl, connection, remoteFile, {rename});
+  if (code == CURLE_OK) return;
+  if (code == CURLE_QUOTE_ERROR && RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(remoteFile)}) == CURLE_OK) {
+    code = RunSftpCommands(curl, connection, remoteFile, {rename});
+    if (code == CURLE_OK) return;
+    throw SftpError(code, "the new file is whole on the server as \"" + temporary + "\" but could not take the name \"" +
+                              remoteFile + "\": " + (state.errorText[0] ? state.errorText : curl_easy_strerror(code)));
+  }
+  const std::string cause = state.errorText[0] ? state.errorText : curl_easy_strerror(code);
+  RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)});
+  throw SftpError(code, "the new file could not take the place of \"" + remoteFile + "\": " + cause +
+                            "; the file on the server is unchanged");
 }
 
 }  // namespace
@@ -142,20 +96,27 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
                     const SftpProgress& progress) {
   SftpTransferState state;
   state.progress = &progress;
-  // Opened before the connection: a missing file must not truncate the remote one.
+  // Opened before the connection: a missing file must not reach the server at all.
   std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(localFile.c_str(), "rbe"), std::fclose);
   struct stat info {};
   if (!file || ::fstat(fileno(file.get()), &info) != 0)
     throw SftpError(CURLE_READ_ERROR, SftpLocalFailure("cannot read the local file", localFile));
   if (!S_ISREG(info.st_mode)) throw SftpError(CURLE_READ_ERROR, "the local file \"" + localFile + "\" is not a file");
   state.file = file.get();
-  char errorText[CURL_ERROR_SIZE] = {};
-  CurlHandle handle = PrepareSftpHandle(connection, remoteFile, state, errorText);
+  if (remoteFile.empty() || remoteFile.back() == '/') throw SftpError(CURLE_URL_MALFORMAT, "no remote file is named");
+  const std::string temporary = SftpTemporaryName(remoteFile);
+  SftpCurlHandle handle = PrepareSftpHandle(connection, temporary, state);
   curl_easy_setopt(handle.get(), CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(handle.get(), CURLOPT_READFUNCTION, ReadSftpUpload);
   curl_easy_setopt(handle.get(), CURLOPT_READDATA, &state);
   curl_easy_setopt(handle.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(info.st_size));
-  PerformSftpTransfer(handle.get(), connection, state, errorText);
+  const CURLcode code = curl_easy_perform(handle.get());
+  if (code != CURLE_OK) {
+    if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
+    throw SftpFailure(code, connection, state);
+  }
+  PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile);
+  ReportSftpPercent(state, 100);
 }
 
 void SftpDownloadFile(const SftpConnection& connection, const std::string& remoteFile, const std::string& localFile,
@@ -182,11 +143,12 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
     throw SftpError(CURLE_WRITE_ERROR, SftpLocalFailure("cannot write beside the local file", localFile));
   }
   state.file = file.get();
-  char errorText[CURL_ERROR_SIZE] = {};
-  CurlHandle handle = PrepareSftpHandle(connection, remoteFile, state, errorText);
+  SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
-  PerformSftpTransfer(handle.get(), connection, state, errorText);
+  const CURLcode code = curl_easy_perform(handle.get());
+  if (code != CURLE_OK) throw SftpFailure(code, connection, state);
+  ReportSftpPercent(state, 100);
   const bool flushed = std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
   const bool closed = std::fclose(file.release()) == 0;
   if (state.writeFailed || !flushed || !closed)

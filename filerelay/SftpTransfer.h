@@ -14,6 +14,8 @@ struct SftpConnection {
   const SecretText* password = nullptr;
   // Base64 SHA-256 of the one host key to accept in place of the known-hosts file; empty: none.
   std::string pinnedHostKeySha256;
+  // Told the SHA-256 (Base64) of a new server's key when it is recorded at first contact.
+  std::function<void(const std::string& sha256)> hostKeyRecorded;
 };
 
 // Receives the percentage done, 0 to 100, rising.
@@ -22,9 +24,12 @@ using SftpProgress = std::function<void(int percent)>;
 // One connection for one file, closed before the call returns; password log-in only. The
 // server's key must match the one recorded in FileRelay's known-hosts file (a new server's is
 // recorded) or the pinned SHA-256. Throws SftpError ("code: text") on any failure.
+//
+// The file goes to a temporary name beside the target and replaces it only when complete, so a
+// failed upload leaves the earlier remote file as it was; the temporary file is removed when the
+// server can still be reached.
 void SftpUploadFile(const SftpConnection& connection, const std::string& localFile, const std::string& remoteFile,
                     const SftpProgress& progress);
-// The file arrives under a temporary name beside the target and replaces it only when complete,
-// so a failed download leaves the earlier file as it was.
+// Likewise the download arrives under a temporary name beside the local target.
 void SftpDownloadFile(const SftpConnection& connection, const std::string& remoteFile, const std::string& localFile,
                       const SftpProgress& progress);

@@ -33,16 +33,29 @@ void FuzzListingAreaText(const QString& text) {
   if (AreaFromText(text) < 0 || AreaFromText(text, TAreaUnits::SplitUnits) < 0) Broken("a negative area");
 }
 
+// The text as a page script's JSON result writes it: backslash, quote, line feed and tab escaped.
+QString JsonEscapedListingText(const QString& text) {
+  QString escaped;
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'"') escaped += u'\\';
+    if (c == u'\n') escaped += QStringLiteral("\\n");
+    else if (c == u'\t') escaped += QStringLiteral("\\t");
+    else escaped += c;
+  }
+  return escaped;
+}
+
 void FuzzListingUnescape(const QString& text) {
   for (const TScriptUnescape variant : {TScriptUnescape::LineBreak, TScriptUnescape::Space,
                                         TScriptUnescape::Semicolon, TScriptUnescape::SemicolonReturn}) {
     QString changed = text;
     UnescapeScriptText(changed, variant);
-    if (changed.contains(QLatin1StringView("\\n")) || changed.contains(QLatin1StringView("\\t")))
-      Broken("an escape left after its replacement");
-    if (variant == TScriptUnescape::SemicolonReturn && changed.contains(QLatin1StringView("\\r")))
-      Broken("an escaped return left after its replacement");
+    // Every escape stands for fewer characters than it has.
+    if (changed.size() > text.size()) Broken("a decoded text longer than its escapes");
   }
+  QString escaped = JsonEscapedListingText(text);
+  UnescapeScriptText(escaped, TScriptUnescape::LineBreak);
+  if (escaped != text) Broken("an escaped text that does not come back as it was");
 }
 
 void FuzzListingAddressTable(const QString& text) {

@@ -117,7 +117,9 @@ void TEdgeBrowser::CreateWebView() {
     });
     connect(BrowserProfile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest* download) {
       if (download->page() != page_) return;
-      if (OnDownloadStarting && !OnDownloadStarting(download->suggestedFileName())) {
+      // A download is taken only while a form waits for one (the cadastral map's store): any
+      // other would drop a file the user never asked for wherever the page wanted it.
+      if (!OnDownloadStarting || !OnDownloadStarting(download->suggestedFileName())) {
         download->cancel();
         return;
       }

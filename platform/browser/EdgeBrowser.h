@@ -62,8 +62,8 @@ class TEdgeBrowser : public QWidget {
   std::function<void(int script, const QString& json)> OnExecuteScript;
   // A page's alert, confirm or prompt: answer true for "OK". Without a handler: true.
   std::function<bool(const QString& message)> OnScriptDialogOpening;
-  // A page starts a download under the name it suggests: answer false to refuse it. Without a
-  // handler every download is taken.
+  // A page starts a download under the name it suggests: answer true to take it, false to refuse
+  // it. Without a handler every download is refused.
   std::function<bool(const QString& suggestedName)> OnDownloadStarting;
   // A download ended: the file's path and whether it is complete.
   std::function<void(const QString& path, bool complete)> OnDownloadFinished;

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
-std::string RandomBytes(std::size_t size) {
-  std::mt19937 generator(126);
+std::string RandomBytes(std::size_t size, unsigned seed = 126) {
+  std::mt19937 generator(seed);
   std::string bytes(size, '\0');
   for (char& byte : bytes) byte = char(generator());
   return bytes;
@@ -38,6 +42,49 @@ struct BarWatcher {
               int32_t position = -1;
               FileRelayGetPosition(self->control, &position);
               self->positions.push_back(position);
+            },
+            nullptr};
+  }
+};
+
+// A small tmpfs over a folder of the server's home, so that the server's disk fills up; taken
+// away at the end. Mounting needs root (or the mount capability).
+class SmallRemoteDisk {
+ public:
+  explicit SmallRemoteDisk(std::string folder) : folder_(std::move(folder)) {}
+  ~SmallRemoteDisk() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool Mount(std::size_t bytes, std::string& why) {
+    ::mkdir(folder_.c_str(), 0777);
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+    mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+    if (!mounted_) why = std::string("a small tmpfs cannot be mounted here (") + std::strerror(errno) + ")";
+    return mounted_;
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// Stops the server once the bar passes a percentage, as a server that goes down mid-transfer.
+struct ServerStopper {
+  FileRelay* control;
+  SshTestServer* server;
+  int32_t atPercent;
+  bool stopped = false;
+
+  FileRelayBarHost Host() {
+    return {this, "test.Stopper",
+            [](void* context, DISPID dispid) {
+              auto* self = static_cast<ServerStopper*>(context);
+              int32_t position = 0;
+              if (dispid != FILERELAY_DISPID_POSITION || self->stopped) return;
+              FileRelayGetPosition(self->control, &position);
+              if (position < self->atPercent) return;
+              self->stopped = true;
+              self->server->Stop();
             },
             nullptr};
   }
@@ -106,6 +153,7 @@ TEST_F(FileRelaySftpTest, UploadArrivesWholeWithTheBarRunningToAHundredAndDownlo
   EXPECT_EQ(ReadFileBytes(target), content);
   EXPECT_EQ(watcher.positions.back(), 100);
   EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"report.bin", "back.bin"})) << "no temporary file is left";
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"report.bin"})) << "nor on the server";
 
   // A name with what a URL would read otherwise arrives as it is.
   const std::string name = "zpráva #1 (100%)?.txt";
@@ -146,6 +194,15 @@ TEST_F(FileRelaySftpTest, FailuresFollowTheErrorRuleAndTheNextTransferStartsAfre
   EXPECT_EQ(error.description, "26: cannot read the local file \"" + missing + "\": No such file or directory");
   EXPECT_EQ(ReadFileBytes(remote), "new content") << "a missing local file leaves the remote one alone";
 
+  // A folder the account may not write to: the old file stays, and the cause is named.
+  server_.PutRemoteFile("locked.txt", "locked content");
+  ::chmod(server_.Home().c_str(), 0555);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "locked.txt"), DISP_E_EXCEPTION);
+  ::chmod(server_.Home().c_str(), 0755);
+  error = TakeFileRelayError();
+  EXPECT_EQ(error.description.rfind("9: permission denied: ", 0), 0u) << error.description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("locked.txt")), "locked content");
+
   // A download that fails leaves the earlier local file and nothing beside it.
   const std::string target = local_.Write("kept.txt", "earlier");
   EXPECT_EQ(FileRelaySFTPDownload(control_.get(), "no-such-file.txt", target.c_str()), DISP_E_EXCEPTION);
@@ -168,10 +225,15 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   const std::string source = local_.Write("plan.txt", "version 2");
   const std::string remote = RemoteFile("plan.txt");
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), remote.c_str()), S_OK) << TakeFileRelayError().description;
+  char* recorded = nullptr;
+  ASSERT_EQ(FileRelayGetRecordedHostKeySha256(control_.get(), &recorded), S_OK);
+  EXPECT_EQ(TakeFileRelayText(recorded), "SHA256:" + server_.HostKeySha256(1)) << "first contact tells the key it recorded";
   const std::string known = ReadFileBytes(KnownHosts());
   EXPECT_NE(known.find("[127.0.0.1]:" + std::to_string(server_.Port())), std::string::npos) << known;
   EXPECT_EQ(FilePermissions(KnownHosts()), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), remote.c_str()), S_OK) << "the recorded key passes";
+  ASSERT_EQ(FileRelayGetRecordedHostKeySha256(control_.get(), &recorded), S_OK);
+  EXPECT_EQ(TakeFileRelayText(recorded), "") << "a known server records nothing";
 
   // The same address now answers with another key.
   server_.PutRemoteFile("plan.txt", "version 1");
@@ -183,6 +245,7 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   const FileRelayErrorSeen error = TakeFileRelayError();
   EXPECT_EQ(error.source, "SFTPLibrary.FileRelay");
   EXPECT_EQ(error.description.rfind("60: the host key of 127.0.0.1 differs", 0), 0u) << error.description;
+  EXPECT_NE(error.description.find("\"" + KnownHosts() + "\""), std::string::npos) << "the refusal names the file";
   EXPECT_EQ(ReadFileBytes(remote), "version 1");
   EXPECT_EQ(ReadFileBytes(KnownHosts()), known) << "a refused key is not recorded";
   EXPECT_EQ(server_.Log().substr(logBefore).find("Accepted password"), std::string::npos)
@@ -197,4 +260,50 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), changedSource.c_str(), remote.c_str()), S_OK)
       << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(remote), "version 3");
+}
+
+TEST_F(FileRelaySftpTest, AServerStoppedMidUploadLeavesTheOldFileWholeAndTheNextUploadReplacesIt) {
+  const std::string old = RandomBytes(1 << 20, 7);
+  server_.PutRemoteFile("plan.bin", old);
+  const std::string content = RandomBytes(24 << 20);
+  const std::string source = local_.Write("plan.bin", content);
+  ServerStopper stopper{control_.get(), &server_, 30};
+  FileRelayBarHost host = stopper.Host();
+  ASSERT_EQ(FileRelayAttachBar(control_.get(), &host), S_OK);
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.bin"), DISP_E_EXCEPTION);
+  ASSERT_TRUE(stopper.stopped) << "the upload ended before the server could be stopped";
+  const FileRelayErrorSeen error = TakeFileRelayError();
+  EXPECT_EQ(error.description.rfind("56: connection lost: 127.0.0.1 ", 0), 0u) << error.description;
+  EXPECT_NE(error.description.find("\"plan.bin\" on the server is unchanged"), std::string::npos) << error.description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.bin")), old);
+
+  ASSERT_EQ(FileRelayAttachBar(control_.get(), nullptr), S_OK);
+  std::string why;
+  ASSERT_TRUE(server_.Start(why)) << why;
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.bin"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.bin")), content);
+}
+
+TEST_F(FileRelaySftpTest, AFullRemoteDiskLeavesTheOldFileWholeAndNoFragmentBeside) {
+  SmallRemoteDisk disk(server_.Home() + "/small");
+  std::string why;
+  if (!disk.Mount(2 << 20, why)) GTEST_SKIP() << why;
+  const std::string old = RandomBytes(512 << 10, 3);
+  server_.PutRemoteFile("small/plan.bin", old);
+  const std::string source = local_.Write("plan.bin", RandomBytes(4 << 20));
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "small/plan.bin"), DISP_E_EXCEPTION);
+  const FileRelayErrorSeen error = TakeFileRelayError();
+  EXPECT_EQ(error.description.rfind("70: no space left on the server's disk for \"small/plan.bin\"", 0), 0u)
+      << error.description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("small/plan.bin")), old);
+  EXPECT_EQ(FilesIn(RemoteFile("small")), (std::set<std::string>{"plan.bin"})) << "the fragment was removed";
+
+  // A file that fits beside the old one takes its place.
+  const std::string fits = RandomBytes(1 << 20, 5);
+  const std::string smaller = local_.Write("fits.bin", fits);
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), smaller.c_str(), "small/plan.bin"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(ReadFileBytes(RemoteFile("small/plan.bin")), fits);
+  EXPECT_EQ(FilesIn(RemoteFile("small")), (std::set<std::string>{"plan.bin"}));
 }

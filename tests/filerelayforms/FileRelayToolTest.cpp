@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct ToolRun {
   int exitCode = -1;
   std::string errors;
+  std::string output;
 };
 
 ToolRun RunFileRelayTool(const QStringList& arguments, const std::string& configHome, const std::string& password,
@@ -33,7 +35,8 @@ ToolRun RunFileRelayTool(const QStringList& arguments, const std::string& config
     tool.waitForFinished();
     return {};
   }
-  return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardError().toStdString()};
+  return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardError().toStdString(),
+          tool.readAllStandardOutput().toStdString()};
 }
 
 }  // namespace
@@ -53,12 +56,28 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
   EXPECT_EQ(ReadFileBytes(server.Home() + "/deed.txt"), "title deed");
   EXPECT_NE(ReadFileBytes(config.File("Taxaro/filerelay_known_hosts")).find("ssh-ed25519"), std::string::npos)
       << "the first connection records the host key";
+  EXPECT_NE(run.output.find("SHA256:" + server.HostKeySha256(1)), std::string::npos)
+      << "and says which key it recorded: " << run.output;
 
   const std::string target = local.File("back.txt");
   run = RunFileRelayTool(connection + QStringList{"download", "deed.txt", QString::fromStdString(target)},
                          config.Path(), SshTestServer::Password(), true);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(ReadFileBytes(target), "title deed");
+  EXPECT_EQ(run.output, "") << "a known server is not announced again";
+
+  // A pinned key decides instead of the recorded one.
+  run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", QString::fromStdString(server.HostKeySha256(2)),
+                                                  "upload", QString::fromStdString(source), "pinned.txt"},
+                         config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("filerelay: 60: "), std::string::npos) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(server.Home() + "/pinned.txt"));
+  run = RunFileRelayTool(connection + QStringList{"--host-key-sha256", QString::fromStdString("SHA256:" + server.HostKeySha256(1)),
+                                                  "upload", QString::fromStdString(source), "pinned.txt"},
+                         config.Path(), SshTestServer::Password(), false);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/pinned.txt"), "title deed");
 
   run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
                          config.Path(), "wrong", false);

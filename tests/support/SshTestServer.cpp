@@ -95,6 +95,31 @@ std::string ReadSshText(const std::string& path) {
   return text.str();
 }
 
+// The processes under a process, children before their children, read from /proc: sshd's
+// sessions run in sessions of their own, so a signal to the server alone leaves them running.
+std::vector<int> SshProcessesUnder(int parent) {
+  std::vector<int> found{parent};
+  for (std::size_t at = 0; at < found.size(); ++at) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", std::filesystem::directory_options::skip_permission_denied)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      // pid (comm) state ppid ...: the command name may hold blanks, so read after its ")".
+      const std::size_t close = line.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream rest(line.substr(close + 1));
+      std::string state;
+      int ppid = 0;
+      rest >> state >> ppid;
+      if (ppid == found[at]) found.push_back(std::stoi(name));
+    }
+  }
+  found.erase(found.begin());
+  return found;
+}
+
 void HandOver(const std::string& path, unsigned uid, unsigned gid) {
   if (::getuid() == 0 && ::chown(path.c_str(), uid, gid) != 0) std::perror(path.c_str());
 }
@@ -206,6 +231,7 @@ bool SshTestServer::Start(std::string& why, int hostKey) {
 
 void SshTestServer::Stop() {
   if (pid_ <= 0) return;
+  for (int session : SshProcessesUnder(pid_)) ::kill(session, SIGKILL);
   ::kill(pid_, SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   int status = 0;

@@ -20,6 +20,7 @@ class SshTestServer {
   // Starts sshd with the first or the second host key, on the port of the first start. False,
   // with the reason, when there is no sshd or it does not come up.
   bool Start(std::string& why, int hostKey = 1);
+  // Ends the server together with the sessions it serves, as a machine that goes down would.
   void Stop();
 
   unsigned short Port() const { return port_; }

@@ -29,6 +29,16 @@ TEST(PortalKindOfUrl, EachPortalsPagesHaveTheirKind) {
       {"https://www.realingo.cz/prodej/1", 11},
       {"https://www.example.cz/", 0},
       {"", 0},
+      // Only the host names the portal: its name elsewhere in the address reads nothing.
+      {"https://example.test/?x=www.sreality.cz", 0},
+      {"https://example.test/www.sreality.cz/cenova-mapa", 0},
+      {"https://www.sreality.cz.example.test/detail/1", 0},
+      {"https://www.sreality.cz@example.test/detail/1", 0},
+      {"https://notbazos.cz/inzerat/1", 0},
+      {"https://example.test/#reality.bazos.cz", 0},
+      {"file:///tmp/www.sreality.cz/detail.html", 0},
+      {"http://www.sreality.cz:8080/detail/1", 1},
+      {"https://m.reality.idnes.cz/detail/1", 7},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.url);
@@ -63,6 +73,9 @@ TEST(CarPortalKindOfUrl, AnyHostUnderAPortalsDomainIsThatPortals) {
       {"https://auto.bazos.cz/inzerat/1", 6},
       {"https://reality.bazos.cz/inzerat/1", 6},
       {"https://www.example.cz/", 0},
+      {"https://example.test/?q=www.sauto.cz", 0},
+      {"https://sauto.cz.example.test/", 0},
+      {"https://example.test/auto.bazos.cz", 0},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.url);

@@ -109,16 +109,18 @@ TEST_F(ListingPriceTest, AEuroPriceKeptInEuroStillNamesItsOriginal) {
   EXPECT_EQ(ParseListingPrice("99 000 €"_cp, note), 99000);
   EXPECT_EQ(note, "popis\rPůvodní cena 99 000 €"_cp);
   EXPECT_TRUE(asked.empty());
-  // No rate to be had: the user is told, and the description names the original all the same.
+  // No rate to be had: the euro amount is no price in crowns. The price stays empty, the user
+  // is told, and the description names the original and marks the price as missing.
   messages.Answer(IDYES);
   answer.reset();
   note.clear();
-  EXPECT_EQ(ParseListingPrice("99 000 €"_cp, note), 99000);
+  EXPECT_EQ(ParseListingPrice("99 000 €"_cp, note), 0);
   ASSERT_EQ(messages.Shown().size(), 3u);
-  EXPECT_EQ(messages.Shown()[2].text, "Aktuální kurz se nepodařilo získat použije se původní cena."_cp);
+  EXPECT_EQ(messages.Shown()[2].text,
+            "Aktuální kurz se nepodařilo získat, cena v Kč zůstane prázdná a je třeba ji doplnit."_cp);
   EXPECT_EQ(messages.Shown()[2].caption, "Informace"_cp);
   EXPECT_EQ(messages.Shown()[2].flags, unsigned(MB_OK | MB_ICONWARNING));
-  EXPECT_EQ(note, "\rPůvodní cena 99 000 €"_cp);
+  EXPECT_EQ(note, "\rPůvodní cena 99 000 €\rCenu v Kč je třeba doplnit: kurz ČNB se nepodařilo získat."_cp);
 }
 
 TEST_F(ListingPriceTest, AZeroEuroPriceAsksNothing) {

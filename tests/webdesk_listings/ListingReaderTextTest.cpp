@@ -6,20 +6,24 @@
 
 namespace {
 
-TEST(ListingReaderTextTest, UnescapeScriptTextReplacesOnlyItsEscapesInEachVariant) {
+TEST(ListingReaderTextTest, UnescapeScriptTextDecodesTheEscapesAsEachVariantSays) {
   using V = TScriptUnescape;
   const struct {
     const char* text;
     V variant;
     const char* expected;
   } cases[] = {
-      // An escaped backslash before n: one backslash stays, then the replacement.
-      {R"(a\\nb)", V::LineBreak, "a\\\nb"},
+      // An escaped backslash is one backslash, and the n after it a letter.
+      {R"(a\\nb)", V::LineBreak, "a\\nb"},
       {R"(x\r\ny)", V::SemicolonReturn, "x;;y"},
       {R"(x\r\ny)", V::Semicolon, "x\\r;y"},
       {R"(x\r\ny)", V::LineBreak, "x\\r\ny"},
       {R"(a\tb\nc)", V::Space, "a b c"},
-      {R"(\u00e1 \"q\")", V::LineBreak, R"(\u00e1 \"q\")"},
+      // Quotes, slashes and \u escapes as the page showed them; a broken \u escape stays.
+      {R"(\u00e1 \"q\" \u0041\/B)", V::LineBreak, "á \"q\" A/B"},
+      {R"(\ud83d\ude00 \u00E9)", V::Space, "\U0001F600 é"},
+      {R"(\u00g1 \u12)", V::Semicolon, R"(\u00g1 \u12)"},
+      {R"(end\)", V::LineBreak, R"(end\)"},
       {"bez escape", V::SemicolonReturn, "bez escape"},
       {R"(\n\t\n\t)", V::LineBreak, "\n\t\n\t"},
       {R"(\t\r\n)", V::SemicolonReturn, ";;;"},

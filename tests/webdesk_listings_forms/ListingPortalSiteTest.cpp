@@ -1,4 +1,5 @@
 #include "platform/browser/BrowserProfile.h"
+#include "platform/browser/EdgeBrowser.h"
 #include "platform/net/HttpsClient.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/MessageSink.h"
@@ -19,9 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSslCertificate>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -31,6 +34,48 @@ std::string ListingSiteFile(const char* name) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
+
+// The engine's control with the loopback server standing in for the portals: an address under
+// a portal's host on the server's port loads the page from the server's folder named after the
+// host, and the control reports the portal's address as the one it shows, as on the portal.
+class PortalSitesBrowser : public TEdgeBrowser {
+ public:
+  PortalSitesBrowser(QWidget* parent, int port) : TEdgeBrowser(parent), port_(port) {}
+  void Navigate(const QString& url) override {
+    const QUrl asked(url);
+    shownAs_.clear();
+    if (asked.port() != port_ || asked.host() == QStringLiteral("127.0.0.1")) return TEdgeBrowser::Navigate(url);
+    shownAs_ = url;
+    TEdgeBrowser::Navigate(QStringLiteral("https://127.0.0.1:%1/%2%3").arg(port_).arg(asked.host(), asked.path()));
+  }
+  QString LocationURL() const override { return shownAs_.isEmpty() ? TEdgeBrowser::LocationURL() : shownAs_; }
+
+ private:
+  int port_;
+  QString shownAs_;
+};
+
+// The readers' downloads of pages shown under a portal's address: a portal's host on the
+// server's port reaches the loopback server, as PortalSitesBrowser's pages do.
+class PortalSitesTransport : public HttpsTransport {
+ public:
+  PortalSitesTransport(const std::string& caFile, int port) : curl_(MakeCurlTransport(caFile)), port_(port) {}
+  std::string Get(const HttpsRequest& request) override { return curl_->Get(Loopback(request)); }
+  HttpsAnswer Exchange(const HttpsRequest& request) override { return curl_->Exchange(Loopback(request)); }
+
+ private:
+  // Only the host changes: the rest of the address goes to the server byte for byte.
+  HttpsRequest Loopback(HttpsRequest request) const {
+    const std::string scheme = "https://";
+    const std::size_t port = request.url.find(":" + std::to_string(port_) + "/");
+    if (request.url.rfind(scheme, 0) == 0 && port != std::string::npos && request.url.find('/', scheme.size()) > port)
+      request.url = scheme + "127.0.0.1" + request.url.substr(port);
+    return request;
+  }
+
+  std::unique_ptr<HttpsTransport> curl_;
+  int port_;
+};
 
 std::string ListingSitePicture(const char* format, QColor colour) {
   QImage image(160, 120, QImage::Format_RGB32);
@@ -63,7 +108,9 @@ class ListingPortalSiteTest : public LocalHttpsServerSuite {
     SetCertificateTrustHookForTests([served](const QList<QSslCertificate>& chain) {
       return !served.isEmpty() && !chain.isEmpty() && chain.front() == served.front();
     });
-    previousTransport_ = SetHttpsTransport(MakeCurlTransport(caFile));
+    previousTransport_ = SetHttpsTransport(std::make_shared<PortalSitesTransport>(caFile, ServerPort()));
+    previousBrowserMaker_ = SetEdgeBrowserMakerForTests(
+        [](QWidget* parent) -> TEdgeBrowser* { return new PortalSitesBrowser(parent, ServerPort()); });
     InstallListingReaders();
     const std::string html = "text/html; charset=utf-8";
     const std::pair<const char*, const char*> pages[] = {
@@ -107,6 +154,7 @@ class ListingPortalSiteTest : public LocalHttpsServerSuite {
     for (std::int32_t kind = 1; kind <= 6; ++kind) SetCarReader(kind, nullptr);
     SetPortalAGalleryReader(nullptr);
     SetHttpsTransport(previousTransport_);
+    SetEdgeBrowserMakerForTests(previousBrowserMaker_);
     SetCertificateTrustHookForTests(nullptr);
     LocalHttpsServerSuite::TearDownTestSuite();
   }
@@ -123,8 +171,14 @@ class ListingPortalSiteTest : public LocalHttpsServerSuite {
     return *FWebDeskCar;
   }
   static QString Url(const std::string& path) { return QString::fromStdString(server_->Url(path)); }
+  static int ServerPort() { return QUrl(QString::fromStdString(server_->Url("/"))).port(); }
+  // A portal's page under the portal's own host (PortalSitesBrowser loads it from the server).
+  static QString PortalUrl(const std::string& host, const std::string& path) {
+    return QString::fromStdString("https://" + host + ":" + std::to_string(ServerPort()) + path);
+  }
 
   static inline std::shared_ptr<HttpsTransport> previousTransport_;
+  static inline TEdgeBrowserMaker previousBrowserMaker_;
   MessageSink messages;
 };
 
@@ -159,7 +213,7 @@ TEST_F(ListingPortalSiteTest, EachRealEstatePortalsPageFillsTheSidePanel) {
   TFWebDeskRE& form = RealEstate();
   for (const auto& page : pages) {
     const std::string host = page.host;
-    ASSERT_EQ(form.NavigateWait(Url("/" + host + "/detail.html")), 0) << host;
+    ASSERT_EQ(form.NavigateWait(PortalUrl(host, "/detail.html")), 0) << host;
     form.ParseButton->click();
     EXPECT_TRUE(form.AddButton->isEnabled()) << host;
     EXPECT_EQ(form.ZdrojLabel->text(), QString::fromStdString(host)) << host;
@@ -182,7 +236,7 @@ TEST_F(ListingPortalSiteTest, EachRealEstatePortalsPageFillsTheSidePanel) {
 
 TEST_F(ListingPortalSiteTest, PortalAsListingWithItsGalleryAndItsPriceMap) {
   TFWebDeskRE& form = RealEstate();
-  ASSERT_EQ(form.NavigateWait(Url("/www.sreality.cz/detail.html")), 0);
+  ASSERT_EQ(form.NavigateWait(PortalUrl("www.sreality.cz", "/detail.html")), 0);
   EXPECT_TRUE(form.ParseButtonFotogalerie->isEnabled());
   QElapsedTimer timer;
   timer.start();
@@ -213,7 +267,7 @@ TEST_F(ListingPortalSiteTest, PortalAsListingWithItsGalleryAndItsPriceMap) {
     photoQueried |= request.target.rfind("/foto/a.png?fl=res,1200,1200,1|wrm,/watermark/", 0) == 0;
   EXPECT_TRUE(photoQueried);
 
-  ASSERT_EQ(form.NavigateWait(Url("/www.sreality.cz/cenova-mapa/praha.html")), 0);
+  ASSERT_EQ(form.NavigateWait(PortalUrl("www.sreality.cz", "/cenova-mapa/praha.html")), 0);
   form.ParseButton->click();
   EXPECT_EQ(form.Edit1->text(), "Byty 2+kk, 45 – 60 m²");
   EXPECT_EQ(form.Edit2->text(), "Praha 5");
@@ -221,6 +275,25 @@ TEST_F(ListingPortalSiteTest, PortalAsListingWithItsGalleryAndItsPriceMap) {
   EXPECT_EQ(form.Edit3->text(), "4420000");
   EXPECT_TRUE(form.Image1->pixmap().isNull());
   SaveListingSiteShot(form, QStringLiteral("portal-a-map"));
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ListingPortalSiteTest, APageOfAnotherHostIsReadByNoPortalsReader) {
+  // The portal's page itself, but at an address whose host is not the portal's: its name in the
+  // path or the query makes no reader take the page.
+  TFWebDeskRE& form = RealEstate();
+  for (const std::string& path : {std::string("/www.bezrealitky.cz/detail.html"),
+                                  std::string("/www.bezrealitky.cz/detail.html?x=www.bezrealitky.cz")}) {
+    form.ClearSidePanel();
+    ASSERT_EQ(form.NavigateWait(Url(path)), 0) << path;
+    form.ParseButton->click();
+    EXPECT_FALSE(form.AddButton->isEnabled()) << path;
+    EXPECT_TRUE(form.Edit1->text().isEmpty()) << path;
+  }
+  Car().ClearSidePanel();
+  ASSERT_EQ(Car().NavigateWait(Url("/www.sauto.cz/detail.html?q=www.sauto.cz")), 0);
+  Car().ParseButton->click();
+  EXPECT_FALSE(Car().AddButton->isEnabled());
   EXPECT_TRUE(messages.Shown().empty());
 }
 
@@ -245,7 +318,7 @@ TEST_F(ListingPortalSiteTest, EachCarPortalsPageFillsTheSidePanel) {
   TFWebDeskCar& form = Car();
   for (const auto& page : pages) {
     const std::string host = page.host;
-    ASSERT_EQ(form.NavigateWait(Url("/" + host + "/detail.html")), 0) << host;
+    ASSERT_EQ(form.NavigateWait(PortalUrl(host, "/detail.html")), 0) << host;
     form.ParseButton->click();
     EXPECT_TRUE(form.AddButton->isEnabled()) << host;
     EXPECT_EQ(form.NazevEdit->text(), QString::fromUtf8(page.name)) << host;

@@ -15,7 +15,7 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
   std::vector<std::string> words;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    if (argument == "--host" || argument == "--port" || argument == "--user") {
+    if (argument == "--host" || argument == "--port" || argument == "--user" || argument == "--host-key-sha256") {
       if (at + 1 == arguments.size()) {
         why = argument + " needs a value";
         return false;
@@ -23,6 +23,7 @@ bool ParseRelayArguments(const std::vector<std::string>& arguments, RelayArgumen
       const std::string& value = arguments[++at];
       if (argument == "--host") parsed.host = value;
       if (argument == "--user") parsed.user = value;
+      if (argument == "--host-key-sha256") parsed.hostKeySha256 = value;
       if (argument == "--port" && !ReadRelayPort(value, parsed.port)) {
         why = "the port \"" + value + "\" is not a number from 0 to 65535";
         return false;

@@ -2,12 +2,15 @@
 #include "filerelay/forms/FileRelayBar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,6 +64,43 @@ std::string RelayFailure(HRESULT result) {
   return text;
 }
 
+// The key a transfer met for the first time, as the control recorded it; empty when none.
+std::string RecordedRelayHostKey(FileRelay* control) {
+  char* sha256 = nullptr;
+  std::string text;
+  if (FileRelayGetRecordedHostKeySha256(control, &sha256) == S_OK && sha256) text = sha256;
+  FileRelayFree(sha256);
+  return text;
+}
+
+// A failure stays in the window until the user closes it: the window is all that a user who
+// started the program from a desktop sees. On a platform without a screen nobody could close
+// it, and the program ends at once.
+void ShowRelayFailure(QWidget& window, QVBoxLayout& layout, const std::string& failure, QApplication& application,
+                      int exitCode) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "offscreen" || platform == "minimal") {
+    QTimer::singleShot(0, &application, [&application, exitCode] { application.exit(exitCode); });
+    return;
+  }
+  auto* text = new QLabel(QString("Přenos se nezdařil:\n%1").arg(QString::fromLocal8Bit(failure)));
+  text->setWordWrap(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text->setStyleSheet("color: #a00000");
+  layout.addWidget(text);
+  auto* close = new QPushButton("Zavřít");
+  close->setDefault(true);
+  QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+  layout.addWidget(close, 0, Qt::AlignRight);
+  close->setFocus();
+  // A wrapped label's size hint does not say how tall it gets at a given width: it is given the
+  // height its text needs at the window's width, and the window grows to hold it.
+  const int textWidth = std::max(window.contentsRect().width() - layout.contentsMargins().left() -
+                                     layout.contentsMargins().right(), 440);
+  text->setMinimumSize(textWidth, text->heightForWidth(textWidth));
+  window.adjustSize();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +125,10 @@ int main(int argc, char** argv) {
   FileRelayPutSFTPUser(control, relay.user.c_str());
   FileRelayPutSFTPPassword(control, password.c_str());
   explicit_bzero(password.data(), password.size());
+  if (!relay.hostKeySha256.empty() && FileRelaySetHostKeySha256(control, relay.hostKeySha256.c_str()) != S_OK) {
+    std::fprintf(stderr, "filerelay: the host key cannot be set\n");
+    return 1;
+  }
 
   QWidget window;
   window.setWindowTitle("FileRelay");
@@ -105,12 +149,19 @@ int main(int argc, char** argv) {
     const HRESULT result = relay.upload
                                ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
                                : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
+    const std::string failure = result == S_OK ? std::string() : RelayFailure(result);
+    if (const std::string key = RecordedRelayHostKey(control); !key.empty())
+      std::printf("filerelay: first connection to %s; its host key %s is now recorded in FileRelay's known hosts\n",
+                  relay.host.c_str(), key.c_str());
+    std::fflush(stdout);
     if (result != S_OK) {
-      std::fprintf(stderr, "filerelay: %s\n", RelayFailure(result).c_str());
+      std::fprintf(stderr, "filerelay: %s\n", failure.c_str());
       exitCode = 1;
+      ShowRelayFailure(window, *layout, failure, application, exitCode);
+      return;
     }
     // The finished bar stays in sight for a moment.
-    QTimer::singleShot(exitCode == 0 ? 700 : 0, &application, [&] { application.exit(exitCode); });
+    QTimer::singleShot(700, &application, [&] { application.exit(exitCode); });
   };
   // The transfer holds the event loop: it starts once the window is on the screen, so that the
   // window is there to show the bar (or after two seconds without a screen that says so).

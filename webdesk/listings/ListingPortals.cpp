@@ -51,14 +51,31 @@ QString CarDomainText(TCarPortal portal) {
   return host;
 }
 
+// The upper-case host of a web address; empty for anything but http and https. Only the host
+// names the portal: a portal's name in the path, the query or a log-in part reads nothing.
+QString PortalUrlHost(const QString& url) {
+  const QUrl parsed(url.trimmed());
+  const QString scheme = parsed.scheme().toLower();
+  if (!parsed.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))) return QString();
+  return parsed.host().toUpper();
+}
+
+// The host itself, or a host under it.
+bool IsPortalHost(const QString& host, const QString& portal) {
+  return host == portal || host.endsWith(QLatin1Char('.') + portal);
+}
+
 }  // namespace
 
 std::int32_t PortalKindOfUrl(const QString& url) {
-  const QString text = url.toUpper();
+  const QString host = PortalUrlHost(url);
+  if (host.isEmpty()) return 0;
   using P = TRealEstatePortal;
-  // In this order: the price map before portal A's listings, the first hit decides.
+  if (IsPortalHost(host, RealEstateHostText(P::A)) &&
+      QUrl(url.trimmed()).path().startsWith(QStringLiteral("/cenova-mapa"), Qt::CaseInsensitive))
+    return 2;
+  // In this order, the first hit decides.
   const std::pair<QString, std::int32_t> searched[] = {
-      {RealEstateHostText(P::A) + QStringLiteral("/CENOVA-MAPA"), 2},
       {RealEstateHostText(P::A), 1},
       {RealEstateHostText(P::B), 3},
       {RealEstateHostText(P::C), 4},
@@ -71,16 +88,17 @@ std::int32_t PortalKindOfUrl(const QString& url) {
       {RealEstateHostText(P::I), 10},
       {RealEstateHostText(P::J), 11},
   };
-  for (const auto& [host, kind] : searched)
-    if (text.contains(host)) return kind;
+  for (const auto& [portal, kind] : searched)
+    if (IsPortalHost(host, portal)) return kind;
   return 0;
 }
 
 std::int32_t CarPortalKindOfUrl(const QString& url) {
-  const QString text = url.toUpper();
+  const QString host = PortalUrlHost(url);
+  if (host.isEmpty()) return 0;
   for (std::size_t i = 0; i < std::size_t(TCarPortal::Ads); ++i)
-    if (text.contains(CarDomainText(TCarPortal(i)))) return std::int32_t(i + 1);
-  return text.contains(QString::fromLatin1(kAdsDomain)) ? 6 : 0;
+    if (IsPortalHost(host, CarDomainText(TCarPortal(i)))) return std::int32_t(i + 1);
+  return IsPortalHost(host, QString::fromLatin1(kAdsDomain)) ? 6 : 0;
 }
 
 QString RealEstatePortalStart(TRealEstatePortal portal) {

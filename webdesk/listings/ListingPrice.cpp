@@ -87,6 +87,8 @@ AnsiString ShortDateText(const QDate& date) { return date.toString(QStringLitera
 
 }  // namespace
 
+const AnsiString kListingPriceMissingNote = "Cenu v Kč je třeba doplnit: kurz ČNB se nepodařilo získat."_cp;
+
 TEurRateSource SetEurRateSourceForTests(TEurRateSource source) {
   TEurRateSource previous = std::move(EurRateSource());
   EurRateSource() = std::move(source);
@@ -123,10 +125,12 @@ std::int32_t ParseListingPrice(const AnsiString& priceText, AnsiString& note) {
   const QDate today = TodayOfListing();
   double rate = 1.0;
   if (AskEurRate(DateTimeOfDate(today), &rate) < 0) {
-    ShowMessageBox("Aktuální kurz se nepodařilo získat použije se původní cena."_cp, "Informace"_cp,
-                   MB_OK | MB_ICONWARNING);
-    note += originalNote;
-    return value;
+    // The euro amount taken for crowns would be a price some twenty-five times too low: the
+    // price stays empty, and the description says that it is still to be filled in.
+    ShowMessageBox("Aktuální kurz se nepodařilo získat, cena v Kč zůstane prázdná a je třeba ji doplnit."_cp,
+                   "Informace"_cp, MB_OK | MB_ICONWARNING);
+    note += originalNote + "\r"_cp + kListingPriceMissingNote;
+    return 0;
   }
   note += originalNote + " převedena kurzem ČNB "_cp + RateText(rate) + " k " + ShortDateText(today);
   const double crowns = (double(value) + number.fraction) * rate;

@@ -23,8 +23,11 @@ TListingToday SetListingTodayForTests(TListingToday today);
 // number. A "," or "." followed by one or two final digits starts the decimal part. A price in
 // euro is converted at the central bank's rate when the user agrees; the note (the listing's
 // description) then gets a line with the original text, the rate and the date, and when the
-// user declines, a line with the original text alone.
+// user declines, a line with the original text alone. When the rate cannot be had the price is
+// 0 (empty) and the note gets the original text and the line kListingPriceMissingNote, which
+// marks the listing as one whose price is still to be filled in.
 std::int32_t ParseListingPrice(const AnsiString& priceText, AnsiString& note);
+extern const AnsiString kListingPriceMissingNote;
 
 // The prices a car listing's price text offers, each marked by "Kč" or "€": the koruna
 // segments first, then the euro segments of what remains once they are removed.

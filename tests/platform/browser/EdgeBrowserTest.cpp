@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSslCertificate>
 #include <QTcpServer>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,7 @@ TEST_F(EdgeBrowserTest, ADownloadGoesToTheFolderAndNameSet) {
     complete = done;
   };
   browser.SetDownloadTarget(QString::fromStdString(target.Path()), "mapa.png");
+  browser.OnDownloadStarting = [](const QString&) { return true; };
   Run("var a = document.createElement('a'); a.download = 'x.bin';"
       "a.href = URL.createObjectURL(new Blob(['downloaded bytes']));"
       "document.body.appendChild(a); a.click(); 1");
@@ -159,6 +162,19 @@ TEST_F(EdgeBrowserTest, ADownloadGoesToTheFolderAndNameSet) {
 TEST_F(EdgeBrowserTest, ADownloadTheHandlerRefusesIsNeverWritten) {
   ASSERT_TRUE(Load(server_->Url("/page")));
   TempDir target;
+  // Without a handler nothing a page starts is taken. The control decides first, being the
+  // first to hear of the request.
+  browser.OnDownloadStarting = nullptr;
+  browser.SetDownloadTarget(QString::fromStdString(target.Path()), "");
+  QStringList cancelled;
+  const QMetaObject::Connection watch = QObject::connect(
+      BrowserProfile(), &QWebEngineProfile::downloadRequested, &browser, [&](QWebEngineDownloadRequest* download) {
+        if (download->state() == QWebEngineDownloadRequest::DownloadCancelled) cancelled << download->suggestedFileName();
+      });
+  Run("var a = document.createElement('a'); a.download = 'payload.desktop';"
+      "a.href = URL.createObjectURL(new Blob(['[Desktop Entry]'])); document.body.appendChild(a); a.click(); 1");
+  ASSERT_TRUE(WaitUntil([&] { return !cancelled.isEmpty(); }));
+  EXPECT_EQ(cancelled, QStringList({"payload.desktop"}));
   QStringList offered;
   browser.OnDownloadStarting = [&](const QString& name) {
     offered << name;
@@ -174,6 +190,7 @@ TEST_F(EdgeBrowserTest, ADownloadTheHandlerRefusesIsNeverWritten) {
   EXPECT_EQ(offered, QStringList({"evil.desktop", "wanted.png"}));
   EXPECT_EQ(finished.toStdString(), target.File("wanted.png"));
   EXPECT_EQ(FilesIn(target.Path()), std::set<std::string>{"wanted.png"});
+  QObject::disconnect(watch);
 }
 
 TEST_F(EdgeBrowserTest, ARefusedPortCompletesWithCannotConnect) {

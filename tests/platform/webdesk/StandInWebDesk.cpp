@@ -40,10 +40,17 @@ int Note(const char* name, const Args&... args) {
 const char* Show(const char* text) { return text ? text : "(null)"; }
 
 template <typename Record>
-int Hand(const char* name, Record*** list) {
+void HandOut(Record*** list) {
   *list = reinterpret_cast<Record**>(records);
+}
+
+template <typename Record>
+int Hand(const char* name, Record*** list) {
+  HandOut(list);
   return Note(name);
 }
+
+bool IsRecords(const void* list) { return list == static_cast<const void*>(records); }
 
 }  // namespace
 
@@ -53,7 +60,16 @@ struct TFotoConvertItem {
   void* Data;
   std::int32_t Size;
 };
+// The library's records, by the names the program's declarations give them: an export is
+// called through a pointer of its own type, record types included.
 struct TJPGItem;
+struct TNemovitostRaw;
+struct TCarRaw;
+struct TPozemekItem;
+struct TVlastnikItem;
+struct TLVItemResult;
+struct TTHUItem;
+struct TUHULItem;
 
 extern "C" {
 
@@ -89,34 +105,36 @@ void SetBrowserVisible(std::int32_t shown) {
 }
 #endif
 
-int GetNemovitosti(void*** list, std::int32_t gallery) {
-  *list = records;
+int GetNemovitosti(TNemovitostRaw*** list, std::int32_t gallery) {
+  HandOut(list);
   return Note("GetNemovitosti", gallery);
 }
-int FreeNemovitosti(void** list) { return Note("FreeNemovitosti", list == records); }
+int FreeNemovitosti(TNemovitostRaw** list) { return Note("FreeNemovitosti", IsRecords(list)); }
 
-int GetPozemkyKN(void*** list, std::int32_t a, std::int32_t b, const char* t1, std::int32_t c, const char* t2,
+int GetPozemkyKN(TPozemekItem*** list, std::int32_t a, std::int32_t b, const char* t1, std::int32_t c, const char* t2,
                  const char* t3) {
-  *list = records;
+  HandOut(list);
   return Note("GetPozemkyKN", a, b, Show(t1), c, Show(t2), Show(t3));
 }
-int FreePozemkyKN(void** list) { return Note("FreePozemkyKN", list == records); }
+int FreePozemkyKN(TPozemekItem** list) { return Note("FreePozemkyKN", IsRecords(list)); }
 
-int GetPozemekKN(void** parcel, void*** owners, std::int32_t a, const char* t1, const char* t2, std::int32_t b,
+int GetPozemekKN(TPozemekItem** parcel, TVlastnikItem*** owners, std::int32_t a, const char* t1, const char* t2, std::int32_t b,
                  const char* t3, const char* t4) {
-  *parcel = &calls;
-  *owners = records;
+  *parcel = reinterpret_cast<TPozemekItem*>(&calls);
+  HandOut(owners);
   return Note("GetPozemekKN", a, Show(t1), Show(t2), b, Show(t3), Show(t4));
 }
-int FreePozemekKN(void* parcel, void** owners) { return Note("FreePozemekKN", parcel == &calls, owners == records); }
+int FreePozemekKN(TPozemekItem* parcel, TVlastnikItem** owners) {
+  return Note("FreePozemekKN", static_cast<void*>(parcel) == &calls, IsRecords(owners));
+}
 
-int GetVlastniciKN(void*** list, std::int32_t a, std::int32_t b, bool* flag, std::int32_t c, const char* t1,
+int GetVlastniciKN(TVlastnikItem*** list, std::int32_t a, std::int32_t b, bool* flag, std::int32_t c, const char* t1,
                    const char* t2) {
-  *list = records;
+  HandOut(list);
   *flag = true;
   return Note("GetVlastniciKN", a, b, c, Show(t1), Show(t2));
 }
-int FreeVlastniciKN(void** list) { return Note("FreeVlastniciKN", list == records); }
+int FreeVlastniciKN(TVlastnikItem** list) { return Note("FreeVlastniciKN", IsRecords(list)); }
 
 int GetMapaKN(void** data, std::int32_t* size, char** name, const char* t1, const char* t2, bool f1, bool f2,
               std::int32_t n, const char* t3, const char* t4) {
@@ -131,23 +149,23 @@ int GetMapaKN(void** data, std::int32_t* size, char** name, const char* t1, cons
 int FreeMapaKN(void* data, char* name) { return Note("FreeMapaKN", data == mapBytes, name == mapName); }
 #endif
 
-int ResolveLV(void** result, std::int32_t area, std::int32_t deed, bool flag, std::int32_t n, const char* t1,
+int ResolveLV(TLVItemResult** result, std::int32_t area, std::int32_t deed, bool flag, std::int32_t n, const char* t1,
               const char* t2) {
-  *result = &calls;
+  *result = reinterpret_cast<TLVItemResult*>(&calls);
   return Note("ResolveLV", area, deed, flag, n, Show(t1), Show(t2));
 }
-int FreeLV(void* result) { return Note("FreeLV", result == &calls); }
+int FreeLV(TLVItemResult* result) { return Note("FreeLV", static_cast<void*>(result) == &calls); }
 
-int GetUHUL(void*** list) { return Hand("GetUHUL", list); }
-int FreeUHUL(void** list) { return Note("FreeUHUL", list == records); }
-int GetThu(void*** list) { return Hand("GetThu", list); }
+int GetUHUL(TUHULItem*** list) { return Hand("GetUHUL", list); }
+int FreeUHUL(TUHULItem** list) { return Note("FreeUHUL", IsRecords(list)); }
+int GetThu(TTHUItem*** list) { return Hand("GetThu", list); }
 #ifndef WEBDESK_STANDIN_OLD
-int GetThuEx(void*** list, std::int32_t n) {
-  *list = records;
+int GetThuEx(TTHUItem*** list, std::int32_t n) {
+  HandOut(list);
   return Note("GetThuEx", n);
 }
 #endif
-int FreeThu(void** list) { return Note("FreeThu", list == records); }
+int FreeThu(TTHUItem** list) { return Note("FreeThu", IsRecords(list)); }
 
 int GetMapyCz(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e, bool flag, void** data,
               std::int32_t* size) {
@@ -182,17 +200,17 @@ int FreeFotoItem(TFotoConvertItem* item) {
   return result;
 }
 
-int PDF2JPG(void*** list) { return Hand("PDF2JPG", list); }
-int PDF2JPGEx(void*** list, std::int32_t mode) {
-  *list = records;
+int PDF2JPG(TJPGItem*** list) { return Hand("PDF2JPG", list); }
+int PDF2JPGEx(TJPGItem*** list, std::int32_t mode) {
+  HandOut(list);
   return Note("PDF2JPGEx", mode);
 }
-int FreePDF2JPG(void** list) { return Note("FreePDF2JPG", list == records); }
+int FreePDF2JPG(TJPGItem** list) { return Note("FreePDF2JPG", IsRecords(list)); }
 
-int GetCars(void*** list, std::int32_t n) {
-  *list = records;
+int GetCars(TCarRaw*** list, std::int32_t n) {
+  HandOut(list);
   return Note("GetCars", n);
 }
-int FreeCars(void** list) { return Note("FreeCars", list == records); }
+int FreeCars(TCarRaw** list) { return Note("FreeCars", IsRecords(list)); }
 
 }  // extern "C"

@@ -3,13 +3,42 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
-void ReplaceScriptEscape(QString& text, QLatin1StringView escape, QLatin1StringView replacement) {
-  // The replacements hold no backslash, so replacing from left to right leaves no escape that
-  // a search from the start would still find.
-  text.replace(escape, replacement);
+// What one escape of a script's result (the character after the backslash) becomes in the
+// variant; nothing when the escape stays as it is.
+std::optional<QString> ScriptEscapeReplacement(QChar escape, TScriptUnescape variant) {
+  const bool semicolons = variant == TScriptUnescape::Semicolon || variant == TScriptUnescape::SemicolonReturn;
+  switch (escape.unicode()) {
+    case u'n':
+      return semicolons ? QStringLiteral(";") : variant == TScriptUnescape::Space ? QStringLiteral(" ") : QStringLiteral("\n");
+    case u't':
+      return semicolons ? QStringLiteral(";") : variant == TScriptUnescape::Space ? QStringLiteral(" ") : QStringLiteral("\t");
+    case u'r':
+      if (variant == TScriptUnescape::SemicolonReturn) return QStringLiteral(";");
+      return std::nullopt;
+    case u'"':
+    case u'\\':
+    case u'/':
+      return QString(escape);
+    default:
+      return std::nullopt;
+  }
+}
+
+// The UTF-16 unit of a "\uXXXX" escape starting at the backslash; nothing when the four
+// characters after the u are not hexadecimal.
+std::optional<QChar> ScriptUnicodeEscape(const QString& text, qsizetype backslash) {
+  if (backslash + 6 > text.size()) return std::nullopt;
+  char16_t unit = 0;
+  for (qsizetype at = backslash + 2; at < backslash + 6; ++at) {
+    const int digit = QStringView(u"0123456789abcdef").indexOf(text[at].toLower());
+    if (digit < 0) return std::nullopt;
+    unit = char16_t(unit * 16 + digit);
+  }
+  return QChar(unit);
 }
 
 void EraseFirstUnitMark(AnsiString& text, const char* part) {
@@ -24,23 +53,30 @@ bool IsEnergyCapital(QChar c) { return c >= u'A' && c <= u'G'; }
 }  // namespace
 
 void UnescapeScriptText(QString& text, TScriptUnescape variant) {
-  switch (variant) {
-    case TScriptUnescape::LineBreak:
-      ReplaceScriptEscape(text, QLatin1StringView("\\n"), QLatin1StringView("\n"));
-      ReplaceScriptEscape(text, QLatin1StringView("\\t"), QLatin1StringView("\t"));
-      return;
-    case TScriptUnescape::Space:
-      ReplaceScriptEscape(text, QLatin1StringView("\\n"), QLatin1StringView(" "));
-      ReplaceScriptEscape(text, QLatin1StringView("\\t"), QLatin1StringView(" "));
-      return;
-    case TScriptUnescape::Semicolon:
-    case TScriptUnescape::SemicolonReturn:
-      ReplaceScriptEscape(text, QLatin1StringView("\\n"), QLatin1StringView(";"));
-      ReplaceScriptEscape(text, QLatin1StringView("\\t"), QLatin1StringView(";"));
-      if (variant == TScriptUnescape::SemicolonReturn)
-        ReplaceScriptEscape(text, QLatin1StringView("\\r"), QLatin1StringView(";"));
-      return;
+  // One pass from left to right, so that an escaped backslash is one backslash and never the
+  // start of another escape.
+  QString decoded;
+  decoded.reserve(text.size());
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (text[at] != u'\\' || at + 1 == text.size()) {
+      decoded += text[at];
+      continue;
+    }
+    const QChar escape = text[at + 1];
+    if (escape == u'u') {
+      if (const std::optional<QChar> unit = ScriptUnicodeEscape(text, at)) {
+        decoded += *unit;
+        at += 5;
+        continue;
+      }
+    } else if (const std::optional<QString> replacement = ScriptEscapeReplacement(escape, variant)) {
+      decoded += *replacement;
+      ++at;
+      continue;
+    }
+    decoded += text[at];
   }
+  text = decoded;
 }
 
 std::int32_t AreaFromText(const QString& text, TAreaUnits units) {

@@ -6,9 +6,11 @@
 
 // What the portal readers do with the texts page scripts return.
 
-// The escape replacements of a script's result; backslash-n and backslash-t become:
+// The escapes of a script's result decoded in one pass; backslash-n and backslash-t become:
 // LineBreak a line feed and a tab, Space a space each, Semicolon ";" each; SemicolonReturn also
-// turns backslash-r into ";". Other escapes (quotes, backslashes, \u) stay.
+// turns backslash-r into ";" (the others leave it). An escaped quote, backslash or slash becomes
+// the character itself and a \u escape its UTF-16 unit, so that no JSON escape reaches a text
+// the user reads.
 enum class TScriptUnescape { LineBreak, Space, Semicolon, SemicolonReturn };
 void UnescapeScriptText(QString& text, TScriptUnescape variant);
 

@@ -1,0 +1,132 @@
+#include "filerelay/SftpHandle.h"
+
+#include "filerelay/KnownHostsFile.h"
+#include "filerelay/SecretText.h"
+#include "filerelay/SftpUrl.h"
+#include "platform/net/CurlGlobal.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal, curl_off_t upNow) {
+  auto& state = *static_cast<SftpTransferState*>(data);
+  if (upNow > state.sent) state.sent = upNow;
+  const curl_off_t total = upTotal > 0 ? upTotal : downTotal;
+  const curl_off_t now = upTotal > 0 ? upNow : downNow;
+  if (total > 0) ReportSftpPercent(state, int(now * 100 / total));
+  return 0;
+}
+
+// The server's key against the known-hosts file: a known key passes, a new server's key is
+// recorded with its port, and a key that differs from the recorded one ends the connection
+// before log-on.
+int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum curl_khmatch match, void* data) {
+  auto& state = *static_cast<SftpTransferState*>(data);
+  switch (match) {
+    case CURLKHMATCH_OK:
+      return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING:
+      try {
+        const auto* key = reinterpret_cast<const unsigned char*>(found->key);
+        RecordKnownHost(state.knownHostsFile, state.host, state.port, key, found->len);
+        if (state.hostKeyRecorded && *state.hostKeyRecorded) (*state.hostKeyRecorded)(HostKeySha256(key, found->len));
+        return CURLKHSTAT_FINE;
+      } catch (const std::exception& error) {
+        state.recordError = error.what();
+        return CURLKHSTAT_REJECT;
+      }
+    default:
+      state.keyRejected = true;
+      return CURLKHSTAT_REJECT;
+  }
+}
+
+// libcurl closes the socket only once it has given the connection up; whether the server had
+// closed its end by then tells a lost connection from a refusal the server answered.
+int CloseSftpSocket(void* data, curl_socket_t socket) {
+  auto& state = *static_cast<SftpTransferState*>(data);
+  char byte = 0;
+  const ssize_t got = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) state.peerClosed = true;
+  return ::close(socket);
+}
+
+// The answers of commands come as header lines.
+std::size_t KeepSftpReplies(char* buffer, std::size_t size, std::size_t count, void* data) {
+  static_cast<SftpTransferState*>(data)->replies.append(buffer, size * count);
+  return size * count;
+}
+
+std::string SftpCurlText(CURLcode code, const SftpTransferState& state) {
+  return state.errorText[0] ? state.errorText : curl_easy_strerror(code);
+}
+
+}  // namespace
+
+void ReportSftpPercent(SftpTransferState& state, int percent) {
+  if (percent <= state.reported || !state.progress || !*state.progress) return;
+  state.reported = percent;
+  (*state.progress)(percent);
+}
+
+bool IsSftpConnectionFailure(CURLcode code) {
+  return code == CURLE_SSH || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+}
+
+SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remotePath,
+                                 SftpTransferState& state) {
+  EnsureCurlGlobalInit();
+  const std::string url = SftpFileUrl(connection.host, connection.port, remotePath);
+  const std::string knownHosts = connection.pinnedHostKeySha256.empty() ? PrepareKnownHostsFile() : std::string();
+  SftpCurlHandle handle(curl_easy_init(), curl_easy_cleanup);
+  if (!handle) throw SftpError(CURLE_FAILED_INIT, "the transfer cannot be prepared");
+  CURL* curl = handle.get();
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, state.errorText);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp");
+  curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD));
+  curl_easy_setopt(curl, CURLOPT_USERNAME, connection.user.c_str());
+  curl_easy_setopt(curl, CURLOPT_PASSWORD, connection.password ? connection.password->c_str() : "");
+  state.host = connection.host;
+  state.port = connection.port == 0 ? 22 : connection.port;
+  if (connection.pinnedHostKeySha256.empty()) {
+    state.knownHostsFile = knownHosts;
+    state.hostKeyRecorded = &connection.hostKeyRecorded;
+    curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, CheckSftpHostKey);
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &state);
+  } else {
+    curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, connection.pinnedHostKeySha256.c_str());
+  }
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+  // A stalled server must not hold the caller for ever: under 1 byte/s for a minute ends it.
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SftpTransferProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, CloseSftpSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &state);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepSftpReplies);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &state);
+  return handle;
+}
+
+SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state) {
+  if (!state.recordError.empty()) throw std::runtime_error(state.recordError);
+  if (state.keyRejected)
+    return SftpError(code, "the host key of " + connection.host + " differs from the key recorded in \"" +
+                              state.knownHostsFile + "\"; nothing was sent. If the server's key was changed on " +
+                              "purpose, remove its line from that file");
+  if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
+  if (code == CURLE_REMOTE_ACCESS_DENIED) return SftpError(code, "permission denied: " + SftpCurlText(code, state));
+  if (code == CURLE_REMOTE_DISK_FULL) return SftpError(code, "no space left on the server: " + SftpCurlText(code, state));
+  if (IsSftpConnectionFailure(code) && state.peerClosed)
+    return SftpError(CURLE_RECV_ERROR, "connection lost: " + connection.host + " closed the connection during the transfer");
+  return SftpError(code, SftpCurlText(code, state));
+}

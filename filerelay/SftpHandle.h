@@ -1,0 +1,50 @@
+#pragma once
+
+#include "filerelay/SftpError.h"
+#include "filerelay/SftpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the callbacks of one connection share with the transfer that runs on it.
+struct SftpTransferState {
+  const SftpProgress* progress = nullptr;
+  int reported = -1;
+  // Bytes handed to the connection so far, and whether the server let the file be opened.
+  curl_off_t sent = 0;
+  bool fileOpened = false;
+  bool keyRejected = false;
+  std::string knownHostsFile;
+  std::string host;
+  int port = 22;
+  std::string recordError;
+  const std::function<void(const std::string&)>* hostKeyRecorded = nullptr;
+  std::FILE* file = nullptr;
+  bool writeFailed = false;
+  // The server had already closed the connection when libcurl let it go.
+  bool peerClosed = false;
+  // What the server's answers to commands said (statvfs), as libcurl passes them on.
+  std::string replies;
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+using SftpCurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// A handle for one remote path: log-on, the host-key check against the known hosts or the pin,
+// the time limits and the progress callback, all reporting into the state (which must stay put).
+SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::string& remotePath,
+                                 SftpTransferState& state);
+
+void ReportSftpPercent(SftpTransferState& state, int percent);
+
+// The error for a failed perform: a refused host key first, then the cause in the words of
+// FileRelay where libcurl's own would say less ("code: text"). Throws a host key that could not
+// be recorded as its own error.
+SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state);
+
+// A failure of the connection itself rather than of the server's answer.
+bool IsSftpConnectionFailure(CURLcode code);
