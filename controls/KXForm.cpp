@@ -2,6 +2,7 @@
 
 #include "KXCustomFrame.h"
 #include "KXWinControl.h"
+#include "WindowPlacement.h"
 
 #include "framework/KXAppStatus.h"
 #include "framework/KXConfig.h"
@@ -46,6 +47,8 @@ void SetNextFormData(TKXDataObject* data, TKXDataObject* extraData) {
 TKXForm::TKXForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   Tag = tagForm;
   parentForm_ = QApplication::activeWindow();
+  // A dialog opens centred on the window it was opened from, never at the screen's corner.
+  OpenOverOwner(*this);
   if (nextFormData) {
     dataObject_ = nextFormData;
     extraDataObject_ = nextFormExtraData;

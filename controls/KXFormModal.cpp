@@ -4,10 +4,39 @@
 
 #include "framework/KXAppStatus.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
+
+// While a form runs modally, a window it blocks that becomes active (a click on the main
+// window, say) hands the activation back to the form, so that the form is not left behind it.
+class ModalFormInFront : public QObject {
+ public:
+  explicit ModalFormInFront(TKXForm& form) : form_(&form) { qApp->installEventFilter(this); }
+  ~ModalFormInFront() override { qApp->removeEventFilter(this); }
+  ModalFormInFront(const ModalFormInFront&) = delete;
+  ModalFormInFront& operator=(const ModalFormInFront&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate || !form_ || !form_->isVisible()) return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow() || window == form_ || window->isModal() || form_->isAncestorOf(window))
+      return false;
+    QPointer<TKXForm> form = form_;
+    QTimer::singleShot(0, form, [form] {
+      form->raise();
+      form->activateWindow();
+    });
+    return false;
+  }
+
+ private:
+  QPointer<TKXForm> form_;
+};
 
 // Shows the form application-modal until it closes, hiding it then; false when it was freed
 // meanwhile.
@@ -21,6 +50,7 @@ bool RunModalLoop(TKXForm& form) {
     action = caHide;
     loop.quit();
   };
+  const ModalFormInFront inFront(form);
   form.show();
   loop.exec();
   if (!guard) return false;

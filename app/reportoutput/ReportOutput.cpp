@@ -92,6 +92,7 @@ bool TReportOutput::CreatePdf(TKXReview* review, bool noOverwriteQuestion, const
     ShowWriteError(target);
     return false;
   }
+  writtenPdf_ = target;
   return true;
 }
 
@@ -101,7 +102,10 @@ void TReportOutput::MPDFClick() {
   host_.ShowMessageWindow("Probíhá export dokumentu do formátu PDF..."_cp);
   const bool written = CreatePdf(nullptr, false, AnsiString(), true);
   host_.HideMessageWindow();
-  if (written) ShowMessageBox("Výstup souboru do formátu PDF byl úspěšně dokončen"_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+  // The user chose the name in a dialog that is gone by now: the message says where the file is.
+  if (written)
+    ShowMessageBox(AnsiString("Výstup souboru do formátu PDF byl úspěšně dokončen"_cp) + "\r\n\r\nSoubor: " + writtenPdf_,
+                   "Upozornění"_cp, MB_ICONINFORMATION);
 }
 
 void TReportOutput::MRTFClick() {

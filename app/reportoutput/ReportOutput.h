@@ -40,4 +40,6 @@ class TReportOutput {
   AnsiString TargetFileName(const AnsiString& knownName, bool askOverwrite, bool pdf);
 
   TReportOutputHost& host_;
+  // The file the last PDF went to.
+  AnsiString writtenPdf_;
 };

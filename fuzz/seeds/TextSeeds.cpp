@@ -104,6 +104,15 @@ void WriteLexicon(const std::filesystem::path& corpus, const std::filesystem::pa
     seeds.Add(name, TextFileContents(sourceTree / "tests" / "fixtures" / "lexikon" / (std::string(name) + ".tsv")));
 }
 
+// The fixture's code lists, each ended by a zero byte, as the harness splits them.
+void WriteRuianCodeLists(const std::filesystem::path& corpus, const std::filesystem::path& sourceTree) {
+  SeedFolder seeds(corpus, "ruian_code_lists");
+  std::string lists;
+  for (const char* name : {"UI_VUSC.csv", "UI_OKRES.csv", "UI_OBEC.csv", "UI_CAST_OBCE.csv", "UI_KATASTRALNI_UZEMI.csv"})
+    lists += TextFileContents(sourceTree / "tests" / "fixtures" / "ruian" / name) + '\0';
+  seeds.Add("fixture", lists);
+}
+
 void WriteBase64(const std::filesystem::path& corpus) {
   SeedFolder seeds(corpus, "base64");
   seeds.Add("text", AnsiString(EncodeBase64(TKXString("Znalecký posudek č. 12/2024"_cp)).c_str()));
@@ -249,6 +258,7 @@ void WriteTextSeeds(const std::filesystem::path& corpus, const std::filesystem::
   WriteRegex(corpus);
   WriteValidators(corpus);
   WriteLexicon(corpus, sourceTree);
+  WriteRuianCodeLists(corpus, sourceTree);
   WriteBase64(corpus);
   WriteUrls(corpus);
   WriteVersions(corpus);

@@ -70,8 +70,9 @@ TFLexikon::TFLexikon(std::shared_ptr<ILexikon> lexikon, QWidget* parent)
   setWindowTitle(QStringLiteral("Lexikon měst a obcí ČR"));
   OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
   ChooseDataFile = [](QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Načíst data lexikonu"), QString(),
-                                        QStringLiteral("Data lexikonu (*.tsv);;Všechny soubory (*)"));
+    return QFileDialog::getOpenFileName(
+        owner, QStringLiteral("Načíst data lexikonu"), QString(),
+        QStringLiteral("Číselníky RÚIAN (UI_*.csv);;Data lexikonu (*.tsv);;Všechny soubory (*)"));
   };
   BuildLayout();
   FillKraje();
@@ -137,6 +138,12 @@ void TFLexikon::BuildLayout() {
   LabelUdaje->setMinimumHeight(130);
   LabelUdaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  LabelZdroj = new QLabel(QStringLiteral(
+      "Úplná data: číselníky RÚIAN ve formátu CSV (UI_VUSC, UI_OKRES, UI_OBEC, UI_CAST_OBCE, "
+      "UI_KATASTRALNI_UZEMI), které ČÚZK zveřejňuje jako otevřená data. Rozbalte je do jedné složky "
+      "a vyberte kterýkoli z nich. PSČ, počet obyvatel a cenu zemědělské půdy číselníky neuvádějí."));
+  LabelZdroj->setWordWrap(true);
+
   auto* buttons = new QHBoxLayout;
   ButtonNacist = new QPushButton(QStringLiteral("Načíst data lexikonu ..."));
   ButtonVybrat = new QPushButton(QStringLiteral("Vybrat"));
@@ -151,6 +158,7 @@ void TFLexikon::BuildLayout() {
   layout->addWidget(ListNalezene);
   layout->addLayout(grid, 1);
   layout->addWidget(LabelUdaje);
+  layout->addWidget(LabelZdroj);
   layout->addLayout(buttons);
   resize(980, 620);
 
@@ -290,11 +298,12 @@ void TFLexikon::ShowDetails() {
   text += row.arg(QStringLiteral("Katastrální území:"), AnsiToQString(nazevKU).toHtmlEscaped(),
                   QStringLiteral("kód %1").arg(shownKU_));
   text += row.arg(QStringLiteral("PSČ:"), PostalCodeText(psc), QString());
-  text += row.arg(QStringLiteral("Počet obyvatel:"), GroupedThousands(pocet),
+  // What the data do not give stays empty rather than reading as a zero.
+  text += row.arg(QStringLiteral("Počet obyvatel:"), pocet ? GroupedThousands(pocet) : QString(),
                   QStringLiteral("k %1").arg(EditDatum->date().toString(QStringLiteral("d.M.yyyy"))));
   text += row.arg(QStringLiteral("Průměrná cena zemědělské půdy:"),
-                  QString::number(cena, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')),
-                  QStringLiteral("Kč/m²"));
+                  cena > 0 ? QString::number(cena, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : QString(),
+                  cena > 0 ? QStringLiteral("Kč/m²") : QString());
   text += QStringLiteral("</table>");
   LabelUdaje->setText(text);
 }

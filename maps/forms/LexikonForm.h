@@ -48,6 +48,8 @@ class TFLexikon : public TKXForm {
   QListWidget* ListCastiObce;
   QDateEdit* EditDatum;
   QLabel* LabelUdaje;
+  // Where the full data come from.
+  QLabel* LabelZdroj;
   QPushButton* ButtonNacist;
   QPushButton* ButtonVybrat;
   QPushButton* ButtonZavrit;

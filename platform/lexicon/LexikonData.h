@@ -14,7 +14,7 @@ struct LexikonPopulation {
 struct LexikonObec {
   DWORD Kod;
   AnsiString Nazev;
-  LONG PSC;
+  LONG PSC = 0;  // 0 when no list gives it
   BYTE Kraj;
   BYTE Okres;
   std::vector<LexikonPopulation> Obyvatele;  // by date, oldest first
@@ -28,7 +28,7 @@ struct LexikonKU {
   DWORD Kod;
   AnsiString Nazev;
   DWORD Obec;
-  double PrumCenaZem;
+  double PrumCenaZem = 0;  // 0 when no list gives it
   // The lexicon's id of the land registry's workplace; 0 when the file does not give it.
   WORD KPID = 0;
 };

@@ -41,7 +41,9 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string ReadWholeFile(const AnsiString& path) {
+}  // namespace
+
+std::string ReadLexikonBytes(const AnsiString& path) {
   const FileDescriptor file(open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0)
     throw ELexikonFileError(FileErrorMessage("Soubor obcí \"%s\" nelze otevřít. "_cp, path, errno));
@@ -63,6 +65,8 @@ std::string ReadWholeFile(const AnsiString& path) {
   bytes.resize(done);
   return bytes;
 }
+
+namespace {
 
 AnsiString Echo(std::string_view field) {
   return "\"" + cp1250::FromUtf8(field.substr(0, kMaxEchoedBytes)) + "\"";
@@ -179,8 +183,11 @@ void LineReader::ReadObec(const Fields& fields) {
   LexikonObec obec;
   obec.Kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód obce"_cp));
   obec.Nazev = NameField(fields[2]);
-  if (fields[3].size() != 5) Damaged("chybné PSČ "_cp + Echo(fields[3]));
-  obec.PSC = static_cast<LONG>(NumberField(fields[3], 10000, 99999, "chybné PSČ"_cp));
+  // Lists that give no postcode leave it empty, which the lexicon answers as 0.
+  if (!fields[3].empty()) {
+    if (fields[3].size() != 5) Damaged("chybné PSČ "_cp + Echo(fields[3]));
+    obec.PSC = static_cast<LONG>(NumberField(fields[3], 10000, 99999, "chybné PSČ"_cp));
+  }
   obec.Kraj = KnownKraj(fields[4]);
   obec.Okres = static_cast<BYTE>(NumberField(fields[5], 0, kMaxOkres, "chybný kód okresu"_cp));
   if (!data_.FindOkres(obec.Kraj, obec.Okres))
@@ -207,9 +214,12 @@ void LineReader::ReadKU(const Fields& fields) {
   ku.Kod = static_cast<DWORD>(NumberField(fields[1], 1, kMaxCode, "chybný kód katastrálního území"_cp));
   ku.Nazev = NameField(fields[2]);
   ku.Obec = KnownObec(fields[3]);
-  const auto cena = fields::Price(fields[4]);
-  if (!cena) Damaged("chybná průměrná cena zemědělské půdy "_cp + Echo(fields[4]));
-  ku.PrumCenaZem = *cena;
+  // An area whose price no list gives keeps it empty, which the lexicon answers as 0.
+  if (!fields[4].empty()) {
+    const auto cena = fields::Price(fields[4]);
+    if (!cena) Damaged("chybná průměrná cena zemědělské půdy "_cp + Echo(fields[4]));
+    ku.PrumCenaZem = *cena;
+  }
   if (fields.size() == 6)
     ku.KPID = static_cast<WORD>(NumberField(fields[5], 1, kMaxKPID, "chybný kód katastrálního pracoviště"_cp));
   if (data_.FindKU(ku.Kod)) Damaged("katastrální území "_cp + Str(ku.Kod) + " je uvedeno podruhé"_cp);
@@ -231,7 +241,7 @@ void LineReader::ReadObyvatele(const Fields& fields) {
 }  // namespace
 
 LexikonData ReadLexikonFile(const AnsiString& path) {
-  std::string bytes = ReadWholeFile(path);
+  std::string bytes = ReadLexikonBytes(path);
   std::string_view text = bytes;
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());

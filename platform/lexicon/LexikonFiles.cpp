@@ -6,8 +6,11 @@
 #include <cstring>
 
 #include "FileLexikon.h"
+#include "LexikonFile.h"
+#include "RuianCodeLists.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
+#include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/SpecialFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -36,6 +39,16 @@ AnsiString LexikonCopyFailure(const AnsiString& target, int error) {
   return "Data lexikonu nelze uložit do \""_cp + target + "\": "_cp + std::strerror(error);
 }
 
+// Puts the data of the chosen file at the path: a file of the lexicon's own format as it is, the
+// register's code lists converted to it. 0, or the errno of a failed copy; a list that cannot be
+// converted raises ELexikonFileError, a failed write the save's error.
+int StageLexikonData(const AnsiString& chosen, const AnsiString& staged) {
+  if (!IsRuianCodeListFile(chosen)) return filesys::CopyFile(chosen, staged, false);
+  const std::string text = ConvertRuianCodeLists(chosen.substr(0, chosen.rfind('/')));
+  SaveFileReplacing(staged, text.data(), text.size());
+  return 0;
+}
+
 }  // namespace
 
 AnsiString LexikonUserDataFile() {
@@ -44,7 +57,7 @@ AnsiString LexikonUserDataFile() {
 
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   FileLexikon check;
-  if (!check.Load(path)) {
+  if (!IsRuianCodeListFile(path) && !check.Load(path)) {
     message = check.LoadError();
     return false;
   }
@@ -53,7 +66,12 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   const AnsiString target = LexikonUserDataFile();
   const AnsiString copy = target + ".nacitani";
   int error = MakeLexikonFolders(target.substr(0, target.rfind('/')));
-  if (error == 0) error = filesys::CopyFile(path, copy, false);
+  try {
+    if (error == 0) error = StageLexikonData(path, copy);
+  } catch (const Exception& fault) {
+    message = fault.Message();
+    return false;
+  }
   if (error != 0) {
     message = LexikonCopyFailure(target, error);
     return false;

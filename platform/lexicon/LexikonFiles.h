@@ -16,7 +16,8 @@ AnsiString LexikonUserDataFile();
 
 // Loads a data file the user has obtained into the program: the file is checked whole, and
 // only a file that loads is copied to LexikonUserDataFile, durably, so that a crash leaves the
-// former data or the whole new file. False with the loader's message (or the system's, when
+// former data or the whole new file. A path naming one of the register's code lists
+// (IsRuianCodeListFile) loads the lists of its folder, converted to the lexicon's format. False with the loader's message (or the system's, when
 // the copy fails), and nothing changed.
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 

@@ -105,7 +105,9 @@ TEST_F(MainWindowReportOutputTest, TheActiveTextDocumentGoesToThePdfTheUserNames
   std::string head(5, '\0');
   written.read(head.data(), 5);
   EXPECT_EQ(head, "%PDF-");
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Výstup souboru do formátu PDF byl úspěšně dokončen"_cp});
+  // The file dialog is gone by then: the message names the file written.
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string("Výstup souboru do formátu PDF byl úspěšně dokončen"_cp) +
+                                                     "\r\n\r\nSoubor: " + target});
 }
 
 TEST_F(MainWindowReportOutputTest, AppraisalOutputsTakeTheNumberSymbolsOfThePrintOptions) {

@@ -353,7 +353,13 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
   const int sheetHeight = 190;
   TKXPanel* rents = TrhPanel(column, "KXPanel1", sheetHeight + 3 * kTrhRow + 30);
   TrhHeading(rents, "Výnosy z pronajatých prostor"_cp, 2, width);
-  sheet1_ = new TKXSheet(rents);
+  // The sheet grows with its rows: it scrolls in a place of its own, so that a long rent list
+  // neither runs under the buttons below nor hides its last rows.
+  auto* rentsPlace = new QScrollArea(rents);
+  rentsPlace->setObjectName("KXSheet1Place");
+  rentsPlace->setFrameShape(QFrame::NoFrame);
+  rentsPlace->setGeometry(8, kTrhRow, width - 16, sheetHeight);
+  sheet1_ = new TKXSheet(rentsPlace);
   sheet1_->setObjectName("KXSheet1");
   sheet1_->Reference = "Vynosy";
   sheet1_->ExtraLineText = "Poklepáním přidáte další položku ..."_cp;
@@ -371,7 +377,8 @@ void TFVynosTrhFrame::BuildRightColumn(QWidget* column) {
     TrhAmounts(*sheetcolumns::AddColumn(*sheet1_, place.reference, place.caption, gctEdit, place.width));
   sheet1_->Columns[5]->AllowedNaN = false;
   TrhAmounts(*sheetcolumns::AddColumn(*sheet1_, "Urok", "Kapitalizace", gctEdit, 95));
-  sheet1_->setGeometry(8, kTrhRow, width - 16, sheetHeight);
+  sheet1_->setGeometry(0, 0, width - 16, sheetHeight);
+  rentsPlace->setWidget(sheet1_);
   const int buttonsTop = kTrhRow + sheetHeight + 4;
   static const char* const captions[] = {
       "Převzít údaje z věcné hodnoty"_cp, "Přepočítat údaje podle analýzy tržního nájemného"_cp,

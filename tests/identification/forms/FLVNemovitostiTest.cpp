@@ -1,15 +1,23 @@
 #include "identification/forms/FLVNemovitosti.h"
 
+#include "controls/KXForm.h"
+#include "controls/WindowPlacement.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "identification/deeds/OwnersFromUnits.h"
+#include "identification/forms/FLVOneList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/forms/IdentifikaceFrameFixture.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +131,80 @@ TEST_F(FLVNemovitostiTest, UnitAndRightDetailsOpenTheirDialogsAlsoForAnOwnersSha
   EXPECT_EQ(std::string(rightOwner.GetString("Nazev").c_str()).rfind("Právo stavby - "_cp, 0), 0u);
   EXPECT_EQ(Element(deed, "Prava stavby", 0).GetByte("IsPomocnaIdent"), 1) << "a right is always registered";
   EXPECT_FALSE(deed.GetBool("IsValidated"));
+}
+
+// The owner's and the parcel's dialogs and the one-deed dialog open centred on the window they come from, wholly on the
+// screen, modal and kept in front of that window: activating it brings the dialog back.
+TEST_F(FLVNemovitostiTest, DetailDialogsOpenCentredOnTheirOwnerAndStayInFrontOfIt) {
+  TKXDataObject& deed = AddLv(Identification(), "45", 1);
+  Add(deed, "Vlastnici", {{"Index", 1u}, {"TypVlastnictviCode", 1u}, {"Nazev", "Jan Novák"_cp}});
+  Add(deed, "Vlastnici", {{"Index", 2u}, {"TypVlastnictviCode", 3u}});
+  TFLVNemovitostiFrame& frame = OpenSheets(deed);
+  frame.SetLvFormType(5);
+  const QRect area = host->screen()->availableGeometry();
+  struct Seen {
+    std::string title;
+    QRect place;
+    QPoint expected;
+    bool transientForOwner = false;
+    bool modal = false;
+    bool backInFront = false;
+  };
+  const struct {
+    const char* title;
+    std::function<void()> open;
+  } cases[] = {
+      {"LV - Vlastník", [&] { frame.KXSheet1->OnButtonClick(frame.KXSheet1, 0, 8, ""); }},
+      {"LV - Pozemek", [&] { frame.KXSheet1->OnButtonClick(frame.KXSheet1, 1, 8, ""); }},
+      {"List vlastnictví", [&] { ShowOneDeedDialog(host.get(), deed, Identification(), nullptr, 0); }}};
+  for (const QRect& ownerPlace : {QRect(area.left() + 40, area.top() + 30, 500, 400), QRect(area.right() - 200, area.bottom() - 150, 400, 300)}) {
+    host->setGeometry(ownerPlace);
+    QApplication::processEvents();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.title);
+      Seen seen;
+      QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          auto* dialog = dynamic_cast<TKXForm*>(window);
+          if (!dialog || !dialog->isVisible() || !dialog->isModal()) continue;
+          seen.title = dialog->windowTitle().toStdString();
+          seen.place = dialog->frameGeometry();
+          seen.expected = CentredWindowPlace(host->frameGeometry(), dialog->frameGeometry().size(), area);
+          seen.transientForOwner = dialog->windowHandle()->transientParent() == host->windowHandle();
+          seen.modal = dialog->windowModality() == Qt::ApplicationModal;
+          host->activateWindow();
+          QApplication::processEvents();
+          QTest::qWait(20);
+          seen.backInFront = QApplication::activeWindow() == dialog;
+          dialog->close();
+        }
+      });
+      c.open();
+      EXPECT_EQ(seen.title, c.title);
+      EXPECT_EQ(seen.place.topLeft(), seen.expected);
+      EXPECT_TRUE(area.contains(seen.place.topLeft()));
+      if (seen.place.width() <= area.width() && seen.place.height() <= area.height())
+        EXPECT_TRUE(area.contains(seen.place));
+      EXPECT_TRUE(seen.transientForOwner);
+      EXPECT_TRUE(seen.modal);
+      EXPECT_TRUE(seen.backInFront);
+    }
+  }
+}
+
+TEST(WindowPlace, IsCentredOnTheOwnerAndKeptOnTheScreen) {
+  const QRect screen(0, 0, 1600, 1000);
+  const struct {
+    QRect owner;
+    QSize size;
+    QPoint place;
+  } cases[] = {
+      {{100, 100, 800, 600}, {400, 200}, {300, 300}},       // centred
+      {{1400, 900, 400, 300}, {400, 300}, {1200, 700}},     // held on the right and at the bottom
+      {{-300, -200, 400, 300}, {400, 300}, {0, 0}},         // held on the left and at the top
+      {{0, 0, 1600, 1000}, {2000, 1200}, {0, 0}},           // larger than the screen: its corner on it
+  };
+  for (const auto& c : cases) EXPECT_EQ(CentredWindowPlace(c.owner, c.size, screen), c.place);
 }
 
 }  // namespace

@@ -126,4 +126,28 @@ TEST_F(LexikonWindowLoading, ALoadedFileIsShownAndSearchedAndBecomesTheProgramsD
   EXPECT_FALSE(Rows(form_.ListKraje).contains(QStringLiteral("Plzeňský kraj")));
 }
 
+// The register's code lists, picked by any one of them, fill the window with the whole of what
+// they hold; what they do not give stays empty, and the window says where the lists come from.
+TEST_F(LexikonWindowLoading, TheRegistersCodeListsLoadThroughAnyOfThem) {
+  EXPECT_THAT(form_.LabelZdroj->text().toStdString(), HasSubstr("RÚIAN"));
+  Choose(TAXARO_FIXTURES_DIR "/ruian/UI_KATASTRALNI_UZEMI.csv");
+  form_.ButtonNacist->click();
+  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
+  EXPECT_EQ(Rows(form_.ListKraje),
+            (QStringList{QStringLiteral("Hlavní město Praha"), QStringLiteral("Středočeský kraj"),
+                         QStringLiteral("Plzeňský kraj")}));
+  form_.EditHledat->setText(QStringLiteral("říčany"));
+  ASSERT_GT(form_.ListNalezene->count(), 0);
+  form_.ShowKU(743071);
+  EXPECT_EQ(Current(form_.ListOkresy), QStringLiteral("Praha-východ"));
+  EXPECT_EQ(Current(form_.ListObce), QStringLiteral("Říčany"));
+  EXPECT_EQ(Rows(form_.ListCastiObce),
+            (QStringList{QStringLiteral("Radošovice"), QStringLiteral("Říčany"), QStringLiteral("Pacov")}));
+  const QString details = form_.LabelUdaje->text();
+  EXPECT_THAT(details.toStdString(), HasSubstr("Říčany u Prahy"));
+  EXPECT_THAT(details.toStdString(), Not(HasSubstr("0,00")));
+  EXPECT_THAT(details.toStdString(), HasSubstr("PSČ:</td><td><b></b>"));
+}
+
 }  // namespace

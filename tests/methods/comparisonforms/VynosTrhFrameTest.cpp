@@ -483,4 +483,41 @@ TEST_F(VynosTrhFrameTest, CopyFromTheOtherStateKeepsItsOwnState) {
   EXPECT_TRUE(yield->GetData().GetBool("IsFuture"));
 }
 
+// A long rent list scrolls in its own place above the buttons: the buttons stay clear of it and
+// its last row can be scrolled into view.
+TEST_F(VynosTrhFrameTest, ALongRentListScrollsAboveTheButtonsAndShowsItsLastRow) {
+  TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+  ASSERT_NE(frame, nullptr);
+  TKXDataObject& data = yield->GetData();
+  data.GetList("Vynosy")->Clear(true);
+  for (int row = 0; row < 14; ++row) Append(data, "Vynosy").SetString("Nazev", ("Prostor " + std::to_string(row + 1)).c_str());
+  frame->RentSheet()->RecreateSheet();
+  host->resize(1900, 900);
+  frame->setGeometry(0, 0, 1900, 900);
+  host->show();
+  QApplication::processEvents();
+
+  TKXSheet* sheet = frame->RentSheet();
+  auto* place = frame->findChild<QScrollArea*>("KXSheet1Place");
+  ASSERT_NE(place, nullptr);
+  ASSERT_EQ(sheet->parentWidget(), place->viewport());
+  QWidget* rents = place->parentWidget();
+  const QRect shown = place->geometry();
+  for (int button = 1; button <= 5; ++button) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(shown.intersects(frame->Button(button)->geometry()));
+    EXPECT_EQ(frame->Button(button)->parentWidget(), rents);
+  }
+  // The sheet is taller than its place, which scrolls to its last row.
+  EXPECT_GT(sheet->height(), place->viewport()->height());
+  QScrollBar* bar = place->verticalScrollBar();
+  EXPECT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  const QPoint bottom = sheet->mapTo(place->viewport(), QPoint(0, sheet->height() - 1));
+  EXPECT_LT(bottom.y(), place->viewport()->height());
+  EXPECT_GE(bottom.y(), 0);
+  Grab(frame, "34_long_rents");
+}
+
 }  // namespace

@@ -1,0 +1,374 @@
+#include "RuianCodeLists.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "LexikonFields.h"
+#include "LexikonFile.h"
+#include "platform/rtl/text/AsciiDigit.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+namespace {
+
+namespace fields = lexikon_fields;
+
+constexpr std::uint64_t kRuianMaxCode = 999999999;
+constexpr std::size_t kRuianMaxColumns = 64;
+constexpr std::size_t kRuianMaxEchoedBytes = 40;
+
+using RuianRow = std::vector<std::string>;
+
+// One list read whole: its columns found by the names in its header, its rows checked one by
+// one. The lists are in code page 1250, as published; a list saved again as UTF-8 with a byte
+// order mark is read too.
+class RuianList {
+ public:
+  RuianList(const AnsiString& folder, const char* name)
+      : path_(folder + "/" + name), bytes_(ReadLexikonBytes(path_)) {}
+
+  // Looks up the columns by name (others are left alone) and calls read with every row.
+  template <typename Read>
+  void Rows(std::initializer_list<const char*> columns, Read read);
+
+  [[noreturn]] void Damaged(const AnsiString& reason) const {
+    throw ELexikonFileError("Číselník \""_cp + path_ + "\" je poškozen na řádku "_cp +
+                            std::to_string(line_) + ": " + reason + ".");
+  }
+
+  AnsiString Echo(std::string_view field) const {
+    const std::string_view shown = field.substr(0, kRuianMaxEchoedBytes);
+    return "\"" + (utf8_ ? cp1250::FromUtf8(shown) : AnsiString(shown)) + "\"";
+  }
+
+  std::uint64_t Code(std::string_view field, const char* fault) const {
+    const auto code = fields::Number(field, kRuianMaxCode);
+    if (!code || *code == 0) Damaged(fault + (" " + Echo(field)));
+    return *code;
+  }
+
+  // The name as UTF-8, checked as the lexicon's own data file checks it.
+  std::string Name(std::string_view field) const {
+    std::string utf8 = utf8_ ? std::string(field) : cp1250::ToUtf8(field);
+    if (!fields::Name(utf8)) Damaged("chybný název "_cp + Echo(field));
+    return utf8;
+  }
+
+  // Whether the record is still in force: its end of validity is empty. A date that is given
+  // must be one.
+  bool InForce(std::string_view plati_do) const;
+
+ private:
+  std::optional<RuianRow> Split(std::string_view line) const;
+
+  AnsiString path_;
+  std::string bytes_;
+  bool utf8_ = false;
+  std::size_t line_ = 0;
+};
+
+std::optional<RuianRow> RuianList::Split(std::string_view line) const {
+  RuianRow row;
+  std::size_t at = 0;
+  for (;;) {
+    std::string field;
+    if (at < line.size() && line[at] == '"') {
+      for (++at;; ++at) {
+        if (at >= line.size()) return std::nullopt;  // a quote left open
+        if (line[at] != '"') {
+          field += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+          field += '"';
+          ++at;
+        } else {
+          ++at;
+          break;
+        }
+      }
+      if (at < line.size() && line[at] != ';') return std::nullopt;
+    } else {
+      const std::size_t end = std::min(line.find(';', at), line.size());
+      field.assign(line.substr(at, end - at));
+      if (field.find('"') != std::string::npos) return std::nullopt;
+      at = end;
+    }
+    row.push_back(std::move(field));
+    if (row.size() > kRuianMaxColumns) return std::nullopt;
+    if (at >= line.size()) return row;
+    ++at;  // the separator
+  }
+}
+
+template <typename Read>
+void RuianList::Rows(std::initializer_list<const char*> columns, Read read) {
+  std::string_view text = bytes_;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  utf8_ = text.starts_with(kByteOrderMark);
+  if (utf8_) text.remove_prefix(kByteOrderMark.size());
+
+  std::vector<std::size_t> at;
+  std::size_t width = 0;
+  line_ = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++line_;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const auto row = Split(line);
+    if (!row) Damaged("chybně oddělená pole"_cp);
+    if (at.empty()) {
+      width = row->size();
+      for (const char* column : columns) {
+        std::size_t found = 0;
+        while (found < width && (*row)[found] != column) ++found;
+        if (found == width) Damaged(AnsiString("v záhlaví chybí sloupec "_cp) + column);
+        at.push_back(found);
+      }
+      continue;
+    }
+    if (row->size() != width)
+      Damaged("chybný počet polí (má být "_cp + std::to_string(width) + ", je "_cp + std::to_string(row->size()) +
+              ")");
+    std::vector<std::string_view> picked;
+    for (std::size_t column : at) picked.emplace_back((*row)[column]);
+    read(picked);
+  }
+  if (at.empty()) {
+    line_ = 1;
+    Damaged("chybí záhlaví"_cp);
+  }
+}
+
+// "DD.MM.YYYY", optionally followed by " HH:MM:SS".
+bool RuianList::InForce(std::string_view plati_do) const {
+  if (plati_do.empty()) return true;
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < from + count; ++i)
+      if (!IsDigit(plati_do[i])) return false;
+    return true;
+  };
+  const bool date = plati_do.size() >= 10 && digits(0, 2) && plati_do[2] == '.' && digits(3, 2) &&
+                    plati_do[5] == '.' && digits(6, 4);
+  const bool time = plati_do.size() == 10 || (plati_do.size() == 19 && plati_do[10] == ' ' && digits(11, 2) &&
+                                              plati_do[13] == ':' && digits(14, 2) && plati_do[16] == ':' &&
+                                              digits(17, 2));
+  if (!date || !time) Damaged("chybné datum konce platnosti "_cp + Echo(plati_do));
+  return false;
+}
+
+struct RuianKraj {
+  BYTE cislo;  // the number the program's title deeds store
+  std::string nuts;
+  std::string nazev;
+  bool hasOkres = false;
+};
+
+struct RuianOkres {
+  BYTE kraj;
+  BYTE cislo;
+};
+
+// Collects the records in force and writes them out in the lexicon's own format, parents
+// first, each list in the order of its file.
+class RuianConversion {
+ public:
+  explicit RuianConversion(const AnsiString& folder) : folder_(folder) {}
+
+  std::string Run() {
+    ReadKraje();
+    ReadOkresy();
+    ReadObce();
+    ReadCasti();
+    ReadKatastralniUzemi();
+    return Text();
+  }
+
+ private:
+  void ReadKraje();
+  void ReadOkresy();
+  void ReadObce();
+  void ReadCasti();
+  void ReadKatastralniUzemi();
+  // The municipality a part or an area names: in force, or ended (then the record is left
+  // out); any other code is a fault.
+  bool KnownObec(const RuianList& list, std::string_view field, std::uint64_t& code) const;
+  // A municipality without a district in force lies in the one region that has no district:
+  // the capital. It gets that region's name as its district, numbered 0.
+  RuianOkres RegionWithoutOkres(const RuianList& list, std::uint64_t obec);
+  std::string Text() const;
+
+  AnsiString folder_;
+  std::map<std::uint64_t, RuianKraj> krajeByCode_;
+  std::vector<std::uint64_t> krajeInOrder_;
+  std::map<std::uint64_t, RuianOkres> okresyByCode_;
+  std::set<std::uint64_t> endedOkresy_;
+  std::set<std::uint64_t> obceInForce_;
+  std::set<std::uint64_t> endedObce_;
+  std::string okresLines_;
+  std::string obecLines_;
+  std::string castLines_;
+  std::string kuLines_;
+  std::set<unsigned> okresNumbers_;
+  std::optional<RuianOkres> capital_;
+};
+
+// The region's number from its NUTS 3 code "CZ0ab": a·10 + b, where b = 0 counts as 1
+// (CZ010 Praha 11, CZ020 Středočeský 21, CZ031 Jihočeský 31, CZ080 Moravskoslezský 81).
+std::optional<BYTE> RuianKrajNumber(std::string_view nuts) {
+  if (nuts.size() != 5 || !nuts.starts_with("CZ0") || !IsDigit(nuts[3]) || !IsDigit(nuts[4]) || nuts[3] == '0')
+    return std::nullopt;
+  const int tens = nuts[3] - '0';
+  const int units = nuts[4] == '0' ? 1 : nuts[4] - '0';
+  return BYTE(tens * 10 + units);
+}
+
+// The district's number: the last character of its LAU code read as a base-36 digit.
+std::optional<BYTE> RuianOkresNumber(std::string_view lau, std::string_view krajNuts) {
+  if (lau.size() != 6 || !lau.starts_with(krajNuts)) return std::nullopt;
+  const char last = lau.back();
+  if (IsDigit(last)) return BYTE(last - '0');
+  if (last >= 'A' && last <= 'Z') return BYTE(last - 'A' + 10);
+  return std::nullopt;
+}
+
+void RuianConversion::ReadKraje() {
+  RuianList list(folder_, "UI_VUSC.csv");
+  std::set<BYTE> numbers;
+  list.Rows({"KOD", "NAZEV", "NUTS_LAU", "PLATI_DO"}, [&](const std::vector<std::string_view>& row) {
+    const std::uint64_t kod = list.Code(row[0], "chybný kód kraje"_cp);
+    std::string nazev = list.Name(row[1]);
+    if (!list.InForce(row[3])) return;
+    const auto cislo = RuianKrajNumber(row[2]);
+    if (!cislo) list.Damaged("chybný kód NUTS kraje "_cp + list.Echo(row[2]));
+    if (krajeByCode_.count(kod) || !numbers.insert(*cislo).second)
+      list.Damaged("kraj "_cp + std::to_string(kod) + " je uveden podruhé"_cp);
+    krajeByCode_[kod] = {*cislo, std::string(row[2]), std::move(nazev)};
+    krajeInOrder_.push_back(kod);
+  });
+}
+
+void RuianConversion::ReadOkresy() {
+  RuianList list(folder_, "UI_OKRES.csv");
+  list.Rows({"KOD", "NAZEV", "VUSC_KOD", "NUTS_LAU", "PLATI_DO"}, [&](const std::vector<std::string_view>& row) {
+    const std::uint64_t kod = list.Code(row[0], "chybný kód okresu"_cp);
+    const std::string nazev = list.Name(row[1]);
+    const std::uint64_t kodKraje = list.Code(row[2], "chybný kód kraje"_cp);
+    if (okresyByCode_.count(kod) || endedOkresy_.count(kod))
+      list.Damaged("okres "_cp + std::to_string(kod) + " je uveden podruhé"_cp);
+    if (!list.InForce(row[4])) {
+      endedOkresy_.insert(kod);
+      return;
+    }
+    const auto kraj = krajeByCode_.find(kodKraje);
+    if (kraj == krajeByCode_.end()) list.Damaged("kraj "_cp + std::to_string(kodKraje) + " není v číselníku krajů"_cp);
+    const auto cislo = RuianOkresNumber(row[3], kraj->second.nuts);
+    if (!cislo) list.Damaged("chybný kód LAU okresu "_cp + list.Echo(row[3]));
+    if (!okresNumbers_.insert(unsigned(kraj->second.cislo) << 8 | *cislo).second)
+      list.Damaged("kód LAU okresu "_cp + list.Echo(row[3]) + " je uveden podruhé"_cp);
+    kraj->second.hasOkres = true;
+    okresyByCode_[kod] = {kraj->second.cislo, *cislo};
+    okresLines_ += "OKRES\t" + std::to_string(kraj->second.cislo) + "\t" + std::to_string(*cislo) + "\t" + nazev + "\n";
+  });
+}
+
+RuianOkres RuianConversion::RegionWithoutOkres(const RuianList& list, std::uint64_t obec) {
+  if (capital_) return *capital_;
+  const RuianKraj* found = nullptr;
+  for (const auto& [kod, kraj] : krajeByCode_) {
+    if (kraj.hasOkres) continue;
+    if (found) list.Damaged("obec "_cp + std::to_string(obec) + " nemá okres"_cp);
+    found = &kraj;
+  }
+  if (!found) list.Damaged("obec "_cp + std::to_string(obec) + " nemá okres"_cp);
+  capital_ = RuianOkres{found->cislo, 0};
+  okresLines_ += "OKRES\t" + std::to_string(found->cislo) + "\t0\t" + found->nazev + "\n";
+  return *capital_;
+}
+
+void RuianConversion::ReadObce() {
+  RuianList list(folder_, "UI_OBEC.csv");
+  list.Rows({"KOD", "NAZEV", "OKRES_KOD", "PLATI_DO"}, [&](const std::vector<std::string_view>& row) {
+    const std::uint64_t kod = list.Code(row[0], "chybný kód obce"_cp);
+    const std::string nazev = list.Name(row[1]);
+    std::optional<std::uint64_t> kodOkresu;
+    if (!row[2].empty()) kodOkresu = list.Code(row[2], "chybný kód okresu"_cp);
+    if (obceInForce_.count(kod) || endedObce_.count(kod))
+      list.Damaged("obec "_cp + std::to_string(kod) + " je uvedena podruhé"_cp);
+    if (!list.InForce(row[3])) {
+      endedObce_.insert(kod);
+      return;
+    }
+    RuianOkres okres;
+    if (kodOkresu && okresyByCode_.count(*kodOkresu)) {
+      okres = okresyByCode_.at(*kodOkresu);
+    } else if (!kodOkresu || endedOkresy_.count(*kodOkresu)) {
+      okres = RegionWithoutOkres(list, kod);
+    } else {
+      list.Damaged("okres "_cp + std::to_string(*kodOkresu) + " není v číselníku okresů"_cp);
+    }
+    obceInForce_.insert(kod);
+    obecLines_ += "OBEC\t" + std::to_string(kod) + "\t" + nazev + "\t\t" + std::to_string(okres.kraj) + "\t" +
+                  std::to_string(okres.cislo) + "\n";
+  });
+}
+
+bool RuianConversion::KnownObec(const RuianList& list, std::string_view field, std::uint64_t& code) const {
+  code = list.Code(field, "chybný kód obce"_cp);
+  if (obceInForce_.count(code)) return true;
+  if (endedObce_.count(code)) return false;
+  list.Damaged("obec "_cp + std::to_string(code) + " není v číselníku obcí"_cp);
+}
+
+void RuianConversion::ReadCasti() {
+  RuianList list(folder_, "UI_CAST_OBCE.csv");
+  std::set<std::uint64_t> seen;
+  list.Rows({"KOD", "NAZEV", "OBEC_KOD", "PLATI_DO"}, [&](const std::vector<std::string_view>& row) {
+    const std::uint64_t kod = list.Code(row[0], "chybný kód části obce"_cp);
+    const std::string nazev = list.Name(row[1]);
+    std::uint64_t obec = 0;
+    const bool obecInForce = KnownObec(list, row[2], obec);
+    if (!seen.insert(kod).second) list.Damaged("část obce "_cp + std::to_string(kod) + " je uvedena podruhé"_cp);
+    if (!list.InForce(row[3]) || !obecInForce) return;
+    castLines_ += "CAST\t" + std::to_string(kod) + "\t" + nazev + "\t" + std::to_string(obec) + "\n";
+  });
+}
+
+void RuianConversion::ReadKatastralniUzemi() {
+  RuianList list(folder_, "UI_KATASTRALNI_UZEMI.csv");
+  std::set<std::uint64_t> seen;
+  list.Rows({"KOD", "NAZEV", "OBEC_KOD", "PLATI_DO"}, [&](const std::vector<std::string_view>& row) {
+    const std::uint64_t kod = list.Code(row[0], "chybný kód katastrálního území"_cp);
+    const std::string nazev = list.Name(row[1]);
+    std::uint64_t obec = 0;
+    const bool obecInForce = KnownObec(list, row[2], obec);
+    if (!seen.insert(kod).second)
+      list.Damaged("katastrální území "_cp + std::to_string(kod) + " je uvedeno podruhé"_cp);
+    if (!list.InForce(row[3]) || !obecInForce) return;
+    kuLines_ += "KU\t" + std::to_string(kod) + "\t" + nazev + "\t" + std::to_string(obec) + "\t\n";
+  });
+}
+
+std::string RuianConversion::Text() const {
+  std::string text = "# Převedeno z číselníků RÚIAN (UI_VUSC, UI_OKRES, UI_OBEC, UI_CAST_OBCE, UI_KATASTRALNI_UZEMI).\n";
+  for (std::uint64_t kod : krajeInOrder_) {
+    const RuianKraj& kraj = krajeByCode_.at(kod);
+    text += "KRAJ\t" + std::to_string(kraj.cislo) + "\t" + kraj.nazev + "\n";
+  }
+  return text + okresLines_ + obecLines_ + castLines_ + kuLines_;
+}
+
+}  // namespace
+
+bool IsRuianCodeListFile(const AnsiString& path) {
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  for (const char* list : {"UI_VUSC.csv", "UI_OKRES.csv", "UI_OBEC.csv", "UI_CAST_OBCE.csv", "UI_KATASTRALNI_UZEMI.csv"})
+    if (name == list) return true;
+  return false;
+}
+
+std::string ConvertRuianCodeLists(const AnsiString& folder) { return RuianConversion(folder).Run(); }
