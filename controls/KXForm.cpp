@@ -1,11 +1,13 @@
 #include "KXForm.h"
 
 #include "KXCustomFrame.h"
+#include "KXDocumentContext.h"
 #include "KXWinControl.h"
 #include "WindowPlacement.h"
 
 #include "framework/KXAppStatus.h"
 #include "framework/KXConfig.h"
+#include "framework/KXDocument.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +37,21 @@ void ScaleWidget(QWidget* widget, int numerator, int denominator) {
     font.setPointSizeF(font.pointSizeF() * numerator / denominator);
   }
   widget->setFont(font);
+}
+
+bool IsRegisteredDocumentWindow(const TKXForm* form) {
+  if (!KXLBasedApplication) return false;
+  for (int i = 0; i < KXLBasedApplication->DocumentCount(); ++i)
+    if (KXLBasedApplication->GetDocument(i)->GetWindow() == form) return true;
+  return false;
+}
+
+// The focus leaves the form's controls while their records still live: a control stores its
+// entry when it loses the focus (the rich text whatever takes it), and would otherwise do so
+// when the closed window is hidden, into the record its document took with it.
+void TakeFocusFromClosingForm(QWidget* form) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == form || form->isAncestorOf(focus))) focus->clearFocus();
 }
 
 }  // namespace
@@ -155,6 +172,10 @@ void TKXForm::CloseIfAllowed() {
 }
 
 void TKXForm::closeEvent(QCloseEvent* event) {
+  // What the user typed into a document's window goes into the document before the close
+  // questions ask whether it has unsaved work. An entry its control refuses has been reported
+  // by the control and is not stored.
+  if (IsRegisteredDocumentWindow(this)) CommitActiveEdit(this);
   if (!CloseQuery()) {
     event->ignore();
     return;
@@ -193,6 +214,7 @@ void TKXForm::UnregisterWindow() {
   unregistered_ = true;
   CloseChildWindows();
   QCoreApplication::processEvents();
+  TakeFocusFromClosingForm(this);
   KXLBasedApplication->DeleteWnd(this);
   CallHook(Globals->OnWindowChanged, this);
 }

@@ -6,7 +6,13 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -31,14 +37,51 @@ bool RuntimeFilePresent() {
   return !path.empty() && stat(NativePath(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool NamesNoSandbox(const std::string& flag) { return flag == "--no-sandbox"; }
+
+bool FlagsNameNoSandbox(const char* flags) {
+  if (!flags) return false;
+  std::istringstream words(flags);
+  for (std::string word; words >> word;)
+    if (NamesNoSandbox(word)) return true;
+  return false;
+}
+
+std::vector<std::string> ProgramArguments() {
+  std::vector<std::string> arguments;
+  if (QCoreApplication::instance())
+    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
+  return arguments;
+}
+
 }  // namespace
+
+bool BrowserEngineRefusesRoot(bool root, const char* disableSandbox, const char* chromiumFlags,
+                              const std::vector<std::string>& arguments) {
+  if (!root || disableSandbox || FlagsNameNoSandbox(chromiumFlags)) return false;
+  for (const std::string& argument : arguments)
+    if (NamesNoSandbox(argument)) return false;
+  return true;
+}
+
+bool BrowserEngineRefusesThisProcess() {
+  return BrowserEngineRefusesRoot(::getuid() == 0 || ::geteuid() == 0, std::getenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                  std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"), ProgramArguments());
+}
 
 // Nothing can be installed from inside the program on this platform: the user is told what the
 // program lacks, the library's browser engine, and how it comes onto the computer.
 bool EdgeCheckWebView2() {
-  if (RuntimeRegistered() || RuntimeFilePresent()) return true;
-  ShowMessageBox(BrowserEngineMissingText(), "Chybí potřebná součást programu."_cp, MB_OK | MB_ICONWARNING);
-  return false;
+  if (!RuntimeRegistered() && !RuntimeFilePresent()) {
+    ShowMessageBox(BrowserEngineMissingText(), "Chybí potřebná součást programu."_cp, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  // Started anyway, the engine would end the program with every open appraisal in it.
+  if (BrowserEngineRefusesThisProcess()) {
+    ShowMessageBox(BrowserEngineRefusesRootText(), "Internetový prohlížeč nelze spustit"_cp, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  return true;
 }
 
 const char* BrowserEngineMissingText() {
@@ -46,4 +89,11 @@ const char* BrowserEngineMissingText() {
          "Qt WebEngine, který v tomto počítači není nainstalován.\nBez něj nebude možné používat získávání dat "
          "z internetu.\nNainstalujte balíček libqt6webenginecore6-bin (správcem balíčků systému nebo požádejte "
          "správce počítače) a akci opakujte. V případě přetrvávajících problémů kontaktujte technickou podporu."_cp;
+}
+
+const char* BrowserEngineRefusesRootText() {
+  return "Internetový prohlížeč Qt WebEngine knihovny WebDesk nelze spustit, protože program Taxaro běží pod "
+         "účtem správce systému (root). Pod tímto účtem prohlížeč bez své bezpečnostní ochrany (sandboxu) "
+         "nepracuje.\nSpusťte program Taxaro pod svým běžným uživatelským účtem a akci opakujte. Otevřené "
+         "odhady zůstávají beze změny."_cp;
 }

@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
+#include "document/methodology/MethodologyRegistry.h"
 #include "document/methodology/MethodologyRules.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "review/check/AppraisalCheckItems.h"
+#include "review/model/Posudek.h"
 #include "review/recapitulation/RecapitulationRows.h"
 
 #include <cmath>
@@ -206,33 +208,65 @@ bool CheckBuildingOnLv(std::uint32_t index, TKXDataObject* identification, std::
   return false;
 }
 
+namespace {
+
+// A document shows only some of its methodology's pages (a protocol has neither the findings
+// nor the risks nor the recapitulation): what lies on a page it does not show is not asked
+// for, as the user has no way to fill it in. Without the document every page counts.
+template <typename Matches>
+bool ShowsPageWhere(const TAppraisalCheckInput& appraisal, Matches matches) {
+  if (!appraisal.review) return true;
+  bool listed = false;
+  for (const auto& page : appraisal.review->InterfaceItems()) {
+    if (!matches(*page)) continue;
+    if (page->shown) return true;
+    listed = true;
+  }
+  return !listed;
+}
+
+bool ShowsPageOfRecord(const TAppraisalCheckInput& appraisal, const char* dataPath) {
+  return ShowsPageWhere(appraisal, [dataPath](const TKXReviewInterfaceItem& page) { return page.dataPath == dataPath; });
+}
+
+bool ShowsPageOfSection(const TAppraisalCheckInput& appraisal, const char* sectionCode) {
+  return ShowsPageWhere(appraisal,
+                        [sectionCode](const TKXReviewInterfaceItem& page) { return page.sectionCode == sectionCode; });
+}
+
+}  // namespace
+
 int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList& list) {
   TKXDataObject& root = appraisal.root;
   const TCheckContext context = CheckContextOf(root);
   if (TKXDataObject* title = SubRecord(root, "Titulni strana")) CheckTitlePage(*title, context, list);
-  CheckRisks(root, context, list);
-  TKXDataObject* findings = SubRecord(root, "Nalez");
+  if (ShowsPageOfRecord(appraisal, "Rizika")) CheckRisks(root, context, list);
+  TKXDataObject* findings = ShowsPageOfRecord(appraisal, "Nalez") ? SubRecord(root, "Nalez") : nullptr;
   if (findings) CheckFindings(*findings, context, list);
-  if (TKXDataObject* identification = SubRecord(root, "Listy vlastnictvi")) {
+  if (TKXDataObject* identification = SubRecord(root, "Listy vlastnictvi");
+      identification && ShowsPageOfRecord(appraisal, "Listy vlastnictvi")) {
     AddIf(!identification->GetBool("IsValidated"), list,
           "Nemovitosti uvedené na kartě Identifikace nemovitosti musí být ověřeny."_cp, "Listy vlastnictvi");
     if (context.group == 1) CheckDeedDuplicates(*identification, root, context, list);
   }
-  if (context.propertyGroup == 7 || context.propertyGroup == 9) CheckUnitOverview(root, context, list);
+  if ((context.propertyGroup == 7 || context.propertyGroup == 9) && ShowsPageOfRecord(appraisal, "Prehled jednotek"))
+    CheckUnitOverview(root, context, list);
   if (context.propertyGroup != 17) CheckLandPrices(root, appraisal.landData, context, list);
-  if (TKXDataObject* costs = SubRecord(root, "Posouzeni nakladu")) {
+  if (TKXDataObject* costs = SubRecord(root, "Posouzeni nakladu"); costs && ShowsPageOfRecord(appraisal, "Posouzeni nakladu")) {
     const std::uint32_t construction = WholeItem(*costs, "Typ konstrukce");
     AddIf(context.stateClass != 1 && context.group != 2 && (construction == 1 || construction == 5), list,
           "Na kartě posouzení nákladů je v položce Způsob stanovení nákladů vybrán zjednodušený způsob. Zjednodušené varianty jsou možné jen v metodice ČSOB Hypoteční banky nebo v kompatibilním režimu pro dokončení dohlídek."_cp,
           "Posouzeni nakladu");
   }
   // A state without a building object has no cost method to check; the rest still applies.
-  if (context.subject != psLand) {
+  if (context.subject != psLand && ShowsPageOfSection(appraisal, "SG_OBJEKTY")) {
     CheckCostMethodState(appraisal, context, false, list);
     if (context.stateClass == 3) CheckCostMethodState(appraisal, context, true, list);
   }
-  if (TKXDataObject* recapitulation = SubRecord(root, "Rekapitulace")) CheckRecapitulation(*recapitulation, context, list);
-  CheckCertificateAttachment(root, findings, context, list);
+  if (TKXDataObject* recapitulation = SubRecord(root, "Rekapitulace");
+      recapitulation && ShowsPageOfRecord(appraisal, "Rekapitulace"))
+    CheckRecapitulation(*recapitulation, context, list);
+  if (findings) CheckCertificateAttachment(root, findings, context, list);
   const BankCheck bank = BankCheckOf(context.code);
   if (bank != BankCheck::Count)
     if (IBankAppraisalCheck* check = bankChecks[std::size_t(bank)]) check->Check(appraisal, list);

@@ -2,10 +2,16 @@
 
 #include "core/data/KXConsistList.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/PosudekObject.h"
 #include "review/model/PosudekPart.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,11 +26,36 @@ bool IsFutureLand(TKXObject& object) {
   return object.GetSection() && std::strcmp(object.GetSection()->code, "SG_POZEMKY") == 0;
 }
 
+// A document shows only some of its methodology's pages (a protocol has neither the findings
+// nor the risks nor the recapitulation): what a check asks for on a card the document does not
+// show cannot be filled in there, and is left out of the list.
+void DropItemsOfHiddenCards(const std::vector<std::unique_ptr<TKXReviewInterfaceItem>>& pages, TKXConsistList& list) {
+  std::vector<std::string> hidden;
+  for (const auto& page : pages)
+    if (!page->shown && !page->caption.IsEmpty()) hidden.push_back(std::string("kartě "_cp) + page->caption.c_str());
+  if (hidden.empty()) return;
+  std::vector<TKXConsistItem> kept;
+  for (std::uint32_t i = 0; i < list.Count(); ++i) {
+    const TKXConsistItem item = list.GetItem(i);
+    const std::string text = item.GetText().c_str();
+    const bool onHiddenCard = std::any_of(hidden.begin(), hidden.end(), [&text](const std::string& card) {
+      const std::size_t at = text.find(card);
+      // The card's whole name: "kartě Rizika" is not "kartě Rizika spojená ...".
+      return at != std::string::npos && (at + card.size() == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + card.size()])));
+    });
+    if (!onHiddenCard) kept.push_back(item);
+  }
+  if (kept.size() == list.Count()) return;
+  list.Clear();
+  for (const TKXConsistItem& item : kept) list.AddItem(item.GetType(), item.GetText(), item.GetSource());
+}
+
 }  // namespace
 
 bool TKXReview::IsConsistent(TKXConsistList& list) {
   if (methodology_ && methodology_->check) {
     const int result = methodology_->check(this, list);
+    DropItemsOfHiddenCards(interfaceItems_, list);
     if (list.IsError()) return result != 0;
   }
   for (bool future : {false, true}) {

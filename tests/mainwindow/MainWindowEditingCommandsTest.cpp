@@ -63,6 +63,8 @@
 #include <QTextList>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLength>
+#include <QTextTableFormat>
 #include <QTextTable>
 #include <QTimer>
 #include <QToolBar>
@@ -431,6 +433,36 @@ TEST_F(MainWindowEditingCommandsTest, ReplaceAllKeepsTheReplacedTextsFormatAndIs
   EXPECT_NE(probe.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
 }
 
+// Right after "Nahradit vše" the keys are the text's: Ctrl+Z takes the replacements back at
+// once, and what is typed after them is a step of its own.
+TEST_F(MainWindowEditingCommandsTest, ReplaceAllIsItsOwnUndoStepBeforeAndAfterTyping) {
+  editor->SetRtfText("{\\rtf1 den a den}");
+  AttachEditor();
+  window->MReplaceClick();
+  TFFindReplace* dialog = window->FindDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->FindEdit->setText("den");
+  dialog->ReplaceEdit->setText("noc");
+
+  dialog->ReplaceAllButton->click();
+  ASSERT_EQ(editor->GetPlainText(), "noc a noc");
+  ASSERT_EQ(editor->window()->focusWidget(), editor->Internal()) << "the text has the keys again";
+  QTest::keyClick(editor->Internal(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->GetPlainText(), "den a den");
+
+  dialog->ReplaceAllButton->click();
+  ASSERT_EQ(editor->GetPlainText(), "noc a noc");
+  QTextCursor end = editor->Internal()->textCursor();
+  end.movePosition(QTextCursor::End);
+  editor->Internal()->setTextCursor(end);
+  QTest::keyClicks(editor->Internal(), "ni");
+  ASSERT_EQ(editor->GetPlainText(), "noc a nocni");
+  window->UndoClick();
+  EXPECT_EQ(editor->GetPlainText(), "noc a noc") << "the typing alone is taken back";
+  window->UndoClick();
+  EXPECT_EQ(editor->GetPlainText(), "den a den");
+}
+
 TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCaret) {
   struct Case {
     const char* file;
@@ -589,6 +621,61 @@ TEST_F(MainWindowEditingCommandsTest, TableCommandsChangeTheTableAtTheCaret) {
   editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
   items[1]->trigger();
   EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 1);
+}
+
+// A column put into a table of set widths takes its share of the table's width instead of
+// widening it past the text; columns the layout sizes by itself stay so.
+TEST_F(MainWindowEditingCommandsTest, AnInsertedColumnSharesTheTablesWidth) {
+  AttachEditor();
+  struct Case {
+    QList<QTextLength> widths;
+    QList<QTextLength> after;
+  };
+  const QTextLength fixed(QTextLength::FixedLength, 200);
+  const QTextLength half(QTextLength::PercentageLength, 50);
+  const Case cases[] = {
+      {{fixed, fixed}, QList<QTextLength>(3, QTextLength(QTextLength::FixedLength, 400.0 / 3))},
+      {{half, half}, QList<QTextLength>(3, QTextLength(QTextLength::PercentageLength, 100.0 / 3))},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    QTextCursor cursor = editor->Internal()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    QTextTableFormat format;
+    format.setColumnWidthConstraints(c.widths);
+    QTextTable* table = cursor.insertTable(1, 2, format);
+    editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    window->TableInsertColumnClick();
+    ASSERT_EQ(table->columns(), 3);
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), c.after.size());
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+      EXPECT_EQ(widths[i].type(), c.after[i].type());
+      EXPECT_NEAR(widths[i].rawValue(), c.after[i].rawValue(), 1e-9);
+    }
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+// "Rozdělit buňky" on a cell made of one cell says why nothing happens; on a merged one it
+// splits it silently.
+TEST_F(MainWindowEditingCommandsTest, SplittingACellThatIsNotMergedSaysWhy) {
+  AttachEditor();
+  QTextCursor cursor = editor->Internal()->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  QTextTable* table = cursor.insertTable(2, 2);
+  editor->Internal()->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
+  window->TableSplitCellsClick();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_NE(messages.Shown()[0].text.find("nevznikla spojením"_cp), std::string::npos);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_ICONINFORMATION));
+  EXPECT_EQ(table->columns(), 2);
+
+  table->mergeCells(0, 0, 1, 2);
+  editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  window->TableSplitCellsClick();
+  EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 1);
+  EXPECT_EQ(messages.Shown().size(), 1u);
 }
 
 TEST_F(MainWindowEditingCommandsTest, ToolsThatThisInstallationLacksSaySo) {

@@ -40,6 +40,7 @@
 #include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "controls/KXForm.h"
 #include "review/model/Posudek.h"
 #include "tests/framework/DocumentTesting.h"
 #include "tests/report/TemplateFixture.h"
@@ -680,7 +681,10 @@ TEST_F(MainWindowTest, TheWindowIsPlacedFromTheSettingsFileAndStoresItsPlacement
 }
 
 TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkSpace) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
   window->BNewDocClick();
+  QCoreApplication::processEvents();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(document, nullptr);
   auto* frame = qobject_cast<QMdiSubWindow*>(document->GetWindow()->parentWidget());
@@ -690,6 +694,7 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
   TKXRichText* editor = document->EditorRichText();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), editor->Internal()) << "the new document's page has the keyboard";
 
   QTest::keyClicks(editor->Internal(), "Zprava o stavu");
   EXPECT_EQ(editor->GetPlainText(), "Zprava o stavu");
@@ -741,6 +746,48 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
   editor->SetCPPosition(2);
   QCoreApplication::processEvents();
   EXPECT_EQ(window->KXSimpleComboBox1->currentText(), "Nadpis");
+}
+
+// The formatting boxes follow the active window: an appraisal brought forward over a text
+// document lets the document's editor go, and a style chosen then changes nothing out of sight
+// nor brings the document back; the document's window, active again, is formatted once its
+// editor is.
+TEST_F(MainWindowTest, TheFormattingBoxesFollowTheActiveWindow) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  GlobalStyleCollection()->AppendFromText("[WPTOOLS-STYLES]\r\n[Normal]\r\nFontSize=10\r\n[Nadpis]\r\nBold=1\r\n");
+  window->RefillStyleCombo();
+  window->BNewDocClick();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Internal(), "Titul");
+  CallHook(Globals->OnControlEdited, editor);
+  ASSERT_NE(window->EditorRichText, nullptr);
+  EXPECT_TRUE(window->KXSimpleComboBox1->isEnabled());
+
+  window->New();
+  QCoreApplication::processEvents();
+  auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
+  EXPECT_EQ(window->EditorRichText, nullptr) << "the text document's editor is let go";
+  EXPECT_FALSE(window->KXSimpleComboBox1->isEnabled());
+  EXPECT_FALSE(window->ComboBox1->isEnabled());
+  emit window->KXSimpleComboBox1->textActivated("Nadpis");
+  QCoreApplication::processEvents();
+  EXPECT_NE(editor->GetStyleNameForNr(editor->ActiveParagraph()->Attr.Style), "Nadpis") << "the hidden text is unchanged";
+  EXPECT_EQ(Status().GetActiveDocument(), review) << "the appraisal stays in front";
+
+  // A window with no document (a dialog over the editor) keeps the editor attached.
+  Status().ChangeActiveWnd(document->GetWindow());
+  CallHook(Globals->OnControlEdited, editor);
+  ASSERT_NE(window->EditorRichText, nullptr);
+  TKXForm dialog;
+  Status().ChangeActiveWnd(&dialog);
+  CallHook(Globals->OnWindowChanged, &dialog);
+  EXPECT_NE(window->EditorRichText, nullptr);
+  Status().ChangeActiveWnd(document->GetWindow());
 }
 
 // A style added in "Styl ..." is in the style box at once, a deleted one leaves it, and a

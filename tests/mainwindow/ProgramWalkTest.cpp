@@ -1,8 +1,10 @@
 // A walk through the program as a new user takes it: a new appraisal under each methodology
 // the title page offers, every page, tab and control of it, every command of the main menu
-// and the tool bars, windows closed, reopened and switched. It passes when the program is
-// still running at the end; under the sanitizers it also shows every use of a control, an
-// editor or a window that has gone.
+// and the tool bars, windows closed, reopened and switched. On every page, each kind of
+// data-bound control is typed into and the window closed while it holds the focus, and the
+// appraisal opened again shows what was typed. It passes when the program is still running at
+// the end; under the sanitizers it also shows every use of a control, an editor, a record or
+// a window that has gone.
 #include "WalkGuards.h"
 #include "EventSteps.h"
 #include "WindowCommandsFixture.h"
@@ -11,16 +13,31 @@
 #include "appraisal/forms/SectionSideBar.h"
 #include "appraisal/forms/TitulniStranaFrame.h"
 #include "appraisal/title/MethodologyChoiceItems.h"
+#include "controls/KXCustomFrame.h"
+#include "controls/KXDataObjectLookup.h"
+#include "controls/choices/KXComboBox.h"
 #include "controls/choices/KXSelection.h"
+#include "controls/edits/KXDoubleEdit.h"
+#include "controls/edits/KXExpEdit.h"
+#include "controls/edits/KXIntEdit.h"
+#include "controls/edits/KXStringEdit.h"
+#include "controls/grid/KXGrid.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
+#include "controls/sheet/KXSheet.h"
 #include "core/classes/KXBasic.h"
 #include "editor/KXRichText.h"
+#include "framework/KXConfig.h"
+#include "framework/KXDocument.h"
 #include "editor/KXRichTextInternal.h"
 #include "editor/documents/KXTextDocument.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,14 +46,111 @@
 #include <QTest>
 #include <QWidgetAction>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 using mainwindowtest::Settle;
+
+// The kinds of data-bound control a page holds, each with what a user types into it.
+enum class BoundKind { RichText, Sheet, Grid, String, Number, Expression, Date, Combo };
+
+struct BoundKindTyping {
+  BoundKind kind;
+  const char* name;
+  const char* typed;
+};
+
+constexpr std::array<BoundKindTyping, 8> kBoundKinds = {{
+    {BoundKind::RichText, "rich text", "Prasklina ve zdivu"},
+    {BoundKind::Sheet, "sheet", "47"},
+    {BoundKind::Grid, "grid", "47"},
+    {BoundKind::String, "string", "Sklep zatopen"},
+    {BoundKind::Number, "number", "47"},
+    {BoundKind::Expression, "expression", "40+7"},
+    {BoundKind::Date, "date", "12.11.2023"},
+    {BoundKind::Combo, "combo", "p"},
+}};
+
+// The three ways a user closes a document window.
+enum class CloseWay { Escape, CloseButton, WindowMenu };
+constexpr std::array<CloseWay, 3> kCloseWays = {CloseWay::Escape, CloseWay::CloseButton, CloseWay::WindowMenu};
+
+const char* CloseWayName(CloseWay way) {
+  switch (way) {
+    case CloseWay::Escape: return "Escape";
+    case CloseWay::CloseButton: return "the window's close button";
+    case CloseWay::WindowMenu: return "the window menu's close item";
+  }
+  return "";
+}
+
+// A control inside a sheet, a grid or an expression box is that control's editor, not a
+// control of the page.
+bool InsideCompoundControl(QWidget* control, QWidget* section) {
+  for (QWidget* parent = control->parentWidget(); parent && parent != section; parent = parent->parentWidget())
+    if (dynamic_cast<TKXSheet*>(parent) || dynamic_cast<TKXGrid*>(parent) || dynamic_cast<TKXExpEdit*>(parent) ||
+        dynamic_cast<TKXRichText*>(parent))
+      return true;
+  return false;
+}
+
+bool IsDateEdit(QWidget* control) {
+  static const QRegularExpression dateName(QStringLiteral("Dat(um|e)"), QRegularExpression::CaseInsensitiveOption);
+  return dateName.match(control->objectName()).hasMatch();
+}
+
+// A control bound to an item of its record; a search box or a figure the page computes has
+// no item and keeps nothing.
+bool IsBound(QWidget* control) {
+  if (auto* grid = dynamic_cast<TKXGrid*>(control)) return !grid->Reference.empty();
+  auto* bound = dynamic_cast<TKXWinControl*>(control);
+  return bound && bound->ControlFunction == cfNormal && !bound->Reference.empty();
+}
+
+bool IsOfKind(QWidget* control, BoundKind kind) {
+  if (!IsBound(control)) return false;
+  switch (kind) {
+    case BoundKind::RichText: return dynamic_cast<TKXRichText*>(control);
+    case BoundKind::Sheet: return dynamic_cast<TKXSheet*>(control);
+    case BoundKind::Grid: return dynamic_cast<TKXGrid*>(control);
+    case BoundKind::String: return dynamic_cast<TKXStringEdit*>(control) && !IsDateEdit(control);
+    case BoundKind::Number: return dynamic_cast<TKXIntEdit*>(control) || dynamic_cast<TKXDoubleEdit*>(control);
+    case BoundKind::Expression: return dynamic_cast<TKXExpEdit*>(control);
+    case BoundKind::Date: return dynamic_cast<TKXStringEdit*>(control) && IsDateEdit(control);
+    case BoundKind::Combo: return dynamic_cast<TKXComboBox*>(control);
+  }
+  return false;
+}
+
+// The controls of the kind that a user can reach on the page as it shows now, in a fixed order.
+std::vector<QWidget*> ReachableOfKind(QWidget* section, BoundKind kind) {
+  std::vector<QWidget*> found;
+  if (!section) return found;
+  for (QWidget* control : section->findChildren<QWidget*>())
+    if (IsOfKind(control, kind) && control->isVisible() && control->isEnabled() &&
+        !InsideCompoundControl(control, section))
+      found.push_back(control);
+  return found;
+}
+
+// What the widget holding the focus shows: the line of an edit box or a cell's editor, the
+// text of a rich text, the choice of a choice box.
+std::string FocusedValue() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return {};
+  if (auto* line = qobject_cast<QLineEdit*>(focus)) return line->text().toStdString();
+  if (auto* text = qobject_cast<QTextEdit*>(focus)) return text->toPlainText().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(focus)) return combo->currentText().toStdString();
+  for (QWidget* current = focus; current; current = current->parentWidget())
+    if (auto* combo = dynamic_cast<TKXComboBox*>(current)) return AnsiToQString(combo->GetText()).toStdString();
+  return {};
+}
 
 
 // The methodology a new appraisal is made with, and the title page's first entry of each
@@ -58,6 +172,27 @@ std::vector<std::uint32_t> WalkedMethodologies() {
   return codes;
 }
 
+// Reports a widget of a closing window that loses the focus once the window's document has
+// gone: a bound control stores its entry as it loses the focus, and that entry would go into a
+// record that is no more.
+class FocusLossAfterDocumentGone : public QObject {
+ public:
+  explicit FocusLossAfterDocumentGone(std::function<void(QWidget*)> report) : report_(std::move(report)) {}
+  QPointer<TKXForm> form;
+  bool documentLives = true;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut && form && !documentLives && watched->isWidgetType() &&
+        form->isAncestorOf(static_cast<QWidget*>(watched)))
+      report_(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> report_;
+};
+
 class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamInterface<std::uint32_t> {
  protected:
   void SetUp() override {
@@ -66,6 +201,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
     Settle();
+    qApp->installEventFilter(&focusLoss);
     // The windows the commands open modally have their controls focused before they close.
     closer.Visit = [this](QWidget* open) {
       if (!qobject_cast<QMenu*>(open)) FocusEveryControl(open, watchdog.Step() + ", modal " + open->metaObject()->className());
@@ -74,6 +210,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
 
   void TearDown() override {
     watchdog.Begin("closing the program");
+    qApp->removeEventFilter(&focusLoss);
     WindowCommandsFixture::TearDown();
   }
 
@@ -135,6 +272,166 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       }
   }
 
+  // Gives the focus to the control as a click does; a rich text takes it in its editor.
+  static void FocusBound(QWidget* control) {
+    QWidget* target = control;
+    if (auto* rich = dynamic_cast<TKXRichText*>(control)) target = rich->Internal();
+    mainwindowtest::FocusInItsWindow(target, Qt::MouseFocusReason);
+  }
+
+  // The window of the appraisal the user works in (the main window may be the active form).
+  TFPosudekBar* DocumentBar() const {
+    TKXDocument* document = Status().GetActiveDocument();
+    return document ? dynamic_cast<TFPosudekBar*>(document->GetWindow()) : nullptr;
+  }
+
+  QWidget* CurrentSection() const {
+    TFPosudekBar* bar = DocumentBar();
+    if (!bar) return nullptr;
+    return bar->CurrentSectionFrame() ? bar->CurrentSectionFrame() : bar->CurrentSectionControl();
+  }
+
+  void OpenPage(int page) {
+    if (TFPosudekBar* bar = DocumentBar(); bar && page < bar->SideBar()->count()) {
+      bar->dxSideBar1ItemClick(bar->SideBar(), bar->SideBar()->item(page));
+      Settle();
+    }
+  }
+
+  // Closes the active document window the way given, while a control of it holds the focus.
+  // Escape first ends an edit in progress (an edit box abandons its entry on it) and closes
+  // the window on a further press; shown is then what the control shows as the window goes.
+  void CloseActiveWindow(CloseWay way, std::string& shown) {
+    const QPointer<TKXForm> form = DocumentBar();
+    auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    ASSERT_NE(frame, nullptr);
+    const QPointer<QMdiSubWindow> closing(frame);
+    focusLoss.form = form;
+    focusLoss.documentLives = true;
+    TKXDocument* document = Status().GetActiveDocument();
+    // The document goes while its window closes; from then on its controls must not store.
+    const QMetaObject::Connection gone = QObject::connect(form.data(), &QObject::destroyed, [this] {
+      focusLoss.documentLives = false;
+    });
+    const auto noteDocumentGone = [this, document] {
+      bool listed = false;
+      for (int i = 0; i < Status().DocumentCount(); ++i) listed = listed || Status().GetDocument(i) == document;
+      if (!listed) focusLoss.documentLives = false;
+    };
+    const TKXConfigHook previousWindowChanged = Globals->OnWindowChanged;
+    Globals->OnWindowChanged = [&](QObject* changed) {
+      noteDocumentGone();
+      if (previousWindowChanged) previousWindowChanged(changed);
+    };
+    switch (way) {
+      case CloseWay::Escape:
+        for (int press = 0; press < 3 && form && form->isVisible(); ++press) {
+          shown = FocusedValue();
+          QWidget* focus = QApplication::focusWidget();
+          QTest::keyClick(focus ? focus : form.data(), Qt::Key_Escape);
+          Settle();
+        }
+        // A control that keeps Escape for itself (a sheet leaves its line with it) leaves the
+        // window open; the close button then closes it with the control still focused.
+        if (form && form->isVisible() && closing) {
+          shown = FocusedValue();
+          closing->close();
+          Settle();
+        }
+        break;
+      case CloseWay::CloseButton:
+        closing->close();
+        Settle();
+        break;
+      case CloseWay::WindowMenu: {
+        QAction* item = nullptr;
+        for (QAction* action : closing->systemMenu()->actions())
+          if (action->shortcut() == QKeySequence(QKeySequence::Close)) item = action;
+        ASSERT_NE(item, nullptr) << "the window's menu has its close item";
+        item->trigger();
+        Settle();
+        break;
+      }
+    }
+    Globals->OnWindowChanged = previousWindowChanged;
+    QObject::disconnect(gone);
+    EXPECT_TRUE(!form || !form->isVisible()) << "the window closed";
+  }
+
+  // The questions whether to save an appraisal shown so far.
+  std::size_t CloseQuestions() const {
+    std::size_t asked = 0;
+    for (const MessageBoxRequest& shown : messages.Shown())
+      asked += shown.text.find("není uložen"_cp) != std::string::npos;
+    return asked;
+  }
+
+  // The appraisal of the file, opened again from the recent files.
+  TKXReview* ReopenFromRecentFiles() {
+    window->BSouborClick();
+    for (QAction* item : window->MSoubor->actions())
+      if (item->data().toInt() == TFMainWindow::kMRUItemTag) {
+        item->trigger();
+        break;
+      }
+    Settle();
+    return dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  }
+
+  // On the page, the first control of each kind gets the focus and what a user types; the
+  // window is then closed, in turn by each of the three ways, and the close question answered
+  // Yes and No in turn. No control loses the focus once the document has gone, the question
+  // is asked whenever something typed shows, and the appraisal opened again on the same page
+  // shows in its rich text what the text held when the window went (Yes saves it), or after
+  // No what it held before the typing.
+  void CloseWhileEditing(int page, const std::string& where) {
+    for (const BoundKindTyping& typing : kBoundKinds) {
+      const std::vector<QWidget*> controls = ReachableOfKind(CurrentSection(), typing.kind);
+      if (controls.empty()) continue;
+      const std::size_t turn = closesOfKind[typing.kind]++;
+      const CloseWay way = kCloseWays[turn % kCloseWays.size()];
+      const bool saved = closedWhileEditing % 2 == 0;
+      const std::string step = where + ", " + typing.name + " " + controls.front()->objectName().toStdString() +
+                               " typed into, closed by " + CloseWayName(way) + (saved ? ", saved" : ", not saved");
+      Step(step);
+      // A control of a record that the page picks (a row of a list) shows another record
+      // when the page opens again: what it kept is not seen there.
+      auto* section = dynamic_cast<TKXCustomFrame*>(CurrentSection());
+      const bool pageRecord = section && GetOwnerDataObject(controls.front()) == section->GetDataObject();
+      FocusBound(controls.front());
+      const std::string before = FocusedValue();
+      if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, typing.typed);
+      Settle();
+      std::string shown = FocusedValue();
+      const std::size_t questionsBefore = CloseQuestions();
+      // The close question alone is answered No; every other box as before.
+      MessageBoxHandler recorded;
+      if (!saved)
+        recorded = SetMessageBoxHandler([&recorded](const MessageBoxRequest& request) {
+          const int answer = recorded(request);
+          return request.text.find("není uložen"_cp) != std::string::npos ? IDNO : answer;
+        });
+      CloseActiveWindow(way, shown);
+      if (!saved) SetMessageBoxHandler(recorded);
+      // What shows typed is either stored or asked about before the window goes.
+      if (!saved || shown != before)
+        EXPECT_GT(CloseQuestions(), questionsBefore) << step << ": the close question is asked";
+      if (!saved) shown = before;
+      Step(step + ", reopening");
+      TKXReview* review = ReopenFromRecentFiles();
+      ASSERT_NE(review, nullptr) << step << ": the appraisal opens again";
+      ASSERT_NE(DocumentBar(), nullptr) << step;
+      OpenPage(page);
+      const std::vector<QWidget*> again = ReachableOfKind(CurrentSection(), typing.kind);
+      ASSERT_FALSE(again.empty()) << step << ": the reopened page has the control";
+      FocusBound(again.front());
+      // The rich text stores what it holds as it loses the focus: it is there again.
+      if (pageRecord && typing.kind == BoundKind::RichText)
+        EXPECT_EQ(FocusedValue(), shown) << step << ": what was typed is kept";
+      ++closedWhileEditing;
+    }
+  }
+
   // Every page of the side bar of the active appraisal, its tabs and its controls.
   void WalkPages(const std::string& methodology) {
     for (int page = 0;; ++page) {
@@ -146,6 +443,9 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       Step(where);
       bar->dxSideBar1ItemClick(bar->SideBar(), bar->SideBar()->item(page));
       Settle();
+      CloseWhileEditing(page, where);
+      bar = ActiveBar();
+      ASSERT_NE(bar, nullptr) << "the appraisal is open again";
       const QPointer<QWidget> section = bar->CurrentSectionFrame() ? bar->CurrentSectionFrame()
                                                                    : bar->CurrentSectionControl();
       FocusEveryControl(section, where);
@@ -237,8 +537,17 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
 
   // The controls that took the focus when the walk gave it to them.
   int focused = 0;
-  ModalCloser closer;
+  // The windows closed while a control of theirs was being edited, and how often each kind
+  // of control was closed so, which picks the way of the next close.
+  int closedWhileEditing = 0;
   StepWatchdog watchdog{std::chrono::seconds(120)};
+  // The window being closed, and whether its document is still there.
+  FocusLossAfterDocumentGone focusLoss{[this](QWidget* widget) {
+    ADD_FAILURE() << watchdog.Step() << ": " << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+                  << " lost the focus after the document of its window had gone";
+  }};
+  std::map<BoundKind, std::size_t> closesOfKind;
+  ModalCloser closer;
 };
 
 TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
@@ -247,7 +556,21 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
   TKXReview* review = NewAppraisal(methodology);
   ASSERT_NE(review, nullptr);
   ASSERT_NE(ActiveBar(), nullptr);
+  // The appraisal has a file to be opened from again after each close.
+  chosenPaths = {dir.File("odhady/walk" + std::to_string(methodology) + ".pos")};
+  window->SaveAs();
+  Settle();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(review->GetWindow()->parentWidget())) {
+    window->WorkSpace()->setActiveSubWindow(frame);
+    Status().ChangeActiveWnd(review->GetWindow());
+    Settle();
+  }
+  ASSERT_NE(ActiveBar(), nullptr) << "the saved appraisal is the active window";
   WalkPages(name);
+  EXPECT_GT(closedWhileEditing, 0) << "windows were closed with an edit in progress";
+  // The walk closed and reopened the appraisal.
+  review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(review, nullptr);
 
   review = CloseAndReopen(review, "walk" + std::to_string(methodology));
   ASSERT_NE(review, nullptr) << "the appraisal opens again from the recent files";

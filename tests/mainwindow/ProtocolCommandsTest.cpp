@@ -8,6 +8,7 @@
 #include "banks/forms/BHImportXDE.h"
 #include "banks/forms/HBPodatelna.h"
 #include "controls/lists/KXListView.h"
+#include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "app/mainwindow/window/WebBrowserCommand.h"
@@ -117,6 +118,31 @@ TEST_F(ProtocolCommandsTest, ANewProtocolIsAnAppraisalOfTheGeneralMethodologyOfA
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The completeness check asked before a report names only pages that the document shows: a
+// protocol has neither the findings nor the risks nor the recapitulation, a new appraisal has.
+TEST_F(ProtocolCommandsTest, TheCompletenessCheckOfAProtocolNamesOnlyItsOwnPages) {
+  const char* const appraisalOnly[] = {"kartě Rizika"_cp, "kartě Nález a místopis"_cp, "kartě Rekapitulace"_cp};
+  const auto missing = [](TKXReview& review) {
+    TKXConsistList list;
+    review.IsConsistent(list);
+    return std::string(list.AsTextFull().c_str());
+  };
+  window->New();
+  auto* appraisal = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(appraisal, nullptr);
+  const std::string ofAppraisal = missing(*appraisal);
+  int named = 0;
+  for (const char* page : appraisalOnly) named += ofAppraisal.find(page) != std::string::npos;
+  EXPECT_GT(named, 0) << "a new appraisal lacks items of these pages: " << ofAppraisal;
+
+  window->BNewProtokolClick();
+  auto* protocol = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  ASSERT_NE(protocol, nullptr);
+  ASSERT_NE(protocol, appraisal);
+  const std::string ofProtocol = missing(*protocol);
+  for (const char* page : appraisalOnly) EXPECT_EQ(ofProtocol.find(page), std::string::npos) << page << ": " << ofProtocol;
+}
+
 TEST_F(ProtocolCommandsTest, SwitchingToAProtocolAndBackAsksAndConfirmsOnlyAfterYes) {
   TKXReview* review = NewAppraisal(1);
   messages.Answer(IDNO);
@@ -194,8 +220,13 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
     if (std::strcmp(section->code, "SG_POROVNANI") == 0) comparison = section;
   ASSERT_NE(comparison, nullptr);
 
+  review->SetWritten(true);
   window->OdstranitzodhadudetailnzznamydatabzeValuo1->trigger();
-  EXPECT_TRUE(messages.Shown().empty()) << "without a market comparison nothing changes and nothing is shown";
+  ASSERT_EQ(messages.Shown().size(), 1u) << "without a market comparison the user learns that nothing was there";
+  EXPECT_EQ(messages.Shown()[0].text, ValuoDetailsRemovedText(0));
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_ICONINFORMATION));
+  EXPECT_NE(messages.Shown()[0].text.find("nebylo nic odstraněno"_cp), std::string::npos);
+  EXPECT_TRUE(review->IsWritten()) << "nothing changed";
 
   const auto addComparables = [&](bool future, int count) {
     auto* object = new TKXObject(review, comparison);
@@ -214,6 +245,10 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
   TKXList* future = addComparables(true, 1);
 
   window->OdstranitzodhadudetailnzznamydatabzeValuo1Click();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[1].text, ValuoDetailsRemovedText(3)) << "the comparables of both states";
+  EXPECT_NE(messages.Shown()[1].text.find("odstraněny (počet srovnávacích nemovitostí: 3)"_cp), std::string::npos);
+  EXPECT_FALSE(review->IsWritten());
   for (TKXList* list : {current, future})
     for (std::uint16_t i = 0; i < list->GetCount(); ++i) {
       auto* comparable = dynamic_cast<TKXDataObject*>(list->GetItem(i));

@@ -82,6 +82,7 @@ TEST_F(ExpImpFormTest, ShowsTheTextsOfEachKind) {
 TEST_F(ExpImpFormTest, TheActionOfEveryKindClosesTheDialogAndCopiesNothing) {
   const std::string stackFile = carried_.Write("zasobnik.dat", "stack");
   for (std::uint8_t kind = 0; kind < kExpImpKindCount; ++kind) {
+    if (kind == 4) continue;  // the text-stack import imports the file named; below
     TFExpImp form(kind, nullptr, carried_.Path());
     form.show();
     form.ExpImpButton1->click();
@@ -94,6 +95,30 @@ TEST_F(ExpImpFormTest, TheActionOfEveryKindClosesTheDialogAndCopiesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(data_.Path()));
   EXPECT_TRUE(imported_.empty());
   EXPECT_TRUE(messages_.Shown().empty());
+}
+
+// The text-stack import's action button with no file named (the box empty or naming a
+// folder) says that nothing was imported and leaves the dialog open; with a file named it
+// imports it.
+TEST_F(ExpImpFormTest, TheTextStackImportWithoutAFileSaysSo) {
+  for (const std::string& named : {std::string(), carried_.Path()}) {
+    TFExpImp form(4, nullptr, named);
+    form.show();
+    const std::size_t before = messages_.Shown().size();
+    form.ExpImpButton1->click();
+    EXPECT_TRUE(form.isVisible()) << named;
+    ASSERT_EQ(messages_.Shown().size(), before + 1) << named;
+    EXPECT_NE(messages_.Shown().back().text.find("Nebyl vybrán žádný soubor"_cp), std::string::npos);
+    EXPECT_EQ(messages_.Shown().back().caption, "Informace");
+  }
+  EXPECT_TRUE(imported_.empty());
+
+  const std::string file = carried_.Write("zasobnik.dat", "stack");
+  TFExpImp form(4, nullptr, file);
+  form.show();
+  form.ExpImpButton1->click();
+  EXPECT_EQ(imported_, (std::vector<AnsiString>{file}));
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(ExpImpFormTest, AChosenTextStackFileIsImportedAtOnce) {

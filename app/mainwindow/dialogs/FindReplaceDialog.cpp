@@ -5,6 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
+#include <QAbstractUndoItem>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,6 +92,14 @@ void ReplaceFoundText(QTextCursor& found, const QString& replacement) {
   found.insertText(replacement, first.charFormat());
 }
 
+// Closes the replacements' undo step: typing right after them would otherwise join the last
+// replacement and be taken back only together with all of them.
+class ReplaceAllStepEnd : public QAbstractUndoItem {
+ public:
+  void undo() override {}
+  void redo() override {}
+};
+
 }  // namespace
 
 void TFFindReplace::ReplaceOne() {
@@ -116,8 +125,15 @@ int TFFindReplace::ReplaceAll() {
     ReplaceFoundText(found, ReplaceEdit->text());
     ++replaced;
   }
+  if (replaced > 0) target_->document()->appendUndoItem(new ReplaceAllStepEnd);
   edit.endEditBlock();
-  if (replaced == 0) ReportNotFound();
+  if (replaced == 0) {
+    ReportNotFound();
+    return 0;
+  }
+  // "Zpět" right after reaches the text, not the dialog's boxes.
+  target_->window()->activateWindow();
+  target_->setFocus(Qt::OtherFocusReason);
   return replaced;
 }
 

@@ -85,6 +85,9 @@ class TFMainWindow : public TKXForm {
   // The status bar shows the active object window's method; linked methods follow its values.
   void SummariseObjectWindow(TKXMethod& method);
   void OnFormActivated();
+  // Lets the attached editor go when the active window is another document's, or none.
+  void ReleaseEditorOfOtherDocument(QObject* active);
+  bool IsDocumentWindow(QWidget* window) const;
   // Attaches and detaches a rich-text editor.
   void EnableEditorCommands(TMainWindowEditor* editor);
   void DisableEditorCommands(TMainWindowEditor* editor);

@@ -17,6 +17,8 @@
 #include "core/system/KXPath.h"
 #include "document/methodology/MethodologyTables.h"
 #include "document/options/OptionGroups.h"
+#include "editor/KXRichText.h"
+#include "editor/documents/KXTextDocument.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -127,8 +129,13 @@ void TFMainWindow::CreateReview(int documentKind) {
   appStatus_->ShowWindow(shown);
 }
 
+// The user of a new text document starts typing at once: its page takes the keyboard.
 void TFMainWindow::BNewDocClick() {
-  if (TKXDocument* document = CreateDocumentOfClass("TKXTextDocument")) ShowNewDocument(document);
+  TKXDocument* document = CreateDocumentOfClass("TKXTextDocument");
+  if (!document) return;
+  ShowNewDocument(document);
+  if (appStatus_->GetActiveDocument() != document) return;
+  if (TKXRichText* editor = static_cast<TKXTextDocument*>(document)->EditorRichText()) editor->SetFocus();
 }
 
 void TFMainWindow::FotoEditor1Click() {

@@ -167,8 +167,29 @@ void TFMainWindow::SummariseObjectWindow(TKXMethod& method) {
   ShareValuesWithLinkedMethods(method);
 }
 
+// The formatting tools work on the editor of the document the user works in: when another
+// document's window (or none) becomes the active one, the editor of the one left behind is let
+// go, so that a style chosen now never changes a text out of sight nor brings it forward. A
+// dialog opened over the editor leaves it attached.
+void TFMainWindow::ReleaseEditorOfOtherDocument(QObject* active) {
+  TMainWindowEditor* editor = EditorRichText;
+  if (!editor) return;
+  auto* window = qobject_cast<QWidget*>(active);
+  if (window && !IsDocumentWindow(window)) return;
+  QWidget* shown = editor->EditorWidget();
+  if (window && shown && window->isAncestorOf(shown)) return;
+  DisableEditorCommands(editor);
+}
+
+bool TFMainWindow::IsDocumentWindow(QWidget* window) const {
+  for (int i = 0; i < appStatus_->DocumentCount(); ++i)
+    if (appStatus_->GetDocument(i)->GetWindow() == window) return true;
+  return false;
+}
+
 void TFMainWindow::OnFormActivated() {
   QObject* active = appStatus_->GetActiveWindow();
+  ReleaseEditorOfOtherDocument(active);
   const bool appraisal = AppraisalWindowOf(active) != nullptr;
   for (QAction* command : {BPreview, BEdit, BWord, MRTF, MPreview, MEdit, MWord}) command->setEnabled(appraisal);
   MPDF->setEnabled(true);

@@ -123,8 +123,9 @@ void TFMainWindow::ChangeOdhadVersionClick() {
 void TFMainWindow::OdstranitzodhadudetailnzznamydatabzeValuo1Click() {
   auto* review = dynamic_cast<TKXReview*>(appStatus_->GetActiveDocument());
   if (!review) return;
-  RemoveValuoDetails(*review);
-  review->SetWritten(false);
+  const int emptied = RemoveValuoDetails(*review);
+  if (emptied > 0) review->SetWritten(false);
+  appStatus_->MessageBoxA(ValuoDetailsRemovedText(emptied), "Informace", MB_ICONINFORMATION);
 }
 
 void TFMainWindow::BHImportClick() {

@@ -1,13 +1,22 @@
 #include "MMainWindow.h"
 
+#include "MainWindowAppStatus.h"
+
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QTextCursor>
 #include <QTextTable>
 
+#include <QList>
+#include <QTextLength>
+#include <QTextTableFormat>
+
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -45,13 +54,36 @@ void SelectCells(TKXRichText* richText, bool row) {
   richText->Internal()->setTextCursor(selection);
 }
 
+// A table whose columns have widths of one kind keeps the width they add up to when a column
+// comes in: the columns share it equally, as a table made by the table dialog does, and the
+// table stays within the text. Columns the layout sizes by itself need nothing.
+void ShareTableWidthAmongColumns(QTextTable& table, const QList<QTextLength>& before) {
+  if (before.isEmpty()) return;
+  const QTextLength::Type type = before.front().type();
+  if (type == QTextLength::VariableLength) return;
+  for (const QTextLength& width : before)
+    if (width.type() != type) return;
+  const double total = std::accumulate(before.begin(), before.end(), 0.0,
+                                       [](double sum, const QTextLength& width) { return sum + width.rawValue(); });
+  const int columns = table.columns();
+  QTextTableFormat format = table.format();
+  format.setColumnWidthConstraints(QList<QTextLength>(columns, QTextLength(type, total / columns)));
+  table.setFormat(format);
+}
+
 }  // namespace
 
 void TFMainWindow::TableSplitCellsClick() {
-  ChangeTable(EditedRichText(), [](QTextTable& table, QTextCursor& cursor) {
+  bool merged = true;
+  ChangeTable(EditedRichText(), [&merged](QTextTable& table, QTextCursor& cursor) {
     const QTextTableCell cell = table.cellAt(cursor);
-    if (cell.rowSpan() > 1 || cell.columnSpan() > 1) table.splitCell(cell.row(), cell.column(), 1, 1);
+    merged = cell.rowSpan() > 1 || cell.columnSpan() > 1;
+    if (merged) table.splitCell(cell.row(), cell.column(), 1, 1);
   });
+  if (!merged)
+    appStatus_->MessageBoxA("Buňku nelze rozdělit, protože nevznikla spojením více buněk. Rozdělit lze jen buňky "
+                            "spojené příkazem Spojit buňky."_cp,
+                            "Informace", MB_ICONINFORMATION);
 }
 
 void TFMainWindow::TableCombineCellsClick() {
@@ -79,7 +111,9 @@ void TFMainWindow::TableDeleteRowClick() {
 
 void TFMainWindow::TableInsertColumnClick() {
   ChangeTable(EditedRichText(), [](QTextTable& table, QTextCursor& cursor) {
+    const QList<QTextLength> before = table.format().columnWidthConstraints();
     table.insertColumns(table.cellAt(cursor).column() + 1, 1);
+    ShareTableWidthAmongColumns(table, before);
   });
 }
 

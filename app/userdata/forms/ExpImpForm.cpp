@@ -119,8 +119,19 @@ bool TFExpImp::ImportTextStack(const AnsiString& path) {
   return true;
 }
 
-// The action button only closes the dialog: no kind copies data through it.
+// The action button imports the text-stack file named in the box, and says so when none is
+// named; for the other kinds it only closes the dialog.
 void TFExpImp::ExpImpButton1Click() {
+  if (kind_ == kTextStackImport) {
+    const QString path = KXStringEdit1->text().trimmed();
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+      ShowMessageBox("Nebyl vybrán žádný soubor se zásobníkem textů, nic nebylo naimportováno.\nSoubor vyberte "
+                     "tlačítkem Výběr souboru."_cp,
+                     "Informace", MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    if (!ImportTextStack(QStringToAnsi(path))) return;
+  }
   SetModalResult(1);
   close();
 }

@@ -6,11 +6,13 @@
 #include "platform/webdesk/WebDeskPictures.h"
 #include "platform/webdesk/WebView2Check.h"
 #include "tests/support/MessageSink.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -164,6 +166,9 @@ class WebDeskTest : public testing::Test {
   MessageSink messages;
   StandIn standIn{WEBDESK_STANDIN};
   TWebDeskEnvironment previous;
+  // Run as root (here and in CI) the engine refuses to start with its sandbox: the tests, never
+  // the program, switch it off.
+  ScopedEnv engineFlags{"QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox"};
 };
 
 TEST_F(WebDeskTest, EveryWrapperPassesItsArgumentsOnAndAnswersTheExportsResult) {
@@ -364,6 +369,45 @@ TEST_F(WebDeskTest, AMissingEngineIsNamedInCzechWithoutAWindowsComponent) {
   for (const char* windows : {"Webview2", "WebView2", ".exe", ".dll", "Stáhnout"_cp})
     EXPECT_EQ(shown.text.find(windows), std::string::npos) << windows;
   EXPECT_EQ(standIn.Calls("ShowBrowser"), 0);
+}
+
+TEST(BrowserEngineSandbox, RootIsRefusedUnlessWhoeverStartedTheProgramSwitchedTheSandboxOff) {
+  const struct {
+    bool root;
+    const char* disableSandbox;
+    const char* flags;
+    std::vector<std::string> arguments;
+    bool refused;
+  } cases[] = {
+      {false, nullptr, nullptr, {"taxaro"}, false},
+      {true, nullptr, nullptr, {"taxaro"}, true},
+      {true, nullptr, "--disable-gpu", {"taxaro"}, true},
+      {true, "1", nullptr, {"taxaro"}, false},
+      {true, "", nullptr, {"taxaro"}, false},
+      {true, nullptr, "--disable-gpu --no-sandbox", {"taxaro"}, false},
+      {true, nullptr, "--no-sandboxes", {"taxaro"}, true},
+      {true, nullptr, nullptr, {"taxaro", "--no-sandbox"}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BrowserEngineRefusesRoot(c.root, c.disableSandbox, c.flags, c.arguments), c.refused)
+        << c.root << " " << (c.disableSandbox ? c.disableSandbox : "-") << " " << (c.flags ? c.flags : "-");
+}
+
+// Before the engine starts, the user run as root is told in Czech why it cannot, and the
+// library is not called: started, the engine would end the program.
+TEST_F(WebDeskTest, RunAsRootTheBrowserIsNotStartedAndTheUserIsToldWhy) {
+  if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "the refusal concerns a process run as root";
+  if (std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) GTEST_SKIP() << "the sandbox is switched off for this run";
+  ScopedEnv withSandbox{"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"};
+  EXPECT_EQ(WebDeskShow(), -2000);
+  EXPECT_EQ(standIn.Calls("ShowBrowser"), 0);
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  const MessageBoxRequest& shown = messages.Shown()[0];
+  EXPECT_EQ(shown.caption, "Internetový prohlížeč nelze spustit"_cp);
+  EXPECT_EQ(shown.text, BrowserEngineRefusesRootText());
+  for (const char* named : {"root", "sandbox", "běžným uživatelským účtem"_cp})
+    EXPECT_NE(shown.text.find(named), std::string::npos) << named;
+  EXPECT_FALSE(EdgeCheckWebView2());
 }
 
 }  // namespace
