@@ -156,14 +156,14 @@ void TFIdentifikaceFrame::KXButton3Click() {
   if (record->GetByte("LV mode") != 0) {
     record->GetList("Listy vlastnictvi")->Insert(fresh.release());
     KXDataSeq1AttachData();
-    SetValidated(false);
   } else if (FirstImportedLv(*record)) {
     TakeOverFirstLv(*record, *fresh);
-    // Changed content is unverified until the verification below says otherwise.
-    SetValidated(false);
     FLVNemovitostiFrame1->ReloadSheets();
     KXButton1Click();
   }
+  // A deed loaded from the service stays unverified, whatever the verification above found: the
+  // appraiser confirms it with the verification of the page.
+  SetValidated(false);
   SyncObjects(false);
 }
 
