@@ -9,7 +9,9 @@ namespace lvxml {
 // building or parcel stand on other deeds and are left out) and "F_BONITY".
 void ReadProperties(TRun& run, Node texts);
 // Once every block is read: each parcel, building, unit and building right linked by Index to
-// the items of the deed its identifiers name; an identifier of another deed stays unlinked.
+// the items of the deed its identifiers name; an identifier of another deed stays unlinked. A
+// building that is part of its parcel is no building of the deed: the parcel names it among its
+// "StavbySoucasti", as the registry lists it.
 void LinkProperties(TRun& run);
 // "JINA_PRAVA": the sections B1, C and D with each right's persons, properties and deeds.
 void ReadRights(TRun& run, Node texts);

@@ -1,6 +1,5 @@
 #include "cadastre/LvXmlParts.h"
 
-#include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -206,32 +205,6 @@ void ReadLvXmlRatings(TRun& run, Node texts) {
   }
 }
 
-// A building the deed holds only as part of its parcel becomes a building of the deed, so that
-// it is shown, verified and ticked with its parcel.
-void AddLvXmlComponentBuildings(TRun& run) {
-  TKXList* parcels = run.lv.GetList("Pozemky");
-  for (std::uint16_t i = 0; i < parcels->GetCount(); ++i) {
-    TKXDataObject& parcel = *static_cast<TKXDataObject*>(parcels->GetItem(i));
-    if (!parcel.GetBool("StavbaJeSoucasti")) continue;
-    const AnsiString id = LvXmlItemText(parcel, "IdStavba");
-    if (FindLvXmlItem(run.lv, "Stavby", id)) continue;
-    TKXDataObject* part = FindLvXmlItem(parcel, "StavbySoucasti", id);
-    if (!part) continue;
-    TKXDataObject& building = run.NewItem(run.lv, "Stavby", DC_LV_STAVBA);
-    const std::uint32_t index = building.GetDword("Index");
-    building.Assign(part);
-    building.SetDword("Index", index);
-    building.SetDword("IdxLV", run.lv.GetDword("Id"));
-    MarkLvXmlOwnItem(run, building);
-    // The reference names the use by its abbreviation only: the code stays the record's empty one.
-    const TKXDataClassObject fresh(&DC_LV_STAVBA);
-    for (const char* code : {"ZpusobVyuzitiCode", "ZpusobVyuzitiCodeEx"})
-      building.SetDword(code, const_cast<TKXDataClassObject&>(fresh).GetDword(code));
-    building.SetString("IdParcela", LvXmlItemText(parcel, "Id"));
-    building.SetString("PozemekPopis", LvXmlNamedItems(building, "NaPozemcich", ParcelNumberText));
-  }
-}
-
 }  // namespace
 
 void ReadProperties(TRun& run, Node texts) {
@@ -244,7 +217,6 @@ void ReadProperties(TRun& run, Node texts) {
 }
 
 void LinkProperties(TRun& run) {
-  AddLvXmlComponentBuildings(run);
   TKXDataObject& lv = run.lv;
   TKXList* parcels = lv.GetList("Pozemky");
   for (std::uint16_t i = 0; i < parcels->GetCount(); ++i) {

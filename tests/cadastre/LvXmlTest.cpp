@@ -78,15 +78,15 @@ TEST_F(LvXmlTest, EveryTextBlockIsReadIntoOneDeedNumberedFromTheCounter) {
   struct Counted {
     const char* list;
     std::uint16_t count;
-  } const lists[] = {{"Vlastnici", 1}, {"Pozemky", 2}, {"Stavby", 1}, {"Jednotky", 0}, {"Prava stavby", 0},
+  } const lists[] = {{"Vlastnici", 1}, {"Pozemky", 2}, {"Stavby", 0}, {"Jednotky", 0}, {"Prava stavby", 0},
                      {"Sekce B1", 0},  {"Sekce C", 0},  {"Sekce D", 0}, {"Sekce E", 1}};
   std::set<std::uint32_t> numbers;
   for (const Counted& list : lists) {
     ASSERT_EQ(lv.GetList(list.list)->GetCount(), list.count) << list.list;
     for (std::uint16_t i = 0; i < list.count; ++i) numbers.insert(LvItem(lv, list.list, i).GetDword("Index"));
   }
-  EXPECT_EQ(numbers, (std::set<std::uint32_t>{11, 12, 13, 14, 15}));
-  EXPECT_EQ(identification.GetDword("Last LV ID"), 15u);
+  EXPECT_EQ(numbers, (std::set<std::uint32_t>{11, 12, 13, 14}));
+  EXPECT_EQ(identification.GetDword("Last LV ID"), 14u);
   EXPECT_EQ(LvItem(lv, "Pozemky", 0).GetDword("IdxLV"), 3u);
 
   TKXDataObject& garden = LvItem(lv, "Pozemky", 1);
@@ -108,26 +108,21 @@ TEST_F(LvXmlTest, EveryTextBlockIsReadIntoOneDeedNumberedFromTheCounter) {
   EXPECT_EQ(ItemText(LvItem(title, "Opravneni", 0), "Vlastnik.ICO"), "715301/0011");
 }
 
-TEST_F(LvXmlTest, AHouseThatIsPartOfItsParcelBecomesABuildingOfTheDeedLinkedBothWays) {
+TEST_F(LvXmlTest, AHouseThatIsPartOfItsParcelIsNamedByTheParcelAlone) {
   ASSERT_TRUE(Parse(Extract("lv-person.xml"))) << message;
   TKXDataObject& plot = LvItem(lv, "Pozemky", 0);
-  TKXDataObject& house = LvItem(lv, "Stavby", 0);
   EXPECT_EQ(ItemText(plot, "ParcelniCislo"), "st. 48");
   EXPECT_EQ(ItemText(plot, "DruhPozemku"), "zastavěná plocha a nádvoří"_cp);
   EXPECT_EQ(plot.GetDword("Vymera"), 183u);
   EXPECT_TRUE(plot.GetBool("StavbaJeSoucasti"));
   EXPECT_EQ(ItemText(plot, "IdStavba"), "2200101");
-  EXPECT_EQ(plot.GetDword("StavbaIdx"), house.GetDword("Index"));
-
-  EXPECT_EQ(ItemText(house, "Id"), "2200101");
+  EXPECT_EQ(plot.GetDword("StavbaIdx"), kEmptyDword) << "no building of the deed";
+  EXPECT_EQ(ItemText(plot, "StavbaPopis"), "Horní Lhotka, č.p. 27"_cp);
+  ASSERT_EQ(Ids(&plot, "StavbySoucasti"), (std::vector<std::string>{"2200101"}));
+  TKXDataObject& house = LvItem(plot, "StavbySoucasti", 0);
   EXPECT_EQ(ItemText(house, "CP"), "27");
   EXPECT_EQ(ItemText(house, "CastObce"), "Horní Lhotka"_cp);
   EXPECT_EQ(house.GetDword("TypStavbyCode"), 0u) << "č.p.";
-  EXPECT_TRUE(house.GetBool("JeSoucasti"));
-  EXPECT_EQ(house.GetDword("JeSoucastiCode"), 1u);
-  EXPECT_EQ(ItemText(house, "IdParcela"), "3300101");
-  EXPECT_EQ(house.GetDword("IdxParcela"), plot.GetDword("Index"));
-  EXPECT_EQ(ItemText(house, "LV"), "321");
   EXPECT_EQ(Ids(&house, "NaPozemcich"), (std::vector<std::string>{"3300101"}));
 }
 

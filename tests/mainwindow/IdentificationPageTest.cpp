@@ -119,10 +119,11 @@ TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemo
   EXPECT_STREQ(read.GetString("Nazev").c_str(), "321");
   EXPECT_TRUE(read.GetBool("IsFromXML"));
   for (const MessageBoxRequest& box : messages.Shown()) EXPECT_NE(box.caption, "Chyba při načítání LV"_cp) << box.text;
-  // The owners' column shows the owner's name; the house and both parcels are on the sheets.
+  // The owners' column shows the owner's name; both parcels are on the sheets, the house as part
+  // of its parcel.
   EXPECT_STREQ(read.GetString("Vlastnici.#0.Nazev").c_str(), "Ing. Bohdana Lipová"_cp);
   EXPECT_EQ(read.GetList("Pozemky")->GetCount(), 2);
-  EXPECT_EQ(read.GetList("Stavby")->GetCount(), 1);
+  EXPECT_STREQ(read.GetString("Pozemky.#0.StavbySoucasti.#0.CP").c_str(), "27");
   // The lexicon does not know the deed's area: the deed keeps it through the verification that
   // followed the load, and the page takes it over; the user is told.
   EXPECT_EQ(read.GetDword("KU code"), 699901u);
