@@ -110,8 +110,9 @@ TBuildingAnswer TKatastrServices::VerifyBuildingInCadastre(TKXDataObject& buildi
       message = kBuildingPartsInSeveralBuildings;
       return TBuildingAnswer::NoAnswer();
     }
-    // The house numbers of the whole building, only when the registry's answer is taken.
-    if (reference && last.found) building.SetString("CP", reference->cisloDomovni);
+    // The house numbers of the whole building as soon as one part was found, even when the last
+    // part's search then fails.
+    if (reference) building.SetString("CP", reference->cisloDomovni);
   }
   if (!last.found) return FailedSearch<ISKNStavbaDef>(last.count);
   const ISKNStavbaDef& hit = last.hits.front();

@@ -6,8 +6,6 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <cstring>
 
@@ -15,27 +13,29 @@ namespace {
 
 constexpr const char* kLvXmlRootName = "VypisZKatastruNemovitosti";
 
-AnsiString LvXmlDecoded(const std::string& text, bool trimmed) {
-  std::string_view kept(text);
+AnsiString LvXmlDecoded(std::string_view text, bool trimmed) {
   if (trimmed) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    kept = kept.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
   }
-  AnsiString decoded = cp1250::FromUtf8(kept);
+  AnsiString decoded = cp1250::FromUtf8(text);
   if (decoded.size() > kLvXmlMaxText) decoded.resize(kLvXmlMaxText);
   return decoded;
 }
 
-// The selection of a constant expression below context; null when it selects nothing.
-xmlXPathObjectPtr LvXmlSelect(xmlXPathContextPtr xpath, xmlNode* context, const char* expression) {
-  xpath->node = context;
-  xmlXPathObjectPtr found = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression), xpath);
-  if (found && (found->type != XPATH_NODESET || xmlXPathNodeSetIsEmpty(found->nodesetval))) {
-    xmlXPathFreeObject(found);
-    return nullptr;
+bool LvXmlNamed(const xmlNode* node, std::string_view name) {
+  return node->type == XML_ELEMENT_NODE && name == reinterpret_cast<const char*>(node->name);
+}
+
+AnsiString LvXmlContent(xmlNode* node, bool trimmed) {
+  if (!node) return {};
+  std::string text;
+  if (xmlChar* content = xmlNodeGetContent(node)) {
+    text = reinterpret_cast<const char*>(content);
+    xmlFree(content);
   }
-  return found;
+  return LvXmlDecoded(text, trimmed);
 }
 
 }  // namespace
@@ -60,57 +60,65 @@ std::unique_ptr<TLvXmlDocument> TLvXmlDocument::Read(const std::string& bytes, A
     message = "Soubor výpisu z katastru nemovitostí nelze přečíst: XML je poškozené nebo neúplné."_cp;
     return nullptr;
   }
-  // The registry's extract is the one kind of title-deed XML the program reads; another root
-  // (the REV system's LV XML among them) is refused rather than read half.
-  if (std::strcmp(reinterpret_cast<const char*>(root->name), kLvXmlRootName) != 0 || !root->ns || !root->ns->href) {
+  if (!LvXmlNamed(root, kLvXmlRootName)) {
     xmlFreeDoc(doc);
     message = "Soubor není výpisem z katastru nemovitostí ve formátu XML. Program čte pouze výpis "
               "z katastru nemovitostí (VypisZKatastruNemovitosti)."_cp;
     return nullptr;
   }
-  xmlXPathContextPtr xpath = xmlXPathNewContext(doc);
-  if (!xpath || xmlXPathRegisterNs(xpath, reinterpret_cast<const xmlChar*>("v"), root->ns->href) != 0) {
-    if (xpath) xmlXPathFreeContext(xpath);
-    xmlFreeDoc(doc);
-    message = "Soubor výpisu z katastru nemovitostí nelze přečíst."_cp;
-    return nullptr;
+  return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root));
+}
+
+TLvXmlDocument::TLvXmlDocument(xmlDoc* doc, xmlNode* root) : doc_(doc), root_(root) {}
+
+TLvXmlDocument::~TLvXmlDocument() { xmlFreeDoc(doc_); }
+
+std::vector<xmlNode*> TLvXmlDocument::Nodes(xmlNode* node, std::string_view path, bool& cut) {
+  std::vector<xmlNode*> reached;
+  if (!node) return reached;
+  reached.push_back(node);
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::vector<xmlNode*> next;
+    for (xmlNode* parent : reached)
+      for (xmlNode* child = parent->children; child; child = child->next) {
+        if (!LvXmlNamed(child, name)) continue;
+        if (next.size() == kLvXmlMaxItems) {
+          cut = true;
+          break;
+        }
+        next.push_back(child);
+      }
+    reached.swap(next);
   }
-  return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root, xpath));
+  return reached;
 }
 
-TLvXmlDocument::TLvXmlDocument(xmlDoc* doc, xmlNode* root, xmlXPathContext* xpath)
-    : doc_(doc), root_(root), xpath_(xpath) {}
-
-TLvXmlDocument::~TLvXmlDocument() {
-  xmlXPathFreeContext(xpath_);
-  xmlFreeDoc(doc_);
-}
-
-std::vector<xmlNode*> TLvXmlDocument::Nodes(xmlNode* context, const char* xpath, bool& cut) const {
-  std::vector<xmlNode*> nodes;
-  xmlXPathObjectPtr found = LvXmlSelect(xpath_, context, xpath);
-  if (!found) return nodes;
-  const std::size_t count = std::size_t(found->nodesetval->nodeNr);
-  if (count > kLvXmlMaxItems) cut = true;
-  for (std::size_t i = 0; i < count && i < kLvXmlMaxItems; ++i) nodes.push_back(found->nodesetval->nodeTab[i]);
-  xmlXPathFreeObject(found);
-  return nodes;
-}
-
-AnsiString TLvXmlDocument::Text(xmlNode* context, const char* xpath) const { return Content(context, xpath, true); }
-
-AnsiString TLvXmlDocument::WholeText(xmlNode* context, const char* xpath) const {
-  return Content(context, xpath, false);
-}
-
-AnsiString TLvXmlDocument::Content(xmlNode* context, const char* xpath, bool trimmed) const {
-  xmlXPathObjectPtr found = LvXmlSelect(xpath_, context, xpath);
-  if (!found) return {};
-  std::string text;
-  if (xmlChar* content = xmlNodeGetContent(found->nodesetval->nodeTab[0])) {
-    text = reinterpret_cast<const char*>(content);
-    xmlFree(content);
+xmlNode* TLvXmlDocument::Node(xmlNode* node, std::string_view path) {
+  while (node && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    xmlNode* child = node->children;
+    while (child && !LvXmlNamed(child, name)) child = child->next;
+    node = child;
   }
-  xmlXPathFreeObject(found);
-  return LvXmlDecoded(text, trimmed);
+  return node;
+}
+
+AnsiString TLvXmlDocument::Text(xmlNode* node, std::string_view path) { return LvXmlContent(Node(node, path), true); }
+
+AnsiString TLvXmlDocument::WholeText(xmlNode* node, std::string_view path) {
+  return LvXmlContent(Node(node, path), false);
+}
+
+AnsiString TLvXmlDocument::Attribute(xmlNode* node, const char* name) {
+  if (!node) return {};
+  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (!value) return {};
+  const std::string text = reinterpret_cast<const char*>(value);
+  xmlFree(value);
+  return LvXmlDecoded(text, true);
 }

@@ -4,14 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _xmlDoc;
 struct _xmlNode;
-struct _xmlXPathContext;
 
-// An extract read from memory, searched with constant XPath expressions in which the prefix "v"
-// stands for the namespace of the extract's root element.
+// An extract read from memory and walked by element names. The registry's extract carries no
+// namespace; a copy that gained one on its way (saved through another program) is read the same,
+// so names are compared without it. A path names elements below a node, "A/B/C"; an empty path
+// is the node itself.
 class TLvXmlDocument {
  public:
   // Null with the Czech reason in message when the bytes are empty, too large, unreadable, carry
@@ -22,20 +24,22 @@ class TLvXmlDocument {
   TLvXmlDocument& operator=(const TLvXmlDocument&) = delete;
 
   _xmlNode* Root() const { return root_; }
-  // The nodes the expression selects below context, at most kLvXmlMaxItems; cut is set when
-  // there were more.
-  std::vector<_xmlNode*> Nodes(_xmlNode* context, const char* xpath, bool& cut) const;
-  // The text of the first node selected (an element or an attribute), decoded into code page
-  // 1250, trimmed and cut to kLvXmlMaxText characters; empty when none is selected.
-  AnsiString Text(_xmlNode* context, const char* xpath) const;
+  // Every element the path reaches below node, in document order, at most kLvXmlMaxItems; cut is
+  // set when there were more.
+  static std::vector<_xmlNode*> Nodes(_xmlNode* node, std::string_view path, bool& cut);
+  // The first element the path reaches, or null.
+  static _xmlNode* Node(_xmlNode* node, std::string_view path);
+  // The text of the first element reached, decoded into code page 1250, trimmed and cut to
+  // kLvXmlMaxText characters; empty when none is reached.
+  static AnsiString Text(_xmlNode* node, std::string_view path);
   // The same untrimmed: the register's phrases carry the spaces that join them.
-  AnsiString WholeText(_xmlNode* context, const char* xpath) const;
+  static AnsiString WholeText(_xmlNode* node, std::string_view path);
+  // The attribute of the element itself, decoded and trimmed; empty when it has none.
+  static AnsiString Attribute(_xmlNode* node, const char* name);
 
  private:
-  TLvXmlDocument(_xmlDoc* doc, _xmlNode* root, _xmlXPathContext* xpath);
-  AnsiString Content(_xmlNode* context, const char* xpath, bool trimmed) const;
+  TLvXmlDocument(_xmlDoc* doc, _xmlNode* root);
 
   _xmlDoc* doc_;
   _xmlNode* root_;
-  _xmlXPathContext* xpath_;
 };

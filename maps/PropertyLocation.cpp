@@ -4,21 +4,17 @@
 #include "core/data/KXEmptyValues.h"
 #include "maps/KrovakTransform.h"
 
-namespace {
-
-void ForgetPropertyLocation(TKXDataObject& identification, bool manualAddress) {
+void ForgetPropertyLocation(TKXDataObject& identification) {
   identification.SetDouble("GPS lat", KX_NaN);
   identification.SetDouble("GPS lon", KX_NaN);
-  if (manualAddress) return;
+  if (identification.GetBool("UliceNonExist")) return;
   identification.SetDword("Adresa code", kEmptyDword);
   for (const char* item : {"Ulice", "Cislo orientacni", "PSC"}) identification.SetString(item, "");
 }
 
-}  // namespace
-
 bool TakePropertyLocation(TKXDataObject& identification, const TParcelaInfo& record) {
   const bool manualAddress = identification.GetBool("UliceNonExist");
-  ForgetPropertyLocation(identification, manualAddress);
+  ForgetPropertyLocation(identification);
   if (record.JTSKX == 0 || record.JTSKY == 0) return false;
   double latitude = KX_NaN;
   double longitude = KX_NaN;

@@ -11,3 +11,7 @@ class TKXDataObject;
 // first, so that nothing of an earlier location stays beside the new one. A record without a
 // definition point (X or Y 0) leaves them empty and answers false.
 bool TakePropertyLocation(TKXDataObject& identification, const TParcelaInfo& record);
+
+// The position and, unless the address is kept by hand, the address emptied: what a lookup
+// leaves when it finds nothing.
+void ForgetPropertyLocation(TKXDataObject& identification);

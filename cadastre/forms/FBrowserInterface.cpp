@@ -234,15 +234,14 @@ void TFBrowserInterface::BuildMapChoicePanels() {
   ParcelySheet->Reference = "Parcely";
   ParcelySheet->setGeometry(4, 32, kBrowserWidth - 8, 178);
   ParcelySheet->SetShowExtraLine(false);
-  // Wide enough for the captions in the program's font.
-  sheetcolumns::AddColumn(*ParcelySheet, "Nacist", "Načíst"_cp, gctCheck, 56);
+  sheetcolumns::AddColumn(*ParcelySheet, "Nacist", "Načíst"_cp, gctCheck, 41);
   for (const auto& [reference, caption, width] :
-       {std::tuple{"PC", "Parcelní číslo"_cp, 104}, std::tuple{"Nazev", "Druh pozemku", 160}})
+       {std::tuple{"PC", "Parcelní číslo"_cp, 81}, std::tuple{"Nazev", "Druh pozemku", 203}})
     sheetcolumns::AddColumn(*ParcelySheet, reference, caption, gctStatic, width);
-  TGridColumn* area = sheetcolumns::AddColumn(*ParcelySheet, "Vymera", "Výměra"_cp, gctStatic, 62);
+  TGridColumn* area = sheetcolumns::AddColumn(*ParcelySheet, "Vymera", "Výměra"_cp, gctStatic, 57);
   area->SetContentAlignment(taRightJustify);
   sheetcolumns::AddColumn(*ParcelySheet, "", "", gctStatic, 24)->StaticText = "m2";
-  sheetcolumns::AddColumn(*ParcelySheet, "KU txt", "Katastrální území"_cp, gctStatic, 160);
+  sheetcolumns::AddColumn(*ParcelySheet, "KU txt", "Katastrální území"_cp, gctStatic, 161);
   ParcelySheet->OnCanInsertLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnCanDeleteLine = [](TSheetModel*, int, bool& can) { can = false; };
   ParcelySheet->OnDataChanged = [this](TSheetModel*, int row, int, const AnsiString& column) {
@@ -452,8 +451,9 @@ void TFBrowserInterface::LoadKMButtonClick() {
   ReportPanel->hide();
   IdentStornoButton->hide();
   FitHeight();
-  StopRequested = !done;
-  if (done) EndModal(1);
+  // A failure asks to stop; a "Storno" the user pressed stays asked for.
+  if (!done) StopRequested = true;
+  if (!StopRequested) EndModal(1);
 }
 
 TFBrowserInterface* FBrowserInterface() { return browserWindow; }

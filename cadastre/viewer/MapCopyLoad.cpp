@@ -162,6 +162,9 @@ bool LoadCadastralMapCopies(TKXDataObject& browserData, TKXDataObject* identific
     ShowMessageBox("Kopii katastrální mapy se nepodařilo načíst. "_cp + failure.text, "Informace", MB_ICONINFORMATION);
     return false;
   }
+  // "Storno" pressed while the parcels' maps were loaded (their loop has no stop point) keeps the
+  // form open, without the completion message.
+  if (hooks.stopRequested && hooks.stopRequested()) return false;
   ShowMessageBox("Načítání kopií katastrálních map bylo dokončeno."_cp, "Informace", MB_ICONINFORMATION);
   return true;
 }

@@ -32,6 +32,7 @@ struct TMapCopyHooks {
 
 // Runs the load of the record's "Druh kopie KM". True when it ran to its end: the completion
 // message was shown and the form closes with modal result 1. False when it failed or was
-// stopped: its messages were shown and the form stays open for another try.
+// stopped (a stop asked for after the last stop point included): its messages were shown and the
+// form stays open for another try.
 bool LoadCadastralMapCopies(TKXDataObject& browserData, TKXDataObject* identification, const TViewerLogin& login,
                             const TMapCopyHooks& hooks);

@@ -31,7 +31,8 @@ bool ReadNextPart(std::string_view text, std::size_t& position, BuildingPartsPar
   const std::string_view first = text.substr(position, end == std::string_view::npos ? text.npos : end - position);
   std::uint32_t start = 0;
   if (!ReadPartNumber(first, start)) {
-    parse.message = "Chybně zadané číslo:"_cp + AnsiString(first);
+    parse.failed = true;
+    if (!first.empty()) parse.message = "Chybně zadané číslo:"_cp + AnsiString(first);
     return false;
   }
   std::uint32_t last = start;
@@ -41,10 +42,12 @@ bool ReadNextPart(std::string_view text, std::size_t& position, BuildingPartsPar
     const std::string_view second =
         text.substr(dash + 1, next == std::string_view::npos ? text.npos : next - dash - 1);
     if (!ReadPartNumber(second, last)) {
+      parse.failed = true;
       parse.message = "Nesprávně zadaný rozsah "_cp + AnsiString(first) + "-" + AnsiString(second);
       return false;
     }
     if (last < start) {
+      parse.failed = true;
       parse.message =
           "Číslo části budovy v rozsahu nalevo musí být menší než číslo části budovy v rozsahu napravo"_cp;
       parse.warning = true;

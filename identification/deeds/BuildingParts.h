@@ -11,8 +11,11 @@ class TKXDataObject;
 // "123-126", or both, "10,12-14".
 struct BuildingPartsParse {
   std::vector<std::uint32_t> parts;
-  // Why reading stopped: "Chybně zadané číslo:" with the token, "Nesprávně zadaný rozsah "
-  // with the range, or the warning of a falling range; empty when the whole text was read.
+  // Whether reading stopped before the end of the text.
+  bool failed = false;
+  // Why reading stopped: "Chybně zadané číslo:" with the token (nothing at all for an empty
+  // token, "12,,13"), "Nesprávně zadaný rozsah " with the range, or the warning of a falling
+  // range; empty when the whole text was read.
   AnsiString message;
   bool warning = false;
 };

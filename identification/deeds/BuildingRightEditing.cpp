@@ -86,14 +86,15 @@ AnsiString BuildingRightVerificationFailure(const AnsiString& serviceText) {
 const char* CloseBuildingRight(TKXDataObject& right) {
   if (right.GetBool("IsManual")) {
     AnsiString purposes;
+    bool named = false;
     for (TKXDataObject* purpose : RecordsOf(right.GetList("Ucel prava stavby"))) {
       const AnsiString name(purpose->GetString("Nazev").c_str());
-      if (name.empty()) continue;
       if (!purposes.empty()) purposes += ", ";
       purposes += name;
+      named = named || !name.empty();
     }
     right.SetString("Ucely prava stavby", purposes.c_str());
-    if (purposes.empty()) return "Musí být vyplněn účel práva stavby."_cp;
+    if (!named) return "Musí být vyplněn účel práva stavby."_cp;
   }
   AnsiString parcels;
   for (TKXDataObject* parcel : RecordsOf(right.GetList("Pozemky"))) {

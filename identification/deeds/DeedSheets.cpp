@@ -126,6 +126,7 @@ SheetChangeEffect BuildingChanged(TKXDataObject* identification, TKXDataObject& 
   }
   if (column == 2) {
     const BuildingPartsParse parse = RebuildBuildingParts(building);
+    effect.failed = parse.failed;
     effect.message = parse.message;
     effect.warning = parse.warning;
   }

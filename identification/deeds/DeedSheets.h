@@ -43,8 +43,9 @@ struct SheetChangeEffect {
   bool deedUnverified = false;
   // The sheet paints its lines again.
   bool refresh = false;
-  // A building's number ("CPAll") gave a message for the user: caption "Chyba", error icon
-  // unless warning.
+  // A building's number ("CPAll") could not be read whole: the message for the user (empty for
+  // an empty token) goes in a box with caption "Chyba", error icon unless warning.
+  bool failed = false;
   AnsiString message;
   bool warning = false;
 };

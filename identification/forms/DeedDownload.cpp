@@ -122,9 +122,10 @@ void TDeedDownload::Ready() {
 }
 
 void TDeedDownload::Store(const AnsiString& bytes) {
-  const AnsiString path = FreeDeedPdfPath(folder_, fileName_);
+  // A deed fetched again replaces the copy fetched before.
+  const AnsiString path = folder_ + fileName_;
   try {
-    SaveFileDurably(path, bytes.data(), bytes.size(), TExistingTarget::Keep);
+    SaveFileDurably(path, bytes.data(), bytes.size(), TExistingTarget::Replace);
   } catch (const std::exception& failure) {
     TellDeedFailure(failure.what());
     return Finish();

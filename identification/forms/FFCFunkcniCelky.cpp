@@ -11,6 +11,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "document/options/OptionGroups.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelkyRows.h"
 #include "identification/forms/ItemDialogControls.h"
@@ -232,6 +233,12 @@ void TFFCFunkcniCelky::BuildSheet() {
   KXSheet1->hide();
 }
 
+namespace {
+
+constexpr const char* kFcPhysicalDeletionUser = "K-7082";
+
+}  // namespace
+
 TCustomImageList* TFFCFunkcniCelky::Images() const { return FcOverviewImages(); }
 
 void TFFCFunkcniCelky::SetMode(std::uint8_t mode) {
@@ -247,6 +254,10 @@ void TFFCFunkcniCelky::SetMode(std::uint8_t mode) {
   KXButton10->setEnabled(titlePage &&
                          PropertySubjectCode(std::int16_t(titlePage->GetWord("Typ nemovitosti"))) == psUnit);
   KXButton11->setEnabled(titlePage && titlePage->GetBool("Is pravo stavby"));
+  // The physical deletion is offered to the one appraiser whose personal number the program names;
+  // for everyone else the button keeps the visibility it has.
+  if (TKXDataObject* user = OptionGroup(ogUser); user && user->GetString("Os cislo") == kFcPhysicalDeletionUser)
+    KXButton8->show();
   // The sheet's cells ask again whether they may be edited.
   KXSheet1->GetData();
   KXSheet1->Refresh();

@@ -43,12 +43,12 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   void TakeLocationFromFirstLv();
   // Shows one deed as the cadastre's extract, then takes the location of the first deed again.
   void ShowLvSheet(TKXDataObject& lv);
-  // Reads a deed into lv, numbered as the next deed, from the file given or else from one the
-  // user chooses. True when lv is to be added; false when nothing was read or a deed already in
-  // the list was updated instead.
-  bool LoadLvFromXmlFile(TKXDataObject& lv, const QString& file = QString());
-  // A deed read elsewhere: true when it is to be added, false when the deed of the same number
-  // and area in the list was offered an update instead.
+  // Reads a deed into lv, numbered as the next deed, from a file the user chooses in its own
+  // dialog. True when lv is to be added; false when nothing was read or a deed already in the
+  // list was offered an update instead (the one load that looks for the deed in the list).
+  bool LoadLvFromXmlFile(TKXDataObject& lv);
+  // The deed just read: true when it is to be added, false when the deed of the same number and
+  // area in the list was offered an update instead.
   bool TakeNewLv(TKXDataObject& lv);
   // "Načíst LV z WSDP do KN", "Vložit datový balíček/LV ze systému REV" and its twin, which
   // reads the package's deeds alone into the page's identification.

@@ -10,17 +10,15 @@
 
 #include <QString>
 
-bool TFFCIdentifikaceFrame::LoadLvFromXmlFile(TKXDataObject& lv, const QString& given) {
+bool TFFCIdentifikaceFrame::LoadLvFromXmlFile(TKXDataObject& lv) {
   TKXDataObject* record = GetDataObject();
   if (!record) return false;
   // The number is used up even when nothing is read: a number handed out never returns.
   lv.SetDword("Id", TakeNextLvId(*record));
-  const QString file =
-      !given.isEmpty() ? given
-                       : ChooseFile({AnsiToQString("Otevřít XML soubor s elektronickým LV"_cp),
-                                     AnsiToQString("XML soubory s elektronickým LV (*.XML *.xml);;Všechny soubory (*)"_cp),
-                                     "XML", QString()})
-                             .path;
+  const QString file = ChooseFile({AnsiToQString("Otevřít XML soubor s elektronickým LV"_cp),
+                                   AnsiToQString("XML soubory s elektronickým LV (*.XML *.xml);;Všechny soubory (*)"_cp),
+                                   "XML", QString()})
+                           .path;
   if (file.isEmpty()) return false;
   AnsiString message;
   if (!TitleDeedImportServices().LoadLvXmlFile(*record, QStringToAnsi(file), lv, message, {})) {

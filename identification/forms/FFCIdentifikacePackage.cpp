@@ -62,7 +62,7 @@ void TFFCIdentifikaceFrame::KXButton1Click() {
     return;
   }
   if (!message.empty()) ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
-  if (!TakeNewLv(*lv)) return;
+  // The service's deed is appended even when the list holds it already.
   TKXDataObject& added = *lv;
   record->GetList("Listy vlastnictvi")->Insert(lv.release());
   AfterLvAdded(added);
@@ -100,7 +100,8 @@ bool TFFCIdentifikaceFrame::ReadRevPackage(const QString& file, TKXList& lvs, bo
                        ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
                        return;
                      }
-                     if (TakeNewLv(*lv)) lvs.Insert(lv.release());
+                     // A package's deeds are appended as they come, those the list holds too.
+                     lvs.Insert(lv.release());
                    });
     // An empty archive is no package: nothing to tell.
     if (entries == 0) return false;
@@ -122,7 +123,8 @@ void TFFCIdentifikaceFrame::KXButton2Click() {
   if (chosen.path.isEmpty()) return;
   if (chosen.filter == 2) {
     auto lv = std::make_unique<TKXDataClassObject>(&DC_LV);
-    if (!LoadLvFromXmlFile(*lv, chosen.path)) return;
+    // The deed's reader asks for its file itself; the file chosen here is not used.
+    if (!LoadLvFromXmlFile(*lv)) return;
     TKXDataObject& added = *lv;
     record->GetList("Listy vlastnictvi")->Insert(lv.release());
     AfterLvAdded(added);
@@ -160,7 +162,8 @@ void TFFCIdentifikaceFrame::KXButton3Click() {
   if (chosen.path.isEmpty()) return;
   if (chosen.filter == 2) {
     auto lv = std::make_unique<TKXDataClassObject>(&DC_LV);
-    if (!LoadLvFromXmlFile(*lv, chosen.path)) return;
+    // The deed's reader asks for its file itself; the file chosen here is not used.
+    if (!LoadLvFromXmlFile(*lv)) return;
     TKXDataObject& added = *lv;
     record->GetList("Listy vlastnictvi")->Insert(lv.release());
     AfterLvAdded(added);

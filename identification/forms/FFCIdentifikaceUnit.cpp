@@ -114,33 +114,35 @@ void TFFCIdentifikaceFrame::FFCFunkcniCelky1KXButton12Click() {
   TFcCheckWindowProgress progress(window);
   TKXConsistList consistList;
   const TFcCheckChainInput input{*titlePage, *identification, titlePage->GetWord("Typ nemovitosti"), futureInUse};
+  // The progress window stays open under the messages and closes last.
   if (!RunFunctionalUnitCheckChain(input, consistList, progress)) {
-    window.Hide();
     ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp) +
                        consistList.AsText().c_str(),
                    kFcCheckCaption, MB_OK | MB_ICONWARNING);
     SetValidated(false);
     button->setEnabled(true);
+    window.Hide();
     return;
   }
   button->setEnabled(true);
   progress.BeginStep("Vyhledávají se doplňující informace z databáze RUIAN ..."_cp);
   LocateFcProperty(*identification);
   progress.EndStep();
-  window.Hide();
   if (consistList.IsWarning())
     ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující potencionální "
                               "nedostatky:\r\n\r\n"_cp) +
                        consistList.AsText().c_str(),
                    kFcCheckCaption, MB_OK | MB_ICONINFORMATION);
   SetValidated(true);
+  window.Hide();
 }
 
-// A failed lookup keeps the position and address the identification had: the user is told,
-// and nothing is lost.
+// The old position and address go before the lookup: a failed one leaves them empty and tells
+// the user.
 void TFFCIdentifikaceFrame::LocateFcProperty(TKXDataObject& identification) {
   AnsiString message;
   TParcelaInfo record;
+  ForgetPropertyLocation(identification);
   if (ParcelMapServices().LocateProperty(identification, message, record))
     TakePropertyLocation(identification, record);
   else

@@ -310,14 +310,12 @@ void TFFCNemovitostiFrame::BuildOwnerGroup(std::uint32_t relation, TKXPanel* gro
   TKXDataObject* program = OptionGroup(ogProgram);
   const bool bySurname =
       program && program->TestData("HS_Sort_Lastname") == dtBool && program->GetBool("HS_Sort_Lastname");
+  if (bySurname) SortOwnersBySurname(lv);
   const std::vector<TKXDataObject*> owners = titledeed::RecordsOf(lv.GetList("Vlastnici"));
   std::vector<std::uint16_t> shown;
-  const std::vector<std::uint16_t> order = OwnerListingOrder(lv, bySurname);
-  // A page holds the owners by their place in the listed order; each box names its owner's
-  // stored position, so the deed's list keeps its order.
-  for (std::size_t place = 0; place < order.size(); ++place)
-    if (window.Holds(std::int64_t(place)) && owners[order[place]]->GetDword("TypVztahuCode") == relation)
-      shown.push_back(order[place]);
+  for (std::size_t place = 0; place < owners.size(); ++place)
+    if (window.Holds(std::int64_t(place)) && owners[place]->GetDword("TypVztahuCode") == relation)
+      shown.push_back(std::uint16_t(place));
   if (shown.empty()) return;
   group->show();
   ListingSectionHeader(group, "Header", caption,

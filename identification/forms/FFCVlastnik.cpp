@@ -114,6 +114,8 @@ TFFCVlastnik::TFFCVlastnik(QWidget* owner) : TKXForm(owner) {
   Overit = DialogButtonAt(ButtonsPanel, "Overit", "Zrušit"_cp, 128, 8, 110);
   KXButton4->OnClick = [this](TKXWinControl*) { OkClick(); };
   Overit->OnClick = [this](TKXWinControl*) { ZrusitClick(); };
+  // The checks hold whichever way the dialog closes, "Zrušit" included.
+  OnCloseQuery = [this](TKXForm*, bool& canClose) { FormCloseQuery(canClose); };
   Loaded();
   if (TKXDataObject* record = GetDataObject()) KXSelection1ChangeData(std::int32_t(record->GetDword("TypVlastnictviCode")), true);
 }
@@ -203,14 +205,15 @@ void TFFCVlastnik::Relayout() {
   resize(kFcOwnerWidth, top + 4);
 }
 
-void TFFCVlastnik::OkClick() {
+void TFFCVlastnik::FormCloseQuery(bool& canClose) {
   TKXDataObject* record = GetDataObject();
   if (const char* refusal = record ? FcOwnerCloseRefusal(*record) : nullptr) {
     ShowMessageBox(refusal, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
-    return;
+    canClose = false;
   }
-  EndModal(1);
 }
+
+void TFFCVlastnik::OkClick() { EndModal(1); }
 
 void TFFCVlastnik::ZrusitClick() { EndModal(2); }
 

@@ -13,8 +13,9 @@ class TKXSelection;
 class TKXStringEdit;
 
 // "LV - Vlastník": one owner of a functional unit's title deed (the form's record) as the
-// cadastre gave it; only the birth or company numbers and the share are edited. "Zrušit" always
-// closes; its opener gives the owner back what it had.
+// cadastre gave it; only the birth or company numbers and the share are edited. Every close,
+// "Zrušit" included, passes the same checks; after "Zrušit" its opener gives the owner back what
+// it had.
 class TFFCVlastnik : public TKXForm {
   Q_OBJECT
 
@@ -25,6 +26,7 @@ class TFFCVlastnik : public TKXForm {
   void NazevChangeData(bool fromLoaded);
   void OkClick();
   void ZrusitClick();
+  void FormCloseQuery(bool& canClose);
   // The edits read the record again, "Název" apart.
   void RefreshEdits();
 

@@ -135,7 +135,7 @@ void TFLVNemovitostiFrame::DataChanged(DeedSheet kind, int row, int column) {
   const SheetChangeEffect effect =
       SheetItemChanged(kind, IdentRecord, *item, column, TownPartItems.Items() ? &TownPartItems : nullptr,
                        BuildingItems.Items() ? &BuildingItems : nullptr);
-  if (!effect.message.empty())
+  if (effect.failed || !effect.message.empty())
     ShowMessageBox(effect.message, "Chyba", MB_OK | (effect.warning ? MB_ICONWARNING : MB_ICONERROR));
   if (effect.deedUnverified) SetValidated(false);
   if (kind == DeedSheet::buildings && (column >= 0 && column <= 2)) {

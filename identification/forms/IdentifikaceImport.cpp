@@ -7,6 +7,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "identification/deeds/IdentificationHousekeeping.h"
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/deeds/TitleDeedImport.h"
 #include "identification/deeds/TitleDeedsInUse.h"
@@ -23,6 +24,7 @@
 #include "review/model/Posudek.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -37,6 +39,19 @@ AnsiString ImportedExtractBytes(TMemoryStream& stream) {
   return AnsiString(stream.Memory(), std::size_t(stream.GetSize()));
 }
 
+// An area the municipality lexicon does not know stays the deed's own: the page takes it over,
+// so that the verification, which copies the page's area into the one deed, keeps it too.
+void KeepImportedArea(TKXDataObject* page, TKXDataObject& lv) {
+  lv.SetDword("KU", lv.GetDword("KU code"));
+  lv.SetDword("Obec", lv.GetDword("Obec code"));
+  if (page) CopyLvLocation(*page, lv, 0);
+  ShowMessageBox("Katastrální území "_cp + AnsiString(lv.GetString("KU TXT").c_str()) + " (" +
+                     std::to_string(lv.GetDword("KU code")) +
+                     ") lexikon obcí programu nezná. List vlastnictví si ponechává katastrální území uvedené "
+                     "ve výpisu."_cp,
+                 "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+}
+
 TKXDataObject* FirstImportedLv(TKXDataObject& identification) {
   TKXList* deeds = identification.GetList("Listy vlastnictvi");
   return deeds && deeds->GetCount() > 0 ? titledeed::RecordAt(deeds, 0) : nullptr;
@@ -49,11 +64,13 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
   TKXReview* appraisal = Appraisal();
   const bool single = record->GetByte("LV mode") == 0;
   const DWORD area = ImportedLvAreaCode(lv);
+  bool known = false;
   if (appraisal && appraisal->Lexikon().IsBound() && area != 0) {
     appraisal->Lexikon().SelectKU(area);
-    if (appraisal->Lexikon().get_ValidData())
-      FLVKatastrFrame1->SetAreaFromLexicon(appraisal, single ? *record : lv, area);
+    known = appraisal->Lexikon().get_ValidData();
+    if (known) FLVKatastrFrame1->SetAreaFromLexicon(appraisal, single ? *record : lv, area);
   }
+  if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(single ? record : nullptr, lv);
   if (single) {
     record->SetString("Nazev", lv.GetString("Nazev"));
     record->SetString("Demograficky vyvoj txt", lv.GetString("Demograficky vyvoj txt"));
@@ -139,14 +156,14 @@ void TFIdentifikaceFrame::KXButton3Click() {
   if (record->GetByte("LV mode") != 0) {
     record->GetList("Listy vlastnictvi")->Insert(fresh.release());
     KXDataSeq1AttachData();
-    SetValidated(false);
   } else if (FirstImportedLv(*record)) {
     TakeOverFirstLv(*record, *fresh);
-    // Changed content is unverified until the verification below says otherwise.
-    SetValidated(false);
     FLVNemovitostiFrame1->ReloadSheets();
     KXButton1Click();
   }
+  // A deed loaded from the service stays unverified, whatever the verification above found: the
+  // appraiser confirms it with the verification of the page.
+  SetValidated(false);
   SyncObjects(false);
 }
 

@@ -14,6 +14,3 @@ AnsiString DeedPdfName(const AnsiString& proceedingNumber);
 // appraisal that was never saved).
 AnsiString DeedPdfFolder(const AnsiString& appraisalFile);
 
-// The name, or "<stem> (2).pdf", "<stem> (3).pdf", ... as the first one that no file of the
-// folder holds, so that a deed fetched before is never overwritten.
-AnsiString FreeDeedPdfPath(const AnsiString& folder, const AnsiString& name);

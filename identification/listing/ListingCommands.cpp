@@ -4,7 +4,6 @@
 #include "core/data/KXList.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/wp/RtfPlainText.h"
 #include "platform/wp/RtfStorage.h"
 #include "platform/wp/text/WPRichText.h"
 
@@ -38,13 +37,6 @@ const RiskTarget kRiskTargets[] = {
     {"Zákaz zcizení a zatížení"_cp, "Rizika stav.#17", 2, "Popis rizik stav"},
     {"Předkupní právo"_cp, "Rizika bremeno.#1", 2, "Popis rizik bremena"},
 };
-
-bool RiskTextEndsWith(const AnsiString& rtf, const AnsiString& heading, const AnsiString& description) {
-  std::string plain = rtf::ToPlainText(rtf);
-  while (!plain.empty() && (plain.back() == '\r' || plain.back() == '\n')) plain.pop_back();
-  const std::string tail = heading + "\r\n" + description;
-  return plain.size() >= tail.size() && plain.compare(plain.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 }  // namespace
 
@@ -122,10 +114,9 @@ bool CarryRightIntoRisks(TKXDataObject& risks, TKXDataObject& entry) {
     risks.SetByte(target.item, target.answer);
     TWPRtfStorage* comment = risks.GetRichText(target.comment);
     if (!comment) return true;
+    // Every click appends again: the appraiser removes a copy too many in the risks section.
     const AnsiString description = entry.GetString("PopisPravnihoVztahu").c_str();
-    const AnsiString rtf = comment->GetRtfText()->GetRtf();
-    if (!RiskTextEndsWith(rtf, kind, description))
-      comment->GetRtfText()->SetRtf(AppendRiskParagraphs(rtf, kind, description));
+    comment->GetRtfText()->SetRtf(AppendRiskParagraphs(comment->GetRtfText()->GetRtf(), kind, description));
     return true;
   }
   return false;

@@ -35,8 +35,7 @@ ListingMarks MarkEditionBankPledges(TKXDataObject& lv);
 
 // Carries a right of B1, C or D into the appraisal's risk record ("Rizika"): the answer of its
 // kind and, in bold at 9 points, its kind and then its description appended to the kind's
-// comment. A kind without a risk changes nothing (false). The comment is extended only when it
-// does not end with the same two paragraphs already, so a second click adds nothing.
+// comment. A kind without a risk changes nothing (false). Every call appends again.
 bool CarryRightIntoRisks(TKXDataObject& risks, TKXDataObject& entry);
 // The rich text with the two paragraphs appended (the description not bold).
 AnsiString AppendRiskParagraphs(const AnsiString& rtf, const AnsiString& heading, const AnsiString& description);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <string>
 
 namespace {
@@ -112,15 +111,13 @@ AnsiString ListingShareText(std::uint64_t numerator, std::uint64_t denominator) 
 
 AnsiString ListingAreaText(std::uint32_t area) { return area == 0xFFFFFFFFu ? AnsiString() : std::to_string(area); }
 
-std::vector<std::uint16_t> OwnerListingOrder(TKXDataObject& lv, bool bySurname) {
-  const std::vector<TKXDataObject*> owners = titledeed::RecordsOf(lv.GetList("Vlastnici"));
-  std::vector<std::uint16_t> order(owners.size());
-  std::iota(order.begin(), order.end(), std::uint16_t(0));
-  if (bySurname)
-    std::stable_sort(order.begin(), order.end(), [&owners](std::uint16_t a, std::uint16_t b) {
-      return str_cmp(owners[a]->GetString("Vlastnik.Prijmeni").c_str(), owners[b]->GetString("Vlastnik.Prijmeni").c_str()) < 0;
-    });
-  return order;
+bool CompareOwnersBySurname(TKXBasic* first, TKXBasic* second) {
+  return str_cmp(static_cast<TKXDataObject*>(first)->GetString("Vlastnik.Prijmeni").c_str(),
+                 static_cast<TKXDataObject*>(second)->GetString("Vlastnik.Prijmeni").c_str()) < 0;
+}
+
+void SortOwnersBySurname(TKXDataObject& lv) {
+  if (TKXList* owners = lv.GetList("Vlastnici")) owners->Sort(CompareOwnersBySurname);
 }
 
 bool CountParcelsWithBuildingPart(TKXDataObject& unit, TKXDataObject& building) {

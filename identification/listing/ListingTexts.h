@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class TKXBasic;
 class TKXDataObject;
 
 // The texts of a title deed's listing laid out like the cadastre's extract.
@@ -37,10 +38,11 @@ AnsiString ListingShareText(std::uint64_t numerator, std::uint64_t denominator);
 // An area in square metres without grouping; empty for an area without value.
 AnsiString ListingAreaText(std::uint32_t area);
 
-// The order in which the owners are listed: the stored positions, by surname in Czech collation
-// when bySurname is set (equal surnames keep their stored order). Rows name owners by their
-// stored position, so the deed's list is never reordered.
-std::vector<std::uint16_t> OwnerListingOrder(TKXDataObject& lv, bool bySurname);
+// Whether the first owner's surname comes before the second's in Czech collation.
+bool CompareOwnersBySurname(TKXBasic* first, TKXBasic* second);
+// The deed's owners sorted in place by surname: the listing shows them, and the deed keeps them,
+// in that order.
+void SortOwnersBySurname(TKXDataObject& lv);
 
 // Whether a parcel of the unit's "Pozemky" carries the building as its component ("StavbaJeSoucasti"
 // with a reference of the building's "Id" among its "StavbySoucasti"); the unit's listing then

@@ -109,17 +109,18 @@ void TFProtokolyItem::FFCFunkcniCelky1KXButton12Click() {
     const TFcCheckChainInput input{*titlePage, *identification, std::uint16_t(propertyType_), future,
                                    &ProtocolFcCheckSteps()};
     passed = RunFunctionalUnitCheckChain(input, consistList, progress);
+    // The messages show over the progress window, which closes last.
+    if (!passed) {
+      ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp) +
+                         consistList.AsText().c_str(),
+                     kProtocolFcCaption, MB_OK | MB_ICONWARNING);
+    } else if (consistList.IsWarning()) {
+      ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující potencionální "
+                                "nedostatky:\r\n\r\n"_cp) +
+                         consistList.AsText().c_str(),
+                     kProtocolFcCaption, MB_OK | MB_ICONINFORMATION);
+    }
     window.Hide();
-  }
-  if (!passed) {
-    ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp) +
-                       consistList.AsText().c_str(),
-                   kProtocolFcCaption, MB_OK | MB_ICONWARNING);
-  } else if (consistList.IsWarning()) {
-    ShowMessageBox(AnsiString("Při kontrole identifikace nemovitosti byly zjištěny následující potencionální "
-                              "nedostatky:\r\n\r\n"_cp) +
-                       consistList.AsText().c_str(),
-                   kProtocolFcCaption, MB_OK | MB_ICONINFORMATION);
   }
   FFCIdentifikaceFrame1->SetValidated(passed);
   button->setEnabled(true);

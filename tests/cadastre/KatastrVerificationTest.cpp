@@ -214,7 +214,7 @@ TEST_F(KatastrVerificationTest, ABuildingIsRefusedWithoutItsNumberOrPartOfTown) 
   EXPECT_TRUE(server_->Posted().empty());
 }
 
-TEST_F(KatastrVerificationTest, ABuildingOfPartsSearchesEachPartAndTakesTheWholeBuildingsNumbersOnlyWhenFound) {
+TEST_F(KatastrVerificationTest, ABuildingOfPartsSearchesEachPartAndTakesTheWholeBuildingsNumbersOnceAPartIsFound) {
   auto partsBuilding = [&](std::vector<const char*> numbers) -> TKXDataObject& {
     TKXDataObject& building = Building({{"CP", "12"}, {"TypStavbyCode", 0u}, {"CastObceCode", 400u}});
     for (const char* number : numbers) lvtest::Add(building, "CastiBudovy", {{"Název"_cp, number}});
@@ -233,6 +233,17 @@ TEST_F(KatastrVerificationTest, ABuildingOfPartsSearchesEachPartAndTakesTheWhole
   // Nothing matched: the entered numbers stay.
   EXPECT_STREQ(lost.GetString("CP").c_str(), "12");
   EXPECT_FALSE(lost.GetBool("IsValidated"));
+
+  // The first part matched, the last one not: the verification fails, but the house numbers of
+  // the matched building are taken.
+  server_->AnswerWhen("NajdiStavbuRequest", "<m:cisloDomovni>12<",
+                      wsdpreply::Search("NajdiStavbuResponse", "StavbaList", {BuildingItem("S1", "12,13", "")}));
+  message.clear();
+  TKXDataObject& half = partsBuilding({"12", "14"});
+  EXPECT_EQ(services.VerifyBuildingInCadastre(half, message, false).outcome, TKnOutcome::notFound);
+  EXPECT_STREQ(half.GetString("CP").c_str(), "12,13");
+  EXPECT_FALSE(half.GetBool("IsValidated"));
+  server_->ClearConditionalAnswers();
 }
 
 TEST_F(KatastrVerificationTest, ABuildingByItsIdentifierTakesItsNumbersPartOfTownAndType) {

@@ -190,6 +190,14 @@ TEST_F(MapCopyLoadTest, TickedRowsOfTheSheetAreCopiedOneByOneAndAMissingPictureI
   EXPECT_EQ(viewer.calls, (std::vector<std::string>{"map deed '' parcel 'A'", "map deed '' parcel 'C'"}));
   EXPECT_EQ(captions, (std::vector<AnsiString>{"Pozemek p.č. 12/3 v k.ú. 600016"_cp}));
   EXPECT_EQ(Texts(), (std::vector<AnsiString>{kMapsDone, "Stažení mapy se nezdařilo"_cp, kMapsDone}));
+
+  // "Storno" pressed meanwhile: every ticked map is still loaded, but the form stays open and
+  // tells no completion.
+  stop = true;
+  viewer.calls.clear();
+  EXPECT_FALSE(Load());
+  EXPECT_EQ(viewer.calls.size(), 2u);
+  EXPECT_EQ(Texts().back(), "Stažení mapy se nezdařilo"_cp);
 }
 
 }  // namespace

@@ -21,21 +21,23 @@ TEST(BuildingPartsTest, NumbersListsAndRangesUpToTheFirstFault) {
     std::vector<std::uint32_t> parts;
     AnsiString message;
     bool warning;
+    bool failed;
   };
+  // An empty token fails with an empty message.
   const ParseCase cases[] = {
-      {"123-126", {123, 124, 125, 126}, "", false},
-      {"10,12-14", {10, 12, 13, 14}, "", false},
-      {"5-7,9", {5, 6, 7, 9}, "", false},
-      {"007,8", {7, 8}, "", false},
-      {"7-7", {7}, "", false},
-      {"126-123", {}, kFallingRange, true},
-      {"12,,13", {12}, "Chybně zadané číslo:"_cp, false},
-      {"12,a", {12}, "Chybně zadané číslo:a"_cp, false},
-      {"3-x", {}, "Nesprávně zadaný rozsah 3-x"_cp, false},
-      {"3-4-5", {}, "Nesprávně zadaný rozsah 3-4-5"_cp, false},
-      {"1,2-", {1}, "Nesprávně zadaný rozsah 2-"_cp, false},
-      {"1-100000", {}, "Nesprávně zadaný rozsah 1-100000"_cp, false},
-      {"-5", {}, "Chybně zadané číslo:"_cp, false},
+      {"123-126", {123, 124, 125, 126}, "", false, false},
+      {"10,12-14", {10, 12, 13, 14}, "", false, false},
+      {"5-7,9", {5, 6, 7, 9}, "", false, false},
+      {"007,8", {7, 8}, "", false, false},
+      {"7-7", {7}, "", false, false},
+      {"126-123", {}, kFallingRange, true, true},
+      {"12,,13", {12}, "", false, true},
+      {"12,a", {12}, "Chybně zadané číslo:a"_cp, false, true},
+      {"3-x", {}, "Nesprávně zadaný rozsah 3-x"_cp, false, true},
+      {"3-4-5", {}, "Nesprávně zadaný rozsah 3-4-5"_cp, false, true},
+      {"1,2-", {1}, "Nesprávně zadaný rozsah 2-"_cp, false, true},
+      {"1-100000", {}, "Nesprávně zadaný rozsah 1-100000"_cp, false, true},
+      {"-5", {}, "", false, true},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -43,6 +45,7 @@ TEST(BuildingPartsTest, NumbersListsAndRangesUpToTheFirstFault) {
     EXPECT_EQ(parse.parts, c.parts);
     EXPECT_EQ(parse.message, c.message);
     EXPECT_EQ(parse.warning, c.warning);
+    EXPECT_EQ(parse.failed, c.failed);
   }
 }
 

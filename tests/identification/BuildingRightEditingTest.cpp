@@ -78,6 +78,11 @@ TEST_F(BuildingRightEditingTest, AManualRightNeedsANamedPurposeAndClosingListsTh
   AddPurpose("garáž"_cp);
   EXPECT_EQ(CloseBuildingRight(right), nullptr);
   EXPECT_EQ(Text("Ucely prava stavby"), "parkování, garáž"_cp);
+  // Once the text holds a name, every further purpose adds its ", ", an unnamed one too.
+  AddPurpose("");
+  AddPurpose("sklad");
+  EXPECT_EQ(CloseBuildingRight(right), nullptr);
+  EXPECT_EQ(Text("Ucely prava stavby"), "parkování, garáž, , sklad"_cp);
 
   right.SetBool("IsManual", false);
   right.SetString("Ucely prava stavby", "bydlení"_cp);

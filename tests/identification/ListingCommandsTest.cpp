@@ -30,7 +30,7 @@ class ListingCommandsTest : public testing::Test {
   std::unique_ptr<TKXDataClassObject> risks;
 };
 
-TEST_F(ListingCommandsTest, ARightIsCarriedIntoTheRisksOnceWithItsKindInBoldAtNinePoints) {
+TEST_F(ListingCommandsTest, ARightIsCarriedIntoTheRisksOnEveryClickWithItsKindInBoldAtNinePoints) {
   TKXDataObject& ban = Entry("Sekce C", "Zákaz zcizení a zatížení"_cp);
   ASSERT_TRUE(CarryRightIntoRisks(*risks, ban));
   EXPECT_EQ(risks->GetByte("Rizika stav.#17"), 2);
@@ -39,9 +39,11 @@ TEST_F(ListingCommandsTest, ARightIsCarriedIntoTheRisksOnceWithItsKindInBoldAtNi
   EXPECT_NE(rtf.find("\\b"), std::string::npos) << rtf;
   const std::string plain = rtf::ToPlainText(rtf);
   EXPECT_NE(plain.find("Zákaz zcizení a zatížení"_cp + std::string("\r\nVe prospěch banky"_cp)), std::string::npos) << plain;
-  // A second click finds the same two paragraphs at the end and adds nothing.
+  // A second click appends the two paragraphs again.
   ASSERT_TRUE(CarryRightIntoRisks(*risks, ban));
-  EXPECT_EQ(Rtf("Popis rizik stav"), rtf);
+  const std::string twice = rtf::ToPlainText(Rtf("Popis rizik stav"));
+  const std::string heading = "Zákaz zcizení a zatížení"_cp;
+  EXPECT_NE(twice.find(heading), twice.rfind(heading)) << twice;
   EXPECT_EQ(Rtf("Popis rizik bremena"), "");
 }
 

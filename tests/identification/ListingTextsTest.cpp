@@ -87,14 +87,15 @@ TEST(ListingTextsTest, CellsOfOwnersAndUnits) {
   EXPECT_EQ(ListingAreaText(0xFFFFFFFFu), "");
 }
 
-TEST(ListingTextsTest, OwnersAreListedBySurnameWithoutReorderingTheDeed) {
+TEST(ListingTextsTest, OwnersAreSortedBySurnameInTheDeedItself) {
   TKXDataClassObject lv(&DC_LV);
   for (const char* surname : {"Čermák"_cp, "Adámek"_cp, "Cibulka", "Adámek"_cp})
     Add(lv, "Vlastnici", {{"Vlastnik.Prijmeni", surname}});
-  EXPECT_EQ(OwnerListingOrder(lv, false), (std::vector<std::uint16_t>{0, 1, 2, 3}));
-  // Czech collation puts "Č" after "C"; equal surnames keep their stored order.
-  EXPECT_EQ(OwnerListingOrder(lv, true), (std::vector<std::uint16_t>{1, 3, 2, 0}));
-  EXPECT_EQ(std::string(Element(lv, "Vlastnici", 0).GetString("Vlastnik.Prijmeni").c_str()), "Čermák"_cp);
+  SortOwnersBySurname(lv);
+  // Czech collation puts "Č" after "C".
+  std::vector<std::string> surnames;
+  for (std::uint16_t i = 0; i < 4; ++i) surnames.emplace_back(Element(lv, "Vlastnici", i).GetString("Vlastnik.Prijmeni").c_str());
+  EXPECT_EQ(surnames, (std::vector<std::string>{"Adámek"_cp, "Adámek"_cp, "Cibulka", "Čermák"_cp}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemo
   const ScopedHook<TTitleDeedImportServices*> imports(InstallTitleDeedImportServices);
   InstallProgramTitleDeedImports();
   const ScopedHook chooser(TFFCIdentifikaceFrame::SetFileChooser, [](const TFFCIdentifikaceFrame::FileRequest&) {
-    return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/lv-extract.xml"), 1};
+    return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/lv-person.xml"), 1};
   });
   TKXReview review(BuildAllBankReview());
   TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
@@ -114,10 +115,23 @@ TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemo
   ASSERT_EQ(deeds->GetCount(), 1);
   TKXDataObject& read = *titledeed::RecordAt(deeds, 0);
   EXPECT_EQ(page->FLVNemovitostiFrame1->GetDataObject(), &read);
-  EXPECT_STREQ(identification.GetString("Nazev").c_str(), "1234");
-  EXPECT_STREQ(read.GetString("Nazev").c_str(), "1234");
+  EXPECT_STREQ(identification.GetString("Nazev").c_str(), "321");
+  EXPECT_STREQ(read.GetString("Nazev").c_str(), "321");
   EXPECT_TRUE(read.GetBool("IsFromXML"));
   for (const MessageBoxRequest& box : messages.Shown()) EXPECT_NE(box.caption, "Chyba při načítání LV"_cp) << box.text;
+  // The owners' column shows the owner's name; both parcels are on the sheets, the house as part
+  // of its parcel.
+  EXPECT_STREQ(read.GetString("Vlastnici.#0.Nazev").c_str(), "Ing. Bohdana Lipová"_cp);
+  EXPECT_EQ(read.GetList("Pozemky")->GetCount(), 2);
+  EXPECT_STREQ(read.GetString("Pozemky.#0.StavbySoucasti.#0.CP").c_str(), "27");
+  // The lexicon does not know the deed's area: the deed keeps it through the verification that
+  // followed the load, and the page takes it over; the user is told.
+  EXPECT_EQ(read.GetDword("KU code"), 699901u);
+  EXPECT_STREQ(read.GetString("KU TXT").c_str(), "Horní Lhotka"_cp);
+  EXPECT_EQ(identification.GetDword("KU code"), 699901u);
+  EXPECT_TRUE(std::any_of(messages.Shown().begin(), messages.Shown().end(), [](const MessageBoxRequest& box) {
+    return box.text.find("lexikon obcí programu nezná"_cp) != std::string::npos;
+  }));
 
   const std::size_t before = messages.Shown().size();
   page->KXButton3->Click();

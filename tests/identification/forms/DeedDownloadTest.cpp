@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -87,12 +88,14 @@ TEST_F(DeedDownloadTest, AReadyDeedIsStoredBesideTheAppraisalAfterThePriceWasAcc
   EXPECT_EQ(ReadFileBytes(path), "%PDF-");
   EXPECT_EQ(opened, (std::vector<AnsiString>{path}));
 
-  // The same deed again: the first file stays, the second gets a name of its own.
+  // The same deed again replaces the file fetched before.
+  folder.Write("Z_5_2020.pdf", "old copy");
   boxes_.Answer(IDYES);
   boxes_.Answer(IDNO);
   TDeedDownload::Start(&button, deed, folder.File("x.pos"));
   WaitForEnd(button);
-  EXPECT_EQ(ReadFileBytes(folder.File("Z_5_2020 (2).pdf")), "%PDF-");
+  EXPECT_EQ(ReadFileBytes(path), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("Z_5_2020 (2).pdf")));
   EXPECT_EQ(opened.size(), 1u);
 }
 

@@ -1,10 +1,12 @@
 #include "identification/forms/FFCFunkcniCelky.h"
 
+#include "OptionClassesOnce.h"
 #include "controls/edits/KXCheckBox.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "document/options/OptionGroups.h"
 #include "framework/KXConfig.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/system/MissingFeature.h"
@@ -89,6 +91,17 @@ TEST_F(FFCFunkcniCelkyTest, EachModeShowsItsTitleAndTheButtonsOfItsRows) {
     EXPECT_FALSE(view.JednotkyHeader->isVisible()) << "no unit";
     EXPECT_GT(view.KXPanel1->height(), view.NemovitostiPanel->y());
   }
+}
+
+TEST_F(FFCFunkcniCelkyTest, ThePhysicalDeletionIsOfferedToTheAppraiserOfThatPersonalNumberOnly) {
+  DeclareOptionClassesOnce();
+  for (const char* number : {"K-7081", "K-7082"}) {
+    FreeOptions();
+    OptionGroup(ogUser)->SetString("Os cislo", number);
+    TFFCFunkcniCelky& view = Open(1);
+    EXPECT_EQ(view.KXButton8->isVisible(), std::string(number) == "K-7082") << number;
+  }
+  FreeOptions();
 }
 
 TEST_F(FFCFunkcniCelkyTest, UnitsAndRightsCanBeAddedOnlyWhereTheAppraisalValuesThem) {

@@ -16,11 +16,14 @@
 #include "controls/panels/KXPanel.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXDataItemRows.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "document/records/AppraisalRecords.h"
 #include "TempDir.h"
 #include "ZipTesting.h"
 #include "tests/appraisal/RiskDocumentTesting.h"
+#include "cadastre/LvXml.h"
+#include "identification/deeds/FunctionalUnitLvs.h"
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "identification/forms/FFCFunkcniCelky.h"
@@ -498,7 +501,7 @@ TEST_F(FFCIdentifikaceFrameTest, AnAppraisalIdentifiedByDeedsOfBothStatesGetsThi
   InstallFcItemDialogOpener(previousDialogs);
 }
 
-TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderAndImportsTheRisks) {
+TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderEvenTwiceAndImportsTheRisks) {
   FcFakeReader reader;
   TempDir folder;
   chosenFile = QString::fromStdString(folder.Write(
@@ -520,10 +523,13 @@ TEST_F(FFCIdentifikaceFrameTest, APackageAppendsItsDeedsInArchiveOrderAndImports
   EXPECT_EQ(messages.Shown().back().text, "Načtení datového balíčku včetně fyzických rizik bylo úspěšně dokončeno."_cp);
   EXPECT_EQ(List().Count(), 3);
 
-  // The same package again asks to update the deed instead of listing it twice.
-  messages.Answer(IDNO);
+  // The same package again appends its deed again, without a question: only the deed file's
+  // own load looks for it in the list.
+  const std::size_t before = messages.Shown().size();
   page.KXButton2->Click();
-  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"44", "45"}));
+  EXPECT_EQ(Numbers(Current()), (std::vector<std::string>{"44", "45", "45"}));
+  for (std::size_t i = before; i < messages.Shown().size(); ++i)
+    EXPECT_EQ(messages.Shown()[i].text.find("je již v seznamu"_cp), std::string::npos) << messages.Shown()[i].text;
 
   // Its twin reads the deeds alone and tells nothing when all is there.
   const std::size_t told = messages.Shown().size();
@@ -563,7 +569,7 @@ TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreT
   EXPECT_EQ(fault.rfind("Při načítání datového balíčku došlo k neočekávané chybě:\r\n\r\nChyba: "_cp, 0), 0u) << fault;
   EXPECT_GT(fault.size(), std::strlen("Při načítání datového balíčku došlo k neočekávané chybě:\r\n\r\nChyba: "_cp));
 
-  // The XML choice of the dialog reads the file chosen there, without a second dialog.
+  // The XML choice of the dialog opens the deed reader's own dialog, which chooses the file.
   Current()->Clear(true);
   titles.clear();
   chosenFile = "/tmp/chosen.xml";
@@ -574,7 +580,8 @@ TEST_F(FFCIdentifikaceFrameTest, BrokenPackagesMissingPartsAndAChosenXmlFileAreT
       if (window->isModal() && window->isVisible()) window->close();
   });
   page.KXButton2Click();
-  EXPECT_EQ(titles.size(), 1u);
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[1], "Otevřít XML soubor s elektronickým LV"_cp);
   EXPECT_EQ(reader.files, (std::vector<std::string>{"/tmp/chosen.xml"}));
 }
 
@@ -676,7 +683,16 @@ TKXDataObject& FcCheckedDeed(TKXDataObject& deed) {
 TEST_F(FFCIdentifikaceFrameTest, TheCheckWithoutDeedsReportsOnlyTheMissingDeedAndLeavesTheUnitUnverified) {
   FcFakeLocator locator;
   TFFCIdentifikaceFrame& page = Open(2);
+  // The message shows over the open progress window, which closes after it.
+  std::vector<bool> windowOpenAtMessage;
+  MessageBoxHandler sink;
+  sink = SetMessageBoxHandler([&](const MessageBoxRequest& box) {
+    windowOpenAtMessage.push_back(FcProgressWindowOpen());
+    return sink(box);
+  });
   page.FFCFunkcniCelky1->KXButton12->Click();
+  SetMessageBoxHandler(sink);
+  EXPECT_EQ(windowOpenAtMessage, (std::vector<bool>{true}));
   ASSERT_EQ(messages.Shown().size(), 1u);
   const std::string text = messages.Shown()[0].text.c_str();
   EXPECT_EQ(text.rfind("Při kontrole identifikace nemovitosti byly zjištěny následující problémy:\r\n\r\n"_cp, 0), 0u);
@@ -720,7 +736,7 @@ TEST_F(FFCIdentifikaceFrameTest, TheCheckOfAUnitWithoutFutureStateCopiesTheCurre
   EXPECT_TRUE(page.FFCFunkcniCelky1->KXButton12->isEnabled());
 }
 
-TEST_F(FFCIdentifikaceFrameTest, AFailedOrPointlessLocationKeepsTheAddressAndTheCheckStillSucceeds) {
+TEST_F(FFCIdentifikaceFrameTest, AFailedOrPointlessLocationEmptiesTheAddressAndTheCheckStillSucceeds) {
   cadastretest::FakeServices registry;
   FcFakeLocator locator;
   locator.failure = "Služba RUIAN není v této instalaci nastavena."_cp;
@@ -736,8 +752,10 @@ TEST_F(FFCIdentifikaceFrameTest, AFailedOrPointlessLocationKeepsTheAddressAndThe
                                       "Služba RUIAN není v této instalaci nastavena."_cp);
   EXPECT_TRUE(Identification().GetBool("IsValidated"));
   EXPECT_TRUE(Identification().GetBool("IsBudouciIdentifikace"));
-  EXPECT_STREQ(Identification().GetString("Ulice").c_str(), "Dlouhá"_cp);
-  EXPECT_EQ(Identification().GetDword("Adresa code"), 5u);
+  // The lookup emptied the old position and address first; failing, it leaves them empty.
+  EXPECT_STREQ(Identification().GetString("Ulice").c_str(), "");
+  EXPECT_EQ(Identification().GetDword("Adresa code"), kEmptyDword);
+  EXPECT_TRUE(std::isnan(Identification().GetDouble("GPS lat")));
 
   // A parcel without a definition point: no position, the window closed, the warnings shown.
   locator.failure.clear();
@@ -778,6 +796,42 @@ TEST_F(FFCIdentifikaceFrameTest, TheOverviewShowsTheUnitOrTellsThatItHoldsNothin
   page.ShowFCButton->Click();
   EXPECT_TRUE(shown);
   EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
+// A flat read from the registry's extract names its house and the parcel the house is part of,
+// both on the house owner's deed: the composition places all three, and the overview shows them.
+TEST_F(FFCIdentifikaceFrameTest, AUnitReadFromAnExtractIsComposedWithItsHouseAndLand) {
+  cadastretest::FakeServices registry;
+  TKXDataObject& deed = Deed("", 1);
+  AnsiString told;
+  ASSERT_TRUE(ParseLvXml(Identification(), ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-company.xml"),
+                         deed, told))
+      << told;
+  for (const char* list : {"Vlastnici", "Jednotky"}) titledeed::RecordAt(deed.GetList(list), 0)->SetBool("IsUsed", true);
+
+  TKXList composed;
+  TFunctionalUnitComposition how;
+  how.mergeIntoOneLv = true;
+  EXPECT_GT(BuildFunctionalUnitLvs(Identification(), composed, how), 0);
+  ASSERT_EQ(composed.GetCount(), 1);
+  TKXDataObject& unit = *titledeed::RecordAt(&composed, 0);
+  EXPECT_EQ(unit.GetList("Jednotky")->GetCount(), 1);
+  ASSERT_EQ(unit.GetList("Stavby")->GetCount(), 1);
+  ASSERT_EQ(unit.GetList("Pozemky")->GetCount(), 1);
+  EXPECT_STREQ(titledeed::RecordAt(unit.GetList("Stavby"), 0)->GetString("Id").c_str(), "2200640");
+  EXPECT_STREQ(titledeed::RecordAt(unit.GetList("Pozemky"), 0)->GetString("Id").c_str(), "3300640");
+
+  TFFCIdentifikaceFrame& page = Open(2);
+  bool shown = false;
+  WithFcUnitForm(
+      [](TFFCFunkcniCelkyForm& form) {
+        // The house and its land show in the unit's row ("Vymezeno v:").
+        EXPECT_TRUE(form.FFCFunkcniCelky1->JednotkyHeader->isVisible());
+        form.grab().save("/tmp/fc_identification_extract_unit.png");
+      },
+      shown);
+  page.ShowFCButton->Click();
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(FFCIdentifikaceFrameTest, AnItemAddedFromTheCurrentStateIsTransferredAndTheUnnumberedDeedKept) {

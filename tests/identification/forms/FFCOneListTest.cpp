@@ -2,6 +2,8 @@
 
 #include "MessageSink.h"
 #include "OptionClassesOnce.h"
+#include "TempDir.h"
+#include "cadastre/LvXml.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXForm.h"
 #include "controls/buttons/KXButton.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -209,7 +212,7 @@ TEST_F(FFCOneListTest, AUnitsLongDeedIsPagedByItsLastUnitsParcels) {
   EXPECT_TRUE(shown);
 }
 
-TEST_F(FFCOneListTest, OwnersListedBySurnameKeepTheirBoxesOnTheirOwnRecords) {
+TEST_F(FFCOneListTest, OwnersListedBySurnameAreSortedInTheDeedAndTheirBoxesFollow) {
   DeclareOptionClassesOnce();
   FreeOptions();
   OptionGroup(ogProgram)->SetBool("HS_Sort_Lastname", true);
@@ -219,10 +222,12 @@ TEST_F(FFCOneListTest, OwnersListedBySurnameKeepTheirBoxesOnTheirOwnRecords) {
     std::vector<std::string> references;
     for (TKXCheckBox* box : dialog.Listing()->VlastnikPanel->findChildren<TKXCheckBox*>())
       references.emplace_back(box->Reference.c_str());
-    EXPECT_EQ(references, (std::vector<std::string>{"Vlastnici.#1.IsUsed", "Vlastnici.#2.IsUsed", "Vlastnici.#0.IsUsed"}));
+    EXPECT_EQ(references, (std::vector<std::string>{"Vlastnici.#0.IsUsed", "Vlastnici.#1.IsUsed", "Vlastnici.#2.IsUsed"}));
     dialog.KXButton1Click();
   });
-  EXPECT_EQ(std::string(Element(*lv, "Vlastnici", 0).GetString("Vlastnik.Prijmeni").c_str()), "Čermák"_cp);
+  // The deed itself is sorted, and each box names its owner's new place.
+  EXPECT_EQ(std::string(Element(*lv, "Vlastnici", 0).GetString("Vlastnik.Prijmeni").c_str()), "Adámek"_cp);
+  EXPECT_EQ(std::string(Element(*lv, "Vlastnici", 2).GetString("Vlastnik.Prijmeni").c_str()), "Čermák"_cp);
   FreeOptions();
 }
 
@@ -232,6 +237,8 @@ TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusi
   Add(*lv, "Sekce C", {{"TypPravnihoVztahu", "Zákaz zcizení a zatížení"_cp}, {"PopisPravnihoVztahu", "Pro banku"}});
   std::vector<std::string> ownerTexts;
   bool refused = false;
+  bool refusedOnCancel = false;
+  const std::uint64_t denominatorBefore = owner.GetQword("Podil 2");
   Show([&](TFFCOneList& dialog) {
     TFFCNemovitostiFrame& listing = *dialog.Listing();
     TKXButton* risk = listing.OmezeniPanel->findChild<TKXButton*>("EntryButton0");
@@ -249,6 +256,11 @@ TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusi
           editor->OkClick();
           refused = editor->isVisible() && !messages.Shown().empty();
           editor->ZrusitClick();
+          refusedOnCancel = editor->isVisible();
+          editor->GetDataObject()->SetString("Vlastnik 2.ICO", "665101/2222");
+          editor->GetDataObject()->SetQword("Podil 1", 1);
+          editor->GetDataObject()->SetQword("Podil 2", denominatorBefore + 2);
+          editor->ZrusitClick();
         }
     });
     listing.VlastnikPanel->findChild<TKXButton*>("OwnerButton")->Click();
@@ -256,13 +268,14 @@ TEST_F(FFCOneListTest, TheCommandsCarryARightIntoTheRisksAndEditAnOwnerThatZrusi
   });
   EXPECT_EQ(ownerTexts, (std::vector<std::string>{"LV - Vlastník"_cp}));
   EXPECT_TRUE(refused) << "spouses typed by hand need both birth numbers";
+  EXPECT_TRUE(refusedOnCancel) << "the checks hold for Zrušit too";
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
-  EXPECT_EQ(owner.GetQword("Podil 1"), 1u) << "Zrušit gave the owner back";
+  EXPECT_EQ(owner.GetQword("Podil 2"), denominatorBefore) << "Zrušit gave the owner back";
   TKXDataObject& risks = *review.GetRootData().GetDataObject("Rizika");
   EXPECT_EQ(risks.GetByte("Rizika stav.#17"), 2);
   const std::string comment = risks.GetRichText("Popis rizik stav")->GetRtfText()->GetPlainText();
-  EXPECT_EQ(comment.find("Pro banku"), comment.rfind("Pro banku")) << "one copy after two clicks: " << comment;
+  EXPECT_NE(comment.find("Pro banku"), comment.rfind("Pro banku")) << "two copies after two clicks: " << comment;
 }
 
 TEST_F(FFCOneListTest, AComponentBuildingFollowsItsParcelAndTheEditionBanksPledgesAreMarked) {
@@ -287,6 +300,46 @@ TEST_F(FFCOneListTest, AComponentBuildingFollowsItsParcelAndTheEditionBanksPledg
   });
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown().back().text, "Všechny dílčí nemovitosti se úspěšně povedlo nastavit."_cp);
+}
+
+// A deed read from the registry's extract: the pledge names the bank and the flat it burdens, the
+// easement the parcel of another deed that serves the flat.
+TEST_F(FFCOneListTest, AnExtractsRightsOfferTheFunctionalUnitAndTheBanksPledgeMarksTheFlat) {
+  AnsiString told;
+  ASSERT_TRUE(ParseLvXml(Identification(), ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/lv-company.xml"),
+                         *lv, told))
+      << told;
+  TKXDataObject& flat = Element(*lv, "Jednotky", 0);
+  flat.SetBool("IsUsed", false);
+  std::vector<std::string> owners;
+  Show([&](TFFCOneList& dialog) {
+    TFFCNemovitostiFrame& listing = *dialog.Listing();
+    owners = Texts(*listing.VlastnikPanel);
+    std::vector<std::string> buttons;
+    for (TKXButton* button : listing.OmezeniPanel->findChildren<TKXButton*>())
+      if (button->objectName().startsWith("EntryButton")) buttons.emplace_back(button->GetCaption().c_str());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Nastavit do rizik", "Nastavit funkční celek"_cp,
+                                                 "Stáhnout listinu z KN"_cp}));
+    const std::vector<std::string> pledgeTexts = Texts(*listing.OmezeniPanel);
+    EXPECT_TRUE(std::any_of(pledgeTexts.begin(), pledgeTexts.end(), [](const std::string& text) {
+      return text.find("Jednotka: 640/7") != std::string::npos;
+    })) << "the pledge names the flat it burdens";
+    listing.KXButton7->Click();
+    EXPECT_TRUE(flat.GetBool("IsUsed")) << "the edition bank's pledge burdens the flat";
+    // The easement's burdened parcel lies on another deed: nothing of this one is marked.
+    flat.SetBool("IsUsed", false);
+    TKXButton* easement = listing.OpravneniPanel->findChild<TKXButton*>("EntryButton1");
+    ASSERT_NE(easement, nullptr);
+    EXPECT_EQ(easement->GetCaption().c_str(), std::string("Nastavit funkční celek"_cp));
+    easement->Click();
+    EXPECT_FALSE(flat.GetBool("IsUsed"));
+    dialog.grab().save("/tmp/fc_listing_extract.png");
+    dialog.KXButton1Click();
+  });
+  EXPECT_TRUE(Has(owners, "Modrý dvůr s.r.o., Polní 12, 59801 Dolní Brod"_cp)) << "the owners' column names the company";
+  ASSERT_GE(messages.Shown().size(), 2u);
+  EXPECT_EQ(messages.Shown()[messages.Shown().size() - 2].text, "Všechny dílčí nemovitosti se úspěšně povedlo nastavit."_cp);
+  EXPECT_EQ(messages.Shown().back().text, "Některé dílčí nemovitosti se nepovedlo úspěšně nastavit!"_cp);
 }
 
 }  // namespace

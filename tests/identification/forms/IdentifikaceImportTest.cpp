@@ -247,7 +247,7 @@ TEST_F(IdentifikaceImportTest, TheRemoteAccessWithoutALoginShowsTheNoticeAndOrde
   EXPECT_EQ(Deeds().GetCount(), 1);
 }
 
-TEST_F(IdentifikaceImportTest, AnExtractOrderedForOneDeedKeepsItsNumberTheTakenParcelsAndTheVerification) {
+TEST_F(IdentifikaceImportTest, AnExtractOrderedForOneDeedKeepsItsNumberAndTheTakenParcelsAndEndsUnverified) {
   TFIdentifikaceFrame& page = OpenInMode(0);
   Identification().SetDword("KU code", kImportArea);
   const std::uint32_t firstId = FirstDeed().GetDword("Id");
@@ -287,8 +287,8 @@ TEST_F(IdentifikaceImportTest, AnExtractOrderedForOneDeedKeepsItsNumberTheTakenP
   EXPECT_EQ(Identification().GetList("Vazby")->GetCount(), 0);
   EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "777");
   for (const AnsiString& problem : window.problems) ADD_FAILURE() << problem;
-  EXPECT_TRUE(Identification().GetBool("IsValidated")) << "the verification's answer stands";
-  EXPECT_EQ(page.KXButton1->GetCaption(), "Úspěšně ověřeno v katastru nemovitostí"_cp);
+  EXPECT_FALSE(Identification().GetBool("IsValidated")) << "a loaded deed ends unverified even after a clean verification";
+  EXPECT_EQ(page.KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
   Grab(*host, "import_wsdp_one_deed");
 }
 
