@@ -341,6 +341,7 @@ TEST_F(TitulniStranaFrameTest, MaxBankaOffersItsBranches) {
   AnsiString shown;
   branch->GetText(shown);
   EXPECT_EQ(shown, "Praha Na Poříčí"_cp);
+  Picture("maxbanka");
   Open(41);
   EXPECT_FALSE(Shown(Find<QWidget>("ZAZIPobockaSelection")));
 }
