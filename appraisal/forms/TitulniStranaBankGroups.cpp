@@ -92,6 +92,9 @@ void TFTitulniStranaFrame::BuildBankGroups() {
   rows.Text("KXStringEditBhSmlouva", "BH Cislo smlouvy", "Číslo úvěrové smlouvy / žádosti:"_cp, 200);
   rows.Bits("KXCheckBhUcel", "Ucel uveru", "Účel úvěru:"_cp, kCreditPurposeBits);
 
+  bankGroups_[bgMaxBank] = rows.Group(this, "MaxBankGroup");
+  rows.Choice("ZAZIPobockaSelection", "LB Pobocka", "Pobočka:"_cp)->IntType = TKXSelection::itDWord;
+
   bankGroups_[bgRb] = rows.Group(this, "RbGroup");
   rows.Text("KXStringEditRbPobocka", "RB Pobocka", "Pobočka:"_cp);
   TKXSelection* rbOrdering = rows.Choice("KXSelection4", "RB Objednatel code", "Objednatel:", 160);

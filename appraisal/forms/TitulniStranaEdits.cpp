@@ -3,6 +3,7 @@
 #include "AppraisalWindowServices.h"
 
 #include "appraisal/title/TitleChecks.h"
+#include "banks/lb/LbBranches.h"
 #include "banks/mortgage/HbBookCodes.h"
 #include "appraisal/title/TitlePresets.h"
 #include "appraisal/title/TitleSections.h"
@@ -115,6 +116,9 @@ void TFTitulniStranaFrame::BindEditHandlers() {
     const BookCodeItem* branches = HbBranchCodes();
     s->SetSpecParams(branches ? branches : kTitleHbBranches);
   };
+  findChild<TKXSelection*>("ZAZIPobockaSelection")->OnSetParams = [this](TKXSelection* s) {
+    ZAZIPobockaSelectionSetParams(s);
+  };
   findChild<TKXSelection*>("CKOMKategorieHodnotySelection")->OnSetParams = [](TKXSelection* s) {
     s->SetParams(kTitleCkomCategories);
   };
@@ -213,6 +217,11 @@ void TFTitulniStranaFrame::KXStringEdit19ChangeData(TKXStringEdit* sender, const
 }
 
 void TFTitulniStranaFrame::KXSelection4SetParams(TKXSelection* sender) { sender->SetParams(kTitleRbOrdering); }
+
+void TFTitulniStranaFrame::ZAZIPobockaSelectionSetParams(TKXSelection* sender) {
+  if (!lbBranches_) lbBranches_.reset(LbBranchItems());
+  sender->SetParams(lbBranches_.get());
+}
 
 void TFTitulniStranaFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
   TKXDataObject* title = Title();

@@ -9,6 +9,7 @@
 #include "core/classes/KXBasic.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <cstdint>
 #include <utility>
@@ -54,6 +55,7 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
     bgCkom,
     bgZEvid,
     bgBh,
+    bgMaxBank,
     bgRb,
     bgCmss,
     bgOberbank,
@@ -96,6 +98,7 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void KXButton2Click(TKXButton* sender);
   void KXStringEdit19ChangeData(TKXStringEdit* sender, const char* text, bool fromLoaded);
   void KXSelection4SetParams(TKXSelection* sender);
+  void ZAZIPobockaSelectionSetParams(TKXSelection* sender);
   void KXSelection4ChangeData(TKXSelection* sender, std::int32_t value, bool fromLoaded);
   void KXSheet1LineInserted(TSheetModel* sender, TKXDataObject* line, TKXDataObject* source, int position);
   void KXImageConvert(TPicture& picture, AnsiString& newName, TKXImage* sender);
@@ -162,6 +165,8 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   QWidget* photos_ = nullptr;
   QWidget* parts_ = nullptr;
   std::array<QWidget*, bgCount> bankGroups_{};
+  // Max banka's branches, made once the branch selection first asks for them.
+  std::unique_ptr<SelItem[]> lbBranches_;
   QLabel* logo_ = nullptr;
   QLabel* shortLogo_ = nullptr;
 

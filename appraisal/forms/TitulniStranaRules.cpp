@@ -227,6 +227,7 @@ void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoad
     case TitleBankGroup::Ckom: shown = bgCkom; break;
     case TitleBankGroup::ZEvid: shown = bgZEvid; break;
     case TitleBankGroup::Bh: shown = bgBh; break;
+    case TitleBankGroup::MaxBank: shown = bgMaxBank; break;
     case TitleBankGroup::Rb: shown = bgRb; break;
     case TitleBankGroup::Cmss: shown = bgCmss; break;
     case TitleBankGroup::Oberbank: shown = bgOberbank; break;

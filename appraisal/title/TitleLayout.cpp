@@ -56,7 +56,7 @@ const std::array kTitleLayouts = {
     WithXmlInput(TitleRow(32, "RSTS-TRANS.png", G::Rb, false, true)),
     TitleRow(41, "BH.bmp", G::Bh, false, false),
     TitleRow(42, "Moneta SS.png", G::Bh, false, false),
-    TitleRow(51, "Max banka.bmp", G::None, false, false),
+    TitleRow(51, "Max banka.bmp", G::MaxBank, false, false),
     TitleRow(61, "zEvid.jpg", G::ZEvid, false, true),
     TitleRow(71, "Moneta.png", G::ZEvid, false, true),
     TitleRow(81, "CKOM.bmp", G::Ckom, false, false, D::SecondPair, S::Never),

@@ -18,6 +18,7 @@ enum class TitleBankGroup : std::uint8_t {
   Ckom,
   ZEvid,
   Bh,
+  MaxBank,
   Rb,
   Cmss,
   Oberbank,

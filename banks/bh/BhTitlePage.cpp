@@ -240,7 +240,9 @@ void FillBhTitlePage(TKXReview& review, TKXDataObject& record) {
   FillBhFutureState(review, codes, record);
   FillBankTitleItems(review, codes, record);
   FillBankOrderer(root, record);
-  FillBankContractor(root, record, false);
+  // The appraiser who made the appraisal, kept with it, not whoever prints it.
+  if (root.TestData("EO data") == dtDataObject)
+    if (TKXDataObject* appraiser = root.GetDataObject("EO data")) FillBankContractorFrom(*appraiser, record, false);
   FillBhExportDeeds(review, codes, walk, record);
   record.SetString("Cislo odhadu txt", BhAppraisalNumberText(root));
   record.SetDword("Pocet stran priloh", AttachedPageCount(root));

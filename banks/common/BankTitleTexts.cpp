@@ -57,17 +57,19 @@ std::uint32_t AttachedPageCount(TKXDataObject& root) {
 }
 
 void FillBankContractor(TKXDataObject& root, TKXDataObject& record, bool personName) {
-  TKXDataObject* user = ActiveUserOptions(&root);
-  if (!user) return;
-  TKXDataObject* expert = user->GetDataObject("Znalec");
+  if (TKXDataObject* user = ActiveUserOptions(&root)) FillBankContractorFrom(*user, record, personName);
+}
+
+void FillBankContractorFrom(TKXDataObject& appraiser, TKXDataObject& record, bool personName) {
+  TKXDataObject* expert = appraiser.GetDataObject("Znalec");
   if (TKXDataObject* contractor = record.GetDataObject("Zhotovitel"); contractor && expert) contractor->Assign(expert);
-  record.SetString("Zhotovitel.ICO", user->GetString("IC"));
-  record.SetString("Zhotovitel.DIC", user->GetString("DIC"));
-  record.SetString("Zhotovitel.Telefon", user->GetString("Telefon"));
-  record.SetString("Zhotovitel.Email", user->GetString("e-mail"));
+  record.SetString("Zhotovitel.ICO", appraiser.GetString("IC"));
+  record.SetString("Zhotovitel.DIC", appraiser.GetString("DIC"));
+  record.SetString("Zhotovitel.Telefon", appraiser.GetString("Telefon"));
+  record.SetString("Zhotovitel.Email", appraiser.GetString("e-mail"));
   record.SetString("Zhotovitel jmeno", personName ? FormatPersonName(expert) : FormatClientName(expert));
   record.SetString("Zhotovitel adresa", FormatAddressLine(expert));
-  record.SetString("Mesto6pad", user->GetString("Město v 6 pádě"_cp));
+  record.SetString("Mesto6pad", appraiser.GetString("Město v 6 pádě"_cp));
 }
 
 AnsiString LastFourCharacters(const AnsiString& text) { return text.size() < 4 ? text : text.substr(text.size() - 4); }

@@ -20,6 +20,8 @@ std::uint32_t AttachedPageCount(TKXDataObject& root);
 // appraiser in force for the appraisal (the secondary user when the title page picks it);
 // the name as a person's ("Titul Jmeno Prijmeni") or a client's line.
 void FillBankContractor(TKXDataObject& root, TKXDataObject& record, bool personName);
+// The same from the appraiser's record given (a user record: "Znalec", "IC", "DIC" ...).
+void FillBankContractorFrom(TKXDataObject& appraiser, TKXDataObject& record, bool personName);
 
 // "Cislo odhadu txt": the bare appraisal number for the kinds 2 and 3; otherwise the bank's
 // personal number (the bank settings' item, such as "RB.Osobni cislo"), "/", the number, "/"

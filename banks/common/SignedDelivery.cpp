@@ -14,15 +14,17 @@
 
 #include <exception>
 
-AnsiString BankSigningThumbprint(const char* certificateSetting) {
+AnsiString BankSigningThumbprint(const char* certificateSetting, TEmptyCertificateSetting empty) {
   TKXDataObject* banks = OptionGroup(ogBanky);
   const AnsiString subject = banks ? AnsiString(banks->GetString(certificateSetting)) : AnsiString();
   std::unique_ptr<TPersonalCertStore> store = OpenPersonalCertStore();
   if (!store) return {};
   AnsiString error;
-  // An empty setting names nobody: it must not fall back to whatever the store holds.
+  // Unless the bank lets the store choose, an empty setting names nobody: it must not fall back
+  // to whatever the store holds.
+  const bool nobody = subject.empty() && empty == TEmptyCertificateSetting::NamesNobody;
   const AnsiString thumbprint =
-      subject.empty() ? AnsiString() : SigningCertificateThumbprint(store.get(), subject, nullptr, nullptr, true, error);
+      nobody ? AnsiString() : SigningCertificateThumbprint(store.get(), subject, nullptr, nullptr, true, error);
   ClosePersonalCertStore(store);
   return thumbprint;
 }
@@ -78,9 +80,10 @@ AnsiString SigningFailedText(const char* advice) {
   return "Výstup se nepodařilo dokončit, kvůli problémům s elektronickým podpisem.\r\n"_cp + AnsiString(advice);
 }
 
-AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting) {
+AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting,
+                                  TEmptyCertificateSetting empty) {
   progress.Extended("   hledá se certifikát pro podepsání odhadu ..."_cp);
-  AnsiString thumbprint = BankSigningThumbprint(certificateSetting);
+  AnsiString thumbprint = BankSigningThumbprint(certificateSetting, empty);
   if (thumbprint.empty()) {
     progress.Hide();
     ShowMessageBox("Nepodařilo se nalézt digitální certifikát pro podpis odhadu."_cp, "Upozornění"_cp,
@@ -89,14 +92,15 @@ AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certifica
   return thumbprint;
 }
 
-AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting) {
+AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting,
+                                      TEmptyCertificateSetting empty) {
   if (AppraisalFolder(appraisal).empty()) {
     progress.Hide();
     ShowMessageBox("Odhad nelze převést do formátu PDF. Není aktivní žádný odhad."_cp, "Upozornění"_cp,
                    MB_OK | MB_ICONWARNING);
     return {};
   }
-  return FoundSigningThumbprint(progress, certificateSetting);
+  return FoundSigningThumbprint(progress, certificateSetting, empty);
 }
 
 void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause) {

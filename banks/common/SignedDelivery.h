@@ -13,15 +13,22 @@ class TKXReview;
 // What the banks' signed deliveries share: the appraiser's certificate named in the bank
 // settings, detached signatures, the bytes of the files they pack and the mail's subject.
 
+// What an empty certificate setting means: nobody, or the store's only valid certificate (the
+// chooser when it holds several).
+enum class TEmptyCertificateSetting { NamesNobody, OffersStore };
+
 // The thumbprint of the certificate of "My" whose subject is the bank setting's text and that
 // is valid now; empty when there is none.
-AnsiString BankSigningThumbprint(const char* certificateSetting);
+AnsiString BankSigningThumbprint(const char* certificateSetting,
+                                 TEmptyCertificateSetting empty = TEmptyCertificateSetting::NamesNobody);
 // The same, told on the progress window; empty with the user told why, the progress hidden
 // first.
-AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting);
+AnsiString FoundSigningThumbprint(TBankProgress& progress, const char* certificateSetting,
+                                  TEmptyCertificateSetting empty = TEmptyCertificateSetting::NamesNobody);
 // The start of a signed appraisal delivery: the appraisal must be saved, then the certificate is
 // looked for; empty with the user told why.
-AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting);
+AnsiString AppraisalSigningThumbprint(TBankProgress& progress, TKXReview& appraisal, const char* certificateSetting,
+                                      TEmptyCertificateSetting empty = TEmptyCertificateSetting::NamesNobody);
 // Tells the user that the delivery's archive could not be made, and why.
 void ShowDeliveryArchiveFailure(const AnsiString& archive, const char* cause);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "banks/epodatelna/EPodatelnaProgress.h"
 #include "banks/epodatelna/SoapReply.h"
 #include "core/codecs/SHA1.h"
 #include "platform/crypto/PersonalCertificates.h"
@@ -59,6 +60,13 @@ AnsiString SoapTransportFailure(const ENetError& error) {
   const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
   const char* text = WinInetErrorText(code);
   return std::to_string(code) + ": " + (text && *text ? AnsiString(text) : error.Message());
+}
+
+// The same for the progress window's log.
+AnsiString SoapTransportErrorLine(const ENetError& error) {
+  const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
+  const char* text = WinInetErrorText(code);
+  return EPodatelnaErrorLine(code, text && *text ? AnsiString(text) : error.Message());
 }
 
 // Posts up to kSoapPostAttempts times while the server lets the time run out; the last result.
@@ -121,6 +129,7 @@ int PostSignedSoapRequest(TElectronicRegistryService& client, SERInfo& info, con
   info.Response.clear();
   try {
     HttpsAnswer answer = ExchangeOnWorkerTakingInput(*Https(), SoapHttpsRequest(info, envelope, action));
+    LogSoapLine(info, EPodatelnaTransferMark(false, false));
     info.Response = std::move(answer.body);
     if (answer.status >= 200 && answer.status <= 299) {
       LogSoapLine(info, cp1250::FromUtf8(info.Response));
@@ -130,6 +139,7 @@ int PostSignedSoapRequest(TElectronicRegistryService& client, SERInfo& info, con
     FailSoapPost(client, "HTTP " + std::to_string(answer.status));
     return kSoapPostFailed;
   } catch (const ENetError& error) {
+    LogSoapLine(info, SoapTransportErrorLine(error));
     if (IsHttpsTimeout(error)) return kSoapPostTimedOut;
     FailSoapPost(client, SoapTransportFailure(error));
     return kSoapPostFailed;

@@ -1,6 +1,9 @@
 #include "banks/forms/CMSSMessage.h"
 
 #include <QCheckBox>
+#include <array>
+#include <memory>
+#include <utility>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -71,31 +74,49 @@ void TFCMSSMessage::PostStarting(std::uint64_t totalBytes) {
 
 void TFCMSSMessage::PrepareRequest(HttpsRequest& request) {
   QPointer<TFCMSSMessage> window(this);
-  request.onUploadProgress = [window](std::uint64_t sent, std::uint64_t) {
+  // Each direction's start once, the upload's end when its last byte went.
+  auto marks = std::make_shared<std::array<bool, 3>>();
+  request.onUploadProgress = [window, marks](std::uint64_t sent, std::uint64_t total) {
+    const bool start = !std::exchange((*marks)[0], true);
+    const bool end = total > 0 && sent >= total && !std::exchange((*marks)[1], true);
     QMetaObject::invokeMethod(
         window,
-        [window, sent] {
-          if (window) window->ShowTransfer(true, sent);
+        [window, sent, start, end] {
+          if (!window) return;
+          if (start) window->AddLogLine(EPodatelnaTransferMark(true, true));
+          window->ShowTransfer(true, sent);
+          if (end) window->AddLogLine(EPodatelnaTransferMark(false, true));
         },
         Qt::QueuedConnection);
   };
-  request.onProgress = [window](std::uint64_t received, std::uint64_t) {
+  request.onProgress = [window, marks](std::uint64_t received, std::uint64_t) {
+    const bool start = received > 0 && !std::exchange((*marks)[2], true);
     QMetaObject::invokeMethod(
         window,
-        [window, received] {
-          if (window) window->ShowTransfer(false, received);
+        [window, received, start] {
+          if (!window) return;
+          if (start) window->AddLogLine(EPodatelnaTransferMark(true, false));
+          window->ShowTransfer(false, received);
         },
         Qt::QueuedConnection);
   };
-  request.onEvent = [window](const std::string& line) {
-    const AnsiString text = cp1250::FromUtf8(line);
+  // The transfer's lines are read in order on its own thread; the window shows what they give.
+  auto events = std::make_shared<TEPodatelnaEventLog>();
+  request.onEvent = [window, events](const std::string& line) {
+    const TEPodatelnaEvent event = events->Take(line);
+    if (event.logLines.empty() && !event.secureState) return;
     QMetaObject::invokeMethod(
         window,
-        [window, text] {
-          if (window) window->AddLogLine(text);
+        [window, event] {
+          if (window) window->ShowEvent(event);
         },
         Qt::QueuedConnection);
   };
+}
+
+void TFCMSSMessage::ShowEvent(const TEPodatelnaEvent& event) {
+  for (const AnsiString& line : event.logLines) AddLogLine(line);
+  if (event.secureState) SetText(Label5, *event.secureState);
 }
 
 void TFCMSSMessage::ShowTransfer(bool sent, std::uint64_t bytes) {

@@ -7,6 +7,7 @@
 #include "banks/epodatelna/ElectronicRegistryService.h"
 
 class QCheckBox;
+struct TEPodatelnaEvent;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -33,6 +34,8 @@ class TFCMSSMessage : public QDialog, public IEPodatelnaProgress {
 
   // The transfer line and, for sent data, the bar, as the transfer reports them.
   void ShowTransfer(bool sent, std::uint64_t bytes);
+  // A transfer event's log lines and, for the secure channel, its state in the transfer line.
+  void ShowEvent(const TEPodatelnaEvent& event);
   void CheckBox1Click();
   void KXButton1Click();
 

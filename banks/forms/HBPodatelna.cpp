@@ -206,12 +206,11 @@ TKXDataObject* TFHBPodatelna::SelectedFiling() const {
   return static_cast<TKXDataObject*>(KXListView1->ElementOf(KXListView1->ItemFocused()));
 }
 
-void TFHBPodatelna::KXButton2Click() { close(); }
-
-void TFHBPodatelna::closeEvent(QCloseEvent* event) {
-  // Whatever closes the window, the deletions and states it shows stay on disk.
+// "Zavřít" keeps the deletions and states the window shows; closing it otherwise leaves the
+// store file as it was, for the next save of the store.
+void TFHBPodatelna::KXButton2Click() {
   SavePodatelnaData(podatelna_);
-  TKXForm::closeEvent(event);
+  close();
 }
 
 void TFHBPodatelna::KXButton1Click() {

@@ -49,7 +49,6 @@ class TFHBPodatelna : public TKXForm {
   void KXListView1DeleteItem(TKXBasic* deleted);
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   TKXDataObject* SelectedFiling() const;

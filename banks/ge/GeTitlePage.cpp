@@ -9,6 +9,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/search/ItemFinders.h"
+#include "identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/TitlePageReportData.h"
@@ -21,11 +23,32 @@ namespace {
 
 void FillGeObjectWalk(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
   const TBankObjectWalk walk = WalkBankTitleObjects(review, codes);
-  // Without a valued building no building is found on the title deeds either.
-  record.SetString("Na pozemku txt", walk.onParcelText.empty() ? AnsiString("na pozemku parc. č."_cp) : walk.onParcelText);
-  record.SetString("CislaParcel zastavenych", walk.builtParcels);
   record.SetString("Pozemky", walk.landParcels);
   record.SetString("Stavby", walk.otherStructures);
+}
+
+// The parcels under the one building the current building method stands for (a unit's
+// building for a unit), whatever other buildings the appraisal values.
+void FillGeAppraisedBuilding(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  TKXDataObject* deeds = review.GetRootData().GetDataObject("Listy vlastnictvi");
+  std::uint32_t index = kEmptyDword;
+  TKXDataObject* building = nullptr;
+  if (TKXDataObject* data = review.FindMethodData("SG_OBJEKTY", false)) {
+    index = data->GetDword("IdxStavbaLV");
+    AnsiString message;
+    if (codes.subject == psUnit) {
+      if (TKXDataObject* unit = FindUnitByIndex(deeds, index, message)) {
+        index = unit->GetDword("StavbaIdx");
+        building = FindBuildingByIndex(deeds, index, message);
+      }
+    } else if (codes.subject == psBuilding || codes.subject == psComplex) {
+      building = FindBuildingByIndex(deeds, index, message);
+    }
+  }
+  bool isUsed = false;
+  record.SetString("CislaParcel zastavenych", ParcelsUnderBuildingText(deeds, index, isUsed));
+  record.SetString("Na pozemku txt", building && building->GetBool("JeSoucasti") ? "součást pozemku p.č."_cp
+                                                                                 : "na pozemku parc. č."_cp);
 }
 
 void SetGeBuildingCounts(TKXDataObject& data, const char* suffix, TKXDataObject& record) {
@@ -69,6 +92,7 @@ void FillGeTitlePage(TKXReview& review, TKXDataObject& record) {
     record.SetString("Typ oceneni txt", text);
   FillBankDeedTexts(root, review.FindMethodData("SG_OBJEKTY", false), record);
   FillBankUseTexts(root, record);
+  FillGeAppraisedBuilding(review, codes, record);
   FillGeObjectWalk(review, codes, record);
   FillGeLandPrices(review, record);
   FillGeBuildings(review, codes, record);

@@ -51,9 +51,8 @@ AnsiString ExportXdeXmlAndPdf(const AnsiString& folder, const std::vector<AnsiSt
                               const AnsiString& timestamp, const AnsiString& processor,
                               const TXdePackageEntries& entries, const TXdeReplaceQuestion& replace) {
   const std::string& pdf = XdeExportedPdf(entries);
+  // The folder belongs to the bank's archive: a save into a missing one fails with its message.
   const AnsiString externi = XdeFolderWithSeparator(folder) + "EXTERNI";
-  std::error_code error;
-  std::filesystem::create_directory(NativePath(externi), error);
   AnsiString lastPdf;
   for (const AnsiString& number : contractNumbers) {
     const AnsiString base = externi + "/E" + number + "_" + timestamp;

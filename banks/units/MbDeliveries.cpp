@@ -39,7 +39,15 @@ bool SavedBeforeMbPackage(TBankServices& services, TKXReview& appraisal) {
   return services.SaveAppraisal(appraisal);
 }
 
-AnsiString MbThumbprint(TBankProgress& progress) { return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu"); }
+// An empty setting leaves the choice to the store: its only valid certificate, or the chooser.
+AnsiString MbThumbprint(TBankProgress& progress) {
+  return FoundSigningThumbprint(progress, "zEvid.Nazev certifikatu", TEmptyCertificateSetting::OffersStore);
+}
+
+void FailMbOutput(TBankProgress& progress, const char* message) {
+  progress.Hide();
+  ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+}
 
 }  // namespace
 
@@ -54,7 +62,8 @@ void SendMbAppraisal(TKXReview& appraisal) {
   if (!services) return;
   if (!AppraisalFolder(appraisal).empty() && !SavedBeforeMbPackage(*services, appraisal)) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  const AnsiString thumbprint = AppraisalSigningThumbprint(progress, appraisal, "zEvid.Nazev certifikatu");
+  const AnsiString thumbprint = AppraisalSigningThumbprint(progress, appraisal, "zEvid.Nazev certifikatu",
+                                                           TEmptyCertificateSetting::OffersStore);
   if (thumbprint.empty()) return;
   const AnsiString stem = MbAppraisalFileName(appraisal, {}, true);
   TSignedDeliveryArchive package(stem + ".zip", MbPackagePassword());
@@ -84,4 +93,23 @@ void SendMbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   progress.Hide();
   if (!package.Save()) return;
   SendBankMail(*services, MbMail(appraisal, " - Dohlídka - ZIP soubor"_cp, package.Path()));
+}
+
+void SendMbAppraisalUnsigned(TKXReview& appraisal) {
+  TBankServices* services = BankServices();
+  if (!services) return;
+  TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
+  if (AppraisalFolder(appraisal).empty()) {
+    progress.Hide();
+    ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+    return;
+  }
+  const AnsiString pdf = MbAppraisalFileName(appraisal, ".pdf", true);
+  ClearSimplifiedAppraisal(appraisal.GetRootData());
+  if (!services->CreateAppraisalPdf(appraisal, pdf)) return FailMbOutput(progress, "Nelze vytvořit výstup do PDF souboru"_cp);
+  const AnsiString xml = MbAppraisalFileName(appraisal, ".xml", true);
+  if (!services->ExportAppraisalXml(appraisal, xml, "2.0.19"))
+    return FailMbOutput(progress, "Nelze vytvořit výstup do XML souboru."_cp);
+  progress.Hide();
+  SendBankMail(*services, MbMail(appraisal, " - Odhad", pdf + ";" + xml + ";"), PlainMailFailureLead());
 }

@@ -32,11 +32,20 @@ const TUnitMailDelivery kArtesaDelivery{ArtesaAppraisalFileName, ArtesaProtocolF
 const TUnitMailDelivery kInvestownDelivery{InvestownAppraisalFileName, InvestownProtocolFileName,
                                            InvestownAppraisalMailbox, true};
 
+// The ordering client's company, or the first name and surname with the blank between them even
+// when one of the two is empty.
+AnsiString UnitClientName(TKXDataObject& root) {
+  const AnsiString company = root.GetString("Titulni strana.Objednatel.Spolecnost");
+  if (!company.empty()) return company;
+  return AnsiString(root.GetString("Titulni strana.Objednatel.Jmeno")) + " " +
+         AnsiString(root.GetString("Titulni strana.Objednatel.Prijmeni"));
+}
+
 TBankMail UnitMail(const TUnitMailDelivery& unit, TKXReview& appraisal, const char* subjectSuffix,
                    const AnsiString& attachments) {
   TBankMail mail;
   mail.recipient = unit.mailbox();
-  mail.subject = DeliveryClientName(appraisal.GetRootData()) + subjectSuffix;
+  mail.subject = UnitClientName(appraisal.GetRootData()) + subjectSuffix;
   mail.attachments = attachments;
   mail.body = "Automatický e-mail z programu Taxaro"_cp;
   return mail;
@@ -74,7 +83,7 @@ void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal) {
     const AnsiString folder = PrepareBankDeliveryFolder(kInvestownCopiesFolder);
     if (!folder.empty()) CopyMailedAttachments(root, folder, attachments);
   }
-  progress.Hide();
+  // The progress window stays while the mail route shows its message.
   SendBankMail(*services, UnitMail(unit, appraisal, " - Odhad", attachments), PlainMailFailureLead());
 }
 
@@ -92,7 +101,6 @@ void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDa
   const AnsiString pdf = unit.protocolFileName(appraisal, protocol.GetString("Cislo protokolu"), ".pdf", true);
   // The protocol's builder tells its own failures.
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;
-  progress.Hide();
   SendBankMail(*services, UnitMail(unit, appraisal, " - Dohlídka - PDF soubor"_cp, pdf));
 }
 

@@ -106,6 +106,7 @@ TEST(TitleChoicesTest, TheLayoutIsLookedUpByTheExactCode) {
   EXPECT_EQ(&TitleLayoutFor(19), &TitleLayoutFor(11)) << "an unknown code takes the first row";
   EXPECT_EQ(&TitleLayoutFor(26), &TitleLayoutFor(11));
   EXPECT_EQ(TitleLayoutFor(31).bankGroup, TitleBankGroup::Rb);
+  EXPECT_EQ(TitleLayoutFor(51).bankGroup, TitleBankGroup::MaxBank);
   EXPECT_TRUE(TitleLayoutFor(31).xmlInput);
   EXPECT_TRUE(TitleLayoutFor(31).bankButton);
   EXPECT_EQ(TitleLayoutFor(81).sendReview, TitleSendReview::Never);

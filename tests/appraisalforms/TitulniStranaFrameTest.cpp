@@ -329,6 +329,23 @@ TEST_F(TitulniStranaFrameTest, TheBranchChoiceOffersTheBranchesOfTheCodeBook) {
   BuildProductList(books.File("none/").c_str());
 }
 
+// Max banka's title page offers the bank's branches in its own group and stores the chosen
+// branch's id; another bank's page does not show the choice.
+TEST_F(TitulniStranaFrameTest, MaxBankaOffersItsBranches) {
+  Open(51);
+  auto* branch = Find<TKXSelection>("ZAZIPobockaSelection");
+  ASSERT_TRUE(Shown(branch));
+  EXPECT_TRUE(Shown(Find<QWidget>("MaxBankGroup")));
+  Choose("ZAZIPobockaSelection", 23);
+  EXPECT_EQ(appraisal.Title().GetDword("LB Pobocka"), 23u);
+  AnsiString shown;
+  branch->GetText(shown);
+  EXPECT_EQ(shown, "Praha Na Poříčí"_cp);
+  Picture("maxbanka");
+  Open(41);
+  EXPECT_FALSE(Shown(Find<QWidget>("ZAZIPobockaSelection")));
+}
+
 TEST_F(TitulniStranaFrameTest, PartsPhotosAndTheRbOrderingParty) {
   Open(31, 121);
   TKXDataClassObject part(&DC_CASTI);

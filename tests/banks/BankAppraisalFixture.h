@@ -49,6 +49,7 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Zjednoduseny odhad", dtBool),
     kxrows::Saved("User Id", dtString),
+    kxrows::Saved("EO data", dtDataObject, &DC_USER),
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),
@@ -58,7 +59,7 @@ inline DataItem bankTestRootItems[] = {
 };
 inline void InitBankTestRoot(TKXDataObject* record) {
   for (const char* sub : {"Titulni strana", "Listy vlastnictvi", "Rekapitulace", "Nalez", "Rizika", "Podklady",
-                          "SupervizeHB", "Posouzeni nakladu", "Prehled jednotek", "Prehled jednotek BS"})
+                          "SupervizeHB", "Posouzeni nakladu", "Prehled jednotek", "Prehled jednotek BS", "EO data"})
     record->CreateDataObject(sub, TKXDataObject::kNoIndex);
 }
 

@@ -73,6 +73,36 @@ TEST_F(BhTitlePageTest, TheAppraisalNumberTakesTheInternalOrTheMonetaPrefix) {
   }
 }
 
+// The contractor is the appraiser the appraisal keeps ("EO data"), not the user who prints it:
+// an internal appraiser printing an external appraiser's file prints the external one.
+TEST_F(BhTitlePageTest, TheContractorIsTheAppraisersOwnNotThePrintingUsers) {
+  TKXDataObject& printing = *OptionGroup(ogUser);
+  printing.SetString("Znalec.Jmeno", "Karel");
+  printing.SetString("Znalec.Prijmeni", "Vnitřní"_cp);
+  printing.SetString("IC", "11111111");
+  printing.SetString("Město v 6 pádě"_cp, "Brně"_cp);
+  TKXDataObject& external = *Root().GetDataObject("EO data");
+  external.SetString("Znalec.Jmeno", "Eva");
+  external.SetString("Znalec.Prijmeni", "Vnější"_cp);
+  external.SetString("Znalec.Ulice", "Polní"_cp);
+  external.SetString("Znalec.CP", "7");
+  external.SetString("Znalec.Mesto", "Tábor"_cp);
+  external.SetString("IC", "22222222");
+  external.SetString("DIC", "CZ22222222");
+  external.SetString("Telefon", "602 000 111");
+  external.SetString("e-mail", "eva@example.cz");
+  external.SetString("Město v 6 pádě"_cp, "Táboře"_cp);
+  TKXDataClassObject record = Fill();
+  EXPECT_NE(std::string(record.GetString("Zhotovitel jmeno").c_str()).find("Vnější"_cp), std::string::npos);
+  EXPECT_NE(std::string(record.GetString("Zhotovitel adresa").c_str()).find("Tábor"_cp), std::string::npos);
+  EXPECT_EQ(std::string(record.GetString("Zhotovitel.Prijmeni").c_str()), "Vnější"_cp);
+  EXPECT_EQ(std::string(record.GetString("Zhotovitel.ICO").c_str()), "22222222");
+  EXPECT_EQ(std::string(record.GetString("Zhotovitel.DIC").c_str()), "CZ22222222");
+  EXPECT_EQ(std::string(record.GetString("Zhotovitel.Telefon").c_str()), "602 000 111");
+  EXPECT_EQ(std::string(record.GetString("Zhotovitel.Email").c_str()), "eva@example.cz");
+  EXPECT_EQ(std::string(record.GetString("Mesto6pad").c_str()), "Táboře"_cp);
+}
+
 TEST_F(BhTitlePageTest, ACurrentStateAloneLeavesTheFutureCountersEmptyAndAnEmptyFlatCountStaysEmpty) {
   SetType(21, 1);
   TKXObject* unit = AddBuilding(5);

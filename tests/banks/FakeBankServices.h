@@ -85,6 +85,7 @@ class FakeBankServices : public TBankServices {
   int SendMail(const TBankMail& mail, AnsiString& error) override {
     calls.push_back("mail");
     mails.push_back(mail);
+    progressAtMail.push_back(progressVisible);
     error = mailError;
     return mailResult;
   }
@@ -167,6 +168,8 @@ class FakeBankServices : public TBankServices {
   void* contextReview = nullptr;
   int progressShown = 0;
   bool progressVisible = false;
+  // Whether the progress window stood when each mail was handed over.
+  std::vector<bool> progressAtMail;
 
  private:
   bool StoreSpz(const AnsiString& name, AnsiString& fileName, TZipWriter& archive) {

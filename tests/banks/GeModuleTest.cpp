@@ -95,6 +95,48 @@ TEST_F(GeTitlePageTest, WithoutABuildingTheLandTextStandsAlone) {
   EXPECT_EQ(AnsiString(Fill().GetString("Na pozemku txt")), "na pozemku parc. č."_cp);
 }
 
+// The parcels under the building and whether it is part of its parcel come from the one
+// building the current building method stands for, not from every building of a set.
+TEST_F(GeTitlePageTest, TheBuiltParcelsAreTheAppraisedBuildingsAlone) {
+  SetType(81, 1);
+  TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
+  TKXDataObject& deed = AppendRecord(deeds, "Listy vlastnictvi");
+  deed.SetString("Nazev", "77");
+  const struct {
+    std::uint32_t building;
+    bool component;
+    std::uint32_t parcel;
+    const char* number;
+  } rows[] = {{40, true, 5, "120"}, {41, false, 6, "121"}};
+  for (const auto& row : rows) {
+    TKXDataObject& building = AppendRecord(deed, "Stavby");
+    building.SetDword("Index", row.building);
+    building.SetBool("JeSoucasti", row.component);
+    building.SetBool("IsUsed", true);
+    TKXDataObject& parcel = AppendRecord(deed, "Pozemky");
+    parcel.SetDword("Index", row.parcel);
+    parcel.SetString("PCKmen", row.number);
+    parcel.SetBool("IsUsed", true);
+    TKXDataObject& link = AppendRecord(deeds, "Vazby");
+    link.SetDword("IdxStavba", row.building);
+    link.SetDword("IdxParcela", row.parcel);
+  }
+  AddBuilding(40);
+  AddBuilding(41);
+  TKXDataClassObject record = Fill();
+  const std::string built = record.GetString("CislaParcel zastavenych").c_str();
+  EXPECT_NE(built.find("120"), std::string::npos) << built;
+  EXPECT_EQ(built.find("121"), std::string::npos) << built;
+  EXPECT_EQ(AnsiString(record.GetString("Na pozemku txt")), "součást pozemku p.č."_cp);
+
+  review->Objects(false)->Clear(true);
+  AddBuilding(41);
+  AddBuilding(40);
+  TKXDataClassObject other = Fill();
+  EXPECT_EQ(std::string(other.GetString("CislaParcel zastavenych").c_str()).find("120"), std::string::npos);
+  EXPECT_EQ(AnsiString(other.GetString("Na pozemku txt")), "na pozemku parc. č."_cp);
+}
+
 TEST_F(GeTitlePageTest, AReconstructionAddsTheFutureCounts) {
   SetType(11, 4);
   Data(AddBuilding(0)).SetDword("Pocet bytovych jednotek", 2);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -206,8 +207,9 @@ TEST_F(HbFilingsTest, AProtocolIsFiledUnderItsNumberWithItsOwnXml) {
   protocol.SetDouble("Obvykla cena", 2500000.0);
   std::ofstream(books.File("odhad.xml"), std::ios::binary) << "<Odhad/>";
   SendHbProtocol(*review, protocol);
-  EXPECT_EQ(ReadFileBytes(books.File("odhad.xml")), "<Odhad/>") << "the appraisal's XML stays";
-  EXPECT_NE(ReadFileBytes(books.File("odhadP.xml")).find("<hb:Podani "), std::string::npos);
+  EXPECT_NE(ReadFileBytes(books.File("odhad.xml")).find("<hb:Podani "), std::string::npos)
+      << "the protocol's XML takes the appraisal's XML name";
+  EXPECT_FALSE(std::filesystem::exists(books.File("odhadP.xml")));
   EXPECT_NE(ReadFileBytes(books.File("odhadP.pdf")), "");
   TKXDataObject& filing = LastFiling();
   EXPECT_EQ(std::string(filing.GetString("Číslo posudku"_cp).c_str()), "5/23/77-P2");

@@ -1,4 +1,5 @@
 #include "banks/BhDataClasses.h"
+#include "banks/certificates/PersonalCertStore.h"
 #include "banks/units/MbDeliveries.h"
 #include "banks/units/UnitDeliveries.h"
 
@@ -130,7 +131,13 @@ TEST_F(UnitDeliveryTest, ArtesaMailsTheReportAndItsXmlBesideTheAppraisal) {
   EXPECT_EQ(services.mails[0].subject, "Jan Novák - Odhad"_cp);
   EXPECT_EQ(services.mails[0].attachments, pdf + ";" + xml + ";");
   EXPECT_EQ(services.mails[0].body, "Automatický e-mail z programu Taxaro"_cp);
+  EXPECT_TRUE(services.progressAtMail[0]) << "the progress window stays while the mail route opens";
   EXPECT_FALSE(services.progressVisible);
+  // A person's name keeps its blank when one of its parts is empty.
+  Title().SetString("Objednatel.Jmeno", "");
+  SendArtesaAppraisal(*review);
+  ASSERT_EQ(services.mails.size(), 2u);
+  EXPECT_EQ(services.mails[1].subject, " Novák - Odhad"_cp);
 }
 
 TEST_F(UnitDeliveryTest, AnXmlNotWrittenStopsTheMailRatherThanSendAStaleFile) {
@@ -330,6 +337,60 @@ TEST_F(MbDeliveryTest, WithoutAKeyringEntryTheBanksPasswordOpensThePackage) {
   EXPECT_NO_THROW(entries.Extract(0, 1 << 20));
   ASSERT_EQ(services.mails.size(), 1u);
   EXPECT_EQ(services.mails[0].subject, "Jan Novák - Dohlídka - ZIP soubor"_cp);
+}
+
+// With no certificate named in the settings the package is signed with the store's only valid
+// certificate; with several the chooser is offered, and closing it sends nothing.
+TEST_F(MbDeliveryTest, AnEmptySettingTakesTheOnlyValidCertificateOrOffersTheChooser) {
+  ASSERT_TRUE(certificates.Add("Znalec", "20200101000000Z", "20991231000000Z"));
+  ASSERT_TRUE(certificates.Add("Stary", "20100101000000Z", "20110101000000Z"));
+  OptionGroup(ogBanky)->SetString("zEvid.Nazev certifikatu", "");
+  int offered = 0;
+  std::optional<TCertificateData> answer;
+  const TCertificateChooser previous =
+      SetCertificateChooser([&](const TPersonalCertStore&, TIssuerList, TIssuerList, bool) {
+        ++offered;
+        return answer;
+      });
+  SaveToDisk();
+  const std::string stem = "9-45_2024-2024_7";
+  SendMbAppraisal(*review);
+  EXPECT_TRUE(boxes.Shown().empty()) << ShownText(0);
+  EXPECT_EQ(offered, 0) << "one valid certificate is taken without asking";
+  ExpectVerifiedSignatures(dir.File(stem + ".zip"), MbPackagePassword(), {stem + ".xml", stem + ".pdf"});
+  ASSERT_EQ(services.mails.size(), 1u);
+
+  ASSERT_TRUE(certificates.Add("Druhy", "20200101000000Z", "20991231000000Z"));
+  std::filesystem::remove(dir.File(stem + ".zip"));
+  SendMbAppraisal(*review);
+  EXPECT_EQ(offered, 1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(ShownText(0), "Nepodařilo se nalézt digitální certifikát pro podpis odhadu.");
+  EXPECT_FALSE(std::filesystem::exists(dir.File(stem + ".zip")));
+  EXPECT_EQ(services.mails.size(), 1u);
+  SetCertificateChooser(previous);
+}
+
+// The unsigned delivery mails the report and its XML of the older format from beside the saved
+// appraisal; an appraisal not saved is told and nothing goes.
+TEST_F(UnitDeliveryTest, ZevidsUnsignedDeliveryMailsTheReportAndItsXml) {
+  SendMbAppraisalUnsigned(*review);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(ShownText(0), "Nelze vytvořit výstup ve formátu PDF. Odhad není uložen.");
+  EXPECT_TRUE(services.mails.empty());
+
+  Save();
+  SendMbAppraisalUnsigned(*review);
+  ASSERT_EQ(boxes.Shown().size(), 1u) << ShownText(1);
+  const std::string pdf = dir.File("9-45_2024-2024_7.pdf");
+  const std::string xml = dir.File("9-45_2024-2024_7.xml");
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(std::find(services.calls.begin(), services.calls.end(), "xml " + xml + " 2.0.19"), services.calls.end());
+  ASSERT_EQ(services.mails.size(), 1u);
+  EXPECT_EQ(services.mails[0].recipient, MbAppraisalMailbox());
+  EXPECT_EQ(services.mails[0].subject, "Jan Novák - Odhad"_cp);
+  EXPECT_EQ(services.mails[0].attachments, pdf + ";" + xml + ";");
+  EXPECT_FALSE(services.progressVisible);
 }
 
 }  // namespace

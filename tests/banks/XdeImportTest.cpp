@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -156,6 +157,11 @@ TEST_F(XdeImportExports, PosAndPdfGoBesideEachOtherUnderThePackagesName) {
 }
 
 TEST_F(XdeImportExports, EachContractNumberGetsItsPdfAndSupervisionXml) {
+  // Without the archive's folder for the files nothing is saved, and the failure is raised.
+  EXPECT_ANY_THROW(
+      ExportXdeXmlAndPdf(folder_.Path(), ContractNumbers("77"), "20240105090703", "CTP s.r.o.", entries_, replace_));
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("EXTERNI")));
+  std::filesystem::create_directory(folder_.File("EXTERNI"));
   const AnsiString last =
       ExportXdeXmlAndPdf(folder_.Path(), ContractNumbers("77, 78"), "20240105090703", "CTP s.r.o.", entries_, replace_);
   const std::string externi = folder_.File("EXTERNI");

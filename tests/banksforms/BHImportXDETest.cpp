@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ TEST_F(BHImportXDEDialog, TheXmlExportTakesEachContractNumberAndRefusesOtherChar
 
   dialog.KXStringEdit9->setText("77, 78");
   dialog.CheckBox1->setChecked(true);
+  std::filesystem::create_directory(archive_.File("EXTERNI"));
   EXPECT_TRUE(dialog.XmlPdfClick());
   EXPECT_EQ(FilesIn(archive_.File("EXTERNI")),
             (std::set<std::string>{"E77_20240105090703.pdf", "E77_20240105090703.xml", "E78_20240105090703.pdf",

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <limits>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "banks/epodatelna/EPodatelnaProgress.h"
 #include "banks/forms/CMSSMessage.h"
@@ -84,18 +87,87 @@ TEST_F(CMSSMessageTest, StornoRaisesTheFlagAndHidesTheWindow) {
   EXPECT_FALSE(window.CancelFlag()->load());
 }
 
+// The transfer's lines become the log's lines of the window's forms; the request's own header
+// lines are left out, and what the transfer hid of cookies and credentials stays hidden.
+TEST(EPodatelnaProgressTest, TheTransfersEventsBecomeTheLogsLines) {
+  const struct {
+    const char* line;
+    std::vector<std::string> log;
+    const char* secureState;
+  } cases[] = {
+      {"* Connected to epodatelna.example.cz (192.0.2.7) port 443 (#0)",
+       {"Connected: [0]: Connected to epodatelna.example.cz (192.0.2.7) port 443 (#0)"}, nullptr},
+      {"* TLSv1.3 (OUT), TLS handshake, Client hello (1):", {"SSLStatus: TLSv1.3 (OUT), TLS handshake, Client hello (1):"},
+       "TLSv1.3 (OUT), TLS handshake, Client hello (1):"},
+      {"* SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384",
+       {"SSLStatus: SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384"},
+       "SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384"},
+      {"* Server certificate:", {}, nullptr},
+      {"*  subject: CN=epodatelna.example.cz", {}, nullptr},
+      {"*  start date: Jan  1 00:00:00 2026 GMT", {}, nullptr},
+      {"*  issuer: CN=Testovaci autorita", {}, nullptr},
+      {"*  SSL certificate verify ok.",
+       {"SSLServer Authentication: CertEncoded=; CertSubject=CN=epodatelna.example.cz; CertIssuer=CN=Testovaci "
+        "autorita; Status=SSL certificate verify ok."},
+       nullptr},
+      {"> POST /ePodatelna HTTP/1.1", {}, nullptr},
+      {"> Authorization: ***", {}, nullptr},
+      {"< HTTP/1.1 302 Found", {"Status: HTTP/1.1 - [302]: Found"}, nullptr},
+      {"< Location: https://epodatelna.example.cz/jinam",
+       {"Header: Location: https://epodatelna.example.cz/jinam", "Redirect: https://epodatelna.example.cz/jinam"},
+       nullptr},
+      {"< set-cookie: ***", {"Header: set-cookie: ***", "Set cookie: ***"}, nullptr},
+      {"< Content-Type: text/xml", {"Header: Content-Type: text/xml"}, nullptr},
+      {"* Mark bundle as not supporting multiuse", {"Connection status: Mark bundle as not supporting multiuse"},
+       nullptr},
+      {"* Closing connection 0", {"Disconnected: [0]: Closing connection 0"}, nullptr},
+  };
+  TEPodatelnaEventLog events;
+  for (const auto& c : cases) {
+    const TEPodatelnaEvent event = events.Take(c.line);
+    std::vector<std::string> log;
+    for (const AnsiString& line : event.logLines) log.push_back(cp1250::ToUtf8(line));
+    EXPECT_EQ(log, c.log) << c.line;
+    EXPECT_EQ(event.secureState.has_value(), c.secureState != nullptr) << c.line;
+    if (c.secureState && event.secureState) EXPECT_EQ(std::string(event.secureState->c_str()), c.secureState);
+  }
+  EXPECT_EQ(EPodatelnaTransferMark(true, true), "Start transfer: [0]");
+  EXPECT_EQ(EPodatelnaTransferMark(false, false), "End transfer: [1]");
+  EXPECT_EQ(EPodatelnaErrorLine(12029, "Nelze se připojit k serveru."_cp), "Error: [12029]: Nelze se připojit k serveru."_cp);
+}
+
 TEST_F(CMSSMessageTest, EventsFromTheTransfersThreadReachTheWindowOnItsOwn) {
   HttpsRequest request;
   window.PrepareRequest(request);
   window.PostStarting(4096);
   std::thread transfer([&] {
+    request.onEvent("* Connected to epodatelna.example.cz (192.0.2.7) port 443 (#0)");
     request.onEvent("> POST /ePodatelna HTTP/1.1");
     request.onUploadProgress(2048, 4096);
+    request.onUploadProgress(4096, 4096);
+    request.onEvent("* SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384");
+    request.onProgress(100, 0);
+    request.onEvent("< HTTP/1.1 200 OK");
   });
   transfer.join();
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.Memo1->toPlainText().toStdString(), "> POST /ePodatelna HTTP/1.1");
-  EXPECT_EQ(window.Label5->text().toStdString(), "Data (odeslaná / celkem): 2 kB / 4 kB");
+  EXPECT_EQ(window.Memo1->toPlainText().toStdString(),
+            "Connected: [0]: Connected to epodatelna.example.cz (192.0.2.7) port 443 (#0)\n"
+            "Start transfer: [0]\n"
+            "End transfer: [0]\n"
+            "SSLStatus: SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384\n"
+            "Start transfer: [1]\n"
+            "Status: HTTP/1.1 - [200]: OK");
+  EXPECT_EQ(window.Label5->text().toStdString(), "Data (přijatá / celkem): 0 kB / 4 kB");
+}
+
+// The secure channel's state stands in the transfer line until the data move.
+TEST_F(CMSSMessageTest, TheSecureChannelsStateShowsInTheTransferLine) {
+  HttpsRequest request;
+  window.PrepareRequest(request);
+  request.onEvent("* SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.Label5->text().toStdString(), "SSL connection using TLSv1.3 / TLS_AES_256_GCM_SHA384");
 }
 
 }  // namespace

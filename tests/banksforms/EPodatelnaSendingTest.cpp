@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -171,6 +172,13 @@ TEST_F(EPodatelnaSendingTest, AnAppraisalGoesWithItsXmlPdfAndDocumentAttachments
   EXPECT_EQ(window->KXButton1->text().toStdString(), "OK");
   EXPECT_EQ(window->ProgressBar1->value(), 100);
   window->grab().save("/tmp/cmss-message-sent.png");
+  // Each call's connection, transfer and answer stand in the log in the window's forms.
+  QCoreApplication::processEvents();
+  const QString log = window->Memo1->toPlainText();
+  for (const char* line : {"Connected: [0]: ", "Start transfer: [0]", "End transfer: [1]", "Status: HTTP/1.1 - [200]: OK",
+                           "Header: Content-Type: text/xml"})
+    EXPECT_NE(log.indexOf(QString::fromUtf8(line)), -1) << line << "\n" << log.toStdString();
+  EXPECT_EQ(log.indexOf("> POST"), -1) << "the request's own lines are left out";
   // A delivered entry leaves no sending report beside the appraisal; the user's report keeps it.
   EXPECT_FALSE(QFile::exists(QString::fromStdString(folder_.File("odhad.log"))));
   const std::string report = ReadFileBytes(NativePath(folder_.File(EPodatelnaReportFileName())));

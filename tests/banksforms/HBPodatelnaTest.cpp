@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -154,25 +155,36 @@ TEST_F(HBPodatelnaTest, ThePopupAndTheDoubleClickTellTheReasonOfARefusal) {
   EXPECT_EQ(messages.Shown().size(), 1u) << "a filing that was not refused has no reason";
 }
 
-TEST_F(HBPodatelnaTest, DeleteRemovesTheFilingFromTheStoreOnceAndAnyCloseSavesIt) {
+TEST_F(HBPodatelnaTest, DeleteRemovesTheFilingFromTheStoreOnceAndZavritSavesIt) {
   AddFiling(podatelna, 12, "12/24/12", "", "Odmitnuto");  // the same submission twice
   Filing(12).SetString("Datum podání"_cp, Today().DateToString(edfDot));
-  {
-    TFHBPodatelna window(podatelna);
-    Choose(window.KXRadioButton1);
-    ASSERT_EQ(Rows(window).size(), 6u);
-    Focus(window, 1);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(window.KXListView1->Lines(), &press);
-    EXPECT_EQ(Rows(window).size(), 4u) << "both filings of the submission are gone";
-    EXPECT_EQ(podatelna.Store()->GetList("Podání"_cp)->GetCount(), 4);
-    window.show();
-    window.close();
+  SavePodatelnaData(podatelna);
+  const auto storedCount = [this] {
+    TPodatelna reloaded;
+    reloaded.DataFolder = podatelna.DataFolder;
+    LoadPodatelnaData(reloaded);
+    return reloaded.Store()->GetList("Podání"_cp)->GetCount();
+  };
+  for (const bool zavrit : {false, true}) {
+    SCOPED_TRACE(zavrit);
+    {
+      TFHBPodatelna window(podatelna);
+      Choose(window.KXRadioButton1);
+      Focus(window, 1);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QApplication::sendEvent(window.KXListView1->Lines(), &press);
+      EXPECT_EQ(podatelna.Store()->GetList("Podání"_cp)->GetCount(), 4) << "both filings of the submission are gone";
+      window.show();
+      if (zavrit)
+        QTest::mouseClick(window.KXButton2, Qt::LeftButton);
+      else
+        window.close();
+      EXPECT_FALSE(window.isVisible());
+    }
+    // Only "Zavřít" writes the store; the window's own close leaves the file as it was.
+    EXPECT_EQ(storedCount(), zavrit ? 4 : 6);
+    LoadPodatelnaData(podatelna);
   }
-  TPodatelna reloaded;
-  reloaded.DataFolder = podatelna.DataFolder;
-  LoadPodatelnaData(reloaded);
-  EXPECT_EQ(reloaded.Store()->GetList("Podání"_cp)->GetCount(), 4);
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST_F(BankDeliveryServicesTest, TheArtesaAndInvestownProtocolsGoThroughTheCompo
     SendProtocol(review, protocol, nullptr);
     ASSERT_EQ(mails.size(), 1u) << (messages.Shown().empty() ? "" : messages.Shown().back().text);
     EXPECT_EQ(mails[0].attachments, dir.File(row.pdf));
-    EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), "Dvořák - Dohlídka - PDF soubor");
+    // The client has no first name: the blank before the surname stays.
+    EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), " Dvořák - Dohlídka - PDF soubor");
     EXPECT_EQ(mails[0].recipient, "") << "the build names no mailbox: the composer asks";
     std::ifstream written(dir.File(row.pdf), std::ios::binary);
     std::string head(5, '\0');

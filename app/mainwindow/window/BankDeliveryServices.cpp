@@ -169,6 +169,7 @@ constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankO
                                               TBankOutput::SendArtesaAppraisal,
                                               TBankOutput::SendInvestownAppraisal,
                                               TBankOutput::SendMbAppraisal,
+                                              TBankOutput::SendMbAppraisalUnsigned,
                                               TBankOutput::SendCmssAppraisal,
                                               TBankOutput::SendHbAppraisal,
                                               TBankOutput::SendObAppraisal,
@@ -232,6 +233,7 @@ void InstallBankDeliveryServices() {
   SetBankDelivery<SendArtesaAppraisal>(TBankOutput::SendArtesaAppraisal);
   SetBankDelivery<SendInvestownAppraisal>(TBankOutput::SendInvestownAppraisal);
   SetBankDelivery<SendMbAppraisal>(TBankOutput::SendMbAppraisal);
+  SetBankDelivery<SendMbAppraisalUnsigned>(TBankOutput::SendMbAppraisalUnsigned);
   SetBankDelivery<SendHbAppraisal>(TBankOutput::SendHbAppraisal);
   SetBankProtocolSender<SendRbProtocol>(TProtocolSender::SendRbProtocol);
   SetBankProtocolSender<ExportGeProtocol>(TProtocolSender::ExportGeProtocol);

@@ -312,8 +312,8 @@ void SendHbProtocol(TKXReview& appraisal, TKXDataObject& protocol) {
   const AnsiString pdf = HbPathBeside(file, "P.pdf");
   if (!services->BuildProtocolPdf(protocol, appraisal, pdf)) return;
   progress.Extended("  vytváří se XML soubor"_cp);
-  // Beside the protocol's PDF, so that the appraisal's own XML stays.
-  const AnsiString xml = HbPathBeside(file, "P.xml");
+  // The filing's XML takes the appraisal's XML name, as the bank's filings always have.
+  const AnsiString xml = HbPathBeside(file, ".xml");
   if (!WriteHbProtocolXml(appraisal, protocol, xml.c_str())) {
     progress.Hide();
     TellHbXmlNotWritten();
