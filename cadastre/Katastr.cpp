@@ -3,6 +3,7 @@
 #include "cadastre/WsdpDataClasses.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/SecretStore.h"
 
@@ -80,8 +81,8 @@ void TFKatastr::FetchSharedLogin() {
   } catch (const std::exception&) {
     sharedLogin_ = {};
   }
-  if (sharedLogin_.user.empty() || sharedLogin_.password.empty())
-    sharedLogin_ = {StoredSecret(kWsdpFallbackUserKey), StoredSecret(kWsdpFallbackPasswordKey)};
+  // Without the maker's credential address the appraiser's own login is the fallback.
+  if (sharedLogin_.user.empty() || sharedLogin_.password.empty()) sharedLogin_ = BuildWsdpReportSecurityHeader();
 }
 
 TWsdpLogin TFKatastr::BuildWsdpReportSecurityHeader() const {
@@ -103,7 +104,9 @@ HttpsAnswer TFKatastr::PostWsdp(const std::string& path, const std::string& soap
 }
 
 std::unique_ptr<TWsdpReply> TFKatastr::PostWsdpSearchRequest(const TWsdpRequest& request) {
-  const std::string envelope = BuildWsdpEnvelope(request, BuildWsdpSecurityHeader());
+  const TWsdpLogin login = BuildWsdpSecurityHeader();
+  if (login.user.empty() || login.password.empty()) throw ENetError(kWsdpLoginMissing);
+  const std::string envelope = BuildWsdpEnvelope(request, login);
   const HttpsAnswer answer = PostWsdp(kWsdpSearchPath, std::string(kWsdpSearchNamespace) + "#", envelope);
   if (answer.status == 401 || answer.status == 403) {
     // A refused shared login is fetched anew for the next search.
@@ -111,7 +114,7 @@ std::unique_ptr<TWsdpReply> TFKatastr::PostWsdpSearchRequest(const TWsdpRequest&
     sharedLoginFetched_ = false;
   }
   if (answer.status < 200 || answer.status > 299)
-    throw ENetError("HTTPS: the server answered " + std::to_string(answer.status));
+    throw ENetError(CzechHttpStatusText(answer.status));
   return std::make_unique<TWsdpReply>(answer.body);
 }
 

@@ -30,8 +30,8 @@ class TFKatastr {
   std::vector<AnsiString> ShownServiceCodes{"206"};
 
   // The shared login of the searches: fetched from the credential address at the first search
-  // of the run (a final line break dropped), else the stored fallback login; forgotten when the
-  // service refuses it, so that the next search fetches it anew. Raises ENetError only when a
+  // of the run (a final line break dropped), else the user's own login from the options;
+  // forgotten when the service refuses it, so that the next search fetches it anew. Raises ENetError only when a
   // download is due while another exchange of the module waits.
   TWsdpLogin BuildWsdpSecurityHeader();
   // The user's own login of the reports: the options "WSDP Username" and "WSDP Password".

@@ -1,6 +1,7 @@
 #include "cadastre/Katastr.h"
 
 #include "core/codecs/Base64.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -68,10 +69,12 @@ std::unique_ptr<TWsdpReply> TFKatastr::PostWsdpReportRequest(const TWsdpRequest&
                                                              AnsiString& message) {
   HttpsAnswer answer;
   try {
-    const std::string envelope = BuildWsdpEnvelope(request, BuildWsdpReportSecurityHeader());
+    const TWsdpLogin login = BuildWsdpReportSecurityHeader();
+    if (login.user.empty() || login.password.empty()) throw ENetError(kWsdpLoginMissing);
+    const std::string envelope = BuildWsdpEnvelope(request, login);
     answer = PostWsdp(path, std::string(kWsdpReportNamespace) + "#", envelope);
     if (answer.status < 200 || answer.status > 299)
-      throw ENetError("HTTPS: the server answered " + std::to_string(answer.status));
+      throw ENetError(CzechHttpStatusText(answer.status));
     return std::make_unique<TWsdpReply>(answer.body);
   } catch (const std::exception& error) {
     message = kReportCallFailed;
@@ -87,7 +90,7 @@ std::unique_ptr<TWsdpReply> TFKatastr::PostWsdpReportRequest(const TWsdpRequest&
       }
       message += "\r\n\r\nChybový kód: "_cp + code + "\r\n\r\nChybová hláška: "_cp + text;
     } else {
-      message += AnsiString(error.what()) + ". \r\n\r\n" +
+      message += CzechNetFailureText(error) + ". \r\n\r\n" +
                  "Služba katastru nemovitostí může být dočasně nedostupná nebo může být problém s Vaším "
                  "internetovým připojením."_cp;
     }

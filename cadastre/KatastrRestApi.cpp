@@ -1,9 +1,10 @@
 #include "cadastre/Katastr.h"
 #include "cadastre/KnRestApi.h"
 
+#include "core/data/KXDataObject.h"
 #include "core/export/KXJSON.h"
+#include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/secrets/SecretStore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,11 +38,12 @@ std::optional<TKnUnitShare> ReadUnitShareReply(const std::string& reply) {
 
 std::string TFKatastr::GetUnitFromRestApi(const AnsiString& unitId) {
   if (!IsUnitId(unitId)) throw ENetError("Identifikátor jednotky není číslo."_cp);
-  const std::optional<AnsiString> key = CurrentSecretStore().Read(kKnRestApiKeyKey);
-  if (!key || key->empty()) throw ENetError("Klíč rozhraní REST API KN není v této instalaci uložen."_cp);
+  TKXDataObject* browser = OptionGroup(ogBrowser);
+  const AnsiString key = browser ? AnsiString(browser->GetString(kKnRestApiKeyOption).c_str()) : AnsiString();
+  if (key.empty()) throw ENetError(kKnRestApiKeyMissing);
   HttpsRequest request;
   request.url = settings_.restUrl + kKnRestUnitsPath + unitId;
-  request.headers = {"Content-Type: application/json", "ApiKey: " + *key};
+  request.headers = {"Content-Type: application/json", "ApiKey: " + key};
   request.followRedirects = false;
   request.maxBytes = kKnRestMaxReplyBytes;
   request.timeoutSeconds = kKnRestTimeoutSeconds;

@@ -1,5 +1,6 @@
 #include "cadastre/KatastrSearchFrame.h"
 
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 namespace wsdpsearch {
@@ -15,7 +16,7 @@ const char* const kH3 =
     "Služba katastru nemovitostí může být dočasně nedostupná nebo může být chybně zadaná část obce."_cp;
 
 AnsiString CallFailedText(const Exception& error) {
-  return "Volání funkce dálkového přístupu do katastru skončilo s chybou: "_cp + error.Message() + ". \r\n\r\n";
+  return "Volání funkce dálkového přístupu do katastru skončilo s chybou: "_cp + CzechNetFailureText(error) + ". \r\n\r\n";
 }
 
 AnsiString Trimmed(const AnsiString& text) {

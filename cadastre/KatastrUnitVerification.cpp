@@ -5,6 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -56,7 +57,7 @@ void ReadUnitShares(TFKatastr& module, TKXDataObject& unit, const AnsiString& un
   try {
     reply = module.GetUnitFromRestApi(unitId);
   } catch (const std::exception& error) {
-    ShowMessageBox(kRestFailureText + AnsiString(error.what()), kRestFailureCaption, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox(kRestFailureText + CzechNetFailureText(error), kRestFailureCaption, MB_OK | MB_ICONINFORMATION);
     return;
   }
   const std::optional<TKnUnitShare> share = ReadUnitShareReply(reply);

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -24,6 +25,13 @@ std::string WsdpSettingText(const QSettings& settings, const char* key) {
 }
 
 }  // namespace
+
+const char* const kWsdpLoginMissing =
+    "Pro dálkový přístup ke katastru není vyplněno uživatelské jméno nebo heslo. Vyplňte je v nabídce "
+    "Volby - Nastavení na kartě „Internetové služby“ v části „Dálkový přístup ke katastru (WSDP)“."_cp;
+const char* const kKnRestApiKeyMissing =
+    "Klíč rozhraní REST API KN není vyplněn. Vyplňte jej v nabídce Volby - Nastavení na kartě "
+    "„Internetové služby“ v části „Dálkový přístup ke katastru (WSDP)“ (Klíč rozhraní REST API KN)."_cp;
 
 TWsdpSettings ReadWsdpSettings(const AnsiString& path) {
   const QSettings file(QString::fromStdString(NativePath(path)), QSettings::IniFormat);

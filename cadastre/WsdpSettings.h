@@ -21,13 +21,15 @@ struct TWsdpSettings {
   std::string restUrl;
 };
 
-// The secret-store keys of the account at the credential address and of the fallback login.
+// The secret-store keys of the account at the credential address.
 inline constexpr const char* kWsdpCredentialsUserKey = "Cadastre/Credentials user";
 inline constexpr const char* kWsdpCredentialsPasswordKey = "Cadastre/Credentials password";
-inline constexpr const char* kWsdpFallbackUserKey = "Cadastre/Fallback user";
-inline constexpr const char* kWsdpFallbackPasswordKey = "Cadastre/Fallback password";
-// The secret-store key of the program's key for the registry's REST interface.
-inline constexpr const char* kKnRestApiKeyKey = "Cadastre/REST API key";
+// The options that name the user's own login and the key of the registry's REST interface
+// (group "Browser"; the password and the key are kept in the keyring), and the Czech texts that
+// a missing one gives.
+inline constexpr const char* kKnRestApiKeyOption = "KN REST APIKey";
+extern const char* const kWsdpLoginMissing;
+extern const char* const kKnRestApiKeyMissing;
 
 // The settings of a file of that form (group "[WSDP]", keys "Server", "Credentials", "RestApi",
 // "CaFile"); missing keys stay empty, a missing server or REST address is the cadastre office's

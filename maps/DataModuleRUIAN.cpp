@@ -53,7 +53,7 @@ TDataModuleRUIAN::TDataModuleRUIAN(TMapSettings settings, std::shared_ptr<HttpsT
 
 std::string TDataModuleRUIAN::Post(const std::string& operation,
                                    const std::vector<std::pair<std::string, std::string>>& parameters) {
-  if (settings_.ruianUrl.empty()) throw EKXException(ruiantext::kNotSetUp);
+  if (settings_.ruianUrl.empty()) throw EKXException(ruiantext::NotSetUpText());
   HttpsRequest request;
   request.url = settings_.ruianUrl;
   request.headers = {"SOAPAction: \"" + std::string(kRuianNamespace) + "#" + operation + "\"",

@@ -1,5 +1,6 @@
 #include "maps/MapSettings.h"
 
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
 
@@ -35,8 +36,17 @@ TMapSettings ReadMapSettings(const std::string& path) {
 
 TMapSettings LoadMapSettings() {
   // A trial against a test service names its own settings file.
-  if (const char* trial = std::getenv("TAXARO_MAPS_SETTINGS"); trial && *trial) return ReadMapSettings(trial);
-  const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kMapSettingsFile;
-  if (QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()) return ReadMapSettings(NativePath(shipped));
-  return ReadMapSettings(std::string(TAXARO_SOURCE_DATA_DIR) + kMapSettingsFile);
+  TMapSettings settings;
+  if (const char* trial = std::getenv("TAXARO_MAPS_SETTINGS"); trial && *trial) {
+    settings = ReadMapSettings(trial);
+  } else {
+    const AnsiString shipped =
+        filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kMapSettingsFile;
+    settings = QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()
+                   ? ReadMapSettings(NativePath(shipped))
+                   : ReadMapSettings(std::string(TAXARO_SOURCE_DATA_DIR) + kMapSettingsFile);
+  }
+  // The parcel service is one of the deployment's services; a trial's file may name its own.
+  if (settings.ruianUrl.empty()) settings.ruianUrl = ServiceAddress(TServiceId::ParcelService);
+  return settings;
 }

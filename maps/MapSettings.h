@@ -23,5 +23,6 @@ struct TMapSettings {
 // empty. A server or a tile template that is not an "https://" address is left out.
 TMapSettings ReadMapSettings(const std::string& path);
 // The trial's file when TAXARO_MAPS_SETTINGS names one, else the shipped "maps/mapy.ini"
-// (beside the program, else in the source tree of a build).
+// (beside the program, else in the source tree of a build); the parcel service's address, when
+// the file names none, is the services file's.
 TMapSettings LoadMapSettings();

@@ -9,10 +9,10 @@ namespace {
 class TMissingParcelMapServices final : public TParcelMapServices {
  public:
   void ShowParcelMap(TKXDataObject&, const TParcelMapParcels&, bool) override {
-    throw EKXException(ruiantext::kNotSetUp);
+    throw EKXException(ruiantext::NotSetUpText());
   }
   bool LocateProperty(TKXDataObject&, AnsiString& message, TParcelaInfo&) override {
-    message = ruiantext::kNotSetUp;
+    message = ruiantext::NotSetUpText();
     return false;
   }
 };

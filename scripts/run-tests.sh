@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs every test of build/ with the given number of jobs (all cores unless told).
+# Runs every test of build/ with the given number of jobs (else CTEST_PARALLEL_LEVEL's, else all
+# cores).
 #
 # The scanner tests drive SANE's test device, which now and then deadlocks its reader thread
 # when a scan is cancelled: they stop after 20 seconds (a scan takes well under one) and run again, five
@@ -7,7 +8,7 @@
 # Every other test runs once, and any test that still fails fails the run.
 set -eu
 cd "$(dirname "$0")/../build"
-jobs=${1:-$(nproc)}
+jobs=${1:-${CTEST_PARALLEL_LEVEL:-$(nproc)}}
 export QT_QPA_PLATFORM=offscreen
 # The tests get a temporary folder of their own: what a program run by hand left in the
 # machine's (a recovery copy, say) would otherwise reach the tests that look there.

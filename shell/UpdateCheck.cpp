@@ -1,6 +1,7 @@
 #include "shell/UpdateCheck.h"
 
 #include "core/TaxaroVersion.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/files/NativePath.h"
@@ -14,21 +15,15 @@
 #include <mutex>
 #include <optional>
 
-#ifndef TAXARO_UPDATE_HOST
-#define TAXARO_UPDATE_HOST ""
-#endif
-
 namespace {
 
-constexpr const char* kDefaultHost = "aktualizace.taxaro.cz";
 constexpr const char* kInfoPath = "/TXA/TXABankInfo.txt";
 constexpr std::uint64_t kMaxInfoBytes = 4 * 1024 * 1024;
 
 std::mutex settingsMutex;
 
-AnsiString& Address() {
-  static AnsiString address =
-      AnsiString("https://") + (TAXARO_UPDATE_HOST[0] ? TAXARO_UPDATE_HOST : kDefaultHost) + kInfoPath;
+std::optional<AnsiString>& AddressSet() {
+  static std::optional<AnsiString> address;
   return address;
 }
 
@@ -92,9 +87,14 @@ void TakeInstaller(const TMemIniFile& ini, const UrlEntry& entry, UpdateFindings
 // kept a local copy; the copy goes once it is read. Reports a failure and gives none.
 std::optional<TMemIniFile> DownloadInfo(bool showMessages, const std::atomic<bool>* cancel) {
   AnsiString bytes;
+  const AnsiString address = UpdateInfoAddress();
+  if (address.empty()) {
+    Warn(showMessages, ServiceNotSetMessage(TServiceId::UpdateHost).c_str());
+    return std::nullopt;
+  }
   try {
     HttpsRequest request;
-    request.url = UpdateInfoAddress();
+    request.url = address;
     request.cancel = cancel;
     request.maxBytes = kMaxInfoBytes;
     bytes = Https()->Get(request);
@@ -156,14 +156,18 @@ bool LibraryOutdated(const TMemIniFile& ini) {
 }  // namespace
 
 AnsiString UpdateInfoAddress() {
-  std::lock_guard lock(settingsMutex);
-  return Address();
+  {
+    std::lock_guard lock(settingsMutex);
+    if (AddressSet()) return *AddressSet();
+  }
+  const AnsiString host = ServiceAddress(TServiceId::UpdateHost);
+  return host.empty() ? AnsiString() : "https://" + host + kInfoPath;
 }
 
 AnsiString SetUpdateInfoAddress(AnsiString address) {
+  AnsiString previous = UpdateInfoAddress();
   std::lock_guard lock(settingsMutex);
-  AnsiString previous = std::move(Address());
-  Address() = std::move(address);
+  AddressSet() = std::move(address);
   return previous;
 }
 

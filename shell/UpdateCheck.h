@@ -31,8 +31,9 @@ struct UpdateFindings {
 // Results of a check.
 enum : int { ucFailed = -1, ucNothing = 0, ucNotices = 1, ucNewer = 100 };
 
-// The address of the update information: https on the maker's server unless set otherwise
-// (tests point it at their own server). Set returns the one it replaces.
+// The address of the update information: https on the update host of the services file (empty
+// when none is set) unless set otherwise (tests point it at their own server). Set returns the
+// one it replaces.
 AnsiString UpdateInfoAddress();
 AnsiString SetUpdateInfoAddress(AnsiString address);
 

@@ -9,6 +9,7 @@
 #include "app/options/OptionsSession.h"
 #include "app/options/OtherOptionsFrames.h"
 #include "app/options/ProgramOptionsFrame.h"
+#include "app/options/ServicesOptionsFrame.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/edits/KXMainEdit.h"
 #include "controls/menus/KXMenuItem.h"
@@ -47,7 +48,8 @@ TOptionsFrame* MakeFrame(int index, QWidget* owner, QWidget* container) {
     case opBrowser: return new TFBrowserOptionsFrame(owner, container);
     case opZnaleckyDenik: return new TFZDOptionsFrame(owner, container);
     case opDPN: return new TFGroupOptionsFrame(owner, container, "FDPNOptionFrame1", "DPN");
-    default: return new TFMetodikyOptionsFrame(owner, container);
+    case opMetodiky: return new TFMetodikyOptionsFrame(owner, container);
+    default: return new TFServicesOptionsFrame(owner, container);
   }
 }
 
@@ -129,11 +131,19 @@ TKXCustomFrame* TFOptions::PageFrame(int index) const {
   return index >= 0 && std::size_t(index) < frames_.size() ? frames_[std::size_t(index)] : nullptr;
 }
 
+TFServicesOptionsFrame* TFOptions::ServicesPage() const {
+  return static_cast<TFServicesOptionsFrame*>(frames_[opSluzby]);
+}
+
 bool TFOptions::PageTabVisible(int index) const { return KXPageControl1->isTabVisible(index); }
 
 bool TFOptions::ApplyChanges() {
   if (TKXMainEdit* edit = EditBeingTyped(this)) {
     if (!edit->SetData(nullptr, setStore)) return false;
+  }
+  if (!ServicesPage()->Apply()) {
+    SetActivePageIndex(opSluzby);
+    return false;
   }
   session_->Apply();
   return true;
@@ -156,7 +166,7 @@ void TFOptions::FormCloseQuery(bool& canClose) {
   // An entry the edit refuses is a change the user has to decide on.
   TKXMainEdit* typing = EditBeingTyped(this);
   const bool stored = !typing || typing->SetData(nullptr, setStore);
-  if (stored && !session_->Changed()) {
+  if (stored && !session_->Changed() && !ServicesPage()->Changed()) {
     canClose = true;
     SetModalResult(kModalCancel);
     return;
@@ -175,6 +185,10 @@ void TFOptions::ResetButtonClick() {
 
 void TFOptions::aktulnkarty1Click() {
   if (ShowMessageBox("Chcete nastavit původní hodnoty?"_cp, "Dotaz", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (ActivePageIndex() == opSluzby) {
+    ServicesPage()->ResetToInstallation();
+    return;
+  }
   session_->ResetPage(ActivePageIndex());
   ReloadPages();
 }
@@ -184,12 +198,14 @@ void TFOptions::vechnykarty1Click() {
     return;
   session_->ResetAll();
   ReloadPages();
+  ServicesPage()->ResetToInstallation();
 }
 
 void TFOptions::ReloadPages() {
   SetDataObjects(session_->Copy(), nullptr);
+  // The services page keeps what the user typed: no group of the record holds it.
   for (TKXCustomFrame* frame : frames_)
-    if (auto* page = dynamic_cast<TOptionsFrame*>(frame)) page->Reloaded();
+    if (auto* page = dynamic_cast<TOptionsFrame*>(frame); page && frame != ServicesPage()) page->Reloaded();
 }
 
 int RunOptionsForm(TKXDataObject* workingCopy) {

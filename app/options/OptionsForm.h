@@ -11,9 +11,10 @@ class TKXPanel;
 class TKXPopupMenu;
 class TOptionsSession;
 class TKXCustomFrame;
+class TFServicesOptionsFrame;
 
 // The options dialog "Nastavení": thirteen pages over the working copy of the program
-// options. "Ok" applies the copy, "Zrušit" drops it, closing the window otherwise asks
+// options and the page of the services' addresses. "Ok" applies the copy, "Zrušit" drops it, closing the window otherwise asks
 // whether to apply it; the reset button restores the defaults of the current page or of all.
 class TFOptions : public TKXForm {
   Q_OBJECT
@@ -36,6 +37,7 @@ class TFOptions : public TKXForm {
   // Whether the user can reach the page's tab.
   bool PageTabVisible(int index) const;
   TOptionsSession& Session() const { return *session_; }
+  TFServicesOptionsFrame* ServicesPage() const;
 
   QTabWidget* KXPageControl1;
   TKXPanel* KXPanel1;

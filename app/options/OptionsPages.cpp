@@ -19,6 +19,8 @@ const OptionsPage kPages[] = {
     {"TabSheet12", "Databáze porovnatelných nemovitostí"_cp, "DPN", ogDPN, false},
     {"TabSheet8", "Internetové služby"_cp, "Browser", ogBrowser, true},
     {"TabSheet13", "Uživatelská metodika"_cp, "User metodiky", ogUserMetodiky, true},
+    // The services file's addresses, which no group of the options holds.
+    {"TabSheet14", "Služby"_cp, "", ogOptions, true},
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <span>
 
 // The pages of the options dialog in the order of their tabs (hidden pages included): the
-// page's name, its tab caption, the group of the options record its frame edits, the group a
-// reset of the page restores and whether the user can reach it.
+// page's name, its tab caption, the group of the options record its frame edits (none for the
+// services page), the group a reset of the page restores and whether the user can reach it.
 struct OptionsPage {
   const char* name;
   const char* caption;
@@ -31,4 +31,5 @@ enum OptionsPageIndex : int {
   opDPN = 10,
   opBrowser = 11,
   opMetodiky = 12,
+  opSluzby = 13,
 };

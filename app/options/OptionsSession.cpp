@@ -32,7 +32,7 @@ bool TOptionsSession::Changed() const {
 
 void TOptionsSession::ResetPage(int pageIndex) {
   const auto pages = OptionsPages();
-  if (pageIndex < 0 || std::size_t(pageIndex) >= pages.size()) return;
+  if (pageIndex < 0 || std::size_t(pageIndex) >= pages.size() || !*pages[std::size_t(pageIndex)].dataPath) return;
   ResetOptionGroup(copy_.get(), pages[std::size_t(pageIndex)].resetGroup);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
+#include <string_view>
 
 TFBrowserOptionsFrame::TFBrowserOptionsFrame(QWidget* owner, QWidget* container)
     : TOptionsFrame(owner, container, "FBrowserOptionsFrame1", "Browser") {
@@ -28,6 +29,8 @@ TFBrowserOptionsFrame::TFBrowserOptionsFrame(QWidget* owner, QWidget* container)
     page.Section(account[4]);
     page.Text(account[0], account[1], "Uživatelské jméno:"_cp, 240);
     page.Text(account[2], account[3], "Heslo:", 240)->SetMaskPassword(true);
+    if (account[1] == std::string_view("WSDP Username"))
+      page.Text("KXStringEdit9", "KN REST APIKey", "Klíč rozhraní REST API KN:"_cp, 300)->SetMaskPassword(true);
   }
   page.Section("MyFluvio");
   page.Text("KXStringEdit7", "MyFluvio APIKey", "Přístupový klíč:"_cp, 300)->SetMaskPassword(true);

@@ -3,6 +3,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/export/KXJSON.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/image/PictureReader.h"
 #include "platform/image/PictureWriter.h"
 #include "platform/net/HttpsClient.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -26,8 +28,8 @@ constexpr const char* kFloodMapCreditHint =
 constexpr int kFloodMapUnauthorized = 401;
 constexpr int kFloodMapWalletEmpty = 1005;
 
-TKXString& FloodMapAddressSetting() {
-  static TKXString address = TAXARO_FLOODMAP_SERVICE;
+std::optional<TKXString>& FloodMapAddressSet() {
+  static std::optional<TKXString> address;
   return address;
 }
 
@@ -167,11 +169,14 @@ TFloodMapPendingReport& PendingFloodMapReport() {
   return report;
 }
 
-TKXString FloodMapServiceAddress() { return FloodMapAddressSetting(); }
+TKXString FloodMapServiceAddress() {
+  if (FloodMapAddressSet()) return *FloodMapAddressSet();
+  return TKXString(ServiceAddress(TServiceId::FloodMapService).c_str());
+}
 
 TKXString SetFloodMapServiceAddress(const TKXString& address) {
-  TKXString previous = FloodMapAddressSetting();
-  FloodMapAddressSetting() = address;
+  TKXString previous = FloodMapServiceAddress();
+  FloodMapAddressSet() = address;
   return previous;
 }
 

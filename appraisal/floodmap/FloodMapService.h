@@ -31,7 +31,8 @@ struct TFloodMapPendingReport {
 };
 TFloodMapPendingReport& PendingFloodMapReport();
 
-// The service's base address ("https://" and the host), a build setting; tests change it.
+// The service's base address ("https://" and the host) from the services file (empty when it is
+// not set); tests set their own.
 TKXString FloodMapServiceAddress();
 TKXString SetFloodMapServiceAddress(const TKXString& address);
 // The service's web site pages.

@@ -20,6 +20,7 @@
 #include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -269,6 +270,10 @@ void TFRizikaFrameCommon::FloodMapButtonClick() {
   TKXReview* appraisal = Appraisal();
   TKXDataObject* risks = GetDataObject();
   if (!appraisal || !risks) return;
+  if (FloodMapServiceAddress().IsEmpty()) {
+    ShowMessageBox(ServiceNotSetMessage(TServiceId::FloodMapService), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    return;
+  }
   if (OptionGroup(ogBrowser)->GetString("MyFluvio APIKey").IsEmpty()) {
     TKXDataObject* user = OptionGroup(ogUser);
     OpenFloodMapPage(FloodMapRegistrationAddress(FloodMapServiceAddress(), user->GetString("IC"),

@@ -1,33 +1,36 @@
 #include "appraisal/texts/ContextTexts.h"
 
 #include "core/system/KXPath.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/files/IniFile.h"
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 
-#ifndef TAXARO_HS_MAILBOX_1
-#define TAXARO_HS_MAILBOX_1 ""
-#endif
-#ifndef TAXARO_HS_MAILBOX_2
-#define TAXARO_HS_MAILBOX_2 ""
-#endif
 
 TMemIniFile* ContextTextsIni = nullptr;
 AnsiString ContextTextsIniPath;
 
 namespace {
 
-std::array<AnsiString, 2>& HsMailboxes() {
-  static std::array<AnsiString, 2> mailboxes{TAXARO_HS_MAILBOX_1, TAXARO_HS_MAILBOX_2};
+std::optional<std::array<AnsiString, 2>>& HsMailboxesSet() {
+  static std::optional<std::array<AnsiString, 2>> mailboxes;
   return mailboxes;
 }
 
 std::array<ContextText, 2>& BuiltInContextTable() {
+  static std::array<AnsiString, 2> mailboxes;
   static std::array<ContextText, 2> table{};
-  table = {ContextText{"HS Email", HsMailboxes()[0].c_str()}, ContextText{"HS Email", HsMailboxes()[1].c_str()}};
+  const std::array<AnsiString, 2> current =
+      HsMailboxesSet() ? *HsMailboxesSet()
+                       : std::array<AnsiString, 2>{ServiceAddress(TServiceId::HsMailbox1),
+                                                   ServiceAddress(TServiceId::HsMailbox2)};
+  // The texts handed out before stay valid while the mailboxes stay as they were.
+  if (current != mailboxes) mailboxes = current;
+  table = {ContextText{"HS Email", mailboxes[0].c_str()}, ContextText{"HS Email", mailboxes[1].c_str()}};
   return table;
 }
 
@@ -97,7 +100,7 @@ void ListContextSections(std::vector<AnsiString>& sections) {
 }
 
 void SetHsAppraisalMailboxes(AnsiString first, AnsiString second) {
-  HsMailboxes() = {std::move(first), std::move(second)};
+  HsMailboxesSet() = std::array<AnsiString, 2>{std::move(first), std::move(second)};
 }
 
 std::span<const ContextText> BuiltInContextTexts() { return BuiltInContextTable(); }

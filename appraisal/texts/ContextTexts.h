@@ -46,7 +46,8 @@ void ListContextSections(std::vector<AnsiString>& sections);
 
 // The program's own texts: the two mailboxes of the HS bank for appraisals. A mailbox not set
 // has an empty text, which no menu offers. The texts stay valid until the mailboxes change.
+// They are the services file's, unless set below.
 std::span<const ContextText> BuiltInContextTexts();
-// The mailboxes; until set, those of the build's settings TAXARO_HS_MAILBOX_1 and _2 (empty
-// unless the build sets them). They take effect at the next load.
+// Sets the mailboxes in place of the services file's (a test's). They take effect at the next
+// load.
 void SetHsAppraisalMailboxes(AnsiString first, AnsiString second);

@@ -10,6 +10,7 @@
 #include "banks/common/SignedDelivery.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataObject.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -105,7 +106,7 @@ TBhMailbox BhMailboxAt(const QDateTime& when) {
 }
 
 AnsiString BhMailboxAddress(TBhMailbox mailbox) {
-  return mailbox == TBhMailbox::Bh ? TAXARO_BH_APPRAISAL_MAILBOX : TAXARO_GE_APPRAISAL_MAILBOX;
+  return RequiredServiceAddress(mailbox == TBhMailbox::Bh ? TServiceId::BhMailbox : TServiceId::GeMailbox);
 }
 
 AnsiString BhAppraisalSubject(TKXDataObject& root) {

@@ -1,6 +1,7 @@
 #include "banks/common/BankMail.h"
 
 #include "banks/common/BankServices.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
@@ -26,6 +27,14 @@ bool SendBankMail(TBankServices& services, const TBankMail& mail, const AnsiStri
   ShowMessageBox(failureLead + AnsiString("\r\n\r\nNastala chyba: ") + error + ".",
                  "Chyba", MB_OK | MB_ICONWARNING);
   return false;
+}
+
+void RunBankDelivery(const std::function<void()>& delivery) {
+  try {
+    delivery();
+  } catch (const EServiceNotSet& missing) {
+    ShowMessageBox(missing.Message(), "Chyba", MB_OK | MB_ICONWARNING);
+  }
 }
 
 void OpenDeliveryFolder(TBankServices& services, const AnsiString& folder) {

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/AnsiString.h"
 
+#include <functional>
+
 class TBankServices;
 struct TBankMail;
 
@@ -16,6 +18,10 @@ bool SendBankMail(TBankServices& services, const TBankMail& mail);
 bool SendBankMail(TBankServices& services, const TBankMail& mail, const AnsiString& failureLead);
 // The shorter first line of the appraisal senders that say nothing of the system's limits.
 AnsiString PlainMailFailureLead();
+
+// Runs a delivery or a protocol's sending. One that needs a service's address that is not set
+// (a bank's mailbox) ends there, with the message that names the option to fill.
+void RunBankDelivery(const std::function<void()>& delivery);
 
 // Opens the folder in the file manager; a desktop that cannot is told to the user.
 void OpenDeliveryFolder(TBankServices& services, const AnsiString& folder);

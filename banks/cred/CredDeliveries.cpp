@@ -7,6 +7,7 @@
 #include "banks/common/SignedDeliveryArchive.h"
 #include "banks/cred/CredFileNames.h"
 #include "core/data/KXDataObject.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -35,7 +36,7 @@ AnsiString CredPathIn(TKXReview& appraisal, const AnsiString& name) {
 
 }  // namespace
 
-AnsiString CredValuationMailbox() { return TAXARO_CRED_VALUATION_MAILBOX; }
+AnsiString CredValuationMailbox() { return RequiredServiceAddress(TServiceId::CredMailbox); }
 
 void SendCredAppraisal(TKXReview& appraisal) {
   TBankServices* services = BankServices();

@@ -5,6 +5,7 @@
 #include "banks/epodatelna/SoapTexts.h"
 #include "core/codecs/MD5.h"
 #include "core/system/KXPath.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/net/WinInetErrors.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -40,6 +41,7 @@ TCsobReply CsobTransferFailure(const ENetError& error) {
 TCsobReply CsobCall(const char* operation, const TCsobParameters& parameters, ICsobUploadProgress* progress,
                     std::int64_t uploadSize) {
   const AnsiString url = CsobProxyUrl();
+  if (url.empty()) return {std::nullopt, kCsobUnexpectedReply, ServiceNotSetMessage(TServiceId::CsobProxy)};
   if (url.rfind("https://", 0) != 0)
     return {std::nullopt, kCsobUnexpectedReply,
             "Adresa serveru ČSOB není v této instalaci programu nastavena na zabezpečené spojení (https)."_cp};
@@ -95,7 +97,7 @@ const char* const kCsobFinalizeHeading = "Volání funkce FinalizePodani se nezd
 }  // namespace
 
 AnsiString CsobProxyUrl() {
-  return CsobProxyUrlOverride().empty() ? AnsiString(TAXARO_CSOB_PROXY_URL) : CsobProxyUrlOverride();
+  return CsobProxyUrlOverride().empty() ? ServiceAddress(TServiceId::CsobProxy) : CsobProxyUrlOverride();
 }
 
 AnsiString SetCsobProxyUrl(AnsiString url) { return std::exchange(CsobProxyUrlOverride(), std::move(url)); }

@@ -15,9 +15,9 @@ struct HttpsRequest;
 // "FinalizePodani" under the method URI "urn:MyCSOBProxy-IMyCSOBProxy", reached over https with
 // the server's certificate verified.
 
-// The address of the service: the one set for a trial, else the build's (empty: none).
+// The address of the service: the one set for a trial, else the services file's (empty: none).
 AnsiString CsobProxyUrl();
-// Sets the address used from now on (empty: the build's) and returns the one it replaces.
+// Sets the address used from now on (empty: the services file's) and returns the one it replaces.
 AnsiString SetCsobProxyUrl(AnsiString url);
 
 // The password the proxy lets the program in with: the keyring's entry under

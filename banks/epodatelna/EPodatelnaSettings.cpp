@@ -2,16 +2,12 @@
 
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 
 namespace {
 
-// The building society's own values, which the build sets; empty here.
-const char* const kCmssDefaultEndpointHost = TAXARO_CMSS_EPODATELNA_HOST;
-const char* const kCmssNamespaceHost = TAXARO_CMSS_NAMESPACE_HOST;
-const char* const kCmssHelpMailbox = TAXARO_CMSS_HELP_MAILBOX;
-
 AnsiString CmssDefaultServiceUrl() {
-  const AnsiString host = kCmssDefaultEndpointHost;
+  const AnsiString host = ServiceAddress(TServiceId::CmssEPodatelnaHost);
   if (host.empty()) return {};
   return "https://" + host + "/ElectronicRegistryServiceWeb_v01/ElectronicRegistryServiceService";
 }
@@ -53,8 +49,8 @@ TEPodatelnaSettings ReadEPodatelnaSettings() {
     settings.serviceUrl = banks->GetString("CMSS.Adresa webove sluzby").c_str();
   }
   if (settings.serviceUrl.empty()) settings.serviceUrl = CmssDefaultServiceUrl();
-  settings.namespaceHost = kCmssNamespaceHost;
-  settings.helpMailbox = kCmssHelpMailbox;
+  settings.namespaceHost = ServiceAddress(TServiceId::CmssNamespaceHost);
+  settings.helpMailbox = ServiceAddress(TServiceId::CmssHelpMailbox);
   settings.proxy = EPodatelnaProxy(OptionGroup(ogKomunikace));
   return settings;
 }

@@ -8,6 +8,7 @@
 #include "banks/common/SignedDelivery.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXPath.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -41,7 +42,7 @@ AnsiString WspkAppraisalStem(TKXReview& appraisal) {
 
 }  // namespace
 
-AnsiString WspkAppraisalMailbox() { return TAXARO_WSPK_APPRAISAL_MAILBOX; }
+AnsiString WspkAppraisalMailbox() { return RequiredServiceAddress(TServiceId::WspkMailbox); }
 
 AnsiString WspkAppraisalSubject(TKXDataObject& root) {
   const char* type = PropertyTypeFullName(std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti")));

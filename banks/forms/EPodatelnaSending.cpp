@@ -24,6 +24,7 @@
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "core/system/KXPath.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
@@ -283,6 +284,12 @@ bool SendEPodatelnaAppraisalFiles(TEPodatelnaRun& run, TKXDataObject& root, cons
 }
 
 bool EPodatelnaServiceKnown(const TEPodatelnaSettings& settings, const char* refusal) {
+  // The namespaces name the society's host: requests with an empty one would be refused.
+  if (settings.namespaceHost.empty()) {
+    ShowMessageBox(AnsiString(refusal) + "\r\n\r\n" + ServiceNotSetMessage(TServiceId::CmssNamespaceHost),
+                   "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    return false;
+  }
   if (!settings.serviceUrl.empty()) return true;
   ShowMessageBox(AnsiString(refusal) +
                      "\r\n\r\nV nastaveních programu na záložce Nastavení bank není vyplněna "
@@ -310,7 +317,8 @@ void SendCmssAppraisal(TKXReview* appraisal, QWidget* mainWindow, const AnsiStri
   if (settings.helpMailbox.empty() || !BankServices()) {
     // Without the society's help mailbox the user keeps the report to pass on.
     ShowMessageBox(
-        "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp + report + ".",
+        "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp + report + "." +
+            (settings.helpMailbox.empty() ? "\r\n\r\n" + ServiceNotSetMessage(TServiceId::CmssHelpMailbox) : AnsiString()),
         "Informace programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/system/KXPath.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -35,9 +36,9 @@ void AnnounceGeDataStoreFiles(TBankServices& services, const AnsiString& folder,
   const AnsiString page = GePartnerPage();
   AnsiString text = "Generování odhadu pro datový sklad bylo úspěšně dokončeno."_cp + AnsiString("\r\n\r\n") +
                     "Soubory byly uloženy do složky "_cp + GeFolderWithoutSeparator(folder) + ".\r\n\r\n" + pdf + ".";
-  // A build that names no web page has nothing to offer.
+  // Without the page's address the files are there all the same; the user learns where to set it.
   if (page.empty()) {
-    ShowMessageBox(text, "Export odhadu pro datový sklad"_cp, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox(text + "\r\n\r\n" + ServiceNotSetMessage(TServiceId::GePartnerPage), "Export odhadu pro datový sklad"_cp, MB_OK | MB_ICONINFORMATION);
     return;
   }
   text += "\r\n\r\n" + AnsiString("Přejete si otevřít WWW stránku datového skladu?"_cp);
@@ -47,7 +48,7 @@ void AnnounceGeDataStoreFiles(TBankServices& services, const AnsiString& folder,
 
 }  // namespace
 
-AnsiString GePartnerPage() { return TAXARO_GE_PARTNER_PAGE; }
+AnsiString GePartnerPage() { return ServiceAddress(TServiceId::GePartnerPage); }
 
 AnsiString GeProtocolFileName(const AnsiString& appraisalFile, const AnsiString& protocolNumber) {
   AnsiString name = AnsiString(TrimExtension(GetName(TKXString(appraisalFile)))) + " protokol č. "_cp + protocolNumber +

@@ -9,6 +9,7 @@
 #include "banks/lb/ZaziCodes.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -44,7 +45,7 @@ void SetLbFullReport(TKXDataObject& root) {
 
 }  // namespace
 
-AnsiString LbAppraisalMailbox() { return TAXARO_LB_APPRAISAL_MAILBOX; }
+AnsiString LbAppraisalMailbox() { return RequiredServiceAddress(TServiceId::LbMailbox); }
 
 AnsiString LbAppraisalBaseName(TKXDataObject& root) {
   return BareFileName(LbPersonalNumber() + " " + LbPropertyTypeCode(LbPropertyType(root)) + " " +

@@ -7,6 +7,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/system/KXPath.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -51,7 +52,7 @@ void SetRbNotSimplified(TKXDataObject& root) {
 }  // namespace
 
 AnsiString RbAppraisalMailbox(std::uint32_t methodology) {
-  return methodology == kRstsMethodology ? TAXARO_RSTS_APPRAISAL_MAILBOX : TAXARO_RB_APPRAISAL_MAILBOX;
+  return RequiredServiceAddress(methodology == kRstsMethodology ? TServiceId::RstsMailbox : TServiceId::RbMailbox);
 }
 
 AnsiString RbProtocolMailbox(std::uint32_t methodology) {

@@ -7,6 +7,7 @@
 #include "banks/common/SignedDeliveryArchive.h"
 #include "banks/units/UnitFileNames.h"
 #include "core/data/KXDataObject.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/SecretStore.h"
@@ -51,7 +52,7 @@ void FailMbOutput(TBankProgress& progress, const char* message) {
 
 }  // namespace
 
-AnsiString MbAppraisalMailbox() { return TAXARO_ZEVID_APPRAISAL_MAILBOX; }
+AnsiString MbAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ZevidMailbox); }
 
 const char* MbPackagePasswordKey() { return "Banky/zEvid/Heslo baliku"; }
 

@@ -7,6 +7,7 @@
 #include "banks/common/SignedDelivery.h"
 #include "banks/units/UnitFileNames.h"
 #include "core/data/KXDataObject.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -106,8 +107,8 @@ void SendUnitProtocol(const TUnitMailDelivery& unit, TKXReview& appraisal, TKXDa
 
 }  // namespace
 
-AnsiString ArtesaAppraisalMailbox() { return TAXARO_ARTESA_APPRAISAL_MAILBOX; }
-AnsiString InvestownAppraisalMailbox() { return TAXARO_INVESTOWN_APPRAISAL_MAILBOX; }
+AnsiString ArtesaAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ArtesaMailbox); }
+AnsiString InvestownAppraisalMailbox() { return RequiredServiceAddress(TServiceId::InvestownMailbox); }
 
 void SendArtesaAppraisal(TKXReview& appraisal) { SendUnitAppraisal(kArtesaDelivery, appraisal); }
 void SendArtesaProtocol(TKXReview& appraisal, TKXDataObject& protocol) {

@@ -315,6 +315,8 @@ DataItem browserItems[] = {
     Saved("TPM popisek 1", dtString),
     Saved("TPM popisek 2", dtString),
     Saved("Cenove ukazatele server", dtString),
+    // The cadastre registry's REST key, which the appraiser's access comes with.
+    Saved("KN REST APIKey", dtString),
     EndOfTable(),
 };
 

@@ -6,6 +6,7 @@
 #include "document/options/OptionColors.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramFolders.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
@@ -156,7 +157,9 @@ void InitBrowser(TKXDataObject* object) {
   object->SetByte("TPM zoom 2", 13);
   object->SetDword("TPM layer 1", 0);
   object->SetDword("TPM layer 2", 0);
-  object->SetString("Cenove ukazatele server", kCostIndicatorDefaultHost);
+  // The services file's host of the public cost-indicator pages; the user changes it on
+  // "Internetové služby".
+  object->SetString("Cenove ukazatele server", ServiceAddress(TServiceId::CostIndicatorHost).c_str());
 }
 
 void InitUserMet(TKXDataObject* object) {

@@ -6,10 +6,6 @@ class TKXDataObject;
 // the reset commands give each group.
 namespace optiongroups {
 
-// The host of the public cost-indicator pages that a first start gives "Cenove ukazatele
-// server"; the user changes it on "Internetové služby".
-inline constexpr const char* kCostIndicatorDefaultHost = "www.ceskestavebnistandardy.cz";
-
 void InitAdresar(TKXDataObject* object);
 void InitUser(TKXDataObject* object);
 void InitProgram(TKXDataObject* object);

@@ -20,6 +20,7 @@ constexpr const char* kSecretItems[] = {
     "DPN.Password",
     "Browser.KN Password",
     "Browser.WSDP Password",
+    "Browser.KN REST APIKey",
     "Browser.Valuo Password",
     "Browser.MyFluvio APIKey",
     "Browser.Proxy pass",

@@ -23,7 +23,7 @@ class TWaitCursor {
 
 TDataModuleRUIAN& RequireRuian() {
   TDataModuleRUIAN* module = DataModuleRUIAN();
-  if (!module) throw EKXException(ruiantext::kNotSetUp);
+  if (!module) throw EKXException(ruiantext::NotSetUpText());
   return *module;
 }
 
@@ -46,7 +46,7 @@ class TProgramParcelMapServices final : public TParcelMapServices {
   bool LocateProperty(TKXDataObject& identification, AnsiString& message, TParcelaInfo& record) override {
     TDataModuleRUIAN* module = DataModuleRUIAN();
     if (!module) {
-      message = ruiantext::kNotSetUp;
+      message = ruiantext::NotSetUpText();
       return false;
     }
     TWaitCursor wait;
@@ -69,7 +69,7 @@ void OpenAreaMapForm(TKXDataObject& request, TKXDataObject* deeds, const TAreaMa
                      QWidget* parent) {
   TDataModuleRUIAN* module = DataModuleRUIAN();
   if (!module || module->Settings().ruianUrl.empty()) {
-    ShowMessageBox(ruiantext::kNotSetUp, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(ruiantext::NotSetUpText(), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }
   TFMapyCZ form(*module, request, deeds, receiver, parent);

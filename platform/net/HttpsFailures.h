@@ -5,3 +5,9 @@
 // Whether the transfer ended because its time (HttpsRequest::timeoutSeconds) ran out, which a
 // caller may answer by trying again, unlike a refused connection or a broken certificate.
 bool IsHttpsTimeout(const ENetError& error);
+
+// A failure as the user reads it: a Czech sentence that says what happened, and the transport's
+// own English words in brackets after it. A failure whose text is Czech already stays as it is.
+AnsiString CzechNetFailureText(const std::exception& error);
+// The failure of a server's answer with an HTTP error status, in the same form.
+AnsiString CzechHttpStatusText(int status);

@@ -204,7 +204,7 @@ TEST_F(CsobProxyTest, OnlyAnHttpsAddressIsCalled) {
   for (const char* url : {"http://127.0.0.1:1/Proxy/x/soap/IMyCSOBProxy", "", "ftp://proxy"}) {
     SCOPED_TRACE(url);
     const AnsiString previous = SetCsobProxyUrl(url);
-    // An empty setting falls back to the build's address, which the test build leaves empty.
+    // An empty setting falls back to the services file's address, which the tests leave out.
     EXPECT_LT(Submit("obsah"), 0);
     SetCsobProxyUrl(previous);
     EXPECT_NE(error.find("https"), std::string::npos);

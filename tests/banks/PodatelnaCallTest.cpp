@@ -50,7 +50,7 @@ TEST(PodatelnaRequestTest, TheTestAddressGivesOnlyItsHostAndPath) {
   TKXDataObject& banks = *OptionGroup(ogBanky);
   banks.SetString("HB.Adresa webove sluzby", "http://podatelna.test:8080/soap/test.asmx");
   banks.SetBool("HB.IsTestovaciPodatelna", false);
-  EXPECT_EQ(PodatelnaUrl(), std::string("https://") + TAXARO_TEST_HB_PODATELNA_HOST + "/soap/ipodatelnaconnector.asmx");
+  EXPECT_EQ(PodatelnaUrl(), "https://podatelna.banka.example/soap/ipodatelnaconnector.asmx");
   banks.SetBool("HB.IsTestovaciPodatelna", true);
   EXPECT_EQ(PodatelnaUrl(), "https://podatelna.test/soap/test.asmx");
   banks.SetString("HB.Adresa webove sluzby", "podatelna.test/soap/x.asmx");

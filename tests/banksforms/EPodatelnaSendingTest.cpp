@@ -16,6 +16,7 @@
 #include "banks/forms/CMSSMessage.h"
 #include "banks/forms/EPodatelnaSending.h"
 #include "core/data/KXFile.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -257,7 +258,8 @@ TEST_F(EPodatelnaSendingTest, TheCommandRefusesWhatItCannotSendAndKeepsTheReport
   EXPECT_EQ(Messages()[2].substr(0, failure.size()), failure);
   EXPECT_EQ(Messages()[3],
             "Odeslání odhadu na ePodatelnu se nezdařilo. Report procesu odesílání je uložen v souboru "_cp +
-                AnsiString(folder_.File("odhad.log")) + ".");
+                AnsiString(folder_.File("odhad.log")) + ".\r\n\r\n" +
+                ServiceNotSetMessage(TServiceId::CmssHelpMailbox));
   EXPECT_NE(ReadFileBytes(folder_.File("odhad.log")).find(std::string("Nepodařilo se založit podání"_cp)),
             std::string::npos);
 }

@@ -147,8 +147,8 @@ TEST_F(KatastrReportTest, QuotesTheServicesFaultOrTheFailureOfTheCall) {
 
   server_->Answer("SeznamSestavRequest", "", 503);
   EXPECT_EQ(int(module_->ReportState(message_, TKXString("R1"))), 8);
-  EXPECT_EQ(message_, "Volání funkce dálkového přístupu do katastru skončilo s chybou: HTTPS: the server answered "
-                      "503. \r\n\r\nSlužba katastru nemovitostí může být dočasně nedostupná nebo může být problém s "
+  EXPECT_EQ(message_, "Volání funkce dálkového přístupu do katastru skončilo s chybou: Server odpověděl chybovým kódem "
+                      "503 (HTTPS: the server answered 503). \r\n\r\nSlužba katastru nemovitostí může být dočasně nedostupná nebo může být problém s "
                       "Vaším internetovým připojením."_cp);
   TMemoryStream target;
   server_->Answer("VratSestavuRequest", "<neni soap", 200);

@@ -31,7 +31,7 @@ std::string SearchReplyWith(const char* response, const char* list, const std::v
 }
 
 const char* const kCallFailed = "Volání funkce dálkového přístupu do katastru skončilo s chybou: "
-                                "HTTPS: the server answered 500. \r\n\r\n";
+                                "Server odpověděl chybovým kódem 500 (HTTPS: the server answered 500). \r\n\r\n";
 const char* const kH1 =
     "Služba katastru nemovitostí může být dočasně nedostupná nebo může být problém s Vaším internetovým připojením.";
 
@@ -68,6 +68,39 @@ TEST_F(KatastrSearchTest, PostsToTheSearchPathWithTheServicesHeaderAndTheSharedL
   EXPECT_EQ(PostedParameters(post.body), (Parameters{{"stavbaId", "5005"}, {"cisloJednotky", "120123"}}));
   EXPECT_EQ(PostedParameters(requests[2].body)[1].second, "120001");
   EXPECT_EQ(PostedParameters(requests[3].body)[1].second, "121234");
+}
+
+// An installation without the maker's credential address: the searches go out with the
+// appraiser's own login from the options, and without one they name the options to fill.
+TEST_F(KatastrSearchTest, WithoutTheMakersAddressSearchesSendTheUsersOwnLogin) {
+  TWsdpSettings settings;
+  settings.serverUrl = server_->ServerUrl();
+  settings.caFile = server_->CaFile();
+  server_->Answer("NajdiJednotkuRequest", SearchReplyWith("NajdiJednotkuResponse", "JednotkaList", {{"0"}},
+                                                          {Element("jednotka", Text("idJednotky", "77"))}));
+  std::vector<ISKNJednotkaDef> units;
+  int count = 0;
+  AnsiString message;
+  TKXDataObject& browser = *OptionGroup(ogBrowser);
+  browser.SetString("WSDP Username", "vlastni-ucet");
+  browser.SetString("WSDP Password", "vlastni-heslo");
+  const int hits = server_->CredentialHits();
+  EXPECT_TRUE(TFKatastr(settings).FindUnit("5005", "12", "1", units, count, message)) << message;
+  EXPECT_EQ(server_->CredentialHits(), hits);
+  const TWsdpReply sent(LastPosted());
+  EXPECT_EQ(sent.RawText("/Envelope/Header/Security/UsernameToken/Username"), "vlastni-ucet");
+  EXPECT_EQ(sent.RawText("/Envelope/Header/Security/UsernameToken/Password"), "vlastni-heslo");
+
+  const std::size_t posted = server_->Posted().size();
+  for (const char* item : {"WSDP Username", "WSDP Password"}) {
+    browser.SetString("WSDP Username", "vlastni-ucet");
+    browser.SetString("WSDP Password", "vlastni-heslo");
+    browser.SetString(item, "");
+    message = "";
+    EXPECT_FALSE(TFKatastr(settings).FindUnit("5005", "12", "1", units, count, message)) << item;
+    EXPECT_NE(message.find(kWsdpLoginMissing), std::string::npos) << message;
+  }
+  EXPECT_EQ(server_->Posted().size(), posted) << "nothing goes out without a login";
 }
 
 TEST_F(KatastrSearchTest, SendsEachSearchsParametersInOrderTrimmedWhereTheServiceWantsIt) {

@@ -35,7 +35,7 @@ class KatastrUnitVerificationTest : public KatastrVerificationTest {
   void SetUp() override {
     KatastrVerificationTest::SetUp();
     if (IsSkipped()) return;
-    secrets_.Write(kKnRestApiKeyKey, kRestKey);
+    OptionGroup(ogBrowser)->SetString(kKnRestApiKeyOption, kRestKey);
     server_->SetRestApiKey(kRestKey);
   }
   TKXDataObject& Unit(lvtest::Fields fields) { return lvtest::Add(*deed, "Jednotky", fields); }
@@ -98,10 +98,7 @@ TEST_F(KatastrUnitVerificationTest, AFailedOrIncompleteRestReplyLeavesTheSharesA
   server_->Answer("NajdiJednotkuRequest", Units({UnitItem("3001", "S1")}));
   for (const Case& c : cases) {
     server_->AnswerUnit("3001", c.reply, c.status);
-    if (*c.storedKey)
-      secrets_.Write(kKnRestApiKeyKey, c.storedKey);
-    else
-      secrets_.Remove(kKnRestApiKeyKey);
+    OptionGroup(ogBrowser)->SetString(kKnRestApiKeyOption, c.storedKey);
     TKXDataObject& unit = Unit({{"IdStavba", "S1"}, {"StavbaIdx", 4u}, {"CisloStavby", "12"}, {"CisloJednotky", "5"}});
     lvtest::SetShare(unit, "SPodil 1", "SPodil 2", {2, 7});
     const std::size_t boxesBefore = boxes_.Shown().size();

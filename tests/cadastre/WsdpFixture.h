@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cadastre/Katastr.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/WsdpTestServer.h"
@@ -26,8 +28,12 @@ class WsdpFixture : public ::testing::Test {
     server_->SetCredentials("taxaro", "ucet-heslo", "sdileny:heslo123\r\n");
     secrets_.Write(kWsdpCredentialsUserKey, "taxaro");
     secrets_.Write(kWsdpCredentialsPasswordKey, "ucet-heslo");
-    secrets_.Write(kWsdpFallbackUserKey, "zalozni-uziv");
-    secrets_.Write(kWsdpFallbackPasswordKey, "zalozni-heslo");
+    // The user's own login, the searches' fallback when the credential address fails (where the
+    // program's options are declared by now).
+    if (TKXDataObject* browser = OptionGroup(ogBrowser)) {
+      browser->SetString("WSDP Username", "zalozni-uziv");
+      browser->SetString("WSDP Password", "zalozni-heslo");
+    }
     previousSecrets_ = SetSecretStore(&secrets_);
     module_ = MakeModule();
   }

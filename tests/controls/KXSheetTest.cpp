@@ -790,18 +790,23 @@ TEST(KXSheetTest, DisabledCellsTakeTheSheetsDisabledTextColour) {
   // The second line: the first may be the one with the editors over it.
   w.Fill("Polozky", 2);
   w.Show();
-  const auto textIn = [sheet](const QColor& colour) {
+  // Green text shows in green-tinted pixels whatever the font and its smoothing make of the
+  // glyphs; nothing else of a cell is green.
+  const auto greenTextIn = [sheet] {
     sheet->Paint();
     const QImage image = sheet->grab().toImage();
     const QRect cell = sheet->CellRect(1, 1).intersected(image.rect());
     int count = 0;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
-      for (int x = cell.left(); x <= cell.right(); ++x) count += image.pixelColor(x, y) == colour;
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        count += pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40;
+      }
     return count;
   };
-  EXPECT_EQ(textIn(QColor(0x40, 0x40, 0x40)), 0);
-  sheet->DisabledFontColor = 0x404040;
-  EXPECT_GT(textIn(QColor(0x40, 0x40, 0x40)), 5);
+  EXPECT_EQ(greenTextIn(), 0);
+  sheet->DisabledFontColor = 0x00A000;
+  EXPECT_GT(greenTextIn(), 5);
   sheet->grab().save("/tmp/taxaro-sheet-disabled.png");
 }
 

@@ -94,7 +94,7 @@ const OptionGroupLayout kOptionGroupLayouts[] = {
      "Nacitat nazvy:1|WSDP typ:4|KN Login:1|KN Username:9|KN Password:9|WSDP Username:9|WSDP Password:9|"
      "Valuo Username:9|Valuo Password:9|Valuo API version:4|MyFluvio APIKey:9|Used proxy:1|Proxy adresa:9|"
      "Proxy auth:2|Proxy port:4|Proxy user:9|Proxy pass:9|TPM mode:2|TPM zoom 1:2|TPM zoom 2:2|"
-     "TPM layer 1:4|TPM layer 2:4|TPM popisek 1:9|TPM popisek 2:9|Cenove ukazatele server:9"},
+     "TPM layer 1:4|TPM layer 2:4|TPM popisek 1:9|TPM popisek 2:9|Cenove ukazatele server:9|KN REST APIKey:9"},
     {&DC_USER_MET, "DC_USER_MET", "Metodiky:21>DC_METODIKA"},
     {&DC_OPTIONS, "DC_OPTIONS",
      "Adresar:22>DC_ADRESAR|Program:22>DC_PROGRAM|Page:22>DC_PAGE|Print:22>DC_PRINT|User:22>DC_USER|"

@@ -453,7 +453,7 @@ TEST_F(ProgramOptionsTest, TheDialogEditsACopyThatItsFormOwns) {
 }
 
 TEST_F(ProgramOptionsTest, SecretItemsAreTextItemsOfTheOptions) {
-  EXPECT_EQ(optionsecrets::SecretOptionItems().size(), 9u);
+  EXPECT_EQ(optionsecrets::SecretOptionItems().size(), 10u);
   for (const char* path : optionsecrets::SecretOptionItems()) EXPECT_EQ(Root().TestData(path), dtString) << path;
 }
 

@@ -206,8 +206,9 @@ TEST_F(BankDeliveryServicesTest, TheArtesaAndInvestownProtocolsGoThroughTheCompo
     std::uint32_t methodology;
     const char* personalNumber;
     const char* pdf;
-  } rows[] = {{1071, "Artesa.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf"},
-              {1061, "Investown.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf"}};
+    const char* mailbox;
+  } rows[] = {{1071, "Artesa.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf", "Artesa@banka.example"},
+              {1061, "Investown.Osobni cislo", "odhady/7-8_2023-2021AKT3_.pdf", "Investown@banka.example"}};
   for (const auto& row : rows) {
     mails.clear();
     TKXReview& review = SavedAppraisal(row.methodology, "dum.pos");
@@ -220,7 +221,7 @@ TEST_F(BankDeliveryServicesTest, TheArtesaAndInvestownProtocolsGoThroughTheCompo
     EXPECT_EQ(mails[0].attachments, dir.File(row.pdf));
     // The client has no first name: the blank before the surname stays.
     EXPECT_EQ(cp1250::ToUtf8(mails[0].subject), " Dvořák - Dohlídka - PDF soubor");
-    EXPECT_EQ(mails[0].recipient, "") << "the build names no mailbox: the composer asks";
+    EXPECT_EQ(mails[0].recipient, row.mailbox) << "the services file's mailbox";
     std::ifstream written(dir.File(row.pdf), std::ios::binary);
     std::string head(5, '\0');
     written.read(head.data(), 5);

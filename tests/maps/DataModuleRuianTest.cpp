@@ -97,12 +97,12 @@ TEST_F(RuianService, WithoutAnAddressEveryCallSaysTheServiceIsNotSetUp) {
   TDataModuleRUIAN bare{TMapSettings()};
   TParcelaInfo info;
   EXPECT_FALSE(bare.GetParcelaInfo("2155713101", info));
-  EXPECT_EQ(bare.LastMessage(), ruiantext::kNotSetUp);
+  EXPECT_EQ(bare.LastMessage(), ruiantext::NotSetUpText());
   try {
     bare.HraniceParcel({2155713101});
     FAIL() << "no failure";
   } catch (const EKXException& failure) {
-    EXPECT_EQ(failure.Message(), ruiantext::kNotSetUp);
+    EXPECT_EQ(failure.Message(), ruiantext::NotSetUpText());
   }
   EXPECT_THROW(bare.NajdiParcelu(727181, 123, 4, 2), EKXException);
 }
@@ -181,7 +181,7 @@ TEST(ParcelMapServices, TheStandInSaysTheServiceIsNotSetUp) {
   AnsiString message;
   TParcelaInfo record;
   EXPECT_FALSE(ParcelMapServices().LocateProperty(records.Identification(), message, record));
-  EXPECT_EQ(message, ruiantext::kNotSetUp);
+  EXPECT_EQ(message, ruiantext::NotSetUpText());
   EXPECT_THROW(ParcelMapServices().ShowParcelMap(records.root, {}, false), EKXException);
 }
 

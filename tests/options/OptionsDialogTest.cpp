@@ -143,7 +143,9 @@ TEST(OptionsDialogTest, TheTabsAreThoseOfThePagesAndThreeOfThemAreHidden) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(f.form->PageTabVisible(int(i)), pages[i].visible) << pages[i].name;
     ASSERT_NE(f.form->PageFrame(int(i)), nullptr) << pages[i].name;
-    EXPECT_EQ(f.Copy(int(i)), f.form->Session().Copy()->GetDataObject(pages[i].dataPath)) << pages[i].name;
+    // The services page edits the services file, no group of the record.
+    if (*pages[i].dataPath)
+      EXPECT_EQ(f.Copy(int(i)), f.form->Session().Copy()->GetDataObject(pages[i].dataPath)) << pages[i].name;
   }
   for (int hidden : {opColor, opZnaleckyDenik, opDPN}) EXPECT_FALSE(f.form->PageTabVisible(hidden));
 }

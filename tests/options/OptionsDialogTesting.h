@@ -8,9 +8,12 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
+#include "document/options/ServiceAddresses.h"
 #include "framework/KXConfig.h"
 #include "MessageSink.h"
+#include "platform/rtl/files/NativePath.h"
 #include "platform/secrets/MemorySecretStore.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,7 +24,8 @@
 #include <vector>
 
 // The options dialog over fresh program options, shown and active, with the message boxes,
-// the keyring, the folder chooser and the auto-save timer answered by the test.
+// the keyring, the folder chooser and the auto-save timer answered by the test, and the
+// services files in a private folder.
 class OptionsDialogFixture {
  public:
   OptionsDialogFixture() {
@@ -34,9 +38,13 @@ class OptionsDialogFixture {
       return nextFolder;
     };
     previousServices_ = SetOptionsServices(services);
+    serviceFiles = {FromNativePath(serviceFolder.File("sluzby.ini")),
+                    FromNativePath(serviceFolder.File("uzivatel/sluzby.ini"))};
+    previousServiceFiles_ = SetServiceFiles(serviceFiles);
   }
   ~OptionsDialogFixture() {
     delete form.data();
+    SetServiceFiles(previousServiceFiles_);
     SetOptionsServices(previousServices_);
     SetAutoSaveIntervalSetter(previousSetter_);
     SetSecretStore(previousStore_);
@@ -77,9 +85,12 @@ class OptionsDialogFixture {
   std::vector<AnsiString> folderStarts;
   std::optional<AnsiString> nextFolder;
   QPointer<TFOptions> form;
+  TempDir serviceFolder;
+  TServiceFiles serviceFiles;
 
  private:
   SecretStore* previousStore_ = nullptr;
   AutoSaveIntervalSetter previousSetter_;
   OptionsServices previousServices_;
+  TServiceFiles previousServiceFiles_;
 };

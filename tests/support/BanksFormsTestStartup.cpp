@@ -1,3 +1,4 @@
+#include "ServicesFileForTests.h"
 #include "TestStartup.h"
 
 #include "appraisal/CostAssessmentClasses.h"
@@ -65,6 +66,7 @@ void TestStartup() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitHbExportModule();
+  UseBankServicesForTests();
   static int argc = 1;
   static char name[] = "taxaro_banks_forms_tests";
   static char* argv[] = {name, nullptr};

@@ -25,6 +25,7 @@
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/MarketComparisonClasses.h"
 #include "review/model/ReviewClasses.h"
+#include "ServicesFileForTests.h"
 #include "TestStartup.h"
 
 // The banks' title pages are made from a whole appraisal: its document, records and methods.
@@ -59,4 +60,5 @@ void TestStartup() {
   InitXsdRestrictions();
   InitXsdDefinitions();
   InitHbExportModule();
+  UseBankServicesForTests();
 }

@@ -3,6 +3,7 @@
 #include "app/ClassRegistration.h"
 #include "app/mainwindow/status/TemporaryRecord.h"
 #include "controls/ControlsStartup.h"
+#include "ServicesFileForTests.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ void TestStartup() {
   // As the program frees them at its end; the tests' documents are gone by then.
   std::atexit(FreeClasses);
   RegisterMainWindowClasses();
+  // The banks' deliveries send to the mailboxes an installation names.
+  UseBankServicesForTests();
   // The main window and its dialogs are real windows on the offscreen platform; the
   // application object is never destroyed, as the controls' tests keep theirs.
   static int argc = 1;

@@ -1,13 +1,14 @@
 // The cadastre's remote-access service on the loopback address for a trial of the running
 // program: every search finds one sample object, every report is ready and costs 50 CZK, and its
 // download is a small PDF; the REST interface gives the sample unit a share of 1/4 to the key
-// "zkusebniklic" (stored under "Cadastre/REST API key"). Writes the settings file that points
-// the program at it:
+// "zkusebniklic" (typed in the options as the REST key). Writes the settings file that points
+// the program at it, and prints each request's line and the login it carries:
 //
-//   taxaro_wsdp_test_server <settings.ini> [seconds]
+//   taxaro_wsdp_test_server <settings.ini> [seconds] [own-login]
 //   TAXARO_WSDP_SETTINGS=<settings.ini> ./run.sh
 //
-// It stops by itself after the given seconds (600 by default).
+// With "own-login" the file names no credential address, so that the searches go out with the
+// appraiser's own login. It stops by itself after the given seconds (600 by default).
 #include "tests/support/WsdpTestServer.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -81,12 +83,28 @@ int main(int argc, char** argv) {
   }
   ServeSamples(server);
   std::ofstream settings(argv[1]);
-  settings << "[WSDP]\nServer=" << server.ServerUrl() << "\nCredentials=" << server.CredentialsUrl()
+  const bool ownLogin = argc > 3 && std::string(argv[3]) == "own-login";
+  settings << "[WSDP]\nServer=" << server.ServerUrl()
+           << "\nCredentials=" << (ownLogin ? std::string() : server.CredentialsUrl())
            << "\nRestApi=" << server.ServerUrl()
            << "\nCaFile=" << server.CaFile() << "\n";
   settings.close();
   std::cout << "serving at " << server.ServerUrl() << "; settings in " << argv[1] << std::endl;
   const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 600;
   QTimer::singleShot(seconds * 1000, &application, &QCoreApplication::quit);
+  QTimer report;
+  std::size_t reported = 0;
+  QObject::connect(&report, &QTimer::timeout, [&] {
+    const auto requests = server.Requests();
+    for (; reported < requests.size(); ++reported) {
+      const std::string& body = requests[reported].body;
+      const std::size_t user = body.find("Username>");
+      const std::size_t end = user == std::string::npos ? user : body.find('<', user);
+      std::cout << requests[reported].line
+                << (end == std::string::npos ? std::string() : " login " + body.substr(user + 9, end - user - 9))
+                << std::endl;
+    }
+  });
+  report.start(500);
   return application.exec();
 }

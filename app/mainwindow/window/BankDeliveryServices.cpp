@@ -11,6 +11,7 @@
 #include "app/mainwindow/send/BankOutputs.h"
 #include "appraisal/title/IdentifierChecks.h"
 #include "banks/bh/BhDeliveries.h"
+#include "banks/common/BankMail.h"
 #include "banks/common/BankServices.h"
 #include "banks/common/BankXmlExport.h"
 #include "banks/cred/CredDeliveries.h"
@@ -154,12 +155,14 @@ TMainWindowBankServices bankDeliveryServices;
 
 template <void (*Delivery)(TKXReview&)>
 void SetBankDelivery(TBankOutput output) {
-  SetBankOutputRoutine(output, [](TKXReview& appraisal, TFMainWindow&) { Delivery(appraisal); });
+  SetBankOutputRoutine(output, [](TKXReview& appraisal, TFMainWindow&) { RunBankDelivery([&] { Delivery(appraisal); }); });
 }
 
 template <void (*Sender)(TKXReview&, TKXDataObject&)>
 void SetBankProtocolSender(TProtocolSender sender) {
-  SetProtocolSender(sender, [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) { Sender(appraisal, protocol); });
+  SetProtocolSender(sender, [](TKXReview& appraisal, TKXDataObject& protocol, TKXForm*) {
+    RunBankDelivery([&] { Sender(appraisal, protocol); });
+  });
 }
 
 constexpr TBankOutput kBankDeliveryOutputs[] = {TBankOutput::ExportRbXml, TBankOutput::ExportRstsXml,

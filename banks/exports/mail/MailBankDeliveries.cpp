@@ -10,6 +10,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
@@ -216,9 +217,9 @@ void SendMailBankProtocol(TMailBankProtocolName name, AnsiString (*recipient)(TK
 
 }  // namespace
 
-AnsiString ObAppraisalMailbox() { return TAXARO_OB_APPRAISAL_MAILBOX; }
-AnsiString PartnersAppraisalMailbox() { return TAXARO_PARTNERS_APPRAISAL_MAILBOX; }
-AnsiString AirAppraisalMailbox() { return TAXARO_AIR_APPRAISAL_MAILBOX; }
+AnsiString ObAppraisalMailbox() { return RequiredServiceAddress(TServiceId::ObMailbox); }
+AnsiString PartnersAppraisalMailbox() { return RequiredServiceAddress(TServiceId::PartnersMailbox); }
+AnsiString AirAppraisalMailbox() { return RequiredServiceAddress(TServiceId::AirMailbox); }
 
 TEqMailbox EqAppraisalMailboxOf(TKXDataObject& root) {
   return root.GetDword("Titulni strana.Typ uveru") == 2 ? TEqMailbox::NonMortgage : TEqMailbox::Appraisal;
@@ -230,9 +231,9 @@ TEqMailbox EqProtocolMailboxOf(TKXDataObject& root) {
 
 AnsiString EqMailboxAddress(TEqMailbox mailbox) {
   switch (mailbox) {
-    case TEqMailbox::Appraisal: return TAXARO_EQ_APPRAISAL_MAILBOX;
-    case TEqMailbox::NonMortgage: return TAXARO_EQ_NON_MORTGAGE_MAILBOX;
-    case TEqMailbox::Protocol: return TAXARO_EQ_PROTOCOL_MAILBOX;
+    case TEqMailbox::Appraisal: return RequiredServiceAddress(TServiceId::EqMailbox);
+    case TEqMailbox::NonMortgage: return RequiredServiceAddress(TServiceId::EqNonMortgageMailbox);
+    case TEqMailbox::Protocol: return RequiredServiceAddress(TServiceId::EqProtocolMailbox);
   }
   return {};
 }

@@ -5,6 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/text/URL.h"
 #include "document/options/OptionGroups.h"
+#include "document/options/ServiceAddresses.h"
 #include "platform/net/HttpsClientTls.h"
 #include "platform/net/WinInetErrors.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -111,8 +112,10 @@ std::shared_ptr<const HttpsClientOptions> PodatelnaClientOptions(TPodatelna& pod
 
 AnsiString PodatelnaUrl() {
   TKXDataObject* banks = OptionGroup(ogBanky);
-  if (!banks || !banks->GetBool("HB.IsTestovaciPodatelna"))
-    return AnsiString("https://") + TAXARO_HB_PODATELNA_HOST + "/soap/ipodatelnaconnector.asmx";
+  if (!banks || !banks->GetBool("HB.IsTestovaciPodatelna")) {
+    const AnsiString host = ServiceAddress(TServiceId::HbPodatelnaHost);
+    return host.empty() ? AnsiString() : "https://" + host + "/soap/ipodatelnaconnector.asmx";
+  }
   AnsiString address = banks->GetString("HB.Adresa webove sluzby").c_str();
   // Only the host and the path count: the service is always reached over TLS on port 443.
   if (address.find("://") == AnsiString::npos) address = "https://" + address;
@@ -136,6 +139,13 @@ AnsiString CallIPodatelna(TPodatelna& podatelna, const TSoapLines& body, const T
   const std::uint64_t expected = headerText.size() + bodyText.size() + 1;
   HttpsRequest request;
   request.url = PodatelnaUrl();
+  for (const auto& [value, service] : {std::pair{request.url, TServiceId::HbPodatelnaHost},
+                                       std::pair{PodatelnaNamespace(), TServiceId::HbPodatelnaNamespace}}) {
+    if (value.empty()) {
+      error = ServiceNotSetMessage(service);
+      return {};
+    }
+  }
   request.headers.assign(header.begin(), header.end());
   request.headers.push_back("Accept: text/xml");
   request.followRedirects = false;

@@ -12,7 +12,8 @@ class TPodatelnaProgress;
 AnsiString CallIPodatelna(TPodatelna& podatelna, const TSoapLines& body, const TSoapLines& header, AnsiString& error);
 
 // The address posted to: "https://", the host and the path of the test address when the bank
-// settings ask for the test service, else of the built-in one.
+// settings ask for the test service, else of the production host of the services file (empty
+// when it is not set).
 AnsiString PodatelnaUrl();
 // The message of a SOAP fault in the answer (found and quoted in capitals); empty without one.
 AnsiString SoapFaultError(const AnsiString& response);

@@ -1,6 +1,8 @@
 #include "banks/mortgage/efiling/SoapRequest.h"
 
-const char* PodatelnaNamespace() { return TAXARO_HB_PODATELNA_NAMESPACE; }
+#include "document/options/ServiceAddresses.h"
+
+AnsiString PodatelnaNamespace() { return ServiceAddress(TServiceId::HbPodatelnaNamespace); }
 
 void BeginSoapRequest(TSoapLines& body, TSoapLines& header, const char* operation) {
   header.clear();

@@ -7,8 +7,9 @@
 // The lines of a request to iPodatelna: its header lines and the lines of its SOAP 1.1 body.
 using TSoapLines = std::vector<AnsiString>;
 
-// The supplier's namespace of every operation, also the root of their SOAPActions.
-const char* PodatelnaNamespace();
+// The supplier's namespace of every operation, also the root of their SOAPActions (the services
+// file's; empty when it is not set).
+AnsiString PodatelnaNamespace();
 
 // Starts a request for the operation: the SOAPAction and content-type header lines, and the
 // envelope's opening lines up to "  <soap:Body>".

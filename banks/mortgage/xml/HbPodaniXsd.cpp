@@ -13,10 +13,11 @@ using XSD::occRequired;
 
 namespace {
 
-// The bank publishes its namespace with its schema; the build sets it.
-constexpr const char* kHbNamespace = TAXARO_HB_NAMESPACE;
-constexpr const char* kHbDataNamespace = TAXARO_HB_NAMESPACE "/odhad/";
-constexpr const char* kHbSchemaLocation = TAXARO_HB_NAMESPACE " Podani.xsd";
+// The namespace the bank publishes with its schema "Podani.xsd"; the filing tree is built once at
+// start-up from these rows.
+constexpr const char* kHbNamespace = "urn:taxaro:hb-podani";
+constexpr const char* kHbDataNamespace = "urn:taxaro:hb-podani/odhad/";
+constexpr const char* kHbSchemaLocation = "urn:taxaro:hb-podani Podani.xsd";
 
 // Rows that the sub-trees of their own define; filled in from them at start-up.
 constexpr XSD::Element kHbBorrowedRow = XSD::kEndRecord;

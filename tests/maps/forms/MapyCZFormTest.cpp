@@ -15,6 +15,7 @@
 #include "maps/DataModuleRUIAN.h"
 #include "maps/KrovakTransform.h"
 #include "maps/MapTiles.h"
+#include "maps/RuianTexts.h"
 #include "maps/forms/MapyCZForm.h"
 #include "maps/forms/ProgramMapServices.h"
 #include "platform/rtl/files/Stream.h"
@@ -197,7 +198,7 @@ TEST_F(AreaMapWindow, WithoutTheServiceItSaysSoAndHandsOverNothing) {
   TFMapyCZ form(bare, request_, &deeds_, Receiver());
   EXPECT_FALSE(form.Prepare());
   ASSERT_EQ(sink.Shown().size(), 1u);
-  EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
+  EXPECT_EQ(sink.Shown()[0].text, ruiantext::NotSetUpText());
   EXPECT_EQ(received_.calls, 0);
 }
 
@@ -220,7 +221,7 @@ TEST_F(AreaMapWindow, TheAttachmentsFormIsShownOverTheProgramsServiceOrSaysItIsN
   MessageSink sink;
   OpenAreaMapForm(request_, &deeds_, Receiver(), nullptr);
   ASSERT_EQ(sink.Shown().size(), 1u);
-  EXPECT_EQ(sink.Shown()[0].text, "Služba RUIAN není v této instalaci nastavena."_cp);
+  EXPECT_EQ(sink.Shown()[0].text, ruiantext::NotSetUpText());
   EXPECT_EQ(received_.calls, 1) << "nothing more handed over";
   InstallDataModuleRUIAN(std::move(previous));
 }

@@ -1,0 +1,65 @@
+#include "app/options/OptionsPages.h"
+#include "app/options/ServicesOptionsFrame.h"
+#include "OptionsDialogTesting.h"
+#include "ServicesFileForTests.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::size_t ServiceIndexForTest(TServiceId id) {
+  const auto entries = ServiceEntries();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].id == id) return i;
+  return entries.size();
+}
+
+QLineEdit* ServiceEditForTest(OptionsDialogFixture& f, TServiceId id) {
+  return f.form->ServicesPage()->Edit(ServiceIndexForTest(id));
+}
+
+// The page shows the values in force; "Ok" keeps what the user changed in the user's file, which
+// the program reads from then on, and leaves the installation's values to the installation.
+TEST(ServicesOptionsPageTest, ShowsTheValuesInForceAndOkWritesTheUsersChanges) {
+  OptionsDialogFixture f;
+  WriteServicesFileForTest(QString::fromStdString(NativePath(f.serviceFiles.installation)),
+                           "LB=odhady@lb.example\nAktualizace=aktualizace.firma.example\n");
+  f.Open();
+  EXPECT_TRUE(f.form->PageTabVisible(opSluzby));
+  EXPECT_EQ(f.form->KXPageControl1->tabText(opSluzby), QString::fromUtf8("Služby"));
+  EXPECT_EQ(ServiceEditForTest(f, TServiceId::LbMailbox)->text(), "odhady@lb.example");
+  EXPECT_EQ(ServiceEditForTest(f, TServiceId::FloodMapService)->text(), "https://www.fluvioreport.cz");
+
+  ServiceEditForTest(f, TServiceId::RbMailbox)->setText("mailto:odhady@rb.example");
+  f.form->OkButtonClick();
+  EXPECT_TRUE(f.form->isHidden());
+  EXPECT_TRUE(f.messages.Shown().empty());
+  EXPECT_EQ(ServiceAddress(TServiceId::RbMailbox), "odhady@rb.example");
+  EXPECT_EQ(ServiceAddress(TServiceId::LbMailbox), "odhady@lb.example");
+  const std::string saved = ReadFileBytes(NativePath(f.serviceFiles.user));
+  EXPECT_NE(saved.find("RB=odhady@rb.example"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("LB="), std::string::npos) << saved;
+}
+
+TEST(ServicesOptionsPageTest, AValueOfTheWrongFormKeepsTheDialogOpenAndNamesTheOption) {
+  OptionsDialogFixture f;
+  f.Open();
+  f.form->SetActivePageIndex(opProgram);
+  ServiceEditForTest(f, TServiceId::CsobProxy)->setText("http://proxy.example/soap");
+  f.form->OkButtonClick();
+  EXPECT_FALSE(f.form->isHidden());
+  EXPECT_EQ(f.form->ActivePageIndex(), opSluzby);
+  ASSERT_EQ(f.messages.Shown().size(), 1u);
+  EXPECT_NE(f.messages.Shown()[0].text.find(ServiceEntryOf(TServiceId::CsobProxy).caption), std::string::npos);
+  EXPECT_EQ(ServiceAddress(TServiceId::CsobProxy), "");
+
+  // The page's reset gives the installation's values back.
+  f.form->SetActivePageIndex(opSluzby);
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();
+  EXPECT_EQ(ServiceEditForTest(f, TServiceId::CsobProxy)->text(), "");
+  f.form->OkButtonClick();
+  EXPECT_TRUE(f.form->isHidden());
+}
+
+}  // namespace
