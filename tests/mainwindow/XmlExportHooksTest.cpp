@@ -14,6 +14,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -24,6 +25,9 @@
 #include "xmlexport/forms/XSDEvalForm.h"
 
 #include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -233,6 +237,21 @@ TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) 
   // The services go with the window.
   window.reset();
   EXPECT_EQ(XmlExportServices(), nullptr);
+}
+
+// What an export left out is shown in the window's dialog; "ANO" keeps the output, "NE" drops it.
+TEST_F(XmlExportHooksTest, TheWarningsOfAnExportAreShownAndTheAnswerDecides) {
+  ASSERT_NE(FXSDEval, nullptr);
+  const AnsiString warnings = "***List Vlastnictví - LV***\n  #Číslo LV - Chybně zadané číslo. Hodnota=12a\n"_cp;
+  for (const bool keep : {true, false}) {
+    QTimer::singleShot(0, FXSDEval, [keep] {
+      EXPECT_TRUE(FXSDEval->isVisible());
+      EXPECT_EQ(QStringToAnsi(FXSDEval->windowTitle()), "Varování"_cp);
+      (keep ? FXSDEval->Button1 : FXSDEval->Button2)->click();
+    });
+    EXPECT_EQ(XmlExportServices()->AcceptXmlWarnings(warnings), keep);
+    EXPECT_EQ(FXSDEval->MemoLines()[1], "  #Číslo LV - Chybně zadané číslo. Hodnota=12a"_cp);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "MainWindowAppStatus.h"
 
 #include "app/mainwindow/send/XmlExportAnswers.h"
+#include "banks/common/BankXmlExport.h"
 #include "core/export/KXXMLExport.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
@@ -36,6 +37,11 @@ class TMainWindowXmlExportServices : public TXmlExportServices {
     if (!RunFileDialog(request)) return false;
     fileName = QStringToAnsi(request.Chosen);
     return true;
+  }
+  bool AcceptXmlWarnings(const AnsiString& warnings) override {
+    if (!FXSDEval) return false;
+    FXSDEval->ShowWarnings(warnings);
+    return XmlWarningsAnswerOf(FXSDEval->GetModalResult()) == TXmlWarningsAnswer::Send;
   }
 
  private:
