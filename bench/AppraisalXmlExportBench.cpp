@@ -102,6 +102,7 @@ class BenchXmlExportServices : public TXmlExportServices {
   }
   TKXXSDExporter* Exporter() override { return &exporter; }
   bool ChooseSaveFile(const AnsiString&, const AnsiString&, const AnsiString&, AnsiString&) override { return false; }
+  bool AcceptXmlWarnings(const AnsiString&) override { return true; }
 
   TKXXSDExporter exporter;
 };

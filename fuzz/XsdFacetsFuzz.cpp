@@ -27,7 +27,8 @@ constexpr std::size_t kHeaderSize = 3 + 2 * sizeof(double);
 
 FacetValues TakeFacetValues(std::string_view& bytes) {
   char header[kHeaderSize] = {};
-  std::memcpy(header, bytes.data(), std::min(bytes.size(), kHeaderSize));
+  // An empty input has no bytes to copy, and its data() may be null.
+  if (!bytes.empty()) std::memcpy(header, bytes.data(), std::min(bytes.size(), kHeaderSize));
   bytes.remove_prefix(std::min(bytes.size(), kHeaderSize));
   FacetValues values;
   values.length = static_cast<signed char>(header[0]);

@@ -3,9 +3,6 @@
 #include "KXNumberText.h"
 
 #include "core/numbers/KXEvaluator.h"
-#include "platform/rtl/text/FormatSettings.h"
-
-#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -17,9 +14,8 @@ TKXString FormatExpressionResult(const char* expression, const char* resultTempl
   const char* errorPosition = nullptr;
   const char* errorMessage = nullptr;
   const double value = double(Evaluate(expression, errorPosition, errorMessage));
-  AnsiString shown =
+  // The result is written as the expression's own numbers are typed back: with a point ("0.88").
+  const AnsiString shown =
       errorMessage || std::isnan(value) ? AnsiString("???") : FixedPointText(RoundHalfUpToDecimals(value, decimals), decimals);
-  // The result sits beside numbers the user reads in the program's own format ("28,50").
-  std::replace(shown.begin(), shown.end(), '.', FormatSettings.DecimalSeparator);
   return TKXString(AnsiString(resultTemplate, percent) + shown + AnsiString(percent + 1));
 }

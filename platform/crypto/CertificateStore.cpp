@@ -147,8 +147,16 @@ std::optional<TCertificateData> VerifyDetachedSignature(const std::string& signa
   if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed) return std::nullopt;
   STACK_OF(CMS_SignerInfo)* signers = CMS_get0_SignerInfos(cms.get());
   if (!signers || sk_CMS_SignerInfo_num(signers) != 1) return std::nullopt;
-  std::unique_ptr<BIO, decltype(&BIO_free)> input(BIO_new_mem_buf(content.data(), int(content.size())), BIO_free);
-  if (!input) return std::nullopt;
+  // The content goes in behind a pass-through filter: given a memory BIO itself, CMS_verify
+  // copies it into one of its own, which it leaks when the signature's content cannot be
+  // opened (a signature that carries content of its own, an unknown digest).
+  std::unique_ptr<BIO, decltype(&BIO_free_all)> input(BIO_new(BIO_f_null()), BIO_free_all);
+  BIO* memory = BIO_new_mem_buf(content.data(), int(content.size()));
+  if (!input || !memory) {
+    BIO_free(memory);
+    return std::nullopt;
+  }
+  BIO_push(input.get(), memory);
   if (CMS_verify(cms.get(), nullptr, nullptr, input.get(), nullptr, CMS_BINARY | CMS_NO_SIGNER_CERT_VERIFY) != 1)
     return std::nullopt;
   STACK_OF(X509)* signerCertificates = CMS_get0_signers(cms.get());

@@ -57,13 +57,11 @@ double OtherBuildingsCompletion(TKXDataObject& protocol) {
 }
 
 // The main building's weight in the total: its reproduction cost, for a standalone protocol
-// its future building price, and for the protocol of type 2 there the budget.
+// its future building price, and for every protocol of type 2 the budget.
 double MainBuildingWeight(TKXDataObject& protocol, const ProtocolContext& context) {
   double weight = protocol.GetDouble("RC stavby");
-  if (context.IsStandalone()) {
-    weight = protocol.GetDouble("Obvykla cena stavby B");
-    if (protocol.GetByte("Typ protokolu") == 2) weight = protocol.GetDouble("Naklady");
-  }
+  if (context.IsStandalone()) weight = protocol.GetDouble("Obvykla cena stavby B");
+  if (protocol.GetByte("Typ protokolu") == 2) weight = protocol.GetDouble("Naklady");
   return RoundTo2Decimals(weight);
 }
 

@@ -32,6 +32,8 @@ class TKXStringEdit;
 class TKXTabSheet;
 class TKXWinControl;
 class TFormRows;
+class TKXImage;
+struct TPictureMatrix;
 
 // "Dohlídka nemovitosti": the editor of one construction-progress inspection protocol of an
 // appraisal. Every field is bound to an item of the protocol record (the window's data object);
@@ -73,6 +75,9 @@ class TFProtokolyItem : public TKXForm, public TKXReviewWindow {
   void FFCIdentifikaceFrame1CopyFCButtonClick();
   void FFCIdentifikaceFrame1ShowFCButtonClick();
   void FFCIdentifikaceFrame1KXButton2Click();
+
+  // An inserted photo is reduced to the print size at the resolution of the settings ("DPI").
+  void KXImage1GetPictureMatrix(TKXImage* sender, TPictureMatrix& matrix);
 
   // Puts the buttons of a radio group side by side, each of the width, and fits the group.
   static void CompactChoices(TKXGroupBox* box, int buttonWidth);

@@ -12,8 +12,10 @@
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/image/KXImage.h"
+#include "controls/image/PictureMatrix.h"
 #include "controls/labels/KXLabel.h"
 #include "document/common/EnergyCertificateChoices.h"
+#include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "editor/StackDefaultText.h"
 #include "framework/KXConfig.h"
@@ -185,6 +187,10 @@ void TFProtokolyItem::BuildBankPanels(TFormRows& rows, QWidget* column) {
   StackRows(rows.CurrentGroup());
 }
 
+void TFProtokolyItem::KXImage1GetPictureMatrix(TKXImage*, TPictureMatrix& matrix) {
+  matrix.Resolution = OptionGroup(ogProgram)->GetWord("DPI");
+}
+
 void TFProtokolyItem::BuildHeaderPanels(TFormRows& rows, QWidget* column) {
   rows.Group(column, "KXPanel16");
   rows.Row("KXPanel16Row");
@@ -197,6 +203,9 @@ void TFProtokolyItem::BuildHeaderPanels(TFormRows& rows, QWidget* column) {
     image->setObjectName(QStringLiteral("KXImage%1").arg(i));
     image->Reference = AnsiString("Foto ") + std::to_string(i);
     image->setGeometry(left, DefaultControlHeight + 2, 300, 190);
+    image->OnGetPictureMatrix = [this](TKXImage* sender, TPictureMatrix& matrix) {
+      KXImage1GetPictureMatrix(sender, matrix);
+    };
     left += 320;
   }
   rows.CurrentRow()->resize(rows.CurrentRow()->width(), DefaultControlHeight + 196);

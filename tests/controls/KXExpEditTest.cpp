@@ -20,15 +20,15 @@ struct ResultCase {
 
 TEST(FormatExpressionResultTest, TheValueStandsInPlaceOfThePercentRoundedHalfUp) {
   const ResultCase cases[] = {
-      {"10/3", "Plocha % m2", 2, "Plocha 3,33 m2"},
+      {"10/3", "Plocha % m2", 2, "Plocha 3.33 m2"},
       {"2,5", "%", 0, "3"},
       {"-2,5", "%", 0, "-2"},
-      {"1+1", "= % (100%)", 1, "= 2,0 (100%)"},
+      {"1+1", "= % (100%)", 1, "= 2.0 (100%)"},
       {"10/", "Plocha % m2", 2, "Plocha ??? m2"},
       {"", "Plocha % m2", 2, "Plocha ??? m2"},
       {"2*3", "bez procenta", 2, ""},
       {"2*3", "", 2, ""},
-      {"1000000*1000", "%", 2, "1000000000,00"},
+      {"1000000*1000", "%", 2, "1000000000.00"},
   };
   for (const ResultCase& c : cases) {
     EXPECT_EQ(AnsiString(FormatExpressionResult(c.expression, c.resultTemplate, c.decimals)), AnsiString(c.shown))
@@ -37,12 +37,14 @@ TEST(FormatExpressionResultTest, TheValueStandsInPlaceOfThePercentRoundedHalfUp)
   EXPECT_TRUE(FormatExpressionResult("1", nullptr, 2).IsEmpty());
 }
 
-TEST(FormatExpressionResultTest, TheValueTakesTheProgramsDecimalSeparator) {
+TEST(FormatExpressionResultTest, TheValueHasAPointWhateverTheProgramsDecimalSeparator) {
   const TFormatSettings saved = FormatSettings;
-  FormatSettings = TFormatSettings::Invariant();
-  EXPECT_EQ(AnsiString(FormatExpressionResult("57/2", "= %", 2)), "= 28.50");
-  FormatSettings = TFormatSettings::Czech();
-  EXPECT_EQ(AnsiString(FormatExpressionResult("57/2", "= %", 2)), "= 28,50");
+  for (const TFormatSettings& settings : {TFormatSettings::Invariant(), TFormatSettings::Czech()}) {
+    FormatSettings = settings;
+    EXPECT_EQ(AnsiString(FormatExpressionResult("57/2", "= %", 2)), "= 28.50");
+    EXPECT_EQ(AnsiString(FormatExpressionResult("7/8", "= % m", 2)), "= 0.88 m");
+    EXPECT_EQ(AnsiString(FormatExpressionResult("7", "[%]", 1)), "[7.0]");
+  }
   FormatSettings = saved;
 }
 
@@ -73,7 +75,7 @@ TEST(KXExpEditTest, TypingShowsTheResultAndLeavingStoresTheExpression) {
   f.record.SetExpression("Vyraz", TKXExpression("2*3"));
   f.Show();
   EXPECT_EQ(f.exp->Edit()->GetText(), "2*3");
-  EXPECT_EQ(f.Label(), "= 6,00 m2");
+  EXPECT_EQ(f.Label(), "= 6.00 m2");
   f.exp->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(f.exp->Edit()->GetMStatus(), stEdited) << "the box is edited as soon as it has the focus";
@@ -81,7 +83,7 @@ TEST(KXExpEditTest, TypingShowsTheResultAndLeavingStoresTheExpression) {
   EXPECT_EQ(f.exp->Edit()->GetText(), "2*3+10/");
   EXPECT_EQ(f.Label(), "= ??? m2") << "an incomplete expression shows no value while typing";
   QTest::keyClicks(f.exp->Edit()->Window(), "3");
-  EXPECT_EQ(f.Label(), "= 9,33 m2");
+  EXPECT_EQ(f.Label(), "= 9.33 m2");
   f.next->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(f.Stored(), "2*3+10/3");

@@ -170,7 +170,7 @@ TEST(KXMultiLineEditTest, TheDivisionModeJoinsTheLinesAndShowsTheResultThroughTh
   f.edit->SetResultLabel(label);
   f.edit->SetText("10/3");
   EXPECT_TRUE(f.edit->GetExprAutoDivide());
-  EXPECT_EQ(label->GetText(), "Plocha 3,33 m2");
+  EXPECT_EQ(label->GetText(), "Plocha 3.33 m2");
   f.edit->SetText("10/");
   EXPECT_EQ(label->GetText(), "Plocha ??? m2");
 

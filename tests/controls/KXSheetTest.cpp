@@ -219,7 +219,7 @@ TEST(KXSheetTest, EditsChoicesAndExpressions) {
   SheetWindow::Press(Qt::Key_Tab);
   EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
   // The result column on the same item follows at once.
-  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7,00 m2");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
 
   ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
   EXPECT_EQ(sheet->GetLine(0)->Cell(3)->Text, "sklep");
@@ -267,9 +267,9 @@ TEST(KXSheetTest, TheResultColumnShowsTheExpressionsResultWhileItIsTyped) {
   EXPECT_EQ(memo->GetResultCell(), sheet->GetLine(0)->Cell(7));
 
   SheetWindow::Type("2*3");
-  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 6,00 m2");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 6.00 m2");
   SheetWindow::Type(",5");
-  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7,00 m2");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
   EXPECT_NE(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5") << "nothing is stored while typing";
   SheetWindow::Settle();
   if (qEnvironmentVariableIsSet("TAXARO_GRAB")) sheet->window()->grab().save("/tmp/sheet-result.png");
@@ -278,7 +278,7 @@ TEST(KXSheetTest, TheResultColumnShowsTheExpressionsResultWhileItIsTyped) {
   SheetWindow::Press(Qt::Key_Down);
   EXPECT_EQ(memo->GetResultCell(), sheet->GetLine(1)->Cell(7));
   EXPECT_EQ(AnsiString(w.record->GetExpression("Polozky.#0.Vyraz")), "2*3,5");
-  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7,00 m2");
+  EXPECT_EQ(sheet->GetLine(0)->Cell(7)->Text, "= 7.00 m2");
 }
 
 // Focus going from a cell to another control of the form stores the entry first: the frame hears
@@ -303,7 +303,7 @@ TEST(KXSheetTest, AnEntryLeftForAnotherControlIsStoredBeforeTheLineIsShownAgain)
     const char* typed;
     const char* shown;
     const char* result;
-  } cells[] = {{0, "Pokoj", "Pokoj", nullptr}, {1, "12,5", "12,50", nullptr}, {6, "968", "968", "= 968,00"}};
+  } cells[] = {{0, "Pokoj", "Pokoj", nullptr}, {1, "12,5", "12,50", nullptr}, {6, "968", "968", "= 968.00"}};
   for (const auto& cell : cells) {
     changes.clear();
     ASSERT_TRUE(sheet->FocusOnColRow(cell.col, 1));

@@ -222,7 +222,7 @@ TEST_F(SheetModelTest, ShowsTheExpressionResultThroughThePattern) {
     const char* expression;
     const char* pattern;
     const char* text;
-  } cases[] = {{"2*3.005", "= % m2", "= 6,01 m2"}, {"2*", "= % m2", "= ??? m2"}, {"1+1", "", "2,00"},
+  } cases[] = {{"2*3.005", "= % m2", "= 6.01 m2"}, {"2*", "= % m2", "= ??? m2"}, {"1+1", "", "2.00"},
                {"1+1", "bez procenta", ""}};
   for (const auto& c : cases) {
     record->SetExpression(Path(0, "Vyraz").c_str(), TKXExpression(c.expression));

@@ -197,6 +197,58 @@ TEST_F(XsdExporter, NumbersFromTextsRefuseFractionsOnIntegersAndInfinity) {
   EXPECT_NE(Document(exporter).find("<D>12.50</D>"), std::string::npos);
 }
 
+TEST_F(XsdExporter, AHandlerThatAcceptsEveryValueNeverWritesATextThatIsNoWholeNumber) {
+  // The main window's handler accepts every value.
+  exporter.OnEditValue = [](TKXXSDExporter*, const Element*, AnsiString&, double&, TKXDataObject*) { return true; };
+  const Element optional[] = {{"I", ekInteger, &noRestr, "Text", dtString, nullptr, nullptr, occOptional, nullptr, "Cele|S"},
+                              Fixed("V", ekString, "x"), kEndRecord};
+  const Element required[] = {{"I", ekInteger, &noRestr, "Text", dtString, nullptr, nullptr, occRequired, nullptr, "Cele|S"},
+                              kEndRecord};
+  const Element optionalRoot[] = {Complex("R", optional), kEndRecord};
+  const Element requiredRoot[] = {Complex("R", required), kEndRecord};
+  for (const char* typed : {"12a", "1.5", "1,5", "inf", "nan", "1e400"}) {
+    SCOPED_TRACE(typed);
+    data.SetString("Text", TKXString(typed));
+    const std::string message = std::string("Chybně zadané číslo. Hodnota="_cp) + typed;
+    ASSERT_TRUE(exporter.ExportToXml(optionalRoot, &data, false));
+    const std::string document = Document(exporter);
+    EXPECT_EQ(document.find("<I>"), std::string::npos) << document;
+    EXPECT_TRUE(ValidatesAgainstSchema(document, WriteSchemaOfTree(optionalRoot))) << document;
+    EXPECT_NE(exporter.GetWarnings().find(message), std::string::npos) << "[" << exporter.GetWarnings() << "]";
+    EXPECT_FALSE(exporter.ExportToXml(requiredRoot, &data, false));
+    EXPECT_EQ(exporter.GetErrors(), "***S***\n  #Cele - "_cp + message + "\n");
+  }
+  // An empty text is no value: left out without a word when optional, missing when required.
+  data.SetString("Text", TKXString(""));
+  ASSERT_TRUE(exporter.ExportToXml(optionalRoot, &data, false));
+  EXPECT_EQ(exporter.GetWarnings(), "");
+  EXPECT_FALSE(exporter.ExportToXml(requiredRoot, &data, false));
+  EXPECT_NE(exporter.GetErrors().find("Chybí vyplněna povinná položka"_cp), std::string::npos);
+  // A whole number with blanks is still one.
+  data.SetString("Text", TKXString(" 1 234 "));
+  ASSERT_TRUE(exporter.ExportToXml(requiredRoot, &data, false));
+  EXPECT_NE(Document(exporter).find("<I>1234</I>"), std::string::npos);
+}
+
+TEST_F(XsdExporter, AYesNoElementReadsAWiderItemByItsOwnType) {
+  const Element content[] = {{"B", ekInteger, &noRestr, "Cislo", dtBool, nullptr, nullptr, occOptional, nullptr, nullptr},
+                             Fixed("V", ekString, "x"), kEndRecord};
+  const Element root[] = {Complex("R", content), kEndRecord};
+  const struct {
+    std::uint32_t value;
+    const char* written;
+  } cases[] = {{1, "<B>1</B>"}, {0, "<B>0</B>"}, {2, "<B>0</B>"}, {256, "<B>0</B>"}, {4294967295u, nullptr}};
+  for (const auto& example : cases) {
+    data.SetDword("Cislo", example.value);
+    ASSERT_TRUE(exporter.ExportToXml(root, &data, false));
+    const std::string document = Document(exporter);
+    if (example.written)
+      EXPECT_NE(document.find(example.written), std::string::npos) << example.value << document;
+    else
+      EXPECT_EQ(document.find("<B"), std::string::npos) << document;
+  }
+}
+
 TEST_F(XsdExporter, WiringFaultsEndTheWalkWithAMessageBox) {
   TKXXSDExporter bare;
   const Element content[] = {Fixed("V", ekString, "x"), kEndRecord};
@@ -250,6 +302,14 @@ TEST_F(XsdExporter, ChoicesPickTheirAlternatives) {
                                 "  </Volba>\r\n  <Druhy>2</Druhy>\r\n</R>\r\n");
   // The choice's occurrence went to this export's item only: the schema is unchanged.
   EXPECT_EQ(second[0].occurrence, occRequired);
+  // An index past the alternatives stops the export with the element's name.
+  for (const int past : {2, 1000}) {
+    exporter.OnProcessChoices = [past](TKXXSDExporter*, char, const Element*, TKXDataObject*) { return past; };
+    EXPECT_FALSE(exporter.ExportToXml(root, &data, false));
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().text,
+              "v- ComplexType Error: vybraná možnost "_cp + std::to_string(past) + " neexistuje"_cp);
+  }
 }
 
 TEST_F(XsdExporter, AnUnmatchedChoiceOrAnEmptySourceSelectsNothing) {

@@ -259,13 +259,13 @@ TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClick
   ASSERT_TRUE(Focused(volumes, 2));
   Type("968");
   Press(Qt::Key_Return);
-  EXPECT_EQ(CellText(volumes, 3, 0), "= 968,00"_cp) << "the result while typing";
+  EXPECT_EQ(CellText(volumes, 3, 0), "= 968.00") << "the result while typing";
   ClickAway();
   Press(Qt::Key_Tab);
   EXPECT_DOUBLE_EQ(double(Data().GetExpression("OP.#0.OP")), 968);
   EXPECT_DOUBLE_EQ(Data().GetDouble("Reprodukcni cena"), 968 * 6500);
   EXPECT_EQ(CellText(volumes, 2, 0), "968");
-  EXPECT_EQ(CellText(volumes, 3, 0), "= 968,00"_cp);
+  EXPECT_EQ(CellText(volumes, 3, 0), "= 968.00");
   EXPECT_DOUBLE_EQ(ShownTotal("Obestaveny prostor"), 968) << "the total follows the sheet at once";
 
   // Each cell of a floor line, left by a click elsewhere while its entry is still being typed
@@ -282,7 +282,7 @@ TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClick
   } cells[] = {
       {1, "1. NP", "1. NP", nullptr, nullptr, 0},
       {2, "2,8", "2,80", nullptr, nullptr, 0},
-      {3, "10*12", "10*12", "= 120,00", "Zastavena plocha", 120},
+      {3, "10*12", "10*12", "= 120.00", "Zastavena plocha", 120},
   };
   for (const auto& cell : cells) {
     ClickCell(floors, cell.col, 0);

@@ -14,6 +14,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -233,6 +234,21 @@ TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) 
   // The services go with the window.
   window.reset();
   EXPECT_EQ(XmlExportServices(), nullptr);
+}
+
+// What an export left out is shown with the question; Yes keeps the output, No drops it.
+TEST_F(XmlExportHooksTest, TheWarningsOfAnExportAreShownAndTheAnswerDecides) {
+  const AnsiString warnings = "***List Vlastnictví - LV***\n  #Číslo LV - Chybně zadané číslo. Hodnota=12a\n"_cp;
+  for (const int answer : {IDYES, IDNO}) {
+    messages.Answer(answer);
+    EXPECT_EQ(XmlExportServices()->AcceptXmlWarnings(warnings), answer == IDYES);
+    ASSERT_FALSE(messages.Shown().empty());
+    const MessageBoxRequest& box = messages.Shown().back();
+    EXPECT_EQ(box.caption, "Varování"_cp);
+    EXPECT_EQ(box.flags, unsigned(MB_YESNO | MB_ICONWARNING));
+    EXPECT_NE(box.text.find(warnings), std::string::npos);
+    EXPECT_NE(box.text.find("Chcete odeslat takto vytvořený výstup?"_cp), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ TEST_F(ProtocolValuesTest, TotalCompletionByWeights) {
       {"methodology 31 with only other buildings keeps 100", 31, 0, 1, 0, 0, 0, 500000, 100},
       {"standalone: the future building price weighs", 11, 2, 1, 0, 0, 0, 1000000, (70.0 * 3 + 40) / 4},
       {"standalone type 2: the budget weighs", 11, 3, 2, 0, 0, 0, 1000000, 55},
+      {"type 2 of the appraisal's own protocol: the budget weighs too", 11, 0, 2, 0, 0, 9000000, 1000000, 55},
   };
   for (const TotalCase& c : cases) {
     context.methodology = c.methodology;

@@ -34,6 +34,13 @@ bool IsExportClass(const TKXDataClass* dataClass) {
   return false;
 }
 
+// A record reads an item of its own type; a yes/no record also reads a wider unsigned item,
+// which the exporter reads by the item's type.
+bool ReadsItemType(std::uint8_t recordType, std::uint8_t itemType) {
+  if (recordType == itemType) return true;
+  return recordType == dtBool && (itemType == dtByte || itemType == dtWord || itemType == dtDword);
+}
+
 // Walks a content array with the class of its current object and lists every record whose
 // source is no item of the type the record reads.
 void CollectSourceMismatches(const XSD::Element* array, const TKXDataClass* dataClass, const std::string& path,
@@ -46,7 +53,7 @@ void CollectSourceMismatches(const XSD::Element* array, const TKXDataClass* data
       continue;
     }
     const DataItem* item = dataClass->GetItemEx(record->source, 0xFFFF);
-    if (!item || item->type != record->dataType) {
+    if (!item || !ReadsItemType(record->dataType, item->type)) {
       mismatches.push_back(here + " <- " + record->source);
       continue;
     }
@@ -122,11 +129,14 @@ TEST(AppraisalExportClasses, ANewExportObjectHoldsTheFixedSkeleton) {
     }
 }
 
-TEST(AppraisalExportClasses, EverySourceOfTheNewestTreeIsAnItemOfItsType) {
-  const XSD::Element* root = AppraisalXsdRoot(AppraisalXsdVersion::v2_1_23);
-  ASSERT_NE(root, nullptr);
+TEST(AppraisalExportClasses, EverySourceOfEveryVersionsTreeIsAnItemOfItsType) {
   std::vector<std::string> mismatches;
-  CollectSourceMismatches(static_cast<const XSD::Element*>(root[0].content), &DC_XML_ODHAD, "Odhad", mismatches);
+  for (const AppraisalXsdVersionInfo& info : AppraisalXsdVersions()) {
+    const XSD::Element* root = AppraisalXsdRoot(info.version);
+    ASSERT_NE(root, nullptr) << info.text;
+    CollectSourceMismatches(static_cast<const XSD::Element*>(root[0].content), &DC_XML_ODHAD,
+                            std::string(info.text) + ": Odhad", mismatches);
+  }
   std::string listed;
   for (const std::string& mismatch : mismatches) listed += mismatch + "\n";
   EXPECT_TRUE(mismatches.empty()) << listed;

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace xmlexporttest {
 
@@ -70,8 +71,15 @@ class FakeXmlExportServices : public TXmlExportServices {
     fileName = chosen;
     return true;
   }
+  bool AcceptXmlWarnings(const AnsiString& shown) override {
+    warnings.push_back(shown);
+    return keepWithWarnings;
+  }
 
   TKXXSDExporter exporter;
+  // The warning lists shown, in order, and the user's answer to each.
+  std::vector<AnsiString> warnings;
+  bool keepWithWarnings = true;
   AnsiString chosen;
   int dialogs = 0;
   AnsiString dialogTitle, dialogExtension, dialogFilter, dialogPreset;

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using xmlexporttest::ValuedObjectsExportTest;
 
@@ -90,7 +91,7 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     room.SetDouble("Prepoctena_plocha", 20);
   }
 
-  void AddBuilding(bool future) {
+  TKXDataObject& AddBuilding(bool future) {
     TKXObject& object = AddObject("SG_OBJEKTY", future);
     TKXDataObject& data = Data(object);
     data.SetDword("IdxStavbaLV", 1);
@@ -102,6 +103,7 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     AddRecord(data, "OP").SetExpression("OP", TKXExpression("10*30"));
     data.SetByte("Jednotka typ", 2);
     SetCostValues(object);
+    return data;
   }
 
   void AddUnit(bool future, std::uint32_t index) {
@@ -340,4 +342,148 @@ TEST_F(AppraisalObjectsSchemaTest, AWholeAppraisalWithTitleDeedsIsExportedValidA
       }
     }
   }
+}
+
+namespace {
+
+// An integer element that reads a text item, where the first current deed of the export object
+// holds that item.
+struct TextIntegerElement {
+  const char* name;
+  const char* path;
+  void (*set)(TKXDataObject& deed, const TKXString& text);
+};
+
+std::string LastExportedDocument(TKXXSDExporter& exporter) {
+  TMemoryStream* stream = nullptr;
+  if (!exporter.GenerateMemoryStream(stream)) return std::string();
+  std::unique_ptr<TMemoryStream> owned(stream);
+  return std::string(static_cast<const char*>(stream->Memory()), std::size_t(stream->GetSize()));
+}
+
+TKXDataObject& FirstOf(TKXDataObject& owner, const char* list) {
+  return *dynamic_cast<TKXDataObject*>(owner.GetList(list)->GetItem(0));
+}
+
+const TextIntegerElement kTextIntegerElements[] = {
+    {"CisloLV", "(//ListVlastnictvi)[1]/CisloLV",
+     [](TKXDataObject& deed, const TKXString& text) { deed.SetString("Nazev", text); }},
+    {"CP", "(//ListVlastnictvi)[1]/Stavby/Stavba[1]/CP",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Stavby").SetString("CP", text); }},
+    {"PCKmen", "(//ListVlastnictvi)[1]/Pozemky/Pozemek[1]/PCKmen",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Pozemky").SetString("PCKmen", text); }},
+    {"PCPoddeleni", "(//ListVlastnictvi)[1]/Pozemky/Pozemek[1]/PCPoddeleni",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Pozemky").SetString("PCPoddeleni", text); }},
+    {"PCDil", "(//ListVlastnictvi)[1]/Pozemky/Pozemek[1]/PCDil",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Pozemky").SetString("PCDil", text); }},
+    {"Adresa/CisloPopisne", "(//ListVlastnictvi)[1]/Osoby/Osoba[1]/Adresa/CisloPopisne",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Vlastnici").SetString("Vlastnik.CP", text); }},
+    {"Adresa/PSC", "(//ListVlastnictvi)[1]/Osoby/Osoba[1]/Adresa/PSC",
+     [](TKXDataObject& deed, const TKXString& text) { FirstOf(deed, "Vlastnici").SetString("Vlastnik.PSC", text); }},
+};
+
+}  // namespace
+
+TEST_F(AppraisalObjectsSchemaTest, ATextThatIsNoWholeNumberInAnIntegerElementIsLeftOutWithAWarningInEveryVersion) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  AddBuilding(false);
+  AddTitleDeeds();
+  Root().SetDword("Nalez.Kriterium taxonomie", 1);
+  // The versions that write each element: a whole number typed there is written as it is.
+  std::vector<std::string> versionsWriting[std::size(kTextIntegerElements)];
+  for (const AppraisalXsdVersionInfo& info : AppraisalXsdVersions()) {
+    const std::string version = info.text;
+    Root().SetDword("Titulni strana.Metodika", version == "2.0.28" ? 31 : 11);
+    auto target = std::make_unique<TKXDataClassObject>(&DC_XML_ODHAD);
+    const XSD::Element* tree = FillAppraisalExport(review.get(), TKXString(version.c_str()), *target);
+    ASSERT_NE(tree, nullptr) << version;
+    const std::string schema = XSD::WriteSchemaOfTree(tree);
+    TKXDataObject& deed = FirstOf(*target, "Listy vlastnictvi");
+    FirstOf(deed, "Vlastnici").SetString("Vlastnik.Mesto", TKXString("Brno"));
+    for (std::size_t e = 0; e < std::size(kTextIntegerElements); ++e) {
+      const TextIntegerElement& element = kTextIntegerElements[e];
+      for (const std::string typed : {"7", "12a", "1.5", "inf", ""}) {
+        SCOPED_TRACE(version + " " + element.name + " \"" + typed + "\"");
+        for (const TextIntegerElement& other : kTextIntegerElements) other.set(deed, TKXString("7"));
+        element.set(deed, TKXString(typed.c_str()));
+        ASSERT_TRUE(services.exporter.ExportToXml(tree, target.get(), false)) << services.exporter.GetErrors();
+        const std::string document = LastExportedDocument(services.exporter);
+        std::string problems;
+        EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems;
+        EXPECT_EQ(document.find(">nan<"), std::string::npos);
+        const std::vector<std::string> written = XPathTexts(document, element.path);
+        if (typed == "7") {
+          if (written.empty()) break;
+          EXPECT_EQ(written, std::vector<std::string>{"7"});
+          versionsWriting[e].push_back(version);
+          continue;
+        }
+        EXPECT_TRUE(written.empty()) << written.front();
+        if (!typed.empty())
+          EXPECT_NE(services.exporter.GetWarnings().find("Chybně zadané číslo. Hodnota="_cp + typed), std::string::npos)
+              << services.exporter.GetWarnings();
+      }
+    }
+  }
+  // Every element is written by the newest version, the deed number by every version.
+  for (std::size_t e = 0; e < std::size(kTextIntegerElements); ++e)
+    EXPECT_EQ(versionsWriting[e].empty() ? "" : versionsWriting[e].front(), "2.1.23") << kTextIntegerElements[e].name;
+  EXPECT_EQ(versionsWriting[0].size(), AppraisalXsdVersions().size());
+}
+
+TEST_F(AppraisalObjectsSchemaTest, TheAtticIsYesNoOrAbsentInTheVersionsThatReadItAsYesNo) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  TKXDataObject& building = AddBuilding(false);
+  AddTitleDeeds();
+  TempDir dir;
+  const std::string path = dir.File("odhad.xml");
+  const struct {
+    std::uint8_t attic;
+    std::vector<std::string> written;
+  } cases[] = {{1, {"1"}}, {0, {"0"}}, {255, {}}};
+  for (const char* version : {"2.0.19", "2.0.20", "2.0.21", "2.0.22", "2.0.23", "2.0.24"}) {
+    const std::string schema = XSD::WriteSchemaOfTree(FindAppraisalXsdRoot(version));
+    for (const auto& example : cases) {
+      SCOPED_TRACE(std::string(version) + " attic " + std::to_string(example.attic));
+      building.SetByte("Podkrovi", example.attic);
+      ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)))
+          << services.exporter.GetErrors();
+      const std::string document = FileText(path);
+      std::string problems;
+      EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems;
+      EXPECT_EQ(XPathTexts(document, "//StavajiciStav/Stavby/Stavba/Podkrovi"), example.written);
+    }
+  }
+}
+
+TEST_F(AppraisalObjectsSchemaTest, TheUserSeesWhatWasLeftOutAndMayKeepThePreviousFile) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  AddBuilding(false);
+  AddTitleDeeds();
+  TKXDataObject& ident = *Root().GetDataObject("Listy vlastnictvi");
+  FirstOf(ident, "Listy vlastnictvi").SetString("Nazev", TKXString("12a"));
+  TempDir dir;
+  const std::string path = dir.File("odhad.xml");
+  std::ofstream(path) << "predchozi";
+  services.keepWithWarnings = false;
+  EXPECT_FALSE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString("2.1.23")));
+  ASSERT_EQ(services.warnings.size(), 1u);
+  EXPECT_NE(services.warnings[0].find("Číslo LV"_cp), std::string::npos) << services.warnings[0];
+  EXPECT_NE(services.warnings[0].find("Chybně zadané číslo. Hodnota=12a"_cp), std::string::npos);
+  EXPECT_EQ(FileText(path), "predchozi");
+
+  services.keepWithWarnings = true;
+  ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString("2.1.23")));
+  EXPECT_EQ(services.warnings.size(), 2u);
+  const std::string document = FileText(path);
+  std::string problems;
+  EXPECT_TRUE(ValidatesAgainstSchema(document, XSD::WriteSchemaOfTree(FindAppraisalXsdRoot("2.1.23")), &problems))
+      << problems;
+  EXPECT_EQ(XPathTexts(document, "(//ListVlastnictvi)[1]/CisloLV"), std::vector<std::string>{});
 }

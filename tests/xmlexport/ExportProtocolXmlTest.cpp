@@ -8,6 +8,7 @@
 #include "xmlexport/protocol/ProtocolExtendedData.h"
 #include "xmlexport/protocol/ProtocolXsdVersions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -229,7 +230,7 @@ TEST_F(ProtocolExportTest, AVersionWithoutTreeIsShownAndTheChosenNameIsHandedBac
   EXPECT_TRUE(ExportProtocolXml(review.get(), protocol.get(), false, TKXString(path.c_str()), TKXString("2.0.5"),
                                 &written));
   EXPECT_EQ(written, dir.File("jiny.xml"));
-  EXPECT_TRUE(ParsesAsXml(ReadFileBytes(written)));
+  ExpectOfProtocolSchema(ReadFileBytes(written), "2.0.5");
   EXPECT_EQ(ReadFileBytes(path), "stary");
 }
 
@@ -302,4 +303,93 @@ TEST_F(ProtocolExportTest, TheCopiedDeedsAreConvertedForTheXml) {
   // The appraisal's deed is left as it was.
   EXPECT_EQ(FirstBuilding().GetDword("TypStavbyCode"), 2u);
   EXPECT_EQ(FirstBuilding().GetString("CastObce"), TKXString("Lesná"_cp));
+}
+
+namespace {
+
+// An integer element of the protocol that reads a text item of the deed's first owner, building,
+// unit or parcel; in the versions given (all when none).
+struct ProtocolTextInteger {
+  const char* name;
+  const char* path;
+  const char* list;
+  const char* item;
+  std::vector<std::string> versions;
+  // A wrong value of a required element that no optional element above catches ends the export.
+  bool endsTheExport;
+};
+
+const ProtocolTextInteger kProtocolTextIntegers[] = {
+    {"CisloLV", "//ListVlastnictvi/CisloLV", nullptr, "Nazev", {}, true},
+    {"RCICO", "//Osoba/RCICO", "Vlastnici", "Vlastnik.ICO", {"2.0.4", "2.0.5"}, false},
+    {"RC2", "//Osoba/RC2", "Vlastnici", "Vlastnik 2.ICO", {"2.0.4", "2.0.5"}, false},
+    {"Adresa/CisloPopisne", "//Osoba/Adresa/CisloPopisne", "Vlastnici", "Vlastnik.CP", {}, false},
+    {"Adresa/PSC", "//Osoba/Adresa/PSC", "Vlastnici", "Vlastnik.PSC", {}, false},
+    {"CP", "//Stavba/CP", "Stavby", "CP", {}, false},
+    {"CisloStavby", "//Jednotka/CisloStavby", "Jednotky", "CisloStavby", {}, false},
+    {"CisloJednotky", "//Jednotka/CisloJednotky", "Jednotky", "CisloJednotky", {}, false},
+    {"PCKmen", "//Pozemek/PCKmen", "Pozemky", "PCKmen", {}, false},
+    {"PCPoddeleni", "//Pozemek/PCPoddeleni", "Pozemky", "PCPoddeleni", {}, false},
+    {"PCDil", "//Pozemek/PCDil", "Pozemky", "PCDil", {}, false},
+};
+
+void SetProtocolTextInteger(TKXDataObject& deed, const ProtocolTextInteger& element, const char* text) {
+  TKXDataObject& record = element.list ? ProtocolListItem(deed, element.list) : deed;
+  record.SetString(element.item, TKXString(text));
+}
+
+}  // namespace
+
+TEST_F(ProtocolExportTest, ATextThatIsNoWholeNumberIsLeftOutWithAWarningOrEndsTheExport) {
+  Root().SetWord("Titulni strana.Typ nemovitosti", 21);
+  AppendProtocolDeedItem(*deed, "Jednotky", [](TKXDataObject& unit) {
+    unit.SetDword("Index", 2);
+    unit.SetByte("IsPomocnaIdent", 0);
+    unit.SetDword("StavbaIdx", 1);
+    for (const char* share : {"SPodil 1", "SPodil 2", "SPodil P1", "SPodil P2"}) unit.SetQword(share, 1);
+  });
+  AppendProtocolDeedItem(*deed, "Pozemky", [](TKXDataObject& parcel) {
+    parcel.SetDword("Index", 3);
+    parcel.SetByte("IsPomocnaIdent", 0);
+  });
+  const std::string path = dir.File("stary.xml");
+  for (const char* version : kProtocolVersions) {
+    for (const ProtocolTextInteger& element : kProtocolTextIntegers) {
+      if (!element.versions.empty() &&
+          std::find(element.versions.begin(), element.versions.end(), version) == element.versions.end())
+        continue;
+      for (const std::string typed : {"7", "12a", "1.5", "inf", ""}) {
+        SCOPED_TRACE(std::string(version) + " " + element.name + " \"" + typed + "\"");
+        for (const ProtocolTextInteger& other : kProtocolTextIntegers) SetProtocolTextInteger(*deed, other, "7");
+        SetProtocolTextInteger(*deed, element, typed.c_str());
+        const std::string message = "Chybně zadané číslo. Hodnota="_cp + typed;
+        if (typed != "7" && element.endsTheExport) {
+          std::ofstream(path) << "stary";
+          const std::size_t shown = boxes.Shown().size();
+          EXPECT_FALSE(ExportProtocolXml(review.get(), protocol.get(), true, TKXString(path.c_str()),
+                                         TKXString(version)));
+          EXPECT_EQ(ReadFileBytes(path), "stary");
+          ASSERT_EQ(boxes.Shown().size(), shown + 1);
+          EXPECT_EQ(boxes.Shown().back().caption, "Chyba");
+          EXPECT_NE(boxes.Shown().back().text.find(typed.empty() ? "Chybí vyplněna povinná položka"_cp : message),
+                    std::string::npos)
+              << boxes.Shown().back().text;
+          continue;
+        }
+        const std::size_t warned = services.warnings.size();
+        const std::string document = ExportText(version);
+        ASSERT_FALSE(document.empty()) << services.exporter.GetErrors();
+        EXPECT_EQ(document.find(">nan<"), std::string::npos);
+        const std::vector<std::string> written = ProtocolNodes(document, element.path);
+        if (typed == "7") {
+          EXPECT_EQ(written, std::vector<std::string>{"7"});
+          continue;
+        }
+        EXPECT_TRUE(written.empty()) << written.front();
+        if (typed.empty()) continue;
+        ASSERT_EQ(services.warnings.size(), warned + 1);
+        EXPECT_NE(services.warnings.back().find(message), std::string::npos) << services.warnings.back();
+      }
+    }
+  }
 }

@@ -8,11 +8,14 @@
 #include "AppraisalExportFixture.h"
 
 #include "core/data/KXList.h"
+#include "core/export/xsd/SchemaOfTree.h"
 #include "core/export/xsd/XmlFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XmlSchemaCheck.h"
 #include "xmlexport/protocol/ExportProtocolXml.h"
+#include "xmlexport/protocol/ProtocolXsdVersions.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -124,7 +127,9 @@ class ProtocolExportTest : public AppraisalExportTest {
 
   TKXDataObject& FirstBuilding() { return *static_cast<TKXDataObject*>(deed->GetList("Stavby")->GetItem(0)); }
 
-  // The written document, or empty when the export failed.
+  // The written document, or empty when the export failed. Whatever is written must be a
+  // document of the version's schema: an export that succeeds with a file its schema refuses
+  // fails the test.
   std::string ExportText(const char* version, XSD::Encoding_t encoding = XSD::UTF8) {
     services.exporter.XMLFormat = encoding;
     const std::string path = dir.File("protokol.xml");
@@ -134,7 +139,14 @@ class ProtocolExportTest : public AppraisalExportTest {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
+    ExpectOfProtocolSchema(text.str(), version);
     return text.str();
+  }
+
+  static void ExpectOfProtocolSchema(const std::string& document, const char* version) {
+    std::string problems;
+    EXPECT_TRUE(ValidatesAgainstSchema(document, XSD::WriteSchemaOfTree(FindProtocolXsdRoot(version)), &problems))
+        << version << ": " << problems << document;
   }
 
   TempDir dir;

@@ -35,12 +35,16 @@ bool ChooseAppraisalXmlFile(TXmlExportServices& services, bool noOverwriteQuesti
                                  fileName);
 }
 
-bool WriteAppraisalExport(TKXXSDExporter& exporter, const XSD::Element* tree, TKXDataObject* target,
+bool WriteAppraisalExport(TXmlExportServices& services, const XSD::Element* tree, TKXDataObject* target,
                           const AnsiString& fileName) {
+  TKXXSDExporter& exporter = *services.Exporter();
   if (!exporter.ExportToXml(tree, target, false)) {
     ShowMessageBox(exporter.GetErrors(), "Chyba", MB_OK);
     return false;
   }
+  // What was left out is the user's to see before the file goes anywhere.
+  const AnsiString warnings = exporter.GetWarnings();
+  if (!warnings.empty() && !services.AcceptXmlWarnings(warnings)) return false;
   exporter.XMLFileName = fileName;
   return exporter.GenerateFile();
 }
@@ -80,9 +84,8 @@ bool ExportAppraisalXml(TKXReview* appraisal, bool noOverwriteQuestion, TKXStrin
   if (!target) return false;
   const XSD::Element* tree = FillAppraisalExport(appraisal, version, *target);
   if (!tree) return false;
-  TKXXSDExporter& exporter = *services->Exporter();
-  const ExportedAppraisalScope exported(exporter, &appraisal->GetRootData());
-  if (!WriteAppraisalExport(exporter, tree, target.get(), chosen)) return false;
+  const ExportedAppraisalScope exported(*services->Exporter(), &appraisal->GetRootData());
+  if (!WriteAppraisalExport(*services, tree, target.get(), chosen)) return false;
   if (writtenFileName) *writtenFileName = chosen;
   return true;
 }

@@ -32,8 +32,9 @@ const XSD::Element* FillAppraisalExport(TKXReview* appraisal, const TKXString& v
 // another; false when the dialog is cancelled.
 bool ChooseAppraisalXmlFile(TXmlExportServices& services, bool noOverwriteQuestion, AnsiString& fileName);
 
-// Checks the filled export object along the tree and, when nothing required is missing or
-// invalid, writes it into fileName; otherwise shows the exporter's errors under "Chyba" and
-// writes nothing.
-bool WriteAppraisalExport(TKXXSDExporter& exporter, const XSD::Element* tree, TKXDataObject* target,
+// Checks the filled export object along the tree with the services' exporter and, when nothing
+// required is missing or invalid, shows the optional items it left out (the user may decline
+// the output then) and writes it into fileName; otherwise shows the exporter's errors under
+// "Chyba". Whatever is not written leaves the file as it was.
+bool WriteAppraisalExport(TXmlExportServices& services, const XSD::Element* tree, TKXDataObject* target,
                           const AnsiString& fileName);

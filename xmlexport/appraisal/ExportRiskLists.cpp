@@ -38,8 +38,9 @@ constexpr ExportRiskBit kExportRiskBits[] = {
     {"Rizika pravo", 6, 10},  {"Rizika bremeno", 6, 11},
 };
 
-// A multiple choice keeps one bit per option in its byte.
-constexpr std::size_t kRiskChoiceBits = 8;
+// A multiple choice keeps one bit per option in its byte, of which the export reads the first
+// seven options only.
+constexpr std::size_t kRiskChoiceBits = 7;
 
 std::uint8_t ExportRiskAnswer(TKXDataObject* risks, const char* answers, std::uint8_t index) {
   return risks->GetByte((std::string(answers) + ".%").c_str(), index);

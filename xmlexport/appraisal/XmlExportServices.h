@@ -16,6 +16,9 @@ class TXmlExportServices {
   // chosen path. Texts in code page 1250.
   virtual bool ChooseSaveFile(const AnsiString& title, const AnsiString& defaultExtension, const AnsiString& filter,
                               AnsiString& fileName) = 0;
+  // Shows the items an export left out because their values were wrong (the exporter's
+  // warning list); true when the user keeps the output without them.
+  virtual bool AcceptXmlWarnings(const AnsiString& warnings) = 0;
 };
 
 // Installs the services (null takes them away) and returns the ones they replace.

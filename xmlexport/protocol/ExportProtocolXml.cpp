@@ -53,9 +53,8 @@ bool ExportProtocolXml(TKXReview* appraisal, TKXDataObject* protocol, bool noOve
   if (!target) return false;
   const XSD::Element* tree = FillProtocolExport(appraisal, protocol, version, *target);
   if (!tree) return false;
-  TKXXSDExporter& exporter = *services->Exporter();
-  const ExportedAppraisalScope exported(exporter, &appraisal->GetRootData());
-  if (!WriteAppraisalExport(exporter, tree, target.get(), chosen)) return false;
+  const ExportedAppraisalScope exported(*services->Exporter(), &appraisal->GetRootData());
+  if (!WriteAppraisalExport(*services, tree, target.get(), chosen)) return false;
   if (writtenFileName) *writtenFileName = chosen;
   return true;
 }

@@ -46,6 +46,37 @@ bool IsIntegerKind(std::uint8_t kind) {
   return kind == XSD::ekInteger || kind == XSD::ekYear || kind == XSD::ekNumber;
 }
 
+// A number XML can hold: finite, and whole where the element takes whole numbers only.
+bool IsWritableXsdNumber(double number, bool wholeOnly) {
+  return std::isfinite(number) && (!wholeOnly || number == std::trunc(number));
+}
+
+// A yes/no element may name a wider item (an attic's 32-bit "Podkrovi"), which is read by its
+// own type: 1 is yes, any other value no, and the type's empty value no value at all (false).
+bool ReadYesNoItem(TKXDataObject* data, const char* source, double& number) {
+  std::uint32_t value = 0;
+  std::uint32_t none = 0;
+  switch (data->TestData(source)) {
+    case dtByte:
+      value = data->GetByte(source);
+      none = 0xFF;
+      break;
+    case dtWord:
+      value = data->GetWord(source);
+      none = 0xFFFF;
+      break;
+    case dtDword:
+      value = data->GetDword(source);
+      none = 0xFFFFFFFFu;
+      break;
+    default:
+      number = data->GetBool(source) ? 1 : 0;
+      return true;
+  }
+  number = value == 1 ? 1 : 0;
+  return value != none;
+}
+
 std::string PlainTextOf(TWPRtfStorage* storage) { return storage ? storage->GetRtfText()->GetPlainText() : std::string(); }
 
 std::string TrimmedText(const std::string& text) {
@@ -74,18 +105,19 @@ bool TKXXSDExporter::GetIntegerData(const XSD::Element* element, TKXDataObject* 
   bool empty = false;
   bool notNumber = false;
   const char* source = SourceOf(element);
+  // A fraction typed into an integer element would be written rounded: it is refused instead.
+  bool wholeOnly = false;
   auto fromText = [&](const std::string& read) {
     text = read;
     empty = text.empty();
+    wholeOnly = IsIntegerKind(element->kind);
     if (empty) return;
-    notNumber = !TypedNumber(text, number);
-    // A fraction on an integer element would be written rounded: it is refused instead.
-    if (!notNumber && IsIntegerKind(element->kind) && number != std::trunc(number)) notNumber = true;
+    notNumber = !TypedNumber(text, number) || !IsWritableXsdNumber(number, wholeOnly);
     if (notNumber) number = kNoNumber;
   };
   switch (element->dataType) {
     case dtBool:
-      number = data->GetBool(source) ? 1 : 0;
+      empty = !ReadYesNoItem(data, source, number);
       bits = 8;
       break;
     case dtByte:
@@ -160,6 +192,9 @@ bool TKXXSDExporter::GetIntegerData(const XSD::Element* element, TKXDataObject* 
     AnsiString edited = text;
     if (OnEditValue(this, element, edited, number, data)) notNumber = false;
   }
+  // A handler that accepts every value leaves a text that was no number without one; written,
+  // it would be "nan" in an element its schema holds for a number.
+  if (!empty && !IsWritableXsdNumber(number, wholeOnly)) notNumber = true;
   if (notNumber) {
     ThrowException("Chybně zadané číslo. Hodnota="_cp + text, element);
     return false;

@@ -26,6 +26,12 @@ TKXDataObject* ListObjectAt(const TKXList& list, std::uint16_t index) {
   return dynamic_cast<TKXDataObject*>(list.GetItem(index));
 }
 
+int ChoiceAlternativeCount(const XSD::Element* alternatives) {
+  int count = 0;
+  while (alternatives && alternatives[count].name) ++count;
+  return count;
+}
+
 }  // namespace
 
 AnsiString TKXXSDExporter::GetXmlHeader() const {
@@ -172,6 +178,10 @@ bool TKXXSDExporter::WalkChoiceByHandler(const XSD::Element* record, TKXDataObje
   const auto* alternatives = static_cast<const XSD::Element*>(record->content);
   const int chosen = OnProcessChoices(this, record->name[0], alternatives, data);
   if (chosen < 0) return false;
+  // The handler's index is no record of the schema until it is one of the alternatives.
+  if (chosen >= ChoiceAlternativeCount(alternatives))
+    throw Exception(RecordName(record) + "- ComplexType Error: vybraná možnost "_cp + std::to_string(chosen) +
+                    " neexistuje"_cp);
   const auto* alternative = static_cast<const XSD::Element*>(alternatives[chosen].content);
   choiceFirstRecord = alternative;
   choiceOccurrence = record->occurrence;

@@ -74,7 +74,10 @@ const char* Tree::Name() const { return m_element && m_element->name ? m_element
 bool Tree::Check() {
   if (m_occurrence == occAskOwner) throw Exception(std::string(Name()) + ":neznama occurance(occur == NotSet)");
   if (m_occurrence == occOmitted) return true;
-  const bool content = IsEmpty() ? m_occurrence == occOptional : IsContentValid();
+  // A value the exporter refused stays refused: an optional element left empty by the refusal
+  // is left out and listed among the warnings, not taken for one that simply has no value.
+  const bool refused = m_status == Failed;
+  const bool content = !refused && (IsEmpty() ? m_occurrence == occOptional : IsContentValid());
   const bool attributes = m_attributes.Check();
   const bool valid = content && attributes;
   m_status = valid ? Valid : Failed;
@@ -119,6 +122,11 @@ void Tree::CollectWarnings(VorlinLog& log) {
     }
     m_parent = parent;
     m_label = label;
+  } else if (m_occurrence == occOptional && m_status == Failed && (IsLeaf() ? !m_message.empty() : !IsBlank())) {
+    // Without a label of its own the element forms no group; what made it fail is listed
+    // under the paths its own items have, so that a refused value is never left out unseen.
+    CollectOwnErrors(log);
+    m_attributes.CollectErrors(log);
   }
   CollectChildWarnings(log);
 }

@@ -218,7 +218,6 @@ void TFVecnaVybaveniFrame::BuildTotals() {
   TKXPanel* completion = VybaveniPanel(this, "RozestavenostPanel", kVybaveniRow);
   VybaveniLabel(completion, "CelkemLabel", "Celkem:", 8, kCaption);
   completionTotal_ = VybaveniTotal(completion, "KXDoubleEdit1", "Rozestavenost", kCaption + 10, 2);
-  completionTotal_->MaxValue = 100;
   VybaveniLabel(completion, "CelkemProcento", "%", kCaption + 116, 20);
   completionManualCaption_ = VybaveniLabel(completion, "ManualneLabel", "Zadat manuálně:"_cp, kCaption + 150, 110);
   completionManual_ = VybaveniCheck(completion, "KXCheckBox1", "IsRozestavenostManualne", "", kCaption + 262, 24);
@@ -226,7 +225,6 @@ void TFVecnaVybaveniFrame::BuildTotals() {
   TKXPanel* demolition = VybaveniPanel(this, "BouraniPanel", kVybaveniRow);
   VybaveniLabel(demolition, "BouraniLabel", "Celkové bourací práce:"_cp, 8, kCaption);
   demolitionTotal_ = VybaveniTotal(demolition, "KXDoubleEdit2", "Bourani", kCaption + 10, 2);
-  demolitionTotal_->MaxValue = 100;
   VybaveniLabel(demolition, "BouraniProcento", "%", kCaption + 116, 20);
   demolitionManual_ =
       VybaveniCheck(demolition, "KXCheckBox11", "IsBouraniManual", "Zadat manuálně"_cp, kCaption + 150, 140);

@@ -374,6 +374,11 @@ TEST_F(VecnaVybaveniFrameTest, CompletionButtonsAndManualTotals) {
   check->Toggle();
   EXPECT_TRUE(building.method.GetBool("IsBouraniManual"));
   EXPECT_TRUE(frame->DemolitionTotal()->isEnabled());
+  // A typed total is not capped, as the rows' own percentages are not.
+  frame->DemolitionTotal()->setFocus();
+  frame->DemolitionTotal()->SetText("120,5");
+  EXPECT_TRUE(frame->DemolitionTotal()->SetData(nullptr, setStore));
+  EXPECT_DOUBLE_EQ(building.method.GetDouble("Bourani"), 120.5);
   const int before = recalculations;
   check->Toggle();
   EXPECT_FALSE(frame->DemolitionTotal()->isEnabled());

@@ -8,10 +8,13 @@
 #include "controls/edits/KXCheckBox.h"
 #include "controls/edits/KXDoubleEdit.h"
 #include "controls/edits/KXStringEdit.h"
+#include "controls/image/KXImage.h"
+#include "controls/image/PictureMatrix.h"
 #include "controls/labels/KXLabel.h"
 #include "controls/panels/KXPageControl.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/text/KXString.h"
+#include "document/options/OptionGroups.h"
 #include "identification/forms/FFCFunkcniCelky.h"
 #include "identification/forms/FFCFunkcniCelkyForm.h"
 #include "identification/forms/FFCIdentifikaceFrame.h"
@@ -553,6 +556,21 @@ TEST_F(ProtokolyItemTest, VerifyingTheProtocolsDeedsMarksOnlyTheProtocolsIdentif
   page.FLVKatastrFrame1KXSelection4ChangeData(false);
   EXPECT_FALSE(identification.GetBool("IsValidated"));
   EXPECT_TRUE(Root().GetBool("Listy vlastnictvi.IsValidated"));
+}
+
+TEST_F(ProtokolyItemTest, BothPhotosAreReducedToThePrintSizeAtTheResolutionOfTheSettings) {
+  TFProtokolyItem& editor = Open(NewProtocol(), 11);
+  for (const std::uint16_t dpi : {150, 300}) {
+    OptionGroup(ogProgram)->SetWord("DPI", dpi);
+    for (const char* name : {"KXImage1", "KXImage2"}) {
+      auto* photo = editor.Find<TKXImage>(name);
+      ASSERT_NE(photo, nullptr) << name;
+      ASSERT_TRUE(photo->OnGetPictureMatrix) << name;
+      TPictureMatrix matrix;
+      photo->OnGetPictureMatrix(photo, matrix);
+      EXPECT_EQ(matrix.Resolution, dpi) << name;
+    }
+  }
 }
 
 }  // namespace
