@@ -189,37 +189,67 @@ TCOMILexikonT* TFLVKatastrFrame::FrameLexicon() {
   return &appraisal->Lexikon();
 }
 
-void TFLVKatastrFrame::GiveTable(AreaLevel level, AreaChoiceTable table) {
+TKXSelection* TFLVKatastrFrame::ChoiceOf(AreaLevel level) const {
   static constexpr std::array<TKXSelection* TFLVKatastrFrame::*, 4> kChoices = {
       &TFLVKatastrFrame::KXSelection1, &TFLVKatastrFrame::KXSelection2, &TFLVKatastrFrame::KXSelection3,
       &TFLVKatastrFrame::KXSelection4};
+  return this->*kChoices[level];
+}
+
+void TFLVKatastrFrame::GiveTable(AreaLevel level, AreaChoiceTable table) {
+  static constexpr std::array<const char*, 4> kNothingKnown = {
+      "Lexikon obcí neobsahuje žádný kraj."_cp, "Lexikon obcí neobsahuje okresy zvoleného kraje."_cp,
+      "Lexikon obcí neobsahuje obce zvoleného okresu."_cp,
+      "Lexikon obcí neobsahuje katastrální území zvolené obce."_cp};
+  TKXSelection* choice = ChoiceOf(level);
+  choice->EmptyListText = kNothingKnown[level];
   // The choice takes the new rows before the old ones go.
-  (this->*kChoices[level])->SetParams(table.Items());
+  choice->SetParams(table.Items());
   tables_[level] = std::move(table);
 }
 
+// Without a lexicon, or before the level above is chosen, the list stays empty and its menu says why.
+TCOMILexikonT* TFLVKatastrFrame::LexiconForLevel(AreaLevel level, bool upperChosen) {
+  static constexpr std::array<const char*, 4> kChooseAbove = {"", "Nejprve zvolte kraj."_cp,
+                                                              "Nejprve zvolte kraj a okres."_cp,
+                                                              "Nejprve zvolte obec."_cp};
+  TCOMILexikonT* lexikon = FrameLexicon();
+  if (!lexikon) {
+    ChoiceOf(level)->EmptyListText = "Lexikon obcí není k dispozici."_cp;
+    return nullptr;
+  }
+  if (!upperChosen || !GetDataObject()) {
+    ChoiceOf(level)->EmptyListText = kChooseAbove[level];
+    ChoiceOf(level)->SetParams(nullptr);
+    return nullptr;
+  }
+  return lexikon;
+}
+
 void TFLVKatastrFrame::KXSelection1SetParams(TKXSelection*) {
-  if (TCOMILexikonT* lexikon = FrameLexicon()) GiveTable(alRegion, AreaChoiceTable::Regions(*lexikon));
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alRegion, true))
+    GiveTable(alRegion, AreaChoiceTable::Regions(*lexikon));
 }
 
 void TFLVKatastrFrame::KXSelection2SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (record && lexikon) GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, record->GetByte("Kraj")));
+  const BYTE kraj = record ? record->GetByte("Kraj") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alDistrict, kraj != 0))
+    GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, kraj));
 }
 
 void TFLVKatastrFrame::KXSelection3SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (!record || !lexikon) return;
-  GiveTable(alMunicipality,
-            AreaChoiceTable::Municipalities(*lexikon, record->GetByte("Kraj"), record->GetByte("Okres")));
+  const BYTE kraj = record ? record->GetByte("Kraj") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alMunicipality, kraj != 0))
+    GiveTable(alMunicipality, AreaChoiceTable::Municipalities(*lexikon, kraj, record->GetByte("Okres")));
 }
 
 void TFLVKatastrFrame::KXSelection4SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (record && lexikon) GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, record->GetDword("Obec"), true));
+  const DWORD obec = record ? record->GetDword("Obec") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alArea, obec != 0))
+    GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, obec, true));
 }
 
 void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {

@@ -495,7 +495,7 @@ void TFIdentifikaceFrame::KXDataSeq1CreateInterface(TKXBasic* item) {
   if (deed->GetBool("IsFromXML"))
     ShowImportedLv(*deed);
   else
-    ShowOneDeedDialog(window(), *deed, *record, previous, layoutType_);
+    ShowOneDeedDialog(this, *deed, *record, previous, layoutType_);
   RefreshDeedList();
   SetValidated(false);
   SyncObjects(false);

@@ -51,8 +51,13 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
   const DWORD area = ImportedLvAreaCode(lv);
   if (appraisal && appraisal->Lexikon().IsBound() && area != 0) {
     appraisal->Lexikon().SelectKU(area);
-    if (appraisal->Lexikon().get_ValidData())
-      FLVKatastrFrame1->SetAreaFromLexicon(appraisal, single ? *record : lv, area);
+    if (appraisal->Lexikon().get_ValidData()) {
+      TKXDataObject& target = single ? *record : lv;
+      FLVKatastrFrame1->SetAreaFromLexicon(appraisal, target, area);
+      // The names go with the levels: a deed in a district outside Praha never keeps a region
+      // it was not read in.
+      WriteChosenAreaNames(appraisal->Lexikon(), target, area);
+    }
   }
   if (single) {
     record->SetString("Nazev", lv.GetString("Nazev"));
