@@ -467,7 +467,12 @@ void TFIdentifikaceFrame::KXDataSeq1CanDeleteItem(bool& canDelete) {
   RefreshDeedList();
 }
 
-void TFIdentifikaceFrame::KXDataSeq1DeleteItem() { BindSheets(); }
+// The objects valued from the deeds lose what the deleted deed held, as they take what an edited
+// deed holds.
+void TFIdentifikaceFrame::KXDataSeq1DeleteItem() {
+  BindSheets();
+  SyncObjects(true);
+}
 
 // The list asks only when the line can move. The numbers stay in order: the lines exchange
 // their deeds and texts, not their places in the count.
