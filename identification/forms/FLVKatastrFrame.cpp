@@ -226,6 +226,34 @@ TCOMILexikonT* TFLVKatastrFrame::LexiconForLevel(AreaLevel level, bool upperChos
   return lexikon;
 }
 
+// A level the lexicon lists nothing for leaves no place of an earlier choice below the levels
+// chosen: the record lies in the chosen region or district, in no municipality or area.
+void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
+  TKXSelection* choice = ChoiceOf(level);
+  const std::int32_t first = choice->GetFirstId();
+  if (first != -1 && std::uint32_t(first) != kSelItemEnd) {
+    choice->SetFirst(false);
+    return;
+  }
+  TKXDataObject* record = GetDataObject();
+  if (!record) return;
+  if (level <= alDistrict) {
+    record->SetByte("Okres", 0);
+    for (const char* text : {"Okres TXT", "Okres code"}) record->SetString(text, "");
+  }
+  if (level <= alMunicipality) {
+    for (const char* code : {"Obec", "Obec code"}) record->SetDword(code, 0);
+    record->SetString("Obec TXT", "");
+  }
+  for (const char* code : {"KU", "KU code"}) record->SetDword(code, 0);
+  record->SetString("KU TXT", "");
+  for (int below = level + 1; below <= alArea; ++below) ChoiceOf(AreaLevel(below))->SetParams(nullptr);
+  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{
+           KXSelection2, KXSelection3, KXSelection4, KXStringEdit4, KXIntEdit1, KXIntEdit2})
+    control->GetData();
+  CopyAreaData();
+}
+
 void TFLVKatastrFrame::KXSelection1SetParams(TKXSelection*) {
   if (TCOMILexikonT* lexikon = LexiconForLevel(alRegion, true))
     GiveTable(alRegion, AreaChoiceTable::Regions(*lexikon));
@@ -257,7 +285,7 @@ void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value,
   TCOMILexikonT* lexikon = FrameLexicon();
   if (fromLoaded || !record || !lexikon) return;
   GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, BYTE(value)));
-  KXSelection2->SetFirst(false);
+  TakeFirstOrForget(alDistrict);
   record->SetString("Kraj code", ChosenRegionCode(BYTE(value)));
   KXStringEdit3->GetData();
 }
@@ -269,7 +297,7 @@ void TFLVKatastrFrame::KXSelection2ChangeData(TKXSelection*, std::int32_t value,
   const char* name = tables_[alDistrict].TextOf(value);
   record->SetString("Okres TXT", name ? name : "");
   GiveTable(alMunicipality, AreaChoiceTable::Municipalities(*lexikon, record->GetByte("Kraj"), BYTE(value)));
-  KXSelection3->SetFirst(false);
+  TakeFirstOrForget(alMunicipality);
 }
 
 void TFLVKatastrFrame::KXSelection3ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
@@ -279,7 +307,7 @@ void TFLVKatastrFrame::KXSelection3ChangeData(TKXSelection*, std::int32_t value,
   record->SetDword("Obec code", DWORD(value));
   KXIntEdit1->GetData();
   GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, DWORD(value), false));
-  KXSelection4->SetFirst(false);
+  TakeFirstOrForget(alArea);
 }
 
 void TFLVKatastrFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {

@@ -93,6 +93,8 @@ class TFLVKatastrFrame : public TKXFrame {
   TCOMILexikonT* LexiconForLevel(AreaLevel level, bool upperChosen);
   // Gives the choice of the level its table, which it keeps while the choice shows it.
   void GiveTable(AreaLevel level, AreaChoiceTable table);
+  // The level takes its first entry, or, when its new list is empty, no place from it down.
+  void TakeFirstOrForget(AreaLevel level);
 
   std::array<AreaChoiceTable, 4> tables_;
 };

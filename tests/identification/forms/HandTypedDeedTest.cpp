@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconIn
 
   int regions = 0;
   std::string emptyDistricts;
+  std::vector<std::string> afterRegion;
   OnDialog<TFLVOneList>([&](TFLVOneList& dialog) {
     TFLVKatastrFrame& area = *dialog.FLVKatastrFrame1;
     area.KXSelection2->UpdateParams();
@@ -115,6 +117,11 @@ TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconIn
     area.KXSelection1->UpdateParams();
     for (const SelItem* row = area.KXSelection1->GetParams(); row && row->text; ++row) ++regions;
     Choose(area.KXSelection1, 21);
+    // The region's first district (Benešov) has no municipality in the sample.
+    afterRegion = {std::string(area.KXSelection2->ShownText().c_str()),
+                   std::to_string(dialog.GetDataObject()->GetDword("Obec code")),
+                   std::to_string(dialog.GetDataObject()->GetDword("KU code")),
+                   area.KXSelection3->EmptyListText.c_str()};
     Choose(area.KXSelection2, 10);
     Choose(area.KXSelection3, std::int32_t(kRicany));
     Choose(area.KXSelection4, std::int32_t(kRicanyArea));
@@ -124,6 +131,9 @@ TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconIn
 
   EXPECT_EQ(regions, 14) << "the region list opens with every region of the lexicon";
   EXPECT_EQ(emptyDistricts, "Nejprve zvolte kraj."_cp) << "an empty list says why";
+  EXPECT_EQ(afterRegion, (std::vector<std::string>{"Benešov"_cp, "0", "0",
+                                                   "Lexikon obcí neobsahuje obce zvoleného okresu."_cp}))
+      << "a district without municipalities leaves no earlier place below it";
   EXPECT_EQ(deed.GetByte("Kraj"), 21);
   EXPECT_EQ(Text(deed, "Okres TXT"), "Praha-východ"_cp);
   EXPECT_EQ(Text(deed, "Obec TXT"), "Říčany"_cp);
