@@ -24,11 +24,14 @@ constexpr std::array<TSymbolBox, 3> kSymbolBoxes = {{
 
 }  // namespace
 
-bool IsSymbolFont(const TTextHeader& header, int font) {
-  return font != kNoFont && header.Font(font).Charset == kSymbolCharset;
-}
-
 bool IsSymbolFontName(std::string_view name) { return name == "Wingdings"; }
+
+// The report's check boxes name their font without its character set.
+bool IsSymbolFont(const TTextHeader& header, int font) {
+  if (font == kNoFont) return false;
+  const TWPFont& named = header.Font(font);
+  return named.Charset == kSymbolCharset || IsSymbolFontName(named.Name.c_str());
+}
 
 QString SymbolFontViewText(std::string_view text) {
   QString view = QString::fromStdU16String(cp1250::ToUtf16(text));

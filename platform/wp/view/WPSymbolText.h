@@ -8,11 +8,11 @@ class TTextHeader;
 
 namespace wp::view {
 
-// Whether the font number names a font of the symbol character set (Wingdings), whose check
-// boxes no machine without that font draws from their code-page letters.
+// Whether the font number names a font of the symbol character set, or Wingdings by its name
+// whatever set it is given, whose check boxes no machine without that font draws from their
+// code-page letters.
 bool IsSymbolFont(const TTextHeader& header, int font);
-// Whether a font the view names without the text's font table is the symbol font of the
-// check boxes.
+// Whether the font's name is that of the check boxes' symbol font.
 bool IsSymbolFontName(std::string_view name);
 // The view's text of characters in a symbol font: its check boxes as the ballot boxes of
 // Unicode, every other character as its code-page letter.
