@@ -116,8 +116,7 @@ bool SuitabilityHasTitleDeed(TKXDataObject& deeds) {
 
 AnsiString DefaultCadastralArea(TKXDataObject* deeds) {
   if (!deeds) return {};
-  const std::uint32_t area = deeds->GetDword("KU code");
-  if (area == 0 || (!SuitabilityHasTitleDeed(*deeds) && area == titledeed::kPlaceholderCadastralArea)) return {};
+  if (!SuitabilityHasTitleDeed(*deeds) && deeds->GetDword("KU code") == titledeed::kPlaceholderCadastralArea) return {};
   AnsiString text = " ";
   text += deeds->GetString("KU TXT").c_str();
   text += ", kód k.ú. "_cp;

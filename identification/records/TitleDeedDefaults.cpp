@@ -9,14 +9,19 @@
 
 namespace {
 
-// A new identification or deed lies in no place until the user or an import chooses one: a
-// place filled in on its own would be taken for the user's choice and printed.
 void SetDefaultLocation(TKXDataObject* object) {
-  object->SetByte("Kraj", 0);
+  object->SetByte("Kraj", 11);
   object->SetByte("Okres", 0);
-  for (const char* item : {"Obec", "KU", "KU code", "Obec code"}) object->SetDword(item, 0);
-  for (const char* item : {"Okres code", "Kraj code", "Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT"})
-    object->SetString(item, "");
+  object->SetDword("Obec", 554782);
+  object->SetDword("KU", titledeed::kPlaceholderCadastralArea);
+  object->SetDword("KU code", titledeed::kPlaceholderCadastralArea);
+  object->SetDword("Obec code", 110050);
+  object->SetString("Okres code", "CZ0110");
+  object->SetString("Kraj code", "CZ011");
+  object->SetString("Kraj TXT", "Hl.m.Praha");
+  object->SetString("Okres TXT", "Hl.m.Praha");
+  object->SetString("Obec TXT", "Praha");
+  object->SetString("KU TXT", "Běchovice"_cp);
   object->SetString("Stat", "ČR"_cp);
 }
 

@@ -8,8 +8,8 @@ class TKXDataObject;
 // versions of their classes.
 namespace titledeed {
 
-// The cadastral area (Praha-Běchovice) in which older versions started a new identification and
-// a new deed until the user or an import chose the place.
+// The cadastral area a new identification and a new deed start in (Praha-Běchovice) until the
+// user or an import chooses the place.
 inline constexpr std::uint32_t kPlaceholderCadastralArea = 601527;
 
 void InitListyVlastnictvi(TKXDataObject* object);

@@ -168,8 +168,8 @@ TEST_F(AppraisalFileTest, ALargeAppraisalIsSavedInItsEstablishedBytes) {
   EXPECT_EQ(second, first);
   EXPECT_EQ(ReadFileBytes(folder.File("odhad.bak")), first);
   EXPECT_TRUE(WrittenReview(document) == AnsiString(second));
-  EXPECT_EQ(second.size(), 1070641u);
-  EXPECT_EQ(GetMD5Hash(AnsiString(second)), "4756b0fd0b9be10aba8a4a03daeec41f");
+  EXPECT_EQ(second.size(), 1070686u);
+  EXPECT_EQ(GetMD5Hash(AnsiString(second)), "b373b96eda3e684e3afb66ea777e2ce7");
   // The check after a save reads the whole file, so a change far into it fails it too.
   EXPECT_TRUE(document.CheckCRC());
   {

@@ -342,8 +342,8 @@ TEST_F(AppraisalOpeningTest, ALargeAppraisalOpensToItsEstablishedRecords) {
   opened.Write(&again);
   std::string records = RecordFingerprint(opened.GetRootData());
   records += RecordFingerprint(opened.GetStaticData());
-  EXPECT_EQ(GetMD5Hash(again.Bytes()), "ec01104577a91ce2873b2b5124a8fee1");
-  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "a3ac279a6056048ca6174235a774c8f3");
+  EXPECT_EQ(GetMD5Hash(again.Bytes()), "54a6df4fff1bf6ec0455d7a4e1b47835");
+  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "33c4c25c0b54de8584a9cc1a38333e2a");
 }
 
 }  // namespace

@@ -69,14 +69,8 @@ TEST(SuitabilityConditionsTest, TheDefaultCadastralAreaNamesTheAreaAndItsCodeAft
 }
 
 TEST(SuitabilityConditionsTest, AnIdentificationStillInThePlaceholderAreaNamesNoPlace) {
-  TKXDataClassObject fresh(&DC_LISTY_VLASTNICTVI);
-  AppendListRecord(&fresh, "Listy vlastnictvi");
-  EXPECT_EQ(DefaultCadastralArea(&fresh), "") << "a new record lies in no place";
-  // Older versions started a new identification in Běchovice.
   TKXDataClassObject deeds(&DC_LISTY_VLASTNICTVI);
-  deeds.SetDword("KU code", 601527);
-  deeds.SetString("KU TXT", "Běchovice"_cp);
-  EXPECT_EQ(DefaultCadastralArea(&deeds), "") << "the older placeholder area (Běchovice) is no chosen place";
+  EXPECT_EQ(DefaultCadastralArea(&deeds), "") << "the new record's placeholder area (Běchovice) is no chosen place";
   EXPECT_EQ(DefaultCadastralArea(nullptr), "");
   AppendListRecord(&deeds, "Listy vlastnictvi BS");
   EXPECT_EQ(DefaultCadastralArea(&deeds).rfind(" Běchovice, kód k.ú. "_cp, 0), 0u) << "a future deed names it";

@@ -166,7 +166,6 @@ TEST(CadastralAreaChoice, TheLevelsOfTheCurrentAreaAreWrittenWithTheirCodesOnly)
   TCOMILexikonT lexikon = AreasLexicon();
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   identification.SetString("KU TXT", "Lhota");
-  identification.SetDword("KU code", 601527);
   lexikon.SelectKU(682001);
 
   const AreaLevels levels = WriteAreaLevels(lexikon, identification, 682001);
@@ -254,7 +253,7 @@ TEST_F(AreaCopyTest, TheFirstDeedGivesItsLocationUpWithoutNumberAndPostcode) {
   ApplyChosenLocation(other);
 
   CopyAreaData(other, &target, true);
-  EXPECT_EQ(target.GetDword("KU"), 0u) << "a further deed gives nothing";
+  EXPECT_EQ(target.GetDword("KU"), 601527u) << "a further deed gives nothing";
 
   CopyAreaData(deed, &target, true);
   ExpectLocation(target, "11000");
@@ -268,7 +267,7 @@ TEST_F(AreaCopyTest, WithoutIdentificationOrDeedsNothingIsCopied) {
   TKXDataClassObject empty(&DC_LISTY_VLASTNICTVI);
   CopyAreaData(identification, &empty, true);
   CopyAreaData(identification, &empty, false);
-  EXPECT_EQ(empty.GetDword("KU"), 0u) << "the new record lies in no place";
+  EXPECT_EQ(empty.GetDword("KU"), 601527u) << "the new record's place";
 }
 
 }  // namespace

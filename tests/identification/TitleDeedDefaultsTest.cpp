@@ -47,17 +47,24 @@ TEST(TitleDeedDefaultsTest, NewDeedIsNumberOneWithCoefficientK5One) {
   EXPECT_EQ(deed.GetList("Vlastnici")->GetCount(), 0);
 }
 
-// No place is given before the user or an import chooses one.
-TEST(TitleDeedDefaultsTest, IdentificationAndDeedStartWithoutAPlace) {
+TEST(TitleDeedDefaultsTest, IdentificationAndDeedStartInBechovice) {
   for (TKXDataClass* dataClass : {&DC_LISTY_VLASTNICTVI, &DC_LV}) {
     SCOPED_TRACE(dataClass->GetName());
     TKXDataClassObject record(dataClass);
-    EXPECT_EQ(record.GetByte("Kraj"), 0);
+    EXPECT_EQ(record.GetByte("Kraj"), 11);
     EXPECT_EQ(record.GetByte("Okres"), 0);
-    for (const char* code : {"Obec", "KU", "KU code", "Obec code"}) EXPECT_EQ(record.GetDword(code), 0u) << code;
-    for (const char* text : {"Okres code", "Kraj code", "Kraj TXT", "Okres TXT", "Obec TXT", "KU TXT", "Cast obce"})
-      EXPECT_STREQ(record.GetString(text).c_str(), "") << text;
+    EXPECT_EQ(record.GetDword("Obec"), 554782u);
+    EXPECT_EQ(record.GetDword("KU"), 601527u);
+    EXPECT_EQ(record.GetDword("KU code"), 601527u);
+    EXPECT_EQ(record.GetDword("Obec code"), 110050u);
+    EXPECT_STREQ(record.GetString("Okres code").c_str(), "CZ0110");
+    EXPECT_STREQ(record.GetString("Kraj code").c_str(), "CZ011");
+    EXPECT_STREQ(record.GetString("Kraj TXT").c_str(), "Hl.m.Praha");
+    EXPECT_STREQ(record.GetString("Okres TXT").c_str(), "Hl.m.Praha");
+    EXPECT_STREQ(record.GetString("Obec TXT").c_str(), "Praha");
+    EXPECT_STREQ(record.GetString("KU TXT").c_str(), "Běchovice"_cp);
     EXPECT_STREQ(record.GetString("Stat").c_str(), "ČR"_cp);
+    EXPECT_STREQ(record.GetString("Cast obce").c_str(), "");
   }
 }
 

@@ -209,19 +209,6 @@ TEST_F(BankDeliverySmtpTest, TheRbProtocolArrivesWithItsPdfByteForByte) {
 
 // The RB appraisal: the report and the appraisal XML beside it, both under the delivery name,
 // arrive as they were written.
-// The deed or identification lies in Praha-Běchovice, as chosen from the lexicon.
-void PlaceDeliveredDeed(TKXDataObject& deed) {
-  deed.SetByte("Kraj", 11);
-  deed.SetDword("Obec", 554782);
-  deed.SetDword("KU code", 601527);
-  deed.SetString("Kraj code", "CZ011");
-  deed.SetString("Okres code", "CZ0110");
-  deed.SetString("Kraj TXT", "Hl.m.Praha");
-  deed.SetString("Okres TXT", "Hl.m.Praha");
-  deed.SetString("Obec TXT", "Praha");
-  deed.SetString("KU TXT", "Běchovice"_cp);
-}
-
 TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   const ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
   LoadEveryShippedTemplate();
@@ -244,7 +231,6 @@ TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   TKXList& deeds = *root.GetList("Listy vlastnictvi.Listy vlastnictvi");
   TKXDataObject& deed = deeds.GetCount() ? dynamic_cast<TKXDataObject&>(*deeds.GetItem(0))
                                          : *AppendListRecord(root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
-  PlaceDeliveredDeed(deed);
   deed.SetString("Nazev", "501");
   deed.SetString("Obec TXT", "Brno");
   deed.SetString("Ulice", "Údolní"_cp);
@@ -301,10 +287,8 @@ TEST_F(BankDeliverySmtpTest, TheLbAppraisalArrivesWithReportZaziDocumentAndAttac
   root.SetByte("Nalez.Druh polohy", 0x0C);
   root.SetDouble("Rekapitulace.Obvykla cena SS", 2500000.0);
   TKXDataObject& deeds = *root.GetDataObject("Listy vlastnictvi");
-  PlaceDeliveredDeed(deeds);
   deeds.SetDword("Pocet obyvatel", 11000);
   TKXDataObject& deed = *AppendListRecord(&deeds, "Listy vlastnictvi");
-  PlaceDeliveredDeed(deed);
   deed.SetString("Nazev", "123");
   deed.SetString("Ulice", "Luční"_cp);
   deed.SetString("PSC", "664 34");

@@ -174,19 +174,6 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     return target;
   }
 
-  // The deed lies in Praha-Běchovice, as chosen from the lexicon.
-  static void PlaceInBechovice(TKXDataObject& deed) {
-    deed.SetByte("Kraj", 11);
-    deed.SetDword("Obec", 554782);
-    deed.SetDword("KU code", 601527);
-    deed.SetString("Kraj code", TKXString("CZ011"));
-    deed.SetString("Okres code", TKXString("CZ0110"));
-    deed.SetString("Kraj TXT", TKXString("Hl.m.Praha"));
-    deed.SetString("Okres TXT", TKXString("Hl.m.Praha"));
-    deed.SetString("Obec TXT", TKXString("Praha"));
-    deed.SetString("KU TXT", TKXString("Běchovice"_cp));
-  }
-
   static TKXDataObject& AddTo(TKXDataObject& owner, const char* list) {
     auto* record = new TKXDataClassObject(owner.GetListClass(list));
     owner.GetList(list)->Insert(record);
@@ -202,7 +189,6 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     ident.SetByte("LV mode", 1);
     Title().SetBool("Is pravo stavby", true);
     TKXDataObject& first = *dynamic_cast<TKXDataObject*>(ident.GetList("Listy vlastnictvi")->GetItem(0));
-    PlaceInBechovice(first);
     first.SetString("Nazev", TKXString("123"));
     TKXDataObject& owner = AddTo(first, "Vlastnici");
     owner.SetString("Nazev", TKXString("Jan Novák"_cp));
@@ -226,12 +212,10 @@ class AppraisalObjectsSchemaTest : public ValuedObjectsExportTest {
     right.SetDword("Index", 4);
     AddTo(right, "Pozemky").SetString("PCKmen", TKXString("88"));
     TKXDataObject& second = AddTo(ident, "Listy vlastnictvi");
-    PlaceInBechovice(second);
     second.SetString("Nazev", TKXString("456"));
     AddTo(second, "Vlastnici").SetString("Nazev", TKXString("Obec Brno"));
     AddTo(second, "Pozemky").SetDword("Index", 5);
     TKXDataObject& future = AddTo(ident, "Listy vlastnictvi BS");
-    PlaceInBechovice(future);
     future.SetString("Nazev", TKXString("123"));
     TKXDataObject& newBuilding = AddTo(future, "Stavby");
     newBuilding.SetDword("Index", 1);

@@ -259,7 +259,6 @@ TEST_F(KatastrFrameTest, InTheOneDeedDialogOnlyTheFirstDeedGivesItsLocationUp) {
 TEST_F(KatastrFrameTest, TheEmbeddingFormFillsAnotherRecordAndRefreshesTheChoices) {
   Open(identification);
   TKXDataClassObject loaded(&DC_LV);
-  katastrtest::PlaceInBechovice(loaded);
   review.Lexikon().SelectKU(721981);
   frame->SetAreaFromLexicon(&review, loaded, 721981);
   EXPECT_EQ(loaded.GetByte("Kraj"), 32);
@@ -289,7 +288,6 @@ TEST(KatastrFrameOutsideTest, WithoutAnAppraisalChoosingChangesNothingElse) {
   MessageSink messages;
   TKXDataClassObject identification(&DC_LISTY_VLASTNICTVI);
   TKXDataClassObject& deed = lvtest::AddLv(identification, "100", 601527);
-  katastrtest::PlaceInBechovice(identification);
   SetNextFormData(&identification, nullptr);
   TKXForm form;
   auto* frame = new TFLVKatastrFrame(&form);

@@ -14,6 +14,7 @@
 #include "core/data/KXList.h"
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/forms/FLVNemovitosti.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/PropertyTypes.h"
@@ -101,19 +102,17 @@ class HandTypedDeedTest : public IdentifikaceFrameFixture {
   QWidget mainWindow;
 };
 
-TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconInItsDialog) {
+// A new deed starts in the placeholder place; the one the user chooses in its dialog is stored.
+TEST_F(HandTypedDeedTest, ANewDeedTakesThePlaceChosenFromTheLexiconInItsDialog) {
   OpenInWorkSpace(2);
   TKXDataObject& deed = FirstDeed();
-  EXPECT_EQ(deed.GetDword("KU code"), 0u) << "no place the user did not choose";
-  EXPECT_EQ(Text(deed, "KU TXT"), "");
+  EXPECT_EQ(deed.GetDword("KU code"), titledeed::kPlaceholderCadastralArea);
 
   int regions = 0;
-  std::string emptyDistricts;
   std::vector<std::string> afterRegion;
+  std::string emptyAreas;
   OnDialog<TFLVOneList>([&](TFLVOneList& dialog) {
     TFLVKatastrFrame& area = *dialog.FLVKatastrFrame1;
-    area.KXSelection2->UpdateParams();
-    emptyDistricts = area.KXSelection2->EmptyListText.c_str();
     area.KXSelection1->UpdateParams();
     for (const SelItem* row = area.KXSelection1->GetParams(); row && row->text; ++row) ++regions;
     Choose(area.KXSelection1, 21);
@@ -122,6 +121,8 @@ TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconIn
                    std::to_string(dialog.GetDataObject()->GetDword("Obec code")),
                    std::to_string(dialog.GetDataObject()->GetDword("KU code")),
                    area.KXSelection3->EmptyListText.c_str()};
+    area.KXSelection4->UpdateParams();
+    emptyAreas = area.KXSelection4->EmptyListText.c_str();
     Choose(area.KXSelection2, 10);
     Choose(area.KXSelection3, std::int32_t(kRicany));
     Choose(area.KXSelection4, std::int32_t(kRicanyArea));
@@ -130,10 +131,10 @@ TEST_F(HandTypedDeedTest, ANewDeedHasNoPlaceAndTakesTheOneChosenFromTheLexiconIn
   frame->KXDataSeq1CreateInterface(&deed);
 
   EXPECT_EQ(regions, 14) << "the region list opens with every region of the lexicon";
-  EXPECT_EQ(emptyDistricts, "Nejprve zvolte kraj."_cp) << "an empty list says why";
   EXPECT_EQ(afterRegion, (std::vector<std::string>{"Benešov"_cp, "0", "0",
                                                    "Lexikon obcí neobsahuje obce zvoleného okresu."_cp}))
-      << "a district without municipalities leaves no earlier place below it";
+      << "a district without municipalities leaves no earlier place below it, and its empty list says why";
+  EXPECT_EQ(emptyAreas, "Nejprve zvolte obec."_cp) << "an empty list says why";
   EXPECT_EQ(deed.GetByte("Kraj"), 21);
   EXPECT_EQ(Text(deed, "Okres TXT"), "Praha-východ"_cp);
   EXPECT_EQ(Text(deed, "Obec TXT"), "Říčany"_cp);

@@ -11,7 +11,6 @@
 #include "identification/forms/FLVKatastrFrame.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/LexikonDate.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "review/model/Posudek.h"
 #include "tests/identification/LvTestTrees.h"
@@ -44,29 +43,12 @@ class KatastrHostForm : public TKXForm, public TKXReviewWindow {
 
 inline std::string KatastrText(TKXDataObject& record, const char* item) { return record.GetString(item).c_str(); }
 
-// The record lies in Praha-Běchovice, as chosen from the lexicon.
-inline void PlaceInBechovice(TKXDataObject& record) {
-  record.SetByte("Kraj", 11);
-  record.SetByte("Okres", 0);
-  record.SetDword("Obec", 554782);
-  record.SetDword("Obec code", 554782);
-  record.SetDword("KU", 601527);
-  record.SetDword("KU code", 601527);
-  record.SetString("Kraj code", "CZ011");
-  record.SetString("Okres code", "CZ0110");
-  record.SetString("Kraj TXT", "Hlavní město Praha"_cp);
-  record.SetString("Okres TXT", "Hlavní město Praha"_cp);
-  record.SetString("Obec TXT", "Praha");
-  record.SetString("KU TXT", "Běchovice"_cp);
-}
-
 class KatastrFrameTest : public testing::Test {
  protected:
   void SetUp() override {
     review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
     // The fixture's 2025 and 2020 populations are those of today and two years before.
     review.Lexikon().SelectDate(*LexikonDayCount(2025, 6, 1));
-    PlaceInBechovice(identification);
     first = &lvtest::AddLv(identification, "100", 601527);
     second = &lvtest::AddLv(identification, "200", 601527);
     identification.SetByte("LV mode", 1);
