@@ -8,6 +8,7 @@
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/CadastralReportData.h"
 #include "reporting/data/FindingsReportData.h"
@@ -277,7 +278,8 @@ TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
 }
 
 // The cadastral area the property lies in: that of the first title deed in use that names one,
-// else the identification's; 0 while none is chosen.
+// else the identification's; 0 while none is chosen, as for an identification still in the area
+// a new one starts in.
 std::uint32_t PropertyCadastralArea(TKXDataObject& root) {
   TKXDataObject* identification =
       root.TestData("Listy vlastnictvi") == dtDataObject ? root.GetDataObject("Listy vlastnictvi") : nullptr;
@@ -285,7 +287,7 @@ std::uint32_t PropertyCadastralArea(TKXDataObject& root) {
   for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(*identification))
     if (const std::uint32_t area = deed->GetDword("KU code"); area != 0 && area != kEmptyDword) return area;
   const std::uint32_t area = identification->GetDword("KU code");
-  return area == kEmptyDword ? 0 : area;
+  return area == kEmptyDword || area == titledeed::kPlaceholderCadastralArea ? 0 : area;
 }
 
 // The municipality of the property's cadastral area as the appraisal's lexicon has it; nothing

@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/records/AppraisalRecords.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -36,7 +37,8 @@ class MunicipalityLexikon : public FileLexikon {
   // Kolín's one cadastral area.
   static constexpr DWORD kArea = 665801;
 
-  HRESULT SelectKU(DWORD kodKU) override { return selected_ = kodKU == kArea, S_OK; }
+  // Any area is taken as lying in the one municipality, so that only the area asked for decides.
+  HRESULT SelectKU(DWORD kodKU) override { return selected_ = kodKU != 0, S_OK; }
   HRESULT get_ValidData(BOOL* valid) override { return *valid = selected_, S_OK; }
   HRESULT get_KodObce(DWORD* kod) override { return *kod = code_, S_OK; }
   HRESULT get_PocetObyvatel(DWORD* pocet) override { return *pocet = population_, S_OK; }
@@ -161,8 +163,11 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(c.code, c.population, c.priceClass));
     EXPECT_EQ(Report(body), c.expected) << c.code << " " << int(c.priceClass);
   }
-  Root().SetDword("Listy vlastnictvi.KU code", 0);
-  EXPECT_EQ(Report(DataCommands({"func(Nemovitost part informace)", "[Obec txt]"})), "");
+  // Neither no area nor the area a new identification starts in is a place the user chose.
+  for (const DWORD unchosen : {DWORD(0), DWORD(titledeed::kPlaceholderCadastralArea)}) {
+    Root().SetDword("Listy vlastnictvi.KU code", unchosen);
+    EXPECT_EQ(Report(DataCommands({"func(Nemovitost part informace)", "[Obec txt]"})), "") << unchosen;
+  }
 }
 
 // The findings' utilities tick the boxes of the connections the appraiser ticked (the box font's
