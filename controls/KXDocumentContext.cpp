@@ -11,10 +11,16 @@
 TKXReview* FindDocumentContext(QWidget* control) {
   for (QWidget* current = control; current;) {
     if (auto* window = dynamic_cast<TKXReviewWindow*>(current)) return window->GetReview();
-    if (auto* form = dynamic_cast<TKXForm*>(current))
-      current = form->GetParentForm();
-    else
+    auto* form = dynamic_cast<TKXForm*>(current);
+    if (!form) {
       current = current->parentWidget();
+      continue;
+    }
+    // A dialog opened from a control of a window in the main window's work space is owned by
+    // that control, while the active window at its making was the main window itself.
+    if (QWidget* owner = form->parentWidget())
+      if (TKXReview* review = FindDocumentContext(owner)) return review;
+    current = form->GetParentForm();
   }
   return nullptr;
 }

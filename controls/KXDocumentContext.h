@@ -12,9 +12,9 @@ class TKXReviewWindow {
   virtual TKXReview* GetReview() const = 0;
 };
 
-// The appraisal of the appraisal window that holds the control: through the parent forms of
-// library forms (a dialog opened from the window) and the parents of every other widget. Null
-// for a control of no appraisal window, or for null.
+// The appraisal of the appraisal window that holds the control: through the owners and then the
+// parent forms of library forms (a dialog opened from the window) and the parents of every other
+// widget. Null for a control of no appraisal window, or for null.
 TKXReview* FindDocumentContext(QWidget* control);
 
 // Makes the focused control of the form (the library control that holds the focus widget)

@@ -286,7 +286,12 @@ void TKXSelection::FillMenu(QMenu* menu, const std::vector<TKXChoiceMenuEntry>& 
 void TKXSelection::Launch() {
   if (!popup_) return;
   BuildMenu();
-  if (!HasTable()) return;
+  if (popup_->actions().isEmpty()) {
+    if (EmptyListText.empty()) return;
+    auto* note = new TKXMenuItem(AnsiToQString(EmptyListText), popup_);
+    note->setEnabled(false);
+    popup_->addAction(note);
+  }
   menuOpen_ = true;
   Globals->MenuOpen = true;
   popup_->exec(mapToGlobal(rect().bottomLeft()));

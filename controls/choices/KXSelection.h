@@ -79,6 +79,9 @@ class TKXSelection : public TKXWinControl {
   bool AutoEraseData = false;
   TCustomImageList* Images = nullptr;
   int MenuBreakCount = 0;
+  // Shown as the menu's one disabled line when the table offers no choice; without it an
+  // empty table opens no menu.
+  AnsiString EmptyListText;
   ExecuteEvent OnExecute;
   ChangeEvent OnChange;
   ChangeDataEvent OnChangeData;

@@ -100,13 +100,13 @@ bool TKXCheckBox::SetData(const void* value, eSetOperation operation) {
   }
   const bool changed = WriteCheckItem(data, Reference.c_str(), IntType, BitNr, state);
   storedState_ = state;
-  if (ControlFunction != cfGridPattern && ControlFunction != cfGridControl && operation != setQuiet) {
-    if (OnChangeData) OnChangeData(this, state, false);
-    CallHook(Globals->OnDataChanged, this);
-  }
+  const bool reported = ControlFunction != cfGridPattern && ControlFunction != cfGridControl && operation != setQuiet;
+  if (reported && OnChangeData) OnChangeData(this, state, false);
   if (changed) {
     if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->DataChanged();
   }
+  // The program hears of the change once the sheet's owner has computed what follows from it.
+  if (reported) CallHook(Globals->OnDataChanged, this);
   return true;
 }
 

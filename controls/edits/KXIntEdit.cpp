@@ -48,7 +48,6 @@ bool TKXIntEdit::Refuse(const AnsiString& message) {
 void TKXIntEdit::FireChanged(std::int64_t value) {
   if (OnChangeData64) OnChangeData64(this, value, false);
   if (OnChangeData) OnChangeData(this, std::int32_t(value), false);
-  CallHook(Globals->OnDataChanged, this);
 }
 
 bool TKXIntEdit::SetData(const void* given, eSetOperation operation) {
@@ -88,18 +87,21 @@ bool TKXIntEdit::SetData(const void* given, eSetOperation operation) {
   if (Reference.empty() || !data) {
     SetText(entry.empty ? AnsiString() : FormatValue(value));
     FireChanged(value);
+    CallHook(Globals->OnDataChanged, this);
     return true;
   }
   if (!entry.empty && !IntWithinType(entry.value, IntType)) return Refuse(IntTypeMessage(IntType));
   const bool changed = value != ReadIntItem(data, Reference.c_str(), IntType);
   WriteIntItem(data, Reference.c_str(), IntType, value);
-  if (changed && operation != setQuiet && ControlFunction != cfGridPattern && ControlFunction != cfGridControl) {
-    FireChanged(value);
-  }
+  const bool reported =
+      changed && operation != setQuiet && ControlFunction != cfGridPattern && ControlFunction != cfGridControl;
+  if (reported) FireChanged(value);
   GetData();
   if (changed) {
     if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->DataChanged();
   }
+  // The program hears of the change once the sheet's owner has computed what follows from it.
+  if (reported) CallHook(Globals->OnDataChanged, this);
   return true;
 }
 

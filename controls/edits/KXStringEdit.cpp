@@ -86,11 +86,11 @@ bool TKXStringEdit::SetData(const void* text, eSetOperation) {
   const bool changed = (stored.IsEmpty() && !value.empty()) || AnsiString(stored) != value;
   if (changed) {
     data->SetString(Reference.c_str(), TKXString(value));
-    if (ControlFunction != cfGridPattern && ControlFunction != cfGridControl) {
-      if (OnChangeData) OnChangeData(this, value.c_str(), false);
-      CallHook(Globals->OnDataChanged, this);
-    }
+    const bool reported = ControlFunction != cfGridPattern && ControlFunction != cfGridControl;
+    if (reported && OnChangeData) OnChangeData(this, value.c_str(), false);
     if (auto* sheet = dynamic_cast<TKXSheetHost*>(Sheet.data())) sheet->DataChanged();
+    // The program hears of the change once the sheet's owner has computed what follows from it.
+    if (reported) CallHook(Globals->OnDataChanged, this);
   }
   GetData();
   return true;

@@ -39,13 +39,13 @@ void ResetBuildingVerification(TKXDataObject& building) {
 
 void ClearBuildingIdentifiers(TKXDataObject& building) { ItemEditingClear(building, {"Id", "IdLV", "IdParcela"}); }
 
-const char* BuildingCloseRefusal(TKXDataObject& building) {
+const char* BuildingCloseRefusal(TKXDataObject& building, bool townPartsOffered) {
   if (building.GetByte("IsPomocnaIdent") == 0 || !building.GetBool("IsManual") || !ItemEditingNumbered(building))
     return nullptr;
   if (building.GetString("CP").IsEmpty())
     return building.GetDword("TypStavbyCode") == kWithHouseNumber ? "Číslo popisné musí být zadáno."_cp
                                                                   : "Číslo evidenční musí být zadáno."_cp;
-  if (building.GetDword("CastObceCode") == kEmptyDword) return "Část obce musí být zadána."_cp;
+  if (townPartsOffered && building.GetDword("CastObceCode") == kEmptyDword) return "Část obce musí být zadána."_cp;
   return nullptr;
 }
 

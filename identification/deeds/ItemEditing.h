@@ -18,8 +18,9 @@ void ResetBuildingVerification(TKXDataObject& building);
 void ClearBuildingIdentifiers(TKXDataObject& building);
 
 // Why the building may not be closed yet (a registered, manual building of a numbered kind
-// needs its number, then its part of town), or null when it may.
-const char* BuildingCloseRefusal(TKXDataObject& building);
+// needs its number, then its part of town where the lexicon offers the municipality's parts),
+// or null when it may.
+const char* BuildingCloseRefusal(TKXDataObject& building, bool townPartsOffered);
 // The texts derived on closing: "CPAll" (all the parts for a numbered building of several
 // parts, else "CP") and "NaPozemkuPC".
 void FinishBuildingEditing(TKXDataObject* identification, TKXDataObject& building);

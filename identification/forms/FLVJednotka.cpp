@@ -12,6 +12,7 @@
 #include "core/data/KXDataObject.h"
 #include "identification/deeds/DeedSheets.h"
 #include "identification/deeds/UnitEditing.h"
+#include "identification/forms/ItemDialogCancel.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/records/CadastreCodeLists.h"
@@ -157,6 +158,8 @@ void TFLVJednotka::BuildFooter() {
   OveritButton->OnClick = [this](TKXWinControl*) { OveritButtonClick(); };
   OkButton = DialogButtonAt(this, "OkButton", "OK", kUnitDialogWidth - 120, 336, 110);
   OkButton->OnClick = [this](TKXWinControl*) { OkButtonClick(); };
+  cancel_ = std::make_unique<TItemDialogCancel>(*this, *OkButton);
+  CancelButton = cancel_->Button;
 }
 
 void TFLVJednotka::Bind(TLVItemSheets* sheetsFrame, TKXDataObject* identRecord) {
@@ -325,6 +328,7 @@ void TFLVJednotka::OkButtonClick() {
 }
 
 void TFLVJednotka::FormCloseQuery(bool& canClose) {
+  if (cancel_->Cancelling()) return;
   if (const char* refusal = UnitCloseRefusal(Unit())) {
     ShowMessageBox(refusal, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     canClose = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class TItemDialogCancel;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataObject;
@@ -76,12 +77,15 @@ class TFLVJednotka : public TKXForm {
   TKXCheckBox* Manual;
   TKXButton* OveritButton;
   TKXButton* OkButton;
+  // "Zrušit": closes with the item as the dialog found it.
+  TKXButton* CancelButton;
 
   TLVItemSheets* SheetsFrame = nullptr;
   TKXDataObject* IdentRecord = nullptr;
   ChoiceTable BuildingItems;
 
  private:
+  std::unique_ptr<TItemDialogCancel> cancel_;
   void BuildControls();
   void BuildShareControls();
   void BuildFooter();

@@ -189,37 +189,95 @@ TCOMILexikonT* TFLVKatastrFrame::FrameLexicon() {
   return &appraisal->Lexikon();
 }
 
-void TFLVKatastrFrame::GiveTable(AreaLevel level, AreaChoiceTable table) {
+TKXSelection* TFLVKatastrFrame::ChoiceOf(AreaLevel level) const {
   static constexpr std::array<TKXSelection* TFLVKatastrFrame::*, 4> kChoices = {
       &TFLVKatastrFrame::KXSelection1, &TFLVKatastrFrame::KXSelection2, &TFLVKatastrFrame::KXSelection3,
       &TFLVKatastrFrame::KXSelection4};
+  return this->*kChoices[level];
+}
+
+void TFLVKatastrFrame::GiveTable(AreaLevel level, AreaChoiceTable table) {
+  static constexpr std::array<const char*, 4> kNothingKnown = {
+      "Lexikon obcí neobsahuje žádný kraj."_cp, "Lexikon obcí neobsahuje okresy zvoleného kraje."_cp,
+      "Lexikon obcí neobsahuje obce zvoleného okresu."_cp,
+      "Lexikon obcí neobsahuje katastrální území zvolené obce."_cp};
+  TKXSelection* choice = ChoiceOf(level);
+  choice->EmptyListText = kNothingKnown[level];
   // The choice takes the new rows before the old ones go.
-  (this->*kChoices[level])->SetParams(table.Items());
+  choice->SetParams(table.Items());
   tables_[level] = std::move(table);
 }
 
+// Without a lexicon, or before the level above is chosen, the list stays empty and its menu says why.
+TCOMILexikonT* TFLVKatastrFrame::LexiconForLevel(AreaLevel level, bool upperChosen) {
+  static constexpr std::array<const char*, 4> kChooseAbove = {"", "Nejprve zvolte kraj."_cp,
+                                                              "Nejprve zvolte kraj a okres."_cp,
+                                                              "Nejprve zvolte obec."_cp};
+  TCOMILexikonT* lexikon = FrameLexicon();
+  if (!lexikon) {
+    ChoiceOf(level)->EmptyListText = "Lexikon obcí není k dispozici."_cp;
+    return nullptr;
+  }
+  if (!upperChosen || !GetDataObject()) {
+    ChoiceOf(level)->EmptyListText = kChooseAbove[level];
+    ChoiceOf(level)->SetParams(nullptr);
+    return nullptr;
+  }
+  return lexikon;
+}
+
+// A level the lexicon lists nothing for leaves no place of an earlier choice below the levels
+// chosen: the record lies in the chosen region or district, in no municipality or area.
+void TFLVKatastrFrame::TakeFirstOrForget(AreaLevel level) {
+  TKXSelection* choice = ChoiceOf(level);
+  const std::int32_t first = choice->GetFirstId();
+  if (first != -1 && std::uint32_t(first) != kSelItemEnd) {
+    choice->SetFirst(false);
+    return;
+  }
+  TKXDataObject* record = GetDataObject();
+  if (!record) return;
+  if (level <= alDistrict) {
+    record->SetByte("Okres", 0);
+    for (const char* text : {"Okres TXT", "Okres code"}) record->SetString(text, "");
+  }
+  if (level <= alMunicipality) {
+    for (const char* code : {"Obec", "Obec code"}) record->SetDword(code, 0);
+    record->SetString("Obec TXT", "");
+  }
+  for (const char* code : {"KU", "KU code"}) record->SetDword(code, 0);
+  record->SetString("KU TXT", "");
+  for (int below = level + 1; below <= alArea; ++below) ChoiceOf(AreaLevel(below))->SetParams(nullptr);
+  for (TKXWinControl* control : std::initializer_list<TKXWinControl*>{
+           KXSelection2, KXSelection3, KXSelection4, KXStringEdit4, KXIntEdit1, KXIntEdit2})
+    control->GetData();
+  CopyAreaData();
+}
+
 void TFLVKatastrFrame::KXSelection1SetParams(TKXSelection*) {
-  if (TCOMILexikonT* lexikon = FrameLexicon()) GiveTable(alRegion, AreaChoiceTable::Regions(*lexikon));
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alRegion, true))
+    GiveTable(alRegion, AreaChoiceTable::Regions(*lexikon));
 }
 
 void TFLVKatastrFrame::KXSelection2SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (record && lexikon) GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, record->GetByte("Kraj")));
+  const BYTE kraj = record ? record->GetByte("Kraj") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alDistrict, kraj != 0))
+    GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, kraj));
 }
 
 void TFLVKatastrFrame::KXSelection3SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (!record || !lexikon) return;
-  GiveTable(alMunicipality,
-            AreaChoiceTable::Municipalities(*lexikon, record->GetByte("Kraj"), record->GetByte("Okres")));
+  const BYTE kraj = record ? record->GetByte("Kraj") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alMunicipality, kraj != 0))
+    GiveTable(alMunicipality, AreaChoiceTable::Municipalities(*lexikon, kraj, record->GetByte("Okres")));
 }
 
 void TFLVKatastrFrame::KXSelection4SetParams(TKXSelection*) {
   TKXDataObject* record = GetDataObject();
-  TCOMILexikonT* lexikon = FrameLexicon();
-  if (record && lexikon) GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, record->GetDword("Obec"), true));
+  const DWORD obec = record ? record->GetDword("Obec") : 0;
+  if (TCOMILexikonT* lexikon = LexiconForLevel(alArea, obec != 0))
+    GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, obec, true));
 }
 
 void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
@@ -227,7 +285,7 @@ void TFLVKatastrFrame::KXSelection1ChangeData(TKXSelection*, std::int32_t value,
   TCOMILexikonT* lexikon = FrameLexicon();
   if (fromLoaded || !record || !lexikon) return;
   GiveTable(alDistrict, AreaChoiceTable::Districts(*lexikon, BYTE(value)));
-  KXSelection2->SetFirst(false);
+  TakeFirstOrForget(alDistrict);
   record->SetString("Kraj code", ChosenRegionCode(BYTE(value)));
   KXStringEdit3->GetData();
 }
@@ -239,7 +297,7 @@ void TFLVKatastrFrame::KXSelection2ChangeData(TKXSelection*, std::int32_t value,
   const char* name = tables_[alDistrict].TextOf(value);
   record->SetString("Okres TXT", name ? name : "");
   GiveTable(alMunicipality, AreaChoiceTable::Municipalities(*lexikon, record->GetByte("Kraj"), BYTE(value)));
-  KXSelection3->SetFirst(false);
+  TakeFirstOrForget(alMunicipality);
 }
 
 void TFLVKatastrFrame::KXSelection3ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {
@@ -249,7 +307,7 @@ void TFLVKatastrFrame::KXSelection3ChangeData(TKXSelection*, std::int32_t value,
   record->SetDword("Obec code", DWORD(value));
   KXIntEdit1->GetData();
   GiveTable(alArea, AreaChoiceTable::CadastralAreas(*lexikon, DWORD(value), false));
-  KXSelection4->SetFirst(false);
+  TakeFirstOrForget(alArea);
 }
 
 void TFLVKatastrFrame::KXSelection4ChangeData(TKXSelection*, std::int32_t value, bool fromLoaded) {

@@ -88,8 +88,13 @@ class TFLVKatastrFrame : public TKXFrame {
   void ConnectHandlers();
   // The lexicon of the appraisal that holds the frame; null outside one or without a lexicon.
   TCOMILexikonT* FrameLexicon();
+  TKXSelection* ChoiceOf(AreaLevel level) const;
+  // The lexicon that fills the level's list, or null when it cannot be filled yet.
+  TCOMILexikonT* LexiconForLevel(AreaLevel level, bool upperChosen);
   // Gives the choice of the level its table, which it keeps while the choice shows it.
   void GiveTable(AreaLevel level, AreaChoiceTable table);
+  // The level takes its first entry, or, when its new list is empty, no place from it down.
+  void TakeFirstOrForget(AreaLevel level);
 
   std::array<AreaChoiceTable, 4> tables_;
 };

@@ -182,18 +182,18 @@ void TFLVNemovitostiFrame::OpenDetail(DeedSheet kind, TKXDataObject& item, int) 
   switch (kind) {
     case DeedSheet::buildings:
       if (deed) item.SetDword("Obec", deed->GetDword("Obec"));
-      ShowBuildingDialog(window(), item, this, IdentRecord);
+      ShowBuildingDialog(this, item, this, IdentRecord);
       break;
     case DeedSheet::parcels:
       if (deed) item.SetDword("Obec", deed->GetDword("Obec"));
-      ShowParcelDialog(window(), item, this, IdentRecord, deed);
+      ShowParcelDialog(this, item, this, IdentRecord, deed);
       break;
     case DeedSheet::units:
       if (deed) item.SetDword("Obec", deed->GetDword("Obec code"));
-      ShowUnitDialog(window(), item, this, IdentRecord);
+      ShowUnitDialog(this, item, this, IdentRecord);
       break;
     case DeedSheet::buildingRights:
-      ShowBuildingRightDialog(window(), item, this, IdentRecord, deed);
+      ShowBuildingRightDialog(this, item, this, IdentRecord, deed);
       break;
     case DeedSheet::owners:
       break;
@@ -207,28 +207,28 @@ void TFLVNemovitostiFrame::OpenOwnerDetail(TKXDataObject& owner, int row) {
   if (kind == kParcelShare) {
     shared = &SubObject(owner, "Pozemek");
     if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
-    ShowParcelDialog(window(), *shared, this, IdentRecord, deed);
+    ShowParcelDialog(this, *shared, this, IdentRecord, deed);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Pozemek p.č. "_cp + ParcelLabel(IdentRecord, *shared, true, true)).c_str());
   } else if (kind == kBuildingShare) {
     shared = &SubObject(owner, "Stavba");
     if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
-    ShowBuildingDialog(window(), *shared, this, IdentRecord);
+    ShowBuildingDialog(this, *shared, this, IdentRecord);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Budova "_cp + BuildingLabel(IdentRecord, *shared, true, true, true)).c_str());
   } else if (kind == kUnitShare) {
     shared = &SubObject(owner, "Jednotka");
     if (deed) shared->SetDword("Obec", deed->GetDword("Obec"));
-    ShowUnitDialog(window(), *shared, this, IdentRecord);
+    ShowUnitDialog(this, *shared, this, IdentRecord);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Jednotka č. "_cp + UnitLabel(IdentRecord, *shared, true, true)).c_str());
   } else if (kind == kRightShare) {
     shared = &SubObject(owner, "Pravo stavby");
-    ShowBuildingRightDialog(window(), *shared, this, IdentRecord, deed);
+    ShowBuildingRightDialog(this, *shared, this, IdentRecord, deed);
     shared->SetDword("Index", owner.GetDword("Index"));
     owner.SetString("Nazev", ("Právo stavby - "_cp + BuildingRightLabel(*shared)).c_str());
   } else {
-    ShowOwnerDialog(window(), owner, row > 0 ? LineItem(DeedSheet::owners, row - 1) : nullptr);
+    ShowOwnerDialog(this, owner, row > 0 ? LineItem(DeedSheet::owners, row - 1) : nullptr);
     return;
   }
   owner.SetBool("IsValidated", shared->GetBool("IsValidated"));

@@ -13,6 +13,7 @@
 #include "core/text/Validators.h"
 #include "identification/deeds/ItemEditing.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
+#include "identification/forms/ItemDialogCancel.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/records/CadastreCodeLists.h"
@@ -173,6 +174,8 @@ void TFLVPozemek::BuildStateControls() {
   Overit->OnClick = [this](TKXWinControl*) { OveritClick(); };
   KXButton2 = DialogButtonAt(this, "KXButton2", "OK", kParcelDialogWidth - 140, 412, 130);
   KXButton2->OnClick = [this](TKXWinControl*) { KXButton1Click(); };
+  cancel_ = std::make_unique<TItemDialogCancel>(*this, *KXButton2);
+  CancelButton = cancel_->Button;
 }
 
 void TFLVPozemek::Bind(TLVItemSheets* sheetsFrame, TKXDataObject* identRecord) {
@@ -320,6 +323,7 @@ void TFLVPozemek::KXButton1Click() {
 }
 
 void TFLVPozemek::FormCloseQuery(bool&) {
+  if (cancel_->Cancelling()) return;
   Parcel().SetString("ParcelniCislo", ParcelLabel(IdentRecord, Parcel(), false, false).c_str());
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class TItemDialogCancel;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataObject;
@@ -89,6 +90,8 @@ class TFLVPozemek : public TKXForm {
   TKXCheckBox* Manual;
   TKXButton* Overit;
   TKXButton* KXButton2;
+  // "Zrušit": closes with the item as the dialog found it.
+  TKXButton* CancelButton;
 
   TLVItemSheets* SheetsFrame = nullptr;
   TKXDataObject* IdentRecord = nullptr;
@@ -98,6 +101,7 @@ class TFLVPozemek : public TKXForm {
   ChoiceTable BuildingItems;
 
  private:
+  std::unique_ptr<TItemDialogCancel> cancel_;
   void BuildNumberControls();
   void BuildCodeControls();
   void BuildStateControls();

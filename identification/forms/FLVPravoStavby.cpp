@@ -15,6 +15,7 @@
 #include "core/data/KXList.h"
 #include "core/text/Validators.h"
 #include "identification/deeds/BuildingRightEditing.h"
+#include "identification/forms/ItemDialogCancel.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/texts/ChoiceLists.h"
@@ -55,6 +56,8 @@ TFLVPravoStavby::TFLVPravoStavby(QWidget* owner) : TKXForm(owner) {
   Loaded();
   KXPanel10->hide();
 }
+
+TFLVPravoStavby::~TFLVPravoStavby() = default;
 
 TKXDataObject& TFLVPravoStavby::Right() const { return *GetDataObject(); }
 
@@ -124,6 +127,8 @@ void TFLVPravoStavby::BuildFooter() {
   OveritButton->OnClick = [this](TKXWinControl*) { OveritButtonClick(); };
   OKButton = DialogButtonAt(this, "OKButton", "OK", kRightDialogWidth - 120, 460, 110);
   OKButton->OnClick = [this](TKXWinControl*) { OKButtonClick(); };
+  cancel_ = std::make_unique<TItemDialogCancel>(*this, *OKButton);
+  CancelButton = cancel_->Button;
 }
 
 bool TFLVPravoStavby::Editable() const {
@@ -245,6 +250,7 @@ void TFLVPravoStavby::OKButtonClick() {
 }
 
 void TFLVPravoStavby::FormCloseQuery(bool& canClose) {
+  if (cancel_->Cancelling()) return;
   if (const char* refusal = CloseBuildingRight(Right())) {
     ShowMessageBox(refusal, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     canClose = false;

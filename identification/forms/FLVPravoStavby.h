@@ -4,7 +4,9 @@
 #include "identification/texts/ChoiceTable.h"
 
 #include <cstdint>
+#include <memory>
 
+class TItemDialogCancel;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataObject;
@@ -25,6 +27,7 @@ class TFLVPravoStavby : public TKXForm {
 
  public:
   explicit TFLVPravoStavby(QWidget* owner = nullptr);
+  ~TFLVPravoStavby() override;
 
   void ResetVerification();
   void RefreshVerifiedControls();
@@ -62,6 +65,8 @@ class TFLVPravoStavby : public TKXForm {
   TKXCheckBox* Manual;
   TKXButton* OveritButton;
   TKXButton* OKButton;
+  // "Zrušit": closes with the item as the dialog found it.
+  TKXButton* CancelButton;
 
   TLVItemSheets* SheetsFrame = nullptr;
   TKXDataObject* IdentRecord = nullptr;
@@ -70,6 +75,7 @@ class TFLVPravoStavby : public TKXForm {
   ChoiceTable BuildingItems;
 
  private:
+  std::unique_ptr<TItemDialogCancel> cancel_;
   void BuildControls();
   void BuildSheets();
   void BuildFooter();

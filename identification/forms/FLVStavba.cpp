@@ -19,6 +19,7 @@
 #include "identification/deeds/ItemEditing.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/forms/FLVPrehledParcel.h"
+#include "identification/forms/ItemDialogCancel.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/forms/LVItemSheets.h"
 #include "identification/records/CadastreCodeLists.h"
@@ -162,6 +163,8 @@ void TFLVStavba::BuildParcelControls() {
   Overit->OnClick = [this](TKXWinControl*) { OveritClick(); };
   OkButton = DialogButtonAt(this, "OkButton", "OK", kBuildingDialogWidth - 120, 464, 110);
   OkButton->OnClick = [this](TKXWinControl*) { OKButtonClick(); };
+  cancel_ = std::make_unique<TItemDialogCancel>(*this, *OkButton);
+  CancelButton = cancel_->Button;
 }
 
 void TFLVStavba::Bind(TLVItemSheets* sheetsFrame, TKXDataObject* identRecord) {
@@ -227,8 +230,12 @@ void TFLVStavba::SyncNumberFromParts() {
 
 void TFLVStavba::KXSelection2SetParams() {
   TKXReview* document = FindDocumentContext(this);
+  const std::uint32_t obec = Building().GetDword("Obec");
   TCOMILexikonT none;
-  TownPartItems = TownPartChoices(document ? document->Lexikon() : none, Building().GetDword("Obec"));
+  TownPartItems = TownPartChoices(document ? document->Lexikon() : none, obec);
+  KXSelection2->EmptyListText = !document || !document->Lexikon().IsBound() ? "Lexikon obcí není k dispozici."_cp
+                                : obec == 0 ? "Nejprve zvolte obec listu vlastnictví."_cp
+                                            : "Lexikon obcí neobsahuje části zvolené obce."_cp;
   KXSelection2->SetParams(TownPartItems.Items());
 }
 
@@ -364,7 +371,8 @@ void TFLVStavba::KXListView1Exit(QWidget* now) {
 }
 
 void TFLVStavba::FormCloseQuery(bool& canClose) {
-  if (const char* refusal = BuildingCloseRefusal(Building())) {
+  if (cancel_->Cancelling()) return;
+  if (const char* refusal = BuildingCloseRefusal(Building(), TownPartItems.Count() != 0)) {
     ShowMessageBox(refusal, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     canClose = false;
     return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class TItemDialogCancel;
 class TKXButton;
 class TKXCheckBox;
 class TKXCustomListView;
@@ -75,12 +76,15 @@ class TFLVStavba : public TKXForm {
   TKXCheckBox* KXCheckBox4;
   TKXButton* Overit;
   TKXButton* OkButton;
+  // "Zrušit": closes with the item as the dialog found it.
+  TKXButton* CancelButton;
 
   TLVItemSheets* SheetsFrame = nullptr;
   TKXDataObject* IdentRecord = nullptr;
   ChoiceTable TownPartItems;
 
  private:
+  std::unique_ptr<TItemDialogCancel> cancel_;
   void BuildControls();
   void BuildParcelControls();
   void FillParcels();

@@ -14,6 +14,7 @@
 #include "core/text/Validators.h"
 #include "document/methodology/MethodologyTables.h"
 #include "identification/deeds/OwnerEditing.h"
+#include "identification/forms/ItemDialogCancel.h"
 #include "identification/forms/ItemDialogControls.h"
 #include "identification/records/TitleDeedCodeLists.h"
 #include "identification/texts/CodeListChoices.h"
@@ -213,6 +214,8 @@ void TFLVVlastnik::BuildButtons() {
   Overit->OnClick = [this](TKXWinControl*) { OveritClick(); };
   KXButton4 = DialogButtonAt(KXPanel12, "KXButton4", "OK", kOwnerDialogWidth - 120, 6 + kOwnerRow, 110);
   KXButton4->OnClick = [this](TKXWinControl*) { OkClick(); };
+  cancel_ = std::make_unique<TItemDialogCancel>(*this, *KXButton4);
+  CancelButton = cancel_->Button;
   KXButton2 = DialogButtonAt(this, "KXButton2", "Zkopírovat údaje od předcházejícího vlastníka"_cp, kOwnerLabelLeft, 0,
                              340);
   KXButton2->OnClick = [this](TKXWinControl*) { KXButton2Click(); };
@@ -343,6 +346,7 @@ void TFLVVlastnik::OkClick() {
 }
 
 void TFLVVlastnik::FormCloseQuery(bool& canClose) {
+  if (cancel_->Cancelling()) return;
   if (const char* refusal = OwnerCloseRefusal(Owner())) {
     ShowMessageBox(refusal, "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     canClose = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class TItemDialogCancel;
 class TKXButton;
 class TKXCheckBox;
 class TKXDataObject;
@@ -51,6 +52,8 @@ class TFLVVlastnik : public TKXForm {
   TKXStringEdit *KXStringEdit3, *KXStringEdit5, *KXStringEdit12;
   TKXIntEdit *KXIntEdit1, *KXIntEdit2;
   TKXButton *KXButton4, *Overit, *KXButton2;
+  // "Zrušit": closes with the item as the dialog found it.
+  TKXButton* CancelButton;
   TKXCheckBox *Overeno, *KXCheckBox4;
   // Company: KXStringEdit2, 22, 23, 24, 26, 25, 29; spouses' name: 13; first person: 10, 4,
   // 6, 1, 14, 15, 17, 16, 27; second person: 7, 8, 9, 11, 20, 21, 19, 18, 28.
@@ -61,6 +64,7 @@ class TFLVVlastnik : public TKXForm {
       *KXStringEdit19, *KXStringEdit18, *KXStringEdit28;
 
  private:
+  std::unique_ptr<TItemDialogCancel> cancel_;
   void BuildKindAndNumbers();
   void BuildCompany();
   void BuildPersons();

@@ -467,7 +467,12 @@ void TFIdentifikaceFrame::KXDataSeq1CanDeleteItem(bool& canDelete) {
   RefreshDeedList();
 }
 
-void TFIdentifikaceFrame::KXDataSeq1DeleteItem() { BindSheets(); }
+// The objects valued from the deeds lose what the deleted deed held, as they take what an edited
+// deed holds.
+void TFIdentifikaceFrame::KXDataSeq1DeleteItem() {
+  BindSheets();
+  SyncObjects(true);
+}
 
 // The list asks only when the line can move. The numbers stay in order: the lines exchange
 // their deeds and texts, not their places in the count.
@@ -495,7 +500,7 @@ void TFIdentifikaceFrame::KXDataSeq1CreateInterface(TKXBasic* item) {
   if (deed->GetBool("IsFromXML"))
     ShowImportedLv(*deed);
   else
-    ShowOneDeedDialog(window(), *deed, *record, previous, layoutType_);
+    ShowOneDeedDialog(this, *deed, *record, previous, layoutType_);
   RefreshDeedList();
   SetValidated(false);
   SyncObjects(false);

@@ -68,7 +68,13 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
   if (appraisal && appraisal->Lexikon().IsBound() && area != 0) {
     appraisal->Lexikon().SelectKU(area);
     known = appraisal->Lexikon().get_ValidData();
-    if (known) FLVKatastrFrame1->SetAreaFromLexicon(appraisal, single ? *record : lv, area);
+    if (known) {
+      TKXDataObject& target = single ? *record : lv;
+      FLVKatastrFrame1->SetAreaFromLexicon(appraisal, target, area);
+      // The names go with the levels: a deed in a district outside Praha never keeps a region
+      // it was not read in.
+      WriteChosenAreaNames(appraisal->Lexikon(), target, area);
+    }
   }
   if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(single ? record : nullptr, lv);
   if (single) {

@@ -7,6 +7,8 @@
 #include "core/data/KXList.h"
 #include "document/common/AppraisalCodes.h"
 #include "document/methodology/PropertyTypeRules.h"
+#include "identification/deeds/TitleDeedsInUse.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/CadastralReportData.h"
 #include "reporting/data/FindingsReportData.h"
@@ -275,10 +277,29 @@ TKXDataObject* RekapitulacePudaItem(TDataStack& stack) {
   return stack.AdoptRunRecord(std::move(record));
 }
 
-// The municipality as the appraisal's lexicon has it.
+// The cadastral area the property lies in: that of the first title deed in use that names one,
+// else the identification's; 0 while none is chosen, as for an identification still in the area
+// a new one starts in.
+std::uint32_t PropertyCadastralArea(TKXDataObject& root) {
+  TKXDataObject* identification =
+      root.TestData("Listy vlastnictvi") == dtDataObject ? root.GetDataObject("Listy vlastnictvi") : nullptr;
+  if (!identification) return 0;
+  for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(*identification))
+    if (const std::uint32_t area = deed->GetDword("KU code"); area != 0 && area != kEmptyDword) return area;
+  const std::uint32_t area = identification->GetDword("KU code");
+  return area == kEmptyDword || area == titledeed::kPlaceholderCadastralArea ? 0 : area;
+}
+
+// The municipality of the property's cadastral area as the appraisal's lexicon has it; nothing
+// while the property lies in no area the lexicon knows. The lexicon answers for its last
+// selection, which may be any other place the appraisal looked up (the orderer's town).
 MunicipalityFacts LexiconFacts(TKXReview& review) {
   TCOMILexikonT& lexicon = review.Lexikon();
   MunicipalityFacts facts;
+  const std::uint32_t area = PropertyCadastralArea(review.GetRootData());
+  if (area == 0 || !lexicon.IsBound()) return facts;
+  lexicon.SelectKU(area);
+  if (!lexicon.get_ValidData()) return facts;
   facts.region = lexicon.get_NazevKraje();
   facts.district = lexicon.get_NazevOkresu();
   facts.municipality = lexicon.get_NazevObce();

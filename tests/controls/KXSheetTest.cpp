@@ -321,6 +321,41 @@ TEST(KXSheetTest, AnEntryLeftForAnotherControlIsStoredBeforeTheLineIsShownAgain)
   EXPECT_DOUBLE_EQ(double(w.record->GetExpression("Polozky.#1.Vyraz")), 968);
 }
 
+// The program hears of an entry in a cell only after the sheet's frame has reacted to it, so
+// that whatever the frame computes from the cell is what the program then shows.
+TEST(KXSheetTest, TheProgramHearsOfAnEntryAfterTheSheetsFrame) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  int framed = 0;
+  sheet->OnDataChanged = [&](TSheetModel*, int, int, const AnsiString&) { ++framed; };
+  std::vector<int> framedWhenHeard;
+  Globals->OnDataChanged = [&](QObject*) { framedWhenHeard.push_back(framed); };
+  w.Fill("Polozky", 2);
+  w.Show();
+
+  const struct {
+    const char* kind;
+    int col;
+    const char* typed;  // nullptr: the check box is clicked
+  } cells[] = {{"text", 0, "Pokoj"}, {"decimal", 1, "12,5"}, {"whole number", 2, "7"}, {"check box", 4, nullptr}};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.kind);
+    framed = 0;
+    framedWhenHeard.clear();
+    if (cell.typed) {
+      ASSERT_TRUE(sheet->FocusOnColRow(cell.col, 1));
+      SheetWindow::Type(cell.typed);
+      SheetWindow::Press(Qt::Key_Up);
+    } else {
+      QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->CellRect(cell.col, 1).center());
+      SheetWindow::Settle();
+    }
+    EXPECT_EQ(framed, 1);
+    EXPECT_EQ(framedWhenHeard, std::vector<int>{1}) << "heard once, after the frame";
+  }
+  Globals->OnDataChanged = nullptr;
+}
+
 TEST(KXSheetTest, MovesThroughTheSheetByKeysAndMouse) {
   SheetWindow w;
   TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});

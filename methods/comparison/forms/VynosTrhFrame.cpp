@@ -284,7 +284,22 @@ void TFVynosTrhFrame::SetupForVariant(std::uint8_t variantIndex) {
     buildUp.rates[5]->MaxValue = limits.most;
   }
   EnableBuildUpChoices();
+  TakeCapRateFromBuildUp();
   FitPanels();
+}
+
+// A new method's preset rate is no sum of its components: the total shown and valued with
+// follows them from the first showing, not from the first edit of one of them.
+void TFVynosTrhFrame::TakeCapRateFromBuildUp() {
+  TKXDataObject* data = Data();
+  if (!data) return;
+  const double total = CapRateTotal(*data);
+  if (std::isnan(total) || total == data->GetDouble("Urok")) return;
+  WriteCapRateTotal(*data);
+  for (BuildUpPanel& buildUp : buildUps_)
+    for (TKXDoubleEdit* rate : buildUp.rates) rate->GetData();
+  Recompute();
+  Reload({DoubleEdit(12)});
 }
 
 void TFVynosTrhFrame::FitPanels() {

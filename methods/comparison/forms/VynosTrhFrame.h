@@ -140,6 +140,7 @@ class TFVynosTrhFrame : public TKXMainFrame {
   // Each panel takes the height of its visible rows, so that hidden rows leave no gap.
   void FitPanels();
   void EnableBuildUpChoices();
+  void TakeCapRateFromBuildUp();
   void ReloadBuildUpRow(int component);
   std::uint32_t SurchargeClass();
 

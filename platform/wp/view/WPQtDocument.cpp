@@ -2,6 +2,7 @@
 
 #include "WPParagraphFrames.h"
 #include "WPQtFormats.h"
+#include "WPSymbolText.h"
 
 #include "platform/wp/model/WPDocument.h"
 
@@ -250,7 +251,9 @@ void InsertParagraphText(const TWPDocument& document, QTextCursor& cursor, const
       }
       int end = start + 1;
       while (end < line.Length() && line.AttrAt(end) == attr) ++end;
-      QString text = QString::fromStdU16String(cp1250::ToUtf16(std::string_view(line.Text()).substr(std::size_t(start), std::size_t(end - start))));
+      const std::string_view run = std::string_view(line.Text()).substr(std::size_t(start), std::size_t(end - start));
+      QString text = view::IsSymbolFont(document.Header, attr.Font) ? view::SymbolFontViewText(run)
+                                                                   : QString::fromStdU16String(cp1250::ToUtf16(run));
       if (attr.Has(afsIsInsertpoint)) {
         text.replace(QChar(kFieldEndChar), QChar(view::kZeroWidthSpace));
         text.replace(QChar(kOtherFieldStartChar), QChar(view::kZeroWidthJoiner));

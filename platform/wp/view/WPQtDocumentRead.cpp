@@ -2,6 +2,7 @@
 
 #include "WPParagraphFrames.h"
 #include "WPQtFormats.h"
+#include "WPSymbolText.h"
 
 #include "platform/wp/model/WPDocument.h"
 
@@ -71,7 +72,8 @@ std::uint8_t ViewFontOf(const QTextCharFormat& format, TWPDocument& document) {
   const int found = document.Header.FindFont(name);
   if (found >= 0) return std::uint8_t(found);
   if (IsViewDefaultFamily(families.front())) return kNoFont;
-  return std::uint8_t(document.Header.AddFont({name, ffNil, kCentralEuropeanCharset}));
+  const std::uint8_t charset = view::IsSymbolFontName(name.c_str()) ? kSymbolCharset : kCentralEuropeanCharset;
+  return std::uint8_t(document.Header.AddFont({name, ffNil, charset}));
 }
 
 // Hidden characters are drawn tiny and transparent while hidden text is not shown, grey while
@@ -362,6 +364,7 @@ void ReadViewText(const QTextBlock& block, TLine& line, TWPDocument& document, b
     text.replace(QChar(view::kZeroWidthSpace), QChar(kFieldEndChar));
     text.replace(QChar(view::kZeroWidthJoiner), QChar(kOtherFieldStartChar));
     text.replace(QChar::ObjectReplacementCharacter, QChar(kObjectChar));
+    if (view::IsSymbolFont(document.Header, charAttr.Font)) view::SymbolFontModelText(text);
     line.Append(cp1250::FromUtf16(text.toStdU16String()), charAttr);
   }
 }

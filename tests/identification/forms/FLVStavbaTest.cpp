@@ -198,7 +198,8 @@ TEST_F(FLVStavbaTest, AManualNumberedBuildingNeedsItsNumberAndPartOfTownToClose)
   const Case cases[] = {
       {0, "", 5, "Číslo popisné musí být zadáno."_cp},
       {1, "", 5, "Číslo evidenční musí být zadáno."_cp},
-      {0, "12", kEmptyDword, "Část obce musí být zadána."_cp},
+      // Without an appraisal no lexicon lists the parts: none can be asked for.
+      {0, "12", kEmptyDword, nullptr},
       {0, "12", 5, nullptr},
       {2, "", kEmptyDword, nullptr},
   };

@@ -172,6 +172,38 @@ TEST_F(IdentifikaceImportTest, AnExtractFileIsAppendedAsTheNextDeedWithItsLocati
   Grab(*host, "import_xml_appended");
 }
 
+// An extract names its cadastral area; the region and district printed and shown with the deed
+// are those of that area, also outside Praha.
+TEST_F(IdentifikaceImportTest, AnImportedDeedTakesTheRegionAndDistrictOfItsArea) {
+  struct Case {
+    std::uint32_t area;
+    std::uint8_t region;
+    const char* regionName;
+    const char* districtName;
+    const char* regionCode;
+    const char* districtCode;
+  };
+  const Case cases[] = {
+      {kImportArea, 11, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "CZ011", "CZ0110"},
+      {790001, 21, "Středočeský kraj"_cp, "Praha-východ"_cp, "CZ020", "CZ020A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    TFIdentifikaceFrame& page = OpenInMode(1);
+    imports.read = [&c](TKXDataObject& lv, AnsiString&) {
+      lvtest::Apply(lv, {{"Nazev", "45"}, {"KU code", c.area}});
+      return true;
+    };
+    page.KXButton2->Click();
+    TKXDataObject& added = Element(Identification(), "Listy vlastnictvi", Deeds().GetCount() - 1);
+    EXPECT_EQ(added.GetByte("Kraj"), c.region);
+    EXPECT_EQ(std::string(added.GetString("Kraj TXT").c_str()), c.regionName);
+    EXPECT_EQ(std::string(added.GetString("Okres TXT").c_str()), c.districtName);
+    EXPECT_EQ(std::string(added.GetString("Kraj code").c_str()), c.regionCode);
+    EXPECT_EQ(std::string(added.GetString("Okres code").c_str()), c.districtCode);
+  }
+}
+
 TEST_F(IdentifikaceImportTest, AnExtractFileThatCannotBeReadAddsNothingButKeepsItsNumberUsed) {
   TFIdentifikaceFrame& page = OpenInMode(1);
   Identification().SetDword("Last LV Index", 4);

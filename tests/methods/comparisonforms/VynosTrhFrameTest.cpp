@@ -110,6 +110,35 @@ TEST_F(VynosTrhFrameTest, ConstantProfitForEverWithTheBuildUp) {
   Grab(frame, "29_popis");
 }
 
+// The total rate that opens is the sum of its components, and the value is reckoned with it
+// before any of them is edited; an unassessed component leaves the stored rate alone.
+TEST_F(VynosTrhFrameTest, TheTotalRateOpensAsTheSumOfItsComponents) {
+  struct Case {
+    const char* name;
+    bool componentLeftEmpty;
+    double rate;
+  };
+  for (const Case& c : {Case{"new method", false, 2.25}, Case{"a component not assessed", true, 6.0}}) {
+    SCOPED_TRACE(c.name);
+    TKXDataObject& data = yield->GetData();
+    data.SetDouble("Urok", 6.0);
+    data.SetDouble("MK kategorie nemovitosti", 1.0);
+    data.SetDouble("MK rating lokality", 1.0);
+    data.SetDouble("MK riziko zeme", 0.25);
+    for (const char* component : {"MK riziko volatility", "MK stav budovy", "MK energeticka narocnost",
+                                  "MK fyzicka rizika", "MK individualni"})
+      data.SetDouble(component, 0);
+    if (c.componentLeftEmpty) data.SetDouble("MK individualni", KX_NaN);
+    TFVynosTrhFrame* frame = Open("VYNOSOVA_HODNOTA_VAR0");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_DOUBLE_EQ(data.GetDouble("Urok"), c.rate);
+    if (!c.componentLeftEmpty) {
+      EXPECT_DOUBLE_EQ(data.GetDouble("Mira kapitalizace"), 2.25);
+      EXPECT_EQ(std::string(frame->BuildUp(false).rates[8]->GetText().c_str()), "2,25");
+    }
+  }
+}
+
 // The page fits the window it opens in: from a wide screen down to the width of its widest
 // column no part of it lies beyond the right edge and no horizontal scroll bar is needed; a
 // narrower page puts the rents first.

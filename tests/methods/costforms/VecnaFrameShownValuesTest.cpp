@@ -5,7 +5,11 @@
 #include "methods/cost/forms/ObjectWindowServices.h"
 #include "methods/cost/forms/Objekt.h"
 #include "methods/cost/forms/VecnaFrame.h"
+#include "methods/cost/forms/OpotrebeniFrame.h"
+#include "methods/cost/forms/VecnaAnalytikaFrame.h"
 #include "methods/cost/forms/VecnaVybaveniFrame.h"
+
+#include "tests/methods/costforms/VecnaRowsTesting.h"
 
 #include "tests/review/ValuationMethodsFixture.h"
 
@@ -17,6 +21,7 @@
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 #include "document/options/OptionGroups.h"
+#include "framework/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
@@ -159,6 +164,43 @@ TEST_F(VecnaFrameShownValuesTest, TheElementPricesFollowTheComputationAtOnce) {
   shown.Pages->setCurrentWidget(shown.VybaveniTab);
   QApplication::processEvents();
   window->grab().save("/tmp/taxaro_vecnaframe_prices_after_compute.png");
+}
+
+// An element's age typed into the analytic sheet completes its wear and changes the value at
+// once: whatever the program shows of the value outside the frame hears of the change after the
+// computation, not before it.
+TEST_F(VecnaFrameShownValuesTest, AnElementsAgeTypedInTheSheetIsReportedWithTheValueItGives) {
+  TFVecnaFrame& shown = Open(House());
+  shown.TypStavbySelection1->UpdateParams();
+  const std::int32_t type = shown.TypStavbySelection1->GetFirstId();
+  ASSERT_GE(type, 0);
+  shown.TypStavbySelection1->SetData(&type, setStore);
+  const std::int32_t analytic = 2;
+  shown.Opotrebeni1->VariantSelection()->SetData(&analytic, setStore);
+  QApplication::processEvents();
+  TKXList* rows = Data().GetList("Opotrebeni.Items");
+  ASSERT_NE(rows, nullptr);
+  ASSERT_GT(rows->GetCount(), 0);
+  vecnarows::Row(rows, 0).SetWord("Celk ziv", 100);
+  shown.Pages->setCurrentWidget(shown.AnalytikaTab);
+  QApplication::processEvents();
+  const double before = Data().GetDouble("Vecna hodnota");
+
+  std::vector<double> reportedValues;
+  const TKXConfigHook saved = Globals->OnDataChanged;
+  Globals->OnDataChanged = [this, &reportedValues](QObject*) {
+    reportedValues.push_back(Data().GetDouble("Vecna hodnota"));
+  };
+  const bool typed =
+      vecnarows::TypeIntoCell(*shown.FVecnaAnalytikaFrame1->Sheet(), TFVecnaAnalytikaFrame::kAgeColumn, 0, "40");
+  Globals->OnDataChanged = saved;
+  ASSERT_TRUE(typed);
+
+  EXPECT_DOUBLE_EQ(vecnarows::Row(rows, 0).GetDouble("Opot"), 40) << "the row is completed";
+  const double after = Data().GetDouble("Vecna hodnota");
+  EXPECT_LT(after, before) << "the wear lowers the value";
+  ASSERT_FALSE(reportedValues.empty()) << "the edit is reported";
+  EXPECT_DOUBLE_EQ(reportedValues.back(), after) << "reported with the value it gives";
 }
 
 }  // namespace

@@ -193,3 +193,20 @@ TEST(WPQtDocument, CellLinesDrawnInTheViewComeBackAndUntouchedCellsKeepTheirs) {
 }
 
 }  // namespace
+
+// The report's check boxes, the symbol font's characters, are Unicode's ballot boxes in the view
+// (and so on the printed page of a machine without that font) and the same bytes again in the text.
+TEST(WPQtDocument, SymbolFontCheckBoxesShowAsBallotBoxesAndComeBackAsTheirBytes) {
+  TWPRichText text;
+  // The report names the font without its character set (f2).
+  Load(text, R"(\pard\f0 Voda: {\f1 \'fd} Plyn: {\f2 \'a8} {\f1 \'fe}\par)",
+       R"({\fonttbl{\f0\fcharset238 Arial;}{\f1\fcharset2 Wingdings;}{\f2\fcharset0 Wingdings;}})");
+  QTextDocument view;
+  wp::ToQTextDocument(text.Document(), view, false);
+  EXPECT_EQ(view.firstBlock().text(), QString::fromUtf8("Voda: \u2612 Plyn: \u2610 \u2611"));
+
+  TWPRichText again;
+  again.Document().Clear();
+  wp::FromQTextDocument(view, again.Document());
+  EXPECT_EQ(Paragraphs(again), Paragraphs(text));
+}

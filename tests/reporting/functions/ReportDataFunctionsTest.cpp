@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/records/AppraisalRecords.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
@@ -33,6 +34,12 @@ class MunicipalityLexikon : public FileLexikon {
   MunicipalityLexikon(DWORD code, DWORD population, signed char priceClass)
       : code_(code), population_(population), priceClass_(priceClass) {}
 
+  // Kolín's one cadastral area.
+  static constexpr DWORD kArea = 665801;
+
+  // Any area is taken as lying in the one municipality, so that only the area asked for decides.
+  HRESULT SelectKU(DWORD kodKU) override { return selected_ = kodKU != 0, S_OK; }
+  HRESULT get_ValidData(BOOL* valid) override { return *valid = selected_, S_OK; }
   HRESULT get_KodObce(DWORD* kod) override { return *kod = code_, S_OK; }
   HRESULT get_PocetObyvatel(DWORD* pocet) override { return *pocet = population_, S_OK; }
   HRESULT get_KodCenySP(signed char* kod) override { return *kod = priceClass_, S_OK; }
@@ -42,6 +49,7 @@ class MunicipalityLexikon : public FileLexikon {
   DWORD code_;
   DWORD population_;
   signed char priceClass_;
+  bool selected_ = false;
 };
 
 // An appraisal of the general methodology on an engine with every report function
@@ -133,9 +141,12 @@ TEST_F(ReportDataFunctions, EachFilledRowIsCalledByItsName) {
   for (const auto& c : cases) EXPECT_EQ(Report(c.body), c.expected) << c.body;
 }
 
-// The base price of building land comes from the municipality of the appraisal's lexicon:
-// its price class, unless the municipality is one of those named, and its population.
+// The base price of building land comes from the municipality of the property's cadastral area
+// in the appraisal's lexicon: its price class, unless the municipality is one of those named,
+// and its population. A property in no known area prints no municipality.
 TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon) {
+  Root().CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+  Root().SetDword("Listy vlastnictvi.KU code", MunicipalityLexikon::kArea);
   const struct {
     DWORD code;
     DWORD population;
@@ -152,6 +163,20 @@ TEST_F(ReportDataFunctions, PropertyInformationTakesTheMunicipalityOfTheLexicon)
     review.Lexikon() = TCOMILexikonT(std::make_shared<MunicipalityLexikon>(c.code, c.population, c.priceClass));
     EXPECT_EQ(Report(body), c.expected) << c.code << " " << int(c.priceClass);
   }
+  // Neither no area nor the area a new identification starts in is a place the user chose.
+  for (const DWORD unchosen : {DWORD(0), DWORD(titledeed::kPlaceholderCadastralArea)}) {
+    Root().SetDword("Listy vlastnictvi.KU code", unchosen);
+    EXPECT_EQ(Report(DataCommands({"func(Nemovitost part informace)", "[Obec txt]"})), "") << unchosen;
+  }
+}
+
+// The findings' utilities tick the boxes of the connections the appraiser ticked (the box font's
+// crossed box) and leave the others empty.
+TEST_F(ReportDataFunctions, TheFindingsTickTheUtilitiesThatAreConnected) {
+  Root().SetDword("Nalez.Druh pripojky", 0b1001);
+  const std::string body = DataCommands({"func(NalezData)", "func(NalezResult)", "check(Druh pripojky,B0)"}) + "|" +
+                           DataCommand("check(Druh pripojky,B1)") + "|" + DataCommand("check(Druh pripojky,B3)");
+  EXPECT_EQ(Report(body), "ý|¨|ý");
 }
 
 // The findings print their transport texts and the floor count; the recapitulation names the
