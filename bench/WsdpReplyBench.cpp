@@ -1,6 +1,8 @@
 // Reading a large reply of the cadastre's search service: 5,000 parcels, each with every field,
 // from the reply body to the records.
 #include "cadastre/Katastr.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 
 #include <benchmark/benchmark.h>
@@ -44,8 +46,9 @@ std::string ParcelReply(int parcels) {
 void BM_ReadParcelReply(benchmark::State& state) {
   MemorySecretStore secrets;
   SetSecretStore(&secrets);
-  secrets.Write(kWsdpFallbackUserKey, "uzivatel");
-  secrets.Write(kWsdpFallbackPasswordKey, "heslo");
+  // Without a credential address the searches take the user's own login.
+  OptionGroup(ogBrowser)->SetString("WSDP Username", "uzivatel");
+  OptionGroup(ogBrowser)->SetString("WSDP Password", "heslo");
   TFKatastr module(TWsdpSettings{"https://wsdp.test", "", "", ""},
                    std::make_shared<WsdpBenchTransport>(ParcelReply(int(state.range(0)))));
   for (auto _ : state) {

@@ -4,6 +4,8 @@
 #include "FuzzInput.h"
 
 #include "cadastre/Katastr.h"
+#include "core/data/KXDataObject.h"
+#include "document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 
 namespace wsdpsearchfuzz {
@@ -29,8 +31,9 @@ TAXARO_FUZZ_ENTRY(wsdp_search) {
   const std::uint8_t selector = TakeSelector(bytes) % 5;
   static MemorySecretStore secrets;
   SetSecretStore(&secrets);
-  secrets.Write(kWsdpFallbackUserKey, "uzivatel");
-  secrets.Write(kWsdpFallbackPasswordKey, "heslo");
+  // Without a credential address the searches take the user's own login.
+  OptionGroup(ogBrowser)->SetString("WSDP Username", "uzivatel");
+  OptionGroup(ogBrowser)->SetString("WSDP Password", "heslo");
   TFKatastr module(TWsdpSettings{"https://wsdp.test", "", "", ""}, std::make_shared<WsdpSearchFuzzTransport>(bytes));
   int count = 0;
   AnsiString message;
