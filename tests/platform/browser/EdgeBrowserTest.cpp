@@ -175,6 +175,8 @@ TEST_F(EdgeBrowserTest, ADownloadTheHandlerRefusesIsNeverWritten) {
       "a.href = URL.createObjectURL(new Blob(['[Desktop Entry]'])); document.body.appendChild(a); a.click(); 1");
   ASSERT_TRUE(WaitUntil([&] { return !cancelled.isEmpty(); }));
   EXPECT_EQ(cancelled, QStringList({"payload.desktop"}));
+  // A fresh page, so that the engine's limit on one page's automatic downloads plays no part.
+  ASSERT_TRUE(Load(server_->Url("/page")));
   QStringList offered;
   browser.OnDownloadStarting = [&](const QString& name) {
     offered << name;
