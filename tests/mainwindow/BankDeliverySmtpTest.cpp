@@ -612,7 +612,9 @@ TEST_F(BankDeliverySmtpTest, TheRevExportsSaveDialogChoosesWhereTheArchiveGoes) 
     preset = dialog->findChild<QLineEdit*>("fileNameEdit") ? dialog->findChild<QLineEdit*>("fileNameEdit")->text()
                                                             : QString();
     dialog->grab().save("/tmp/taxaro-rev-save-dialog.png");
-    dialog->selectFile(QString::fromStdString(typed));
+    // The name is typed where the user types it: selecting a file of a folder the dialog is still
+    // reading may lose the selection to the reading.
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(QString::fromStdString(typed));
     // The dialog's own accepting checks the name as the user's Enter would.
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
