@@ -1,6 +1,9 @@
 #include "banks/common/BankServices.h"
 
+#include "banks/common/BankFileNames.h"
 #include "banks/spz/SpzExport.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <utility>
 
@@ -40,4 +43,11 @@ void TBankProgress::Extended(const AnsiString& text) {
 void TBankProgress::Hide() {
   if (!std::exchange(shown_, false)) return;
   services_.HideProgress();
+}
+
+bool AppraisalSavedForPdf(TBankProgress& progress, TKXReview& appraisal) {
+  if (!AppraisalFolder(appraisal).empty()) return true;
+  progress.Hide();
+  ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
+  return false;
 }

@@ -123,3 +123,9 @@ class TBankProgress {
   TBankServices& services_;
   bool shown_ = true;
 };
+
+class TKXReview;
+
+// False, with the progress hidden and the user told, while the appraisal has never been saved:
+// its PDF would have no folder to go to.
+bool AppraisalSavedForPdf(TBankProgress& progress, TKXReview& appraisal);

@@ -100,11 +100,7 @@ void SendMbAppraisalUnsigned(TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!AppraisalSavedForPdf(progress, appraisal)) return;
   const AnsiString pdf = MbAppraisalFileName(appraisal, ".pdf", true);
   ClearSimplifiedAppraisal(appraisal.GetRootData());
   if (!services->CreateAppraisalPdf(appraisal, pdf)) return FailMbOutput(progress, "Nelze vytvořit výstup do PDF souboru"_cp);

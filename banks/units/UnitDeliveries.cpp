@@ -61,11 +61,7 @@ void SendUnitAppraisal(const TUnitMailDelivery& unit, TKXReview& appraisal) {
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (!AppraisalSavedForPdf(progress, appraisal)) return;
   TKXDataObject& root = appraisal.GetRootData();
   const AnsiString pdf = unit.appraisalFileName(appraisal, ".pdf", true);
   ClearSimplifiedAppraisal(root);

@@ -173,11 +173,7 @@ void SendMailBankAppraisal(const TMailBankAppraisal& bank, TKXReview& appraisal)
   TBankServices* services = BankServices();
   if (!services) return;
   TBankProgress progress(*services, "Probíhá export odhadu ..."_cp);
-  if (bank.needsSavedAppraisal && AppraisalFolder(appraisal).empty()) {
-    progress.Hide();
-    ShowMessageBox("Nelze vytvořit výstup ve formátu PDF. Odhad není uložen."_cp, "Chyba", MB_OK | MB_ICONERROR);
-    return;
-  }
+  if (bank.needsSavedAppraisal && !AppraisalSavedForPdf(progress, appraisal)) return;
   // The previous delivery's copies go now, so that nothing of an earlier appraisal is mailed.
   const AnsiString privateFolder = PrepareBankDeliveryFolder(bank.folder);
   AnsiString attachments;
