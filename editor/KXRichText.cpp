@@ -1,6 +1,7 @@
 #include "KXRichText.h"
 
 #include "KXRichTextInternal.h"
+#include "WPUndoStack.h"
 #include "controls/KXQtColor.h"
 
 #include "controls/KXDataObjectLookup.h"
@@ -13,6 +14,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/RtfStorage.h"
+#include "platform/wp/model/WPDocument.h"
 #include "platform/wp/styles/WPStyleCollection.h"
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
@@ -40,6 +42,16 @@ struct TKXRichTextUndoState : TKXUndoData {
   }
   std::unique_ptr<TWPRtfStorage> storage;
 };
+
+bool RichTextHasFields(const TWPDocument& document) {
+  for (const TParagraph* paragraph = document.Body.First(); paragraph; paragraph = paragraph->Next())
+    for (int l = 0; l < paragraph->LineCount(); ++l) {
+      const TLine& line = *paragraph->Line(l);
+      for (int i = 0; i < line.Length(); ++i)
+        if (IsFieldStart(line, i)) return true;
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -180,15 +192,18 @@ bool TKXRichText::SetData(const void* source, eSetOperation) {
     storage->GetRtfText()->Assign(static_cast<const TWPRtfStorage*>(source)->GetRtfText());
     shownItemRtf_.clear();
   } else {
-    // Fields are stored with their values, whatever the control shows.
+    // Fields are stored with their values, whatever the control shows. A text without fields
+    // is stored as it is shown, so that the editor keeps its undo history past the store.
+    SyncModel();
+    const bool withFields = RichTextHasFields(model_->Document());
     const TKXFieldViewMode shown = FieldViewMode();
-    SetFieldViewMode(vmValues);
+    if (withFields) SetFieldViewMode(vmValues);
     if (!ShowsItemUnchanged()) {
       FixFontTable();
       storage->GetRtfText()->SetRtf(GetRtfText());
       shownItemRtf_ = model_->GetRtfText();
     }
-    SetFieldViewMode(shown);
+    if (withFields) SetFieldViewMode(shown);
   }
   SetDefaultFlag(false);
   if (OnChangeData) OnChangeData(this, storage, false);
@@ -268,8 +283,13 @@ TWPRichText& TKXRichText::Model() {
 }
 
 void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
-  wp::ToQTextDocument(model_->Document(), *inner_->document(),
+  QTextDocument& view = *inner_->document();
+  // A text shown anew starts a history of its own: undo never takes the editor back to before
+  // it was shown, which would empty it.
+  view.setUndoRedoEnabled(false);
+  wp::ToQTextDocument(model_->Document(), view,
                       model_->ShowInvisibleText || (viewOptions_ & ViewBit(wpShowInvisibleText)));
+  view.setUndoRedoEnabled(true);
   if (layoutMode_ != wplayNormal) ApplyLayoutToView();
   if (selLength > 0) {
     SetSelection(selStart, selLength);
@@ -408,6 +428,30 @@ AnsiString TKXRichText::GetCPWord() const {
 void TKXRichText::SetSelText(const AnsiString& text) { inner_->textCursor().insertText(AnsiToQString(text)); }
 
 // ---- undo
+
+bool TKXRichText::CanUndoEdit() const {
+  return wpUndoStack_ ? wpUndoStack_->CanUndo() : inner_->document()->isUndoAvailable();
+}
+
+bool TKXRichText::CanRedoEdit() const {
+  return wpUndoStack_ ? wpUndoStack_->CanRedo() : inner_->document()->isRedoAvailable();
+}
+
+void TKXRichText::UndoEdit() {
+  if (wpUndoStack_) {
+    wpUndoStack_->Undo();
+  } else if (inner_->document()->isUndoAvailable()) {
+    inner_->undo();
+  }
+}
+
+void TKXRichText::RedoEdit() {
+  if (wpUndoStack_) {
+    wpUndoStack_->Redo();
+  } else if (inner_->document()->isRedoAvailable()) {
+    inner_->redo();
+  }
+}
 
 void TKXRichText::CreateUndo(eUndoItemKind kind) {
   TKXUndoStack* stack = Globals->UndoStack;

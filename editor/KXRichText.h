@@ -28,6 +28,7 @@ class TWPRichText;
 struct TWPMMInsertTextContents;
 class TWPRtfStorage;
 class TWPStyleCollection;
+class TWPUndoStack;
 class TKXSpellingHighlighter;
 struct TWPPageSetup;
 struct TSpellCheckResult;
@@ -271,6 +272,17 @@ class TKXRichText : public TKXWinControl {
   // false when cancelled.
   static std::function<bool(AnsiString& name)> AskNewTagName;
 
+  // ---- undo of the editor
+  // The undo history the editor's own undo and redo work on: the one its text shares with
+  // other editors (SetWPUndoStack), else the text's own.
+  bool CanUndoEdit() const;
+  bool CanRedoEdit() const;
+  void UndoEdit();
+  void RedoEdit();
+  // Joins the history shared by several editors (TWPUndoStack::Join sets it; null leaves it).
+  void SetWPUndoStack(TWPUndoStack* stack) { wpUndoStack_ = stack; }
+  TWPUndoStack* WPUndoStack() const { return wpUndoStack_; }
+
   // ---- context menu
   // The program's context menu of the rich-text editors, shown for the editor at the screen
   // position; while none is installed the inner editor shows its own.
@@ -364,5 +376,6 @@ class TKXRichText : public TKXWinControl {
   // The bound item's text as the model wrote it when it was shown, to tell an unchanged text.
   AnsiString shownItemRtf_;
   bool restoringFocus_ = false;
+  TWPUndoStack* wpUndoStack_ = nullptr;
   TKXSpellingHighlighter* spelling_ = nullptr;
 };

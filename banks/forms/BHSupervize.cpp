@@ -20,6 +20,7 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
+#include "editor/WPUndoStack.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -124,9 +125,19 @@ TFBHSupervize::TFBHSupervize(QWidget* owner) : TKXRiiFrame(owner) {
   BuildClient();
   BuildAssessment();
   BuildNotes();
+  ShareTextHistory();
   ConnectHandlers();
   Loaded();
   Relayout();
+}
+
+// The three notes are undone as one history and show no context menu.
+void TFBHSupervize::ShareTextHistory() {
+  auto* history = new TWPUndoStack(this);
+  for (TKXRichText* text : RichTexts) {
+    history->Join(text);
+    text->OnPopupMenu = [](TKXRichText*, QPoint) {};
+  }
 }
 
 TKXReview* TFBHSupervize::Appraisal() { return FindDocumentContext(this); }
@@ -233,19 +244,21 @@ void TFBHSupervize::BuildAssessment() {
   SupervizeChoice(rows, "LocationChoice", "Lokalita", "Lokalita - prodejnost:", SupervizeGradeItems(),
                   TKXSelection::itByte, 110);
   LocationRow = rows.CurrentRow();
-  rows.RichText("Conditions", "Podminky", "Podmínka k zanesení do úvěrové smlouvy (je zohledněna v zástavní hodnotě)"_cp,
-                nullptr, kSupervizeRichTextHeight);
+  RichTexts.push_back(rows.RichText("Conditions", "Podminky",
+                                    "Podmínka k zanesení do úvěrové smlouvy (je zohledněna v zástavní hodnotě)"_cp,
+                                    nullptr, kSupervizeRichTextHeight));
 }
 
 void TFBHSupervize::BuildNotes() {
   TFormRows rows(kSupervizeCaptionWidth, kSupervizeWidth);
   blocks_.push_back(rows.Group(this, "NotesBlock"));
   rows.Text("Supervisor", "Vypracoval", "Za útvar CTP vypracoval:"_cp, 300)->SetReadOnly(true);
-  rows.RichText("DepartmentNotes", "Poznamky", "Poznámky CTP"_cp, nullptr, kSupervizeRichTextHeight);
+  RichTexts.push_back(rows.RichText("DepartmentNotes", "Poznamky", "Poznámky CTP"_cp, nullptr, kSupervizeRichTextHeight));
   blocks_.push_back(rows.Group(this, "RatingBlock"));
   SupervizeChoice(rows, "AppraiserRating", "HodnoceniOdhadcu", "Hodnocení externích odhadců:"_cp, SupervizeGradeItems(),
                   TKXSelection::itDWord, 110);
-  rows.RichText("AppraisalQuality", "Kvalita odhadu", "Poznámka ke kvalitě odhadu"_cp, nullptr, kSupervizeRichTextHeight);
+  RichTexts.push_back(
+      rows.RichText("AppraisalQuality", "Kvalita odhadu", "Poznámka ke kvalitě odhadu"_cp, nullptr, kSupervizeRichTextHeight));
   blocks_.push_back(rows.Group(this, "ButtonsBlock"));
   rows.Row("ButtonsRow");
   KXButton1 = new TKXButton(rows.CurrentRow());

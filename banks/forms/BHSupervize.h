@@ -16,6 +16,7 @@ class TKXGroupBox;
 class TKXIntEdit;
 class TKXLabel;
 class TKXReview;
+class TKXRichText;
 class TKXSelection;
 class TKXStringEdit;
 class TWinControl;
@@ -68,6 +69,8 @@ class TFBHSupervize : public TKXRiiFrame {
   TKXSelection *KXSelection2, *KXSelection3;
   QWidget *LoadRow, *AppraisalNumberRow, *LocationRow;
   TKXButton *KXButton1, *KXButton2;
+  // The conditions, the department's notes and the note on the appraisal's quality.
+  std::vector<TKXRichText*> RichTexts;
 
  private:
   TKXReview* Appraisal();
@@ -78,6 +81,7 @@ class TFBHSupervize : public TKXRiiFrame {
   void BuildAssessment();
   void BuildNotes();
   void ConnectHandlers();
+  void ShareTextHistory();
   void ShowPurpose(std::uint8_t purpose);
   void Relayout();
 

@@ -9,10 +9,10 @@
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/DateTimeText.h"
 #include "review/model/Posudek.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -20,15 +20,14 @@
 
 namespace {
 
-// Every log line starts with the local date and time, padded to 20 characters.
+// Every log line starts with the local date and time in the regional short date and long
+// time, padded to 20 characters.
 AnsiString PriceIndexLogTime() {
   const std::time_t now = std::chrono::system_clock::to_time_t(rtl_clock::Now());
   std::tm local{};
   localtime_r(&now, &local);
-  char text[32];
-  std::snprintf(text, sizeof text, "%d.%d.%d %d:%02d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
-                local.tm_hour, local.tm_min, local.tm_sec);
-  AnsiString stamp = text;
+  AnsiString stamp =
+      DateTimeText(DateTimeFormats.ShortDate, local) + " " + DateTimeText(DateTimeFormats.LongTime, local);
   if (stamp.size() < 20) stamp.append(20 - stamp.size(), ' ');
   return stamp;
 }

@@ -5,6 +5,7 @@
 #include "core/numbers/KXExpression.h"
 #include "document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -154,8 +155,9 @@ AnsiString PriceIndexDecimal(long double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2Lf", hundredths / 100.0L);
   AnsiString field = text;
-  if (const auto point = field.find('.'); point != AnsiString::npos) field[point] = ',';
-  return field == "-0,00" ? AnsiString("0,00") : field;
+  if (field == "-0.00") field = "0.00";
+  if (const auto point = field.find('.'); point != AnsiString::npos) field[point] = FormatSettings.DecimalSeparator;
+  return field;
 }
 
 AnsiString PriceIndexHeatingCode(std::uint32_t heating) {

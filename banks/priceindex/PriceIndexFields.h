@@ -31,7 +31,7 @@ AnsiString PriceIndexInteger(std::uint64_t value, std::uint64_t empty);
 AnsiString PriceIndexSigned(std::int64_t value);
 // A real rounded to the whole unit, halves away from zero, without separators; empty for NaN.
 AnsiString PriceIndexWhole(double value);
-// A sum with two decimals and the decimal comma, whatever the machine's regional settings.
+// A sum with two decimals and the decimal separator of the regional settings.
 AnsiString PriceIndexDecimal(long double value);
 // "A" when the condition holds, else "N".
 inline const char* PriceIndexFlag(bool condition) { return condition ? "A" : "N"; }

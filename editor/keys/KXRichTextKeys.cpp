@@ -37,6 +37,16 @@ bool TKXRichText::InnerKeyDown(QKeyEvent* event) {
     PasteFromClipboard();
     return true;
   }
+  // Texts that share a history undo through it, whichever of them the change was made in.
+  if (wpUndoStack_ && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+    if (inner_->isReadOnly()) return true;
+    if (event->matches(QKeySequence::Undo)) {
+      UndoEdit();
+    } else {
+      RedoEdit();
+    }
+    return true;
+  }
   const int key = event->key();
   if (IsEnter(key) && (shift & Qt::ControlModifier)) {
     TKXForm* form = FindOwnerForm(this);

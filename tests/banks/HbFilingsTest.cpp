@@ -1,6 +1,7 @@
 #include "HbPodaniFixture.h"
 
 #include "banks/certificates/PersonalCertStore.h"
+#include "banks/mortgage/efiling/FilingRefresh.h"
 #include "banks/mortgage/efiling/FilingStore.h"
 #include "banks/mortgage/efiling/HbFilings.h"
 #include "banks/mortgage/efiling/Podatelna.h"
@@ -73,6 +74,8 @@ class HbFilingsTest : public hbxmltest::HbPodaniExport {
   void TearDown() override {
     SetSigningChooser(previousSigning);
     Podatelna().Certificate.reset();
+    Podatelna().LogPath.clear();
+    Podatelna().LogLabel.clear();
     HbPodaniExport::TearDown();
   }
 
@@ -149,8 +152,21 @@ TEST_F(HbFilingsTest, AnAppraisalWithTwoAttachmentsIsFiledSignedAndAwaitsValidat
                             "\r\nSend Prilohy\r\nRequest", "\r\nDigital Signature\r\nRequest",
                             "\r\nPodani_Edit_Odeslano\r\nRequest"})
     EXPECT_NE(log.find(label), std::string::npos) << label;
-  EXPECT_EQ(Podatelna().LogPath, "") << "the flow's log ends with it";
   EXPECT_EQ(Podatelna().Progress, nullptr);
+
+  // The log stays for the rest of the run: the list window's refresh is written beside the
+  // appraisal, under the flow's last step.
+  EXPECT_EQ(Podatelna().LogPath, books.File("odhad.log"));
+  EXPECT_EQ(Podatelna().LogLabel, "Podani_Edit_Odeslano");
+  {
+    std::lock_guard lock(mutex);
+    answers["Podani_View_Stav"] = "<ID_PodaniStav>Prijato</ID_PodaniStav>";
+  }
+  EXPECT_TRUE(RefreshFilingState(Podatelna(), LastFiling()));
+  const std::string later = ReadFileBytes(books.File("odhad.log"));
+  ASSERT_GT(later.size(), log.size());
+  EXPECT_EQ(later.substr(log.size()).rfind(std::string(50, '*') + "\r\nPodani_Edit_Odeslano\r\nRequest\r\nHead\r\n", 0), 0u);
+  EXPECT_NE(later.find("Prijato", log.size()), std::string::npos);
 }
 
 TEST_F(HbFilingsTest, AFaultOnTheMainDocumentLeavesTheFilingFounded) {

@@ -116,8 +116,8 @@ TEST_F(PodatelnaCallTest, TheCertificateTheServiceAsksForIsChosenOnceARun) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 
   ClearProgressWindow(podatelna);
-  EXPECT_EQ(podatelna.LogPath, "");
-  EXPECT_EQ(podatelna.LogLabel, "");
+  EXPECT_EQ(podatelna.LogPath, dir.File("odhad.log")) << "kept for the rest of the run";
+  EXPECT_EQ(podatelna.LogLabel, "Stav");
 }
 
 TEST_F(PodatelnaCallTest, ACancelledChooserEndsTheCall) {

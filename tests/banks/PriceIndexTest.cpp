@@ -6,7 +6,10 @@
 #include "core/data/KXList.h"
 #include "document/common/FlatLayouts.h"
 #include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/DateTimeText.h"
+#include "platform/rtl/text/FormatSettings.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/banks/SupervisionXmlFixture.h"
 #include "tests/support/MessageSink.h"
@@ -14,9 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +301,64 @@ TEST_F(PriceIndexTest, TheDialogsRunLogsBesideTheExportFileAndReportsItsProgress
   TempDir empty;
   EXPECT_THROW(RunPriceIndexFolderExport(empty.Path(), empty.Path(), "Export.txt", nullptr), Exception);
   EXPECT_TRUE(FilesIn(empty.Path()).empty());
+}
+
+// Regional settings other than the Czech ones: a decimal point, the day first with its zero and
+// a time with points; restored when the test ends.
+class OtherRegionalSettings {
+ public:
+  OtherRegionalSettings() : numbers_(FormatSettings), dates_(DateTimeFormats) {
+    FormatSettings = TFormatSettings::Invariant();
+    DateTimeFormats = {"dd/MM/yyyy", "HH.mm.ss"};
+  }
+  ~OtherRegionalSettings() {
+    FormatSettings = numbers_;
+    DateTimeFormats = dates_;
+  }
+  OtherRegionalSettings(const OtherRegionalSettings&) = delete;
+  OtherRegionalSettings& operator=(const OtherRegionalSettings&) = delete;
+
+ private:
+  TFormatSettings numbers_;
+  TDateTimeFormats dates_;
+};
+
+TEST_F(PriceIndexTest, TheLogsTimeAndTheUnitAreasFollowTheRegionalSettings) {
+  SetType(21, 1);
+  TKXDataObject& building = Data(this->building);
+  for (const auto& [area, kind] : {std::pair{60.5, 0}, std::pair{4.25, 8}}) {
+    TKXDataObject& row = AppendRecord(building, "Jednotky");
+    row.GetExpression("Plocha") = area;
+    row.SetByte("Typ_vymery", std::uint8_t(kind));
+  }
+  TempDir folder;
+  Save(folder, "byt.pos");
+  const auto moment = std::chrono::sys_days{std::chrono::year(2024) / 3 / 5} + std::chrono::hours(7) +
+                      std::chrono::minutes(4) + std::chrono::seconds(9);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char czechStamp[32];
+  std::snprintf(czechStamp, sizeof czechStamp, "%d.%d.%d %d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  char otherStamp[32];
+  std::strftime(otherStamp, sizeof otherStamp, "%d/%m/%Y %H.%M.%S", &local);
+
+  for (const bool czech : {true, false}) {
+    SCOPED_TRACE(czech ? "Czech" : "other");
+    const rtl_clock::FixedTime now(moment);
+    std::optional<OtherRegionalSettings> other;
+    if (!czech) other.emplace();
+    ASSERT_TRUE(RunPriceIndexExport(folder.Path(), folder.File("Export.txt")));
+    const std::vector<std::string> lines = SplitPriceIndexText(ReadFileBytes(folder.File("Export.txt")), "\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> fields = PriceIndexFieldsOf(lines[1] + "\r\n");
+    EXPECT_EQ(PriceIndexRange(fields, 33, 35), czech ? (std::vector<std::string>{"60,50", "4,25", "0,00"})
+                                                     : (std::vector<std::string>{"60.50", "4.25", "0.00"}));
+    const std::string log = ReadFileBytes(folder.File("export.log"));
+    const std::string expected = czech ? czechStamp : otherStamp;
+    EXPECT_EQ(log.substr(0, 20), expected + std::string(20 - expected.size(), ' '));
+  }
 }
 
 }  // namespace

@@ -9,15 +9,22 @@
 #include "controls/edits/KXIntEdit.h"
 #include "controls/edits/KXStringEdit.h"
 #include "controls/labels/KXLabel.h"
+#include "editor/KXRichText.h"
+#include "editor/KXRichTextInternal.h"
 #include "core/export/KXXSDExporter.h"
 #include "platform/rtl/text/Cp1250.h"
+#include "platform/wp/RtfStorage.h"
+#include "platform/wp/text/WPRichText.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/banks/FakeBankServices.h"
 #include "tests/banks/SupervisionXmlFixture.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +189,73 @@ TEST_F(BHSupervizePage, TheExportButtonWritesAPdfAndAnXmlPerContractNumber) {
   report.clear();
   page->KXButton2Click();
   EXPECT_EQ(cp1250::ToUtf8(sink.Shown().back().text), "Sestavení PDF dokumentu se nezdařilo.");
+}
+
+TEST_F(BHSupervizePage, TheThreeNotesUndoAsOneHistoryAndShowNoContextMenu) {
+  form->show();
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form.get());
+  ASSERT_EQ(page->RichTexts.size(), 3u);
+  TKXRichText* conditions = page->RichTexts[0];
+  TKXRichText* notes = page->RichTexts[1];
+  TKXRichText* quality = page->RichTexts[2];
+  const auto focus = [](TKXRichText* text) {
+    text->Internal()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  };
+  const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    QApplication::processEvents();
+  };
+  const auto stored = [this](const char* item) {
+    const TWPRtfStorage* storage = Supervision().GetRichText(item);
+    if (!storage) return std::string();
+    TWPRichText text;
+    text.SetRtfText(storage->GetRtfText()->GetRtf());
+    return std::string(text.GetPlainText().c_str());
+  };
+  {
+    TWPRichText shown;
+    shown.InputText("Vyhovuje");
+    TWPRtfStorage*& storage = Supervision().GetRichText("Kvalita odhadu");
+    if (!storage) storage = new TWPRtfStorage();
+    storage->GetRtfText()->SetRtf(shown.GetRtfText());
+    quality->GetData();
+  }
+
+  focus(conditions);
+  QTest::keyClicks(conditions->Internal(), "Pojistit");
+  focus(notes);
+  QTest::keyClicks(notes->Internal(), "Bez vad");
+  focus(quality);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(std::string(notes->GetPlainText().c_str()), "") << "the last change, made in another note";
+  EXPECT_EQ(QApplication::focusWidget(), notes->Internal());
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(std::string(conditions->GetPlainText().c_str()), "");
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(std::string(quality->GetPlainText().c_str()), "Vyhovuje") << "a shown text is no change to undo";
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(std::string(conditions->GetPlainText().c_str()), "Pojistit");
+  EXPECT_EQ(std::string(notes->GetPlainText().c_str()), "");
+  focus(quality);
+  EXPECT_EQ(stored("Podminky"), "Pojistit") << "a redone text is stored as an edit is";
+  EXPECT_EQ(stored("Poznamky"), "");
+  quality->SetCPPosition(0);
+  QTest::keyClicks(quality->Internal(), "Dobre. ");
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(std::string(notes->GetPlainText().c_str()), "") << "a new change ends what could be redone";
+  EXPECT_EQ(std::string(quality->GetPlainText().c_str()), "Dobre. Vyhovuje");
+
+  int programMenus = 0;
+  const TKXRichText::PopupMenuEvent previousMenu =
+      std::exchange(TKXRichText::PopupMenuHook, [&programMenus](TKXRichText*, QPoint) { ++programMenus; });
+  for (TKXRichText* text : page->RichTexts) {
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QApplication::sendEvent(text->Internal(), &menu);
+  }
+  TKXRichText::PopupMenuHook = previousMenu;
+  EXPECT_EQ(programMenus, 0);
 }
 
 }  // namespace

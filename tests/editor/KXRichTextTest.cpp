@@ -127,6 +127,21 @@ TEST_F(KXRichTextTest, UndoAndRedoBringBackTheTextOfAnEdit) {
   EXPECT_EQ(f.StoredPlain(), "A Původní text"_cp);
 }
 
+TEST_F(KXRichTextTest, TheEditorsOwnUndoStopsAtTheTextItWasShown) {
+  TKXRichText* editor = f.Make("Text");
+  f.Show();
+  RichTextFixture::Focus(editor);
+  EXPECT_FALSE(editor->CanUndoEdit());
+  QTest::keyClick(editor->Internal(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->GetPlainText(), "Původní text"_cp);
+  editor->SetCPPosition(0);
+  QTest::keyClicks(editor->Internal(), "Novy ");
+  ASSERT_TRUE(editor->CanUndoEdit());
+  while (editor->CanUndoEdit()) editor->UndoEdit();
+  EXPECT_EQ(editor->GetPlainText(), "Původní text"_cp);
+  EXPECT_TRUE(editor->CanRedoEdit());
+}
+
 // An edited control on a frame without a form discards the edit on Esc; on a form Esc closes
 // the form.
 TEST_F(KXRichTextTest, EscapeReloadsTheStoredTextOutsideAForm) {

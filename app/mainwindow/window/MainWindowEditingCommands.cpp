@@ -191,12 +191,12 @@ void TFMainWindow::BPastezClick() {
 
 void TFMainWindow::UndoClick() {
   TKXRichText* richText = EditedRichText();
-  if (richText && richText->Internal()->document()->isUndoAvailable()) richText->Internal()->undo();
+  if (richText) richText->UndoEdit();
 }
 
 void TFMainWindow::RedoClick() {
   TKXRichText* richText = EditedRichText();
-  if (richText && richText->Internal()->document()->isRedoAvailable()) richText->Internal()->redo();
+  if (richText) richText->RedoEdit();
 }
 
 TFFindReplace* TFMainWindow::FindDialog() const { return findDialog_; }

@@ -40,7 +40,7 @@ class THbFilingBar : public TPodatelnaProgress {
   TBankServices& services_;
 };
 
-// However a flow ends, no later call of the service touches its window or writes its log.
+// However a flow ends, no later call of the service touches its window.
 class THbFilingEnd {
  public:
   explicit THbFilingEnd(TPodatelna& podatelna) : podatelna_(podatelna) {}

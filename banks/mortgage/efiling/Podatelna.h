@@ -37,8 +37,9 @@ class TPodatelna {
   AnsiString DataFolder;
   // The display of the flow's progress; not owned, null when no flow runs.
   TPodatelnaProgress* Progress = nullptr;
-  // The exchange log of the flow in progress (none when empty) and the step it is at; a flow
-  // clears both when it ends.
+  // The exchange log (none when empty) and the step written into its entries. A flow sets both
+  // and nothing clears them, so that the calls after it, the list window's among them, are
+  // logged beside the last appraisal filed, under its last step.
   AnsiString LogPath;
   AnsiString LogLabel;
   // The client certificate that the service took, kept in memory for the rest of the run.

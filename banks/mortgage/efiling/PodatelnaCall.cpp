@@ -202,7 +202,4 @@ bool CheckInternetConnection(TPodatelna& podatelna, TPodatelnaProgress* progress
 
 void ClearProgressWindow(TPodatelna& podatelna) {
   podatelna.Progress = nullptr;
-  // A later call, such as the list window's refresh, is no part of the flow's log.
-  podatelna.LogPath.clear();
-  podatelna.LogLabel.clear();
 }

@@ -21,5 +21,5 @@ AnsiString SoapFaultError(const AnsiString& response);
 // Attaches the flow's progress display and tells the user when the system knows itself to be
 // without a connection (then false).
 bool CheckInternetConnection(TPodatelna& podatelna, TPodatelnaProgress* progress);
-// Detaches the progress display, and ends the flow's exchange log.
+// Detaches the progress display; the exchange log stays as the flow left it.
 void ClearProgressWindow(TPodatelna& podatelna);
