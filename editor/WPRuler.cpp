@@ -56,6 +56,9 @@ double TWPRuler::PixelsPerCentimetre() const { return logicalDpiX() / 2.54; }
 
 int TWPRuler::PageOrigin() const {
   if (!Page()) return 0;
+  // A view of the text alone puts the page before its left margin: dragged, that margin would
+  // move the page under the mouse and so itself again. The page stays where the drag began.
+  if (dragging_) return dragOrigin_;
   const QWidget* viewport = view_->viewport();
   const QPoint corner = viewport->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0));
   if (orientation_ == Qt::Horizontal) {
@@ -148,6 +151,7 @@ int TWPRuler::MarginAt(int along) const {
 void TWPRuler::mousePressEvent(QMouseEvent* event) {
   if (!MarginsDraggable || !Page() || event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
+  dragOrigin_ = PageOrigin();
   dragging_ = MarginAt(orientation_ == Qt::Horizontal ? at.x() : at.y());
 }
 
@@ -176,4 +180,7 @@ void TWPRuler::mouseMoveEvent(QMouseEvent* event) {
   update();
 }
 
-void TWPRuler::mouseReleaseEvent(QMouseEvent*) { dragging_ = 0; }
+void TWPRuler::mouseReleaseEvent(QMouseEvent*) {
+  dragging_ = 0;
+  update();
+}

@@ -63,4 +63,5 @@ class TWPRuler : public QWidget {
   std::function<void()> relayout_;
   bool textOnly_ = false;
   int dragging_ = 0;
+  int dragOrigin_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "tests/support/SmtpSink.h"
 #include "tests/support/ScopedHook.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XSDEvalAnswers.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -187,6 +188,8 @@ class BankDeliverySmtpTest : public testing::Test {
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv config{"XDG_CONFIG_HOME", dir.File("config")};
   MessageSink messages;
+  // What an export leaves out is kept, as the appraiser who sends it anyway answers.
+  XSDEvalAnswers xmlWarnings;
   FileDialogRunner previousRunner;
   std::unique_ptr<TFMainWindow> window;
 };
@@ -252,6 +255,9 @@ TEST_F(BankDeliverySmtpTest, TheRbAppraisalArrivesWithItsPdfAndXmlByteForByte) {
   ASSERT_EQ(received.size(), 1u);
   const std::string pdf = SmtpFileBytes(dir.File("odhady/8-2023_N_RD_601527.pdf"));
   const std::string xml = SmtpFileBytes(dir.File("odhady/8-2023_N_RD_601527.xml"));
+  // The fixture leaves items of the bank's schema empty: the appraiser was asked and kept it.
+  ASSERT_FALSE(xmlWarnings.Dialogs().empty());
+  EXPECT_EQ(xmlWarnings.Dialogs().back().caption, QString::fromUtf8("Varování"));
   ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
   ASSERT_NE(xml.find("<Odhad"), std::string::npos);
   EXPECT_EQ(BankMailAttachments(received[0].data), (std::vector<std::string>{pdf, xml}));

@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTimer>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -236,18 +239,18 @@ TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) 
   EXPECT_EQ(XmlExportServices(), nullptr);
 }
 
-// What an export left out is shown with the question; Yes keeps the output, No drops it.
+// What an export left out is shown in the window's dialog; "ANO" keeps the output, "NE" drops it.
 TEST_F(XmlExportHooksTest, TheWarningsOfAnExportAreShownAndTheAnswerDecides) {
+  ASSERT_NE(FXSDEval, nullptr);
   const AnsiString warnings = "***List Vlastnictví - LV***\n  #Číslo LV - Chybně zadané číslo. Hodnota=12a\n"_cp;
-  for (const int answer : {IDYES, IDNO}) {
-    messages.Answer(answer);
-    EXPECT_EQ(XmlExportServices()->AcceptXmlWarnings(warnings), answer == IDYES);
-    ASSERT_FALSE(messages.Shown().empty());
-    const MessageBoxRequest& box = messages.Shown().back();
-    EXPECT_EQ(box.caption, "Varování"_cp);
-    EXPECT_EQ(box.flags, unsigned(MB_YESNO | MB_ICONWARNING));
-    EXPECT_NE(box.text.find(warnings), std::string::npos);
-    EXPECT_NE(box.text.find("Chcete odeslat takto vytvořený výstup?"_cp), std::string::npos);
+  for (const bool keep : {true, false}) {
+    QTimer::singleShot(0, FXSDEval, [keep] {
+      EXPECT_TRUE(FXSDEval->isVisible());
+      EXPECT_EQ(QStringToAnsi(FXSDEval->windowTitle()), "Varování"_cp);
+      (keep ? FXSDEval->Button1 : FXSDEval->Button2)->click();
+    });
+    EXPECT_EQ(XmlExportServices()->AcceptXmlWarnings(warnings), keep);
+    EXPECT_EQ(FXSDEval->MemoLines()[1], "  #Číslo LV - Chybně zadané číslo. Hodnota=12a"_cp);
   }
 }
 

@@ -303,6 +303,31 @@ TEST(OptionPageEditsTest, TheInsertButtonsWorkOnTheHeaderOrFooterEditedLast) {
   EXPECT_EQ(StoredRtf(OptionGroup(ogPage), "HeaderFirst").find("Posudek"), AnsiString::npos);
 }
 
+// Presses on the ruler, moves the pressed button through the points and lets it go at the last.
+void DragOptionsRuler(TWPRuler& ruler, int from, std::initializer_list<int> through) {
+  QTest::mousePress(&ruler, Qt::LeftButton, {}, QPoint(from, 10));
+  int at = from;
+  for (const int next : through) {
+    at = next;
+    QMouseEvent move(QEvent::MouseMove, QPointF(at, 10), ruler.mapToGlobal(QPointF(at, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ruler, &move);
+  }
+  QTest::mouseRelease(&ruler, Qt::LeftButton, {}, QPoint(at, 10));
+}
+
+// How many columns of the ruler's picture about the point hold a number's or a line's ink,
+// above the marks of the tab stops along its bottom.
+int InkedRulerColumns(const QImage& picture, int centre, int halfWidth) {
+  int columns = 0;
+  for (int x = centre - halfWidth; x <= centre + halfWidth; ++x) {
+    bool inked = false;
+    for (int y = 0; y < picture.height() - 5 && !inked; ++y) inked = qGray(picture.pixel(x, y)) < 160;
+    columns += inked ? 1 : 0;
+  }
+  return columns;
+}
+
 // Each header and footer editor has its ruler over it; the editors wrap at the page's text
 // width, and a margin dragged on a ruler is the page's margin.
 TEST(OptionPageEditsTest, TheHeaderAndFooterEditorsHaveRulersThatSetTheSideMargins) {
@@ -329,16 +354,29 @@ TEST(OptionPageEditsTest, TheHeaderAndFooterEditorsHaveRulersThatSetTheSideMargi
   QWidget* viewport = page->Editors[3]->Editor()->viewport();
   const int textStart = viewport->mapTo(page, QPoint(0, 0)).x() - ruler->mapTo(page, QPoint(0, 0)).x();
   const int oneCentimetre = int(std::lround(perCentimetre));
-  QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(textStart, 10));
-  QMouseEvent move(QEvent::MouseMove, QPointF(textStart + oneCentimetre, 10), ruler->mapToGlobal(QPointF(textStart + oneCentimetre, 10)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(ruler, &move);
-  QTest::mouseRelease(ruler, Qt::LeftButton, {}, QPoint(textStart + oneCentimetre, 10));
+  // From the text's edge: a number at every centimetre, a single line at every quarter between.
+  const QImage picture = ruler->grab().toImage();
+  for (int centimetre = 1; centimetre <= 17; ++centimetre) {
+    const double at = textStart + centimetre * perCentimetre;
+    EXPECT_GE(InkedRulerColumns(picture, int(std::lround(at)), 5), 2) << centimetre << " cm";
+    for (const double quarter : {0.25, 0.5, 0.75})
+      EXPECT_EQ(InkedRulerColumns(picture, int(std::lround(at - quarter * perCentimetre)), 2), 1)
+          << centimetre - quarter << " cm";
+  }
+  // The hand moves the margin a centimetre in small steps, as a mouse reports it.
+  DragOptionsRuler(*ruler, textStart, {textStart + oneCentimetre / 4, textStart + oneCentimetre / 2, textStart + oneCentimetre});
   TKXDataObject* copy = f.Copy(opStranka);
   EXPECT_NEAR(copy->GetDouble("Stranka LO"), 3.0, 0.05);
   EXPECT_DOUBLE_EQ(copy->GetDouble("Stranka PO"), 2.0);
   EXPECT_NEAR(page->Editors[0]->Editor()->lineWrapColumnOrWidth(), 16 * perCentimetre, 2.0) << "every editor";
   EXPECT_EQ(f.On<TKXDoubleEdit>(opStranka, "KXDoubleEdit5")->GetText().substr(0, 3), "3,0") << "the edit shows it";
+
+  // The right margin, where the 16 cm of text end now, on another editor's ruler.
+  const int textEnd = textStart + int(std::lround(16 * perCentimetre));
+  DragOptionsRuler(*page->Rulers[0], textEnd, {textEnd - oneCentimetre / 3, textEnd - oneCentimetre});
+  EXPECT_NEAR(copy->GetDouble("Stranka PO"), 3.0, 0.05);
+  EXPECT_NEAR(copy->GetDouble("Stranka LO"), 3.0, 0.05);
+  EXPECT_NEAR(page->Editors[3]->Editor()->lineWrapColumnOrWidth(), 15 * perCentimetre, 2.0);
 
   TypeAndLeave(f, opStranka, "KXDoubleEdit6", "4", "KXDoubleEdit7");
   EXPECT_NEAR(page->Editors[2]->Editor()->lineWrapColumnOrWidth(), 14 * perCentimetre, 2.0);

@@ -4,12 +4,11 @@
 #include "MainWindowAppStatus.h"
 
 #include "app/mainwindow/send/XmlExportAnswers.h"
+#include "banks/common/BankXmlExport.h"
 #include "core/export/KXXMLExport.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
 #include "platform/rtl/files/SpecialFolders.h"
-#include "platform/rtl/system/MessageBox.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "review/model/Posudek.h"
 #include "xmlexport/appraisal/XmlExportServices.h"
@@ -40,11 +39,9 @@ class TMainWindowXmlExportServices : public TXmlExportServices {
     return true;
   }
   bool AcceptXmlWarnings(const AnsiString& warnings) override {
-    const AnsiString question =
-        "Výstup do XML byl úspěšně dokončen přesto následující pololožky jsou špatně\r\nvyplněny nebo chybějící a "
-        "tak nebudou součástí vygenerovaného výstupu:\n\n"_cp +
-        warnings + "\nChcete odeslat takto vytvořený výstup?"_cp;
-    return ShowMessageBox(question, "Varování"_cp, MB_YESNO | MB_ICONWARNING) == IDYES;
+    if (!FXSDEval) return false;
+    FXSDEval->ShowWarnings(warnings);
+    return XmlWarningsAnswerOf(FXSDEval->GetModalResult()) == TXmlWarningsAnswer::Send;
   }
 
  private:
