@@ -2,6 +2,7 @@
 
 #include "platform/webdesk/BrowserOpenGlSharing.h"
 #include "platform/webdesk/WebDesk.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,8 +57,8 @@ QRgb PageColourOnceShown(QWidget* view) {
 
 TEST_F(BrowserAfterTheApplicationTest, TheFirstLoadSharesTheContextsAndTheBrowserShowsAPage) {
   ASSERT_NE(qApp, nullptr);
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   const QtMessageHandler previousHandler = qInstallMessageHandler(RecordQtMessage);
   QRgb colour = 0;
   QTimer::singleShot(300, [&] {
