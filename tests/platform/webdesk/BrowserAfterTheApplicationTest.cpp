@@ -30,15 +30,19 @@ void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& messag
 // The tests run in this order in their own process.
 class BrowserAfterTheApplicationTest : public BuiltWebDeskFixture {};
 
+void StartTheApplicationAsTheProgramDoes() {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
 TEST_F(BrowserAfterTheApplicationTest, NothingIsSharedBeforeTheApplicationExistsNorWhenItStarts) {
   ASSERT_EQ(qApp, nullptr);
   ShareOpenGlContextsBeforeTheBrowserLoads();
   EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
   EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
-  static int argc = 1;
-  static char name[] = "taxaro_platform_webdesk_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
+  StartTheApplicationAsTheProgramDoes();
   EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
 }
 
@@ -56,7 +60,8 @@ QRgb PageColourOnceShown(QWidget* view) {
 }
 
 TEST_F(BrowserAfterTheApplicationTest, TheFirstLoadSharesTheContextsAndTheBrowserShowsAPage) {
-  ASSERT_NE(qApp, nullptr);
+  // Run alone (under the sanitizers each test has its process), it starts the application first.
+  if (!qApp) StartTheApplicationAsTheProgramDoes();
   ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
   ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   const QtMessageHandler previousHandler = qInstallMessageHandler(RecordQtMessage);
