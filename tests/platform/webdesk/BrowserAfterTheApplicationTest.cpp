@@ -2,6 +2,7 @@
 
 #include "platform/webdesk/BrowserOpenGlSharing.h"
 #include "platform/webdesk/WebDesk.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,15 +30,19 @@ void RecordQtMessage(QtMsgType, const QMessageLogContext&, const QString& messag
 // The tests run in this order in their own process.
 class BrowserAfterTheApplicationTest : public BuiltWebDeskFixture {};
 
+void StartTheApplicationAsTheProgramDoes() {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
 TEST_F(BrowserAfterTheApplicationTest, NothingIsSharedBeforeTheApplicationExistsNorWhenItStarts) {
   ASSERT_EQ(qApp, nullptr);
   ShareOpenGlContextsBeforeTheBrowserLoads();
   EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
   EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
-  static int argc = 1;
-  static char name[] = "taxaro_platform_webdesk_tests";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
+  StartTheApplicationAsTheProgramDoes();
   EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
 }
 
@@ -55,9 +60,10 @@ QRgb PageColourOnceShown(QWidget* view) {
 }
 
 TEST_F(BrowserAfterTheApplicationTest, TheFirstLoadSharesTheContextsAndTheBrowserShowsAPage) {
-  ASSERT_NE(qApp, nullptr);
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // Run alone (under the sanitizers each test has its process), it starts the application first.
+  if (!qApp) StartTheApplicationAsTheProgramDoes();
+  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   const QtMessageHandler previousHandler = qInstallMessageHandler(RecordQtMessage);
   QRgb colour = 0;
   QTimer::singleShot(300, [&] {

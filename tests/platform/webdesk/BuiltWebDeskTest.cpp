@@ -3,10 +3,12 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskPictures.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,12 +46,19 @@ TEST_F(BuiltWebDeskTest, TheProgramReadsTheBuiltLibrarysVersion) {
 }
 
 // The library's own file dialog, answered as a user would: the file typed in and accepted. A
-// slow machine may not show it by the first look, so it is looked for until it is there.
+// slow machine may not show it by the first look, so it is looked for until it is there. The
+// path goes into the name box itself: once the dialog is the active window its name box has
+// the focus, and selecting a file then leaves the box as the user left it, empty.
 void ChooseInLibrarysDialog(const QString& path) {
   QTimer::singleShot(20, [path] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return ChooseInLibrarysDialog(path);
-    dialog->selectFile(path);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) {
+      ADD_FAILURE() << "the dialog has no name box";
+      return dialog->reject();
+    }
+    name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
   });
 }
@@ -81,9 +90,10 @@ TEST_F(BuiltWebDeskTest, TheBrowsersOpenThroughTheBindingAndClosedHandOverNothin
   static char name[] = "taxaro_platform_webdesk_tests";
   static char* argv[] = {name, nullptr};
   // The browser engine of the library's form keeps its profile in the test's folder; as root
-  // its sandbox cannot start.
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.File("data")));
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // its sandbox cannot start. Both are put back, so that the suites after it see the
+  // environment the program starts with.
+  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   // The lookup window starts the engine's page process, which shares the OpenGL contexts as
   // the program's own start-up has them share.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -147,6 +157,9 @@ TEST_F(BuiltWebDeskTest, OnlyTheExportsAreVisibleToTheLoader) {
 }
 
 TEST_F(BuiltWebDeskTest, TheCadastreExportsAnswerThroughTheBinding) {
+  // The cadastre's exports drive the browser engine, which the binding refuses to root with its
+  // sandbox on.
+  ScopedEnv withoutSandbox{"QTWEBENGINE_DISABLE_SANDBOX", "1"};
   // A title deed without its number is not looked for; the record stays null.
   TLVItemResult* deed = reinterpret_cast<TLVItemResult*>(&dir);
   EXPECT_EQ(EdgeResolveLV(deed, 0, 1234, false, 0, nullptr, nullptr, false), 0);
