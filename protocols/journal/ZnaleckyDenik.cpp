@@ -2,11 +2,13 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
 #include "core/time/KXDateTime.h"
 #include "document/methodology/MethodologySelItems.h"
 #include "document/options/OptionGroups.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "identification/texts/ItemLabels.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
@@ -374,7 +376,10 @@ void TakeIdentificationAddress(TKXDataObject& root, TKXDataObject& address) {
   address.SetString("Ulice", identification.GetString("Ulice"));
   address.SetString("CP", AppraisedBuildingHouseNumber(&identification, *root.GetDataObject("Titulni strana"), nullptr));
   address.SetString("CO", identification.GetString("Cislo orientacni"));
-  address.SetString("Mesto", identification.GetString("Obec TXT"));
+  // A new identification starts in a placeholder place, which is no municipality of the property.
+  const std::uint32_t area = identification.GetDword("KU code");
+  if (area != titledeed::kPlaceholderCadastralArea && area != kEmptyDword)
+    address.SetString("Mesto", identification.GetString("Obec TXT"));
   address.SetString("PSC", identification.GetString("PSC"));
 }
 

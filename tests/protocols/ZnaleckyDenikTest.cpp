@@ -6,6 +6,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "document/records/CommonRecords.h"
 #include "identification/records/TitleDeedClasses.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -366,10 +367,13 @@ TEST_F(JournalUpdateTest, RecordTakesThePropertysAddressFromTheIdentificationWit
   DeclareJournalTestRoot();
   const struct {
     const char* titleTown;
+    std::uint32_t cadastralArea;
     const char* expected;
   } cases[] = {
-      {"", "Olivova 1520/4, 251 01 Říčany"},
-      {"Jihlava", ", Jihlava"},
+      {"", 741744, "Olivova 1520/4, 251 01 Říčany"},
+      {"Jihlava", 741744, ", Jihlava"},
+      // The place a new identification starts in was never chosen: no municipality from it.
+      {"", titledeed::kPlaceholderCadastralArea, "Olivova 1520/4, 251 01 "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
@@ -379,6 +383,7 @@ TEST_F(JournalUpdateTest, RecordTakesThePropertysAddressFromTheIdentificationWit
     TKXDataObject& identification = *root.GetDataObject("Listy vlastnictvi");
     identification.SetString("Ulice", "Olivova");
     identification.SetString("Cislo orientacni", "4");
+    identification.SetDword("KU code", c.cadastralArea);
     identification.SetString("Obec TXT", "Říčany"_cp);
     identification.SetString("PSC", "251 01");
     TKXList* deeds = identification.GetList("Listy vlastnictvi");
