@@ -160,9 +160,46 @@ AnsiString PriceIndexDecimal(long double value) {
   return field;
 }
 
-AnsiString PriceIndexHeatingCode(std::uint32_t heating) {
-  static const char* const codes[] = {"", "1", "21", "22", "23", "31", "32", "33", "22"};
-  return heating < std::size(codes) ? AnsiString(codes[heating]) : AnsiString();
+namespace {
+
+struct PriceIndexHeatingEntry {
+  std::uint32_t heating;
+  const char* code;
+};
+
+// The bank's codes: "1" district heating; central "21" gas, "22" electricity (heat pumps
+// included), "23" solid fuel; local "31", "32", "33" the same. A source none of them names
+// (geothermal, waste heat, oil, no heating) stays empty.
+constexpr PriceIndexHeatingEntry kPriceIndexHeatingBankList[] = {
+    {1, "1"}, {2, "21"}, {3, "22"}, {4, "23"}, {5, "31"}, {6, "32"}, {7, "33"}, {8, "22"}};
+
+// The full list of the methodologies of group 1, grouped local and central by source.
+constexpr PriceIndexHeatingEntry kPriceIndexHeatingFullList[] = {
+    {1, "1"},    {51, "31"},  {52, "31"},  {121, "31"}, {122, "32"}, {123, "32"}, {124, "32"}, {61, "32"},
+    {62, "32"},  {63, "32"},  {151, "33"}, {152, "33"}, {153, "33"}, {71, "33"},  {72, "33"},  {73, "33"},
+    {74, "33"},  {21, "21"},  {22, "21"},  {81, "21"},  {82, "22"},  {83, "22"},  {84, "22"},  {31, "22"},
+    {32, "22"},  {33, "22"},  {111, "23"}, {112, "23"}, {113, "23"}, {41, "23"},  {42, "23"},  {43, "23"},
+    {44, "23"}};
+
+// The list of the methodologies of group 3, by fuel.
+constexpr PriceIndexHeatingEntry kPriceIndexHeatingFuelList[] = {
+    {1, "1"},   {2, "21"},  {24, "21"}, {3, "22"},  {21, "22"}, {4, "23"},  {11, "23"}, {22, "23"},
+    {5, "31"},  {28, "31"}, {6, "32"},  {7, "33"},  {15, "33"}, {26, "33"}};
+
+template <std::size_t N>
+AnsiString PriceIndexHeatingLookup(const PriceIndexHeatingEntry (&list)[N], std::uint32_t heating) {
+  for (const PriceIndexHeatingEntry& entry : list)
+    if (entry.heating == heating) return entry.code;
+  return {};
+}
+
+}  // namespace
+
+AnsiString PriceIndexHeatingCode(std::uint32_t heating, std::uint32_t methodologyGroup) {
+  // The cost method offers each methodology group its own heating list with its own values.
+  if (methodologyGroup == 1) return PriceIndexHeatingLookup(kPriceIndexHeatingFullList, heating);
+  if (methodologyGroup == 3) return PriceIndexHeatingLookup(kPriceIndexHeatingFuelList, heating);
+  return PriceIndexHeatingLookup(kPriceIndexHeatingBankList, heating);
 }
 
 AnsiString PriceIndexStateCode(std::uint8_t state) {

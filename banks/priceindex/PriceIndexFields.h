@@ -36,9 +36,10 @@ AnsiString PriceIndexDecimal(long double value);
 // "A" when the condition holds, else "N".
 inline const char* PriceIndexFlag(bool condition) { return condition ? "A" : "N"; }
 
-// The heating and the technical state as the bank codes them; empty for the empty value or a
-// value beyond the tables.
-AnsiString PriceIndexHeatingCode(std::uint32_t heating);
+// The heating, a value of the heating list of the appraisal's methodology group, and the
+// technical state as the bank codes them; empty for the empty value or a value beyond the
+// tables.
+AnsiString PriceIndexHeatingCode(std::uint32_t heating, std::uint32_t methodologyGroup);
 AnsiString PriceIndexStateCode(std::uint8_t state);
 // A flat's floor as the bank counts it: 100 and above are the floors below ground (101 is -1).
 std::int64_t PriceIndexFloor(std::uint32_t floor);

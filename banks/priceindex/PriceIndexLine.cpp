@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/common/FlatLayouts.h"
+#include "document/methodology/MethodologyTables.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -129,7 +130,8 @@ void AddPriceIndexBuilding(TKXDataObject& root, TKXDataObject& building, const P
   fields.Add(PriceIndexWhole(building.GetDouble("Zapocitatelna plocha")));
   fields.Add(PriceIndexInteger(building.GetWord("Pocet stani"), kEmptyWord));
   fields.Add(PriceIndexInteger(building.GetDword("Konstrukcni charakteristika"), kEmptyDword));
-  fields.Add(PriceIndexHeatingCode(building.GetDword("Vytapeni")));
+  const auto methodology = std::int16_t(std::uint16_t(root.GetDword("Titulni strana.Metodika")));
+  fields.Add(PriceIndexHeatingCode(building.GetDword("Vytapeni"), MethodologyGroup(methodology)));
   fields.Add(PriceIndexTextOf(findings, "Datum dokonceni"));
   fields.Add(PriceIndexInteger(findings.GetWord(unit ? "Rok dilci rekonstrukce J" : "Rok dilci rekonstrukce"),
                                kEmptyWord));

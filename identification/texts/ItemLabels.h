@@ -88,6 +88,9 @@ AnsiString LvNumbersText(TKXDataObject* identification);
 // of the deeds in use.
 AnsiString AppraisedBuildingTownPart(TKXDataObject* identification, TKXDataObject& titlePage,
                                      TKXDataObject* objectsMethod);
+// The house number ("CPAll") of the appraised building, chosen as for its part of town.
+AnsiString AppraisedBuildingHouseNumber(TKXDataObject* identification, TKXDataObject& titlePage,
+                                        TKXDataObject* objectsMethod);
 // The postal address of the appraised building or unit, from the identification's street,
 // town, postcode and orientation number with the building's part of town and house number.
 AnsiString AppraisedPropertyAddress(TKXDataObject* identification, TKXDataObject& titlePage,

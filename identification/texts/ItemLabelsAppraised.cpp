@@ -64,14 +64,29 @@ TKXDataObject* FutureStateBuilding(TKXDataObject* identification) {
 
 }  // namespace
 
-AnsiString AppraisedBuildingTownPart(TKXDataObject* identification, TKXDataObject& titlePage,
-                                     TKXDataObject* objectsMethod) {
+namespace {
+
+TKXDataObject* AppraisedOrLastBuilding(TKXDataObject* identification, TKXDataObject& titlePage,
+                                       TKXDataObject* objectsMethod) {
   TKXDataObject* building = nullptr;
   if (objectsMethod)
     building = BuildingInUse(identification,
                              AppraisedItemOf(identification, SubjectOf(titlePage), *objectsMethod).buildingIndex);
-  if (!building) building = LastUsableBuilding(identification);
+  return building ? building : LastUsableBuilding(identification);
+}
+
+}  // namespace
+
+AnsiString AppraisedBuildingTownPart(TKXDataObject* identification, TKXDataObject& titlePage,
+                                     TKXDataObject* objectsMethod) {
+  TKXDataObject* building = AppraisedOrLastBuilding(identification, titlePage, objectsMethod);
   return building ? Text(*building, "CastObce") : AnsiString();
+}
+
+AnsiString AppraisedBuildingHouseNumber(TKXDataObject* identification, TKXDataObject& titlePage,
+                                        TKXDataObject* objectsMethod) {
+  TKXDataObject* building = AppraisedOrLastBuilding(identification, titlePage, objectsMethod);
+  return building ? Text(*building, "CPAll") : AnsiString();
 }
 
 AnsiString AppraisedPropertyAddress(TKXDataObject* identification, TKXDataObject& titlePage,

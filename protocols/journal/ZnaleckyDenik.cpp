@@ -2,11 +2,14 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
 #include "core/time/KXDateTime.h"
 #include "document/methodology/MethodologySelItems.h"
 #include "document/options/OptionGroups.h"
+#include "identification/records/TitleDeedDefaults.h"
+#include "identification/texts/ItemLabels.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
@@ -357,6 +360,31 @@ void InstallJournalWindowsRefresh(std::function<void()> refresh) { JournalWindow
 
 void InstallJournalEntryDialog(JournalEntryDialog dialog) { InstalledJournalEntryDialog() = std::move(dialog); }
 
+namespace {
+
+bool JournalAddressIsEmpty(TKXDataObject& address) {
+  for (const char* item : {"Ulice", "CP", "CO", "Mesto", "PSC"})
+    if (!address.GetString(item).IsEmpty()) return false;
+  return true;
+}
+
+// An appraisal whose title page names no address of the property has it in its identification
+// only: the street, numbers, municipality and postcode of the appraised building.
+void TakeIdentificationAddress(TKXDataObject& root, TKXDataObject& address) {
+  if (root.TestData("Listy vlastnictvi") != dtDataObject || root.TestData("Titulni strana") != dtDataObject) return;
+  TKXDataObject& identification = *root.GetDataObject("Listy vlastnictvi");
+  address.SetString("Ulice", identification.GetString("Ulice"));
+  address.SetString("CP", AppraisedBuildingHouseNumber(&identification, *root.GetDataObject("Titulni strana"), nullptr));
+  address.SetString("CO", identification.GetString("Cislo orientacni"));
+  // A new identification starts in a placeholder place, which is no municipality of the property.
+  const std::uint32_t area = identification.GetDword("KU code");
+  if (area != titledeed::kPlaceholderCadastralArea && area != kEmptyDword)
+    address.SetString("Mesto", identification.GetString("Obec TXT"));
+  address.SetString("PSC", identification.GetString("PSC"));
+}
+
+}  // namespace
+
 std::unique_ptr<TKXDataObject> JournalRecordOf(TKXDataObject& root) {
   auto record = std::make_unique<TKXDataClassObject>(&DC_DENIK_ODHAD);
   record->SetString("Číslo odhadu"_cp, root.GetString("Titulni strana.Cislo odhadu"));
@@ -366,5 +394,7 @@ std::unique_ptr<TKXDataObject> JournalRecordOf(TKXDataObject& root) {
     TKXDataObject* source = root.GetDataObject((AnsiString("Titulni strana.") + item).c_str());
     if (source) record->GetDataObject(item)->Assign(source);
   }
+  TKXDataObject& property = *record->GetDataObject("Nemovitost");
+  if (JournalAddressIsEmpty(property)) TakeIdentificationAddress(root, property);
   return record;
 }

@@ -84,5 +84,6 @@ using JournalEntryDialog = std::function<bool(TKXDataObject& entry)>;
 void InstallJournalEntryDialog(JournalEntryDialog dialog);
 
 // What the journal takes from a saved appraisal's root record: "Číslo odhadu", "Objednatel",
-// "Nemovitost", "Metodika" and "Datum provedení" of its title page.
+// "Nemovitost", "Metodika" and "Datum provedení" of its title page; without an address of the
+// property there, the identification's address of the appraised building.
 std::unique_ptr<TKXDataObject> JournalRecordOf(TKXDataObject& root);

@@ -11,6 +11,7 @@
 #include "identification/records/TitleDeedDefaults.h"
 #include "report/stack/DataStack.h"
 #include "reporting/data/CadastralReportData.h"
+#include "reporting/data/CostSectionLabels.h"
 #include "reporting/data/FindingsReportData.h"
 #include "reporting/data/HsBuildingTables.h"
 #include "reporting/data/LandTotals.h"
@@ -316,6 +317,11 @@ TKXDataObject* NemovitostPartInformace(TDataStack& stack) {
   });
 }
 
+bool IsUzitnaPlocha(const char*, TDataStack& stack, const char*) {
+  TKXReview* review = FindReview(stack);
+  return review && FloorsPrintUsableArea(review->GetRootData());
+}
+
 struct ReportDataFunction {
   const char* name;
   TFuncFce function;
@@ -373,4 +379,5 @@ constexpr ReportDataFunction kReportDataFunctions[] = {
 
 void InstallReportDataFunctions() {
   for (const ReportDataFunction& entry : kReportDataFunctions) FillFuncSlot(entry.name, entry.function);
+  FillIfSlot("IsUzitnaPlocha", IsUzitnaPlocha);
 }

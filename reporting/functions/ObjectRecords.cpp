@@ -80,6 +80,11 @@ bool IsVynosSection(const char*, TDataStack& stack, const char*) {
   return code && std::strcmp(code, kYieldGroup) == 0;
 }
 
+bool IsVecnaSection(const char*, TDataStack& stack, const char*) {
+  const char* code = CurrentGroupCode(stack);
+  return code && std::strcmp(code, kBuildingGroup) == 0;
+}
+
 TKXDataObject* VecnaObjectData(TDataStack& stack) { return ObjectRecord(stack, ReportObjectsName(), kBuildingGroup); }
 TKXDataObject* PorovObjectData(TDataStack& stack) {
   return ObjectRecord(stack, ReportObjectsName(), kComparisonGroup);

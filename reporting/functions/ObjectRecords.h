@@ -17,9 +17,11 @@ bool IsVecnaPresent(const char* field, TDataStack& stack, const char* argument);
 // One of the unit lists "Byty", "Nebyty", "Garaze" on the stack holds a unit; a missing list
 // counts as empty.
 bool IsAnyJednotka(const char* field, TDataStack& stack, const char* argument);
-// The current "Section" is one of agricultural land, or the yield section.
+// The current "Section" is one of agricultural land, the yield section, or the buildings'
+// cost section.
 bool IsPudaSection(const char* field, TDataStack& stack, const char* argument);
 bool IsVynosSection(const char* field, TDataStack& stack, const char* argument);
+bool IsVecnaSection(const char* field, TDataStack& stack, const char* argument);
 
 // The first object's record.
 TKXDataObject* VecnaObjectData(TDataStack& stack);

@@ -101,6 +101,8 @@ const TFunctionTableRow kFunctionTable[] = {
     IfRow("IsAnyJednotka", IsAnyJednotka),
     IfRow("IsPudaSection", IsPudaSection),
     IfRow("IsVynosSection", IsVynosSection),
+    IfRow("IsVecnaSection", IsVecnaSection),
+    IfRow("IsUzitnaPlocha"),
     FuncRow("VecnaObjectData", VecnaObjectData),
     FuncRow("PorovObjectData", PorovObjectData),
     FuncRow("VynosObjectData", VynosObjectData),

@@ -63,11 +63,6 @@ TEST(PriceIndexFieldsTest, TheHeaderHoldsTheEightyNineTitlesAndEndsWithCrLf) {
 }
 
 TEST(PriceIndexFieldsTest, CodesFloorsAndNumbersFollowTheBanksRules) {
-  EXPECT_EQ(PriceIndexHeatingCode(8), "22");
-  EXPECT_EQ(PriceIndexHeatingCode(3), "22");
-  EXPECT_EQ(PriceIndexHeatingCode(0), "");
-  EXPECT_EQ(PriceIndexHeatingCode(9), "");
-  EXPECT_EQ(PriceIndexHeatingCode(kEmptyDword), "");
   EXPECT_EQ(PriceIndexStateCode(4), "5");
   EXPECT_EQ(PriceIndexStateCode(0), "1");
   EXPECT_EQ(PriceIndexStateCode(kEmptyByte), "");
@@ -84,6 +79,31 @@ TEST(PriceIndexFieldsTest, CodesFloorsAndNumbersFollowTheBanksRules) {
   EXPECT_EQ(PriceIndexInteger(kEmptyDword, kEmptyDword), "");
   EXPECT_EQ(PriceIndexInteger(0, kEmptyDword), "0");
   EXPECT_EQ(PriceIndexText("a|b\r\nc"), "a/b  c");
+}
+
+// Each methodology group's heating list has values of its own; the same source gets the same
+// code from any list.
+TEST(PriceIndexFieldsTest, HeatingFollowsTheListOfTheMethodologyGroup) {
+  const struct {
+    std::uint32_t heating;
+    std::uint32_t group;
+    const char* code;
+  } cases[] = {
+      // The banks' list: its values are the table's.
+      {1, 7, "1"}, {2, 7, "21"}, {3, 7, "22"}, {8, 7, "22"}, {4, 2, "23"}, {7, 101, "33"}, {0, 7, ""},
+      {99, 7, ""}, {9, 7, ""}, {kEmptyDword, 7, ""},
+      // The full list of group 1: gas, heat pump, electricity and solid fuel, central and local.
+      {1, 1, "1"}, {21, 1, "21"}, {22, 1, "21"}, {82, 1, "22"}, {31, 1, "22"}, {112, 1, "23"}, {43, 1, "23"},
+      {52, 1, "31"}, {123, 1, "32"}, {62, 1, "32"}, {151, 1, "33"}, {74, 1, "33"}, {16, 1, ""}, {17, 1, ""},
+      {99, 1, ""}, {2, 1, ""},
+      // The fuel list of group 3.
+      {2, 3, "21"}, {24, 3, "21"}, {21, 3, "22"}, {22, 3, "23"}, {5, 3, "31"}, {26, 3, "33"}, {23, 3, ""},
+      {17, 3, ""}, {8, 3, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.heating << " in group " << c.group);
+    EXPECT_EQ(PriceIndexHeatingCode(c.heating, c.group), c.code);
+  }
 }
 
 TEST(PriceIndexFieldsTest, LayoutsGiveRoomsAndTheKitchenKind) {
@@ -180,7 +200,9 @@ TEST_F(PriceIndexTest, AFlatLineHasTheUnitsFieldsAndNoneOfTheHouses) {
   TKXDataObject& building = Data(this->building);
   building.SetDword("Typ bytu", 8);
   building.SetDword("Podlazi bytu", 105);
-  building.SetDword("Vytapeni", 8);
+  // Central heating by an electric heat pump in the full list of methodology group 1.
+  Root().SetDword("Titulni strana.Metodika", 11);
+  building.SetDword("Vytapeni", 82);
   Root().SetByte("Nalez.Technicky stav J", 4);
   Root().SetWord("Nalez.Pocet NP", 6);
   Root().SetDword("Nalez.Rekonstrukce J", 0x46);

@@ -5,7 +5,10 @@
 #include "document/options/OptionGroups.h"
 #include "document/records/AppraisalRecords.h"
 #include "document/records/CommonRecords.h"
+#include "identification/records/TitleDeedClasses.h"
+#include "identification/records/TitleDeedDefaults.h"
 #include "platform/rtl/system/Clock.h"
+#include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "protocols/journal/JournalClasses.h"
 #include "protocols/journal/JournalFiles.h"
@@ -319,12 +322,22 @@ TEST_F(JournalUpdateTest, OptionsDecideWithoutAsking) {
 TKXDataClass DC_TEST_JOURNAL_ROOT;
 DataItem journalRootItems[] = {
     kxrows::Saved("Titulni strana", dtDataObject, &DC_TITULNI_STRANA),
+    kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     kxrows::EndOfTable(),
 };
-void InitJournalTestRoot(TKXDataObject* record) { record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex); }
+void InitJournalTestRoot(TKXDataObject* record) {
+  record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);
+  record->CreateDataObject("Listy vlastnictvi", TKXDataObject::kNoIndex);
+}
+void DeclareJournalTestRoot() {
+  static bool declared = false;
+  if (declared) return;
+  declared = true;
+  DC_TEST_JOURNAL_ROOT.Declare("DC TEST JOURNAL ROOT", 0, journalRootItems, 0, InitJournalTestRoot, nullptr, true);
+}
 
 TEST_F(JournalUpdateTest, RecordOfAnAppraisalsTitlePage) {
-  DC_TEST_JOURNAL_ROOT.Declare("DC TEST JOURNAL ROOT", 0, journalRootItems, 0, InitJournalTestRoot, nullptr, true);
+  DeclareJournalTestRoot();
   TKXDataClassObject root(&DC_TEST_JOURNAL_ROOT);
   root.SetString("Titulni strana.Cislo odhadu", "7/2025");
   root.SetDword("Titulni strana.Metodika", 131);
@@ -345,6 +358,49 @@ TEST_F(JournalUpdateTest, RecordOfAnAppraisalsTitlePage) {
   store->UpdateFromReport(record.get(), &options);
   ASSERT_EQ(Journal(*store)->GetCount(), 1);
   EXPECT_EQ(store->GetEntry(0)->GetString("Nemovitost string"), ", Brno");
+}
+
+// A deed typed by hand leaves the title page's address of the property empty: the entry takes
+// the identification's street, house and orientation numbers, municipality and postcode; an
+// address on the title page is taken as it stands, never mixed with the identification's.
+TEST_F(JournalUpdateTest, RecordTakesThePropertysAddressFromTheIdentificationWithoutOneOnTheTitlePage) {
+  DeclareJournalTestRoot();
+  const struct {
+    const char* titleTown;
+    std::uint32_t cadastralArea;
+    const char* expected;
+  } cases[] = {
+      {"", 741744, "Olivova 1520/4, 251 01 Říčany"},
+      {"Jihlava", 741744, ", Jihlava"},
+      // The place a new identification starts in was never chosen: no municipality from it.
+      {"", titledeed::kPlaceholderCadastralArea, "Olivova 1520/4, 251 01 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    TKXDataClassObject root(&DC_TEST_JOURNAL_ROOT);
+    root.SetString("Titulni strana.Cislo odhadu", "8/2026");
+    root.SetString("Titulni strana.Nemovitost.Mesto", cp1250::FromUtf8(c.titleTown));
+    TKXDataObject& identification = *root.GetDataObject("Listy vlastnictvi");
+    identification.SetString("Ulice", "Olivova");
+    identification.SetString("Cislo orientacni", "4");
+    identification.SetDword("KU code", c.cadastralArea);
+    identification.SetString("Obec TXT", "Říčany"_cp);
+    identification.SetString("PSC", "251 01");
+    TKXList* deeds = identification.GetList("Listy vlastnictvi");
+    auto deed = std::make_unique<TKXDataClassObject>(identification.GetListClass("Listy vlastnictvi"));
+    auto building = std::make_unique<TKXDataClassObject>(deed->GetListClass("Stavby"));
+    building->SetString("CPAll", "1520");
+    building->SetBool("IsUsed", true);
+    building->SetBool("IsManual", true);
+    deed->GetList("Stavby")->Insert(building.release());
+    deeds->Insert(deed.release());
+
+    const std::unique_ptr<TKXDataObject> record = JournalRecordOf(root);
+    TKXDataClassObject entry(&DC_DENIK);
+    entry.Assign(record.get());
+    Open()->ComputeEntryStrings(entry);
+    EXPECT_EQ(cp1250::ToUtf8(AnsiString(entry.GetString("Nemovitost string"))), c.expected);
+  }
 }
 
 }  // namespace

@@ -177,13 +177,15 @@ class ShippedReportTest : public testing::Test {
     return house;
   }
 
-  void AddLand() {
-    TKXDataClassObject& data = AddObject("SG_POZEMKY", false, "Pozemky")->GetMethod(0)->GetData();
+  TKXObject* AddLand() {
+    TKXObject* land = AddObject("SG_POZEMKY", false, "Pozemky");
+    TKXDataClassObject& data = land->GetMethod(0)->GetData();
     TKXDataClassObject& parcel = Append(data, "Pozemky");
     parcel.SetString("Parcelni cislo.PC", "815/2");
     parcel.SetString("Katastralni uzemi", "Vinohrady");
     parcel.SetDouble("Rozloha", 612);
     parcel.SetDouble("Jednotkova cena", 2500);
+    return land;
   }
 
   TKXDataClassObject& AddComparison() {
@@ -584,6 +586,97 @@ TEST_F(ShippedReportTest, AppraisalWithoutLandPrintsNoLandChapter) {
                        "Rodinný dům: 11 823 500,- Kč", "Pronájem bytu: 10 741 600,- Kč",
                        "Tržní hodnota činí: 11 750 000,- Kč"});
   ExpectNoZeroAmount(text);
+}
+
+// A family house valued from a unit price of the appraiser's own, its elements with their
+// descriptions, shares and prices, the elements' own wear, and a fence on the land page: the cost
+// section says how the price was set, names the rooms' counted area as the floors frame does,
+// lists the elements and their wear, and closes with the fence, which the recapitulation lists
+// among the cost approach's items so that they add up to its value with the land.
+TEST_F(ShippedReportTest, CostSectionFollowsHowTheHouseWasValued) {
+  TKXObject* house = AddHouse(false, "Rodinný dům č. p. 12");
+  TKXDataClassObject& data = house->GetMethod(0)->GetData();
+  data.SetByte("Zpusob", 2);
+  data.GetList("Vybaveni")->Clear(true);
+  const struct {
+    const char* name;
+    const char* description;
+    double share;
+    double age;
+    double lifetime;
+    double wear;
+  } elements[] = {{"Základy", "betonové pasy", 60, 40, 100, 40}, {"Střecha", "sedlová, pálená taška", 40, 40, 80, 50}};
+  data.SetByte("Opotrebeni.Opotrebeni typ", 2);
+  std::uint8_t number = 0;
+  for (const auto& e : elements) {
+    TKXDataClassObject& element = Append(data, "Vybaveni");
+    element.SetByte("Konstrukce", ++number);
+    element.SetString("Název konstrukce"_cp, Czech(e.name));
+    element.SetString("Popis", Czech(e.description));
+    element.SetDouble("ZP", e.share);
+    TKXDataClassObject& wear = Append(*data.GetDataObject("Opotrebeni"), "Items");
+    wear.SetByte("Konstrukce", number);
+    wear.SetString("Nazev konstrukce", Czech(e.name));
+    wear.SetDouble("OP", e.share);
+    wear.SetDouble("Podil", 100);
+    wear.SetWord("Stari", std::uint16_t(e.age));
+    wear.SetWord("Celk ziv", std::uint16_t(e.lifetime));
+    wear.SetDouble("Opot", e.wear);
+  }
+  TKXMethod* land = AddLand()->GetMethod(0);
+  TKXDataClassObject& fence = Append(land->GetData(), "Ostatni stavby");
+  fence.SetString("Nazev", Czech("Oplocení"));
+  fence.SetDouble("Mnozstvi", 48);
+  fence.SetString("Jednotka", "m");
+  fence.SetDouble("JC", 700);
+  fence.SetDouble("Opotrebeni", 0);
+  fence.SetDouble("Rozestavenost", 100);
+  TKXDataClassObject detail;
+  land->Compute(&detail);
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", 7000000);
+
+  // 968 m3 at 6 500 Kč: 6 292 000 Kč, split 60 : 40; wear 0,6 × 40 + 0,4 × 50 = 44 %.
+  const std::string text = ReportText();
+  ExpectInOrder(text, {
+      "Ocenění nákladovou metodou", "Věcná hodnota objektu Rodinný dům č. p. 12",
+      "Způsob ocenění: jednotková cena zadaná zpracovatelem (vlastní databáze)", "Podlaží",
+      "Zastavěná plocha m2\tZapočitatelná plocha m2", "Reprodukční cena: 6 292 000,- Kč",
+      "Konstrukce a vybavení", "Základy\tbetonové pasy\t 60,00\t 3 775 200,-",
+      "Střecha\tsedlová, pálená taška\t 40,00\t 2 516 800,-", "Opotřebení: 44,00 %", "Opotřebení konstrukcí",
+      "Základy\t 60,00\t 40\t 100\t 40,00", "Střecha\t 40,00\t 40\t 80\t 50,00", "Věcná hodnota: 3 523 520,- Kč",
+      "Vedlejší stavby a venkovní úpravy", "Oplocení\t 48,00 m\t 700,00\t 33 600,-\t 0,00\t 33 600,-",
+      "Věcná hodnota vedlejších staveb: 33 600,- Kč", "Ocenění pozemků", "Cena pozemků: 1 530 000,- Kč",
+      "Rekapitulace", "Ocenění nákladovou metodou", "Rodinný dům č. p. 12: 3 523 520,- Kč", "Oplocení: 33 600,- Kč",
+      "Ocenění pozemků", "Pozemky: 1 530 000,- Kč",
+      // 3 523 520 + 33 600 + 1 530 000.
+      "Věcná hodnota (nákladový přístup): 5 087 120,- Kč",
+  });
+  EXPECT_EQ(text.find("katalogu"), std::string::npos);
+  EXPECT_EQ(text.find("Užitná plocha"), std::string::npos);
+  ExpectNoZeroAmount(text);
+}
+
+// The price source names the catalogue the unit price came from, and the floors' counted area
+// takes the name the floors frame gives it for the property type.
+TEST_F(ShippedReportTest, CostSectionNamesThePriceSourceAndTheCountedArea) {
+  const struct {
+    std::uint8_t source;
+    std::uint16_t propertyType;
+    const char* wording;
+    const char* area;
+  } cases[] = {
+      {0, 11, "Způsob ocenění: podle katalogu cen stavebních objektů RTS", "Započitatelná plocha m2"},
+      {1, 12, "Způsob ocenění: podle katalogu cen stavebních objektů ÚRS", "Započitatelná plocha m2"},
+      {2, 51, "Způsob ocenění: jednotková cena zadaná zpracovatelem (vlastní databáze)", "Užitná plocha m2"},
+  };
+  TKXObject* house = AddHouse(false, "Dům");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wording);
+    house->GetMethod(0)->GetData().SetByte("Zpusob", c.source);
+    Root().SetWord("Titulni strana.Typ nemovitosti", c.propertyType);
+    const std::string text = ReportText();
+    ExpectInOrder(text, {c.wording, c.area, "Věcná hodnota: 3 334 760,- Kč"});
+  }
 }
 
 // A unit overview kind without units prints no heading, in either state.

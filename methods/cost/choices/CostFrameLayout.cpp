@@ -40,6 +40,8 @@ std::uint8_t FloorsFrameMode(std::int32_t propertyType, bool simplifiedPrice, bo
   return simplifiedPrice ? 5 : 1;
 }
 
+bool FloorsModeShowsUsableArea(std::uint8_t floorsMode) { return floorsMode == 0 || floorsMode == 1 || floorsMode == 8; }
+
 BuildingStateLayout BuildingStateLayoutOf(std::uint8_t stateClass, bool future, bool assessmentHidden) {
   if (stateClass != 2 && stateClass != 3) return {false, false, true, ""};
   if (stateClass == 2) return {!assessmentHidden, false, false, ""};

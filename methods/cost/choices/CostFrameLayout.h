@@ -15,6 +15,9 @@ bool CountsFamilyHouseFlats(std::uint32_t propertyGroup, std::int32_t propertyTy
 // cost-method settings.
 std::uint8_t UnitsFrameMode(std::uint16_t subjectCode, std::int32_t propertyType, bool bankLayout);
 std::uint8_t FloorsFrameMode(std::int32_t propertyType, bool simplifiedPrice, bool bankLayout, bool usesRentRoll);
+// Whether the floors frame in that mode calls the rooms' counted area "Užitná plocha"; the
+// other modes call it "Započitatelná plocha".
+bool FloorsModeShowsUsableArea(std::uint8_t floorsMode);
 
 // What the building state ("Typ stavby", its class 1 to 3) and the data's state show on the
 // classification tabs.

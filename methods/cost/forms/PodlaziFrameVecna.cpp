@@ -16,6 +16,7 @@
 #include "framework/KXConfig.h"
 #include "methods/cost/areas/FloorLines.h"
 #include "methods/cost/areas/FloorTotals.h"
+#include "methods/cost/choices/CostFrameLayout.h"
 #include "methods/cost/forms/MistnostiForm.h"
 #include "methods/cost/forms/MistnostiFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -340,7 +341,7 @@ void TFPodlaziFrameVecna::ArrangePanels() {
 
 void TFPodlaziFrameVecna::SetMode(std::uint8_t mode) {
   mode_ = mode;
-  const bool usable = mode == 0 || mode == 1 || mode == 8;
+  const bool usable = FloorsModeShowsUsableArea(mode);
   countedLabel_->SetText(usable ? "Užitná plocha:"_cp : "Započitatelná plocha:"_cp);
   floors_->Columns[fcUsable]->SetCaption(usable ? "Užitná plocha"_cp : "Započ. plocha"_cp);
   const bool editableNonResidential = mode == 3 || mode == 5 || mode == 7;
