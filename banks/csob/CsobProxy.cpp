@@ -6,11 +6,11 @@
 #include "core/codecs/MD5.h"
 #include "core/system/KXPath.h"
 #include "document/options/ServiceAddresses.h"
+#include "document/options/ServicePasswords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/net/WinInetErrors.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/secrets/SecretStore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,9 +102,7 @@ AnsiString CsobProxyUrl() {
 
 AnsiString SetCsobProxyUrl(AnsiString url) { return std::exchange(CsobProxyUrlOverride(), std::move(url)); }
 
-const char* CsobProxyPasswordKey() { return "Banky/CSOB/Heslo proxy"; }
-
-AnsiString CsobProxyPassword() { return CurrentSecretStore().Read(CsobProxyPasswordKey()).value_or("Vydra"); }
+AnsiString CsobProxyPassword() { return ServicePassword(TServiceId::CsobProxy); }
 
 std::string CsobSoapAction(const char* operation) { return std::string(kCsobMethodUri) + "#" + operation; }
 
