@@ -6,6 +6,7 @@
 #include "platform/image/PictureReader.h"
 #include "platform/image/PictureWriter.h"
 #include "platform/net/HttpsClient.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFont>
@@ -27,11 +28,11 @@ QImage FetchTile(HttpsTransport& transport, const std::string& address) {
   try {
     answer = ExchangeOnWorker(transport, request);
   } catch (const std::exception& failure) {
-    throw EKXException((AnsiString("Mapový podklad se nepodařilo stáhnout: "_cp) + failure.what()).c_str());
+    throw EKXException((AnsiString("Mapový podklad se nepodařilo stáhnout: "_cp) + CzechNetFailureText(failure)).c_str());
   }
   if (answer.status < 200 || answer.status > 299)
-    throw EKXException((AnsiString("Mapový podklad se nepodařilo stáhnout: "_cp) + "HTTP " +
-                        std::to_string(answer.status)).c_str());
+    throw EKXException(
+        (AnsiString("Mapový podklad se nepodařilo stáhnout: "_cp) + CzechHttpStatusText(answer.status)).c_str());
   const TPictureKind kind = PictureKindOfBytes(answer.body.data(), answer.body.size());
   TPicture tile;
   if ((kind != TPictureKind::pkPng && kind != TPictureKind::pkJpeg) ||

@@ -9,6 +9,7 @@
 #include "maps/RuianEnvelope.h"
 #include "maps/RuianTexts.h"
 #include "platform/net/HttpsClient.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ std::shared_ptr<HttpsTransport> RuianTransport(const TMapSettings& settings) {
   if (const auto* fault = dynamic_cast<const ERuianFault*>(&failure)) throw EKXException(fault->Message().c_str());
   if (dynamic_cast<const ERuianAnswer*>(&failure))
     throw EKXException((AnsiString("Odpověď služby RUIAN nelze přečíst: "_cp) + failure.what()).c_str());
-  throw EKXException((AnsiString("Služba RUIAN neodpověděla: "_cp) + failure.what()).c_str());
+  throw EKXException((AnsiString("Služba RUIAN neodpověděla: "_cp) + CzechNetFailureText(failure)).c_str());
 }
 
 template <typename Read>
@@ -70,7 +71,7 @@ std::string TDataModuleRUIAN::Post(const std::string& operation,
   }
   // A Fault comes with 500; any other answer outside 2xx is no answer of the service.
   if (answer.status != 500 && (answer.status < 200 || answer.status > 299))
-    throw EKXException((AnsiString("Služba RUIAN neodpověděla: "_cp) + "HTTP " + std::to_string(answer.status)).c_str());
+    throw EKXException((AnsiString("Služba RUIAN neodpověděla: "_cp) + CzechHttpStatusText(answer.status)).c_str());
   return answer.body;
 }
 

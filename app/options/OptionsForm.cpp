@@ -23,8 +23,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,9 @@ constexpr int kModalCancel = 2;
 constexpr int kOptionsWidth = 940;
 constexpr int kPageHeight = 560;
 constexpr int kPanelHeight = 44;
+// Room beside the tab row for the page frame's border, and round the dialog on the screen.
+constexpr int kOptionsTabRowSlack = 8;
+constexpr int kOptionsScreenMargin = 32;
 
 TOptionsFrame* MakeFrame(int index, QWidget* owner, QWidget* container) {
   switch (index) {
@@ -76,11 +83,9 @@ TFOptions::TFOptions(TKXDataObject* workingCopy, QWidget* owner)
   setObjectName("FOptions");
   setWindowTitle(AnsiToQString("Nastavení"_cp));
   SetDataObjects(session_->Copy(), nullptr);
-  resize(kOptionsWidth, kPageHeight + kPanelHeight);
 
   KXPageControl1 = new QTabWidget(this);
   KXPageControl1->setObjectName("KXPageControl1");
-  KXPageControl1->setGeometry(4, 4, kOptionsWidth - 8, kPageHeight - 4);
   const auto pages = OptionsPages();
   for (std::size_t i = 0; i < pages.size(); ++i) {
     auto* scroll = new QScrollArea;
@@ -93,13 +98,17 @@ TFOptions::TFOptions(TKXDataObject* workingCopy, QWidget* owner)
     KXPageControl1->setTabVisible(int(i), pages[i].visible);
   }
   KXPageControl1->setCurrentIndex(opProgram);
+  const QScreen* screen = KXPageControl1->screen();
+  const int width = OptionsDialogWidth(*KXPageControl1, screen ? screen->availableGeometry().width() : 0);
+  resize(width, kPageHeight + kPanelHeight);
+  KXPageControl1->setGeometry(4, 4, width - 8, kPageHeight - 4);
 
   KXPanel1 = new TKXPanel(this);
   KXPanel1->setObjectName("KXPanel1");
   KXPanel1->SetBevelOuter(bvNone);
-  KXPanel1->setGeometry(0, kPageHeight, kOptionsWidth, kPanelHeight);
-  OkButton = MakeButton(KXPanel1, "OkButton", "Ok", kOptionsWidth - 200, 90);
-  CancelButton = MakeButton(KXPanel1, "CancelButton", "Zrušit"_cp, kOptionsWidth - 100, 90);
+  KXPanel1->setGeometry(0, kPageHeight, width, kPanelHeight);
+  OkButton = MakeButton(KXPanel1, "OkButton", "Ok", width - 200, 90);
+  CancelButton = MakeButton(KXPanel1, "CancelButton", "Zrušit"_cp, width - 100, 90);
   ResetButton = MakeButton(KXPanel1, "ResetButton", "Nastavit původní hodnoty"_cp, 8, 200);
   OkButton->OnClick = [this](TKXWinControl*) { OkButtonClick(); };
   CancelButton->OnClick = [this](TKXWinControl*) { CancelButtonClick(); };
@@ -206,6 +215,12 @@ void TFOptions::ReloadPages() {
   // The services page keeps what the user typed: no group of the record holds it.
   for (TKXCustomFrame* frame : frames_)
     if (auto* page = dynamic_cast<TOptionsFrame*>(frame); page && frame != ServicesPage()) page->Reloaded();
+}
+
+int OptionsDialogWidth(const QTabWidget& pages, int screenWidth) {
+  const int tabs = pages.tabBar()->sizeHint().width() + kOptionsTabRowSlack + 8;
+  const int room = screenWidth > 0 ? screenWidth - kOptionsScreenMargin : tabs;
+  return std::clamp(tabs, kOptionsWidth, std::max(kOptionsWidth, room));
 }
 
 int RunOptionsForm(TKXDataObject* workingCopy) {

@@ -59,6 +59,11 @@ class TFOptions : public TKXForm {
   std::vector<TKXCustomFrame*> frames_;
 };
 
+// The dialog's width: as wide as its row of tabs, so that a new user reads every tab whole
+// without scrolling the row, never narrower than the pages' own width; only a screen (its
+// available width, 0 when unknown) narrower than the row leaves the row's arrows to reach the rest.
+int OptionsDialogWidth(const QTabWidget& pages, int screenWidth);
+
 // Runs the options dialog modally on the working copy, which it takes over; returns the
 // modal result (mrOk 1, mrCancel 2).
 int RunOptionsForm(TKXDataObject* workingCopy);

@@ -3,11 +3,13 @@
 #include "app/options/PageLayout.h"
 #include "controls/labels/KXLabel.h"
 #include "document/options/ServiceAddresses.h"
+#include "document/options/ServicePasswords.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "platform/secrets/SecretStore.h"
 
 #include <QLineEdit>
 
@@ -38,9 +40,24 @@ TFServicesOptionsFrame::TFServicesOptionsFrame(QWidget* owner, QWidget* containe
     edit->setGeometry(8 + kServicesCaptionWidth, page.Y(), kServicesEditWidth, DefaultControlHeight);
     edits_.push_back(edit);
     page.Skip(DefaultControlHeight + 6);
+    AddPasswordRows(page, entry.id);
   }
   ShowValuesInForce();
   Finish(page, kServicesPageWidth);
+}
+
+void TFServicesOptionsFrame::AddPasswordRows(TPageLayout& page, TServiceId service) {
+  for (const TServicePassword& password : ServicePasswords()) {
+    if (password.service != service) continue;
+    page.Caption((std::string("ServicePasswordCaption") + ServiceEntryOf(service).key).c_str(), password.caption);
+    page.Skip(-(DefaultControlHeight + 6));
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString("ServicePasswordEdit") + ServiceEntryOf(service).key);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setGeometry(8 + kServicesCaptionWidth, page.Y(), kServicesEditWidth / 2, DefaultControlHeight);
+    passwordEdits_.push_back(edit);
+    page.Skip(DefaultControlHeight + 6);
+  }
 }
 
 void TFServicesOptionsFrame::ShowValues(const std::vector<AnsiString>& values) {
@@ -50,10 +67,26 @@ void TFServicesOptionsFrame::ShowValues(const std::vector<AnsiString>& values) {
 
 void TFServicesOptionsFrame::ShowValuesInForce() { ShowValues(LoadServiceValues(CurrentServiceFiles())); }
 
+void TFServicesOptionsFrame::showEvent(QShowEvent* event) {
+  TOptionsFrame::showEvent(event);
+  ShowPasswordsInForce();
+}
+
+void TFServicesOptionsFrame::ShowPasswordsInForce() {
+  if (passwordsShown_) return;
+  passwordsShown_ = true;
+  for (const TServicePassword& password : ServicePasswords())
+    shownPasswords_.push_back(ServicePassword(password.service));
+  for (std::size_t i = 0; i < passwordEdits_.size(); ++i) passwordEdits_[i]->setText(AnsiToQString(shownPasswords_[i]));
+}
+
 void TFServicesOptionsFrame::ResetToInstallation() {
   const std::vector<AnsiString> installation = LoadServiceValues(CurrentServiceFiles(), true);
   for (std::size_t i = 0; i < edits_.size() && i < installation.size(); ++i)
     edits_[i]->setText(AnsiToQString(installation[i]));
+  ShowPasswordsInForce();
+  for (std::size_t i = 0; i < passwordEdits_.size(); ++i)
+    passwordEdits_[i]->setText(AnsiToQString(ServicePasswords()[i].defaultValue));
 }
 
 std::vector<AnsiString> TFServicesOptionsFrame::TypedValues() const {
@@ -62,7 +95,29 @@ std::vector<AnsiString> TFServicesOptionsFrame::TypedValues() const {
   return values;
 }
 
-bool TFServicesOptionsFrame::Changed() const { return TypedValues() != shown_; }
+std::vector<AnsiString> TFServicesOptionsFrame::TypedPasswords() const {
+  std::vector<AnsiString> passwords;
+  for (const QLineEdit* edit : passwordEdits_) passwords.push_back(QStringToAnsi(edit->text()));
+  return passwords;
+}
+
+bool TFServicesOptionsFrame::Changed() const {
+  return TypedValues() != shown_ || (passwordsShown_ && TypedPasswords() != shownPasswords_);
+}
+
+// A keyring that refuses the password is told, as with the other options' secrets; the
+// addresses are kept all the same.
+void TFServicesOptionsFrame::SavePasswords() {
+  if (!passwordsShown_) return;
+  const std::vector<AnsiString> typed = TypedPasswords();
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] == shownPasswords_[i] || SaveServicePassword(ServicePasswords()[i].service, typed[i])) continue;
+    ShowMessageBox(AnsiString("Heslo „"_cp) + ServicePasswords()[i].caption +
+                       "“ nelze uložit do klíčenky systému, proto zůstává v platnosti heslo předchozí.\r\n\r\n"
+                       "Důvod: "_cp + CurrentSecretStore().LastError(),
+                   "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  }
+}
 
 bool TFServicesOptionsFrame::Apply() {
   if (!Changed()) return true;
@@ -82,6 +137,8 @@ bool TFServicesOptionsFrame::Apply() {
                    "Chyba", MB_OK | MB_ICONERROR);
     return false;
   }
+  SavePasswords();
+  if (passwordsShown_) shownPasswords_ = TypedPasswords();
   ShowValuesInForce();
   return true;
 }

@@ -244,7 +244,9 @@ void TFPovodnovaMapa::RequestClick() {
     FloodMapWaitCursor cursor;
     try {
       toEnd = RunRequest();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+      // The user reads the Czech message; the service's own words (its key blotted out) go to the log.
+      qWarning("Flood map request failed: %s", failure.what());
       FailRequest();
     }
   }

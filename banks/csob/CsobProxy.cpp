@@ -6,11 +6,12 @@
 #include "core/codecs/MD5.h"
 #include "core/system/KXPath.h"
 #include "document/options/ServiceAddresses.h"
+#include "document/options/ServicePasswords.h"
 #include "platform/net/HttpsClient.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/net/WinInetErrors.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "platform/secrets/SecretStore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,11 +31,14 @@ AnsiString CsobReplyText(const TSoapReply& reply, const char* path) {
   return cp1250::FromUtf8(reply.Text(path).value_or(std::string()));
 }
 
-// A failed transfer as the program's web clients report one: the Windows Internet code and text.
+// A failed transfer as the program's web clients report one: the Windows Internet code, and its
+// text in brackets after the Czech sentence.
 TCsobReply CsobTransferFailure(const ENetError& error) {
   const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
   const char* text = WinInetErrorText(code);
-  return {std::nullopt, int(code), text && *text ? AnsiString(text) : error.Message()};
+  const AnsiString detail = text && *text ? AnsiString(text) : error.Message();
+  const AnsiString lead = CzechNetFailureLead(error);
+  return {std::nullopt, int(code), lead.empty() ? detail : lead + " (" + detail + ")"};
 }
 
 // The operation called with its parameters, and what its reply says.
@@ -102,9 +106,7 @@ AnsiString CsobProxyUrl() {
 
 AnsiString SetCsobProxyUrl(AnsiString url) { return std::exchange(CsobProxyUrlOverride(), std::move(url)); }
 
-const char* CsobProxyPasswordKey() { return "Banky/CSOB/Heslo proxy"; }
-
-AnsiString CsobProxyPassword() { return CurrentSecretStore().Read(CsobProxyPasswordKey()).value_or("Vydra"); }
+AnsiString CsobProxyPassword() { return ServicePassword(TServiceId::CsobProxy); }
 
 std::string CsobSoapAction(const char* operation) { return std::string(kCsobMethodUri) + "#" + operation; }
 

@@ -20,10 +20,9 @@ AnsiString CsobProxyUrl();
 // Sets the address used from now on (empty: the services file's) and returns the one it replaces.
 AnsiString SetCsobProxyUrl(AnsiString url);
 
-// The password the proxy lets the program in with: the keyring's entry under
-// CsobProxyPasswordKey, else the one the proxy was set up with. Never logged or shown.
+// The password the proxy lets the program in with: the service password of the options
+// (ServicePassword), kept in the keyring. Never logged.
 AnsiString CsobProxyPassword();
-const char* CsobProxyPasswordKey();
 
 // The SOAPAction of the operation: the one place where its form is kept.
 std::string CsobSoapAction(const char* operation);

@@ -55,11 +55,14 @@ void FailSoapPost(TElectronicRegistryService& client, const AnsiString& reason) 
   client.LastError = TKXString(("Odesílání dat selhalo.\r\nChybový kód: "_cp + reason).c_str());
 }
 
-// A failed transfer as the program's web clients report one: the Windows Internet code and text.
+// A failed transfer as the program's web clients report one: the Windows Internet code, and its
+// text in brackets after the Czech sentence.
 AnsiString SoapTransportFailure(const ENetError& error) {
   const std::uint32_t code = WinInetErrorFromCurl(error.CurlResult());
   const char* text = WinInetErrorText(code);
-  return std::to_string(code) + ": " + (text && *text ? AnsiString(text) : error.Message());
+  const AnsiString detail = text && *text ? AnsiString(text) : error.Message();
+  const AnsiString lead = CzechNetFailureLead(error);
+  return std::to_string(code) + ": " + (lead.empty() ? detail : lead + " (" + detail + ")");
 }
 
 // The same for the progress window's log.

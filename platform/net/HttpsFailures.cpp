@@ -9,7 +9,13 @@
 namespace {
 
 // The platform's own transport texts begin so; every other text comes from the program.
-constexpr std::string_view kTransportPrefix = "HTTPS: ";
+constexpr std::string_view kTransportPrefixes[] = {"HTTPS: ", "SMTP: "};
+
+bool IsNetTransportText(const std::string& text) {
+  for (const std::string_view prefix : kTransportPrefixes)
+    if (text.rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
 const char* CzechTransferFailureLead(int curlResult) {
   switch (curlResult) {
@@ -24,6 +30,10 @@ const char* CzechTransferFailureLead(int curlResult) {
     case CURLE_HTTP_RETURNED_ERROR: return "Server odpověděl chybou"_cp;
     case CURLE_FILESIZE_EXCEEDED: return "Odpověď serveru je příliš velká"_cp;
     case CURLE_ABORTED_BY_CALLBACK: return "Přenos byl přerušen"_cp;
+    case CURLE_LOGIN_DENIED: return "Server odmítl přihlašovací jméno nebo heslo"_cp;
+    case CURLE_URL_MALFORMAT: return "Adresa serveru, odesílatele nebo příjemce chybí nebo není platná"_cp;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return "Spojení se serverem bylo přerušeno"_cp;
     default: return "Spojení se serverem se nezdařilo"_cp;
   }
 }
@@ -32,11 +42,15 @@ const char* CzechTransferFailureLead(int curlResult) {
 
 bool IsHttpsTimeout(const ENetError& error) { return error.CurlResult() == CURLE_OPERATION_TIMEDOUT; }
 
-AnsiString CzechNetFailureText(const std::exception& error) {
-  const std::string text = error.what();
-  if (text.rfind(kTransportPrefix, 0) != 0) return text;
+AnsiString CzechNetFailureLead(const std::exception& error) {
+  if (!IsNetTransportText(error.what())) return {};
   const auto* net = dynamic_cast<const ENetError*>(&error);
-  return AnsiString(CzechTransferFailureLead(net ? net->CurlResult() : 0)) + " (" + text + ")";
+  return CzechTransferFailureLead(net ? net->CurlResult() : 0);
+}
+
+AnsiString CzechNetFailureText(const std::exception& error) {
+  const AnsiString lead = CzechNetFailureLead(error);
+  return lead.empty() ? AnsiString(error.what()) : lead + " (" + error.what() + ")";
 }
 
 AnsiString CzechHttpStatusText(int status) {

@@ -74,11 +74,12 @@ bool PlainMailbox(const std::string& address) {
 }
 
 void CheckRequest(const SmtpSettings& settings, const SmtpEnvelope& envelope) {
-  if (!PlainHost(settings.host)) throw ENetError("SMTP: the server's address is not valid");
-  if (!PlainMailbox(envelope.from)) throw ENetError("SMTP: the sender's address is not valid");
-  if (envelope.recipients.empty()) throw ENetError("SMTP: the message has no recipient");
+  if (!PlainHost(settings.host)) throw ENetError("SMTP: the server's address is not valid", CURLE_URL_MALFORMAT);
+  if (!PlainMailbox(envelope.from)) throw ENetError("SMTP: the sender's address is not valid", CURLE_URL_MALFORMAT);
+  if (envelope.recipients.empty()) throw ENetError("SMTP: the message has no recipient", CURLE_URL_MALFORMAT);
   for (const std::string& recipient : envelope.recipients)
-    if (!PlainMailbox(recipient)) throw ENetError("SMTP: the address \"" + recipient + "\" is not valid");
+    if (!PlainMailbox(recipient))
+      throw ENetError("SMTP: the address \"" + recipient + "\" is not valid", CURLE_URL_MALFORMAT);
 }
 
 using Recipients = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -148,6 +149,6 @@ void SendSmtpMessage(const SmtpSettings& settings, const SmtpEnvelope& envelope,
   // The connection is closed (QUIT) when the handle goes.
   curl.reset();
   if (watch.connected) events(SmtpEvent::Disconnected);
-  if (upload.stopped) throw ENetError("SMTP: the sending was interrupted");
-  if (code != CURLE_OK) throw ENetError(std::string("SMTP: ") + (error[0] ? error : curl_easy_strerror(code)));
+  if (upload.stopped) throw ENetError("SMTP: the sending was interrupted", CURLE_ABORTED_BY_CALLBACK);
+  if (code != CURLE_OK) throw ENetError(std::string("SMTP: ") + (error[0] ? error : curl_easy_strerror(code)), code);
 }

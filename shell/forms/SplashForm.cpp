@@ -1,6 +1,7 @@
 #include "shell/forms/SplashForm.h"
 
 #include "core/TaxaroVersion.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/NumberFormat.h"
@@ -287,7 +288,7 @@ void TFSplashForm::AktualizaceButtonClick() {
   } catch (const std::exception& error) {
     ProgresLabel->hide();
     AddMemoLine("Instalační soubor se nepodařilo stánout"_cp);
-    InfoMemo->appendPlainText(AnsiToQString(error.what()));
+    InfoMemo->appendPlainText(AnsiToQString(CzechNetFailureText(error)));
     AktualizaceButton->hide();
     repaint();
     return;

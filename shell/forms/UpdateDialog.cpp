@@ -2,6 +2,7 @@
 
 #include "core/TaxaroVersion.h"
 #include "framework/KXAppStatus.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -146,7 +147,7 @@ void TFAktualizace::DownloadButtonClick() {
   } catch (const std::exception& error) {
     MainProgressBar->hide();
     AddMemoLine("CHYBA - Instalační soubor se nepodařilo stáhnout!"_cp);
-    InfoMemo->appendPlainText(AnsiToQString(error.what()));
+    InfoMemo->appendPlainText(AnsiToQString(CzechNetFailureText(error)));
     AktualizaceState = asInitial;
     return;
   }

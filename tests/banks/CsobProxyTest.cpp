@@ -1,6 +1,7 @@
 #include "banks/csob/CsobProxy.h"
 
 #include "core/codecs/MD5.h"
+#include "document/options/ServicePasswords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"
@@ -226,7 +227,7 @@ TEST_F(CsobProxyTest, APasswordInTheKeyringReplacesTheOneTheProxyWasSetUpWith) {
   MemorySecretStore secrets;
   SecretStore* previous = SetSecretStore(&secrets);
   EXPECT_EQ(CsobProxyPassword(), "Vydra");
-  secrets.Write(CsobProxyPasswordKey(), "Jina & <heslo>");
+  secrets.Write(ServicePasswordOf(TServiceId::CsobProxy).key, "Jina & <heslo>");
   EXPECT_EQ(CsobProxyPassword(), "Jina & <heslo>");
   SubmitCsobFile(55, CsobProxyPassword(), folder.Write("a.zip", "x"), error, nullptr);
   EXPECT_EQ(proxy.Calls().front().Parameter("sPassword"), "Jina &amp; &lt;heslo&gt;");

@@ -273,7 +273,8 @@ TEST_F(EPodatelnaServiceTest, AServerThatCannotBeReachedIsReportedWithItsCode) {
   info.ServiceUrl = TKXString("https://127.0.0.1:9/ePodatelna");
   EXPECT_EQ(client.AppraissalEntry(info), "");
   EXPECT_STREQ(info.ErrorText.c_str(),
-               "Odesílání dat selhalo.\r\nChybový kód: 12029: The attempt to connect to the server failed."_cp);
+               "Odesílání dat selhalo.\r\nChybový kód: 12029: K serveru se nelze připojit (The attempt to connect to the server "
+               "failed.)"_cp);
   EXPECT_STREQ(info.ErrorDetail.c_str(), "");
 }
 

@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -148,6 +151,31 @@ TEST(OptionsDialogTest, TheTabsAreThoseOfThePagesAndThreeOfThemAreHidden) {
       EXPECT_EQ(f.Copy(int(i)), f.form->Session().Copy()->GetDataObject(pages[i].dataPath)) << pages[i].name;
   }
   for (int hidden : {opColor, opZnaleckyDenik, opDPN}) EXPECT_FALSE(f.form->PageTabVisible(hidden));
+}
+
+// On a screen with room the dialog is as wide as its row of tabs, so that every tab is read
+// whole without the row's arrows; a narrower screen keeps the whole dialog on it.
+TEST(OptionsDialogTest, EveryTabIsReadWholeWhereTheScreenHasRoomForTheRow) {
+  OptionsDialogFixture f;
+  f.Open();
+  QTabWidget& pages = *f.form->KXPageControl1;
+  const int row = pages.tabBar()->sizeHint().width();
+  const int wide = OptionsDialogWidth(pages, 100000);
+  EXPECT_GT(wide, row);
+  EXPECT_EQ(OptionsDialogWidth(pages, 0), wide);
+  pages.resize(wide - 8, pages.height());
+  QApplication::processEvents();
+  for (int i = 0; i < pages.count(); ++i) {
+    if (!pages.isTabVisible(i)) continue;
+    const QRect tab = pages.tabBar()->tabRect(i);
+    EXPECT_GE(tab.left(), 0) << pages.tabText(i).toStdString();
+    EXPECT_LE(tab.right(), pages.tabBar()->width()) << pages.tabText(i).toStdString();
+    EXPECT_GT(tab.width(), pages.tabBar()->fontMetrics().horizontalAdvance(pages.tabText(i)))
+        << pages.tabText(i).toStdString();
+  }
+  // A screen narrower than the row: the dialog stays on it, never narrower than its pages.
+  EXPECT_EQ(OptionsDialogWidth(pages, row), std::max(940, row - 32));
+  EXPECT_EQ(OptionsDialogWidth(pages, 800), 940);
 }
 
 TEST(OptionsDialogTest, PasswordsAreMaskedAndReachTheKeyringButNeverTheOptionsFile) {

@@ -1,5 +1,6 @@
 #include "app/options/OptionsPages.h"
 #include "app/options/ServicesOptionsFrame.h"
+#include "document/options/ServicePasswords.h"
 #include "OptionsDialogTesting.h"
 #include "ServicesFileForTests.h"
 
@@ -60,6 +61,39 @@ TEST(ServicesOptionsPageTest, AValueOfTheWrongFormKeepsTheDialogOpenAndNamesTheO
   EXPECT_EQ(ServiceEditForTest(f, TServiceId::CsobProxy)->text(), "");
   f.form->OkButtonClick();
   EXPECT_TRUE(f.form->isHidden());
+}
+
+// The proxy's password stands masked under its address; "Ok" keeps a new one in the keyring and
+// never in the services file, and the page's reset brings back the one the proxy was set up with.
+// The keyring is asked once the page is shown, never while the dialog is being made.
+TEST(ServicesOptionsPageTest, TheProxysPasswordIsEditedMaskedAndKeptInTheKeyringOnly) {
+  OptionsDialogFixture f;
+  const char* key = ServicePasswordOf(TServiceId::CsobProxy).key;
+  f.Open();
+  QLineEdit* password = f.form->ServicesPage()->PasswordEdit(0);
+  EXPECT_EQ(password->text(), "");
+  EXPECT_FALSE(f.form->ServicesPage()->Changed());
+  f.form->SetActivePageIndex(opSluzby);
+  EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(password->text(), "Vydra");
+  EXPECT_EQ(password->y(), ServiceEditForTest(f, TServiceId::CsobProxy)->geometry().bottom() + 7);
+
+  password->setText("Nove&heslo");
+  f.form->OkButtonClick();
+  EXPECT_TRUE(f.form->isHidden());
+  EXPECT_EQ(f.secrets.Entries().at(key), "Nove&heslo");
+  EXPECT_EQ(ReadFileBytes(NativePath(f.serviceFiles.user)).find("Nove"), std::string::npos);
+
+  delete f.form.data();
+  f.Open();
+  f.form->SetActivePageIndex(opSluzby);
+  EXPECT_EQ(f.form->ServicesPage()->PasswordEdit(0)->text(), "Nove&heslo");
+  f.messages.Answer(IDYES);
+  f.form->aktulnkarty1Click();
+  EXPECT_EQ(f.form->ServicesPage()->PasswordEdit(0)->text(), "Vydra");
+  f.form->OkButtonClick();
+  EXPECT_EQ(f.secrets.Entries().count(key), 0u);
+  EXPECT_EQ(ServicePassword(TServiceId::CsobProxy), "Vydra");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "platform/mail/MailAddress.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -205,7 +206,7 @@ void TFMail::SendEmailClick() {
   } catch (const Exception& error) {
     ShowMessageBox("Odeslání emailu se nezdařilo. Zkontrolujte prosím své internetové připojení.\r\n"
                    "Odesílání emailu skončilo s chybou:\r\n\r\n"_cp +
-                       error.Message(),
+                       CzechNetFailureText(error),
                    "Chyba e-mailového klienta"_cp, MB_OK | MB_ICONWARNING);
     return;
   }

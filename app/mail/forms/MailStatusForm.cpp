@@ -7,6 +7,7 @@
 #include "app/mail/SmtpOptions.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
+#include "platform/net/HttpsFailures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -168,7 +169,7 @@ void TFMailStatus::Timer1Timer() {
         [this](SmtpEvent event) { ConnectionStatus(event); });
     Succeeded();
   } catch (const Exception& error) {
-    Fail(error.Message());
+    Fail(CzechNetFailureText(error));
   }
 }
 
