@@ -586,6 +586,51 @@ TEST_F(ShippedReportTest, AppraisalWithoutLandPrintsNoLandChapter) {
   ExpectNoZeroAmount(text);
 }
 
+// A deed typed by hand under the general methodology and under MONETA's: the house's building
+// parcel is printed with its "St." and each owner with the share typed as its fraction.
+TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
+  for (const std::uint32_t code : {11u, 71u}) {
+    TKXReview typed{methodology};
+    TKXDataObject& root = typed.GetRootData();
+    root.SetDword("Titulni strana.Metodika", code);
+    root.SetWord("Titulni strana.Typ nemovitosti", 11);
+    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+    deed.SetString("Nazev", "2107");
+    const struct {
+      std::uint32_t index;
+      std::uint32_t numbering;
+      const char* stem;
+      const char* kind;
+    } parcels[] = {{1, 0, "1520", "zastavěná plocha a nádvoří"}, {2, 1, "1521", "zahrada"}};
+    for (const auto& p : parcels) {
+      TKXDataClassObject& parcel = Append(deed, "Pozemky");
+      parcel.SetDword("Index", p.index);
+      parcel.SetDword("CislovaniCode", p.numbering);
+      parcel.SetString("PCKmen", p.stem);
+      parcel.SetString("DruhPozemku", Czech(p.kind));
+      parcel.SetDword("Vymera", 380);
+      parcel.SetBool("IsUsed", true);
+      parcel.SetBool("IsManual", true);
+    }
+    for (const char* name : {"Novák Jan", "Nováková Eva"}) {
+      TKXDataClassObject& owner = Append(deed, "Vlastnici");
+      owner.SetString("Nazev", Czech(name));
+      owner.SetQword("Podil 1", 1);
+      owner.SetQword("Podil 2", 2);
+    }
+    TReportGenerator generator(engine, ShippedReportSymbols);
+    ShippedReportSymbols(engine);
+    const TReportText report = generator.GenerateReviewReport(typed);
+    ASSERT_TRUE(report.Text) << code;
+    TWPRichText readBack;
+    readBack.SetRtfText(report.Text->GetRtfText());
+    const std::string text = cp1250::ToUtf8(readBack.GetPlainText());
+    ExpectInOrder(text, {"LV č. 2107", "Pozemky", "St. 1520\tzastavěná plocha a nádvoří", "1521\tzahrada", "Vlastníci",
+                         "Novák Jan, podíl 1/2", "Nováková Eva, podíl 1/2"});
+    EXPECT_EQ(text.find("St. 1521"), std::string::npos) << code;
+  }
+}
+
 // A unit overview kind without units prints no heading, in either state.
 TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
   for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})
