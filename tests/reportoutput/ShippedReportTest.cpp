@@ -631,6 +631,25 @@ TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
   }
 }
 
+// The land valued at 760 m2 × 4 420 Kč = 3 359 200 Kč is worth 3 359 000 Kč by the method's
+// rounding: the recapitulation's land line and its land total print that one value, so that the
+// printed parts add up to the printed totals.
+TEST_F(ShippedReportTest, LandTotalIsTheSumOfTheLandLines) {
+  FillIdentification();
+  AddHouse(false, "Rodinný dům č. p. 12");
+  TKXDataClassObject& data = AddObject("SG_POZEMKY", false, "Pozemky")->GetMethod(0)->GetData();
+  for (const double area : {180.0, 580.0}) {
+    TKXDataClassObject& parcel = Append(data, "Pozemky");
+    parcel.SetString("Parcelni cislo.PC", area < 200 ? "st. 1520" : "1521");
+    parcel.SetDouble("Rozloha", area);
+    parcel.SetDouble("Jednotkova cena", 4420);
+  }
+  const std::string text = ReportText();
+  ExpectInOrder(text, {"Ocenění pozemků", "Cena pozemků: 3 359 000,- Kč", "Rekapitulace", "Rodinný dům č. p. 12: 3 334 760,- Kč",
+                       "Pozemky: 3 359 000,- Kč", "Pozemky celkem: 760,00 m2, 3 359 000,- Kč"});
+  EXPECT_EQ(text.find("3 359 200"), std::string::npos) << text;
+}
+
 // A unit overview kind without units prints no heading, in either state.
 TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
   for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})
