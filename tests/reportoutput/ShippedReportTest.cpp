@@ -632,8 +632,8 @@ TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
 }
 
 // The land valued at 760 m2 × 4 420 Kč = 3 359 200 Kč is worth 3 359 000 Kč by the method's
-// rounding: the recapitulation's land line and its land total print that one value, so that the
-// printed parts add up to the printed totals.
+// rounding: the recapitulation's land line, the cost approach's total and the land total count
+// that one value, so that the printed parts add up to the printed totals.
 TEST_F(ShippedReportTest, LandTotalIsTheSumOfTheLandLines) {
   FillIdentification();
   AddHouse(false, "Rodinný dům č. p. 12");
@@ -646,7 +646,8 @@ TEST_F(ShippedReportTest, LandTotalIsTheSumOfTheLandLines) {
   }
   const std::string text = ReportText();
   ExpectInOrder(text, {"Ocenění pozemků", "Cena pozemků: 3 359 000,- Kč", "Rekapitulace", "Rodinný dům č. p. 12: 3 334 760,- Kč",
-                       "Pozemky: 3 359 000,- Kč", "Pozemky celkem: 760,00 m2, 3 359 000,- Kč"});
+                       "Pozemky: 3 359 000,- Kč", "Věcná hodnota (nákladový přístup): 6 693 760,- Kč",
+                       "Pozemky celkem: 760,00 m2, 3 359 000,- Kč"});
   EXPECT_EQ(text.find("3 359 200"), std::string::npos) << text;
 }
 
