@@ -177,6 +177,7 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
       return;
     }
   }
+  if (!fromLoaded && shownMethodology_) MarkChanged(CarryHeatingToMethodology(*review, *shownMethodology_, code));
   shownMethodology_ = code;
   if (!fromLoaded)
     MarkChanged(SetByteIfChanged(root, "Druh odhadu", AppraisalKindForGroup(root.GetByte("Druh odhadu"), group)));

@@ -3,11 +3,20 @@
 #include "appraisal/title/TitleSections.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "document/methodology/MethodologyTables.h"
+#include "document/methodology/PropertyTypeRules.h"
 #include "identification/deeds/IdentificationHousekeeping.h"
+#include "methods/cost/choices/HeatingCarryOver.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "review/model/Posudek.h"
+#include "review/model/PosudekMethod.h"
+#include "review/model/PosudekObject.h"
+#include "review/model/ReviewObjects.h"
 
 #include <cstring>
+#include <optional>
 
 const char* const kEmptyDeedListsQuestion =
     "Zvolená metodika identifikuje nemovitost po funkčních celcích. Dosud zadané listy vlastnictví budou "
@@ -19,6 +28,15 @@ constexpr const char* kTitleClimateHazards[] = {
     "HeatStress",    "RiverFlood",         "DroughtStress",   "Earthquake", "SeaLevelRise", "FireWeatherStress",
     "PrecipitationStress", "TropicalCyclone", "ExtratropicalStorm", "FlashFlood", "Hail",    "StormSurge",
     "Tornado",       "Tsunami",            "Wildfire",        "GlobalLandslide", "ColdStress"};
+
+// The heating list the cost frame offers a building (a unit for a unit's appraisal) under the
+// methodology; none before a methodology is chosen.
+std::optional<HeatingList> TitleHeatingList(TKXDataObject& root, std::int16_t methodology) {
+  const auto type = std::int16_t(root.GetWord("Titulni strana.Typ nemovitosti"));
+  const auto group = std::uint8_t(MethodologyGroup(methodology));
+  if (PropertySubjectCode(type) == psUnit) return UnitHeatingList(group, PropertyTypeGroup(type), type);
+  return BuildingHeatingList(group, PropertyTypeGroup(type), type);
+}
 
 bool IdentificationHasDeeds(TKXDataObject& identification) {
   TKXList* deeds = identification.GetList("Listy vlastnictvi");
@@ -80,5 +98,31 @@ bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool us
   for (const char* hazard : kTitleClimateHazards) hazards->CreateDataObject(hazard, TKXDataObject::kNoIndex);
   hazards->SetBool("Loaded", false);
   hazards->SetBool("Visible", false);
+  return true;
+}
+
+bool CarryHeatingToMethodology(TKXReview& review, std::int16_t from, std::int16_t to) {
+  TKXDataObject& root = review.GetRootData();
+  const std::optional<HeatingList> before = TitleHeatingList(root, from);
+  const std::optional<HeatingList> after = TitleHeatingList(root, to);
+  if (!before || !after || *before == *after) return false;
+  bool changed = false;
+  for (const bool future : {false, true})
+    ForEachObject(review, future, [&](TKXObject& object) {
+      if (SectionCodeOf(object) != "SG_OBJEKTY") return;
+      for (std::uint16_t i = 0; i < object.MethodCount(); ++i) {
+        TKXDataObject& data = object.GetMethod(i)->GetData();
+        if (data.TestData("Vytapeni") != dtDword) continue;
+        const std::uint32_t heating = data.GetDword("Vytapeni");
+        if (is_NaN(heating)) continue;
+        changed |= SetDwordIfChanged(data, "Vytapeni", CarriedHeating(heating, *before, *after));
+      }
+    });
+  return changed;
+}
+
+bool SetDwordIfChanged(TKXDataObject& record, const char* path, std::uint32_t value) {
+  if (record.GetDword(path) == value) return false;
+  record.SetDword(path, value);
   return true;
 }

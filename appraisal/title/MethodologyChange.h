@@ -4,6 +4,7 @@
 #include <functional>
 
 class TKXDataObject;
+class TKXReview;
 
 // What a change of the appraisal's methodology does to the rest of the appraisal's data. The
 // title page runs them when its methodology choice loads its value too (userChange false);
@@ -35,6 +36,13 @@ extern const char* const kEmptyDeedListsQuestion;
 // risks (groups other than 1, 101 and 105), and only when results are loaded.
 bool ResetClimateRisksForGroup(TKXDataObject& root, std::uint32_t group, bool userChange);
 
+// Carries each building's heating ("Vytapeni" of the cost methods, current and future state) over
+// from the heating list of methodology "from" to that of "to": the entry of the new list that
+// heats the same way, or none where the new list has no such single entry (CarriedHeating).
+// True when a heating changed.
+bool CarryHeatingToMethodology(TKXReview& review, std::int16_t from, std::int16_t to);
+
 // Writes only a value that differs; true when it wrote.
 bool SetByteIfChanged(TKXDataObject& record, const char* path, std::uint8_t value);
 bool SetStringIfChanged(TKXDataObject& record, const char* path, const char* value);
+bool SetDwordIfChanged(TKXDataObject& record, const char* path, std::uint32_t value);

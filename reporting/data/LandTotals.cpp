@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "document/cost/CostRounding.h"
 #include "document/methodology/MethodologyRegistry.h"
+#include "reporting/data/RecapitulationTotals.h"
 #include "review/model/Posudek.h"
 #include "review/model/PosudekMethod.h"
 #include "review/model/PosudekObject.h"
@@ -28,12 +29,15 @@ bool IsSingleYieldLandSection(const AnsiString& sectionCode) {
 void FillLandTotal(TKXReview& review, TKXDataObject& record) {
   double price = 0.0;
   double area = 0.0;
-  // Every land object counts, whether the valuation uses it or not.
+  // Every land object counts, whether the valuation uses it or not. The price is the value the
+  // method gives the land, rounded as the recapitulation's land lines print it, so that the
+  // total is their sum rather than the sum of the parcels' unrounded prices.
   ForEachObject(review, false, [&](TKXObject& object) {
     if (SectionCodeOf(object) != "SG_POZEMKY") return;
     for (std::uint16_t i = 0; i < object.MethodCount(); ++i) {
-      TKXDataObject& data = object.GetMethod(i)->GetData();
-      const double methodPrice = data.GetDouble("Celkova cena");
+      TKXMethod& method = *object.GetMethod(i);
+      const double methodPrice = ComputeMethodPriceSummary(method).resulting;
+      TKXDataObject& data = method.GetData();
       const double methodArea = data.GetDouble("Plocha celkem");
       if (!is_NaN(methodPrice)) price += methodPrice;
       if (!is_NaN(methodArea)) area += methodArea;

@@ -11,8 +11,8 @@ class TKXReview;
 // The land chapter of a report: the total of the land methods and, object by object, the
 // components of agricultural land (DC_REKAPITULACE_PUDA records).
 
-// "OC" and "Plocha": the sums of "Celkova cena" and "Plocha celkem" of every method of the used
-// and active land objects ("SG_POZEMKY") of the current state, empty values skipped.
+// "OC" and "Plocha": the sums of the resulting price and of "Plocha celkem" of every method of
+// the land objects ("SG_POZEMKY") of the current state, empty values skipped.
 void FillLandTotal(TKXReview& review, TKXDataObject& record);
 
 // A land method's variant code and its result "Cena".

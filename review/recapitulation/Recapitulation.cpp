@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "document/cost/CostRounding.h"
 #include "document/methodology/PropertyTypeRules.h"
 #include "document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -67,7 +68,10 @@ void SumMethod(const TRecapMethodView& method, const TKXString& section, bool co
     if (method.data && method.data->TestData("IsRozpocet") == dtBool && method.data->GetBool("IsRozpocet"))
       Add(sums.d, budget);
   } else if (section == "SG_POZEMKY") {
-    Add(sums.a, PairValue(method.results, "OC", "OCB", "OC", completed));
+    // The land counts with the value its method gives it, its price rounded to thousands, so
+    // that the approach's total is the sum of the values the recapitulation prints.
+    const double price = PairValue(method.results, "OC", "OCB", "OC", completed);
+    Add(sums.a, is_NaN(price) ? price : RoundByStep3(price));
     Add(sums.e, PairValue(method.data, "RCJ", "RCJB", "RCJ", completed));
     Add(sums.f, PairValue(method.data, "RCO", "RCOB", "RCO", completed));
     Add(sums.g, PairValue(method.data, "VHO", "VHOB", "VHO", completed));

@@ -679,6 +679,71 @@ TEST_F(ShippedReportTest, CostSectionNamesThePriceSourceAndTheCountedArea) {
   }
 }
 
+// A deed typed by hand under the general methodology and under MONETA's: the house's building
+// parcel is printed with its "St." and each owner with the share typed as its fraction.
+TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
+  for (const std::uint32_t code : {11u, 71u}) {
+    TKXReview typed{methodology};
+    TKXDataObject& root = typed.GetRootData();
+    root.SetDword("Titulni strana.Metodika", code);
+    root.SetWord("Titulni strana.Typ nemovitosti", 11);
+    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+    deed.SetString("Nazev", "2107");
+    const struct {
+      std::uint32_t index;
+      std::uint32_t numbering;
+      const char* stem;
+      const char* kind;
+    } parcels[] = {{1, 0, "1520", "zastavěná plocha a nádvoří"}, {2, 1, "1521", "zahrada"}};
+    for (const auto& p : parcels) {
+      TKXDataClassObject& parcel = Append(deed, "Pozemky");
+      parcel.SetDword("Index", p.index);
+      parcel.SetDword("CislovaniCode", p.numbering);
+      parcel.SetString("PCKmen", p.stem);
+      parcel.SetString("DruhPozemku", Czech(p.kind));
+      parcel.SetDword("Vymera", 380);
+      parcel.SetBool("IsUsed", true);
+      parcel.SetBool("IsManual", true);
+    }
+    for (const char* name : {"Novák Jan", "Nováková Eva"}) {
+      TKXDataClassObject& owner = Append(deed, "Vlastnici");
+      owner.SetString("Nazev", Czech(name));
+      owner.SetQword("Podil 1", 1);
+      owner.SetQword("Podil 2", 2);
+    }
+    TReportGenerator generator(engine, ShippedReportSymbols);
+    ShippedReportSymbols(engine);
+    const TReportText report = generator.GenerateReviewReport(typed);
+    ASSERT_TRUE(report.Text) << code;
+    TWPRichText readBack;
+    readBack.SetRtfText(report.Text->GetRtfText());
+    const std::string text = cp1250::ToUtf8(readBack.GetPlainText());
+    ExpectInOrder(text, {"LV č. 2107", "Pozemky", "St. 1520\tzastavěná plocha a nádvoří", "1521\tzahrada", "Vlastníci",
+                         "Novák Jan, podíl 1/2", "Nováková Eva, podíl 1/2"});
+    EXPECT_EQ(text.find("St. 1521"), std::string::npos) << code;
+  }
+}
+
+// The land valued at 760 m2 × 4 420 Kč = 3 359 200 Kč is worth 3 359 000 Kč by the method's
+// rounding: the recapitulation's land line, the cost approach's total and the land total count
+// that one value, so that the printed parts add up to the printed totals.
+TEST_F(ShippedReportTest, LandTotalIsTheSumOfTheLandLines) {
+  FillIdentification();
+  AddHouse(false, "Rodinný dům č. p. 12");
+  TKXDataClassObject& data = AddObject("SG_POZEMKY", false, "Pozemky")->GetMethod(0)->GetData();
+  for (const double area : {180.0, 580.0}) {
+    TKXDataClassObject& parcel = Append(data, "Pozemky");
+    parcel.SetString("Parcelni cislo.PC", area < 200 ? "st. 1520" : "1521");
+    parcel.SetDouble("Rozloha", area);
+    parcel.SetDouble("Jednotkova cena", 4420);
+  }
+  const std::string text = ReportText();
+  ExpectInOrder(text, {"Ocenění pozemků", "Cena pozemků: 3 359 000,- Kč", "Rekapitulace", "Rodinný dům č. p. 12: 3 334 760,- Kč",
+                       "Pozemky: 3 359 000,- Kč", "Věcná hodnota (nákladový přístup): 6 693 760,- Kč",
+                       "Pozemky celkem: 760,00 m2, 3 359 000,- Kč"});
+  EXPECT_EQ(text.find("3 359 200"), std::string::npos) << text;
+}
+
 // A unit overview kind without units prints no heading, in either state.
 TEST_F(ShippedReportTest, EmptyUnitOverviewPrintsNothing) {
   for (const char* overview : {"Prehled jednotek", "Prehled jednotek BS"})

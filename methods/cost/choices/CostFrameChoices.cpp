@@ -9,6 +9,7 @@
 #include <deque>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -233,22 +234,32 @@ const SelItem* HeatingItems(HeatingList list) {
   return kHeatingListE;
 }
 
+std::optional<HeatingList> BuildingHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
+                                               std::int32_t propertyType) {
+  if (methodologyGroup == 0) return std::nullopt;
+  if (methodologyGroup == 1) {
+    if (propertyGroup == 1 || propertyType == 81) return HeatingList::A;
+    return propertyGroup == 7 ? HeatingList::B : HeatingList::C;
+  }
+  return methodologyGroup == 3 ? HeatingList::D : HeatingList::E;
+}
+
 const SelItem* BuildingHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
                                     std::int32_t propertyType) {
-  if (methodologyGroup == 0) return nullptr;
+  const std::optional<HeatingList> list = BuildingHeatingList(methodologyGroup, propertyGroup, propertyType);
+  return list ? HeatingItems(*list) : nullptr;
+}
+
+HeatingList UnitHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType) {
   if (methodologyGroup == 1) {
-    if (propertyGroup == 1 || propertyType == 81) return HeatingItems(HeatingList::A);
-    return HeatingItems(propertyGroup == 7 ? HeatingList::B : HeatingList::C);
+    const bool shortList = propertyGroup == 2 || propertyGroup == 3 || propertyType == 83 || propertyType == 85;
+    return shortList ? HeatingList::B : HeatingList::C;
   }
-  return HeatingItems(methodologyGroup == 3 ? HeatingList::D : HeatingList::E);
+  return methodologyGroup == 3 ? HeatingList::D : HeatingList::E;
 }
 
 const SelItem* UnitHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType) {
-  if (methodologyGroup == 1) {
-    const bool shortList = propertyGroup == 2 || propertyGroup == 3 || propertyType == 83 || propertyType == 85;
-    return HeatingItems(shortList ? HeatingList::B : HeatingList::C);
-  }
-  return HeatingItems(methodologyGroup == 3 ? HeatingList::D : HeatingList::E);
+  return HeatingItems(UnitHeatingList(methodologyGroup, propertyGroup, propertyType));
 }
 
 std::int64_t IndicatorUnitPrice(std::string_view priceText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,9 +23,12 @@ enum class HeatingList : std::uint8_t { A, B, C, D, E };
 const SelItem* HeatingItems(HeatingList list);
 // The building's list by methodology group (0 when no methodology is chosen: no list), property
 // group and property type; null for no list.
+std::optional<HeatingList> BuildingHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
+                                               std::int32_t propertyType);
 const SelItem* BuildingHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup,
                                     std::int32_t propertyType);
 // The unit's list; a group of 0 gets the list of the other groups.
+HeatingList UnitHeatingList(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType);
 const SelItem* UnitHeatingItems(std::uint8_t methodologyGroup, std::uint32_t propertyGroup, std::int32_t propertyType);
 
 // The unit price a picked cost indicator's price text gives: cut at the first ",", spaces and

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -62,6 +63,11 @@ inline std::shared_ptr<ILexikon> NoReportLexicon() { return std::make_shared<Fil
 
 inline double ComputeNothing(TKXMethod*, TKXDataObject*, TKXDataObject*) { return 0.0; }
 
+// The land is worth its parcels' price rounded to thousands, as the land comparison values it.
+inline double ComputeLandTestPrice(TKXMethod* method, TKXDataObject*, TKXDataObject*) {
+  return std::round(method->GetData().GetDouble("Celkova cena") / 1000.0) * 1000.0;
+}
+
 class ReportReviewTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -80,7 +86,7 @@ class ReportReviewTest : public testing::Test {
     buildings = Section("ObjektyAll", "SG_OBJEKTY", {Slot("VecnaHodnota", "VecnaTest", &DC_VECNA_THU, &DC_VECNA_THU_V,
                                                            ComputeNothing)});
     land = Section("PozemkyAll", "SG_POZEMKY", {Slot("Pozemky", "PozemkyTest", &DC_POZEMKY_PM, &DC_POZEMKY_PM_V,
-                                                      ComputeNothing)});
+                                                      ComputeLandTestPrice)});
     grassland = Section("TravniPorostAll", "SG_TRAVNI_POROST",
                         {Slot("ZP-Porov", "ZS bpejporov", &agriculturalTestData, &agriculturalTestResult,
                               ComputeAgriculturalTestPrice),

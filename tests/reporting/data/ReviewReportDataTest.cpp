@@ -31,16 +31,17 @@ class LandReportTest : public ReportReviewTest {
 
 TEST_F(LandReportTest, TheLandTotalCountsEveryLandObjectUsedOrNot) {
   AddLand(1000.0, 500.0);
-  AddLand(200.0, kNoValue);
+  AddLand(1800.0, kNoValue);
   AddLand(kNoValue, 30.0);
   AddLand(7000.0, 700.0, false, true);
   AddLand(9000.0, 900.0, true, false);
   // Other sections and the future state do not count.
   Data(AddObject(buildings)).SetDouble("Plocha celkem", 5.0);
-  Data(AddObject(land, true)).SetDouble("Celkova cena", 5.0);
+  Data(AddObject(land, true)).SetDouble("Celkova cena", 5000.0);
   TKXDataClassObject record = ReportRecord("DC_REKAPITULACE_PUDA");
   FillLandTotal(*review, record);
-  EXPECT_DOUBLE_EQ(record.GetDouble("OC"), 17200.0);
+  // The methods' values, each rounded to thousands: 1 000 + 2 000 + 7 000 + 9 000.
+  EXPECT_DOUBLE_EQ(record.GetDouble("OC"), 19000.0);
   EXPECT_DOUBLE_EQ(record.GetDouble("Plocha"), 2130.0);
 }
 
