@@ -520,7 +520,10 @@ void TKXRichText::ApplyLayoutToView() {
     root.setBottomMargin(TwipsToPixels(page.BottomMargin));
     palette.setColor(QPalette::Base, QColor(160, 160, 160));
   }
-  document.rootFrame()->setFrameFormat(root);
+  // Setting the frame's format is a step of the text's undo even when nothing changes; laid
+  // out again as it was (each time its window comes forward), the page adds no step that
+  // "Zpět" would take back in place of the user's last edit.
+  if (document.rootFrame()->frameFormat() != root) document.rootFrame()->setFrameFormat(root);
   inner_->setPalette(palette);
   inner_->viewport()->update();
 }

@@ -26,14 +26,26 @@ bool IsFutureLand(TKXObject& object) {
   return object.GetSection() && std::strcmp(object.GetSection()->code, "SG_POZEMKY") == 0;
 }
 
+// The records that only pages the document does not show edit.
+std::vector<std::string> RecordsOfHiddenCardsOnly(const std::vector<std::unique_ptr<TKXReviewInterfaceItem>>& pages) {
+  std::vector<std::string> hidden;
+  for (const auto& page : pages)
+    if (!page->shown && !page->dataPath.IsEmpty()) hidden.emplace_back(page->dataPath.c_str());
+  for (const auto& page : pages)
+    if (page->shown) std::erase(hidden, std::string(page->dataPath.c_str()));
+  return hidden;
+}
+
 // A document shows only some of its methodology's pages (a protocol has neither the findings
 // nor the risks nor the recapitulation): what a check asks for on a card the document does not
-// show cannot be filled in there, and is left out of the list.
+// show cannot be filled in there, and is left out of the list, whether the message names the
+// card or the item points at the card's record (a bank's note on the risks' data).
 void DropItemsOfHiddenCards(const std::vector<std::unique_ptr<TKXReviewInterfaceItem>>& pages, TKXConsistList& list) {
   std::vector<std::string> hidden;
   for (const auto& page : pages)
     if (!page->shown && !page->caption.IsEmpty()) hidden.push_back(std::string("kartě "_cp) + page->caption.c_str());
   if (hidden.empty()) return;
+  const std::vector<std::string> hiddenRecords = RecordsOfHiddenCardsOnly(pages);
   std::vector<TKXConsistItem> kept;
   for (std::uint32_t i = 0; i < list.Count(); ++i) {
     const TKXConsistItem item = list.GetItem(i);
@@ -43,7 +55,9 @@ void DropItemsOfHiddenCards(const std::vector<std::unique_ptr<TKXReviewInterface
       // The card's whole name: "kartě Rizika" is not "kartě Rizika spojená ...".
       return at != std::string::npos && (at + card.size() == text.size() || !std::isalnum(static_cast<unsigned char>(text[at + card.size()])));
     });
-    if (!onHiddenCard) kept.push_back(item);
+    const std::string source = item.GetSource().c_str();
+    const bool ofHiddenRecord = std::find(hiddenRecords.begin(), hiddenRecords.end(), source) != hiddenRecords.end();
+    if (!onHiddenCard && !ofHiddenRecord) kept.push_back(item);
   }
   if (kept.size() == list.Count()) return;
   list.Clear();

@@ -23,6 +23,7 @@
 #include "core/data/KXDataObject.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
+#include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "editor/documents/KXFotoDocument.h"
 #include "editor/documents/KXTextDocument.h"
 #include "app/mainwindow/window/DocumentEditorWindows.h"
@@ -714,6 +715,41 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
   ASSERT_NE(reopened, nullptr);
   ASSERT_NE(reopened->EditorRichText(), nullptr);
   EXPECT_EQ(reopened->EditorRichText()->GetPlainText(), "Zprava o stavu");
+}
+
+// A text document's window lays its page out again each time it comes forward, the replace
+// dialog's going among them: that is no step of the text's undo, and "Zpět" right after
+// "Nahradit vše" takes the replacements back.
+TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->BNewDocClick();
+  QCoreApplication::processEvents();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Internal(), "den a den");
+  window->MReplaceClick();
+  QCoreApplication::processEvents();
+  TFFindReplace* dialog = window->FindDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->FindEdit->setText("den");
+  dialog->ReplaceEdit->setText("noc");
+  dialog->ReplaceAllButton->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(editor->GetPlainText(), "noc a noc");
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_EQ(focus, editor->Internal()) << "the text has the keys again";
+  QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->GetPlainText(), "den a den");
+
+  // The window brought forward again adds nothing to take back.
+  QTest::keyClicks(editor->Internal(), " a noc");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(document->GetWindow(), &activate);
+  window->UndoClick();
+  EXPECT_EQ(editor->GetPlainText(), "den a den");
 }
 
 TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {

@@ -48,6 +48,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -137,6 +138,25 @@ std::vector<QWidget*> ReachableOfKind(QWidget* section, BoundKind kind) {
         !InsideCompoundControl(control, section))
       found.push_back(control);
   return found;
+}
+
+// Whether the box's own check takes what the walk types into it. A box for a deed's number or
+// a date refuses words: it says so as the window closes and keeps what it held.
+bool TakesTyping(QWidget* control, const char* typed) {
+  TKXString message;
+  bool accepted = true;
+  if (auto* text = dynamic_cast<TKXStringEdit*>(control)) {
+    AnsiString value(typed);
+    if (text->OnValidateEx)
+      text->OnValidateEx(text, value, message, accepted);
+    else if (text->OnValidate)
+      text->OnValidate(text, typed, message, accepted);
+  } else if (auto* whole = dynamic_cast<TKXIntEdit*>(control)) {
+    if (whole->OnValidate) whole->OnValidate(whole, std::atoi(typed), message, accepted);
+  } else if (auto* real = dynamic_cast<TKXDoubleEdit*>(control)) {
+    if (real->OnValidate) real->OnValidate(real, std::atof(typed), message, accepted);
+  }
+  return accepted;
 }
 
 // What the widget holding the focus shows: the line of an edit box or a cell's editor, the
@@ -382,8 +402,9 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
   // window is then closed, in turn by each of the three ways, and the close question answered
   // Yes and No in turn. No control loses the focus once the document has gone, the question
   // is asked whenever something typed shows, and the appraisal opened again on the same page
-  // shows in its rich text what the text held when the window went (Yes saves it), or after
-  // No what it held before the typing.
+  // shows in the control what it showed when the window went (Yes saves it), or after No, or
+  // when the control refused the entry, what it held before the typing. A sheet or a grid
+  // shows its first line again, not the cell typed into, and is left out of that comparison.
   void CloseWhileEditing(int page, const std::string& where) {
     for (const BoundKindTyping& typing : kBoundKinds) {
       const std::vector<QWidget*> controls = ReachableOfKind(CurrentSection(), typing.kind);
@@ -398,6 +419,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       // when the page opens again: what it kept is not seen there.
       auto* section = dynamic_cast<TKXCustomFrame*>(CurrentSection());
       const bool pageRecord = section && GetOwnerDataObject(controls.front()) == section->GetDataObject();
+      const bool refused = !TakesTyping(controls.front(), typing.typed);
       FocusBound(controls.front());
       const std::string before = FocusedValue();
       if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, typing.typed);
@@ -416,7 +438,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       // What shows typed is either stored or asked about before the window goes.
       if (!saved || shown != before)
         EXPECT_GT(CloseQuestions(), questionsBefore) << step << ": the close question is asked";
-      if (!saved) shown = before;
+      if (!saved || refused) shown = before;
       Step(step + ", reopening");
       TKXReview* review = ReopenFromRecentFiles();
       ASSERT_NE(review, nullptr) << step << ": the appraisal opens again";
@@ -425,8 +447,8 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       const std::vector<QWidget*> again = ReachableOfKind(CurrentSection(), typing.kind);
       ASSERT_FALSE(again.empty()) << step << ": the reopened page has the control";
       FocusBound(again.front());
-      // The rich text stores what it holds as it loses the focus: it is there again.
-      if (pageRecord && typing.kind == BoundKind::RichText)
+      // The control stores what it holds as the window goes: it is there again.
+      if (pageRecord && typing.kind != BoundKind::Sheet && typing.kind != BoundKind::Grid)
         EXPECT_EQ(FocusedValue(), shown) << step << ": what was typed is kept";
       ++closedWhileEditing;
     }

@@ -141,6 +141,12 @@ TEST_F(ProtocolCommandsTest, TheCompletenessCheckOfAProtocolNamesOnlyItsOwnPages
   ASSERT_NE(protocol, appraisal);
   const std::string ofProtocol = missing(*protocol);
   for (const char* page : appraisalOnly) EXPECT_EQ(ofProtocol.find(page), std::string::npos) << page << ": " << ofProtocol;
+  // Nor does it list an item of those pages' records that names no card.
+  TKXConsistList list;
+  protocol->IsConsistent(list);
+  for (std::uint32_t i = 0; i < list.Count(); ++i)
+    for (const char* record : {"Rizika", "Nalez", "Rekapitulace"})
+      EXPECT_NE(std::string(list.GetItem(i).GetSource().c_str()), record) << list.GetItem(i).GetText().c_str();
 }
 
 TEST_F(ProtocolCommandsTest, SwitchingToAProtocolAndBackAsksAndConfirmsOnlyAfterYes) {
