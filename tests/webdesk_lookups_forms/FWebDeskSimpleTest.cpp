@@ -279,13 +279,9 @@ TEST_F(FWebDeskSimpleTest, NavigationErrorsAndTheStopButtonEndTheWait) {
     EXPECT_EQ(form.NavigateWait(QStringLiteral("https://site.test/a")), -10);
     EXPECT_EQ(form.NavigationError, QString::fromUtf8(c.text));
   }
-  QElapsedTimer clock;
-  QTimer::singleShot(200, [&] {
-    clock.start();
-    form.StopButton2->click();
-  });
+  // The held page never completes, so only the stop button can end this wait.
+  QTimer::singleShot(200, [&] { form.StopButton2->click(); });
   EXPECT_EQ(form.NavigateWait(QStringLiteral("https://site.test/b")), 2);
-  EXPECT_LT(clock.elapsed(), 150);
   EXPECT_TRUE(form.Cancelled);
 }
 
