@@ -72,6 +72,21 @@ TEST(XsdVorlinLog, WarningsPrintBlocksThenTheMergedSingleEntryGroups) {
   EXPECT_NE(OutputOf(log).find("Obec"), std::string::npos);
 }
 
+TEST(XsdVorlinLog, EntriesFiledEachAsAGroupArePrintedBesideTheBlocks) {
+  VorlinLog address;
+  address.Add("Číslo popisné|Adresa"_cp, Missing);
+  VorlinLog unlabelled;
+  unlabelled.Add("Kraj|Titulní strana"_cp, "Chybné data"_cp);
+  unlabelled.Add("bez sekce", Missing);
+  VorlinLog log;
+  log.Add("Adresa vlastníka|LV - Vlastníci"_cp, address);
+  log.AddEachAsGroup(unlabelled);
+  EXPECT_EQ(log.StorageSize(), 0);
+  EXPECT_EQ(OutputOf(log), std::string(" \n") + "----Element Adresa vlastníka ------\n"_cp + "***Adresa***\n" +
+                               "  #Číslo popisné - "_cp + Missing + "\n" + "----------------\n" + " \n" + "  #bez sekce - " +
+                               Missing + "\n" + "***Titulní strana***\n"_cp + "  #Kraj - Chybné data\n"_cp);
+}
+
 TEST(XsdVorlinLog, ASingleEntryGroupUnderAnotherPathIsABlock) {
   VorlinLog group;
   group.Add("Ulice|Adresa", "chybí"_cp);

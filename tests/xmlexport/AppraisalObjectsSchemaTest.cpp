@@ -487,3 +487,46 @@ TEST_F(AppraisalObjectsSchemaTest, TheUserSeesWhatWasLeftOutAndMayKeepThePreviou
       << problems;
   EXPECT_EQ(XPathTexts(document, "(//ListVlastnictvi)[1]/CisloLV"), std::vector<std::string>{});
 }
+
+TEST_F(AppraisalObjectsSchemaTest, AnOwnerTypedWithoutAHouseNumberIsNamedAsTheOwnerAndTheOrdererIsWritten) {
+  FillRequiredSections();
+  Root().SetDword("Titulni strana.Metodika", 61);
+  OptionGroup(ogBanky)->SetString("zEvid.Osobni cislo", TKXString("4713"));
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  AddBuilding(false);
+  AddTitleDeeds();
+  TKXDataObject& owner = FirstOf(FirstOf(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi"), "Vlastnici");
+  owner.SetString("Vlastnik.Jmeno", TKXString("Petr"));
+  owner.SetString("Vlastnik.Prijmeni", TKXString("Dvořák"_cp));
+  owner.SetString("Vlastnik.Ulice", TKXString("Lipová"_cp));
+  owner.SetString("Vlastnik.Mesto", TKXString("Brno"));
+  TempDir dir;
+  const std::string path = dir.File("odhad.xml");
+  const struct {
+    const char* houseNumber;
+    const char* postcode;
+    std::vector<std::string> written;
+  } cases[] = {{"", "", {}}, {"5", "602 00", {"5"}}};
+  // zEvid's delivery version and the newest.
+  for (const char* version : {"2.0.19", "2.1.23"}) {
+    const std::string schema = XSD::WriteSchemaOfTree(FindAppraisalXsdRoot(version));
+    for (const auto& example : cases) {
+      SCOPED_TRACE(std::string(version) + " owner's house number \"" + example.houseNumber + "\"");
+      owner.SetString("Vlastnik.CP", TKXString(example.houseNumber));
+      owner.SetString("Vlastnik.PSC", TKXString(example.postcode));
+      services.warnings.clear();
+      ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString(version)))
+          << services.exporter.GetErrors();
+      const std::string document = FileText(path);
+      std::string problems;
+      EXPECT_TRUE(ValidatesAgainstSchema(document, schema, &problems)) << problems;
+      EXPECT_EQ(XPathTexts(document, "/Odhad/Objednatel/Adresa/CisloPopisne"), std::vector<std::string>{"12"});
+      EXPECT_EQ(XPathTexts(document, "(//ListVlastnictvi)[1]/Osoby/Osoba[1]/Adresa/CisloPopisne"), example.written);
+      const std::string shown = services.warnings.empty() ? std::string() : std::string(services.warnings.front());
+      EXPECT_EQ(shown.find("Objednatel"), std::string::npos) << shown;
+      const std::string ownerBlock = "----Element Adresa vlastníka ------\n***Adresa***\n  #Číslo popisné - "_cp;
+      EXPECT_EQ(shown.find(ownerBlock) != std::string::npos, example.written.empty()) << shown;
+    }
+  }
+}

@@ -125,8 +125,10 @@ void Tree::CollectWarnings(VorlinLog& log) {
   } else if (m_occurrence == occOptional && m_status == Failed && (IsLeaf() ? !m_message.empty() : !IsBlank())) {
     // Without a label of its own the element forms no group; what made it fail is listed
     // under the paths its own items have, so that a refused value is never left out unseen.
-    CollectOwnErrors(log);
-    m_attributes.CollectErrors(log);
+    VorlinLog own;
+    CollectOwnErrors(own);
+    m_attributes.CollectErrors(own);
+    log.AddEachAsGroup(own);
   }
   CollectChildWarnings(log);
 }

@@ -16,6 +16,14 @@ void VorlinLog::Add(const std::string& path, const VorlinLog& group) {
   m_groups.emplace(path, copy);
 }
 
+void VorlinLog::AddEachAsGroup(const VorlinLog& entries) {
+  for (const VorlinElement& entry : entries.m_entries) {
+    VorlinLog single;
+    single.Add(entry.path, entry.message);
+    Add(entry.path, single);
+  }
+}
+
 void VorlinLog::ClearLog() {
   m_entries.clear();
   for (auto& [path, group] : m_groups) delete group;

@@ -33,6 +33,9 @@ class VorlinLog {
   // Files a copy of the other log's entries as a group under the path: the complaints about
   // the items of an optional element left out.
   void Add(const std::string& path, const VorlinLog& group);
+  // Files every entry of the other log as a group of its own, under its own path: a warnings
+  // log prints its groups alone, and entries added to it directly would go unseen.
+  void AddEachAsGroup(const VorlinLog& entries);
 
   // Entries, not counting groups.
   int StorageSize() const { return int(m_entries.size()); }
