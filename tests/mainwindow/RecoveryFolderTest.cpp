@@ -139,7 +139,8 @@ TEST_F(RecoveryFolderTest, AFolderThatIsNotTheUsersOwnIsLeftAlone) {
 
 TEST_F(RecoveryFolderTest, TwoTemporaryFoldersDoNotSeeEachOthersCopies) {
   fs::create_directories(tmp.File("prvni"));
-  fs::create_directories(tmp.File("druhy"));
+  // A name that the file system spells in UTF-8 and the program in code page 1250.
+  fs::create_directories(tmp.File("druhý"));
   TKXString first;
   {
     ScopedEnv tmpDir{"TMPDIR", tmp.File("prvni")};
@@ -152,9 +153,11 @@ TEST_F(RecoveryFolderTest, TwoTemporaryFoldersDoNotSeeEachOthersCopies) {
     EXPECT_TRUE(WriteRecoveryFiles(status, first).IsEmpty());
   }
   {
-    ScopedEnv tmpDir{"TMPDIR", tmp.File("druhy")};
+    ScopedEnv tmpDir{"TMPDIR", tmp.File("druhý")};
     const TKXString second = UserRecoveryDir(GetTmpDir());
     EXPECT_NE(second, first);
+    EXPECT_EQ(FilePermissions(tmp.File("druhý/" + OwnFolderName())), fs::perms::owner_all);
+    EXPECT_EQ(RecoveryDirFault(second), "");
     RecordingShell shell;
     EXPECT_EQ(RestoreRecoveryFolder(second), 0);
   }

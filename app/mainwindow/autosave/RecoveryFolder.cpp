@@ -1,5 +1,7 @@
 #include "RecoveryFolder.h"
 
+#include "platform/rtl/files/NativePath.h"
+
 #include <QtGlobal>
 
 #include <sys/stat.h>
@@ -11,9 +13,10 @@
 
 namespace {
 
-// The user's folder: the recovery folder's parent, whatever separators end either of them.
+// The user's folder, as the file system names it: the recovery folder's parent, whatever
+// separators end either of them.
 std::string RecoveryOwnerFolder(const TKXString& recoveryDir) {
-  std::string folder = recoveryDir.c_str();
+  std::string folder = NativePath(AnsiString(recoveryDir));
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const std::size_t slash = folder.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -27,7 +30,7 @@ TKXString UserRecoveryDir(const TKXString& tmpDir) {
   ownFolder += "taxaro-";
   ownFolder += std::to_string(geteuid()).c_str();
   // An existing folder is kept as it is: the check at each use decides whether it is the user's.
-  mkdir(ownFolder.c_str(), S_IRWXU);
+  mkdir(NativePath(AnsiString(ownFolder)).c_str(), S_IRWXU);
   return ownFolder + "/RecoveryAll/";
 }
 
@@ -46,6 +49,6 @@ std::string RecoveryDirFault(const TKXString& recoveryDir) {
 bool RecoveryDirIsOwn(const TKXString& recoveryDir) {
   const std::string fault = RecoveryDirFault(recoveryDir);
   if (fault.empty()) return true;
-  qWarning("Recovery folder %s is not used: %s", recoveryDir.c_str(), fault.c_str());
+  qWarning("Recovery folder %s is not used: %s", NativePath(AnsiString(recoveryDir)).c_str(), fault.c_str());
   return false;
 }
