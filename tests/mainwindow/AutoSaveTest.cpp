@@ -155,6 +155,20 @@ TEST_F(AutoSaveTest, CopiesOfClosedDocumentsGoOnlyOnceTheNewOnesExist) {
   EXPECT_FALSE(copies.count("stary.pos"));
 }
 
+TEST_F(AutoSaveTest, NoCopyGoesIntoAFolderThatOthersMayUse) {
+  dir.Write("RecoveryAll/cizi.pos", "cizi");
+  TTestDocument* named = Add("dum", dir.File("dum.pos"));
+  Add("byt");
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::others_all, std::filesystem::perm_options::add);
+  TAutoSave autoSave = MakeAutoSave();
+  autoSave.Run();
+  EXPECT_TRUE(lowMemoryMessages.empty()) << "a refused folder is no shortage of memory";
+  EXPECT_FALSE(autoSave.LowMemoryExit);
+  EXPECT_EQ(FilesIn(recovery), std::set<std::string>{"cizi.pos"}) << "nothing written, nothing removed";
+  EXPECT_EQ(ReadFileBytes(dir.File("dum.pos")), BodyBytes("dum upraveno")) << "a document's own file is still saved";
+  EXPECT_TRUE(named->IsWritten());
+}
+
 TEST_F(AutoSaveTest, ALowMemoryFailureEndsTheRunAndStopsFurtherRuns) {
   Add("dum", dir.File("dum.pos"));
   TTestDocument* failing = Add("byt");

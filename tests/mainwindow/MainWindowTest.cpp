@@ -67,6 +67,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -509,6 +511,7 @@ TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
 }
 
 TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
+  EXPECT_EQ(RecoveryFolder(), dir.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll/"));
   window->New();
   window->AutoSave();
   ASSERT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -56,7 +57,7 @@ class ProgramStartupTest : public ::testing::Test {
     environment.insert("HTTPS_PROXY", "http://127.0.0.1:9");
     program.setProcessEnvironment(environment);
     program.start(QString::fromStdString(fs::canonical(TAXARO_PROGRAM).string()), {});
-    for (int waited = 0; !fs::exists(home_.File("tmp/RecoveryAll")); waited += 100) {
+    for (int waited = 0; !fs::exists(RecoveryFolder()); waited += 100) {
       if (waited > 30000 || program.waitForFinished(100)) return false;
     }
     if (look) look(program);
@@ -72,6 +73,8 @@ class ProgramStartupTest : public ::testing::Test {
   }
 
   std::string App() const { return home_.File("data/Taxaro/"); }
+  // In the user's own folder of the temporary folder.
+  std::string RecoveryFolder() const { return home_.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll"); }
 
   TempDir home_;
 };
@@ -87,7 +90,7 @@ TEST_F(ProgramStartupTest, TheOnlyProfileIsTakenAndItsOldOptionsMoved) {
   // the shared file for options that are not kept per user.
   EXPECT_TRUE(fs::is_regular_file(App() + "Users/1204/Options.dat") || fs::is_regular_file(App() + "Options.dat"));
   EXPECT_FALSE(fs::exists(App() + "1204"));
-  EXPECT_TRUE(fs::is_empty(home_.File("tmp/RecoveryAll"))) << "the program went on after its start-up and shut down";
+  EXPECT_TRUE(fs::is_empty(RecoveryFolder())) << "the program went on after its start-up and shut down";
 }
 
 TEST_F(ProgramStartupTest, WithoutADisplayNobodyIsAskedToChooseAProfile) {

@@ -1,6 +1,7 @@
 #include "AutoSave.h"
 
 #include "RecoveryFiles.h"
+#include "RecoveryFolder.h"
 #include "RecoveryNames.h"
 
 #include "core/data/KXDataObject.h"
@@ -61,7 +62,8 @@ void TAutoSave::Run() {
   if (showProgress)
     environment_.showProgress("Upozornění programu Taxaro"_cp, "Probíhá automatické ukládání odhadu ..."_cp);
   std::vector<TKXString> recoveryNames;
-  const bool prepared = PrepareImages(ownFiles, recoveryNames);
+  const bool ownRecoveryDir = RecoveryDirIsOwn(status_.GetRecoveryDir());
+  const bool prepared = PrepareImages(ownFiles, ownRecoveryDir, recoveryNames);
   if (showProgress) environment_.hideProgress();
   if (!prepared) return;
   OptionGroup(ogProgram)->SetDword("Last Save Time", std::uint32_t(environment_.tickCount() - start));
@@ -72,10 +74,10 @@ void TAutoSave::Run() {
   }
   for (TKXDocument* document : RegisteredDocuments(status_)) document->ShowAutoSaveError();
   // Only now that the new copies exist do the older ones go.
-  RemoveOtherRecoveryFiles(status_.GetRecoveryDir(), recoveryNames);
+  if (ownRecoveryDir) RemoveOtherRecoveryFiles(status_.GetRecoveryDir(), recoveryNames);
 }
 
-bool TAutoSave::PrepareImages(bool ownFiles, std::vector<TKXString>& recoveryNames) {
+bool TAutoSave::PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames) {
   // Named per document, not per position: a window closed while messages run shifts the
   // positions of the others.
   const std::vector<TKXDocument*> documents = RegisteredDocuments(status_);
@@ -94,7 +96,7 @@ bool TAutoSave::PrepareImages(bool ownFiles, std::vector<TKXString>& recoveryNam
         // A document opened during the run has no name that is sure not to clash: the next
         // run takes it.
         const auto name = nameOf.find(document);
-        if (name == nameOf.end()) continue;
+        if (name == nameOf.end() || !ownRecoveryDir) continue;
         document->WriteToAutoSaveStreamWH(status_.GetRecoveryDir() + name->second);
         recoveryNames.push_back(name->second);
       }

@@ -52,8 +52,9 @@ class TAutoSave {
   static std::uint64_t SteadyTickCount();
 
  private:
-  // Prepares the images; false when memory ran out and the program is ending.
-  bool PrepareImages(bool ownFiles, std::vector<TKXString>& recoveryNames);
+  // Prepares the images; false when memory ran out and the program is ending. Without a
+  // recovery folder of the user's own, the documents that would go there are left out.
+  bool PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TKXString>& recoveryNames);
   void WriteImages();
 
   TKXAppStatus& status_;

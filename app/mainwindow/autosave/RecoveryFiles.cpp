@@ -1,6 +1,9 @@
 #include "RecoveryFiles.h"
 
+#include "RecoveryFolder.h"
 #include "RecoveryNames.h"
+
+#include "core/system/KXFiles.h"
 
 #include "framework/KXDocument.h"
 #include "framework/KXDocumentShell.h"
@@ -13,6 +16,7 @@
 
 #include <exception>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -39,10 +43,12 @@ QStringList FolderFiles(const TKXString& folder) {
 TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder) {
   const std::vector<TKXDocument*> documents = RegisteredDocuments(shell);
   const std::vector<TKXString> names = RecoveryNames(documents);
+  const bool ownFolder = RecoveryDirIsOwn(folder);
   TKXString failures;
   for (std::size_t i = 0; i < documents.size(); ++i) {
     const TKXString path = folder + names[i];
     try {
+      if (!ownFolder) throw std::runtime_error("Složka pro soubory obnovy není soukromou složkou uživatele."_cp);
       documents[i]->WriteToFileWH(path);
     } catch (...) {
       failures += "Soubor obnovy "_cp;
@@ -53,7 +59,7 @@ TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& fol
       failures += "\r\n\r\n";
     }
   }
-  RemoveOtherRecoveryFiles(folder, names);
+  if (ownFolder) RemoveOtherRecoveryFiles(folder, names);
   return failures;
 }
 
@@ -81,11 +87,17 @@ bool RecoverDocumentFile(const TKXString& path) {
 }
 
 int RestoreRecoveryFolder(const TKXString& folder) {
+  if (!RecoveryDirIsOwn(folder)) return 0;
   int restored = 0;
   const QDir dir(AnsiToQString(AnsiString(folder)));
   for (const QString& file : FolderFiles(folder))
     if (RecoverDocumentFile(TKXString(QStringToAnsi(dir.filePath(file))))) ++restored;
+  MakeDir(folder);
   return restored;
+}
+
+void EmptyRecoveryFolder(const TKXString& folder) {
+  if (RecoveryDirIsOwn(folder)) RemoveFullDir(folder);
 }
 
 TKXString RestoredDocumentsText(int count) {

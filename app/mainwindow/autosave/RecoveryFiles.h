@@ -6,12 +6,14 @@
 
 class TKXDocumentShell;
 
-// The recovery folder: copies of the open documents that the next start restores.
+// The recovery folder: copies of the open documents that the next start restores. A folder
+// that is not the user's own (RecoveryDirIsOwn) is neither written, read nor emptied.
 
 // Writes every registered document into the folder in recovery form and then deletes the
 // folder's other files, so that the earlier copies go only once the new ones exist. Returns
 // the failure text: one paragraph ("Soubor obnovy <file> se nepodařilo vytvořit.", "Chyba: "
-// and the cause) per document that could not be written; empty when all were.
+// and the cause) per document that could not be written, every one when the folder is
+// refused; empty when all were.
 TKXString WriteRecoveryFiles(const TKXDocumentShell& shell, const TKXString& folder);
 
 // Deletes the files of the folder whose names are not among the kept ones (compared without
@@ -22,9 +24,14 @@ void RemoveOtherRecoveryFiles(const TKXString& folder, const std::vector<TKXStri
 // its file released. False when the file gave no document; nothing is raised.
 bool RecoverDocumentFile(const TKXString& path);
 
-// Restores every file of the folder (sub-folders are not entered) and returns how many gave
-// a document. A missing folder restores nothing.
+// Restores every file of the folder (sub-folders are not entered), then makes the folder when
+// it is missing; returns how many files gave a document. A missing or refused folder restores
+// nothing.
 int RestoreRecoveryFolder(const TKXString& folder);
+
+// Deletes the folder's files at shut-down; the folder itself stays. Raises what RemoveFullDir
+// raises.
+void EmptyRecoveryFolder(const TKXString& folder);
 
 // The notice after the restore: "Program obnovil ze zálohy pro obnovení " with "1 odhad.",
 // "N odhady." (2 to 4) or "N odhadů." and the advice to save the restored appraisal.

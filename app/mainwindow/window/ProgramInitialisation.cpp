@@ -23,6 +23,7 @@
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/autosave/RecoveryFiles.h"
+#include "app/mainwindow/autosave/RecoveryFolder.h"
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/options/ProgramWideOptions.h"
@@ -84,13 +85,8 @@ void UseSpellerFolders(TKXDataObject& folders) {
 }
 
 void RestoreEarlierDocuments(TFMainWindow& window) {
-  const TKXString folder = window.TxrApplication()->GetRecoveryDir();
-  if (DirExist(folder)) {
-    const int restored = RestoreRecoveryFolder(folder);
-    if (restored > 0)
-      ShowMessageBox(AnsiString(RestoredDocumentsText(restored)), "Upozornění"_cp, MB_ICONINFORMATION);
-  }
-  MakeDir(folder);
+  const int restored = RestoreRecoveryFolder(window.TxrApplication()->GetRecoveryDir());
+  if (restored > 0) ShowMessageBox(AnsiString(RestoredDocumentsText(restored)), "Upozornění"_cp, MB_ICONINFORMATION);
 }
 
 void OpenCommandLineDocument(const StartupCommandLine& parsed) {
@@ -152,7 +148,7 @@ void InitializeProgram(const TKXString& commandLine) {
   LoadProgramContextTexts();
   LoadEditorVybaveni();
   ShowDetail("Nastavení parametrů běhu programu ..."_cp);
-  window.TxrApplication()->SetRecoveryDir(AnsiString(GetTmpDir() + "RecoveryAll/"));
+  window.TxrApplication()->SetRecoveryDir(AnsiString(UserRecoveryDir(GetTmpDir())));
   ShowDetail("Načítají se data zásobníku textů ..."_cp);
   LoadTextStack();
   LoadHbFilingStore();
@@ -212,7 +208,7 @@ void ShutdownProgram() {
     window->TxrApplication()->OnRecentFilesChanged = nullptr;
     window->Timer->stop();
     try {
-      RemoveFullDir(window->TxrApplication()->GetRecoveryDir());
+      EmptyRecoveryFolder(window->TxrApplication()->GetRecoveryDir());
     } catch (const std::exception&) {
       // What stays there is restored once more at the next start.
     }
