@@ -35,12 +35,14 @@ TKXWinControl* FocusedLibraryControl(QWidget* form) {
   return nullptr;
 }
 
-// A document window lives in the main window's work space, whose top-level window is the
-// active one: the document window is the active form when it is the work space's active one.
+// A document window lives in the main window's work space: it is the active form when it is the
+// work space's current one. That holds too while no window of the program is the active one, as
+// after a dialog closed when the desktop handed the activation back to no window; the box the
+// user typed in still holds its entry then.
 bool IsActiveForm(QWidget* form) {
   if (form == QApplication::activeWindow()) return true;
   auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-  return frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame && frame->isActiveWindow();
+  return frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
 }
 
 }  // namespace

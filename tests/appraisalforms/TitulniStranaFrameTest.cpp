@@ -12,6 +12,7 @@
 #include "banks/mortgage/HbBookCodes.h"
 #include "banks/BookCodeFile.h"
 #include "TempDir.h"
+#include "controls/KXDocumentContext.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
@@ -34,9 +35,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QImage>
 #include <QTabBar>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QTest>
@@ -225,6 +229,41 @@ TEST_F(TitulniStranaFrameTest, ATownOfTwoMunicipalitiesAsksWhichOne) {
   EXPECT_EQ(TitleString("Klient.PSC"), "") << "cancelled";
   Find<TKXStringEdit>("KXStringEditKliMesto")->SetData("Praha", setStore);
   EXPECT_EQ(TitleString("Klient.PSC"), "110 00");
+}
+
+// The orderer's house number typed in the work space's appraisal window, then the options opened
+// from the menu and closed, and the desktop gave the activation back to no window: the box still
+// shows the number, and saving or sending stores it.
+TEST_F(TitulniStranaFrameTest, AnEntryTypedBeforeADialogIsStoredAfterIt) {
+  Open(11);
+  QWidget mainWindow;
+  auto* workSpace = new QMdiArea(&mainWindow);
+  workSpace->resize(1200, 900);
+  QMdiSubWindow* frameWindow = workSpace->addSubWindow(window.get());
+  frameWindow->show();
+  mainWindow.show();
+  QApplication::setActiveWindow(&mainWindow);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  workSpace->setActiveSubWindow(frameWindow);
+  auto* houseNumber = Find<TKXStringEdit>("KXStringEditObjCP");
+  houseNumber->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(houseNumber->Window(), "12");
+
+  QDialog options;
+  options.show();
+  QApplication::setActiveWindow(&options);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  options.close();
+  QApplication::setActiveWindow(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(TitleString("Objednatel.CP"), "") << "leaving for the dialog stores nothing yet";
+  EXPECT_EQ(houseNumber->GetText(), "12");
+
+  EXPECT_TRUE(CommitActiveEdit(window.get()));
+  EXPECT_EQ(TitleString("Objednatel.CP"), "12");
+  // The window belongs to the fixture, not to the work space.
+  window->setParent(nullptr);
 }
 
 TEST_F(TitulniStranaFrameTest, TheUserMethodologyOffersTheClientGroup) {
