@@ -22,10 +22,27 @@ QWidget* OwnerWindowOf(const QWidget& window) {
   return active && active != &window && !window.isAncestorOf(active) ? active : nullptr;
 }
 
+namespace {
+
+constexpr int kWindowTitleAllowance = 40;
+
+const QScreen* ScreenOpenedOn(const QWidget& window, const QWidget* owner) {
+  const QScreen* screen = owner && owner->screen() ? owner->screen() : window.screen();
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QSize WindowRoomOnScreen(const QWidget& window) {
+  const QScreen* screen = ScreenOpenedOn(window, OwnerWindowOf(window));
+  if (!screen) return {};
+  const QSize area = screen->availableGeometry().size();
+  return {area.width(), std::max(0, area.height() - kWindowTitleAllowance)};
+}
+
 void PlaceOverOwner(QWidget& window) {
   QWidget* owner = OwnerWindowOf(window);
-  const QScreen* screen = owner && owner->screen() ? owner->screen() : window.screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOpenedOn(window, owner);
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : area;

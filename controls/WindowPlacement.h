@@ -15,6 +15,10 @@ QPoint CentredWindowPlace(const QRect& owner, const QSize& size, const QRect& sc
 // it is not the form itself; none for the first window of the program.
 QWidget* OwnerWindowOf(const QWidget& window);
 
+// The room a window of the program has on the screen it opens on (its owner's): the screen's
+// available area less a title bar, whose height the window manager tells only once it is shown.
+QSize WindowRoomOnScreen(const QWidget& window);
+
 // Opens the window centred on its owner (on the screen without one) and keeps it above the
 // owner: a window without an owner widget still stays in front of the one it was opened from.
 void PlaceOverOwner(QWidget& window);

@@ -4,6 +4,7 @@
 #include "appraisal/forms/FormRows.h"
 #include "controls/KXDocumentContext.h"
 #include "controls/KXFormModal.h"
+#include "controls/WindowPlacement.h"
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
@@ -18,6 +19,8 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QFont>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -91,6 +94,21 @@ TJournalDialog::TJournalDialog(QWidget* owner) : TKXForm(owner) {
   ClosePanel->hide();
 }
 
+void TJournalDialog::PlaceScrolled(QWidget* content) {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ContentScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  const QSize room = WindowRoomOnScreen(*this);
+  const int available = room.isValid() ? room.height() - kJournalButtonsHeight - 8 : content->height();
+  const int height = std::min(content->height(), std::max(available, kJournalButtonsHeight));
+  // A scroll bar beside the content rather than over its right edge.
+  const int bar = height < content->height() ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+  scroll->setGeometry(0, 0, content->width() + bar, height);
+  PlaceButtons(height, content->width() + bar);
+}
+
 void TJournalDialog::PlaceButtons(int contentHeight, int width) {
   OkPanel->setGeometry(width - 222, contentHeight + 4, 212, kJournalButtonsHeight);
   ClosePanel->setGeometry(width - 112, contentHeight + 4, 102, kJournalButtonsHeight);
@@ -111,8 +129,10 @@ TFObjednatelDetail::TFObjednatelDetail(QWidget* owner) : TJournalDialog(owner) {
 TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   setObjectName("FDenikDetail");
   setWindowTitle(AnsiToQString("Položka znaleckého deníku"_cp));
+  auto* content = new QWidget(this);
+  content->setObjectName("DenikContent");
   TFormRows head(kJournalCaption, kJournalWidth);
-  QWidget* top = head.Group(this, "DenikHead");
+  QWidget* top = head.Group(content, "DenikHead");
   head.Text("KXStringEdit1", "Číslo odhadu"_cp, "Číslo odhadu:"_cp, 200);
   TKXSelection* methodology = head.Choice("KXSelection1", "Metodika", "Metodika:", 0);
   methodology->IntType = TKXSelection::itDWord;
@@ -120,27 +140,27 @@ TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   top->move(0, 8);
   int y = 8 + StackRows(top);
 
-  auto* address = new TFAdresaFrame(this);
-  address->setParent(this);
+  auto* address = new TFAdresaFrame(content);
+  address->setParent(content);
   address->move(0, y);
   address->show();
   const int width = std::max(kJournalWidth + 12, address->width() + 8);
   y += address->height() + 4;
-  auto* clientHeading = new TKXLabel(this);
+  auto* clientHeading = new TKXLabel(content);
   QFont bold = clientHeading->font();
   bold.setBold(true);
   clientHeading->setFont(bold);
   clientHeading->SetText("Objednatel:");
   clientHeading->setGeometry(6, y, 300, DefaultControlHeight);
   y += DefaultControlHeight + 2;
-  auto* client = new TFObjednatelFrame(this);
-  client->setParent(this);
+  auto* client = new TFObjednatelFrame(content);
+  client->setParent(content);
   client->move(0, y);
   client->show();
   y += client->height() + 4;
 
   TFormRows rows(kJournalCaption, kJournalWidth);
-  QWidget* rest = rows.Group(this, "DenikRest");
+  QWidget* rest = rows.Group(content, "DenikRest");
   const struct {
     const char* name;
     const char* item;
@@ -187,7 +207,8 @@ TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   }
   rest->move(0, y);
   y += StackRows(rest);
-  PlaceButtons(y + 4, width);
+  content->resize(width, y + 4);
+  PlaceScrolled(content);
   Loaded();
 }
 

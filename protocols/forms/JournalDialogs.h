@@ -37,6 +37,9 @@ class TJournalDialog : public TKXForm {
  protected:
   // Puts the button panels below the content of the height given and sizes the dialog.
   void PlaceButtons(int contentHeight, int width);
+  // Shows the content in a scrolling area no taller than the screen leaves the dialog, with
+  // the buttons below it.
+  void PlaceScrolled(QWidget* content);
 };
 
 // "Detail objednatele": one client of the database.

@@ -79,6 +79,13 @@ class FLVJednotkaTest : public LvDialogFixture {
   RecordingUnitSheets sheets;
 };
 
+TEST_F(FLVJednotkaTest, TheFocusStartsAtTheBuildingAndTabFollowsTheRows) {
+  Unit().SetBool("IsManual", true);
+  auto dialog = Open();
+  EXPECT_EQ(FocusWalk(*dialog, 3),
+            (std::vector<std::string>{"KXSelection2", "KXCheckBox2", "KXStringEdit2", "KXStringEdit1"}));
+}
+
 TEST_F(FLVJednotkaTest, ANewUnitClosesQuietlyAndTooLargeSharesKeepItOpen) {
   auto dialog = Open();
   Grab(*dialog, "unit");

@@ -198,6 +198,20 @@ TEST_F(FLVPozemekTest, NumberPartsOutsideTheirRangesAreRefused) {
   EXPECT_EQ(Text(Parcel(0), "PCDil"), "");
 }
 
+// A parcel typed by hand starts at its main number: "1520" and Tab is the stem, never the
+// subdivision of at most 999.
+TEST_F(FLVPozemekTest, TheFocusStartsAtTheMainNumberAndTabFollowsTheRows) {
+  Parcel(0).SetBool("IsManual", true);
+  auto dialog = Open(Parcel(0));
+  EXPECT_EQ(FocusWalk(*dialog, 3),
+            (std::vector<std::string>{"KXStringEdit2", "KXStringEdit1", "KXStringEdit4", "KXCheckBox1"}));
+  dialog->KXStringEdit2->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "1520");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(Text(Parcel(0), "PCKmen"), "1520");
+}
+
 TEST_F(FLVPozemekTest, VerificationSearchesTheGivenContextAndShowsWhatItFound) {
   {
     auto dialog = Open(Parcel(0));

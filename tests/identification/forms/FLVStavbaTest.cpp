@@ -175,6 +175,13 @@ TEST_F(FLVStavbaTest, ClearingRegisteredRemovesThePartsAndClearingManualRegister
   EXPECT_FALSE(dialog->KXCheckBox1->isEnabled());
 }
 
+TEST_F(FLVStavbaTest, TheFocusStartsAtThePartOfTownAndTabFollowsTheRows) {
+  House().SetBool("IsManual", true);
+  auto dialog = Open(House());
+  EXPECT_EQ(FocusWalk(*dialog, 3),
+            (std::vector<std::string>{"KXSelection2", "KXCheckBox1", "KXSelection1", "KXStringEdit2"}));
+}
+
 TEST_F(FLVStavbaTest, TickingManualUnverifiesAndSaysTheBuildingBelongsToNothing) {
   House().SetBool("IsValidated", true);
   House().SetString("JeSoucastiTxt", "Stavba je součástí pozemku"_cp);

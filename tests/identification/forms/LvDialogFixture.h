@@ -4,6 +4,7 @@
 // buildings 10 (č.p. 12) and 11 and the parcels 20 (120/3), 21 (121) and 22 (st. 5), deed 46
 // with the building 12 and the parcel 30 (300); parcel 20 stands under building 10.
 
+#include "controls/KXWinControl.h"
 #include "core/data/KXDataClassObject.h"
 #include "identification/deeds/ParcelBuildingLinks.h"
 #include "identification/records/TitleDeedClasses.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdint>
@@ -71,6 +73,26 @@ class LvDialogFixture : public ::testing::Test {
   TKXDataObject& Deed(std::uint16_t position) { return Element(identification, "Listy vlastnictvi", position); }
   TKXDataObject& Item(std::uint16_t deed, const char* list, std::uint16_t position) {
     return Element(Deed(deed), list, position);
+  }
+
+  // The controls that hold the keyboard focus as the shown dialog becomes active and after each
+  // of the Tabs pressed then; an edit's inner box counts as its edit.
+  static std::vector<std::string> FocusWalk(QWidget& dialog, int tabs) {
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    std::vector<std::string> walk{FocusedControl(dialog)};
+    for (int tab = 0; tab < tabs; ++tab) {
+      if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Tab);
+      QApplication::processEvents();
+      walk.push_back(FocusedControl(dialog));
+    }
+    return walk;
+  }
+
+  static std::string FocusedControl(QWidget& dialog) {
+    for (QWidget* widget = QApplication::focusWidget(); widget && widget != &dialog; widget = widget->parentWidget())
+      if (dynamic_cast<TKXWinControl*>(widget)) return widget->objectName().toStdString();
+    return "";
   }
 
   // Grabs the window into a picture under /tmp for a look.

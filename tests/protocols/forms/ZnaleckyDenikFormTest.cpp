@@ -23,8 +23,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -236,6 +241,51 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
   EXPECT_EQ(Cell(journal.KXListView3, 0, 1), "5/2026");
   journal.PageControl->setCurrentWidget(journal.ClientPage);
   EXPECT_EQ(Cell(journal.KXListView2, 0, 0), "Novák");
+}
+
+// Each journal dialog opens wholly on the screen's free area, centred across its owner; the
+// entry, taller than a small screen, scrolls its fields instead of running off the screen.
+TEST_F(ZnaleckyDenikFormTest, EveryDialogFitsTheScreenCentredOnTheJournal) {
+  TFZnaleckyDenik& journal = Open();
+  journal.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&journal));
+  const QRect area = journal.screen()->availableGeometry();
+  struct Case {
+    const char* name;
+    TKXDataClass* type;
+    std::function<TKXForm*()> make;
+  };
+  const Case cases[] = {
+      {"entry", &DC_DENIK, [] { return new TFDenikDetail(nullptr); }},
+      {"client", &DC_OBJEDNATEL, [] { return new TFObjednatelDetail(nullptr); }},
+      {"filter", &DC_ZD_FILTR_OPTIONS, [] { return new TFDenikFilter(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    TKXDataClassObject record(c.type);
+    SetNextFormData(&record, nullptr);
+    std::unique_ptr<TKXForm> dialog(c.make());
+    dialog->show();
+    QApplication::processEvents();
+    const QRect placed = dialog->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << c.name << " " << placed.height() << " on " << area.height();
+    EXPECT_LE(std::abs(placed.center().x() - journal.frameGeometry().center().x()), 1) << c.name;
+    dialog->grab().save(QString("/tmp/znalecky-denik-fit-%1.png").arg(c.name));
+  }
+
+  TKXDataClassObject entry(&DC_DENIK);
+  SetNextFormData(&entry, nullptr);
+  TFDenikDetail detail(nullptr);
+  detail.show();
+  auto* scroll = detail.findChild<QScrollArea*>("ContentScroll");
+  ASSERT_NE(scroll, nullptr);
+  auto* last = detail.findChild<QWidget*>("KXCheckBox4");
+  ASSERT_NE(last, nullptr);
+  EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+  scroll->ensureWidgetVisible(last);
+  const QPoint shown = last->mapTo(scroll->viewport(), QPoint(0, last->height()));
+  EXPECT_LE(shown.y(), scroll->viewport()->height());
+  EXPECT_TRUE(detail.OkButton->isVisible());
+  EXPECT_LE(detail.OkPanel->geometry().bottom(), detail.height());
 }
 
 }  // namespace
