@@ -198,12 +198,16 @@ bool TKXRichText::SetData(const void* source, eSetOperation) {
     const bool withFields = RichTextHasFields(model_->Document());
     const TKXFieldViewMode shown = FieldViewMode();
     if (withFields) SetFieldViewMode(vmValues);
-    if (!ShowsItemUnchanged()) {
+    const bool unchanged = ShowsItemUnchanged();
+    if (!unchanged) {
       FixFontTable();
       storage->GetRtfText()->SetRtf(GetRtfText());
       shownItemRtf_ = model_->GetRtfText();
     }
     if (withFields) SetFieldViewMode(shown);
+    // A text stored again as it was loaded or last stored changes nothing of the document:
+    // a window closed right after its save is not reported as holding unsaved work.
+    if (unchanged) return true;
   }
   SetDefaultFlag(false);
   if (OnChangeData) OnChangeData(this, storage, false);

@@ -176,8 +176,10 @@ bool TKXComboBox::SetData(const void* value, eSetOperation) {
         return false;
       }
     }
+    // A choice stored again as it stands changes nothing, and nobody hears of it.
+    const bool changed = AnsiString(data->GetString(Reference.c_str())) != text;
     data->SetString(Reference.c_str(), TKXString(text));
-    if (!IsGridFunction()) {
+    if (changed && !IsGridFunction()) {
       if (OnChangeData) OnChangeData(this, GetText().substr(0, 99).c_str(), false);
       CallHook(Globals->OnDataChanged, this);
     }

@@ -130,6 +130,8 @@ bool TKXExpEdit::SetData(const void* given, eSetOperation) {
     edit_->SetCursorPos(position);
     return false;
   }
+  // The entry stored again as it stands changes nothing, and nobody hears of it.
+  if (AnsiString(data->GetExpression(Reference.c_str())) == text) return true;
   data->SetExpression(Reference.c_str(), TKXExpression(text));
   WriteLabelResult();
   if (OnChangeData) OnChangeData(this, value, false);

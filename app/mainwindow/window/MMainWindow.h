@@ -82,6 +82,8 @@ class TFMainWindow : public TKXForm {
   void OnSelectionPresent();
   void OnSelectionAbsent();
   void OnDataChanged();
+  // The status bar follows the active window's document, whose saved mark stays as it is.
+  void SummariseActiveWindow();
   // The status bar shows the active object window's method; linked methods follow its values.
   void SummariseObjectWindow(TKXMethod& method);
   void OnFormActivated();

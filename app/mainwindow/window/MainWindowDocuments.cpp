@@ -149,7 +149,8 @@ void TFMainWindow::Open() {
   request.DefaultSuffix = "POS";
   request.Filter = Q(appStatus_->GetDocFilter());
   if (RunFileDialog(request)) OpenAfterDialog(K(request.Chosen), request.FilterIndex);
-  OnDataChanged();
+  // The file opened is as it was written: only the status bar changes.
+  SummariseActiveWindow();
 }
 
 void TFMainWindow::OpenAfterDialog(const TKXString& path, int filterIndex) {

@@ -39,7 +39,14 @@ void TFMainWindow::InstallControlHooks() {
   Globals->OnControlInactive = [this](QObject*) { OnControlDeactivated(); };
   Globals->OnControlSelect = [this](QObject*) { OnSelectionPresent(); };
   Globals->OnControlUnselect = [this](QObject*) { OnSelectionAbsent(); };
-  Globals->OnDataChanged = [this](QObject*) { OnDataChanged(); };
+  // A form reports its activation as a change of data, so that the status bar follows the
+  // window brought forward; the document shown in it has not changed and keeps its saved mark.
+  Globals->OnDataChanged = [this](QObject* sender) {
+    if (qobject_cast<TKXForm*>(sender))
+      SummariseActiveWindow();
+    else
+      OnDataChanged();
+  };
   Globals->OnWindowChanged = [this](QObject*) { OnFormActivated(); };
 }
 
@@ -140,6 +147,10 @@ void TFMainWindow::StyleBoxChanged() {
 
 void TFMainWindow::OnDataChanged() {
   if (TKXDocument* document = appStatus_->GetActiveDocument()) document->SetWritten(false);
+  SummariseActiveWindow();
+}
+
+void TFMainWindow::SummariseActiveWindow() {
   QObject* active = appStatus_->GetActiveWindow();
   if (TKXValuedObjectWindow* objectWindow = ObjectWindowOf(active)) {
     if (TKXMethod* method = objectWindow->GetMethod()) SummariseObjectWindow(*method);

@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,40 @@ TEST_F(PodlaziFrameVecnaTest, ModesShowTheHeatedAreaAndTheEditableNonResidential
   EXPECT_FALSE(frame->NonResidentialEdit()->isEnabled());
   EXPECT_FALSE(frame->SpaceTypesButton()->isVisible());
   window->grab().save("/tmp/taxaro_floors_mode4.png");
+}
+
+// The usable area of a floor line without rooms is typed in the modes that name it so; in the
+// others the column counts the rooms' areas ("Započ. plocha") and takes no typing.
+TEST_F(PodlaziFrameVecnaTest, TheUsableAreaCellTakesTypingOnlyWhereItIsEntered) {
+  struct Case {
+    std::uint8_t mode;
+    std::string caption;
+    double stored;
+  };
+  for (const Case& c : {Case{1, "Užitná plocha"_cp, 55}, Case{0, "Užitná plocha"_cp, 55},
+                        Case{2, "Započ. plocha"_cp, 80}, Case{5, "Započ. plocha"_cp, 80}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.mode));
+    building.GetList("Podlazi")->Clear(true);
+    AddFloor(building, 0, 1, "100").SetDouble("UPlocha", 80);
+    TFPodlaziFrameVecna& floors = Open(c.mode);
+    EXPECT_EQ(std::string(floors.FloorSheet()->Columns[5]->GetCaption().c_str()), c.caption);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    floors.FloorSheet()->FocusOnColRow(5, 0);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, "55");
+    // A cell that takes no typing shows no typed text nor a cursor.
+    if (auto* box = qobject_cast<QLineEdit*>(focus); box && c.stored == 80) {
+      EXPECT_TRUE(box->isReadOnly());
+      EXPECT_FALSE(box->text().contains("55")) << box->text().toStdString();
+    }
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Line(Floors(), 0).GetDouble("UPlocha"), c.stored);
+    window.reset();
+  }
 }
 
 // The buttons of the floor and volume lines show their captions whole from the first display,
