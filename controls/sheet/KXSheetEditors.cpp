@@ -338,30 +338,32 @@ void TKXSheet::SwitchLineMode(TGridLine& line, TGridLineMode mode, bool hideQuie
   }
 }
 
+// An entry is checked by the cell it was typed in: when Tab stores it, the active control has
+// already moved on to the next cell.
 void TKXSheet::onValidateInt(TKXWinControl* sender, std::int32_t value, TKXString& message, bool& result) {
   result = true;
-  if (EditLine && ActiveControl && OnValidateField) {
-    OnValidateField(sender, ActiveControl->CellIndex, EditLine->Index(), &value, ActiveControl->Reference, message, result);
+  if (EditLine && sender && OnValidateField) {
+    OnValidateField(sender, sender->CellIndex, EditLine->Index(), &value, sender->Reference, message, result);
   }
 }
 
 void TKXSheet::onValidateInt64(TKXWinControl* sender, std::int64_t value, TKXString& message, bool& result) {
   result = true;
-  if (EditLine && ActiveControl && OnValidateField) {
-    OnValidateField(sender, ActiveControl->CellIndex, EditLine->Index(), &value, ActiveControl->Reference, message, result);
+  if (EditLine && sender && OnValidateField) {
+    OnValidateField(sender, sender->CellIndex, EditLine->Index(), &value, sender->Reference, message, result);
   }
 }
 
 void TKXSheet::onValidateDouble(TKXWinControl* sender, double value, TKXString& message, bool& result) {
   result = true;
-  if (EditLine && ActiveControl && OnValidateField) {
-    OnValidateField(sender, ActiveControl->CellIndex, EditLine->Index(), &value, ActiveControl->Reference, message, result);
+  if (EditLine && sender && OnValidateField) {
+    OnValidateField(sender, sender->CellIndex, EditLine->Index(), &value, sender->Reference, message, result);
   }
 }
 
 void TKXSheet::onValidateString(TKXWinControl* sender, const char* value, TKXString& message, bool& result) {
   result = true;
-  if (EditLine && ActiveControl && OnValidateField) {
-    OnValidateField(sender, ActiveControl->CellIndex, EditLine->Index(), value, ActiveControl->Reference, message, result);
+  if (EditLine && sender && OnValidateField) {
+    OnValidateField(sender, sender->CellIndex, EditLine->Index(), value, sender->Reference, message, result);
   }
 }

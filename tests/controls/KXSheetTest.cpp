@@ -517,6 +517,25 @@ TEST(KXSheetTest, AValueTheFrameRefusesKeepsTheFocusOnItsLine) {
   EXPECT_EQ(w.messages.Shown().back().text, "Příliš mnoho"_cp);
 }
 
+// Each entry is checked by the rule of the cell it was typed in, also when the focus has already
+// moved on to the next cell as the entry is stored.
+TEST(KXSheetTest, AnEntryIsCheckedByItsOwnColumnAsTheFocusMovesOn) {
+  SheetWindow w;
+  TKXSheet* sheet = w.MakeSheet("Polozky", {10, 10});
+  w.Fill("Polozky", 3);
+  std::vector<std::pair<int, int>> asked;
+  sheet->OnValidateField = [&](TKXWinControl* sender, int col, int, const void*, const AnsiString&, TKXString&,
+                               bool&) { asked.emplace_back(sender->CellIndex, col); };
+  w.Show();
+  ASSERT_TRUE(sheet->FocusOnColRow(0, 1));
+  SheetWindow::Type("Kuchyn");
+  SheetWindow::Press(Qt::Key_Tab);
+  SheetWindow::Type("7");
+  SheetWindow::Press(Qt::Key_Tab);
+  ASSERT_FALSE(asked.empty());
+  for (const auto& [editor, col] : asked) EXPECT_EQ(col, editor);
+}
+
 struct LineFixture : SheetWindow {
   explicit LineFixture(int count = 3) {
     sheet = MakeSheet("Polozky", {10, 10});

@@ -9,6 +9,7 @@
 #include "controls/buttons/KXButton.h"
 #include "controls/choices/KXGroupBox.h"
 #include "controls/choices/KXSelection.h"
+#include "controls/edits/KXMainEdit.h"
 #include "controls/sheet/KXSheet.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
@@ -191,6 +192,45 @@ TEST_F(HandTypedDeedTest, TheBuildingDialogClosesByOkWhenItCanAndAlwaysByZrusit)
     const bool refused = messages.Shown().size() > shownBefore;
     EXPECT_EQ(refused ? std::string(messages.Shown().back().text.c_str()) : std::string(), c.refusal);
     EXPECT_EQ(Text(building, "CP"), c.storedNumber);
+  }
+}
+
+
+// A number typed in a cell of the parcel sheet is checked by that cell's rule as the focus moves
+// on, and one the sheet refuses leaves every other cell showing what its record holds.
+TEST_F(HandTypedDeedTest, AnEntryTheParcelSheetRefusesLeavesTheOtherCellsShowingTheirRecord) {
+  OpenInWorkSpace(0);
+  TKXDataClassObject& parcel = Append(FirstDeed(), "Pozemky");
+  parcel.SetDword("Vymera", 760);
+  TFLVNemovitostiFrame& sheets = *frame->FLVNemovitostiFrame1;
+  sheets.ReloadSheets();
+  TKXSheet& parcels = *sheets.KXSheet3;
+  ASSERT_TRUE(parcels.FocusOnColRow(0, 0));
+  const auto type = [](const char* text) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+  };
+  type("1520");
+  EXPECT_TRUE(messages.Shown().empty()) << "the stem takes five digits";
+  type("1520");
+
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(std::string(messages.Shown().back().text.c_str()), "Zadané číslo musí být maximálně 999."_cp);
+  EXPECT_EQ(Text(parcel, "PCKmen"), "1520");
+  EXPECT_EQ(Text(parcel, "PCPoddeleni"), "");
+  // A cell of the line being edited shows its editor, the others their text.
+  const struct {
+    int col;
+    const char* shown;
+  } cells[] = {{0, "1520"}, {6, "760"}};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.col);
+    auto* edit = dynamic_cast<TKXMainEdit*>(parcels.Columns[cell.col]->EditControl);
+    ASSERT_NE(edit, nullptr);
+    const bool edited = parcels.ActiveLine() == parcels.GetLine(0) && edit->isVisible();
+    EXPECT_EQ(std::string(edited ? edit->GetText().c_str() : parcels.GetLine(0)->Cell(cell.col)->Text.c_str()),
+              cell.shown);
   }
 }
 
