@@ -66,17 +66,6 @@ class CloseAfterSaveTest : public WindowCommandsFixture {
     Settle();
   }
 
-  TFPosudekBar* DocumentBar() const {
-    TKXDocument* document = Status().GetActiveDocument();
-    return document ? dynamic_cast<TFPosudekBar*>(document->GetWindow()) : nullptr;
-  }
-
-  QWidget* CurrentPage() const {
-    TFPosudekBar* bar = DocumentBar();
-    if (!bar) return nullptr;
-    return bar->CurrentSectionFrame() ? bar->CurrentSectionFrame() : bar->CurrentSectionControl();
-  }
-
   // The first control of the kind on the first page of the side bar that shows one.
   QWidget* FindOnPages(const std::function<bool(QWidget*)>& isOfKind) {
     TFPosudekBar* bar = DocumentBar();

@@ -299,18 +299,6 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     mainwindowtest::FocusInItsWindow(target, Qt::MouseFocusReason);
   }
 
-  // The window of the appraisal the user works in (the main window may be the active form).
-  TFPosudekBar* DocumentBar() const {
-    TKXDocument* document = Status().GetActiveDocument();
-    return document ? dynamic_cast<TFPosudekBar*>(document->GetWindow()) : nullptr;
-  }
-
-  QWidget* CurrentSection() const {
-    TFPosudekBar* bar = DocumentBar();
-    if (!bar) return nullptr;
-    return bar->CurrentSectionFrame() ? bar->CurrentSectionFrame() : bar->CurrentSectionControl();
-  }
-
   void OpenPage(int page) {
     if (TFPosudekBar* bar = DocumentBar(); bar && page < bar->SideBar()->count()) {
       bar->dxSideBar1ItemClick(bar->SideBar(), bar->SideBar()->item(page));
@@ -407,7 +395,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
   // shows its first line again, not the cell typed into, and is left out of that comparison.
   void CloseWhileEditing(int page, const std::string& where) {
     for (const BoundKindTyping& typing : kBoundKinds) {
-      const std::vector<QWidget*> controls = ReachableOfKind(CurrentSection(), typing.kind);
+      const std::vector<QWidget*> controls = ReachableOfKind(CurrentPage(), typing.kind);
       if (controls.empty()) continue;
       const std::size_t turn = closesOfKind[typing.kind]++;
       const CloseWay way = kCloseWays[turn % kCloseWays.size()];
@@ -417,7 +405,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       Step(step);
       // A control of a record that the page picks (a row of a list) shows another record
       // when the page opens again: what it kept is not seen there.
-      auto* section = dynamic_cast<TKXCustomFrame*>(CurrentSection());
+      auto* section = dynamic_cast<TKXCustomFrame*>(CurrentPage());
       const bool pageRecord = section && GetOwnerDataObject(controls.front()) == section->GetDataObject();
       const bool refused = !TakesTyping(controls.front(), typing.typed);
       FocusBound(controls.front());
@@ -444,7 +432,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       ASSERT_NE(review, nullptr) << step << ": the appraisal opens again";
       ASSERT_NE(DocumentBar(), nullptr) << step;
       OpenPage(page);
-      const std::vector<QWidget*> again = ReachableOfKind(CurrentSection(), typing.kind);
+      const std::vector<QWidget*> again = ReachableOfKind(CurrentPage(), typing.kind);
       ASSERT_FALSE(again.empty()) << step << ": the reopened page has the control";
       FocusBound(again.front());
       // The control stores what it holds as the window goes: it is there again.

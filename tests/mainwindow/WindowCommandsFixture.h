@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/files/WindowPlacement.h"
+#include "appraisal/forms/PosudekBar.h"
 #include "app/reportoutput/StatusSummary.h"
 #include "app/mainwindow/window/DesktopOpen.h"
 #include "app/mainwindow/window/FileDialogs.h"
@@ -11,6 +12,7 @@
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "document/options/ProgramOptions.h"
+#include "framework/KXDocument.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/ScopedEnv.h"
@@ -67,6 +69,19 @@ class WindowCommandsFixture : public testing::Test {
   }
 
   TMainWindowAppStatus& Status() const { return *window->TxrApplication(); }
+
+  // The window of the appraisal the user works in (the main window may be the active form).
+  TFPosudekBar* DocumentBar() const {
+    TKXDocument* document = Status().GetActiveDocument();
+    return document ? dynamic_cast<TFPosudekBar*>(document->GetWindow()) : nullptr;
+  }
+
+  // The page of that window's side bar that is shown.
+  QWidget* CurrentPage() const {
+    TFPosudekBar* bar = DocumentBar();
+    if (!bar) return nullptr;
+    return bar->CurrentSectionFrame() ? bar->CurrentSectionFrame() : bar->CurrentSectionControl();
+  }
   static std::string Utf8Of(const QString& text) { return text.toStdString(); }
 
   std::vector<std::string> ShownTexts() const {
