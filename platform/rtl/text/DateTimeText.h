@@ -14,8 +14,7 @@ struct TDateTimeFormats {
 // The process-wide patterns, set on the user-interface thread.
 extern TDateTimeFormats DateTimeFormats;
 
-// The broken-down time written by a pattern: "d" and "dd" the day, "M" and "MM" the month, "yy"
-// and "yyyy" the year, "H" and "HH" the hour of the day, "m" and "mm" the minute, "s" and "ss"
-// the second (a doubled letter pads to two digits); text between single quotes and every other
-// character is written as it stands.
+// The broken-down time written by a pattern in Qt's date-pattern letters: "d" and "dd" the day,
+// "M" and "MM" the month, "yy" and "yyyy" the year, "H" and "HH" the hour of the day, "m" and "mm"
+// the minute, "s" and "ss" the second; text between single quotes is written as it stands.
 AnsiString DateTimeText(const char* pattern, const std::tm& time);
