@@ -488,7 +488,7 @@ TEST_F(AppraisalObjectsSchemaTest, TheUserSeesWhatWasLeftOutAndMayKeepThePreviou
   EXPECT_EQ(XPathTexts(document, "(//ListVlastnictvi)[1]/CisloLV"), std::vector<std::string>{});
 }
 
-TEST_F(AppraisalObjectsSchemaTest, AnOwnerTypedWithoutAHouseNumberIsNamedAsTheOwnerAndTheOrdererIsWritten) {
+TEST_F(AppraisalObjectsSchemaTest, AnOwnerTypedWithoutAHouseNumberLosesOnlyTheAddressAndTheOrdererIsWritten) {
   FillRequiredSections();
   Root().SetDword("Titulni strana.Metodika", 61);
   OptionGroup(ogBanky)->SetString("zEvid.Osobni cislo", TKXString("4713"));
@@ -525,8 +525,7 @@ TEST_F(AppraisalObjectsSchemaTest, AnOwnerTypedWithoutAHouseNumberIsNamedAsTheOw
       EXPECT_EQ(XPathTexts(document, "(//ListVlastnictvi)[1]/Osoby/Osoba[1]/Adresa/CisloPopisne"), example.written);
       const std::string shown = services.warnings.empty() ? std::string() : std::string(services.warnings.front());
       EXPECT_EQ(shown.find("Objednatel"), std::string::npos) << shown;
-      const std::string ownerBlock = "----Element Adresa vlastníka ------\n***Adresa***\n  #Číslo popisné - "_cp;
-      EXPECT_EQ(shown.find(ownerBlock) != std::string::npos, example.written.empty()) << shown;
+      EXPECT_EQ(shown.find("#Číslo popisné - "_cp) != std::string::npos, example.written.empty()) << shown;
     }
   }
 }

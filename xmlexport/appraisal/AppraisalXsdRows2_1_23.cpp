@@ -578,14 +578,12 @@ constexpr AppraisalXsdRow kAppraisalRows2_1_23[] = {
     {axOwner, "Jmeno", ekString, dtString, "Vlastnik.Jmeno", axNone, occOptional, nullptr, nullptr},
     {axOwner, "Prijmeni", ekString, dtString, "Vlastnik.Prijmeni", axNone, occOptional, nullptr, nullptr},
     {axOwner, "Spolecnost", ekString, dtString, "Vlastnik.Spolecnost", axNone, occOptional, nullptr, nullptr},
-    // A labelled address: what an owner typed by hand lacks is listed under the owner, not under
-    // a bare "Adresa" that reads as the orderer's.
-    {axOwner, "Adresa", ekComplex, dtDataObject, "Vlastnik", axOwnerAddress, occOptional, "Adresa vlastníka", "LV - Vlastníci"},
+    {axOwner, "Adresa", ekComplex, dtDataObject, "Vlastnik", axOwnerAddress, occOptional, nullptr, nullptr},
     {axOwner, "RC2", ekString, dtString, "Vlastnik 2.ICO", axNone, occOptional, nullptr, nullptr},
     {axOwner, "Titul2", ekString, dtString, "Vlastnik 2.Titul pred", axNone, occOptional, nullptr, nullptr},
     {axOwner, "Jmeno2", ekString, dtString, "Vlastnik 2.Jmeno", axNone, occOptional, nullptr, nullptr},
     {axOwner, "Prijmeni2", ekString, dtString, "Vlastnik 2.Prijmeni", axNone, occOptional, nullptr, nullptr},
-    {axOwner, "Adresa2", ekComplex, dtDataObject, "Vlastnik 2", axOwnerAddress, occOptional, "Adresa druhého vlastníka", "LV - Vlastníci"},
+    {axOwner, "Adresa2", ekComplex, dtDataObject, "Vlastnik 2", axOwnerAddress, occOptional, nullptr, nullptr},
     {axOwner, "VlastnickyPodil", ekComplex, dtNone, nullptr, axShare, occRequired, nullptr, nullptr},
     // IdentifikaceNemovitosti{,BudouciStav}/.../Osoba/{Adresa, Adresa2}
     {axOwnerAddress, "Ulice", ekString, dtString, "Ulice", axNone, occOptional, "Ulice", "Adresa"},
