@@ -25,6 +25,16 @@ namespace {
   }
 }
 
+// Traditional ZIP encryption checks a password by one byte of the entry's header, so one wrong
+// password in 256 gets past the check and only garbles what is read. A read of an encrypted
+// entry that fails is therefore taken for a wrong password, not for a damaged archive.
+bool ZipReaderEntryEncrypted(zip_t* archive, zip_uint64_t index) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  return zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+         stat.encryption_method != ZIP_EM_NONE;
+}
+
 struct ZipReaderFileClose {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -76,7 +86,10 @@ std::string TZipReader::Extract(int index, std::uint64_t limit) const {
   char buffer[65536];
   for (;;) {
     const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
-    if (read < 0) ZipReaderRaise(zip_error_code_zip(zip_file_get_error(file.get())));
+    if (read < 0) {
+      if (ZipReaderEntryEncrypted(archive_->handle, zip_uint64_t(index))) ZipReaderRaise(ZIP_ER_WRONGPASSWD);
+      ZipReaderRaise(zip_error_code_zip(zip_file_get_error(file.get())));
+    }
     if (read == 0) break;
     if (bytes.size() + std::uint64_t(read) > limit)
       throw EZipError("Soubor v archivu ZIP je příliš velký."_cp, TZipFailure::TooLarge);

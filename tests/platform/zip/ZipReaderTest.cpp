@@ -125,6 +125,20 @@ TEST(ZipReaderTest, EachFailureOfAnEntryIsNamed) {
     }
   }
   EXPECT_EQ(TZipReader(encrypted("spravne-heslo"), "spravne-heslo").Extract(0, 500), std::string(500, 'p'));
+  // One wrong password in 256 passes the format's one-byte check and garbles the entry; among
+  // 4000 wrong passwords some do (all but certainly), and each is still named a wrong password.
+  const std::string archive = encrypted("spravne-heslo");
+  for (int attempt = 0; attempt < 4000; ++attempt) {
+    try {
+      TZipReader(archive, "jine-heslo-" + std::to_string(attempt)).Extract(0, 100000);
+      ADD_FAILURE() << "attempt " << attempt << " read the entry";
+      break;
+    } catch (const EZipError& error) {
+      if (error.Failure() == TZipFailure::WrongPassword) continue;
+      ADD_FAILURE() << "attempt " << attempt << ": " << error.Message();
+      break;
+    }
+  }
   try {
     TZipReader(ZipOf({{"big", std::string(1000, 'x')}})).Extract(0, 10);
     ADD_FAILURE() << "no error";
