@@ -61,7 +61,14 @@ bool PowerCutDisk::CutPowerAndRemount() {
     why_ = std::string("ext4 refused to shut down: ") + std::strerror(errno);
     return false;
   }
-  if (::umount2(mountPoint_.c_str(), 0) != 0) {
+  // A busy machine may still hold the shut-down file system for a moment (its loop device's
+  // writes end on their own), so a busy answer is asked again for up to two seconds.
+  int unmounted = ::umount2(mountPoint_.c_str(), 0);
+  for (int retry = 0; unmounted != 0 && errno == EBUSY && retry < 100; ++retry) {
+    ::usleep(20000);
+    unmounted = ::umount2(mountPoint_.c_str(), 0);
+  }
+  if (unmounted != 0) {
     why_ = std::string("unmounting after the cut: ") + std::strerror(errno);
     return false;
   }
