@@ -1,5 +1,6 @@
 #include "banks/BankDataClasses.h"
 
+#include "appraisal/title/TitleBankBranches.h"
 #include "banks/bh/BhSupervision.h"
 #include "banks/bh/BhTitlePage.h"
 #include "banks/ckom/CkomTitlePage.h"
@@ -13,9 +14,11 @@
 #include "banks/hs/HsAppraisalCheck.h"
 #include "banks/hs/HsEstimateRecord.h"
 #include "banks/hs/LvTextOfPart.h"
+#include "banks/lb/LbBranches.h"
 #include "banks/lb/LbDataClasses.h"
 #include "banks/lb/LbTitlePage.h"
 #include "banks/lb/ZaziDataClasses.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "banks/mortgage/HbPledgeValues.h"
 #include "banks/mortgage/HbReportFunctions.h"
 #include "banks/mortgage/HbTitlePage.h"
@@ -87,4 +90,5 @@ void InstallBankModules() {
   FillFuncSlot("TitulniAir", TitulniAir);
   InstallHsAppraisalCheck();
   InstallLvTextOfPart();
+  InstallTitleBankBranches({HbBranchCodes, LbBranchItems});
 }

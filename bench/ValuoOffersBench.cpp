@@ -4,8 +4,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "document/records/CommonRecords.h"
-#include "market/ComparablesDatabaseClasses.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 #include "market/valuo/ValuoExchange.h"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 #include "cadastre/WsdpReply.h"
 #include "cadastre/WsdpSettings.h"
 #include "core/text/KXString.h"
+#include "identification/listing/DeedOutputService.h"
 #include "identification/verification/CadastreRecords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/AnsiString.h"
@@ -21,7 +22,7 @@ class TMemoryStream;
 // Each operation blocks until its exchange is over (at most 120 s) while the caller's events go
 // on; a second exchange started meanwhile (from a timer, say) fails at once rather than
 // overlapping the first.
-class TFKatastr {
+class TFKatastr : public TDeedOutputService {
  public:
   // A null transport: the process's, or one trusting settings.caFile when that is set.
   explicit TFKatastr(TWsdpSettings settings, std::shared_ptr<HttpsTransport> transport = nullptr);
@@ -90,14 +91,14 @@ class TFKatastr {
   // when given, receives the XML report's id. Empty on failure.
   TKXString OrderLvReport(int areaCode, int lvNumber, char format, AnsiString& message, TKXString* xmlReportId);
   // Orders a copy of a deed of the collection of deeds; the report id, empty on failure.
-  TKXString OrderDeedOutput(AnsiString& message, TKXString deedId);
+  TKXString OrderDeedOutput(AnsiString& message, TKXString deedId) override;
   // 0 waiting, 1 being created, 2 being signed, 3 processed, 4 creation failed, 5 processing
   // failed, 6 charged, 7 cancelled; 8 for any other state or a failure.
-  char ReportState(AnsiString& message, TKXString reportId);
+  char ReportState(AnsiString& message, TKXString reportId) override;
   // The report's price; NaN when there is none or the call failed.
-  double ReportPrice(AnsiString& message, TKXString reportId);
+  double ReportPrice(AnsiString& message, TKXString reportId) override;
   // Replaces target's content with the report's file and leaves it at its end.
-  bool FetchReport(TMemoryStream* target, AnsiString& message, TKXString reportId);
+  bool FetchReport(TMemoryStream* target, AnsiString& message, TKXString reportId) override;
 
   // A detached DER-encoded CMS signature of the stream's whole content with the user's personal
   // certificate of that SHA-1 thumbprint (hexadecimal), positioned at 0; null on any failure

@@ -31,5 +31,5 @@ class TKatastrServices : public TCadastreServices {
 };
 
 // Installs the verifiers of the run into the identification's cadastre services (the findings'
-// access parcels reach them there too).
+// access parcels reach them there too), and the module of the run as the deeds' download service.
 void InstallKatastrServices();

@@ -4,7 +4,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/errors/KXException.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/store/ProvDB.h"
 #include "market/store/ProvDBSearch.h"
 

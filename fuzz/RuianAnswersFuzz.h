@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FuzzInput.h"
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 #include "maps/RuianAnswers.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // so that it always gives a position on the earth.
 #include "FuzzInput.h"
 
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 #include "market/valuo/ParcelViewerLocation.h"
 
 #include <cmath>

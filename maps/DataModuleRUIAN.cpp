@@ -5,7 +5,7 @@
 #include "core/errors/KXException.h"
 #include "core/text/KXString.h"
 #include "identification/deeds/TitleDeedsInUse.h"
-#include "maps/ParcelMapParcels.h"
+#include "identification/location/ParcelMapParcels.h"
 #include "maps/RuianEnvelope.h"
 #include "maps/RuianTexts.h"
 #include "platform/net/HttpsClient.h"

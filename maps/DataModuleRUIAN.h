@@ -1,7 +1,7 @@
 #pragma once
 
 #include "maps/MapSettings.h"
-#include "maps/ParcelaInfo.h"
+#include "identification/location/ParcelaInfo.h"
 #include "maps/RuianAnswers.h"
 #include "platform/rtl/text/AnsiString.h"
 

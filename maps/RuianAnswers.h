@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/KrovakTransform.h"
-#include "maps/ParcelaInfo.h"
+#include "core/numbers/KrovakTransform.h"
+#include "identification/location/ParcelaInfo.h"
 #include "platform/rtl/system/Exception.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/errors/KXException.h"
 #include "identification/deeds/IdentificationLayout.h"
 #include "identification/forms/ParcelMapHook.h"
-#include "maps/ParcelMapServices.h"
+#include "identification/location/ParcelMapServices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 

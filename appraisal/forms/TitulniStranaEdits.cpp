@@ -2,9 +2,8 @@
 
 #include "AppraisalWindowServices.h"
 
+#include "appraisal/title/TitleBankBranches.h"
 #include "appraisal/title/TitleChecks.h"
-#include "banks/lb/LbBranches.h"
-#include "banks/mortgage/HbBookCodes.h"
 #include "appraisal/title/TitlePresets.h"
 #include "appraisal/title/TitleSections.h"
 #include "appraisal/title/TownLookup.h"
@@ -113,7 +112,7 @@ void TFTitulniStranaFrame::BindEditHandlers() {
   rbOrdering->OnSetParams = [this](TKXSelection* s) { KXSelection4SetParams(s); };
   rbOrdering->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { KXSelection4ChangeData(s, v, l); };
   findChild<TKXSelection*>("HBPobockaSelection")->OnSetParams = [](TKXSelection* s) {
-    const BookCodeItem* branches = HbBranchCodes();
+    const BookCodeItem* branches = TitleBankBranches().hbBranchCodes();
     s->SetSpecParams(branches ? branches : kTitleHbBranches);
   };
   findChild<TKXSelection*>("ZAZIPobockaSelection")->OnSetParams = [this](TKXSelection* s) {
@@ -219,7 +218,7 @@ void TFTitulniStranaFrame::KXStringEdit19ChangeData(TKXStringEdit* sender, const
 void TFTitulniStranaFrame::KXSelection4SetParams(TKXSelection* sender) { sender->SetParams(kTitleRbOrdering); }
 
 void TFTitulniStranaFrame::ZAZIPobockaSelectionSetParams(TKXSelection* sender) {
-  if (!lbBranches_) lbBranches_.reset(LbBranchItems());
+  if (!lbBranches_) lbBranches_.reset(TitleBankBranches().lbBranchItems());
   sender->SetParams(lbBranches_.get());
 }
 

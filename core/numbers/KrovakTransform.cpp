@@ -1,4 +1,4 @@
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 
 #include "core/system/KXFiles.h"
 

@@ -1,4 +1,4 @@
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 
 #include "platform/rtl/system/MissingFeature.h"
 

@@ -1,9 +1,9 @@
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
 #include "document/records/CommonRecords.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 // Defined in registration order, so that they are destroyed in the reverse order.

@@ -1,4 +1,4 @@
-#include "market/MarketDataClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 
 #include "core/data/KXDataItemRows.h"
 

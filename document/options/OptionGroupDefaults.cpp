@@ -5,7 +5,7 @@
 #include "core/system/KXFiles.h"
 #include "document/options/OptionColors.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "document/options/ServiceAddresses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"

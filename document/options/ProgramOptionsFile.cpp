@@ -7,7 +7,7 @@
 #include "document/options/OptionColors.h"
 #include "document/options/OptionGroupDefaults.h"
 #include "document/options/OptionSecrets.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"

@@ -5,7 +5,7 @@
 #include "controls/KXForm.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/image/PictureReader.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -5,9 +5,9 @@
 #include "controls/KXForm.h"
 #include "core/system/KXPath.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "editor/KXRichText.h"
+#include "editor/documents/TextPageOptions.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/text/WPRichText.h"
@@ -80,7 +80,7 @@ TKXTextDocument::~TKXTextDocument() = default;
 void TKXTextDocument::SetUpPage() {
   TWPPageSetup& page = richText_->Model().Header().Page;
   page.PageSize = wp_DinA4;
-  TKXDataObject* options = OptionGroup(ogPage);
+  TKXDataObject* options = TextPageOptions();
   if (!options) return;
   page.LeftMargin = CmToTwips(options->GetDouble("Stranka LO"));
   page.RightMargin = CmToTwips(options->GetDouble("Stranka PO"));

@@ -4,7 +4,7 @@
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"

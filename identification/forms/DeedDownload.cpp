@@ -1,8 +1,8 @@
 #include "identification/forms/DeedDownload.h"
 
-#include "cadastre/Katastr.h"
 #include "core/data/KXDataObject.h"
 #include "identification/listing/DeedDownloadFile.h"
+#include "identification/listing/DeedOutputService.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
@@ -74,7 +74,7 @@ TDeedDownload::TDeedDownload(QWidget* button, const AnsiString& deedId, const An
 }
 
 void TDeedDownload::Order() {
-  TFKatastr* katastr = FKatastr();
+  TDeedOutputService* katastr = DeedOutputService();
   AnsiString message;
   if (katastr) reportId_ = AnsiString(katastr->OrderDeedOutput(message, TKXString(deedId_.c_str())));
   if (reportId_.empty()) {
@@ -86,7 +86,7 @@ void TDeedDownload::Order() {
 }
 
 void TDeedDownload::Poll() {
-  TFKatastr* katastr = FKatastr();
+  TDeedOutputService* katastr = DeedOutputService();
   AnsiString message;
   const char state = katastr ? katastr->ReportState(message, TKXString(reportId_.c_str())) : 8;
   if (state == 3) return Ready();
@@ -105,7 +105,7 @@ void TDeedDownload::Poll() {
 void TDeedDownload::Ready() {
   if (waitCursor_) QApplication::restoreOverrideCursor();
   waitCursor_ = false;
-  TFKatastr* katastr = FKatastr();
+  TDeedOutputService* katastr = DeedOutputService();
   AnsiString message;
   const double price = katastr ? katastr->ReportPrice(message, TKXString(reportId_.c_str())) : NAN;
   if (!katastr || !AskDeedQuestion(DeedPriceQuestion(price))) return Finish();

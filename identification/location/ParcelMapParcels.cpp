@@ -1,4 +1,4 @@
-#include "maps/ParcelMapParcels.h"
+#include "identification/location/ParcelMapParcels.h"
 
 #include "core/data/KXDataObject.h"
 #include "core/text/KXString.h"

@@ -1,7 +1,7 @@
-#include "maps/ParcelMapServices.h"
+#include "identification/location/ParcelMapServices.h"
 
 #include "core/errors/KXException.h"
-#include "maps/RuianTexts.h"
+#include "document/options/ServiceAddresses.h"
 
 namespace {
 
@@ -9,10 +9,10 @@ namespace {
 class TMissingParcelMapServices final : public TParcelMapServices {
  public:
   void ShowParcelMap(TKXDataObject&, const TParcelMapParcels&, bool) override {
-    throw EKXException(ruiantext::NotSetUpText());
+    throw EKXException(ServiceNotSetMessage(TServiceId::ParcelService));
   }
   bool LocateProperty(TKXDataObject&, AnsiString& message, TParcelaInfo&) override {
-    message = ruiantext::NotSetUpText();
+    message = ServiceNotSetMessage(TServiceId::ParcelService);
     return false;
   }
 };

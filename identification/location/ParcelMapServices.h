@@ -1,8 +1,8 @@
 #pragma once
 
-#include "maps/KrovakTransform.h"
-#include "maps/ParcelMapParcels.h"
-#include "maps/ParcelaInfo.h"
+#include "core/numbers/KrovakTransform.h"
+#include "identification/location/ParcelMapParcels.h"
+#include "identification/location/ParcelaInfo.h"
 #include "platform/rtl/text/AnsiString.h"
 
 class TKXDataObject;

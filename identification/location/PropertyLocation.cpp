@@ -1,8 +1,8 @@
-#include "maps/PropertyLocation.h"
+#include "identification/location/PropertyLocation.h"
 
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 
 void ForgetPropertyLocation(TKXDataObject& identification) {
   identification.SetDouble("GPS lat", KX_NaN);

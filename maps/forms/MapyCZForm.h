@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/ParcelaInfo.h"
+#include "identification/location/ParcelaInfo.h"
 #include "platform/rtl/text/AnsiString.h"
 
 #include <QDialog>

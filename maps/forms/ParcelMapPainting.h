@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maps/ParcelMapParcels.h"
+#include "identification/location/ParcelMapParcels.h"
 #include "maps/RuianAnswers.h"
 
 #include <QColor>

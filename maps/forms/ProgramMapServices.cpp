@@ -2,7 +2,7 @@
 
 #include "core/errors/KXException.h"
 #include "maps/DataModuleRUIAN.h"
-#include "maps/ParcelMapServices.h"
+#include "identification/location/ParcelMapServices.h"
 #include "maps/RuianTexts.h"
 #include "maps/forms/RuianPaintForm.h"
 #include "platform/rtl/system/MessageBox.h"

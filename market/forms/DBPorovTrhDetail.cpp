@@ -9,7 +9,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "editor/KXRichText.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/DpnCardChoices.h"
 #include "market/DpnParcelLocation.h"
 #include "market/forms/DpnPlaceChooser.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/forms/DBPorovTrhDetail.h"
 #include "market/forms/DpnSearchPanel.h"
 #include "market/store/DataModuleDPN.h"

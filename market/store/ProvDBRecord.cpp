@@ -3,7 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/text/KXString.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
 

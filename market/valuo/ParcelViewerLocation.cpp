@@ -3,7 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "identification/verification/CadastreViewer.h"
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

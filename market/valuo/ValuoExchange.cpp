@@ -3,7 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "core/data/KXList.h"
 #include "document/common/ListRecords.h"
 #include "document/cost/CostRounding.h"
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 #include "methods/comparison/sources/ComparablePhotos.h"
 #include "methods/comparison/sources/ComparableSourceCodes.h"
 #include "methods/comparison/sources/DatabaseComparables.h"

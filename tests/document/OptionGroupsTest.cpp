@@ -5,7 +5,7 @@
 #include "core/data/KXList.h"
 #include "core/system/KXFiles.h"
 #include "document/options/OptionColors.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfPlainText.h"

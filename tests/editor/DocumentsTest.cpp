@@ -5,7 +5,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "editor/documents/DocumentWindows.h"
 #include "editor/documents/KXFotoDocument.h"
 #include "editor/documents/KXTextDocument.h"

@@ -1,7 +1,7 @@
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

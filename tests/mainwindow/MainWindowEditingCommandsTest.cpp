@@ -13,7 +13,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/time/KXDateTime.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"

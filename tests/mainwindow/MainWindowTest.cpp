@@ -30,7 +30,7 @@
 #include "platform/wp/model/WPParagraph.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "document/options/ProgramOptions.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
 #include "reporting/functions/ReportPrepClasses.h"

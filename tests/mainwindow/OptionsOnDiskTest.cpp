@@ -4,7 +4,7 @@
 #include "app/options/OptionsForm.h"
 #include "controls/KXDataObjectLookup.h"
 #include "controls/buttons/KXButton.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "shell/UserProfiles.h"
 

@@ -4,7 +4,7 @@
 #include "core/errors/KXException.h"
 #include "identification/deeds/TitleDeedsInUse.h"
 #include "maps/DataModuleRUIAN.h"
-#include "maps/ParcelMapServices.h"
+#include "identification/location/ParcelMapServices.h"
 #include "maps/RuianTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/maps/MapsTestRecords.h"

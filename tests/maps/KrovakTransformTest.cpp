@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 #include "maps/MapTiles.h"
 
 #include <algorithm>

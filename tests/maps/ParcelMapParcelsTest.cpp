@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "maps/ParcelMapParcels.h"
+#include "identification/location/ParcelMapParcels.h"
 #include "tests/maps/MapsTestRecords.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "maps/PropertyLocation.h"
+#include "identification/location/PropertyLocation.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,4 +1,4 @@
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 
 #include "MessageSink.h"
 #include "core/data/KXFile.h"

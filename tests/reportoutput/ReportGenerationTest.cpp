@@ -22,7 +22,7 @@
 #include "document/records/AppraisalRecords.h"
 #include "document/records/ObjectPartRecords.h"
 #include "framework/KXConfig.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

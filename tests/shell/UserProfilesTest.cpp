@@ -5,7 +5,7 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "document/options/OptionGroups.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "framework/KXConfig.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/registry/Registry.h"

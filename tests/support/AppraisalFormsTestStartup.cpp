@@ -4,6 +4,9 @@
 #include "appraisal/RentRollClasses.h"
 #include "appraisal/risks/EasementClasses.h"
 #include "appraisal/risks/RiskDataClasses.h"
+#include "appraisal/title/TitleBankBranches.h"
+#include "banks/lb/LbBranches.h"
+#include "banks/mortgage/HbBookCodes.h"
 #include "controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
 #include "document/cost/CostMethodRecords.h"
@@ -40,6 +43,8 @@ void TestStartup() {
   RegisterCostAssessmentClasses();
   RegisterEasementDataClasses();
   RegisterRiskDataClasses();
+  // The title page offers the banks' branches, which the banks install at start-up.
+  InstallTitleBankBranches({HbBranchCodes, LbBranchItems});
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.
   static int argc = 1;

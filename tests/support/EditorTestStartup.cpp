@@ -5,6 +5,7 @@
 #include "document/options/OptionGroups.h"
 #include "document/records/CommonRecords.h"
 #include "editor/EditorRegistration.h"
+#include "editor/documents/TextPageOptions.h"
 #include "framework/FrameworkRegistration.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void TestStartup() {
   RegisterCommonDataClasses();
   RegisterOptionClasses();
   RegisterEditorClasses();
+  InstallTextPageOptions([]() -> TKXDataObject* { return OptionGroup(ogPage); });
   // The application object is never destroyed: Qt's own exit handlers free the input devices
   // that QTest makes and need it still there.
   static int argc = 1;

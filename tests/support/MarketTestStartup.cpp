@@ -1,7 +1,7 @@
 #include "core/classes/KXRegistration.h"
 #include "document/records/CommonRecords.h"
-#include "market/ComparablesDatabaseClasses.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 #include "TestStartup.h"
 
 void TestStartup() {

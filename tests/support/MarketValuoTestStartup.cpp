@@ -6,8 +6,8 @@
 #include "document/records/CommonRecords.h"
 #include "framework/FrameworkRegistration.h"
 #include "identification/records/TitleDeedClasses.h"
-#include "market/ComparablesDatabaseClasses.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
 #include "core/system/KXPath.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"

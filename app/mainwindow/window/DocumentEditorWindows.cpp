@@ -4,11 +4,14 @@
 #include "MainWindowAppStatus.h"
 
 #include "controls/KXDocumentContext.h"
+#include "document/options/OptionGroups.h"
 #include "editor/documents/KXTextDocument.h"
+#include "editor/documents/TextPageOptions.h"
 #include "reporting/forms/texts/TextEditor.h"
 
 void InstallDocumentEditorWindows() {
   SetTextEditorWindowFactory([](TKXTextDocument* document) { return new TFTextEditor(document); });
+  InstallTextPageOptions([]() -> TKXDataObject* { return OptionGroup(ogPage); });
   TFTextEditor::Host.CommitActiveEdit = [] {
     if (FMainWindow) CommitActiveEdit(FMainWindow->TxrApplication()->GetActiveWindow());
   };

@@ -19,7 +19,7 @@
 #include "editor/dialogs/KXTableDlg.h"
 #include "editor/dialogs/KXTabsDlg.h"
 #include "editor/dialogs/WPBulletDlg.h"
-#include "document/options/ProgramFolders.h"
+#include "core/system/ProgramFolders.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -11,7 +11,7 @@
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/forms/DBPorovTrhSearch.h"
 #include "market/store/DataModuleDPN.h"
 #include "controls/edits/KXStringEdit.h"

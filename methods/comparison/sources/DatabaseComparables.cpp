@@ -5,7 +5,7 @@
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
 #include "document/common/ListRecords.h"
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 #include "methods/comparison/market/ComparableCoefficients.h"
 #include "methods/comparison/sources/ComparableAppraisal.h"
 #include "methods/comparison/sources/ComparablePhotos.h"

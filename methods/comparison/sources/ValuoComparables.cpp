@@ -7,7 +7,7 @@
 #include "document/common/FileNameText.h"
 #include "document/common/ListRecords.h"
 #include "document/cost/CostRounding.h"
-#include "market/ComparableServices.h"
+#include "document/comparables/ComparableServices.h"
 #include "methods/comparison/market/ComparableCoefficients.h"
 #include "methods/comparison/sources/ComparableAppraisal.h"
 #include "methods/comparison/sources/ComparablePhotos.h"

@@ -6,6 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "document/options/OptionGroups.h"
 #include "identification/listing/DeedDownloadFile.h"
+#include "identification/listing/DeedOutputService.h"
 #include "identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/cadastre/WsdpFixture.h"
@@ -39,6 +40,7 @@ class DeedDownloadTest : public WsdpFixture {
     OptionGroup(ogBrowser)->SetString("WSDP Username", "ucet-uzivatele");
     OptionGroup(ogBrowser)->SetString("WSDP Password", "heslo");
     previousModule_ = InstallKatastrModule(std::move(module_));
+    previousSource_ = InstallDeedOutputService([]() -> TDeedOutputService* { return FKatastr(); });
     previousOpener_ = TDeedDownload::SetFileOpener([this](const AnsiString& path) { opened.push_back(path); });
     deed.SetString("Id", "L77");
     deed.SetString("IdRizeni", "Z-5/2020");
@@ -49,6 +51,7 @@ class DeedDownloadTest : public WsdpFixture {
   void TearDown() override {
     if (server_->Running()) {
       InstallKatastrModule(std::move(previousModule_));
+      InstallDeedOutputService(previousSource_);
       TDeedDownload::SetFileOpener(previousOpener_);
     }
     WsdpFixture::TearDown();
@@ -70,6 +73,7 @@ class DeedDownloadTest : public WsdpFixture {
   TKXButton button;
   std::vector<AnsiString> opened;
   std::unique_ptr<TFKatastr> previousModule_;
+  DeedOutputServiceSource previousSource_ = nullptr;
   TDeedDownload::FileOpener previousOpener_;
 };
 

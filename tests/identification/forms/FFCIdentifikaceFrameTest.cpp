@@ -32,7 +32,7 @@
 #include "identification/forms/FcItemDialog.h"
 #include "identification/forms/FcItemDialogOpening.h"
 #include "controls/MessageWindow.h"
-#include "maps/ParcelMapServices.h"
+#include "identification/location/ParcelMapServices.h"
 #include "identification/forms/IdentifikaceFrame.h"
 #include "identification/forms/ParcelMapHook.h"
 #include "identification/forms/TitleDeedImportServices.h"

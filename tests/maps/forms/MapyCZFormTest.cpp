@@ -13,7 +13,7 @@
 #include "document/options/OptionGroups.h"
 #include "maps/AreaMapComposer.h"
 #include "maps/DataModuleRUIAN.h"
-#include "maps/KrovakTransform.h"
+#include "core/numbers/KrovakTransform.h"
 #include "maps/MapTiles.h"
 #include "maps/RuianTexts.h"
 #include "maps/forms/MapyCZForm.h"

@@ -8,7 +8,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/store/DataModuleDPN.h"
 #include "market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"

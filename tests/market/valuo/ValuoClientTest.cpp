@@ -2,7 +2,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/valuo/DMValuo.h"
 #include "market/valuo/ValuoExchange.h"
 #include "platform/net/HttpsClient.h"

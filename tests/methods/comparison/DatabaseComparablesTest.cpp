@@ -4,7 +4,7 @@
 #include "SourceTesting.h"
 #include "core/data/KXEmptyValues.h"
 #include "document/cost/CostMethodRecords.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -23,7 +23,7 @@
 #include "document/options/OptionGroups.h"
 #include "editor/KXRichText.h"
 #include "document/records/AttachmentRecords.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "market/forms/DBPorovTrhDetail.h"
 #include "market/forms/DBPorovTrhSearch.h"
 #include "market/forms/DpnSearchPanel.h"

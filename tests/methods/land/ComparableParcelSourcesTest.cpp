@@ -1,8 +1,8 @@
 #include "methods/land/ComparableParcelSources.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "market/ComparablesDatabaseClasses.h"
-#include "market/MarketDataClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "document/comparables/MarketDataClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "methods/comparison/sources/ListingOffers.h"
 #include "platform/rtl/text/Cp1250Literal.h"

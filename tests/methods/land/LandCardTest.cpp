@@ -2,7 +2,7 @@
 
 #include "core/data/KXEmptyValues.h"
 #include "core/time/KXDateTime.h"
-#include "market/ComparablesDatabaseClasses.h"
+#include "document/comparables/ComparablesDatabaseClasses.h"
 #include "methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/comparison/SourceTesting.h"
