@@ -818,7 +818,7 @@ TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
   EXPECT_EQ(stack.Saves, 1);
 
   ZasobnikTextu = nullptr;
-  window->Editorzsobnkutext1Click();
+  window->Tools().Editorzsobnkutext1Click();
   EXPECT_EQ(WZasobnikEdit, nullptr);
   EXPECT_EQ(messages.Shown().back().text, "Zásobník textů není v této instalaci programu k dispozici."_cp);
 }

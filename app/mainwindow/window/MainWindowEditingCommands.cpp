@@ -133,7 +133,7 @@ void TFMainWindow::ConnectEditingCommands() {
     connect(tableItems[i], &QAction::triggered, this, tableCommands[i]);
   QList<QWidget*> menus;
   for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) menus.push_back(menu);
-  ConnectToolCommands(menus);
+  tools_->ConnectToolCommands(menus);
   // "Nastavení" opens the options dialog.
   InstallOptionsDialog();
 }
@@ -147,7 +147,7 @@ void TFMainWindow::ConnectEditingButtons() {
       {BUndo, &TFMainWindow::UndoClick},      {BRedo, &TFMainWindow::RedoClick},
   };
   for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, this, handler);
-  ConnectToolCommands(QList<QWidget*>{KXToolBar1});
+  tools_->ConnectToolCommands(QList<QWidget*>{KXToolBar1});
 }
 
 // ---- clipboard and text stack

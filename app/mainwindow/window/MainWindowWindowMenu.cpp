@@ -24,7 +24,7 @@ void TFMainWindow::ConnectWindowCommands() {
   Okno1->addSeparator();
   connect(Uspodatikony1, &QAction::triggered, this, &TFMainWindow::Usporadat);
   connect(Okno1, &QMenu::aboutToShow, this, &TFMainWindow::Okno1Click);
-  ConnectHelpCommands();
+  tools_->ConnectHelpCommands(KXMainMenu1, KXToolBar1);
   ConnectZoomAndColourButtons();
   ConnectProtocolCommands();
 }
