@@ -733,9 +733,9 @@ TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
   TKXRichText* editor = document->EditorRichText();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor->Internal(), "den a den");
-  window->MReplaceClick();
+  window->Editing().MReplaceClick();
   QCoreApplication::processEvents();
-  TFFindReplace* dialog = window->FindDialog();
+  TFFindReplace* dialog = window->Editing().FindDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->FindEdit->setText("den");
   dialog->ReplaceEdit->setText("noc");
@@ -751,7 +751,7 @@ TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
   QTest::keyClicks(editor->Internal(), " a noc");
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(document->GetWindow(), &activate);
-  window->UndoClick();
+  window->Editing().UndoClick();
   EXPECT_EQ(editor->GetPlainText(), "den a den");
 }
 

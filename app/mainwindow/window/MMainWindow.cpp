@@ -110,6 +110,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   KXUndoStack1 = std::make_unique<TKXUndoStack>();
   Globals->UndoStack = KXUndoStack1.get();
   documents_ = std::make_unique<TDocumentCommands>(*this);
+  editing_ = std::make_unique<TEditingCommands>(*this);
   tools_ = std::make_unique<TToolCommands>(*this);
   protocols_ = std::make_unique<TProtocolCommands>(*this);
   banks_ = std::make_unique<TBankCommands>(*this);

@@ -6,6 +6,8 @@
 #include "app/mainwindow/banks/IBankCommandHost.h"
 #include "app/mainwindow/documents/DocumentCommands.h"
 #include "app/mainwindow/documents/IDocumentCommandHost.h"
+#include "app/mainwindow/editing/EditingCommands.h"
+#include "app/mainwindow/editing/IEditingCommandHost.h"
 #include "app/mainwindow/output/IOutputCommandHost.h"
 #include "app/mainwindow/protocols/IProtocolCommandHost.h"
 #include "app/mainwindow/protocols/ProtocolCommands.h"
@@ -29,8 +31,6 @@ class QMenu;
 class QTimer;
 class TAutoSave;
 class TEditorPopupMenu;
-class TFFindReplace;
-class TFZasobnik;
 class TKXDocument;
 class TKXMainMenu;
 class TKXMethod;
@@ -50,6 +50,7 @@ class TWPToolBar;
 class TFMainWindow : public TKXForm,
                      public IBankCommandHost,
                      public IDocumentCommandHost,
+                     public IEditingCommandHost,
                      public IOutputCommandHost,
                      public IProtocolCommandHost,
                      public IToolCommandHost {
@@ -69,7 +70,7 @@ class TFMainWindow : public TKXForm,
   void EnableStackStoreCommands(bool on);
   void EnableStackInsertCommand(bool on);
   // "Vložit ze zásobníku" is offered while the stack holds an item for the attached editor.
-  void OfferStackInsertCommand();
+  void OfferStackInsertCommand() override;
 
   // The control hooks of the library configuration and what they call.
   void InstallControlHooks();
@@ -119,40 +120,6 @@ class TFMainWindow : public TKXForm,
   // Fills the style box from the global style collection.
   void RefillStyleCombo();
 
-  // The clipboard, text-stack, editing, insert, format and table commands.
-  void BCutClick();
-  void BCopyClick();
-  void BPasteClick();
-  void BCutzClick();
-  void BCopyzClick();
-  void BPastezClick();
-  void UndoClick();
-  void RedoClick();
-  void MFindClick();
-  void MFindNextClick();
-  void MReplaceClick();
-  // "Kontrola pravopisu": the next misspelled word of the attached editor, selected.
-  void SpellCheck();
-  void InsertPicClick();
-  void Insert();
-  void FontClick();
-  void StrankaClick();
-  void ParagraphClick();
-  void NumberingClick();
-  void BordersClick();
-  void TabelatorsClick();
-  void EditStyleClick();
-  void TablesClick();
-  void TableSplitCellsClick();
-  void TableCombineCellsClick();
-  void TableInsertRowClick();
-  void TableSelectRowClick();
-  void TableDeleteRowClick();
-  void TableInsertColumnClick();
-  void TableSelectColumnClick();
-  void TableDeleteColumnClick();
-  // The find and replace dialog while it exists.
-  TFFindReplace* FindDialog() const;
   // Closing: the question, the document windows closed one by one, the placement kept.
   void FormCloseQuery(bool& canClose);
   void FormClose();
@@ -160,11 +127,6 @@ class TFMainWindow : public TKXForm,
   void Okno1Click();
   void ShowListedWindow(TKXForm* window);
   void Usporadat();
-  // The zoom box and the colour and border buttons act on the attached editor.
-  void ComboBox1Change(int position);
-  void ComboBox1KeyPress();
-  void ColourButtonDropDown(QAction* button);
-  void ColourButtonClick(QAction* button);
 
   TMainWindowAppStatus* TxrApplication() const override { return appStatus_.get(); }
   TKXReporter& KXReporter1() const override { return *reporter_; }
@@ -173,6 +135,7 @@ class TFMainWindow : public TKXForm,
 
   // The command families.
   TDocumentCommands& Documents() const { return *documents_; }
+  TEditingCommands& Editing() const { return *editing_; }
   TToolCommands& Tools() const { return *tools_; }
   TProtocolCommands& Protocols() const { return *protocols_; }
   TBankCommands& Banks() const { return *banks_; }
@@ -240,14 +203,13 @@ class TFMainWindow : public TKXForm,
   void ConnectSendCommands();
   void ConnectEditingCommands();
   void ConnectEditingButtons();
-  // The rich-text control of the attached editor; null when none is attached.
-  TKXRichText* EditedRichText() const;
-  // A new picker on the attached editor; null without one.
-  TFZasobnik* OpenTextStackPicker(int mode, bool cut);
-  void OpenFindDialog(bool replace);
+  TMainWindowEditor* AttachedEditor() const override { return EditorRichText; }
+  TKXRichText* EditedRichText() const override;
+  QComboBox* ZoomBox() const override { return ComboBox1; }
+  const std::vector<QAction*>& ColourButtons() const override { return ColorButtons; }
+  QToolBar* ColourBar() const override;
   void ConnectWindowCommands();
   void ConnectHelpCommands();
-  void ConnectZoomAndColourButtons();
   void ConnectProtocolCommands();
   void SubWindowActivated(QMdiSubWindow* window);
   void CreateReview(int documentKind) override;
@@ -259,8 +221,8 @@ class TFMainWindow : public TKXForm,
   std::unique_ptr<TAutoSave> autoSave_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* controlBar_ = nullptr;
-  QPointer<TFFindReplace> findDialog_;
   std::unique_ptr<TDocumentCommands> documents_;
+  std::unique_ptr<TEditingCommands> editing_;
   std::unique_ptr<TToolCommands> tools_;
   std::unique_ptr<TProtocolCommands> protocols_;
   std::unique_ptr<TBankCommands> banks_;

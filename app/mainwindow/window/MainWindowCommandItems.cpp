@@ -1,7 +1,10 @@
 #include "MMainWindow.h"
 
+#include "MainWindowEditor.h"
 #include "MenuItemLookup.h"
+#include "ProgramInitialisation.h"
 
+#include "app/options/OptionsForm.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,6 +25,62 @@ void ReachByShortcutWhileHidden(QAction* item, QWidget* window) {
 }
 
 }  // namespace
+
+TKXRichText* TFMainWindow::EditedRichText() const { return EditorRichText ? EditorRichText->RichText() : nullptr; }
+
+QToolBar* TFMainWindow::ColourBar() const { return KXToolBar2; }
+
+void TFMainWindow::ConnectEditingCommands() {
+  const std::pair<QAction*, void (TEditingCommands::*)()> commands[] = {
+      {MCut, &TEditingCommands::BCutClick},
+      {MCopy, &TEditingCommands::BCopyClick},
+      {MPaste, &TEditingCommands::BPasteClick},
+      {MStackCut, &TEditingCommands::BCutzClick},
+      {MStackCopy, &TEditingCommands::BCopyzClick},
+      {MStackPaste, &TEditingCommands::BPastezClick},
+      {MUndo, &TEditingCommands::UndoClick},
+      {MRedo, &TEditingCommands::RedoClick},
+      {MFind, &TEditingCommands::MFindClick},
+      {MFindNext, &TEditingCommands::MFindNextClick},
+      {MReplace, &TEditingCommands::MReplaceClick},
+      {Kontrolapravopisu1, &TEditingCommands::SpellCheck},
+      {InsertPic, &TEditingCommands::InsertPicClick},
+      {Symbol1, &TEditingCommands::Insert},
+      {Font, &TEditingCommands::FontClick},
+      {Page, &TEditingCommands::StrankaClick},
+      {Paragraph, &TEditingCommands::ParagraphClick},
+      {Numbering, &TEditingCommands::NumberingClick},
+      {Borders, &TEditingCommands::BordersClick},
+      {Tabelators, &TEditingCommands::TabelatorsClick},
+      {EditStyle, &TEditingCommands::EditStyleClick},
+  };
+  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, editing_.get(), handler);
+  void (TEditingCommands::*const tableCommands[])() = {
+      &TEditingCommands::TablesClick,         &TEditingCommands::TableSplitCellsClick,   &TEditingCommands::TableCombineCellsClick,
+      &TEditingCommands::TableInsertRowClick, &TEditingCommands::TableSelectRowClick,    &TEditingCommands::TableDeleteRowClick,
+      &TEditingCommands::TableInsertColumnClick, &TEditingCommands::TableSelectColumnClick, &TEditingCommands::TableDeleteColumnClick};
+  // The items of "Tabulka" stand in the order of their commands.
+  const QList<QAction*> tableItems = Tables->actions();
+  for (qsizetype i = 0; i < tableItems.size() && i < qsizetype(std::size(tableCommands)); ++i)
+    connect(tableItems[i], &QAction::triggered, editing_.get(), tableCommands[i]);
+  QList<QWidget*> menus;
+  for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) menus.push_back(menu);
+  tools_->ConnectToolCommands(menus);
+  // "Nastavení" opens the options dialog.
+  InstallOptionsDialog();
+}
+
+// The buttons are made after the menus.
+void TFMainWindow::ConnectEditingButtons() {
+  const std::pair<QAction*, void (TEditingCommands::*)()> commands[] = {
+      {BCut, &TEditingCommands::BCutClick},       {BCopy, &TEditingCommands::BCopyClick},
+      {BPaste, &TEditingCommands::BPasteClick},   {BStackCut, &TEditingCommands::BCutzClick},
+      {BStackCopy, &TEditingCommands::BCopyzClick}, {BStackPaste, &TEditingCommands::BPastezClick},
+      {BUndo, &TEditingCommands::UndoClick},      {BRedo, &TEditingCommands::RedoClick},
+  };
+  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, editing_.get(), handler);
+  tools_->ConnectToolCommands(QList<QWidget*>{KXToolBar1});
+}
 
 void TFMainWindow::ConnectDocumentCommands() {
   TDocumentCommands* documents = documents_.get();

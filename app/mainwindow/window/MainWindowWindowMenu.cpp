@@ -25,7 +25,7 @@ void TFMainWindow::ConnectWindowCommands() {
   connect(Uspodatikony1, &QAction::triggered, this, &TFMainWindow::Usporadat);
   connect(Okno1, &QMenu::aboutToShow, this, &TFMainWindow::Okno1Click);
   tools_->ConnectHelpCommands(KXMainMenu1, KXToolBar1);
-  ConnectZoomAndColourButtons();
+  editing_->ConnectZoomAndColourButtons();
   ConnectProtocolCommands();
 }
 
