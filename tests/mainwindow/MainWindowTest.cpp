@@ -513,7 +513,7 @@ TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
 TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
   EXPECT_EQ(RecoveryFolder(), dir.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll/"));
   window->Documents().New();
-  window->AutoSave();
+  window->Documents().AutoSave();
   ASSERT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1);
   window.reset();
   FreeOptions();
@@ -533,7 +533,7 @@ TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheReco
   const std::string path = dir.File("odhady/dum.pos");
   answers.push_back({path, 1});
   window->Documents().Save();
-  window->AutoSave();
+  window->Documents().AutoSave();
   ASSERT_FALSE(std::filesystem::is_empty(RecoveryFolder()));
   CloseActiveDocumentWindow();
 
@@ -581,13 +581,13 @@ TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds)
   EXPECT_NE(messages.Shown()[1].text.find("test.dat"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1)
       << "the appraisal that could be written is there";
-  window->AutoSave();
+  window->Documents().AutoSave();
   EXPECT_EQ(exitCodes.size(), 1u) << "no auto-save after the failure";
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryWhileAutoSavingEndsTheProgram) {
   AddTestDocument(dir.File("odhady/test.dat"))->failWrite = true;
-  window->AutoSave();
+  window->Documents().AutoSave();
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown()[0].text.rfind("Došlo k chybě při automatickém ukládání odhadu."_cp, 0), 0u);

@@ -3,7 +3,6 @@
 #include "IBankCommandHost.h"
 
 #include "app/mainwindow/window/FileDialogs.h"
-
 #include "banks/forms/BHExportIndex.h"
 #include "banks/forms/BHImportXDE.h"
 #include "banks/forms/HBPodatelna.h"

@@ -2,10 +2,9 @@
 
 #include "IBankCommandHost.h"
 
+#include "app/mainwindow/send/XmlExportAnswers.h"
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
-
-#include "app/mainwindow/send/XmlExportAnswers.h"
 #include "banks/common/BankXmlExport.h"
 #include "core/export/KXXMLExport.h"
 #include "core/export/KXXSDExporter.h"

@@ -2,10 +2,9 @@
 
 #include "IBankCommandHost.h"
 
-#include "app/mainwindow/window/MainWindowAppStatus.h"
-
 #include "app/mainwindow/send/BankOutputRun.h"
 #include "app/mainwindow/send/OutputCheck.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "editor/documents/KXTextDocument.h"
 #include "review/model/Posudek.h"
 #include "shell/forms/ControlServices.h"

@@ -2,15 +2,14 @@
 
 #include "IDocumentCommandHost.h"
 
-#include "app/mainwindow/window/FileDialogs.h"
-#include "app/mainwindow/window/MainWindowAppStatus.h"
-
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/dialogs/CreateFileDialog.h"
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/SaveAsRules.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/QtText.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -187,7 +186,7 @@ bool TDocumentCommands::SaveDocument(TKXDocument* document) {
                               "automaticky."_cp),
                    "Upozornění"_cp, MB_ICONWARNING);
     host_.AutoSaver().LowMemoryExit = true;
-    host_.WriteRecoveryFilesAndExit();
+    WriteRecoveryFilesAndExit();
     return false;
   } catch (const std::exception& failure) {
     host_.TxrApplication()->HideMessageWindow();

@@ -11,7 +11,8 @@ class QAction;
 class QMenu;
 class TKXDocument;
 
-// The commands that make new documents, open them, save them and reopen the recently used.
+// The commands that make new documents, open them, save them, auto-save them and reopen the
+// recently used.
 class TDocumentCommands : public QObject {
  public:
   explicit TDocumentCommands(IDocumentCommandHost& host) : host_(host) {}
@@ -26,6 +27,11 @@ class TDocumentCommands : public QObject {
   void MRUItemClick(QAction* item);
   bool SaveDocument(TKXDocument* document);
   bool SaveDocumentAs(TKXDocument* document);
+  // One auto-save run (the timer's tick), and the program leaving the foreground.
+  void AutoSave();
+  void ApplicationEvents1Deactivate();
+  // Writes every open document into the recovery folder and ends the process.
+  void WriteRecoveryFilesAndExit();
   // A new appraisal of the general methodology, of the kind ("Druh odhadu") unless it is
   // kKeepDocumentKind, saved at once when the options ask for a name first.
   static constexpr int kKeepDocumentKind = -1;

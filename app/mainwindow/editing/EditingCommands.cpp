@@ -2,12 +2,11 @@
 
 #include "IEditingCommandHost.h"
 
-#include "app/mainwindow/window/FileDialogs.h"
-#include "app/mainwindow/window/ProgramInitialisation.h"
-
 #include "app/mainwindow/commands/PictureFit.h"
 #include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "app/mainwindow/dialogs/SymbolDialog.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
 #include "controls/KXForm.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"

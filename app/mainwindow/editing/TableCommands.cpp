@@ -3,7 +3,6 @@
 #include "IEditingCommandHost.h"
 
 #include "app/mainwindow/window/MainWindowAppStatus.h"
-
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
 #include "platform/rtl/system/MessageBox.h"

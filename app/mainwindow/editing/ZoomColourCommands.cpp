@@ -2,12 +2,11 @@
 
 #include "IEditingCommandHost.h"
 
-#include "app/mainwindow/window/MainWindowEditor.h"
-#include "app/mainwindow/window/RichTextFormatting.h"
-
 #include "app/mainwindow/commands/ColourButtons.h"
 #include "app/mainwindow/commands/ZoomScale.h"
 #include "app/mainwindow/dialogs/ColourPicker.h"
+#include "app/mainwindow/window/MainWindowEditor.h"
+#include "app/mainwindow/window/RichTextFormatting.h"
 #include "controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

@@ -4,7 +4,6 @@
 
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
-
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportFiles.h"
 #include "app/reportoutput/StatusSummary.h"

@@ -2,11 +2,10 @@
 
 #include "IToolCommandHost.h"
 
-#include "app/mainwindow/window/DesktopOpen.h"
-#include "app/mainwindow/window/MenuItemLookup.h"
-
 #include "app/mainwindow/about/AboutForm.h"
 #include "app/mainwindow/commands/DesktopFailures.h"
+#include "app/mainwindow/window/DesktopOpen.h"
+#include "app/mainwindow/window/MenuItemLookup.h"
 #include "controls/KXForm.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"

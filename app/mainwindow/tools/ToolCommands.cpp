@@ -2,16 +2,15 @@
 
 #include "IToolCommandHost.h"
 
+#include "app/calculatorform/CalcForm.h"
 #include "app/mainwindow/commands/ConversionTest.h"
+#include "app/mainwindow/dialogs/CalendarForm.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/mainwindow/window/ToolGlyphs.h"
 #include "app/mainwindow/window/WebBrowserCommand.h"
 #include "app/mainwindow/window/WorkSpaceFrame.h"
-
-#include "app/calculatorform/CalcForm.h"
 #include "controls/KXForm.h"
-#include "app/mainwindow/dialogs/CalendarForm.h"
 #include "controls/KXFormModal.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataClassObject.h"

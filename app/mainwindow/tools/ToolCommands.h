@@ -60,6 +60,11 @@ class TToolCommands : public QObject {
   void SpravceCertifikatu1Click();
   void MonostiInternetu2Click();
   void VzdalenaPomocClick();
+  // "Elektronická pošta" and "Poslat e-mail" write to the program's support, offering the open
+  // document as attachment; the program's own composer is installed as the e-mail route.
+  void ConnectMailCommands();
+  // The command itself: the active document's file, when it has one, may go along.
+  void Mail1Click();
   // The profile and context-menu editors, the web browser and the conversion test.
   void EditProfileClick();
   void Editorkontextovchnabdek1Click();

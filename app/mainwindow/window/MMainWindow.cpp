@@ -122,7 +122,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
                        [this] { appStatus_->HideMessageWindow(); },
                        [this](const TKXString& message) {
                          appStatus_->MessageBoxA(message, "Upozornění"_cp, 0x30);
-                         WriteRecoveryFilesAndExit();
+                         documents_->WriteRecoveryFilesAndExit();
                        },
                        TAutoSave::RunOnWorker, TAutoSave::SteadyTickCount});
 
@@ -146,9 +146,9 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
 
   Timer = new QTimer(this);
   Timer->setInterval(60000);
-  connect(Timer, &QTimer::timeout, this, &TFMainWindow::AutoSave);
+  connect(Timer, &QTimer::timeout, documents_.get(), &TDocumentCommands::AutoSave);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive) ApplicationEvents1Deactivate();
+    if (state != Qt::ApplicationActive) documents_->ApplicationEvents1Deactivate();
   });
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TFMainWindow::SubWindowActivated);
 

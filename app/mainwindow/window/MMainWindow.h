@@ -104,11 +104,6 @@ class TFMainWindow : public TKXForm,
   std::vector<TStatusPicture> KXStatusBar1DrawPanel(const QString& panel, int width);
   void KXStatusBar1MouseDown(const QString& panel, int x);
 
-  // One auto-save run (the timer's tick).
-  void AutoSave();
-  void ApplicationEvents1Deactivate();
-  // Writes every open document into the recovery folder and ends the process.
-  void WriteRecoveryFilesAndExit() override;
 
   // The window's own placement between runs ("dialogs.ini").
   void RestorePlacement();

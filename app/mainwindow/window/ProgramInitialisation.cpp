@@ -10,7 +10,6 @@
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
-#include "MainWindowMail.h"
 #include "ReportOutputHookup.h"
 #include "app/mainwindow/output/ReportOutputCommands.h"
 #include "MainWindowServices.h"
@@ -162,7 +161,7 @@ void InitializeProgram(const TKXString& commandLine) {
   SetMarketValueConditionsSource([reportOutput](TKXReview& appraisal, const char* templateName) {
     return reportOutput->Generator.ProcessTemplate(appraisal, templateName);
   });
-  ConnectMailCommands(window);
+  window.Tools().ConnectMailCommands();
   // Without WebDesk the browser command says that it is not available, as other missing parts do.
   if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });
   InstallWebDeskPictureHooks();
