@@ -7,6 +7,7 @@
 #include "banks/forms/BHImportXDE.h"
 #include "banks/forms/HBPodatelna.h"
 #include "banks/mortgage/efiling/Podatelna.h"
+#include "core/data/KXDataObject.h"
 #include "document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

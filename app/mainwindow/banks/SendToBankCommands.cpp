@@ -5,6 +5,7 @@
 #include "app/mainwindow/send/BankOutputRun.h"
 #include "app/mainwindow/send/OutputCheck.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "controls/KXForm.h"
 #include "editor/documents/KXTextDocument.h"
 #include "review/model/Posudek.h"
 #include "shell/forms/ControlServices.h"

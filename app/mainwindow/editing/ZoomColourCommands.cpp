@@ -100,7 +100,8 @@ void TEditingCommands::ConnectZoomAndColourButtons() {
   host_.ZoomBox()->setEditable(true);
   host_.ZoomBox()->setInsertPolicy(QComboBox::NoInsert);
   host_.ZoomBox()->setCurrentText("100 %");
-  new ZoomBoxInput(host_.ZoomBox(), [this] { ComboBox1KeyPress(); }, [this](int position) { ComboBox1Change(position); });
+  new ZoomBoxInput(
+      host_.ZoomBox(), [this] { ComboBox1KeyPress(); }, [this](int position) { ComboBox1Change(position); });
 
   for (std::size_t i = 0; i < host_.ColourButtons().size(); ++i) {
     QAction* button = host_.ColourButtons()[i];

@@ -14,12 +14,9 @@
 #include "app/mainwindow/tools/IToolCommandHost.h"
 #include "app/mainwindow/tools/ToolCommands.h"
 #include "controls/KXForm.h"
-#include "core/text/KXString.h"
-#include "platform/rtl/system/WinTypes.h"
 
 #include <QPointer>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -103,7 +100,6 @@ class TFMainWindow : public TKXForm,
   void InstallLayoutSwitches();
   std::vector<TStatusPicture> KXStatusBar1DrawPanel(const QString& panel, int width);
   void KXStatusBar1MouseDown(const QString& panel, int x);
-
 
   // The window's own placement between runs ("dialogs.ini").
   void RestorePlacement();

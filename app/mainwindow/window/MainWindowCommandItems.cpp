@@ -56,9 +56,11 @@ void TFMainWindow::ConnectEditingCommands() {
   };
   for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, editing_.get(), handler);
   void (TEditingCommands::*const tableCommands[])() = {
-      &TEditingCommands::TablesClick,         &TEditingCommands::TableSplitCellsClick,   &TEditingCommands::TableCombineCellsClick,
-      &TEditingCommands::TableInsertRowClick, &TEditingCommands::TableSelectRowClick,    &TEditingCommands::TableDeleteRowClick,
-      &TEditingCommands::TableInsertColumnClick, &TEditingCommands::TableSelectColumnClick, &TEditingCommands::TableDeleteColumnClick};
+      &TEditingCommands::TablesClick,          &TEditingCommands::TableSplitCellsClick,
+      &TEditingCommands::TableCombineCellsClick, &TEditingCommands::TableInsertRowClick,
+      &TEditingCommands::TableSelectRowClick,  &TEditingCommands::TableDeleteRowClick,
+      &TEditingCommands::TableInsertColumnClick, &TEditingCommands::TableSelectColumnClick,
+      &TEditingCommands::TableDeleteColumnClick};
   // The items of "Tabulka" stand in the order of their commands.
   const QList<QAction*> tableItems = Tables->actions();
   for (qsizetype i = 0; i < tableItems.size() && i < qsizetype(std::size(tableCommands)); ++i)
@@ -119,14 +121,16 @@ void TFMainWindow::ConnectProtocolCommands() {
 
   connect(BNewProtokol, &QAction::triggered, protocols_.get(), &TProtocolCommands::BNewProtokolClick);
   connect(SendProtokol, &QAction::triggered, protocols_.get(), &TProtocolCommands::SendProtokolClick);
-  connect(Zmnitodhadnaprotokol1, &QAction::triggered, protocols_.get(), &TProtocolCommands::Zmnitodhadnaprotokol1Click);
+  connect(Zmnitodhadnaprotokol1, &QAction::triggered, protocols_.get(),
+          &TProtocolCommands::Zmnitodhadnaprotokol1Click);
   connect(ChangeOdhadVersion, &QAction::triggered, protocols_.get(), &TProtocolCommands::ChangeOdhadVersionClick);
   connect(OdstranitzodhadudetailnzznamydatabzeValuo1, &QAction::triggered, protocols_.get(),
           &TProtocolCommands::OdstranitzodhadudetailnzznamydatabzeValuo1Click);
   connect(BHImport, &QAction::triggered, banks_.get(), &TBankCommands::BHImportClick);
   connect(BHExportProIndex, &QAction::triggered, banks_.get(), &TBankCommands::BHExportProIndexClick);
   connect(iPodatelna, &QAction::triggered, banks_.get(), &TBankCommands::iPodatelnaClick);
-  for (QAction* item : {EditProfile, BEditProfile}) connect(item, &QAction::triggered, tools_.get(), &TToolCommands::EditProfileClick);
+  for (QAction* item : {EditProfile, BEditProfile})
+    connect(item, &QAction::triggered, tools_.get(), &TToolCommands::EditProfileClick);
   connect(Editorkontextovchnabdek1, &QAction::triggered, tools_.get(), &TToolCommands::Editorkontextovchnabdek1Click);
   connect(Internetovprohle1, &QAction::triggered, tools_.get(), &TToolCommands::Internetovprohle1Click);
   connect(TestproMAC1, &QAction::triggered, tools_.get(), &TToolCommands::TestproMAC1Click);

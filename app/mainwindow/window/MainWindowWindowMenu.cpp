@@ -4,6 +4,7 @@
 #include "MenuItemLookup.h"
 
 #include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QMdiArea>
