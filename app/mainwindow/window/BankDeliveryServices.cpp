@@ -5,9 +5,9 @@
 #include "MMainWindow.h"
 #include "ProtocolDocumentServices.h"
 
-#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/ReviewPreparation.h"
 #include "app/mail/MailDispatch.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/mainwindow/send/BankOutputs.h"
 #include "appraisal/title/IdentifierChecks.h"
 #include "banks/bh/BhDeliveries.h"

@@ -19,8 +19,8 @@
 #include "RentRollCurrencyForm.h"
 #include "TitleDeedImportHookup.h"
 #include "WorkSpaceFrame.h"
-#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/mainwindow/dialogs/FolderChooser.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
