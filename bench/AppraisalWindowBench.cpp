@@ -60,7 +60,7 @@ class TProgram {
 
   // A new appraisal with its objects, its window open on the first page.
   TFPosudekBar* NewAppraisal() {
-    window_->New();
+    window_->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     TKXMReview* methodology = review->GetMethodology();
     const struct {

@@ -17,7 +17,7 @@ namespace {
 class AppraisalWindowKeysTest : public WindowCommandsFixture {
  protected:
   TFPosudekBar* OpenAppraisal() {
-    window->New();
+    window->Documents().New();
     QApplication::processEvents();
     return dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
   }

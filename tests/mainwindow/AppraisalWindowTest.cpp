@@ -123,7 +123,7 @@ class AppraisalWindowTest : public WindowCommandsFixture {
 };
 
 TEST_F(AppraisalWindowTest, ANewAppraisalShowsItsPagesAndBindsTheFindingsFrameToItsRecord) {
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   TFPosudekBar* bar = ActiveBar();
@@ -151,7 +151,7 @@ TEST_F(AppraisalWindowTest, ANewAppraisalShowsItsPagesAndBindsTheFindingsFrameTo
 
 TEST_F(AppraisalWindowTest, ANewAppraisalOpensOnTheTitlePageWhoseRulesDecideThePages) {
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, titlePage);
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   TFPosudekBar* bar = ActiveBar();
@@ -169,7 +169,7 @@ TEST_F(AppraisalWindowTest, ANewAppraisalOpensOnTheTitlePageWhoseRulesDecideTheP
 // still finds it to rebuild its navigation.
 TEST_F(AppraisalWindowTest, AnotherSubjectOfTheValuationRebuildsTheNavigationInTheWorkspace) {
   SetAppraisalPageFrame(AppraisalPageFrame::TitlePage, titlePage);
-  window->New();
+  window->Documents().New();
   TFPosudekBar* bar = ActiveBar();
   ASSERT_NE(bar, nullptr);
   QApplication::processEvents();
@@ -183,7 +183,7 @@ TEST_F(AppraisalWindowTest, AnotherSubjectOfTheValuationRebuildsTheNavigationInT
 }
 
 TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisalsNavigation) {
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   review->GetRootData().SetByte("Druh odhadu", 1);
@@ -192,17 +192,17 @@ TEST_F(AppraisalWindowTest, TheInternalExternalSwitchRebuildsTheActiveAppraisals
   ASSERT_NE(bar, nullptr);
   QWidget* section = bar->CurrentSectionFrame();
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   EXPECT_EQ(bar->SideBar()->count(), 24);
   EXPECT_NE(Entry(*bar->SideBar(), "Supervize"), nullptr);
   EXPECT_EQ(bar->CurrentSectionFrame(), section) << "the section on screen stays";
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   EXPECT_EQ(bar->SideBar()->count(), 23);
 }
 
 TEST_F(AppraisalWindowTest, AnInternalBhAppraisalShowsItsSupervisionPage) {
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   review->GetRootData().SetByte("Druh odhadu", 1);
@@ -210,7 +210,7 @@ TEST_F(AppraisalWindowTest, AnInternalBhAppraisalShowsItsSupervisionPage) {
   TFPosudekBar* bar = ActiveBar();
   ASSERT_NE(bar, nullptr);
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   QListWidgetItem* supervision = Entry(*bar->SideBar(), "Supervize");
   ASSERT_NE(supervision, nullptr);
   bar->dxSideBar1ItemClick(bar->SideBar(), supervision);
@@ -226,7 +226,7 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
   for (const std::uint8_t look : {0, 1}) {
     SCOPED_TRACE(int(look));
     SetPosudekWindowLook(look);
-    window->New();
+    window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     ASSERT_NE(review, nullptr);
     AddTitleDeed(*review);
@@ -247,7 +247,7 @@ TEST_F(AppraisalWindowTest, LeavingTheUnitIdentificationBringsTheObjectsInLineWi
 // A page opened again shows the section it had while the appraisal stays as it was; an edit,
 // which every control reports through the program's data hook, makes the page build anew.
 TEST_F(AppraisalWindowTest, APageSeenBeforeKeepsItsSectionUntilTheAppraisalIsEdited) {
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   TFPosudekBar* bar = ActiveBar();
@@ -282,7 +282,7 @@ TEST_F(AppraisalWindowTest, APageSeenBeforeKeepsItsSectionUntilTheAppraisalIsEdi
 TEST_F(AppraisalWindowTest, OnlyASyncThatChangedTheObjectsFreesTheKeptSections) {
   const ScopedHook<TKXPageFrameRoutine> identificationFrame(AppraisalPageFrameSetter(AppraisalPageFrame::Identification),
                                                            MakeUnitIdentificationTestFrame);
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   AddTitleDeed(*review);

@@ -27,7 +27,7 @@ class ApproachPagesFitTest : public WindowCommandsFixture {
  protected:
   TFPosudekBar* OpenMaximised() {
     window->resize(1600, 1000);
-    window->New();
+    window->Documents().New();
     SettleApproachPage();
     auto* bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
     if (!bar) return nullptr;

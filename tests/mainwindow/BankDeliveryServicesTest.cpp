@@ -90,7 +90,7 @@ class BankDeliveryServicesTest : public testing::Test {
   }
 
   TKXReview& SavedAppraisal(std::uint32_t methodology, const char* file) {
-    window->New();
+    window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
     if (!review) throw std::logic_error("no appraisal");
     TKXDataObject& root = review->GetRootData();

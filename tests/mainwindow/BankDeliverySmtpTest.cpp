@@ -146,7 +146,7 @@ class BankDeliverySmtpTest : public testing::Test {
   }
 
   TKXReview& SavedAppraisal(std::uint32_t methodology) {
-    window->New();
+    window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(window->TxrApplication()->GetActiveDocument());
     if (!review) throw std::logic_error("no appraisal");
     review->GetRootData().SetDword("Titulni strana.Metodika", methodology);

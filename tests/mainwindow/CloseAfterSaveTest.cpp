@@ -81,8 +81,8 @@ class CloseAfterSaveTest : public WindowCommandsFixture {
   }
 
   void TriggerFileItem(const QString& text) {
-    window->BSouborClick();
-    for (QAction* item : window->MSoubor->actions())
+    window->Documents().BSouborClick();
+    for (QAction* item : window->Documents().MSoubor->actions())
       if (item->text() == text) {
         item->trigger();
         Settle();
@@ -131,11 +131,11 @@ TEST_F(CloseAfterSaveTest, ClosingRightAfterTheSaveWithTheFocusInTheTypedControl
   int n = 0;
   for (const SavedCloseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << (c.typesAfterSave ? ", typed after the save" : ""));
-    window->New();
+    window->Documents().New();
     Settle();
     ASSERT_NE(DocumentBar(), nullptr);
     chosenPaths = {dir.File("odhady/ulozeny" + std::to_string(n++) + ".pos")};
-    window->SaveAs();
+    window->Documents().SaveAs();
     Settle();
     QWidget* control = FindOnPages(c.isOfKind);
     ASSERT_NE(control, nullptr) << "a page of the appraisal shows the control";
@@ -163,16 +163,16 @@ TEST_F(CloseAfterSaveTest, ClosingRightAfterTheSaveWithTheFocusInTheTypedControl
 // Neither the program's window coming back to the front nor a file choice given up changes
 // the saved appraisal.
 TEST_F(CloseAfterSaveTest, ASavedAppraisalStaysSavedOverActivationAndAnOpenGivenUp) {
-  window->New();
+  window->Documents().New();
   Settle();
   chosenPaths = {dir.File("odhady/ulozeny.pos")};
-  window->SaveAs();
+  window->Documents().SaveAs();
   Settle();
   ASSERT_NE(DocumentBar(), nullptr);
   ASSERT_TRUE(Status().GetActiveDocument()->IsWritten());
   BringTheProgramBack();
   EXPECT_TRUE(Status().GetActiveDocument()->IsWritten()) << "bringing the window forward changes nothing";
-  window->Open();
+  window->Documents().Open();
   Settle();
   EXPECT_TRUE(Status().GetActiveDocument()->IsWritten()) << "an open given up changes nothing";
   const std::size_t asked = CloseQuestions();

@@ -42,7 +42,7 @@ class CostMethodPageTest : public WindowCommandsFixture {
  protected:
   // A new appraisal of a family house, on its page "Věcná hodnota".
   TFVecnaFrame& OpenCostPage() {
-    window->New();
+    window->Documents().New();
     SettleCostPage();
     bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
     EXPECT_NE(bar, nullptr);
@@ -301,7 +301,7 @@ TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClick
 // Under the ČKOM methodology the variant list offers the price regulation, which prices a family
 // house by its type, construction, roof and attic from the regulation's table.
 TEST_F(CostMethodPageTest, AFamilyHouseIsPricedByItsBuildingTypeUnderTheCkomMethodology) {
-  window->New();
+  window->Documents().New();
   SettleCostPage();
   bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
   ASSERT_NE(bar, nullptr);

@@ -110,13 +110,13 @@ class EditorZoomColoursTest : public WindowCommandsFixture {
 TEST_F(EditorZoomColoursTest, TheZoomBoxZoomsTheAttachedEditor) {
   ASSERT_EQ(window->ComboBox1->count(), 11);
   EXPECT_EQ(Utf8Of(window->ComboBox1->currentText()), "100 %");
-  window->ComboBox1Change(0);
+  window->Editing().ComboBox1Change(0);
   EXPECT_TRUE(editor.calls.empty()) << "without an editor nothing happens";
 
   window->EnableEditorCommands(&editor);
-  window->ComboBox1Change(0);
-  window->ComboBox1Change(10);
-  window->ComboBox1Change(-1);
+  window->Editing().ComboBox1Change(0);
+  window->Editing().ComboBox1Change(10);
+  window->Editing().ComboBox1Change(-1);
   EXPECT_EQ(editor.calls, (std::vector<std::string>{"zoom 150", "zoom 50"}));
 
   editor.calls.clear();
@@ -173,7 +173,7 @@ TEST_F(EditorZoomColoursTest, APickedSwatchBecomesTheButtonsChoiceAndIsApplied) 
       else
         picker->Button(c.tag)->click();
     });
-    window->ColourButtonDropDown(button);
+    window->Editing().ColourButtonDropDown(button);
     EXPECT_EQ(caption, c.caption);
     EXPECT_EQ(button->data().toInt(), c.image);
     EXPECT_EQ(editor.calls, c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{});
@@ -198,7 +198,7 @@ TEST_F(EditorZoomColoursTest, TheRichTextControlTakesTheZoomColoursAndCellBorder
   ASSERT_NE(attached, nullptr);
   window->EnableEditorCommands(attached);
 
-  window->ComboBox1Change(1);
+  window->Editing().ComboBox1Change(1);
   EXPECT_EQ(richText.Zooming(), 140);
 
   QTextCursor cursor = inner.textCursor();

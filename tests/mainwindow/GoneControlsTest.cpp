@@ -81,7 +81,7 @@ bool Destroyed(const QPointer<Window>& window) {
 // The help window of a risk closed with Escape takes its text view, which the main window's
 // editor commands were attached to; the next "?" clicked finds no editor to detach.
 TEST_F(GoneControlsTest, AHelpWindowClosedWithEscapeLeavesNoEditorBehind) {
-  window->New();
+  window->Documents().New();
   Settle();
   auto* bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
   ASSERT_NE(bar, nullptr);
@@ -119,7 +119,7 @@ TEST_F(GoneControlsTest, AHelpWindowClosedWithEscapeLeavesNoEditorBehind) {
 // A text document closed without saving takes its editor, which had the focus; the calculator
 // opened next has no control to write into.
 TEST_F(GoneControlsTest, TheCalculatorAfterAClosedTextDocumentHasNoTarget) {
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   Settle();
   auto* text = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(text, nullptr);
@@ -146,7 +146,7 @@ TEST_F(GoneControlsTest, TheCalculatorAfterAClosedTextDocumentHasNoTarget) {
   closer.Visit = [&targetless](QWidget* open) {
     if (auto* calculator = qobject_cast<TFCalc*>(open)) targetless = calculator->Target.isNull();
   };
-  window->Kalkulaka1Click();
+  window->Tools().Kalkulaka1Click();
   Settle();
   EXPECT_TRUE(targetless) << "the calculator opened without a target";
   EXPECT_TRUE(window->isVisible());
@@ -166,7 +166,7 @@ TEST_F(GoneControlsTest, TheEquipmentEditorAfterAClosedTextStackEditorFocusesIts
   snippet.Text->WriteBuffer(rtf.data(), rtf.size());
   snippet.Size = std::uint32_t(rtf.size());
   ZasobnikTextu->AddItem(std::move(snippet));
-  window->Editorzsobnkutext1Click();
+  window->Tools().Editorzsobnkutext1Click();
   Settle();
   ASSERT_NE(WZasobnikEdit, nullptr);
   const QPointer<TFZasobnikEdit> stack = WZasobnikEdit;
@@ -183,7 +183,7 @@ TEST_F(GoneControlsTest, TheEquipmentEditorAfterAClosedTextStackEditorFocusesIts
   EXPECT_EQ(window->EditorRichText, nullptr);
   EXPECT_EQ(window->FocusedControl, nullptr);
 
-  window->Editorstandard1Click();
+  window->Tools().Editorstandard1Click();
   Settle();
   TFEditorVybaveni* equipment = nullptr;
   for (QMdiSubWindow* sub : window->WorkSpace()->subWindowList())
@@ -210,7 +210,7 @@ TEST_F(GoneControlsTest, TheEquipmentEditorAfterAClosedTextStackEditorFocusesIts
 
 // An item dialog left open when its equipment editor closes shows no editor when it goes.
 TEST_F(GoneControlsTest, AnItemDialogOutlivesTheEquipmentEditorThatOpenedIt) {
-  window->Editorstandard1Click();
+  window->Tools().Editorstandard1Click();
   Settle();
   QPointer<QMdiSubWindow> frame;
   for (QMdiSubWindow* sub : window->WorkSpace()->subWindowList())

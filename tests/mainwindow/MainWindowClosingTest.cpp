@@ -45,14 +45,14 @@ class MainWindowClosingTest : public WindowCommandsFixture {
   }
 
   TKXReview* NewAppraisal() {
-    window->New();
+    window->Documents().New();
     return dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   }
 
   // The program's "&Konec".
   void Quit() {
     QAction* quit = nullptr;
-    for (QAction* item : window->MSoubor->actions())
+    for (QAction* item : window->Documents().MSoubor->actions())
       if (item->text() == "&Konec") quit = item;
     ASSERT_NE(quit, nullptr);
     quit->trigger();

@@ -81,7 +81,7 @@
 
 namespace {
 
-using Command = void (TFMainWindow::*)();
+using Command = void (TEditingCommands::*)();
 
 // Runs the action on the modal window that the next command opens.
 void WhenModal(std::function<void(QWidget&)> action) {
@@ -182,21 +182,21 @@ class MainWindowEditingCommandsTest : public testing::Test {
 
 TEST_F(MainWindowEditingCommandsTest, WithoutAnAttachedEditorTheEditorCommandsDoNothing) {
   const Command commands[] = {
-      &TFMainWindow::BCutzClick,          &TFMainWindow::BCopyzClick,           &TFMainWindow::BPastezClick,
-      &TFMainWindow::UndoClick,           &TFMainWindow::RedoClick,             &TFMainWindow::MFindClick,
-      &TFMainWindow::MFindNextClick,      &TFMainWindow::MReplaceClick,         &TFMainWindow::InsertPicClick,
-      &TFMainWindow::Insert,              &TFMainWindow::FontClick,             &TFMainWindow::StrankaClick,
-      &TFMainWindow::ParagraphClick,      &TFMainWindow::NumberingClick,        &TFMainWindow::BordersClick,
-      &TFMainWindow::TabelatorsClick,     &TFMainWindow::TablesClick,           &TFMainWindow::TableSplitCellsClick,
-      &TFMainWindow::TableCombineCellsClick, &TFMainWindow::TableInsertRowClick, &TFMainWindow::TableSelectRowClick,
-      &TFMainWindow::TableDeleteRowClick, &TFMainWindow::TableInsertColumnClick, &TFMainWindow::TableSelectColumnClick,
-      &TFMainWindow::TableDeleteColumnClick, &TFMainWindow::BCutClick,          &TFMainWindow::BCopyClick,
-      &TFMainWindow::BPasteClick,
+      &TEditingCommands::BCutzClick,          &TEditingCommands::BCopyzClick,           &TEditingCommands::BPastezClick,
+      &TEditingCommands::UndoClick,           &TEditingCommands::RedoClick,             &TEditingCommands::MFindClick,
+      &TEditingCommands::MFindNextClick,      &TEditingCommands::MReplaceClick,         &TEditingCommands::InsertPicClick,
+      &TEditingCommands::Insert,              &TEditingCommands::FontClick,             &TEditingCommands::StrankaClick,
+      &TEditingCommands::ParagraphClick,      &TEditingCommands::NumberingClick,        &TEditingCommands::BordersClick,
+      &TEditingCommands::TabelatorsClick,     &TEditingCommands::TablesClick,           &TEditingCommands::TableSplitCellsClick,
+      &TEditingCommands::TableCombineCellsClick, &TEditingCommands::TableInsertRowClick, &TEditingCommands::TableSelectRowClick,
+      &TEditingCommands::TableDeleteRowClick, &TEditingCommands::TableInsertColumnClick, &TEditingCommands::TableSelectColumnClick,
+      &TEditingCommands::TableDeleteColumnClick, &TEditingCommands::BCutClick,          &TEditingCommands::BCopyClick,
+      &TEditingCommands::BPasteClick,
   };
-  for (Command command : commands) (window.get()->*command)();
+  for (Command command : commands) (window->Editing().*command)();
   EXPECT_TRUE(messages.Shown().empty());
   EXPECT_TRUE(requests.empty());
-  EXPECT_EQ(window->FindDialog(), nullptr);
+  EXPECT_EQ(window->Editing().FindDialog(), nullptr);
   EXPECT_TRUE(window->findChildren<TFZasobnik*>().empty());
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
 }
@@ -205,16 +205,16 @@ TEST_F(MainWindowEditingCommandsTest, ClipboardCommandsWorkOnWhicheverControlHas
   stringEdit->SetText("Praha");
   stringEdit->SetActive();
   window->OnControlActivated(stringEdit);
-  window->BCopyClick();
+  window->Editing().BCopyClick();
   EXPECT_EQ(QApplication::clipboard()->text(), "Praha");
 
   window->OnControlEdited(editor);
   editor->SetCPPosition(0);
-  window->BPasteClick();
+  window->Editing().BPasteClick();
   EXPECT_EQ(editor->GetPlainText(), "PrahaDobrý den"_cp);
 
   editor->SetSelection(0, 5);
-  window->BCutClick();
+  window->Editing().BCutClick();
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
   EXPECT_EQ(QApplication::clipboard()->text(), "Praha");
 }
@@ -228,7 +228,7 @@ TEST_F(MainWindowEditingCommandsTest, TextStackCommandsStoreAndInsertThroughTheP
     picker.KXStringEdit1->setText("Den");
     QTest::mouseClick(picker.KXButton2, Qt::LeftButton);
   });
-  window->BCopyzClick();
+  window->Editing().BCopyzClick();
   ASSERT_EQ(stack.Count(), 1);
   EXPECT_EQ(stack.GetItem(0).Context, 700);
   EXPECT_EQ(editor->GetPlainText(), "Dobrý den"_cp);
@@ -240,12 +240,12 @@ TEST_F(MainWindowEditingCommandsTest, TextStackCommandsStoreAndInsertThroughTheP
     ASSERT_EQ(picker.KXListBox2->count(), 1);
     picker.KXListBoxSelected(picker.KXListBox2->item(0));
   });
-  window->BPastezClick();
+  window->Editing().BPastezClick();
   EXPECT_EQ(editor->GetPlainText(), "denDobrý den"_cp);
 
   // Cutting shows the picker without waiting and takes the stored text out.
   editor->SetSelection(0, 3);
-  window->BCutzClick();
+  window->Editing().BCutzClick();
   const QList<TFZasobnik*> pickers = window->findChildren<TFZasobnik*>();
   ASSERT_EQ(pickers.size(), 1);
   EXPECT_FALSE(pickers[0]->isModal());
@@ -266,7 +266,7 @@ TEST_F(MainWindowEditingCommandsTest, InsertFromTheStackIsOfferedOnceThePickerSt
     picker.KXStringEdit1->setText("Den");
     QTest::mouseClick(picker.KXButton2, Qt::LeftButton);
   });
-  window->BCopyzClick();
+  window->Editing().BCopyzClick();
   ASSERT_EQ(stack.Count(), 1);
   EXPECT_TRUE(window->MStackPaste->isEnabled());
   EXPECT_TRUE(window->BStackPaste->isEnabled());
@@ -303,7 +303,7 @@ TEST_F(MainWindowEditingCommandsTest, SpellCheckSelectsEachMisspelledWordInTurn)
     if (word == "chiba" || word == "chibka") result.Include(TSpellCheckFlag::spMisSpelled);
   };
   editor->SetRtfText("{\\rtf1 Dobrý den chiba a chibka}"_cp);
-  window->SpellCheck();
+  window->Editing().SpellCheck();
   ASSERT_EQ(messages.Shown().size(), 1u) << "no editor attached";
   EXPECT_NE(messages.Shown()[0].text.find("textovém editoru"_cp), std::string::npos);
 
@@ -314,15 +314,15 @@ TEST_F(MainWindowEditingCommandsTest, SpellCheckSelectsEachMisspelledWordInTurn)
   window->Kontrolapravopisu1->trigger();
   EXPECT_EQ(editor->SelStart(), 10);
   EXPECT_EQ(editor->SelLength(), 5);
-  window->SpellCheck();
+  window->Editing().SpellCheck();
   EXPECT_EQ(editor->SelStart(), 18);
   EXPECT_EQ(editor->SelLength(), 6);
-  window->SpellCheck();
+  window->Editing().SpellCheck();
   EXPECT_EQ(editor->SelStart(), 10) << "round to the start";
   EXPECT_EQ(messages.Shown().size(), 1u);
 
   editor->SetRtfText("{\\rtf1 Dobrý den}"_cp);
-  window->SpellCheck();
+  window->Editing().SpellCheck();
   ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(messages.Shown()[1].text, "Kontrola pravopisu je dokončena. V textu nejsou žádná chybně napsaná slova."_cp);
 }
@@ -366,17 +366,17 @@ TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
   AttachEditor();
   editor->SetCPPosition(0);
   window->MFind->trigger();
-  TFFindReplace* dialog = window->FindDialog();
+  TFFindReplace* dialog = window->Editing().FindDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(dialog->ReplaceEdit->isVisible());
   dialog->FindEdit->setText("den");
   EXPECT_TRUE(dialog->FindNext());
   EXPECT_EQ(editor->SelStart(), 0);
-  window->MFindNextClick();
+  window->Editing().MFindNextClick();
   EXPECT_EQ(editor->SelStart(), 13);
   // The search goes round to the start.
-  window->MFindNextClick();
+  window->Editing().MFindNextClick();
   EXPECT_EQ(editor->SelStart(), 0);
 
   dialog->FindEdit->setText("noc");
@@ -384,7 +384,7 @@ TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Hledaný text nebyl nalezen."_cp);
 
-  window->MReplaceClick();
+  window->Editing().MReplaceClick();
   EXPECT_TRUE(dialog->ReplaceEdit->isVisible());
   dialog->FindEdit->setText("den");
   dialog->ReplaceEdit->setText("noc");
@@ -397,8 +397,8 @@ TEST_F(MainWindowEditingCommandsTest, FindAndReplaceWorkOnTheEditorsText) {
 TEST_F(MainWindowEditingCommandsTest, ReplaceAllKeepsTheReplacedTextsFormatAndIsOneUndoStep) {
   editor->SetRtfText("{\\rtf1 m{\\super 2}den a {\\b den} a den}");
   AttachEditor();
-  window->MReplaceClick();
-  TFFindReplace* dialog = window->FindDialog();
+  window->Editing().MReplaceClick();
+  TFFindReplace* dialog = window->Editing().FindDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->FindEdit->setText("den");
   dialog->ReplaceEdit->setText("noc");
@@ -438,8 +438,8 @@ TEST_F(MainWindowEditingCommandsTest, ReplaceAllKeepsTheReplacedTextsFormatAndIs
 TEST_F(MainWindowEditingCommandsTest, ReplaceAllIsItsOwnUndoStepBeforeAndAfterTyping) {
   editor->SetRtfText("{\\rtf1 den a den}");
   AttachEditor();
-  window->MReplaceClick();
-  TFFindReplace* dialog = window->FindDialog();
+  window->Editing().MReplaceClick();
+  TFFindReplace* dialog = window->Editing().FindDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->FindEdit->setText("den");
   dialog->ReplaceEdit->setText("noc");
@@ -457,9 +457,9 @@ TEST_F(MainWindowEditingCommandsTest, ReplaceAllIsItsOwnUndoStepBeforeAndAfterTy
   editor->Internal()->setTextCursor(end);
   QTest::keyClicks(editor->Internal(), "ni");
   ASSERT_EQ(editor->GetPlainText(), "noc a nocni");
-  window->UndoClick();
+  window->Editing().UndoClick();
   EXPECT_EQ(editor->GetPlainText(), "noc a noc") << "the typing alone is taken back";
-  window->UndoClick();
+  window->Editing().UndoClick();
   EXPECT_EQ(editor->GetPlainText(), "den a den");
 }
 
@@ -480,7 +480,7 @@ TEST_F(MainWindowEditingCommandsTest, PicturesOfTheKitsFormatsAreInsertedAtTheCa
     ASSERT_TRUE(image.save(QString::fromStdString(path), c.format ? c.format : "png"));
     answer = path;
     editor->SetCPPosition(0);
-    window->InsertPicClick();
+    window->Editing().InsertPicClick();
     if (c.format) ++pictures;
     EXPECT_EQ(int(editor->Model().Document().Objects().size()), pictures) << c.file;
   }
@@ -497,7 +497,7 @@ TEST_F(MainWindowEditingCommandsTest, AWidePictureIsInsertedAtTheTextWidth) {
   image.fill(Qt::blue);
   answer = dir.File("sirokaFotka.jpg");
   ASSERT_TRUE(image.save(QString::fromStdString(answer), "jpeg"));
-  window->InsertPicClick();
+  window->Editing().InsertPicClick();
   const TWPDocument& document = editor->Model().Document();
   ASSERT_EQ(document.Objects().size(), 1u);
   const TWPObject& picture = *document.Objects().begin()->second;
@@ -645,7 +645,7 @@ TEST_F(MainWindowEditingCommandsTest, AnInsertedColumnSharesTheTablesWidth) {
     format.setColumnWidthConstraints(c.widths);
     QTextTable* table = cursor.insertTable(1, 2, format);
     editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-    window->TableInsertColumnClick();
+    window->Editing().TableInsertColumnClick();
     ASSERT_EQ(table->columns(), 3);
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), c.after.size());
@@ -665,7 +665,7 @@ TEST_F(MainWindowEditingCommandsTest, SplittingACellThatIsNotMergedSaysWhy) {
   cursor.movePosition(QTextCursor::End);
   QTextTable* table = cursor.insertTable(2, 2);
   editor->Internal()->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
-  window->TableSplitCellsClick();
+  window->Editing().TableSplitCellsClick();
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_NE(messages.Shown()[0].text.find("nevznikla spojením"_cp), std::string::npos);
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_ICONINFORMATION));
@@ -673,7 +673,7 @@ TEST_F(MainWindowEditingCommandsTest, SplittingACellThatIsNotMergedSaysWhy) {
 
   table->mergeCells(0, 0, 1, 2);
   editor->Internal()->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
-  window->TableSplitCellsClick();
+  window->Editing().TableSplitCellsClick();
   EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 1);
   EXPECT_EQ(messages.Shown().size(), 1u);
 }
@@ -818,7 +818,7 @@ TEST_F(MainWindowEditingCommandsTest, TextStackEditorOpensOnceInTheWorkSpace) {
   EXPECT_EQ(stack.Saves, 1);
 
   ZasobnikTextu = nullptr;
-  window->Editorzsobnkutext1Click();
+  window->Tools().Editorzsobnkutext1Click();
   EXPECT_EQ(WZasobnikEdit, nullptr);
   EXPECT_EQ(messages.Shown().back().text, "Zásobník textů není v této instalaci programu k dispozici."_cp);
 }

@@ -48,7 +48,7 @@ std::string ProgramFolder() { return GetExeDir().c_str(); }
 TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   struct Case {
     const char* command;
-    QAction* TFMainWindow::*item;
+    QAction* TToolCommands::*item;
     DesktopRequest::Kind kind;
     std::string target;
     const char* parameters;
@@ -58,26 +58,26 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
   const std::string law = ProgramFolder() + "Nápověda/vyhlaska.chm"_cp;
   const std::string remote = ProgramFolder() + "ZevezOzev.exe";
   const Case cases[] = {
-      {"MHelp", &TFMainWindow::MHelp, DesktopRequest::Document, manual, "",
+      {"MHelp", &TToolCommands::MHelp, DesktopRequest::Document, manual, "",
        "Uživatelskou příručku nelze zobrazit: soubor „"_cp + manual +
            "“ v tomto počítači chybí.\nPřeinstalujte program Taxaro, nebo se obraťte na jeho technickou podporu."_cp},
-      {"BHelp", &TFMainWindow::BHelp, DesktopRequest::Document, manual, "",
+      {"BHelp", &TToolCommands::BHelp, DesktopRequest::Document, manual, "",
        MissingProgramFileText("Uživatelskou příručku"_cp, "zobrazit", manual)},
-      {"BText", &TFMainWindow::BText, DesktopRequest::Document, law, "",
+      {"BText", &TToolCommands::BText, DesktopRequest::Document, law, "",
        MissingProgramFileText("Text vyhlášky"_cp, "zobrazit", law)},
-      {"KreditFluvioReport", &TFMainWindow::KreditFluvioReport, DesktopRequest::WebPage,
+      {"KreditFluvioReport", &TToolCommands::KreditFluvioReport, DesktopRequest::WebPage,
        "https://www.fluvioreport.cz/b2b/package/order", "",
        "Stránku „https://www.fluvioreport.cz/b2b/package/order“ nelze otevřít: v tomto počítači není nastaven "
        "žádný webový prohlížeč.\nNainstalujte webový prohlížeč a v nastavení systému jej zvolte jako výchozí."_cp},
-      {"SpravceCertifikatu1", &TFMainWindow::SpravceCertifikatu1, DesktopRequest::SystemTool, "rundll32.exe",
+      {"SpravceCertifikatu1", &TToolCommands::SpravceCertifikatu1, DesktopRequest::SystemTool, "rundll32.exe",
        "cryptui.dll,CryptUIStartCertMgr",
        "Správu certifikátů nelze otevřít: v tomto počítači chybí správce klíčů a certifikátů (program „seahorse“).\n"
        "Nainstalujte správce certifikátů (balíček „seahorse“), nebo certifikáty spravujte v prohlížeči."_cp},
-      {"MonostiInternetu2", &TFMainWindow::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6",
+      {"MonostiInternetu2", &TToolCommands::MonostiInternetu2, DesktopRequest::SystemTool, "inetcpl.cpl", ",6",
        "Možnosti internetu nelze otevřít: v tomto počítači chybí nastavení sítě systému (program "
        "„gnome-control-center“).\nPřipojení k internetu a proxy nastavte v nastavení systému nebo svého "
        "prohlížeče."_cp},
-      {"VzdalenaPomoc", &TFMainWindow::VzdalenaPomoc, DesktopRequest::Program, remote, "",
+      {"VzdalenaPomoc", &TToolCommands::VzdalenaPomoc, DesktopRequest::Program, remote, "",
        MissingProgramFileText("Vzdálenou pomoc"_cp, "spustit", remote)},
   };
   for (const bool desktopOpens : {true, false}) {
@@ -86,7 +86,7 @@ TEST_F(MainWindowHelpTest, HelpDocumentsToolsAndPagesGoToTheDesktop) {
       SCOPED_TRACE(testing::Message() << c.command << (desktopOpens ? " opens" : " fails"));
       opened.clear();
       const std::size_t shownBefore = messages.Shown().size();
-      QAction* item = window.get()->*c.item;
+      QAction* item = window->Tools().*c.item;
       ASSERT_NE(item, nullptr);
       item->setEnabled(true);
       item->trigger();
@@ -126,7 +126,7 @@ TEST_F(MainWindowHelpTest, AnInstalledManualWithoutAViewerKeepsItsOwnMessage) {
   const std::filesystem::path manual(NativePath(ProgramFolder() + "Manuál Taxaro.pdf"_cp));
   std::ofstream(manual) << "%PDF-1.4";
   desktopAnswers = false;
-  window->MHelp->trigger();
+  window->Tools().MHelp->trigger();
   std::filesystem::remove(manual);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
@@ -145,9 +145,9 @@ TEST_F(MainWindowHelpTest, TheGuidesOpenFromTheMakersServer) {
       {"Developerský projekt", "/TXA/DilciNavody/DeveloperskyProjekt.pdf"},
       {"Nový protokol", "/TXA/NovyProtokol.pdf"},
   };
-  const QList<QAction*> items = window->Navody->actions();
+  const QList<QAction*> items = window->Tools().Navody->actions();
   ASSERT_EQ(items.size(), qsizetype(guides.size()));
-  EXPECT_TRUE(window->Navody->isEnabled());
+  EXPECT_TRUE(window->Tools().Navody->isEnabled());
   desktopAnswers = false;
   for (std::size_t i = 0; i < guides.size(); ++i) {
     EXPECT_EQ(Utf8Of(items[qsizetype(i)]->text()), guides[i].first);
@@ -172,7 +172,7 @@ TEST_F(MainWindowHelpTest, TheAboutBoxIsMadeOnceAndShownModallyEachTime) {
       EXPECT_EQ(Utf8Of(about->windowTitle()), "O aplikaci Taxaro");
       about->KXButton1->click();
     });
-    window->OprogramuTXR30001->trigger();
+    window->Tools().OprogramuTXR30001->trigger();
   }
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetModalResult(), 1);
@@ -262,10 +262,10 @@ TEST_F(EnglishCaptionsTest, TheProgramsWindowsHoldNoEnglishCaption) {
   // Qt's own captions (the document windows' menus, the dialogs) in Czech, as the program has them.
   const TQtTranslations qtTexts;
   ASSERT_TRUE(qtTexts.Installed()) << "Qt's Czech translations are installed with the program";
-  window->New();
-  window->BNewDocClick();
-  window->Editorzsobnkutext1Click();
-  window->EditProfileClick();
+  window->Documents().New();
+  window->Documents().BNewDocClick();
+  window->Tools().Editorzsobnkutext1Click();
+  window->Tools().EditProfileClick();
   QApplication::processEvents();
   Keep(*window, "english-captions");
   EXPECT_EQ(EnglishCaptions(), std::vector<std::string>{});

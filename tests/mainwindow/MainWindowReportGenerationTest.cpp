@@ -1,7 +1,7 @@
 #include "app/mainwindow/window/FileDialogs.h"
 #include "app/mainwindow/window/MMainWindow.h"
 #include "app/mainwindow/window/MainWindowAppStatus.h"
-#include "app/mainwindow/window/MainWindowReportOutput.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/mainwindow/window/ProgramInitialisation.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/TemplateSet.h"
@@ -111,7 +111,7 @@ class MainWindowReportGenerationTest : public testing::Test {
   }
 
   TKXReview& NewAppraisal(const char* number) {
-    window->New();
+    window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     if (!review) throw std::logic_error("no appraisal");
     review->GetRootData().SetString("Titulni strana.Cislo odhadu", number);

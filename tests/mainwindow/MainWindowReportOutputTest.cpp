@@ -111,7 +111,7 @@ TEST_F(MainWindowReportOutputTest, TheActiveTextDocumentGoesToThePdfTheUserNames
 }
 
 TEST_F(MainWindowReportOutputTest, AppraisalOutputsTakeTheNumberSymbolsOfThePrintOptions) {
-  window->New();
+  window->Documents().New();
   ASSERT_NE(dynamic_cast<TKXReview*>(Status().GetActiveDocument()), nullptr);
   OptionGroup(ogPrint)->SetByte("Symbol dec", 1);
   OptionGroup(ogPrint)->SetByte("Symbol mul", 2);

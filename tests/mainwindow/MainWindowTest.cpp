@@ -134,10 +134,10 @@ class MainWindowTest : public testing::Test {
   std::string RecoveryFolder() const { return Status().GetRecoveryDir().c_str(); }
 
   std::vector<QAction*> RecentItems() const {
-    window->BSouborClick();
+    window->Documents().BSouborClick();
     std::vector<QAction*> items;
-    for (QAction* item : window->MSoubor->actions())
-      if (item->data().toInt() == TFMainWindow::kMRUItemTag) items.push_back(item);
+    for (QAction* item : window->Documents().MSoubor->actions())
+      if (item->data().toInt() == TDocumentCommands::kMRUItemTag) items.push_back(item);
     return items;
   }
 
@@ -179,7 +179,7 @@ class MainWindowTest : public testing::Test {
 };
 
 TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
-  window->New();
+  window->Documents().New();
   ASSERT_EQ(Status().DocumentCount(), 1);
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, NewAppraisalIsSavedClosedAndReopenedFromTheRecentFiles) {
 
   const std::string path = dir.File("odhady/Rodinný dům.pos"_cp);
   answers.push_back({Utf8(AnsiToQString(path)), 1});
-  window->Save();
+  window->Documents().Save();
   ASSERT_EQ(requests.size(), 1u) << "an unnamed appraisal is saved under a name the user gives";
   EXPECT_TRUE(requests[0].Save);
   EXPECT_EQ(Utf8(requests[0].Title), "Uložit posudek");
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, EveryCommandOfTheMenusAndTheMainToolBarHasAPicture) {
 TEST_F(MainWindowTest, EveryMenuOfTheBarDrawsAsTheLibrarysWithTheWindowsPictures) {
   TKXMainMenu& bar = *window->KXMainMenu1;
   ASSERT_NE(bar.Images, nullptr);
-  QMenu* later = window->MSoubor->addMenu(QStringLiteral("Později"));
+  QMenu* later = window->Documents().MSoubor->addMenu(QStringLiteral("Později"));
   later->addAction(QStringLiteral("Položka"));
   QList<QMenu*> menus;
   for (QAction* item : bar.actions())
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, TheOpenDialogKeepsItsPlacementInTheSettingsFile) {
     }
   });
   poll->start(5);
-  window->Open();
+  window->Documents().Open();
   SetFileDialogRunner(answering);
   const TMemIniFile file{AnsiString(DialogsIniPath())};
   EXPECT_EQ(file.ReadInteger("OpenDialog", "Left", -1), shown.left());
@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, TheTextStackEditorsUserDataDialogImportsOnlyAChosenStackF
     });
     poll->start(5);
   };
-  window->Editorzsobnkutext1Click();
+  window->Tools().Editorzsobnkutext1Click();
   ASSERT_NE(WZasobnikEdit, nullptr);
   runDialog(&TFExpImp::ExpImpButton1);
   WZasobnikEdit->ToolButton7->trigger();
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
       ok->click();
     }
   });
-  window->New();
+  window->Documents().New();
   ASSERT_EQ(Status().DocumentCount(), 1);
   const std::string path = dir.File("odhady/novy-dum.pos");
   EXPECT_TRUE(std::filesystem::exists(path));
@@ -417,15 +417,15 @@ TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
 }
 
 TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) {
-  window->New();
+  window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
   answers.push_back({path, 1});
-  window->Save();
+  window->Documents().Save();
   CloseActiveDocumentWindow();
   std::filesystem::copy_file(path, dir.File("odhady/dum.bak"));
 
   answers.push_back({dir.File("odhady/dum.bak"), 4});
-  window->Open();
+  window->Documents().Open();
   ASSERT_EQ(Status().DocumentCount(), 1);
   TKXDocument* backup = Status().GetActiveDocument();
   EXPECT_TRUE(backup->IsReadOnly());
@@ -433,15 +433,15 @@ TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) 
   EXPECT_EQ(messages.Shown().back().caption, AnsiString("Upozornění!"_cp));
   EXPECT_EQ(messages.Shown().back().text.rfind("Otevíráte záložní kopii!"_cp, 0), 0u);
 
-  window->Save();
+  window->Documents().Save();
   EXPECT_EQ(messages.Shown().back().text.rfind("Soubor je otevřen pouze pro čtení,"_cp, 0), 0u);
 
   answers.push_back({dir.File("odhady/dum.pos"), 1});
-  window->SaveAs();
+  window->Documents().SaveAs();
   EXPECT_EQ(messages.Shown().back().text.rfind("Záložní soubor není možné uložit pod původním jménem."_cp, 0), 0u);
 
   answers.push_back({dir.File("odhady/kopie.bak"), 1});
-  window->SaveAs();
+  window->Documents().SaveAs();
   EXPECT_TRUE(std::filesystem::exists(dir.File("odhady/kopie.bak.pos")));
   EXPECT_EQ(backup->GetFileName(), TKXString(dir.File("odhady/kopie.bak.pos").c_str()));
   EXPECT_FALSE(backup->IsReadOnly());
@@ -449,11 +449,11 @@ TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) 
 
 // "Uložit jako" renames the document in its one window; the work space holds no second one.
 TEST_F(MainWindowTest, SaveAsKeepsOneWindowForTheDocument) {
-  window->New();
+  window->Documents().New();
   answers.push_back({dir.File("odhady/prvni.pos"), 1});
-  window->SaveAs();
+  window->Documents().SaveAs();
   answers.push_back({dir.File("odhady/druhy.pos"), 1});
-  window->SaveAs();
+  window->Documents().SaveAs();
   QApplication::processEvents();
   EXPECT_EQ(Status().DocumentCount(), 1);
   EXPECT_EQ(window->WorkSpace()->subWindowList().size(), 1);
@@ -467,11 +467,11 @@ TEST_F(MainWindowTest, SaveAsKeepsOneWindowForTheDocument) {
 TEST_F(MainWindowTest, ANewProtocolOpensInFront) {
   for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "normal");
-    window->New();
+    window->Documents().New();
     QMdiSubWindow* appraisal = window->WorkSpace()->activeSubWindow();
     ASSERT_NE(appraisal, nullptr);
     if (maximised) appraisal->showMaximized();
-    window->BNewProtokolClick();
+    window->Protocols().BNewProtokolClick();
     QApplication::processEvents();
     QMdiSubWindow* protocol = window->WorkSpace()->activeSubWindow();
     ASSERT_NE(protocol, nullptr);
@@ -482,14 +482,14 @@ TEST_F(MainWindowTest, ANewProtocolOpensInFront) {
 }
 
 TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
-  window->New();
+  window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
   answers.push_back({path, 1});
-  window->Save();
+  window->Documents().Save();
   CloseActiveDocumentWindow();
   // Pictures open as picture documents; a program without them opens nothing.
   answers.push_back({path, TKXClass("TKXFotoDocument").IsNull() ? 3 : 1});
-  window->Open();
+  window->Documents().Open();
   EXPECT_EQ(Utf8(requests.back().Title), "Otevřít soubor");
   if (TKXClass("TKXFotoDocument").IsNull()) {
     EXPECT_EQ(Status().DocumentCount(), 0);
@@ -499,7 +499,7 @@ TEST_F(MainWindowTest, TheFilterEntryDecidesWhatIsOpened) {
 }
 
 TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
-  window->New();
+  window->Documents().New();
   ASSERT_TRUE(std::filesystem::is_directory(RecoveryFolder()));
   TKXDocument* document = Status().GetActiveDocument();
   document->SetWritten(false);
@@ -512,8 +512,8 @@ TEST_F(MainWindowTest, TheTimerWritesRecoveryCopiesOfUnnamedAppraisals) {
 
 TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
   EXPECT_EQ(RecoveryFolder(), dir.File("tmp/taxaro-" + std::to_string(geteuid()) + "/RecoveryAll/"));
-  window->New();
-  window->AutoSave();
+  window->Documents().New();
+  window->Documents().AutoSave();
   ASSERT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1);
   window.reset();
   FreeOptions();
@@ -529,11 +529,11 @@ TEST_F(MainWindowTest, RecoveryCopiesAreRestoredAtTheNextStart) {
 }
 
 TEST_F(MainWindowTest, ShutDownKeepsTheRecentFilesForTheNextRunAndEmptiesTheRecoveryFolder) {
-  window->New();
+  window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
   answers.push_back({path, 1});
-  window->Save();
-  window->AutoSave();
+  window->Documents().Save();
+  window->Documents().AutoSave();
   ASSERT_FALSE(std::filesystem::is_empty(RecoveryFolder()));
   CloseActiveDocumentWindow();
 
@@ -568,10 +568,10 @@ TEST_F(MainWindowTest, TextEditsOfferThePreparedTextsUntilShutDown) {
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds) {
-  window->New();
+  window->Documents().New();
   TTestDocument* failing = AddTestDocument(dir.File("odhady/test.dat"));
   failing->failWrite = true;
-  EXPECT_FALSE(window->SaveDocument(failing));
+  EXPECT_FALSE(window->Documents().SaveDocument(failing));
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   EXPECT_TRUE(window->AutoSaver().LowMemoryExit);
   ASSERT_EQ(messages.Shown().size(), 2u);
@@ -581,13 +581,13 @@ TEST_F(MainWindowTest, RunningOutOfMemoryWhileSavingWritesRecoveryCopiesAndEnds)
   EXPECT_NE(messages.Shown()[1].text.find("test.dat"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(RecoveryFolder()), {}), 1)
       << "the appraisal that could be written is there";
-  window->AutoSave();
+  window->Documents().AutoSave();
   EXPECT_EQ(exitCodes.size(), 1u) << "no auto-save after the failure";
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryWhileAutoSavingEndsTheProgram) {
   AddTestDocument(dir.File("odhady/test.dat"))->failWrite = true;
-  window->AutoSave();
+  window->Documents().AutoSave();
   EXPECT_EQ(exitCodes, std::vector<int>{1});
   ASSERT_FALSE(messages.Shown().empty());
   EXPECT_EQ(messages.Shown()[0].text.rfind("Došlo k chybě při automatickém ukládání odhadu."_cp, 0), 0u);
@@ -644,7 +644,7 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretAndAppliesTheChosenStyle) {
 }
 
 TEST_F(MainWindowTest, TheStatusBarSummarisesTheActiveAppraisal) {
-  window->New();
+  window->Documents().New();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
   review->SetWritten(true);
@@ -687,7 +687,7 @@ TEST_F(MainWindowTest, TheWindowIsPlacedFromTheSettingsFileAndStoresItsPlacement
 TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkSpace) {
   window->activateWindow();
   QApplication::setActiveWindow(window.get());
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   QCoreApplication::processEvents();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(document, nullptr);
@@ -707,13 +707,13 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
 
   const std::string path = dir.File("odhady/zprava.rtf");
   answers = {{path, 1}};
-  window->Save();
+  window->Documents().Save();
   ASSERT_TRUE(std::filesystem::exists(path));
   CloseActiveDocumentWindow();
   EXPECT_EQ(Status().DocumentCount(), 0);
 
   answers = {{path, 2}};
-  window->Open();
+  window->Documents().Open();
   auto* reopened = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(reopened, nullptr);
   ASSERT_NE(reopened->EditorRichText(), nullptr);
@@ -726,16 +726,16 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
 TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
   window->activateWindow();
   QApplication::setActiveWindow(window.get());
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   QCoreApplication::processEvents();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(document, nullptr);
   TKXRichText* editor = document->EditorRichText();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor->Internal(), "den a den");
-  window->MReplaceClick();
+  window->Editing().MReplaceClick();
   QCoreApplication::processEvents();
-  TFFindReplace* dialog = window->FindDialog();
+  TFFindReplace* dialog = window->Editing().FindDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->FindEdit->setText("den");
   dialog->ReplaceEdit->setText("noc");
@@ -751,7 +751,7 @@ TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
   QTest::keyClicks(editor->Internal(), " a noc");
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(document->GetWindow(), &activate);
-  window->UndoClick();
+  window->Editing().UndoClick();
   EXPECT_EQ(editor->GetPlainText(), "den a den");
 }
 
@@ -759,7 +759,7 @@ TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {
   GlobalStyleCollection()->AppendFromText(
       "[WPTOOLS-STYLES]\r\n[Normal]\r\nFontSize=10\r\n[Nadpis]\r\nBold=1\r\n[Poznamka]\r\nItalic=1\r\n");
   window->RefillStyleCombo();
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(document, nullptr);
   TKXRichText* editor = document->EditorRichText();
@@ -796,7 +796,7 @@ TEST_F(MainWindowTest, TheFormattingBoxesFollowTheActiveWindow) {
   QApplication::setActiveWindow(window.get());
   GlobalStyleCollection()->AppendFromText("[WPTOOLS-STYLES]\r\n[Normal]\r\nFontSize=10\r\n[Nadpis]\r\nBold=1\r\n");
   window->RefillStyleCombo();
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(document, nullptr);
   TKXRichText* editor = document->EditorRichText();
@@ -806,7 +806,7 @@ TEST_F(MainWindowTest, TheFormattingBoxesFollowTheActiveWindow) {
   ASSERT_NE(window->EditorRichText, nullptr);
   EXPECT_TRUE(window->KXSimpleComboBox1->isEnabled());
 
-  window->New();
+  window->Documents().New();
   QCoreApplication::processEvents();
   auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(review, nullptr);
@@ -857,7 +857,7 @@ TEST_F(MainWindowTest, APictureDocumentShowsThePictureInTheWorkSpace) {
   const auto previousAsk = std::exchange(
       TKXFotoDocument::AskPictureFile,
       [&](const TKXString&, const TKXString&, const TKXString&, const TKXString&) { return TKXString(picture.c_str()); });
-  window->FotoEditor1Click();
+  window->Documents().FotoEditor1Click();
   TKXFotoDocument::AskPictureFile = previousAsk;
 
   ASSERT_NE(Status().GetActiveDocument(), nullptr);

@@ -92,11 +92,11 @@ TEST_F(MainWindowWindowMenuTest, TheCalendarAndTheLexikonStayListedOnceUsedAndCo
   AddDocument("Posudek.pos");
   const auto closeModal = [](QWidget* modal) { modal->close(); };
   WhenModalOpens(closeModal);
-  window->Kalend1Click();
+  window->Tools().Kalend1Click();
   WhenModalOpens([](QWidget* modal) { dynamic_cast<TFLexikon&>(*modal).ButtonZavrit->click(); });
-  window->LexikonClick();
+  window->Tools().LexikonClick();
   WhenModalOpens(closeModal);
-  window->Kalend1Click();
+  window->Tools().Kalend1Click();
   const std::vector<std::string> shown = OpenedMenu();
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
@@ -117,7 +117,7 @@ TEST_F(MainWindowWindowMenuTest, TheCalendarAndTheLexikonStayListedOnceUsedAndCo
     QCoreApplication::processEvents();
     EXPECT_TRUE(tool->isVisible()) << caption;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << caption;
-    Keep(*tool, tool == window->Calendar() ? "kept-calendar" : "kept-lexikon");
+    Keep(*tool, tool == window->Tools().Calendar() ? "kept-calendar" : "kept-lexikon");
     tool->close();
     EXPECT_FALSE(tool->isVisible()) << caption;
     EXPECT_EQ(Status().PopupWindowCount(), 2) << "closing hides it, it stays listed";

@@ -43,7 +43,7 @@ class MethodologySwitchTest : public WindowCommandsFixture {
   // A new family house under the default methodology with its title deed typed by hand: the
   // house on its building parcel and the garden, taken into the functional unit.
   void NewHouseWithDeed() {
-    window->New();
+    window->Documents().New();
     SettleSwitch();
     bar = dynamic_cast<TFPosudekBar*>(Status().GetActiveWindow());
     ASSERT_NE(bar, nullptr);

@@ -36,7 +36,7 @@ TEST_F(OptionsOnDiskTest, OkInTheOptionsWritesThemAndCancelWritesNothing) {
       GetDataObject(options)->GetDataObject("User")->SetString("Znalec.Prijmeni", "Nováková"_cp);
       (confirmed ? options->OkButton : options->CancelButton)->Click();
     });
-    window->Options1Click();
+    window->Tools().Options1Click();
     EXPECT_EQ(std::filesystem::exists(OptionsFile()), confirmed);
   }
   EXPECT_TRUE(ShownTexts().empty());
@@ -44,10 +44,10 @@ TEST_F(OptionsOnDiskTest, OkInTheOptionsWritesThemAndCancelWritesNothing) {
 }
 
 TEST_F(OptionsOnDiskTest, TheRecentFilesAreWrittenWhenTheListChanges) {
-  window->New();
+  window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
   chosenPaths.push_back(path);
-  window->Save();
+  window->Documents().Save();
   ASSERT_TRUE(std::filesystem::exists(path));
   ASSERT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
   ASSERT_TRUE(std::filesystem::exists(OptionsFile())) << "written before any exit";

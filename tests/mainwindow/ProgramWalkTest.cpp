@@ -241,7 +241,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
   // A new appraisal on its title page, under the methodology chosen there.
   TKXReview* NewAppraisal(std::uint32_t methodology) {
     Step("new appraisal");
-    window->New();
+    window->Documents().New();
     Settle();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     if (!review || methodology == kAsMade) return review;
@@ -376,9 +376,9 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
 
   // The appraisal of the file, opened again from the recent files.
   TKXReview* ReopenFromRecentFiles() {
-    window->BSouborClick();
-    for (QAction* item : window->MSoubor->actions())
-      if (item->data().toInt() == TFMainWindow::kMRUItemTag) {
+    window->Documents().BSouborClick();
+    for (QAction* item : window->Documents().MSoubor->actions())
+      if (item->data().toInt() == TDocumentCommands::kMRUItemTag) {
         item->trigger();
         break;
       }
@@ -510,15 +510,15 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     window->WorkSpace()->setActiveSubWindow(frame);
     Settle();
     chosenPaths = {dir.File("odhady/" + name + ".pos")};
-    window->SaveAs();
+    window->Documents().SaveAs();
     Settle();
     Step(name + ", closing the window");
     frame->close();
     Settle();
     Step(name + ", reopening");
-    window->BSouborClick();
-    for (QAction* item : window->MSoubor->actions())
-      if (item->data().toInt() == TFMainWindow::kMRUItemTag) {
+    window->Documents().BSouborClick();
+    for (QAction* item : window->Documents().MSoubor->actions())
+      if (item->data().toInt() == TDocumentCommands::kMRUItemTag) {
         item->trigger();
         break;
       }
@@ -568,7 +568,7 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
   ASSERT_NE(ActiveBar(), nullptr);
   // The appraisal has a file to be opened from again after each close.
   chosenPaths = {dir.File("odhady/walk" + std::to_string(methodology) + ".pos")};
-  window->SaveAs();
+  window->Documents().SaveAs();
   Settle();
   if (auto* frame = qobject_cast<QMdiSubWindow*>(review->GetWindow()->parentWidget())) {
     window->WorkSpace()->setActiveSubWindow(frame);
@@ -595,11 +595,11 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
   }
 
   Step(name + ", second appraisal");
-  window->New();
+  window->Documents().New();
   Settle();
   const QPointer<TKXForm> second = Status().GetActiveWindow();
   Step(name + ", text document");
-  window->BNewDocClick();
+  window->Documents().BNewDocClick();
   Settle();
   auto* text = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
   ASSERT_NE(text, nullptr);

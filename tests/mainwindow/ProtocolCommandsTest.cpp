@@ -87,7 +87,7 @@ TEST(ConversionTestTest, TheMessageShowsBothNumbersAndTheirConversions) {
 class ProtocolCommandsTest : public WindowCommandsFixture {
  protected:
   TKXReview* NewAppraisal(std::uint8_t kind, std::uint32_t methodology = 11) {
-    window->New();
+    window->Documents().New();
     auto* review = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
     review->GetRootData().SetByte("Druh odhadu", kind);
     review->GetRootData().SetDword("Titulni strana.Metodika", methodology);
@@ -112,7 +112,7 @@ TEST_F(ProtocolCommandsTest, ANewProtocolIsAnAppraisalOfTheGeneralMethodologyOfA
 
   OptionGroup(ogProgram)->SetBool("Auto save", true);
   OptionGroup(ogProgram)->SetBool("Required name", false);
-  window->BNewProtokolClick();
+  window->Protocols().BNewProtokolClick();
   EXPECT_EQ(Status().DocumentCount(), 3);
   EXPECT_TRUE(Status().GetActiveDocument()->TKXDocument::GetFileName().IsEmpty()) << "it is not saved";
   EXPECT_TRUE(messages.Shown().empty());
@@ -127,7 +127,7 @@ TEST_F(ProtocolCommandsTest, TheCompletenessCheckOfAProtocolNamesOnlyItsOwnPages
     review.IsConsistent(list);
     return std::string(list.AsTextFull().c_str());
   };
-  window->New();
+  window->Documents().New();
   auto* appraisal = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(appraisal, nullptr);
   const std::string ofAppraisal = missing(*appraisal);
@@ -135,7 +135,7 @@ TEST_F(ProtocolCommandsTest, TheCompletenessCheckOfAProtocolNamesOnlyItsOwnPages
   for (const char* page : appraisalOnly) named += ofAppraisal.find(page) != std::string::npos;
   EXPECT_GT(named, 0) << "a new appraisal lacks items of these pages: " << ofAppraisal;
 
-  window->BNewProtokolClick();
+  window->Protocols().BNewProtokolClick();
   auto* protocol = dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   ASSERT_NE(protocol, nullptr);
   ASSERT_NE(protocol, appraisal);
@@ -152,14 +152,14 @@ TEST_F(ProtocolCommandsTest, TheCompletenessCheckOfAProtocolNamesOnlyItsOwnPages
 TEST_F(ProtocolCommandsTest, SwitchingToAProtocolAndBackAsksAndConfirmsOnlyAfterYes) {
   TKXReview* review = NewAppraisal(1);
   messages.Answer(IDNO);
-  window->Zmnitodhadnaprotokol1Click();
+  window->Protocols().Zmnitodhadnaprotokol1Click();
   EXPECT_EQ(Kind(review), 1);
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].caption, kCaption);
   EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_ICONQUESTION | MB_YESNO));
 
   messages.Answer(IDYES);
-  window->Zmnitodhadnaprotokol1Click();
+  window->Protocols().Zmnitodhadnaprotokol1Click();
   EXPECT_EQ(Kind(review), 3);
   EXPECT_FALSE(review->IsWritten()) << "closing the document offers to save the switch";
   ASSERT_EQ(messages.Shown().size(), 3u);
@@ -167,12 +167,12 @@ TEST_F(ProtocolCommandsTest, SwitchingToAProtocolAndBackAsksAndConfirmsOnlyAfter
   EXPECT_EQ(messages.Shown()[2].flags, unsigned(MB_ICONINFORMATION));
 
   messages.Answer(IDYES);
-  window->Zmnitodhadnaprotokol1Click();
+  window->Protocols().Zmnitodhadnaprotokol1Click();
   EXPECT_EQ(Kind(review), 1);
 
   review->GetRootData().SetByte("Druh odhadu", 7);
   const std::size_t shown = messages.Shown().size();
-  window->Zmnitodhadnaprotokol1Click();
+  window->Protocols().Zmnitodhadnaprotokol1Click();
   EXPECT_EQ(messages.Shown().size(), shown) << "another kind does nothing";
 }
 
@@ -187,7 +187,7 @@ TEST_F(ProtocolCommandsTest, TheInternalExternalSwitchNamesTheStateAfterEitherAn
   EXPECT_EQ(Kind(review), 2);
 
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   EXPECT_EQ(Kind(review), 3) << "the protocol stays a protocol";
   ASSERT_EQ(messages.Shown().size(), 4u);
   EXPECT_EQ(messages.Shown()[3].text,
@@ -201,19 +201,19 @@ TEST_F(ProtocolCommandsTest, TheInternalPageOfTheBrandhofMethodologiesFollowsThe
   TKXReviewInterfaceItem* page = review->FindInterfaceItem(30);
   ASSERT_NE(page, nullptr);
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   EXPECT_EQ(Kind(review), 1);
   EXPECT_FALSE(page->shown);
   messages.Answer(IDYES);
-  window->ChangeOdhadVersionClick();
+  window->Protocols().ChangeOdhadVersionClick();
   EXPECT_EQ(Kind(review), 0);
   EXPECT_TRUE(page->shown);
 }
 
 TEST_F(ProtocolCommandsTest, WithoutAnAppraisalTheKindCommandsDoNothing) {
-  window->Zmnitodhadnaprotokol1Click();
-  window->ChangeOdhadVersionClick();
-  window->OdstranitzodhadudetailnzznamydatabzeValuo1Click();
+  window->Protocols().Zmnitodhadnaprotokol1Click();
+  window->Protocols().ChangeOdhadVersionClick();
+  window->Protocols().OdstranitzodhadudetailnzznamydatabzeValuo1Click();
   window->SendProtokol->setVisible(true);
   window->SendProtokol->trigger();
   EXPECT_TRUE(messages.Shown().empty());
@@ -250,7 +250,7 @@ TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnl
   TKXList* current = addComparables(false, 2);
   TKXList* future = addComparables(true, 1);
 
-  window->OdstranitzodhadudetailnzznamydatabzeValuo1Click();
+  window->Protocols().OdstranitzodhadudetailnzznamydatabzeValuo1Click();
   ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_EQ(messages.Shown()[1].text, ValuoDetailsRemovedText(3)) << "the comparables of both states";
   EXPECT_NE(messages.Shown()[1].text.find("odstraněny (počet srovnávacích nemovitostí: 3)"_cp), std::string::npos);

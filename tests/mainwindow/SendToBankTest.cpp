@@ -47,7 +47,7 @@ class CheckedReview : public TKXReview {
 struct OutputCall {
   std::string routine;
   TKXReview* appraisal;
-  TFMainWindow* window;
+  TKXForm* window;
 };
 
 class SendToBankTest : public testing::Test {
@@ -60,7 +60,7 @@ class SendToBankTest : public testing::Test {
     // Every bank's routine is a double that notes its call.
     for (std::size_t i = 0; i < previous.size(); ++i) {
       const auto output = TBankOutput(i);
-      previous[i] = SetBankOutputRoutine(output, [this, output](TKXReview& appraisal, TFMainWindow& mainWindow) {
+      previous[i] = SetBankOutputRoutine(output, [this, output](TKXReview& appraisal, TKXForm& mainWindow) {
         calls.push_back({BankOutputName(output), &appraisal, &mainWindow});
       });
     }

@@ -66,7 +66,7 @@ class XmlExportHooksTest : public testing::Test {
     FreeOptions();
   }
 
-  TKXXSDExporter& Exporter() const { return *window->KXXSDExporter1; }
+  TKXXSDExporter& Exporter() const { return *window->Banks().KXXSDExporter1; }
 
   int Occurrence(const XSD::Element& element, TKXDataObject* data) {
     return Exporter().OnEditOccurance(&Exporter(), &element, data);
@@ -202,7 +202,7 @@ TEST_F(XmlExportHooksTest, CodesAreAlwaysTakenAndChoicesAndSpecialTypesWriteNoth
   EXPECT_EQ(Exporter().OnProcessChoices(&Exporter(), 'S', &element, nullptr), -1);
   EXPECT_EQ(Exporter().OnProcessSpecialType(&Exporter(), &element, nullptr), 0);
 
-  TKXXMLExport& dataExport = *window->KXXMLExport1;
+  TKXXMLExport& dataExport = *window->Banks().KXXMLExport1;
   EXPECT_EQ(dataExport.RootElement, "Posudek");
   XSDItem item;
   bool saved = true;
@@ -213,7 +213,7 @@ TEST_F(XmlExportHooksTest, CodesAreAlwaysTakenAndChoicesAndSpecialTypesWriteNoth
 
 TEST_F(XmlExportHooksTest, TheWindowOffersItsExporterAndSaveDialogToTheExports) {
   ASSERT_NE(XmlExportServices(), nullptr);
-  EXPECT_EQ(XmlExportServices()->Exporter(), window->KXXSDExporter1);
+  EXPECT_EQ(XmlExportServices()->Exporter(), window->Banks().KXXSDExporter1);
   FileDialogRequest seen;
   AnsiString name = "/tmp/odhad.xml";
   bool chosen = false;

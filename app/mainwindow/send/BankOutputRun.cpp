@@ -5,7 +5,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "review/model/Posudek.h"
 
-void RunBankOutput(TBankOutputCommand command, TKXReview& appraisal, TFMainWindow& mainWindow) {
+void RunBankOutput(TBankOutputCommand command, TKXReview& appraisal, TKXForm& mainWindow) {
   const std::uint32_t code = appraisal.GetRootData().GetDword("Titulni strana.Metodika");
   const std::optional<TBankOutput> output = ChooseBankOutput(command, code);
   if (!output) return;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-class TFMainWindow;
+class TKXForm;
 class TKXReview;
 
 // The output routines of the banks: each writes, signs or sends an appraisal the way its bank
@@ -38,7 +38,7 @@ enum class TBankOutput : std::uint8_t {
 const char* BankOutputName(TBankOutput output);
 
 // A routine gets the appraisal and the main window; it reports its failures itself.
-using TBankOutputRoutine = std::function<void(TKXReview& appraisal, TFMainWindow& mainWindow)>;
+using TBankOutputRoutine = std::function<void(TKXReview& appraisal, TKXForm& mainWindow)>;
 
 // Registers the routine (an empty one withdraws it) and returns the one it replaces.
 TBankOutputRoutine SetBankOutputRoutine(TBankOutput output, TBankOutputRoutine routine);

@@ -46,7 +46,7 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
   void DisableEditorCommands() override {
     if (FMainWindow) FMainWindow->DisableEditorCommands(FMainWindow->EditorRichText);
   }
-  bool SaveDocument(TKXDocument& document) override { return FMainWindow && FMainWindow->SaveDocument(&document); }
+  bool SaveDocument(TKXDocument& document) override { return FMainWindow && FMainWindow->Documents().SaveDocument(&document); }
   void AskBeforeClosing(TKXForm& window, TKXDocument& document, bool& canClose) override {
     AskBeforeClosingReview(window, document, canClose);
   }
@@ -71,13 +71,13 @@ class TMainWindowAppraisalServices : public TAppraisalWindowServices {
     if (QAction* command = Command(name)) command->setText(AnsiToQString(caption));
   }
   void ShowCalendar(TKXStringEdit* target) override {
-    if (FMainWindow) FMainWindow->ShowCalendar(target);
+    if (FMainWindow) FMainWindow->Tools().ShowCalendar(target);
   }
   int ChooseMunicipality(const std::vector<LexikonObecRecord>& municipalities) override {
     return ChooseMunicipalityFromList(municipalities);
   }
   DWORD ChooseCadastralArea(TCOMILexikonT& lexikon) override {
-    return FMainWindow ? FMainWindow->ChooseCadastralArea(lexikon) : 0;
+    return FMainWindow ? FMainWindow->Tools().ChooseCadastralArea(lexikon) : 0;
   }
 
  private:

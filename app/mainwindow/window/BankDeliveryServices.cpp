@@ -3,11 +3,11 @@
 #include "DesktopOpen.h"
 #include "FileDialogs.h"
 #include "MMainWindow.h"
-#include "MainWindowReportOutput.h"
 #include "ProtocolDocumentServices.h"
 
 #include "app/ReviewPreparation.h"
 #include "app/mail/MailDispatch.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/mainwindow/send/BankOutputs.h"
 #include "appraisal/title/IdentifierChecks.h"
 #include "banks/bh/BhDeliveries.h"
@@ -101,7 +101,7 @@ class TMainWindowBankServices : public TBankServices {
   bool BuildProtocolPdf(TKXDataObject& protocol, TKXReview& appraisal, const AnsiString& path) override {
     return ::BuildProtocolPdf(protocol, appraisal, true, path);
   }
-  bool SaveAppraisal(TKXReview& appraisal) override { return FMainWindow && FMainWindow->SaveDocument(&appraisal); }
+  bool SaveAppraisal(TKXReview& appraisal) override { return FMainWindow && FMainWindow->Documents().SaveDocument(&appraisal); }
   int SendMail(const TBankMail& mail, AnsiString&) override {
     // The route tells the user of its own failures.
     return SendMailByOption({mail.recipient, mail.copy, mail.subject, mail.attachments, mail.body});
@@ -155,7 +155,7 @@ TMainWindowBankServices bankDeliveryServices;
 
 template <void (*Delivery)(TKXReview&)>
 void SetBankDelivery(TBankOutput output) {
-  SetBankOutputRoutine(output, [](TKXReview& appraisal, TFMainWindow&) { RunBankDelivery([&] { Delivery(appraisal); }); });
+  SetBankOutputRoutine(output, [](TKXReview& appraisal, TKXForm&) { RunBankDelivery([&] { Delivery(appraisal); }); });
 }
 
 template <void (*Sender)(TKXReview&, TKXDataObject&)>
@@ -202,7 +202,7 @@ constexpr TProtocolSender kBankDeliverySenders[] = {TProtocolSender::SendRbProto
 
 // The building society's ePodatelna, whose sendings keep their report in the user's data folder.
 void InstallEPodatelnaSenders() {
-  SetBankOutputRoutine(TBankOutput::SendCmssAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+  SetBankOutputRoutine(TBankOutput::SendCmssAppraisal, [](TKXReview& appraisal, TKXForm& window) {
     SendCmssAppraisal(&appraisal, &window, AnsiString(UserDataDir().c_str()));
   });
   SetProtocolSender(TProtocolSender::SendProtocolToEPodatelna,
@@ -213,7 +213,7 @@ void InstallEPodatelnaSenders() {
 
 // ČSOB's signed packages, uploaded to the proxy in their own window.
 void InstallCsobSenders() {
-  SetBankOutputRoutine(TBankOutput::SendCsobAppraisal, [](TKXReview& appraisal, TFMainWindow& window) {
+  SetBankOutputRoutine(TBankOutput::SendCsobAppraisal, [](TKXReview& appraisal, TKXForm& window) {
     SendCsobAppraisal(&appraisal, &window);
   });
   SetProtocolSender(TProtocolSender::SendCsobProtocol,

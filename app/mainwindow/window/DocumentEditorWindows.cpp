@@ -15,5 +15,5 @@ void InstallDocumentEditorWindows() {
   TFTextEditor::Host.CommitActiveEdit = [] {
     if (FMainWindow) CommitActiveEdit(FMainWindow->TxrApplication()->GetActiveWindow());
   };
-  TFTextEditor::Host.SaveDocument = [](TKXDocument& document) { return FMainWindow && FMainWindow->SaveDocument(&document); };
+  TFTextEditor::Host.SaveDocument = [](TKXDocument& document) { return FMainWindow && FMainWindow->Documents().SaveDocument(&document); };
 }

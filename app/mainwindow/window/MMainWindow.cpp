@@ -109,6 +109,11 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   reporter_ = std::make_unique<TKXReporter>();
   KXUndoStack1 = std::make_unique<TKXUndoStack>();
   Globals->UndoStack = KXUndoStack1.get();
+  documents_ = std::make_unique<TDocumentCommands>(*this);
+  editing_ = std::make_unique<TEditingCommands>(*this);
+  tools_ = std::make_unique<TToolCommands>(*this);
+  protocols_ = std::make_unique<TProtocolCommands>(*this);
+  banks_ = std::make_unique<TBankCommands>(*this);
   autoSave_ = std::make_unique<TAutoSave>(
       *appStatus_, TAutoSave::Environment{
                        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
@@ -117,7 +122,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
                        [this] { appStatus_->HideMessageWindow(); },
                        [this](const TKXString& message) {
                          appStatus_->MessageBoxA(message, "Upozornění"_cp, 0x30);
-                         WriteRecoveryFilesAndExit();
+                         documents_->WriteRecoveryFilesAndExit();
                        },
                        TAutoSave::RunOnWorker, TAutoSave::SteadyTickCount});
 
@@ -130,7 +135,7 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
   BuildToolBars();
   BuildStatusBar();
   ConnectDocumentCommands();
-  MakeXmlExporters();
+  banks_->MakeXmlExporters();
   ConnectWindowCommands();
   QList<QWidget*> iconHolders{KXToolBar1};
   for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) iconHolders.push_back(menu);
@@ -141,9 +146,9 @@ TFMainWindow::TFMainWindow(QWidget* owner) : TKXForm(owner) {
 
   Timer = new QTimer(this);
   Timer->setInterval(60000);
-  connect(Timer, &QTimer::timeout, this, &TFMainWindow::AutoSave);
+  connect(Timer, &QTimer::timeout, documents_.get(), &TDocumentCommands::AutoSave);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive) ApplicationEvents1Deactivate();
+    if (state != Qt::ApplicationActive) documents_->ApplicationEvents1Deactivate();
   });
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &TFMainWindow::SubWindowActivated);
 
@@ -183,31 +188,34 @@ TFMainWindow::~TFMainWindow() {
 
 void TFMainWindow::ApplyNumberSymbols(TKXReporter& reporter) { ::ApplyNumberSymbols(reporter, *OptionGroup(ogPrint)); }
 
+void TFMainWindow::CreateReview(int documentKind) { documents_->CreateReview(documentKind); }
+
 void TFMainWindow::BuildMenus() {
-  MSoubor = KXMainMenu1->addMenu(Text("&Soubor"));
-  MNew = AddItem(MSoubor, "&Nový odhad"_cp);
-  AddItem(MSoubor, "Nový odhad HB"_cp, nullptr, false);
-  AddItem(MSoubor, "Nový protokol"_cp);
-  QAction* newText = AddItem(MSoubor, "Nový &textový dokument"_cp);
-  MOpen = AddItem(MSoubor, "Otevřít"_cp, "F3");
-  MSave = AddItem(MSoubor, "&Uložit"_cp, "F2");
-  MSaveAs = AddItem(MSoubor, "Uložit j&ako ..."_cp, "Shift+F2");
-  BHImport = AddItem(MSoubor, "Import e-mailového balíčku"_cp, nullptr, false);
-  MRUStarter = MSoubor->addSeparator();
-  MRUStarter->setObjectName("MRUStarter");
+  QMenu* file = KXMainMenu1->addMenu(Text("&Soubor"));
+  documents_->MSoubor = file;
+  MNew = AddItem(file, "&Nový odhad"_cp);
+  AddItem(file, "Nový odhad HB"_cp, nullptr, false);
+  AddItem(file, "Nový protokol"_cp);
+  QAction* newText = AddItem(file, "Nový &textový dokument"_cp);
+  MOpen = AddItem(file, "Otevřít"_cp, "F3");
+  MSave = AddItem(file, "&Uložit"_cp, "F2");
+  MSaveAs = AddItem(file, "Uložit j&ako ..."_cp, "Shift+F2");
+  BHImport = AddItem(file, "Import e-mailového balíčku"_cp, nullptr, false);
+  documents_->MRUStarter = file->addSeparator();
+  documents_->MRUStarter->setObjectName("MRUStarter");
   for (const char* name : {"MRUItem1", "MRUItem2", "MRUItem3", "MRUItem4"}) {
-    QAction* placeholder = AddItem(MSoubor, name, nullptr, false, false);
+    QAction* placeholder = AddItem(file, name, nullptr, false, false);
     placeholder->setObjectName(name);
-    MRUPlaceholders.push_back(placeholder);
+    documents_->MRUPlaceholders.push_back(placeholder);
   }
-  MSoubor->addSeparator();
+  file->addSeparator();
   // One print command with its one Ctrl+P, shown in "&Soubor" and in "&Výstup": two actions
   // on the same keys would leave the keys to neither.
-  QAction* print = AddItem(MSoubor, "&Tisk ..."_cp, "Ctrl+P");
-  MSoubor->addSeparator();
-  QAction* quit = AddItem(MSoubor, "&Konec"_cp);
+  QAction* print = AddItem(file, "&Tisk ..."_cp, "Ctrl+P");
+  file->addSeparator();
+  QAction* quit = AddItem(file, "&Konec"_cp);
   connect(quit, &QAction::triggered, this, &QWidget::close);
-  connect(newText, &QAction::triggered, this, &TFMainWindow::BNewDocClick);
+  connect(newText, &QAction::triggered, documents_.get(), &TDocumentCommands::BNewDocClick);
 
   QMenu* output = KXMainMenu1->addMenu(Text("&Výstup"_cp));
   MRTF = AddItem(output, "Výstup do &RTF ..."_cp);
@@ -260,8 +268,8 @@ void TFMainWindow::BuildMenus() {
   AddItem(tools, "&Znalecký deník"_cp, nullptr, false);
   QAction* textEditor = AddItem(tools, "&Textový editor"_cp, "F4");
   QAction* photoEditor = AddItem(tools, "Editor fotografií"_cp);
-  connect(textEditor, &QAction::triggered, this, &TFMainWindow::BNewDocClick);
-  connect(photoEditor, &QAction::triggered, this, &TFMainWindow::FotoEditor1Click);
+  connect(textEditor, &QAction::triggered, documents_.get(), &TDocumentCommands::BNewDocClick);
+  connect(photoEditor, &QAction::triggered, documents_.get(), &TDocumentCommands::FotoEditor1Click);
   for (const char* item : {"&Kalkulačka"_cp, "K&alendář"_cp, "&Lexikon měst a obcí ČR"_cp, "&Editor zásobníku textů"_cp,
                            "Editor vybavení"_cp})
     AddItem(tools, item);

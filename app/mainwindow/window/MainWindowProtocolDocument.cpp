@@ -1,12 +1,12 @@
 // The inspection protocol's document made by the main window's report engine, PDF writer and
 // text windows.
 
-#include "MainWindowReportOutput.h"
 
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
 #include "ProtocolDocumentServices.h"
 
+#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/reportoutput/ReportFiles.h"
 #include "app/reportoutput/ReportPageSetup.h"
 #include "editor/KXRichText.h"

@@ -12,7 +12,6 @@
 #include "CostFrameServices.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
-#include "MainWindowReportOutput.h"
 #include "ProfileManagerServices.h"
 #include "ProgramInitialisation.h"
 #include "ProgramTextStack.h"
@@ -21,6 +20,7 @@
 #include "TitleDeedImportHookup.h"
 #include "WorkSpaceFrame.h"
 #include "app/mainwindow/dialogs/FolderChooser.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 
 #include "app/options/OptionsServices.h"
 #include "app/options/ProgramWideOptions.h"
@@ -173,7 +173,7 @@ void InstallMainWindowServices() {
                                output->MObjectClick();
                            },
                            [](TKXStringEdit* target) {
-                             if (FMainWindow) FMainWindow->ShowCalendar(target);
+                             if (FMainWindow) FMainWindow->Tools().ShowCalendar(target);
                            }});
   SetPorovTrhItemServices({PlaceComparableWindow, [](const char* name, TKXDataObject& record, TKXReview& review) {
                              if (!FMainWindow) return;

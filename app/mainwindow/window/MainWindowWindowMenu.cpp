@@ -4,6 +4,7 @@
 #include "MenuItemLookup.h"
 
 #include "controls/menus/KXMainMenu.h"
+#include "controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QMdiArea>
@@ -24,8 +25,8 @@ void TFMainWindow::ConnectWindowCommands() {
   Okno1->addSeparator();
   connect(Uspodatikony1, &QAction::triggered, this, &TFMainWindow::Usporadat);
   connect(Okno1, &QMenu::aboutToShow, this, &TFMainWindow::Okno1Click);
-  ConnectHelpCommands();
-  ConnectZoomAndColourButtons();
+  tools_->ConnectHelpCommands(KXMainMenu1, KXToolBar1);
+  editing_->ConnectZoomAndColourButtons();
   ConnectProtocolCommands();
 }
 

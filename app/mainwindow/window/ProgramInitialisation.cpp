@@ -10,13 +10,12 @@
 #include "DocumentEditorWindows.h"
 #include "MMainWindow.h"
 #include "MainWindowAppStatus.h"
-#include "MainWindowMail.h"
-#include "MainWindowReportOutput.h"
 #include "MainWindowServices.h"
 #include "PlainReviewWindow.h"
 #include "ProgramContextTexts.h"
 #include "ProgramEquipmentCatalogue.h"
 #include "ProgramTextStack.h"
+#include "ReportOutputHookup.h"
 #include "TerminationRequest.h"
 #include "WebBrowserCommand.h"
 
@@ -26,6 +25,7 @@
 #include "app/mainwindow/autosave/RecoveryFolder.h"
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
+#include "app/mainwindow/output/ReportOutputCommands.h"
 #include "app/options/ProgramWideOptions.h"
 #include "app/mainwindow/files/StartupCommandLine.h"
 #include "app/reportoutput/StatusSummary.h"
@@ -161,7 +161,7 @@ void InitializeProgram(const TKXString& commandLine) {
   SetMarketValueConditionsSource([reportOutput](TKXReview& appraisal, const char* templateName) {
     return reportOutput->Generator.ProcessTemplate(appraisal, templateName);
   });
-  ConnectMailCommands(window);
+  window.Tools().ConnectMailCommands();
   // Without WebDesk the browser command says that it is not available, as other missing parts do.
   if (WebDeskLibraryPresent()) SetWebBrowserCommand([] { WebDeskShow(); });
   InstallWebDeskPictureHooks();

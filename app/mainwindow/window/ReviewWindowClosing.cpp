@@ -60,7 +60,7 @@ void AskBeforeClosingReview(TKXForm& window, TKXDocument& document, bool& canClo
       return;
     }
     CommitActiveEdit(&window);
-    if (!FMainWindow || !FMainWindow->SaveDocument(&document)) answer = IDCANCEL;
+    if (!FMainWindow || !FMainWindow->Documents().SaveDocument(&document)) answer = IDCANCEL;
   }
   if (answer == IDCANCEL) canClose = false;
 }

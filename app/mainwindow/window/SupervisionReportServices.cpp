@@ -1,7 +1,8 @@
 #include "SupervisionReportServices.h"
 
 #include "MMainWindow.h"
-#include "MainWindowReportOutput.h"
+
+#include "app/mainwindow/output/ReportOutputCommands.h"
 
 #include "banks/forms/BHSupervize.h"
 #include "core/data/KXDataObject.h"

@@ -1,10 +1,12 @@
-#include "MMainWindow.h"
+#include "ToolCommands.h"
 
-#include "DesktopOpen.h"
-#include "MenuItemLookup.h"
+#include "IToolCommandHost.h"
 
 #include "app/mainwindow/about/AboutForm.h"
 #include "app/mainwindow/commands/DesktopFailures.h"
+#include "app/mainwindow/window/DesktopOpen.h"
+#include "app/mainwindow/window/MenuItemLookup.h"
+#include "controls/KXForm.h"
 #include "controls/menus/KXMainMenu.h"
 #include "controls/menus/KXToolBar.h"
 #include "core/system/KXFiles.h"
@@ -69,8 +71,8 @@ void OpenSystemTool(const char* windowsName, const char* parameters, const char*
 
 }  // namespace
 
-void TFMainWindow::ConnectHelpCommands() {
-  QMenu* help = FindSubMenu(KXMainMenu1, "Nápo&věda"_cp);
+void TToolCommands::ConnectHelpCommands(QWidget* mainMenu, QToolBar* toolBar) {
+  QMenu* help = FindSubMenu(mainMenu, "Nápo&věda"_cp);
   MHelp = FindItem(help, "&Uživatelská příručka"_cp);
   SpravceCertifikatu1 = FindItem(help, "Správa certifikátů"_cp);
   MonostiInternetu2 = FindItem(help, "Možnosti internetu"_cp);
@@ -80,49 +82,49 @@ void TFMainWindow::ConnectHelpCommands() {
   for (const Guide& guide : kGuides)
     connect(Navody->addAction(AnsiToQString(guide.Caption)), &QAction::triggered, this,
             [this, path = guide.Path] { OpenGuide(path); });
-  BHelp = FindItem(KXToolBar1, "Nápověda"_cp);
-  BText = FindItem(KXToolBar1, "Text vyhlášky"_cp);
-  VzdalenaPomoc = FindItem(FindSubMenu(KXMainMenu1, "&Nástroje"_cp), "Vzdálená pomoc"_cp);
-  for (QAction* item : {MHelp, BHelp}) connect(item, &QAction::triggered, this, &TFMainWindow::MHelpClick);
-  connect(BText, &QAction::triggered, this, &TFMainWindow::BTextClick);
-  connect(OprogramuTXR30001, &QAction::triggered, this, &TFMainWindow::OprogramuClick);
-  connect(SpravceCertifikatu1, &QAction::triggered, this, &TFMainWindow::SpravceCertifikatu1Click);
-  connect(MonostiInternetu2, &QAction::triggered, this, &TFMainWindow::MonostiInternetu2Click);
-  connect(KreditFluvioReport, &QAction::triggered, this, &TFMainWindow::KreditFluvioReportClick);
-  connect(VzdalenaPomoc, &QAction::triggered, this, &TFMainWindow::VzdalenaPomocClick);
+  BHelp = FindItem(toolBar, "Nápověda"_cp);
+  BText = FindItem(toolBar, "Text vyhlášky"_cp);
+  VzdalenaPomoc = FindItem(FindSubMenu(mainMenu, "&Nástroje"_cp), "Vzdálená pomoc"_cp);
+  for (QAction* item : {MHelp, BHelp}) connect(item, &QAction::triggered, this, &TToolCommands::MHelpClick);
+  connect(BText, &QAction::triggered, this, &TToolCommands::BTextClick);
+  connect(OprogramuTXR30001, &QAction::triggered, this, &TToolCommands::OprogramuClick);
+  connect(SpravceCertifikatu1, &QAction::triggered, this, &TToolCommands::SpravceCertifikatu1Click);
+  connect(MonostiInternetu2, &QAction::triggered, this, &TToolCommands::MonostiInternetu2Click);
+  connect(KreditFluvioReport, &QAction::triggered, this, &TToolCommands::KreditFluvioReportClick);
+  connect(VzdalenaPomoc, &QAction::triggered, this, &TToolCommands::VzdalenaPomocClick);
 }
 
-void TFMainWindow::MHelpClick() {
+void TToolCommands::MHelpClick() {
   OpenProgramDocument("Manuál Taxaro.pdf"_cp, "Uživatelskou příručku"_cp,
                       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Adobe Reader."_cp);
 }
 
-void TFMainWindow::BTextClick() {
+void TToolCommands::BTextClick() {
   OpenProgramDocument("Nápověda/vyhlaska.chm"_cp, "Text vyhlášky"_cp,
                       "Nápovědu nelze zobrazit. Pravděpodobně není \nnainstalován Internet Explorer 4,0 (nebo vyšší)."_cp);
 }
 
-void TFMainWindow::OpenGuide(const char* path) { OpenWebPage(AnsiString(kMakerServer) + path); }
+void TToolCommands::OpenGuide(const char* path) { OpenWebPage(AnsiString(kMakerServer) + path); }
 
-void TFMainWindow::KreditFluvioReportClick() { OpenWebPage(kFloodMapOrderPage); }
+void TToolCommands::KreditFluvioReportClick() { OpenWebPage(kFloodMapOrderPage); }
 
-void TFMainWindow::SpravceCertifikatu1Click() {
+void TToolCommands::SpravceCertifikatu1Click() {
   OpenSystemTool("rundll32.exe", "cryptui.dll,CryptUIStartCertMgr", "Správu certifikátů"_cp,
                  "správce klíčů a certifikátů"_cp,
                  "Nainstalujte správce certifikátů (balíček „seahorse“), nebo certifikáty spravujte v prohlížeči."_cp);
 }
 
-void TFMainWindow::MonostiInternetu2Click() {
+void TToolCommands::MonostiInternetu2Click() {
   OpenSystemTool("inetcpl.cpl", ",6", "Možnosti internetu"_cp, "nastavení sítě systému"_cp,
                  "Připojení k internetu a proxy nastavte v nastavení systému nebo svého prohlížeče."_cp);
 }
 
-void TFMainWindow::VzdalenaPomocClick() {
+void TToolCommands::VzdalenaPomocClick() {
   OpenProgramFile(DesktopRequest::Program, "ZevezOzev.exe", "Vzdálenou pomoc"_cp, "spustit",
                   "Vzdálenou pomoc nelze spustit. Pravděpodobně není \nprogram správně nainstalován."_cp);
 }
 
-void TFMainWindow::OprogramuClick() {
-  if (!FAbout) FAbout = new TFAbout(this);
+void TToolCommands::OprogramuClick() {
+  if (!FAbout) FAbout = new TFAbout(host_.CommandWindow());
   FAbout->Execute();
 }

@@ -1,9 +1,9 @@
-#include "MainWindowReportOutput.h"
+#include "ReportOutputCommands.h"
 
-#include "FileDialogs.h"
-#include "MMainWindow.h"
-#include "MainWindowAppStatus.h"
+#include "IOutputCommandHost.h"
 
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/reportoutput/PrintTexts.h"
 #include "app/reportoutput/ReportFiles.h"
 #include "app/reportoutput/StatusSummary.h"
@@ -57,32 +57,20 @@ AnsiString ReplaceReportQuestion(const AnsiString& name) {
          "STORNO - vrátí vás přímo do programu. Pokud chcete zachovat původní verzi souboru zvolte Storno, pak soubor přejmenujte volbou Uložit jako z menu Soubor a pak znovu zvolte funkci Upravit z menu Výstup.\r\n"_cp;
 }
 
-// The system templates beside the program; the user's own files in the user data folder.
-void LoadReportTemplates(TKXReporter& engine) {
-  const TKXString userFolder = UserDataDir();
-  engine.Profiles().UserProfileFileName = userFolder + "userprof.dat";
-  engine.Profiles().UserVariantFileName = userFolder + "uservar.rtf";
-  try {
-    engine.InitProfiles(true, false);
-  } catch (const EKXException& damaged) {
-    ShowMessageBox(damaged.Message(), "Chyba", MB_ICONERROR);
-  }
-}
-
 }  // namespace
 
-TMainWindowReportOutput::TMainWindowReportOutput(TFMainWindow& window)
-    : QObject(&window), Generator(window.KXReporter1(), &TFMainWindow::ApplyNumberSymbols), Output(*this),
-      window_(window) {}
+TMainWindowReportOutput::TMainWindowReportOutput(IOutputCommandHost& host)
+    : QObject(host.CommandWindow()), Generator(host.KXReporter1(), host.ReportNumberSymbols()), Output(*this),
+      host_(host) {}
 
-void TMainWindowReportOutput::CommitActiveEdit() { ::CommitActiveEdit(window_.TxrApplication()->GetActiveWindow()); }
+void TMainWindowReportOutput::CommitActiveEdit() { ::CommitActiveEdit(host_.TxrApplication()->GetActiveWindow()); }
 
 TKXReview* TMainWindowReportOutput::ActiveReview() {
-  return dynamic_cast<TKXReview*>(window_.TxrApplication()->GetActiveDocument());
+  return dynamic_cast<TKXReview*>(host_.TxrApplication()->GetActiveDocument());
 }
 
 TReportText TMainWindowReportOutput::ActiveTextDocument() {
-  auto* document = dynamic_cast<TKXTextDocument*>(window_.TxrApplication()->GetActiveDocument());
+  auto* document = dynamic_cast<TKXTextDocument*>(host_.TxrApplication()->GetActiveDocument());
   if (!document) return {};
   // The window's editor holds the working copy.
   TKXRichText* text = document->EditorRichText();
@@ -114,10 +102,10 @@ bool TMainWindowReportOutput::OpenExternally(const AnsiString& path) {
 }
 
 void TMainWindowReportOutput::ShowMessageWindow(const AnsiString& text) {
-  window_.TxrApplication()->ShowMessageWindow(TKXString(text));
+  host_.TxrApplication()->ShowMessageWindow(TKXString(text));
 }
 
-void TMainWindowReportOutput::HideMessageWindow() { window_.TxrApplication()->HideMessageWindow(); }
+void TMainWindowReportOutput::HideMessageWindow() { host_.TxrApplication()->HideMessageWindow(); }
 
 TReportText TMainWindowReportOutput::ReviewReportToPrint(TKXReview& review) {
   ShowMessageWindow("Probíhá tisk posudku ..."_cp);
@@ -139,7 +127,7 @@ void TMainWindowReportOutput::Print() {
   TReportText report;
   if (TKXReview* review = ActiveReview()) {
     report = ReviewReportToPrint(*review);
-  } else if (window_.TxrApplication()->GetActiveDocument()) {
+  } else if (host_.TxrApplication()->GetActiveDocument()) {
     report = TextDocumentToPrint();
   } else {
     ShowMessageBox("Dokument nelze vytisknout. Není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONWARNING);
@@ -147,13 +135,13 @@ void TMainWindowReportOutput::Print() {
   }
   if (!report.Text) return;
   QPrinter printer;
-  PrintReportThroughDialog(report, printer, &window_);
+  PrintReportThroughDialog(report, printer, host_.CommandWindow());
 }
 
 TKXForm* TMainWindowReportOutput::ShowDocumentWindow(std::unique_ptr<TKXTextDocument> document) {
   TKXForm* window = document->CreateDocumentWindow();
   if (!window) return nullptr;
-  TMainWindowAppStatus& status = *window_.TxrApplication();
+  TMainWindowAppStatus& status = *host_.TxrApplication();
   TKXTextDocument* shown = document.release();
   status.InsertDocWnd(window, shown);
   status.ChangeActiveWnd(window);
@@ -161,7 +149,7 @@ TKXForm* TMainWindowReportOutput::ShowDocumentWindow(std::unique_ptr<TKXTextDocu
   status.ShowWindow(window);
   // A report is as wide as its page: its window takes the whole work space.
   if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-    frame->setGeometry(window_.WorkSpace()->viewport()->rect());
+    frame->setGeometry(host_.WorkSpace()->viewport()->rect());
   return window;
 }
 
@@ -217,7 +205,7 @@ void TMainWindowReportOutput::BEditClick() {
 }
 
 void TMainWindowReportOutput::MObjectClick() {
-  TKXForm* objectWindow = window_.TxrApplication()->GetActiveWindow();
+  TKXForm* objectWindow = host_.TxrApplication()->GetActiveWindow();
   auto* valued = dynamic_cast<TKXValuedObjectWindow*>(objectWindow);
   TKXMethod* method = valued ? valued->GetMethod() : nullptr;
   if (!method) return;
@@ -266,28 +254,7 @@ std::unique_ptr<TWPRichText> TMainWindowReportOutput::ProcessTemplate(const char
   return review ? Generator.ProcessTemplate(*review, name) : nullptr;
 }
 
-TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window) {
-  LoadReportTemplates(window.KXReporter1());
-  auto* output = new TMainWindowReportOutput(window);
-  QObject::connect(window.MRTF, &QAction::triggered, output, [output] { output->Output.MRTFClick(); });
-  QObject::connect(window.MPDF, &QAction::triggered, output, [output] { output->Output.MPDFClick(); });
-  for (QAction* command : {window.MWord, window.BWord})
-    QObject::connect(command, &QAction::triggered, output, [output] { output->Output.BWordClick(); });
-  for (QAction* command : {window.MPreview, window.BPreview})
-    QObject::connect(command, &QAction::triggered, output, [output] { output->BPreviewClick(); });
-  for (QAction* command : {window.MEdit, window.BEdit})
-    QObject::connect(command, &QAction::triggered, output, [output] { output->BEditClick(); });
-  for (QAction* command : {window.MObject, window.BObject})
-    QObject::connect(command, &QAction::triggered, output, [output] { output->MObjectClick(); });
-  // The tool bar's button and the "&Tisk ..." items of the menus "&Soubor" and "&Výstup".
-  const QString printItem = AnsiToQString("&Tisk ..."_cp);
-  for (QAction* command : window.findChildren<QAction*>())
-    if (command == window.BPrint || command->text() == printItem)
-      QObject::connect(command, &QAction::triggered, output, [output] { output->Print(); });
-  return output;
-}
-
-TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window) {
+TMainWindowReportOutput* ReportOutputOf(QObject& window) {
   for (QObject* child : window.children())
     if (auto* output = dynamic_cast<TMainWindowReportOutput*>(child)) return output;
   return nullptr;

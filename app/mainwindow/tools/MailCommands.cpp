@@ -1,28 +1,28 @@
-#include "MainWindowMail.h"
+#include "ToolCommands.h"
 
-#include "MMainWindow.h"
-#include "MainWindowAppStatus.h"
+#include "IToolCommandHost.h"
 
 #include "app/mail/SupportMail.h"
 #include "app/mail/forms/MailForm.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "framework/KXDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QAction>
 
-void ConnectMailCommands(TFMainWindow& window) {
+void TToolCommands::ConnectMailCommands() {
   InstallMailComposer();
   const QString menuItem = AnsiToQString("Elektronická pošta"_cp);
   const QString button = AnsiToQString("Poslat e-mail");
-  for (QAction* action : window.findChildren<QAction*>())
+  for (QAction* action : host_.CommandWindow()->findChildren<QAction*>())
     if (action->text() == menuItem || action->text() == button)
-      QObject::connect(action, &QAction::triggered, &window, [&window] { Mail1Click(window); });
+      connect(action, &QAction::triggered, this, [this] { Mail1Click(); });
 }
 
 // The document's file is only read: the lock it holds keeps other writers out, not readers.
-void Mail1Click(TFMainWindow& window) {
-  TKXDocument* document = window.TxrApplication()->GetActiveDocument();
+void TToolCommands::Mail1Click() {
+  TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   const AnsiString path = document ? AnsiString(document->GetFileName()) : AnsiString();
   SendMailToSupport(path);
 }

@@ -1,12 +1,16 @@
-#include "MMainWindow.h"
+#include "ToolCommands.h"
 
-#include "MainWindowAppStatus.h"
-#include "ProgramInitialisation.h"
-#include "ToolGlyphs.h"
-#include "WorkSpaceFrame.h"
+#include "IToolCommandHost.h"
 
 #include "app/calculatorform/CalcForm.h"
+#include "app/mainwindow/commands/ConversionTest.h"
 #include "app/mainwindow/dialogs/CalendarForm.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "app/mainwindow/window/ToolGlyphs.h"
+#include "app/mainwindow/window/WebBrowserCommand.h"
+#include "app/mainwindow/window/WorkSpaceFrame.h"
+#include "controls/KXForm.h"
 #include "controls/KXFormModal.h"
 #include "controls/MessageWindow.h"
 #include "core/data/KXDataClassObject.h"
@@ -28,6 +32,8 @@
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "reporting/forms/contexts/EditorKontextu.h"
+#include "reporting/forms/profiles/Profil.h"
 #include "reporting/forms/texts/ZasobnikEdit.h"
 #include "reporting/texts/TextStack.h"
 #include "shell/forms/UpdateDialog.h"
@@ -49,48 +55,52 @@ void ToolMissing(const char* tool) {
 
 // A tool window made just now joins the work space and the program's windows; either way
 // it comes to the front.
-void ShowCatalogueWindow(TFMainWindow& main, TKXForm* window, bool made) {
+void ShowCatalogueWindow(IToolCommandHost& host, TKXForm* window, bool made) {
   if (!window) return;
   if (made) {
-    main.TxrApplication()->InsertPopupWnd(window);
+    host.TxrApplication()->InsertPopupWnd(window);
     // The frame takes the size the window was made with, not the small one its layout-less
     // controls would hint at.
     const QSize wanted = window->size();
-    QMdiSubWindow* frame = AddWorkSpaceFrame(*main.WorkSpace(), window);
+    QMdiSubWindow* frame = AddWorkSpaceFrame(*host.WorkSpace(), window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     frame->resize(wanted + frame->size() - window->size());
   }
-  for (QMdiSubWindow* frame : main.WorkSpace()->subWindowList())
+  for (QMdiSubWindow* frame : host.WorkSpace()->subWindowList())
     if (frame->widget() == window) {
       frame->show();
-      main.WorkSpace()->setActiveSubWindow(frame);
+      host.WorkSpace()->setActiveSubWindow(frame);
     }
   window->show();
 }
 
 }  // namespace
 
-void TFMainWindow::ConnectToolCommands(const QList<QWidget*>& holders) {
+TToolCommands::TToolCommands(IToolCommandHost& host) : host_(host) {}
+
+TToolCommands::~TToolCommands() = default;
+
+void TToolCommands::ConnectToolCommands(const QList<QWidget*>& holders) {
   // The tools' menu items and buttons, found by their captions and hints.
-  const std::pair<const char*, void (TFMainWindow::*)()> commands[] = {
-      {"&Znalecký deník"_cp, &TFMainWindow::Znaleckdenk1Click},
-      {"Znalecký deník"_cp, &TFMainWindow::Znaleckdenk1Click},
-      {"&Kalkulačka"_cp, &TFMainWindow::Kalkulaka1Click},
-      {"Kalkulačka"_cp, &TFMainWindow::Kalkulaka1Click},
-      {"K&alendář"_cp, &TFMainWindow::Kalend1Click},
-      {"Kalendář"_cp, &TFMainWindow::Kalend1Click},
-      {"&Lexikon měst a obcí ČR"_cp, &TFMainWindow::LexikonClick},
-      {"Lexikon měst a obcí"_cp, &TFMainWindow::LexikonClick},
-      {"Editor vybavení"_cp, &TFMainWindow::Editorstandard1Click},
-      {"&Editor zásobníku textů"_cp, &TFMainWindow::Editorzsobnkutext1Click},
-      {"Zásobník textů"_cp, &TFMainWindow::Editorzsobnkutext1Click},
-      {"Databáze dat THU Ú&RS Praha"_cp, &TFMainWindow::DUrsClick},
-      {"Databáze dat THU RTS &Brno"_cp, &TFMainWindow::DRtsClick},
-      {"&Databáze  porovnatelných nemovitostí (DPN)"_cp, &TFMainWindow::DPorovnavaciClick},
-      {"Aktualizace programu"_cp, &TFMainWindow::Aktualizaceprogramu1Click},
-      {"Aktualizovat program"_cp, &TFMainWindow::Aktualizaceprogramu1Click},
-      {"Nastavení"_cp, &TFMainWindow::Options1Click},
+  const std::pair<const char*, void (TToolCommands::*)()> commands[] = {
+      {"&Znalecký deník"_cp, &TToolCommands::Znaleckdenk1Click},
+      {"Znalecký deník"_cp, &TToolCommands::Znaleckdenk1Click},
+      {"&Kalkulačka"_cp, &TToolCommands::Kalkulaka1Click},
+      {"Kalkulačka"_cp, &TToolCommands::Kalkulaka1Click},
+      {"K&alendář"_cp, &TToolCommands::Kalend1Click},
+      {"Kalendář"_cp, &TToolCommands::Kalend1Click},
+      {"&Lexikon měst a obcí ČR"_cp, &TToolCommands::LexikonClick},
+      {"Lexikon měst a obcí"_cp, &TToolCommands::LexikonClick},
+      {"Editor vybavení"_cp, &TToolCommands::Editorstandard1Click},
+      {"&Editor zásobníku textů"_cp, &TToolCommands::Editorzsobnkutext1Click},
+      {"Zásobník textů"_cp, &TToolCommands::Editorzsobnkutext1Click},
+      {"Databáze dat THU Ú&RS Praha"_cp, &TToolCommands::DUrsClick},
+      {"Databáze dat THU RTS &Brno"_cp, &TToolCommands::DRtsClick},
+      {"&Databáze  porovnatelných nemovitostí (DPN)"_cp, &TToolCommands::DPorovnavaciClick},
+      {"Aktualizace programu"_cp, &TToolCommands::Aktualizaceprogramu1Click},
+      {"Aktualizovat program"_cp, &TToolCommands::Aktualizaceprogramu1Click},
+      {"Nastavení"_cp, &TToolCommands::Options1Click},
   };
   for (QWidget* holder : holders)
     for (QAction* action : holder->actions())
@@ -98,22 +108,22 @@ void TFMainWindow::ConnectToolCommands(const QList<QWidget*>& holders) {
         if (action->text() == AnsiToQString(caption)) connect(action, &QAction::triggered, this, handler);
 }
 
-void TFMainWindow::Znaleckdenk1Click() { ShowJournalWindow(); }
+void TToolCommands::Znaleckdenk1Click() { ShowJournalWindow(); }
 
-void TFMainWindow::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(FocusedControl.data())); }
+void TToolCommands::Kalkulaka1Click() { OpenCalculator(qobject_cast<TKXWinControl*>(host_.FocusedLibraryControl())); }
 
-TFKalendar* TFMainWindow::Calendar() const { return calendar_; }
+TFKalendar* TToolCommands::Calendar() const { return calendar_; }
 
-void TFMainWindow::Kalend1Click() {
+void TToolCommands::Kalend1Click() {
   // Only a string edit takes a date as text.
-  ShowCalendar(qobject_cast<TKXStringEdit*>(FocusedControl.data()));
+  ShowCalendar(qobject_cast<TKXStringEdit*>(host_.FocusedLibraryControl()));
 }
 
-void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
+void TToolCommands::ShowCalendar(TKXStringEdit* target) {
   // Kept once made, and listed among the program's windows, from where it comes back.
   if (!calendar_) {
-    calendar_ = new TFKalendar(this);
-    TxrApplication()->InsertPopupWnd(calendar_);
+    calendar_ = new TFKalendar(host_.CommandWindow());
+    host_.TxrApplication()->InsertPopupWnd(calendar_);
   }
   TKXDateTime today;
   today.CurrentDate();
@@ -122,22 +132,22 @@ void TFMainWindow::ShowCalendar(TKXStringEdit* target) {
   calendar_->ShowModal();
 }
 
-TFLexikon* TFMainWindow::LexikonWindow() {
+TFLexikon* TToolCommands::LexikonWindow() {
   if (!lexikonWindow_) {
     programLexikon_ = OpenLexikon();
-    lexikonWindow_ = new TFLexikon(programLexikon_, this);
-    TxrApplication()->InsertPopupWnd(lexikonWindow_);
+    lexikonWindow_ = new TFLexikon(programLexikon_, host_.CommandWindow());
+    host_.TxrApplication()->InsertPopupWnd(lexikonWindow_);
   }
   return lexikonWindow_;
 }
 
-void TFMainWindow::LexikonClick() {
+void TToolCommands::LexikonClick() {
   TFLexikon* window = LexikonWindow();
   window->SetLexikon(programLexikon_);
   window->ShowModal();
 }
 
-DWORD TFMainWindow::ChooseCadastralArea(TCOMILexikonT& lexikon) {
+DWORD TToolCommands::ChooseCadastralArea(TCOMILexikonT& lexikon) {
   if (!lexikon.IsBound()) return 0;
   const LONG datum = lexikon.get_Datum();
   TFLexikon* window = LexikonWindow();
@@ -149,41 +159,41 @@ DWORD TFMainWindow::ChooseCadastralArea(TCOMILexikonT& lexikon) {
   return chosen > 0 ? DWORD(chosen) : 0;
 }
 
-void TFMainWindow::Editorstandard1Click() {
+void TToolCommands::Editorstandard1Click() {
   bool made = false;
   TFEditorVybaveni* editor = ShowEditorVybaveni(EditOwnEquipmentCatalogue(), made);
-  ShowCatalogueWindow(*this, editor, made);
+  ShowCatalogueWindow(host_, editor, made);
 }
 
-void TFMainWindow::Editorzsobnkutext1Click() {
+void TToolCommands::Editorzsobnkutext1Click() {
   if (!ZasobnikTextu) return ToolMissing("Zásobník textů"_cp);
-  if (WZasobnikEdit) return ShowCatalogueWindow(*this, WZasobnikEdit, false);
+  if (WZasobnikEdit) return ShowCatalogueWindow(host_, WZasobnikEdit, false);
   auto* editor = new TFZasobnikEdit;
   editor->setWindowIcon(ToolGlyph("≡"));
   MessageWindow loading("Načítá se zásobník textů ..."_cp);
   loading.Show();
   editor->FillTree(-1);
-  ShowCatalogueWindow(*this, editor, true);
+  ShowCatalogueWindow(host_, editor, true);
   loading.Hide();
 }
 
-void TFMainWindow::DUrsClick() {
+void TToolCommands::DUrsClick() {
   bool made = false;
   TFURS* window = ProvideUrsWindow(made);
-  ShowCatalogueWindow(*this, window, made);
+  ShowCatalogueWindow(host_, window, made);
 }
 
-void TFMainWindow::DRtsClick() {
+void TToolCommands::DRtsClick() {
   bool made = false;
   TFRTS* window = ProvideRtsWindow(made);
-  ShowCatalogueWindow(*this, window, made);
+  ShowCatalogueWindow(host_, window, made);
 }
 
-void TFMainWindow::DPorovnavaciClick() {
+void TToolCommands::DPorovnavaciClick() {
   if (!DataModuleDPN()) return ToolMissing("Databáze porovnatelných nemovitostí (DPN)"_cp);
   TKXDataClassObject criteria(&DC_DPN_SEARCH);
   SetNextFormData(&criteria, nullptr);
-  QPointer<TFDBPorovEdit> browser = new TFDBPorovEdit(this);
+  QPointer<TFDBPorovEdit> browser = new TFDBPorovEdit(host_.CommandWindow());
   browser->Prepare();
   RunFormModal(*browser);
   delete browser.data();
@@ -191,9 +201,9 @@ void TFMainWindow::DPorovnavaciClick() {
   if (TKXList* results = criteria.GetList("Seznam")) results->Clear(false);
 }
 
-void TFMainWindow::Aktualizaceprogramu1Click() {
+void TToolCommands::Aktualizaceprogramu1Click() {
   if (!WAktualizace) {
-    auto* dialog = new TFAktualizace(this);
+    auto* dialog = new TFAktualizace(host_.CommandWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->LoadUpdateInfo();
   }
@@ -203,7 +213,17 @@ void TFMainWindow::Aktualizaceprogramu1Click() {
 
 // The options the user confirmed are on disk when the dialog closes, not only after a clean
 // exit: a crash or a power cut must not take the appraiser's details with it.
-void TFMainWindow::Options1Click() {
+void TToolCommands::Options1Click() {
   constexpr int kOptionsConfirmed = 1;
   if (ShowOptionsDialog() == kOptionsConfirmed) SaveProgramOptions();
+}
+
+void TToolCommands::EditProfileClick() { ShowProfil(host_.KXReporter1(), host_.CommandWindow()); }
+
+void TToolCommands::Editorkontextovchnabdek1Click() { ShowEditorKontextu(host_.CommandWindow()); }
+
+void TToolCommands::Internetovprohle1Click() { ShowWebBrowser(); }
+
+void TToolCommands::TestproMAC1Click() {
+  host_.TxrApplication()->MessageBoxA(ConversionTestText(64, 94), "Testování převodů"_cp, MB_ICONINFORMATION);
 }

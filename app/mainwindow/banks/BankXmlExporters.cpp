@@ -1,9 +1,10 @@
-#include "MMainWindow.h"
+#include "BankCommands.h"
 
-#include "FileDialogs.h"
-#include "MainWindowAppStatus.h"
+#include "IBankCommandHost.h"
 
 #include "app/mainwindow/send/XmlExportAnswers.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "banks/common/BankXmlExport.h"
 #include "core/export/KXXMLExport.h"
 #include "core/export/KXXSDExporter.h"
@@ -64,53 +65,53 @@ class TXmlExporters : public QObject {
 
 }  // namespace
 
-void TFMainWindow::MakeXmlExporters() {
-  auto* exporters = new TXmlExporters(this);
+void TBankCommands::MakeXmlExporters() {
+  auto* exporters = new TXmlExporters(host_.CommandWindow());
   KXXSDExporter1 = &exporters->schemaExporter;
   KXXMLExport1 = &exporters->dataExport;
   using namespace std::placeholders;
-  KXXSDExporter1->OnEditOccurance = std::bind(&TFMainWindow::KXXSDExporter1EditOccurance, this, _1, _2, _3);
-  KXXSDExporter1->OnEditValue = std::bind(&TFMainWindow::KXXSDExporter1EditValue, this, _1, _2, _3, _4, _5);
+  KXXSDExporter1->OnEditOccurance = std::bind(&TBankCommands::KXXSDExporter1EditOccurance, this, _1, _2, _3);
+  KXXSDExporter1->OnEditValue = std::bind(&TBankCommands::KXXSDExporter1EditValue, this, _1, _2, _3, _4, _5);
   KXXSDExporter1->OnProcessBookCode =
-      std::bind(&TFMainWindow::KXXSDExporter1ProcessBookCode, this, _1, _2, _3, _4, _5, _6);
-  KXXSDExporter1->OnProcessChoices = std::bind(&TFMainWindow::KXXSDExporter1ProcessChoices, this, _1, _2, _3, _4);
+      std::bind(&TBankCommands::KXXSDExporter1ProcessBookCode, this, _1, _2, _3, _4, _5, _6);
+  KXXSDExporter1->OnProcessChoices = std::bind(&TBankCommands::KXXSDExporter1ProcessChoices, this, _1, _2, _3, _4);
   KXXSDExporter1->OnProcessSpecialType =
-      std::bind(&TFMainWindow::KXXSDExporter1ProcessSpecialType, this, _1, _2, _3);
+      std::bind(&TBankCommands::KXXSDExporter1ProcessSpecialType, this, _1, _2, _3);
   // The root of the drive the component was given becomes the user's documents folder.
   KXXMLExport1->XMLFileName = filesys::SpecialFolderPath(filesys::SpecialFolder::UserDocuments) + "/posudek.xml";
   KXXMLExport1->RootElement = "Posudek";
-  KXXMLExport1->OnExportXSDElement = std::bind(&TFMainWindow::KXXMLExport1ExportXSDElement, this, _1, _2, _3);
+  KXXMLExport1->OnExportXSDElement = std::bind(&TBankCommands::KXXMLExport1ExportXSDElement, this, _1, _2, _3);
   // The one dialog in which every bank writer shows what its export found wrong; it goes with
   // the window.
-  FXSDEval = new TFXSDEval(this);
+  FXSDEval = new TFXSDEval(host_.CommandWindow());
 }
 
-int TFMainWindow::KXXSDExporter1EditOccurance(TKXXSDExporter* sender, const XSD::Element* element,
+int TBankCommands::KXXSDExporter1EditOccurance(TKXXSDExporter* sender, const XSD::Element* element,
                                               TKXDataObject* data) {
   if (!element) return XSD::occOmitted;
   if (!IsRoutingChoice(*element)) return ProtocolSectionOccurrence(*element, data);
   // The routing belongs to the appraisal being exported, which need not be the active one.
   if (sender && sender->ExportedDocument) return RoutingOccurrence(*sender->ExportedDocument);
-  if (!appStatus_->GetActiveDocument()) return XSD::occRequired;
+  if (!host_.TxrApplication()->GetActiveDocument()) return XSD::occRequired;
   TKXReview* appraisal = ActiveAppraisal();
   return appraisal ? RoutingOccurrence(appraisal->GetRootData()) : XSD::occOmitted;
 }
 
-bool TFMainWindow::KXXSDExporter1EditValue(TKXXSDExporter*, const XSD::Element* element, AnsiString& value, double&,
+bool TBankCommands::KXXSDExporter1EditValue(TKXXSDExporter*, const XSD::Element* element, AnsiString& value, double&,
                                            TKXDataObject*) {
   if (element) PadTerritorialCode(*element, value);
   return true;
 }
 
-bool TFMainWindow::KXXSDExporter1ProcessBookCode(TKXXSDExporter*, const XSD::Element*, const BookCodeItem*,
+bool TBankCommands::KXXSDExporter1ProcessBookCode(TKXXSDExporter*, const XSD::Element*, const BookCodeItem*,
                                                  std::int32_t, TKXString&, TKXString&) {
   return true;
 }
 
-int TFMainWindow::KXXSDExporter1ProcessChoices(TKXXSDExporter*, char, const XSD::Element*, TKXDataObject*) {
+int TBankCommands::KXXSDExporter1ProcessChoices(TKXXSDExporter*, char, const XSD::Element*, TKXDataObject*) {
   return -1;
 }
 
-int TFMainWindow::KXXSDExporter1ProcessSpecialType(TKXXSDExporter*, const XSD::Element*, TKXDataObject*) { return 0; }
+int TBankCommands::KXXSDExporter1ProcessSpecialType(TKXXSDExporter*, const XSD::Element*, TKXDataObject*) { return 0; }
 
-void TFMainWindow::KXXMLExport1ExportXSDElement(TKXXMLExport*, XSDItem&, bool&) {}
+void TBankCommands::KXXMLExport1ExportXSDElement(TKXXMLExport*, XSDItem&, bool&) {}

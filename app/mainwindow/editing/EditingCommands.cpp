@@ -1,15 +1,13 @@
-#include "MMainWindow.h"
+#include "EditingCommands.h"
 
-#include "FileDialogs.h"
-#include "MainWindowEditor.h"
-#include "ProgramInitialisation.h"
+#include "IEditingCommandHost.h"
 
 #include "app/mainwindow/commands/PictureFit.h"
 #include "app/mainwindow/dialogs/FindReplaceDialog.h"
 #include "app/mainwindow/dialogs/SymbolDialog.h"
-#include "app/options/OptionsForm.h"
-#include "controls/menus/KXMainMenu.h"
-#include "controls/menus/KXToolBar.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/ProgramInitialisation.h"
+#include "controls/KXForm.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
 #include "editor/dialogs/KXBorderDlg.h"
@@ -33,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QMenu>
 #include <QTextCursor>
 
 #include <memory>
@@ -96,115 +93,61 @@ AnsiString PictureKind(const QString& extension) {
 
 }  // namespace
 
-TKXRichText* TFMainWindow::EditedRichText() const { return EditorRichText ? EditorRichText->RichText() : nullptr; }
-
-void TFMainWindow::ConnectEditingCommands() {
-  const std::pair<QAction*, void (TFMainWindow::*)()> commands[] = {
-      {MCut, &TFMainWindow::BCutClick},
-      {MCopy, &TFMainWindow::BCopyClick},
-      {MPaste, &TFMainWindow::BPasteClick},
-      {MStackCut, &TFMainWindow::BCutzClick},
-      {MStackCopy, &TFMainWindow::BCopyzClick},
-      {MStackPaste, &TFMainWindow::BPastezClick},
-      {MUndo, &TFMainWindow::UndoClick},
-      {MRedo, &TFMainWindow::RedoClick},
-      {MFind, &TFMainWindow::MFindClick},
-      {MFindNext, &TFMainWindow::MFindNextClick},
-      {MReplace, &TFMainWindow::MReplaceClick},
-      {Kontrolapravopisu1, &TFMainWindow::SpellCheck},
-      {InsertPic, &TFMainWindow::InsertPicClick},
-      {Symbol1, &TFMainWindow::Insert},
-      {Font, &TFMainWindow::FontClick},
-      {Page, &TFMainWindow::StrankaClick},
-      {Paragraph, &TFMainWindow::ParagraphClick},
-      {Numbering, &TFMainWindow::NumberingClick},
-      {Borders, &TFMainWindow::BordersClick},
-      {Tabelators, &TFMainWindow::TabelatorsClick},
-      {EditStyle, &TFMainWindow::EditStyleClick},
-  };
-  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, this, handler);
-  void (TFMainWindow::*const tableCommands[])() = {
-      &TFMainWindow::TablesClick,         &TFMainWindow::TableSplitCellsClick,   &TFMainWindow::TableCombineCellsClick,
-      &TFMainWindow::TableInsertRowClick, &TFMainWindow::TableSelectRowClick,    &TFMainWindow::TableDeleteRowClick,
-      &TFMainWindow::TableInsertColumnClick, &TFMainWindow::TableSelectColumnClick, &TFMainWindow::TableDeleteColumnClick};
-  // The items of "Tabulka" stand in the order of their commands.
-  const QList<QAction*> tableItems = Tables->actions();
-  for (qsizetype i = 0; i < tableItems.size() && i < qsizetype(std::size(tableCommands)); ++i)
-    connect(tableItems[i], &QAction::triggered, this, tableCommands[i]);
-  QList<QWidget*> menus;
-  for (QMenu* menu : KXMainMenu1->findChildren<QMenu*>()) menus.push_back(menu);
-  ConnectToolCommands(menus);
-  // "Nastavení" opens the options dialog.
-  InstallOptionsDialog();
-}
-
-// The buttons are made after the menus.
-void TFMainWindow::ConnectEditingButtons() {
-  const std::pair<QAction*, void (TFMainWindow::*)()> commands[] = {
-      {BCut, &TFMainWindow::BCutClick},       {BCopy, &TFMainWindow::BCopyClick},
-      {BPaste, &TFMainWindow::BPasteClick},   {BStackCut, &TFMainWindow::BCutzClick},
-      {BStackCopy, &TFMainWindow::BCopyzClick}, {BStackPaste, &TFMainWindow::BPastezClick},
-      {BUndo, &TFMainWindow::UndoClick},      {BRedo, &TFMainWindow::RedoClick},
-  };
-  for (const auto& [command, handler] : commands) connect(command, &QAction::triggered, this, handler);
-  ConnectToolCommands(QList<QWidget*>{KXToolBar1});
-}
-
 // ---- clipboard and text stack
 
-void TFMainWindow::BCutClick() { SendClipboardCommand(FocusedControl.data(), tcCut); }
+void TEditingCommands::BCutClick() { SendClipboardCommand(host_.FocusedLibraryControl(), tcCut); }
 
-void TFMainWindow::BCopyClick() { SendClipboardCommand(FocusedControl.data(), tcCopy); }
+void TEditingCommands::BCopyClick() { SendClipboardCommand(host_.FocusedLibraryControl(), tcCopy); }
 
-void TFMainWindow::BPasteClick() { SendClipboardCommand(FocusedControl.data(), tcPaste); }
+void TEditingCommands::BPasteClick() { SendClipboardCommand(host_.FocusedLibraryControl(), tcPaste); }
 
-TFZasobnik* TFMainWindow::OpenTextStackPicker(int mode, bool cut) {
-  TKXRichText* richText = EditedRichText();
+TFZasobnik* TEditingCommands::OpenTextStackPicker(int mode, bool cut) {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return nullptr;
-  auto* picker = new TFZasobnik(this);
+  auto* picker = new TFZasobnik(host_.CommandWindow());
   picker->setAttribute(Qt::WA_DeleteOnClose);
   // The picker goes with the editor it works on.
   auto* target = new TRichTextStackTarget(*richText);
   connect(picker, &QObject::destroyed, [target] { delete target; });
   connect(richText, &QObject::destroyed, picker, &QObject::deleteLater);
   // An item the picker added may be the first the editor can take.
-  connect(picker, &QDialog::finished, this, &TFMainWindow::OfferStackInsertCommand);
+  connect(picker, &QDialog::finished, this, [this] { host_.OfferStackInsertCommand(); });
   picker->CutSelection = cut;
   picker->SetMode(mode);
   picker->Bind(target);
   return picker;
 }
 
-void TFMainWindow::BCutzClick() {
+void TEditingCommands::BCutzClick() {
   if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kAddMode, true)) picker->show();
 }
 
-void TFMainWindow::BCopyzClick() {
+void TEditingCommands::BCopyzClick() {
   if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kAddMode, false)) picker->exec();
 }
 
-void TFMainWindow::BPastezClick() {
+void TEditingCommands::BPastezClick() {
   if (TFZasobnik* picker = OpenTextStackPicker(TFZasobnik::kPickMode, false)) picker->exec();
 }
 
 // ---- undo, find and replace
 
-void TFMainWindow::UndoClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::UndoClick() {
+  TKXRichText* richText = host_.EditedRichText();
   if (richText) richText->UndoEdit();
 }
 
-void TFMainWindow::RedoClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::RedoClick() {
+  TKXRichText* richText = host_.EditedRichText();
   if (richText) richText->RedoEdit();
 }
 
-TFFindReplace* TFMainWindow::FindDialog() const { return findDialog_; }
+TFFindReplace* TEditingCommands::FindDialog() const { return findDialog_; }
 
-void TFMainWindow::OpenFindDialog(bool replace) {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::OpenFindDialog(bool replace) {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return;
-  if (!findDialog_) findDialog_ = new TFFindReplace(this);
+  if (!findDialog_) findDialog_ = new TFFindReplace(host_.CommandWindow());
   findDialog_->SetTarget(richText->Internal());
   findDialog_->SetReplaceMode(replace);
   findDialog_->show();
@@ -212,12 +155,12 @@ void TFMainWindow::OpenFindDialog(bool replace) {
   findDialog_->activateWindow();
 }
 
-void TFMainWindow::MFindClick() { OpenFindDialog(false); }
+void TEditingCommands::MFindClick() { OpenFindDialog(false); }
 
-void TFMainWindow::MReplaceClick() { OpenFindDialog(true); }
+void TEditingCommands::MReplaceClick() { OpenFindDialog(true); }
 
-void TFMainWindow::MFindNextClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::MFindNextClick() {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return;
   if (!findDialog_ || findDialog_->SearchText().isEmpty()) return OpenFindDialog(false);
   findDialog_->SetTarget(richText->Internal());
@@ -228,8 +171,8 @@ void TFMainWindow::MFindNextClick() {
 
 // The words are checked where they are written: in the editor the user works in. Pressed
 // again, the command goes on to the next word the user has not put right.
-void TFMainWindow::SpellCheck() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::SpellCheck() {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) {
     ShowMessageBox("Kontrola pravopisu prochází text v textovém editoru. Klepněte do textu, "
                    "který chcete zkontrolovat, a spusťte ji znovu."_cp,
@@ -246,8 +189,8 @@ void TFMainWindow::SpellCheck() {
 
 // ---- insert
 
-void TFMainWindow::InsertPicClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::InsertPicClick() {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return;
   FileDialogRequest dialog;
   dialog.Title = AnsiToQString("Vložit obrázek"_cp);
@@ -277,10 +220,10 @@ void TFMainWindow::InsertPicClick() {
   richText->SetCPPosition(caret + 1);
 }
 
-void TFMainWindow::Insert() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::Insert() {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return;
-  TFSymbol dialog(this);
+  TFSymbol dialog(host_.CommandWindow());
   if (dialog.exec() != QDialog::Accepted || !dialog.Chosen()) return;
   richText->InsertTextAtCP(std::string(1, dialog.Chosen()));
   if (richText->GetMStatus() != stEdited) richText->SetEdited();
@@ -288,11 +231,11 @@ void TFMainWindow::Insert() {
 
 // ---- format
 
-void TFMainWindow::FontClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::FontClick() {
+  TKXRichText* richText = host_.EditedRichText();
   if (!richText) return;
   bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, richText->Internal()->currentFont(), this,
+  const QFont font = QFontDialog::getFont(&chosen, richText->Internal()->currentFont(), host_.CommandWindow(),
                                           AnsiToQString("Písmo"_cp));
   if (!chosen) return;
   QTextCharFormat format;
@@ -301,23 +244,23 @@ void TFMainWindow::FontClick() {
   if (richText->GetMStatus() != stEdited) richText->SetEdited();
 }
 
-void TFMainWindow::StrankaClick() { RunFormatDialog(EditedRichText(), TKXPageDlg()); }
+void TEditingCommands::StrankaClick() { RunFormatDialog(host_.EditedRichText(), TKXPageDlg()); }
 
-void TFMainWindow::ParagraphClick() { RunFormatDialog(EditedRichText(), TKXParDlg()); }
+void TEditingCommands::ParagraphClick() { RunFormatDialog(host_.EditedRichText(), TKXParDlg()); }
 
-void TFMainWindow::NumberingClick() { RunFormatDialog(EditedRichText(), TWPBulletDlg()); }
+void TEditingCommands::NumberingClick() { RunFormatDialog(host_.EditedRichText(), TWPBulletDlg()); }
 
-void TFMainWindow::BordersClick() { RunFormatDialog(EditedRichText(), TKXBorderDlg()); }
+void TEditingCommands::BordersClick() { RunFormatDialog(host_.EditedRichText(), TKXBorderDlg()); }
 
-void TFMainWindow::TabelatorsClick() { RunFormatDialog(EditedRichText(), TKXTabsDlg()); }
+void TEditingCommands::TabelatorsClick() { RunFormatDialog(host_.EditedRichText(), TKXTabsDlg()); }
 
-void TFMainWindow::TablesClick() { RunFormatDialog(EditedRichText(), TKXTableDlg()); }
+void TEditingCommands::TablesClick() { RunFormatDialog(host_.EditedRichText(), TKXTableDlg()); }
 
-void TFMainWindow::EditStyleClick() {
+void TEditingCommands::EditStyleClick() {
   TKXStylesDlg dialog;
   dialog.StyleCollection = GlobalStyleCollection();
   dialog.SystemStyles = true;
-  TKXRichText* richText = EditedRichText();
+  TKXRichText* richText = host_.EditedRichText();
   if (richText) {
     BeginFormatChange(*richText);
     dialog.RichText = &richText->Model();

@@ -1,7 +1,6 @@
-#include "MMainWindow.h"
+#include "DocumentCommands.h"
 
-#include "MainWindowAppStatus.h"
-#include "FileDialogs.h"
+#include "IDocumentCommandHost.h"
 
 #include "app/AllBankReview.h"
 #include "app/mainwindow/autosave/AutoSave.h"
@@ -9,6 +8,8 @@
 #include "app/mainwindow/files/DefaultFolders.h"
 #include "app/mainwindow/files/RecentFiles.h"
 #include "app/mainwindow/files/SaveAsRules.h"
+#include "app/mainwindow/window/FileDialogs.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "app/mainwindow/window/QtText.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
@@ -64,33 +65,22 @@ void RecordSavedAppraisal(TKXDocument* document) {
 
 }  // namespace
 
-void TFMainWindow::ConnectDocumentCommands() {
-  connect(BNew, &QAction::triggered, this, &TFMainWindow::New);
-  connect(MNew, &QAction::triggered, this, &TFMainWindow::New);
-  connect(BOpen, &QAction::triggered, this, &TFMainWindow::Open);
-  connect(MOpen, &QAction::triggered, this, &TFMainWindow::Open);
-  connect(BSave, &QAction::triggered, this, &TFMainWindow::Save);
-  connect(MSave, &QAction::triggered, this, &TFMainWindow::Save);
-  connect(MSaveAs, &QAction::triggered, this, &TFMainWindow::SaveAs);
-  connect(MSoubor, &QMenu::aboutToShow, this, &TFMainWindow::BSouborClick);
-}
-
-void TFMainWindow::ShowNewDocument(TKXDocument* document) {
+void TDocumentCommands::ShowNewDocument(TKXDocument* document) {
   std::unique_ptr<TKXDocument> owned(document);
   TKXForm* window = document->CreateDocumentWindow();
   if (!window) return;
-  appStatus_->InsertDocWnd(window, owned.release());
-  appStatus_->ChangeActiveWnd(window);
-  appStatus_->SetWindowCaption(window, document->GetWindowCaption());
-  appStatus_->ShowWindow(window);
+  host_.TxrApplication()->InsertDocWnd(window, owned.release());
+  host_.TxrApplication()->ChangeActiveWnd(window);
+  host_.TxrApplication()->SetWindowCaption(window, document->GetWindowCaption());
+  host_.TxrApplication()->ShowWindow(window);
 }
 
-void TFMainWindow::New() { CreateReview(kKeepDocumentKind); }
+void TDocumentCommands::New() { CreateReview(kKeepDocumentKind); }
 
 // The file of a new appraisal is made by the same safe save as every other: the file the
 // user chose to overwrite keeps its content until the new one is complete, and a failure is
 // reported.
-void TFMainWindow::CreateReview(int documentKind) {
+void TDocumentCommands::CreateReview(int documentKind) {
   TKXDataObject* program = OptionGroup(ogProgram);
   TKXString path;
   if (program->GetBool("Auto save") && program->GetBool("Required name")) {
@@ -119,46 +109,46 @@ void TFMainWindow::CreateReview(int documentKind) {
                      "Upozornění"_cp, MB_ICONINFORMATION);
       return;
     }
-    appStatus_->AddMRUItem(path);
+    host_.TxrApplication()->AddMRUItem(path);
   }
   TKXForm* shown = window.release();
   TKXReview* document = review.release();
-  appStatus_->InsertDocWnd(shown, document);
-  appStatus_->ChangeActiveWnd(shown);
-  appStatus_->SetWindowCaption(shown, document->GetWindowCaption());
-  appStatus_->ShowWindow(shown);
+  host_.TxrApplication()->InsertDocWnd(shown, document);
+  host_.TxrApplication()->ChangeActiveWnd(shown);
+  host_.TxrApplication()->SetWindowCaption(shown, document->GetWindowCaption());
+  host_.TxrApplication()->ShowWindow(shown);
 }
 
 // The user of a new text document starts typing at once: its page takes the keyboard.
-void TFMainWindow::BNewDocClick() {
+void TDocumentCommands::BNewDocClick() {
   TKXDocument* document = CreateDocumentOfClass("TKXTextDocument");
   if (!document) return;
   ShowNewDocument(document);
-  if (appStatus_->GetActiveDocument() != document) return;
+  if (host_.TxrApplication()->GetActiveDocument() != document) return;
   if (TKXRichText* editor = static_cast<TKXTextDocument*>(document)->EditorRichText()) editor->SetFocus();
 }
 
-void TFMainWindow::FotoEditor1Click() {
+void TDocumentCommands::FotoEditor1Click() {
   if (TKXDocument* document = CreateDocumentOfClass("TKXFotoDocument")) ShowNewDocument(document);
 }
 
-void TFMainWindow::Open() {
+void TDocumentCommands::Open() {
   FileDialogRequest request;
   request.Title = Q("Otevřít soubor"_cp);
   request.Folder = Q(ProgramFolderOption("Adresar open"));
   request.DefaultSuffix = "POS";
-  request.Filter = Q(appStatus_->GetDocFilter());
+  request.Filter = Q(host_.TxrApplication()->GetDocFilter());
   if (RunFileDialog(request)) OpenAfterDialog(K(request.Chosen), request.FilterIndex);
   // The file opened is as it was written: only the status bar changes.
-  SummariseActiveWindow();
+  host_.SummariseActiveWindow();
 }
 
-void TFMainWindow::OpenAfterDialog(const TKXString& path, int filterIndex) {
+void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) {
   static constexpr std::uint32_t kKinds[] = {dkReview, dkText, dkPhoto, dkReview};
   const std::uint32_t kind = filterIndex >= 1 && filterIndex <= 4 ? kKinds[filterIndex - 1] : dkReview;
-  TKXDocument* before = appStatus_->GetActiveDocument();
-  appStatus_->OpenDocument(path, kind);
-  TKXDocument* opened = appStatus_->GetActiveDocument();
+  TKXDocument* before = host_.TxrApplication()->GetActiveDocument();
+  host_.TxrApplication()->OpenDocument(path, kind);
+  TKXDocument* opened = host_.TxrApplication()->GetActiveDocument();
   if (filterIndex != 4 || !opened || opened == before) return;
   // A backup copy is only looked at: it is neither auto-saved nor saved over.
   opened->CloseStream();
@@ -169,12 +159,12 @@ void TFMainWindow::OpenAfterDialog(const TKXString& path, int filterIndex) {
                  "Upozornění!"_cp, MB_ICONWARNING);
 }
 
-void TFMainWindow::Save() {
-  CommitActiveEdit(appStatus_->GetActiveWindow());
-  TKXDocument* document = appStatus_->GetActiveDocument();
+void TDocumentCommands::Save() {
+  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) return;
   if (document->IsReadOnly()) {
-    appStatus_->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
+    host_.TxrApplication()->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
                             "Pro uložení zvolte nabídku \"Uložit jako\".\r\n"_cp,
                             "Upozornění"_cp, MB_ICONINFORMATION);
     return;
@@ -182,38 +172,38 @@ void TFMainWindow::Save() {
   SaveDocument(document);
 }
 
-bool TFMainWindow::SaveDocument(TKXDocument* document) {
+bool TDocumentCommands::SaveDocument(TKXDocument* document) {
   if (document->TKXDocument::GetFileName().IsEmpty()) return SaveDocumentAs(document);
-  appStatus_->ShowMessageWindow("Probíhá ukládání posudku ..."_cp);
+  host_.TxrApplication()->ShowMessageWindow("Probíhá ukládání posudku ..."_cp);
   try {
     document->WriteToFile(TKXString());
   } catch (const EKXLowMemoryException& failure) {
-    appStatus_->HideMessageWindow();
+    host_.TxrApplication()->HideMessageWindow();
     ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\r\n"_cp) + FailureText(failure) +
                               "\r\n\r\nProgram Taxaro bude nyní ukončen. Ukončování programu může z důvodů nedostatku "
                               "paměti trvat déle než obvykle."
                               "Po opětovném spuštění programu se program pokusí obnovit aktuálně otevřené soubory "
                               "automaticky."_cp),
                    "Upozornění"_cp, MB_ICONWARNING);
-    AutoSaver().LowMemoryExit = true;
+    host_.AutoSaver().LowMemoryExit = true;
     WriteRecoveryFilesAndExit();
     return false;
   } catch (const std::exception& failure) {
-    appStatus_->HideMessageWindow();
+    host_.TxrApplication()->HideMessageWindow();
     ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\r\n"_cp) + FailureText(failure)),
                    "Upozornění"_cp, MB_ICONINFORMATION);
     return false;
   }
   // It now has a saved state of its own.
   document->SetRestored(false);
-  appStatus_->AddMRUItem(document->GetFileName());
-  appStatus_->HideMessageWindow();
-  appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  host_.TxrApplication()->AddMRUItem(document->GetFileName());
+  host_.TxrApplication()->HideMessageWindow();
+  host_.TxrApplication()->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
   RecordSavedAppraisal(document);
   return true;
 }
 
-bool TFMainWindow::SaveDocumentAs(TKXDocument* document) {
+bool TDocumentCommands::SaveDocumentAs(TKXDocument* document) {
   FileDialogRequest request;
   request.Save = true;
   request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
@@ -226,12 +216,12 @@ bool TFMainWindow::SaveDocumentAs(TKXDocument* document) {
   return WriteDocument(document, K(request.Chosen), "Probíhá ukládání odhadu ..."_cp);
 }
 
-bool TFMainWindow::WriteDocument(TKXDocument* document, const TKXString& path, const char* message) {
-  appStatus_->ShowMessageWindow(message);
+bool TDocumentCommands::WriteDocument(TKXDocument* document, const TKXString& path, const char* message) {
+  host_.TxrApplication()->ShowMessageWindow(message);
   try {
     document->WriteToFile(path);
   } catch (const std::exception& failure) {
-    appStatus_->HideMessageWindow();
+    host_.TxrApplication()->HideMessageWindow();
     ShowMessageBox(AnsiString(TKXString("Soubor se nepodařilo uložit.\nSoubor pravděpdobně neexistuje nebo není "
                                         "dostupný (např. odpojený disk).\nUkládání souboru skončilo s chybou:\n\n"_cp) +
                               FailureText(failure)),
@@ -239,16 +229,16 @@ bool TFMainWindow::WriteDocument(TKXDocument* document, const TKXString& path, c
     return false;
   }
   document->SetRestored(false);
-  appStatus_->AddMRUItem(document->GetFileName());
-  appStatus_->HideMessageWindow();
-  if (document->GetWindow()) appStatus_->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
+  host_.TxrApplication()->AddMRUItem(document->GetFileName());
+  host_.TxrApplication()->HideMessageWindow();
+  if (document->GetWindow()) host_.TxrApplication()->SetWindowCaption(document->GetWindow(), document->GetWindowCaption());
   RecordSavedAppraisal(document);
   return true;
 }
 
-void TFMainWindow::SaveAs() {
-  CommitActiveEdit(appStatus_->GetActiveWindow());
-  TKXDocument* document = appStatus_->GetActiveDocument();
+void TDocumentCommands::SaveAs() {
+  CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
+  TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) {
     ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
     return;
@@ -273,7 +263,7 @@ void TFMainWindow::SaveAs() {
   WriteDocument(document, WithDocumentExtension(chosen, document->GetExtension()), "Probíhá ukládání posudku ..."_cp);
 }
 
-void TFMainWindow::BSouborClick() {
+void TDocumentCommands::BSouborClick() {
   const QList<QAction*> items = MSoubor->actions();
   const qsizetype starter = items.indexOf(MRUStarter);
   for (qsizetype i = starter + 1; i < items.size() && items[i]->data().toInt() == kMRUItemTag; ++i) {
@@ -281,7 +271,7 @@ void TFMainWindow::BSouborClick() {
     items[i]->deleteLater();
   }
   QAction* before = MRUPlaceholders.front();
-  for (const RecentFileEntry& entry : RecentFileEntries(*appStatus_, OptionGroup(ogProgram)->GetWord("Max RI"))) {
+  for (const RecentFileEntry& entry : RecentFileEntries(*host_.TxrApplication(), OptionGroup(ogProgram)->GetWord("Max RI"))) {
     auto* item = new QAction(Q(entry.Caption), MSoubor);
     item->setData(kMRUItemTag);
     item->setToolTip(Q(entry.Path));
@@ -291,4 +281,4 @@ void TFMainWindow::BSouborClick() {
   }
 }
 
-void TFMainWindow::MRUItemClick(QAction* item) { appStatus_->OpenDocument(K(item->statusTip()), kEmptyDword); }
+void TDocumentCommands::MRUItemClick(QAction* item) { host_.TxrApplication()->OpenDocument(K(item->statusTip()), kEmptyDword); }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class TFMainWindow;
+class IOutputCommandHost;
 class TKXDataObject;
 class TKXForm;
 class TKXTextDocument;
@@ -24,7 +24,7 @@ class QWidget;
 // themselves come from the generator. Lives as a child of the window.
 class TMainWindowReportOutput : public QObject, public TReportOutputHost {
  public:
-  explicit TMainWindowReportOutput(TFMainWindow& window);
+  explicit TMainWindowReportOutput(IOutputCommandHost& host);
 
   void CommitActiveEdit() override;
   TKXReview* ActiveReview() override;
@@ -78,12 +78,8 @@ class TMainWindowReportOutput : public QObject, public TReportOutputHost {
   // Registers the document's window with the application status, active and shown.
   TKXForm* ShowDocumentWindow(std::unique_ptr<TKXTextDocument> document);
 
-  TFMainWindow& window_;
+  IOutputCommandHost& host_;
 };
 
-// Makes the window's report output, loads the report engine's templates and connects the
-// commands.
-TMainWindowReportOutput* ConnectReportOutputCommands(TFMainWindow& window);
-
 // The window's report output once it is made; null before.
-TMainWindowReportOutput* ReportOutputOf(TFMainWindow& window);
+TMainWindowReportOutput* ReportOutputOf(QObject& window);

@@ -1,30 +1,31 @@
-#include "MMainWindow.h"
+#include "DocumentCommands.h"
 
-#include "MainWindowAppStatus.h"
-#include "ProcessEnd.h"
+#include "IDocumentCommandHost.h"
 
 #include "app/mainwindow/autosave/AutoSave.h"
 #include "app/mainwindow/autosave/RecoveryFiles.h"
+#include "app/mainwindow/window/MainWindowAppStatus.h"
+#include "app/mainwindow/window/ProcessEnd.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>
 
-void TFMainWindow::AutoSave() {
+void TDocumentCommands::AutoSave() {
   try {
-    autoSave_->Run();
+    host_.AutoSaver().Run();
   } catch (const std::exception& failure) {
     // The worker could not start: the earlier copies stay and the next tick tries again.
     ShowMessageBox(failure.what(), "Upozornění"_cp, MB_ICONWARNING);
   }
 }
 
-void TFMainWindow::ApplicationEvents1Deactivate() { autoSave_->ApplicationDeactivated(); }
+void TDocumentCommands::ApplicationEvents1Deactivate() { host_.AutoSaver().ApplicationDeactivated(); }
 
-void TFMainWindow::WriteRecoveryFilesAndExit() {
+void TDocumentCommands::WriteRecoveryFilesAndExit() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TKXString failures = WriteRecoveryFiles(*appStatus_, appStatus_->GetRecoveryDir());
+  const TKXString failures = WriteRecoveryFiles(*host_.TxrApplication(), host_.TxrApplication()->GetRecoveryDir());
   if (!failures.IsEmpty()) ShowMessageBox(AnsiString(failures), "Upozornění"_cp, MB_ICONWARNING);
   QApplication::restoreOverrideCursor();
   EndProcess(1);

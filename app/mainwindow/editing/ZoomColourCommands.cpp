@@ -1,11 +1,12 @@
-#include "MMainWindow.h"
+#include "EditingCommands.h"
 
-#include "MainWindowEditor.h"
-#include "RichTextFormatting.h"
+#include "IEditingCommandHost.h"
 
 #include "app/mainwindow/commands/ColourButtons.h"
 #include "app/mainwindow/commands/ZoomScale.h"
 #include "app/mainwindow/dialogs/ColourPicker.h"
+#include "app/mainwindow/window/MainWindowEditor.h"
+#include "app/mainwindow/window/RichTextFormatting.h"
 #include "controls/menus/KXToolBar.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -91,23 +92,24 @@ QIcon ButtonPicture(ColourButton kind, int image) {
 
 }  // namespace
 
-void TFMainWindow::ConnectZoomAndColourButtons() {
-  ComboBox1->clear();
+void TEditingCommands::ConnectZoomAndColourButtons() {
+  host_.ZoomBox()->clear();
   for (int position = 0; position < kZoomTableSize; ++position)
-    ComboBox1->addItem(AnsiToQString(ZoomEntryText(position)));
-  ComboBox1->setMaxVisibleItems(kZoomTableSize);
-  ComboBox1->setEditable(true);
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->setCurrentText("100 %");
-  new ZoomBoxInput(ComboBox1, [this] { ComboBox1KeyPress(); }, [this](int position) { ComboBox1Change(position); });
+    host_.ZoomBox()->addItem(AnsiToQString(ZoomEntryText(position)));
+  host_.ZoomBox()->setMaxVisibleItems(kZoomTableSize);
+  host_.ZoomBox()->setEditable(true);
+  host_.ZoomBox()->setInsertPolicy(QComboBox::NoInsert);
+  host_.ZoomBox()->setCurrentText("100 %");
+  new ZoomBoxInput(
+      host_.ZoomBox(), [this] { ComboBox1KeyPress(); }, [this](int position) { ComboBox1Change(position); });
 
-  for (std::size_t i = 0; i < ColorButtons.size(); ++i) {
-    QAction* button = ColorButtons[i];
+  for (std::size_t i = 0; i < host_.ColourButtons().size(); ++i) {
+    QAction* button = host_.ColourButtons()[i];
     button->setData(kFirstImages[i]);
     button->setIcon(ButtonPicture(ColourButton(i), kFirstImages[i]));
     connect(button, &QAction::triggered, this, [this, button] { ColourButtonClick(button); });
     // The arrow beside the button opens the picker.
-    auto* toolButton = qobject_cast<QToolButton*>(KXToolBar2->widgetForAction(button));
+    auto* toolButton = qobject_cast<QToolButton*>(host_.ColourBar()->widgetForAction(button));
     auto* dropDown = new QMenu(toolButton);
     toolButton->setMenu(dropDown);
     toolButton->setPopupMode(QToolButton::MenuButtonPopup);
@@ -123,27 +125,27 @@ void TFMainWindow::ConnectZoomAndColourButtons() {
   }
 }
 
-void TFMainWindow::ComboBox1Change(int position) {
+void TEditingCommands::ComboBox1Change(int position) {
   const std::optional<int> zoom = ZoomOfPosition(position);
-  TEditorFormatting* editor = EditorFormattingOf(EditorRichText);
+  TEditorFormatting* editor = EditorFormattingOf(host_.AttachedEditor());
   if (!zoom || !editor) return;
   editor->SetZoom(*zoom);
-  if (QWidget* widget = EditorRichText->EditorWidget()) widget->setFocus();
+  if (QWidget* widget = host_.AttachedEditor()->EditorWidget()) widget->setFocus();
 }
 
-void TFMainWindow::ComboBox1KeyPress() {
-  ComboBox1->lineEdit()->selectAll();
-  const std::optional<int> zoom = TypedZoom(QStringToAnsi(ComboBox1->currentText()));
-  TEditorFormatting* editor = EditorFormattingOf(EditorRichText);
+void TEditingCommands::ComboBox1KeyPress() {
+  host_.ZoomBox()->lineEdit()->selectAll();
+  const std::optional<int> zoom = TypedZoom(QStringToAnsi(host_.ZoomBox()->currentText()));
+  TEditorFormatting* editor = EditorFormattingOf(host_.AttachedEditor());
   if (!zoom || !editor) return;
   editor->SetZoom(*zoom);
-  if (QWidget* widget = EditorRichText->EditorWidget()) widget->setFocus();
+  if (QWidget* widget = host_.AttachedEditor()->EditorWidget()) widget->setFocus();
 }
 
-void TFMainWindow::ColourButtonDropDown(QAction* button) {
-  const ColourButton kind = KindOf(ColorButtons, button);
+void TEditingCommands::ColourButtonDropDown(QAction* button) {
+  const ColourButton kind = KindOf(host_.ColourButtons(), button);
   TToolWin picker;
-  picker.Setup(PickerModeOf(kind), KXToolBar2->widgetForAction(button));
+  picker.Setup(PickerModeOf(kind), host_.ColourBar()->widgetForAction(button));
   const std::optional<int> image = ImageIndexOfPick(kind, picker.exec());
   if (!image) return;
   button->setData(*image);
@@ -151,7 +153,7 @@ void TFMainWindow::ColourButtonDropDown(QAction* button) {
   ColourButtonClick(button);
 }
 
-void TFMainWindow::ColourButtonClick(QAction* button) {
-  if (TEditorFormatting* editor = EditorFormattingOf(EditorRichText))
-    ApplyColourButton(KindOf(ColorButtons, button), button->data().toInt(), *editor);
+void TEditingCommands::ColourButtonClick(QAction* button) {
+  if (TEditorFormatting* editor = EditorFormattingOf(host_.AttachedEditor()))
+    ApplyColourButton(KindOf(host_.ColourButtons(), button), button->data().toInt(), *editor);
 }

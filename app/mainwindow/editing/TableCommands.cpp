@@ -1,7 +1,8 @@
-#include "MMainWindow.h"
+#include "EditingCommands.h"
 
-#include "MainWindowAppStatus.h"
+#include "IEditingCommandHost.h"
 
+#include "app/mainwindow/window/MainWindowAppStatus.h"
 #include "editor/KXRichText.h"
 #include "editor/KXRichTextInternal.h"
 #include "platform/rtl/system/MessageBox.h"
@@ -73,32 +74,32 @@ void ShareTableWidthAmongColumns(QTextTable& table, const QList<QTextLength>& be
 
 }  // namespace
 
-void TFMainWindow::TableSplitCellsClick() {
+void TEditingCommands::TableSplitCellsClick() {
   bool merged = true;
-  ChangeTable(EditedRichText(), [&merged](QTextTable& table, QTextCursor& cursor) {
+  ChangeTable(host_.EditedRichText(), [&merged](QTextTable& table, QTextCursor& cursor) {
     const QTextTableCell cell = table.cellAt(cursor);
     merged = cell.rowSpan() > 1 || cell.columnSpan() > 1;
     if (merged) table.splitCell(cell.row(), cell.column(), 1, 1);
   });
   if (!merged)
-    appStatus_->MessageBoxA("Buňku nelze rozdělit, protože nevznikla spojením více buněk. Rozdělit lze jen buňky "
+    host_.TxrApplication()->MessageBoxA("Buňku nelze rozdělit, protože nevznikla spojením více buněk. Rozdělit lze jen buňky "
                             "spojené příkazem Spojit buňky."_cp,
                             "Informace", MB_ICONINFORMATION);
 }
 
-void TFMainWindow::TableCombineCellsClick() {
-  ChangeTable(EditedRichText(), [](QTextTable& table, QTextCursor& cursor) { table.mergeCells(cursor); });
+void TEditingCommands::TableCombineCellsClick() {
+  ChangeTable(host_.EditedRichText(), [](QTextTable& table, QTextCursor& cursor) { table.mergeCells(cursor); });
 }
 
-void TFMainWindow::TableInsertRowClick() {
-  ChangeTable(EditedRichText(),
+void TEditingCommands::TableInsertRowClick() {
+  ChangeTable(host_.EditedRichText(),
               [](QTextTable& table, QTextCursor& cursor) { table.insertRows(table.cellAt(cursor).row() + 1, 1); });
 }
 
-void TFMainWindow::TableSelectRowClick() { SelectCells(EditedRichText(), true); }
+void TEditingCommands::TableSelectRowClick() { SelectCells(host_.EditedRichText(), true); }
 
-void TFMainWindow::TableDeleteRowClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::TableDeleteRowClick() {
+  TKXRichText* richText = host_.EditedRichText();
   ChangeTable(richText, [richText](QTextTable& table, QTextCursor& cursor) {
     // A cell is a handle into the table: its place is taken before the row goes.
     const int row = table.cellAt(cursor).row();
@@ -109,18 +110,18 @@ void TFMainWindow::TableDeleteRowClick() {
   });
 }
 
-void TFMainWindow::TableInsertColumnClick() {
-  ChangeTable(EditedRichText(), [](QTextTable& table, QTextCursor& cursor) {
+void TEditingCommands::TableInsertColumnClick() {
+  ChangeTable(host_.EditedRichText(), [](QTextTable& table, QTextCursor& cursor) {
     const QList<QTextLength> before = table.format().columnWidthConstraints();
     table.insertColumns(table.cellAt(cursor).column() + 1, 1);
     ShareTableWidthAmongColumns(table, before);
   });
 }
 
-void TFMainWindow::TableSelectColumnClick() { SelectCells(EditedRichText(), false); }
+void TEditingCommands::TableSelectColumnClick() { SelectCells(host_.EditedRichText(), false); }
 
-void TFMainWindow::TableDeleteColumnClick() {
-  TKXRichText* richText = EditedRichText();
+void TEditingCommands::TableDeleteColumnClick() {
+  TKXRichText* richText = host_.EditedRichText();
   ChangeTable(richText, [richText](QTextTable& table, QTextCursor& cursor) {
     const int row = table.cellAt(cursor).row();
     const int column = table.cellAt(cursor).column();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/text/KXString.h"
+
+#include <QObject>
+
+#include <vector>
+
+class IDocumentCommandHost;
+class QAction;
+class QMenu;
+class TKXDocument;
+
+// The commands that make new documents, open them, save them, auto-save them and reopen the
+// recently used.
+class TDocumentCommands : public QObject {
+ public:
+  explicit TDocumentCommands(IDocumentCommandHost& host) : host_(host) {}
+
+  void New();
+  void BNewDocClick();
+  void FotoEditor1Click();
+  void Open();
+  void Save();
+  void SaveAs();
+  void BSouborClick();
+  void MRUItemClick(QAction* item);
+  bool SaveDocument(TKXDocument* document);
+  bool SaveDocumentAs(TKXDocument* document);
+  // One auto-save run (the timer's tick), and the program leaving the foreground.
+  void AutoSave();
+  void ApplicationEvents1Deactivate();
+  // Writes every open document into the recovery folder and ends the process.
+  void WriteRecoveryFilesAndExit();
+  // A new appraisal of the general methodology, of the kind ("Druh odhadu") unless it is
+  // kKeepDocumentKind, saved at once when the options ask for a name first.
+  static constexpr int kKeepDocumentKind = -1;
+  void CreateReview(int documentKind);
+
+  // The "&Soubor" menu and the separator after which the recently used files stand.
+  QMenu* MSoubor = nullptr;
+  QAction* MRUStarter = nullptr;
+  std::vector<QAction*> MRUPlaceholders;
+  // The tag of the recently-used items that the next rebuild of the menu removes.
+  static constexpr int kMRUItemTag = 125911879;
+
+ private:
+  // The steps of SaveDocument and SaveDocumentAs after the name is known.
+  // False (the failure shown) when the document could not be written.
+  bool WriteDocument(TKXDocument* document, const TKXString& path, const char* message);
+  void OpenAfterDialog(const TKXString& path, int filterIndex);
+  void ShowNewDocument(TKXDocument* document);
+
+  IDocumentCommandHost& host_;
+};
