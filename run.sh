@@ -3,4 +3,4 @@
 set -eu
 cd "$(dirname "$0")"
 sh scripts/build.sh
-exec build/app/taxaro "$@"
+exec build/program/taxaro "$@"

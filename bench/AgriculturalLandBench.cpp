@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/common/ListRecords.h"
-#include "methods/comparison/AgriculturalLandClasses.h"
-#include "methods/comparison/agricultural/AgriculturalLandContext.h"
-#include "methods/comparison/agricultural/HrreTable.h"
-#include "methods/comparison/agricultural/SoilQualityPricing.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/methods/comparison/AgriculturalLandClasses.h"
+#include "appraisal/methods/comparison/agricultural/AgriculturalLandContext.h"
+#include "appraisal/methods/comparison/agricultural/HrreTable.h"
+#include "appraisal/methods/comparison/agricultural/SoilQualityPricing.h"
 
 namespace {
 

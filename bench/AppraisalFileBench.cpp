@@ -4,19 +4,19 @@
 // form costs on top of the disk.
 #include "BenchFolder.h"
 
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/SaveFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,21 +3,21 @@
 // appraisal whose identification holds 50 title deeds of 200 parcels each.
 #include "BenchFolder.h"
 
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "banks/priceindex/PriceIndexExport.h"
-#include "banks/supervision/WriteSupervisionXml.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "services/banks/priceindex/PriceIndexExport.h"
+#include "services/banks/supervision/WriteSupervisionXml.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // main window is usable: what scripts/cold-start.sh times and what callgrind counts of a start.
 #include "UsableWindowProbe.h"
 
-#include "app/ClassRegistration.h"
-#include "app/mainwindow/window/ProgramInitialisation.h"
-#include "app/modules/ProgramModules.h"
+#include "program/ClassRegistration.h"
+#include "program/mainwindow/window/ProgramInitialisation.h"
+#include "program/modules/ProgramModules.h"
 #include "core/errors/KXCrashReport.h"
 #include "platform/rtl/files/SaveTemporary.h"
-#include "shell/CommandLine.h"
-#include "shell/forms/ProgramStartup.h"
+#include "program/startup/CommandLine.h"
+#include "program/startup/forms/ProgramStartup.h"
 
 int main(int argc, char** argv) {
   InstallCrashReport();

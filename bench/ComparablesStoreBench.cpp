@@ -7,11 +7,11 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "document/comparables/MarketDataClasses.h"
-#include "market/store/DataModuleDPN.h"
-#include "market/store/ProvDB.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/comparables/MarketDataClasses.h"
+#include "services/market/store/DataModuleDPN.h"
+#include "services/market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <benchmark/benchmark.h>

@@ -2,21 +2,21 @@
 // (shares, built-up parcels, the future state) and a market comparison of 200 comparables, each
 // with nine coefficients and its evaluation text. Each runs after every edit of its frame, so it
 // has to stay far within one screen frame (16 ms).
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/common/ListRecords.h"
-#include "document/common/RecordWalk.h"
-#include "document/methodology/ComparisonRules.h"
-#include "document/methodology/MethodologyRules.h"
-#include "document/methodology/MethodologyTables.h"
-#include "document/methodology/PropertyTypeRules.h"
-#include "document/yield/ValuationDetail.h"
-#include "methods/comparison/LandComparisonClasses.h"
-#include "methods/comparison/MarketComparisonClasses.h"
-#include "methods/comparison/land/LandComparison.h"
-#include "methods/comparison/market/CoefficientTables.h"
-#include "methods/comparison/market/CoefficientTemplates.h"
-#include "methods/comparison/market/MarketComparison.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/yield/ValuationDetail.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/land/LandComparison.h"
+#include "appraisal/methods/comparison/market/CoefficientTables.h"
+#include "appraisal/methods/comparison/market/CoefficientTemplates.h"
+#include "appraisal/methods/comparison/market/MarketComparison.h"
 
 #include <benchmark/benchmark.h>
 

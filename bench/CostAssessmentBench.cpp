@@ -2,17 +2,17 @@
 // other structures and accessories of the current and the future state, each main building
 // with twelve constructions) and a land method with 200 other structures in each state. The
 // report preparation and the assessment's frame run the computation after every change.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "appraisal/cost/CostAssessment.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "appraisal/sections/cost/CostAssessment.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

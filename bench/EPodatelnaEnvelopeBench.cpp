@@ -9,8 +9,8 @@
 #include <string>
 
 #include "BenchFolder.h"
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/epodatelna/ElectronicRegistryService.h"
+#include "services/banks/certificates/PersonalCertStore.h"
+#include "services/banks/epodatelna/ElectronicRegistryService.h"
 #include "platform/crypto/CertificateStore.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/secrets/MemorySecretStore.h"

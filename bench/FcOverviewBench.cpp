@@ -2,17 +2,17 @@
 // 100 units in those buildings and 100 building rights) on 10 deeds of the future state:
 // building every row of mode 1 anew, as the page does after an edit, and refreshing every
 // parcel's row, as an edit of a building does.
-#include "controls/ControlsStartup.h"
-#include "controls/KXForm.h"
+#include "framework/controls/ControlsStartup.h"
+#include "framework/controls/KXForm.h"
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "framework/FrameworkRegistration.h"
-#include "identification/forms/FFCFunkcniCelky.h"
-#include "identification/forms/FFCFunkcniCelkyRows.h"
-#include "identification/deeds/TitleDeedsInUse.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "framework/document/FrameworkRegistration.h"
+#include "appraisal/identification/forms/FFCFunkcniCelky.h"
+#include "appraisal/identification/forms/FFCFunkcniCelkyRows.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <QApplication>
 

@@ -5,10 +5,10 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
-#include "methods/cost/areas/FloorTotals.h"
-#include "methods/cost/areas/RoomAreas.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/methods/cost/areas/FloorTotals.h"
+#include "appraisal/methods/cost/areas/RoomAreas.h"
 
 #include <benchmark/benchmark.h>
 

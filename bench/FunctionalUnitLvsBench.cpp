@@ -5,11 +5,11 @@
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/records/CommonRecords.h"
-#include "identification/deeds/FunctionalUnitLvs.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "identification/verification/CadastreServices.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/deeds/FunctionalUnitLvs.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/verification/CadastreServices.h"
 
 #include <benchmark/benchmark.h>
 

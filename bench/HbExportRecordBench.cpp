@@ -3,23 +3,23 @@
 // parcel with a row of the land valuation. Every run fills a new export record with the
 // parcels and the building, its 2,000 units and its parcel references, as the appraisal
 // writer does.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "banks/mortgage/xml/HbBuildings.h"
-#include "banks/mortgage/xml/HbExportClasses.h"
-#include "banks/mortgage/xml/HbExportModule.h"
-#include "banks/mortgage/xml/HbParcels.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "services/banks/mortgage/xml/HbBuildings.h"
+#include "services/banks/mortgage/xml/HbExportClasses.h"
+#include "services/banks/mortgage/xml/HbExportModule.h"
+#include "services/banks/mortgage/xml/HbParcels.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
 #include "core/numbers/KXExpression.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

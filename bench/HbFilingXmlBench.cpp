@@ -2,23 +2,23 @@
 // the title deed, each valued by its own object, 2,000 units of the title deed (50 a building)
 // and 300 parcels with a row of the land valuation each. Every run builds the export record as
 // the appraisal writer does and writes the whole document into memory.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "banks/mortgage/xml/HbExportModule.h"
-#include "banks/mortgage/xml/HbFilingWriters.h"
-#include "banks/mortgage/xml/HbXsdTrees.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "services/banks/mortgage/xml/HbExportModule.h"
+#include "services/banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/mortgage/xml/HbXsdTrees.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,20 @@
 // The HS bank's check of a large set of family houses (property type 81): 800 valued buildings,
 // each with its heating and energy data, every tenth without its roof insulation, and the 17
 // climate hazards loaded, some of them raised with their reason and description.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "appraisal/risks/PhysicalRiskLevels.h"
-#include "banks/hs/HsAppraisalCheck.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "appraisal/sections/risks/PhysicalRiskLevels.h"
+#include "services/banks/hs/HsAppraisalCheck.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

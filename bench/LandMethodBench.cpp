@@ -2,18 +2,18 @@
 // area of 1 000 valued parcels (a fifth of them split, with shares) and 300 comparable parcels
 // with their eight coefficients. A comparable's edit computes the comparable, the averages and
 // the method; it has to stay far within one screen frame (16 ms).
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/methodology/MethodologyRules.h"
-#include "document/methodology/MethodologyTables.h"
-#include "document/methodology/PropertyTypeRules.h"
-#include "document/yield/ValuationDetail.h"
-#include "methods/comparison/LandComparisonClasses.h"
-#include "methods/comparison/land/LandComparison.h"
-#include "methods/land/ComparableParcels.h"
-#include "methods/land/ParcelRows.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/yield/ValuationDetail.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/land/LandComparison.h"
+#include "appraisal/methods/land/ComparableParcels.h"
+#include "appraisal/methods/land/ParcelRows.h"
 
 #include <benchmark/benchmark.h>
 

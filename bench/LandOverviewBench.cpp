@@ -2,20 +2,20 @@
 // kinds of land, each with ten parcels priced from their soil-quality codes by its real
 // methods. The overview is filled whenever its page opens and after the take-over from the
 // title deeds.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "controls/lists/KXDataSeq.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "framework/controls/lists/KXDataSeq.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "methods/comparison/agricultural/SoilPriceHook.h"
-#include "methods/land/agri/LandOverview.h"
-#include "methods/land/forms/HSOceneniZemFrame.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/methods/comparison/agricultural/SoilPriceHook.h"
+#include "appraisal/methods/land/agri/LandOverview.h"
+#include "appraisal/methods/land/forms/HSOceneniZemFrame.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "shell/SoilUnitPrices.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "program/startup/SoilUnitPrices.h"
 
 #include <QApplication>
 

@@ -3,24 +3,24 @@
 // The large appraisal of the report benchmarks and its engine: valued objects by the hundred
 // (buildings by cost, rented houses by yield, parcels, a tenth of the buildings again in the
 // future state) and the program's own templates from data/sablony, loaded in the first run.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250.h"
-#include "report/engine/KXReporter.h"
-#include "reporting/data/ReportDataFunctions.h"
-#include "reporting/functions/ReportFunctionTable.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/valuation/ValuationPass.h"
+#include "report/engine/reporter/KXReporter.h"
+#include "report/data/ReportDataFunctions.h"
+#include "report/functions/ReportFunctionTable.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/valuation/ValuationPass.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
 // An appraisal file of the older program generation, of two hundred buildings with twenty
 // thousand items in their cost records, converted as the program opens it.
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/support/LegacyAppraisalWriter.h"
 
 #include <benchmark/benchmark.h>

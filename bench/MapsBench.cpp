@@ -2,8 +2,8 @@
 // 6,300 municipalities and 13,100 cadastral areas, and the parcel map drawing 2,000 parcels.
 #include "BenchFolder.h"
 
-#include "maps/LexikonNameIndex.h"
-#include "maps/forms/ParcelMapPainting.h"
+#include "services/maps/LexikonNameIndex.h"
+#include "services/maps/forms/ParcelMapPainting.h"
 #include "platform/lexicon/FileLexikon.h"
 
 #include <QGuiApplication>

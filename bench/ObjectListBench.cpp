@@ -1,16 +1,16 @@
 // Filling the list of valued objects of a property valued part by part: 500 main buildings of
 // the current state, each checked and valued by its cost method, beside 100 land objects that
 // the list passes over. The list is filled whenever its page opens and after a take-over.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "appraisal/forms/OceneniSeznamFrame.h"
-#include "controls/lists/KXDataSeq.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "appraisal/sections/forms/OceneniSeznamFrame.h"
+#include "framework/controls/lists/KXDataSeq.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <QApplication>
 

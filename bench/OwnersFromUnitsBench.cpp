@@ -3,9 +3,9 @@
 // deed.
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "identification/deeds/OwnersFromUnits.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/deeds/OwnersFromUnits.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The photo editor's heaviest operations on a 12-megapixel photo (4000 × 3000): the Lanczos
 // resize to half and to a third, the flood fill of a large area and the highlighter over the
 // whole picture.
-#include "reporting/photos/PhotoColors.h"
-#include "reporting/photos/PhotoFill.h"
-#include "reporting/photos/PhotoTransforms.h"
+#include "report/photos/PhotoColors.h"
+#include "report/photos/PhotoFill.h"
+#include "report/photos/PhotoTransforms.h"
 
 #include <QImage>
 

@@ -1,10 +1,10 @@
 // A complete rent roll of 20,000 leases, as a large shopping centre's list comes, imported from
 // its CSV text: the lines are cleaned, every field read, the rows stored and the totals written.
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/rentroll/CompleteRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/CompleteRentRoll.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <benchmark/benchmark.h>

@@ -1,22 +1,22 @@
 // Taking the rooms of an office park over into the rent-roll yield method: ten buildings of ten
 // floors with twenty rooms each (2,000 rooms of five space types), per room and summed per floor
 // by space type, as the command "Převzít údaje z věcné hodnoty" does. The user waits for it.
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AllBankRecords.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/yield/SpaceTypes.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "methods/comparison/yield/RentRollTakeOver.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/valuation/CostMethodVariants.h"
-#include "review/valuation/YieldMethodVariants.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AllBankRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/yield/SpaceTypes.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/methods/comparison/yield/RentRollTakeOver.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/valuation/CostMethodVariants.h"
+#include "appraisal/review/valuation/YieldMethodVariants.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/text/WPRichText.h"
-#include "report/engine/KXReporter.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <benchmark/benchmark.h>
 

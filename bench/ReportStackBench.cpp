@@ -4,8 +4,8 @@
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "report/stack/DefaultLoop.h"
-#include "report/engine/KXReporter.h"
+#include "report/engine/stack/DefaultLoop.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <benchmark/benchmark.h>
 

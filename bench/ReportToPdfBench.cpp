@@ -6,7 +6,7 @@
 #include "BenchFolder.h"
 #include "LargeAppraisal.h"
 
-#include "app/reportoutput/ReportFiles.h"
+#include "program/reportoutput/ReportFiles.h"
 #include "platform/wp/fonts/WPFontMapping.h"
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/print/WPPaginator.h"

@@ -4,7 +4,7 @@
 #include "BenchFolder.h"
 
 #include "PriceCatalogueWriter.h"
-#include "methods/cost/catalogues/RtsCatalogue.h"
+#include "appraisal/methods/cost/catalogues/RtsCatalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // A sheet of 1,000 lines: filling it from the list and laying it out, painting it whole,
 // painting the part a scroll box shows after a scroll, and recomputing every text after each
 // value changed.
-#include "controls/ControlsStartup.h"
-#include "controls/KXForm.h"
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/ControlsStartup.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "framework/FrameworkRegistration.h"
+#include "framework/document/FrameworkRegistration.h"
 
 #include <QApplication>
 #include <QImage>

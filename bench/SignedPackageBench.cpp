@@ -2,7 +2,7 @@
 // into the BH bank's XDE package, as the delivery does for every appraisal.
 #include "BenchFolder.h"
 
-#include "banks/bh/XdePackage.h"
+#include "services/banks/bh/XdePackage.h"
 #include "platform/crypto/CertificateStore.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/secrets/MemorySecretStore.h"

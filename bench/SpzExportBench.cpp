@@ -3,19 +3,19 @@
 // and one file per unit, each with the property's identification, saved beside the appraisal
 // and added to an archive. Each run reports the compressed archive's bytes.
 #include "BenchFolder.h"
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "banks/common/BankServices.h"
-#include "banks/spz/SpzExport.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "services/banks/common/BankServices.h"
+#include "services/banks/spz/SpzExport.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/zip/ZipWriter.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <benchmark/benchmark.h>
 

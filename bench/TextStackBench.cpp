@@ -4,7 +4,7 @@
 #include "BenchFolder.h"
 
 #include "platform/rtl/files/Stream.h"
-#include "reporting/texts/TextStackFile.h"
+#include "report/texts/TextStackFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "methods/cost/import/CsvImportReader.h"
-#include "methods/cost/import/UnitListCsvImport.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/methods/cost/import/CsvImportReader.h"
+#include "appraisal/methods/cost/import/UnitListCsvImport.h"
 
 #include <benchmark/benchmark.h>
 

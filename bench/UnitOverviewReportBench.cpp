@@ -3,11 +3,11 @@
 // the nineteen sums of every group made afresh, as each report run does.
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/common/ListRecords.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "reporting/data/UnitOverviewReport.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "report/data/UnitOverviewReport.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "methods/cost/ThuItemClasses.h"
-#include "methods/cost/areas/UnitCostValuation.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/methods/cost/ThuItemClasses.h"
+#include "appraisal/methods/cost/areas/UnitCostValuation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,16 +2,16 @@
 // units, 200 garage places, each kind with 20 space types): the totals recomputed after every
 // change, the usual prices set by the comparison and the automatic commands, and the units
 // exported to CSV and imported back, as the frame runs them.
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "appraisal/recap/DevelopmentTotals.h"
-#include "appraisal/recap/DevelopmentUnits.h"
-#include "appraisal/recap/UnitsCsv.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "appraisal/sections/recap/DevelopmentTotals.h"
+#include "appraisal/sections/recap/DevelopmentUnits.h"
+#include "appraisal/sections/recap/UnitsCsv.h"
 #include "core/data/KXDataObject.h"
-#include "document/common/ListRecords.h"
+#include "appraisal/document/common/ListRecords.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,21 +3,21 @@
 // analytic wear), its other structures (the simplified cost method) and its rent (the market
 // yield method, which sums the reproduction price of its part's buildings). The whole
 // recomputation has to stay within one screen frame (16 ms) so that typing never waits for it.
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/valuation/CostMethodVariants.h"
-#include "review/valuation/ValuationPass.h"
-#include "review/valuation/YieldMethodVariants.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/valuation/CostMethodVariants.h"
+#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/valuation/YieldMethodVariants.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #include "core/classes/KXRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "document/comparables/MarketDataClasses.h"
-#include "market/valuo/ValuoExchange.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/comparables/MarketDataClasses.h"
+#include "services/market/valuo/ValuoExchange.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading a large reply of the cadastre's search service: 5,000 parcels, each with every field,
 // from the reply body to the records.
-#include "cadastre/Katastr.h"
+#include "services/cadastre/Katastr.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 
 #include <benchmark/benchmark.h>

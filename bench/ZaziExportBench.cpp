@@ -3,23 +3,23 @@
 // its file, one the steps filling the export record alone; each line reports the bytes written.
 #include "BenchFolder.h"
 
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
-#include "banks/lb/ExportZaziXml.h"
-#include "banks/lb/ZaziDataClasses.h"
-#include "banks/lb/ZaziExportFill.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
+#include "services/banks/lb/ExportZaziXml.h"
+#include "services/banks/lb/ZaziDataClasses.h"
+#include "services/banks/lb/ZaziExportFill.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <benchmark/benchmark.h>
 

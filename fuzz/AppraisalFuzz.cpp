@@ -5,7 +5,7 @@
 #include "FuzzMethodology.h"
 
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 namespace appraisalfuzz {
 

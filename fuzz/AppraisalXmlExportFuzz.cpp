@@ -5,16 +5,16 @@
 #include "FuzzInput.h"
 #include "FuzzMethodology.h"
 
-#include "app/AllBankReview.h"
+#include "program/AllBankReview.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/SchemaOfTree.h"
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
-#include "xmlexport/appraisal/ExportAppraisalXml.h"
+#include "appraisal/review/model/Posudek.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/ExportAppraisalXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>

@@ -2,7 +2,7 @@
 // ones: read whole, with and without the not-stated row, every row walked to the end row.
 #include "FuzzInput.h"
 
-#include "banks/BookCodeFile.h"
+#include "services/banks/BookCodeFile.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

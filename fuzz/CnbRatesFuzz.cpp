@@ -2,7 +2,7 @@
 // sends it: read, every currency found again by its code and given its unit.
 #include "FuzzInput.h"
 
-#include "shell/CnbRates.h"
+#include "program/startup/CnbRates.h"
 
 namespace cnbratesfuzz {
 

@@ -3,7 +3,7 @@
 // modes, whose work does nothing here.
 #include "FuzzInput.h"
 
-#include "shell/CommandLine.h"
+#include "program/startup/CommandLine.h"
 
 namespace commandlinefuzz {
 

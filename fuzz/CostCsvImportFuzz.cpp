@@ -6,12 +6,12 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "methods/cost/import/ApartmentUnitsCsvImport.h"
-#include "methods/cost/import/FloorsCsvImport.h"
-#include "methods/cost/import/RoomsCsvImport.h"
-#include "methods/cost/import/UnitListCsvImport.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/methods/cost/import/ApartmentUnitsCsvImport.h"
+#include "appraisal/methods/cost/import/FloorsCsvImport.h"
+#include "appraisal/methods/cost/import/RoomsCsvImport.h"
+#include "appraisal/methods/cost/import/UnitListCsvImport.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Replies of the ČSOB proxy to its three operations, as a success and as an HTTP error: a reply
 // gives either its value or a failure with a code and a text for the user, never both or neither.
 #include "FuzzInput.h"
-#include "banks/csob/CsobProxy.h"
+#include "services/banks/csob/CsobProxy.h"
 
 namespace csobproxyrepliesfuzz {
 

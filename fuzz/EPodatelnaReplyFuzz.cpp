@@ -1,8 +1,8 @@
 // Replies of the building society's ePodatelna: every path the client reads, and the fault
 // reader, which always leaves a message for the user.
 #include "FuzzInput.h"
-#include "banks/epodatelna/ElectronicRegistryService.h"
-#include "banks/epodatelna/SoapReply.h"
+#include "services/banks/epodatelna/ElectronicRegistryService.h"
+#include "services/banks/epodatelna/SoapReply.h"
 
 namespace epodatelnareplyfuzz {
 

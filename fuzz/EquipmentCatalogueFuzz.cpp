@@ -5,7 +5,7 @@
 #include "FuzzInput.h"
 
 #include "core/data/KXDataObject.h"
-#include "methods/cost/catalogues/EditorVybaveni.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -4,7 +4,7 @@
 // information. A stored map is always a JPEG.
 #include "FuzzInput.h"
 
-#include "appraisal/floodmap/FloodMapService.h"
+#include "appraisal/sections/floodmap/FloodMapService.h"
 #include "core/data/KXFile.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/files/Stream.h"

@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "app/ClassRegistration.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "program/ClassRegistration.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 

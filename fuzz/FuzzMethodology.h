@@ -7,11 +7,11 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AppraisalRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <memory>
 

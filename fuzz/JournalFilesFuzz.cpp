@@ -6,7 +6,7 @@
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
-#include "protocols/journal/JournalFiles.h"
+#include "services/protocols/journal/JournalFiles.h"
 
 namespace journalfilesfuzz {
 

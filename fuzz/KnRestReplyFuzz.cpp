@@ -2,7 +2,7 @@
 // only with both numbers of at least 1.
 #include "FuzzInput.h"
 
-#include "cadastre/KnRestApi.h"
+#include "services/cadastre/KnRestApi.h"
 
 namespace knrestreplyfuzz {
 

@@ -9,8 +9,8 @@
 
 #include "FuzzInput.h"
 #include "core/errors/KXException.h"
-#include "methods/comparison/agricultural/ForestPrices.h"
-#include "methods/comparison/agricultural/HrreTable.h"
+#include "appraisal/methods/comparison/agricultural/ForestPrices.h"
+#include "appraisal/methods/comparison/agricultural/HrreTable.h"
 
 namespace landtablesfuzz {
 

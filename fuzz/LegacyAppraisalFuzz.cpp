@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 namespace legacyappraisalfuzz {
 

@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 
 #include "platform/rtl/system/Exception.h"
-#include "reporting/texts/LegacyTextStack.h"
+#include "report/texts/LegacyTextStack.h"
 
 #include <vector>
 

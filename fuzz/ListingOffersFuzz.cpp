@@ -13,10 +13,10 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/LandComparisonClasses.h"
-#include "methods/comparison/MarketComparisonClasses.h"
-#include "methods/comparison/sources/ListingOffers.h"
-#include "methods/land/ComparableParcelSources.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/sources/ListingOffers.h"
+#include "appraisal/methods/land/ComparableParcelSources.h"
 #include "platform/webdesk/WebDeskRecords.h"
 
 #include <cstring>

@@ -3,10 +3,10 @@
 // counter, one after another, so the counter ends on the last number handed out.
 #include "FuzzInput.h"
 
-#include "cadastre/LvXml.h"
+#include "services/cadastre/LvXml.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <string>
 

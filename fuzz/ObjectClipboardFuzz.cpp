@@ -3,7 +3,7 @@
 // What was read copies again, and the copy pastes back to itself.
 #include "FuzzInput.h"
 
-#include "controls/lists/KXObjectClipboard.h"
+#include "framework/controls/lists/KXObjectClipboard.h"
 #include "core/data/KXDataClassObject.h"
 
 namespace objectclipboardfuzz {

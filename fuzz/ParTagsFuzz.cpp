@@ -2,7 +2,7 @@
 // reads writes a file that reads back to the same tags and writes the same bytes again.
 #include "FuzzInput.h"
 
-#include "editor/styles/ParTagFile.h"
+#include "framework/editor/styles/ParTagFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
 

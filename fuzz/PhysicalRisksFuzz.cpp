@@ -3,10 +3,10 @@
 // refresh of the level texts and the export names of every hazard.
 #include "FuzzInput.h"
 
-#include "appraisal/risks/PhysicalRiskImport.h"
-#include "appraisal/risks/PhysicalRiskLevels.h"
+#include "appraisal/sections/risks/PhysicalRiskImport.h"
+#include "appraisal/sections/risks/PhysicalRiskLevels.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"
 
 namespace physicalrisksfuzz {

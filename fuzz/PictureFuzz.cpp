@@ -7,7 +7,7 @@
 #include "FuzzInput.h"
 
 #include "core/data/KXFile.h"
-#include "methods/comparison/sources/ComparablePhotos.h"
+#include "appraisal/methods/comparison/sources/ComparablePhotos.h"
 #include "platform/rtl/files/Stream.h"
 
 #include "platform/image/OfferedPicture.h"

@@ -7,8 +7,8 @@
 
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
-#include "report/profiles/ProfileFormat.h"
-#include "report/profiles/SouborProfilu.h"
+#include "report/engine/profiles/ProfileFormat.h"
+#include "report/engine/profiles/SouborProfilu.h"
 
 #include <cstring>
 #include <memory>

@@ -4,9 +4,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/errors/KXException.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "market/store/ProvDB.h"
-#include "market/store/ProvDBSearch.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "services/market/store/ProvDB.h"
+#include "services/market/store/ProvDBSearch.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

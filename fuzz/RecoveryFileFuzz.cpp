@@ -5,7 +5,7 @@
 #include "FuzzInput.h"
 #include "FuzzMethodology.h"
 
-#include "framework/KXDocument.h"
+#include "framework/document/KXDocument.h"
 #include "platform/rtl/system/Exception.h"
 
 #include <cstdio>

@@ -4,12 +4,12 @@
 // lease leaves the rows that were there.
 #include "FuzzInput.h"
 
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/rentroll/CompleteRentRoll.h"
-#include "methods/comparison/rentroll/ManualRentRoll.h"
-#include "methods/comparison/rentroll/SimpleRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/CompleteRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/ManualRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/SimpleRentRoll.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // entry limit, and at most the bounded number of entries listed.
 #include "FuzzInput.h"
 
-#include "identification/deeds/RevPackage.h"
+#include "appraisal/identification/deeds/RevPackage.h"
 #include "platform/zip/ZipReader.h"
 
 namespace revpackagefuzz {

@@ -3,10 +3,10 @@
 // the record as it was.
 #include "FuzzInput.h"
 
-#include "appraisal/risks/PhysicalRiskImport.h"
-#include "appraisal/risks/RiskPackage.h"
+#include "appraisal/sections/risks/PhysicalRiskImport.h"
+#include "appraisal/sections/risks/RiskPackage.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"
 
 namespace riskpackagefuzz {

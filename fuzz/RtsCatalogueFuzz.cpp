@@ -5,7 +5,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
-#include "methods/cost/catalogues/RtsCatalogue.h"
+#include "appraisal/methods/cost/catalogues/RtsCatalogue.h"
 
 namespace rtscataloguefuzz {
 

@@ -2,7 +2,7 @@
 
 #include "FuzzInput.h"
 #include "core/numbers/KrovakTransform.h"
-#include "maps/RuianAnswers.h"
+#include "services/maps/RuianAnswers.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // writes again in as many bytes as it announces, reading back to itself.
 #include "FuzzInput.h"
 
-#include "controls/sheet/SheetClipboardRecord.h"
+#include "framework/controls/sheet/SheetClipboardRecord.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXStreamIO.h"

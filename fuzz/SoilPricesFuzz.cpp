@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/errors/KXException.h"
-#include "shell/SoilUnitPrices.h"
+#include "program/startup/SoilUnitPrices.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

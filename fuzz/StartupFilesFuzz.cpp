@@ -4,8 +4,8 @@
 // holds no switch and is never longer than the line.
 #include "FuzzInput.h"
 
-#include "app/mainwindow/files/StartupCommandLine.h"
-#include "app/mainwindow/files/WindowPlacement.h"
+#include "program/mainwindow/files/StartupCommandLine.h"
+#include "program/mainwindow/files/WindowPlacement.h"
 #include "platform/rtl/files/IniFile.h"
 
 

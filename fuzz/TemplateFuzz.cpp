@@ -7,20 +7,20 @@
 // its stack empty.
 #include "FuzzInput.h"
 
-#include "app/AllBankReview.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AppraisalRecords.h"
+#include "program/AllBankReview.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "reporting/functions/ReportFunctionTable.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekObject.h"
+#include "report/functions/ReportFunctionTable.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
-#include "report/engine/KXReporter.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <cstring>
 #include <memory>

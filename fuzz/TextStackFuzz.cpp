@@ -7,7 +7,7 @@
 
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Exception.h"
-#include "reporting/texts/TextStackFormat.h"
+#include "report/texts/TextStackFormat.h"
 
 #include <memory>
 #include <vector>

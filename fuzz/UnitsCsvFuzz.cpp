@@ -5,7 +5,7 @@
 #include "FuzzInput.h"
 #include "UnitsCsvSample.h"
 
-#include "appraisal/recap/UnitsCsv.h"
+#include "appraisal/sections/recap/UnitsCsv.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

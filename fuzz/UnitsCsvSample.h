@@ -6,8 +6,8 @@
 // unchanged (a second unit of the same key would take the first one's prices).
 
 #include "core/data/KXDataClassObject.h"
-#include "document/common/ListRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "FuzzInput.h"
 
 #include "platform/net/HttpsClient.h"
-#include "shell/ServiceBlocks.h"
-#include "shell/UpdateCheck.h"
+#include "program/startup/ServiceBlocks.h"
+#include "program/startup/UpdateCheck.h"
 
 #include <memory>
 

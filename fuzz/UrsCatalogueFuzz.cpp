@@ -5,7 +5,7 @@
 
 #include "core/data/KXDataObject.h"
 #include "core/errors/KXException.h"
-#include "methods/cost/catalogues/UrsCatalogue.h"
+#include "appraisal/methods/cost/catalogues/UrsCatalogue.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -6,9 +6,9 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "market/valuo/ValuoExchange.h"
-#include "market/valuo/ValuoPicture.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "services/market/valuo/ValuoExchange.h"
+#include "services/market/valuo/ValuoPicture.h"
 
 namespace valuoanswerfuzz {
 

@@ -8,11 +8,11 @@
 // in the unsigned 32-bit range below its empty value, or is that empty value.
 #include "FuzzInput.h"
 
-#include "cadastre/viewer/ViewerItemImport.h"
-#include "cadastre/viewer/ViewerNumbers.h"
+#include "services/cadastre/viewer/ViewerItemImport.h"
+#include "services/cadastre/viewer/ViewerNumbers.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/webdesk/WebDeskRecords.h"
 
 #include <string>

@@ -4,10 +4,10 @@
 // never found by name.
 #include "FuzzInput.h"
 
-#include "cadastre/viewer/OwnerRecords.h"
+#include "services/cadastre/viewer/OwnerRecords.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/CommonRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <string>
 

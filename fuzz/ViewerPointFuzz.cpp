@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/numbers/KrovakTransform.h"
-#include "market/valuo/ParcelViewerLocation.h"
+#include "services/market/valuo/ParcelViewerLocation.h"
 
 #include <cmath>
 

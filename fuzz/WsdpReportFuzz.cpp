@@ -4,7 +4,7 @@
 // reply body.
 #include "FuzzInput.h"
 
-#include "cadastre/Katastr.h"
+#include "services/cadastre/Katastr.h"
 #include "platform/rtl/files/Stream.h"
 
 namespace wsdpreportfuzz {

@@ -3,9 +3,9 @@
 // input is the service's reply body.
 #include "FuzzInput.h"
 
-#include "cadastre/Katastr.h"
+#include "services/cadastre/Katastr.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 
 namespace wsdpsearchfuzz {

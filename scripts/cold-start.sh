@@ -14,7 +14,7 @@
 # The program starts with a home folder of its own, made once before the first counted start.
 # The same probe under callgrind counts the start's instructions up to the usable window, in the
 # dump that the mark writes (callgrind.out.<pid>.1):
-#   xvfb-run -a valgrind --tool=callgrind --dump-before=TaxaroReachedUsableWindow build/app/taxaro_cold_start_probe
+#   xvfb-run -a valgrind --tool=callgrind --dump-before=TaxaroReachedUsableWindow build/program/taxaro_cold_start_probe
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,7 +22,7 @@ runs=${RUNS:-10}
 core=${CORE:-2}
 
 if [ -z "${COLD_START_INNER:-}" ]; then
-  for program in "$build/app/taxaro_cold_start_probe" "$build/bench/taxaro_bare_main_window"; do
+  for program in "$build/program/taxaro_cold_start_probe" "$build/bench/taxaro_bare_main_window"; do
     [ -x "$program" ] || { echo "missing $program (ninja -C $build taxaro_cold_start_probe taxaro_bare_main_window)" >&2; exit 1; }
   done
   export COLD_START_INNER=1
@@ -50,13 +50,13 @@ start_once() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The program's first start in a new home folder sets the folder up; it is not counted.
-start_once "$build/app/taxaro_cold_start_probe" >/dev/null
+start_once "$build/program/taxaro_cold_start_probe" >/dev/null
 
 program_times=""
 bare_times=""
 i=0
 while [ "$i" -lt "$runs" ]; do
-  program_times="$program_times $(start_once "$build/app/taxaro_cold_start_probe")"
+  program_times="$program_times $(start_once "$build/program/taxaro_cold_start_probe")"
   bare_times="$bare_times $(start_once "$build/bench/taxaro_bare_main_window" --exit-when-usable)"
   i=$((i + 1))
 done

@@ -4,12 +4,12 @@
 #include "SeedFolder.h"
 
 #include "../FuzzMethodology.h"
-#include "app/AllBankReview.h"
+#include "program/AllBankReview.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/files/Stream.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/PosudekPart.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/PosudekPart.h"
 
 namespace {
 

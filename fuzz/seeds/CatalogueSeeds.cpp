@@ -5,8 +5,8 @@
 
 #include "PriceCatalogueWriter.h"
 #include "core/data/KXDataClassObject.h"
-#include "methods/cost/catalogues/EditorVybaveni.h"
-#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>

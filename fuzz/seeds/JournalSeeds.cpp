@@ -5,8 +5,8 @@
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "protocols/journal/JournalClasses.h"
-#include "protocols/journal/ZnaleckyDenik.h"
+#include "services/protocols/journal/JournalClasses.h"
+#include "services/protocols/journal/ZnaleckyDenik.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Paragraph tag files "partags.dat" as the editor writes them.
 #include "SeedFolder.h"
 
-#include "editor/styles/ParTagFile.h"
+#include "framework/editor/styles/ParTagFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/profiles/SouborProfilu.h"
+#include "report/engine/profiles/SouborProfilu.h"
 
 #include <cstdint>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "market/store/ProvDB.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "services/market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

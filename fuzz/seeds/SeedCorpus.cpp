@@ -4,7 +4,7 @@
 //   taxaro_fuzz_seeds <source tree>
 #include "SeedFolder.h"
 
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 
 #include <cstdio>
 #include <exception>

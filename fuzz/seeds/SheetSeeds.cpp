@@ -3,7 +3,7 @@
 // may carry after it.
 #include "SeedFolder.h"
 
-#include "controls/sheet/SheetClipboardRecord.h"
+#include "framework/controls/sheet/SheetClipboardRecord.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 

@@ -3,7 +3,7 @@
 // with the program and its tests, and the command lines a second start hands over.
 #include "SeedFolder.h"
 
-#include "banks/BookCodeFile.h"
+#include "services/banks/BookCodeFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <fstream>

@@ -5,7 +5,7 @@
 
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/texts/TextStackFormat.h"
+#include "report/texts/TextStackFormat.h"
 
 #include <memory>
 #include <vector>

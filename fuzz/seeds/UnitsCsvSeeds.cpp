@@ -3,7 +3,7 @@
 #include "SeedFolder.h"
 #include "UnitsCsvSample.h"
 
-#include "appraisal/recap/UnitsCsv.h"
+#include "appraisal/sections/recap/UnitsCsv.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <string>

@@ -1,13 +1,13 @@
-#include "app/AllBankReview.h"
-#include "app/AppraisalWindowHooks.h"
-#include "app/ClassRegistration.h"
+#include "program/AllBankReview.h"
+#include "program/AppraisalWindowHooks.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXConsistList.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AllBankRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AllBankRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 
-#include "banks/mortgage/xml/IdentKnTree.h"
+#include "services/banks/mortgage/xml/IdentKnTree.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
 #include "core/export/xsd/Prototypes.h"
-#include "framework/KXDocument.h"
-#include "xmlexport/appraisal/AppraisalXsdTree.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "framework/document/KXDocument.h"
+#include "services/xmlexport/appraisal/AppraisalXsdTree.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "review/records/HouseOverviewActions.h"
+#include "appraisal/review/records/HouseOverviewActions.h"
 
-#include "app/AllBankReview.h"
-#include "app/ClassRegistration.h"
+#include "program/AllBankReview.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/overview/FamilyHouseOverview.h"
+#include "appraisal/document/overview/FamilyHouseOverview.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/ReviewObjects.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

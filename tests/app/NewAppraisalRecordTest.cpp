@@ -1,9 +1,9 @@
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AllBankRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AllBankRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -9,13 +9,13 @@
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

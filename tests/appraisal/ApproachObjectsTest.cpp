@@ -1,10 +1,10 @@
-#include "appraisal/approach/ApproachObjects.h"
-#include "appraisal/approach/ObjectListRules.h"
+#include "appraisal/sections/approach/ApproachObjects.h"
+#include "appraisal/sections/approach/ObjectListRules.h"
 
 #include "ApproachFixture.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/ReviewObjects.h"
 
 #include <gtest/gtest.h>
 

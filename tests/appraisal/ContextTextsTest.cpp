@@ -1,4 +1,4 @@
-#include "appraisal/texts/ContextTexts.h"
+#include "appraisal/sections/texts/ContextTexts.h"
 
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"

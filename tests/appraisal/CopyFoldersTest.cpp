@@ -1,4 +1,4 @@
-#include "appraisal/attachments/CopyFolders.h"
+#include "appraisal/sections/attachments/CopyFolders.h"
 
 #include "platform/rtl/files/NativePath.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/sections/CostAssessmentClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

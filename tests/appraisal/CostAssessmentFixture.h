@@ -5,19 +5,19 @@
 // (with the two lists of other structures), a root record with the title page, the
 // recapitulation and the assessment, and helpers that add valued objects and lines.
 
-#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/sections/CostAssessmentClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "appraisal/cost/CostAssessmentLayout.h"
+#include "appraisal/sections/cost/CostAssessmentLayout.h"
 
 #include "CostAssessmentFixture.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,12 +1,12 @@
-#include "appraisal/cost/ConstructionLines.h"
-#include "appraisal/cost/CostAssessmentChoices.h"
+#include "appraisal/sections/cost/ConstructionLines.h"
+#include "appraisal/sections/cost/CostAssessmentChoices.h"
 
 #include "CostAssessmentFixture.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
-#include "document/common/RecordWalk.h"
+#include "appraisal/document/common/RecordWalk.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/ReviewObjects.h"
 
 #include <gtest/gtest.h>
 

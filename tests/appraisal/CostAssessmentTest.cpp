@@ -1,6 +1,6 @@
-#include "appraisal/cost/CostAssessment.h"
-#include "appraisal/cost/CostAssessmentTables.h"
-#include "appraisal/cost/OtherStructures.h"
+#include "appraisal/sections/cost/CostAssessment.h"
+#include "appraisal/sections/cost/CostAssessmentTables.h"
+#include "appraisal/sections/cost/OtherStructures.h"
 
 #include "CostAssessmentFixture.h"
 #include "core/classes/KXBasic.h"

@@ -6,8 +6,8 @@
 
 #include "RecapitulationFixture.h"
 
-#include "document/overview/FamilyHouseOverview.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/overview/FamilyHouseOverview.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include <initializer_list>
 #include <utility>

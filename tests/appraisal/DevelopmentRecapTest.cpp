@@ -1,6 +1,6 @@
-#include "appraisal/recap/DevelopmentTotals.h"
-#include "appraisal/recap/DevelopmentUnits.h"
-#include "appraisal/recap/FamilyHouseRows.h"
+#include "appraisal/sections/recap/DevelopmentTotals.h"
+#include "appraisal/sections/recap/DevelopmentUnits.h"
+#include "appraisal/sections/recap/FamilyHouseRows.h"
 
 #include "DevelopmentFixture.h"
 

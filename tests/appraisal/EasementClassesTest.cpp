@@ -1,9 +1,9 @@
-#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/sections/risks/EasementClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,5 +1,5 @@
-#include "appraisal/risks/EasementClasses.h"
-#include "appraisal/risks/EasementPrice.h"
+#include "appraisal/sections/risks/EasementClasses.h"
+#include "appraisal/sections/risks/EasementPrice.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,10 +1,10 @@
 #include "Utf8ReadAsCp1250.h"
 
-#include "appraisal/risks/PhysicalRiskLevels.h"
-#include "appraisal/risks/RiskLawTexts.h"
-#include "appraisal/risks/RiskSectionRules.h"
-#include "appraisal/title/MethodologyChoiceItems.h"
-#include "appraisal/title/PropertyTypeChoices.h"
+#include "appraisal/sections/risks/PhysicalRiskLevels.h"
+#include "appraisal/sections/risks/RiskLawTexts.h"
+#include "appraisal/sections/risks/RiskSectionRules.h"
+#include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/sections/title/PropertyTypeChoices.h"
 #include "core/classes/KXBasic.h"
 
 #include <gtest/gtest.h>

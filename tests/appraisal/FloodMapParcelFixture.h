@@ -5,13 +5,13 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/AttachmentRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <memory>

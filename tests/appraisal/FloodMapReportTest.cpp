@@ -1,4 +1,4 @@
-#include "appraisal/floodmap/FloodMapReport.h"
+#include "appraisal/sections/floodmap/FloodMapReport.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"

@@ -1,4 +1,4 @@
-#include "appraisal/floodmap/FloodMapService.h"
+#include "appraisal/sections/floodmap/FloodMapService.h"
 #include "core/data/KXFile.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/files/Stream.h"

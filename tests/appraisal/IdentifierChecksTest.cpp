@@ -1,4 +1,4 @@
-#include "appraisal/title/IdentifierChecks.h"
+#include "appraisal/sections/title/IdentifierChecks.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

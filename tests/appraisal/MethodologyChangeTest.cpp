@@ -1,4 +1,4 @@
-#include "appraisal/title/MethodologyChange.h"
+#include "appraisal/sections/title/MethodologyChange.h"
 
 #include "TitlePageFixture.h"
 

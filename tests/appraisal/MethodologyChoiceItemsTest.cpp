@@ -1,5 +1,5 @@
-#include "appraisal/title/EnergyCertificateCodes.h"
-#include "appraisal/title/MethodologyChoiceItems.h"
+#include "appraisal/sections/title/EnergyCertificateCodes.h"
+#include "appraisal/sections/title/MethodologyChoiceItems.h"
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "appraisal/recap/RecapitulationLayout.h"
+#include "appraisal/sections/recap/RecapitulationLayout.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

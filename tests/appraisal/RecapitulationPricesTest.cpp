@@ -1,9 +1,9 @@
-#include "appraisal/recap/RecapitulationPrices.h"
+#include "appraisal/sections/recap/RecapitulationPrices.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/common/ListRecords.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

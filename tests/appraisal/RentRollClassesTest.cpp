@@ -1,4 +1,4 @@
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,6 +1,6 @@
-#include "appraisal/recap/RentRollSummary.h"
+#include "appraisal/sections/recap/RentRollSummary.h"
 
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 #include "core/data/KXDataClassObject.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "appraisal/risks/RiskDataClasses.h"
+#include "appraisal/sections/risks/RiskDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "tests/support/DataClassTesting.h"

@@ -1,4 +1,4 @@
-#include "appraisal/risks/RiskDefinitionSearch.h"
+#include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/RiskTesting.h"
 

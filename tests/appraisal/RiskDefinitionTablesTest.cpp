@@ -1,6 +1,6 @@
-#include "appraisal/risks/RiskCategories.h"
-#include "appraisal/risks/RiskDefinitionSearch.h"
-#include "appraisal/risks/RiskDefinitions.h"
+#include "appraisal/sections/risks/RiskCategories.h"
+#include "appraisal/sections/risks/RiskDefinitionSearch.h"
+#include "appraisal/sections/risks/RiskDefinitions.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

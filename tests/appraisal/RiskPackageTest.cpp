@@ -1,4 +1,4 @@
-#include "appraisal/risks/RiskPackage.h"
+#include "appraisal/sections/risks/RiskPackage.h"
 
 #include "RiskDocumentTesting.h"
 #include "ZipTesting.h"

@@ -1,5 +1,5 @@
-#include "appraisal/risks/RiskDataClasses.h"
-#include "appraisal/risks/RiskReportData.h"
+#include "appraisal/sections/risks/RiskDataClasses.h"
+#include "appraisal/sections/risks/RiskReportData.h"
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/RiskTesting.h"

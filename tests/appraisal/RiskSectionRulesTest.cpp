@@ -1,4 +1,4 @@
-#include "appraisal/risks/RiskSectionRules.h"
+#include "appraisal/sections/risks/RiskSectionRules.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"

@@ -6,10 +6,10 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/text/KXString.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
-#include "identification/texts/ChoiceTable.h"
-#include "identification/texts/ReportProfiles.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/texts/ChoiceTable.h"
+#include "appraisal/identification/texts/ReportProfiles.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

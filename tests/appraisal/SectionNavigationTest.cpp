@@ -1,8 +1,8 @@
-#include "appraisal/window/SectionNavigation.h"
+#include "appraisal/sections/window/SectionNavigation.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "appraisal/attachments/SpreadsheetAttachment.h"
+#include "appraisal/sections/attachments/SpreadsheetAttachment.h"
 
 #include <gtest/gtest.h>
 

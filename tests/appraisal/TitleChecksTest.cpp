@@ -1,9 +1,9 @@
-#include "appraisal/title/TitleChecks.h"
-#include "appraisal/title/TitlePresets.h"
+#include "appraisal/sections/title/TitleChecks.h"
+#include "appraisal/sections/title/TitlePresets.h"
 
 #include "MessageSink.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,9 +1,9 @@
-#include "appraisal/title/PropertyTypeChoices.h"
-#include "appraisal/title/TitleLayout.h"
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "appraisal/sections/title/TitleLayout.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/title/TitleSections.h"
+#include "appraisal/sections/title/TitleSections.h"
 
 #include "TitlePageFixture.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/title/TownLookup.h"
+#include "appraisal/sections/title/TownLookup.h"
 
 #include "MessageSink.h"
 #include "platform/lexicon/LexikonFiles.h"

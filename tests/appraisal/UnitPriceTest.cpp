@@ -1,4 +1,4 @@
-#include "appraisal/recap/UnitPrice.h"
+#include "appraisal/sections/recap/UnitPrice.h"
 
 #include "RecapitulationFixture.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/recap/UnitsCsv.h"
+#include "appraisal/sections/recap/UnitsCsv.h"
 
 #include "DevelopmentFixture.h"
 

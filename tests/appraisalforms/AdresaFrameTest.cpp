@@ -1,13 +1,13 @@
-#include "appraisal/forms/AdresaFrame.h"
+#include "appraisal/sections/forms/AdresaFrame.h"
 
 #include "MessageSink.h"
 #include "TitlePageTesting.h"
 #include "tests/appraisal/TitlePageFixture.h"
 
-#include "appraisal/forms/TitulniStranaFrame.h"
-#include "controls/KXForm.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/edits/KXStringEdit.h"
+#include "appraisal/sections/forms/TitulniStranaFrame.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"

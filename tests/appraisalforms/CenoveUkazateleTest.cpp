@@ -1,11 +1,11 @@
-#include "appraisal/forms/CenoveUkazatele.h"
+#include "appraisal/sections/forms/CenoveUkazatele.h"
 
 #include "../appraisal/RecapitulationFixture.h"
 #include "ModalTesting.h"
 #include "ReviewFormTesting.h"
 
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/labels/KXLabel.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

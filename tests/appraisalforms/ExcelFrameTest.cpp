@@ -1,15 +1,15 @@
-#include "appraisal/forms/ExcelFrame.h"
+#include "appraisal/sections/forms/ExcelFrame.h"
 
 #include "MessageSink.h"
 
-#include "appraisal/forms/RecapFileDialog.h"
-#include "controls/KXForm.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXStringEdit.h"
+#include "appraisal/sections/forms/RecapFileDialog.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "document/records/AttachmentRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,4 +1,4 @@
-#include "appraisal/forms/FloodMapWaitingTransport.h"
+#include "appraisal/sections/forms/FloodMapWaitingTransport.h"
 
 #include <QTimer>
 

@@ -2,10 +2,10 @@
 // looks, only while nothing they were built for has changed.
 #include "SectionWindowTesting.h"
 
-#include "appraisal/forms/PosudekBar.h"
-#include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/SectionSideBar.h"
-#include "framework/KXConfig.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/PosudekTab.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
+#include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>

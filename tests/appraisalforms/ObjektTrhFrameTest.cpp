@@ -1,19 +1,19 @@
-#include "appraisal/forms/ObjektTrhFrame.h"
+#include "appraisal/sections/forms/ObjektTrhFrame.h"
 
 #include "ReviewFormTesting.h"
 #include "tests/appraisal/ApproachFixture.h"
 
-#include "appraisal/approach/ApproachObjects.h"
-#include "appraisal/forms/OceneniSeznamFrame.h"
-#include "controls/KXWidgetHandles.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/lists/KXDataSeq.h"
+#include "appraisal/sections/approach/ApproachObjects.h"
+#include "appraisal/sections/forms/OceneniSeznamFrame.h"
+#include "framework/controls/KXWidgetHandles.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/lists/KXDataSeq.h"
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
-#include "methods/cost/forms/HeaderFrame.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/methods/cost/forms/HeaderFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/ReviewObjects.h"
 
 #include <QApplication>
 

@@ -1,19 +1,19 @@
-#include "appraisal/forms/OceneniSeznamFrame.h"
+#include "appraisal/sections/forms/OceneniSeznamFrame.h"
 
 #include "MessageSink.h"
 #include "ReviewFormTesting.h"
 #include "tests/appraisal/ApproachFixture.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/lists/KXDataSeq.h"
-#include "controls/lists/KXListItem.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/lists/KXDataSeq.h"
+#include "framework/controls/lists/KXListItem.h"
 #include "core/data/KXList.h"
-#include "methods/cost/forms/HeaderFrame.h"
-#include "methods/cost/forms/Objekt.h"
+#include "appraisal/methods/cost/forms/HeaderFrame.h"
+#include "appraisal/methods/cost/forms/Objekt.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/ReviewObjects.h"
 
 #include <QApplication>
 #include <QHeaderView>

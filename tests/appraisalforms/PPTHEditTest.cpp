@@ -1,13 +1,13 @@
-#include "appraisal/forms/PPTHEdit.h"
+#include "appraisal/sections/forms/PPTHEdit.h"
 
 #include "../appraisal/RecapitulationFixture.h"
 #include "ModalTesting.h"
 
 #include "../support/MessageSink.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/panels/KXPanel.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "core/system/KXFiles.h"
-#include "editor/KXRichText.h"
+#include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/wp/RtfStorage.h"

@@ -1,18 +1,18 @@
-#include "appraisal/forms/PosouzeniNakladu.h"
+#include "appraisal/sections/forms/PosouzeniNakladu.h"
 
 #include "MessageSink.h"
 #include "ReviewFormTesting.h"
 #include "tests/appraisal/CostAssessmentFixture.h"
 
-#include "controls/KXWidgetHandles.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/KXWidgetHandles.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
-#include "document/common/RecordWalk.h"
-#include "editor/KXRichText.h"
+#include "appraisal/document/common/RecordWalk.h"
+#include "framework/editor/KXRichText.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>

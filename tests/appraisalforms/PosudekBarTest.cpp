@@ -1,12 +1,12 @@
-#include "appraisal/forms/PosudekBar.h"
+#include "appraisal/sections/forms/PosudekBar.h"
 
 #include "SectionWindowTesting.h"
 
-#include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/forms/SectionSideBar.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/panels/KXScrollBox.h"
-#include "framework/KXConfig.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/panels/KXScrollBox.h"
+#include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
 

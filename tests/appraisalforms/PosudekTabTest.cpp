@@ -1,10 +1,10 @@
-#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/sections/forms/PosudekTab.h"
 
 #include "SectionWindowTesting.h"
 
-#include "appraisal/forms/PosudekWindowBuilder.h"
-#include "controls/panels/KXScrollBox.h"
-#include "framework/KXConfig.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "framework/controls/panels/KXScrollBox.h"
+#include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "tests/support/MessageSink.h"
 

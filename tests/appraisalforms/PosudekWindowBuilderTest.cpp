@@ -1,9 +1,9 @@
-#include "appraisal/forms/PosudekWindowBuilder.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
 
 #include "SectionWindowTesting.h"
 
-#include "appraisal/forms/PosudekBar.h"
-#include "appraisal/forms/PosudekTab.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/PosudekTab.h"
 
 #include <QTabBar>
 

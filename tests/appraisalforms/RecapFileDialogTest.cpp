@@ -1,4 +1,4 @@
-#include "appraisal/forms/RecapFileDialog.h"
+#include "appraisal/sections/forms/RecapFileDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,8 +3,8 @@
 // A plain window of an appraisal for the tests of frames that find their appraisal through the
 // window they live in: its data object is given before it is made.
 
-#include "controls/KXDocumentContext.h"
-#include "controls/KXForm.h"
+#include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/KXForm.h"
 
 class TKXReview;
 

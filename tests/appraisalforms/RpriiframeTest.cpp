@@ -1,8 +1,8 @@
-#include "appraisal/forms/Rpriiframe.h"
+#include "appraisal/sections/forms/Rpriiframe.h"
 
 #include "SectionWindowTesting.h"
 
-#include "controls/KXForm.h"
+#include "framework/controls/KXForm.h"
 
 #include <gtest/gtest.h>
 

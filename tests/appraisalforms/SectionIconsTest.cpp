@@ -1,4 +1,4 @@
-#include "appraisal/forms/SectionIcons.h"
+#include "appraisal/sections/forms/SectionIcons.h"
 
 #include "core/system/KXFiles.h"
 #include "platform/rtl/text/Cp1250Qt.h"

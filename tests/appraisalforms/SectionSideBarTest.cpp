@@ -1,6 +1,6 @@
-#include "appraisal/forms/SectionSideBar.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
 
-#include "appraisal/forms/SectionIcons.h"
+#include "appraisal/sections/forms/SectionIcons.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,18 +3,18 @@
 // A small appraisal for the tests of the appraisal window: a methodology of its own whose pages
 // build test frames and controls, and the fakes of the window's services.
 
-#include "appraisal/forms/AppraisalWindowServices.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/forms/Rpriiframe.h"
-#include "controls/KXForm.h"
-#include "controls/KXWidgetHandles.h"
-#include "controls/KXWinControl.h"
+#include "appraisal/sections/forms/AppraisalWindowServices.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "appraisal/sections/forms/Rpriiframe.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/KXWidgetHandles.h"
+#include "framework/controls/KXWinControl.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
-#include "framework/KXConfig.h"
-#include "document/methodology/MethodologyRegistry.h"
+#include "framework/document/KXConfig.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QApplication>
 #include <QPointer>

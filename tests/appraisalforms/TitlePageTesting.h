@@ -2,10 +2,10 @@
 
 // The main window's side of the title page and the address frame for their tests.
 
-#include "appraisal/forms/AppraisalWindowServices.h"
-#include "appraisal/forms/PosudekBar.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
-#include "review/model/Posudek.h"
+#include "appraisal/sections/forms/AppraisalWindowServices.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "banks/common/BankAppraisalCheck.h"
-#include "banks/rb/RbAppraisalCheck.h"
-#include "banks/units/UnitAppraisalChecks.h"
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/rb/RbAppraisalCheck.h"
+#include "services/banks/units/UnitAppraisalChecks.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/check/AppraisalCheck.h"
+#include "appraisal/review/check/AppraisalCheck.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <string>

@@ -4,24 +4,24 @@
 // registry: buildings ("SG_OBJEKTY") with the cost method's records and building land
 // ("SG_POZEMKY") with the land method's records. The test variants compute nothing.
 
-#include "appraisal/CostAssessmentClasses.h"
-#include "banks/HbSupervisionClasses.h"
+#include "appraisal/sections/CostAssessmentClasses.h"
+#include "services/banks/HbSupervisionClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/AttachmentRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

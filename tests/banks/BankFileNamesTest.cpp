@@ -1,6 +1,6 @@
-#include "banks/common/BankFileNames.h"
-#include "banks/common/BankMail.h"
-#include "banks/common/BankServices.h"
+#include "services/banks/common/BankFileNames.h"
+#include "services/banks/common/BankMail.h"
+#include "services/banks/common/BankServices.h"
 
 #include "core/time/KXDateTime.h"
 #include "tests/banks/BankAppraisalFixture.h"

@@ -1,14 +1,14 @@
-#include "banks/common/BankTitleItem.h"
-#include "banks/titlepages/BankTitleFunctions.h"
-#include "banks/titlepages/TitlePageClasses.h"
+#include "services/banks/common/BankTitleItem.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
+#include "services/banks/titlepages/TitlePageClasses.h"
 
-#include "appraisal/title/PropertyTypeChoices.h"
-#include "document/methodology/PropertyTypeRules.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/stack/DataStack.h"
-#include "report/stack/DataStackItem.h"
+#include "report/engine/stack/DataStack.h"
+#include "report/engine/stack/DataStackItem.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cstdint>

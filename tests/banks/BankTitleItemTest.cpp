@@ -1,9 +1,9 @@
-#include "banks/common/BankTitleItem.h"
-#include "banks/common/BankTitleTexts.h"
+#include "services/banks/common/BankTitleItem.h"
+#include "services/banks/common/BankTitleTexts.h"
 #include "core/data/KXDataItemRows.h"
 
-#include "document/common/AppraisalCodes.h"
-#include "document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

@@ -1,4 +1,4 @@
-#include "banks/common/BankXmlExport.h"
+#include "services/banks/common/BankXmlExport.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
@@ -6,7 +6,7 @@
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/FakeBankServices.h"
 

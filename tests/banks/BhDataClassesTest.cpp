@@ -1,11 +1,11 @@
-#include "banks/BhDataClasses.h"
+#include "services/banks/BhDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "banks/BhDataClasses.h"
-#include "banks/bh/BhTitlePage.h"
+#include "services/banks/BhDataClasses.h"
+#include "services/banks/bh/BhTitlePage.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

@@ -1,5 +1,5 @@
-#include "banks/mortgage/HbBookCodes.h"
-#include "banks/BookCodeFile.h"
+#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/BookCodeFile.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

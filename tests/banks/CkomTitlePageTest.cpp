@@ -1,4 +1,4 @@
-#include "banks/ckom/CkomTitlePage.h"
+#include "services/banks/ckom/CkomTitlePage.h"
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250.h"

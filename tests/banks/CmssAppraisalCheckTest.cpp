@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "banks/cmss/CmssAppraisalCheck.h"
+#include "services/banks/cmss/CmssAppraisalCheck.h"
 #include "core/data/KXConsistList.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

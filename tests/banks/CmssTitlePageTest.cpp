@@ -1,9 +1,9 @@
 #include <string>
 
-#include "banks/cmss/CmssTitlePage.h"
+#include "services/banks/cmss/CmssTitlePage.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"

@@ -1,10 +1,10 @@
-#include "banks/common/BankFileNames.h"
-#include "banks/cred/CredFileNames.h"
-#include "banks/cred/CredTitlePage.h"
+#include "services/banks/common/BankFileNames.h"
+#include "services/banks/cred/CredFileNames.h"
+#include "services/banks/cred/CredTitlePage.h"
 
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/data/CredTitleClasses.h"
+#include "report/data/CredTitleClasses.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cmath>

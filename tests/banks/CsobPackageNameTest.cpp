@@ -1,4 +1,4 @@
-#include "banks/csob/CsobPackageName.h"
+#include "services/banks/csob/CsobPackageName.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"

@@ -4,7 +4,7 @@
 // SOAPAction with the values a test sets, as the proxy's server writes its replies, and keeps
 // each call's operation and parameters.
 
-#include "banks/csob/CsobProxy.h"
+#include "services/banks/csob/CsobProxy.h"
 #include "platform/net/HttpsClient.h"
 #include "tests/support/LocalHttpsServer.h"
 

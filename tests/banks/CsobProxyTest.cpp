@@ -1,7 +1,7 @@
-#include "banks/csob/CsobProxy.h"
+#include "services/banks/csob/CsobProxy.h"
 
 #include "core/codecs/MD5.h"
-#include "document/options/ServicePasswords.h"
+#include "appraisal/document/options/ServicePasswords.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "banks/epodatelna/EPodatelnaSettings.h"
+#include "services/banks/epodatelna/EPodatelnaSettings.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 
 namespace {
 

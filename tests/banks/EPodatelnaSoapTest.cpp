@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/epodatelna/ElectronicRegistryService.h"
-#include "banks/epodatelna/SoapReply.h"
+#include "services/banks/certificates/PersonalCertStore.h"
+#include "services/banks/epodatelna/ElectronicRegistryService.h"
+#include "services/banks/epodatelna/SoapReply.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/net/HttpsClient.h"

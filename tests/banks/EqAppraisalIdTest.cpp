@@ -1,10 +1,10 @@
-#include "banks/exports/mail/EqAppraisalId.h"
+#include "services/banks/exports/mail/EqAppraisalId.h"
 
 #include "core/data/KXConsistList.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/check/AppraisalCheck.h"
-#include "review/report/ReportServices.h"
+#include "appraisal/review/check/AppraisalCheck.h"
+#include "appraisal/review/report/ReportServices.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cctype>

@@ -4,13 +4,13 @@
 // writes small files where the real services would write the report and the XML, and answers
 // as a test tells it.
 
-#include "banks/common/BankFileNames.h"
-#include "banks/common/BankServices.h"
+#include "services/banks/common/BankFileNames.h"
+#include "services/banks/common/BankServices.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/AnsiString.h"
 #include "platform/zip/ZipWriter.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <fstream>
 #include <memory>

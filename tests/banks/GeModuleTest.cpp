@@ -1,6 +1,6 @@
-#include "banks/ge/GeDataClasses.h"
-#include "banks/ge/GeDeliveries.h"
-#include "banks/ge/GeTitlePage.h"
+#include "services/banks/ge/GeDataClasses.h"
+#include "services/banks/ge/GeDeliveries.h"
+#include "services/banks/ge/GeTitlePage.h"
 
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

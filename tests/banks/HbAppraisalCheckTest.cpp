@@ -1,11 +1,11 @@
-#include "banks/mortgage/check/HbAppraisalCheck.h"
+#include "services/banks/mortgage/check/HbAppraisalCheck.h"
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXFile.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
-#include "review/check/AppraisalCheck.h"
+#include "appraisal/review/check/AppraisalCheck.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <fstream>

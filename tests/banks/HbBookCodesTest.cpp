@@ -1,7 +1,7 @@
-#include "banks/mortgage/BookCodeLookups.h"
-#include "banks/mortgage/BookCodeText.h"
-#include "banks/mortgage/HbBookCodes.h"
-#include "banks/mortgage/HbPropertyTypeMap.h"
+#include "services/banks/mortgage/BookCodeLookups.h"
+#include "services/banks/mortgage/BookCodeText.h"
+#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/mortgage/HbPropertyTypeMap.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

@@ -7,16 +7,16 @@
 #include "MessageSink.h"
 #include "TempDir.h"
 
-#include "banks/BookCodeFile.h"
-#include "banks/mortgage/BookCodeText.h"
-#include "banks/mortgage/HbBookCodes.h"
-#include "banks/mortgage/xml/HbExportClasses.h"
-#include "banks/mortgage/xml/HbExportModule.h"
-#include "banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/BookCodeFile.h"
+#include "services/banks/mortgage/BookCodeText.h"
+#include "services/banks/mortgage/HbBookCodes.h"
+#include "services/banks/mortgage/xml/HbExportClasses.h"
+#include "services/banks/mortgage/xml/HbExportModule.h"
+#include "services/banks/mortgage/xml/HbXsdTrees.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <fstream>

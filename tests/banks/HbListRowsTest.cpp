@@ -1,11 +1,11 @@
 #include "HbExportXmlFixture.h"
 
-#include "review/recapitulation/RecapitulationRows.h"
+#include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "banks/mortgage/xml/HbListRows.h"
+#include "services/banks/mortgage/xml/HbListRows.h"
 #include "core/data/KXFile.h"
 #include "core/text/RegexMatch.h"
-#include "document/records/AttachmentRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
 
 #include <fstream>
 #include <string>

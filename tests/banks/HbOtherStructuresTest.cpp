@@ -1,9 +1,9 @@
 #include "HbExportXmlFixture.h"
 
-#include "review/recapitulation/RecapitulationRows.h"
+#include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "banks/mortgage/xml/HbCodeTables.h"
-#include "banks/mortgage/xml/HbOtherStructures.h"
+#include "services/banks/mortgage/xml/HbCodeTables.h"
+#include "services/banks/mortgage/xml/HbOtherStructures.h"
 
 #include <string>
 

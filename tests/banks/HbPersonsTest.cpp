@@ -1,11 +1,11 @@
 #include "HbExportXmlFixture.h"
 
-#include "banks/mortgage/xml/HbExportClasses.h"
-#include "banks/mortgage/xml/HbPersons.h"
-#include "banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/mortgage/xml/HbExportClasses.h"
+#include "services/banks/mortgage/xml/HbPersons.h"
+#include "services/banks/mortgage/xml/HbXsdTrees.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

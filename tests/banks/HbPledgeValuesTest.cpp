@@ -1,8 +1,8 @@
-#include "banks/mortgage/HbPledgeValues.h"
+#include "services/banks/mortgage/HbPledgeValues.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/AllBankRecords.h"
+#include "appraisal/document/records/AllBankRecords.h"
 
 #include <gtest/gtest.h>
 

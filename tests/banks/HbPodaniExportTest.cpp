@@ -1,11 +1,11 @@
 #include "HbPodaniFixture.h"
 
-#include "document/records/AppraisalRecords.h"
-#include "review/recapitulation/RecapitulationRows.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/review/recapitulation/RecapitulationRows.h"
 
-#include "banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/mortgage/xml/HbFilingWriters.h"
 #include "core/numbers/KXExpression.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "tests/banks/FakeBankServices.h"
 
 #include <fstream>

@@ -6,10 +6,10 @@
 #include "HbExportXmlFixture.h"
 #include "XmlSchemaCheck.h"
 
-#include "banks/mortgage/xml/HbFilingWriters.h"
+#include "services/banks/mortgage/xml/HbFilingWriters.h"
 #include "core/TaxaroVersion.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "tests/banks/FakeBankServices.h"
 
 #include <fstream>

@@ -1,10 +1,10 @@
-#include "banks/HbProtocolClasses.h"
+#include "services/banks/HbProtocolClasses.h"
 
-#include "banks/ParcelNumberText.h"
+#include "services/banks/ParcelNumberText.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"

@@ -1,7 +1,7 @@
-#include "banks/mortgage/xml/HbExportClasses.h"
-#include "banks/mortgage/xml/HbExportModule.h"
-#include "banks/mortgage/xml/HbRisksPrices.h"
-#include "banks/mortgage/xml/HbXsdTrees.h"
+#include "services/banks/mortgage/xml/HbExportClasses.h"
+#include "services/banks/mortgage/xml/HbExportModule.h"
+#include "services/banks/mortgage/xml/HbRisksPrices.h"
+#include "services/banks/mortgage/xml/HbXsdTrees.h"
 
 #include "core/export/KXXSDExporter.h"
 #include "core/export/xsd/ElementRecords.h"
@@ -9,7 +9,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
-#include "review/recapitulation/RecapitulationRows.h"
+#include "appraisal/review/recapitulation/RecapitulationRows.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cmath>

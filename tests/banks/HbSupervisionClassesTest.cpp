@@ -1,8 +1,8 @@
-#include "banks/HbSupervisionClasses.h"
+#include "services/banks/HbSupervisionClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "banks/mortgage/HbReportClasses.h"
-#include "banks/mortgage/HbTitlePage.h"
+#include "services/banks/mortgage/HbReportClasses.h"
+#include "services/banks/mortgage/HbTitlePage.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

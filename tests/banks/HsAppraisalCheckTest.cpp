@@ -1,11 +1,11 @@
-#include "banks/hs/HsAppraisalCheck.h"
+#include "services/banks/hs/HsAppraisalCheck.h"
 
-#include "appraisal/risks/PhysicalRiskLevels.h"
+#include "appraisal/sections/risks/PhysicalRiskLevels.h"
 #include "core/data/KXConsistList.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
-#include "review/check/AppraisalCheck.h"
+#include "appraisal/review/check/AppraisalCheck.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 #include <cmath>

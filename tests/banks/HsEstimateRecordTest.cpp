@@ -1,8 +1,8 @@
-#include "banks/hs/HsEstimateRecord.h"
+#include "services/banks/hs/HsEstimateRecord.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataClassTesting.h"

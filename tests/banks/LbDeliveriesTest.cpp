@@ -1,4 +1,4 @@
-#include "banks/lb/LbDeliveries.h"
+#include "services/banks/lb/LbDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/NativePath.h"

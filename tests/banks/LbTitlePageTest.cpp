@@ -1,6 +1,6 @@
-#include "banks/lb/LbBranches.h"
-#include "banks/lb/LbDataClasses.h"
-#include "banks/lb/LbTitlePage.h"
+#include "services/banks/lb/LbBranches.h"
+#include "services/banks/lb/LbDataClasses.h"
+#include "services/banks/lb/LbTitlePage.h"
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250.h"

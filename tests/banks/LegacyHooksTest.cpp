@@ -1,6 +1,6 @@
-#include "banks/legacy/HbGroupHook.h"
-#include "banks/legacy/LegacyHooks.h"
-#include "banks/legacy/LegacyMethodologyTable.h"
+#include "services/banks/legacy/HbGroupHook.h"
+#include "services/banks/legacy/LegacyHooks.h"
+#include "services/banks/legacy/LegacyMethodologyTable.h"
 #include "core/classes/KXVariant.h"
 
 #include <gtest/gtest.h>

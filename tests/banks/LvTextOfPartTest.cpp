@@ -1,6 +1,6 @@
-#include "banks/hs/LvTextOfPart.h"
+#include "services/banks/hs/LvTextOfPart.h"
 
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

@@ -1,8 +1,8 @@
-#include "banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/exports/mail/MailBankDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "core/time/KXDateTime.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,7 +1,7 @@
-#include "banks/exports/mail/MailBankFileNames.h"
+#include "services/banks/exports/mail/MailBankFileNames.h"
 
 #include "core/time/KXDateTime.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"

@@ -1,5 +1,5 @@
-#include "banks/packages/PackageVerification.h"
-#include "banks/packages/XdePackageReader.h"
+#include "services/banks/packages/PackageVerification.h"
+#include "services/banks/packages/XdePackageReader.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/SignedPackageFixture.h"

@@ -1,4 +1,4 @@
-#include "banks/certificates/PersonalCertStore.h"
+#include "services/banks/certificates/PersonalCertStore.h"
 
 #include "platform/crypto/CertificateStore.h"
 #include "platform/crypto/PersonalCertificates.h"

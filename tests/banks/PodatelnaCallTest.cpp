@@ -1,8 +1,8 @@
-#include "banks/mortgage/efiling/Podatelna.h"
-#include "banks/mortgage/efiling/PodatelnaCall.h"
+#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/mortgage/efiling/PodatelnaCall.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/net/HttpsClientTls.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,7 +1,7 @@
-#include "banks/mortgage/efiling/Podatelna.h"
-#include "banks/mortgage/efiling/PodatelnaOperations.h"
+#include "services/banks/mortgage/efiling/Podatelna.h"
+#include "services/banks/mortgage/efiling/PodatelnaOperations.h"
 
-#include "banks/certificates/PersonalCertStore.h"
+#include "services/banks/certificates/PersonalCertStore.h"
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"

@@ -5,7 +5,7 @@
 // trusts the server's authority and finds the service's port 443 on the server's own port.
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/net/HttpsClientTls.h"
 #include "tests/support/LocalHttpsServer.h"
 

@@ -1,7 +1,7 @@
-#include "banks/titlepages/PropertyDescription.h"
+#include "services/banks/titlepages/PropertyDescription.h"
 
-#include "appraisal/title/PropertyTypeChoices.h"
-#include "identification/texts/ItemLabels.h"
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"

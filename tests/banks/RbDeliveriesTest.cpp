@@ -1,6 +1,6 @@
-#include "banks/common/BankFileNames.h"
-#include "banks/rb/RbDeliveries.h"
-#include "banks/rb/RbDeliveryNames.h"
+#include "services/banks/common/BankFileNames.h"
+#include "services/banks/rb/RbDeliveries.h"
+#include "services/banks/rb/RbDeliveryNames.h"
 
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

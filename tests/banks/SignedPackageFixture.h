@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banks/bh/XdePackage.h"
+#include "services/banks/bh/XdePackage.h"
 #include "platform/zip/ZipWriter.h"
 #include "tests/support/SharedRsaKey.h"
 #include "tests/support/TempDir.h"

@@ -1,5 +1,5 @@
-#include "banks/supervision/SupervisionExport.h"
-#include "banks/supervision/SupervisionRules.h"
+#include "services/banks/supervision/SupervisionExport.h"
+#include "services/banks/supervision/SupervisionRules.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/system/Exception.h"

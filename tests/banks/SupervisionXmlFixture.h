@@ -5,12 +5,12 @@
 // title deed with an owner, a building, a building parcel and a land parcel, the cost method's
 // building, the land, the findings, the prices; the writer's hooks record the boxes shown.
 
-#include "banks/BhDataClasses.h"
-#include "banks/supervision/WriteSupervisionXml.h"
+#include "services/banks/BhDataClasses.h"
+#include "services/banks/supervision/WriteSupervisionXml.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AllBankRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AllBankRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

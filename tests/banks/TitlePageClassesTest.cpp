@@ -1,9 +1,9 @@
-#include "banks/titlepages/TitlePageClasses.h"
+#include "services/banks/titlepages/TitlePageClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "banks/units/UnitDataClasses.h"
+#include "services/banks/units/UnitDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

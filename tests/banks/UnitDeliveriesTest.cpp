@@ -1,7 +1,7 @@
-#include "banks/BhDataClasses.h"
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/units/MbDeliveries.h"
-#include "banks/units/UnitDeliveries.h"
+#include "services/banks/BhDataClasses.h"
+#include "services/banks/certificates/PersonalCertStore.h"
+#include "services/banks/units/MbDeliveries.h"
+#include "services/banks/units/UnitDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"

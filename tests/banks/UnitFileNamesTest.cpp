@@ -1,6 +1,6 @@
-#include "banks/units/UnitFileNames.h"
+#include "services/banks/units/UnitFileNames.h"
 
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "tests/banks/BankAppraisalFixture.h"
 
 namespace {

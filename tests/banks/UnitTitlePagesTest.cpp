@@ -1,9 +1,9 @@
-#include "banks/rb/RbRiskList.h"
-#include "banks/units/UnitDataClasses.h"
-#include "banks/units/UnitTitlePages.h"
+#include "services/banks/rb/RbRiskList.h"
+#include "services/banks/units/UnitDataClasses.h"
+#include "services/banks/units/UnitTitlePages.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/banks/BankAppraisalFixture.h"

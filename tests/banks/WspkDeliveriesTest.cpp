@@ -1,5 +1,5 @@
-#include "banks/BhDataClasses.h"
-#include "banks/exports/WspkDeliveries.h"
+#include "services/banks/BhDataClasses.h"
+#include "services/banks/exports/WspkDeliveries.h"
 
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"

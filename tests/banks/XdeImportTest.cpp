@@ -1,5 +1,5 @@
-#include "banks/packages/XdeImportExport.h"
-#include "banks/packages/XdeImportRules.h"
+#include "services/banks/packages/XdeImportExport.h"
+#include "services/banks/packages/XdeImportRules.h"
 
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "banks/bh/XdePackage.h"
+#include "services/banks/bh/XdePackage.h"
 
 #include "TempDir.h"
 #include "platform/rtl/system/Clock.h"

@@ -1,9 +1,9 @@
-#include "banks/lb/ZaziCodes.h"
-#include "banks/lb/ZaziExportFill.h"
+#include "services/banks/lb/ZaziCodes.h"
+#include "services/banks/lb/ZaziExportFill.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

@@ -1,8 +1,8 @@
-#include "banks/lb/ZaziDataClasses.h"
+#include "services/banks/lb/ZaziDataClasses.h"
 
 #include "core/TaxaroVersion.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 
 #include <gtest/gtest.h>
 

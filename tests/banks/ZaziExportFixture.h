@@ -5,10 +5,10 @@
 // a parcel, the cost method's building, the land method's parcels, the findings, the prices and
 // the risks; the export's hooks record what they are asked.
 
-#include "banks/lb/ExportZaziXml.h"
+#include "services/banks/lb/ExportZaziXml.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/banks/BankAppraisalFixture.h"
 

@@ -1,11 +1,11 @@
-#include "banks/lb/ZaziDataClasses.h"
-#include "banks/lb/ZaziRisks.h"
+#include "services/banks/lb/ZaziDataClasses.h"
+#include "services/banks/lb/ZaziRisks.h"
 
-#include "appraisal/risks/RiskDefinitionSearch.h"
+#include "appraisal/sections/risks/RiskDefinitionSearch.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/common/RecordWalk.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "banks/lb/ZaziDataClasses.h"
-#include "banks/lb/ZaziXsdTree.h"
+#include "services/banks/lb/ZaziDataClasses.h"
+#include "services/banks/lb/ZaziXsdTree.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/export/XSDElement.h"

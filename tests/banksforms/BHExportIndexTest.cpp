@@ -1,4 +1,4 @@
-#include "banks/forms/BHExportIndex.h"
+#include "services/banks/forms/BHExportIndex.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/files/SpecialFolders.h"

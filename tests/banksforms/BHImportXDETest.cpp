@@ -1,5 +1,5 @@
-#include "banks/forms/BHImportXDE.h"
-#include "banks/forms/CertificateManager.h"
+#include "services/banks/forms/BHImportXDE.h"
+#include "services/banks/forms/CertificateManager.h"
 
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "banks/epodatelna/EPodatelnaProgress.h"
-#include "banks/forms/CMSSMessage.h"
+#include "services/banks/epodatelna/EPodatelnaProgress.h"
+#include "services/banks/forms/CMSSMessage.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"

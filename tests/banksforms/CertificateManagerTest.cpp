@@ -1,4 +1,4 @@
-#include "banks/forms/CertificateManager.h"
+#include "services/banks/forms/CertificateManager.h"
 
 #include "platform/crypto/CertificateStore.h"
 #include "platform/rtl/system/MessageBox.h"

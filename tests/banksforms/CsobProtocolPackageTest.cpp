@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/forms/CsobSending.h"
+#include "services/banks/certificates/PersonalCertStore.h"
+#include "services/banks/forms/CsobSending.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/zip/ZipReader.h"

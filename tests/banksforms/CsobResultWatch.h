@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "banks/forms/CSOBMessage.h"
+#include "services/banks/forms/CSOBMessage.h"
 
 namespace banksformstest {
 

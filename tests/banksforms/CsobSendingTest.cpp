@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "banks/certificates/PersonalCertStore.h"
-#include "banks/forms/CSOBMessage.h"
-#include "banks/forms/CsobSending.h"
+#include "services/banks/certificates/PersonalCertStore.h"
+#include "services/banks/forms/CSOBMessage.h"
+#include "services/banks/forms/CsobSending.h"
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250.h"

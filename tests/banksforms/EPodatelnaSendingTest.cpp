@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "banks/epodatelna/EPodatelnaReport.h"
-#include "banks/forms/CMSSMessage.h"
-#include "banks/forms/EPodatelnaSending.h"
+#include "services/banks/epodatelna/EPodatelnaReport.h"
+#include "services/banks/forms/CMSSMessage.h"
+#include "services/banks/forms/EPodatelnaSending.h"
 #include "core/data/KXFile.h"
-#include "document/options/ServiceAddresses.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"

@@ -1,9 +1,9 @@
-#include "cadastre/viewer/BrowserDefaults.h"
+#include "services/cadastre/viewer/BrowserDefaults.h"
 
-#include "cadastre/viewer/BrowserDataClasses.h"
+#include "services/cadastre/viewer/BrowserDataClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"

@@ -3,7 +3,7 @@
 // A stand-in for the registry's public viewing application: it hands out a title-deed record
 // built from texts, or fails, and logs what it was asked.
 
-#include "cadastre/viewer/CadastreViewer.h"
+#include "services/cadastre/viewer/CadastreViewer.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/webdesk/WebDeskRecords.h"
 

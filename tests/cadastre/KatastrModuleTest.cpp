@@ -1,8 +1,8 @@
 #include "tests/cadastre/WsdpFixture.h"
 
-#include "cadastre/WsdpDataClasses.h"
+#include "services/cadastre/WsdpDataClasses.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 WsdpTestServer* WsdpFixture::server_ = nullptr;

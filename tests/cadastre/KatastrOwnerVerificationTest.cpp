@@ -1,4 +1,4 @@
-#include "cadastre/KatastrServices.h"
+#include "services/cadastre/KatastrServices.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"

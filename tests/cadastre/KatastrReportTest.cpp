@@ -1,7 +1,7 @@
 #include "tests/cadastre/WsdpFixture.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,4 +1,4 @@
-#include "cadastre/Katastr.h"
+#include "services/cadastre/Katastr.h"
 
 #include "platform/crypto/PersonalCertificates.h"
 #include "platform/rtl/files/Stream.h"

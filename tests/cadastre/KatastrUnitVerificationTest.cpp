@@ -1,10 +1,10 @@
-#include "cadastre/KatastrServices.h"
-#include "cadastre/KnRestApi.h"
+#include "services/cadastre/KatastrServices.h"
+#include "services/cadastre/KnRestApi.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
-#include "identification/records/CadastreCodeLists.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/records/CadastreCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/cadastre/KatastrVerificationFixture.h"
 

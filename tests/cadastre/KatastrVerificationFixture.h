@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cadastre/KatastrServices.h"
+#include "services/cadastre/KatastrServices.h"
 #include "core/data/KXDataClassObject.h"
 #include "tests/cadastre/WsdpFixture.h"
 #include "tests/identification/CadastreFakes.h"

@@ -1,9 +1,9 @@
-#include "cadastre/KatastrServices.h"
+#include "services/cadastre/KatastrServices.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "identification/texts/ItemLabels.h"
-#include "identification/records/CadastreCodeLists.h"
+#include "appraisal/identification/texts/ItemLabels.h"
+#include "appraisal/identification/records/CadastreCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/cadastre/KatastrVerificationFixture.h"
 #include "tests/identification/CadastreFakes.h"

@@ -1,9 +1,9 @@
-#include "cadastre/LvXml.h"
+#include "services/cadastre/LvXml.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/CadastreFakes.h"

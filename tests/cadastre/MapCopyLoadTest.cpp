@@ -1,7 +1,7 @@
-#include "cadastre/viewer/MapCopyLoad.h"
+#include "services/cadastre/viewer/MapCopyLoad.h"
 
-#include "cadastre/viewer/BrowserDataClasses.h"
-#include "cadastre/viewer/CadastreViewer.h"
+#include "services/cadastre/viewer/BrowserDataClasses.h"
+#include "services/cadastre/viewer/CadastreViewer.h"
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/cadastre/FakeCadastreViewer.h"

@@ -1,4 +1,4 @@
-#include "cadastre/viewer/MapPicture.h"
+#include "services/cadastre/viewer/MapPicture.h"
 
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"

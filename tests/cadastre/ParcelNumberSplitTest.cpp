@@ -1,4 +1,4 @@
-#include "cadastre/ParcelNumberSplit.h"
+#include "services/cadastre/ParcelNumberSplit.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,9 +1,9 @@
-#include "cadastre/viewer/TitleDeedFromViewer.h"
+#include "services/cadastre/viewer/TitleDeedFromViewer.h"
 
-#include "cadastre/viewer/CadastreViewer.h"
+#include "services/cadastre/viewer/CadastreViewer.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"

@@ -1,9 +1,9 @@
-#include "cadastre/viewer/ViewerItemImport.h"
-#include "cadastre/viewer/ViewerNumbers.h"
+#include "services/cadastre/viewer/ViewerItemImport.h"
+#include "services/cadastre/viewer/ViewerNumbers.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/lexicon/LexikonWrapper.h"

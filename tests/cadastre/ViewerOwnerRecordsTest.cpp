@@ -1,7 +1,7 @@
-#include "cadastre/viewer/OwnerRecords.h"
+#include "services/cadastre/viewer/OwnerRecords.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDeskRecords.h"
 #include "tests/cadastre/KatastrVerificationFixture.h"

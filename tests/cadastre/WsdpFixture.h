@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cadastre/Katastr.h"
+#include "services/cadastre/Katastr.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/secrets/MemorySecretStore.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/WsdpTestServer.h"

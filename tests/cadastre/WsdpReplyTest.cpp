@@ -1,5 +1,5 @@
-#include "cadastre/WsdpEnvelope.h"
-#include "cadastre/WsdpReply.h"
+#include "services/cadastre/WsdpEnvelope.h"
+#include "services/cadastre/WsdpReply.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/WsdpTestServer.h"
 

@@ -1,4 +1,4 @@
-#include "cadastre/WsdpSettings.h"
+#include "services/cadastre/WsdpSettings.h"
 
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

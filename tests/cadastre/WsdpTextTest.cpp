@@ -1,4 +1,4 @@
-#include "cadastre/WsdpText.h"
+#include "services/cadastre/WsdpText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "cadastre/forms/FWSDP.h"
+#include "services/cadastre/forms/FWSDP.h"
 
-#include "cadastre/WsdpDataClasses.h"
-#include "controls/buttons/KXButton.h"
+#include "services/cadastre/WsdpDataClasses.h"
+#include "framework/controls/buttons/KXButton.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/cadastre/WsdpFixture.h"

@@ -1,5 +1,5 @@
-#include "app/calculator/CalcFigures.h"
-#include "app/calculator/CalcWays.h"
+#include "program/calculator/CalcFigures.h"
+#include "program/calculator/CalcWays.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/calculator/CalcEvaluate.h"
-#include "app/calculator/CalcFigures.h"
+#include "program/calculator/CalcEvaluate.h"
+#include "program/calculator/CalcFigures.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 

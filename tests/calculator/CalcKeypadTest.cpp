@@ -1,4 +1,4 @@
-#include "app/calculator/CalcKeypad.h"
+#include "program/calculator/CalcKeypad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/calculator/CalcTransfer.h"
+#include "program/calculator/CalcTransfer.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/numbers/KXExpression.h"

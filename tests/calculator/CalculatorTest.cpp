@@ -1,8 +1,8 @@
-#include "app/calculator/Calculator.h"
+#include "program/calculator/Calculator.h"
 
-#include "app/calculator/CalcFigures.h"
+#include "program/calculator/CalcFigures.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"
 

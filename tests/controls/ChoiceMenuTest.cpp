@@ -1,7 +1,7 @@
 #include "ChoiceTesting.h"
 
-#include "controls/choices/KXChoiceMenu.h"
-#include "controls/choices/KXChoiceText.h"
+#include "framework/controls/choices/KXChoiceMenu.h"
+#include "framework/controls/choices/KXChoiceText.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/KXForm.h"
+#include "framework/controls/KXForm.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"

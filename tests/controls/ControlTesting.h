@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/KXComponent.h"
-#include "controls/KXDataObjectLookup.h"
-#include "controls/KXLibraryEvents.h"
-#include "controls/KXWinControl.h"
+#include "framework/controls/KXComponent.h"
+#include "framework/controls/KXDataObjectLookup.h"
+#include "framework/controls/KXLibraryEvents.h"
+#include "framework/controls/KXWinControl.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

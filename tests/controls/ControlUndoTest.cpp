@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
-#include "controls/KXForm.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/controls/KXForm.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

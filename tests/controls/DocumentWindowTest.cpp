@@ -1,9 +1,9 @@
 #include "ControlTesting.h"
 
-#include "controls/KXForm.h"
-#include "controls/KXWindowedAppStatus.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/KXWindowedAppStatus.h"
 #include "core/data/KXEmptyValues.h"
-#include "framework/KXDocument.h"
+#include "framework/document/KXDocument.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

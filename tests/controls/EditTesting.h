@@ -2,12 +2,12 @@
 
 #include "ControlTesting.h"
 
-#include "controls/KXForm.h"
+#include "framework/controls/KXForm.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/numbers/KXExpression.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "MessageSink.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"

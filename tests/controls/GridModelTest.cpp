@@ -1,9 +1,9 @@
-#include "controls/grid/GridCellPath.h"
-#include "controls/grid/GridCellText.h"
-#include "controls/grid/GridCells.h"
-#include "controls/grid/GridMoves.h"
-#include "controls/grid/GridTypes.h"
-#include "controls/grid/KXControlsDrawing.h"
+#include "framework/controls/grid/GridCellPath.h"
+#include "framework/controls/grid/GridCellText.h"
+#include "framework/controls/grid/GridCells.h"
+#include "framework/controls/grid/GridMoves.h"
+#include "framework/controls/grid/GridTypes.h"
+#include "framework/controls/grid/KXControlsDrawing.h"
 
 #include <gtest/gtest.h>
 

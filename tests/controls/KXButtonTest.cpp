@@ -1,13 +1,13 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/choices/KXGroupBox.h"
-#include "controls/choices/KXRadioButton.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/images/KXImageList.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/choices/KXRadioButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/images/KXImageList.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QTest>

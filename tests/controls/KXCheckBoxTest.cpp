@@ -1,7 +1,7 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXCheckBox.h"
-#include "controls/KXSheetCell.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/KXSheetCell.h"
 
 #include <gtest/gtest.h>
 

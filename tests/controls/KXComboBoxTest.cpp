@@ -1,9 +1,9 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/choices/KXComboBox.h"
-#include "controls/images/KXImageList.h"
-#include "framework/KXConfig.h"
+#include "framework/controls/choices/KXComboBox.h"
+#include "framework/controls/images/KXImageList.h"
+#include "framework/document/KXConfig.h"
 #include "MessageSink.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,10 +1,10 @@
 #include "ControlTesting.h"
 #include "ListTesting.h"
 
-#include "controls/lists/KXDataSeq.h"
-#include "controls/lists/KXDragControlObject.h"
-#include "controls/lists/KXListItem.h"
-#include "controls/lists/KXObjectClipboard.h"
+#include "framework/controls/lists/KXDataSeq.h"
+#include "framework/controls/lists/KXDragControlObject.h"
+#include "framework/controls/lists/KXListItem.h"
+#include "framework/controls/lists/KXObjectClipboard.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
 #include "core/data/KXEmptyValues.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXExpEdit.h"
-#include "controls/edits/KXExpressionResult.h"
-#include "controls/labels/KXLabel.h"
+#include "framework/controls/edits/KXExpEdit.h"
+#include "framework/controls/edits/KXExpressionResult.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "platform/rtl/text/FormatSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ControlTesting.h"
 
-#include "controls/KXFocusNavigation.h"
-#include "controls/KXForm.h"
+#include "framework/controls/KXFocusNavigation.h"
+#include "framework/controls/KXForm.h"
 
 #include <QApplication>
 #include <QMdiArea>

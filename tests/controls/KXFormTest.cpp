@@ -1,12 +1,12 @@
 #include "ControlTesting.h"
 
-#include "controls/KXCustomFrame.h"
-#include "controls/KXForm.h"
-#include "controls/panels/KXPanel.h"
+#include "framework/controls/KXCustomFrame.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
-#include "framework/KXAppStatus.h"
-#include "framework/KXConfig.h"
+#include "framework/document/KXAppStatus.h"
+#include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>

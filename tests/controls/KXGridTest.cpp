@@ -1,9 +1,9 @@
 #include "GridTesting.h"
 
-#include "controls/labels/KXImageList.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "controls/panels/KXScrollBox.h"
+#include "framework/controls/labels/KXImageList.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/panels/KXScrollBox.h"
 
 #include <QMenu>
 #include <QScrollBar>

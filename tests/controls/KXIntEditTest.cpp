@@ -1,7 +1,7 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXIntItem.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXIntItem.h"
 #include "core/data/KXEmptyValues.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "EditTesting.h"
 
-#include "controls/labels/KXHyperLink.h"
-#include "controls/labels/KXImageList.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/labels/KXMemo.h"
+#include "framework/controls/labels/KXHyperLink.h"
+#include "framework/controls/labels/KXImageList.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/labels/KXMemo.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/levels/KXButtonsPanel.h"
-#include "controls/levels/KXShape.h"
-#include "controls/levels/KXTrackBar.h"
-#include "framework/KXConfig.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/levels/KXButtonsPanel.h"
+#include "framework/controls/levels/KXShape.h"
+#include "framework/controls/levels/KXTrackBar.h"
+#include "framework/document/KXConfig.h"
 
 #include <QSlider>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "ControlTesting.h"
 #include "ListTesting.h"
 
-#include "controls/KXForm.h"
-#include "controls/images/KXImageList.h"
-#include "controls/lists/KXDragControlObject.h"
-#include "controls/lists/KXListBox.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/images/KXImageList.h"
+#include "framework/controls/lists/KXDragControlObject.h"
+#include "framework/controls/lists/KXListBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXStringEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 
 #include <QLineEdit>
 

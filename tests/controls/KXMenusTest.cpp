@@ -1,12 +1,12 @@
-#include "controls/images/KXImageList.h"
-#include "controls/menus/KXMainMenu.h"
-#include "controls/menus/KXMenuItem.h"
-#include "controls/menus/KXMenuMetrics.h"
-#include "controls/menus/KXMenuStyle.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "controls/menus/KXStatusBar.h"
-#include "controls/menus/KXToolBar.h"
-#include "framework/KXConfig.h"
+#include "framework/controls/images/KXImageList.h"
+#include "framework/controls/menus/KXMainMenu.h"
+#include "framework/controls/menus/KXMenuItem.h"
+#include "framework/controls/menus/KXMenuMetrics.h"
+#include "framework/controls/menus/KXMenuStyle.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/menus/KXStatusBar.h"
+#include "framework/controls/menus/KXToolBar.h"
+#include "framework/document/KXConfig.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

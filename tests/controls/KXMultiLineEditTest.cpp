@@ -1,9 +1,9 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXExpressionWrap.h"
-#include "controls/edits/KXMultiLineEdit.h"
-#include "controls/KXSheetCell.h"
-#include "controls/labels/KXLabel.h"
+#include "framework/controls/edits/KXExpressionWrap.h"
+#include "framework/controls/edits/KXMultiLineEdit.h"
+#include "framework/controls/KXSheetCell.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "controls/edits/KXNumberText.h"
+#include "framework/controls/edits/KXNumberText.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"

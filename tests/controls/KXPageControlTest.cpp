@@ -1,10 +1,10 @@
 #include "ControlTesting.h"
 
-#include "controls/KXForm.h"
-#include "controls/panels/KXPageControl.h"
-#include "controls/panels/KXScrollBox.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/panels/KXPageControl.h"
+#include "framework/controls/panels/KXScrollBox.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
-#include "controls/KXCustomFrame.h"
-#include "controls/KXForm.h"
-#include "controls/panels/KXPanel.h"
+#include "framework/controls/KXCustomFrame.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/panels/KXPanel.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,11 +1,11 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/choices/KXGroupBox.h"
-#include "controls/choices/KXRadioButton.h"
-#include "controls/choices/KXRadioButtonG.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/choices/KXRadioButton.h"
+#include "framework/controls/choices/KXRadioButtonG.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QTest>

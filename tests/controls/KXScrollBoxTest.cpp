@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
-#include "controls/panels/KXPanel.h"
-#include "controls/panels/KXScrollBox.h"
-#include "controls/panels/KXSplitterDLL.h"
+#include "framework/controls/panels/KXPanel.h"
+#include "framework/controls/panels/KXScrollBox.h"
+#include "framework/controls/panels/KXSplitterDLL.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -1,13 +1,13 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/choices/KXSelection.h"
-#include "controls/KXSheetCell.h"
-#include "controls/menus/KXMenuItem.h"
-#include "controls/menus/KXMenuStyle.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/KXSheetCell.h"
+#include "framework/controls/menus/KXMenuItem.h"
+#include "framework/controls/menus/KXMenuStyle.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QTest>

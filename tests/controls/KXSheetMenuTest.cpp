@@ -1,8 +1,8 @@
 #include "ControlTesting.h"
 
-#include "controls/KXForm.h"
-#include "controls/KXSheetCell.h"
-#include "controls/KXSheetMenu.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/KXSheetCell.h"
+#include "framework/controls/KXSheetMenu.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>

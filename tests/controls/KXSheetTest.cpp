@@ -1,14 +1,14 @@
 #include "SheetTesting.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXMultiLineEdit.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "controls/sheet/SheetClipboardRecord.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXMultiLineEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/sheet/SheetClipboardRecord.h"
 
 #include <QApplication>
 #include <QImage>

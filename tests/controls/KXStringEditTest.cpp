@@ -1,6 +1,6 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXStringEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "TempDir.h"

@@ -1,7 +1,7 @@
 #include "ChoiceTesting.h"
 #include "ControlTesting.h"
 
-#include "controls/tree/KXTreeView.h"
+#include "framework/controls/tree/KXTreeView.h"
 #include "core/classes/KXBasic.h"
 
 #include <QTest>

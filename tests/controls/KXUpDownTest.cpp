@@ -1,10 +1,10 @@
 #include "EditTesting.h"
 
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXIntItem.h"
-#include "controls/edits/KXUpDown.h"
-#include "controls/edits/KXUpDownStep.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXIntItem.h"
+#include "framework/controls/edits/KXUpDown.h"
+#include "framework/controls/edits/KXUpDownStep.h"
 #include "core/data/KXEmptyValues.h"
 
 #include <gtest/gtest.h>

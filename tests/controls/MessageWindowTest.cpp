@@ -1,4 +1,4 @@
-#include "controls/MessageWindow.h"
+#include "framework/controls/MessageWindow.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

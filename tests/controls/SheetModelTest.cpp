@@ -1,6 +1,6 @@
 #include "SheetTesting.h"
 
-#include "controls/sheet/SheetClipboardRecord.h"
+#include "framework/controls/sheet/SheetClipboardRecord.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/files/Stream.h"
 

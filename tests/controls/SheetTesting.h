@@ -2,7 +2,7 @@
 
 #include "EditTesting.h"
 
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
 
 #include <QClipboard>

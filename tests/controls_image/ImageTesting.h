@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/KXForm.h"
-#include "controls/image/KXImage.h"
-#include "controls/image/KXImageDialogs.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/image/KXImage.h"
+#include "framework/controls/image/KXImageDialogs.h"
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "framework/KXConfig.h"
+#include "framework/document/KXConfig.h"
 #include "MessageSink.h"
 #include "platform/image/PictureConversions.h"
 #include "platform/image/PictureReader.h"

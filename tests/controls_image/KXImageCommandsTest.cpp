@@ -1,6 +1,6 @@
 #include "ImageTesting.h"
 
-#include "controls/image/KXImagePicture.h"
+#include "framework/controls/image/KXImagePicture.h"
 #include "platform/image/PictureTransforms.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,7 +1,7 @@
 #include "ImageTesting.h"
 
-#include "controls/image/KXImagePicture.h"
-#include "controls/lists/KXDragControlObject.h"
+#include "framework/controls/image/KXImagePicture.h"
+#include "framework/controls/lists/KXDragControlObject.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ImageTesting.h"
 
-#include "controls/image/KXImageAdditional.h"
-#include "controls/image/KXImagePicture.h"
-#include "controls/menus/KXPopupMenu.h"
+#include "framework/controls/image/KXImageAdditional.h"
+#include "framework/controls/image/KXImagePicture.h"
+#include "framework/controls/menus/KXPopupMenu.h"
 
 #include <QToolButton>
 
@@ -55,7 +55,7 @@ TEST(KXImageLookTest, ThePanelsDrawTheirButtonsAndPicturesWhereTheyArePlaced) {
 
 }  // namespace
 
-#include "controls/image/KXImageScrollBox.h"
+#include "framework/controls/image/KXImageScrollBox.h"
 
 #include <QScrollBar>
 

@@ -1,6 +1,6 @@
 #include "ImageTesting.h"
 
-#include "controls/image/PictureMatrix.h"
+#include "framework/controls/image/PictureMatrix.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "SaneTestDevice.h"
 

@@ -1,5 +1,5 @@
-#include "controls/image/ImageMarks.h"
-#include "controls/image/KXImageScrollBox.h"
+#include "framework/controls/image/ImageMarks.h"
+#include "framework/controls/image/KXImageScrollBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/TitleDeedStandIns.h"

@@ -1,4 +1,4 @@
-#include "document/records/AttachmentRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

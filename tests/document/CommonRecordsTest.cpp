@@ -1,4 +1,4 @@
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,4 +1,4 @@
-#include "document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "document/common/ContactFormatting.h"
+#include "appraisal/document/common/ContactFormatting.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/text/KXString.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/data/KXConsistList.h"
-#include "document/cost/CostMethodComputation.h"
+#include "appraisal/document/cost/CostMethodComputation.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 

@@ -1,6 +1,6 @@
-#include "document/cost/BuildingPriceCatalogue.h"
-#include "document/cost/CostMethodComputation.h"
-#include "document/yield/ValuationDetail.h"
+#include "appraisal/document/cost/BuildingPriceCatalogue.h"
+#include "appraisal/document/cost/CostMethodComputation.h"
+#include "appraisal/document/yield/ValuationDetail.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 

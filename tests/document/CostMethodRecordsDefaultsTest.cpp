@@ -1,9 +1,9 @@
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "CostMethodRecordsFixture.h"
-#include "document/cost/CostCatalogueServices.h"
+#include "appraisal/document/cost/CostCatalogueServices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/KXDataClassObject.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

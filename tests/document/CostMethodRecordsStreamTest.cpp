@@ -1,4 +1,4 @@
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"

@@ -1,4 +1,4 @@
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 
 #include "CostMethodRecordsFixture.h"
 #include "platform/rtl/text/Cp1250Literal.h"

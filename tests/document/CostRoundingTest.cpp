@@ -1,4 +1,4 @@
-#include "document/cost/CostRounding.h"
+#include "appraisal/document/cost/CostRounding.h"
 
 #include "core/data/KXEmptyValues.h"
 

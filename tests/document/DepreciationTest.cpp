@@ -1,4 +1,4 @@
-#include "document/cost/Depreciation.h"
+#include "appraisal/document/cost/Depreciation.h"
 
 #include "core/data/KXDataEmptyObject.h"
 #include "core/data/KXEmptyValues.h"

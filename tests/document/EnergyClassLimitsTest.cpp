@@ -1,4 +1,4 @@
-#include "document/common/EnergyClassLimits.h"
+#include "appraisal/document/common/EnergyClassLimits.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,10 +1,10 @@
-#include "document/overview/FamilyHouseOverview.h"
+#include "appraisal/document/overview/FamilyHouseOverview.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/overview/CollateralSuitability.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/overview/CollateralSuitability.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/common/FileNameText.h"
+#include "appraisal/document/common/FileNameText.h"
 
 #include "platform/rtl/system/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClass.h"

@@ -1,7 +1,7 @@
-#include "document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/MethodologyRules.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 
 #include <gtest/gtest.h>
 

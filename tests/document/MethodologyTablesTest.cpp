@@ -1,7 +1,7 @@
-#include "document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
 
-#include "document/methodology/MethodologyTableLookup.h"
-#include "document/methodology/MethodologyTablesValueTerms.h"
+#include "appraisal/document/methodology/MethodologyTableLookup.h"
+#include "appraisal/document/methodology/MethodologyTablesValueTerms.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "document/records/ObjectPartRecords.h"
+#include "appraisal/document/records/ObjectPartRecords.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataEmptyObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/data/KXStreamIO.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/TitleDeedStandIns.h"

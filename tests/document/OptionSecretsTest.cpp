@@ -1,8 +1,8 @@
-#include "document/options/OptionSecrets.h"
+#include "appraisal/document/options/OptionSecrets.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
-#include "document/options/ProgramOptions.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/options/ProgramOptions.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/secrets/MemorySecretStore.h"

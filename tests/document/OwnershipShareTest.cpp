@@ -1,4 +1,4 @@
-#include "document/common/OwnershipShare.h"
+#include "appraisal/document/common/OwnershipShare.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXItemKey.h"

@@ -1,7 +1,7 @@
-#include "document/common/ParcelNumber.h"
+#include "appraisal/document/common/ParcelNumber.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/records/PriceCorrectionRecords.h"
+#include "appraisal/document/records/PriceCorrectionRecords.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

@@ -1,8 +1,8 @@
-#include "document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/methodology/MethodologyTables.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/methodology/SelItemTables.h"
+#include "appraisal/document/methodology/SelItemTables.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,4 +1,4 @@
-#include "document/options/ServiceAddresses.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "document/options/ServicePasswords.h"
+#include "appraisal/document/options/ServicePasswords.h"
 
 #include "platform/secrets/MemorySecretStore.h"
 

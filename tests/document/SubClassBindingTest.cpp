@@ -1,4 +1,4 @@
-#include "document/records/SubClassBinding.h"
+#include "appraisal/document/records/SubClassBinding.h"
 
 #include "core/data/KXDataClass.h"
 

@@ -1,4 +1,4 @@
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"

@@ -3,7 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "CostMethodRecordsFixture.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <cstdint>

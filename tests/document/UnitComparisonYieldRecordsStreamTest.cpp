@@ -1,8 +1,8 @@
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "UnitComparisonYieldRecordsFixture.h"
 

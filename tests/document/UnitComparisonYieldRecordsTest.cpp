@@ -1,6 +1,6 @@
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "UnitComparisonYieldRecordsFixture.h"
 

@@ -4,9 +4,9 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

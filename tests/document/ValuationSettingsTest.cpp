@@ -1,10 +1,10 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/common/FlatLayouts.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/cost/CostMethodSettings.h"
-#include "document/yield/YieldMethodSettings.h"
+#include "appraisal/document/common/FlatLayouts.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodSettings.h"
+#include "appraisal/document/yield/YieldMethodSettings.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

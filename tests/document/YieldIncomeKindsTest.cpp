@@ -1,4 +1,4 @@
-#include "document/yield/YieldIncomeKinds.h"
+#include "appraisal/document/yield/YieldIncomeKinds.h"
 
 #include <gtest/gtest.h>
 

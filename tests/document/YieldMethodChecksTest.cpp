@@ -1,5 +1,5 @@
 #include "core/data/KXConsistList.h"
-#include "document/yield/YieldMethodComputation.h"
+#include "appraisal/document/yield/YieldMethodComputation.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 

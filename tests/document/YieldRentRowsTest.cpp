@@ -1,4 +1,4 @@
-#include "document/yield/YieldRentRows.h"
+#include "appraisal/document/yield/YieldRentRows.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/document/ValuationFixture.h"
 

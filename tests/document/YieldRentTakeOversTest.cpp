@@ -1,8 +1,8 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "document/yield/YieldRentTakeOvers.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/YieldRentTakeOvers.h"
 #include "tests/document/ValuationFixture.h"
 
 #include <memory>

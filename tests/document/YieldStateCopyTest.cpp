@@ -1,4 +1,4 @@
-#include "document/yield/YieldStateCopy.h"
+#include "appraisal/document/yield/YieldStateCopy.h"
 #include "tests/document/ValuationFixture.h"
 
 namespace {

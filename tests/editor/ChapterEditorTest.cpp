@@ -1,7 +1,7 @@
 #include "RichTextTesting.h"
 
-#include "editor/ChapterEditor.h"
-#include "editor/StackDefaultText.h"
+#include "framework/editor/ChapterEditor.h"
+#include "framework/editor/StackDefaultText.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <QPointer>

@@ -4,11 +4,11 @@
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataObject.h"
 #include "core/system/KXFiles.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "core/system/ProgramFolders.h"
-#include "editor/documents/DocumentWindows.h"
-#include "editor/documents/KXFotoDocument.h"
-#include "editor/documents/KXTextDocument.h"
+#include "framework/editor/documents/DocumentWindows.h"
+#include "framework/editor/documents/KXFotoDocument.h"
+#include "framework/editor/documents/KXTextDocument.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <QBuffer>

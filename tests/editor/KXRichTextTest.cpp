@@ -1,6 +1,6 @@
 #include "RichTextTesting.h"
 
-#include "editor/keys/TypingAids.h"
+#include "framework/editor/keys/TypingAids.h"
 #include "platform/wp/view/WPQtDocument.h"
 
 #include <QClipboard>

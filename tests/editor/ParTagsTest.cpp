@@ -1,8 +1,8 @@
 #include "RichTextTesting.h"
 
 #include "TempDir.h"
-#include "editor/dialogs/MParTagProp.h"
-#include "editor/styles/ParTagFile.h"
+#include "framework/editor/dialogs/MParTagProp.h"
+#include "framework/editor/styles/ParTagFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/wp/view/WPQtDocument.h"
 

@@ -1,4 +1,4 @@
-#include "editor/styles/StyleDescription.h"
+#include "framework/editor/styles/StyleDescription.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"

@@ -1,4 +1,4 @@
-#include "editor/keys/TypingAids.h"
+#include "framework/editor/keys/TypingAids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editor/dialogs/BorderPreviewBox.h"
-#include "editor/dialogs/DialogControls.h"
-#include "editor/dialogs/KXBorderDlg.h"
-#include "editor/dialogs/KXColorPick.h"
-#include "editor/dialogs/MBorderDlg.h"
+#include "framework/editor/dialogs/BorderPreviewBox.h"
+#include "framework/editor/dialogs/DialogControls.h"
+#include "framework/editor/dialogs/KXBorderDlg.h"
+#include "framework/editor/dialogs/KXColorPick.h"
+#include "framework/editor/dialogs/MBorderDlg.h"
 
 #include "DialogTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "editor/dialogs/BorderFormat.h"
+#include "framework/editor/dialogs/BorderFormat.h"
 #include "platform/wp/model/WPTextHeader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "editor/dialogs/BulletFormat.h"
-#include "editor/dialogs/MBulletDlg.h"
-#include "editor/dialogs/WPBulletDlg.h"
+#include "framework/editor/dialogs/BulletFormat.h"
+#include "framework/editor/dialogs/MBulletDlg.h"
+#include "framework/editor/dialogs/WPBulletDlg.h"
 
 #include "DialogTesting.h"
 #include "DialogTexts.h"

@@ -1,4 +1,4 @@
-#include "editor/dialogs/BulletFormat.h"
+#include "framework/editor/dialogs/BulletFormat.h"
 
 #include "DialogTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"

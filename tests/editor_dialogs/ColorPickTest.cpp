@@ -1,7 +1,7 @@
-#include "editor/dialogs/KXColorPick.h"
+#include "framework/editor/dialogs/KXColorPick.h"
 
-#include "framework/KXConfig.h"
-#include "framework/KXUndoStack.h"
+#include "framework/document/KXConfig.h"
+#include "framework/document/KXUndoStack.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "controls/choices/KXComboBox.h"
-#include "editor/dialogs/DialogControls.h"
-#include "editor/dialogs/KXPageDlg.h"
-#include "editor/dialogs/MPagePropDlg.h"
-#include "editor/dialogs/RichTextPreview.h"
+#include "framework/controls/choices/KXComboBox.h"
+#include "framework/editor/dialogs/DialogControls.h"
+#include "framework/editor/dialogs/KXPageDlg.h"
+#include "framework/editor/dialogs/MPagePropDlg.h"
+#include "framework/editor/dialogs/RichTextPreview.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include "DialogTexts.h"

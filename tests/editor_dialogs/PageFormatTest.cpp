@@ -1,5 +1,5 @@
-#include "editor/dialogs/PageFormat.h"
-#include "editor/dialogs/WPUnits.h"
+#include "framework/editor/dialogs/PageFormat.h"
+#include "framework/editor/dialogs/WPUnits.h"
 #include "platform/wp/model/WPTextHeader.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/dialogs/MParTagProp.h"
+#include "framework/editor/dialogs/MParTagProp.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include "DialogTesting.h"

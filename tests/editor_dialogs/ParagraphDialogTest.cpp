@@ -1,8 +1,8 @@
-#include "controls/choices/KXComboBox.h"
-#include "editor/dialogs/DialogControls.h"
-#include "editor/dialogs/KXParDlg.h"
-#include "editor/dialogs/RichTextPreview.h"
-#include "editor/dialogs/WPUnits.h"
+#include "framework/controls/choices/KXComboBox.h"
+#include "framework/editor/dialogs/DialogControls.h"
+#include "framework/editor/dialogs/KXParDlg.h"
+#include "framework/editor/dialogs/RichTextPreview.h"
+#include "framework/editor/dialogs/WPUnits.h"
 
 #include "DialogTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"

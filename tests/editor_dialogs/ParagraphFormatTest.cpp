@@ -1,6 +1,6 @@
-#include "editor/dialogs/ParagraphFormat.h"
-#include "editor/dialogs/SelectedParagraphs.h"
-#include "editor/dialogs/WPUnits.h"
+#include "framework/editor/dialogs/ParagraphFormat.h"
+#include "framework/editor/dialogs/SelectedParagraphs.h"
+#include "framework/editor/dialogs/WPUnits.h"
 
 #include "DialogTexts.h"
 

@@ -1,4 +1,4 @@
-#include "editor/dialogs/StyleEditing.h"
+#include "framework/editor/dialogs/StyleEditing.h"
 #include "platform/wp/styles/KXStyleCollection.h"
 #include "platform/wp/text/WPRichText.h"
 

@@ -1,5 +1,5 @@
-#include "editor/dialogs/TabStopList.h"
-#include "editor/dialogs/WPUnits.h"
+#include "framework/editor/dialogs/TabStopList.h"
+#include "framework/editor/dialogs/WPUnits.h"
 #include "platform/wp/model/WPTextHeader.h"
 
 #include <gtest/gtest.h>

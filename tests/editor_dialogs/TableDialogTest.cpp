@@ -1,8 +1,8 @@
-#include "controls/choices/KXComboBox.h"
-#include "editor/dialogs/DialogControls.h"
-#include "editor/dialogs/KXTableDlg.h"
-#include "editor/dialogs/MTableDlg.h"
-#include "editor/dialogs/TableFormat.h"
+#include "framework/controls/choices/KXComboBox.h"
+#include "framework/editor/dialogs/DialogControls.h"
+#include "framework/editor/dialogs/KXTableDlg.h"
+#include "framework/editor/dialogs/MTableDlg.h"
+#include "framework/editor/dialogs/TableFormat.h"
 
 #include "DialogTexts.h"
 #include "DialogTesting.h"

@@ -1,4 +1,4 @@
-#include "editor/dialogs/TableFormat.h"
+#include "framework/editor/dialogs/TableFormat.h"
 
 #include "DialogTexts.h"
 

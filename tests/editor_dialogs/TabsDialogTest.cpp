@@ -1,7 +1,7 @@
-#include "editor/dialogs/DialogControls.h"
-#include "editor/dialogs/KXTabsDlg.h"
-#include "editor/dialogs/MTabsDlg.h"
-#include "editor/dialogs/WPUnits.h"
+#include "framework/editor/dialogs/DialogControls.h"
+#include "framework/editor/dialogs/KXTabsDlg.h"
+#include "framework/editor/dialogs/MTabsDlg.h"
+#include "framework/editor/dialogs/WPUnits.h"
 
 #include "DialogTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "app/editormenu/EditorMenu.h"
+#include "program/editormenu/EditorMenu.h"
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/HunspellSpeller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reporting/texts/EditorMenuTarget.h"
+#include "report/texts/EditorMenuTarget.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "reporting/texts/StripAccelerator.h"
-#include "reporting/texts/SuggestionBuffer.h"
+#include "report/texts/StripAccelerator.h"
+#include "report/texts/SuggestionBuffer.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

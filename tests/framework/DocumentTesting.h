@@ -2,8 +2,8 @@
 
 #include "core/classes/KXBasic.h"
 #include "core/text/KXString.h"
-#include "framework/KXDocument.h"
-#include "framework/KXDocumentShell.h"
+#include "framework/document/KXDocument.h"
+#include "framework/document/KXDocumentShell.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

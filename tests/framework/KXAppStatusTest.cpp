@@ -1,7 +1,7 @@
 #include "DocumentTesting.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "framework/KXAppStatus.h"
+#include "framework/document/KXAppStatus.h"
 #include "MessageSink.h"
 #include "TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "framework/KXConfig.h"
+#include "framework/document/KXConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "framework/KXUndoEvent.h"
-#include "framework/KXUndoStack.h"
+#include "framework/document/KXUndoEvent.h"
+#include "framework/document/KXUndoStack.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "identification/texts/AppraisedPropertyDescription.h"
+#include "appraisal/identification/texts/AppraisedPropertyDescription.h"
 
 #include "core/data/KXList.h"
 #include "core/numbers/KXFraction.h"

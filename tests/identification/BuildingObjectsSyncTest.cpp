@@ -1,4 +1,4 @@
-#include "identification/sync/BuildingObjectsSync.h"
+#include "appraisal/identification/sync/BuildingObjectsSync.h"
 
 #include "tests/identification/ObjectsSyncFixture.h"
 

@@ -1,7 +1,7 @@
-#include "identification/deeds/BuildingParts.h"
+#include "appraisal/identification/deeds/BuildingParts.h"
 
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,8 +1,8 @@
-#include "identification/deeds/BuildingRightEditing.h"
+#include "appraisal/identification/deeds/BuildingRightEditing.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,9 +1,9 @@
-#include "identification/deeds/CadastralAreaChoice.h"
+#include "appraisal/identification/deeds/CadastralAreaChoice.h"
 
 #include "LvTestTrees.h"
 #include "MessageSink.h"
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"

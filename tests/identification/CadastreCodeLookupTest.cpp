@@ -1,4 +1,4 @@
-#include "identification/records/CadastreCodeLists.h"
+#include "appraisal/identification/records/CadastreCodeLists.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -5,8 +5,8 @@
 // from a queue.
 
 #include "core/data/KXDataObject.h"
-#include "identification/verification/CadastreServices.h"
-#include "identification/verification/KatastrEvalWindow.h"
+#include "appraisal/identification/verification/CadastreServices.h"
+#include "appraisal/identification/verification/KatastrEvalWindow.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "identification/verification/CadastreRecords.h"
+#include "appraisal/identification/verification/CadastreRecords.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

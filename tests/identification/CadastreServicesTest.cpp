@@ -1,4 +1,4 @@
-#include "identification/verification/CadastreServices.h"
+#include "appraisal/identification/verification/CadastreServices.h"
 
 #include "platform/rtl/system/MissingFeature.h"
 #include "tests/identification/VerificationFixture.h"

@@ -1,7 +1,7 @@
-#include "identification/verification/CadastreViewer.h"
+#include "appraisal/identification/verification/CadastreViewer.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <gtest/gtest.h>
 

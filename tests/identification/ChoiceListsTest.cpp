@@ -1,4 +1,4 @@
-#include "identification/texts/ChoiceLists.h"
+#include "appraisal/identification/texts/ChoiceLists.h"
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,7 +1,7 @@
-#include "identification/texts/CodeListChoices.h"
+#include "appraisal/identification/texts/CodeListChoices.h"
 
 #include "core/classes/KXBasic.h"
-#include "identification/records/TitleDeedCodeLists.h"
+#include "appraisal/identification/records/TitleDeedCodeLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "identification/texts/CountryTable.h"
+#include "appraisal/identification/texts/CountryTable.h"
 
 #include "core/text/KXString.h"
 #include "platform/rtl/text/Cp1250Literal.h"

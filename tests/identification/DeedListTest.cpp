@@ -1,9 +1,9 @@
-#include "identification/deeds/DeedList.h"
+#include "appraisal/identification/deeds/DeedList.h"
 
 #include "core/data/KXList.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "identification/verification/LvCadastreVerification.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/verification/LvCadastreVerification.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,10 +1,10 @@
-#include "identification/deeds/DeedSheets.h"
+#include "appraisal/identification/deeds/DeedSheets.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,8 +1,8 @@
-#include "identification/deeds/ExportCopy.h"
+#include "appraisal/identification/deeds/ExportCopy.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,8 +1,8 @@
-#include "identification/deeds/FcBuildingEditing.h"
+#include "appraisal/identification/deeds/FcBuildingEditing.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

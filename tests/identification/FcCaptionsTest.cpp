@@ -1,4 +1,4 @@
-#include "identification/texts/FcCaptions.h"
+#include "appraisal/identification/texts/FcCaptions.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"

@@ -1,4 +1,4 @@
-#include "identification/deeds/FcOwnerEditing.h"
+#include "appraisal/identification/deeds/FcOwnerEditing.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,11 +1,11 @@
-#include "identification/deeds/FcParcelEditing.h"
+#include "appraisal/identification/deeds/FcParcelEditing.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/time/KXDateTime.h"
-#include "identification/deeds/FcItemChecks.h"
-#include "identification/deeds/TitleDeedsInUse.h"
-#include "identification/texts/ItemDialogChoices.h"
+#include "appraisal/identification/deeds/FcItemChecks.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/texts/ItemDialogChoices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

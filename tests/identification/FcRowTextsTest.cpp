@@ -1,4 +1,4 @@
-#include "identification/texts/FcRowTexts.h"
+#include "appraisal/identification/texts/FcRowTexts.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

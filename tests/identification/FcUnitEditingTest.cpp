@@ -1,8 +1,8 @@
-#include "identification/deeds/FcUnitEditing.h"
+#include "appraisal/identification/deeds/FcUnitEditing.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"

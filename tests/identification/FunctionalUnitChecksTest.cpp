@@ -1,10 +1,10 @@
-#include "identification/checks/FunctionalUnitChecks.h"
+#include "appraisal/identification/checks/FunctionalUnitChecks.h"
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

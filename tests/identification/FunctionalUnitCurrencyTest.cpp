@@ -1,8 +1,8 @@
-#include "identification/checks/FunctionalUnitCurrency.h"
+#include "appraisal/identification/checks/FunctionalUnitCurrency.h"
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXList.h"
-#include "identification/texts/ItemLabels.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"

@@ -1,9 +1,9 @@
-#include "identification/deeds/FunctionalUnitEditing.h"
+#include "appraisal/identification/deeds/FunctionalUnitEditing.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

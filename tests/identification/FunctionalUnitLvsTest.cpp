@@ -1,7 +1,7 @@
-#include "identification/deeds/FunctionalUnitLvs.h"
+#include "appraisal/identification/deeds/FunctionalUnitLvs.h"
 
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/CadastreFakes.h"
 #include "tests/identification/LvTestTrees.h"

@@ -1,7 +1,7 @@
-#include "identification/deeds/FutureStateItems.h"
+#include "appraisal/identification/deeds/FutureStateItems.h"
 
 #include "core/data/KXList.h"
-#include "identification/search/ItemFinders.h"
+#include "appraisal/identification/search/ItemFinders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,8 +1,8 @@
-#include "identification/verification/IdentificationCadastreVerification.h"
+#include "appraisal/identification/verification/IdentificationCadastreVerification.h"
 
-#include "identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
 #include "core/data/KXEmptyValues.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/VerificationFixture.h"
 

@@ -1,10 +1,10 @@
-#include "identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedNumbering.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/TitleDeedNumbering.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,7 +1,7 @@
-#include "identification/texts/IdentificationReportTexts.h"
+#include "appraisal/identification/texts/IdentificationReportTexts.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,9 +1,9 @@
-#include "identification/texts/ItemDialogChoices.h"
+#include "appraisal/identification/texts/ItemDialogChoices.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "identification/search/ItemFinders.h"
+#include "appraisal/identification/search/ItemFinders.h"
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"

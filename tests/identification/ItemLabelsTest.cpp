@@ -1,4 +1,4 @@
-#include "identification/texts/ItemLabels.h"
+#include "appraisal/identification/texts/ItemLabels.h"
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"

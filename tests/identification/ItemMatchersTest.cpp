@@ -1,4 +1,4 @@
-#include "identification/search/ItemMatchers.h"
+#include "appraisal/identification/search/ItemMatchers.h"
 
 #include "core/data/KXList.h"
 #include "tests/identification/LvTestTrees.h"

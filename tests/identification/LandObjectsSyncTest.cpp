@@ -1,4 +1,4 @@
-#include "identification/sync/LandObjectsSync.h"
+#include "appraisal/identification/sync/LandObjectsSync.h"
 
 #include "tests/identification/ObjectsSyncFixture.h"
 

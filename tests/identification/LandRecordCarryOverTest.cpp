@@ -1,4 +1,4 @@
-#include "identification/land/LandRecordCarryOver.h"
+#include "appraisal/identification/land/LandRecordCarryOver.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

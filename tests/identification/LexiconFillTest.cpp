@@ -1,6 +1,6 @@
-#include "identification/deeds/LexiconFill.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "MessageSink.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonDate.h"

@@ -1,7 +1,7 @@
-#include "identification/listing/ListingCommands.h"
+#include "appraisal/identification/listing/ListingCommands.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfPlainText.h"
 #include "platform/wp/RtfStorage.h"

@@ -1,7 +1,7 @@
-#include "identification/listing/ListingTexts.h"
+#include "appraisal/identification/listing/ListingTexts.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/texts/FcRowTexts.h"
+#include "appraisal/identification/texts/FcRowTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,4 +1,4 @@
-#include "identification/listing/ListingWindow.h"
+#include "appraisal/identification/listing/ListingWindow.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "tests/identification/LvTestTrees.h"

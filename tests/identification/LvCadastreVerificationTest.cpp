@@ -1,6 +1,6 @@
-#include "identification/verification/LvCadastreVerification.h"
+#include "appraisal/identification/verification/LvCadastreVerification.h"
 
-#include "identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/rtl/system/MissingFeature.h"
 #include "tests/identification/VerificationFixture.h"
 

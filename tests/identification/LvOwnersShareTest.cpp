@@ -1,7 +1,7 @@
-#include "identification/deeds/LvOwnersShare.h"
+#include "appraisal/identification/deeds/LvOwnersShare.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

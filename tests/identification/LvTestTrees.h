@@ -5,7 +5,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/AnsiString.h"
 #include "tests/support/DataClassTesting.h"
 

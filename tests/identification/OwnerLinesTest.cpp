@@ -1,9 +1,9 @@
-#include "identification/texts/OwnerLines.h"
+#include "appraisal/identification/texts/OwnerLines.h"
 
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
-#include "identification/texts/ReportProfiles.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 #include "tests/identification/PropertyTypes.h"

@@ -1,7 +1,7 @@
-#include "identification/deeds/OwnersFromUnits.h"
+#include "appraisal/identification/deeds/OwnersFromUnits.h"
 
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

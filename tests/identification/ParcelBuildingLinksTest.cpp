@@ -1,9 +1,9 @@
-#include "identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "identification/search/ParcelFinders.h"
+#include "appraisal/identification/search/ParcelFinders.h"
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"

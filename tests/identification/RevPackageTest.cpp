@@ -1,8 +1,8 @@
-#include "identification/deeds/RevPackage.h"
+#include "appraisal/identification/deeds/RevPackage.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

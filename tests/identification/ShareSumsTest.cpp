@@ -1,4 +1,4 @@
-#include "identification/deeds/ShareSums.h"
+#include "appraisal/identification/deeds/ShareSums.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "tests/identification/LvTestTrees.h"

@@ -1,4 +1,4 @@
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include "core/data/KXDataClass.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,4 +1,4 @@
-#include "identification/records/TitleDeedCodeLists.h"
+#include "appraisal/identification/records/TitleDeedCodeLists.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

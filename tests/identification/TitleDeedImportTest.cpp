@@ -1,10 +1,10 @@
-#include "identification/deeds/TitleDeedImport.h"
+#include "appraisal/identification/deeds/TitleDeedImport.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/deeds/TitleDeedNumbering.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/deeds/TitleDeedNumbering.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,9 +1,9 @@
-#include "identification/deeds/TitleDeedNumbering.h"
+#include "appraisal/identification/deeds/TitleDeedNumbering.h"
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

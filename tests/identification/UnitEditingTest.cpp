@@ -1,9 +1,9 @@
-#include "identification/deeds/UnitEditing.h"
+#include "appraisal/identification/deeds/UnitEditing.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/DeedSheets.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/DeedSheets.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/identification/LvTestTrees.h"
 

@@ -1,4 +1,4 @@
-#include "identification/sync/UnitOverviewSync.h"
+#include "appraisal/identification/sync/UnitOverviewSync.h"
 
 #include "tests/identification/ObjectsSyncFixture.h"
 

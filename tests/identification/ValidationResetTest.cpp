@@ -1,7 +1,7 @@
-#include "identification/checks/ValidationReset.h"
+#include "appraisal/identification/checks/ValidationReset.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <gtest/gtest.h>

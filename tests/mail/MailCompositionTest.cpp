@@ -1,8 +1,8 @@
-#include "app/mail/MailComposition.h"
-#include "app/mail/SmtpOptions.h"
+#include "program/mail/MailComposition.h"
+#include "program/mail/SmtpOptions.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/FormatSettings.h"
 

@@ -1,9 +1,9 @@
-#include "app/mail/MailDispatch.h"
-#include "app/mail/SupportMail.h"
+#include "program/mail/MailDispatch.h"
+#include "program/mail/SupportMail.h"
 
 #include "MessageSink.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/mail/DesktopMail.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 

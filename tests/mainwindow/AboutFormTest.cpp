@@ -1,6 +1,6 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/about/AboutForm.h"
+#include "program/mainwindow/about/AboutForm.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "WindowCommandsFixture.h"
 
-#include "appraisal/forms/PosudekBar.h"
-#include "controls/choices/KXComboBox.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "framework/controls/choices/KXComboBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QAbstractItemView>
 #include <QAction>

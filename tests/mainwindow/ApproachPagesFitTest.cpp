@@ -2,9 +2,9 @@
 // section's width whichever page was shown before it, so no page scrolls sideways.
 #include "WindowCommandsFixture.h"
 
-#include "appraisal/forms/PosudekBar.h"
-#include "appraisal/forms/SectionSideBar.h"
-#include "controls/panels/KXScrollBox.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/SectionSideBar.h"
+#include "framework/controls/panels/KXScrollBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

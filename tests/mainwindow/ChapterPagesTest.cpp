@@ -1,18 +1,18 @@
 #include "KeptAppraisalWindowHooks.h"
 
-#include "app/AllBankReview.h"
-#include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/PosudekTab.h"
+#include "program/AllBankReview.h"
+#include "program/mainwindow/window/AppraisalWindowHookup.h"
+#include "appraisal/sections/forms/PosudekTab.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
-#include "editor/KXRichText.h"
-#include "editor/WPRuler.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/editor/KXRichText.h"
+#include "framework/editor/WPRuler.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/text/WPRichText.h"
-#include "reporting/forms/texts/TextEditorFrame.h"
-#include "reporting/texts/MemoryTextStack.h"
-#include "review/model/Posudek.h"
+#include "report/forms/texts/TextEditorFrame.h"
+#include "report/texts/MemoryTextStack.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>

@@ -5,16 +5,16 @@
 #include "WalkGuards.h"
 #include "WindowCommandsFixture.h"
 
-#include "appraisal/forms/PosudekBar.h"
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/sheet/KXSheet.h"
-#include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
-#include "framework/KXDocument.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/sheet/KXSheet.h"
+#include "framework/editor/KXRichText.h"
+#include "framework/editor/KXRichTextInternal.h"
+#include "framework/document/KXDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
-#include "app/mainwindow/files/DefaultFolders.h"
+#include "program/mainwindow/files/DefaultFolders.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/ScopedEnv.h"

@@ -1,13 +1,13 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/commands/ColourButtons.h"
-#include "app/mainwindow/commands/ZoomScale.h"
-#include "app/mainwindow/dialogs/ColourPicker.h"
-#include "app/mainwindow/window/MainWindowEditor.h"
-#include "app/mainwindow/window/RichTextEditor.h"
-#include "controls/menus/KXToolBar.h"
-#include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
+#include "program/mainwindow/commands/ColourButtons.h"
+#include "program/mainwindow/commands/ZoomScale.h"
+#include "program/mainwindow/dialogs/ColourPicker.h"
+#include "program/mainwindow/window/MainWindowEditor.h"
+#include "program/mainwindow/window/RichTextEditor.h"
+#include "framework/controls/menus/KXToolBar.h"
+#include "framework/editor/KXRichText.h"
+#include "framework/editor/KXRichTextInternal.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

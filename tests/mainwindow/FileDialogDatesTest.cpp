@@ -1,4 +1,4 @@
-#include "app/mainwindow/window/FileDialogDates.h"
+#include "program/mainwindow/window/FileDialogDates.h"
 
 #include "TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "app/mainwindow/files/NewFileName.h"
-#include "app/mainwindow/files/SaveAsRules.h"
-#include "app/mainwindow/files/StartupCommandLine.h"
+#include "program/mainwindow/files/NewFileName.h"
+#include "program/mainwindow/files/SaveAsRules.h"
+#include "program/mainwindow/files/StartupCommandLine.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "app/AllBankReview.h"
-#include "app/modules/IdentificationParcelMap.h"
+#include "program/AllBankReview.h"
+#include "program/modules/IdentificationParcelMap.h"
 #include "core/errors/KXException.h"
-#include "identification/deeds/IdentificationLayout.h"
-#include "identification/forms/ParcelMapHook.h"
-#include "identification/location/ParcelMapServices.h"
+#include "appraisal/identification/deeds/IdentificationLayout.h"
+#include "appraisal/identification/forms/ParcelMapHook.h"
+#include "appraisal/identification/location/ParcelMapServices.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <gtest/gtest.h>
 

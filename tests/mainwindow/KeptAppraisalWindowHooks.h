@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AppraisalWindowHooks.h"
-#include "appraisal/forms/AppraisalWindowServices.h"
-#include "appraisal/forms/PosudekWindowBuilder.h"
-#include "appraisal/recap/RecapitulationCodeBooks.h"
-#include "document/options/OptionGroups.h"
-#include "editor/ChapterEditor.h"
-#include "editor/StackDefaultText.h"
-#include "protocols/forms/Protokoly.h"
-#include "reporting/forms/texts/TextEditorFrame.h"
+#include "program/AppraisalWindowHooks.h"
+#include "appraisal/sections/forms/AppraisalWindowServices.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "appraisal/sections/recap/RecapitulationCodeBooks.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/editor/ChapterEditor.h"
+#include "framework/editor/StackDefaultText.h"
+#include "services/protocols/forms/Protokoly.h"
+#include "report/forms/texts/TextEditorFrame.h"
 #include "tests/support/ScopedHook.h"
 
 #include <QScopedValueRollback>

@@ -2,9 +2,9 @@
 
 #include "KeptAppraisalWindowHooks.h"
 
-#include "appraisal/forms/ExcelFrame.h"
-#include "reporting/forms/attachments/AttachmentPageFrames.h"
-#include "reporting/forms/attachments/AttachmentServices.h"
+#include "appraisal/sections/forms/ExcelFrame.h"
+#include "report/forms/attachments/AttachmentPageFrames.h"
+#include "report/forms/attachments/AttachmentServices.h"
 #include "tests/support/ScopedHook.h"
 
 // Whatever the program's installation of the attachment pages (InstallAttachmentFrameServices)

@@ -1,8 +1,8 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/window/RichTextEditor.h"
-#include "app/mainwindow/window/SummaryStatusBar.h"
-#include "editor/KXRichText.h"
+#include "program/mainwindow/window/RichTextEditor.h"
+#include "program/mainwindow/window/SummaryStatusBar.h"
+#include "framework/editor/KXRichText.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/mainwindow/status/LinkedMethods.h"
+#include "program/mainwindow/status/LinkedMethods.h"
 
 #include "tests/review/TestMethodology.h"
 

@@ -1,12 +1,12 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/window/MainWindowEditor.h"
-#include "app/mainwindow/window/ReviewWindowClosing.h"
-#include "controls/KXForm.h"
+#include "program/mainwindow/window/MainWindowEditor.h"
+#include "program/mainwindow/window/ReviewWindowClosing.h"
+#include "framework/controls/KXForm.h"
 #include "core/system/KXPath.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/framework/DocumentTesting.h"
 
 #include <QAction>

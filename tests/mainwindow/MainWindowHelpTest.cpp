@@ -1,17 +1,17 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/about/AboutForm.h"
-#include "app/mainwindow/commands/DesktopFailures.h"
-#include "app/mainwindow/window/ProgramTextStack.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/menus/KXToolBar.h"
-#include "controls/labels/KXLabel.h"
+#include "program/mainwindow/about/AboutForm.h"
+#include "program/mainwindow/commands/DesktopFailures.h"
+#include "program/mainwindow/window/ProgramTextStack.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/menus/KXToolBar.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "core/system/KXFiles.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/texts/MemoryTextStack.h"
-#include "shell/forms/QtTranslations.h"
+#include "report/texts/MemoryTextStack.h"
+#include "program/startup/forms/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/dialogs/CalendarForm.h"
-#include "controls/KXForm.h"
-#include "maps/forms/LexikonForm.h"
+#include "program/mainwindow/dialogs/CalendarForm.h"
+#include "framework/controls/KXForm.h"
+#include "services/maps/forms/LexikonForm.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/framework/DocumentTesting.h"
 

@@ -2,19 +2,19 @@
 // what the appraiser entered stays wherever the new methodology has a place for it.
 #include "WindowCommandsFixture.h"
 
-#include "appraisal/forms/ObjektTrhFrame.h"
-#include "appraisal/forms/PosudekBar.h"
-#include "appraisal/forms/TitulniStranaFrame.h"
-#include "controls/choices/KXSelection.h"
+#include "appraisal/sections/forms/ObjektTrhFrame.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/TitulniStranaFrame.h"
+#include "framework/controls/choices/KXSelection.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "identification/deeds/FunctionalUnitTransfer.h"
-#include "methods/cost/forms/VecnaFrame.h"
+#include "appraisal/identification/deeds/FunctionalUnitTransfer.h"
+#include "appraisal/methods/cost/forms/VecnaFrame.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/records/ReviewObjectsSync.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/files/RecentFiles.h"
-#include "app/options/OptionsForm.h"
-#include "controls/KXDataObjectLookup.h"
-#include "controls/buttons/KXButton.h"
+#include "program/mainwindow/files/RecentFiles.h"
+#include "program/options/OptionsForm.h"
+#include "framework/controls/KXDataObjectLookup.h"
+#include "framework/controls/buttons/KXButton.h"
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "shell/UserProfiles.h"
+#include "program/startup/UserProfiles.h"
 
 #include <QAction>
 

@@ -1,18 +1,18 @@
 #include "KeptAppraisalWindowHooks.h"
 
-#include "app/AllBankReview.h"
-#include "app/mainwindow/window/AppraisalWindowHookup.h"
-#include "appraisal/forms/CenoveUkazatele.h"
-#include "appraisal/forms/PosudekTab.h"
-#include "appraisal/forms/Rekapitulace.h"
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/labels/KXLabel.h"
-#include "controls/panels/KXPanel.h"
+#include "program/AllBankReview.h"
+#include "program/mainwindow/window/AppraisalWindowHookup.h"
+#include "appraisal/sections/forms/CenoveUkazatele.h"
+#include "appraisal/sections/forms/PosudekTab.h"
+#include "appraisal/sections/forms/Rekapitulace.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QApplication>
 #include <QTabBar>

@@ -1,7 +1,7 @@
-#include "app/mainwindow/files/RecentFiles.h"
+#include "program/mainwindow/files/RecentFiles.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
-#include "framework/KXAppStatus.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/document/KXAppStatus.h"
 #include "tests/framework/DocumentTesting.h"
 #include "tests/support/TempDir.h"
 

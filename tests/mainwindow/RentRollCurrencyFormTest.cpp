@@ -1,10 +1,10 @@
-#include "app/mainwindow/window/RentRollCurrencyForm.h"
+#include "program/mainwindow/window/RentRollCurrencyForm.h"
 
-#include "methods/comparison/forms/RentRollServices.h"
+#include "appraisal/methods/comparison/forms/RentRollServices.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/Clock.h"
-#include "shell/CnbRates.h"
-#include "shell/forms/CurrencyExchangeForm.h"
+#include "program/startup/CnbRates.h"
+#include "program/startup/forms/CurrencyExchangeForm.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/MessageSink.h"
 

@@ -1,10 +1,10 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/mainwindow/window/RichTextEditor.h"
-#include "controls/menus/KXToolBar.h"
-#include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
-#include "editor/toolbar/WPToolBar.h"
+#include "program/mainwindow/window/RichTextEditor.h"
+#include "framework/controls/menus/KXToolBar.h"
+#include "framework/editor/KXRichText.h"
+#include "framework/editor/KXRichTextInternal.h"
+#include "framework/editor/toolbar/WPToolBar.h"
 
 #include <QComboBox>
 #include <QFontComboBox>

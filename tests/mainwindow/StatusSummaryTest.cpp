@@ -1,12 +1,12 @@
-#include "app/mainwindow/status/NumberSymbols.h"
-#include "app/mainwindow/status/StatusPanels.h"
-#include "app/reportoutput/StatusSummary.h"
-#include "app/mainwindow/status/TemporaryRecord.h"
+#include "program/mainwindow/status/NumberSymbols.h"
+#include "program/mainwindow/status/StatusPanels.h"
+#include "program/reportoutput/StatusSummary.h"
+#include "program/mainwindow/status/TemporaryRecord.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/engine/KXReporter.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <gtest/gtest.h>
 

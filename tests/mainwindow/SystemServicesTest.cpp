@@ -1,4 +1,4 @@
-#include "app/mainwindow/files/SystemServices.h"
+#include "program/mainwindow/files/SystemServices.h"
 #include "platform/rtl/registry/Registry.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedHook.h"

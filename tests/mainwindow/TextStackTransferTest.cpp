@@ -1,11 +1,11 @@
 #include "WindowCommandsFixture.h"
 
-#include "app/userdata/TextStackImport.h"
-#include "app/userdata/forms/ExpImpForm.h"
+#include "program/userdata/TextStackImport.h"
+#include "program/userdata/forms/ExpImpForm.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/texts/TextStack.h"
-#include "shell/DataFolders.h"
+#include "report/texts/TextStack.h"
+#include "program/startup/DataFolders.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/mainwindow/files/WindowPlacement.h"
+#include "program/mainwindow/files/WindowPlacement.h"
 #include "platform/rtl/files/IniFile.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/KXException.h"
-#include "identification/deeds/TitleDeedsInUse.h"
-#include "maps/DataModuleRUIAN.h"
-#include "identification/location/ParcelMapServices.h"
-#include "maps/RuianTexts.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "services/maps/DataModuleRUIAN.h"
+#include "appraisal/identification/location/ParcelMapServices.h"
+#include "services/maps/RuianTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/maps/MapsTestRecords.h"
 #include "tests/support/RuianTestServer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/KrovakTransform.h"
-#include "maps/MapTiles.h"
+#include "services/maps/MapTiles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "maps/LexikonNameFold.h"
-#include "maps/LexikonNameIndex.h"
+#include "services/maps/LexikonNameFold.h"
+#include "services/maps/LexikonNameIndex.h"
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -6,7 +6,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/identification/LvTestTrees.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "identification/location/ParcelMapParcels.h"
+#include "appraisal/identification/location/ParcelMapParcels.h"
 #include "tests/maps/MapsTestRecords.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "maps/ParcelMapView.h"
+#include "services/maps/ParcelMapView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "maps/RuianAnswers.h"
+#include "services/maps/RuianAnswers.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/RuianTestServer.h"
 

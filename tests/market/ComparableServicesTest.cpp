@@ -1,4 +1,4 @@
-#include "document/comparables/ComparableServices.h"
+#include "appraisal/document/comparables/ComparableServices.h"
 
 #include "MessageSink.h"
 #include "core/data/KXFile.h"

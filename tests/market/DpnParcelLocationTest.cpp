@@ -1,4 +1,4 @@
-#include "market/DpnParcelLocation.h"
+#include "services/market/DpnParcelLocation.h"
 
 #include <gtest/gtest.h>
 

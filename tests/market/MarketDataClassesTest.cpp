@@ -1,4 +1,4 @@
-#include "document/comparables/MarketDataClasses.h"
+#include "appraisal/document/comparables/MarketDataClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"

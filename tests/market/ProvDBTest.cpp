@@ -1,4 +1,4 @@
-#include "market/store/ProvDB.h"
+#include "services/market/store/ProvDB.h"
 
 #include "KillDuringSave.h"
 #include "MessageSink.h"
@@ -7,8 +7,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/errors/KXException.h"
-#include "market/store/DataModuleDPN.h"
-#include "market/store/ProvDBSearch.h"
+#include "services/market/store/DataModuleDPN.h"
+#include "services/market/store/ProvDBSearch.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <sqlite3.h>

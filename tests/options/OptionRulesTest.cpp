@@ -1,11 +1,11 @@
-#include "app/options/BankIdentity.h"
-#include "app/options/CommunicationPanels.h"
-#include "app/options/MailProviders.h"
-#include "app/options/ProgramWideOptions.h"
-#include "app/options/UserFieldChecks.h"
+#include "program/options/BankIdentity.h"
+#include "program/options/CommunicationPanels.h"
+#include "program/options/MailProviders.h"
+#include "program/options/ProgramWideOptions.h"
+#include "program/options/UserFieldChecks.h"
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "OptionsDialogTesting.h"
 
-#include "app/options/OptionsPages.h"
-#include "app/options/OptionsSession.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/edits/KXStringEdit.h"
-#include "document/options/OptionSecrets.h"
+#include "program/options/OptionsPages.h"
+#include "program/options/OptionsSession.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "appraisal/document/options/OptionSecrets.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "app/options/OptionsPages.h"
-#include "app/options/ServicesOptionsFrame.h"
-#include "document/options/ServicePasswords.h"
+#include "program/options/OptionsPages.h"
+#include "program/options/ServicesOptionsFrame.h"
+#include "appraisal/document/options/ServicePasswords.h"
 #include "OptionsDialogTesting.h"
 #include "ServicesFileForTests.h"
 

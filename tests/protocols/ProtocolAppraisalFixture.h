@@ -4,15 +4,15 @@
 // the cost assessment, the findings and the title deeds, the main building's cost-method data
 // and the land's lists of other structures, gathered as the protocol functions read them.
 
-#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/sections/CostAssessmentClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/AppraisalRecords.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "protocols/compute/ProtocolAppraisal.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "services/protocols/compute/ProtocolAppraisal.h"
 #include "tests/protocols/ProtocolFixture.h"
 
 namespace protocoltest {

@@ -1,7 +1,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "protocols/compute/ProtocolCreation.h"
-#include "protocols/compute/ProtocolPrefill.h"
+#include "services/protocols/compute/ProtocolCreation.h"
+#include "services/protocols/compute/ProtocolPrefill.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 

@@ -1,11 +1,11 @@
-#include "protocols/document/ProtocolDocument.h"
-#include "protocols/send/ProtocolSenders.h"
+#include "services/protocols/document/ProtocolDocument.h"
+#include "services/protocols/send/ProtocolSenders.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 

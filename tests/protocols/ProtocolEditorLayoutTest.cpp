@@ -1,8 +1,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "protocols/editor/PreviousProtocol.h"
-#include "protocols/editor/ProtocolEditorLayout.h"
-#include "protocols/editor/ProtocolMainBuilding.h"
+#include "services/protocols/editor/PreviousProtocol.h"
+#include "services/protocols/editor/ProtocolEditorLayout.h"
+#include "services/protocols/editor/ProtocolMainBuilding.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 
 #include <gtest/gtest.h>
 

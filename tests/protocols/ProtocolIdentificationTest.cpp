@@ -1,9 +1,9 @@
-#include "protocols/editor/ProtocolIdentification.h"
+#include "services/protocols/editor/ProtocolIdentification.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/common/ListRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "protocols/compute/ProtocolRefresh.h"
-#include "protocols/compute/ProtocolStandardConstructions.h"
-#include "protocols/compute/ProtocolUpdate.h"
+#include "services/protocols/compute/ProtocolRefresh.h"
+#include "services/protocols/compute/ProtocolStandardConstructions.h"
+#include "services/protocols/compute/ProtocolUpdate.h"
 #include "tests/protocols/ProtocolAppraisalFixture.h"
 #include "tests/support/MessageSink.h"
 

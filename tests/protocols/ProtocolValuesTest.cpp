@@ -1,8 +1,8 @@
 #include "core/data/KXEmptyValues.h"
-#include "protocols/compute/ProtocolContext.h"
-#include "protocols/compute/ProtocolEdits.h"
-#include "protocols/compute/ProtocolRefresh.h"
-#include "protocols/compute/ProtocolValues.h"
+#include "services/protocols/compute/ProtocolContext.h"
+#include "services/protocols/compute/ProtocolEdits.h"
+#include "services/protocols/compute/ProtocolRefresh.h"
+#include "services/protocols/compute/ProtocolValues.h"
 #include "tests/protocols/ProtocolFixture.h"
 
 #include <cmath>

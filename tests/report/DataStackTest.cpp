@@ -1,4 +1,4 @@
-#include "report/stack/DataStack.h"
+#include "report/engine/stack/DataStack.h"
 
 #include "ReportRecords.h"
 

@@ -1,4 +1,4 @@
-#include "report/stack/DefaultLoop.h"
+#include "report/engine/stack/DefaultLoop.h"
 
 #include "ReportRecords.h"
 

@@ -1,12 +1,12 @@
-#include "report/format/FieldValue.h"
+#include "report/engine/format/FieldValue.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/format/FieldFlags.h"
-#include "report/format/ReportSymbols.h"
+#include "report/engine/format/FieldFlags.h"
+#include "report/engine/format/ReportSymbols.h"
 
 #include <gtest/gtest.h>
 

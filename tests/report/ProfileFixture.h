@@ -3,8 +3,8 @@
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/profiles/ReporterProfiles.h"
-#include "report/profiles/SouborProfilu.h"
+#include "report/engine/profiles/ReporterProfiles.h"
+#include "report/engine/profiles/SouborProfilu.h"
 
 #include "TempDir.h"
 

@@ -2,10 +2,10 @@
 #include "core/data/KXFile.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
-#include "report/stack/DefaultLoop.h"
-#include "report/template/TemplateStore.h"
+#include "report/engine/stack/DefaultLoop.h"
+#include "report/engine/template/TemplateStore.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/format/CheckBox.h"
+#include "report/engine/format/CheckBox.h"
 
 #include "TemplateFixture.h"
 

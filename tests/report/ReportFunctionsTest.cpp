@@ -1,4 +1,4 @@
-#include "report/engine/KXReporter.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include "ReportRecords.h"
 

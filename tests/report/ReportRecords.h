@@ -6,8 +6,8 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "report/stack/DataStack.h"
-#include "report/stack/DefaultLoop.h"
+#include "report/engine/stack/DataStack.h"
+#include "report/engine/stack/DefaultLoop.h"
 
 #include <functional>
 #include <memory>

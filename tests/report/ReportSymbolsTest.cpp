@@ -1,7 +1,7 @@
-#include "report/format/ReportSymbols.h"
+#include "report/engine/format/ReportSymbols.h"
 
-#include "report/format/FieldFlags.h"
-#include "report/engine/KXReporter.h"
+#include "report/engine/format/FieldFlags.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <gtest/gtest.h>
 

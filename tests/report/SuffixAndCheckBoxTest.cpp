@@ -1,6 +1,6 @@
-#include "report/format/CheckBox.h"
-#include "report/format/FieldFlags.h"
-#include "report/format/Suffix.h"
+#include "report/engine/format/CheckBox.h"
+#include "report/engine/format/FieldFlags.h"
+#include "report/engine/format/Suffix.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"

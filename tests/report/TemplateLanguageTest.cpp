@@ -1,9 +1,9 @@
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "report/format/FieldFlags.h"
-#include "report/template/BookMarkItem.h"
-#include "report/template/CommandDecoder.h"
-#include "report/template/MarkerCode.h"
-#include "report/template/TemplateStyles.h"
+#include "report/engine/format/FieldFlags.h"
+#include "report/engine/template/BookMarkItem.h"
+#include "report/engine/template/CommandDecoder.h"
+#include "report/engine/template/MarkerCode.h"
+#include "report/engine/template/TemplateStyles.h"
 
 #include "ProfileFixture.h"
 

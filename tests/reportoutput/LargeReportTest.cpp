@@ -3,17 +3,17 @@
 // every sum over the buildings is computed anew for each method, and the pages' text with the
 // report laid out whole, without pages; and both with the stored report of the same
 // appraisal, which a faster engine or layout must give unchanged.
-#include "app/reportoutput/ReportGeneration.h"
-#include "app/reportoutput/TemplateSet.h"
+#include "program/reportoutput/ReportGeneration.h"
+#include "program/reportoutput/TemplateSet.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
-#include "app/AllBankReview.h"
+#include "program/AllBankReview.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -22,12 +22,12 @@
 #include "platform/wp/print/WPPaginator.h"
 #include "platform/wp/text/WPRichText.h"
 #include "platform/wp/view/WPQtDocument.h"
-#include "report/engine/KXReporter.h"
-#include "reporting/data/ReportDataFunctions.h"
-#include "reporting/functions/ReportFunctionTable.h"
-#include "review/model/PosudekMethod.h"
-#include "review/valuation/ValuationPass.h"
-#include "review/valuation/YieldMethodVariants.h"
+#include "report/engine/reporter/KXReporter.h"
+#include "report/data/ReportDataFunctions.h"
+#include "report/functions/ReportFunctionTable.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/valuation/ValuationPass.h"
+#include "appraisal/review/valuation/YieldMethodVariants.h"
 #include "tests/review/TestMethodology.h"
 
 #include <QAbstractTextDocumentLayout>

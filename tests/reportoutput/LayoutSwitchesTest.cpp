@@ -1,7 +1,7 @@
-#include "app/reportoutput/LayoutSwitches.h"
+#include "program/reportoutput/LayoutSwitches.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "app/reportoutput/ObjectSummary.h"
-#include "app/reportoutput/ReportGeneration.h"
-#include "app/reportoutput/StatusSummary.h"
-#include "app/reportoutput/TemplateSet.h"
+#include "program/reportoutput/ObjectSummary.h"
+#include "program/reportoutput/ReportGeneration.h"
+#include "program/reportoutput/StatusSummary.h"
+#include "program/reportoutput/TemplateSet.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
-#include "document/options/OptionGroups.h"
-#include "report/engine/KXReporter.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "report/engine/reporter/KXReporter.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <gtest/gtest.h>

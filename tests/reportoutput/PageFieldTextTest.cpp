@@ -1,5 +1,5 @@
-#include "app/reportoutput/PageFieldText.h"
-#include "app/reportoutput/PrintTexts.h"
+#include "program/reportoutput/PageFieldText.h"
+#include "program/reportoutput/PrintTexts.h"
 
 #include "platform/rtl/system/Clock.h"
 #include "platform/wp/print/WPFieldText.h"

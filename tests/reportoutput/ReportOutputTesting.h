@@ -4,7 +4,7 @@
 // from a written file.
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "app/reportoutput/PageFieldText.h"
-#include "app/reportoutput/PrintTexts.h"
-#include "app/reportoutput/ReportOutputHost.h"
-#include "app/reportoutput/ReportPrinting.h"
+#include "program/reportoutput/PageFieldText.h"
+#include "program/reportoutput/PrintTexts.h"
+#include "program/reportoutput/ReportOutputHost.h"
+#include "program/reportoutput/ReportPrinting.h"
 
 #include "TempDir.h"
 #include "platform/wp/print/WPHeaderFooters.h"

@@ -1,6 +1,6 @@
-#include "app/reportoutput/PrintSettings.h"
-#include "app/reportoutput/forms/FindDialog.h"
-#include "app/reportoutput/forms/PrintDialog.h"
+#include "program/reportoutput/PrintSettings.h"
+#include "program/reportoutput/forms/FindDialog.h"
+#include "program/reportoutput/forms/PrintDialog.h"
 
 #include "MessageSink.h"
 #include "core/data/KXDataClassObject.h"

@@ -1,5 +1,5 @@
-#include "app/reportoutput/ReportOutputHost.h"
-#include "app/reportoutput/forms/ReportPreview.h"
+#include "program/reportoutput/ReportOutputHost.h"
+#include "program/reportoutput/forms/ReportPreview.h"
 
 #include "platform/wp/print/WPHeaderFooters.h"
 #include "platform/wp/text/WPRichText.h"

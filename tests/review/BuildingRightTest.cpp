@@ -1,8 +1,8 @@
-#include "review/recapitulation/BuildingRight.h"
+#include "appraisal/review/recapitulation/BuildingRight.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "review/recapitulation/EnergyCertificates.h"
+#include "appraisal/review/recapitulation/EnergyCertificates.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/ObjectPartRecords.h"
-#include "review/recapitulation/Recapitulation.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/ObjectPartRecords.h"
+#include "appraisal/review/recapitulation/Recapitulation.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

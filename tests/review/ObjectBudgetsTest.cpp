@@ -1,8 +1,8 @@
-#include "review/recapitulation/ObjectBudgets.h"
+#include "appraisal/review/recapitulation/ObjectBudgets.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/ObjectPartRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/ObjectPartRecords.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "review/valuation/ObjectValueTable.h"
+#include "appraisal/review/valuation/ObjectValueTable.h"
 
 #include <gtest/gtest.h>
 

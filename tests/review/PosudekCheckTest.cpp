@@ -2,10 +2,10 @@
 
 #include "core/data/KXConsistList.h"
 #include "core/data/KXList.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/PosudekPart.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/PosudekPart.h"
 
 #include <gtest/gtest.h>
 

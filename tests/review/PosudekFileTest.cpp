@@ -1,12 +1,12 @@
 #include "TestMethodology.h"
 
 #include "core/data/KXList.h"
-#include "framework/KXDocument.h"
+#include "framework/document/KXDocument.h"
 #include "MessageSink.h"
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "core/data/KXList.h"
 #include "core/errors/KXException.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <gtest/gtest.h>
 

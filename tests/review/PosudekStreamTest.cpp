@@ -4,10 +4,10 @@
 #include "core/data/KXStreamIO.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/PosudekPart.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/PosudekPart.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "core/text/IntToAnsi.h"
 #include "core/time/KXDateTime.h"
 #include "MessageSink.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/model/PosudekPart.h"
-#include "review/model/ReviewObjects.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/PosudekPart.h"
+#include "appraisal/review/model/ReviewObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "review/recapitulation/Recapitulation.h"
+#include "appraisal/review/recapitulation/Recapitulation.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/ObjectPartRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/ObjectPartRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "review/recapitulation/ReportDeedNumbers.h"
+#include "appraisal/review/recapitulation/ReportDeedNumbers.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

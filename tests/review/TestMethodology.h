@@ -11,15 +11,15 @@
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/overview/FamilyHouseOverview.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/AttachmentRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/overview/FamilyHouseOverview.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <memory>
 #include <string>

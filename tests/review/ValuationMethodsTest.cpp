@@ -1,6 +1,6 @@
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "review/valuation/ValuationFrames.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "review/valuation/ValuationPass.h"
+#include "appraisal/review/valuation/ValuationPass.h"
 
 #include "tests/review/ValuationMethodsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ApplicationServices.h"
+#include "program/startup/ApplicationServices.h"
 
 #include "platform/rtl/system/Clock.h"
 

@@ -1,4 +1,4 @@
-#include "shell/CnbRates.h"
+#include "program/startup/CnbRates.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "shell/CommandLine.h"
+#include "program/startup/CommandLine.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"

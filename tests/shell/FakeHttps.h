@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/net/HttpsClient.h"
-#include "shell/UpdateCheck.h"
+#include "program/startup/UpdateCheck.h"
 
 #include <condition_variable>
 #include <map>

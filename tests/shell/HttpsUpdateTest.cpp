@@ -1,6 +1,6 @@
-#include "shell/Installer.h"
-#include "shell/PrivateDownloads.h"
-#include "shell/UpdateCheck.h"
+#include "program/startup/Installer.h"
+#include "program/startup/PrivateDownloads.h"
+#include "program/startup/UpdateCheck.h"
 
 #include "platform/net/HttpsClient.h"
 #include "tests/support/LocalHttpsServer.h"

@@ -1,4 +1,4 @@
-#include "shell/InstanceHandOver.h"
+#include "program/startup/InstanceHandOver.h"
 
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"

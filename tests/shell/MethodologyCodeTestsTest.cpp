@@ -1,4 +1,4 @@
-#include "document/methodology/MethodologyCode.h"
+#include "appraisal/document/methodology/MethodologyCode.h"
 
 #include <gtest/gtest.h>
 

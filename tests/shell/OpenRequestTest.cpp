@@ -1,7 +1,7 @@
-#include "shell/OpenRequest.h"
+#include "program/startup/OpenRequest.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/registry/Registry.h"
-#include "shell/UserProfiles.h"
+#include "program/startup/UserProfiles.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "shell/ServiceBlocks.h"
+#include "program/startup/ServiceBlocks.h"
 
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"

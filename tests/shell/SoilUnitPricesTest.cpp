@@ -1,4 +1,4 @@
-#include "shell/SoilUnitPrices.h"
+#include "program/startup/SoilUnitPrices.h"
 
 #include "core/errors/KXException.h"
 #include "tests/support/TempDir.h"

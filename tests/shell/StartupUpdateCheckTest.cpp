@@ -1,7 +1,7 @@
-#include "shell/StartupUpdateCheck.h"
+#include "program/startup/StartupUpdateCheck.h"
 
 #include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "tests/shell/FakeHttps.h"
 
 #include <gtest/gtest.h>

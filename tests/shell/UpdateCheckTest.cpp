@@ -1,8 +1,8 @@
-#include "shell/UpdateCheck.h"
+#include "program/startup/UpdateCheck.h"
 
 #include "core/TaxaroVersion.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "shell/ServiceBlocks.h"
+#include "program/startup/ServiceBlocks.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/MessageSink.h"
 

@@ -1,4 +1,4 @@
-#include "shell/WebDeskVersionOnDemand.h"
+#include "program/startup/WebDeskVersionOnDemand.h"
 
 #include <gtest/gtest.h>
 

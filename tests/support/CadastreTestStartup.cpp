@@ -1,7 +1,7 @@
 #include "core/classes/KXRegistration.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "TestStartup.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "core/classes/KXRegistration.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "TestStartup.h"
 
 void TestStartup() {

@@ -1,7 +1,7 @@
 #include "core/classes/KXRegistration.h"
-#include "document/overview/CollateralSuitability.h"
-#include "document/records/AttachmentRecords.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/overview/CollateralSuitability.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "TestStartup.h"
 
 void TestStartup() {

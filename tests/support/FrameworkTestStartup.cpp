@@ -1,7 +1,7 @@
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
-#include "framework/FrameworkRegistration.h"
+#include "framework/document/FrameworkRegistration.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "TestStartup.h"
 
-#include "controls/ControlsStartup.h"
+#include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
-#include "framework/FrameworkRegistration.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "framework/document/FrameworkRegistration.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,8 +1,8 @@
 #include "TestStartup.h"
 
-#include "app/ClassRegistration.h"
-#include "app/mainwindow/status/TemporaryRecord.h"
-#include "controls/ControlsStartup.h"
+#include "program/ClassRegistration.h"
+#include "program/mainwindow/status/TemporaryRecord.h"
+#include "framework/controls/ControlsStartup.h"
 #include "ServicesFileForTests.h"
 
 #include <QApplication>

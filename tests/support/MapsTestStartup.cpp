@@ -1,6 +1,6 @@
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "TestStartup.h"
 
 #include <QGuiApplication>

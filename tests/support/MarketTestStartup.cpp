@@ -1,7 +1,7 @@
 #include "core/classes/KXRegistration.h"
-#include "document/records/CommonRecords.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "document/comparables/MarketDataClasses.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/comparables/MarketDataClasses.h"
 #include "TestStartup.h"
 
 void TestStartup() {

@@ -1,13 +1,13 @@
 #include "TestStartup.h"
 
-#include "controls/ControlsStartup.h"
+#include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/records/AttachmentRecords.h"
-#include "document/records/CommonRecords.h"
-#include "framework/FrameworkRegistration.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "document/comparables/MarketDataClasses.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "framework/document/FrameworkRegistration.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/comparables/MarketDataClasses.h"
 
 #include <QApplication>
 

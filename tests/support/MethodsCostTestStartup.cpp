@@ -1,9 +1,9 @@
 #include "core/classes/KXRegistration.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
-#include "methods/cost/ThuItemClasses.h"
-#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/methods/cost/ThuItemClasses.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "TestStartup.h"
 
 void TestStartup() {

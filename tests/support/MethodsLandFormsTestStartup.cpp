@@ -1,7 +1,7 @@
 #include "TestStartup.h"
 
-#include "app/ClassRegistration.h"
-#include "controls/ControlsStartup.h"
+#include "program/ClassRegistration.h"
+#include "framework/controls/ControlsStartup.h"
 
 #include <QApplication>
 

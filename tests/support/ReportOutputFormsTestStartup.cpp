@@ -1,6 +1,6 @@
 #include "TestStartup.h"
 
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 
 #include "platform/wp/fonts/WPFontMapping.h"
 

@@ -1,17 +1,17 @@
 #include "TestStartup.h"
 
 #include "core/classes/KXRegistration.h"
-#include "document/overview/CollateralSuitability.h"
-#include "document/overview/FamilyHouseOverview.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/records/AttachmentRecords.h"
-#include "document/records/CommonRecords.h"
-#include "document/records/ObjectPartRecords.h"
-#include "framework/FrameworkRegistration.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "reporting/attachments/MapPages.h"
-#include "review/model/ReviewClasses.h"
+#include "appraisal/document/overview/CollateralSuitability.h"
+#include "appraisal/document/overview/FamilyHouseOverview.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/records/ObjectPartRecords.h"
+#include "framework/document/FrameworkRegistration.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "report/attachments/MapPages.h"
+#include "appraisal/review/model/ReviewClasses.h"
 
 void TestStartup() {
   RegisterCoreClasses();

@@ -1,6 +1,6 @@
 #include "TestStartup.h"
 
-#include "app/ClassRegistration.h"
+#include "program/ClassRegistration.h"
 
 // The report functions read real appraisals: every class of the program is registered, the
 // report's own records among them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/options/ServiceAddresses.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/files/NativePath.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "TestStartup.h"
 
-#include "controls/ControlsStartup.h"
+#include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/CommonRecords.h"
-#include "framework/FrameworkRegistration.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "framework/document/FrameworkRegistration.h"
 
 #include <QApplication>
 

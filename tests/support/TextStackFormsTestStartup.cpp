@@ -1,11 +1,11 @@
 #include "TestStartup.h"
 
-#include "controls/ControlsStartup.h"
+#include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "document/options/OptionGroups.h"
-#include "editor/EditorRegistration.h"
-#include "framework/FrameworkRegistration.h"
-#include "reporting/texts/TextStackItemClass.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/editor/EditorRegistration.h"
+#include "framework/document/FrameworkRegistration.h"
+#include "report/texts/TextStackItemClass.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/rtl/text/AnsiString.h"
-#include "xmlexport/forms/XSDEvalForm.h"
+#include "services/xmlexport/forms/XSDEvalForm.h"
 
 #include <QApplication>
 #include <QEvent>

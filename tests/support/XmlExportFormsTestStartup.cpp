@@ -1,8 +1,8 @@
 #include "TestStartup.h"
 
-#include "controls/ControlsStartup.h"
+#include "framework/controls/ControlsStartup.h"
 #include "core/classes/KXRegistration.h"
-#include "framework/FrameworkRegistration.h"
+#include "framework/document/FrameworkRegistration.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/userdata/UserDataKinds.h"
+#include "program/userdata/UserDataKinds.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

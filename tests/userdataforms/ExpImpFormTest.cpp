@@ -1,7 +1,7 @@
-#include "app/userdata/forms/ExpImpForm.h"
+#include "program/userdata/forms/ExpImpForm.h"
 
-#include "app/userdata/UserDataKinds.h"
-#include "app/userdata/TextStackImport.h"
+#include "program/userdata/UserDataKinds.h"
+#include "program/userdata/TextStackImport.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"

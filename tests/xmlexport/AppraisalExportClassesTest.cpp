@@ -3,8 +3,8 @@
 #include "core/data/KXList.h"
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/ElementRecords.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 

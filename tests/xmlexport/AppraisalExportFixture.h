@@ -4,20 +4,20 @@
 // export reads, and the main window's services faked: a real exporter and a save dialog that
 // answers as told.
 
-#include "appraisal/CostAssessmentClasses.h"
+#include "appraisal/sections/CostAssessmentClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/export/KXXSDExporter.h"
 #include "core/export/XSDElement.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
-#include "document/records/AppraisalRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/support/MessageSink.h"
-#include "xmlexport/appraisal/XmlExportServices.h"
+#include "services/xmlexport/appraisal/XmlExportServices.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/XmlSchemaCheck.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
-#include "xmlexport/appraisal/ExportFindings.h"
-#include "xmlexport/appraisal/ExportHeaderAndParties.h"
-#include "xmlexport/appraisal/ExportLocationAndRisks.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/ExportFindings.h"
+#include "services/xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "services/xmlexport/appraisal/ExportLocationAndRisks.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/export/xsd/SchemaOfTree.h"
 #include "tests/support/XmlSchemaCheck.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 

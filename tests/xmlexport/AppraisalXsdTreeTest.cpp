@@ -2,8 +2,8 @@
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "xmlexport/appraisal/AppraisalXsdTree.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/AppraisalXsdTree.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 

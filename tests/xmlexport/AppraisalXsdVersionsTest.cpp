@@ -3,10 +3,10 @@
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
 #include "platform/rtl/system/Exception.h"
-#include "xmlexport/appraisal/AppraisalXsdChanges.h"
-#include "xmlexport/appraisal/AppraisalXsdRows.h"
-#include "xmlexport/appraisal/AppraisalXsdTree.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/AppraisalXsdChanges.h"
+#include "services/xmlexport/appraisal/AppraisalXsdRows.h"
+#include "services/xmlexport/appraisal/AppraisalXsdTree.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/TaxaroVersion.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/TempDir.h"
-#include "xmlexport/appraisal/ExportAppraisalXml.h"
+#include "services/xmlexport/appraisal/ExportAppraisalXml.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,11 +2,11 @@
 
 #include "core/export/xsd/ElementRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/AppraisalXsdVersions.h"
-#include "xmlexport/appraisal/ExportAppraisalXml.h"
-#include "xmlexport/appraisal/ExportHeaderAndParties.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/AppraisalXsdVersions.h"
+#include "services/xmlexport/appraisal/ExportAppraisalXml.h"
+#include "services/xmlexport/appraisal/ExportHeaderAndParties.h"
 
 #include <memory>
 #include <string>

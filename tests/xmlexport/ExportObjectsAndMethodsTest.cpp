@@ -1,11 +1,11 @@
 #include "ValuedObjectsFixture.h"
 
-#include "document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/AppraisalRecordBuilders.h"
-#include "xmlexport/appraisal/ExportObjectsAndMethods.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/AppraisalRecordBuilders.h"
+#include "services/xmlexport/appraisal/ExportObjectsAndMethods.h"
 
 #include <cmath>
 #include <memory>

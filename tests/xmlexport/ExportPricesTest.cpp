@@ -2,9 +2,9 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/ExportPrices.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/ExportPrices.h"
 
 #include <cmath>
 #include <memory>

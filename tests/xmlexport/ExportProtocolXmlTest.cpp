@@ -1,12 +1,12 @@
 #include "ProtocolExportFixture.h"
 
 #include "core/export/xsd/SchemaOfTree.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/XmlSchemaCheck.h"
-#include "xmlexport/protocol/ProtocolExportClasses.h"
-#include "xmlexport/protocol/ProtocolExtendedData.h"
-#include "xmlexport/protocol/ProtocolXsdVersions.h"
+#include "services/xmlexport/protocol/ProtocolExportClasses.h"
+#include "services/xmlexport/protocol/ProtocolExtendedData.h"
+#include "services/xmlexport/protocol/ProtocolXsdVersions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "core/data/KXList.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/ExportTitleDeeds.h"
-#include "xmlexport/appraisal/TitleDeedConversion.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/ExportTitleDeeds.h"
+#include "services/xmlexport/appraisal/TitleDeedConversion.h"
 
 #include <cstdint>
 #include <memory>

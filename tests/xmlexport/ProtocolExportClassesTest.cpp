@@ -1,9 +1,9 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/records/AppraisalRecords.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/protocol/ProtocolExportClasses.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/protocol/ProtocolExportClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XmlSchemaCheck.h"
-#include "xmlexport/protocol/ExportProtocolXml.h"
-#include "xmlexport/protocol/ProtocolXsdVersions.h"
+#include "services/xmlexport/protocol/ExportProtocolXml.h"
+#include "services/xmlexport/protocol/ProtocolXsdVersions.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "ValuedObjectsFixture.h"
 
-#include "xmlexport/protocol/ExportProtocolXml.h"
-#include "xmlexport/protocol/ProtocolExportClasses.h"
-#include "xmlexport/protocol/ProtocolExtendedData.h"
+#include "services/xmlexport/protocol/ExportProtocolXml.h"
+#include "services/xmlexport/protocol/ProtocolExportClasses.h"
+#include "services/xmlexport/protocol/ProtocolExtendedData.h"
 
 #include <cmath>
 #include <memory>

@@ -2,10 +2,10 @@
 #include "core/export/XSDElement.h"
 #include "core/export/xsd/ElementRecords.h"
 #include "core/export/xsd/Prototypes.h"
-#include "document/records/AppraisalRecords.h"
-#include "xmlexport/appraisal/AppraisalXsdTree.h"
-#include "xmlexport/protocol/ProtocolExportClasses.h"
-#include "xmlexport/protocol/ProtocolXsdVersions.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "services/xmlexport/appraisal/AppraisalXsdTree.h"
+#include "services/xmlexport/protocol/ProtocolExportClasses.h"
+#include "services/xmlexport/protocol/ProtocolXsdVersions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "xmlexport/appraisal/AppraisalExportClasses.h"
-#include "xmlexport/appraisal/AppraisalExportContext.h"
-#include "xmlexport/appraisal/ValuationSummary.h"
+#include "services/xmlexport/appraisal/AppraisalExportClasses.h"
+#include "services/xmlexport/appraisal/AppraisalExportContext.h"
+#include "services/xmlexport/appraisal/ValuationSummary.h"
 
 #include <cmath>
 #include <memory>

@@ -7,11 +7,11 @@
 #include "AppraisalExportFixture.h"
 
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
 
 #include <deque>
 #include <string>

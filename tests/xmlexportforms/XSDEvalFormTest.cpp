@@ -1,4 +1,4 @@
-#include "xmlexport/forms/XSDEvalForm.h"
+#include "services/xmlexport/forms/XSDEvalForm.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

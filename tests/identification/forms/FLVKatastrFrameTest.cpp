@@ -1,13 +1,13 @@
 #include "KatastrFrameFixture.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXStringEdit.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
-#include "controls/edits/KXNumberText.h"
+#include "framework/controls/edits/KXNumberText.h"
 
 #include <gtest/gtest.h>
 

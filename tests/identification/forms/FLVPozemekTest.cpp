@@ -1,14 +1,14 @@
-#include "identification/forms/FLVPozemek.h"
+#include "appraisal/identification/forms/FLVPozemek.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/edits/KXIntEdit.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/labels/KXLabel.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXEmptyValues.h"
-#include "identification/forms/LVItemSheets.h"
-#include "identification/verification/ItemVerifiers.h"
+#include "appraisal/identification/forms/LVItemSheets.h"
+#include "appraisal/identification/verification/ItemVerifiers.h"
 #include "tests/identification/forms/LvDialogFixture.h"
 
 #include <QUrlQuery>

@@ -1,8 +1,8 @@
-#include "identification/forms/FLVPrehledParcel.h"
+#include "appraisal/identification/forms/FLVPrehledParcel.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/lists/KXCustomListView.h"
-#include "controls/lists/KXListItem.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/lists/KXCustomListView.h"
+#include "framework/controls/lists/KXListItem.h"
 #include "tests/identification/forms/LvDialogFixture.h"
 
 #include <QTimer>

@@ -4,11 +4,11 @@
 // identification, with the cadastre's stand-ins installed and message boxes recorded.
 
 #include "MessageSink.h"
-#include "controls/KXDocumentContext.h"
-#include "controls/KXForm.h"
-#include "identification/deeds/IdentificationHousekeeping.h"
-#include "identification/forms/IdentifikaceFrame.h"
-#include "review/model/Posudek.h"
+#include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/KXForm.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/forms/IdentifikaceFrame.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/identification/VerificationFixture.h"
 
 #include <QApplication>

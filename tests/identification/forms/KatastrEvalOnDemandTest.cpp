@@ -1,4 +1,4 @@
-#include "identification/forms/KatastrEval.h"
+#include "appraisal/identification/forms/KatastrEval.h"
 
 #include <QApplication>
 

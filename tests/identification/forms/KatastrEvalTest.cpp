@@ -1,9 +1,9 @@
-#include "identification/forms/KatastrEval.h"
+#include "appraisal/identification/forms/KatastrEval.h"
 
-#include "controls/labels/KXLabel.h"
-#include "controls/lists/KXListItem.h"
-#include "controls/lists/KXListView.h"
-#include "controls/panels/KXPanel.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/lists/KXListItem.h"
+#include "framework/controls/lists/KXListView.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

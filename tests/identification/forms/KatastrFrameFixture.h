@@ -5,14 +5,14 @@
 // deeds; message boxes are recorded.
 
 #include "MessageSink.h"
-#include "controls/KXDocumentContext.h"
-#include "controls/KXForm.h"
-#include "controls/choices/KXSelection.h"
-#include "identification/forms/FLVKatastrFrame.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "appraisal/identification/forms/FLVKatastrFrame.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/identification/LvTestTrees.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 // buildings 10 (č.p. 12) and 11 and the parcels 20 (120/3), 21 (121) and 22 (st. 5), deed 46
 // with the building 12 and the parcel 30 (300); parcel 20 stands under building 10.
 
-#include "controls/KXWinControl.h"
+#include "framework/controls/KXWinControl.h"
 #include "core/data/KXDataClassObject.h"
-#include "identification/deeds/ParcelBuildingLinks.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"

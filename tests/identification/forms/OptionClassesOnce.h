@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 
 // The identification forms' test program starts without the options' classes; the pages read
 // folders, logins and the owners' order from them. Declared once for the whole program, with a

@@ -1,7 +1,7 @@
-#include "identification/forms/TitleDeedImportServices.h"
+#include "appraisal/identification/forms/TitleDeedImportServices.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "maps/forms/LexikonForm.h"
+#include "services/maps/forms/LexikonForm.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "MessageSink.h"

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "core/errors/KXException.h"
-#include "maps/DataModuleRUIAN.h"
-#include "maps/ParcelMapView.h"
-#include "maps/forms/ParcelMapPainting.h"
-#include "maps/forms/RuianPaintForm.h"
+#include "services/maps/DataModuleRUIAN.h"
+#include "services/maps/ParcelMapView.h"
+#include "services/maps/forms/ParcelMapPainting.h"
+#include "services/maps/forms/RuianPaintForm.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/maps/MapsTestRecords.h"
 #include "tests/support/RuianTestServer.h"

@@ -1,16 +1,16 @@
-#include "market/forms/DBPorovTrhDetail.h"
-#include "market/forms/DBPorovTrhSearch.h"
-#include "market/forms/DpnPlaceChooser.h"
-#include "market/forms/DpnSearchPanel.h"
+#include "services/market/forms/DBPorovTrhDetail.h"
+#include "services/market/forms/DBPorovTrhSearch.h"
+#include "services/market/forms/DpnPlaceChooser.h"
+#include "services/market/forms/DpnSearchPanel.h"
 
 #include "MessageSink.h"
 #include "TempDir.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "market/store/DataModuleDPN.h"
-#include "market/store/ProvDB.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "services/market/store/DataModuleDPN.h"
+#include "services/market/store/ProvDB.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -278,10 +278,10 @@ TEST_F(DpnWindowsTest, TheBrowserAddsEditsAndDeletesCards) {
 
 }  // namespace
 
-#include "market/forms/DpnCardPages.h"
-#include "document/records/AttachmentRecords.h"
-#include "methods/comparison/LandComparisonClasses.h"
-#include "methods/comparison/MarketComparisonClasses.h"
+#include "services/market/forms/DpnCardPages.h"
+#include "appraisal/document/records/AttachmentRecords.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "platform/wp/RtfStorage.h"
 
 #include <QBuffer>
@@ -357,7 +357,7 @@ TEST(DpnCardPagesTest, ABuildingsAndAParcelsCardShowTheirComparable) {
 
 }  // namespace
 
-#include "market/DpnParcelLocation.h"
+#include "services/market/DpnParcelLocation.h"
 
 namespace {
 

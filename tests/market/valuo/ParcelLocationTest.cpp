@@ -1,4 +1,4 @@
-#include "market/valuo/ParcelViewerLocation.h"
+#include "services/market/valuo/ParcelViewerLocation.h"
 #include "platform/net/HttpsClient.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/LocalHttpsServer.h"

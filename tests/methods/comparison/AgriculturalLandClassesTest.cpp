@@ -1,10 +1,10 @@
-#include "methods/comparison/AgriculturalLandClasses.h"
+#include "appraisal/methods/comparison/AgriculturalLandClasses.h"
 
-#include "appraisal/risks/EasementClasses.h"
+#include "appraisal/sections/risks/EasementClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "tests/support/DataClassTesting.h"
 
 #include <gtest/gtest.h>

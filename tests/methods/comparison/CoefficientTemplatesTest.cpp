@@ -1,9 +1,9 @@
-#include "methods/comparison/market/CoefficientTemplates.h"
+#include "appraisal/methods/comparison/market/CoefficientTemplates.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "methods/comparison/MarketComparisonClasses.h"
-#include "methods/comparison/market/CoefficientTables.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/market/CoefficientTables.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

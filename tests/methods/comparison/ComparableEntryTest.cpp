@@ -1,9 +1,9 @@
-#include "methods/comparison/market/ComparableEntry.h"
+#include "appraisal/methods/comparison/market/ComparableEntry.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/methodology/ComparisonRules.h"
-#include "methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,4 +1,4 @@
-#include "methods/comparison/sources/ComparablePhotos.h"
+#include "appraisal/methods/comparison/sources/ComparablePhotos.h"
 
 #include "SourceTesting.h"
 #include "core/data/KXEmptyValues.h"

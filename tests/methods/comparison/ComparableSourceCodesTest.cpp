@@ -1,4 +1,4 @@
-#include "methods/comparison/sources/ComparableSourceCodes.h"
+#include "appraisal/methods/comparison/sources/ComparableSourceCodes.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

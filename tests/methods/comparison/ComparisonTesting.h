@@ -5,9 +5,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/common/AppraisalCodes.h"
-#include "document/methodology/MethodologyTables.h"
-#include "document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
 
 namespace comparisontesting {
 

@@ -1,7 +1,7 @@
-#include "methods/comparison/rentroll/CompleteRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/CompleteRentRoll.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "methods/comparison/rentroll/RentRollCategoryTotals.h"
+#include "appraisal/methods/comparison/rentroll/RentRollCategoryTotals.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/comparison/RentRollTesting.h"
 

@@ -1,10 +1,10 @@
-#include "methods/comparison/sources/DatabaseComparables.h"
+#include "appraisal/methods/comparison/sources/DatabaseComparables.h"
 
 #include "FakeComparableServices.h"
 #include "SourceTesting.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

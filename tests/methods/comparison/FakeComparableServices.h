@@ -6,7 +6,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "document/comparables/ComparableServices.h"
+#include "appraisal/document/comparables/ComparableServices.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <functional>

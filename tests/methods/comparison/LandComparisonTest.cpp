@@ -1,13 +1,13 @@
-#include "methods/comparison/land/LandComparison.h"
+#include "appraisal/methods/comparison/land/LandComparison.h"
 
 #include "ComparisonTesting.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRules.h"
-#include "document/yield/ValuationDetail.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/yield/ValuationDetail.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,4 +1,4 @@
-#include "methods/comparison/sources/ListingOffers.h"
+#include "appraisal/methods/comparison/sources/ListingOffers.h"
 
 #include "SourceTesting.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,10 +1,10 @@
-#include "methods/comparison/market/MandatoryCoefficients.h"
+#include "appraisal/methods/comparison/market/MandatoryCoefficients.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/methodology/ComparisonRules.h"
-#include "methods/comparison/MarketComparisonClasses.h"
-#include "methods/comparison/market/CoefficientTables.h"
-#include "methods/comparison/market/CoefficientTemplates.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/market/CoefficientTables.h"
+#include "appraisal/methods/comparison/market/CoefficientTemplates.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

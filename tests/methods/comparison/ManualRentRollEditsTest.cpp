@@ -1,4 +1,4 @@
-#include "methods/comparison/rentroll/ManualRentRollEdits.h"
+#include "appraisal/methods/comparison/rentroll/ManualRentRollEdits.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

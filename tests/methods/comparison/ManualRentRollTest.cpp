@@ -1,4 +1,4 @@
-#include "methods/comparison/rentroll/ManualRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/ManualRentRoll.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,10 +1,10 @@
-#include "methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/records/CommonRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

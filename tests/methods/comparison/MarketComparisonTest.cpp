@@ -1,13 +1,13 @@
-#include "methods/comparison/market/MarketComparison.h"
+#include "appraisal/methods/comparison/market/MarketComparison.h"
 
 #include "ComparisonTesting.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/methodology/ComparisonRules.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "document/yield/ValuationDetail.h"
-#include "methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/ValuationDetail.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

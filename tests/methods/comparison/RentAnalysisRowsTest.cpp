@@ -1,10 +1,10 @@
-#include "methods/comparison/rent/RentAnalysisRows.h"
+#include "appraisal/methods/comparison/rent/RentAnalysisRows.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include <gtest/gtest.h>
 

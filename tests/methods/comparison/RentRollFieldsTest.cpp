@@ -1,4 +1,4 @@
-#include "methods/comparison/rentroll/RentRollFields.h"
+#include "appraisal/methods/comparison/rentroll/RentRollFields.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

@@ -1,5 +1,5 @@
-#include "methods/comparison/rentroll/CompleteRentRoll.h"
-#include "methods/comparison/rentroll/SimpleRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/CompleteRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/SimpleRentRoll.h"
 
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,10 +1,10 @@
-#include "methods/comparison/yield/RentRollTakeOver.h"
-#include "methods/comparison/yield/RentRollTypeChoices.h"
+#include "appraisal/methods/comparison/yield/RentRollTakeOver.h"
+#include "appraisal/methods/comparison/yield/RentRollTypeChoices.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "document/records/AllBankRecords.h"
-#include "document/yield/SpaceTypeNames.h"
-#include "document/yield/SpaceTypes.h"
+#include "appraisal/document/records/AllBankRecords.h"
+#include "appraisal/document/yield/SpaceTypeNames.h"
+#include "appraisal/document/yield/SpaceTypes.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/review/ValuationMethodsFixture.h"
 

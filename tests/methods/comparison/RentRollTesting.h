@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/rentroll/RentRollImport.h"
+#include "appraisal/methods/comparison/rentroll/RentRollImport.h"
 
 #include <gtest/gtest.h>
 

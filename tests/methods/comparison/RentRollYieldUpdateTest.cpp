@@ -1,4 +1,4 @@
-#include "methods/comparison/rentroll/RentRollYieldUpdate.h"
+#include "appraisal/methods/comparison/rentroll/RentRollYieldUpdate.h"
 
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataClassObject.h"

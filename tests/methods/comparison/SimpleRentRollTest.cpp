@@ -1,10 +1,10 @@
-#include "methods/comparison/rentroll/SimpleRentRoll.h"
+#include "appraisal/methods/comparison/rentroll/SimpleRentRoll.h"
 
-#include "appraisal/RentRollClasses.h"
+#include "appraisal/sections/RentRollClasses.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/rentroll/RentRollCategoryTotals.h"
+#include "appraisal/methods/comparison/rentroll/RentRollCategoryTotals.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/comparison/RentRollTesting.h"
 

@@ -1,9 +1,9 @@
-#include "methods/comparison/rent/SpaceTypeCatalogue.h"
+#include "appraisal/methods/comparison/rent/SpaceTypeCatalogue.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/yield/SpaceTypeNames.h"
+#include "appraisal/document/yield/SpaceTypeNames.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

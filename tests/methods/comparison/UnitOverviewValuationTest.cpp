@@ -1,11 +1,11 @@
-#include "methods/comparison/units/UnitComparisonValuation.h"
-#include "methods/comparison/units/UnitYieldValuation.h"
+#include "appraisal/methods/comparison/units/UnitComparisonValuation.h"
+#include "appraisal/methods/comparison/units/UnitYieldValuation.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
-#include "methods/comparison/MarketComparisonClasses.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/methods/comparison/MarketComparisonClasses.h"
 
 #include <gtest/gtest.h>
 

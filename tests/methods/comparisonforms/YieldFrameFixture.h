@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/KXDocumentContext.h"
-#include "controls/KXForm.h"
-#include "controls/KXWidgetHandles.h"
-#include "methods/comparison/forms/ComparisonFrames.h"
+#include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/KXWidgetHandles.h"
+#include "appraisal/methods/comparison/forms/ComparisonFrames.h"
 #include "platform/rtl/system/MessageBox.h"
-#include "review/valuation/ValuationFrames.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/review/ValuationMethodsFixture.h"
 
 #include <QApplication>

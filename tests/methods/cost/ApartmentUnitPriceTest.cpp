@@ -1,4 +1,4 @@
-#include "methods/cost/areas/ApartmentUnitPrice.h"
+#include "appraisal/methods/cost/areas/ApartmentUnitPrice.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

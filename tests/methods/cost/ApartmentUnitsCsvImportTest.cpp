@@ -1,10 +1,10 @@
-#include "methods/cost/import/ApartmentUnitsCsvImport.h"
+#include "appraisal/methods/cost/import/ApartmentUnitsCsvImport.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"

@@ -1,5 +1,5 @@
-#include "methods/cost/areas/AreaTypes.h"
-#include "methods/cost/areas/RoomNames.h"
+#include "appraisal/methods/cost/areas/AreaTypes.h"
+#include "appraisal/methods/cost/areas/RoomNames.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 

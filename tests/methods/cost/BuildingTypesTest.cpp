@@ -1,4 +1,4 @@
-#include "methods/cost/catalogues/BuildingTypes.h"
+#include "appraisal/methods/cost/catalogues/BuildingTypes.h"
 
 #include "ChoiceIds.h"
 #include "core/classes/KXBasic.h"

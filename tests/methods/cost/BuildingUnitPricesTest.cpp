@@ -1,6 +1,6 @@
-#include "methods/cost/catalogues/BuildingTypes.h"
+#include "appraisal/methods/cost/catalogues/BuildingTypes.h"
 
-#include "document/cost/CostRounding.h"
+#include "appraisal/document/cost/CostRounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "methods/cost/elements/ConstructionRows.h"
+#include "appraisal/methods/cost/elements/ConstructionRows.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/text/KXString.h"
-#include "document/common/RecordWalk.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/common/RecordWalk.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

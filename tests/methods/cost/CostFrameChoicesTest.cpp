@@ -1,4 +1,4 @@
-#include "methods/cost/choices/CostFrameChoices.h"
+#include "appraisal/methods/cost/choices/CostFrameChoices.h"
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"

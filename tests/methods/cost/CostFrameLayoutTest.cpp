@@ -1,6 +1,6 @@
-#include "methods/cost/choices/CostFrameLayout.h"
-#include "methods/cost/choices/CostFrameLists.h"
-#include "methods/cost/indicators/CostIndicatorPages.h"
+#include "appraisal/methods/cost/choices/CostFrameLayout.h"
+#include "appraisal/methods/cost/choices/CostFrameLists.h"
+#include "appraisal/methods/cost/indicators/CostIndicatorPages.h"
 
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/text/Cp1250Literal.h"

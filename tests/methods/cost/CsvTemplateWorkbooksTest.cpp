@@ -1,4 +1,4 @@
-#include "methods/cost/import/CsvTemplateWorkbooks.h"
+#include "appraisal/methods/cost/import/CsvTemplateWorkbooks.h"
 
 #include "platform/rtl/files/NativePath.h"
 

@@ -1,9 +1,9 @@
-#include "methods/cost/catalogues/EditorVybaveni.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
-#include "methods/cost/ThuItemClasses.h"
-#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/methods/cost/ThuItemClasses.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/MessageSink.h"

@@ -1,8 +1,8 @@
-#include "methods/cost/choices/EnergyAndFloorTables.h"
+#include "appraisal/methods/cost/choices/EnergyAndFloorTables.h"
 
 #include "core/classes/KXBasic.h"
-#include "document/cost/BuildingPriceCatalogue.h"
-#include "methods/cost/catalogues/BuildingTypeCatalogue.h"
+#include "appraisal/document/cost/BuildingPriceCatalogue.h"
+#include "appraisal/methods/cost/catalogues/BuildingTypeCatalogue.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "methods/cost/energy/EnergyCertificate.h"
+#include "appraisal/methods/cost/energy/EnergyCertificate.h"
 
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"

@@ -1,12 +1,12 @@
-#include "methods/cost/energy/EnergyTabLayout.h"
+#include "appraisal/methods/cost/energy/EnergyTabLayout.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/common/AppraisalCodes.h"
-#include "document/common/EnergyCertificateFigures.h"
-#include "document/cost/CostMethodRecords.h"
-#include "methods/cost/energy/EnergyCertificate.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/common/EnergyCertificateFigures.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/methods/cost/energy/EnergyCertificate.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "methods/cost/catalogues/EngineeringStructures.h"
+#include "appraisal/methods/cost/catalogues/EngineeringStructures.h"
 
 #include "ChoiceIds.h"
 #include "core/classes/KXBasic.h"

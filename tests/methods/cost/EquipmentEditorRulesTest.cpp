@@ -1,9 +1,9 @@
-#include "methods/cost/equipment/EquipmentEditorRules.h"
+#include "appraisal/methods/cost/equipment/EquipmentEditorRules.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "methods/cost/catalogues/EditorVybaveni.h"
-#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "methods/cost/areas/FloorLines.h"
+#include "appraisal/methods/cost/areas/FloorLines.h"
 
 #include "tests/methods/cost/AreaRecords.h"
 

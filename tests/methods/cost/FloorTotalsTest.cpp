@@ -1,4 +1,4 @@
-#include "methods/cost/areas/FloorTotals.h"
+#include "appraisal/methods/cost/areas/FloorTotals.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/FormatSettings.h"

@@ -1,5 +1,5 @@
-#include "methods/cost/objects/HeaderRow.h"
-#include "methods/cost/objects/ObjectCloseQuestion.h"
+#include "appraisal/methods/cost/objects/HeaderRow.h"
+#include "appraisal/methods/cost/objects/ObjectCloseQuestion.h"
 
 #include "core/data/KXConsistList.h"
 #include "platform/rtl/system/MessageBox.h"

@@ -1,6 +1,6 @@
-#include "methods/cost/catalogues/PriceCatalogueServices.h"
+#include "appraisal/methods/cost/catalogues/PriceCatalogueServices.h"
 
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/TempDir.h"
 

@@ -1,10 +1,10 @@
-#include "methods/cost/areas/QuantitiesAndStructures.h"
+#include "appraisal/methods/cost/areas/QuantitiesAndStructures.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 
 #include <gtest/gtest.h>
 

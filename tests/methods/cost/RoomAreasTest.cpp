@@ -1,7 +1,7 @@
-#include "methods/cost/areas/RoomAreas.h"
+#include "appraisal/methods/cost/areas/RoomAreas.h"
 
 #include "core/data/KXEmptyValues.h"
-#include "methods/cost/areas/AreaTypes.h"
+#include "appraisal/methods/cost/areas/AreaTypes.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/cost/AreaRecords.h"
 

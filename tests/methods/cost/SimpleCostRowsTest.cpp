@@ -1,8 +1,8 @@
-#include "methods/cost/areas/SimpleCostRows.h"
+#include "appraisal/methods/cost/areas/SimpleCostRows.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "methods/cost/areas/SpaceTypeChoices.h"
+#include "appraisal/methods/cost/areas/SpaceTypeChoices.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"

@@ -1,8 +1,8 @@
-#include "methods/cost/indicators/ThuIndicators.h"
+#include "appraisal/methods/cost/indicators/ThuIndicators.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "methods/cost/ThuItemClasses.h"
-#include "methods/cost/catalogues/RtsCatalogue.h"
+#include "appraisal/methods/cost/ThuItemClasses.h"
+#include "appraisal/methods/cost/catalogues/RtsCatalogue.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 #include "tests/support/PriceCatalogueWriter.h"

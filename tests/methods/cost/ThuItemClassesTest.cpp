@@ -1,4 +1,4 @@
-#include "methods/cost/ThuItemClasses.h"
+#include "appraisal/methods/cost/ThuItemClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

@@ -1,4 +1,4 @@
-#include "methods/cost/areas/UnitAreas.h"
+#include "appraisal/methods/cost/areas/UnitAreas.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"

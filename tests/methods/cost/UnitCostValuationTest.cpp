@@ -1,10 +1,10 @@
-#include "methods/cost/areas/UnitCostValuation.h"
+#include "appraisal/methods/cost/areas/UnitCostValuation.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include <gtest/gtest.h>
 

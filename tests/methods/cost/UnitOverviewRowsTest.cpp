@@ -1,9 +1,9 @@
-#include "methods/cost/areas/UnitOverviewRows.h"
+#include "appraisal/methods/cost/areas/UnitOverviewRows.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

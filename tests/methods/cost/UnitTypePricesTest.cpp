@@ -1,9 +1,9 @@
-#include "methods/cost/areas/UnitTypePrices.h"
+#include "appraisal/methods/cost/areas/UnitTypePrices.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 
 #include <gtest/gtest.h>
 

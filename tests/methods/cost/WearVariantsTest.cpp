@@ -1,9 +1,9 @@
-#include "methods/cost/wear/WearVariants.h"
+#include "appraisal/methods/cost/wear/WearVariants.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/cost/Depreciation.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/Depreciation.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

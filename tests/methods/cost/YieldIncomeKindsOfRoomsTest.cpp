@@ -1,5 +1,5 @@
-#include "document/yield/YieldIncomeKinds.h"
-#include "methods/cost/areas/AreaTypes.h"
+#include "appraisal/document/yield/YieldIncomeKinds.h"
+#include "appraisal/methods/cost/areas/AreaTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include "methods/cost/forms/HeaderFrame.h"
-#include "methods/cost/forms/ObjectWindowServices.h"
-#include "methods/cost/forms/Objekt.h"
+#include "appraisal/methods/cost/forms/HeaderFrame.h"
+#include "appraisal/methods/cost/forms/ObjectWindowServices.h"
+#include "appraisal/methods/cost/forms/Objekt.h"
 
 #include "MessageSink.h"
 #include "tests/review/TestMethodology.h"
 
-#include "controls/KXWidgetHandles.h"
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/labels/KXLabel.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "document/options/OptionGroups.h"
+#include "framework/controls/KXWidgetHandles.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250.h"
-#include "review/model/PendingValuation.h"
+#include "appraisal/review/model/PendingValuation.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "methods/cost/forms/UnitTypePriceDialogs.h"
+#include "appraisal/methods/cost/forms/UnitTypePriceDialogs.h"
 
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

@@ -1,16 +1,16 @@
-#include "methods/cost/forms/VecnaAnalytikaFrame.h"
+#include "appraisal/methods/cost/forms/VecnaAnalytikaFrame.h"
 
 #include "MessageSink.h"
 #include "VecnaRowsTesting.h"
 
-#include "controls/buttons/KXButton.h"
-#include "controls/images/KXImageList.h"
-#include "controls/edits/KXStringEdit.h"
-#include "controls/labels/KXMemo.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "controls/panels/KXPanel.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/images/KXImageList.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXMemo.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/panels/KXPanel.h"
 #include "core/data/KXEmptyValues.h"
-#include "methods/cost/catalogues/BuildingTypes.h"
+#include "appraisal/methods/cost/catalogues/BuildingTypes.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>

@@ -1,31 +1,31 @@
 // What the cost-method frame shows of stored and computed values: a choice from a submenu after
 // the frame is opened again, the element prices as soon as the computation has run.
-#include "methods/cost/forms/CostFormFrames.h"
-#include "methods/cost/forms/CostIndicatorServices.h"
-#include "methods/cost/forms/ObjectWindowServices.h"
-#include "methods/cost/forms/Objekt.h"
-#include "methods/cost/forms/VecnaFrame.h"
-#include "methods/cost/forms/OpotrebeniFrame.h"
-#include "methods/cost/forms/VecnaAnalytikaFrame.h"
-#include "methods/cost/forms/VecnaVybaveniFrame.h"
+#include "appraisal/methods/cost/forms/CostFormFrames.h"
+#include "appraisal/methods/cost/forms/CostIndicatorServices.h"
+#include "appraisal/methods/cost/forms/ObjectWindowServices.h"
+#include "appraisal/methods/cost/forms/Objekt.h"
+#include "appraisal/methods/cost/forms/VecnaFrame.h"
+#include "appraisal/methods/cost/forms/OpotrebeniFrame.h"
+#include "appraisal/methods/cost/forms/VecnaAnalytikaFrame.h"
+#include "appraisal/methods/cost/forms/VecnaVybaveniFrame.h"
 
 #include "tests/methods/costforms/VecnaRowsTesting.h"
 
 #include "tests/review/ValuationMethodsFixture.h"
 
-#include "controls/choices/KXSelection.h"
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/menus/KXMenuItem.h"
-#include "controls/menus/KXPopupMenu.h"
-#include "controls/panels/KXPageControl.h"
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/menus/KXMenuItem.h"
+#include "framework/controls/menus/KXPopupMenu.h"
+#include "framework/controls/panels/KXPageControl.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXList.h"
-#include "document/options/OptionGroups.h"
-#include "framework/KXConfig.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "platform/rtl/text/FormatSettings.h"
-#include "review/valuation/ValuationFrames.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -4,15 +4,15 @@
 // holds the cost assessment's ways of stating construction and demolition costs, for the tests
 // of the frames of its construction elements.
 
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/common/AppraisalCodes.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "methods/cost/elements/ConstructionRows.h"
-#include "review/model/Posudek.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/methods/cost/elements/ConstructionRows.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/common/AppraisalCodes.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "review/model/Posudek.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,12 +1,12 @@
-#include "methods/cost/forms/VlozKonstr.h"
+#include "appraisal/methods/cost/forms/VlozKonstr.h"
 
-#include "controls/KXFormModal.h"
-#include "controls/edits/KXCheckBox.h"
-#include "controls/edits/KXDoubleEdit.h"
-#include "controls/edits/KXStringEdit.h"
+#include "framework/controls/KXFormModal.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisalforms/ModalTesting.h"
 

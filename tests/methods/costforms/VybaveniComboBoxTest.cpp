@@ -1,9 +1,9 @@
-#include "methods/cost/forms/VybaveniComboBox.h"
+#include "appraisal/methods/cost/forms/VybaveniComboBox.h"
 
-#include "controls/choices/KXComboBox.h"
+#include "framework/controls/choices/KXComboBox.h"
 #include "core/data/KXDataClassObject.h"
-#include "methods/cost/catalogues/EditorVybaveni.h"
-#include "methods/cost/catalogues/EditorVybaveniClasses.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveni.h"
+#include "appraisal/methods/cost/catalogues/EditorVybaveniClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QLineEdit>

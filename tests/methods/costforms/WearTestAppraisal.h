@@ -6,9 +6,9 @@
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "review/model/Posudek.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/review/model/Posudek.h"
 #include "tests/appraisalforms/ReviewFormTesting.h"
 #include "tests/support/DataClassTesting.h"
 

@@ -1,9 +1,9 @@
-#include "methods/land/ComparableParcels.h"
+#include "appraisal/methods/land/ComparableParcels.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

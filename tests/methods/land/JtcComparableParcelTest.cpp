@@ -1,8 +1,8 @@
-#include "methods/land/agri/JtcComparableParcel.h"
+#include "appraisal/methods/land/agri/JtcComparableParcel.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "methods/comparison/AgriculturalLandClasses.h"
-#include "methods/comparison/agricultural/SoilPriceHook.h"
+#include "appraisal/methods/comparison/AgriculturalLandClasses.h"
+#include "appraisal/methods/comparison/agricultural/SoilPriceHook.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "methods/land/LandCard.h"
+#include "appraisal/methods/land/LandCard.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "core/time/KXDateTime.h"
-#include "document/comparables/ComparablesDatabaseClasses.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/document/comparables/ComparablesDatabaseClasses.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/comparison/SourceTesting.h"
 #include "tests/support/DataClassTesting.h"

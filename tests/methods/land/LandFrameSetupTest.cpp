@@ -1,8 +1,8 @@
-#include "methods/land/LandFrameSetup.h"
+#include "appraisal/methods/land/LandFrameSetup.h"
 
-#include "document/common/AppraisalCodes.h"
-#include "document/methodology/MethodologyRules.h"
-#include "document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/MethodologyRules.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "methods/land/agri/LandOverview.h"
+#include "appraisal/methods/land/agri/LandOverview.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/ApproachFixture.h"

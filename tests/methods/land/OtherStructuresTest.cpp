@@ -1,10 +1,10 @@
-#include "methods/land/OtherStructures.h"
+#include "appraisal/methods/land/OtherStructures.h"
 
 #include "core/classes/KXBasic.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"
 

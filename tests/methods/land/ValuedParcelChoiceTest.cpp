@@ -1,9 +1,9 @@
-#include "methods/land/ValuedParcelChoice.h"
+#include "appraisal/methods/land/ValuedParcelChoice.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "identification/records/TitleDeedClasses.h"
-#include "methods/comparison/LandComparisonClasses.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "appraisal/methods/comparison/LandComparisonClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/methods/comparison/SourceTesting.h"
 #include "tests/support/DataClassTesting.h"

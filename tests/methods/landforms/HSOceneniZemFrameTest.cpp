@@ -1,8 +1,8 @@
-#include "methods/land/forms/HSOceneniZemFrame.h"
+#include "appraisal/methods/land/forms/HSOceneniZemFrame.h"
 
 #include "AgriFrameFixture.h"
-#include "controls/lists/KXDataSeq.h"
-#include "controls/lists/KXListItem.h"
+#include "framework/controls/lists/KXDataSeq.h"
+#include "framework/controls/lists/KXListItem.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 

@@ -3,18 +3,18 @@
 // An appraisal of the general methodology with one land object valued by comparison, and the
 // frame of its method made as the object window makes it.
 
-#include "app/AllBankReview.h"
-#include "controls/KXWidgetHandles.h"
+#include "program/AllBankReview.h"
+#include "framework/controls/KXWidgetHandles.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/methodology/MethodologyRegistry.h"
-#include "methods/land/forms/LandFormFrames.h"
-#include "methods/land/forms/PozemkyPMMainFrame.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/methods/land/forms/LandFormFrames.h"
+#include "appraisal/methods/land/forms/PozemkyPMMainFrame.h"
 #include "platform/lexicon/FileLexikon.h"
-#include "review/model/Posudek.h"
-#include "review/model/PosudekMethod.h"
-#include "review/model/PosudekObject.h"
-#include "review/valuation/ValuationFrames.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 #include "tests/support/DataClassTesting.h"
 #include "tests/support/MessageSink.h"
 

@@ -1,9 +1,9 @@
 #include "LandFormsFixture.h"
-#include "controls/panels/KXPanel.h"
-#include "controls/sheet/KXSheet.h"
-#include "methods/cost/forms/ObjectWindowServices.h"
-#include "methods/cost/forms/Objekt.h"
-#include "methods/land/ParcelRows.h"
+#include "framework/controls/panels/KXPanel.h"
+#include "framework/controls/sheet/KXSheet.h"
+#include "appraisal/methods/cost/forms/ObjectWindowServices.h"
+#include "appraisal/methods/cost/forms/Objekt.h"
+#include "appraisal/methods/land/ParcelRows.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "methods/land/forms/SubItemsList.h"
+#include "appraisal/methods/land/forms/SubItemsList.h"
 
 #include "LandFormsFixture.h"
-#include "controls/buttons/KXButton.h"
-#include "controls/sheet/KXSheet.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/sheet/KXSheet.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <string>

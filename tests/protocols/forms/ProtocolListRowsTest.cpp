@@ -1,4 +1,4 @@
-#include "protocols/forms/ProtocolListRows.h"
+#include "services/protocols/forms/ProtocolListRows.h"
 
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"

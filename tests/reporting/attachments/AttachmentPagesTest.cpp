@@ -1,10 +1,10 @@
-#include "reporting/attachments/AttachmentList.h"
-#include "reporting/attachments/AttachmentPages.h"
+#include "report/attachments/AttachmentList.h"
+#include "report/attachments/AttachmentPages.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
 #include "core/data/KXList.h"
-#include "document/records/AttachmentRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/DataClassTesting.h"

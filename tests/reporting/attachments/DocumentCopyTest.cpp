@@ -1,9 +1,9 @@
-#include "reporting/attachments/DocumentCopy.h"
-#include "reporting/attachments/PdfPictures.h"
+#include "report/attachments/DocumentCopy.h"
+#include "report/attachments/PdfPictures.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXFile.h"
-#include "document/records/AttachmentRecords.h"
+#include "appraisal/document/records/AttachmentRecords.h"
 #include "platform/image/PdfPages.h"
 #include "platform/image/PictureReader.h"
 #include "platform/rtl/files/Stream.h"

@@ -1,6 +1,6 @@
-#include "reporting/contexts/ContextPhraseFile.h"
+#include "report/contexts/ContextPhraseFile.h"
 
-#include "appraisal/texts/ContextTexts.h"
+#include "appraisal/sections/texts/ContextTexts.h"
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"

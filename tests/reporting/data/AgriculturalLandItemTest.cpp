@@ -1,4 +1,4 @@
-#include "reporting/data/LandTotals.h"
+#include "report/data/LandTotals.h"
 
 #include "tests/reporting/data/ReportRecordStandIns.h"
 

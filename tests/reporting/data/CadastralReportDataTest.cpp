@@ -1,7 +1,7 @@
-#include "reporting/data/CadastralReportData.h"
+#include "report/data/CadastralReportData.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/reporting/data/ReportDataAppraisal.h"
 

@@ -1,8 +1,8 @@
-#include "reporting/data/FindingsReportData.h"
+#include "report/data/FindingsReportData.h"
 
 #include "core/data/KXDataClassObject.h"
-#include "document/options/OptionGroups.h"
-#include "identification/texts/ReportProfiles.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/texts/ReportProfiles.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/reporting/data/ReportDataAppraisal.h"

@@ -1,4 +1,4 @@
-#include "reporting/data/RecapitulationTotals.h"
+#include "report/data/RecapitulationTotals.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "tests/reporting/data/ReportRecordStandIns.h"

@@ -1,8 +1,8 @@
-#include "reporting/data/PropertyInformation.h"
+#include "report/data/PropertyInformation.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/reporting/data/ReportRecordStandIns.h"
 

@@ -9,8 +9,8 @@
 #include "tests/support/DataClassTesting.h"
 
 #include "core/data/KXList.h"
-#include "document/cost/CostMethodRecords.h"
-#include "document/records/CommonRecords.h"
+#include "appraisal/document/cost/CostMethodRecords.h"
+#include "appraisal/document/records/CommonRecords.h"
 
 #include <limits>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/data/CadastralReportData.h"
-#include "reporting/data/HsBuildingTables.h"
-#include "reporting/data/LandTotals.h"
+#include "report/data/CadastralReportData.h"
+#include "report/data/HsBuildingTables.h"
+#include "report/data/LandTotals.h"
 #include "tests/reporting/data/ReportDataReview.h"
 
 #include <gtest/gtest.h>

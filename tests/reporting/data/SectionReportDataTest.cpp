@@ -1,4 +1,4 @@
-#include "reporting/data/SectionReportData.h"
+#include "report/data/SectionReportData.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "platform/rtl/text/Cp1250Literal.h"

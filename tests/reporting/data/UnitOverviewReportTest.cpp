@@ -1,9 +1,9 @@
-#include "reporting/data/UnitOverviewReport.h"
+#include "report/data/UnitOverviewReport.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "document/yield/UnitComparisonYieldRecords.h"
+#include "appraisal/document/yield/UnitComparisonYieldRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/reporting/data/ReportRecordStandIns.h"
 

@@ -1,4 +1,4 @@
-#include "reporting/data/UsualPricePerArea.h"
+#include "report/data/UsualPricePerArea.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "tests/reporting/data/ReportRecordStandIns.h"

@@ -1,4 +1,4 @@
-#include "reporting/functions/GenericConditions.h"
+#include "report/functions/GenericConditions.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataItemRows.h"
@@ -6,7 +6,7 @@
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
-#include "report/stack/DataStack.h"
+#include "report/engine/stack/DataStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "reporting/functions/ReportFunctionSlots.h"
-#include "reporting/functions/ReportFunctionTable.h"
+#include "report/functions/ReportFunctionSlots.h"
+#include "report/functions/ReportFunctionTable.h"
 
 #include "ReportFunctionsFixture.h"
-#include "reporting/functions/ReportPrepClasses.h"
-#include "report/engine/KXReporter.h"
+#include "report/functions/ReportPrepClasses.h"
+#include "report/engine/reporter/KXReporter.h"
 
 #include <gtest/gtest.h>
 

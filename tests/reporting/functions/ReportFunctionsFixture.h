@@ -6,14 +6,14 @@
 
 #include "MessageSink.h"
 #include "core/data/KXDataClassObject.h"
-#include "document/records/AppraisalRecords.h"
+#include "appraisal/document/records/AppraisalRecords.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/text/WPRichText.h"
-#include "report/engine/KXReporter.h"
-#include "reporting/functions/ReportFunctionTable.h"
-#include "reporting/functions/ReportState.h"
+#include "report/engine/reporter/KXReporter.h"
+#include "report/functions/ReportFunctionTable.h"
+#include "report/functions/ReportState.h"
 #include "tests/review/TestMethodology.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "reporting/functions/ReportLoops.h"
+#include "report/functions/ReportLoops.h"
 
 #include "ReportFunctionsFixture.h"
 #include "core/data/KXList.h"
-#include "report/stack/DataStack.h"
+#include "report/engine/stack/DataStack.h"
 
 #include <gtest/gtest.h>
 

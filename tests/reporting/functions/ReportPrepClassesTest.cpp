@@ -1,4 +1,4 @@
-#include "reporting/functions/ReportPrepClasses.h"
+#include "report/functions/ReportPrepClasses.h"
 
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"

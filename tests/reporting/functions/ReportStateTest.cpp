@@ -1,11 +1,11 @@
-#include "reporting/functions/MethodRecords.h"
-#include "reporting/functions/ObjectRecords.h"
-#include "reporting/functions/ReportState.h"
+#include "report/functions/MethodRecords.h"
+#include "report/functions/ObjectRecords.h"
+#include "report/functions/ReportState.h"
 
 #include "ReportFunctionsFixture.h"
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXList.h"
-#include "reporting/functions/ReportPrepClasses.h"
+#include "report/functions/ReportPrepClasses.h"
 
 #include <gtest/gtest.h>
 

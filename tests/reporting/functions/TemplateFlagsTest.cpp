@@ -1,15 +1,15 @@
-#include "reporting/functions/TemplateFlags.h"
+#include "report/functions/TemplateFlags.h"
 
 #include "MessageSink.h"
-#include "app/AllBankReview.h"
+#include "program/AllBankReview.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
-#include "document/options/ProgramOptions.h"
-#include "document/records/AppraisalRecords.h"
-#include "identification/records/TitleDeedClasses.h"
+#include "appraisal/document/options/ProgramOptions.h"
+#include "appraisal/document/records/AppraisalRecords.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250.h"
-#include "report/stack/DataStack.h"
-#include "review/model/Posudek.h"
+#include "report/engine/stack/DataStack.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "reporting/photos/PhotoEditing.h"
-#include "reporting/photos/PhotoTransforms.h"
+#include "report/photos/PhotoEditing.h"
+#include "report/photos/PhotoTransforms.h"
 
 #include <gtest/gtest.h>
 

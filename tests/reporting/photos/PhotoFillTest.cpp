@@ -1,5 +1,5 @@
-#include "reporting/photos/PhotoColors.h"
-#include "reporting/photos/PhotoFill.h"
+#include "report/photos/PhotoColors.h"
+#include "report/photos/PhotoFill.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "reporting/photos/PhotoFrames.h"
-#include "reporting/photos/PhotoJpeg.h"
-#include "reporting/photos/PhotoTransforms.h"
+#include "report/photos/PhotoFrames.h"
+#include "report/photos/PhotoJpeg.h"
+#include "report/photos/PhotoTransforms.h"
 
 #include "platform/image/PictureReader.h"
 #include "platform/image/PictureWriter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/engine/KXReporter.h"
-#include "report/profiles/SouborProfilu.h"
+#include "report/engine/reporter/KXReporter.h"
+#include "report/engine/profiles/SouborProfilu.h"
 #include "tests/report/ProfileFixture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "reporting/profiles/ProfileManager.h"
+#include "report/profiles/ProfileManager.h"
 
 #include "tests/reporting/profiles/ProfileManagerFixture.h"
 

@@ -1,4 +1,4 @@
-#include "reporting/profiles/TemplateTools.h"
+#include "report/profiles/TemplateTools.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/model/WPDocument.h"

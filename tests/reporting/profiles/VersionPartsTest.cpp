@@ -1,4 +1,4 @@
-#include "reporting/profiles/VersionParts.h"
+#include "report/profiles/VersionParts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/rtl/system/Exception.h"
-#include "reporting/texts/Spelling.h"
+#include "report/texts/Spelling.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/speller/HunspellSpeller.h"
 #include "TempDir.h"

@@ -1,8 +1,8 @@
 #include "core/errors/KXException.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/texts/TextStackFile.h"
-#include "reporting/texts/TextStackFormat.h"
+#include "report/texts/TextStackFile.h"
+#include "report/texts/TextStackFormat.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"
 

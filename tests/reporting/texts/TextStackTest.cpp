@@ -1,9 +1,9 @@
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/texts/MemoryTextStack.h"
-#include "reporting/texts/TextStackContexts.h"
-#include "reporting/texts/TextStackEntry.h"
+#include "report/texts/MemoryTextStack.h"
+#include "report/texts/TextStackContexts.h"
+#include "report/texts/TextStackEntry.h"
 #include "tests/support/MessageSink.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "shell/forms/ControlServices.h"
+#include "program/startup/forms/ControlServices.h"
 
-#include "controls/KXForm.h"
-#include "controls/KXWinControl.h"
+#include "framework/controls/KXForm.h"
+#include "framework/controls/KXWinControl.h"
 #include "platform/rtl/system/Clock.h"
-#include "review/model/Posudek.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QApplication>
 #include <QFocusEvent>

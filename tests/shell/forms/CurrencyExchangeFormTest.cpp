@@ -1,9 +1,9 @@
-#include "shell/forms/CurrencyExchangeForm.h"
+#include "program/startup/forms/CurrencyExchangeForm.h"
 
 #include "platform/rtl/system/Clock.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "shell/CnbRates.h"
+#include "program/startup/CnbRates.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/MessageSink.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "shell/forms/QtMessageBoxes.h"
+#include "program/startup/forms/QtMessageBoxes.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/forms/QtTranslations.h"
+#include "program/startup/forms/QtTranslations.h"
 
 #include <QAbstractButton>
 #include <QLocale>

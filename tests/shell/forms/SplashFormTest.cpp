@@ -1,9 +1,9 @@
-#include "shell/forms/SplashForm.h"
+#include "program/startup/forms/SplashForm.h"
 
 #include "platform/rtl/registry/Registry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
-#include "shell/UserProfiles.h"
+#include "program/startup/UserProfiles.h"
 #include "tests/shell/FakeHttps.h"
 #include "tests/support/TempDir.h"
 

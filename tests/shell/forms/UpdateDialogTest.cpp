@@ -1,4 +1,4 @@
-#include "shell/forms/UpdateDialog.h"
+#include "program/startup/forms/UpdateDialog.h"
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

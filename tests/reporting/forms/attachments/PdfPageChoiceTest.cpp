@@ -1,4 +1,4 @@
-#include "reporting/forms/attachments/PdfPageChoice.h"
+#include "report/forms/attachments/PdfPageChoice.h"
 
 #include "AttachmentFormsTesting.h"
 

@@ -1,6 +1,6 @@
-#include "reporting/forms/contexts/EditorKontextu.h"
+#include "report/forms/contexts/EditorKontextu.h"
 
-#include "appraisal/texts/ContextTexts.h"
+#include "appraisal/sections/texts/ContextTexts.h"
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

@@ -1,11 +1,11 @@
-#include "reporting/forms/photos/FotoEditor.h"
-#include "reporting/forms/photos/FotoEditorFrame.h"
+#include "report/forms/photos/FotoEditor.h"
+#include "report/forms/photos/FotoEditorFrame.h"
 
 #include "PhotoFormsTesting.h"
 
-#include "controls/panels/KXPageControl.h"
+#include "framework/controls/panels/KXPageControl.h"
 #include "platform/rtl/text/Cp1250Literal.h"
-#include "reporting/photos/PhotoColors.h"
+#include "report/photos/PhotoColors.h"
 #include "tests/support/MessageSink.h"
 
 #include <gtest/gtest.h>

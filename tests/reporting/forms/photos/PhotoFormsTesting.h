@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/buttons/KXButton.h"
-#include "controls/image/KXImageScrollBox.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/image/KXImageScrollBox.h"
 #include "core/data/KXFile.h"
 #include "platform/rtl/files/Stream.h"
 

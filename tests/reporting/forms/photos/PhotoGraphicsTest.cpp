@@ -1,4 +1,4 @@
-#include "reporting/forms/photos/PhotoGraphics.h"
+#include "report/forms/photos/PhotoGraphics.h"
 
 #include "platform/rtl/system/Exception.h"
 #include "platform/rtl/text/Cp1250Literal.h"

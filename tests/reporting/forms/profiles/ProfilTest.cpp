@@ -1,10 +1,10 @@
-#include "reporting/forms/profiles/Profil.h"
+#include "report/forms/profiles/Profil.h"
 
-#include "reporting/forms/profiles/ProfilDotaz.h"
+#include "report/forms/profiles/ProfilDotaz.h"
 #include "tests/reporting/profiles/ProfileManagerFixture.h"
 
-#include "editor/KXRichText.h"
-#include "editor/KXRichTextInternal.h"
+#include "framework/editor/KXRichText.h"
+#include "framework/editor/KXRichTextInternal.h"
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"

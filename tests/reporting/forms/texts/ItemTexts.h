@@ -2,7 +2,7 @@
 
 // The rich texts of the text stack's items, as the stack stores them.
 
-#include "editor/KXRichText.h"
+#include "framework/editor/KXRichText.h"
 #include "platform/rtl/files/Stream.h"
 
 #include <memory>

@@ -1,9 +1,0 @@
-#include "app/calculator/CalcView.h"
-
-#include "core/data/KXDataObject.h"
-#include "document/options/OptionGroups.h"
-
-void StoreCalcView(CalcView view) {
-  TKXDataObject* program = OptionGroup(ogProgram);
-  if (program) program->SetBool("Calc special", view == CalcView::Builders);
-}

@@ -1,0 +1,158 @@
+#include "appraisal/identification/deeds/CadastralAreaChoice.h"
+
+#include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/SelItemTables.h"
+#include "appraisal/identification/deeds/IdentificationHousekeeping.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "platform/lexicon/LexikonWrapper.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Praha's postcodes differ by street: the one entered stays.
+constexpr DWORD kAreaChoicePraha = 554782;
+
+// One lexicon list asked twice, as its call wants: for the number of pairs, then for the pairs.
+// The buffer starts as closing pairs, so it is closed whatever the second call writes.
+using AreaListCall = std::function<DWORD(LexikonPair* buffer, DWORD room)>;
+
+std::vector<LexikonPair> AreaChoicePairs(const AreaListCall& list) {
+  const DWORD count = list(nullptr, 0);
+  if (count == 0) return {};
+  std::vector<LexikonPair> pairs(count, LexikonPair{nullptr, 0});
+  if (list(pairs.data(), count) == 0) return {};
+  pairs.back() = LexikonPair{nullptr, 0};
+  return pairs;
+}
+
+void CopyAreaString(TKXDataObject& target, TKXDataObject& source, const char* item) {
+  target.SetString(item, source.GetString(item));
+}
+
+// What goes with the location beyond what the housekeeping copies: the address and the trend.
+void CopyAreaAddressAndTrend(TKXDataObject& target, TKXDataObject& source) {
+  CopyAreaString(target, source, "Ulice");
+  CopyAreaString(target, source, "Cislo orientacni");
+  target.SetDword("Demograficky vyvoj", source.GetDword("Demograficky vyvoj"));
+  CopyAreaString(target, source, "Demograficky vyvoj txt");
+}
+
+}  // namespace
+
+AreaChoiceTable::AreaChoiceTable(const std::vector<LexikonPair>& pairs, bool withUnassigned) {
+  if (pairs.empty()) return;
+  // Every name is in place before a pair points at it: the vector is never grown afterwards.
+  names_.reserve(pairs.size());
+  std::vector<LexikonPair> own;
+  own.reserve(pairs.size());
+  for (const LexikonPair& pair : pairs) {
+    if (!pair.Name) break;
+    names_.emplace_back(pair.Name);
+    own.push_back(LexikonPair{names_.back().c_str(), pair.Code});
+  }
+  own.push_back(LexikonPair{nullptr, 0});
+  items_ = withUnassigned ? MakeSelItemsWithUnassigned(own.data()) : MakeSelItems(own.data());
+}
+
+const char* AreaChoiceTable::TextOf(std::int32_t value) const {
+  if (!items_) return nullptr;
+  for (const SelItem* row = items_.get(); row->id != kSelItemEnd; ++row)
+    if (row->id == std::uint32_t(value)) return row->text;
+  return nullptr;
+}
+
+AreaChoiceTable AreaChoiceTable::Regions(TCOMILexikonT& lexikon) {
+  return AreaChoiceTable(
+      AreaChoicePairs([&](LexikonPair* buffer, DWORD room) { return LexikonListKraje(lexikon, buffer, room); }),
+      false);
+}
+
+AreaChoiceTable AreaChoiceTable::Districts(TCOMILexikonT& lexikon, BYTE kraj) {
+  return AreaChoiceTable(AreaChoicePairs([&](LexikonPair* buffer, DWORD room) {
+                           return LexikonListOkresy(lexikon, kraj, buffer, room);
+                         }),
+                         false);
+}
+
+AreaChoiceTable AreaChoiceTable::Municipalities(TCOMILexikonT& lexikon, BYTE kraj, BYTE okres) {
+  return AreaChoiceTable(AreaChoicePairs([&](LexikonPair* buffer, DWORD room) {
+                           return LexikonListObce(lexikon, kraj, okres, buffer, room);
+                         }),
+                         false);
+}
+
+AreaChoiceTable AreaChoiceTable::CadastralAreas(TCOMILexikonT& lexikon, DWORD obec, bool withUnassigned) {
+  return AreaChoiceTable(
+      AreaChoicePairs([&](LexikonPair* buffer, DWORD room) { return LexikonListKU(lexikon, obec, buffer, room); }),
+      withUnassigned);
+}
+
+AnsiString ChosenRegionCode(BYTE kraj) {
+  switch (kraj) {
+    case 11: return "CZ010";
+    case 63: return "CZ061";
+    case 64: return "CZ062";
+    default: return KrajCode(kraj);
+  }
+}
+
+bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
+  lexikon.SelectKU(kodKU);
+  if (!lexikon.get_ValidData()) return false;
+  record.SetString("KU TXT", lexikon.get_NazevKU());
+  record.SetString("Kraj TXT", lexikon.get_NazevKraje());
+  record.SetString("Okres TXT", lexikon.get_NazevOkresu());
+  record.SetString("Obec TXT", lexikon.get_NazevObce());
+  record.SetDword("Pocet obyvatel", lexikon.get_PocetObyvatel());
+  return true;
+}
+
+void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
+  const DWORD population = lexikon.get_PocetObyvatel();
+  const PopulationTrend trend = PopulationTrendOf(population, PopulationTwoYearsBefore(lexikon));
+  record.SetDword("Demograficky vyvoj", trend.code);
+  record.SetString("Demograficky vyvoj txt", trend.text);
+
+  const BYTE kraj = lexikon.get_KodKraje();
+  record.SetString("Kraj code", KrajCode(kraj));
+  record.SetString("Okres code", OkresCode(kraj, lexikon.get_KodOkresu()));
+  const DWORD obec = lexikon.get_KodObce();
+  record.SetDword("Obec code", obec);
+
+  const AnsiString postcode = std::to_string(lexikon.get_PSC());
+  if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", postcode);
+}
+
+AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
+  const AreaLevels levels{lexikon.get_KodKraje(), lexikon.get_KodOkresu(), lexikon.get_KodObce()};
+  record.SetByte("Kraj", levels.kraj);
+  record.SetByte("Okres", levels.okres);
+  record.SetDword("Obec", levels.obec);
+  record.SetDword("KU", kodKU);
+  record.SetString("Kraj code", KrajCode(levels.kraj));
+  record.SetString("Okres code", OkresCode(levels.kraj, levels.okres));
+  record.SetDword("Obec code", levels.obec);
+  return levels;
+}
+
+void CopyAreaData(TKXDataObject& record, TKXDataObject* identification, bool editsOneDeed) {
+  if (!identification) return;
+  TKXList* deeds = identification->GetList("Listy vlastnictvi");
+  if (editsOneDeed) {
+    const std::vector<TKXDataObject*> records = titledeed::RecordsOf(deeds);
+    if (records.empty() || records.front() != &record) return;
+    CopyLvLocation(*identification, record, 0);
+    CopyAreaAddressAndTrend(*identification, record);
+    return;
+  }
+  const bool oneDeed = titledeed::OnlyFirstDeedCounts(*identification);
+  for (TKXDataObject* deed : titledeed::DeedsInUse(*identification, deeds)) {
+    if (oneDeed) CopyAreaString(*deed, record, "Nazev");
+    CopyLvLocation(*deed, record, 0);
+    CopyAreaAddressAndTrend(*deed, record);
+    CopyAreaString(*deed, record, "PSC");
+  }
+}

@@ -1,0 +1,71 @@
+#include "appraisal/identification/deeds/LexiconFill.h"
+
+#include "core/data/KXDataObject.h"
+#include "platform/lexicon/LexikonWrapper.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <string>
+
+namespace {
+
+// The trend looks two years back.
+constexpr LONG kTrendDays = 730;
+
+constexpr char kDistrictDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+}  // namespace
+
+DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
+  const LONG today = lexikon.get_Datum();
+  lexikon.SelectDate(today - kTrendDays);
+  const DWORD past = lexikon.get_PocetObyvatel();
+  lexikon.SelectDate(today);
+  return past;
+}
+
+AnsiString KrajCode(BYTE kraj) {
+  const unsigned statistical = kraj == 21 ? 20 : kraj == 81 ? 80 : kraj;
+  return "CZ0" + std::to_string(statistical);
+}
+
+AnsiString OkresCode(BYTE kraj, BYTE okres) {
+  AnsiString code = KrajCode(kraj);
+  if (okres < sizeof kDistrictDigits - 1) code += kDistrictDigits[okres];
+  return code;
+}
+
+PopulationTrend PopulationTrendOf(DWORD current, DWORD twoYearsBefore) {
+  const double change =
+      current == 0 ? 0.0 : (double(current) - double(twoYearsBefore)) * 100.0 / double(current);
+  if (change >= 2) return {2, "růst"_cp};
+  if (change > -2) return {1, "stagnace"};
+  return {0, "pokles"};
+}
+
+double FillLvMunicipalityData(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {
+  lexikon.SelectKU(kodKU);
+  if (!lexikon.get_ValidData()) return 0;
+
+  const BYTE kraj = lexikon.get_KodKraje();
+  const BYTE okres = lexikon.get_KodOkresu();
+  const DWORD obec = lexikon.get_KodObce();
+  record.SetByte("Kraj", kraj);
+  record.SetByte("Okres", okres);
+  record.SetDword("Obec", obec);
+  record.SetDword("KU", kodKU);
+  record.SetString("Kraj code", KrajCode(kraj));
+  record.SetString("Okres code", OkresCode(kraj, okres));
+  record.SetDword("Obec code", obec);
+  record.SetString("KU TXT", lexikon.get_NazevKU());
+  record.SetString("Kraj TXT", lexikon.get_NazevKraje());
+  record.SetString("Okres TXT", lexikon.get_NazevOkresu());
+  record.SetString("Obec TXT", lexikon.get_NazevObce());
+
+  const DWORD current = lexikon.get_PocetObyvatel();
+  record.SetDword("Pocet obyvatel", current);
+  const PopulationTrend trend = PopulationTrendOf(current, PopulationTwoYearsBefore(lexikon));
+  record.SetDword("Demograficky vyvoj", trend.code);
+  record.SetString("Demograficky vyvoj txt", trend.text);
+
+  return lexikon.get_PrumCenaZem();
+}

@@ -1,0 +1,28 @@
+#include "appraisal/review/report/ReportServices.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+IAppraisalSectionServices* sectionServices = nullptr;
+std::array<IBankReportValues*, std::size_t(BankReportValues::Count)> bankValues{};
+
+}  // namespace
+
+IAppraisalSectionServices* SetAppraisalSectionServices(IAppraisalSectionServices* services) {
+  return std::exchange(sectionServices, services);
+}
+
+IAppraisalSectionServices* AppraisalSectionServices() { return sectionServices; }
+
+IBankReportValues* SetBankReportValues(BankReportValues bank, IBankReportValues* values) {
+  return std::exchange(bankValues.at(std::size_t(bank)), values);
+}
+
+IBankReportValues* BankReportValuesOf(std::int16_t methodologyCode) {
+  if (methodologyCode >= 21 && methodologyCode <= 23) return bankValues[std::size_t(BankReportValues::HbPledgeValues)];
+  if (methodologyCode == 1001) return bankValues[std::size_t(BankReportValues::EqAppraisalId)];
+  return nullptr;
+}

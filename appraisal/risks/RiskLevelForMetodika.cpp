@@ -1,8 +1,0 @@
-#include "appraisal/risks/RiskLevelForMetodika.h"
-
-#include "document/methodology/MethodologyTables.h"
-
-std::uint8_t RiskLevelForMetodika(std::uint8_t level, std::int16_t methodology) {
-  if (MethodologyGroup(methodology) == 1 || level != 4) return level;
-  return 3;
-}

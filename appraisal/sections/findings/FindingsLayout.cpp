@@ -1,0 +1,114 @@
+#include "appraisal/sections/findings/FindingsLayout.h"
+
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+TEnergyPanel EnergyPanelOfGroup(std::uint32_t group) {
+  switch (group) {
+    case 1:
+    case 101:
+    case 105: return TEnergyPanel::group1;
+    case 2: return TEnergyPanel::group2;
+    case 3: return TEnergyPanel::group3;
+    default: return TEnergyPanel::none;
+  }
+}
+
+namespace {
+
+void LayOutFindingsBySubject(TFindingsLayout& layout) {
+  if (layout.subject == psLand) {
+    layout.completionBlock = false;
+    layout.certificateBlock = false;
+  } else {
+    layout.landTypes = false;
+  }
+  if (layout.subject != psUnit) layout.buildingAndUnit = false;
+}
+
+void LayOutFindingsPanels(TFindingsLayout& layout) {
+  switch (layout.energyPanel) {
+    case TEnergyPanel::group1:
+      layout.group2Reconstruction = false;
+      // Land hid the energy panels with the certificate; the group's own comes back.
+      if (layout.subject == psLand) layout.panelWithoutCertificate = TEnergyPanel::group1;
+      break;
+    case TEnergyPanel::group3:
+      layout.group2Reconstruction = false;
+      layout.euTaxonomy = true;
+      break;
+    case TEnergyPanel::group2:
+      layout.standardReconstruction = false;
+      layout.energyDemandPanel = true;
+      break;
+    case TEnergyPanel::none: layout.group2Reconstruction = false; break;
+  }
+}
+
+void LayOutFindingsByRow(std::uint16_t methodologyCode, TFindingsLayout& layout) {
+  const MethodologyFindingsRow& row = *MethodologyFindingsFlags(std::int16_t(methodologyCode));
+  layout.lease = row.leaseAsked != 0;
+  layout.cadastralDetails = row.flag2 != 0;
+  layout.valuationApproach = row.flag3 != 0;
+  layout.verifiedSheet = row.accessParcelsValidated != 0;
+  layout.description = row.flag5 != 0;
+}
+
+}  // namespace
+
+TFindingsLayout LayOutFindings(const TFindingsContext& context) {
+  TFindingsLayout layout;
+  const auto type = std::int16_t(context.propertyType);
+  layout.subject = PropertySubjectCode(type);
+  layout.typeGroup = PropertyTypeGroup(type);
+  layout.buildingClass = BuildingStateClass(context.buildingType);
+  layout.group = MethodologyGroup(std::int16_t(context.methodologyCode));
+  layout.energyPanel = EnergyPanelOfGroup(layout.group);
+  layout.reasons = layout.group == 1     ? TCertificateReasons::group1
+                   : layout.group == 102 ? TCertificateReasons::group102
+                                         : TCertificateReasons::none;
+  LayOutFindingsBySubject(layout);
+  layout.wear = layout.subject == psUnit && layout.group == 2 && context.internal;
+  layout.propertyStateSubject = layout.subject;
+  layout.propertyStateFuture = layout.buildingClass != 1;
+  layout.stateNotes = layout.buildingClass == 3;
+  layout.completionCaption = "Stavba dokončena v roce:"_cp;
+  if (layout.buildingClass == 2) layout.completionCaption = "Předpokládaný rok dokončení stavby:"_cp;
+  if (layout.group == 1) {
+    layout.completionCaption = "Stavba dokončena v roce (cca):"_cp;
+    layout.remainingLife = layout.subject != psLand;
+    layout.splitOldParcels = true;
+  }
+  LayOutFindingsPanels(layout);
+  layout.economicLife = !context.economicLifeEmpty;
+  layout.buildingRight = context.buildingRight;
+  layout.coOwnership = context.additionalCoOwnership;
+  LayOutFindingsByRow(context.methodologyCode, layout);
+  layout.helpIcons = layout.group == 1;
+  if (layout.group == 1 && layout.typeGroup == 12) {
+    layout.topBlock = false;
+    layout.certificateBlock = false;
+    layout.panelWithoutCertificate = TEnergyPanel::none;
+  }
+  if (layout.energyPanel == TEnergyPanel::group1 && layout.typeGroup >= 1 && layout.typeGroup <= 5)
+    layout.combinedSources = false;
+  return layout;
+}
+
+TCertificateView ViewCertificate(const TFindingsLayout& layout, std::int8_t category) {
+  TCertificateView view;
+  if (category >= 1 && category <= 7) {
+    view.date = true;
+    view.panel = layout.energyPanel;
+  } else {
+    view.reason = category == 0 && layout.reasons != TCertificateReasons::none;
+  }
+  return view;
+}
+
+bool Group1ReferenceShown(std::uint32_t decree) { return decree != 1; }
+
+bool Group2ReferenceShown(std::uint16_t methodologyCode, std::uint32_t decree) {
+  return (methodologyCode == 21 || methodologyCode == 25) && decree != 1;
+}

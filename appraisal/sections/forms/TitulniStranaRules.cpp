@@ -1,0 +1,457 @@
+#include "TitulniStranaFrame.h"
+
+#include "AppraisalWindowServices.h"
+#include "FormRows.h"
+#include "PosudekWindow.h"
+#include "TitleLogo.h"
+
+#include "appraisal/sections/title/MethodologyChange.h"
+#include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "appraisal/sections/title/TitleLayout.h"
+#include "appraisal/sections/title/TitlePresets.h"
+#include "appraisal/sections/title/TitleSections.h"
+#include "framework/controls/KXDocumentContext.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/sheet/KXSheet.h"
+#include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "framework/document/KXConfig.h"
+#include "appraisal/methods/cost/catalogues/BuildingTypes.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/records/ReviewIdentification.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kTitleOutputCommands[] = {"MObject", "MPreview", "MEdit", "MWord", "MRTF"};
+
+bool TitleHasHsComponents() {
+  TKXDataObject* banks = OptionGroup(ogBanky);
+  const char* path = "HS.Allowed component";
+  if (!banks) return false;
+  switch (banks->TestData(path)) {
+    case dtByte:
+      return (banks->GetByte(path) & 1) != 0;
+    case dtDword:
+      return (banks->GetDword(path) & 1) != 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TKXReview* TFTitulniStranaFrame::Review() { return FindDocumentContext(this); }
+
+TKXDataObject* TFTitulniStranaFrame::Title() {
+  if (!GetDataObject()) Loaded();
+  return GetDataObject();
+}
+
+TKXDataObject* TFTitulniStranaFrame::Root() {
+  TKXReview* review = Review();
+  return review ? &review->GetRootData() : nullptr;
+}
+
+std::uint8_t TFTitulniStranaFrame::AppraisalKind() {
+  TKXDataObject* root = Root();
+  return root ? root->GetByte("Druh odhadu") : 1;
+}
+
+std::int16_t TFTitulniStranaFrame::Methodology() {
+  TKXDataObject* title = Title();
+  return title ? std::int16_t(title->GetDword("Metodika")) : 0;
+}
+
+void TFTitulniStranaFrame::MarkChanged(bool changed) {
+  if (changed) CallHook(Globals->OnDataChanged, this);
+}
+
+void TFTitulniStranaFrame::RebuildNavigation() {
+  // Inside the main window's workspace the appraisal window is no top-level window of its own:
+  // it is found among the frame's parents.
+  TFPosudek* window = nullptr;
+  for (QWidget* parent = parentWidget(); parent && !window; parent = parent->parentWidget())
+    window = dynamic_cast<TFPosudek*>(parent);
+  if (!window) return;
+  // While the window builds this frame its navigation is in the middle of a rebuild or an
+  // opening of its own: rebuilding it from inside would leave the tabs listed twice, so the
+  // rebuild waits until the window is done.
+  if (!window->IsBusy()) {
+    window->RebuildNavigation(false);
+    return;
+  }
+  QTimer::singleShot(0, window, [target = QPointer<TFPosudek>(window)] {
+    if (target) target->RebuildNavigation(false);
+  });
+}
+
+void TFTitulniStranaFrame::Relayout() {
+  if (building_) return;
+  for (QWidget* group : {head_, shortHead_, photos_, ordering_, client_, address_, parts_}) StackRows(group);
+  for (QWidget* group : bankGroups_) StackRows(group);
+  int y = 4;
+  auto place = [&y](QWidget* group) {
+    if (IsHiddenByRule(group)) return;
+    group->move(0, y);
+    y += group->height() + 6;
+  };
+  place(head_);
+  place(shortHead_);
+  place(photos_);
+  place(ordering_);
+  place(client_);
+  for (QWidget* group : bankGroups_) place(group);
+  place(address_);
+  place(parts_);
+  resize(width(), y);
+}
+
+void TFTitulniStranaFrame::BindHandlers() {
+  for (TKXSelection* methodology : {metodika_, shortMetodika_}) {
+    methodology->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { MetodikaSelectionChangeData(s, v, l); };
+    methodology->OnSetParams = [this](TKXSelection* s) { MetodikaSelectionSetParams(s); };
+    methodology->OnCanChange = [this](TKXSelection* s, std::int32_t v, bool& c) { MetodikaSelectionCanChange(s, v, c); };
+  }
+  for (TKXSelection* subject : {predmet_, shortPredmet_})
+    subject->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) {
+      PredmetOceneniSelectionChangeData(s, v, l);
+    };
+  predmet_->OnSetParams = [this](TKXSelection* s) { PredmetOceneniSelectionSetParams(s); };
+  shortPredmet_->OnSetParams = [this](TKXSelection* s) { KXSelection2SetParams(s); };
+  for (TKXSelection* type : {typOceneni_, shortTypOceneni_})
+    type->OnChangeData = [this](TKXSelection* s, std::int32_t v, bool l) { TypOceneniSelectionChangeData(s, v, l); };
+  typOceneni_->OnSetParams = [this](TKXSelection* s) { TypOceneniSelectionSetParams(s); };
+  shortTypOceneni_->OnSetParams = [this](TKXSelection* s) { KXSelection5SetParams(s); };
+  typDokumentu_->OnSetParams = [this](TKXSelection* s) { KXSelection1SetParams(s); };
+  shortTypStavby_->OnSetParams = [this](TKXSelection* s) { TypStavbySelection1SetParams(s); };
+  for (TKXCheckBox* box : usage_)
+    box->OnChangeData = [this](TKXCheckBox* s, bool v, bool l) { UseInAppraisalChangeData(s, v, l); };
+  inex_->OnChangeData = [this](TKXCheckBox* s, bool v, bool l) { KXCheckBox4ChangeData(s, v, l); };
+  detail_->OnChangeData = [this](TKXGroupBox* s, std::int32_t v, bool l) { KXGroupBox6ChangeData(s, v, l); };
+  shortDetail_->OnChangeData = [this](TKXGroupBox* s, std::int32_t v, bool l) { KXGroupBox7ChangeData(s, v, l); };
+  druhCasti_->OnChangeData = [this](TKXGroupBox* s, std::int32_t v, bool l) { KXGroupBox1ChangeData(s, v, l); };
+  if (auto* box = findChild<TKXCheckBox*>("KXCheckBox23"))
+    box->OnChangeData = [this](TKXCheckBox* s, bool v, bool l) { KXCheckBox23ChangeData(s, v, l); };
+  BindEditHandlers();
+}
+
+void TFTitulniStranaFrame::MetodikaSelectionSetParams(TKXSelection* sender) {
+  sender->SetParams(sender == shortMetodika_ ? MethodologyChoiceItemsFiltered() : MethodologyChoiceItems());
+}
+
+void TFTitulniStranaFrame::MetodikaSelectionCanChange(TKXSelection*, std::int32_t, bool&) {}
+
+void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std::int32_t value, bool fromLoaded) {
+  TKXReview* review = Review();
+  TKXDataObject* title = Title();
+  if (!review || !title) return;
+  TKXDataObject& root = review->GetRootData();
+  const auto code = std::int16_t(value);
+  const std::uint32_t group = MethodologyGroup(code);
+  const MethodologySendRow* send = MethodologySendInfo(code);
+  TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
+  bool emptyingAgreed = false;
+  if (!fromLoaded && identification && MethodologyChangeEmptiesDeedLists(*identification, send->deedListsPerState != 0)) {
+    emptyingAgreed =
+        ShowMessageBox(kEmptyDeedListsQuestion, "Upozornění"_cp, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    // Keeping the title deeds keeps the methodology they were entered under: a functional-unit
+    // methodology over an identification by title deeds would leave both half applied.
+    if (!emptyingAgreed && shownMethodology_) {
+      RestoreMethodology(*title, *shownMethodology_);
+      return;
+    }
+  }
+  if (!fromLoaded && shownMethodology_) MarkChanged(CarryHeatingToMethodology(*review, *shownMethodology_, code));
+  shownMethodology_ = code;
+  if (!fromLoaded)
+    MarkChanged(SetByteIfChanged(root, "Druh odhadu", AppraisalKindForGroup(root.GetByte("Druh odhadu"), group)));
+  orderingCaption_->SetText(kTitleOrderingCaption);
+  contactCaption_->SetText(kTitleContactCaption);
+  clientCaption_->SetText(kTitleClientCaption);
+  AppraisalWindowServices().ShowMainCommand("VstupdoXML1", false);
+  detailRow_->setVisible(false);
+  shortDetailRow_->setVisible(false);
+  LayOutForMethodology(code, fromLoaded);
+  klientChckRow_->setVisible(code == 9001);
+  if (!fromLoaded) ResetIdentificationValidation(*review, false);
+  if (send->estimateCommand) AppraisalWindowServices().CaptionMainCommand("SendReview", send->estimateCommand);
+  if (send->protocolCommand) AppraisalWindowServices().CaptionMainCommand("SendProtokol", send->protocolCommand);
+  if (identification)
+    MarkChanged(ApplyIdentificationModeForMethodology(*identification, send->deedListsPerState != 0, !fromLoaded,
+                                                      [emptyingAgreed] { return emptyingAgreed; }));
+  MarkChanged(ResetClimateRisksForGroup(root, group, !fromLoaded));
+  UpdateSections();
+  UpdateMethodVariants();
+  RefreshPropertyTypes();
+  for (TKXSelection* type : {typOceneni_, shortTypOceneni_}) {
+    type->UpdateParams();
+    type->GetData();
+  }
+  Relayout();
+  if (fromLoaded) return;
+  RebuildNavigation();
+  for (TKXSelection* methodology : {metodika_, shortMetodika_})
+    if (methodology != sender) methodology->GetData();
+  sender->GetData();
+}
+
+void TFTitulniStranaFrame::RestoreMethodology(TKXDataObject& title, std::int16_t code) {
+  title.SetDword("Metodika", std::uint32_t(code));
+  for (TKXSelection* methodology : {metodika_, shortMetodika_}) methodology->GetData();
+}
+
+void TFTitulniStranaFrame::LayOutForMethodology(std::int16_t code, bool fromLoaded) {
+  TKXDataObject& title = *Title();
+  const TitleLayoutRow& row = TitleLayoutFor(code);
+  ShowLogo(code);
+  int shown = -1;
+  switch (row.bankGroup) {
+    case TitleBankGroup::HsContact: shown = bgHsContact; break;
+    case TitleBankGroup::MortgageBank:
+    case TitleBankGroup::MortgageBankMailbox: shown = bgMortgageBank; break;
+    case TitleBankGroup::Ckom: shown = bgCkom; break;
+    case TitleBankGroup::ZEvid: shown = bgZEvid; break;
+    case TitleBankGroup::Bh: shown = bgBh; break;
+    case TitleBankGroup::MaxBank: shown = bgMaxBank; break;
+    case TitleBankGroup::Rb: shown = bgRb; break;
+    case TitleBankGroup::Cmss: shown = bgCmss; break;
+    case TitleBankGroup::Oberbank: shown = bgOberbank; break;
+    case TitleBankGroup::Equa: shown = bgEqua; break;
+    case TitleBankGroup::AirBank: shown = bgAirBank; break;
+    case TitleBankGroup::UserDefined: shown = bgUserDefined; break;
+    case TitleBankGroup::None: break;
+  }
+  for (int group = 0; group < bgCount; ++group) bankGroups_[std::size_t(group)]->setVisible(group == shown);
+  client_->setVisible(row.clientGroup || (code == 9001 && title.GetBool("KlientChck")));
+  bankButton_->setVisible(row.bankButton);
+  if (row.orderingCaption) orderingCaption_->SetText(row.orderingCaption);
+  if (row.contactCaption) contactCaption_->SetText(row.contactCaption);
+  if (row.clientCaption) clientCaption_->SetText(row.clientCaption);
+  ApplyMainCommands(row);
+  ApplyTitleFlags(*MethodologyTitleFlags(code));
+  SetDocumentTypeChoice(row.documentTypes != TitleDocumentTypes::SecondPair,
+                        row.documentTypes != TitleDocumentTypes::FirstPairKept);
+
+  const bool mortgageBank = row.bankGroup == TitleBankGroup::MortgageBank;
+  const bool mailboxOnly = row.bankGroup == TitleBankGroup::MortgageBankMailbox;
+  if (code == 21) {
+    detailRow_->setVisible(true);
+    shortDetailRow_->setVisible(true);
+  }
+  if (mortgageBank) ApplyMortgageBankRows(AppraisalKind() == 0);
+  if (mailboxOnly) {
+    usageShown_ = false;
+    for (QWidget* hidden : {branchRow_, inexRow_, workflowRow_}) hidden->setVisible(false);
+    KXPanel39Update();
+  }
+  if (!fromLoaded && row.hbEmail != TitleHbEmail::Kept) {
+    const char* email = row.hbEmail == TitleHbEmail::BankMailbox ? MortgageBankMailbox() : "";
+    MarkChanged(SetStringIfChanged(title, "HB Email", email));
+    if (auto* edit = findChild<TKXStringEdit*>("KXStringEdit34")) edit->GetData();
+  }
+}
+
+void TFTitulniStranaFrame::ApplyMortgageBankRows(bool internal) {
+  usageShown_ = internal;
+  inexRow_->setVisible(!internal);
+  branchRow_->setVisible(!internal);
+  workflowRow_->setVisible(true);
+  workflowCaption_->SetText(internal ? "Hash ID Workflow:" : "Identifikátor zakázky:"_cp);
+  KXPanel39Update();
+  if (!internal) KXCheckBox4ChangeData(inex_, inex_->GetChecked(), true);
+}
+
+void TFTitulniStranaFrame::ApplyMainCommands(const TitleLayoutRow& row) {
+  TAppraisalWindowServices& services = AppraisalWindowServices();
+  const bool protocol = IsStandAloneProtocol(AppraisalKind());
+  switch (row.sendReview) {
+    case TitleSendReview::ByKind: services.ShowMainCommand("SendReview", !protocol); break;
+    case TitleSendReview::Always: services.ShowMainCommand("SendReview", true); break;
+    case TitleSendReview::Never: services.ShowMainCommand("SendReview", false); break;
+    case TitleSendReview::Unchanged: break;
+  }
+  if (row.xmlInput) services.ShowMainCommand("VstupdoXML1", true);
+  if (row.protocolDisablesOutput && protocol)
+    for (const char* command : kTitleOutputCommands) services.EnableMainCommand(command, false);
+}
+
+void TFTitulniStranaFrame::ShowLogo(std::int16_t code) {
+  TKXDataObject* title = Title();
+  const std::uint32_t detail = title ? title->GetDword("MetodikaDetail") : 1;
+  ShowTitleLogo(logo_, code, detail);
+  ShowTitleLogo(shortLogo_, code, detail);
+}
+
+void TFTitulniStranaFrame::ApplyTitleFlags(const MethodologyTitleRow& flags) {
+  address_->setVisible(flags.flag1 != 0);
+  prevzetiRow_->setVisible(flags.flag3 != 0);
+  cisloOdhadceRow_->setVisible(flags.flag4 != 0);
+  zaPritomnostiRow_->setVisible(flags.flag5 != 0);
+  nazevRow_->setVisible(flags.flag2 != 0);
+  pocetRow_->setVisible(flags.flag6 != 0);
+  Relayout();
+}
+
+void TFTitulniStranaFrame::SetDocumentTypeChoice(bool firstPair, bool move) {
+  TKXDataObject* title = Title();
+  if (!title) return;
+  if (move) {
+    const std::uint8_t stored = title->GetByte("Typ dokumentu");
+    MarkChanged(SetByteIfChanged(*title, "Typ dokumentu", DocumentTypeForPair(stored, firstPair)));
+  }
+  typDokumentu_->SetParams(DocumentTypeItems(firstPair));
+  typDokumentu_->GetData();
+}
+
+void TFTitulniStranaFrame::KXSelection1SetParams(TKXSelection* sender) {
+  sender->SetParams(DocumentTypeItems(MethodologyGroup(Methodology()) == 1));
+}
+
+void TFTitulniStranaFrame::RefreshPropertyTypes() {
+  predmet_->UpdateParams();
+  predmet_->GetData();
+}
+
+void TFTitulniStranaFrame::PredmetOceneniSelectionSetParams(TKXSelection* sender) {
+  TKXDataObject* title = Title();
+  propertyItems_ = PropertyTypeSelItems(Methodology(), title ? title->GetDword("MetodikaDetail") : 1,
+                                        TitleHasHsComponents());
+  sender->SetParams(propertyItems_.data());
+}
+
+void TFTitulniStranaFrame::KXSelection2SetParams(TKXSelection* sender) {
+  TKXDataObject* title = Title();
+  shortPropertyItems_ = PropertyTypeSelItems(Methodology(), title ? title->GetDword("MetodikaDetail") : 1,
+                                             TitleHasHsComponents());
+  sender->SetParams(shortPropertyItems_.data());
+}
+
+void TFTitulniStranaFrame::TypOceneniSelectionSetParams(TKXSelection* sender) {
+  valuationItems_ = ValuationTypeSelItems(Title());
+  sender->SetParams(valuationItems_.data());
+}
+
+void TFTitulniStranaFrame::KXSelection5SetParams(TKXSelection* sender) {
+  shortValuationItems_ = ValuationTypeSelItems(Title());
+  sender->SetParams(shortValuationItems_.data());
+}
+
+void TFTitulniStranaFrame::TypStavbySelection1SetParams(TKXSelection* sender) {
+  TKXReview* review = Review();
+  const TKXReviewInterfaceItem* page = review ? review->FindInterfaceItem(15) : nullptr;
+  buildingTypeItems_ = TypStavbySelItems(std::int16_t(page ? page->propertyType : 11));
+  if (buildingTypeItems_.empty()) buildingTypeItems_.push_back(kSelItemEndRow);
+  sender->SetParams(buildingTypeItems_.data());
+}
+
+void TFTitulniStranaFrame::PredmetOceneniSelectionChangeData(TKXSelection*, std::int32_t value, bool) {
+  TKXReview* review = Review();
+  TKXDataObject* title = Title();
+  if (!review || !title) return;
+  const auto type = std::int16_t(value);
+  const std::uint32_t group = PropertyTypeGroup(type);
+  const bool parts = (group == 12 || group == 8) && type != 84;
+  parts_->setVisible(parts);
+  if (!parts) {
+    MarkChanged(SetByteIfChanged(*title, "Druh casti", type == 84 ? 1 : 0));
+    druhCasti_->GetData();
+  }
+  for (TKXSelection* types : {typOceneni_, shortTypOceneni_}) {
+    types->UpdateParams();
+    types->GetData();
+  }
+  pravoStavbyRow_->setVisible(TypeAllowsBuildingRight(type));
+  UpdateMethodVariants();
+  UpdateSections();
+  SyncLandObjectsWithLv(review);
+  SyncUnitOverviewWithLv(review);
+  SyncBuildingObjectsWithLv(review);
+  KXPanel39Update();
+  RebuildNavigation();
+  shortTypStavby_->UpdateParams();
+  shortTypStavby_->GetData();
+  Relayout();
+}
+
+void TFTitulniStranaFrame::TypOceneniSelectionChangeData(TKXSelection*, std::int32_t, bool fromLoaded) {
+  KXPanel39Update();
+  UpdateSections();
+  if (!fromLoaded) RebuildNavigation();
+}
+
+void TFTitulniStranaFrame::UseInAppraisalChangeData(TKXCheckBox*, bool, bool fromLoaded) {
+  if (fromLoaded) return;
+  UpdateSections();
+  RebuildNavigation();
+}
+
+void TFTitulniStranaFrame::KXPanel39Update() {
+  TKXDataObject* title = Title();
+  if (!title) return;
+  const TitleUsageBoxes boxes = UsageBoxesShown(*title);
+  const bool shown[] = {true, boxes.methodsFuture, true, boxes.methodsFuture, boxes.unitsCurrent, boxes.unitsFuture};
+  usageRows_.front()->setVisible(usageShown_);
+  for (std::size_t i = 0; i < usage_.size(); ++i) usageRows_[i + 1]->setVisible(usageShown_ && shown[i]);
+  Relayout();
+}
+
+void TFTitulniStranaFrame::UpdateSections() {
+  TKXReview* review = Review();
+  if (!review || !Title()) return;
+  ::UpdateSections(*review);
+  const bool protocol = IsStandAloneProtocol(AppraisalKind());
+  head_->setVisible(!protocol);
+  photos_->setVisible(!protocol);
+  logo_->setVisible(!protocol);
+  shortHead_->setVisible(protocol);
+  shortLogo_->setVisible(protocol);
+  Relayout();
+}
+
+void TFTitulniStranaFrame::UpdateMethodVariants() {
+  if (TKXReview* review = Review(); review && Title()) ::UpdateMethodVariants(*review);
+}
+
+void TFTitulniStranaFrame::KXCheckBox4ChangeData(TKXCheckBox*, bool value, bool) {
+  if (AppraisalKind() == 0 || Methodology() != 21) return;
+  workflowRow_->setVisible(value);
+  branchRow_->setVisible(!value);
+  Relayout();
+}
+
+void TFTitulniStranaFrame::KXGroupBox6ChangeData(TKXGroupBox*, std::int32_t value, bool) {
+  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(logo_, 21, std::uint32_t(value));
+  RefreshPropertyTypes();
+}
+
+void TFTitulniStranaFrame::KXGroupBox7ChangeData(TKXGroupBox*, std::int32_t value, bool) {
+  if (MethodologyGroup(Methodology()) == 2) ShowTitleLogo(shortLogo_, 21, std::uint32_t(value));
+  shortPredmet_->UpdateParams();
+  shortPredmet_->GetData();
+}
+
+void TFTitulniStranaFrame::KXCheckBox23ChangeData(TKXCheckBox*, bool value, bool) {
+  client_->setVisible(value || TitleLayoutFor(Methodology()).clientGroup);
+  Relayout();
+}
+
+void TFTitulniStranaFrame::KXGroupBox1ChangeData(TKXGroupBox*, std::int32_t value, bool) {
+  casti_->parentWidget()->setVisible(value != 0);
+  Relayout();
+}

@@ -1,0 +1,84 @@
+#include "appraisal/sections/title/TitleChecks.h"
+
+#include "appraisal/sections/title/IdentifierChecks.h"
+#include "core/text/Validators.h"
+#include "core/time/KXDateTime.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kTitleDateTooEarly = "Chybně zadané datum. Zadané datum musí být po 1.1.2000"_cp;
+
+bool TitleDateIsEmpty(const char* text) { return !text || !*text; }
+
+bool ParseTitleDate(const char* text, TKXDateTime& date, TKXString& message) {
+  if (date.DateFromString(text, edfAny)) return true;
+  message = date.GetErrorText();
+  return false;
+}
+
+TKXDateTime TitleFirstAcceptedDate() {
+  TKXDateTime first;
+  first.EncodeDate(2000, 1, 1);
+  return first;
+}
+
+void TitleWarnAboutDate(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }
+
+bool TitleCheckRefuse(TKXString& message, const char* text) {
+  message = text;
+  return false;
+}
+
+}  // namespace
+
+bool CheckTitleDate(const char* text, TKXString& message) {
+  if (TitleDateIsEmpty(text)) return true;
+  TKXDateTime date;
+  if (!ParseTitleDate(text, date, message)) return false;
+  if (date - Today() > 0) {
+    TitleWarnAboutDate("Uvedené datum ještě nenastalo!"_cp);
+    return true;
+  }
+  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
+  return true;
+}
+
+bool CheckPreparationDate(const char* text, TKXString& message) {
+  if (TitleDateIsEmpty(text)) return true;
+  TKXDateTime date;
+  if (!ParseTitleDate(text, date, message)) return false;
+  const TKXDateTime today = Today();
+  if ((date - 7) - today > 0) return TitleCheckRefuse(message, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
+  // An old date is first pointed out as old, then refused when it lies before 2000.
+  if ((date + 31) - today < 0) TitleWarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
+  if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
+  return true;
+}
+
+bool CheckAppraisalNumber(std::int16_t methodology, const char* text, TKXString& message) {
+  switch (methodology) {
+    case 21:
+    case 22:
+    case 23:
+      return CheckEstimateNumber(text, message);
+    case 25:
+      return ValidateStringPNUM6(text, message) ||
+             TitleCheckRefuse(message,
+                          "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro ČSOB stavební spořitelnu "
+                          "v daném roce. Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp);
+    case 32:
+      return !text || std::strlen(text) <= 14 ||
+             TitleCheckRefuse(message, "Číslo odhadu může být maximálně 14 znaků dlouhé."_cp);
+    case 1001:
+      return ValidateStringPNUM3(text, message) ||
+             TitleCheckRefuse(message,
+                          "Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro Equa bank v daném roce. "
+                          "Program číslo odhadu sestaví do požadovaného tvaru automaticky."_cp);
+    default:
+      return true;
+  }
+}

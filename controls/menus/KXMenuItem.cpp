@@ -1,7 +1,0 @@
-#include "KXMenuItem.h"
-
-#include "controls/images/KXImageList.h"
-
-void TKXMenuItem::ShowImageOf(const TCustomImageList* images) {
-  setIcon(images && images->HasImage(ImageIndex) ? images->GetIcon(ImageIndex) : QIcon());
-}

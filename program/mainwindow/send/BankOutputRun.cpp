@@ -1,0 +1,18 @@
+#include "program/mainwindow/send/BankOutputRun.h"
+
+#include "core/data/KXDataClassObject.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/model/Posudek.h"
+
+void RunBankOutput(TBankOutputCommand command, TKXReview& appraisal, TKXForm& mainWindow) {
+  const std::uint32_t code = appraisal.GetRootData().GetDword("Titulni strana.Metodika");
+  const std::optional<TBankOutput> output = ChooseBankOutput(command, code);
+  if (!output) return;
+  if (const TBankOutputRoutine& routine = BankOutputRoutine(*output)) {
+    routine(appraisal, mainWindow);
+    return;
+  }
+  ShowMessageBox("Výstup odhadu pro tuto banku není v této verzi programu k dispozici."_cp,
+                 "Upozornění programu Taxaro"_cp, MB_OK | MB_ICONINFORMATION);
+}

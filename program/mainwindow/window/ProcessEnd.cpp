@@ -1,0 +1,26 @@
+#include "ProcessEnd.h"
+
+#include "framework/document/KXConfig.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+ProcessEndAction installedAction;
+
+}  // namespace
+
+ProcessEndAction SetProcessEndAction(ProcessEndAction action) { return std::exchange(installedAction, std::move(action)); }
+
+void EndProcess(int exitCode) {
+  if (installedAction) {
+    installedAction(exitCode);
+    return;
+  }
+  delete Globals;
+  Globals = nullptr;
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
+}

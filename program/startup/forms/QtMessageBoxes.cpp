@@ -1,0 +1,64 @@
+#include "program/startup/forms/QtMessageBoxes.h"
+
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+struct Button {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<Button> ButtonsOf(unsigned flags) {
+  switch (flags & 0x0F) {
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNOCANCEL: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    default: return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+int ShowBox(const MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.flags), AnsiToQString(request.caption), AnsiToQString(request.text));
+  // Texts come also from outside (the land registry names owners and places): never markup.
+  box.setTextFormat(Qt::PlainText);
+  const std::vector<Button> buttons = ButtonsOf(request.flags);
+  for (const Button& button : buttons) box.addButton(button.button);
+  const int preferred = DefaultMessageBoxAnswer(request.flags);
+  for (const Button& button : buttons)
+    if (button.answer == preferred) box.setDefaultButton(button.button);
+  KeepAboveStayOnTopWindows(box);
+  const auto chosen = QMessageBox::StandardButton(box.exec());
+  for (const Button& button : buttons)
+    if (button.button == chosen) return button.answer;
+  return IDCANCEL;
+}
+
+}  // namespace
+
+void KeepAboveStayOnTopWindows(QWidget& box) {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != &box && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      box.setWindowFlag(Qt::WindowStaysOnTopHint);
+      return;
+    }
+}
+
+void InstallQtMessageBoxes() {
+  if (QApplication::platformName() == "offscreen") return;
+  SetMessageBoxHandler(ShowBox);
+}

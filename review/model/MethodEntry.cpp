@@ -1,7 +1,0 @@
-#include "review/model/MethodEntry.h"
-
-#include "document/methodology/MethodologyRegistry.h"
-
-bool IsSameMethodEntry(const TKXMethodDesc* first, const TKXMethodDesc* second) {
-  return first && second && first->method && second->method && first->method->id == second->method->id;
-}

@@ -1,0 +1,101 @@
+#include "services/banks/common/BankPropertyTexts.h"
+
+#include "core/data/KXDataObject.h"
+#include "core/numbers/KXFraction.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/search/ItemFinders.h"
+#include "appraisal/identification/texts/ItemLabels.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/ReviewObjects.h"
+#include "appraisal/review/records/ReviewIdentification.h"
+#include "appraisal/review/report/ReportDeedTexts.h"
+
+#include <string>
+
+namespace {
+
+AnsiString ShareDigits(std::uint64_t value) { return AnsiString(std::to_string(value)); }
+
+}  // namespace
+
+std::vector<TKXDataObject*> SectionFirstMethodData(TKXReview& review, bool future, const char* section) {
+  std::vector<TKXDataObject*> found;
+  ForEachObject(review, future, [&](TKXObject& object) {
+    if (SectionCodeOf(object) != section || object.GetData().TestData("Methods") != dtBundle) return;
+    if (TKXMethod* method = object.MethodCount() > 0 ? object.GetMethod(0) : nullptr)
+      found.push_back(&method->GetData());
+  });
+  return found;
+}
+
+AnsiString DescribedBuildingsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& buildings,
+                                  const AppraisalCodes& codes) {
+  AnsiString text;
+  AnsiString ignored;
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    if (i > 0 && codes.propertyGroup != 8 && codes.propertyGroup != 12) break;
+    if (i > 0) text += ", ";
+    const std::uint32_t index = buildings[i]->GetDword("IdxStavbaLV");
+    TKXDataObject* building = FindBuildingByIndex(deeds, index, ignored);
+    if (!building) continue;
+    bool used = false;
+    text += BuildingLabel(deeds, *building, false, false, false);
+    text += building->GetBool("JeSoucasti") ? " součást pozemku p.č. "_cp : " na pozemku p.č. "_cp;
+    text += ParcelsUnderBuildingText(deeds, index, used);
+  }
+  return text;
+}
+
+AnsiString DescribedUnitsText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& units,
+                              const AppraisalCodes& codes) {
+  AnsiString text;
+  AnsiString ignored;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (i > 0 && codes.propertyGroup != 8) break;
+    if (i > 0) text += ", ";
+    TKXDataObject* unit = FindUnitByIndex(deeds, units[i]->GetDword("IdxStavbaLV"), ignored);
+    if (!unit) continue;
+    const std::uint32_t buildingIndex = unit->GetDword("StavbaIdx");
+    TKXDataObject* building = FindBuildingByIndex(deeds, buildingIndex, ignored);
+    if (!building) continue;
+    bool used = false;
+    const std::uint64_t share[2] = {unit->GetQword("SPodil 1"), unit->GetQword("SPodil 2")};
+    const std::uint64_t landShare[2] = {unit->GetQword("SPodil P1"), unit->GetQword("SPodil P2")};
+    text += " číslo jednotky "_cp + UnitLabel(deeds, *unit, false, false) + " v budově "_cp + "č.p. "_cp +
+            AnsiString(building->GetString("CPAll")) + " na pozemku p.č. "_cp +
+            ParcelsUnderBuildingText(deeds, buildingIndex, used) + " včetně spoluvlastnického podílu "_cp +
+            ShareDigits(share[0]) + "/" + ShareDigits(share[1]);
+    if (share[0] == landShare[0] && share[1] == landShare[1])
+      text += " na společných částech domu"_cp;
+    else
+      text += " na společných částech domu a spoluvlastnického podílu "_cp + ShareDigits(landShare[0]) + "/" +
+              ShareDigits(landShare[1]) + " na pozemku";
+  }
+  return text;
+}
+
+void FillAppraisedUnitNumbers(TKXReview& review, TKXDataObject& record, const char* shareNumerator,
+                              const char* shareDenominator) {
+  AnsiString houseNumbers;
+  AnsiString buildingNumber;
+  AnsiString units;
+  TKXFraction share(0, 1, true);
+  DescribeAppraisedBuilding(review, houseNumbers, buildingNumber, units, share);
+  record.SetString("Cislo popisne", houseNumbers);
+  record.SetString("Cislo bytove jednotky", units);
+  record.SetQword(shareNumerator, std::uint64_t(share.GetNumerator()));
+  record.SetQword(shareDenominator, std::uint64_t(share.GetDenominator()));
+}
+
+void FillAppraisedBuildingNumbers(TKXReview& review, const AppraisalCodes& codes, TKXDataObject& record) {
+  if (codes.subject == psUnit) {
+    FillAppraisedUnitNumbers(review, record);
+    return;
+  }
+  AnsiString houseNumbers;
+  AppraisedBuildingNumbers(review, houseNumbers);
+  record.SetString("Cislo popisne", houseNumbers);
+}

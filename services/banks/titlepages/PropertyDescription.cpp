@@ -1,0 +1,96 @@
+#include "services/banks/titlepages/PropertyDescription.h"
+
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "services/banks/common/BankPropertyTexts.h"
+#include "core/data/KXDataObject.h"
+#include "core/data/KXList.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
+#include "appraisal/identification/search/ParcelFinders.h"
+#include "appraisal/identification/texts/IdentificationReportTexts.h"
+#include "appraisal/identification/texts/ItemLabels.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/model/Posudek.h"
+
+#include <vector>
+
+namespace {
+
+// The land valuations the sentence names: the first, and the further ones unless the group of
+// properties is valued undivided.
+std::vector<TKXDataObject*> DescribedLandValuations(TKXReview& review, const AppraisalCodes& codes) {
+  std::vector<TKXDataObject*> land = SectionFirstMethodData(review, false, "SG_POZEMKY");
+  const bool firstOnly = (codes.propertyGroup == 8 || codes.propertyGroup == 12) &&
+                         review.GetRootData().GetByte("Titulni strana.Druh casti") == 0;
+  if (firstOnly && land.size() > 1) land.resize(1);
+  return land;
+}
+
+// The parcels of one land valuation, the lead-in counting every entry and the labels only those
+// that are no part of a parcel and are found on the deeds.
+AnsiString LandValuationParcelsText(TKXDataObject* deeds, TKXDataObject& land, bool landSubject) {
+  TKXList* rows = land.GetList("Pozemky");
+  const std::uint16_t count = rows ? rows->GetCount() : 0;
+  AnsiString text;
+  if (count == 1) text = landSubject ? " parcelní číslo "_cp : " včetně pozemku p.č. "_cp;
+  if (count > 1) text = landSubject ? " parcelní čísla "_cp : " včetně pozemků p.č. "_cp;
+  AnsiString ignored;
+  bool firstLabel = true;
+  for (std::uint16_t r = 0; r < count; ++r) {
+    TKXDataObject* row = titledeed::RecordAt(rows, r);
+    if (!row || row->GetByte("KindOfPart") == 2) continue;
+    TKXDataObject* parcel = FindParcelByIndex(deeds, row->GetDword("Index"), ignored);
+    if (!parcel) continue;
+    if (!firstLabel) text += ", ";
+    text += ParcelLabel(deeds, *parcel, false, false);
+    firstLabel = false;
+  }
+  return text;
+}
+
+AnsiString DescribedLandText(TKXDataObject* deeds, const std::vector<TKXDataObject*>& land,
+                             const AppraisalCodes& codes) {
+  const bool landSubject = codes.subject == psLand;
+  AnsiString text;
+  for (std::size_t i = 0; i < land.size(); ++i) {
+    if (i > 0 && !landSubject) text += ", ";
+    text += LandValuationParcelsText(deeds, *land[i], landSubject);
+  }
+  return text;
+}
+
+AnsiString DescribedStructuresText(const std::vector<TKXDataObject*>& land, const AppraisalCodes& codes) {
+  AnsiString text;
+  for (TKXDataObject* data : land) {
+    TKXList* structures = data->GetList(codes.stateClass == 3 ? "Ostatni stavby BS" : "Ostatni stavby");
+    const std::uint16_t count = structures ? structures->GetCount() : 0;
+    if (count == 1) text += " a ostatní stavba "_cp;
+    if (count > 1) text += " a ostatních staveb "_cp;
+    for (std::uint16_t r = 0; r < count; ++r) {
+      if (r > 0) text += ", ";
+      if (TKXDataObject* row = titledeed::RecordAt(structures, r))
+        text += AnsiString(row->GetString("Nazev")) + " na pozemku p.č "_cp + AnsiString(row->GetString("PC"));
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+AnsiString PropertyDescriptionText(TKXReview& review) {
+  TKXDataObject& root = review.GetRootData();
+  const AppraisalCodes codes = ReadAppraisalCodes(root);
+  TKXDataObject* deeds = root.GetDataObject("Listy vlastnictvi");
+  AnsiString text;
+  if (const char* name = PropertyTypeFullName(codes.propertyType)) text = AnsiString(name) + ", ";
+  if (deeds) PrepareLvReportTexts(*deeds);
+  const std::vector<TKXDataObject*> buildings = SectionFirstMethodData(review, codes.stateClass == 3, "SG_OBJEKTY");
+  if (codes.subject == psBuilding || codes.subject == psComplex)
+    text += DescribedBuildingsText(deeds, buildings, codes);
+  if (codes.subject == psUnit) text += DescribedUnitsText(deeds, buildings, codes);
+  const std::vector<TKXDataObject*> land = DescribedLandValuations(review, codes);
+  text += DescribedLandText(deeds, land, codes);
+  text += DescribedStructuresText(land, codes);
+  return text + " v k.ú. "_cp + AnsiString(deeds ? deeds->GetString("KU TXT") : TKXString()) + ".";
+}

@@ -1,0 +1,18 @@
+#include "services/protocols/compute/ProtocolContext.h"
+
+#include "core/data/KXDataObject.h"
+#include "appraisal/document/common/AppraisalCodes.h"
+
+bool IsRealisationMode(std::int16_t methodology, std::uint8_t buildingClass) {
+  return (methodology == 31 || methodology == 32) && buildingClass == 3;
+}
+
+ProtocolContext ProtocolContextOf(TKXDataObject& root) {
+  const AppraisalCodes codes = ReadAppraisalCodes(root);
+  ProtocolContext context;
+  context.appraisalKind = root.GetByte("Druh odhadu");
+  context.methodology = codes.methodology;
+  context.buildingClass = codes.stateClass;
+  context.realisationMode = IsRealisationMode(codes.methodology, codes.stateClass);
+  return context;
+}

@@ -1,0 +1,21 @@
+#include "services/protocols/editor/ProtocolMainBuilding.h"
+
+#include "core/data/KXDataObject.h"
+#include "appraisal/document/methodology/MethodologyTables.h"
+#include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/texts/ChoiceLists.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/records/ReviewObjectsSync.h"
+
+ChoiceTable ProtocolMainBuildingChoices(TKXDataObject& root, std::int16_t methodology, std::int16_t propertyType) {
+  const std::uint32_t group = PropertyTypeGroup(propertyType);
+  const bool units = group == 2 || group == 3;
+  TKXDataObject* identification = root.GetDataObject("Listy vlastnictvi");
+  if (!UsesLvIdentificationMode(MethodologySendInfo(methodology), root))
+    return units ? UnitChoiceList(identification, nullptr) : BuildingChoiceList(identification, nullptr);
+  // Both tries read the future state's deeds, so one reading gives what both would.
+  TKXList* futureDeeds = identification ? identification->GetList("Listy vlastnictvi BS") : nullptr;
+  return units ? UnitChoiceListFc(futureDeeds, nullptr) : BuildingChoiceListFc(identification, futureDeeds, nullptr, false);
+}
+
+void ProtocolMainBuildingChosen(TKXReview& review) { SyncBuildingObjectsWithLv(&review); }

@@ -1,0 +1,305 @@
+#include "services/xmlexport/protocol/ProtocolXsdRows.h"
+
+#include "core/data/KXDataClass.h"
+#include "core/export/XSDElement.h"
+#include "core/export/xsd/ElementRecords.h"
+
+namespace {
+
+constexpr std::uint8_t kPxComplex = XSD::ekComplex;
+constexpr std::uint8_t kPxDate = XSD::ekDate;
+constexpr std::uint8_t kPxDecimal = XSD::ekDecimal;
+constexpr std::uint8_t kPxFile = XSD::ekFile;
+constexpr std::uint8_t kPxInteger = XSD::ekInteger;
+constexpr std::uint8_t kPxList = XSD::ekList;
+constexpr std::uint8_t kPxString = XSD::ekString;
+constexpr std::uint8_t kPxRequired = XSD::occRequired;
+constexpr std::uint8_t kPxOptional = XSD::occOptional;
+// The sections the protocol's type decides when the exporter reaches them.
+constexpr std::uint8_t kPxByType = XSD::occAskOwner;
+// 2.0.5 and 2.0.11 read the extended building codes, 2.0.11 alone has the newer rows.
+constexpr std::uint8_t kPxFrom2_0_5 = pv2_0_5 | pv2_0_11;
+constexpr std::uint8_t kPxBefore2_0_11 = pv2_0_4 | pv2_0_5;
+
+// Columns: versions, array, element, kind, data type, source, content, occurs, caption, section.
+// The comment before a run of rows names the places of its array below Protokol.
+constexpr ProtocolXsdRow kProtocolXsdRows[] = {
+    {pvAll, pxRoot, "Protokol", kPxComplex, dtNone, nullptr, pxProtokol, kPxRequired, nullptr, nullptr},
+    // Protokol
+    {pvAll, pxProtokol, "XSDVersion", kPxString, dtString, "XSDVersion", pxNone, kPxRequired, "XSDVersion", "Taxaro"},
+    {pvAll, pxProtokol, "TXAVersion", kPxString, dtString, "TXAVersion", pxNone, kPxRequired, "TXAVersion", "Taxaro"},
+    {pvAll, pxProtokol, "ExterniOdhadceId", kPxString, dtString, "ExterniOdhadceId", pxNone, kPxRequired, "Číslo odhadce", "Nastavení"},
+    {pvAll, pxProtokol, "ExterniOdhadceJmeno", kPxString, dtString, "ExterniOdhadceJmeno", pxNone, kPxRequired, "Jméno odhadce", "Nastavení"},
+    {pvAll, pxProtokol, "CisloOdhadu", kPxString, dtString, "CisloOdhadu", pxNone, kPxOptional, "Číslo odhadu", "Titulní strana"},
+    {pvAll, pxProtokol, "CisloProtokolu", kPxString, dtString, "CisloProtokolu", pxNone, kPxRequired, "Číslo protokolu", "Protokol"},
+    {pvAll, pxProtokol, "DruhProtokolu", kPxInteger, dtDword, "DruhProtokolu", pxNone, kPxRequired, "Druh protokolu", "Protokol"},
+    {pvAll, pxProtokol, "TypProtokolu", kPxInteger, dtDword, "TypProtokolu", pxNone, kPxRequired, "Typ protokolu", "Protokol"},
+    {pvAll, pxProtokol, "PredmetOceneni", kPxInteger, dtDword, "PredmetOceneni", pxNone, kPxRequired, "Předmět ocenění", "Titulní strana"},
+    {pvAll, pxProtokol, "PredmetOceneniTxt", kPxString, dtString, "PredmetOceneniTxt", pxNone, kPxRequired, "Předmět ocenění", "Titulní strana"},
+    {pvAll, pxProtokol, "DatumVyhotoveni", kPxDate, dtString, "DatumVyhotoveni", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxProtokol, "DatumProhlidky", kPxDate, dtString, "DatumProhlidky", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxProtokol, "Objednatel", kPxComplex, dtDataObject, "Objednatel", pxParty, kPxRequired, "Objednatel", "Titulní strana"},
+    {pvAll, pxProtokol, "Zhotovitel", kPxComplex, dtDataObject, "Zhotovitel", pxParty, kPxRequired, "Adresa odhadce", "Nastavení programu"},
+    {pvAll, pxProtokol, "StavVystavby", kPxComplex, dtDataObject, "Protokol", pxBuildingProgress, kPxByType, nullptr, nullptr},
+    {pvAll, pxProtokol, "ZhodnoceniRozpoctu", kPxComplex, dtDataObject, "Protokol", pxBudget, kPxByType, nullptr, nullptr},
+    {pv2_0_11, pxProtokol, "PENB", kPxComplex, dtDataObject, "Protokol", pxEnergyCertificate, kPxOptional, nullptr, nullptr},
+    {pvAll, pxProtokol, "PrehledKonstrukci", kPxList, dtList, "Protokol.Konstrukce P", pxConstructions, kPxByType, nullptr, nullptr},
+    {pvAll, pxProtokol, "StavebniMonitoring", kPxComplex, dtDataObject, "Protokol", pxMonitoring, kPxByType, nullptr, nullptr},
+    {pvAll, pxProtokol, "PojistnaUdalost", kPxComplex, dtDataObject, "Protokol", pxInsuranceEvent, kPxByType, nullptr, nullptr},
+    {pvAll, pxProtokol, "AktualizaceCeny", kPxComplex, dtDataObject, "Protokol", pxPriceUpdate, kPxByType, nullptr, nullptr},
+    {pvAll, pxProtokol, "IdentifikaceNemovitosti", kPxComplex, dtNone, nullptr, pxIdentification, kPxRequired, "Listy vlastnictví", "Identifikace nemovitosti"},
+    {pvAll, pxProtokol, "Foto1", kPxFile, dtFile, "Foto1", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxProtokol, "Foto2", kPxFile, dtFile, "Foto2", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxProtokol, "ExtendedData", kPxComplex, dtDataObject, "ExtendedData", pxExtendedData, kPxOptional, nullptr, nullptr},
+    // Objednatel, Zhotovitel
+    {pvAll, pxParty, "Titul", kPxString, dtString, "Titul", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Jmeno", kPxString, dtString, "Jmeno", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Prijmeni", kPxString, dtString, "Prijmeni", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Spolecnost", kPxString, dtString, "Spolecnost", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Adresa", kPxComplex, dtDataObject, "Adresa", pxPartyAddress, kPxRequired, "Adresa", "Objednatel"},
+    {pvAll, pxParty, "IC", kPxString, dtString, "IC", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "DIC", kPxString, dtString, "DIC", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Telefon", kPxString, dtString, "Telefon", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxParty, "Email", kPxString, dtString, "Email", pxNone, kPxOptional, nullptr, nullptr},
+    // Objednatel/Adresa, Zhotovitel/Adresa
+    {pvAll, pxPartyAddress, "Ulice", kPxString, dtString, "Ulice", pxNone, kPxOptional, "Ulice", "Adresa"},
+    {pvAll, pxPartyAddress, "CisloPopisne", kPxInteger, dtDword, "CisloPopisne", pxNone, kPxRequired, "Číslo popisné", "Adresa"},
+    {pvAll, pxPartyAddress, "CisloOrientacni", kPxString, dtString, "CisloOrientacni", pxNone, kPxOptional, "Číslo orientační", "Adresa"},
+    {pvAll, pxPartyAddress, "PSC", kPxInteger, dtDword, "PSC", pxNone, kPxRequired, "PSČ", "Adresa"},
+    {pvAll, pxPartyAddress, "Obec", kPxString, dtString, "Obec", pxNone, kPxRequired, "Obec", "Adresa"},
+    // StavVystavby
+    {pvAll, pxBuildingProgress, "TerminZahajeniStavby", kPxString, dtString, "Zahajeni stavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingProgress, "TerminDokonceniStavby", kPxString, dtString, "Dokonceni stavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxBuildingProgress, "PovoleniStavby", kPxInteger, dtByte, "Stavebni povoleni", pxNone, kPxRequired, "Stavební povolení", "Protokol"},
+    {pv2_0_11, pxBuildingProgress, "PovoleniStavbyPozn", kPxString, dtString, "Stavebni povoleni txt", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxBuildingProgress, "StavJednotkyUmoznujeZapis", kPxInteger, dtByte, "Jednotka vznikla", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxBuildingProgress, "StavJednotkyUmoznujeZapisPozn", kPxString, dtString, "Jednotka vznikla txt", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingProgress, "StavbaPlynulePokracuje", kPxInteger, dtByte, "Stavba plynule pokracuje", pxNone, kPxRequired, "Stavba plynule pokračuje", "Protokol"},
+    {pvAll, pxBuildingProgress, "StavbaPlynulePokracujePozn", kPxString, dtString, "Stavba plynule pokracuje txt", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingProgress, "StavbaOdpovidaNakladum", kPxInteger, dtByte, "Stavba odpovida nakladum", pxNone, kPxRequired, "Stavba odpovídá nákladům", "Protokol"},
+    {pvAll, pxBuildingProgress, "StavbaOdpovidaNakladumPozn", kPxString, dtString, "Stavba odpovida nakladum txt", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingProgress, "StavbaOdpovidaDokumentaci", kPxInteger, dtByte, "Stavba odpovida dokumentaci", pxNone, kPxRequired, "Stavba odpovídá dokumentaci", "Protokol"},
+    {pvAll, pxBuildingProgress, "StavbaOdpovidaDokumentaciPozn", kPxString, dtString, "Stavba odpovida dokumentaci txt", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxBuildingProgress, "SouhlasSUzivanim", kPxInteger, dtByte, "Souhlas s uzivanim", pxNone, kPxRequired, nullptr, nullptr},
+    {pv2_0_11, pxBuildingProgress, "SouhlasSUzivanimPozn", kPxString, dtString, "Souhlas s uzivanim txt", pxNone, kPxOptional, nullptr, nullptr},
+    // ZhodnoceniRozpoctu
+    {pvAll, pxBudget, "RozpocetZmenen", kPxInteger, dtByte, "Rozpocet zmenen", pxNone, kPxRequired, "Rozpočet změněn", "Protokol"},
+    {pvAll, pxBudget, "RozpoctoveNaklady", kPxDecimal, dtDouble, "Naklady", pxNone, kPxRequired, "Náklady", "Protokol"},
+    {pvAll, pxBudget, "PuvodniNaklady", kPxDecimal, dtDouble, "NakladyPH", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBudget, "RozpocetZmenenPopis", kPxString, dtRichText, "Zmena rozpoctu", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBudget, "Prostaveno", kPxDecimal, dtDouble, "Prostaveno", pxNone, kPxRequired, "Prostavěno", "Protokol"},
+    {pvAll, pxBudget, "ProstavenoPopis", kPxString, dtRichText, "AutoProstavenoPopis", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBudget, "NakladyNaDokonceni", kPxDecimal, dtDouble, "NakladyND", pxNone, kPxRequired, "Náklady na dokončení", "Protokol"},
+    {pvAll, pxBudget, "NakladyNaDokonceniPopis", kPxString, dtRichText, "AutoNakladyNDPopis", pxNone, kPxOptional, nullptr, nullptr},
+    // PENB
+    {pv2_0_11, pxEnergyCertificate, "EnergetickyPrukazStavby", kPxInteger, dtDword, "Energeticky prukaz", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "DatumPorizeniEPC", kPxDate, dtString, "Energeticky prukaz ze dne", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "DuvodNezajisteniPENB", kPxInteger, dtDword, "Duvod nezajisteni", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "KomentarDuvodNezajisteniPENB", kPxString, dtString, "Duvod komentar", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "PredpisEPC", kPxInteger, dtDword, "Vyhlaska PENB", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "ZpracovatelEPC", kPxString, dtString, "Zpracovatel PENB", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "CelkovaDodanaEnergie", kPxDecimal, dtDouble, "Celkova dodana energie", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "NeobnovitelnaPrimarniEnergie", kPxDecimal, dtDouble, "Primarni energie", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "EnergetickyVztaznaPlocha", kPxDecimal, dtDouble, "Energeticky vztazna plocha", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxEnergyCertificate, "MernaSpotrebaEnergie", kPxDecimal, dtDouble, "Merna spotreba energie", pxNone, kPxOptional, nullptr, nullptr},
+    // PrehledKonstrukci
+    {pvAll, pxConstructions, "Konstrukce", kPxComplex, dtNone, nullptr, pxConstruction, kPxRequired, nullptr, nullptr},
+    // PrehledKonstrukci/Konstrukce; the description is a number where it is given
+    {pvAll, pxConstruction, "Nazev", kPxString, dtString, "Nazev", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxConstruction, "ObjemovyPodil", kPxDecimal, dtDouble, "UP", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxConstruction, "Popis", kPxDecimal, dtString, "Popis", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxConstruction, "Rozestavenost", kPxDecimal, dtDouble, "Rozestavenost", pxNone, kPxOptional, nullptr, nullptr},
+    // StavebniMonitoring
+    {pvAll, pxMonitoring, "PosouzeniPolozkovehoRozpoctu", kPxString, dtRichText, "Rozpocet", pxNone, kPxRequired, "Posouzení položkového rozpočtu stavby", "Protokol"},
+    {pvAll, pxMonitoring, "KontrolaSmlouvyODilo", kPxString, dtRichText, "Smlouva", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxMonitoring, "KontrolaStavebnichPraci", kPxString, dtRichText, "Harmonogram", pxNone, kPxRequired, "Kontrola plnění stavebních prací dle harmonogramu výstavby", "Protokol"},
+    {pvAll, pxMonitoring, "KontrolaPredlozenychFaktur", kPxString, dtRichText, "Faktury", pxNone, kPxRequired, "Kontrola předložených faktur", "Protokol"},
+    {pvAll, pxMonitoring, "VadyANedodelky", kPxString, dtRichText, "Vady", pxNone, kPxRequired, "Zjištěné vady/nedodělky a jiná rizika, návrh způsobu řešení", "Protokol"},
+    // PojistnaUdalost; the damage found and the state of the repairs carry one text
+    {pvAll, pxInsuranceEvent, "PopisStavby", kPxString, dtRichText, "Popis nemovitosti", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxInsuranceEvent, "ZjistenaPoskozeni", kPxString, dtRichText, "Popis udalost", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxInsuranceEvent, "StavOprav", kPxString, dtRichText, "Popis udalost", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxInsuranceEvent, "Zaver", kPxString, dtRichText, "Popis zaver", pxNone, kPxRequired, "Závěr", "Protokol"},
+    {pvAll, pxInsuranceEvent, "PojistnePlneni", kPxDecimal, dtDouble, "Pojistne plneni", pxNone, kPxRequired, "Pojistné plnění", "Protokol"},
+    // AktualizaceCeny
+    {pvAll, pxPriceUpdate, "RozestavenostOdhadem", kPxInteger, dtByte, "Rozestavenost typ", pxNone, kPxRequired, "Zadávat rozestavěnost výpočtem/odhadem", "Protokol"},
+    {pvAll, pxPriceUpdate, "Rozestavenost", kPxDecimal, dtDouble, "Rozestavenost", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxPriceUpdate, "CenaStavbyStavajici", kPxDecimal, dtDouble, "Obvykla cena stavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxPriceUpdate, "CenaStavbyBudouci", kPxDecimal, dtDouble, "Obvykla cena stavby B", pxNone, kPxRequired, "Obvyklá cena hlavní stavby - budoucí stav po dokončení", "Protokol"},
+    {pvAll, pxPriceUpdate, "CenaPozemkuStavajici", kPxDecimal, dtDouble, "Obvykla cena pozemku", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxPriceUpdate, "CenaPozemkuBudouci", kPxDecimal, dtDouble, "Obvykla cena pozemku B", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxPriceUpdate, "KupniCena", kPxDecimal, dtDouble, "Kupni cena", pxNone, kPxOptional, "Kupni cena  - Stav ke dni dohlídky", "Protokol"},
+    {pvAll, pxPriceUpdate, "ObvyklaCenaStavajici", kPxDecimal, dtDouble, "Obvykla cena", pxNone, kPxRequired, "Obvyklá cena - Stav ke dni dohlídky", "Protokol"},
+    {pvAll, pxPriceUpdate, "ObvyklaCenaBudouci", kPxDecimal, dtDouble, "Obvykla cena B", pxNone, kPxRequired, "Obvyklá cena - budoucí stav po dokončení", "Protokol"},
+    {pvAll, pxPriceUpdate, "CelkoveZhodnoceniStavby", kPxString, dtRichText, "Zhodnoceni", pxNone, kPxRequired, "Celkové zhodnocení a závěrečné stanovisko", "Protokol"},
+    // IdentifikaceNemovitosti
+    {pvAll, pxIdentification, "ListyVlastnictvi", kPxList, dtList, "Listy vlastnictvi", pxDeeds, kPxRequired, "Listy vlastnictví", "Identifikace nemovitosti"},
+    // IdentifikaceNemovitosti/ListyVlastnictvi
+    {pvAll, pxDeeds, "ListVlastnictvi", kPxComplex, dtNone, nullptr, pxDeed, kPxRequired, nullptr, nullptr},
+    // .../ListVlastnictvi
+    {pvAll, pxDeed, "CisloLV", kPxInteger, dtString, "Nazev", pxNone, kPxRequired, "Číslo LV", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "KodKraje", kPxString, dtString, "Kraj code", pxNone, kPxRequired, "Kraj", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "NazevKraje", kPxString, dtString, "Kraj TXT", pxNone, kPxRequired, "Nazev kraje", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "KodOkresu", kPxString, dtString, "Okres code", pxNone, kPxRequired, "Kód okresu", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "NazevOkresu", kPxString, dtString, "Okres TXT", pxNone, kPxRequired, "Název okresu", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "KodObce", kPxInteger, dtDword, "Obec code", pxNone, kPxRequired, "Kód obce", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "NazevObce", kPxString, dtString, "Obec TXT", pxNone, kPxRequired, "Název obce", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "KodKU", kPxInteger, dtDword, "KU code", pxNone, kPxRequired, "Kód KU", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "NazevKU", kPxString, dtString, "KU TXT", pxNone, kPxRequired, "Název KU", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "Ulice", kPxString, dtString, "Ulice", pxNone, kPxOptional, "Ulice", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "PSC", kPxString, dtString, "PSC", pxNone, kPxOptional, "PSČ", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "Stat", kPxString, dtString, "Stat", pxNone, kPxOptional, "Stat", "List Vlastnictví - LV"},
+    {pvAll, pxDeed, "KodPracoviste", kPxInteger, dtDword, "Kod pracoviste", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeed, "PocetObyvatel", kPxInteger, dtDword, "Pocet obyvatel", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeed, "Osoby", kPxList, dtList, "Vlastnici", pxOwners, kPxRequired, nullptr, nullptr},
+    {pvAll, pxDeed, "Stavby", kPxList, dtList, "Stavby", pxDeedBuildings, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeed, "Jednotky", kPxList, dtList, "Jednotky", pxDeedUnits, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeed, "Pozemky", kPxList, dtList, "Pozemky", pxDeedParcels, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeed, "PravaStavby", kPxList, dtList, "Prava stavby", pxBuildingRights, kPxOptional, nullptr, nullptr},
+    // .../ListVlastnictvi/Osoby
+    {pvAll, pxOwners, "Osoba", kPxComplex, dtNone, nullptr, pxOwner, kPxRequired, nullptr, nullptr},
+    // .../Osoby/Osoba; the second person is the partner of a joint ownership of spouses
+    {pvAll, pxOwner, "LVIndex", kPxInteger, dtDword, "Index", pxNone, kPxOptional, "LVIndex", "LV - Vlastníci"},
+    {pv2_0_11, pxOwner, "IsUsed", kPxInteger, dtBool, "IsUsed", pxNone, kPxRequired, "IsUsed", "LV - Vlastnici"},
+    {pvAll, pxOwner, "IdKN", kPxString, dtString, "Id", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Validated", kPxInteger, dtBool, "IsValidated", pxNone, kPxRequired, "Validated", "LV - Vlastníci"},
+    {pvAll, pxOwner, "TypVlastnictviCode", kPxInteger, dtDword, "TypVlastnictviCode", pxNone, kPxRequired, "Typ vlastnictví", "LV - Vlastníci"},
+    {kPxBefore2_0_11, pxOwner, "RCICO", kPxInteger, dtString, "Vlastnik.ICO", pxNone, kPxOptional, "RČ/IČO", "LV - Vlastníci"},
+    {pv2_0_11, pxOwner, "RCICO", kPxString, dtString, "Vlastnik.ICO", pxNone, kPxOptional, "RČ/IČO", "LV - Vlastníci"},
+    {pvAll, pxOwner, "Nazev", kPxString, dtString, "NazevSJM", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Titul", kPxString, dtString, "Vlastnik.Titul pred", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Jmeno", kPxString, dtString, "Vlastnik.Jmeno", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Prijmeni", kPxString, dtString, "Vlastnik.Prijmeni", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Spolecnost", kPxString, dtString, "Vlastnik.Spolecnost", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Adresa", kPxComplex, dtDataObject, "Vlastnik", pxOwnerAddress, kPxOptional, nullptr, nullptr},
+    {kPxBefore2_0_11, pxOwner, "RC2", kPxInteger, dtString, "Vlastnik 2.ICO", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxOwner, "RC2", kPxString, dtString, "Vlastnik 2.ICO", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Titul2", kPxString, dtString, "Vlastnik 2.Titul pred", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Jmeno2", kPxString, dtString, "Vlastnik 2.Jmeno", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Prijmeni2", kPxString, dtString, "Vlastnik 2.Prijmeni", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "Adresa2", kPxComplex, dtDataObject, "Vlastnik 2", pxOwnerAddress, kPxOptional, nullptr, nullptr},
+    {pvAll, pxOwner, "VlastnickyPodil", kPxComplex, dtNone, nullptr, pxShare, kPxRequired, nullptr, nullptr},
+    // .../Osoba/Adresa, .../Osoba/Adresa2
+    {pvAll, pxOwnerAddress, "Ulice", kPxString, dtString, "Ulice", pxNone, kPxOptional, "Ulice", "Adresa"},
+    {pvAll, pxOwnerAddress, "CisloPopisne", kPxInteger, dtString, "CP", pxNone, kPxRequired, "Číslo popisné", "Adresa"},
+    {pvAll, pxOwnerAddress, "CisloOrientacni", kPxString, dtString, "CO", pxNone, kPxOptional, "Číslo orientační", "Adresa"},
+    {pvAll, pxOwnerAddress, "PSC", kPxInteger, dtString, "PSC", pxNone, kPxRequired, "PSČ", "Adresa"},
+    {pvAll, pxOwnerAddress, "Obec", kPxString, dtString, "Mesto", pxNone, kPxRequired, "Obec", "Adresa"},
+    // .../Osoba/VlastnickyPodil
+    {pvAll, pxShare, "Citatel", kPxInteger, dtQword, "Podil 1", pxNone, kPxRequired, "Čitatel", "Podíl"},
+    {pvAll, pxShare, "Jmenovatel", kPxInteger, dtQword, "Podil 2", pxNone, kPxRequired, "Jmenovatel", "Podíl"},
+    // .../ListVlastnictvi/Stavby
+    {pvAll, pxDeedBuildings, "Stavba", kPxComplex, dtNone, nullptr, pxDeedBuilding, kPxOptional, nullptr, nullptr},
+    // .../Stavby/Stavba
+    {pvAll, pxDeedBuilding, "LVIndex", kPxInteger, dtDword, "Index", pxNone, kPxRequired, "LVIndex", "LV - Stavby"},
+    {pv2_0_11, pxDeedBuilding, "IsUsed", kPxInteger, dtBool, "IsUsed", pxNone, kPxOptional, "IsUsed", "LV - Stavby"},
+    {pvAll, pxDeedBuilding, "EvidovanaVKN", kPxInteger, dtByte, "IsPomocnaIdent", pxNone, kPxRequired, "Evidována v KN", "LV - Stavby"},
+    {pvAll, pxDeedBuilding, "PomocnaIdentifikace", kPxString, dtString, "PomocnaIdent", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "IdKN", kPxString, dtString, "Id", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "IdLV", kPxString, dtString, "IdLV", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "IdParcela", kPxString, dtString, "IdParcela", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "IdPravoStavby", kPxString, dtString, "IdPravoStavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "Validated", kPxInteger, dtBool, "IsValidated", pxNone, kPxRequired, "Validated", "LV - Stavby"},
+    {pvAll, pxDeedBuilding, "CP", kPxInteger, dtString, "CP", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "CastObce", kPxString, dtString, "CastObce", pxNone, kPxOptional, "Část obce", "LV - Stavby"},
+    {pvAll, pxDeedBuilding, "CastObceCode", kPxInteger, dtDword, "CastObceCode", pxNone, kPxOptional, "Část obce (kód)", "LV - Stavby"},
+    {pvAll, pxDeedBuilding, "TypStavby", kPxString, dtString, "TypStavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_4, pxDeedBuilding, "TypStavbyCode", kPxInteger, dtDword, "TypStavbyCode", pxNone, kPxOptional, nullptr, nullptr},
+    {kPxFrom2_0_5, pxDeedBuilding, "TypStavbyCode", kPxInteger, dtDword, "TypStavbyCodeEx", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "ZpusobVyuziti", kPxString, dtString, "ZpusobVyuziti", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_4, pxDeedBuilding, "ZpusobVyuzitiCode", kPxInteger, dtDword, "ZpusobVyuzitiCode", pxNone, kPxOptional, nullptr, nullptr},
+    {kPxFrom2_0_5, pxDeedBuilding, "ZpusobVyuzitiCode", kPxInteger, dtDword, "ZpusobVyuzitiCodeEx", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "DocasnaStavba", kPxInteger, dtBool, "DocasnaStavba", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedBuilding, "StavbaSoucastiPozemku", kPxInteger, dtBool, "JeSoucasti", pxNone, kPxOptional, nullptr, nullptr},
+    // .../ListVlastnictvi/Jednotky
+    {pvAll, pxDeedUnits, "Jednotka", kPxComplex, dtNone, nullptr, pxDeedUnit, kPxOptional, nullptr, nullptr},
+    // .../Jednotky/Jednotka
+    {pvAll, pxDeedUnit, "LVIndex", kPxInteger, dtDword, "Index", pxNone, kPxRequired, "LVIndex", "LV - Jednotky"},
+    {pv2_0_11, pxDeedUnit, "IsUsed", kPxInteger, dtBool, "IsUsed", pxNone, kPxOptional, "IsUsed", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "EvidovanaVKN", kPxInteger, dtByte, "IsPomocnaIdent", pxNone, kPxRequired, "Evidována v KN", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "PomocnaIdentifikace", kPxString, dtString, "PomocnaIdent", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "IndexStavba", kPxInteger, dtDword, "StavbaIdx", pxNone, kPxRequired, "IndexStavba", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "IdKN", kPxString, dtString, "Id", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "IdLV", kPxString, dtString, "IdLV", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "IdParcela", kPxString, dtString, "IdParcela", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "IdStavba", kPxString, dtString, "IdStavba", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "Validated", kPxInteger, dtBool, "IsValidated", pxNone, kPxRequired, "Validated", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "CisloStavby", kPxInteger, dtString, "CisloStavby", pxNone, kPxRequired, "Číslo budovy", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "CisloJednotky", kPxInteger, dtString, "CisloJednotky", pxNone, kPxRequired, "Číslo jednotky", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "TypJednotky", kPxString, dtString, "TypJednotky", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "TypJednotkyCode", kPxInteger, dtDword, "TypJednotkyCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "ZpusobVyuziti", kPxString, dtString, "ZpusobVyuziti", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "ZpusobVyuzitiCode", kPxInteger, dtDword, "ZpusobVyuzitiCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedUnit, "Podil1", kPxInteger, dtQword, "SPodil 1", pxNone, kPxRequired, "Spoluvlastnický podíl na budově - čitatel", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "Podil2", kPxInteger, dtQword, "SPodil 2", pxNone, kPxRequired, "Spoluvlastnický podíl na budově - jmenovatel", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "PodilP1", kPxInteger, dtQword, "SPodil P1", pxNone, kPxRequired, "Spoluvlastnický podíl na pozemku - čitatel", "LV - Jednotky"},
+    {pvAll, pxDeedUnit, "PodilP2", kPxInteger, dtQword, "SPodil P2", pxNone, kPxRequired, "Spoluvlastnický podíl na pozemku - jmenovatel", "LV - Jednotky"},
+    // .../ListVlastnictvi/Pozemky
+    {pvAll, pxDeedParcels, "Pozemek", kPxComplex, dtNone, nullptr, pxDeedParcel, kPxOptional, nullptr, nullptr},
+    // .../Pozemky/Pozemek
+    {pvAll, pxDeedParcel, "LVIndex", kPxInteger, dtDword, "Index", pxNone, kPxRequired, "LVIndex", "LV - Pozemky"},
+    {pv2_0_11, pxDeedParcel, "IsUsed", kPxInteger, dtBool, "IsUsed", pxNone, kPxOptional, "IsUsed", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "EvidovanaVKN", kPxInteger, dtByte, "IsPomocnaIdent", pxNone, kPxRequired, "Evidována v KN", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "PomocnaIdentifikace", kPxString, dtString, "PomocnaIdent", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "IndexStavba", kPxInteger, dtDword, "StavbaIdx", pxNone, kPxOptional, "IndexStavba", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "IndexPravoStavby", kPxInteger, dtDword, "PravoStavbyIdx", pxNone, kPxOptional, "IndexPravoStavby", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "IdKN", kPxString, dtString, "Id", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "IdLV", kPxString, dtString, "IdLV", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "IdStavba", kPxString, dtString, "IdStavba", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "IdPravoStavby", kPxString, dtString, "IdPravoStavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "Validated", kPxInteger, dtBool, "IsValidated", pxNone, kPxRequired, "Validated", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "PC", kPxString, dtString, "ParcelniCislo", pxNone, kPxOptional, "Parcelní číslo", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "PCKmen", kPxInteger, dtString, "PCKmen", pxNone, kPxOptional, "Parcelní číslo", "LV - Pozemky"},
+    {pvAll, pxDeedParcel, "PCPoddeleni", kPxInteger, dtString, "PCPoddeleni", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "PCDil", kPxInteger, dtString, "PCDil", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "Vymera", kPxInteger, dtDword, "Vymera", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "Cislovani", kPxString, dtString, "Cislovani", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "CislovaniCode", kPxInteger, dtDword, "CislovaniCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "TypParcely", kPxString, dtString, "TypParcely", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "TypParcelyCode", kPxInteger, dtDword, "TypParcelyCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "PuvodParcely", kPxString, dtString, "PuvodParcely", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "PuvodParcelyCode", kPxInteger, dtDword, "PuvodParcelyCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "DruhPozemku", kPxString, dtString, "DruhPozemku", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "DruhPozemkuCode", kPxInteger, dtDword, "DruhPozemkuCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "ZpusobVyuziti", kPxString, dtString, "ZpusobVyuziti", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "ZpusobVyuzitiCode", kPxInteger, dtDword, "ZpusobVyuzitiCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "ZpusobUrceniVymery", kPxString, dtString, "UrceniVymery", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "ZpusobUrceniVymeryCode", kPxInteger, dtDword, "UrceniVymeryCode", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxDeedParcel, "SoucastiPozemkuJeStavba", kPxInteger, dtBool, "StavbaJeSoucasti", pxNone, kPxOptional, nullptr, nullptr},
+    // .../ListVlastnictvi/PravaStavby
+    {pvAll, pxBuildingRights, "PravoStavby", kPxComplex, dtNone, nullptr, pxBuildingRight, kPxOptional, nullptr, nullptr},
+    // .../PravaStavby/PravoStavby
+    {pvAll, pxBuildingRight, "LVIndex", kPxInteger, dtDword, "Index", pxNone, kPxRequired, "LVIndex", "LV - Práva stavby"},
+    {pv2_0_11, pxBuildingRight, "IsUsed", kPxInteger, dtBool, "IsUsed", pxNone, kPxRequired, "IsUsed", "LV - Práva stavby"},
+    {pvAll, pxBuildingRight, "IdKN", kPxString, dtString, "Id", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingRight, "IdLV", kPxString, dtString, "IdLV", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingRight, "IdStavba", kPxString, dtString, "Stavba", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingRight, "Validated", kPxInteger, dtBool, "IsValidated", pxNone, kPxRequired, "Validated", "LV - Práva stavby"},
+    {pvAll, pxBuildingRight, "KonecPlatnosti", kPxDate, dtString, "Konec platnosti", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingRight, "UcelyPravaStavby", kPxString, dtString, "Ucely prava stavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pvAll, pxBuildingRight, "Pozemky", kPxList, dtList, "Pozemky", pxBuildingRightParcels, kPxOptional, nullptr, nullptr},
+    // .../PravoStavby/Pozemky
+    {pvAll, pxBuildingRightParcels, "Pozemek", kPxComplex, dtNone, nullptr, pxBuildingRightParcel, kPxOptional, nullptr, nullptr},
+    // .../PravoStavby/Pozemky/Pozemek
+    {pvAll, pxBuildingRightParcel, "ParcelniCislo", kPxString, dtString, "ParcelniCislo", pxNone, kPxOptional, nullptr, nullptr},
+    // ExtendedData
+    {pv2_0_11, pxExtendedData, "ReprodukcniHodnotaCelkem", kPxDecimal, dtDouble, "ReprodukcniHodnotaCelkem", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "ReprodukcniHodnotaHlavniStavby", kPxDecimal, dtDouble, "ReprodukcniHodnotaHlavniStavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "Opotrebeni", kPxDecimal, dtDouble, "Opotrebeni", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "StavebneTechnickyStav", kPxInteger, dtDword, "StavebneTechnickyStav", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "Vytapeni", kPxInteger, dtDword, "Vytapeni", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "RatingRizika", kPxInteger, dtDword, "RatingRizika", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "PolohaVObci", kPxInteger, dtDword, "PolohaVObci", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "ProdejnostNemovitosti", kPxInteger, dtDword, "ProdejnostNemovitosti", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "ZpusobProvedeniVystavby", kPxInteger, dtDword, "ZpusobProvedeniVystavby", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "RelevantnostRozpoctu", kPxInteger, dtDword, "RelevantnostRozpoctu", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "ZapocitatelnaPlocha", kPxDecimal, dtDouble, "ZapocitatelnaPlocha", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "JednotkovaCenaZapPlochy", kPxDecimal, dtDouble, "JednotkovaCenaZapPlochy", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "HodnotaGarazi", kPxDecimal, dtDouble, "HodnotaGarazi", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "HodnotaVenkovnichUprav", kPxDecimal, dtDouble, "HodnotaVenkovnichUprav", pxNone, kPxOptional, nullptr, nullptr},
+    {pv2_0_11, pxExtendedData, "ProcentoVenkovnichUprav", kPxDecimal, dtDouble, "ProcentoVenkovnichUprav", pxNone, kPxOptional, nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const ProtocolXsdRow> ProtocolXsdRows() { return kProtocolXsdRows; }
