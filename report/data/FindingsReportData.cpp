@@ -189,7 +189,13 @@ void FillFindingsEnergy(TKXDataObject& findings, const AppraisalCodes& codes, TK
   }
 }
 
+// The utilities connected in the current state, one bit each as the findings' own boxes number
+// them: the box of a public connection (bits 10 to 13 for water, sewer, gas and electricity)
+// connects its utility as much as the own one does.
+std::uint32_t ConnectedUtilities(std::uint32_t utilities) { return (utilities & 0x3F) | ((utilities >> 10) & 0x0F); }
+
 void FillFindingsAccess(TKXDataObject& findings, TKXDataObject& result) {
+  result.SetDword("Pripojeno", ConnectedUtilities(findings.GetDword("Druh pripojky")));
   result.SetByte("Pristup k pozemkum", findings.GetDword("Druh pripojky") & 0x20 ? 1 : 2);
   result.SetByte("Pristup k pozemkum BS", findings.GetDword("Druh pripojky BS") & 0x20 ? 1 : 2);
   const std::uint32_t access = findings.GetDword("Druh pristupu");

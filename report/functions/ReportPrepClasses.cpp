@@ -351,6 +351,7 @@ DataItem nalezVItems[] = {
     RunTime("IsPristupPopis", dtBool),
     RunTime("Pristup k pozemkum", dtByte),
     RunTime("Pristup k pozemkum BS", dtByte),
+    RunTime("Pripojeno", dtDword),
     RunTime("Pocet podlazi", dtDword),
     RunTime("Kriterium taxonomie txt", dtString),
     RunTime("IsRB", dtBool),

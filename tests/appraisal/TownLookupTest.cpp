@@ -49,6 +49,7 @@ TEST_F(TownLookupTest, AnUnknownTownOrNoLexiconGivesNothing) {
   TCOMILexikonT unbound;
   EXPECT_FALSE(TownPostalCode(unbound, "Praha", chooser));
   EXPECT_FALSE(SelectedPostalCode(unbound));
+  EXPECT_FALSE(TownPostalCode(lexikon, "Čerčany"_cp, chooser)) << "the register's lists give no postcode, never 0";
   EXPECT_TRUE(offered.empty());
 }
 

@@ -122,7 +122,9 @@ void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
   const DWORD obec = lexikon.get_KodObce();
   record.SetDword("Obec code", obec);
 
-  const AnsiString postcode = std::to_string(lexikon.get_PSC());
+  // The lexicon answers 0 for a place whose lists give no postcode (the register's do not).
+  const DWORD code = lexikon.get_PSC();
+  const AnsiString postcode = code == 0 ? AnsiString() : AnsiString(std::to_string(code));
   if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", postcode);
 }
 

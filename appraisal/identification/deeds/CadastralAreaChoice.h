@@ -52,8 +52,9 @@ AnsiString ChosenRegionCode(BYTE kraj);
 bool WriteChosenAreaNames(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU);
 
 // From the lexicon's current record: the population trend over two years, the region and
-// district codes, the municipality code and the postcode. Praha (554782) fills the postcode
-// only when none was entered, since its postcodes differ by street.
+// district codes, the municipality code and the postcode (empty where the lexicon has none).
+// Praha (554782) fills the postcode only when none was entered, since its postcodes differ by
+// street.
 void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record);
 
 // The levels of a location as the lexicon numbers them.

@@ -27,5 +27,6 @@ std::optional<AnsiString> TownPostalCode(TCOMILexikonT& lexikon, const char* tow
 std::optional<AnsiString> TownPostalCodeKeepingSelection(TCOMILexikonT& lexikon, const char* town,
                                                           const TMunicipalityChooser& choose);
 
-// The postal code of the lexicon's selected record, formatted; nothing without a valid record.
+// The postal code of the lexicon's selected record, formatted; nothing without a valid record or
+// where the lexicon has no postcode for it.
 std::optional<AnsiString> SelectedPostalCode(TCOMILexikonT& lexikon);

@@ -51,7 +51,8 @@ void FillViewerDeedLocation(TCOMILexikonT& lexikon, TKXDataObject& deed, std::ui
   lexikon.SelectKU(areaCode);
   if (!lexikon.get_ValidData()) return;
   deed.SetDword("KU code", areaCode);
-  deed.SetString("PSC", std::to_string(lexikon.get_PSC()));
+  const DWORD postcode = lexikon.get_PSC();
+  deed.SetString("PSC", postcode == 0 ? std::string() : std::to_string(postcode));
 }
 
 void TransferViewerRecord(const TLVItemResult& record, bool owners, const TViewerImportTarget& target) {

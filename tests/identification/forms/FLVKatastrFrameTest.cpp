@@ -105,6 +105,21 @@ TEST_F(KatastrFrameTest, PrahaKeepsAPostcodeEnteredAndFillsAnEmptyOne) {
   EXPECT_EQ(KatastrText(identification, "PSC"), "11000");
 }
 
+// The register's code lists give no postcodes: a place without one leaves the postcode empty,
+// never "0", and a postcode of the place chosen before does not stay behind.
+TEST_F(KatastrFrameTest, APlaceWithoutAPostcodeLeavesThePostcodeEmpty) {
+  Open(identification);
+  Choose(frame->KXSelection1, 21);
+  Choose(frame->KXSelection2, 2);
+  ASSERT_EQ(KatastrText(identification, "PSC"), "25601");
+  Choose(frame->KXSelection3, 529443);
+  for (TKXDataObject* record : std::vector<TKXDataObject*>{&identification, first, second}) {
+    EXPECT_EQ(record->GetDword("KU"), 620521u);
+    EXPECT_EQ(KatastrText(*record, "PSC"), "");
+  }
+  EXPECT_EQ(AnsiString(frame->KXStringEdit7->GetText()), "");
+}
+
 TEST_F(KatastrFrameTest, UnassignedChangesNothing) {
   Open(identification);
   Choose(frame->KXSelection1, 32);

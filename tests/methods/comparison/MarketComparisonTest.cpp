@@ -97,6 +97,24 @@ TEST_F(MarketComparisonTest, AveragesTheAdjustedUnitPricesOfThreeComparables) {
   EXPECT_NEAR(detail.unitPrice, 51200, 1e-6);
 }
 
+// Where the unit price is typed by hand, the report's "unit price × area" is that price, so that
+// the printed product is the printed value; without it, the average rounded to hundreds.
+TEST_F(MarketComparisonTest, TheReportedUnitPriceIsTheOneTheValueIsComputedWith) {
+  AddComparable(5200000, 110, 1.0);
+  AddComparable(5650000, 124, 1.0);
+  AddComparable(4180000, 96, 1.0);
+  data.SetBool("Plochy automaticky", false);
+  data.SetDouble("Plocha", 105);
+  data.SetDouble("JCena", 45460);
+  const std::tuple<std::int16_t, double, double> cases[] = {{7, 45460, 4773300}, {1, 45500, 4777500}};
+  for (const auto& [methodology, unitPrice, value] : cases) {
+    EXPECT_EQ(Compute(Context(methodology)), value) << methodology;
+    EXPECT_EQ(results->GetDouble("Prum_jedn_cena"), unitPrice) << methodology;
+    EXPECT_EQ(results->GetDouble("Prum_jedn_cena") * results->GetDouble("VymeraJC"), value) << methodology;
+    data.SetDouble("JCena", 45460);
+  }
+}
+
 struct EvaluationCase {
   std::int16_t methodology;
   const char* description;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -199,6 +200,21 @@ TEST_F(FindingsReportTest, AccessTextsFollowTheAccessCodes) {
   TKXDataClassObject& report = Fill();
   EXPECT_EQ(report.GetByte("Pristup k pozemkum"), 1);
   EXPECT_EQ(report.GetByte("Pristup k pozemkum BS"), 2);
+}
+
+// A utility is printed as connected whether its public box (bits 10 to 13) or its own is ticked.
+TEST_F(FindingsReportTest, AUtilityConnectedPubliclyOrOwnIsPrintedConnected) {
+  const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+      {0, 0},
+      {0x0A, 0x0A},                // own sewer and electricity
+      {0x400 | 0x1000, 0x05},      // public water and gas
+      {0x401 | 0x2008 | 0x30, 0x39},  // water both ways, electricity both ways, phone, paved access
+      {0x3C0, 0},                  // bits beside the utilities
+  };
+  for (const auto& [utilities, connected] : cases) {
+    Findings().SetDword("Druh pripojky", utilities);
+    EXPECT_EQ(Fill().GetDword("Pripojeno"), connected) << std::hex << utilities;
+  }
 }
 
 TEST_F(FindingsReportTest, AccessParcelsAndChosenCodesAreNamed) {

@@ -100,7 +100,7 @@ inline DataItem findingsItems[] = {
     RunTime("Dilci rekonstrukce J txt", dtString), RunTime("IsDilci", dtBool), RunTime("IsRS", dtBool),
     RunTime("IsRF", dtBool), RunTime("IsRO", dtBool), RunTime("IsRI", dtBool), RunTime("Zaskleni txt", dtString),
     RunTime("Pozemky", dtString), RunTime("RizikoPristupu", dtString), RunTime("IsPristupPopis", dtBool),
-    RunTime("Pristup k pozemkum", dtByte), RunTime("Pristup k pozemkum BS", dtByte),
+    RunTime("Pristup k pozemkum", dtByte), RunTime("Pristup k pozemkum BS", dtByte), RunTime("Pripojeno", dtDword),
     RunTime("Pocet podlazi", dtDword), RunTime("Kriterium taxonomie txt", dtString), RunTime("IsRB", dtBool),
     RunTime("IsNeniRok", dtBool), EndOfTable(),
 };

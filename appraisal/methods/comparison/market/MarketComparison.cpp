@@ -140,10 +140,12 @@ MarketComparisonOutcome CompareWithComparables(const MarketComparisonContext& co
   WriteMarketVariationCoefficient(data, "VK2", comparables, "UCena", averageAdjusted);
   MarketComparisonOutcome outcome{.average = averageAdjusted, .lowest = sums.lowest, .highest = sums.highest};
   outcome.unitPrice = RoundHalfUp(averageAdjusted * 0.01) * 100;
-  results.SetDouble("Prum_jedn_cena", outcome.unitPrice);
   const bool measured = ByFloorArea(kind) || kind == mckBuiltUpVolume;
   outcome.area = measured ? RoundToDecimals(MarketComparisonArea(data, kind), 2) : 1.0;
   if (context.rules->manualUnitPrice) outcome.unitPrice = data.GetDouble("JCena");
+  // The report prints this price times the area as the value: it must be the price typed by
+  // hand where there is one, not the average it replaced.
+  results.SetDouble("Prum_jedn_cena", outcome.unitPrice);
   results.SetDouble("VymeraJC", outcome.area);
   outcome.value = RoundToDecimals(outcome.unitPrice * outcome.area, 0);
   results.SetDouble("Compute cena", outcome.value);
