@@ -56,6 +56,19 @@ TKXDocument* CreateDocumentOfClass(const char* className) {
   return document;
 }
 
+// The "Uložit" dialog of a document: in the appraisals' folder, proposing the document's name.
+FileDialogRequest SaveDialogRequest(TKXDocument* document) {
+  FileDialogRequest request;
+  request.Save = true;
+  request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
+  request.Folder = Q(ProgramFolderOption("Adresar"));
+  request.FileName = ProposedName(document);
+  request.DefaultSuffix = SuffixOf(document->GetExtension());
+  request.Filter = Q(document->GetFilter());
+  request.OverwritePrompt = true;
+  return request;
+}
+
 // A saved appraisal goes into the expert's journal, its client into the client database, as
 // the journal options say: the save is where the appraisal's number, client and date are
 // final for the moment.
@@ -204,14 +217,7 @@ bool TDocumentCommands::SaveDocument(TKXDocument* document) {
 }
 
 bool TDocumentCommands::SaveDocumentAs(TKXDocument* document) {
-  FileDialogRequest request;
-  request.Save = true;
-  request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
-  request.Folder = Q(ProgramFolderOption("Adresar"));
-  request.FileName = ProposedName(document);
-  request.DefaultSuffix = SuffixOf(document->GetExtension());
-  request.Filter = Q(document->GetFilter());
-  request.OverwritePrompt = true;
+  FileDialogRequest request = SaveDialogRequest(document);
   if (!RunFileDialog(request)) return false;
   return WriteDocument(document, K(request.Chosen), "Probíhá ukládání odhadu ..."_cp);
 }
@@ -243,14 +249,7 @@ void TDocumentCommands::SaveAs() {
     ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
     return;
   }
-  FileDialogRequest request;
-  request.Save = true;
-  request.Title = Q(TKXString("Uložit "_cp) + document->GetTitle());
-  request.Folder = Q(ProgramFolderOption("Adresar"));
-  request.FileName = ProposedName(document);
-  request.DefaultSuffix = SuffixOf(document->GetExtension());
-  request.Filter = Q(document->GetFilter());
-  request.OverwritePrompt = true;
+  FileDialogRequest request = SaveDialogRequest(document);
   const TKXString current = document->GetFileName();
   if (!RunFileDialog(request)) return;
   const TKXString chosen = K(request.Chosen);
