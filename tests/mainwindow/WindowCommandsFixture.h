@@ -38,6 +38,9 @@ class WindowCommandsFixture : public testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(dir.File("tmp"));
     std::filesystem::create_directories(dir.File("odhady"));
+    // The user's data folder, as an installation has it after its first start: the stores kept
+    // there (the iPodatelna filings, say) are written into it, never make it.
+    std::filesystem::create_directories(dir.File("data") + "/Taxaro");
     OptionGroup(ogProgram)->SetBool("Auto save", false);
     OptionGroup(ogProgram)->SetBool("Required name", false);
     OptionGroup(ogAdresar)->SetString("Adresar", dir.File("odhady").c_str());
