@@ -1,0 +1,248 @@
+#include "appraisal/identification/forms/FLVJednotka.h"
+
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXGroupBox.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "appraisal/identification/deeds/UnitEditing.h"
+#include "appraisal/identification/forms/LVItemSheets.h"
+#include "tests/appraisal/identification/CadastreFakes.h"
+#include "tests/appraisal/identification/forms/LvDialogFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lvdialogtest::LvDialogFixture;
+
+class RecordingUnitSheets : public TLVItemSheets {
+ public:
+  void SetValidated(bool validated) override { calls.push_back(validated); }
+  std::vector<bool> calls;
+};
+
+class FLVJednotkaTest : public LvDialogFixture {
+ protected:
+  FLVJednotkaTest() {
+    TKXDataObject& unit = Unit();
+    unit.SetDword("StavbaIdx", 10);
+    unit.SetString("CisloStavby", "12");
+    unit.SetString("CisloJednotky", "3");
+    unit.SetDword("TypPodiluCode", kShareOnHouseAndLand);
+    unit.SetBool("SPodil dtto", true);
+    SetShares(1, 1, 1, 1);
+  }
+
+  TKXDataObject& House() { return Item(0, "Stavby", 0); }
+  TKXDataObject& Unit() {
+    TKXList* units = Deed(0).GetList("Jednotky");
+    if (units->GetCount() == 0) lvdialogtest::AddItem(Deed(0), "Jednotky", 40);
+    return Item(0, "Jednotky", 0);
+  }
+  void SetShares(std::uint64_t house1, std::uint64_t house2, std::uint64_t land1, std::uint64_t land2) {
+    Unit().SetQword("SPodil 1", house1);
+    Unit().SetQword("SPodil 2", house2);
+    Unit().SetQword("SPodil P1", land1);
+    Unit().SetQword("SPodil P2", land2);
+  }
+  std::vector<std::uint64_t> Land() { return {Unit().GetQword("SPodil P1"), Unit().GetQword("SPodil P2")}; }
+
+  std::unique_ptr<TFLVJednotka> Open() {
+    SetNextFormData(&Unit(), nullptr);
+    auto dialog = std::make_unique<TFLVJednotka>();
+    dialog->Bind(&sheets, &identification);
+    dialog->show();
+    return dialog;
+  }
+  static void Type(TKXStringEdit* edit, const char* text) {
+    edit->SetText(text);
+    edit->SetData(nullptr, setStore);
+  }
+  static void Type(TKXIntEdit* edit, const char* text) {
+    edit->SetText(text);
+    edit->SetData(nullptr, setStore);
+  }
+  static void Choose(TKXSelection* selection, std::int32_t value) { selection->SetData(&value, setStore); }
+  static std::string Shown(TKXSelection* selection) {
+    AnsiString text;
+    selection->GetText(text);
+    return text;
+  }
+
+  RecordingUnitSheets sheets;
+};
+
+TEST_F(FLVJednotkaTest, TheFocusStartsAtTheBuildingAndTabFollowsTheRows) {
+  Unit().SetBool("IsManual", true);
+  auto dialog = Open();
+  EXPECT_EQ(FocusWalk(*dialog, 3),
+            (std::vector<std::string>{"KXSelection2", "KXCheckBox2", "KXStringEdit2", "KXStringEdit1"}));
+}
+
+TEST_F(FLVJednotkaTest, ANewUnitClosesQuietlyAndTooLargeSharesKeepItOpen) {
+  auto dialog = Open();
+  Grab(*dialog, "unit");
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "LV - Jednotka");
+  EXPECT_TRUE(dialog->close());
+  EXPECT_TRUE(messages.Shown().empty());
+
+  const char* const house = "Hodnota spoluvlastnického podílu na společných částech domu musí být menší než 1/1"_cp;
+  const char* const land = "Hodnota spoluvlastnického podílu na pozemku musí být menší než 1/1"_cp;
+  const struct {
+    std::uint64_t shares[4];
+    const char* refusal;
+  } cases[] = {{{3, 2, 1, 1}, house}, {{1, 2, 2, 1}, land}, {{1, 3, 5, 4}, land}, {{kEmptyQword, 2, 1, 1}, house}};
+  for (const auto& c : cases) {
+    Unit().SetBool("SPodil dtto", false);
+    SetShares(c.shares[0], c.shares[1], c.shares[2], c.shares[3]);
+    dialog = Open();
+    const std::size_t before = messages.Shown().size();
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open with what was typed";
+    ASSERT_EQ(messages.Shown().size(), before + 1);
+    EXPECT_EQ(messages.Shown().back().text, c.refusal);
+    EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+    EXPECT_EQ(messages.Shown().back().flags & MB_ICONWARNING, unsigned(MB_ICONWARNING));
+    if (c.shares[2] == 5) Grab(*dialog, "unit_land_refused");
+    Unit().SetByte("IsPomocnaIdent", 0);
+    EXPECT_TRUE(dialog->close()) << "a unit known by its auxiliary identification closes";
+    Unit().SetByte("IsPomocnaIdent", 1);
+  }
+}
+
+TEST_F(FLVJednotkaTest, DttoAndTheKindOfShareDecideTheLandShare) {
+  Unit().SetBool("SPodil dtto", false);
+  SetShares(1, 10, 3, 4);
+  auto dialog = Open();
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{3, 4})) << "loading keeps a land share of its own";
+  EXPECT_TRUE(dialog->KXIntEdit2->isEnabled());
+
+  dialog->KXCheckBox1->Toggle();
+  EXPECT_TRUE(Unit().GetBool("SPodil dtto"));
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{1, 10}));
+  EXPECT_FALSE(dialog->KXIntEdit2->isEnabled());
+  EXPECT_FALSE(dialog->KXIntEdit4->isEnabled());
+
+  Type(dialog->KXIntEdit1, "2");
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{2, 10}));
+  Type(dialog->KXIntEdit3, "9");
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{2, 9}));
+  EXPECT_FALSE(sheets.calls.empty()) << "a share change makes the deed unverified";
+
+  const std::int32_t houseOnly = kShareOnHouseOnly;
+  dialog->KXGroupBox7->SetData(&houseOnly, setStore);
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{kEmptyQword, kEmptyQword}));
+  EXPECT_FALSE(dialog->KXIntEdit2->isVisible());
+  EXPECT_FALSE(dialog->KXCheckBox1->isVisible());
+  Grab(*dialog, "unit_house_only");
+  const std::int32_t houseAndLand = kShareOnHouseAndLand;
+  dialog->KXGroupBox7->SetData(&houseAndLand, setStore);
+  EXPECT_EQ(Land(), (std::vector<std::uint64_t>{2, 9}));
+  EXPECT_TRUE(dialog->KXIntEdit2->isVisible());
+}
+
+TEST_F(FLVJednotkaTest, EntranceNumbersAndSharesBelowOneAreRefusedAndNotStored) {
+  auto dialog = Open();
+  const struct {
+    const char* text;
+    const char* message;
+  } entrances[] = {{"12345", "Zadané číslo vchodu může být maximálně 4 místné číslo."_cp},
+                   {"0", "Zadané číslo vchodu nemůže být 0."_cp}};
+  for (const auto& c : entrances) {
+    Type(dialog->KXStringEdit2, c.text);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, c.message) << c.text;
+    EXPECT_EQ(std::string(Unit().GetString("CisloStavby").c_str()), "12");
+  }
+  Type(dialog->KXStringEdit2, "1a");
+  EXPECT_EQ(std::string(Unit().GetString("CisloStavby").c_str()), "1a");
+
+  const std::size_t before = messages.Shown().size();
+  Type(dialog->KXIntEdit1, "0");
+  ASSERT_EQ(messages.Shown().size(), before + 1);
+  EXPECT_EQ(messages.Shown().back().text, "Zadaná hodnota musí být větší než 1."_cp);
+  EXPECT_EQ(Unit().GetQword("SPodil 1"), 1u);
+  Type(dialog->KXIntEdit1, "");
+  EXPECT_EQ(Unit().GetQword("SPodil 1"), kEmptyQword) << "an empty share is stored as not entered";
+  EXPECT_EQ(messages.Shown().size(), before + 1);
+}
+
+TEST_F(FLVJednotkaTest, TheBuildingChoiceListsTheDeedsBuildingsAndAResetShowsTheEmptiedBuilding) {
+  auto dialog = Open();
+  ASSERT_GE(dialog->BuildingItems.Count(), 3u);
+  EXPECT_STREQ(dialog->BuildingItems.Items()[0].text, "Lhota, č.p. 12, LV 45"_cp);
+  EXPECT_EQ(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp);
+
+  Unit().SetDword("TypJednotkyCode", 3);
+  Unit().SetDword("ZpusobVyuzitiCode", 1);
+  Type(dialog->KXStringEdit1, "4");
+  for (const char* item : {"StavbaIdx", "TypJednotkyCode", "ZpusobVyuzitiCode"})
+    EXPECT_EQ(Unit().GetDword(item), kEmptyDword) << item;
+  EXPECT_NE(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp)
+      << "the building choice shows what the unit holds";
+
+  House().SetBool("IsValidated", true);
+  House().SetString("Id", "B10");
+  Choose(dialog->KXSelection2, 10);
+  EXPECT_EQ(Unit().GetDword("StavbaIdx"), 10u);
+  EXPECT_EQ(std::string(Unit().GetString("Stavba").c_str()), "Lhota, č.p. 12, LV 45"_cp);
+  EXPECT_EQ(std::string(Unit().GetString("IdStavba").c_str()), "B10");
+  EXPECT_EQ(Shown(dialog->KXSelection2), "Lhota, č.p. 12, LV 45"_cp);
+}
+
+TEST_F(FLVJednotkaTest, AVerifiedUnitKeepsItsNumberInCPAllAndAFailureTellsWhy) {
+  cadastretest::FakeServices services;
+  Unit().SetString("CP", "7");
+  Append(Unit(), "CastiBudovy").SetString("Název"_cp, "7");
+  Append(Unit(), "CastiBudovy").SetString("Název"_cp, "8");
+  House().SetBool("IsValidated", true);
+  House().SetString("Id", "B10");
+  auto dialog = Open();
+  services.answers[40].refusal = "Jednotka nebyla nalezena."_cp;
+  dialog->OveritButton->Click();
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(messages.Shown().back().text, "Jednotka nebyla nalezena."_cp);
+  EXPECT_EQ(messages.Shown().back().caption, "Ověření v KN"_cp);
+  EXPECT_EQ(dialog->OveritButton->GetCaption(), "Ověřit"_cp);
+
+  services.answers[40].refusal.clear();
+  dialog->OveritButton->Click();
+  EXPECT_EQ(services.requests.back(), "unit #40 in B10");
+  EXPECT_TRUE(Unit().GetBool("IsValidated"));
+  EXPECT_EQ(dialog->OveritButton->GetCaption(), "Ověřeno"_cp);
+  EXPECT_TRUE(dialog->Overeno->GetChecked());
+  EXPECT_TRUE(dialog->close());
+  EXPECT_EQ(std::string(Unit().GetString("CPAll").c_str()), "7");
+}
+
+TEST_F(FLVJednotkaTest, ManualEntryEnablesTypeAndUseAndLeavingItTakesTheNumberFromTheParts) {
+  Append(Unit(), "CastiBudovy").SetString("Název"_cp, "12");
+  auto dialog = Open();
+  EXPECT_FALSE(dialog->KXSelection1->isEnabled());
+  EXPECT_TRUE(dialog->OveritButton->isEnabled());
+  Unit().SetString("Id", "U1");
+  dialog->Manual->Toggle();
+  EXPECT_TRUE(dialog->KXSelection1->isEnabled());
+  EXPECT_TRUE(dialog->KXSelection5->isEnabled());
+  EXPECT_TRUE(dialog->KXCheckBox2->isEnabled());
+  EXPECT_FALSE(dialog->OveritButton->isEnabled());
+  EXPECT_EQ(std::string(Unit().GetString("Id").c_str()), "");
+  Grab(*dialog, "unit_manual");
+
+  dialog->KXCheckBox2->Toggle();
+  EXPECT_TRUE(dialog->KXStringEdit3->isVisible()) << "an unregistered unit has its auxiliary identification";
+  EXPECT_EQ(std::string(Unit().GetString("CisloJednotky").c_str()), "");
+  dialog->Manual->Toggle();
+  EXPECT_EQ(Unit().GetByte("IsPomocnaIdent"), 1);
+  EXPECT_EQ(std::string(Unit().GetString("CP").c_str()), "12");
+  EXPECT_FALSE(dialog->KXSelection1->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include "appraisal/identification/forms/IdentifikaceFrame.h"
+
+#include "OptionClassesOnce.h"
+#include "appraisal/sections/forms/AppraisalWindowServices.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/panels/KXPanel.h"
+#include "core/data/KXList.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "appraisal/identification/deeds/ParcelBuildingLinks.h"
+#include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
+#include "appraisal/identification/forms/FFCNemovitostiFrame.h"
+#include "appraisal/identification/forms/FFCOneList.h"
+#include "appraisal/identification/forms/FLVKatastrFrame.h"
+#include "appraisal/identification/forms/TitleDeedImportServices.h"
+#include "platform/lexicon/LexikonDate.h"
+#include "platform/lexicon/LexikonFiles.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/system/MissingFeature.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/Cp1250Qt.h"
+#include "tests/appraisal/identification/PropertyTypes.h"
+#include "tests/appraisal/identification/forms/IdentifikaceFrameFixture.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using identificationtest::IdentifikaceFrameFixture;
+using lvtest::Add;
+
+constexpr std::uint16_t kImportMethodology = 11;
+constexpr std::uint32_t kImportArea = 727181;
+
+// The cadastre's import services as the test scripts them: each part logs its call and answers
+// with the test's function.
+class ScriptedImports : public TTitleDeedImportServices {
+ public:
+  ScriptedImports() : previous_(InstallTitleDeedImportServices(this)) {}
+  ~ScriptedImports() override { InstallTitleDeedImportServices(previous_); }
+
+  bool MayUseRemoteAccess() override {
+    calls.push_back("block");
+    return true;
+  }
+  bool LoadLvXmlFile(TKXDataObject&, const AnsiString& fileName, TKXDataObject& lv, AnsiString& message,
+                     const std::function<void(const AnsiString&)>&) override {
+    calls.push_back("file " + fileName);
+    return read(lv, message);
+  }
+  bool ParseLvXml(TKXDataObject&, const AnsiString& bytes, TKXDataObject& lv, AnsiString& message,
+                  const std::function<void(const AnsiString&)>&) override {
+    calls.push_back("parse " + bytes);
+    return read(lv, message);
+  }
+  bool OrderLvExtract(std::uint32_t area, TMemoryStream& xml, TMemoryStream&) override {
+    calls.push_back("order " + std::to_string(area));
+    xml.Write(extract.data(), extract.size());
+    return true;
+  }
+  int ImportFromCadastreViewer(std::uint32_t area, TKXDataObject& identification) override {
+    calls.push_back("viewer " + std::to_string(area));
+    if (viewer) viewer(identification);
+    return 1;
+  }
+
+  std::function<bool(TKXDataObject&, AnsiString&)> read;
+  std::function<void(TKXDataObject&)> viewer;
+  std::string extract = "<VypisZKatastruNemovitosti/>";
+  std::vector<std::string> calls;
+
+ private:
+  TTitleDeedImportServices* previous_;
+};
+
+// The main window's commands as the page switches them.
+class CommandSwitches : public TAppraisalWindowServices {
+ public:
+  CommandSwitches() : previous_(InstallAppraisalWindowServices(this)) {}
+  ~CommandSwitches() override { InstallAppraisalWindowServices(previous_); }
+  void DisableEditorCommands() override {}
+  bool SaveDocument(TKXDocument&) override { return true; }
+  void AskBeforeClosing(TKXForm&, TKXDocument&, bool&) override {}
+  void EnableMainCommand(const char* name, bool enabled) override { enabled_[name] = enabled; }
+  std::map<std::string, bool> enabled_;
+
+ private:
+  TAppraisalWindowServices* previous_;
+};
+
+class IdentifikaceImportTest : public IdentifikaceFrameFixture {
+ protected:
+  IdentifikaceImportTest() {
+    DeclareOptionClassesOnce();
+    review.Lexikon() = TCOMILexikonT(OpenLexikon(TAXARO_FIXTURES_DIR "/lexikon/areas.tsv"));
+    review.Lexikon().SelectDate(*LexikonDayCount(2025, 6, 1));
+    previousChooser_ = TFFCIdentifikaceFrame::SetFileChooser([this](const TFFCIdentifikaceFrame::FileRequest& request) {
+      requests.push_back(request);
+      return TFFCIdentifikaceFrame::ChosenFile{chosenFile, 1};
+    });
+    Login("uzivatel", "heslo");
+  }
+  ~IdentifikaceImportTest() override {
+    TFFCIdentifikaceFrame::SetFileChooser(previousChooser_);
+    Login("", "");
+  }
+
+  static void Login(const char* user, const char* password) {
+    OptionGroup(ogBrowser)->SetString("WSDP Username", user);
+    OptionGroup(ogBrowser)->SetString("WSDP Password", password);
+  }
+
+  TFIdentifikaceFrame& OpenInMode(std::uint8_t mode) {
+    Identification().SetByte("LV mode", mode);
+    return Open(kFamilyHouse, kImportMethodology);
+  }
+  TKXList& Deeds() { return *Identification().GetList("Listy vlastnictvi"); }
+
+  // Runs the steps in the functional unit's one-deed dialog once it is shown.
+  static void InTheDeedDialog(std::function<void(TFFCOneList&)> steps) {
+    QTimer::singleShot(0, [steps] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<TFFCOneList*>(window); dialog && dialog->isVisible()) return steps(*dialog);
+      ADD_FAILURE() << "no deed dialog";
+    });
+  }
+
+  ScriptedImports imports;
+  CommandSwitches commands;
+  QString chosenFile = "/tmp/lv.xml";
+  std::vector<TFFCIdentifikaceFrame::FileRequest> requests;
+
+ private:
+  TFFCIdentifikaceFrame::FileChooser previousChooser_;
+};
+
+// A deed of the extract: number, cadastral area and the parcels given.
+bool ReadImportedDeed(TKXDataObject& lv, const char* number, std::vector<const char*> parcels) {
+  lvtest::Apply(lv, {{"Nazev", number}, {"KU code", kImportArea}, {"KU TXT", "Nové Město"_cp},
+                     {"Demograficky vyvoj txt", "stagnace"}});
+  std::uint32_t index = 100;
+  for (const char* parcel : parcels)
+    Add(lv, "Pozemky", {{"Index", index++}, {"IdxLV", lv.GetDword("Id")}, {"PCKmen", parcel}});
+  return true;
+}
+
+TEST_F(IdentifikaceImportTest, AnExtractFileIsAppendedAsTheNextDeedWithItsLocation) {
+  TFIdentifikaceFrame& page = OpenInMode(1);
+  Identification().SetDword("Last LV Index", 4);
+  imports.read = [](TKXDataObject& lv, AnsiString&) { return ReadImportedDeed(lv, "45", {"120"}); };
+  page.KXButton2->Click();
+
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(QStringToAnsi(requests[0].title), "Otevřít XML soubor s elektronickým LV"_cp);
+  EXPECT_EQ(requests[0].suffix, "XML");
+  EXPECT_EQ(imports.calls, (std::vector<std::string>{"file /tmp/lv.xml"}));
+  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(Deeds().GetCount(), 2);
+  TKXDataObject& added = Element(Identification(), "Listy vlastnictvi", 1);
+  EXPECT_EQ(added.GetDword("Id"), 5u);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 5u);
+  EXPECT_TRUE(added.GetBool("IsFromXML"));
+  EXPECT_EQ(added.GetDword("KU"), kImportArea);
+  EXPECT_EQ(added.GetByte("Kraj"), 11);
+  EXPECT_EQ(added.GetDword("Obec"), 554782u);
+  EXPECT_EQ(page.KXDataSeq1->Count(), 3) << "both deeds and the invitation line";
+  Grab(*host, "import_xml_appended");
+}
+
+// An extract names its cadastral area; the region and district printed and shown with the deed
+// are those of that area, also outside Praha.
+TEST_F(IdentifikaceImportTest, AnImportedDeedTakesTheRegionAndDistrictOfItsArea) {
+  struct Case {
+    std::uint32_t area;
+    std::uint8_t region;
+    const char* regionName;
+    const char* districtName;
+    const char* regionCode;
+    const char* districtCode;
+  };
+  const Case cases[] = {
+      {kImportArea, 11, "Hlavní město Praha"_cp, "Hlavní město Praha"_cp, "CZ011", "CZ0110"},
+      {790001, 21, "Středočeský kraj"_cp, "Praha-východ"_cp, "CZ020", "CZ020A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    TFIdentifikaceFrame& page = OpenInMode(1);
+    imports.read = [&c](TKXDataObject& lv, AnsiString&) {
+      lvtest::Apply(lv, {{"Nazev", "45"}, {"KU code", c.area}});
+      return true;
+    };
+    page.KXButton2->Click();
+    TKXDataObject& added = Element(Identification(), "Listy vlastnictvi", Deeds().GetCount() - 1);
+    EXPECT_EQ(added.GetByte("Kraj"), c.region);
+    EXPECT_EQ(std::string(added.GetString("Kraj TXT").c_str()), c.regionName);
+    EXPECT_EQ(std::string(added.GetString("Okres TXT").c_str()), c.districtName);
+    EXPECT_EQ(std::string(added.GetString("Kraj code").c_str()), c.regionCode);
+    EXPECT_EQ(std::string(added.GetString("Okres code").c_str()), c.districtCode);
+  }
+}
+
+TEST_F(IdentifikaceImportTest, AnExtractFileThatCannotBeReadAddsNothingButKeepsItsNumberUsed) {
+  TFIdentifikaceFrame& page = OpenInMode(1);
+  Identification().SetDword("Last LV Index", 4);
+  imports.read = [](TKXDataObject&, AnsiString& message) {
+    message = "Soubor x.xml nejde otevřít. Soubor je buď poškozen nebo neexistuje."_cp;
+    return false;
+  };
+  page.KXButton2Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Soubor x.xml nejde otevřít. Soubor je buď poškozen nebo neexistuje."_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Chyba při načítání LV"_cp);
+  EXPECT_EQ(messages.Shown()[0].flags & 0xF0u, unsigned(MB_ICONWARNING));
+  EXPECT_EQ(Deeds().GetCount(), 1);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 5u);
+}
+
+TEST_F(IdentifikaceImportTest, OneDeedAlreadyFilledAsksBeforeTheFileOverwritesIt) {
+  struct Case {
+    const char* name;
+    bool building;
+    int answer;
+    bool asked;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {"owners only: no question", false, 0, false, true},
+      {"a building, No", true, IDNO, true, false},
+      {"a building, Yes", true, IDYES, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFIdentifikaceFrame& page = OpenInMode(0);
+    TKXList& first = *FirstDeed().GetList("Pozemky");
+    first.Clear(true);
+    FirstDeed().GetList("Stavby")->Clear(true);
+    Add(FirstDeed(), "Vlastnici", {{"Prijmeni", "Novak"}});
+    if (c.building) Add(FirstDeed(), "Stavby", {{"CP", "12"}});
+    const std::uint32_t counter = Identification().GetDword("Last LV Index");
+    const std::size_t before = messages.Shown().size();
+    imports.calls.clear();
+    if (c.answer) messages.Answer(c.answer);
+    imports.read = [](TKXDataObject& lv, AnsiString&) { return ReadImportedDeed(lv, "777", {"5"}); };
+    page.KXButton2Click();
+    const bool asked = messages.Shown().size() > before &&
+                       messages.Shown()[before].text ==
+                           "Na listě vlastnictví jsou již zadány údaje. Chcete tyto údaje přepsat načítaným listem "
+                           "vlastnictví z XML souboru?"_cp;
+    EXPECT_EQ(asked, c.asked);
+    if (asked) EXPECT_EQ(messages.Shown()[before].caption, "Upozornění programu Taxaro"_cp);
+    EXPECT_EQ(imports.calls.size(), c.loaded ? 1u : 0u);
+    EXPECT_EQ(Identification().GetDword("Last LV Index"), counter) << "one deed takes no new number";
+    EXPECT_EQ(Deeds().GetCount(), 1);
+    if (c.loaded) {
+      EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "777");
+      EXPECT_STREQ(Identification().GetString("Demograficky vyvoj txt").c_str(), "stagnace");
+      EXPECT_EQ(Identification().GetDword("KU"), kImportArea);
+      EXPECT_TRUE(FirstDeed().GetBool("IsFromXML"));
+    }
+  }
+}
+
+TEST_F(IdentifikaceImportTest, TheRemoteAccessWithoutALoginShowsTheNoticeAndOrdersNothing) {
+  TFIdentifikaceFrame& page = OpenInMode(1);
+  Login("uzivatel", "");
+  page.KXButton3->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text,
+            "Aby bylo možné použít funkci Načíst LV z WSDP KN, musíte zadata v menu Volby - Nastavení - karta "
+            "Internetové služby -  přístupová hesla"_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Informace programu Taxaro");
+  EXPECT_EQ(imports.calls, (std::vector<std::string>{"block"}));
+  EXPECT_EQ(messages.Shown()[0].text.find("heslo "), std::string::npos) << "the password is never shown";
+  EXPECT_EQ(Deeds().GetCount(), 1);
+}
+
+TEST_F(IdentifikaceImportTest, AnExtractOrderedForOneDeedKeepsItsNumberAndTheTakenParcelsAndEndsUnverified) {
+  TFIdentifikaceFrame& page = OpenInMode(0);
+  Identification().SetDword("KU code", kImportArea);
+  const std::uint32_t firstId = FirstDeed().GetDword("Id");
+  TKXDataObject* first = &FirstDeed();
+  // A former parcel linked to its building: the link goes with them.
+  Add(FirstDeed(), "Stavby", {{"Index", 1u}, {"CP", "7"}});
+  Add(FirstDeed(), "Pozemky", {{"Index", 2u}, {"PCKmen", "9"}});
+  LinkParcelToBuilding(Identification(), 1, 2);
+  imports.read = [](TKXDataObject& lv, AnsiString&) {
+    ReadImportedDeed(lv, "777", {"5", "6", "7"});
+    Add(lv, "Vlastnici", {{"Index", 110u}, {"IsUsed", true}, {"Nazev", "Obec Ořech"_cp}});
+    lvtest::SetShare(Element(lv, "Vlastnici", 0), "Podil 1", "Podil 2", {1, 1});
+    return true;
+  };
+  InTheDeedDialog([](TFFCOneList& dialog) {
+    dialog.grab().save("/tmp/identification_import_wsdp_items.png");
+    const QList<TKXCheckBox*> boxes = dialog.Listing()->PozemkyPanel->findChildren<TKXCheckBox*>();
+    ASSERT_EQ(boxes.size(), 3);
+    for (int box = 0; box < 3; ++box) {
+      bool taken = box != 1;
+      boxes[box]->SetData(&taken, setStore);
+    }
+    dialog.KXButton1Click();
+  });
+  page.KXButton3Click();
+
+  EXPECT_EQ(imports.calls, (std::vector<std::string>{"block", "order 727181", "parse <VypisZKatastruNemovitosti/>"}));
+  ASSERT_EQ(Deeds().GetCount(), 1);
+  EXPECT_EQ(&FirstDeed(), first);
+  EXPECT_EQ(FirstDeed().GetDword("Id"), firstId);
+  std::vector<std::string> parcels;
+  for (std::uint16_t i = 0; i < FirstDeed().GetList("Pozemky")->GetCount(); ++i) {
+    parcels.emplace_back(Element(FirstDeed(), "Pozemky", i).GetString("PCKmen").c_str());
+    EXPECT_EQ(Element(FirstDeed(), "Pozemky", i).GetDword("IdxLV"), firstId);
+  }
+  EXPECT_EQ(parcels, (std::vector<std::string>{"5", "7"}));
+  EXPECT_EQ(Identification().GetList("Vazby")->GetCount(), 0);
+  EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "777");
+  for (const AnsiString& problem : window.problems) ADD_FAILURE() << problem;
+  EXPECT_FALSE(Identification().GetBool("IsValidated")) << "a loaded deed ends unverified even after a clean verification";
+  EXPECT_EQ(page.KXButton1->GetCaption(), "Ověřit v katastru nemovitostí"_cp);
+  Grab(*host, "import_wsdp_one_deed");
+}
+
+TEST_F(IdentifikaceImportTest, AnOrderedExtractThatDoesNotParseShowsTheReadersMessage) {
+  TFIdentifikaceFrame& page = OpenInMode(1);
+  Identification().SetDword("Last LV Index", 4);
+  imports.read = [](TKXDataObject&, AnsiString& message) {
+    message = "Soubor není výpisem z katastru nemovitostí."_cp;
+    return false;
+  };
+  page.KXButton3Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Soubor není výpisem z katastru nemovitostí."_cp);
+  EXPECT_EQ(messages.Shown()[0].caption, "Chyba při načítání LV"_cp);
+  EXPECT_EQ(Deeds().GetCount(), 1);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 5u) << "the number stays used";
+}
+
+TEST_F(IdentifikaceImportTest, TheCadastreViewerFillsTheOneDeedAndTheReportCommandsComeOn) {
+  TFIdentifikaceFrame& page = OpenInMode(0);
+  Identification().SetDword("KU", 0xFFFFFFFFu);
+  imports.viewer = [](TKXDataObject& identification) {
+    TKXDataObject& first = Element(identification, "Listy vlastnictvi", 0);
+    lvtest::Apply(first, {{"Nazev", "777"}, {"Obec TXT", "Ořech"_cp}, {"KU TXT", "Ořech"_cp}});
+    Add(first, "Pozemky", {{"Index", 40u}, {"PCKmen", "12"}});
+  };
+  page.KXButton6->Click();
+  EXPECT_EQ(imports.calls, (std::vector<std::string>{"viewer 0"})) << "no area is asked as 0";
+  EXPECT_STREQ(Identification().GetString("Nazev").c_str(), "777");
+  EXPECT_EQ(Identification().GetString("Obec TXT"), std::string("Ořech"_cp));
+  EXPECT_EQ(page.FLVKatastrFrame1->KXStringEdit1->GetText(), "777");
+  for (const char* command : {"BPreview", "MPreview", "BEdit", "MEdit", "BWord", "MWord", "MRTF"})
+    EXPECT_TRUE(commands.enabled_[command]) << command;
+  for (const char* command : {"BObject", "MObject"}) EXPECT_FALSE(commands.enabled_.at(command)) << command;
+  Grab(*host, "import_viewer_one_deed");
+}
+
+TEST_F(IdentifikaceImportTest, AViewerThatMovesToSeveralDeedsShowsTheDeedList) {
+  TFIdentifikaceFrame& page = OpenInMode(0);
+  imports.viewer = [](TKXDataObject& identification) {
+    identification.SetByte("LV mode", 1);
+    Add(identification, "Listy vlastnictvi", {{"Id", 9u}, {"Nazev", "778"}});
+  };
+  for (TKXButton* button : {page.FLVKatastrFrame1->KXButton3, page.FLVKatastrFrame1->KXButton1, page.KXButton5}) {
+    imports.calls.clear();
+    button->Click();
+    EXPECT_EQ(imports.calls.size(), 1u) << button->objectName().toStdString();
+    imports.viewer = nullptr;
+  }
+  EXPECT_TRUE(page.SeznamLV->isVisible());
+  EXPECT_EQ(page.KXDataSeq1->Count(), 3) << "both deeds and the invitation line";
+}
+
+TEST_F(IdentifikaceImportTest, ADeedReadFromXmlOpensAsTheCadastresExtract) {
+  TFIdentifikaceFrame& page = OpenInMode(1);
+  TKXDataObject& read = Add(Identification(), "Listy vlastnictvi", {{"Id", 2u}, {"IsFromXML", true}});
+  ReadImportedDeed(read, "45", {"120"});
+  Identification().SetBool("IsValidated", true);
+  std::string shownNumber;
+  InTheDeedDialog([&shownNumber](TFFCOneList& dialog) {
+    shownNumber = dialog.GetDataObject()->GetString("Nazev").c_str();
+    dialog.KXButton1Click();
+  });
+  page.KXDataSeq1CreateInterface(&read);
+  EXPECT_EQ(shownNumber, "45");
+  EXPECT_FALSE(Identification().GetBool("IsValidated"));
+}
+
+// Before the program installs the cadastre's services nothing is chosen, numbered or asked.
+class IdentifikaceImportMissingTest : public IdentifikaceFrameFixture {};
+
+TEST_F(IdentifikaceImportMissingTest, WithoutTheServicesEveryImportTellsTheFeatureIsMissingFirst) {
+  ASSERT_FALSE(TitleDeedImportServicesInstalled());
+  int chosen = 0;
+  const auto previous = TFFCIdentifikaceFrame::SetFileChooser([&chosen](const TFFCIdentifikaceFrame::FileRequest&) {
+    ++chosen;
+    return TFFCIdentifikaceFrame::ChosenFile{};
+  });
+  Identification().SetByte("LV mode", 1);
+  TFIdentifikaceFrame& page = Open(kFamilyHouse, kImportMethodology);
+  Identification().SetDword("Last LV Index", 4);
+  for (TKXButton* button : {page.KXButton2, page.KXButton3, page.KXButton6, page.KXButton5}) button->Click();
+  TFFCIdentifikaceFrame::SetFileChooser(previous);
+  ASSERT_EQ(messages.Shown().size(), 4u);
+  for (const MessageBoxRequest& box : messages.Shown()) EXPECT_EQ(box.text, kMissingFeatureText);
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(Identification().GetDword("Last LV Index"), 4u);
+  EXPECT_EQ(Identification().GetList("Listy vlastnictvi")->GetCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "appraisal/sections/forms/CenoveUkazatele.h"
+
+#include "tests/appraisal/sections/RecapitulationFixture.h"
+#include "ModalTesting.h"
+#include "ReviewFormTesting.h"
+
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "core/data/KXEmptyValues.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class CenoveUkazateleTest : public testing::Test {
+ protected:
+  CenoveUkazateleTest() {
+    building().SetDouble("Zapocitatelna plocha", 100);
+    appraisal.AddObject("SG_POZEMKY").SetDouble("Celkova cena", 500000);
+    appraisal.Recap().SetDouble("Obvykla cena SS", 3000000);
+  }
+
+  TFCenoveUkazatele& Open(TKXReview* review) {
+    form = std::make_unique<reviewformtest::TReviewForm>(review, &appraisal.Recap());
+    auto* frame = new TFCenoveUkazatele(form.get());
+    form->Loaded();
+    frame->move(10, 10);
+    form->show();
+    return *frame;
+  }
+
+  TKXDataObject& building() {
+    if (!building_) building_ = &appraisal.AddObject("SG_OBJEKTY");
+    return *building_;
+  }
+
+  static void Store(TKXDoubleEdit& edit, double value) { edit.SetData(&value, setStore); }
+  double Item(const char* name) { return appraisal.Recap().GetDouble(name); }
+
+  recaptest::RecapAppraisal appraisal;
+  std::unique_ptr<reviewformtest::TReviewForm> form;
+  TKXDataObject* building_ = nullptr;
+};
+
+TEST_F(CenoveUkazateleTest, NormalModeDerivesTheUnitPriceAsTheShareIsTyped) {
+  TFCenoveUkazatele& frame = Open(appraisal.document.get());
+  frame.Setup(false, true, 11);
+  EXPECT_TRUE(frame.OutdoorShare->isVisible());
+  EXPECT_TRUE(frame.Note->isVisible());
+  EXPECT_EQ(frame.LandCaption->GetText(), "Obvyklá cena pozemků:"_cp);
+  EXPECT_EQ(frame.OutdoorCaption->GetText(), "Podíl venkovních úprav a ostatních staveb na NHZP:"_cp);
+  EXPECT_EQ(frame.AdjustedCaption->GetText(), "Upravená NHZP:"_cp);
+  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2500000);
+  Store(*frame.OutdoorShare, 10);
+  EXPECT_DOUBLE_EQ(Item("JCZP Venkovni upravy"), 300000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2200000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 22000.00);
+  EXPECT_EQ(frame.UnitPrice->GetText(), "22\xA0" "000,00");
+  EXPECT_EQ(frame.AdjustedPrice->GetText(), "2\xA0" "200\xA0" "000");
+  modaltest::SavePicture(frame, "recap_price_indicators_normal");
+}
+
+TEST_F(CenoveUkazateleTest, FrontGardenModeTakesTheGardensFromTheUser) {
+  appraisal.Configure(21, 21, 0);
+  appraisal.Title().SetByte("Typ dokumentu", 2);
+  appraisal.Recap().SetDouble("JCZP Obvykla cena", 2000000);
+  TFCenoveUkazatele& frame = Open(appraisal.document.get());
+  frame.Setup(true, true, 21);
+  EXPECT_FALSE(frame.OutdoorShare->isVisible());
+  EXPECT_FALSE(frame.OutdoorWorks->isVisible());
+  EXPECT_FALSE(frame.Note->isVisible());
+  EXPECT_EQ(frame.LandCaption->GetText(), "Obvyklá cena předzahrádek:"_cp);
+  EXPECT_EQ(frame.AdjustedCaption->GetText(), "Upravená obvyklá cena:"_cp);
+  Store(*frame.Land, 100000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 1900000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 19000);
+  modaltest::SavePicture(frame, "recap_price_indicators_front_garden");
+}
+
+TEST_F(CenoveUkazateleTest, WithoutAnAreaTheUnitPriceIsTheAdjustedPrice) {
+  building().SetDouble("Zapocitatelna plocha", KX_NaN);
+  TFCenoveUkazatele& frame = Open(appraisal.document.get());
+  frame.Setup(false, true, 11);
+  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2500000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 2500000);
+  EXPECT_EQ(frame.UnitPrice->GetText(), "2\xA0" "500\xA0" "000,00");
+}
+
+TEST_F(CenoveUkazateleTest, TheShareChangesNothingWithoutAUsualPrice) {
+  TFCenoveUkazatele& frame = Open(nullptr);
+  frame.Setup(false, true, 11);
+  appraisal.Recap().SetDouble("JCZP Obvykla cena", KX_NaN);
+  appraisal.Recap().SetDouble("JCZP Venkovni upravy", 5000);
+  Store(*frame.OutdoorShare, 10);
+  EXPECT_DOUBLE_EQ(Item("JCZP Venkovni upravy"), 5000);
+  frame.Recalculate();
+  EXPECT_DOUBLE_EQ(Item("JCZP Venkovni upravy"), 0);
+}
+
+}  // namespace

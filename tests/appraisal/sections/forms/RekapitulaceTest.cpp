@@ -1,0 +1,309 @@
+#include "appraisal/sections/forms/Rekapitulace.h"
+
+#include "tests/appraisal/sections/RecapitulationFixture.h"
+#include "ModalTesting.h"
+#include "SectionWindowTesting.h"
+
+#include "tests/support/MessageSink.h"
+#include "appraisal/sections/forms/CenoveUkazatele.h"
+#include "appraisal/sections/forms/PosudekBar.h"
+#include "appraisal/sections/forms/PosudekTab.h"
+#include "appraisal/sections/forms/PosudekWindowBuilder.h"
+#include "framework/editor/StackDefaultText.h"
+#include "appraisal/sections/forms/VhodnostiZastavy.h"
+#include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXCheckBox.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
+#include "framework/controls/edits/KXIntEdit.h"
+#include "framework/controls/edits/KXStringEdit.h"
+#include "framework/controls/labels/KXLabel.h"
+#include "framework/controls/panels/KXPanel.h"
+#include "framework/controls/sheet/KXSheet.h"
+#include "core/data/KXEmptyValues.h"
+#include "appraisal/document/common/ListRecords.h"
+#include "appraisal/document/overview/CollateralSuitability.h"
+#include "appraisal/methods/cost/forms/PravoStavbyFrame.h"
+#include "platform/rtl/files/Stream.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class RekapitulaceTest : public testing::Test {
+ protected:
+  // Opens the appraisal's window on its page "Rekapitulace" for the context.
+  TFRekapitulace& Open(std::uint16_t propertyType, std::uint16_t methodology, std::uint32_t buildingType = 0,
+                       bool tabs = false) {
+    appraisal.Configure(methodology, propertyType, buildingType);
+    appraisal.document->SetInterfaceContext(propertyType, std::uint8_t(buildingType), methodology);
+    window.reset(BuildPosudekWindow(*appraisal.document, tabs ? []() -> TFPosudek* { return new TFPosudekTab(); }
+                                                              : []() -> TFPosudek* { return new TFPosudekBar(); }));
+    window->resize(1100, 900);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* frame = dynamic_cast<TFRekapitulace*>(window->CurrentSectionFrame());
+    EXPECT_NE(frame, nullptr);
+    return *frame;
+  }
+
+  TKXDataObject& Recap() { return appraisal.Recap(); }
+  double Item(const char* name) { return Recap().GetDouble(name); }
+
+  // The user's entry in the edit, stored as leaving it stores it.
+  static bool Type(TKXDoubleEdit& edit, const char* text) {
+    edit.setFocus();
+    edit.SetText(text);
+    return edit.SetData(nullptr, setStore);
+  }
+
+  void TearDown() override {
+    window.reset();
+    FreeOptions();
+  }
+
+  recaptest::RecapAppraisal appraisal{CreateRecapitulationFrame};
+  windowtest::TFakeWindowServices services;
+  std::unique_ptr<TFPosudek> window;
+};
+
+TEST_F(RekapitulaceTest, AHouseUnderHorackaFollowsTheTypedUsualPriceInItsIndicators) {
+  appraisal.AddObject("SG_OBJEKTY").SetDouble("Zapocitatelna plocha", 100);
+  appraisal.AddObject("SG_POZEMKY").SetDouble("Celkova cena", 500000);
+  Recap().SetDouble("JCZP Venkovni upravy sazba", 10);
+  TFRekapitulace& frame = Open(11, 11);
+  EXPECT_TRUE(frame.PriceIndicators->isVisible());
+  EXPECT_TRUE(frame.PriceIndicators->OutdoorShare->isVisible());
+  EXPECT_FALSE(frame.PartsPanel->isVisible());
+  EXPECT_FALSE(frame.HeadingsPanel->isVisible());
+  EXPECT_TRUE(frame.SuitabilitySheetPanel->isVisible());
+  EXPECT_EQ(frame.SuitabilitySheetPanel->y(), frame.CommentPanel->y() + frame.CommentPanel->height() + 2);
+  EXPECT_EQ(frame.CommentCaption->GetText(),
+            "Komentář ke stanovení NHZP posuzovaných nemovitých věcí a zvláštní předpoklady"_cp);
+  EXPECT_TRUE(frame.PurchaseHelp->isVisible());
+  EXPECT_FALSE(frame.UsualPrice[1]->isVisible());
+  EXPECT_FALSE(frame.ApprovalPanel->isVisible());
+
+  EXPECT_TRUE(Type(*frame.UsualPrice[0], "3000000"));
+  EXPECT_DOUBLE_EQ(Item("Obvykla cena SS"), 3000000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 3000000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Venkovni upravy"), 300000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Cena"), 2200000);
+  EXPECT_DOUBLE_EQ(Item("JCZP Jednotkova cena"), 22000.00);
+  EXPECT_EQ(frame.PriceIndicators->UnitPrice->GetText(), "22\xA0" "000,00");
+  modaltest::SavePicture(frame, "recap_frame_house");
+}
+
+TEST_F(RekapitulaceTest, ABuildingRightShowsItsValueWithTheMethodologysLimits) {
+  TFRekapitulace& without = Open(11, 11);
+  EXPECT_FALSE(without.BuildingRight->isVisible());
+
+  appraisal.Title().SetBool("Is pravo stavby", true);
+  TFRekapitulace& with = Open(11, 11);
+  ASSERT_TRUE(with.BuildingRight->isVisible());
+  EXPECT_EQ(with.BuildingRight->DoubleEdit(5)->Reference, "PS Rizika sazba");
+  EXPECT_DOUBLE_EQ(with.BuildingRight->DoubleEdit(5)->MaxValue, 20);
+  EXPECT_EQ(with.BuildingRight->IntEdit(1)->Reference, "PS Platnost prava");
+  modaltest::SavePicture(with, "recap_frame_building_right");
+}
+
+TEST_F(RekapitulaceTest, AFlatUnderCsobIsCompactWithFrontGardensAndApprovalForTheBanksUsers) {
+  TFRekapitulace& plain = Open(21, 21);
+  EXPECT_TRUE(plain.CompactUsualPrice[0]->isVisible());
+  EXPECT_FALSE(plain.UsualPrice[0]->isVisible());
+  EXPECT_FALSE(plain.CompactFutureRow->isVisible());
+  EXPECT_TRUE(plain.PriceIndicators->isVisible());
+  EXPECT_FALSE(plain.PriceIndicators->OutdoorShare->isVisible());
+  EXPECT_FALSE(plain.ApprovalPanel->isVisible());
+  EXPECT_FALSE(plain.SuitabilitySheetPanel->isVisible());
+
+  OptionGroup(ogBanky)->SetBool("HB.IsInterni", true);
+  Recap().SetDword("Supervizi schvali", 1);
+  TFRekapitulace& frame = Open(21, 21, 0, true);
+  EXPECT_TRUE(frame.ApprovalPanel->isVisible());
+  EXPECT_TRUE(frame.Technician->isVisible());
+  EXPECT_TRUE(Type(*frame.CompactUsualPrice[0], "2500000"));
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 2500000);
+  modaltest::SavePicture(frame, "recap_frame_flat");
+}
+
+TEST_F(RekapitulaceTest, OberbankTurnsTheUsualPriceIntoEurosAtTheRate) {
+  OptionGroup(ogBanky)->SetDouble("Oberbank.Kurz", 24.75);
+  OptionGroup(ogBanky)->SetString("Oberbank.Kurz ke dni", "1.12.2026");
+  TFRekapitulace& frame = Open(11, 1021, 2);
+  EXPECT_TRUE(frame.EuroRow->isVisible());
+  EXPECT_EQ(frame.EuroDate->GetText(), "1.12.2026");
+  EXPECT_TRUE(Type(*frame.UsualPrice[0], "2000000"));
+  EXPECT_DOUBLE_EQ(Item("Obvykla cena SS euro"), 80808);
+  EXPECT_TRUE(Type(*frame.UsualPrice[1], "3000000"));
+  EXPECT_DOUBLE_EQ(Item("Obvykla cena BS euro"), 121212);
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 3000000);
+  OptionGroup(ogBanky)->SetDouble("Oberbank.Kurz", 1);
+  EXPECT_TRUE(Type(*frame.UsualPrice[0], "1000000"));
+  EXPECT_DOUBLE_EQ(Item("Obvykla cena SS euro"), 80808);
+}
+
+TEST_F(RekapitulaceTest, APurchasePriceBelowAHundredIsRefusedUnlessTheUserIsTheBanks) {
+  MessageSink messages;
+  Recap().SetDword("Vymera zem", 0);
+  TFRekapitulace& frame = Open(11, 11);
+  EXPECT_FALSE(Type(*frame.PurchasePrice, "99"));
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Zadaná hodnota je chybná nebo příliš malá."_cp);
+  EXPECT_TRUE(Type(*frame.PurchasePrice, "1000000"));
+  EXPECT_DOUBLE_EQ(Item("Jedn kupni cena"), 0);
+  OptionGroup(ogBanky)->SetBool("BH.IsInterni", true);
+  EXPECT_TRUE(Type(*frame.PurchasePrice, "99"));
+  EXPECT_DOUBLE_EQ(Item("Kupni cena"), 99);
+}
+
+TEST_F(RekapitulaceTest, TheAgriculturalButtonSetsTheUsualPriceFromTheAcceptedPrices) {
+  for (const char* area : {"Vymera travni", "Vymera vinice", "Vymera chmelnice", "Vymera sady", "Vymera lesy", "Vymera ostatni"})
+    Recap().SetDword(area, 0);
+  Recap().SetDword("Vymera orna", 7777);
+  Recap().SetDword("Vymera zem", 7777);
+  Recap().SetDouble("JC orna", 33.3);
+  TFRekapitulace& frame = Open(161, 11);
+  EXPECT_TRUE(frame.AgriculturalPanel->isVisible());
+  EXPECT_EQ(frame.UnitSumsCaption->GetText(), "Součet obvyklých cen pozemků:"_cp);
+  frame.AgriculturalButton->Click();
+  EXPECT_DOUBLE_EQ(Item("Obvykla cena SS"), 260000);
+  EXPECT_DOUBLE_EQ(Item("Akc kupni cena"), 260000.0 / 7777);
+  EXPECT_EQ(frame.UsualPrice[0]->GetText(), "260\xA0" "000");
+  modaltest::SavePicture(frame, "recap_frame_agricultural");
+}
+
+TEST_F(RekapitulaceTest, ManualTotalsAreEditableWhileTickedAndRecomputedWhenUnticked) {
+  for (double price : {100000.0, 200000.0}) {
+    TKXDataObject& row = *AppendListRecord(&Recap(), "SS");
+    row.SetDouble("Vecna hodnota", price);
+    row.SetDouble("Obvykla cena", price);
+  }
+  // Totals left from an earlier state of the rows: an unticked box recomputes them on loading.
+  Recap().SetBool("Manualni soucty SS", false);
+  Recap().SetDouble("Vecna celkem SS", 7);
+  TFRekapitulace& frame = Open(83, 11);
+  EXPECT_DOUBLE_EQ(Item("Vecna celkem SS"), 300000);
+  EXPECT_EQ(frame.TotalEdits[0][3]->GetText(), "300\xA0" "000");
+  EXPECT_TRUE(frame.PartsPanel->isVisible());
+  EXPECT_FALSE(frame.CostPanel->isVisible());
+  EXPECT_FALSE(frame.PartsSheets[0]->Columns[3]->GetVisible());
+  EXPECT_FALSE(frame.PartsTabs->isTabVisible(1));
+  EXPECT_FALSE(frame.TotalEdits[0][0]->isEnabled());
+  frame.ManualTotals[0]->Toggle();
+  EXPECT_TRUE(frame.TotalEdits[0][0]->isEnabled());
+  EXPECT_TRUE(Type(*frame.TotalEdits[0][3], "5"));
+  EXPECT_DOUBLE_EQ(Item("Vecna celkem SS"), 5);
+  frame.ManualTotals[0]->Toggle();
+  EXPECT_FALSE(frame.TotalEdits[0][0]->isEnabled());
+  EXPECT_DOUBLE_EQ(Item("Vecna celkem SS"), 300000);
+  frame.PartsUsualPriceChanged(false);
+  EXPECT_DOUBLE_EQ(Item("Summa OCS"), 300000);
+  modaltest::SavePicture(frame, "recap_frame_parts");
+}
+
+TEST_F(RekapitulaceTest, TheSuitabilitySheetNumbersFillsAndDetailsItsConditions) {
+  MessageSink messages;
+  TFRekapitulace& frame = Open(11, 999);
+  EXPECT_TRUE(frame.SuitabilitySheetPanel->isVisible());
+  EXPECT_EQ(frame.CommentCaption->GetText(), "Komentář ke stanovení NHZP posuzovaných nemovitých věcí"_cp);
+  TKXSheet& sheet = *frame.SuitabilitySheet;
+  for (int i = 0; i < 3; ++i) sheet.AddLine();
+  TKXList& conditions = *Recap().GetList("Vhodnost zastavy");
+  ASSERT_EQ(conditions.GetCount(), 3);
+  sheet.DeleteLine(1);
+  ASSERT_EQ(conditions.GetCount(), 2);
+  EXPECT_EQ(Recap().GetByte("Vhodnost zastavy.#0.Zastava"), 1);
+  EXPECT_EQ(Recap().GetByte("Vhodnost zastavy.#1.Zastava"), 2);
+  EXPECT_EQ(sheet.GetLine(0)->Cell(1)->Text, "Neuvedeno");
+
+  // The test program's folder ships no templates: the fault is shown, not raised.
+  Recap().SetDword("Vhodnost zastavy.#0.Druh podminky", skUtilities);
+  EXPECT_NO_THROW(sheet.OnDataChanged(&sheet, 0, 1, "Druh podminky"));
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(Recap().GetString("Vhodnost zastavy.#0.Nazev podminky"), "Vedení sítí"_cp);
+
+  modaltest::OnNextWindow<TFVhodnostiZastavy>([](TFVhodnostiZastavy& form) { form.close(); });
+  Recap().SetString("Vhodnost zastavy.#0.Inzenyrske site", "plyn");
+  Recap().SetString("Vhodnost zastavy.#0.Specifikace budovy", "dům"_cp);
+  sheet.OnButtonClick(&sheet, 0, 2, "Detail");
+  EXPECT_TRUE(Recap().GetBool("Vhodnost zastavy.#0.IsOk"));
+  modaltest::SavePicture(frame, "recap_frame_suitability");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RekapitulaceTest, TextsNeverEditedStartAsTheDefaultTextOfTheirContext) {
+  TMemoryStream justification;
+  const std::string rtf = "{\\rtf1\\ansi Cena odpovida trhu.\\par}";
+  justification.WriteBuffer(rtf.data(), rtf.size());
+  std::vector<std::uint16_t> asked;
+  SetStackDefaultTexts([&](std::uint16_t context) -> TStream* {
+    asked.push_back(context);
+    return context == 903 ? &justification : nullptr;
+  });
+  // An item the user wrote keeps its text.
+  TWPRtfStorage own;
+  own.GetRtfText()->SetRtf("{\\rtf1\\ansi Vlastni.\\par}");
+  Recap().SetRichText("Vnitrni sdeleni", &own);
+  TFRekapitulace& frame = Open(11, 11);
+  (void)frame;
+  SetStackDefaultTexts(nullptr);
+  EXPECT_EQ(Recap().GetRichText("Zduvodneni ceny")->GetRtfText()->GetPlainText(), "Cena odpovida trhu.");
+  EXPECT_TRUE(Recap().GetRichText("Silne stranky TXT")->IsEmpty());
+  EXPECT_EQ(Recap().GetRichText("Vnitrni sdeleni")->GetRtfText()->GetPlainText(), "Vlastni.");
+  // The purchase evaluation, the justification, strengths, weaknesses and the two suitability
+  // texts; the internal message was written.
+  EXPECT_EQ(asked, (std::vector<std::uint16_t>{903, 903, 902, 902, 903, 903}));
+}
+
+TEST_F(RekapitulaceTest, TheTypedDocumentKindStoresTheLongFormOfTheRegisteredContract) {
+  TFRekapitulace& frame = Open(11, 1061);
+  EXPECT_TRUE(frame.DocumentKindTyped->isVisible());
+  EXPECT_TRUE(frame.DocumentKindMenuButton->isVisible());
+  EXPECT_FALSE(frame.DocumentKind->isVisible());
+  EXPECT_TRUE(frame.FutureSuitabilityTextPanel->isVisible());
+  frame.TypedDocumentKindChosen(2);
+  EXPECT_EQ(Recap().GetString("Druh dokladu manual"), "Kupní smlouva - zavkladovaná v KN"_cp);
+  EXPECT_EQ(frame.DocumentKindTyped->GetText(), "Kupní smlouva - zavkladovaná v KN"_cp);
+}
+
+TEST_F(RekapitulaceTest, TheDocumentDateIsCheckedUnlessTheContractIsADraft) {
+  MessageSink messages;
+  TFRekapitulace& frame = Open(11, 11);
+  Recap().SetBookCode("Druh dokladu", "KSP");
+  frame.DocumentDate->SetText("31.2.2026");
+  EXPECT_FALSE(frame.DocumentDate->SetData(nullptr, setStore));
+  EXPECT_EQ(messages.Shown().size(), 1u);
+  Recap().SetBookCode("Druh dokladu", "KSN");
+  EXPECT_TRUE(frame.DocumentDate->SetData(nullptr, setStore));
+  EXPECT_EQ(Recap().GetString("Kupni cena ze dne"), "31.2.2026");
+}
+
+TEST_F(RekapitulaceTest, ABuildingUnderConstructionShowsBothStatesAndFollowsTheFutureOne) {
+  Recap().SetDouble("Obvykla cena BS", 4000000);
+  // The land value of the future state is its rows' sum.
+  AppendListRecord(&Recap(), "BS")->SetDouble("Hodnota pozemku", 700000);
+  TFRekapitulace& frame = Open(11, 11, 2);
+  EXPECT_TRUE(frame.HeadingsPanel->isVisible());
+  EXPECT_TRUE(frame.UsualPrice[1]->isVisible());
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
+  EXPECT_DOUBLE_EQ(Item("PS Hodnota pozemku"), 700000);
+  EXPECT_TRUE(Type(*frame.UsualPrice[0], "1000000"));
+  EXPECT_DOUBLE_EQ(Item("JCZP Obvykla cena"), 4000000);
+  modaltest::SavePicture(frame, "recap_frame_future_state");
+}
+
+}  // namespace

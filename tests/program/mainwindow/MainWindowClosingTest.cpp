@@ -1,0 +1,242 @@
+#include "WindowCommandsFixture.h"
+
+#include "program/mainwindow/window/MainWindowEditor.h"
+#include "program/mainwindow/window/ReviewWindowClosing.h"
+#include "framework/controls/KXForm.h"
+#include "core/system/KXPath.h"
+#include "platform/rtl/files/IniFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/model/Posudek.h"
+#include "tests/framework/document/DocumentTesting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+class MainWindowClosingTest : public WindowCommandsFixture {
+ protected:
+  void SetUp() override {
+    WindowCommandsFixture::SetUp();
+    TTestDocument::RegisterClass();
+    // As the program's run does: the window stays for the shut-down.
+    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
+      action = caHide;
+      static_cast<TFMainWindow*>(sender)->FormClose();
+    };
+  }
+
+  // A saved document of the test class whose window records when it closes.
+  TKXForm* AddSavedDocument(const std::string& name) {
+    auto* document = new TTestDocument;
+    document->SetFileName(dir.File(name).c_str());
+    document->SetWritten(true);
+    document->window = new TKXForm();
+    document->window->setWindowTitle(QString::fromStdString(name));
+    document->window->OnClose = [this, name](TKXForm*, TCloseAction&) { closed.push_back(name); };
+    Status().InsertDocWnd(document->window, document);
+    Status().ShowWindow(document->window);
+    return document->window;
+  }
+
+  TKXReview* NewAppraisal() {
+    window->Documents().New();
+    return dynamic_cast<TKXReview*>(Status().GetActiveDocument());
+  }
+
+  // The program's "&Konec".
+  void Quit() {
+    QAction* quit = nullptr;
+    for (QAction* item : window->Documents().MSoubor->actions())
+      if (item->text() == "&Konec") quit = item;
+    ASSERT_NE(quit, nullptr);
+    quit->trigger();
+    QCoreApplication::processEvents();
+  }
+
+  std::vector<std::string> closed;
+};
+
+TEST_F(MainWindowClosingTest, TheUserKeepingTheSecondOfThreeUnsavedAppraisalsKeepsTheProgramOpen) {
+  for (int i = 0; i < 3; ++i) ASSERT_NE(NewAppraisal(), nullptr);
+  // Unnamed appraisals are numbered through the whole run.
+  std::vector<std::string> captions;
+  for (int i = 0; i < 3; ++i) captions.push_back(QStringToAnsi(Status().GetDocWindow(i)->windowTitle()));
+  const std::string firstPath = dir.File("odhady/prvni.pos");
+  chosenPaths.push_back(firstPath);
+  messages.Answer(IDYES);
+  messages.Answer(IDCANCEL);
+
+  Quit();
+
+  EXPECT_TRUE(window->isVisible()) << "the close is refused";
+  EXPECT_EQ(Status().DocumentCount(), 2) << "the first window closed, the second and third stay";
+  EXPECT_TRUE(std::filesystem::exists(firstPath)) << "Yes saved the first under the name the user gave";
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  for (const MessageBoxRequest& question : messages.Shown()) {
+    EXPECT_EQ(question.caption, "Upozornění"_cp);
+    EXPECT_EQ(question.flags, unsigned(MB_ICONQUESTION | MB_YESNOCANCEL));
+  }
+  EXPECT_EQ(captions[0].rfind("Posudek - Nepojmenovaný "_cp, 0), 0u);
+  EXPECT_EQ(messages.Shown()[0].text, captions[0] + "\r\nnení uložen, chcete jej uložit.\r\n"_cp);
+  EXPECT_EQ(messages.Shown()[1].text, captions[1] + "\r\nnení uložen, chcete jej uložit.\r\n"_cp);
+  EXPECT_EQ(QStringToAnsi(Status().GetDocWindow(0)->windowTitle()), captions[1]);
+}
+
+TEST_F(MainWindowClosingTest, TheCloseQuestionDecidesWhetherTheDocumentsCloseInListOrder) {
+  struct Case {
+    bool checkClose;
+    std::optional<int> answer;
+    bool closes;
+  };
+  for (const Case& c : {Case{true, IDNO, false}, Case{true, IDYES, true}, Case{false, std::nullopt, true}}) {
+    SCOPED_TRACE(testing::Message() << "check " << c.checkClose << " closes " << c.closes);
+    closed.clear();
+    window->show();
+    OptionGroup(ogProgram)->SetBool("Check close program", c.checkClose);
+    for (const char* name : {"a.pos", "b.pos", "c.pos"}) AddSavedDocument(name);
+    const std::size_t shownBefore = messages.Shown().size();
+    if (c.answer) messages.Answer(*c.answer);
+
+    Quit();
+
+    const std::size_t asked = messages.Shown().size() - shownBefore;
+    ASSERT_EQ(asked, c.checkClose ? 1u : 0u);
+    if (asked) {
+      EXPECT_EQ(messages.Shown().back().text, "Chcete zavřít program Taxaro?"_cp);
+      EXPECT_EQ(messages.Shown().back().caption, "Upozornění"_cp);
+      EXPECT_EQ(messages.Shown().back().flags, unsigned(MB_ICONQUESTION | MB_YESNO));
+    }
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    EXPECT_EQ(Status().DocumentCount(), c.closes ? 0 : 3);
+    if (c.closes) EXPECT_EQ(closed, (std::vector<std::string>{"a.pos", "b.pos", "c.pos"}));
+    while (Status().DocWindowCount() > 0) Status().DeleteDocWnd(Status().GetDocWindow(0));
+  }
+}
+
+TEST_F(MainWindowClosingTest, AWindowStillListedAfterItClosedEndsTheClosingLoops) {
+  TKXForm* sticky = AddSavedDocument("lepkavy.pos");
+  // Its close is accepted, yet it stays registered.
+  sticky->OnClose = [](TKXForm*, TCloseAction& action) { action = caHide; };
+  AddSavedDocument("b.pos");
+  AddSavedDocument("c.pos");
+
+  window->FormClose();
+  EXPECT_EQ(closed, (std::vector<std::string>{"c.pos", "b.pos"})) << "the close takes the last listed first";
+  ASSERT_EQ(Status().DocWindowCount(), 1);
+  EXPECT_EQ(Status().GetDocWindow(0), sticky);
+
+  bool canClose = true;
+  window->FormCloseQuery(canClose);
+  EXPECT_FALSE(canClose) << "a window that stays counts as a document the user kept";
+  Status().DeleteDocWnd(sticky);
+}
+
+TEST_F(MainWindowClosingTest, ClosingStoresThePlacementDetachesTheEditorAndClosesWhatIsLeft) {
+  class Editor : public QWidget, public TMainWindowEditor {
+   public:
+    QWidget* EditorWidget() override { return this; }
+    std::uint32_t GetContext() override { return 0; }
+    AnsiString CurrentStyleName() override { return {}; }
+    bool HasActiveParagraph() override { return false; }
+    bool HasSelection() override { return false; }
+    void ApplyStyleToCurPar(const AnsiString&) override {}
+    void ApplyStyleAttrToCurSel(const AnsiString&) override {}
+  } editor;
+  window->EnableEditorCommands(&editor);
+  AddSavedDocument("a.pos");
+  AddSavedDocument("b.pos");
+  window->setWindowState(Qt::WindowNoState);
+  window->setGeometry(40, 50, 800, 600);
+
+  window->FormClose();
+
+  EXPECT_EQ(window->EditorRichText, nullptr);
+  EXPECT_FALSE(window->ComboBox1->isEnabled());
+  EXPECT_EQ(closed, (std::vector<std::string>{"b.pos", "a.pos"}));
+  const TMemIniFile placement{AnsiString(DialogsIniPath())};
+  EXPECT_EQ(placement.ReadInteger("MainForm", "Width", 0), 800);
+  EXPECT_EQ(placement.ReadInteger("MainForm", "Height", 0), 600);
+  EXPECT_FALSE(placement.ReadBool("MainForm", "Maximized", true));
+}
+
+// The appraisal window's own question when it closes with work not yet saved.
+TEST_F(MainWindowClosingTest, AnAppraisalWindowAsksAboutUnsavedWorkAndSavesOnYes) {
+  struct Case {
+    const char* name;
+    bool autoSave = false;
+    bool checkCloseOdhad = false;
+    bool named = false;
+    bool readOnly = false;
+    bool written = false;
+    bool restored = false;
+    std::vector<int> answers;
+    std::vector<std::string> captions;  // the questions asked, in order
+    const char* firstText = nullptr;    // the first question's start
+    bool saved = false;
+    bool closes = true;
+  };
+  const Case cases[] = {
+      {.name = "unchanged", .written = true},
+      {.name = "read-only", .readOnly = true},
+      {.name = "unnamed, No drops it", .answers = {IDNO}, .captions = {"Upozornění"_cp},
+       .firstText = "Posudek - Nepojmenovaný"_cp},
+      {.name = "named, Yes saves", .named = true, .answers = {IDYES}, .captions = {"Upozornění"_cp},
+       .firstText = "Odhad dum.pos\r\nnení uložen, chcete jej uložit.\r\n"_cp, .saved = true},
+      {.name = "named, Cancel keeps it", .named = true, .answers = {IDCANCEL}, .captions = {"Upozornění"_cp},
+       .closes = false},
+      {.name = "auto-save saves a named one unasked", .autoSave = true, .named = true, .saved = true},
+      {.name = "closing it may still be refused", .autoSave = true, .checkCloseOdhad = true, .named = true,
+       .answers = {IDNO}, .captions = {"Upozornění"_cp}, .firstText = "Chcete zavřít odhad - dum.pos?"_cp,
+       .closes = false},
+      {.name = "auto-save warns about an unnamed one", .autoSave = true, .answers = {IDCANCEL},
+       .captions = {"Varování"_cp}, .firstText = "Posudek - Nepojmenovaný"_cp, .closes = false},
+      {.name = "a restored one", .autoSave = true, .named = true, .restored = true, .answers = {IDYES},
+       .captions = {"Varování"_cp}, .firstText = "Obnovený odhad dum.pos není zatím uložen do řádného souboru!"_cp,
+       .saved = true},
+      {.name = "a save that fails keeps it", .answers = {IDYES}, .captions = {"Upozornění"_cp}, .closes = false},
+  };
+  const std::string path = dir.File("odhady/dum.pos");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    OptionGroup(ogProgram)->SetBool("Auto save", c.autoSave);
+    OptionGroup(ogProgram)->SetBool("Check close odhad", c.checkCloseOdhad);
+    TKXReview* review = NewAppraisal();
+    ASSERT_NE(review, nullptr);
+    if (c.named) review->SetFileName(path.c_str());
+    review->SetReadOnly(c.readOnly);
+    review->SetWritten(c.written);
+    review->SetRestored(c.restored);
+    const std::size_t before = messages.Shown().size();
+    for (int answer : c.answers) messages.Answer(answer);
+
+    TKXForm* reviewWindow = review->GetWindow();
+    const bool closed = reviewWindow->close();
+
+    std::vector<std::string> captions;
+    for (std::size_t i = before; i < messages.Shown().size(); ++i) captions.push_back(messages.Shown()[i].caption);
+    EXPECT_EQ(captions, c.captions);
+    if (c.firstText) {
+      EXPECT_EQ(messages.Shown()[before].text.rfind(c.firstText, 0), 0u) << messages.Shown()[before].text;
+    }
+    EXPECT_EQ(std::filesystem::exists(path), c.saved);
+    EXPECT_EQ(closed, c.closes);
+    // A window the user kept goes as the program lets windows go, taking its appraisal with
+    // it; its appraisal never goes before it, which would leave the window's pending work on
+    // a freed appraisal.
+    if (!closed) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(reviewWindow->parentWidget());
+      (frame ? static_cast<QWidget*>(frame) : reviewWindow)->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Status().DocumentCount(), 0);
+  }
+}
+
+}  // namespace

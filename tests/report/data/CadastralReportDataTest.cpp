@@ -1,0 +1,138 @@
+#include "report/data/CadastralReportData.h"
+
+#include "core/data/KXDataClassObject.h"
+#include "appraisal/document/options/OptionGroups.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/report/data/ReportDataAppraisal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using reportdatatest::AppendRecord;
+using reportdatatest::ReportAppraisalTest;
+
+class AppraisalNumberTextTest : public ReportAppraisalTest {
+ protected:
+  void SetNumber(const char* personal, const char* number, const char* date, std::uint8_t documentKind = 0) {
+    OptionGroup(ogBanky)->SetString("HS.Osobni cislo", personal);
+    root.SetString("Titulni strana.Cislo odhadu", number);
+    root.SetString("Titulni strana.Datum vyhotoveni", date);
+    root.SetByte("Titulni strana.Typ dokumentu", documentKind);
+  }
+};
+
+TEST_F(AppraisalNumberTextTest, JoinsThePersonalNumberTheNumberAndTheYear) {
+  const struct {
+    const char* personal;
+    const char* number;
+    const char* date;
+    const char* text;
+  } cases[] = {
+      {"7", "12", "1.1.2024", "7/12/2024"},
+      {"123", "45", "03.02.2025", "123/45/2025"},
+      {"7", "12", "2024", "7/12/2024"},
+      {"7", "12", "24", "7/12/24"},
+      {"7", "12", "", "7/12/"},
+      {"", "12", "1.1.2024", "/12/2024"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    SetNumber(c.personal, c.number, c.date);
+    EXPECT_EQ(AppraisalNumberText(root), c.text);
+  }
+}
+
+TEST_F(AppraisalNumberTextTest, ADocumentOfKindOneOnSomeGroupsHasTheBareNumber) {
+  const struct {
+    std::uint16_t propertyType;
+    std::uint8_t documentKind;
+    bool bare;
+  } cases[] = {
+      {121, 1, true}, {91, 1, true}, {111, 1, true}, {131, 1, true}, {141, 1, true}, {171, 1, true},
+      {121, 0, false}, {121, 2, false}, {11, 1, false}, {81, 1, false}, {181, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.propertyType << "/" << int(c.documentKind));
+    SetCodes(11, c.propertyType, 1);
+    SetNumber("7", "12", "1.1.2024", c.documentKind);
+    EXPECT_EQ(AppraisalNumberText(root), c.bare ? "12" : "7/12/2024");
+  }
+}
+
+class CadastralTextTest : public ReportAppraisalTest {
+ protected:
+  TKXDataClassObject& AddDeed(const char* list, const char* name) {
+    TKXDataClassObject& deed = AppendRecord(Deeds(), list);
+    deed.SetString("Nazev", name);
+    deed.SetString("Kraj code", "CZ064");
+    deed.SetString("Kraj TXT", "Jihomoravský"_cp);
+    deed.SetString("Okres TXT", "Brno-venkov");
+    deed.SetString("Obec TXT", "Kuřim"_cp);
+    deed.SetString("KU TXT", "Kuřim"_cp);
+    deed.SetDword("KU code", 678431);
+    return deed;
+  }
+
+  TKXDataClassObject& AddParcel(TKXDataObject& deed, std::uint32_t index, const char* number, bool used) {
+    TKXDataClassObject& parcel = AppendRecord(deed, "Pozemky");
+    parcel.SetDword("Index", index);
+    parcel.SetString("PCKmen", number);
+    parcel.SetBool("IsUsed", used);
+    return parcel;
+  }
+};
+
+TEST_F(CadastralTextTest, TheLocationLineNamesRegionDistrictMunicipalityAreaAndDeed) {
+  TKXDataClassObject& deed = AddDeed("Listy vlastnictvi", "1234");
+  EXPECT_EQ(CadastralLocationLine(deed),
+            "Kraj Jihomoravský, okres Brno-venkov, obec Kuřim, k.ú. Kuřim, kód k.ú. 678431, LV 1234"_cp);
+  deed.SetString("Kraj code", "CZ063");
+  deed.SetString("Kraj TXT", "Kraj Vysočina"_cp);
+  EXPECT_EQ(CadastralLocationLine(deed),
+            "Kraj Vysočina, okres Brno-venkov, obec Kuřim, k.ú. Kuřim, kód k.ú. 678431, LV 1234"_cp);
+}
+
+TEST_F(CadastralTextTest, LocationLinesCoverTheFirstDeedOnlyInTheFirstMode) {
+  AddDeed("Listy vlastnictvi", "1");
+  AddDeed("Listy vlastnictvi", "2");
+  for (const std::uint8_t mode : {0, 1}) {
+    SCOPED_TRACE(int(mode));
+    Deeds().SetByte("LV mode", mode);
+    TKXList lines;
+    AppendCadastralLocationLines(Deeds(), lines, "Katastrální údaje:"_cp);
+    ASSERT_EQ(lines.GetCount(), mode == 0 ? 1 : 2);
+    auto& first = static_cast<TKXDataObject&>(*lines.GetItem(0));
+    EXPECT_EQ(first.GetString("Name"), "Katastrální údaje:"_cp);
+    EXPECT_EQ(std::string(first.GetString("String").c_str()).substr(0, 5), "Kraj ");
+    if (mode == 1) {
+      EXPECT_EQ(static_cast<TKXDataObject&>(*lines.GetItem(1)).GetString("Name"), "");
+    }
+  }
+}
+
+TEST_F(CadastralTextTest, TheParcelListSkipsUnusedParcelsAndThoseFoundNowhere) {
+  TKXDataClassObject& deed = AddDeed("Listy vlastnictvi", "1");
+  AddParcel(deed, 1, "120", true);
+  AddParcel(deed, 2, "121", false);
+  AddParcel(deed, 3, "122", true);
+  // A listed parcel whose index no deed in use holds.
+  TKXDataClassObject& listed = AddDeed("Listy vlastnictvi BS", "9");
+  AddParcel(listed, 7, "700", true);
+  TKXDataClassObject other{&DC_LISTY_VLASTNICTVI};
+  TKXDataClassObject& foreign = AppendRecord(other, "Listy vlastnictvi");
+  AddParcel(foreign, 99, "999", true);
+  AddParcel(foreign, 3, "555", true);
+  const AnsiString own = ParcelListText(&Deeds(), Deeds().GetList("Listy vlastnictvi"));
+  EXPECT_EQ(own, "120, 122");
+  // Found among the future-state deeds when the deeds in use lack it.
+  EXPECT_EQ(ParcelListText(&Deeds(), Deeds().GetList("Listy vlastnictvi BS")), "700");
+  // Listed elsewhere: only what the identification holds is named, by its own label.
+  EXPECT_EQ(ParcelListText(&Deeds(), other.GetList("Listy vlastnictvi")), "122");
+  EXPECT_EQ(ParcelListText(&Deeds(), nullptr), "");
+}
+
+}  // namespace

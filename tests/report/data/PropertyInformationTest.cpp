@@ -1,0 +1,132 @@
+#include "report/data/PropertyInformation.h"
+
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXDataItemRows.h"
+#include "appraisal/document/records/CommonRecords.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/report/data/ReportRecordStandIns.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using reportdatatest::ReportRecord;
+
+std::string LetterText(char letter) { return std::string("Základní cena podle §28 odst. 1 písm. "_cp) + letter + ")"; }
+
+TEST(BaseLandPriceTest, FollowsThePriceClassOfTheMunicipality) {
+  const struct {
+    std::int8_t priceClass;
+    std::uint32_t municipality;
+    std::uint32_t population;
+    char letter;
+    double price;
+    double coefficient;
+  } cases[] = {
+      {21, 500011, 5000, 'd', 64.656, 3.5},
+      {11, 500011, 101000, 'b', 776.4, 4.0},
+      {31, 500011, 1000, 'f', 35.0, 3.0},
+      {41, 500011, 2000, 'h', 42.414, 2.5},
+      {51, 500011, 2000, 'h', 42.414, 2.5},
+      {61, 500011, 2000, 'h', 42.414, 2.5},
+      {71, 500011, 2000, 'j', 42.414, 2.0},
+      // Fewer inhabitants than 1000 count as 1000.
+      {9, 500011, 800, 'k', 35.0, 0.0},
+      {0, 500011, 0, 'k', 35.0, 0.0},
+      // The classes whose price the regulation states elsewhere.
+      {1, 500011, 5000, 'a', 0.0, 0.0},
+      {2, 500011, 5000, 'c', 0.0, 0.0},
+      {3, 500011, 5000, 'e', 0.0, 0.0},
+      {4, 500011, 5000, 'g', 0.0, 0.0},
+      {5, 500011, 5000, 'g', 0.0, 0.0},
+      {6, 500011, 5000, 'g', 0.0, 0.0},
+      {7, 500011, 5000, 'i', 0.0, 0.0},
+      // Municipalities the regulation names override their class.
+      {21, 567451, 5000, 'h', 0.0, 0.0},
+      {11, 561860, 90000, 'j', 0.0, 0.0},
+      {21, 599051, 5000, 'd', 0.0, 0.0},
+      {41, 575500, 5000, 'f', 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.priceClass) << " " << c.municipality << " " << c.population);
+    const BaseLandPrice base = ComputeBaseLandPrice(c.priceClass, c.municipality, c.population);
+    EXPECT_EQ(base.text, LetterText(c.letter));
+    EXPECT_NEAR(base.price, c.price, 1e-9);
+    EXPECT_DOUBLE_EQ(base.coefficient, c.coefficient);
+  }
+}
+
+TEST(BaseLandPriceTest, EveryNamedMunicipalityHasItsClass) {
+  const std::pair<std::uint32_t, std::int8_t> named[] = {
+      {599051, 102}, {507016, 102}, {585599, 103}, {575500, 103}, {567451, 104}, {567639, 104},
+      {567256, 104}, {599069, 104}, {580031, 107}, {563099, 107}, {561860, 107},
+  };
+  for (const auto& [municipality, priceClass] : named) EXPECT_EQ(EffectivePriceClass(21, municipality), priceClass);
+  EXPECT_EQ(EffectivePriceClass(21, 599052), 21);
+}
+
+// A part of an appraisal: the property's address and the satellite items.
+TKXDataClass propertyTestPart;
+DataItem propertyTestPartItems[] = {
+    kxrows::Saved("Nemovitost", dtDataObject, &DC_ADRESA),
+    kxrows::Saved("Cena SPoz", dtDouble),
+    kxrows::Saved("Is satelit", dtBool),
+    kxrows::EndOfTable(),
+};
+
+class PropertyInformationTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { DeclareStandIn(propertyTestPart, "DC_PROPERTY_TEST_PART", propertyTestPartItems); }
+
+  PropertyInformationTest() { part.CreateDataObject("Nemovitost", TKXDataObject::kNoIndex); }
+
+  MunicipalityFacts Facts() const {
+    MunicipalityFacts facts;
+    facts.region = "Jihomoravský kraj"_cp;
+    facts.district = "Brno-venkov";
+    facts.municipality = "Kuřim"_cp;
+    facts.cadastralArea = "Kuřim"_cp;
+    facts.priceClass = 21;
+    facts.municipalityCode = 583341;
+    facts.population = 5000;
+    return facts;
+  }
+
+  TKXDataClassObject part{&propertyTestPart};
+  TKXDataClassObject record = ReportRecord("DC_NEMOVITOST_INF");
+};
+
+TEST_F(PropertyInformationTest, FillsTheLocationTextsAndTheBaseLandPrice) {
+  part.SetString("Nemovitost.Ulice", "Dlouhá"_cp);
+  part.SetString("Nemovitost.CP", "12");
+  part.SetString("Nemovitost.CO", "3");
+  part.SetString("Nemovitost.PSC", "664 34");
+  part.SetString("Nemovitost.Mesto", "Kuřim"_cp);
+  FillPropertyInformation(part, Facts(), record);
+  EXPECT_EQ(record.GetString("Nem ulice"), "Dlouhá 12 / 3"_cp);
+  EXPECT_EQ(record.GetString("Nem mesto"), "664 34 Kuřim"_cp);
+  EXPECT_EQ(record.GetString("Region txt"), "Jihomoravský kraj"_cp);
+  EXPECT_EQ(record.GetString("Okres txt"), "Brno-venkov");
+  EXPECT_EQ(record.GetString("Obec txt"), "Kuřim"_cp);
+  EXPECT_EQ(record.GetString("KU txt"), "Kuřim"_cp);
+  EXPECT_EQ(std::string(record.GetString("ZC text").c_str()), LetterText('d'));
+  EXPECT_NEAR(record.GetDouble("ZC cena"), 64.656, 1e-9);
+  EXPECT_DOUBLE_EQ(record.GetDouble("ZC koef"), 3.5);
+  // Not a satellite: no adjusted price.
+  EXPECT_DOUBLE_EQ(record.GetDouble("UCena SPoz"), TKXDataClassObject(record.GetDataClass()).GetDouble("UCena SPoz"));
+}
+
+TEST_F(PropertyInformationTest, ASatelliteMunicipalityGetsTheAdjustedPrice) {
+  part.SetBool("Is satelit", true);
+  const std::pair<double, double> cases[] = {{1000.0, 650.0}, {123.45, 80.24}, {0.01, 0.01}};
+  for (const auto& [price, adjusted] : cases) {
+    part.SetDouble("Cena SPoz", price);
+    FillPropertyInformation(part, Facts(), record);
+    EXPECT_DOUBLE_EQ(record.GetDouble("UCena SPoz"), adjusted) << price;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "services/banks/common/BankAppraisalCheck.h"
+#include "services/banks/rb/RbAppraisalCheck.h"
+#include "services/banks/units/UnitAppraisalChecks.h"
+
+#include "core/data/KXConsistList.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "appraisal/review/check/AppraisalCheck.h"
+#include "tests/services/banks/BankAppraisalFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using banktest::BankAppraisalTest;
+using banktest::kNoValue;
+
+const char* const kPurpose = "Musí být vyplněn účel ocenění."_cp;
+const char* const kTown = "Musí být vyplněna položka Obec v adrese objednatele."_cp;
+const char* const kPostcode = "Musí být vyplněna položka PSČ v adrese objednatele."_cp;
+const char* const kUsualPrice = "Musí být vyplněna obvyklá cena pro stávající stav."_cp;
+const char* const kHeating = "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp;
+
+using Finding = std::pair<std::string, std::string>;
+
+std::vector<Finding> Findings(const TKXConsistList& list) {
+  std::vector<Finding> found;
+  for (std::uint32_t i = 0; i < list.Count(); ++i) {
+    const TKXConsistItem item = list.GetItem(i);
+    EXPECT_EQ(item.GetType(), ciError) << i;
+    found.emplace_back(std::string(item.GetText().c_str()), std::string(item.GetSource().c_str()));
+  }
+  return found;
+}
+
+class BankCheckTest : public BankAppraisalTest {
+ protected:
+  void SetUp() override {
+    BankAppraisalTest::SetUp();
+    Title().SetString("Ucel oceneni", "úvěr"_cp);
+    Title().SetString("Objednatel.Mesto", "Jihlava");
+    Title().SetString("Objednatel.PSC", "58601");
+    Root().SetDouble("Rekapitulace.Obvykla cena SS", 2500000.0);
+  }
+
+  std::vector<Finding> Shared() {
+    TKXConsistList list;
+    EXPECT_EQ(CheckBankAppraisal(Root(), list), 0);
+    return Findings(list);
+  }
+
+  std::vector<Finding> Rb() {
+    TKXConsistList list;
+    EXPECT_EQ(CheckRbAppraisal(Root(), list), 0);
+    return Findings(list);
+  }
+};
+
+TEST_F(BankCheckTest, TheUsualPriceIsAskedForOnlyWhenAFutureStateIsValued) {
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", kNoValue);
+  // Only the low byte of the valuation type counts: 0x0304 is type 4, 0x0203 type 3.
+  const std::pair<std::uint32_t, bool> cases[] = {{0x00000304, true}, {0x00000203, false}, {0, false}, {1, false},
+                                                  {2, true},          {3, false},          {4, true},  {5, true},
+                                                  {9, false}};
+  for (const auto& [type, asked] : cases) {
+    Root().SetDword("Titulni strana.Typ stavby", type);
+    const std::vector<Finding> expected =
+        asked ? std::vector<Finding>{{kUsualPrice, "Obvykla cena SS"}} : std::vector<Finding>{};
+    EXPECT_EQ(Shared(), expected) << type;
+  }
+  Root().SetDword("Titulni strana.Typ stavby", 4);
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", 0.0);
+  EXPECT_TRUE(Shared().empty());
+}
+
+TEST_F(BankCheckTest, AnEmptyTitlePageGivesItsErrorsInOrder) {
+  for (const char* item : {"Ucel oceneni", "Objednatel.Mesto", "Objednatel.PSC"}) Title().SetString(item, "");
+  Root().SetDword("Titulni strana.Typ stavby", 5);
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", kNoValue);
+  const std::vector<Finding> expected = {{kPurpose, "Ucel oceneni"},
+                                         {kTown, "Objednatel.Mesto"},
+                                         {kPostcode, "Objednatel.PSC"},
+                                         {kUsualPrice, "Obvykla cena SS"}};
+  EXPECT_EQ(Shared(), expected);
+  TKXConsistList ckom;
+  CheckCkomAppraisal(Root(), ckom);
+  EXPECT_EQ(Findings(ckom), expected);
+}
+
+TEST_F(BankCheckTest, RbAsksForTheHeatingOfEachUsedActiveBuildingBeforeTheUsualPrice) {
+  Data(AddBuilding(1)).SetDword("Vytapeni", 17);
+  Data(AddBuilding(2)).SetDword("Vytapeni", 29);
+  EXPECT_EQ(Rb(), (std::vector<Finding>{{kHeating, "Vytapeni"}}));
+
+  // The older table's heat pump (8) is not in the list; every listed code is.
+  TKXObject* third = AddBuilding(3);
+  Data(third).SetDword("Vytapeni", 8);
+  TKXObject* unused = AddBuilding(4);
+  unused->GetData().SetBool("Is used", false);
+  TKXObject* inactive = AddBuilding(5);
+  inactive->GetData().SetBool("Is active", false);
+  AddBuilding(6, true);  // the future state is not checked
+  Root().SetDword("Titulni strana.Typ stavby", 2);
+  Root().SetDouble("Rekapitulace.Obvykla cena SS", kNoValue);
+  EXPECT_EQ(Rb(), (std::vector<Finding>{{kHeating, "Vytapeni"}, {kHeating, "Vytapeni"}, {kUsualPrice, "Obvykla cena SS"}}));
+  for (std::uint32_t listed : {1u, 2u, 3u, 21u, 17u, 11u, 22u, 4u, 23u, 24u, 5u, 6u, 15u, 26u, 7u, 27u, 28u, 99u})
+    EXPECT_TRUE(IsRbHeating(listed)) << listed;
+  for (std::uint32_t missing : {0u, 8u, 29u, 100u, 0xFFFFFFFFu, 0xFFFF0000u, 0xFFFF0001u})
+    EXPECT_FALSE(IsRbHeating(missing)) << missing;
+}
+
+// The appraisal's check reaches the shared check for each bank that has no check of its own or
+// whose check is the shared one (Artesa, Investown, zEvid), and the RB check for the RB methodologies.
+TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
+  InstallBankAppraisalChecks();
+  InstallUnitAppraisalChecks();
+  InstallRbAppraisalCheck();
+  Title().SetString("Ucel oceneni", "");
+  for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
+                         BankCheck::Investown, BankCheck::Artesa, BankCheck::Rb}) {
+    IBankAppraisalCheck* installed = SetBankAppraisalCheck(bank, nullptr);
+    ASSERT_NE(installed, nullptr) << int(bank);
+    TKXConsistList list;
+    installed->Check(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
+    EXPECT_EQ(Findings(list), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << int(bank);
+    SetBankAppraisalCheck(bank, installed);
+  }
+  for (BankCheck bank : {BankCheck::Hs, BankCheck::Cmss, BankCheck::Hb, BankCheck::Eq})
+    EXPECT_EQ(SetBankAppraisalCheck(bank, nullptr), nullptr) << int(bank);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "services/banks/titlepages/PropertyDescription.h"
+
+#include "appraisal/sections/title/PropertyTypeChoices.h"
+#include "appraisal/identification/texts/ItemLabels.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/services/banks/BankAppraisalFixture.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using banktest::AppendRecord;
+using banktest::BankAppraisalTest;
+
+class PropertyDescriptionTest : public BankAppraisalTest {
+ protected:
+  void SetUp() override {
+    BankAppraisalTest::SetUp();
+    Identification().SetString("KU TXT", "Bedřichov u Jihlavy"_cp);
+    AppendRecord(Identification(), "Listy vlastnictvi").SetString("Nazev", "1234");
+  }
+
+  TKXDataObject& Identification() { return *Root().GetDataObject("Listy vlastnictvi"); }
+  TKXDataObject& Deed() {
+    return *static_cast<TKXDataObject*>(Identification().GetList("Listy vlastnictvi")->GetItem(0)->GetInternalData());
+  }
+
+  // A parcel "stem/part" of the deed under the index.
+  void AddParcel(std::uint32_t index, const char* stem, const char* part = "") {
+    TKXDataClassObject& parcel = AppendRecord(Deed(), "Pozemky");
+    parcel.SetDword("Index", index);
+    parcel.SetDword("CislovaniCode", 1);
+    parcel.SetString("PCKmen", stem);
+    parcel.SetString("PCPoddeleni", part);
+  }
+
+  // A building of the deed with its house number, standing on the parcel.
+  TKXDataClassObject& AddDeedBuilding(std::uint32_t index, const char* houseNumber, std::uint32_t parcelIndex) {
+    TKXDataClassObject& building = AppendRecord(Deed(), "Stavby");
+    building.SetDword("Index", index);
+    building.SetString("CPAll", houseNumber);
+    TKXDataClassObject& link = AppendRecord(Identification(), "Vazby");
+    link.SetDword("IdxStavba", index);
+    link.SetDword("IdxParcela", parcelIndex);
+    return building;
+  }
+
+  TKXDataClassObject& AddUnit(std::uint32_t index, std::uint32_t buildingIndex, std::uint64_t share,
+                              std::uint64_t shareOf, std::uint64_t landShare, std::uint64_t landShareOf) {
+    TKXDataClassObject& unit = AppendRecord(Deed(), "Jednotky");
+    unit.SetDword("Index", index);
+    unit.SetDword("StavbaIdx", buildingIndex);
+    unit.SetString("CisloStavby", "12");
+    unit.SetString("CisloJednotky", "3");
+    unit.SetQword("SPodil 1", share);
+    unit.SetQword("SPodil 2", shareOf);
+    unit.SetQword("SPodil P1", landShare);
+    unit.SetQword("SPodil P2", landShareOf);
+    return unit;
+  }
+
+  // A land valuation of the parcels by index, each entry with its kind of part.
+  TKXDataClassObject& AddLandOf(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> parcels) {
+    TKXDataClassObject& data = AddLand(100.0);
+    for (const auto& [index, kindOfPart] : parcels) {
+      TKXDataClassObject& row = AppendRecord(data, "Pozemky");
+      row.SetDword("Index", index);
+      row.SetByte("KindOfPart", kindOfPart);
+    }
+    return data;
+  }
+
+  static void AddStructure(TKXDataObject& land, const char* list, const char* name, const char* parcel) {
+    TKXDataClassObject& structure = AppendRecord(land, list);
+    structure.SetString("Nazev", name);
+    structure.SetString("PC", parcel);
+  }
+
+  AnsiString Under(std::uint32_t buildingIndex) {
+    bool used = false;
+    return ParcelsUnderBuildingText(&Identification(), buildingIndex, used);
+  }
+  AnsiString LabelOfBuilding(TKXDataObject& building) {
+    return BuildingLabel(&Identification(), building, false, false, false);
+  }
+  AnsiString Type(std::uint16_t type) { return PropertyTypeFullName(std::int16_t(type)); }
+};
+
+TEST_F(PropertyDescriptionTest, AUnitNamesItsBuildingParcelsAndBothSharesOrOneWhenTheyAgree) {
+  AddParcel(30, "10");
+  AddDeedBuilding(10, "12", 30);
+  TKXDataClassObject& unit = AddUnit(20, 10, 1, 10, 1, 20);
+  AddBuilding(20);
+  SetType(21, 1);
+  const AnsiString head = Type(21) + ",  číslo jednotky 12/3 v budově č.p. 12 na pozemku p.č. "_cp + Under(10) +
+                          " včetně spoluvlastnického podílu 1/10 na společných částech domu"_cp;
+  EXPECT_EQ(PropertyDescriptionText(*review),
+            head + " a spoluvlastnického podílu 1/20 na pozemku v k.ú. Bedřichov u Jihlavy."_cp);
+  unit.SetQword("SPodil P2", 10);
+  EXPECT_EQ(PropertyDescriptionText(*review), head + " v k.ú. Bedřichov u Jihlavy."_cp);
+}
+
+TEST_F(PropertyDescriptionTest, AHouseOnItsParcelWithTheLandOfItsValuation) {
+  AddParcel(30, "10");
+  AddParcel(31, "11", "2");
+  AddParcel(32, "12");
+  TKXDataClassObject& building = AddDeedBuilding(10, "12", 30);
+  AddBuilding(10);
+  AddLandOf({{31, 0}, {32, 0}});
+  const AnsiString house = LabelOfBuilding(building) + " na pozemku p.č. "_cp + Under(10);
+  EXPECT_FALSE(Under(10).empty());
+  EXPECT_EQ(PropertyDescriptionText(*review),
+            Type(11) + ", " + house + " včetně pozemků p.č. 11/2, 12 v k.ú. Bedřichov u Jihlavy."_cp);
+  // A building that is part of its parcel says so; an unknown type leaves the sentence to start
+  // with the building.
+  building.SetBool("JeSoucasti", true);
+  SetType(19, 1);
+  ASSERT_EQ(PropertyTypeFullName(19), nullptr);
+  EXPECT_EQ(PropertyDescriptionText(*review), LabelOfBuilding(building) + " součást pozemku p.č. "_cp + Under(10) +
+                                                  " včetně pozemků p.č. 11/2, 12 v k.ú. Bedřichov u Jihlavy."_cp);
+}
+
+TEST_F(PropertyDescriptionTest, LandValuationsFollowOneAnotherWithTheirCountedLeadIns) {
+  AddParcel(31, "11", "2");
+  AddParcel(32, "12");
+  AddParcel(33, "13");
+  AddLandOf({{31, 0}});
+  AddLandOf({{32, 0}, {33, 0}, {77, 0}});  // a parcel of no deed is counted, not named
+  AddLandOf({{33, 2}});                     // a part of a parcel is counted, not named
+  struct Case {
+    std::uint16_t type;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {61, " parcelní číslo 11/2 parcelní čísla 12, 13 parcelní číslo  v k.ú. Bedřichov u Jihlavy."},
+      {11, " včetně pozemku p.č. 11/2,  včetně pozemků p.č. 12, 13,  včetně pozemku p.č.  v k.ú. Bedřichov u "
+           "Jihlavy."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetType(c.type, 1);
+    EXPECT_EQ(PropertyDescriptionText(*review), Type(c.type) + ", " + cp1250::FromUtf8(c.sentence));
+  }
+}
+
+TEST_F(PropertyDescriptionTest, AGroupValuedUndividedNamesOnlyItsFirstLand) {
+  AddParcel(31, "11");
+  AddParcel(32, "12");
+  AddLandOf({{31, 0}});
+  AddLandOf({{32, 0}});
+  SetType(81, 1);
+  const AnsiString tail = " v k.ú. Bedřichov u Jihlavy."_cp;
+  EXPECT_EQ(PropertyDescriptionText(*review), Type(81) + ",  včetně pozemku p.č. 11"_cp + tail);
+  Title().SetByte("Druh casti", 1);
+  EXPECT_EQ(PropertyDescriptionText(*review),
+            Type(81) + ",  včetně pozemku p.č. 11,  včetně pozemku p.č. 12"_cp + tail);
+}
+
+TEST_F(PropertyDescriptionTest, TheFutureStateGivesTheBuildingsAndOtherStructures) {
+  AddParcel(30, "10");
+  AddParcel(31, "11");
+  TKXDataClassObject& now = AddDeedBuilding(10, "12", 30);
+  TKXDataClassObject& later = AddDeedBuilding(11, "13", 31);
+  AddBuilding(10);
+  AddBuilding(11, true);
+  TKXDataClassObject& land = AddLandOf({{31, 0}});
+  AddStructure(land, "Ostatni stavby", "kůlna"_cp, "11");
+  AddStructure(land, "Ostatni stavby BS", "garáž"_cp, "11");
+  AddStructure(land, "Ostatni stavby BS", "plot", "10");
+  const AnsiString tail = " včetně pozemku p.č. 11"_cp;
+  SetType(11, 1);
+  EXPECT_EQ(PropertyDescriptionText(*review), Type(11) + ", " + LabelOfBuilding(now) + " na pozemku p.č. "_cp +
+                                                  Under(10) + tail + " a ostatní stavba kůlna na pozemku p.č 11"_cp +
+                                                  " v k.ú. Bedřichov u Jihlavy."_cp);
+  SetType(11, 4);
+  EXPECT_EQ(PropertyDescriptionText(*review),
+            Type(11) + ", " + LabelOfBuilding(later) + " na pozemku p.č. "_cp + Under(11) + tail +
+                " a ostatních staveb garáž na pozemku p.č 11, plot na pozemku p.č 10"_cp +
+                " v k.ú. Bedřichov u Jihlavy."_cp);
+}
+
+TEST_F(PropertyDescriptionTest, ABuildingMissingFromTheDeedsLeavesOnlyItsSeparator) {
+  AddParcel(30, "10");
+  TKXDataClassObject& building = AddDeedBuilding(10, "12", 30);
+  AddBuilding(99);
+  AddBuilding(10);
+  SetType(81, 1);
+  EXPECT_EQ(PropertyDescriptionText(*review), Type(81) + ", , " + LabelOfBuilding(building) +
+                                                  " na pozemku p.č. "_cp + Under(10) +
+                                                  " v k.ú. Bedřichov u Jihlavy."_cp);
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+#include "services/cadastre/LvXml.h"
+
+#include "core/data/KXDataClassObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "core/data/KXList.h"
+#include "appraisal/identification/records/TitleDeedClasses.h"
+#include "platform/rtl/text/Cp1250.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/appraisal/identification/CadastreFakes.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The extracts of tests/fixtures/cadastre, written in the registry's layout with invented data:
+// a family house of one person over two text blocks, a flat of a company with a pledge and an
+// easement, two units of spouses, and the house owner's deed with the units of others under it.
+std::string Extract(const char* name) {
+  return ReadFileBytes(std::string(TAXARO_FIXTURES_DIR) + "/cadastre/" + name);
+}
+
+TKXDataObject& LvItem(TKXDataObject& owner, const char* list, std::uint16_t position) {
+  return *static_cast<TKXDataObject*>(owner.GetList(list)->GetItem(position));
+}
+
+std::string ItemText(TKXDataObject& item, const char* name) { return item.GetString(name).c_str(); }
+
+std::vector<std::string> Ids(TKXDataObject* reference, const char* list) {
+  std::vector<std::string> ids;
+  for (std::uint16_t i = 0; reference && i < reference->GetList(list)->GetCount(); ++i)
+    ids.push_back(ItemText(LvItem(*reference, list, i), "Id"));
+  return ids;
+}
+
+// Records the steps the reader reports.
+struct StepLog : TLvXmlProgress {
+  std::vector<AnsiString> steps;
+  void NextStep(const AnsiString& text) override { steps.push_back(text); }
+};
+
+class LvXmlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    identification.SetDword("Last LV ID", 10);
+    lv.SetDword("Id", 3);
+  }
+
+  bool Parse(const std::string& bytes) { return ParseLvXml(identification, bytes, lv, message, &progress); }
+
+  TKXDataClassObject identification{&DC_LISTY_VLASTNICTVI};
+  TKXDataClassObject lv{&DC_LV};
+  AnsiString message;
+  StepLog progress;
+  cadastretest::FakeServices services;
+};
+
+TEST_F(LvXmlTest, EveryTextBlockIsReadIntoOneDeedNumberedFromTheCounter) {
+  ASSERT_TRUE(Parse(Extract("lv-person.xml"))) << message;
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(ItemText(lv, "Nazev"), "321");
+  EXPECT_EQ(ItemText(lv, "IdKN"), "7700101");
+  EXPECT_EQ(ItemText(lv, "Vyhotoveni"), "Vyhotoveno: 02.12.2026 09:30:12");
+  EXPECT_EQ(lv.GetDword("KU code"), 699901u);
+  EXPECT_EQ(ItemText(lv, "KU TXT"), "Horní Lhotka"_cp);
+  EXPECT_EQ(lv.GetDword("Obec code"), 599901u);
+  EXPECT_EQ(ItemText(lv, "Okres code"), "CZ0999");
+  EXPECT_TRUE(lv.GetBool("IsFromXML"));
+  EXPECT_FALSE(progress.steps.empty());
+
+  // The second block brings the garden, its soil ratings and the title; the empty entries of
+  // B1, C and D are no rights.
+  struct Counted {
+    const char* list;
+    std::uint16_t count;
+  } const lists[] = {{"Vlastnici", 1}, {"Pozemky", 2}, {"Stavby", 0}, {"Jednotky", 0}, {"Prava stavby", 0},
+                     {"Sekce B1", 0},  {"Sekce C", 0},  {"Sekce D", 0}, {"Sekce E", 1}};
+  std::set<std::uint32_t> numbers;
+  for (const Counted& list : lists) {
+    ASSERT_EQ(lv.GetList(list.list)->GetCount(), list.count) << list.list;
+    for (std::uint16_t i = 0; i < list.count; ++i) numbers.insert(LvItem(lv, list.list, i).GetDword("Index"));
+  }
+  EXPECT_EQ(numbers, (std::set<std::uint32_t>{11, 12, 13, 14}));
+  EXPECT_EQ(identification.GetDword("Last LV ID"), 14u);
+  EXPECT_EQ(LvItem(lv, "Pozemky", 0).GetDword("IdxLV"), 3u);
+
+  TKXDataObject& garden = LvItem(lv, "Pozemky", 1);
+  EXPECT_EQ(ItemText(garden, "ParcelniCislo"), "112/4");
+  EXPECT_EQ(garden.GetDword("CislovaniCode"), 1u);
+  EXPECT_EQ(ItemText(garden, "DruhPozemku"), "zahrada");
+  EXPECT_EQ(ItemText(garden, "ZpusobOchrany"), "zemědělský půdní fond"_cp);
+  ASSERT_EQ(garden.GetList("Bonity")->GetCount(), 2);
+  EXPECT_EQ(ItemText(LvItem(garden, "Bonity", 1), "BPEJ"), "32611");
+  EXPECT_EQ(LvItem(garden, "Bonity", 1).GetDword("Vymera"), 255u);
+
+  TKXDataObject& title = LvItem(lv, "Sekce E", 0);
+  EXPECT_EQ(ItemText(title, "IdRizeni"), "V-812/2011-799");
+  TKXDataObject& deed = *title.GetDataObject("Listina");
+  EXPECT_EQ(ItemText(deed, "Nazev") + ItemText(deed, "PravniMoc") + ItemText(deed, "Podani"),
+            "Smlouva darovacíPrávní účinky zápisu ke dni 14.03.2011. Zápis proveden dne 30.03.2011."_cp);
+  ASSERT_EQ(title.GetList("Opravneni")->GetCount(), 1);
+  EXPECT_EQ(ItemText(LvItem(title, "Opravneni", 0), "Vlastnik.Prijmeni"), "Lipová"_cp);
+  EXPECT_EQ(ItemText(LvItem(title, "Opravneni", 0), "Vlastnik.ICO"), "715301/0011");
+}
+
+TEST_F(LvXmlTest, AHouseThatIsPartOfItsParcelIsNamedByTheParcelAlone) {
+  ASSERT_TRUE(Parse(Extract("lv-person.xml"))) << message;
+  TKXDataObject& plot = LvItem(lv, "Pozemky", 0);
+  EXPECT_EQ(ItemText(plot, "ParcelniCislo"), "st. 48");
+  EXPECT_EQ(ItemText(plot, "DruhPozemku"), "zastavěná plocha a nádvoří"_cp);
+  EXPECT_EQ(plot.GetDword("Vymera"), 183u);
+  EXPECT_TRUE(plot.GetBool("StavbaJeSoucasti"));
+  EXPECT_EQ(ItemText(plot, "IdStavba"), "2200101");
+  EXPECT_EQ(plot.GetDword("StavbaIdx"), kEmptyDword) << "no building of the deed";
+  EXPECT_EQ(ItemText(plot, "StavbaPopis"), "Horní Lhotka, č.p. 27"_cp);
+  ASSERT_EQ(Ids(&plot, "StavbySoucasti"), (std::vector<std::string>{"2200101"}));
+  TKXDataObject& house = LvItem(plot, "StavbySoucasti", 0);
+  EXPECT_EQ(ItemText(house, "CP"), "27");
+  EXPECT_EQ(ItemText(house, "CastObce"), "Horní Lhotka"_cp);
+  EXPECT_EQ(house.GetDword("TypStavbyCode"), 0u) << "č.p.";
+  EXPECT_EQ(Ids(&house, "NaPozemcich"), (std::vector<std::string>{"3300101"}));
+}
+
+TEST_F(LvXmlTest, OwnersLandWithTheirKindNamesNumbersAndSharesWhereTheWindowsReadThem) {
+  struct Case {
+    const char* file;
+    std::uint32_t kind;
+    const char* name;          // "Nazev", what the owners' column shows
+    const char* number;        // "Vlastnik.ICO"
+    const char* namedItem;     // where the name's own part lands
+    const char* namedText;
+  } const cases[] = {
+      {"lv-person.xml", 0, nullptr, "715301/0011", "Vlastnik.Jmeno", "Bohdana"},
+      {"lv-spouses.xml", 2, "SJM Jeřábek Kamil a Jeřábková Irena", "", "Vlastnik 2.Prijmeni", "Jeřábková"},
+      {"lv-company.xml", 1, "Modrý dvůr s.r.o.", "99887701", "Vlastnik.Spolecnost", "Modrý dvůr s.r.o."},
+  };
+  for (const Case& c : cases) {
+    TKXDataClassObject deed{&DC_LV};
+    AnsiString told;
+    ASSERT_TRUE(ParseLvXml(identification, Extract(c.file), deed, told)) << c.file << ": " << told;
+    ASSERT_EQ(deed.GetList("Vlastnici")->GetCount(), 1) << c.file;
+    TKXDataObject& owner = LvItem(deed, "Vlastnici", 0);
+    EXPECT_EQ(owner.GetDword("TypVlastnictviCode"), c.kind) << c.file;
+    EXPECT_EQ(owner.GetDword("TypVztahuCode"), 0u) << c.file;
+    EXPECT_EQ(ItemText(owner, "TypVztahu"), "Vlastnické právo"_cp) << c.file;
+    EXPECT_FALSE(ItemText(owner, "Nazev").empty()) << c.file;
+    if (c.name) EXPECT_EQ(ItemText(owner, "Nazev"), cp1250::FromUtf8(c.name)) << c.file;
+    EXPECT_EQ(ItemText(owner, "Vlastnik.ICO"), c.number) << c.file;
+    EXPECT_EQ(ItemText(owner, c.namedItem), cp1250::FromUtf8(c.namedText)) << c.file;
+    EXPECT_EQ(owner.GetQword("Podil 1"), 1u) << c.file;
+    EXPECT_EQ(owner.GetQword("Podil 2"), 1u) << c.file;
+  }
+  TKXDataClassObject spouses{&DC_LV};
+  AnsiString told;
+  ASSERT_TRUE(ParseLvXml(identification, Extract("lv-spouses.xml"), spouses, told));
+  TKXDataObject& pair = LvItem(spouses, "Vlastnici", 0);
+  EXPECT_EQ(ItemText(pair, "NazevSJM"), "SJM Jeřábek Kamil a Jeřábková Irena"_cp);
+  EXPECT_EQ(ItemText(pair, "Vlastnik.Titul pred"), "Mgr.");
+  EXPECT_EQ(ItemText(pair, "Vlastnik 2.Mesto"), "Dolní Brod"_cp);
+  EXPECT_EQ(ItemText(pair, "Id Vlastnik 2"), "4400303");
+}
+
+TEST_F(LvXmlTest, OwnersWithANumberAreCompletedFromTheRegistryWithoutAsking) {
+  services.answers[11].refusal = "Subjekt nenalezen.";
+  ASSERT_TRUE(Parse(Extract("lv-house-owner.xml"))) << message;
+  EXPECT_EQ(lv.GetList("Vlastnici")->GetCount(), 2) << "the owners of the units under the house are others'";
+  EXPECT_EQ(ItemText(LvItem(lv, "Vlastnici", 1), "Vlastnik.Titul za"), "Ph.D.");
+  EXPECT_EQ(LvItem(lv, "Vlastnici", 1).GetQword("Podil 2"), 2u);
+  // Neither has a birth number in this extract: the registry is not asked.
+  EXPECT_TRUE(services.requests.empty());
+
+  TKXDataClassObject person{&DC_LV};
+  AnsiString told;
+  ASSERT_TRUE(ParseLvXml(identification, Extract("lv-person.xml"), person, told));
+  EXPECT_EQ(services.requests.size(), 1u);
+}
+
+TEST_F(LvXmlTest, TheHouseOwnersDeedTakesTheHouseButNotTheUnitsOfOtherDeeds) {
+  ASSERT_TRUE(Parse(Extract("lv-house-owner.xml"))) << message;
+  EXPECT_EQ(lv.GetList("Jednotky")->GetCount(), 0);
+  ASSERT_EQ(lv.GetList("Stavby")->GetCount(), 1);
+  TKXDataObject& house = LvItem(lv, "Stavby", 0);
+  TKXDataObject& plot = LvItem(lv, "Pozemky", 0);
+  EXPECT_EQ(ItemText(house, "Id"), "2200640");
+  EXPECT_EQ(ItemText(house, "ZpusobVyuziti"), "Bytový dům"_cp);
+  EXPECT_FALSE(house.GetBool("JeSoucasti")) << "the house stands on the parcel on its own";
+  EXPECT_EQ(house.GetDword("IdxParcela"), plot.GetDword("Index"));
+  EXPECT_FALSE(plot.GetBool("StavbaJeSoucasti"));
+  EXPECT_EQ(ItemText(plot, "IdStavba"), "2200640");
+  EXPECT_EQ(plot.GetDword("StavbaIdx"), house.GetDword("Index"));
+  EXPECT_EQ(Ids(&plot, "StavbySoucasti"), (std::vector<std::string>{"2200640"}));
+}
+
+TEST_F(LvXmlTest, AUnitNamesItsBuildingAndLandAndTheRightsNameTheirPersonsAndProperties) {
+  ASSERT_TRUE(Parse(Extract("lv-company.xml"))) << message;
+  ASSERT_EQ(lv.GetList("Jednotky")->GetCount(), 1);
+  TKXDataObject& flat = LvItem(lv, "Jednotky", 0);
+  EXPECT_EQ(ItemText(flat, "Id"), "1100701");
+  EXPECT_EQ(ItemText(flat, "CisloStavby"), "640");
+  EXPECT_EQ(ItemText(flat, "CisloJednotky"), "7");
+  EXPECT_EQ(ItemText(flat, "ZpusobVyuziti"), "Byt");
+  EXPECT_EQ(flat.GetDword("TypJednotkyCode"), 4u);
+  EXPECT_EQ(flat.GetQword("SPodil 1"), 612u);
+  EXPECT_EQ(flat.GetQword("SPodil 2"), 10000u);
+  EXPECT_EQ(ItemText(flat, "IdStavba"), "2200640");
+  EXPECT_EQ(flat.GetDword("StavbaIdx"), kEmptyDword) << "the house stands on another deed";
+  ASSERT_EQ(Ids(&flat, "Budovy"), (std::vector<std::string>{"2200640"}));
+  TKXDataObject& house = LvItem(flat, "Budovy", 0);
+  EXPECT_EQ(ItemText(house, "LV"), "1640");
+  EXPECT_EQ(Ids(&house, "NaPozemcich"), (std::vector<std::string>{"3300640"}));
+  ASSERT_EQ(Ids(&flat, "Pozemky"), (std::vector<std::string>{"3300640"}));
+  EXPECT_TRUE(LvItem(flat, "Pozemky", 0).GetBool("StavbaJeSoucasti"));
+  EXPECT_EQ(LvItem(flat, "Pozemky", 0).GetDword("Vymera"), 712u);
+
+  ASSERT_EQ(lv.GetList("Sekce B1")->GetCount(), 1);
+  TKXDataObject& easement = LvItem(lv, "Sekce B1", 0);
+  EXPECT_EQ(ItemText(easement, "TypPravnihoVztahu"), "Věcné břemeno chůze a jízdy"_cp);
+  EXPECT_EQ(Ids(easement.GetDataObject("OpravnenyProNemovitost"), "Jednotky"), (std::vector<std::string>{"1100701"}));
+  EXPECT_EQ(Ids(easement.GetDataObject("PovinnyKNemovitosti"), "Pozemky"), (std::vector<std::string>{"3300699"}));
+  EXPECT_EQ(ItemText(LvItem(*easement.GetDataObject("PovinnyKNemovitosti"), "Pozemky", 0), "ParcelniCislo"), "905/2");
+
+  ASSERT_EQ(lv.GetList("Sekce C")->GetCount(), 1);
+  TKXDataObject& pledge = LvItem(lv, "Sekce C", 0);
+  EXPECT_EQ(ItemText(pledge, "PopisPravnihoVztahu"), "k zajištění pohledávky ve výši 2 400 000 Kč"_cp);
+  EXPECT_EQ(ItemText(pledge, "PoradiKDatu"), "09.02.2021 10:12");
+  TKXDataObject& bank = LvItem(*pledge.GetDataObject("OpravnenyProOsobu"), "Osoby", 0);
+  EXPECT_EQ(ItemText(bank, "Vlastnik.ICO"), "67203915");
+  EXPECT_EQ(ItemText(bank, "Vlastnik.Spolecnost"), "Vzorová hypoteční banka, a.s."_cp);
+  EXPECT_EQ(Ids(pledge.GetDataObject("PovinnyKOsobe"), "Osoby"), (std::vector<std::string>{"4400201"}));
+  EXPECT_EQ(Ids(pledge.GetDataObject("PovinnyKNemovitosti"), "Jednotky"), (std::vector<std::string>{"1100701"}));
+  TKXDataObject& deed = LvItem(pledge, "Listiny", 0);
+  EXPECT_EQ(ItemText(deed, "Id"), "6600721");
+  EXPECT_EQ(ItemText(deed, "IdRizeni"), "V-355/2021-798");
+  EXPECT_EQ(ItemText(deed, "PravniMoc") + ItemText(deed, "Podani"),
+            "Právní účinky zápisu ke dni 09.02.2021. Zápis proveden dne 01.03.2021."_cp);
+  EXPECT_EQ(lv.GetList("Sekce D")->GetCount(), 0) << "the empty entry of D is none";
+}
+
+TEST_F(LvXmlTest, UnusableTextIsRefusedWithAMessage) {
+  const std::string extract = Extract("lv-company.xml");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* told;
+  } const cases[] = {
+      {"truncated", extract.substr(0, extract.size() / 2), "poškozené nebo neúplné"_cp},
+      {"empty", "", "prázdný"_cp},
+      {"another root", "<LV><cislo>1</cislo></LV>", "Program čte pouze výpis"_cp},
+      {"no header", "<VypisZKatastruNemovitosti><LIST_TEXT><TEXTY/></LIST_TEXT></VypisZKatastruNemovitosti>",
+       "ZAHLAVI_LV"},
+      {"document type", "<!DOCTYPE VypisZKatastruNemovitosti [<!ENTITY x \"y\">]><VypisZKatastruNemovitosti/>",
+       "poškozené nebo neúplné"_cp},
+  };
+  for (const Case& c : cases) {
+    TKXDataClassObject fresh{&DC_LV};
+    AnsiString told;
+    EXPECT_FALSE(ParseLvXml(identification, c.bytes, fresh, told)) << c.what;
+    EXPECT_NE(told.find(c.told), AnsiString::npos) << c.what << ": " << told;
+    EXPECT_EQ(fresh.GetList("Vlastnici")->GetCount(), 0) << c.what;
+  }
+}
+
+TEST_F(LvXmlTest, WhatTheFileLacksOrTheCodeListsDoNotKnowIsLeftEmptyWithAWarning) {
+  std::string extract = Extract("lv-person.xml");
+  extract.replace(extract.find("<DRUH_POZ>zahrada<"), 18, "<DRUH_POZ>vřesoviště<");
+  extract.replace(extract.find("<PODIL><citatel>1</citatel>"), 27, "<PODIL><citatel></citatel>");
+  const std::size_t names = extract.find("<prijmeni>Lipová</prijmeni><jmeno>Bohdana</jmeno><titul_pred>Ing.</titul_pred></OPSUB");
+  extract.erase(extract.find("<prijmeni>Lipová</prijmeni>"), 27);
+  extract.erase(names - 27, 27);
+  ASSERT_TRUE(Parse(extract));
+  EXPECT_NE(message.find("Neznámý kód druhu pozemku \"vřesoviště\"."_cp), AnsiString::npos) << message;
+  EXPECT_NE(message.find("Výpis neuvádí podíl"_cp), AnsiString::npos) << message;
+  EXPECT_NE(message.find("Výpis neuvádí jméno oprávněného 4400101."_cp), AnsiString::npos) << message;
+  TKXDataObject& owner = LvItem(lv, "Vlastnici", 0);
+  EXPECT_EQ(ItemText(owner, "Vlastnik.Prijmeni"), "");
+  EXPECT_EQ(owner.GetQword("Podil 1"), 0u);
+  EXPECT_EQ(owner.GetQword("Podil 2"), 0u);
+  EXPECT_EQ(ItemText(LvItem(lv, "Pozemky", 1), "DruhPozemku"), "vřesoviště"_cp);
+  EXPECT_EQ(LvItem(lv, "Pozemky", 1).GetDword("DruhPozemkuCode"), TKXDataClassObject(&DC_LV_POZEMEK).GetDword("DruhPozemkuCode"));
+}
+
+TEST_F(LvXmlTest, WarningsAreToldOnceAndNotWithoutEnd) {
+  std::string parcels;
+  for (int i = 0; i < 30; ++i)
+    parcels += "<PARCELA><DRUH_POZ>x" + std::to_string(i) + "</DRUH_POZ></PARCELA><PARCELA><DRUH_POZ>x0</DRUH_POZ></PARCELA>";
+  ASSERT_TRUE(Parse("<VypisZKatastruNemovitosti><LIST_TEXT><TEXTY><ZAHLAVI_LV><CISLO_LV>5</CISLO_LV></ZAHLAVI_LV>"
+                    "<POZEMKY>" + parcels + "</POZEMKY></TEXTY></LIST_TEXT></VypisZKatastruNemovitosti>"));
+  EXPECT_EQ(lv.GetList("Pozemky")->GetCount(), 60);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 20) << message;
+  EXPECT_EQ(message.find("\"x0\"", message.find("\"x0\"") + 1), AnsiString::npos) << "told twice";
+  EXPECT_NE(message.find("Další upozornění byla vynechána."_cp), AnsiString::npos);
+}
+
+TEST_F(LvXmlTest, AFileIsReadWholeOrRefusedByName) {
+  TempDir dir;
+  const std::string path = dir.Write("extract.xml", Extract("lv-company.xml"));
+  EXPECT_TRUE(LoadLvXmlFile(identification, path, lv, message)) << message;
+  EXPECT_EQ(ItemText(lv, "Nazev"), "1702");
+
+  TKXDataClassObject other{&DC_LV};
+  const std::string missing = dir.Path() + "/missing.xml";
+  EXPECT_FALSE(LoadLvXmlFile(identification, missing, other, message));
+  EXPECT_EQ(message, "Soubor " + missing + " nejde otevřít. Soubor je buď poškozen nebo neexistuje."_cp);
+}
+
+}  // namespace
