@@ -1,5 +1,6 @@
 #include "services/banks/priceindex/PriceIndexFields.h"
 
+#include "appraisal/methods/cost/choices/HeatingMeanings.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "core/numbers/KXExpression.h"
@@ -162,44 +163,46 @@ AnsiString PriceIndexDecimal(long double value) {
 
 namespace {
 
-struct PriceIndexHeatingEntry {
-  std::uint32_t heating;
-  const char* code;
-};
+// The bank's digit of a heating's source: 1 gas (liquefied gas and gas heat pumps included),
+// 2 electricity (electric heat pumps included), 3 solid fuel (wood and pellets included); none
+// for a source the bank does not name (geothermal, waste heat, oil).
+char PriceIndexFuelDigit(HeatingSource source) {
+  switch (source) {
+    case HeatingSource::Gas:
+    case HeatingSource::Lpg:
+    case HeatingSource::GasHeatPump:
+      return '1';
+    case HeatingSource::Electricity:
+    case HeatingSource::HeatPump:
+      return '2';
+    case HeatingSource::SolidFuel:
+    case HeatingSource::Wood:
+    case HeatingSource::Pellets:
+      return '3';
+    default:
+      return 0;
+  }
+}
 
-// The bank's codes: "1" district heating; central "21" gas, "22" electricity (heat pumps
-// included), "23" solid fuel; local "31", "32", "33" the same. A source none of them names
-// (geothermal, waste heat, oil, no heating) stays empty.
-constexpr PriceIndexHeatingEntry kPriceIndexHeatingBankList[] = {
-    {1, "1"}, {2, "21"}, {3, "22"}, {4, "23"}, {5, "31"}, {6, "32"}, {7, "33"}, {8, "22"}};
-
-// The full list of the methodologies of group 1, grouped local and central by source.
-constexpr PriceIndexHeatingEntry kPriceIndexHeatingFullList[] = {
-    {1, "1"},    {51, "31"},  {52, "31"},  {121, "31"}, {122, "32"}, {123, "32"}, {124, "32"}, {61, "32"},
-    {62, "32"},  {63, "32"},  {151, "33"}, {152, "33"}, {153, "33"}, {71, "33"},  {72, "33"},  {73, "33"},
-    {74, "33"},  {21, "21"},  {22, "21"},  {81, "21"},  {82, "22"},  {83, "22"},  {84, "22"},  {31, "22"},
-    {32, "22"},  {33, "22"},  {111, "23"}, {112, "23"}, {113, "23"}, {41, "23"},  {42, "23"},  {43, "23"},
-    {44, "23"}};
-
-// The list of the methodologies of group 3, by fuel.
-constexpr PriceIndexHeatingEntry kPriceIndexHeatingFuelList[] = {
-    {1, "1"},   {2, "21"},  {24, "21"}, {3, "22"},  {21, "22"}, {4, "23"},  {11, "23"}, {22, "23"},
-    {5, "31"},  {28, "31"}, {6, "32"},  {7, "33"},  {15, "33"}, {26, "33"}};
-
-template <std::size_t N>
-AnsiString PriceIndexHeatingLookup(const PriceIndexHeatingEntry (&list)[N], std::uint32_t heating) {
-  for (const PriceIndexHeatingEntry& entry : list)
-    if (entry.heating == heating) return entry.code;
-  return {};
+// The bank's code: "1" district heating, "2" and the source's digit central heating, "3" and
+// the digit local heating; empty for no heating or a source the bank does not name.
+AnsiString PriceIndexHeatingCodeOf(const HeatingMeaning& meaning) {
+  if (meaning.way == HeatingWay::District) return "1";
+  const char fuel = PriceIndexFuelDigit(meaning.source);
+  if (!fuel || (meaning.way != HeatingWay::Central && meaning.way != HeatingWay::Local)) return {};
+  return AnsiString{meaning.way == HeatingWay::Central ? '2' : '3', fuel};
 }
 
 }  // namespace
 
 AnsiString PriceIndexHeatingCode(std::uint32_t heating, std::uint32_t methodologyGroup) {
-  // The cost method offers each methodology group its own heating list with its own values.
-  if (methodologyGroup == 1) return PriceIndexHeatingLookup(kPriceIndexHeatingFullList, heating);
-  if (methodologyGroup == 3) return PriceIndexHeatingLookup(kPriceIndexHeatingFuelList, heating);
-  return PriceIndexHeatingLookup(kPriceIndexHeatingBankList, heating);
+  // The cost method offers each methodology group its own heating list with its own values:
+  // group 1 the detailed list, group 3 the list by fuel, the others the banks' list.
+  const HeatingList list = methodologyGroup == 1   ? HeatingList::C
+                           : methodologyGroup == 3 ? HeatingList::D
+                                                   : HeatingList::E;
+  const std::optional<HeatingMeaning> meaning = HeatingMeaningOf(list, heating);
+  return meaning ? PriceIndexHeatingCodeOf(*meaning) : AnsiString();
 }
 
 AnsiString PriceIndexStateCode(std::uint8_t state) {

@@ -1,78 +1,13 @@
 #include "appraisal/methods/cost/choices/HeatingCarryOver.h"
 
+#include "appraisal/methods/cost/choices/HeatingMeanings.h"
+
 #include "core/classes/KXBasic.h"
 #include "core/data/KXEmptyValues.h"
 
-#include <span>
 #include <vector>
 
 namespace {
-
-enum class HeatingWay : std::uint8_t { District, Central, Local, None };
-enum class HeatingSource : std::uint8_t {
-  Any,
-  Gas,
-  Electricity,
-  HeatPump,
-  Wood,
-  Pellets,
-  SolidFuel,
-  Oil,
-  Lpg,
-  WasteHeat,
-  Geothermal
-};
-
-struct HeatingMeaning {
-  std::uint32_t code;
-  HeatingWay way;
-  HeatingSource source;
-};
-
-using W = HeatingWay;
-using S = HeatingSource;
-
-// The detailed list of lists A, B and C (each a part of it).
-constexpr HeatingMeaning kDetailedHeating[] = {
-    {1, W::District, S::Any},      {51, W::Local, S::Gas},           {52, W::Local, S::Gas},
-    {121, W::Local, S::HeatPump},  {122, W::Local, S::HeatPump},     {123, W::Local, S::HeatPump},
-    {124, W::Local, S::HeatPump},  {61, W::Local, S::Electricity},   {62, W::Local, S::Electricity},
-    {63, W::Local, S::Electricity}, {151, W::Local, S::Pellets},     {152, W::Local, S::Wood},
-    {153, W::Local, S::Wood},      {71, W::Local, S::SolidFuel},     {72, W::Local, S::SolidFuel},
-    {73, W::Local, S::SolidFuel},  {74, W::Local, S::SolidFuel},     {21, W::Central, S::Gas},
-    {22, W::Central, S::Gas},      {81, W::Central, S::HeatPump},    {82, W::Central, S::HeatPump},
-    {83, W::Central, S::HeatPump}, {84, W::Central, S::HeatPump},    {31, W::Central, S::Electricity},
-    {32, W::Central, S::Electricity}, {33, W::Central, S::Electricity}, {111, W::Central, S::Pellets},
-    {112, W::Central, S::Wood},    {113, W::Central, S::Wood},       {41, W::Central, S::SolidFuel},
-    {42, W::Central, S::SolidFuel}, {43, W::Central, S::SolidFuel},  {44, W::Central, S::SolidFuel},
-    {16, W::Central, S::Geothermal}, {17, W::Central, S::WasteHeat}, {99, W::None, S::Any},
-};
-
-constexpr HeatingMeaning kHeatingD[] = {
-    {1, W::District, S::Any},     {2, W::Central, S::Gas},       {3, W::Central, S::Electricity},
-    {21, W::Central, S::HeatPump}, {17, W::Central, S::WasteHeat}, {11, W::Central, S::Wood},
-    {22, W::Central, S::Pellets}, {4, W::Central, S::SolidFuel}, {23, W::Central, S::Oil},
-    {24, W::Central, S::Lpg},     {5, W::Local, S::Gas},         {6, W::Local, S::Electricity},
-    {15, W::Local, S::Wood},      {26, W::Local, S::Pellets},    {7, W::Local, S::SolidFuel},
-    {27, W::Local, S::Oil},       {28, W::Local, S::Lpg},        {99, W::None, S::Any},
-};
-
-constexpr HeatingMeaning kHeatingE[] = {
-    {1, W::District, S::Any}, {2, W::Central, S::Gas},   {3, W::Central, S::Electricity},
-    {8, W::Central, S::HeatPump}, {4, W::Central, S::SolidFuel}, {5, W::Local, S::Gas},
-    {6, W::Local, S::Electricity}, {7, W::Local, S::SolidFuel}, {99, W::None, S::Any},
-};
-
-std::span<const HeatingMeaning> MeaningsOf(HeatingList list) {
-  switch (list) {
-    case HeatingList::D:
-      return kHeatingD;
-    case HeatingList::E:
-      return kHeatingE;
-    default:
-      return kDetailedHeating;
-  }
-}
 
 bool Offers(HeatingList list, std::uint32_t code) {
   for (const SelItem* item = HeatingItems(list); item && item->id != kSelItemEnd; ++item)
@@ -83,7 +18,7 @@ bool Offers(HeatingList list, std::uint32_t code) {
 // The codes of the list that heat that way from that source.
 std::vector<std::uint32_t> CodesOf(HeatingList list, HeatingWay way, HeatingSource source) {
   std::vector<std::uint32_t> codes;
-  for (const HeatingMeaning& meaning : MeaningsOf(list))
+  for (const HeatingMeaning& meaning : HeatingMeanings(list))
     if (meaning.way == way && meaning.source == source && Offers(list, meaning.code)) codes.push_back(meaning.code);
   return codes;
 }
@@ -91,13 +26,13 @@ std::vector<std::uint32_t> CodesOf(HeatingList list, HeatingWay way, HeatingSour
 }  // namespace
 
 std::uint32_t CarriedHeating(std::uint32_t heating, HeatingList from, HeatingList to) {
-  if (MeaningsOf(from).data() == MeaningsOf(to).data() && Offers(to, heating)) return heating;
-  for (const HeatingMeaning& meaning : MeaningsOf(from)) {
-    if (meaning.code != heating) continue;
-    std::vector<std::uint32_t> codes = CodesOf(to, meaning.way, meaning.source);
-    if (codes.empty() && (meaning.source == S::Wood || meaning.source == S::Pellets))
-      codes = CodesOf(to, meaning.way, S::SolidFuel);
-    return codes.size() == 1 ? codes.front() : kEmptyDword;
-  }
-  return kEmptyDword;
+  if (HeatingMeanings(from).data() == HeatingMeanings(to).data() && Offers(to, heating)) return heating;
+  const std::optional<HeatingMeaning> meaning = HeatingMeaningOf(from, heating);
+  if (!meaning) return kEmptyDword;
+  std::vector<std::uint32_t> codes = CodesOf(to, meaning->way, meaning->source);
+  if (codes.empty() && (meaning->source == HeatingSource::Wood || meaning->source == HeatingSource::Pellets))
+    codes = CodesOf(to, meaning->way, HeatingSource::SolidFuel);
+  if (codes.empty() && meaning->source == HeatingSource::GasHeatPump)
+    codes = CodesOf(to, meaning->way, HeatingSource::HeatPump);
+  return codes.size() == 1 ? codes.front() : kEmptyDword;
 }
