@@ -200,7 +200,6 @@ class TFMainWindow : public TKXForm,
   const std::vector<QAction*>& ColourButtons() const override { return ColorButtons; }
   QToolBar* ColourBar() const override;
   void ConnectWindowCommands();
-  void ConnectHelpCommands();
   void ConnectProtocolCommands();
   void SubWindowActivated(QMdiSubWindow* window);
   void CreateReview(int documentKind) override;
