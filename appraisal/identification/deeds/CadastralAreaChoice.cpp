@@ -8,7 +8,6 @@
 #include "platform/lexicon/LexikonWrapper.h"
 
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -122,10 +121,7 @@ void WriteChosenAreaDetails(TCOMILexikonT& lexikon, TKXDataObject& record) {
   const DWORD obec = lexikon.get_KodObce();
   record.SetDword("Obec code", obec);
 
-  // The lexicon answers 0 for a place whose lists give no postcode (the register's do not).
-  const DWORD code = lexikon.get_PSC();
-  const AnsiString postcode = code == 0 ? AnsiString() : AnsiString(std::to_string(code));
-  if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", postcode);
+  if (obec != kAreaChoicePraha || record.GetString("PSC").IsEmpty()) record.SetString("PSC", LexiconPostcode(lexikon));
 }
 
 AreaLevels WriteAreaLevels(TCOMILexikonT& lexikon, TKXDataObject& record, DWORD kodKU) {

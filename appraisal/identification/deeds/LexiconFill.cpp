@@ -15,6 +15,11 @@ constexpr char kDistrictDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 }  // namespace
 
+AnsiString LexiconPostcode(TCOMILexikonT& lexikon) {
+  const DWORD code = lexikon.get_PSC();
+  return code == 0 ? AnsiString() : AnsiString(std::to_string(code));
+}
+
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon) {
   const LONG today = lexikon.get_Datum();
   lexikon.SelectDate(today - kTrendDays);

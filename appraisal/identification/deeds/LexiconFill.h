@@ -25,6 +25,10 @@ struct PopulationTrend {
 };
 PopulationTrend PopulationTrendOf(DWORD current, DWORD twoYearsBefore);
 
+// The postcode of the lexicon's current record; empty where the lexicon has none, as it answers 0
+// for a place whose lists give no postcode (the register's code lists give none).
+AnsiString LexiconPostcode(TCOMILexikonT& lexikon);
+
 // The population of the lexicon's current record two years before the lexicon's date; the
 // date is put back afterwards.
 DWORD PopulationTwoYearsBefore(TCOMILexikonT& lexikon);

@@ -1,9 +1,9 @@
 #include "appraisal/sections/title/TownLookup.h"
 
 #include "appraisal/document/common/ContactFormatting.h"
+#include "appraisal/identification/deeds/LexiconFill.h"
 #include "platform/lexicon/LexikonWrapper.h"
 
-#include <string>
 
 namespace {
 
@@ -29,9 +29,8 @@ DWORD TownMunicipality(TCOMILexikonT& lexikon, const char* town, const TMunicipa
 
 std::optional<AnsiString> SelectedPostalCode(TCOMILexikonT& lexikon) {
   if (!lexikon.IsBound() || !lexikon.get_ValidData()) return std::nullopt;
-  // The lexicon answers 0 for a municipality its lists give no postcode for.
-  if (lexikon.get_PSC() == 0) return std::nullopt;
-  AnsiString code = std::to_string(lexikon.get_PSC());
+  AnsiString code = LexiconPostcode(lexikon);
+  if (code.empty()) return std::nullopt;
   FormatPostalCode(code);
   return code;
 }

@@ -16,7 +16,6 @@
 #include "platform/webdesk/WebDeskRecords.h"
 
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -51,8 +50,7 @@ void FillViewerDeedLocation(TCOMILexikonT& lexikon, TKXDataObject& deed, std::ui
   lexikon.SelectKU(areaCode);
   if (!lexikon.get_ValidData()) return;
   deed.SetDword("KU code", areaCode);
-  const DWORD postcode = lexikon.get_PSC();
-  deed.SetString("PSC", postcode == 0 ? std::string() : std::to_string(postcode));
+  deed.SetString("PSC", LexiconPostcode(lexikon));
 }
 
 void TransferViewerRecord(const TLVItemResult& record, bool owners, const TViewerImportTarget& target) {
