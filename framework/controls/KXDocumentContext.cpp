@@ -2,6 +2,7 @@
 
 #include "KXForm.h"
 #include "KXWinControl.h"
+#include "grid/KXGrid.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -45,12 +46,26 @@ bool IsActiveForm(QWidget* form) {
   return frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
 }
 
+// The grid whose current cell the control edits (an expression cell's inner edit included);
+// null for any other control.
+TKXGrid* EditedGrid(TKXWinControl& control) {
+  if (control.ControlFunction != cfGridControl) return nullptr;
+  auto* grid = qobject_cast<TKXGrid*>(control.ControlMaster.data());
+  if (!grid || !grid->Editor()) return nullptr;
+  TKXWinControl* editor = grid->Editor();
+  return editor == &control || editor->isAncestorOf(&control) ? grid : nullptr;
+}
+
 }  // namespace
 
 bool CommitActiveEdit(QWidget* form) {
   if (!form || !IsActiveForm(form)) return true;
   TKXWinControl* control = FocusedLibraryControl(form);
   if (!control) return true;
+  // A cell being typed is stored as leaving the cell stores it: checked, the cell's text and the
+  // grid's report of the change follow. The editor stays on its cell, active, for the user to
+  // go on; a refused value stays in it to be corrected.
+  if (TKXGrid* grid = EditedGrid(*control)) return grid->SetData(grid->Col(), grid->Row());
   try {
     if (!control->SetData(nullptr, setQuiet)) return false;
   } catch (const std::exception&) {

@@ -18,7 +18,8 @@ class TKXReviewWindow {
 TKXReview* FindDocumentContext(QWidget* control);
 
 // Makes the focused control of the form (the library control that holds the focus widget)
-// hand its pending input to its data object before a command runs. False when the control
-// refused its input; true otherwise, also when the form is not the active one or no
-// data-bound control holds the focus.
+// hand its pending input to its data object before a command runs; a grid's cell editor hands
+// it to its cell through the grid and stays on the cell. False when the control refused its
+// input; true otherwise, also when the form is not the active one or no data-bound control
+// holds the focus.
 bool CommitActiveEdit(QWidget* form);

@@ -32,7 +32,7 @@
 void InstallProgramModules() {
   RegisterClasses();
   // The land methods price soil-quality codes by the official list of the shell.
-  InstallSoilPriceLookup(LookupBpej);
+  InstallSoilPriceLookup(LookupBpej, SoilUnitPriceListNote);
   // The appraisal window's comparison pages and the object windows show the comparison frames.
   InstallComparisonFrames();
   // The land objects show the frame of the land valuation by comparison.

@@ -132,6 +132,14 @@ AnsiString SoilUnitPriceFile() {
   return IsFile(source) ? source : shipped;
 }
 
+AnsiString SoilUnitPriceListNote() {
+  return "Program dodává jen část tabulek základních cen zemědělských pozemků z vyhlášky. Úplné tabulky "
+         "uložte místo souboru „"_cp +
+         SoilUnitPriceFile() +
+         "“ ve stejném formátu (na řádku tabulka A až D, kód BPEJ bez teček a cena v Kč/m2, oddělené "
+         "tabulátorem); program je načte po novém spuštění."_cp;
+}
+
 void LoadSoilUnitPrices(const AnsiString& path) {
   PriceTables tables = ReadTables(path);
   std::lock_guard lock(tablesMutex);

@@ -12,6 +12,10 @@
 // the source tree of a build run from its build tree.
 AnsiString SoilUnitPriceFile();
 
+// What the user is told below the codes the tables lack: the shipped file holds only part of the
+// decree's tables, and the full ones go in its place, in its format.
+AnsiString SoilUnitPriceListNote();
+
 // Reads the tables from the file, replacing those in use. Raises EKXException, naming the
 // line, when the file cannot be read or holds a line that does not follow the format; the
 // tables in use then stay.

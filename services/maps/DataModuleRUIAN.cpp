@@ -4,6 +4,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/errors/KXException.h"
 #include "core/text/KXString.h"
+#include "appraisal/document/options/ServiceAddresses.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/location/ParcelMapParcels.h"
 #include "services/maps/RuianEnvelope.h"
@@ -52,11 +53,15 @@ bool UnderBuilding(TKXDataObject& parcel) { return !is_NaN(parcel.GetDword("Stav
 TDataModuleRUIAN::TDataModuleRUIAN(TMapSettings settings, std::shared_ptr<HttpsTransport> transport)
     : settings_(std::move(settings)), transport_(transport ? std::move(transport) : RuianTransport(settings_)) {}
 
+std::string TDataModuleRUIAN::ServiceUrl() const {
+  return settings_.ruianUrl.empty() ? ServiceAddress(TServiceId::ParcelService) : settings_.ruianUrl;
+}
+
 std::string TDataModuleRUIAN::Post(const std::string& operation,
                                    const std::vector<std::pair<std::string, std::string>>& parameters) {
-  if (settings_.ruianUrl.empty()) throw EKXException(ruiantext::NotSetUpText());
   HttpsRequest request;
-  request.url = settings_.ruianUrl;
+  request.url = ServiceUrl();
+  if (request.url.empty()) throw EKXException(ruiantext::NotSetUpText());
   request.headers = {"SOAPAction: \"" + std::string(kRuianNamespace) + "#" + operation + "\"",
                      "Content-Type: text/xml; charset=utf-8"};
   request.postBody = BuildRuianEnvelope(operation + "Request", parameters);

@@ -16,14 +16,17 @@ class TKXDataObject;
 
 // The parcel service's client (its contract: docs/maps.md), made once by the program at
 // start-up. Each call posts one SOAP request and waits for the answer while the window keeps
-// painting. Without a service address every call fails with "Služba RUIAN není v této instalaci
-// nastavena."; a Fault fails with its text.
+// painting. Without a service address every call fails with the message naming the option to
+// fill; a Fault fails with its text.
 class TDataModuleRUIAN {
  public:
   // A null transport is libcurl's over the settings' authorities.
   explicit TDataModuleRUIAN(TMapSettings settings, std::shared_ptr<HttpsTransport> transport = nullptr);
 
   const TMapSettings& Settings() const { return settings_; }
+  // Where the next request goes: the settings' address, else the one the options hold now, so
+  // that an address saved on the options page serves at once. Empty: not set up.
+  std::string ServiceUrl() const;
 
   // The calls raise EKXException with the text for the user when they fail.
   TParcelaInfo ParcelaInfo(std::int64_t id);

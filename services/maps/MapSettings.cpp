@@ -1,6 +1,5 @@
 #include "services/maps/MapSettings.h"
 
-#include "appraisal/document/options/ServiceAddresses.h"
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/files/SpecialFolders.h"
 
@@ -36,17 +35,9 @@ TMapSettings ReadMapSettings(const std::string& path) {
 
 TMapSettings LoadMapSettings() {
   // A trial against a test service names its own settings file.
-  TMapSettings settings;
-  if (const char* trial = std::getenv("TAXARO_MAPS_SETTINGS"); trial && *trial) {
-    settings = ReadMapSettings(trial);
-  } else {
-    const AnsiString shipped =
-        filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kMapSettingsFile;
-    settings = QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()
-                   ? ReadMapSettings(NativePath(shipped))
-                   : ReadMapSettings(std::string(TAXARO_SOURCE_DATA_DIR) + kMapSettingsFile);
-  }
-  // The parcel service is one of the deployment's services; a trial's file may name its own.
-  if (settings.ruianUrl.empty()) settings.ruianUrl = ServiceAddress(TServiceId::ParcelService);
-  return settings;
+  if (const char* trial = std::getenv("TAXARO_MAPS_SETTINGS"); trial && *trial) return ReadMapSettings(trial);
+  const AnsiString shipped = filesys::SpecialFolderPath(filesys::SpecialFolder::CommonProgramFiles) + kMapSettingsFile;
+  return QFileInfo(QString::fromStdString(NativePath(shipped))).isFile()
+             ? ReadMapSettings(NativePath(shipped))
+             : ReadMapSettings(std::string(TAXARO_SOURCE_DATA_DIR) + kMapSettingsFile);
 }

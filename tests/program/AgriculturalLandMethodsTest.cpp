@@ -9,6 +9,7 @@
 #include "program/AllBankReview.h"
 #include "program/ClassRegistration.h"
 #include "program/PendingMethodEntries.h"
+#include "program/startup/SoilUnitPrices.h"
 #include "services/banks/hs/LvTextOfPart.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
@@ -400,6 +401,27 @@ TEST_F(AgriculturalLandMethodsTest, TheCheckNamesEachParcelWhoseRowTheTablesLack
             (std::vector<std::string>{"Pozemek č. 1 (smrk, 50 let, bonita 3): Cena lesního pozemku nenalezena."_cp}));
   stand.SetWord("Stari", 104);
   EXPECT_TRUE(Warnings(forest).empty()) << "the shipped row of smrk at 100";
+}
+
+// The program ships only part of the decree's soil price tables: a code they lack is followed,
+// once, by where the full tables go and in what form.
+TEST_F(AgriculturalLandMethodsTest, ACodeTheShippedSoilPricesLackTellsHowToSupplyTheFullTables) {
+  InstallSoilPriceLookup(LookupBpej, SoilUnitPriceListNote);
+  TKXMethod* comparison = AddLandObject(document, "SG_ORNA_PUDA")->GetMethod(0);
+  comparison->SetVariant(TKXRegReviewHierarchy::FindVariant("ZS jtcporov"));
+  for (const char* number : {"125", "126", "127"}) Append(comparison->GetData(), "Pozemky").SetString("PCKmen", number);
+  const std::uint32_t codes[] = {99999, 50100, 110};
+  for (std::uint16_t i = 0; i < 3; ++i)
+    static_cast<TKXDataObject*>(comparison->GetData().GetList("Pozemky")->GetItem(i)->GetInternalData())
+        ->SetDword("BPEJ", codes[i]);
+  const std::vector<std::string> warnings = Warnings(comparison);
+  InstallSoilPriceLookup(SoilPriceOf110);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0], "Pozemek 125 (BPEJ 99999): BPEJ nenalezena.");
+  EXPECT_EQ(warnings[1], "Pozemek 126 (BPEJ 50100): BPEJ nenalezena.");
+  EXPECT_EQ(warnings[2], SoilUnitPriceListNote());
+  EXPECT_NE(warnings[2].find("jen část"_cp), std::string::npos);
+  EXPECT_NE(warnings[2].find("„"_cp + SoilUnitPriceFile() + "“"_cp), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/KXDataItemRows.h"
 #include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 
@@ -146,6 +147,12 @@ void RbTitleDefaults(TKXDataObject* title) {
   title->SetByte("TypOdhadceRB", 1);
 }
 
+// A figure the valuation type does not show stays empty, so that a template never prints or
+// tests it as a real 0.
+void RbSupervisionDefaults(TKXDataObject* supervision) {
+  for (const DataItem* item = rbSupervisionItems; item->name; ++item) supervision->SetDouble(item->name, KX_NaN);
+}
+
 }  // namespace
 
 void RegisterRbDataClasses() {
@@ -154,5 +161,5 @@ void RegisterRbDataClasses() {
   declared = true;
   DC_TITULNI_ITEM_RB_V.Declare("DC_TITULNI_ITEM_RB_V", 0, rbTitleItemItems, 0, RbTitleItemDefaults, nullptr, true);
   DC_TITULNI_RB_V.Declare("DC_TITULNI_RB_V", 0, rbTitleItems, 0, RbTitleDefaults, nullptr, true);
-  DC_SUPERVIZE_RB_V.Declare("DC_SUPERVIZE_RB_V", 0, rbSupervisionItems, 0, nullptr, nullptr, true);
+  DC_SUPERVIZE_RB_V.Declare("DC_SUPERVIZE_RB_V", 0, rbSupervisionItems, 0, RbSupervisionDefaults, nullptr, true);
 }

@@ -5,6 +5,7 @@
 #include "platform/rtl/files/Stream.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
+#include "platform/wp/RtfStorage.h"
 
 #include <array>
 #include <cctype>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kSpzKeyFieldWidth = 20;
+// The longest rich text the bank takes whole; a longer one is cut there and marked "...".
+constexpr std::size_t kSpzRichTextLength = 1021;
 
 void PutSpzBytes(TStream& stream, const AnsiString& bytes) {
   if (!bytes.empty()) stream.WriteBuffer(bytes.data(), bytes.size());
@@ -50,6 +53,19 @@ std::array<char, 128> SpzUpperLetterTable() {
   map("Ýý"_cp, 'Y');
   map("µ"_cp, 'U');
   return table;
+}
+
+// The text with every CR LF pair taken out.
+AnsiString WithoutLineEnds(const AnsiString& text) {
+  AnsiString joined;
+  joined.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") == 0)
+      ++i;
+    else
+      joined += text[i];
+  }
+  return joined;
 }
 
 }  // namespace
@@ -117,6 +133,13 @@ void WriteSpzDigits(TStream& stream, const char* key, const AnsiString& text, in
   WriteSpzLine(stream, key, number, text.substr(first, end - first));
 }
 
+void WriteSpzRichText(TStream& stream, const char* key, const TWPRtfStorage* richText, int number) {
+  AnsiString text = richText ? WithoutLineEnds(richText->GetRtfText()->GetPlainText()) : AnsiString();
+  if (text.size() > kSpzRichTextLength) text = text.substr(0, kSpzRichTextLength) + "...";
+  // A lone line break left in the text must not start a line of its own either.
+  WriteSpzText(stream, key, text, number);
+}
+
 AnsiString RemoveSpaces(const AnsiString& text) {
   TKXString result(text);
   result.RemoveSpaces();
@@ -139,5 +162,12 @@ AnsiString SpzAsciiUpper(const AnsiString& text) {
     else if (byte >= 128 && upperHalf[byte - 128])
       c = upperHalf[byte - 128];
   }
+  return result;
+}
+
+AnsiString ReplaceFileNameChars(const AnsiString& text) {
+  AnsiString result = text;
+  for (char& c : result)
+    if (c == '@' || c == '/' || c == '-' || c == '\\') c = '_';
   return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class TStream;
+class TWPRtfStorage;
 
 // The lines of an SPZ file: a 20-byte key field ("<", the key and its row number, blanks,
 // ">"), the value and CR LF. A row number of 0 is not written. A value that holds nothing (all
@@ -28,6 +29,9 @@ void WriteSpzInt32(TStream& stream, const char* key, std::int32_t value, int num
 void WriteSpzNumber(TStream& stream, const char* key, double value, int decimals = 0, int number = 0);
 // The first run of digits of the text, or the whole text when it has none.
 void WriteSpzDigits(TStream& stream, const char* key, const AnsiString& text, int number = 0);
+// A rich text as plain text on one line: its paragraphs joined without their line breaks, and
+// when longer than 1021 characters its first 1021 and "...". Null gives the key alone.
+void WriteSpzRichText(TStream& stream, const char* key, const TWPRtfStorage* richText, int number = 0);
 
 // The number as the writer puts it into a line (empty for NaN).
 AnsiString SpzNumberText(double value, int decimals);
@@ -38,3 +42,5 @@ AnsiString RemoveSlashes(const AnsiString& text);
 // Upper-case ASCII: letters with diacritics become their base letter, the micro sign "U";
 // every other byte stays.
 AnsiString SpzAsciiUpper(const AnsiString& text);
+// "@", "/", "-" and "\" each made "_".
+AnsiString ReplaceFileNameChars(const AnsiString& text);

@@ -68,7 +68,7 @@ void InstallProgramParcelMapServices(std::function<QWidget*()> parent) {
 void OpenAreaMapForm(TKXDataObject& request, TKXDataObject* deeds, const TAreaMapsReceiver& receiver,
                      QWidget* parent) {
   TDataModuleRUIAN* module = DataModuleRUIAN();
-  if (!module || module->Settings().ruianUrl.empty()) {
+  if (!module || module->ServiceUrl().empty()) {
     ShowMessageBox(ruiantext::NotSetUpText(), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
     return;
   }

@@ -1,5 +1,6 @@
 #include "GridTesting.h"
 
+#include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/labels/KXImageList.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "framework/controls/menus/KXPopupMenu.h"
@@ -169,6 +170,50 @@ TEST_F(GridTest, ARefusedValueKeepsTheUserInTheCell) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget())) << "nor does the focus";
+  EXPECT_TRUE(changed.empty());
+}
+
+// A command run while a cell is being typed (a menu's or a tool bar's, which take no focus)
+// stores the cell as leaving it would, and the user goes on typing in the same cell.
+TEST_F(GridTest, ACommandStoresTheCellBeingTypedAndLeavesTheEditorOnIt) {
+  pCount->MaxValue = 100;
+  MakeGrid();
+  struct CellCase {
+    int col;
+    QString typed;
+    const char* cell;
+  };
+  const CellCase cases[] = {{gcCount, "40", "40"}, {gcExpr, "2*6", "2*6;12 m2"}, {gcName, "Suteren", "Suteren"}};
+  for (const CellCase& c : cases) {
+    SCOPED_TRACE(c.cell);
+    // The cell entered from the one above, so that typing replaces its value.
+    ClickCell(c.col, 0);
+    KeyInEditor(Qt::Key_Down);
+    changed.clear();
+    TypeIntoEditor(c.typed);
+    TKXWinControl* editor = grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(CommitActiveEdit(form));
+    EXPECT_EQ(grid->Cell(c.col, 1), AnsiString(c.cell));
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{c.col, 1}}));
+    EXPECT_EQ(grid->Editor(), editor) << "the editor stays on its cell";
+    EXPECT_EQ(QPoint(grid->Col(), grid->Row()), QPoint(c.col, 1));
+    EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == editor);
+  }
+  EXPECT_EQ(Element(1)->GetInt32("Pocet"), 40);
+  EXPECT_EQ(AnsiString(Element(1)->GetString("Nazev")), "Suteren");
+
+  // A value the cell refuses stops the command and stays in the cell to be corrected.
+  ClickCell(gcCount, 1);
+  KeyInEditor(Qt::Key_Down);
+  changed.clear();
+  TypeIntoEditor("500");
+  EXPECT_FALSE(CommitActiveEdit(form));
+  EXPECT_FALSE(messages.Shown().empty());
+  EXPECT_EQ(Element(2)->GetInt32("Pocet"), 1);
+  EXPECT_EQ(grid->Cell(gcCount, 2), "1");
+  ASSERT_NE(dynamic_cast<TKXIntEdit*>(grid->Editor()), nullptr);
+  EXPECT_EQ(static_cast<TKXIntEdit*>(grid->Editor())->GetText(), "500");
   EXPECT_TRUE(changed.empty());
 }
 

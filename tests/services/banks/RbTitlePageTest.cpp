@@ -10,9 +10,11 @@
 #include "platform/wp/RtfStorage.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,12 @@ class RbTitlePageTest : public BankAppraisalTest {
   TKXDataClassObject Fill() {
     TKXDataClassObject record(&DC_TITULNI_RB_V);
     FillRbTitlePage(*review, record);
+    return record;
+  }
+
+  TKXDataClassObject Supervision() {
+    TKXDataClassObject record(&DC_SUPERVIZE_RB_V);
+    FillRbSupervision(*review, record);
     return record;
   }
 
@@ -286,33 +294,75 @@ TEST_F(RbTitlePageTest, TheSupervisionSumsTheRecapitulationOfTheStatesShown) {
     row.SetDouble("Hodnota pozemku", 1.0);
     row.SetDouble("Porovnavaci hodnota", value == 1000000.0 ? kNoValue : 7.0);
   }
-  const TKXDataClassObject fresh(&DC_SUPERVIZE_RB_V);
-  TKXDataClassObject record(&DC_SUPERVIZE_RB_V);
-  FillRbSupervision(*review, record);
+  TKXDataClassObject record = Supervision();
   EXPECT_DOUBLE_EQ(record.GetDouble("Vecna celkem SS"), 1500000.0);
   EXPECT_DOUBLE_EQ(record.GetDouble("Vecna poz SS"), 2.0);
+  EXPECT_DOUBLE_EQ(record.GetDouble("Vynosova SS"), 0.0);
   EXPECT_TRUE(is_NaN(record.GetDouble("Porovnavaci SS")));  // an empty value empties its sum
-  // The current state alone leaves the future state's items and the missing methods' unwritten.
-  for (const char* item : {"Vecna celkem BS", "Porovnavaci BS", "Opotrebeni SS", "Opotrebeni BS", "JCena poz SS"})
-    EXPECT_EQ(record.GetDouble(item), const_cast<TKXDataClassObject&>(fresh).GetDouble(item)) << item;
 
   TKXObject* house = AddBuilding(1);
   Data(house).SetDouble("Opotrebeni.Opotrebeni", 12.5);
   AddLand(100.0).SetDouble("Jednotkova cena", 900.0);
-  TKXDataClassObject withMethods(&DC_SUPERVIZE_RB_V);
-  FillRbSupervision(*review, withMethods);
+  TKXDataClassObject withMethods = Supervision();
   EXPECT_DOUBLE_EQ(withMethods.GetDouble("Opotrebeni SS"), 12.5);
   EXPECT_DOUBLE_EQ(withMethods.GetDouble("JCena poz SS"), 900.0);
-  EXPECT_EQ(withMethods.GetDouble("JCena poz BS"), const_cast<TKXDataClassObject&>(fresh).GetDouble("JCena poz BS"));
 
   // Under construction a future building has no wear in either state.
   SetType(11, 2);
   AddBuilding(1, true);
-  TKXDataClassObject underConstruction(&DC_SUPERVIZE_RB_V);
-  FillRbSupervision(*review, underConstruction);
+  TKXDataClassObject underConstruction = Supervision();
   EXPECT_DOUBLE_EQ(underConstruction.GetDouble("Opotrebeni SS"), 0.0);
   EXPECT_DOUBLE_EQ(underConstruction.GetDouble("Opotrebeni BS"), 0.0);
   EXPECT_DOUBLE_EQ(underConstruction.GetDouble("Vecna celkem BS"), 0.0);
+}
+
+// What the valuation type does not show, or what no method gives, stays empty and never reads
+// as a real 0: a template's condition and the printed figure tell the two apart.
+TEST_F(RbTitlePageTest, TheSupervisionLeavesEmptyWhatTheValuationTypeDoesNotShow) {
+  const char* const sums[] = {"Vecna celkem", "Reprodukcni stavby", "Vecna poz", "Vynosova", "Porovnavaci"};
+  struct EmptyCase {
+    std::uint32_t buildingType;
+    bool currentBuilding;
+    bool futureBuilding;
+    bool landObject;
+    std::vector<std::string> empty;
+  };
+  const EmptyCase cases[] = {
+      // The current state alone: every future item, and the items of the missing methods.
+      {1, false, false, false, {"Opotrebeni SS", "Opotrebeni BS", "JCena poz SS", "JCena poz BS"}},
+      {1, true, false, true, {"Opotrebeni BS", "JCena poz BS"}},
+      // Under construction without a future building: no wear in either state.
+      {2, true, false, true, {"Opotrebeni SS", "Opotrebeni BS"}},
+      // A reconstruction without land: no unit price in either state.
+      {4, true, true, false, {"JCena poz SS", "JCena poz BS"}},
+  };
+  for (const EmptyCase& c : cases) {
+    SCOPED_TRACE(c.buildingType);
+    // Each case on an appraisal of its own.
+    TearDown();
+    SetUp();
+    SetType(11, c.buildingType);
+    if (c.currentBuilding) Data(AddBuilding(1)).SetDouble("Opotrebeni.Opotrebeni", 0.0);
+    if (c.futureBuilding) Data(AddBuilding(1, true)).SetDouble("Opotrebeni.Opotrebeni", 0.0);
+    if (c.landObject) {
+      TKXDataClassObject& land = AddLand(100.0);
+      land.SetDouble("Jednotkova cena", 0.0);
+      land.SetDouble("Jednotkova cena B", 0.0);
+    }
+    TKXDataClassObject record = Supervision();
+    // The methods' figures: empty where the case says, a real 0 everywhere else.
+    for (const char* item : {"Opotrebeni SS", "Opotrebeni BS", "JCena poz SS", "JCena poz BS"}) {
+      if (std::find(c.empty.begin(), c.empty.end(), item) != c.empty.end())
+        EXPECT_TRUE(is_NaN(record.GetDouble(item))) << item;
+      else
+        EXPECT_DOUBLE_EQ(record.GetDouble(item), 0.0) << item;
+    }
+    for (const char* sum : sums) {
+      EXPECT_DOUBLE_EQ(record.GetDouble((AnsiString(sum) + " SS").c_str()), 0.0) << sum;
+      const double future = record.GetDouble((AnsiString(sum) + " BS").c_str());
+      EXPECT_EQ(is_NaN(future), c.buildingType == 1) << sum;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "services/banks/spz/SpzEntries.h"
 #include "core/data/KXEmptyValues.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/wp/RtfStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,45 @@ TEST(SpzEntries, LineBreaksInATextCannotStartAnEntry) {
   const auto lines = SpzLines(stream.Bytes());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(20), "Dlouhá  <FT                >This is THE END! x"_cp);
+}
+
+// A rich text goes on one line: its paragraphs joined, long texts cut at 1021 characters.
+TEST(SpzEntries, RichTextIsItsPlainTextOnOneLineCutAt1021Characters) {
+  const std::string long1021(1021, 'a');
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"paragraphs joined", "{\\rtf1\\ansi\\ansicpg1250 Střecha\\par sedlová\\par}"_cp, "Střechasedlová"_cp},
+      {"bold and a line break", "{\\rtf1\\ansi {\\b Dům}\\line č. 5}"_cp, "Důmč. 5"_cp},
+      {"a table row", "{\\rtf1\\ansi \\trowd\\cellx1000\\cellx2000 A\\cell B\\cell\\row}", "A\tB"},
+      {"exactly 1021", "{\\rtf1\\ansi " + long1021 + "}", long1021},
+      {"1022 cut", "{\\rtf1\\ansi " + long1021 + "b}", long1021 + "..."},
+      {"breaks do not count", "{\\rtf1\\ansi " + long1021.substr(0, 1000) + "\\par " + long1021.substr(0, 21) + "}",
+       long1021},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    TWPRtfStorage richText;
+    richText.GetRtfText()->SetRtf(c.rtf);
+    TMemoryStream stream;
+    WriteSpzRichText(stream, "k", &richText, 2);
+    const auto lines = SpzLines(stream.Bytes());
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_EQ(lines[0].substr(0, 4), "<k2 ") << c.name;
+    EXPECT_EQ(SpzValue(stream.Bytes(), "k2"), c.value) << c.name;
+  }
+  TMemoryStream none;
+  WriteSpzRichText(none, "k", nullptr);
+  EXPECT_EQ(SpzValue(none.Bytes(), "k"), "");
+}
+
+TEST(SpzTextFunctions, FileNameCharactersBecomeUnderscores) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"odhad@banka.cz", "odhad_banka.cz"}, {"LV 12/3-4\\5", "LV 12_3_4_5"}, {"Dům č. 5"_cp, "Dům č. 5"_cp}, {"", ""}};
+  for (auto [text, expected] : cases) EXPECT_EQ(ReplaceFileNameChars(text), expected) << text;
 }
 
 TEST(SpzTextFunctions, SpacesSlashesAndTheLetterTable) {

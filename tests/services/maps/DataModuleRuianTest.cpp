@@ -9,6 +9,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/services/maps/MapsTestRecords.h"
 #include "tests/support/RuianTestServer.h"
+#include "tests/support/ServicesFileForTests.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ class RuianService : public testing::Test {
     ASSERT_TRUE(server_->Running());
     server_->ClearRequests();
     server_->FailWith("");
+    // The installation names no parcel service; the user's file is the options page's.
+    previousFiles_ = SetServiceFiles({WriteServicesFileForTest(services_.filePath("sluzby.ini"), ""),
+                                      FromNativePath(services_.filePath("uzivatel.ini").toStdString())});
+  }
+  void TearDown() override { SetServiceFiles(previousFiles_); }
+
+  // What the options page does when the user saves the parcel service's address.
+  static void SaveParcelServiceAddress(const std::string& address) {
+    std::vector<AnsiString> values = LoadServiceValues(CurrentServiceFiles());
+    for (std::size_t i = 0; i < ServiceEntries().size(); ++i)
+      if (ServiceEntries()[i].id == TServiceId::ParcelService) values[i] = address;
+    ASSERT_EQ(SaveUserServiceValues(values), "");
   }
 
   TMapSettings Settings() const {
@@ -56,6 +69,10 @@ class RuianService : public testing::Test {
 
   static RuianTestServer* server_;
   TDataModuleRUIAN module_{Settings()};
+
+ private:
+  QTemporaryDir services_;
+  TServiceFiles previousFiles_;
 };
 
 RuianTestServer* RuianService::server_ = nullptr;
@@ -105,6 +122,33 @@ TEST_F(RuianService, WithoutAnAddressEveryCallSaysTheServiceIsNotSetUp) {
     EXPECT_EQ(failure.Message(), ruiantext::NotSetUpText());
   }
   EXPECT_THROW(bare.NajdiParcelu(727181, 123, 4, 2), EKXException);
+}
+
+// The program's module names no address of its own: each request goes where the options say
+// at that moment, so an address saved on the options page serves the very next request.
+TEST_F(RuianService, AnAddressSavedInTheOptionsServesTheNextRequest) {
+  RuianTestServer moved;
+  moved.AddParcel(SampleParcel());
+  TMapSettings settings;
+  settings.ruianCaFile = server_->CaFile();
+  TDataModuleRUIAN program(settings);
+  TParcelaInfo info;
+  EXPECT_FALSE(program.GetParcelaInfo("2155713101", info));
+  EXPECT_EQ(program.LastMessage(), ruiantext::NotSetUpText());
+
+  SaveParcelServiceAddress(server_->ServiceUrl());
+  ASSERT_TRUE(program.GetParcelaInfo("2155713101", info)) << program.LastMessage();
+  EXPECT_EQ(server_->Posted().size(), 1u);
+
+  SaveParcelServiceAddress(moved.ServiceUrl());
+  ASSERT_TRUE(program.GetParcelaInfo("2155713101", info)) << program.LastMessage();
+  EXPECT_EQ(moved.Posted().size(), 1u);
+  EXPECT_EQ(server_->Posted().size(), 1u) << "the old address is asked no more";
+
+  // A deployment file that names its own server, as a trial's does, keeps it.
+  ASSERT_TRUE(module_.GetParcelaInfo("2155713101", info)) << module_.LastMessage();
+  EXPECT_EQ(server_->Posted().size(), 2u);
+  EXPECT_EQ(moved.Posted().size(), 1u);
 }
 
 TEST_F(RuianService, NajdiParceluAndHraniceParcelAnswerFromTheServiceInBatchesOf500) {

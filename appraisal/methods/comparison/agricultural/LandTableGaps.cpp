@@ -9,6 +9,7 @@
 #include "appraisal/methods/comparison/agricultural/AgriculturalLandContext.h"
 #include "appraisal/methods/comparison/agricultural/ForestPrices.h"
 #include "appraisal/methods/comparison/agricultural/HrreTable.h"
+#include "appraisal/methods/comparison/agricultural/SoilPriceHook.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 
 const char* const kHrreNotFound = "HRRE nenalezena.";
@@ -29,14 +30,19 @@ bool LandGapSoilCode(TKXDataObject& parcel, std::int32_t& code) {
   return true;
 }
 
-// What a soil-priced parcel lacks, empty when its rows are there or its code is not filled in.
-AnsiString LandGapSoilRow(const AgriculturalLandContext& context, TKXDataObject& parcel, bool hrre) {
+// What a soil-priced parcel lacks, empty when its rows are there or its code is not filled in;
+// notes when the price list lacks the code.
+AnsiString LandGapSoilRow(const AgriculturalLandContext& context, TKXDataObject& parcel, bool hrre,
+                          bool& priceListGap) {
   std::int32_t code = 0;
   if (!LandGapSoilCode(parcel, code)) return {};
   double price = 0;
   const bool listed = context.officialPrice && context.officialPrice(code, price);
   const AnsiString looked = " (BPEJ " + std::to_string(code) + "): ";
-  if (!listed) return looked + kSoilCodeNotFound;
+  if (!listed) {
+    priceListGap = true;
+    return looked + kSoilCodeNotFound;
+  }
   if (hrre && !HrreTableHolds(code)) return looked + kHrreNotFound;
   return {};
 }
@@ -57,11 +63,14 @@ std::vector<AnsiString> MissingLandTableRows(const AgriculturalLandContext& cont
   std::vector<AnsiString> missing;
   if (use == LandTableUse::None) return missing;
   int position = 0;
+  bool priceListGap = false;
   ForEachRecord(data.GetList("Pozemky"), [&](TKXDataObject* parcel) {
     ++position;
-    const AnsiString gap = use == LandTableUse::Forest ? LandGapForestRow(*parcel)
-                                                       : LandGapSoilRow(context, *parcel, use == LandTableUse::SoilHrre);
+    const AnsiString gap = use == LandTableUse::Forest
+                               ? LandGapForestRow(*parcel)
+                               : LandGapSoilRow(context, *parcel, use == LandTableUse::SoilHrre, priceListGap);
     if (!gap.empty()) missing.push_back(LandGapParcelName(*parcel, position) + gap);
   });
+  if (const AnsiString note = SoilPriceListGapNote(); priceListGap && !note.empty()) missing.push_back(note);
   return missing;
 }

@@ -25,6 +25,7 @@ extern const char* const kForestRowNotFound;
 // their row, one text each in the parcels' order: "Pozemek " and the parcel number (or its
 // position in the list when it has none), the code or the forest row looked for, ": " and what
 // was not found. A parcel whose code, species, age or site class is not filled in yet is left
-// out: its price is missing for another reason, which the frame shows.
+// out: its price is missing for another reason, which the frame shows. When the soil price list
+// lacked a code, its note (SoilPriceListGapNote) follows as the last text.
 std::vector<AnsiString> MissingLandTableRows(const AgriculturalLandContext& context, TKXDataObject& data,
                                              LandTableUse use);
