@@ -3,6 +3,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/common/AppraisalNumber.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -108,8 +109,7 @@ AnsiString AppraisalNumberText(TKXDataObject& root) {
     return number;
   const AnsiString date = root.GetString("Titulni strana.Datum vyhotoveni");
   const AnsiString year = date.size() > 4 ? date.substr(date.size() - 4) : date;
-  const AnsiString personal = OptionGroup(ogBanky)->GetString("HS.Osobni cislo");
-  return personal + "/" + number + "/" + year;
+  return JoinAppraisalNumberParts({AnsiString(OptionGroup(ogBanky)->GetString("HS.Osobni cislo")), number, year});
 }
 
 void FillReportCadastralData(TKXReview& review, TKXDataObject& target) {

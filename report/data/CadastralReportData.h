@@ -30,7 +30,7 @@ void AppendCadastralLocationLines(TKXDataObject& identification, TKXList& lines,
 
 // The personal number of the HS bank's expert, the appraisal number and the year of the date
 // of issue ("7/12/2024"); the bare appraisal number for a document of kind 1 on the property
-// groups 9, 11, 12, 13, 14 and 17.
+// groups 9, 11, 12, 13, 14 and 17. Empty when a part of the joined number is.
 AnsiString AppraisalNumberText(TKXDataObject& root);
 
 // Owner lines ("Vlastnici S", "Vlastnici P"), "Pozemky", "Stavby" and "Cislo odhadu txt" of a

@@ -36,8 +36,10 @@ TEST_F(AppraisalNumberTextTest, JoinsThePersonalNumberTheNumberAndTheYear) {
       {"123", "45", "03.02.2025", "123/45/2025"},
       {"7", "12", "2024", "7/12/2024"},
       {"7", "12", "24", "7/12/24"},
-      {"7", "12", "", "7/12/"},
-      {"", "12", "1.1.2024", "/12/2024"},
+      // A part missing leaves no number, not half of one.
+      {"7", "12", "", ""},
+      {"", "12", "1.1.2024", ""},
+      {"7", "", "1.1.2024", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.date);
