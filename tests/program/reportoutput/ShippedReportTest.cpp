@@ -724,6 +724,28 @@ TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
   }
 }
 
+// A deed the user never opened still stands at the placeholder place of a new deed (Praha,
+// k.ú. Běchovice) without a number: neither the title page's cadastral data nor the
+// identification print that place as the property's (the municipality's information comes
+// from the identification's own place, not the deed's). A deed without its number that holds a
+// parcel prints the parcel under a heading that says the number is missing.
+TEST_F(ShippedReportTest, ADeedWithoutItsNumberIsNotPrintedAsThePropertysPlace) {
+  TKXDataClassObject& deed = Append(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+  auto expectNoPlaceOfTheDeed = [](const std::string& text) {
+    for (const char* place : {"k.ú. Běchovice", "katastrální území Běchovice", "LV č.", "Katastrální údaje"})
+      EXPECT_EQ(text.find(place), std::string::npos) << place << "\n" << text;
+  };
+  std::string text = ReportText();
+  expectNoPlaceOfTheDeed(text);
+  EXPECT_EQ(text.find("Identifikace nemovité věci"), std::string::npos) << text;
+  TKXDataClassObject& parcel = Append(deed, "Pozemky");
+  parcel.SetString("PCKmen", "815");
+  parcel.SetDword("Vymera", 612);
+  text = ReportText();
+  ExpectInOrder(text, {"Identifikace nemovité věci", "List vlastnictví bez čísla", "Pozemky", "815"});
+  expectNoPlaceOfTheDeed(text);
+}
+
 // The land valued at 760 m2 × 4 420 Kč = 3 359 200 Kč is worth 3 359 000 Kč by the method's
 // rounding: the recapitulation's land line, the cost approach's total and the land total count
 // that one value, so that the printed parts add up to the printed totals.
