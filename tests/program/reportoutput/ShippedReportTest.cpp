@@ -237,11 +237,23 @@ class ShippedReportTest : public testing::Test {
     SetRichText(condition, "Finalni zneni", "Nemovitá věc bude pojištěna ve prospěch banky.");
   }
 
+  // A family house of the methodology with one title deed, numbered 2107, in another appraisal.
+  static TKXDataClassObject& AddTypedDeed(TKXReview& typed, std::uint32_t methodologyCode) {
+    TKXDataObject& root = typed.GetRootData();
+    root.SetDword("Titulni strana.Metodika", methodologyCode);
+    root.SetWord("Titulni strana.Typ nemovitosti", 11);
+    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+    deed.SetString("Nazev", "2107");
+    return deed;
+  }
+
   // The report read back from its RTF by the program's own reader.
-  std::string ReportText() {
+  std::string ReportText() { return ReportTextOf(review); }
+
+  std::string ReportTextOf(TKXReview& appraisal) {
     TReportGenerator generator(engine, ShippedReportSymbols);
     ShippedReportSymbols(engine);
-    const TReportText report = generator.GenerateReviewReport(review);
+    const TReportText report = generator.GenerateReviewReport(appraisal);
     if (!report.Text) return "<none>";
     TWPRichText readBack;
     readBack.SetRtfText(report.Text->GetRtfText());
@@ -684,11 +696,7 @@ TEST_F(ShippedReportTest, CostSectionNamesThePriceSourceAndTheCountedArea) {
 TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
   for (const std::uint32_t code : {11u, 71u}) {
     TKXReview typed{methodology};
-    TKXDataObject& root = typed.GetRootData();
-    root.SetDword("Titulni strana.Metodika", code);
-    root.SetWord("Titulni strana.Typ nemovitosti", 11);
-    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
-    deed.SetString("Nazev", "2107");
+    TKXDataClassObject& deed = AddTypedDeed(typed, code);
     const struct {
       std::uint32_t index;
       std::uint32_t numbering;
@@ -711,16 +719,65 @@ TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
       owner.SetQword("Podil 1", 1);
       owner.SetQword("Podil 2", 2);
     }
-    TReportGenerator generator(engine, ShippedReportSymbols);
-    ShippedReportSymbols(engine);
-    const TReportText report = generator.GenerateReviewReport(typed);
-    ASSERT_TRUE(report.Text) << code;
-    TWPRichText readBack;
-    readBack.SetRtfText(report.Text->GetRtfText());
-    const std::string text = cp1250::ToUtf8(readBack.GetPlainText());
+    const std::string text = ReportTextOf(typed);
     ExpectInOrder(text, {"LV č. 2107", "Pozemky", "St. 1520\tzastavěná plocha a nádvoří", "1521\tzahrada", "Vlastníci",
                          "Novák Jan, podíl 1/2", "Nováková Eva, podíl 1/2"});
     EXPECT_EQ(text.find("St. 1521"), std::string::npos) << code;
+  }
+}
+
+// Every owner prints as the deed holds him: spouses in joint ownership as one owner with both
+// names and addresses (not the husband alone), a company by its name even when the person's
+// names of an earlier kind are still filled in, a person by his name.
+TEST_F(ShippedReportTest, OwnersPrintAsTheDeedHoldsThem) {
+  for (const std::uint32_t code : {11u, 71u, 41u}) {
+    SCOPED_TRACE(code);
+    TKXReview typed{methodology};
+    TKXDataClassObject& deed = AddTypedDeed(typed, code);
+    TKXDataClassObject& spouses = Append(deed, "Vlastnici");
+    spouses.SetDword("TypVlastnictviCode", 2);
+    spouses.SetDword("TypVlastnictviCodeEx", 2);
+    spouses.SetString("Vlastnik.Jmeno", "Jan");
+    spouses.SetString("Vlastnik.Prijmeni", Czech("Novák"));
+    spouses.SetString("Vlastnik 2.Jmeno", "Eva");
+    spouses.SetString("Vlastnik 2.Prijmeni", Czech("Nováková"));
+    spouses.SetString("Nazev", Czech("SJM Novák Jan a Nováková Eva"));
+    spouses.SetString("NazevSJM", Czech("SJM Novák Jan a Nováková Eva"));
+    const struct {
+      const char* person;
+      const char* street;
+      const char* number;
+      const char* postcode;
+      const char* address;
+    } addresses[] = {{"Vlastnik", "Dlouhá", "5", "110 00", "Adresa 1"}, {"Vlastnik 2", "Krátká", "7", "120 00", "Adresa 2"}};
+    for (const auto& a : addresses) {
+      TKXDataObject& spouse = *spouses.GetDataObject(a.person);
+      spouse.SetString("Ulice", Czech(a.street));
+      spouse.SetString("CP", a.number);
+      spouse.SetString("PSC", a.postcode);
+      spouse.SetString("Mesto", "Praha");
+      spouses.SetString(a.address, Czech((std::string(a.street) + " " + a.number + ", " + a.postcode + " Praha").c_str()));
+    }
+    spouses.SetQword("Podil 1", 1);
+    spouses.SetQword("Podil 2", 2);
+    TKXDataClassObject& company = Append(deed, "Vlastnici");
+    company.SetDword("TypVlastnictviCode", 1);
+    company.SetString("Vlastnik.Prijmeni", Czech("Dvořák"));
+    company.SetString("Vlastnik.Spolecnost", Czech("Stavby Dvořák s.r.o."));
+    company.SetString("Nazev", Czech("Stavby Dvořák s.r.o."));
+    company.SetQword("Podil 1", 1);
+    company.SetQword("Podil 2", 4);
+    TKXDataClassObject& person = Append(deed, "Vlastnici");
+    person.SetString("Vlastnik.Titul pred", "Ing.");
+    person.SetString("Vlastnik.Jmeno", "Petr");
+    person.SetString("Vlastnik.Prijmeni", Czech("Svoboda"));
+    person.SetString("Nazev", Czech("Svoboda Petr"));
+    person.SetQword("Podil 1", 1);
+    person.SetQword("Podil 2", 4);
+    const std::string text = ReportTextOf(typed);
+    ExpectInOrder(text, {"Identifikace nemovité věci", "Vlastníci",
+                         "SJM Jan Novák, Dlouhá 5, 110 00 Praha a Eva Nováková, Krátká 7, 120 00 Praha, podíl 1/2",
+                         "Stavby Dvořák s.r.o., podíl 1/4", "Ing. Petr Svoboda, podíl 1/4"});
   }
 }
 
