@@ -781,6 +781,66 @@ TEST_F(ShippedReportTest, OwnersPrintAsTheDeedHoldsThem) {
   }
 }
 
+// Each printed coefficient is the one the computation uses, so that the printed unit price
+// times the printed total is the printed adjusted price. MONETA's factors are described, not
+// valued, beside the total Kzc the appraiser typed; after a switch to Brandhof's coefficients
+// the total is their product. A land comparable's total is the unrounded product of its
+// coefficients: 0,90 × 1,05 = 0,945, and 2 800 × 0,945 = 2 646.
+TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
+  FillIdentification();
+  TKXDataClassObject& comparison = AddObject("SG_POROVNANI", false, "Rodinný dům")->GetMethod(0)->GetData();
+  comparison.SetDouble("Plocha", 221);
+  comparison.SetBool("Plochy automaticky", false);
+  const struct {
+    const char* name;
+    const char* description;
+    double value;
+  } factors[] = {{"Redukce pramene ceny", "nabídková cena", 0.95}, {"Úvaha zpracovatele ocenění", "", 0.80}};
+  for (const auto& f : factors) Append(comparison, "Koeficienty").SetString("Nazev", Czech(f.name));
+  TKXDataClassObject& comparable = Append(comparison, "Seznam");
+  comparable.SetString("Nazev", Czech("RD Praha 10"));
+  comparable.SetDouble("Cena", 11500000);
+  comparable.SetDouble("Plocha", 230);
+  comparable.SetDouble("KC", 0.90);
+  for (const auto& f : factors) {
+    TKXDataClassObject& factor = Append(comparable, "Koeficienty");
+    factor.SetString("Nazev", Czech(f.name));
+    factor.SetString("Popis", Czech(f.description));
+    factor.SetDouble("Hodnota", f.value);
+  }
+  TKXDataClassObject& land = AddLand()->GetMethod(0)->GetData();
+  land.SetBool("IsPorov", true);
+  TKXDataClassObject& parcel = Append(land, "Porov_pozemky");
+  parcel.SetString("Nazev", Czech("Parcela Praha 10"));
+  parcel.SetDouble("Realiz_cena", 2240000);
+  parcel.SetDouble("Vymera", 800);
+  parcel.SetDouble("Realiz_jedn_cena", 2800);
+  parcel.SetDouble("KRC", 0.90);
+  parcel.SetDouble("KPP", 1.05);
+  parcel.SetDouble("Kp", 0.90 * 1.05);
+  parcel.SetDouble("Uprav_jedn_cena", 2646);
+
+  // MONETA's appraiser types the unit price of the comparison.
+  comparison.SetDouble("JCena", 45000);
+
+  Root().SetDword("Titulni strana.Metodika", 71);
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Ocenění pozemků", "Kp",
+                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945000\t 2 646,00",
+                       "Ocenění porovnávací metodou", "Kzc",
+                       "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,90\t 45 000,-",
+                       "Faktory srovnatelné nemovité věci č. 1 (RD Praha 10):",
+                       "Redukce pramene ceny – nabídková cena\n", "Úvaha zpracovatele ocenění\n"});
+  EXPECT_EQ(text.find("nabídková cena: "), std::string::npos) << "a factor has no value of its own";
+
+  Root().SetDword("Titulni strana.Metodika", 41);
+  text = ReportText();
+  ExpectInOrder(text, {"Ocenění porovnávací metodou", "KC",
+                       "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,76\t 38 000,-",
+                       "Koeficienty srovnatelné nemovité věci č. 1 (RD Praha 10):",
+                       "Redukce pramene ceny – nabídková cena: 0,95", "Úvaha zpracovatele ocenění: 0,80"});
+}
+
 // A deed the user never opened still stands at the placeholder place of a new deed (Praha,
 // k.ú. Běchovice) without a number: neither the title page's cadastral data nor the
 // identification print that place as the property's (the municipality's information comes
