@@ -3,10 +3,12 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/common/AppraisalNumber.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/records/CommonRecords.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/search/ParcelFinders.h"
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/identification/texts/OwnerLines.h"
@@ -93,7 +95,7 @@ void AppendCadastralLocationLines(TKXDataObject& identification, TKXList& lines,
   const std::uint16_t taken = identification.GetByte("LV mode") == 0 && count > 0 ? 1 : count;
   for (std::uint16_t d = 0; d < taken; ++d) {
     TKXDataObject* deed = CadastralRecordAt(deeds, d);
-    if (!deed) continue;
+    if (!deed || !titledeed::HasDeedNumber(*deed)) continue;
     auto line = std::make_unique<TKXDataClassObject>(&DC_STRING_LIST);
     line->SetString("String", CadastralLocationLine(*deed));
     if (lines.GetCount() == 0) line->SetString("Name", caption);
@@ -108,8 +110,7 @@ AnsiString AppraisalNumberText(TKXDataObject& root) {
     return number;
   const AnsiString date = root.GetString("Titulni strana.Datum vyhotoveni");
   const AnsiString year = date.size() > 4 ? date.substr(date.size() - 4) : date;
-  const AnsiString personal = OptionGroup(ogBanky)->GetString("HS.Osobni cislo");
-  return personal + "/" + number + "/" + year;
+  return JoinAppraisalNumberParts({AnsiString(OptionGroup(ogBanky)->GetString("HS.Osobni cislo")), number, year});
 }
 
 void FillReportCadastralData(TKXReview& review, TKXDataObject& target) {

@@ -25,12 +25,13 @@ AnsiString OtherStructuresText(TKXReview& review, std::uint32_t propertyGroup);
 AnsiString CadastralLocationLine(TKXDataObject& deed);
 
 // The location lines of the deeds (the first deed alone in "LV mode" 0) as DC_STRING_LIST
-// entries appended to the list; the first entry carries the caption as "Name".
+// entries appended to the list; the first entry carries the caption as "Name". A deed without
+// its number has no line: its place is only the placeholder of a new deed.
 void AppendCadastralLocationLines(TKXDataObject& identification, TKXList& lines, const char* caption);
 
 // The personal number of the HS bank's expert, the appraisal number and the year of the date
 // of issue ("7/12/2024"); the bare appraisal number for a document of kind 1 on the property
-// groups 9, 11, 12, 13, 14 and 17.
+// groups 9, 11, 12, 13, 14 and 17. Empty when a part of the joined number is.
 AnsiString AppraisalNumberText(TKXDataObject& root);
 
 // Owner lines ("Vlastnici S", "Vlastnici P"), "Pozemky", "Stavby" and "Cislo odhadu txt" of a

@@ -9,10 +9,12 @@
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/methodology/MethodologyTables.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/texts/IdentificationReportTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +42,14 @@ void FillOwnerReportFlags(TKXDataObject& owner) {
   if (kind >= 3 && kind <= 6) owner.SetBool("PS", true);
   owner.SetString("Vlastnik txt", FormatPersonName(owner.GetDataObject("Vlastnik")));
   owner.SetString("Vlastnik2 txt", FormatPersonName(owner.GetDataObject("Vlastnik 2")));
+}
+
+// A deed prints when it has its number or holds an item entered on it.
+bool DeedPrints(TKXDataObject& deed) {
+  if (titledeed::HasDeedNumber(deed)) return true;
+  for (const char* items : {"Pozemky", "Stavby", "Jednotky", "Prava stavby", "Vlastnici"})
+    if (TKXList* list = deed.GetList(items); list && list->GetCount() > 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -122,6 +132,9 @@ void FillDeedReport(TKXDataObject& root, TKXDataObject& result) {
   else
     PrepareLvReportTexts(*identification);
   TKXList* deeds = identification->GetList("Listy vlastnictvi");
+  const std::vector<TKXDataObject*> all = titledeed::RecordsOf(deeds);
+  result.SetBool("IsLVObsah",
+                 std::any_of(all.begin(), all.end(), [](TKXDataObject* deed) { return DeedPrints(*deed); }));
   const std::uint16_t count = deeds ? deeds->GetCount() : 0;
   for (std::uint16_t d = 0; d < (oneDeed && count > 0 ? 1 : count); ++d) {
     TKXDataObject* deed = SectionRecordAt(deeds, d);

@@ -23,7 +23,9 @@ const char* DocumentKindText(const BookCodeItem* book, const char* code);
 // analysis and one of its rent lists (of the rent roll too when it is used) holds a row.
 void FillAnalysisReport(TKXDataObject& root, TKXDataObject& result);
 
-// Title deeds (DC_LV_V): "IsLVSimpleJednotka", the owners' report texts, and on each owner of
-// the counted deeds (the first alone in "LV mode" 0) its kind flags, made afresh from
-// "TypVlastnictviCode", and the names of the owner and the second owner.
+// Title deeds (DC_LV_V): "IsLVSimpleJednotka"; "IsLVObsah" when a deed has its number or holds
+// an item (a deed never opened has neither, and its place is only the placeholder of a new
+// deed); the owners' report texts, and on each owner of the counted deeds (the first alone in
+// "LV mode" 0) its kind flags, made afresh from "TypVlastnictviCode", and the names of the
+// owner and the second owner.
 void FillDeedReport(TKXDataObject& root, TKXDataObject& result);

@@ -382,6 +382,7 @@ DataItem analyzaVItems[] = {
 
 DataItem lvVItems[] = {
     RunTime("IsLVSimpleJednotka", dtBool),
+    RunTime("IsLVObsah", dtBool),
     EndOfTable(),
 };
 

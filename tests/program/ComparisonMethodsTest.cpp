@@ -74,7 +74,11 @@ class ComparisonMethodsTest : public testing::Test {
       comparable.SetDouble("Plocha", row[1]);
     }
     ApplyCoefficientTemplate(data, BasicCoefficientTemplate, false);
-    for (std::uint16_t i = 0; i < 3; ++i) Element(data, "Seznam", i).SetDouble("KC", comparables[i][2]);
+    // As the comparable window leaves it: the total is the product of the coefficients.
+    for (std::uint16_t i = 0; i < 3; ++i) {
+      Element(Element(data, "Seznam", i), "Koeficienty", 0).SetDouble("Hodnota", comparables[i][2]);
+      Element(data, "Seznam", i).SetDouble("KC", comparables[i][2]);
+    }
     data.SetBool("Plochy automaticky", false);
     data.SetDouble("Plocha", 58.77);
     return object;

@@ -30,6 +30,8 @@ std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* d
   return records;
 }
 
+bool HasDeedNumber(TKXDataObject& deed) { return !deed.GetString("Nazev").IsEmpty(); }
+
 std::vector<TKXDataObject*> CurrentDeedsInUse(TKXDataObject& identification) {
   return DeedsInUse(identification, identification.GetList("Listy vlastnictvi"));
 }

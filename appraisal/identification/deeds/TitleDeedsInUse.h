@@ -25,6 +25,11 @@ std::vector<TKXDataObject*> DeedsInUse(TKXDataObject& identification, TKXList* d
 // The deeds in use of the identification's current state, "Listy vlastnictvi".
 std::vector<TKXDataObject*> CurrentDeedsInUse(TKXDataObject& identification);
 
+// Whether the deed has its number ("Nazev"). A deed without one was never filled in: its place
+// is still the placeholder every new deed starts with (Praha, k.ú. Běchovice), not the place of
+// the property, so reports do not print it as such and the check asks for the number.
+bool HasDeedNumber(TKXDataObject& deed);
+
 // The element's record, or null when it is none.
 TKXDataObject* RecordAt(const TKXList* list, std::uint16_t position);
 

@@ -11,6 +11,7 @@
 #include "appraisal/document/records/AttachmentRecords.h"
 #include "appraisal/identification/checks/FunctionalUnitChecks.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
+#include "appraisal/identification/deeds/TitleDeedsInUse.h"
 #include "appraisal/identification/search/ItemFinders.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
@@ -37,6 +38,17 @@ void CheckDeedDuplicates(TKXDataObject& identification, TKXDataObject& root, con
   };
   check("Listy vlastnictvi");
   if (UsesLvIdentificationMode(MethodologySendInfo(context.code), root)) check("Listy vlastnictvi BS");
+}
+
+// A deed without its number still stands at the placeholder place of a new deed; the report
+// leaves it out of the property's place, so the user learns of it here.
+void CheckDeedNumbers(TKXDataObject& identification, TKXConsistList& list) {
+  for (TKXDataObject* deed : titledeed::CurrentDeedsInUse(identification))
+    if (!titledeed::HasDeedNumber(*deed)) {
+      list.AddError("Na kartě Identifikace nemovitosti musí být vyplněno číslo listu vlastnictví."_cp,
+                    "Listy vlastnictvi");
+      return;
+    }
 }
 
 bool HasNoUnits(TKXDataObject& overview) {
@@ -247,6 +259,7 @@ int CheckGeneralAppraisal(const TAppraisalCheckInput& appraisal, TKXConsistList&
       identification && ShowsPageOfRecord(appraisal, "Listy vlastnictvi")) {
     AddIf(!identification->GetBool("IsValidated"), list,
           "Nemovitosti uvedené na kartě Identifikace nemovitosti musí být ověřeny."_cp, "Listy vlastnictvi");
+    CheckDeedNumbers(*identification, list);
     if (context.group == 1) CheckDeedDuplicates(*identification, root, context, list);
   }
   if ((context.propertyGroup == 7 || context.propertyGroup == 9) && ShowsPageOfRecord(appraisal, "Prehled jednotek"))

@@ -8,6 +8,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/common/AppraisalNumber.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/identification/deeds/TitleDeedsInUse.h"
@@ -219,7 +220,7 @@ AnsiString BhAppraisalNumberText(TKXDataObject& root) {
   const bool internal = banks && banks->GetBool("BH.IsInterni") && kind == 1;
   const AnsiString prefix = internal ? AnsiString(root.GetString("User Id"))
                                      : banks ? AnsiString(banks->GetString("GE.Osobni cislo")) : AnsiString();
-  return prefix + "/" + number + "/" + BhYearOf(root.GetString("Titulni strana.Datum vyhotoveni"));
+  return JoinAppraisalNumberParts({prefix, number, BhYearOf(root.GetString("Titulni strana.Datum vyhotoveni"))});
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ void AppendCkomCadastralLines(TKXDataObject& identification, TKXList& lines) {
   const std::uint16_t taken = identification.GetByte("LV mode") == 0 && count > 0 ? 1 : count;
   for (std::uint16_t d = 0; d < taken; ++d) {
     TKXDataObject* deed = titledeed::RecordAt(deeds, d);
-    if (!deed) continue;
+    if (!deed || !titledeed::HasDeedNumber(*deed)) continue;
     auto line = std::make_unique<TKXDataClassObject>(&DC_STRING_LIST);
     line->SetString("String", CkomCadastralLine(*deed));
     if (lines.GetCount() == 0) line->SetString("Name", "Katastrální údaje:"_cp);

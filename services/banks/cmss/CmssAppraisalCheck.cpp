@@ -71,6 +71,7 @@ int CheckCmssAppraisal(TKXDataObject& root, TKXConsistList& list) {
   const AnsiString number = root.GetString("Titulni strana.Cislo odhadu");
   if (root.GetDword("Titulni strana.Metodika") == 25 && !number.empty() && !IsCmssYearlyNumber(number))
     list.AddError(kCmssNumberMessage, "Cislo odhadu");
+  CheckBankPersonalNumber(root, "CMSS.Osobni cislo", list);
   CheckCmssRisks(root, list);
   CheckBankUsualPrice(root, list);
   if (root.GetString("Titulni strana.CMSS Cislo uveru").IsEmpty())

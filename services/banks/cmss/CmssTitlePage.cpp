@@ -12,6 +12,7 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/document/common/AppraisalCodes.h"
+#include "appraisal/document/common/AppraisalNumber.h"
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/options/OptionGroups.h"
@@ -276,7 +277,9 @@ AnsiString CmssAppraisalNumberText(TKXDataObject& root) {
   if (kind == 2 || kind == 3) return number;
   TKXDataObject* banks = OptionGroup(ogBanky);
   const AnsiString personal = banks ? AnsiString(banks->GetString("CMSS.Osobni cislo")) : AnsiString();
-  return EPodatelnaAppraisalId(personal, root.GetString("Titulni strana.Datum vyhotoveni"), number);
+  const AnsiString date = root.GetString("Titulni strana.Datum vyhotoveni");
+  if (JoinAppraisalNumberParts({personal, number, date}).empty()) return AnsiString();
+  return EPodatelnaAppraisalId(personal, date, number);
 }
 
 std::unique_ptr<TKXDataClassObject> FillCmssBuildingItem(TKXReview& review, TKXMethod& method,

@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "appraisal/document/methodology/PropertyTypeRules.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/check/AppraisalCheck.h"
 
@@ -24,6 +25,16 @@ void CheckBankOrdererAddress(TKXDataObject& root, TKXConsistList& list) {
     list.AddError("Musí být vyplněna položka PSČ v adrese objednatele."_cp, "Objednatel.PSC");
 }
 
+void CheckBankPersonalNumber(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list) {
+  const std::uint8_t kind = root.GetByte("Druh odhadu");
+  if (kind == 2 || kind == 3) return;
+  TKXDataObject* banks = OptionGroup(ogBanky);
+  if (banks && !banks->GetString(personalNumberItem).IsEmpty()) return;
+  list.AddError("V nastaveních programu na záložce Banky musí být vyplněno osobní číslo odhadce, bez něhož nelze "
+                "sestavit číslo odhadu."_cp,
+                "Cislo odhadu");
+}
+
 void CheckBankUsualPrice(TKXDataObject& root, TKXConsistList& list) {
   const std::uint8_t stateClass = BuildingStateClass(root.GetDword("Titulni strana.Typ stavby") & 0xFF);
   if (stateClass != 1 && is_NaN(root.GetDouble("Rekapitulace.Obvykla cena SS")))
@@ -38,17 +49,42 @@ int CheckBankAppraisal(TKXDataObject& root, TKXConsistList& list) {
 
 namespace {
 
+using PersonalNumberItem = const char* (*)(TKXDataObject& root);
+
+// Brandhof's page puts the bank's own personal number before the number of an internal
+// appraiser's appraisal of kind 1, MONETA's otherwise.
+const char* BhPersonalNumberItem(TKXDataObject& root) {
+  TKXDataObject* banks = OptionGroup(ogBanky);
+  const bool internal = banks && banks->GetBool("BH.IsInterni") && root.GetByte("Druh odhadu") == 1;
+  return internal ? "BH.Osobni cislo" : "GE.Osobni cislo";
+}
+
+// The shared check, and the personal number of the bank's title page (none where the page
+// prints the appraisal's number alone).
 class TSharedBankCheck : public IBankAppraisalCheck {
  public:
+  explicit TSharedBankCheck(PersonalNumberItem personalNumber) : personalNumber_(personalNumber) {}
+
   void Check(const TAppraisalCheckInput& appraisal, TKXConsistList& list) override {
     CheckBankAppraisal(appraisal.root, list);
+    if (personalNumber_) CheckBankPersonalNumber(appraisal.root, personalNumber_(appraisal.root), list);
   }
+
+ private:
+  PersonalNumberItem personalNumber_;
 };
 
 }  // namespace
 
 void InstallBankAppraisalChecks() {
-  static TSharedBankCheck shared;
-  for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred})
-    SetBankAppraisalCheck(bank, &shared);
+  static TSharedBankCheck bh(BhPersonalNumberItem);
+  static TSharedBankCheck lb([](TKXDataObject&) { return "ZAZI.Osobni cislo"; });
+  static TSharedBankCheck ge([](TKXDataObject&) { return "GE.Osobni cislo"; });
+  static TSharedBankCheck ckom(nullptr);
+  static TSharedBankCheck cred([](TKXDataObject&) { return "Creditas.Osobni cislo"; });
+  SetBankAppraisalCheck(BankCheck::Bh, &bh);
+  SetBankAppraisalCheck(BankCheck::Lb, &lb);
+  SetBankAppraisalCheck(BankCheck::Ge, &ge);
+  SetBankAppraisalCheck(BankCheck::Ckom, &ckom);
+  SetBankAppraisalCheck(BankCheck::Cred, &cred);
 }

@@ -17,6 +17,10 @@ void CheckBankUsualPrice(TKXDataObject& root, TKXConsistList& list);
 // town and postcode.
 void CheckBankPurpose(TKXDataObject& root, TKXConsistList& list);
 void CheckBankOrdererAddress(TKXDataObject& root, TKXConsistList& list);
+// The bank's title page forms the appraisal number from the appraiser's personal number in the
+// bank settings' item (such as "GE.Osobni cislo"): an error when that item is empty, unless
+// the appraisal's kind ("Druh odhadu" 2 or 3) prints its number alone.
+void CheckBankPersonalNumber(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list);
 
 // Installs CheckBankAppraisal as the check of every bank that has no check of its own.
 void InstallBankAppraisalChecks();

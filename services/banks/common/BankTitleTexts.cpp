@@ -4,6 +4,7 @@
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "appraisal/document/common/AppraisalNumber.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
@@ -80,7 +81,8 @@ AnsiString BankAppraisalNumberText(TKXDataObject& root, const char* personalNumb
   if (kind == 2 || kind == 3) return number;
   TKXDataObject* banks = OptionGroup(ogBanky);
   const AnsiString personal = banks ? AnsiString(banks->GetString(personalNumberItem)) : AnsiString();
-  return personal + "/" + number + "/" + LastFourCharacters(root.GetString("Titulni strana.Datum vyhotoveni"));
+  return JoinAppraisalNumberParts(
+      {personal, number, LastFourCharacters(root.GetString("Titulni strana.Datum vyhotoveni"))});
 }
 
 void FillPropertyKindFlags(std::uint32_t propertyGroup, TKXDataObject& record) {

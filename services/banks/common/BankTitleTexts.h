@@ -25,7 +25,8 @@ void FillBankContractorFrom(TKXDataObject& appraiser, TKXDataObject& record, boo
 
 // "Cislo odhadu txt": the bare appraisal number for the kinds 2 and 3; otherwise the bank's
 // personal number (the bank settings' item, such as "RB.Osobni cislo"), "/", the number, "/"
-// and the year, the last four characters of "Datum vyhotoveni".
+// and the year, the last four characters of "Datum vyhotoveni"; empty when one of the three
+// is (CheckBankPersonalNumber names the missing personal number).
 AnsiString BankAppraisalNumberText(TKXDataObject& root, const char* personalNumberItem);
 
 // The last four characters of the text; the whole text when it is shorter.

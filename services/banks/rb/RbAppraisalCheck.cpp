@@ -44,6 +44,7 @@ bool IsRbHeating(std::uint32_t heating) {
 
 int CheckRbAppraisal(TKXDataObject& root, TKXConsistList& list) {
   CheckBankTitlePage(root, list);
+  CheckBankPersonalNumber(root, "RB.Osobni cislo", list);
   CheckRbHeatings(root, list);
   CheckBankUsualPrice(root, list);
   return 0;

@@ -13,9 +13,26 @@ class TUnitAppraisalCheck : public IBankAppraisalCheck {
 
 }  // namespace
 
-int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list) { return CheckBankAppraisal(root, list); }
-int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list) { return CheckBankAppraisal(root, list); }
-int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list) { return CheckBankAppraisal(root, list); }
+namespace {
+
+// The shared check and the personal number that the bank's title page puts in the appraisal number.
+int CheckUnitBankAppraisal(TKXDataObject& root, const char* personalNumberItem, TKXConsistList& list) {
+  CheckBankAppraisal(root, list);
+  CheckBankPersonalNumber(root, personalNumberItem, list);
+  return 0;
+}
+
+}  // namespace
+
+int CheckArtesaAppraisal(TKXDataObject& root, TKXConsistList& list) {
+  return CheckUnitBankAppraisal(root, "Artesa.Osobni cislo", list);
+}
+int CheckInvestownAppraisal(TKXDataObject& root, TKXConsistList& list) {
+  return CheckUnitBankAppraisal(root, "Investown.Osobni cislo", list);
+}
+int CheckMbAppraisal(TKXDataObject& root, TKXConsistList& list) {
+  return CheckUnitBankAppraisal(root, "zEvid.Osobni cislo", list);
+}
 
 void InstallUnitAppraisalChecks() {
   static TUnitAppraisalCheck<CheckArtesaAppraisal> artesa;

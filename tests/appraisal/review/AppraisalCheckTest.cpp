@@ -197,6 +197,25 @@ TEST_F(AppraisalCheckTest, RepeatedDeedIdsUnvalidateTheIdentificationInEachState
   EXPECT_FALSE(Holds(Run(), duplicate, "Listy vlastnictvi"));
 }
 
+// A deed the user never opened has no number and stands at the placeholder place of a new deed,
+// which the report does not print as the property's place: the check names it, once, among the
+// deeds in use (the first alone in "LV mode" 0).
+TEST_F(AppraisalCheckTest, ADeedWithoutItsNumberIsNamed) {
+  const char* const missing = "Na kartě Identifikace nemovitosti musí být vyplněno číslo listu vlastnictví."_cp;
+  TKXDataObject& identification = Sub("Listy vlastnictvi");
+  Append(identification, "Listy vlastnictvi").SetString("Nazev", "1234");
+  EXPECT_FALSE(Holds(Run(), missing, "Listy vlastnictvi"));
+  Append(identification, "Listy vlastnictvi");
+  Append(identification, "Listy vlastnictvi");
+  identification.SetByte("LV mode", 0);
+  EXPECT_FALSE(Holds(Run(), missing, "Listy vlastnictvi"));
+  identification.SetByte("LV mode", 1);
+  const TKXConsistList list = Run();
+  EXPECT_TRUE(Holds(list, missing, "Listy vlastnictvi"));
+  const std::string findings = list.AsTextFull().c_str();
+  EXPECT_EQ(findings.find(missing), findings.rfind(missing)) << "named once";
+}
+
 TEST_F(AppraisalCheckTest, TheValuedBuildingMustBeActiveInTheFunctionalUnit) {
   const char* const missing = "Na kartě Věcná hodnota musí být vyplněna položka Evidována na LV jako."_cp;
   TKXDataObject& building = Append(Append(Sub("Listy vlastnictvi"), "Listy vlastnictvi"), "Stavby");

@@ -237,11 +237,23 @@ class ShippedReportTest : public testing::Test {
     SetRichText(condition, "Finalni zneni", "Nemovitá věc bude pojištěna ve prospěch banky.");
   }
 
+  // A family house of the methodology with one title deed, numbered 2107, in another appraisal.
+  static TKXDataClassObject& AddTypedDeed(TKXReview& typed, std::uint32_t methodologyCode) {
+    TKXDataObject& root = typed.GetRootData();
+    root.SetDword("Titulni strana.Metodika", methodologyCode);
+    root.SetWord("Titulni strana.Typ nemovitosti", 11);
+    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+    deed.SetString("Nazev", "2107");
+    return deed;
+  }
+
   // The report read back from its RTF by the program's own reader.
-  std::string ReportText() {
+  std::string ReportText() { return ReportTextOf(review); }
+
+  std::string ReportTextOf(TKXReview& appraisal) {
     TReportGenerator generator(engine, ShippedReportSymbols);
     ShippedReportSymbols(engine);
-    const TReportText report = generator.GenerateReviewReport(review);
+    const TReportText report = generator.GenerateReviewReport(appraisal);
     if (!report.Text) return "<none>";
     TWPRichText readBack;
     readBack.SetRtfText(report.Text->GetRtfText());
@@ -684,11 +696,7 @@ TEST_F(ShippedReportTest, CostSectionNamesThePriceSourceAndTheCountedArea) {
 TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
   for (const std::uint32_t code : {11u, 71u}) {
     TKXReview typed{methodology};
-    TKXDataObject& root = typed.GetRootData();
-    root.SetDword("Titulni strana.Metodika", code);
-    root.SetWord("Titulni strana.Typ nemovitosti", 11);
-    TKXDataClassObject& deed = Append(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
-    deed.SetString("Nazev", "2107");
+    TKXDataClassObject& deed = AddTypedDeed(typed, code);
     const struct {
       std::uint32_t index;
       std::uint32_t numbering;
@@ -711,17 +719,148 @@ TEST_F(ShippedReportTest, TypedDeedPrintsTheBuildingParcelAndTheOwnersShares) {
       owner.SetQword("Podil 1", 1);
       owner.SetQword("Podil 2", 2);
     }
-    TReportGenerator generator(engine, ShippedReportSymbols);
-    ShippedReportSymbols(engine);
-    const TReportText report = generator.GenerateReviewReport(typed);
-    ASSERT_TRUE(report.Text) << code;
-    TWPRichText readBack;
-    readBack.SetRtfText(report.Text->GetRtfText());
-    const std::string text = cp1250::ToUtf8(readBack.GetPlainText());
+    const std::string text = ReportTextOf(typed);
     ExpectInOrder(text, {"LV č. 2107", "Pozemky", "St. 1520\tzastavěná plocha a nádvoří", "1521\tzahrada", "Vlastníci",
                          "Novák Jan, podíl 1/2", "Nováková Eva, podíl 1/2"});
     EXPECT_EQ(text.find("St. 1521"), std::string::npos) << code;
   }
+}
+
+// Every owner prints as the deed holds him: spouses in joint ownership as one owner with both
+// names and addresses (not the husband alone), a company by its name even when the person's
+// names of an earlier kind are still filled in, a person by his name.
+TEST_F(ShippedReportTest, OwnersPrintAsTheDeedHoldsThem) {
+  for (const std::uint32_t code : {11u, 71u, 41u}) {
+    SCOPED_TRACE(code);
+    TKXReview typed{methodology};
+    TKXDataClassObject& deed = AddTypedDeed(typed, code);
+    TKXDataClassObject& spouses = Append(deed, "Vlastnici");
+    spouses.SetDword("TypVlastnictviCode", 2);
+    spouses.SetDword("TypVlastnictviCodeEx", 2);
+    spouses.SetString("Vlastnik.Jmeno", "Jan");
+    spouses.SetString("Vlastnik.Prijmeni", Czech("Novák"));
+    spouses.SetString("Vlastnik 2.Jmeno", "Eva");
+    spouses.SetString("Vlastnik 2.Prijmeni", Czech("Nováková"));
+    spouses.SetString("Nazev", Czech("SJM Novák Jan a Nováková Eva"));
+    spouses.SetString("NazevSJM", Czech("SJM Novák Jan a Nováková Eva"));
+    const struct {
+      const char* person;
+      const char* street;
+      const char* number;
+      const char* postcode;
+      const char* address;
+    } addresses[] = {{"Vlastnik", "Dlouhá", "5", "110 00", "Adresa 1"}, {"Vlastnik 2", "Krátká", "7", "120 00", "Adresa 2"}};
+    for (const auto& a : addresses) {
+      TKXDataObject& spouse = *spouses.GetDataObject(a.person);
+      spouse.SetString("Ulice", Czech(a.street));
+      spouse.SetString("CP", a.number);
+      spouse.SetString("PSC", a.postcode);
+      spouse.SetString("Mesto", "Praha");
+      spouses.SetString(a.address, Czech((std::string(a.street) + " " + a.number + ", " + a.postcode + " Praha").c_str()));
+    }
+    spouses.SetQword("Podil 1", 1);
+    spouses.SetQword("Podil 2", 2);
+    TKXDataClassObject& company = Append(deed, "Vlastnici");
+    company.SetDword("TypVlastnictviCode", 1);
+    company.SetString("Vlastnik.Prijmeni", Czech("Dvořák"));
+    company.SetString("Vlastnik.Spolecnost", Czech("Stavby Dvořák s.r.o."));
+    company.SetString("Nazev", Czech("Stavby Dvořák s.r.o."));
+    company.SetQword("Podil 1", 1);
+    company.SetQword("Podil 2", 4);
+    TKXDataClassObject& person = Append(deed, "Vlastnici");
+    person.SetString("Vlastnik.Titul pred", "Ing.");
+    person.SetString("Vlastnik.Jmeno", "Petr");
+    person.SetString("Vlastnik.Prijmeni", Czech("Svoboda"));
+    person.SetString("Nazev", Czech("Svoboda Petr"));
+    person.SetQword("Podil 1", 1);
+    person.SetQword("Podil 2", 4);
+    const std::string text = ReportTextOf(typed);
+    ExpectInOrder(text, {"Identifikace nemovité věci", "Vlastníci",
+                         "SJM Jan Novák, Dlouhá 5, 110 00 Praha a Eva Nováková, Krátká 7, 120 00 Praha, podíl 1/2",
+                         "Stavby Dvořák s.r.o., podíl 1/4", "Ing. Petr Svoboda, podíl 1/4"});
+  }
+}
+
+// Each printed coefficient is the one the computation uses, so that the printed unit price
+// times the printed total is the printed adjusted price. MONETA's factors are described, not
+// valued, beside the total Kzc the appraiser typed; after a switch to Brandhof's coefficients
+// the total is their product. A land comparable's total is the unrounded product of its
+// coefficients: 0,90 × 1,05 = 0,945, and 2 800 × 0,945 = 2 646.
+TEST_F(ShippedReportTest, CoefficientsPrintAsTheComputationUsesThem) {
+  FillIdentification();
+  TKXDataClassObject& comparison = AddObject("SG_POROVNANI", false, "Rodinný dům")->GetMethod(0)->GetData();
+  comparison.SetDouble("Plocha", 221);
+  comparison.SetBool("Plochy automaticky", false);
+  const struct {
+    const char* name;
+    const char* description;
+    double value;
+  } factors[] = {{"Redukce pramene ceny", "nabídková cena", 0.95}, {"Úvaha zpracovatele ocenění", "", 0.80}};
+  for (const auto& f : factors) Append(comparison, "Koeficienty").SetString("Nazev", Czech(f.name));
+  TKXDataClassObject& comparable = Append(comparison, "Seznam");
+  comparable.SetString("Nazev", Czech("RD Praha 10"));
+  comparable.SetDouble("Cena", 11500000);
+  comparable.SetDouble("Plocha", 230);
+  comparable.SetDouble("KC", 0.90);
+  for (const auto& f : factors) {
+    TKXDataClassObject& factor = Append(comparable, "Koeficienty");
+    factor.SetString("Nazev", Czech(f.name));
+    factor.SetString("Popis", Czech(f.description));
+    factor.SetDouble("Hodnota", f.value);
+  }
+  TKXDataClassObject& land = AddLand()->GetMethod(0)->GetData();
+  land.SetBool("IsPorov", true);
+  TKXDataClassObject& parcel = Append(land, "Porov_pozemky");
+  parcel.SetString("Nazev", Czech("Parcela Praha 10"));
+  parcel.SetDouble("Realiz_cena", 2240000);
+  parcel.SetDouble("Vymera", 800);
+  parcel.SetDouble("Realiz_jedn_cena", 2800);
+  parcel.SetDouble("KRC", 0.90);
+  parcel.SetDouble("KPP", 1.05);
+  parcel.SetDouble("Kp", 0.90 * 1.05);
+  parcel.SetDouble("Uprav_jedn_cena", 2646);
+
+  // MONETA's appraiser types the unit price of the comparison.
+  comparison.SetDouble("JCena", 45000);
+
+  Root().SetDword("Titulni strana.Metodika", 71);
+  std::string text = ReportText();
+  ExpectInOrder(text, {"Ocenění pozemků", "Kp",
+                       "1\tParcela Praha 10\t 2 240 000,-\t 800,00\t 2 800,00\t 0,945000\t 2 646,00",
+                       "Ocenění porovnávací metodou", "Kzc",
+                       "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,90\t 45 000,-",
+                       "Faktory srovnatelné nemovité věci č. 1 (RD Praha 10):",
+                       "Redukce pramene ceny – nabídková cena\n", "Úvaha zpracovatele ocenění\n"});
+  EXPECT_EQ(text.find("nabídková cena: "), std::string::npos) << "a factor has no value of its own";
+
+  Root().SetDword("Titulni strana.Metodika", 41);
+  text = ReportText();
+  ExpectInOrder(text, {"Ocenění porovnávací metodou", "KC",
+                       "1\tRD Praha 10\t 11 500 000,-\t 230,00\t 50 000,-\t 0,76\t 38 000,-",
+                       "Koeficienty srovnatelné nemovité věci č. 1 (RD Praha 10):",
+                       "Redukce pramene ceny – nabídková cena: 0,95", "Úvaha zpracovatele ocenění: 0,80"});
+}
+
+// A deed the user never opened still stands at the placeholder place of a new deed (Praha,
+// k.ú. Běchovice) without a number: neither the title page's cadastral data nor the
+// identification print that place as the property's (the municipality's information comes
+// from the identification's own place, not the deed's). A deed without its number that holds a
+// parcel prints the parcel under a heading that says the number is missing.
+TEST_F(ShippedReportTest, ADeedWithoutItsNumberIsNotPrintedAsThePropertysPlace) {
+  TKXDataClassObject& deed = Append(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+  auto expectNoPlaceOfTheDeed = [](const std::string& text) {
+    for (const char* place : {"k.ú. Běchovice", "katastrální území Běchovice", "LV č.", "Katastrální údaje"})
+      EXPECT_EQ(text.find(place), std::string::npos) << place << "\n" << text;
+  };
+  std::string text = ReportText();
+  expectNoPlaceOfTheDeed(text);
+  EXPECT_EQ(text.find("Identifikace nemovité věci"), std::string::npos) << text;
+  TKXDataClassObject& parcel = Append(deed, "Pozemky");
+  parcel.SetString("PCKmen", "815");
+  parcel.SetDword("Vymera", 612);
+  text = ReportText();
+  ExpectInOrder(text, {"Identifikace nemovité věci", "List vlastnictví bez čísla", "Pozemky", "815"});
+  expectNoPlaceOfTheDeed(text);
 }
 
 // The land valued at 760 m2 × 4 420 Kč = 3 359 200 Kč is worth 3 359 000 Kč by the method's

@@ -36,8 +36,10 @@ TEST_F(AppraisalNumberTextTest, JoinsThePersonalNumberTheNumberAndTheYear) {
       {"123", "45", "03.02.2025", "123/45/2025"},
       {"7", "12", "2024", "7/12/2024"},
       {"7", "12", "24", "7/12/24"},
-      {"7", "12", "", "7/12/"},
-      {"", "12", "1.1.2024", "/12/2024"},
+      // A part missing leaves no number, not half of one.
+      {"7", "12", "", ""},
+      {"", "12", "1.1.2024", ""},
+      {"7", "", "1.1.2024", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.date);
@@ -112,6 +114,32 @@ TEST_F(CadastralTextTest, LocationLinesCoverTheFirstDeedOnlyInTheFirstMode) {
       EXPECT_EQ(static_cast<TKXDataObject&>(*lines.GetItem(1)).GetString("Name"), "");
     }
   }
+}
+
+// A deed the user never opened keeps the placeholder place of a new deed (Praha, k.ú.
+// Běchovice) and has no number: it is no place of the property and gets no line, while the
+// record keeps its placeholder.
+TEST_F(CadastralTextTest, ADeedWithoutItsNumberIsNoPlaceOfTheProperty) {
+  TKXDataClassObject& untouched = AppendRecord(Deeds(), "Listy vlastnictvi");
+  AddDeed("Listy vlastnictvi", "1234");
+  const struct {
+    std::uint8_t mode;
+    std::uint32_t lines;
+  } cases[] = {{0, 0}, {1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    Deeds().SetByte("LV mode", c.mode);
+    TKXList lines;
+    AppendCadastralLocationLines(Deeds(), lines, "Katastrální údaje:"_cp);
+    ASSERT_EQ(lines.GetCount(), c.lines);
+    if (c.lines == 0) continue;
+    auto& line = static_cast<TKXDataObject&>(*lines.GetItem(0));
+    EXPECT_EQ(line.GetString("Name"), "Katastrální údaje:"_cp);
+    EXPECT_EQ(line.GetString("String"),
+              "Kraj Jihomoravský, okres Brno-venkov, obec Kuřim, k.ú. Kuřim, kód k.ú. 678431, LV 1234"_cp);
+  }
+  EXPECT_EQ(untouched.GetString("KU TXT"), "Běchovice"_cp);
+  EXPECT_EQ(untouched.GetDword("KU code"), 601527u);
 }
 
 TEST_F(CadastralTextTest, TheParcelListSkipsUnusedParcelsAndThoseFoundNowhere) {

@@ -118,7 +118,8 @@ inline TKXDataClass analysisReportRecord;
 inline DataItem analysisReportItems[] = {RunTime("IsAnalyzaNajemneho", dtBool), EndOfTable()};
 
 inline TKXDataClass deedReportRecord;
-inline DataItem deedReportItems[] = {RunTime("IsLVSimpleJednotka", dtBool), EndOfTable()};
+inline DataItem deedReportItems[] = {RunTime("IsLVSimpleJednotka", dtBool), RunTime("IsLVObsah", dtBool),
+                                     EndOfTable()};
 
 
 inline TKXDataClass constructionRow;

@@ -185,6 +185,7 @@ class DeedReportTest : public ReportAppraisalTest {
     TKXDataClassObject report = ReportRecord("DC_LV_V");
     FillDeedReport(root, report);
     simpleUnit = report.GetBool("IsLVSimpleJednotka");
+    anyDeedPrints = report.GetBool("IsLVObsah");
   }
 
   static std::string Flags(TKXDataObject& owner) {
@@ -195,7 +196,29 @@ class DeedReportTest : public ReportAppraisalTest {
   }
 
   bool simpleUnit = false;
+  bool anyDeedPrints = false;
 };
+
+// A deed the user never opened has no number and no item and stands at the placeholder place
+// of a new deed: it is nothing to print. A number, or any item entered on the deed, is.
+TEST_F(DeedReportTest, ADeedNeverOpenedIsNothingToPrint) {
+  TKXDataClassObject& deed = AppendRecord(Deeds(), "Listy vlastnictvi");
+  Fill();
+  EXPECT_FALSE(anyDeedPrints);
+  EXPECT_EQ(deed.GetString("KU TXT"), "Běchovice"_cp) << "the placeholder stays in the record";
+  for (const char* items : {"Pozemky", "Stavby", "Jednotky", "Prava stavby", "Vlastnici"}) {
+    SCOPED_TRACE(items);
+    TKXDataClassObject& item = AppendRecord(deed, items);
+    Fill();
+    EXPECT_TRUE(anyDeedPrints);
+    deed.GetList(items)->Remove(&item);
+  }
+  Fill();
+  EXPECT_FALSE(anyDeedPrints);
+  AppendRecord(Deeds(), "Listy vlastnictvi").SetString("Nazev", "1234");
+  Fill();
+  EXPECT_TRUE(anyDeedPrints);
+}
 
 TEST_F(DeedReportTest, EachOwnerGetsTheFlagsOfItsKindOfOwnership) {
   Deeds().SetByte("LV mode", 1);

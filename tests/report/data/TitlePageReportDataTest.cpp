@@ -301,10 +301,11 @@ TEST_F(ProtocolIdentificationTest, TheCredBanksRecordTakesTheSameIdentification)
   AddProtocol("300");
   Root().SetString("Titulni strana.Cislo odhadu", "8");
   Root().SetString("Titulni strana.Datum vyhotoveni", "2025");
+  OptionGroup(ogBanky)->SetString("HS.Osobni cislo", "7");
   TKXDataClassObject record(&DC_TITULNI_CRED_V);
   ASSERT_TRUE(FillProtocolIdentification(*review, record));
   EXPECT_EQ(record.GetString("Pozemky"), "300");
-  EXPECT_EQ(record.GetString("Cislo odhadu txt"), "/8/2025");
+  EXPECT_EQ(record.GetString("Cislo odhadu txt"), "7/8/2025");
   EXPECT_NE(record.GetDataObject("Zhotovitel"), nullptr);
   TKXDataClassObject item(&DC_TITULNI_ITEM_CRED_V);
   EXPECT_NE(item.GetDataObject("DS"), nullptr);

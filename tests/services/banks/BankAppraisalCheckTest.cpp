@@ -21,6 +21,14 @@ const char* const kTown = "Musí být vyplněna položka Obec v adrese objednate
 const char* const kPostcode = "Musí být vyplněna položka PSČ v adrese objednatele."_cp;
 const char* const kUsualPrice = "Musí být vyplněna obvyklá cena pro stávající stav."_cp;
 const char* const kHeating = "Na kartě Věcná hodnota musí být vyplněna položka Vytápění."_cp;
+const char* const kPersonalNumber =
+    "V nastaveních programu na záložce Banky musí být vyplněno osobní číslo odhadce, bez něhož nelze sestavit číslo "
+    "odhadu."_cp;
+
+// The bank settings whose personal number a title page puts in the appraisal number.
+constexpr const char* kPersonalNumberItems[] = {"GE.Osobni cislo",        "BH.Osobni cislo",     "ZAZI.Osobni cislo",
+                                                "Creditas.Osobni cislo",  "RB.Osobni cislo",     "Artesa.Osobni cislo",
+                                                "Investown.Osobni cislo", "zEvid.Osobni cislo"};
 
 using Finding = std::pair<std::string, std::string>;
 
@@ -42,6 +50,16 @@ class BankCheckTest : public BankAppraisalTest {
     Title().SetString("Objednatel.Mesto", "Jihlava");
     Title().SetString("Objednatel.PSC", "58601");
     Root().SetDouble("Rekapitulace.Obvykla cena SS", 2500000.0);
+    for (const char* item : kPersonalNumberItems) OptionGroup(ogBanky)->SetString(item, "77");
+  }
+
+  std::vector<Finding> Installed(BankCheck bank) {
+    IBankAppraisalCheck* installed = SetBankAppraisalCheck(bank, nullptr);
+    EXPECT_NE(installed, nullptr) << int(bank);
+    TKXConsistList list;
+    if (installed) installed->Check(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
+    SetBankAppraisalCheck(bank, installed);
+    return Findings(list);
   }
 
   std::vector<Finding> Shared() {
@@ -118,16 +136,52 @@ TEST_F(BankCheckTest, TheChecksAreInstalledForTheirBanks) {
   InstallRbAppraisalCheck();
   Title().SetString("Ucel oceneni", "");
   for (BankCheck bank : {BankCheck::Bh, BankCheck::Lb, BankCheck::Mb, BankCheck::Ge, BankCheck::Ckom, BankCheck::Cred,
-                         BankCheck::Investown, BankCheck::Artesa, BankCheck::Rb}) {
-    IBankAppraisalCheck* installed = SetBankAppraisalCheck(bank, nullptr);
-    ASSERT_NE(installed, nullptr) << int(bank);
-    TKXConsistList list;
-    installed->Check(TAppraisalCheckInput{review.get(), Root(), {}, nullptr}, list);
-    EXPECT_EQ(Findings(list), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << int(bank);
-    SetBankAppraisalCheck(bank, installed);
-  }
+                         BankCheck::Investown, BankCheck::Artesa, BankCheck::Rb})
+    EXPECT_EQ(Installed(bank), (std::vector<Finding>{{kPurpose, "Ucel oceneni"}})) << int(bank);
   for (BankCheck bank : {BankCheck::Hs, BankCheck::Cmss, BankCheck::Hb, BankCheck::Eq})
     EXPECT_EQ(SetBankAppraisalCheck(bank, nullptr), nullptr) << int(bank);
+}
+
+// A title page that cannot form the appraisal number ("/2026/001/2026") is named by the check of
+// its bank: each bank's own personal number, Brandhof's internal appraiser his bank's; the kinds
+// that print the appraisal's number alone need none, and CKOM's page never does.
+TEST_F(BankCheckTest, AnEmptyPersonalNumberOfTheBankIsNamed) {
+  InstallBankAppraisalChecks();
+  InstallUnitAppraisalChecks();
+  InstallRbAppraisalCheck();
+  const struct {
+    BankCheck bank;
+    const char* item;
+    bool internal;
+    std::uint8_t kind;
+    bool named;
+  } cases[] = {
+      {BankCheck::Ge, "GE.Osobni cislo", false, 0, true},
+      {BankCheck::Bh, "GE.Osobni cislo", false, 1, true},
+      {BankCheck::Bh, "BH.Osobni cislo", false, 1, false},
+      {BankCheck::Bh, "BH.Osobni cislo", true, 1, true},
+      {BankCheck::Bh, "GE.Osobni cislo", true, 1, false},
+      {BankCheck::Bh, "GE.Osobni cislo", true, 0, true},
+      {BankCheck::Lb, "ZAZI.Osobni cislo", false, 0, true},
+      {BankCheck::Cred, "Creditas.Osobni cislo", false, 0, true},
+      {BankCheck::Rb, "RB.Osobni cislo", false, 0, true},
+      {BankCheck::Artesa, "Artesa.Osobni cislo", false, 0, true},
+      {BankCheck::Investown, "Investown.Osobni cislo", false, 0, true},
+      {BankCheck::Mb, "zEvid.Osobni cislo", false, 0, true},
+      {BankCheck::Ge, "GE.Osobni cislo", false, 2, false},
+      {BankCheck::Rb, "RB.Osobni cislo", false, 3, false},
+      {BankCheck::Ckom, "GE.Osobni cislo", false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.bank) << " " << c.item << " " << c.internal << " " << int(c.kind));
+    for (const char* item : kPersonalNumberItems) OptionGroup(ogBanky)->SetString(item, "77");
+    OptionGroup(ogBanky)->SetString(c.item, "");
+    OptionGroup(ogBanky)->SetBool("BH.IsInterni", c.internal);
+    Root().SetByte("Druh odhadu", c.kind);
+    const std::vector<Finding> expected =
+        c.named ? std::vector<Finding>{{kPersonalNumber, "Cislo odhadu"}} : std::vector<Finding>{};
+    EXPECT_EQ(Installed(c.bank), expected);
+  }
 }
 
 }  // namespace

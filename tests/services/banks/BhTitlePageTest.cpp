@@ -53,6 +53,7 @@ class BhTitlePageTest : public BankAppraisalTest {
   }
 };
 
+// A number without its year (a date of fewer than four characters) is no number: nothing prints.
 TEST_F(BhTitlePageTest, TheAppraisalNumberTakesTheInternalOrTheMonetaPrefix) {
   const struct {
     bool internal;
@@ -60,7 +61,7 @@ TEST_F(BhTitlePageTest, TheAppraisalNumberTakesTheInternalOrTheMonetaPrefix) {
     const char* date;
     const char* text;
   } rows[] = {{true, 1, "1.1.2024", "U7/45/2024"},   {true, 0, "1.1.2024", "123/45/2024"},
-              {false, 1, "05.02.2024", "123/45/2024"}, {false, 0, "24", "123/45/"},
+              {false, 1, "05.02.2024", "123/45/2024"}, {false, 0, "24", ""},
               {false, 2, "1.1.2024", "45"},          {true, 3, "1.1.2024", "45"}};
   Root().SetString("User Id", "U7");
   OptionGroup(ogBanky)->SetString("GE.Osobni cislo", "123");

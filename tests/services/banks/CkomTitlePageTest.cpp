@@ -86,6 +86,19 @@ TEST_F(CkomTitlePageTest, ACadastralLineForTheFirstDeedOrForEveryDeed) {
             "Kraj Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
 }
 
+// A deed without its number keeps the placeholder place of a new deed: no line, and the
+// caption goes to the first deed that has one.
+TEST_F(CkomTitlePageTest, ADeedWithoutItsNumberHasNoCadastralLine) {
+  AppendRecord(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+  AddDeed("56");
+  Root().SetByte("Listy vlastnictvi.LV mode", 1);
+  TKXDataClassObject record = Fill();
+  ASSERT_EQ(record.GetList("Katastralni udaje")->GetCount(), 1);
+  EXPECT_EQ(Text(record, "Katastralni udaje.#0.Name"), "Katastrální údaje:"_cp);
+  EXPECT_EQ(Text(record, "Katastralni udaje.#0.String"),
+            "Kraj Kraj Vysočina, okres Třebíč, obec Jihlava, k.ú. Jihlava, kód k.ú. 656771, LV 56"_cp);
+}
+
 TEST_F(CkomTitlePageTest, TitleNumberAndParties) {
   Title().SetDword("CKOM Kategorie hodnoty", 9);
   Title().SetString("Cislo odhadu", "15/2024");

@@ -45,6 +45,7 @@ class CmssAppraisalCheckTest : public BankAppraisalTest {
     for (const char* item : {"Rizika misto.#10", "Rizika misto.#11", "Rizika misto.#13", "Rizika misto.#14"})
       Root().SetByte((std::string("Rizika.") + item).c_str(), 1);
     Root().SetDouble("Rekapitulace.Obvykla cena SS", 3000000.0);
+    OptionGroup(ogBanky)->SetString("CMSS.Osobni cislo", "55");
   }
 
   std::vector<Finding> Check() {
@@ -92,6 +93,15 @@ TEST_F(CmssAppraisalCheckTest, EachRuleNamesItsItem) {
   Root().SetDword("Rizika.RizikoPovodniZH", 0);
   EXPECT_EQ(Check(), (std::vector<Finding>{{"Na kartě Rizika musí být zaškrtnut přepínač Zhodnocení rizika povodní."_cp,
                                             "RizikoPovodniZH"}}));
+}
+
+// The title page forms the number from the appraiser's personal number; without it the check
+// names the setting instead of the page printing half a number.
+TEST_F(CmssAppraisalCheckTest, AnEmptyPersonalNumberIsNamed) {
+  OptionGroup(ogBanky)->SetString("CMSS.Osobni cislo", "");
+  EXPECT_EQ(Check(), (std::vector<Finding>{{"V nastaveních programu na záložce Banky musí být vyplněno osobní číslo "
+                                            "odhadce, bez něhož nelze sestavit číslo odhadu."_cp,
+                                            "Cislo odhadu"}}));
 }
 
 TEST_F(CmssAppraisalCheckTest, TheYearlyNumberIsCheckedOnlyUnderTheSocietysMethodology) {

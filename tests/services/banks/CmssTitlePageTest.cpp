@@ -45,6 +45,7 @@ TEST_F(CmssTitlePageTest, TheAppraisalNumberIsPersonalNumberYearAndNumber) {
   } rows[] = {{0, "1.2.2023", "55/23/9"},
               {1, "31.12.2024", "55/24/9"},
               {0, "3", "55/3/9"},
+              {0, "", ""},
               {2, "1.2.2023", "9"},
               {3, "1.2.2023", "9"}};
   for (const auto& row : rows) {

@@ -91,6 +91,18 @@ TEST_F(GeTitlePageTest, TheNumberTextNamesTheAppraiserUnlessTheKindIsSpecial) {
   EXPECT_EQ(AnsiString(Fill().GetString("Cislo odhadu txt")), "45");
 }
 
+// Without the appraiser's personal number the page would print "/2026/001/2026": it prints no
+// number, and the check names the missing setting.
+TEST_F(GeTitlePageTest, WithoutThePersonalNumberNoHalfNumberPrints) {
+  OptionGroup(ogBanky)->SetString("GE.Osobni cislo", "");
+  Title().SetString("Cislo odhadu", "2026/001");
+  Title().SetString("Datum vyhotoveni", "10.12.2026");
+  Root().SetByte("Druh odhadu", 0);
+  EXPECT_EQ(AnsiString(Fill().GetString("Cislo odhadu txt")), "");
+  Root().SetByte("Druh odhadu", 2);
+  EXPECT_EQ(AnsiString(Fill().GetString("Cislo odhadu txt")), "2026/001");
+}
+
 TEST_F(GeTitlePageTest, WithoutABuildingTheLandTextStandsAlone) {
   EXPECT_EQ(AnsiString(Fill().GetString("Na pozemku txt")), "na pozemku parc. č."_cp);
 }

@@ -10,6 +10,7 @@
 #include "appraisal/document/methodology/PropertyTypeRules.h"
 #include "appraisal/document/yield/ValuationDetail.h"
 #include "appraisal/methods/comparison/market/CoefficientTables.h"
+#include "appraisal/methods/comparison/market/ComparableEntry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/NumberFormat.h"
 
@@ -79,10 +80,21 @@ const char* MarketAreaLabel(bool english, std::uint8_t kind) {
   return english ? "usable area" : "užitná plocha"_cp;
 }
 
+// In coefficient mode a comparable's total is the product of its coefficients, as its sheet
+// shows it; a total kept from a methodology whose factors left it to be typed (MONETA's Kzc)
+// would price the comparable with a total its printed coefficients do not make. Without
+// coefficients the total is typed and stays.
+void KeepTotalOfCoefficients(const MarketComparisonContext& context, TKXDataObject& comparable) {
+  TKXList* coefficients = comparable.GetList("Koeficienty");
+  if (context.rules->coefficientMode && coefficients && coefficients->GetCount() > 0)
+    comparable.SetDouble("KC", ComparableCoefficientProduct(comparable));
+}
+
 // Prices a used comparable. One without a usable area or price takes no part and loses the
 // prices of an earlier run, so that they cannot enter the variation coefficients.
 void PriceComparable(const MarketComparisonContext& context, TKXDataObject& comparable, std::uint8_t kind,
                      MarketPriceSums& sums) {
+  KeepTotalOfCoefficients(context, comparable);
   const double area = MarketComparisonArea(comparable, kind);
   const double price = comparable.GetDouble("Cena");
   if (std::isnan(area) || std::fabs(area) < 1 || std::isnan(price)) {

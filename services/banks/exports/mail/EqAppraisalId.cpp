@@ -55,6 +55,7 @@ int CheckEqAppraisal(TKXDataObject& root, TKXConsistList& list) {
   if (!ValidateStringPNUM3(root.GetString("Titulni strana.Cislo odhadu").c_str(), ignored))
     list.AddError("Zadaný údaj není platné číslo. Zadejte pořadové číslo odhadu pro Equa bank v daném roce."_cp,
                   "Cislo odhadu");
+  CheckBankPersonalNumber(root, "Equabank.Osobni cislo", list);
   CheckBankOrdererAddress(root, list);
   if (root.GetDword("Titulni strana.Typ uveru") == 0)
     list.AddError("Na kartě Titulní strana musí být vyplněna položka Ocenění pro potřeby hypotečního/nehypotečního "

@@ -146,6 +146,37 @@ TEST_F(MarketComparisonTest, WritesEachComparablesEvaluation) {
   EXPECT_EQ(std::string(priced.GetString("Hodnoceni").c_str()), "Hodnocení: Lokalita - horší - koeficient 0,95; "_cp);
 }
 
+// A total typed under MONETA's factors (Kzc 0,90 beside factors left at 1) no longer prices the
+// comparable once the methodology counts coefficients (Brandhof's K1-K7): there the total is
+// the product of the coefficients the report prints beside it. The factors' typed total stays,
+// and so does a total typed for a comparable without coefficients.
+TEST_F(MarketComparisonTest, InCoefficientModeTheTotalIsTheProductOfTheCoefficients) {
+  const struct {
+    std::int16_t methodology;
+    bool withCoefficients;
+    double total;
+  } cases[] = {
+      {41, true, 0.76},  // coefficient mode: 0,95 × 0,80
+      {1, true, 0.76},
+      {71, true, 0.90},   // factor mode: the typed Kzc
+      {41, false, 0.90},  // no coefficients: the typed KC
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.methodology << " " << c.withCoefficients);
+    data.GetList("Seznam")->Clear(true);
+    TKXDataClassObject& comparable = AddComparable(3000000, 60, 0.90);
+    if (c.withCoefficients) {
+      AddCoefficient(comparable, "Lokalita", "", 0.95);
+      AddCoefficient(comparable, "Stav", "", 0.80);
+    }
+    data.SetBool("Plochy automaticky", false);
+    data.SetDouble("Plocha", 60);
+    Compute(Context(c.methodology));
+    EXPECT_DOUBLE_EQ(comparable.GetDouble("KC"), c.total);
+    EXPECT_DOUBLE_EQ(comparable.GetDouble("UCena"), 50000 * c.total);
+  }
+}
+
 // A comparable without price or usable area takes no part and keeps no price of an earlier
 // run; with none priced the variation coefficients keep those of the earlier run.
 TEST_F(MarketComparisonTest, ComparablesLeftOutCarryNoPricesIntoTheVariation) {
