@@ -68,13 +68,15 @@ std::optional<HttpsProxy> EffectiveProxy(const HttpsRequest& request) {
   return request.proxy ? request.proxy : ProgramProxy();
 }
 
-std::string ProxyName(const HttpsProxy& proxy) { return proxy.host + ":" + std::to_string(proxy.port); }
+std::string ProxyName(const HttpsProxy& proxy) {
+  return proxy.port > 0 ? proxy.host + ":" + std::to_string(proxy.port) : proxy.host;
+}
 
 void ApplyCurlRequestExtras(CURL* handle, const HttpsRequest& request, const std::optional<HttpsProxy>& effective) {
   if (effective) {
     const HttpsProxy& proxy = *effective;
     curl_easy_setopt(handle, CURLOPT_PROXY, proxy.host.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port));
+    if (proxy.port > 0) curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port));
     // A proxy the user names holds for every server: the environment's bypass list does not.
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
     if (proxy.auth != HttpsProxy::Auth::None) {

@@ -37,6 +37,7 @@ struct HttpsProxy {
   // Any: whichever scheme the proxy asks for, for an account whose scheme is not known.
   enum class Auth { None, Basic, Digest, Ntlm, Any };
   std::string host;
+  // 0: the port the host names ("proxy:3128"), else libcurl's default.
   int port = 80;
   Auth auth = Auth::None;
   std::string user;

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::uint16_t kEmptyProxyPort = 0xFFFF;
+
 HttpsProxy::Auth ProxyAuthOfScheme(std::uint32_t scheme) {
   switch (scheme & 0xFF) {
     case 2:
@@ -23,7 +25,9 @@ std::optional<HttpsProxy> CommunicationProxy(TKXDataObject* communication) {
   if (!communication || !communication->GetBool("Use Proxy")) return std::nullopt;
   HttpsProxy proxy;
   proxy.host = communication->GetString("Proxy server").c_str();
-  proxy.port = communication->GetWord("Proxy port");
+  // A port left empty (the word's empty value) leaves the port to the address or the default.
+  const std::uint16_t port = communication->GetWord("Proxy port");
+  proxy.port = port == kEmptyProxyPort ? 0 : port;
   if (communication->GetBool("Proxy pouzit auth")) {
     proxy.auth = ProxyAuthOfScheme(communication->GetDword("Proxy auth schema"));
     proxy.user = communication->GetString("Proxy uzivatelske jmeno").c_str();

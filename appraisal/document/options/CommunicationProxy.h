@@ -6,7 +6,8 @@
 
 class TKXDataObject;
 
-// The proxy the options "Komunikace" name with "Use Proxy": "Proxy server" and "Proxy port",
+// The proxy the options "Komunikace" name with "Use Proxy": "Proxy server" and "Proxy port" (0
+// when it is empty),
 // with "Proxy pouzit auth" the account and the scheme of "Proxy auth schema" (2 Basic, 3 Digest,
 // 4 NTLM, any other none). Nothing without "Use Proxy" or without the group.
 std::optional<HttpsProxy> CommunicationProxy(TKXDataObject* communication);
