@@ -199,6 +199,17 @@ struct RuianOkres {
   BYTE cislo;
 };
 
+// A list of records that belong to a municipality (its parts, its cadastral areas), each kept
+// while it and its municipality are in force, and how its faults and its lines read.
+struct RuianMemberList {
+  const char* file;
+  const char* codeFault;
+  const char* name;      // before the code of a record given twice
+  const char* repeated;  // after it
+  const char* record;    // the kind of line in the lexicon's data file
+  const char* tail;      // what follows the municipality's code on that line
+};
+
 // Collects the records in force and writes them out in the lexicon's own format, parents
 // first, each list in the order of its file.
 class RuianConverter {
@@ -223,6 +234,7 @@ class RuianConverter {
   void ReadObce();
   void ReadCasti();
   void ReadKatastralniUzemi();
+  void ReadObecMembers(const RuianMemberList& members, std::string& lines);
   // The municipality a part or an area names: in force, ended or left out (then so is the
   // record); any other code makes the record unreadable.
   Parent KnownObec(RuianList& list, std::string_view field, std::uint64_t& code) const;
@@ -390,39 +402,33 @@ bool RuianConverter::LeftOutWith(const RuianList& list, Parent obec) const {
   return obec != Parent::InForce;
 }
 
-void RuianConverter::ReadCasti() {
-  RuianList list(folder_, "UI_CAST_OBCE.csv", conversion_);
+void RuianConverter::ReadObecMembers(const RuianMemberList& members, std::string& lines) {
+  RuianList list(folder_, members.file, conversion_);
   std::set<std::uint64_t> seen;
   list.Rows(
       {"KOD", "NAZEV", "OBEC_KOD", "PLATI_DO"},
       [&](const std::vector<std::string_view>& row) {
-        const std::uint64_t kod = list.Code(row[0], "chybný kód části obce"_cp);
+        const std::uint64_t kod = list.Code(row[0], members.codeFault);
         const std::string nazev = list.Name(row[1]);
         std::uint64_t obec = 0;
         const Parent parent = KnownObec(list, row[2], obec);
-        if (!seen.insert(kod).second) list.Unreadable("část obce "_cp + std::to_string(kod) + " je uvedena podruhé"_cp);
+        if (!seen.insert(kod).second) list.Unreadable(members.name + std::to_string(kod) + members.repeated);
         if (!list.InForce(row[3]) || LeftOutWith(list, parent)) return;
-        castLines_ += "CAST\t" + std::to_string(kod) + "\t" + nazev + "\t" + std::to_string(obec) + "\n";
+        lines += std::string(members.record) + "\t" + std::to_string(kod) + "\t" + nazev + "\t" +
+                 std::to_string(obec) + members.tail + "\n";
       },
       [](std::uint64_t) {});
 }
 
+void RuianConverter::ReadCasti() {
+  ReadObecMembers({"UI_CAST_OBCE.csv", "chybný kód části obce"_cp, "část obce "_cp, " je uvedena podruhé"_cp, "CAST", ""},
+                  castLines_);
+}
+
 void RuianConverter::ReadKatastralniUzemi() {
-  RuianList list(folder_, "UI_KATASTRALNI_UZEMI.csv", conversion_);
-  std::set<std::uint64_t> seen;
-  list.Rows(
-      {"KOD", "NAZEV", "OBEC_KOD", "PLATI_DO"},
-      [&](const std::vector<std::string_view>& row) {
-        const std::uint64_t kod = list.Code(row[0], "chybný kód katastrálního území"_cp);
-        const std::string nazev = list.Name(row[1]);
-        std::uint64_t obec = 0;
-        const Parent parent = KnownObec(list, row[2], obec);
-        if (!seen.insert(kod).second)
-          list.Unreadable("katastrální území "_cp + std::to_string(kod) + " je uvedeno podruhé"_cp);
-        if (!list.InForce(row[3]) || LeftOutWith(list, parent)) return;
-        kuLines_ += "KU\t" + std::to_string(kod) + "\t" + nazev + "\t" + std::to_string(obec) + "\t\n";
-      },
-      [](std::uint64_t) {});
+  ReadObecMembers({"UI_KATASTRALNI_UZEMI.csv", "chybný kód katastrálního území"_cp, "katastrální území "_cp,
+                   " je uvedeno podruhé"_cp, "KU", "\t"},
+                  kuLines_);
 }
 
 std::string RuianConverter::Text() const {

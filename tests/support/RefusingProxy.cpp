@@ -1,24 +1,14 @@
 #include "RefusingProxy.h"
 
-#include <netinet/in.h>
+#include "LoopbackListener.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 RefusingProxy::RefusingProxy(int status) : status_(status) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    ::close(fd);
-    return;
-  }
-  listener_ = fd;
-  port_ = ntohs(address.sin_port);
+  listener_ = OpenLoopbackListener(port_);
+  if (listener_ < 0) return;
   thread_ = std::thread([this] {
     while (!stop_) {
       pollfd waiting{listener_, POLLIN, 0};
