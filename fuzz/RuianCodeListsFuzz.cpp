@@ -42,7 +42,7 @@ TAXARO_FUZZ_ENTRY(ruian_code_lists) {
   }
   std::string converted;
   try {
-    converted = ConvertRuianCodeLists(folder);
+    converted = ConvertRuianCodeLists(folder).text;
   } catch (const ELexikonFileError&) {
     return 0;
   }

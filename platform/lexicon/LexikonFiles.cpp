@@ -4,9 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "FileLexikon.h"
 #include "LexikonFile.h"
+#include "LexikonLoadSummary.h"
 #include "RuianCodeLists.h"
 #include "platform/rtl/files/FileSystem.h"
 #include "platform/rtl/files/NativePath.h"
@@ -40,12 +42,13 @@ AnsiString LexikonCopyFailure(const AnsiString& target, int error) {
 }
 
 // Puts the data of the chosen file at the path: a file of the lexicon's own format as it is, the
-// register's code lists converted to it. 0, or the errno of a failed copy; a list that cannot be
-// converted raises ELexikonFileError, a failed write the save's error.
-int StageLexikonData(const AnsiString& chosen, const AnsiString& staged) {
+// register's code lists converted to it, with what the conversion left out. 0, or the errno of a
+// failed copy; a list that cannot be converted raises ELexikonFileError, a failed write the
+// save's error.
+int StageLexikonData(const AnsiString& chosen, const AnsiString& staged, std::optional<RuianConversion>& conversion) {
   if (!IsRuianCodeListFile(chosen)) return filesys::CopyFile(chosen, staged, false);
-  const std::string text = ConvertRuianCodeLists(chosen.substr(0, chosen.rfind('/')));
-  SaveFileReplacing(staged, text.data(), text.size());
+  conversion = ConvertRuianCodeLists(chosen.substr(0, chosen.rfind('/')));
+  SaveFileReplacing(staged, conversion->text.data(), conversion->text.size());
   return 0;
 }
 
@@ -66,8 +69,9 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
   const AnsiString target = LexikonUserDataFile();
   const AnsiString copy = target + ".nacitani";
   int error = MakeLexikonFolders(target.substr(0, target.rfind('/')));
+  std::optional<RuianConversion> conversion;
   try {
-    if (error == 0) error = StageLexikonData(path, copy);
+    if (error == 0) error = StageLexikonData(path, copy, conversion);
   } catch (const Exception& fault) {
     message = fault.Message();
     return false;
@@ -81,13 +85,14 @@ bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message) {
     filesys::DeleteFile(copy);
     return false;
   }
+  const LexikonRecordCounts counts = CountLexikonRecords(ReadLexikonBytes(copy));
   error = filesys::MoveFile(copy, target, true);
   if (error != 0) {
     filesys::DeleteFile(copy);
     message = LexikonCopyFailure(target, error);
     return false;
   }
-  message.clear();
+  message = LexikonLoadSummaryText(counts, conversion ? &*conversion : nullptr);
   return true;
 }
 

@@ -17,8 +17,10 @@ AnsiString LexikonUserDataFile();
 // Loads a data file the user has obtained into the program: the file is checked whole, and
 // only a file that loads is copied to LexikonUserDataFile, durably, so that a crash leaves the
 // former data or the whole new file. A path naming one of the register's code lists
-// (IsRuianCodeListFile) loads the lists of its folder, converted to the lexicon's format. False with the loader's message (or the system's, when
-// the copy fails), and nothing changed.
+// (IsRuianCodeListFile) loads the lists of its folder, converted to the lexicon's format, leaving
+// out the rows that cannot be read. True with the summary of what was loaded and left out
+// (LexikonLoadSummaryText); false with the loader's message (or the system's, when the copy
+// fails), and nothing changed.
 bool InstallLexikonDataFile(const AnsiString& path, AnsiString& message);
 
 // A lexicon over the data file at the path, such as a full register the user has obtained.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/text/AnsiString.h"
 
@@ -12,8 +14,26 @@
 // Whether the file is one of those lists, by its name; the user points at any one of them.
 bool IsRuianCodeListFile(const AnsiString& path);
 
-// Reads the lists in the folder, checking every row, and gives the records still in force as
-// the text of a lexicon data file. The lists give no postcodes, populations or prices of
-// agricultural land: those stay empty. The first fault raises ELexikonFileError naming the
-// file and its line.
-std::string ConvertRuianCodeLists(const AnsiString& folder);
+// A row the conversion left out because it cannot be read: the list, the line and why.
+struct RuianSkippedRow {
+  AnsiString list;
+  std::size_t line = 0;
+  AnsiString reason;
+};
+
+struct RuianConversion {
+  // The records in force as the text of a lexicon data file.
+  std::string text;
+  // Rows that cannot be read, in the order of the lists.
+  std::vector<RuianSkippedRow> unreadable;
+  // Rows left out because a record they belong to could not be read.
+  std::size_t dependents = 0;
+  // Records no longer in force, and the parts and areas of such municipalities.
+  std::size_t ended = 0;
+};
+
+// Reads the lists in the folder, checking every row. The lists give no postcodes,
+// populations or prices of agricultural land: those stay empty. A row that cannot be read is
+// left out and named, and so is what belongs to it; a list that is missing or has no header
+// with the columns read raises ELexikonFileError naming the file.
+RuianConversion ConvertRuianCodeLists(const AnsiString& folder);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
 #include <string_view>
 
 #include "platform/net/HttpsClient.h"
 
 namespace {
+
+std::mutex programProxyMutex;
+std::optional<HttpsProxy> programProxy;
 
 long CurlProxyAuth(HttpsProxy::Auth auth) {
   switch (auth) {
@@ -16,6 +20,8 @@ long CurlProxyAuth(HttpsProxy::Auth auth) {
       return long(CURLAUTH_DIGEST);
     case HttpsProxy::Auth::Ntlm:
       return long(CURLAUTH_NTLM);
+    case HttpsProxy::Auth::Any:
+      return long(CURLAUTH_ANY);
     case HttpsProxy::Auth::None:
       break;
   }
@@ -58,11 +64,21 @@ int CurlEventCallback(CURL*, curl_infotype type, char* data, std::size_t size, v
 
 }  // namespace
 
-void ApplyCurlRequestExtras(CURL* handle, const HttpsRequest& request) {
-  if (request.proxy) {
-    const HttpsProxy& proxy = *request.proxy;
+std::optional<HttpsProxy> EffectiveProxy(const HttpsRequest& request) {
+  return request.proxy ? request.proxy : ProgramProxy();
+}
+
+std::string ProxyName(const HttpsProxy& proxy) {
+  return proxy.port > 0 ? proxy.host + ":" + std::to_string(proxy.port) : proxy.host;
+}
+
+void ApplyCurlRequestExtras(CURL* handle, const HttpsRequest& request, const std::optional<HttpsProxy>& effective) {
+  if (effective) {
+    const HttpsProxy& proxy = *effective;
     curl_easy_setopt(handle, CURLOPT_PROXY, proxy.host.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port));
+    if (proxy.port > 0) curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port));
+    // A proxy the user names holds for every server: the environment's bypass list does not.
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
     if (proxy.auth != HttpsProxy::Auth::None) {
       curl_easy_setopt(handle, CURLOPT_PROXYAUTH, CurlProxyAuth(proxy.auth));
       curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
@@ -78,4 +94,14 @@ void ApplyCurlRequestExtras(CURL* handle, const HttpsRequest& request) {
     curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &request);
     curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
   }
+}
+
+void SetProgramProxy(std::optional<HttpsProxy> proxy) {
+  std::lock_guard lock(programProxyMutex);
+  programProxy = std::move(proxy);
+}
+
+std::optional<HttpsProxy> ProgramProxy() {
+  std::lock_guard lock(programProxyMutex);
+  return programProxy;
 }

@@ -86,7 +86,8 @@ class CurlTransport : public HttpsTransport {
       curl_easy_setopt(handle, CURLOPT_PASSWORD, request.password.c_str());
     }
     if (request.timeoutSeconds > 0) curl_easy_setopt(handle, CURLOPT_TIMEOUT, request.timeoutSeconds);
-    ApplyCurlRequestExtras(handle, request);
+    const std::optional<HttpsProxy> proxy = EffectiveProxy(request);
+    ApplyCurlRequestExtras(handle, request, proxy);
     if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
     // A stalled server must not hold a worker thread for ever: under 1 byte/s for a minute ends it.
@@ -104,8 +105,14 @@ class CurlTransport : public HttpsTransport {
     const CURLcode code = curl_easy_perform(handle);
     tls.CheckOutcome(code, error[0] ? error : curl_easy_strerror(code));
     if (transfer.tooLarge) throw ENetError("HTTPS: the answer is too large", CURLE_FILESIZE_EXCEEDED);
-    if (code != CURLE_OK)
-      throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)), code);
+    if (code != CURLE_OK) {
+      // A proxy that refuses the tunnel answers its own status; the server was never reached.
+      long tunnel = 0;
+      curl_easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+      const CURLcode failure = proxy && tunnel >= 300 ? CURLE_PROXY : code;
+      throw ENetError(std::string("HTTPS: ") + (error[0] ? error : curl_easy_strerror(code)), failure,
+                      proxy ? ProxyName(*proxy) : std::string());
+    }
     HttpsAnswer answer;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
     answer.body = std::move(transfer.body);

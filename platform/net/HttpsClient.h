@@ -11,26 +11,33 @@
 #include <vector>
 
 // Downloads over HTTPS. Every transfer verifies the server's certificate and host name, and
-// only "https" addresses are followed (redirects included); the system's proxy settings
-// apply. Transfers are made by the transport installed for the whole process, which tests
-// replace.
+// only "https" addresses are followed (redirects included); a request without a proxy of its own
+// goes through the program's proxy (SetProgramProxy), else through the environment's. Transfers
+// are made by the transport installed for the whole process, which tests replace.
 
 class ENetError : public Exception {
  public:
   explicit ENetError(AnsiString message) : Exception(std::move(message)) {}
-  ENetError(AnsiString message, int curlResult) : Exception(std::move(message)), curlResult_(curlResult) {}
+  ENetError(AnsiString message, int curlResult, std::string proxy = {})
+      : Exception(std::move(message)), curlResult_(curlResult), proxy_(std::move(proxy)) {}
 
   // The libcurl result (a CURLcode) that ended the transfer; 0 when the failure had none.
   int CurlResult() const { return curlResult_; }
+  // The proxy the transfer went through, "host:port"; empty when it went straight to the server
+  // (or through the environment's proxy, which the transport's own words name).
+  const std::string& Proxy() const { return proxy_; }
 
  private:
   int curlResult_ = 0;
+  std::string proxy_;
 };
 
 // A proxy the user names in the settings, with the scheme by which it asks for the account.
 struct HttpsProxy {
-  enum class Auth { None, Basic, Digest, Ntlm };
+  // Any: whichever scheme the proxy asks for, for an account whose scheme is not known.
+  enum class Auth { None, Basic, Digest, Ntlm, Any };
   std::string host;
+  // 0: the port the host names ("proxy:3128"), else libcurl's default.
   int port = 80;
   Auth auth = Auth::None;
   std::string user;
@@ -59,7 +66,8 @@ struct HttpsRequest {
   std::string password;
   // The whole exchange ends with ENetError after this many seconds; 0 leaves it unlimited.
   long timeoutSeconds = 0;
-  // Set: the request goes through this proxy; unset: through the system's (the environment's).
+  // Set: the request goes through this proxy; unset: through the program's (ProgramProxy), and
+  // without one through the environment's.
   std::optional<HttpsProxy> proxy;
   // Off: the connection is closed after the answer instead of being kept for the next request.
   bool keepAlive = true;
@@ -106,3 +114,10 @@ std::unique_ptr<HttpsTransport> MakeCurlTransport(std::string caFile = {});
 // Set returns the one it replaces; a null transport restores the default.
 std::shared_ptr<HttpsTransport> Https();
 std::shared_ptr<HttpsTransport> SetHttpsTransport(std::shared_ptr<HttpsTransport> transport);
+
+// The proxy that stands for the system's proxy settings, which the services use: the one the
+// user sets in the program's options, for every request of the process that names none of its
+// own. Unset, such requests go through the environment's proxy (http_proxy, https_proxy,
+// no_proxy), or straight to the server.
+void SetProgramProxy(std::optional<HttpsProxy> proxy);
+std::optional<HttpsProxy> ProgramProxy();

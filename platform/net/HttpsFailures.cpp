@@ -38,6 +38,17 @@ const char* CzechTransferFailureLead(int curlResult) {
   }
 }
 
+// A failure of a transfer that went through a proxy names it: where the proxy itself failed, the
+// sentence is about the proxy; otherwise it says that the connection went through it.
+AnsiString CzechProxyFailureLead(int curlResult, const std::string& proxy) {
+  switch (curlResult) {
+    case CURLE_COULDNT_RESOLVE_PROXY: return "Proxy server "_cp + proxy + " nelze v síti najít"_cp;
+    case CURLE_COULDNT_CONNECT: return "K proxy serveru "_cp + proxy + " se nelze připojit"_cp;
+    case CURLE_PROXY: return "Proxy server "_cp + proxy + " odmítl spojení se serverem"_cp;
+    default: return AnsiString(CzechTransferFailureLead(curlResult)) + ", spojení vedlo přes proxy server "_cp + proxy;
+  }
+}
+
 }  // namespace
 
 bool IsHttpsTimeout(const ENetError& error) { return error.CurlResult() == CURLE_OPERATION_TIMEDOUT; }
@@ -45,6 +56,7 @@ bool IsHttpsTimeout(const ENetError& error) { return error.CurlResult() == CURLE
 AnsiString CzechNetFailureLead(const std::exception& error) {
   if (!IsNetTransportText(error.what())) return {};
   const auto* net = dynamic_cast<const ENetError*>(&error);
+  if (net && !net->Proxy().empty()) return CzechProxyFailureLead(net->CurlResult(), net->Proxy());
   return CzechTransferFailureLead(net ? net->CurlResult() : 0);
 }
 

@@ -21,6 +21,17 @@ class SecretStore {
   // The last call failed for want of a store to ask (none installed, none answering), so
   // that the calls right after it would fail alike.
   virtual bool Unavailable() const { return false; }
+
+  // True only the first time it is asked: a store that refuses for the whole run (a desktop
+  // without a keyring) is told to the user once, not at every save.
+  bool FirstRefusalToTell() {
+    const bool first = !refusalTold_;
+    refusalTold_ = true;
+    return first;
+  }
+
+ private:
+  bool refusalTold_ = false;
 };
 
 // The store the program uses: the desktop keyring unless another one is installed.

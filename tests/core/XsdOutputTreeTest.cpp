@@ -214,3 +214,39 @@ TEST(XsdOutputTree, ARejectedOptionalLeafIsASingleEntryGroup) {
   top.CollectWarnings(warnings);
   EXPECT_EQ(Output(warnings), "***Titulní strana***\n  #Kraj - Chybné data\n"_cp);
 }
+
+// An optional summary without a label fails for a required group of it left empty: the warnings
+// name what the group lacks under their own labels, or the group's place in the document when
+// nothing in it has a label, never an entry without a name.
+TEST(XsdOutputTree, AnEmptyRequiredGroupWithoutALabelIsNamedByWhatItLacksOrByItsPlace) {
+  Element root = Record("Odhad"), summary = Record("TOR", occOptional), general = Record("GeneralInformation"),
+          objects = Record("ObjectInformation"), city = Record("City", occRequired, "City|TOR-GeneralInformation"),
+          country = Record("Country", occRequired, "Country|TOR-GeneralInformation"),
+          size = Record("SizeOfLandPlot"), rooms = Record("NumberOfRooms", occOptional);
+  const struct {
+    bool labelled;
+    std::string expected;
+  } cases[] = {
+      {true, "***TOR-GeneralInformation***\n  #City - "_cp + MissingMessage + "\n  #Country - " + MissingMessage + "\n"},
+      {false, "  #Odhad/TOR/ObjectInformation - "_cp + MissingMessage + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.labelled);
+    Node top(nullptr, &root);
+    auto* tor = new Node(&top, &summary);
+    top.Add(tor);
+    auto* group = new Node(tor, c.labelled ? &general : &objects);
+    tor->Add(group);
+    group->Add(new Leaf("", c.labelled ? &city : &size, group));
+    group->Add(new Leaf("", c.labelled ? &country : &rooms, group));
+    auto* filled = new Node(tor, &general);
+    tor->Add(filled);
+    filled->Add(new Leaf("CZ", &country, filled));
+    top.Add(new Leaf("1", &root, &top));
+    EXPECT_TRUE(top.Check());
+    VorlinLog warnings;
+    top.CollectWarnings(warnings);
+    EXPECT_EQ(Output(warnings), c.expected);
+    EXPECT_EQ(Written(top), "<Odhad>\r\n  <Odhad>1</Odhad>\r\n</Odhad>\r\n");
+  }
+}

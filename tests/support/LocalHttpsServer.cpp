@@ -1,5 +1,7 @@
 #include "tests/support/LocalHttpsServer.h"
 
+#include "tests/support/LoopbackListener.h"
+
 #include "tests/support/TempDir.h"
 
 #include <chrono>
@@ -22,23 +24,6 @@
 #include <mutex>
 
 namespace {
-
-// A listening socket on a free loopback port; -1 when none can be opened.
-int OpenLoopbackListener(int& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  port = ntohs(address.sin_port);
-  return fd;
-}
 
 const char* ReasonPhrase(int status) {
   switch (status) {

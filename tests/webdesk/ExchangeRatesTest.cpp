@@ -5,6 +5,9 @@
 #include "platform/net/HttpsClient.h"
 #include "platform/net/WinInetErrors.h"
 #include "tests/support/LocalHttpsServer.h"
+#include "tests/support/RefusingProxy.h"
+
+#include <QNetworkProxy>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,23 @@ TEST_F(RateDownloadTest, HttpGetFailsForAnErrorAnswerAPlainAddressAndAnUntrusted
   EXPECT_FALSE(HttpGetToStream(server_->Url("/photo"), stream, &code));
   EXPECT_NE(code, 0u);
   EXPECT_EQ(stream.Bytes(), "kept");
+}
+
+// The program sets the proxy of its options for the whole process; the library's downloads go
+// through it as the system's proxy settings.
+TEST_F(RateDownloadTest, HttpGetGoesThroughTheProxyThatTheProgramSet) {
+  RefusingProxy proxy(403);
+  ASSERT_TRUE(proxy.Running());
+  QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", quint16(proxy.Port())));
+  server_->Serve("/photo", "PICTURE");
+  TMemoryStream stream;
+  std::uint32_t code = 0;
+  EXPECT_FALSE(HttpGetToStream(server_->Url("/photo"), stream, &code));
+  QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+  EXPECT_NE(code, 0u);
+  ASSERT_EQ(proxy.RequestLines().size(), 1u);
+  EXPECT_EQ(proxy.RequestLines()[0].rfind("CONNECT 127.0.0.1:", 0), 0u) << proxy.RequestLines()[0];
+  EXPECT_TRUE(server_->Requests().empty());
 }
 
 TEST_F(RateDownloadTest, LoadsTheYearsFileFromTheBanksSite) {

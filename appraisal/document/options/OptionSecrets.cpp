@@ -94,7 +94,7 @@ void StoreSecrets(TKXDataObject& options, const AnsiString& owner) {
       refusal = store.LastError();
     }
   }
-  if (refused) WarnSecretsNotStored(refusal);
+  if (refused && store.FirstRefusalToTell()) WarnSecretsNotStored(refusal);
 }
 
 void FillSecrets(TKXDataObject& options, const AnsiString& owner) {

@@ -36,9 +36,9 @@ class WithheldSecrets {
 };
 
 // Hands the secret items to the current store; an empty item, or one at its built-in
-// default, needs no entry and has it removed. When the store refuses a text the user is told
-// once, with the store's reason; the text then stays only in the record, for as long as the
-// program runs. An item whose entry could not be read at the last load, and which still holds
+// default, needs no entry and has it removed. When the store refuses a text the user is told,
+// with the store's reason, the first time in the run only; the text then stays only in the
+// record, for as long as the program runs. An item whose entry could not be read at the last load, and which still holds
 // what it got instead, leaves its entry alone, so that a keyring that was locked then loses
 // nothing.
 void StoreSecrets(TKXDataObject& options, const AnsiString& owner);

@@ -6,6 +6,7 @@
 #include "core/system/KXFiles.h"
 #include "appraisal/document/options/OptionColors.h"
 #include "appraisal/document/options/OptionGroupDefaults.h"
+#include "appraisal/document/options/CommunicationProxy.h"
 #include "appraisal/document/options/OptionSecrets.h"
 #include "core/system/ProgramFolders.h"
 #include "platform/rtl/files/NativePath.h"
@@ -105,6 +106,7 @@ void ApplyLoadedOptions() {
   OptionGroup(ogProgram)->SetByte("Format stranky", 2);
   FixPageMargins(*OptionGroup(ogPage));
   MigrateInternalEmail(*OptionGroup(ogKomunikace));
+  ApplyCommunicationProxy(OptionGroup(ogKomunikace));
   const ProgramOptionsShell& shell = GetProgramOptionsShell();
   if (OptionGroup(ogBrowser)->GetString("MyFluvio APIKey").IsEmpty() && shell.hideFluvioCreditCommand)
     shell.hideFluvioCreditCommand();

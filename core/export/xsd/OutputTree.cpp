@@ -153,6 +153,12 @@ std::string Tree::BuildPath() const {
   return path;
 }
 
+std::string Tree::ElementPath() const {
+  std::string path = Name();
+  for (const Tree* walk = m_parent; walk; walk = walk->m_parent) path = std::string(walk->Name()) + "/" + path;
+  return path;
+}
+
 bool Tree::HasOmittedAncestor() const {
   for (const Tree* walk = this; walk; walk = walk->m_parent)
     if (walk->m_occurrence == occOmitted) return true;
@@ -201,7 +207,13 @@ void Node::CollectChildWarnings(VorlinLog& log) {
 
 void Node::CollectOwnErrors(VorlinLog& log) const {
   if (IsEmpty() && m_occurrence == occRequired) {
-    AddOwnError(log, BuildPath());
+    const std::string path = BuildPath();
+    if (!path.empty()) return AddOwnError(log, path);
+    // With no label here or above, the items it lacks name it, each under its own label; when none
+    // has one, its place in the document does: an entry without a name tells the user nothing.
+    const int before = log.StorageSize();
+    for (const Tree* child : m_children) child->CollectErrors(log);
+    if (log.StorageSize() == before) AddOwnError(log, ElementPath());
     return;
   }
   for (const Tree* child : m_children) child->CollectErrors(log);

@@ -67,6 +67,9 @@ class Tree {
   // The field labels from the outermost labelled ancestor to the element joined by ":", then
   // "|" and the section of the outermost one that names one.
   std::string BuildPath() const;
+  // The XML names from the outermost element to this one joined by "/" ("Odhad/TOR/ObjectInformation"),
+  // which names an element that no label names.
+  std::string ElementPath() const;
   // True when the element or one of its parents is omitted.
   bool HasOmittedAncestor() const;
   // The record's XML name; empty without a record.

@@ -20,7 +20,9 @@
 #include "services/market/store/DataModuleDPN.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ProgramOptions.h"
+#include "services/cadastre/forms/BrowserProxy.h"
 #include "services/maps/forms/LexikonForm.h"
 #include "appraisal/methods/cost/forms/CostIndicatorWindows.h"
 #include "appraisal/methods/cost/forms/EditorVybaveniWindow.h"
@@ -215,7 +217,10 @@ void TToolCommands::Aktualizaceprogramu1Click() {
 // exit: a crash or a power cut must not take the appraiser's details with it.
 void TToolCommands::Options1Click() {
   constexpr int kOptionsConfirmed = 1;
-  if (ShowOptionsDialog() == kOptionsConfirmed) SaveProgramOptions();
+  if (ShowOptionsDialog() != kOptionsConfirmed) return;
+  SaveProgramOptions();
+  // A proxy set on "Komunikace" holds for the next request, not only after a restart.
+  ApplyViewerProxy(OptionGroup(ogKomunikace));
 }
 
 void TToolCommands::EditProfileClick() { ShowProfil(host_.KXReporter1(), host_.CommandWindow()); }

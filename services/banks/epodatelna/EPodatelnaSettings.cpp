@@ -1,6 +1,7 @@
 #include "services/banks/epodatelna/EPodatelnaSettings.h"
 
 #include "core/data/KXDataObject.h"
+#include "appraisal/document/options/CommunicationProxy.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "appraisal/document/options/ServiceAddresses.h"
 
@@ -12,33 +13,11 @@ AnsiString CmssDefaultServiceUrl() {
   return "https://" + host + "/ElectronicRegistryServiceWeb_v01/ElectronicRegistryServiceService";
 }
 
-HttpsProxy::Auth EPodatelnaProxyAuth(std::uint32_t scheme) {
-  switch (scheme & 0xFF) {
-    case 2:
-      return HttpsProxy::Auth::Basic;
-    case 3:
-      return HttpsProxy::Auth::Digest;
-    case 4:
-      return HttpsProxy::Auth::Ntlm;
-    default:
-      return HttpsProxy::Auth::None;
-  }
-}
-
 }  // namespace
 
 std::optional<HttpsProxy> EPodatelnaProxy(TKXDataObject* communication) {
-  if (!communication || communication->GetBool("Use WinInet") || !communication->GetBool("Use Proxy"))
-    return std::nullopt;
-  HttpsProxy proxy;
-  proxy.host = communication->GetString("Proxy server").c_str();
-  proxy.port = communication->GetWord("Proxy port");
-  if (communication->GetBool("Proxy pouzit auth")) {
-    proxy.auth = EPodatelnaProxyAuth(communication->GetDword("Proxy auth schema"));
-    proxy.user = communication->GetString("Proxy uzivatelske jmeno").c_str();
-    proxy.password = communication->GetString("Proxy heslo").c_str();
-  }
-  return proxy;
+  if (!communication || communication->GetBool("Use WinInet")) return std::nullopt;
+  return CommunicationProxy(communication);
 }
 
 TEPodatelnaSettings ReadEPodatelnaSettings() {

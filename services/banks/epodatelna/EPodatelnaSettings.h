@@ -22,9 +22,9 @@ struct TEPodatelnaSettings {
 
 TEPodatelnaSettings ReadEPodatelnaSettings();
 
-// The proxy "Komunikace" names with "Use Proxy" (its account with "Proxy pouzit auth", the
-// scheme 2 Basic, 3 Digest, 4 NTLM); nothing otherwise: the system's proxy ("Use WinInet" or
-// automatic detection).
+// The proxy "Komunikace" names with "Use Proxy" (CommunicationProxy), unless "Use WinInet" asks
+// for the system's proxy; nothing then, and without "Use Proxy": the program's proxy stands for
+// the system's.
 std::optional<HttpsProxy> EPodatelnaProxy(TKXDataObject* communication);
 
 // The identifier the building society knows an appraisal by: the personal number, "/", the last

@@ -1,5 +1,6 @@
 #include "services/cadastre/forms/BrowserProxy.h"
 
+#include "appraisal/document/options/CommunicationProxy.h"
 #include "core/data/KXDataObject.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -19,4 +20,5 @@ QNetworkProxy ViewerProxyFromOptions(TKXDataObject* communication) {
 
 void ApplyViewerProxy(TKXDataObject* communication) {
   QNetworkProxy::setApplicationProxy(ViewerProxyFromOptions(communication));
+  ApplyCommunicationProxy(communication);
 }

@@ -10,6 +10,8 @@ class TKXDataObject;
 // through the options and is never written anywhere). Without "Use Proxy": direct access.
 QNetworkProxy ViewerProxyFromOptions(TKXDataObject* communication);
 
-// Makes it the proxy of the whole program. The platform's browser-emulation switch that went
-// with this setting has no counterpart here: the program's browser is always current.
+// Makes it the proxy of the whole program: of its browsers and downloads, and of every request
+// of its services that uses the system's proxy settings (ApplyCommunicationProxy). The
+// platform's browser-emulation switch that went with this setting has no counterpart here: the
+// program's browser is always current.
 void ApplyViewerProxy(TKXDataObject* communication);

@@ -17,6 +17,7 @@
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
 namespace {
@@ -88,6 +89,7 @@ void TFLexikon::LoadDataFile() {
     return;
   }
   SetLexikon(OpenLexikon(LexikonDataFile()));
+  ShowMessageBox(message, "Informace"_cp, MB_OK | MB_ICONINFORMATION);
 }
 
 void TFLexikon::SetLexikon(std::shared_ptr<ILexikon> lexikon) {

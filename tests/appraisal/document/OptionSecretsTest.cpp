@@ -152,6 +152,14 @@ TEST_F(OptionSecretsTest, AStoreThatRefusesWarnsOnceAndTheFileStillHoldsNoSecret
   EXPECT_EQ(box.flags, unsigned(MB_OK | MB_ICONWARNING));
   EXPECT_NE(box.text.find(store_.LastError()), std::string::npos) << box.text;
   ExpectNoSecretIn(box.text);
+
+  // Options are saved again at OK, at every change of the recent files and at exit: the run
+  // has been told already.
+  OptionGroup(ogDPN)->SetString("Password", "jiné"_cp);
+  Save();
+  Save();
+  EXPECT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_STREQ(OptionGroup(ogDPN)->GetString("Password").c_str(), "jiné"_cp);
 }
 
 TEST_F(OptionSecretsTest, WithoutAnyPasswordARefusingStoreWarnsNobody) {

@@ -7,6 +7,7 @@
 
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
 
@@ -37,7 +38,8 @@ TEST_F(LexikonInstall, ALoadableFileIsCopiedToTheUserDataAndPreferredFromThenOn)
 
   AnsiString message = "stale";
   ASSERT_TRUE(InstallLexikonDataFile(valid_, message)) << message;
-  EXPECT_TRUE(message.empty());
+  // A file of the lexicon's own format is summed up as the register's lists are.
+  EXPECT_EQ(message, "Data lexikonu byla načtena.\n\nKrajů: 2\nOkresů: 3\nObcí: 2\nČástí obcí: 2\nKatastrálních území: 3"_cp);
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   EXPECT_EQ(BytesOf(LexikonUserDataFile()), BytesOf(valid_));
   EXPECT_EQ(BytesOf(shipped), shippedBytes);

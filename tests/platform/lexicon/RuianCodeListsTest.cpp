@@ -9,6 +9,7 @@
 #include "platform/lexicon/FileLexikon.h"
 #include "platform/lexicon/LexikonFile.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonLoadSummary.h"
 #include "platform/lexicon/LexikonWrapper.h"
 #include "platform/lexicon/RuianCodeLists.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -43,7 +44,7 @@ class RuianLists : public testing::Test {
     dir_.Write(list, bytes.replace(at, from.size(), to));
   }
   LexikonData Converted() {
-    const std::string tsv = dir_.Write("obce.tsv", ConvertRuianCodeLists(dir_.Path()));
+    const std::string tsv = dir_.Write("obce.tsv", ConvertRuianCodeLists(dir_.Path()).text);
     return ReadLexikonFile(tsv);
   }
   TempDir dir_;
@@ -92,47 +93,111 @@ TEST_F(RuianLists, AListSavedAgainAsUtf8WithQuotedFieldsReadsTheSame) {
   EXPECT_EQ(Names(data.Obce(21, 9)), std::vector<std::string>{"Říčany \"u Prahy\";"_cp});
 }
 
-struct DamagedRuianList {
+// Ořech, a municipality with one part and one area, given an end of validity.
+class RuianEndDates : public RuianLists, public testing::WithParamInterface<const char*> {
+ protected:
+  RuianConversion EndOrech() {
+    Damage("UI_OBEC.csv", "539571;Ořech;1;2144;3210;;;30.11.2016 00:00:00;;"_cp,
+           "539571;Ořech;1;2144;3210;;;30.11.2016 00:00:00;"_cp + std::string(GetParam()) + ";");
+    return ConvertRuianCodeLists(dir_.Path());
+  }
+};
+
+class ReadableRuianEndDates : public RuianEndDates {};
+
+// The register publishes "DD.MM.YYYY HH:MM:SS"; a spreadsheet that saved the list again drops the
+// leading zeros or the seconds, and the exchange format writes ISO dates.
+TEST_P(ReadableRuianEndDates, EndTheRecordWithWhatBelongsToIt) {
+  const RuianConversion conversion = EndOrech();
+  EXPECT_TRUE(conversion.unreadable.empty());
+  // Ořech with its part and its area, besides the fixture's own five ended records (a district,
+  // a municipality, two parts and an area).
+  EXPECT_EQ(conversion.ended, 8u);
+  const LexikonData data = Converted();
+  EXPECT_EQ(data.FindObec(539571), nullptr);
+  EXPECT_EQ(data.FindKU(715476), nullptr);
+  EXPECT_NE(data.FindObec(538728), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ReadableRuianEndDates,
+                         testing::Values("1.1.2018 0:00:00", "01.01.2018 00:00:00", "1.1.2018 0:00", "1.1.2018",
+                                         "1. 1. 2018", "29.02.2020 23:59:59", "2018-01-01", "2018-01-01T00:00:00",
+                                         "2018-01-01 00:00:00", "2018-01-01T00:00:00.000+01:00"));
+
+class UnreadableRuianEndDates : public RuianEndDates {};
+
+TEST_P(UnreadableRuianEndDates, LeaveOutTheRecordAndWhatBelongsToItAndNameTheLine) {
+  const RuianConversion conversion = EndOrech();
+  ASSERT_EQ(conversion.unreadable.size(), 1u);
+  EXPECT_EQ(conversion.unreadable[0].list, "UI_OBEC.csv");
+  EXPECT_EQ(conversion.unreadable[0].line, 5u);
+  EXPECT_THAT(conversion.unreadable[0].reason, HasSubstr("chybné datum konce platnosti"_cp));
+  EXPECT_EQ(conversion.dependents, 2u);  // its part and its area
+  const LexikonData data = Converted();
+  EXPECT_EQ(data.FindObec(539571), nullptr);
+  EXPECT_EQ(data.FindKU(715476), nullptr);
+  EXPECT_EQ(Names(data.Obce(21, 9)), std::vector<std::string>{"Říčany"_cp});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, UnreadableRuianEndDates,
+                         testing::Values("31.02.2018", "1.13.2018", "29.02.2019", "1.1.18", "2018-1-1",
+                                         "01.01.2018 24:00:00", "1.1.2018 0:60", "2018-01-01T25:00:00", "zítra",
+                                         "1.1.2018 0:00:00 navíc"));
+
+struct DamagedRuianRow {
   const char* list;
   const char* from;
   const char* to;
-  const char* fault;  // a part of the message, which also names the list and the line
+  std::size_t line;
+  const char* fault;  // a part of the reason
+  DWORD lost;         // the code of a municipality, part or area that is no longer in the lexicon
 };
 
-class DamagedRuianLists : public RuianLists, public testing::WithParamInterface<DamagedRuianList> {};
+class DamagedRuianRows : public RuianLists, public testing::WithParamInterface<DamagedRuianRow> {};
 
-TEST_P(DamagedRuianLists, StopTheConversionWithAMessageNamingTheListAndLine) {
-  const DamagedRuianList& c = GetParam();
+TEST_P(DamagedRuianRows, AreLeftOutAndNamedWhileTheRestLoads) {
+  const DamagedRuianRow& c = GetParam();
   Damage(c.list, c.from, c.to);
+  const RuianConversion conversion = ConvertRuianCodeLists(dir_.Path());
+  ASSERT_FALSE(conversion.unreadable.empty());
+  EXPECT_EQ(conversion.unreadable[0].list, c.list);
+  EXPECT_EQ(conversion.unreadable[0].line, c.line);
+  EXPECT_THAT(conversion.unreadable[0].reason, HasSubstr(c.fault));
+  const LexikonData data = Converted();
+  EXPECT_EQ(data.FindObec(c.lost), nullptr);
+  EXPECT_EQ(data.FindKU(c.lost), nullptr);
+  EXPECT_FALSE(data.HasCastObce(c.lost));
+  EXPECT_NE(data.FindKU(601527), nullptr);  // Běchovice stay
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedRuianRows,
+    testing::Values(
+        DamagedRuianRow{"UI_VUSC.csv", "CZ032", "XZ032", 4, "chybný kód NUTS kraje"_cp, 554791},
+        DamagedRuianRow{"UI_VUSC.csv", "43;Plze", "19;Plze", 4, "kraj 19 je uveden podruhé"_cp, 554791},
+        DamagedRuianRow{"UI_OKRES.csv", "CZ0209", "CZ0319", 4, "chybný kód LAU okresu"_cp, 743071},
+        DamagedRuianRow{"UI_OKRES.csv", "CZ020A", "CZ0209", 5, "je uveden podruhé"_cp, 539571},
+        DamagedRuianRow{"UI_OKRES.csv", ";27;32;CZ0201", ";99;32;CZ0201", 3, "kraj 99 není v číselníku krajů"_cp,
+                        602582},
+        DamagedRuianRow{"UI_OBEC.csv", "538728;", "53872x;", 4, "chybný kód obce"_cp, 412619},
+        DamagedRuianRow{"UI_OBEC.csv", ";3209;", ";3999;", 4, "okres 3999 není v číselníku okresů"_cp, 538728},
+        DamagedRuianRow{"UI_OBEC.csv", ";3;2101;3201;", ";3;2101;3201;;", 3, "chybný počet polí"_cp, 529303},
+        DamagedRuianRow{"UI_CAST_OBCE.csv", "412619;Radošovice;538728"_cp, "412619;Radošovice;538729"_cp, 4,
+                        "obec 538729 není v číselníku obcí"_cp, 412619},
+        DamagedRuianRow{"UI_CAST_OBCE.csv", "Pacov", "Pa\x01cov", 6, "chybný název"_cp, 412635},
+        DamagedRuianRow{"UI_KATASTRALNI_UZEMI.csv", "727181;Nové Město"_cp, "601527;Nové Město"_cp, 3,
+                        "je uvedeno podruhé"_cp, 727181},
+        DamagedRuianRow{"UI_KATASTRALNI_UZEMI.csv", "Ořech;"_cp, "\"Ořech;"_cp, 6, "chybně oddělená pole"_cp, 715476}));
+
+TEST_F(RuianLists, AMissingListOrColumnOrOneWithoutHeaderStopsTheConversion) {
+  Damage("UI_VUSC.csv", "NUTS_LAU", "NUTS");
   try {
     ConvertRuianCodeLists(dir_.Path());
     FAIL() << "converted";
   } catch (const ELexikonFileError& fault) {
-    EXPECT_THAT(fault.Message(), HasSubstr(c.list));
-    EXPECT_THAT(fault.Message(), HasSubstr(c.fault));
+    EXPECT_THAT(fault.Message(), HasSubstr("UI_VUSC.csv"));
+    EXPECT_THAT(fault.Message(), HasSubstr("chybí sloupec NUTS_LAU"_cp));
   }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, DamagedRuianLists,
-    testing::Values(
-        DamagedRuianList{"UI_VUSC.csv", "NUTS_LAU", "NUTS", "chybí sloupec NUTS_LAU"_cp},
-        DamagedRuianList{"UI_VUSC.csv", "CZ032", "XZ032", "chybný kód NUTS kraje"_cp},
-        DamagedRuianList{"UI_VUSC.csv", "43;Plze", "19;Plze", "kraj 19 je uveden podruhé"_cp},
-        DamagedRuianList{"UI_OKRES.csv", "CZ0209", "CZ0319", "chybný kód LAU okresu"_cp},
-        DamagedRuianList{"UI_OKRES.csv", "CZ020A", "CZ0209", "je uveden podruhé"_cp},
-        DamagedRuianList{"UI_OKRES.csv", ";27;32;CZ0201", ";99;32;CZ0201", "kraj 99 není v číselníku krajů"_cp},
-        DamagedRuianList{"UI_OBEC.csv", "538728;", "53872x;", "řádku 4: chybný kód obce"_cp},
-        DamagedRuianList{"UI_OBEC.csv", ";3209;", ";3999;", "okres 3999 není v číselníku okresů"_cp},
-        DamagedRuianList{"UI_OBEC.csv", "31.12.2019 00:00:00", "2019-12-31", "chybné datum konce platnosti"_cp},
-        DamagedRuianList{"UI_OBEC.csv", ";3;2101;3201;", ";3;2101;3201;;", "chybný počet polí"_cp},
-        DamagedRuianList{"UI_CAST_OBCE.csv", "412619;Radošovice;538728"_cp, "412619;Radošovice;538729"_cp,
-                         "obec 538729 není v číselníku obcí"_cp},
-        DamagedRuianList{"UI_CAST_OBCE.csv", "Pacov", "Pa\x01cov", "chybný název"_cp},
-        DamagedRuianList{"UI_KATASTRALNI_UZEMI.csv", "727181;", "601527;", "je uvedeno podruhé"_cp},
-        DamagedRuianList{"UI_KATASTRALNI_UZEMI.csv", "Ořech;"_cp, "\"Ořech;"_cp, "chybně oddělená pole"_cp}));
-
-TEST_F(RuianLists, AMissingListOrOneWithoutHeaderStopsTheConversion) {
   dir_.Write("UI_KATASTRALNI_UZEMI.csv", "");
   EXPECT_THROW(ConvertRuianCodeLists(dir_.Path()), ELexikonFileError);
   std::remove(dir_.File("UI_KATASTRALNI_UZEMI.csv").c_str());
@@ -152,9 +217,17 @@ class RuianInstall : public RuianLists {
   ScopedEnv data_{"XDG_DATA_HOME", dir_.File("data")};
 };
 
-TEST_F(RuianInstall, TheListsBecomeTheProgramsDataAndADamagedSetChangesNothing) {
+TEST_F(RuianInstall, TheListsBecomeTheProgramsDataWithASummaryAndADamagedSetChangesNothing) {
+  Damage("UI_OBEC.csv", "539571;Ořech;1;2144;3210;;;30.11.2016 00:00:00;;"_cp,
+         "539571;Ořech;1;2144;3210;;;30.11.2016 00:00:00;1.1.2018 0:00:00;"_cp);
+  Damage("UI_CAST_OBCE.csv", "Pacov", "Pa\x01cov");
   AnsiString message;
   ASSERT_TRUE(InstallLexikonDataFile(dir_.File("UI_OBEC.csv"), message)) << message;
+  EXPECT_EQ(message,
+            "Data lexikonu byla načtena.\n\nKrajů: 3\nOkresů: 5\nObcí: 4\nČástí obcí: 6\nKatastrálních území: 6\n\n"
+            "Záznamy, jejichž platnost skončila, se nenačítají: 8.\n\n"
+            "Záznamy, které nelze přečíst, byly vynechány: 1.\n"
+            "UI_CAST_OBCE.csv, řádek 6: chybný název \"Pa\x01cov\""_cp);
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   const std::string installed = ReadFileBytes(LexikonUserDataFile());
   TCOMILexikonT lexikon(OpenLexikon());
@@ -164,11 +237,25 @@ TEST_F(RuianInstall, TheListsBecomeTheProgramsDataAndADamagedSetChangesNothing) 
   EXPECT_EQ(lexikon.get_NazevOkresu(), "Praha-východ"_cp);
   EXPECT_EQ(lexikon.get_NazevKraje(), "Středočeský kraj"_cp);
 
-  Damage("UI_KATASTRALNI_UZEMI.csv", "554782;", "554783;");
+  Damage("UI_KATASTRALNI_UZEMI.csv", "OBEC_KOD", "OBEC");
   EXPECT_FALSE(InstallLexikonDataFile(dir_.File("UI_VUSC.csv"), message));
   EXPECT_THAT(message, HasSubstr("UI_KATASTRALNI_UZEMI.csv"));
   EXPECT_EQ(ReadFileBytes(LexikonUserDataFile()), installed);
   EXPECT_FALSE(std::ifstream(LexikonUserDataFile() + ".nacitani").good());
+}
+
+TEST(LexikonLoadSummary, ListsTheFirstUnreadableRowsAndCountsTheRest) {
+  RuianConversion conversion;
+  for (std::size_t line = 2; line < 14; ++line)
+    conversion.unreadable.push_back({"UI_OBEC.csv", line, "chybný kód obce \"x\""_cp});
+  conversion.dependents = 1234;
+  const AnsiString text = LexikonLoadSummaryText(CountLexikonRecords("KRAJ\t11\tPraha\nOBEC\t1\tA\t\t11\t0\n"), &conversion);
+  EXPECT_THAT(text, HasSubstr("Krajů: 1\nOkresů: 0\nObcí: 1\n"_cp));
+  EXPECT_THAT(text, HasSubstr("byly vynechány: 12.\nUI_OBEC.csv, řádek 2: "_cp));
+  EXPECT_THAT(text, HasSubstr("UI_OBEC.csv, řádek 11: "_cp));
+  EXPECT_THAT(text, testing::Not(HasSubstr("řádek 12"_cp)));
+  EXPECT_THAT(text, HasSubstr("\n… a další (2)\nS nimi byly vynechány záznamy, které k nim patří: 1 234."_cp));
+  EXPECT_THAT(text, testing::Not(HasSubstr("platnost skončila"_cp)));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "platform/net/HttpsClient.h"
 #include "platform/net/HttpsFailures.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/support/LocalHttpsServer.h"
+#include "tests/support/RefusingProxy.h"
 
 namespace {
 
@@ -100,6 +102,37 @@ TEST_F(HttpsRequestExtrasTest, ATimeOutIsToldApartFromOtherFailures) {
   EXPECT_FALSE(IsHttpsTimeout(refused));
   EXPECT_NE(refused.CurlResult(), 0);
   EXPECT_TRUE(server_->Requests().empty());
+}
+
+// A request without a proxy of its own goes through the program's; what fails names the proxy,
+// where the proxy itself failed, or says that the connection went through it.
+TEST_F(HttpsRequestExtrasTest, TheProgramsProxyCarriesEveryRequestWithoutOneAndItsFailuresNameIt) {
+  RefusingProxy refusing(403);
+  ASSERT_TRUE(refusing.Running());
+  SetProgramProxy(HttpsProxy{"127.0.0.1", refusing.Port()});
+  const ENetError refused = FailureOf(PostOf("x"));
+  const std::string named = "127.0.0.1:" + std::to_string(refusing.Port());
+  EXPECT_EQ(refusing.RequestLines(), std::vector<std::string>{"CONNECT 127.0.0.1:" + server_->Url("").substr(18) +
+                                                              " HTTP/1.1"});
+  EXPECT_TRUE(server_->Requests().empty());
+  EXPECT_EQ(refused.Proxy(), named);
+  EXPECT_EQ(CzechNetFailureLead(refused), "Proxy server "_cp + named + " odmítl spojení se serverem"_cp);
+
+  // The request's own proxy goes first.
+  HttpsRequest own = PostOf("x");
+  own.proxy = HttpsProxy{"127.0.0.1", 9};
+  EXPECT_EQ(CzechNetFailureLead(FailureOf(own)), "K proxy serveru 127.0.0.1:9 se nelze připojit"_cp);
+  EXPECT_EQ(refusing.RequestLines().size(), 1u);
+
+  SetProgramProxy(std::nullopt);
+  server_->Serve("/soap", "ok");
+  EXPECT_EQ(transport_->Exchange(PostOf("x")).body, "ok");
+  const ENetError direct = FailureOf([] {
+    HttpsRequest closed;
+    closed.url = "https://127.0.0.1:9/";
+    return closed;
+  }());
+  EXPECT_EQ(CzechNetFailureLead(direct), "K serveru se nelze připojit"_cp);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ TEST_F(EPodatelnaSettingsTest, TheProxyOfTheSettingsWithItsScheme) {
     EXPECT_EQ(proxy->user, c.withAccount ? "znalec" : "") << c.scheme;
     EXPECT_EQ(proxy->password, c.withAccount ? "heslo" : "") << c.scheme;
   }
+  // A port left empty is no port: the address or libcurl's default decides, never port 65535.
+  Communication().SetWord("Proxy port", 0xFFFF);
+  EXPECT_EQ(EPodatelnaProxy(&Communication())->port, 0);
   // The system's proxy: the internet layer's, or none named.
   Communication().SetBool("Use WinInet", true);
   EXPECT_FALSE(EPodatelnaProxy(&Communication()));

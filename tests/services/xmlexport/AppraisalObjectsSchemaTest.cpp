@@ -529,3 +529,21 @@ TEST_F(AppraisalObjectsSchemaTest, AnOwnerTypedWithoutAHouseNumberLosesOnlyTheAd
     }
   }
 }
+
+// The English summary is left out when a required value of it is empty; the warning names the
+// element under its group, as every other warning does, and names nothing that is filled.
+TEST_F(AppraisalObjectsSchemaTest, TheSummaryLeftOutForAnEmptyValueNamesThatValueUnderItsGroup) {
+  FillRequiredSections();
+  Root().SetWord("Titulni strana.Typ nemovitosti", 11);
+  Root().SetDword("Titulni strana.Typ stavby", 1);
+  AddBuilding(false);
+  AddTitleDeeds();
+  FirstOf(*Root().GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi").SetString("Obec TXT", TKXString(""));
+  TempDir dir;
+  const std::string path = dir.File("odhad.xml");
+  ASSERT_TRUE(ExportAppraisalXml(review.get(), true, TKXString(path.c_str()), TKXString("2.1.23")))
+      << services.exporter.GetErrors();
+  ASSERT_EQ(services.warnings.size(), 1u);
+  EXPECT_EQ(services.warnings[0], "***TOR-GeneralInformation***\n  #City -  Chybí vyplněna povinná položka\n"_cp);
+  EXPECT_EQ(XPathTexts(FileText(path), "/Odhad/TOR"), std::vector<std::string>{});
+}

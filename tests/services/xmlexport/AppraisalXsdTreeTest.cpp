@@ -155,9 +155,10 @@ TEST(AppraisalXsdTree, RecordsCarryTheirSourcesLabelsAndKinds) {
       {{"Odhad", "IdentifikaceNemovitosti", "ListyVlastnictvi", "ListVlastnictvi", "Osoby", "Osoba", "VlastnickyPodil",
         "Citatel"},
        XSD::ekInteger, dtQword, "Podil 1", XSD::occRequired, "Čitatel|Podíl"_cp},
-      // The English summary names its group as caption and the element as section.
+      // The English summary names the element as caption and its group as section, as every other
+      // section does, so that a warning lists the element under its group.
       {{"Odhad", "TOR", "GeneralInformation", "Country"}, XSD::ekString, dtString, "Country", XSD::occRequired,
-       "TOR-GeneralInformation|Country"},
+       "Country|TOR-GeneralInformation"},
   };
   for (const Expected& expected : records) {
     const XSD::Element& record = AppraisalRecordAt(expected.path);

@@ -11,6 +11,8 @@
 #include "services/maps/forms/LexikonForm.h"
 #include "platform/lexicon/LexikonDate.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/lexicon/LexikonFile.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "MessageSink.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -117,7 +119,9 @@ TEST_F(LexikonWindowLoading, ALoadedFileIsShownAndSearchedAndBecomesTheProgramsD
   QTest::keyClicks(form_.EditHledat, QStringLiteral("plz"));
   Choose(TAXARO_FIXTURES_DIR "/lexikon/valid.tsv");
   form_.ButtonNacist->click();
-  EXPECT_TRUE(messages_.Shown().empty());
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_EQ(messages_.Shown()[0].caption, "Informace");
+  EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("Data lexikonu byla načtena."_cp));
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   EXPECT_EQ(form_.ShownKU(), 0u);
   EXPECT_EQ(form_.EditDatum->date(), QDate(2023, 6, 15));
@@ -132,7 +136,8 @@ TEST_F(LexikonWindowLoading, TheRegistersCodeListsLoadThroughAnyOfThem) {
   EXPECT_THAT(form_.LabelZdroj->text().toStdString(), HasSubstr("RÚIAN"));
   Choose(TAXARO_FIXTURES_DIR "/ruian/UI_KATASTRALNI_UZEMI.csv");
   form_.ButtonNacist->click();
-  EXPECT_TRUE(messages_.Shown().empty());
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("Obcí: 5\nČástí obcí: 8\nKatastrálních území: 7"_cp));
   EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
   EXPECT_EQ(Rows(form_.ListKraje),
             (QStringList{QStringLiteral("Hlavní město Praha"), QStringLiteral("Středočeský kraj"),
@@ -148,6 +153,26 @@ TEST_F(LexikonWindowLoading, TheRegistersCodeListsLoadThroughAnyOfThem) {
   EXPECT_THAT(details.toStdString(), HasSubstr("Říčany u Prahy"));
   EXPECT_THAT(details.toStdString(), Not(HasSubstr("0,00")));
   EXPECT_THAT(details.toStdString(), HasSubstr("PSČ:</td><td><b></b>"));
+}
+
+// Lists saved again by a spreadsheet write an ended record's date without leading zeros; a row
+// that cannot be read at all is left out, and the summary names it, while the rest loads.
+TEST_F(LexikonWindowLoading, ListsWithARowThatCannotBeReadLoadTheRestAndSayWhatWasLeftOut) {
+  for (const char* list : {"UI_VUSC.csv", "UI_OKRES.csv", "UI_CAST_OBCE.csv", "UI_KATASTRALNI_UZEMI.csv"})
+    dir_.Write(list, ReadFileBytes(TAXARO_FIXTURES_DIR "/ruian/" + std::string(list)));
+  std::string obce = ReadFileBytes(TAXARO_FIXTURES_DIR "/ruian/UI_OBEC.csv");
+  obce.replace(obce.find("31.12.2019 00:00:00"), 19, "1.1.2018 0:00:00");
+  obce.replace(obce.find(";3210;;;30.11.2016 00:00:00;;"), 29, ";3210;;;30.11.2016 00:00:00;zítra;"_cp);
+  Choose(dir_.Write("UI_OBEC.csv", obce));
+  form_.ButtonNacist->click();
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  const std::string summary = messages_.Shown()[0].text;
+  EXPECT_THAT(summary, HasSubstr("Obcí: 4\n"_cp));
+  EXPECT_THAT(summary, HasSubstr("UI_OBEC.csv, řádek 5: chybné datum konce platnosti \"zítra\""_cp));
+  EXPECT_THAT(summary, HasSubstr("S nimi byly vynechány záznamy, které k nim patří: 2."_cp));
+  EXPECT_EQ(LexikonDataFile(), LexikonUserDataFile());
+  form_.ShowKU(743071);
+  EXPECT_EQ(Current(form_.ListObce), QStringLiteral("Říčany"));
 }
 
 }  // namespace
