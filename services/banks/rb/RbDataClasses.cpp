@@ -134,6 +134,7 @@ DataItem rbSupervisionItems[] = {
     RunTime("Opotrebeni BS", dtDouble),
     RunTime("JCena poz SS", dtDouble),
     RunTime("JCena poz BS", dtDouble),
+    RunTime("IsHodnoty", dtBool),
     EndOfTable(),
 };
 
