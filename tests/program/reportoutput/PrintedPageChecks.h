@@ -84,7 +84,7 @@ inline std::vector<int> BlankPages(const TWPPaginator& pages) {
 // Endings that promise a value the paragraph does not print: a comma, an abbreviated "number"
 // and the parcels the access runs over.
 inline bool EndsAsLeadIn(const QString& text) {
-  static const QRegularExpression dangling(QStringLiteral("(,|\\bč\\.|přes pozemky)$"));
+  static const QRegularExpression dangling(QStringLiteral("(,|(^|\\s)č\\.|přes pozemky)$"));
   return dangling.match(text).hasMatch();
 }
 
