@@ -89,12 +89,15 @@ class ReportPagesTest : public testing::Test {
 
   ~ReportPagesTest() override { FreeOptions(); }
 
-  // The title page as a new appraisal keeps it: the number and the kind of property.
+  // A new appraisal as its window leaves it when only the number is typed: the kind of property
+  // and an empty object on each page of a valuation approach.
   static void FillTitle(TKXReview& review) {
     TKXDataObject& root = review.GetRootData();
     root.SetString("Titulni strana.Cislo odhadu", "42/2026");
     root.SetWord("Titulni strana.Typ nemovitosti", 11);
     root.SetDword("Titulni strana.Typ stavby", 1);
+    for (const char* section : {"SG_OBJEKTY", "SG_POZEMKY", "SG_POROVNANI", "SG_VYNOSY"})
+      reviewtest::AddObject(review, review.GetMethodology()->FindSection(section), false, "");
   }
 
   // A family house owned by spouses, on two parcels, valued by the cost, land, comparison and
