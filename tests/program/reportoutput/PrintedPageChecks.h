@@ -132,7 +132,7 @@ struct CoefficientRow {
 };
 
 // The rows of the report's tables whose last three cells are a price, a coefficient (printed
-// with two decimals, between 0,3 and 3) and a price.
+// with two to four decimals, between 0,3 and 3) and a price.
 inline std::vector<CoefficientRow> CoefficientRows(const std::vector<PrintedParagraph>& paragraphs) {
   std::vector<CoefficientRow> rows;
   std::map<std::pair<int, int>, QStringList> cells;
@@ -143,13 +143,13 @@ inline std::vector<CoefficientRow> CoefficientRows(const std::vector<PrintedPara
     if (!cells.count(key)) order.push_back(key);
     cells[key] << p.text;
   }
-  static const QRegularExpression twoDecimals(QStringLiteral("^\\d,\\d\\d$"));
+  static const QRegularExpression coefficientText(QStringLiteral("^\\d,\\d{2,4}$"));
   for (const auto& key : order) {
     const QStringList& row = cells[key];
     if (row.size() < 4) continue;
     const QString& k = row[row.size() - 2];
     const std::optional<double> coefficient = PrintedNumber(k);
-    if (!twoDecimals.match(k).hasMatch() || !coefficient || *coefficient < 0.3 || *coefficient > 3) continue;
+    if (!coefficientText.match(k).hasMatch() || !coefficient || *coefficient < 0.3 || *coefficient > 3) continue;
     if (!PrintedNumber(row[row.size() - 3]) || !PrintedNumber(row.last())) continue;
     rows.push_back({row.first(), row, *coefficient});
   }
