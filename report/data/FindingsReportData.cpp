@@ -194,14 +194,21 @@ void FillFindingsEnergy(TKXDataObject& findings, const AppraisalCodes& codes, TK
 // connects its utility as much as the own one does.
 std::uint32_t ConnectedUtilities(std::uint32_t utilities) { return (utilities & 0x3F) | ((utilities >> 10) & 0x0F); }
 
+// The access as the findings answer it: nothing before the kind of access is chosen, and the
+// secured access names the parcels it runs over, ending before "přes pozemky" without them.
+AnsiString AccessRiskText(std::uint32_t access, const AnsiString& parcels) {
+  if (access == 0) return AnsiString();
+  if (access == 16) return "- Není zajištěn přístup k nemovitosti přímo z veřejné komunikace"_cp;
+  const AnsiString secured = "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn"_cp;
+  return parcels.empty() ? secured : secured + " přes pozemky "_cp + parcels;
+}
+
 void FillFindingsAccess(TKXDataObject& findings, TKXDataObject& result) {
   result.SetDword("Pripojeno", ConnectedUtilities(findings.GetDword("Druh pripojky")));
   result.SetByte("Pristup k pozemkum", findings.GetDword("Druh pripojky") & 0x20 ? 1 : 2);
   result.SetByte("Pristup k pozemkum BS", findings.GetDword("Druh pripojky BS") & 0x20 ? 1 : 2);
   const std::uint32_t access = findings.GetDword("Druh pristupu");
-  result.SetString("RizikoPristupu",
-                   access == 16 ? "- Není zajištěn přístup k nemovitosti přímo z veřejné komunikace"_cp
-                                : "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn přes pozemky"_cp);
+  result.SetString("RizikoPristupu", AccessRiskText(access, AccessParcelNumbers(findings)));
   TWPRtfStorage* description = findings.GetRichText("Druh pristupu popis");
   result.SetBool("IsPristupPopis", (access & 0x1E) && description && !description->IsEmpty());
   std::uint32_t floors = 0;

@@ -13,6 +13,7 @@
 #include "appraisal/identification/texts/IdentificationReportTexts.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/wp/RtfStorage.h"
+#include "report/data/RiskConclusions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,10 @@ void FillRiskReport(TKXDataObject& root, TKXDataObject& result) {
                    physical ? "Popis fyzických rizik"_cp : "Popis rizik spojených s umístěním nemovité věci"_cp);
   result.SetString("Rizika bremeno nadpis popis", "Popis věcných břemen a obdobných zatížení"_cp);
   result.SetString("Rizika stav nadpis popis", "Popis ostatních rizik"_cp);
-  if (TKXDataObject* risks = root.GetDataObject("Rizika")) FillRiskReportData(&root, risks, &result);
+  if (TKXDataObject* risks = root.GetDataObject("Rizika")) {
+    FillRiskReportData(&root, risks, &result);
+    FillRiskConclusions(*risks, result);
+  }
 }
 
 const char* DocumentKindText(const BookCodeItem* book, const char* code) {

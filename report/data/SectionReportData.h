@@ -8,7 +8,8 @@ class TKXDataObject;
 // root is the appraisal's root record.
 
 // Risks (DC_RIZIKA_V): the rating and flood flags, the eight headings (the location's in
-// physical terms for the methodology groups 1 and 2) and the risks' report lists.
+// physical terms for the methodology groups 1 and 2), the risks' report lists and each
+// category's closing sentence.
 void FillRiskReport(TKXDataObject& root, TKXDataObject& result);
 
 // Recapitulation (DC_REKAPITULACE_DEF_V): the methodology's panels and the kind of the purchase

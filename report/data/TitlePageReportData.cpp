@@ -164,9 +164,7 @@ void FillTitleClientAndOrderer(TKXDataObject& titlePage, TKXDataObject& record) 
   TKXDataObject* orderer = titlePage.GetDataObject("Objednatel");
   record.SetString("Klient jmeno", FormatClientName(client));
   record.SetString("Klient adresa", FormatAddressLine(client));
-  record.SetString("Objednatel jmeno", FormatClientName(orderer) + "; č. obj.:"_cp +
-                                           AnsiString(titlePage.GetString("Cislo objednavky")) + ", " +
-                                           AnsiString(titlePage.GetString("Datum objednavky")));
+  record.SetString("Objednatel jmeno", OrdererNameText(titlePage));
   record.SetString("Objednatel adresa", FormatAddressLine(orderer));
 }
 
@@ -270,6 +268,15 @@ const char* ValuationTypeText(std::uint32_t buildingType, std::uint16_t subject,
 
 const char* SaleabilityText(std::uint32_t saleability) {
   return saleability < std::size(kSaleabilityTexts) ? kSaleabilityTexts[saleability] : "";
+}
+
+AnsiString OrdererNameText(TKXDataObject& titlePage) {
+  AnsiString text = FormatClientName(titlePage.GetDataObject("Objednatel"));
+  const AnsiString number = titlePage.GetString("Cislo objednavky");
+  const AnsiString date = titlePage.GetString("Datum objednavky");
+  if (!number.empty()) text += "; č. obj.:"_cp + number;
+  if (!date.empty()) text += ", " + date;
+  return text;
 }
 
 AnsiString GpsCoordinatesText(double latitude, double longitude) {

@@ -26,6 +26,11 @@ const char* SaleabilityText(std::uint32_t saleability);
 // both coordinates hold a number.
 AnsiString GpsCoordinatesText(double latitude, double longitude);
 
+// The orderer as the title pages name it: the name, then "; č. obj.:" with the order's number
+// and ", " with its date, each only when it is given, so that no caption stands without its
+// value.
+AnsiString OrdererNameText(TKXDataObject& titlePage);
+
 // One valued building or unit of the title page from the first method of its object:
 // its data and results per state, the unit's label and share, the land area and the texts
 // of its layout, orientation, heating and construction.

@@ -103,7 +103,7 @@ class TRiskReportFill {
       line.SetString("String1", risk);
       if (IsPollutionItem(definition)) line.SetString("Poznamka", ConsideredNote(mark));
       ++presentRisks_;
-    } else if (IsPollutionItem(definition)) {
+    } else if (IsPollutionItem(definition) && mark != 0) {
       TKXDataObject& line = NewLine(lines);
       line.SetBool("Val2", true);
       line.SetString("String1", risk);
@@ -112,6 +112,8 @@ class TRiskReportFill {
 
   void ListPair(const RiskDefinition& definition, const std::vector<TKXString>& texts, std::uint8_t mark,
                 TKXList& lines) {
+    // A pair never answered states nothing: its no-risk text would print as a finding.
+    if (mark == 0) return;
     TKXDataObject& line = NewLine(lines);
     line.SetBool("IsVal2", true);
     if (mark != kRiskMarkPresent) {

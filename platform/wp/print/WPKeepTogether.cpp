@@ -62,6 +62,10 @@ bool RowKeeps(const QTextTable& table, int row) {
   return false;
 }
 
+QTextFormat::PageBreakFlags BreaksOf(const Unit& unit) {
+  return unit.table ? unit.table->format().pageBreakPolicy() : unit.block.blockFormat().pageBreakPolicy();
+}
+
 std::vector<Unit> UnitsOf(const QTextDocument& view) {
   std::vector<Unit> units;
   for (auto it = view.rootFrame()->begin(); !it.atEnd(); ++it) {
@@ -72,6 +76,12 @@ std::vector<Unit> UnitsOf(const QTextDocument& view) {
       units.push_back({block, nullptr, 0, format.boolProperty(kKeepProperty), format.boolProperty(kKeepNextProperty)});
     }
   }
+  // A page break between a paragraph and the next parts them whatever their marks: keeping them
+  // together would only move the paragraph after a blank rest of its page.
+  for (std::size_t i = 0; i + 1 < units.size(); ++i)
+    if ((BreaksOf(units[i]) & QTextFormat::PageBreak_AlwaysAfter) ||
+        (BreaksOf(units[i + 1]) & QTextFormat::PageBreak_AlwaysBefore))
+      units[i].keepNext = false;
   return units;
 }
 

@@ -91,9 +91,7 @@ AnsiString CkomCadastralLine(TKXDataObject& deed) {
 void FillCkomParties(TKXDataObject& titlePage, TKXDataObject& record) {
   TKXDataObject* orderer = titlePage.GetDataObject("Objednatel");
   TKXDataObject* client = titlePage.GetDataObject("Klient");
-  record.SetString("Objednatel jmeno", FormatClientName(orderer) + "; č. obj.:"_cp +
-                                           AnsiString(titlePage.GetString("Cislo objednavky")) + ", " +
-                                           AnsiString(titlePage.GetString("Datum objednavky")));
+  record.SetString("Objednatel jmeno", OrdererNameText(titlePage));
   record.SetString("Objednatel adresa", FormatAddressLine(orderer));
   record.SetString("Klient jmeno", FormatClientName(client));
   record.SetString("Klient adresa", FormatAddressLine(client));

@@ -152,6 +152,15 @@ void FillHbUnitShares(TKXReview& review, TKXDataObject& root, TKXDataObject& rec
 // The bank's list for protocols has the halls but not the accommodation unit.
 constexpr std::int16_t kHbAccommodationUnit = 37;
 
+// The supervision's client as one line: the name and the address joined by a comma, either alone
+// without it, so that a client never typed prints no lone comma.
+AnsiString HbClientText(TKXDataObject* client) {
+  const AnsiString name = FormatClientName(client);
+  const AnsiString address = FormatAddressLine(client);
+  if (name.empty() || address.empty()) return name + address;
+  return name + ", " + address;
+}
+
 }  // namespace
 
 TKXDataObject* HbProtocolNumberReportData(TDataStack& stack) {
@@ -182,8 +191,7 @@ void FillHbSupervision(TKXReview& review, TKXDataObject& record) {
   copy->Assign(supervision);
   record.SetString("Ucel uveru txt", HbLoanPurposeText(supervision->GetDword("Ucel uveru code")));
   SetHbText(record, "Typ uveru txt", HbBookName(supervision->GetBookCode("Typ uveru"), HbBookTable("BC_typ_uver_sup.dat")));
-  TKXDataObject* client = supervision->GetDataObject("Klient");
-  record.SetString("Klient txt", FormatClientName(client) + ", " + FormatAddressLine(client));
+  record.SetString("Klient txt", HbClientText(supervision->GetDataObject("Klient")));
   TKXDataObject* risks = root.GetDataObject("Rizika");
   if (risks) FillHbFloodTexts(*risks, record);
   FillHbPeople(*supervision, record);

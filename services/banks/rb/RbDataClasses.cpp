@@ -135,6 +135,7 @@ DataItem rbSupervisionItems[] = {
     RunTime("Opotrebeni BS", dtDouble),
     RunTime("JCena poz SS", dtDouble),
     RunTime("JCena poz BS", dtDouble),
+    RunTime("IsHodnoty", dtBool),
     EndOfTable(),
 };
 
@@ -150,7 +151,8 @@ void RbTitleDefaults(TKXDataObject* title) {
 // A figure the valuation type does not show stays empty, so that a template never prints or
 // tests it as a real 0.
 void RbSupervisionDefaults(TKXDataObject* supervision) {
-  for (const DataItem* item = rbSupervisionItems; item->name; ++item) supervision->SetDouble(item->name, KX_NaN);
+  for (const DataItem* item = rbSupervisionItems; item->name; ++item)
+    if (item->type == dtDouble) supervision->SetDouble(item->name, KX_NaN);
 }
 
 }  // namespace

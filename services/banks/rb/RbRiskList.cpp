@@ -17,11 +17,12 @@ TRbRiskList BuildRbRiskList(TKXDataObject& root) {
       const std::uint8_t answer = risks ? StoredRiskMark(*risks, *category, item) : 0;
       if (kind != rdkStatement && kind != rdkPair) continue;
       if (texts.size() <= kRiskStatementText) continue;
-      // A statement with one text prints only a present risk; a pair prints its other text instead.
+      // A statement with one text prints only a present risk; an answered pair prints its other
+      // text instead, a pair never answered nothing, as the appraiser stated nothing of it.
       if (answer == kRiskMarkPresent) {
         list.lines += AnsiString(texts[kRiskStatementText]) + "\r\n";
         list.anyRisk = true;
-      } else if (kind == rdkPair) {
+      } else if (kind == rdkPair && answer != 0) {
         list.lines += AnsiString(texts[0]) + "\r\n";
       }
     }
@@ -29,4 +30,7 @@ TRbRiskList BuildRbRiskList(TKXDataObject& root) {
   return list;
 }
 
-AnsiString RbRiskListRtf(const TRbRiskList& list) { return PlainTextRtf(list.lines, "Arial Narrow", 20); }
+AnsiString RbRiskListRtf(const TRbRiskList& list) {
+  // No line leaves the text empty, so that the page prints no risks heading over nothing.
+  return list.lines.empty() ? AnsiString() : PlainTextRtf(list.lines, "Arial Narrow", 20);
+}

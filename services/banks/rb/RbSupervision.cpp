@@ -9,7 +9,9 @@
 #include "report/functions/ReportLookups.h"
 #include "appraisal/review/model/Posudek.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,18 @@ void SetRbStateSums(TKXDataObject& root, bool future, TKXDataObject& record) {
   }
 }
 
+// Sets "IsHodnoty" when the page has a figure to print: the page prints each figure that is a
+// number other than zero, and without one its heading would stand alone.
+void MarkRbSupervisionFigures(TKXDataObject& record) {
+  std::vector<AnsiString> figures;
+  for (const RbSupervisionSum& sum : kRbSupervisionSums) figures.push_back(sum.supervision);
+  figures.insert(figures.end(), {"Opotrebeni", "JCena poz"});
+  for (const AnsiString& figure : figures)
+    for (const char* state : {" SS", " BS"})
+      if (const double value = record.GetDouble((figure + state).c_str()); !is_NaN(value) && std::fabs(value) >= 0.00005)
+        record.SetBool("IsHodnoty", true);
+}
+
 }  // namespace
 
 void FillRbSupervision(TKXReview& review, TKXDataObject& record) {
@@ -51,14 +65,16 @@ void FillRbSupervision(TKXReview& review, TKXDataObject& record) {
   if (land) record.SetDouble("JCena poz SS", land->GetDouble("Jednotkova cena"));
   if (stateClass != 1 && land) record.SetDouble("JCena poz BS", land->GetDouble("Jednotkova cena B"));
   if (stateClass != 2 && building) record.SetDouble("Opotrebeni SS", building->GetDouble("Opotrebeni.Opotrebeni"));
-  if (stateClass == 1) return;
-  SetRbStateSums(root, true, record);
-  // A building under construction has no wear yet, in either state.
-  if (stateClass == 2 && future) {
-    record.SetDouble("Opotrebeni SS", 0.0);
-    record.SetDouble("Opotrebeni BS", 0.0);
+  if (stateClass != 1) {
+    SetRbStateSums(root, true, record);
+    // A building under construction has no wear yet, in either state.
+    if (stateClass == 2 && future) {
+      record.SetDouble("Opotrebeni SS", 0.0);
+      record.SetDouble("Opotrebeni BS", 0.0);
+    }
+    if (stateClass == 3 && future) record.SetDouble("Opotrebeni BS", future->GetDouble("Opotrebeni.Opotrebeni"));
   }
-  if (stateClass == 3 && future) record.SetDouble("Opotrebeni BS", future->GetDouble("Opotrebeni.Opotrebeni"));
+  MarkRbSupervisionFigures(record);
 }
 
 TKXDataObject* RbSupervisionReportData(TDataStack& stack) {

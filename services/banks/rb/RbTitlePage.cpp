@@ -70,11 +70,13 @@ void FillRbBuildings(TKXReview& review, const AppraisalCodes& codes, TKXDataObje
 
 void FillRbOrderer(TKXDataObject& root, TKXDataObject& record) {
   FillBankOrderer(root, record);
-  // The address's place stays marked by its comma even when the orderer has no address.
-  AnsiString full = AnsiString(record.GetString("Objednatel jmeno")) + ", " +
-                    AnsiString(record.GetString("Objednatel adresa"));
-  for (const char* contact : {"Titulni strana.Objednatel.Telefon", "Titulni strana.Objednatel.Email"})
-    if (const AnsiString value = root.GetString(contact); !value.empty()) full += ", " + value;
+  // The parts the orderer has, joined by commas: a missing address leaves no comma behind.
+  AnsiString full;
+  for (const AnsiString& part :
+       {AnsiString(record.GetString("Objednatel jmeno")), AnsiString(record.GetString("Objednatel adresa")),
+        AnsiString(root.GetString("Titulni strana.Objednatel.Telefon")),
+        AnsiString(root.GetString("Titulni strana.Objednatel.Email"))})
+    if (!part.empty()) full += (full.empty() ? AnsiString() : AnsiString(", ")) + part;
   record.SetString("Objednatel full", full);
 }
 

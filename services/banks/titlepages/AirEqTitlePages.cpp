@@ -129,7 +129,7 @@ void FillAirEqTitlePage(const TAirEqLayout& layout, TKXReview& review, TKXDataOb
   FillTitleConstruction(review, codes, false, record);
   FillUsualPricesPerArea(review, codes, record);
   FillAirEqFutureTexts(review, codes, record);
-  FillTitleParties(root, false, record);
+  FillTitleParties(root, record);
   FillTitleBuildingItems(review, codes, layout.itemClass, false, record);
   FillTitleAppraiserAndDeeds(root, record);
   FillAirEqAppraisalNumber(layout, root, record);

@@ -21,7 +21,6 @@ struct TBankTitleLayout {
   TKXDataClass& pageClass;
   TKXDataClass* itemClass;  // null: the page lists no buildings
   bool everyBuilding;
-  bool orderPartsAlways;
   bool partnersTexts;  // "Konstrukce txt", the use, the part of town, the numbers and the share
 };
 
@@ -42,7 +41,7 @@ void FillBankTitlePage(const TBankTitleLayout& layout, TKXReview& review, TKXDat
   const bool kindFound = FillTitleTypeTexts(root, codes, record);
   FillTitleOwnersAndAddress(review, record);
   FillTitleLandTexts(review, record);
-  FillTitleParties(root, layout.orderPartsAlways, record);
+  FillTitleParties(root, record);
   FillTitleAppraiserAndDeeds(root, record);
   FillTitleDocumentName(kindFound, record);
   FillTitleConstruction(review, codes, layout.partnersTexts, record);
@@ -58,9 +57,9 @@ TKXDataObject* BankTitlePageData(const TBankTitleLayout& layout, TDataStack& sta
   return stack.AdoptRunRecord(std::move(record));
 }
 
-const TBankTitleLayout kObTitleLayout{DC_TITULNI_OB_V, &DC_TITULNI_ITEM_OB_V, false, false, false};
-const TBankTitleLayout kUdTitleLayout{DC_TITULNI_UD_V, nullptr, false, true, false};
-const TBankTitleLayout kPartnersTitleLayout{DC_TITULNI_PARTNERS_V, &DC_TITULNI_ITEM_PARTNERS_V, true, true, true};
+const TBankTitleLayout kObTitleLayout{DC_TITULNI_OB_V, &DC_TITULNI_ITEM_OB_V, false, false};
+const TBankTitleLayout kUdTitleLayout{DC_TITULNI_UD_V, nullptr, false, false};
+const TBankTitleLayout kPartnersTitleLayout{DC_TITULNI_PARTNERS_V, &DC_TITULNI_ITEM_PARTNERS_V, true, true};
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "appraisal/identification/texts/ItemLabels.h"
 #include "appraisal/identification/texts/OwnerLines.h"
 #include "appraisal/methods/comparison/land/LandComparison.h"
-#include "platform/rtl/text/Cp1250Literal.h"
 #include "report/data/TitlePageReportData.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -63,15 +62,11 @@ void FillTitleLandTexts(TKXReview& review, TKXDataObject& record) {
   record.SetString("Stavby", JoinOtherStructureNames(land, false));
 }
 
-void FillTitleParties(TKXDataObject& root, bool partsAlways, TKXDataObject& record) {
+void FillTitleParties(TKXDataObject& root, TKXDataObject& record) {
   TKXDataObject* orderer = root.GetDataObject("Titulni strana.Objednatel");
   TKXDataObject* client = root.GetDataObject("Titulni strana.Klient");
-  const AnsiString number = root.GetString("Titulni strana.Cislo objednavky");
-  const AnsiString date = root.GetString("Titulni strana.Datum objednavky");
-  AnsiString ordererName = FormatClientName(orderer);
-  if (partsAlways || !number.empty()) ordererName += "; č. obj.:"_cp + number;
-  if (partsAlways || !date.empty()) ordererName += ", " + date;
-  record.SetString("Objednatel jmeno", ordererName);
+  if (TKXDataObject* titlePage = root.GetDataObject("Titulni strana"))
+    record.SetString("Objednatel jmeno", OrdererNameText(*titlePage));
   record.SetString("Objednatel adresa", FormatAddressLine(orderer));
   record.SetString("Klient jmeno", FormatClientName(client));
   record.SetString("Klient adresa", FormatAddressLine(client));

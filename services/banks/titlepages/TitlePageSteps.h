@@ -21,8 +21,8 @@ void FillTitleOwnersAndAddress(TKXReview& review, TKXDataObject& record);
 void FillTitleLandTexts(TKXReview& review, TKXDataObject& record);
 
 // The orderer's name with "; č. obj.:" and the order's number and ", " and its date (each only
-// when given, unless partsAlways), the orderer's and client's lines and the bank contact.
-void FillTitleParties(TKXDataObject& root, bool partsAlways, TKXDataObject& record);
+// when given), the orderer's and client's lines and the bank contact.
+void FillTitleParties(TKXDataObject& root, TKXDataObject& record);
 
 // The appraiser, the appraisal number, the attachments' pages and the cadastral lines: one per
 // title deed ("Katastrální údaje:" on the first), only the first deed in "LV mode" 0.

@@ -59,9 +59,10 @@ class RiskReportDataTest : public RiskTest {
 TEST_F(RiskReportDataTest, AFirstGroupBankNotesTheSeverityOfTheRegistration) {
   SetContext(11, kRiskTestHouse);
   risks.SetByte("Rizika pravo.#0", 2);
+  risks.SetByte("Rizika pravo.#2", 1);
   risks.SetByte("Rizika pravo zavaznost.#0", 3);
   Fill();
-  // Both pairs of a finished building list a line, present or not.
+  // Both answered pairs of a finished building list a line, present or not.
   const std::vector<Line> expected = {
       {true, false, true, 0, "Nemovitá věc není řádně zapsána v katastru nemovitostí"_cp, "závažnost rizika: vysoká"_cp},
       {false, true, true, 0, "Skutečné užívání stavby není v rozporu s její kolaudací"_cp, ""},
@@ -143,12 +144,13 @@ TEST_F(RiskReportDataTest, PollutionIsListedPresentOrAbsentOtherStatementsOnlyPr
   ClearMarks();
   risks.SetByte("Rizika misto.#13", 2);
   risks.SetByte("Rizika misto.#11", 3);
+  risks.SetByte("Rizika misto.#10", 1);
   risks.SetByte("Rizika misto.#4", 3);
   risks.SetByte("Rizika bremeno.#1", 1);
   Fill();
+  // The water's pollution, never answered, states nothing.
   const std::vector<Line> expected = {
       Present("Riziko hluku", "je zohledněno v TH/OC"_cp),
-      Absent("Riziko znečištění vody"_cp),
       Present("Riziko znečištění vzduchu"_cp, "není zohledněno v TH/OC"_cp),
       Absent("Riziko znečištění půdy"_cp),
       Present("Obtížný přístup k nemovité věci v odlehlých lokalitách"_cp),
@@ -181,8 +183,13 @@ TEST_F(RiskReportDataTest, ListsFollowTheTableAcrossCategories) {
       {true, false, false, 1, "Nájemní smlouvy k bytům uzavřené na doby neurčitou (chráněné nájemné)"_cp, ""},
   };
   EXPECT_EQ(Lines("Rizika stav seznam"), leases);
-  // A flat's pairs: registration, the thing has arisen, use against the approval.
-  EXPECT_EQ(Lines("Rizika pravo seznam").size(), 3u);
+  // A flat's pairs (registration, the thing has arisen, use against the approval) state nothing
+  // until answered.
+  EXPECT_TRUE(Lines("Rizika pravo seznam").empty());
+  for (std::uint16_t item = 0; item < 18; ++item) risks.SetByte("Rizika pravo.%", 1, item);
+  TKXDataClassObject answered(&DC_RIZIKA_V);
+  FillRiskReportData(&root, &risks, &answered);
+  EXPECT_EQ(answered.GetList("Rizika pravo seznam")->GetCount(), 3u);
 }
 
 TEST_F(RiskReportDataTest, NoContextNoLinesAndIsRizikoIsNeverCleared) {

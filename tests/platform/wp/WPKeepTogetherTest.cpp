@@ -157,6 +157,19 @@ TEST(WPKeepTogether, HeadingsThatKeepWithTheNextParagraphGoWithIt) {
   }
 }
 
+// A paragraph that keeps with the next before a page break stays on its page: the break parts
+// them anyway, and moving it would leave a page that holds nothing.
+TEST(WPKeepTogether, APageBreakEndsTheKeepingWithTheNext) {
+  for (const char* breakBefore : {R"(\pard \page\par\pard Dale\par )", R"(\pard\pagebb Dale\par )"}) {
+    SCOPED_TRACE(breakBefore);
+    const Layout layout = LayOut(Page(4500) + Fillers(10) + "\\pard\\keepn Konec\\par " + breakBefore, "Konec", "Dale",
+                                 "Vypln 10");
+    EXPECT_EQ(layout.pageCount, 2);
+    EXPECT_EQ(layout.first, 0);
+    EXPECT_EQ(layout.last, 1);
+  }
+}
+
 std::string Row(const std::string& cells, bool keep) {
   return std::string("\\trowd") + (keep ? "\\trkeep" : "") + "\\cellx4000\\cellx8000" + cells + "\\row ";
 }

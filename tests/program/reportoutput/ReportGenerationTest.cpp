@@ -8,8 +8,8 @@
 
 #include "MessageSink.h"
 #include "ReportOutputTesting.h"
+#include "ShippedTemplateSet.h"
 #include "program/AllBankReview.h"
-#include "services/banks/BankDataClasses.h"
 #include "TempDir.h"
 #include "core/data/KXConsistList.h"
 #include "core/data/KXDataClassObject.h"
@@ -457,17 +457,8 @@ TEST(ShippedTemplates, NewAppraisalGetsAReadableReport) {
 TEST(ShippedTemplates, EachBanksAppraisalPrintsItsBanksTitleChapter) {
   TempDir dir;
   MessageSink messages;
-  std::vector<TTemplateSource> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-    sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), FileText(entry.path().string())});
-  WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
   TKXReporter engine;
-  RegisterReportFunctions(&engine);
-  InstallReportDataFunctions();
-  InstallBankModules();
-  engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-  engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-  engine.InitProfiles(true, false);
+  LoadShippedTemplateSet(engine, dir);
   TReportGenerator generator(engine, ApplySymbols);
   TKXReview review(BuildAllBankReview());
   TKXDataObject& root = review.GetRootData();
@@ -485,12 +476,12 @@ TEST(ShippedTemplates, EachBanksAppraisalPrintsItsBanksTitleChapter) {
     const char* line;
   } cases[] = {
       {31, "Titulní list pro Raiffeisenbank", "Číslo odhadu: 88/7/2023"},
-      {32, "Titulní list pro Raiffeisenbank", "Objednatel: ABC, "},
+      {32, "Titulní list pro Raiffeisenbank", "Objednatel: ABC\n"},
       {51, "Titulní list pro Max banku", "Číslo odhadu: 51/7/2023"},
       {1051, "Titulní list pro Creditas", "Číslo odhadu: 105/7/2023"},
       {81, "Titulní list ČKOM", "Druh hodnoty: Hodnota alternativního využití"},
       {1021, "Titulní list pro Oberbank", "Objednatel: ABC\n"},
-      {1011, "Titulní list pro Partners banku", "Objednatel: ABC; č. obj.:, "},
+      {1011, "Titulní list pro Partners banku", "Objednatel: ABC\n"},
       {9001, "Titulní list uživatelské metodiky", "Číslo odhadu: 7"},
       {1041, "Titulní list pro Air Bank", "Číslo odhadu: 7"},
       {1001, "Titulní list pro Equa bank", "Číslo odhadu: 31/7/2023"},

@@ -2,6 +2,7 @@
 #include "program/reportoutput/TemplateSet.h"
 
 #include "MessageSink.h"
+#include "ShippedTemplateSet.h"
 #include "TempDir.h"
 #include "program/AllBankReview.h"
 #include "services/banks/BankDataClasses.h"
@@ -38,19 +39,7 @@
 
 namespace {
 
-std::string BankPageFileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 std::string BankPageCzech(const char* utf8) { return cp1250::FromUtf8(utf8); }
-
-TKXDataClassObject& BankPageAppend(TKXDataObject& owner, const char* list) {
-  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
-  TKXDataClassObject& added = *element;
-  owner.GetList(list)->Insert(element.release());
-  return added;
-}
 
 std::string BankPagePlain(const TWPRichText& text) {
   std::string plain = text.GetPlainText();
@@ -85,16 +74,7 @@ std::vector<std::unique_ptr<TBookMarkItem>> BankPageCommands(const std::string& 
 class ShippedBankPagesTest : public testing::Test {
  protected:
   ShippedBankPagesTest() {
-    std::vector<TTemplateSource> sources;
-    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-      sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), BankPageFileText(entry.path())});
-    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
-    RegisterReportFunctions(&engine);
-    InstallReportDataFunctions();
-    InstallBankModules();
-    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-    engine.InitProfiles(true, false);
+    LoadShippedTemplateSet(engine, dir);
     OptionGroup(ogUser)->SetString("Vypracoval", "Ing. Jan Novák"_cp);
     FillFamilyHouse();
   }
@@ -113,16 +93,16 @@ class ShippedBankPagesTest : public testing::Test {
     root.SetString("Titulni strana.Nemovitost.CP", "12");
     root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
     root.SetString("Titulni strana.Objednatel.Spolecnost", BankPageCzech("Stavební družstvo Lípa"));
-    TKXDataClassObject& deed = BankPageAppend(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
+    TKXDataClassObject& deed = AppendShippedRecord(*root.GetDataObject("Listy vlastnictvi"), "Listy vlastnictvi");
     deed.SetString("Nazev", "1234");
     deed.SetString("KU TXT", "Vinohrady");
     deed.SetString("Obec TXT", "Praha");
-    TKXDataClassObject& parcel = BankPageAppend(deed, "Pozemky");
+    TKXDataClassObject& parcel = AppendShippedRecord(deed, "Pozemky");
     parcel.SetString("PCKmen", "815");
     parcel.SetString("PCPoddeleni", "2");
     parcel.SetDword("Vymera", 612);
     parcel.SetBool("IsUsed", true);
-    TKXDataClassObject& owner = BankPageAppend(deed, "Vlastnici");
+    TKXDataClassObject& owner = AppendShippedRecord(deed, "Vlastnici");
     owner.SetString("Vlastnik.Jmeno", "Jan");
     owner.SetString("Vlastnik.Prijmeni", BankPageCzech("Dvořák"));
     owner.SetString("Nazev", BankPageCzech("Dvořák Jan"));
@@ -132,7 +112,7 @@ class ShippedBankPagesTest : public testing::Test {
                                              BankPageCzech("Rodinný dům č. p. 12").c_str());
     TKXDataClassObject& data = house->GetMethod(0)->GetData();
     data.SetByte("Jednotka typ", 2);
-    BankPageAppend(data, "OP").SetExpression("OP", TKXExpression("968"));
+    AppendShippedRecord(data, "OP").SetExpression("OP", TKXExpression("968"));
     data.SetDouble("Jednotkova cena", 6500);
     data.SetDouble("Opotrebeni.Opotrebeni", 47);
     data.SetByte("Opotrebeni.Opotrebeni typ", 0);
@@ -177,7 +157,7 @@ TEST_F(ShippedBankPagesTest, EachBankMethodologyPrintsItsOwnPagesFirst) {
       {41, 0, "Titulní list pro Brandhof hypoteční banku",
        {"Předmět ocenění\t Rodinný dům - bez nebytových prostor", "Počet bytů\t 1\n"}},
       {42, 0, "Titulní list pro Brandhof hypoteční banku", {"Objednatel\t Stavební družstvo Lípa"}},
-      {71, 0, "Titulní list pro MONETA Money Bank", {"Umístění stavby\t na pozemku parc. č.", "List vlastnictví\t 1234"}},
+      {71, 0, "Titulní list pro MONETA Money Bank", {"List vlastnictví\t 1234"}},
       {25, 0, "Titulní list pro ČSOB stavební spořitelnu", {"Předmět ocenění\t Rodinný dům - bez nebytových prostor"}},
       {1071, 0, "Titulní list pro Artesa", {"Typ ocenění\t ocenění stávajícího stavu"}},
       {1061, 0, "Titulní list pro Investown", {"Objednatel\t Stavební družstvo Lípa"}},
@@ -205,7 +185,7 @@ TEST_F(ShippedBankPagesTest, EachBankMethodologyPrintsItsOwnPagesFirst) {
 // identification of the property.
 TEST_F(ShippedBankPagesTest, MortgageBankProtocolPrintsItsNumberAndIdentification) {
   Root().SetDword("Titulni strana.Metodika", 22);
-  TKXDataObject& protocol = BankPageAppend(Root(), "Protokoly");
+  TKXDataObject& protocol = AppendShippedRecord(Root(), "Protokoly");
   protocol.SetString("Nazev protokolu", BankPageCzech("Zpráva o stavu výstavby"));
   protocol.SetString("Cislo protokolu", "2");
   TKXDataClassObject context(&DC_POSUDEK);
@@ -250,7 +230,7 @@ TEST_F(ShippedBankPagesTest, BankPagesNameOnlyWhatTheirFunctionsPush) {
   for (const auto& page : pages) {
     SCOPED_TRACE(page.file);
     const std::string rtf =
-        BankPageFileText(std::filesystem::path(TAXARO_SHIPPED_TEMPLATES_DIR) / (std::string(page.file) + ".rtf"));
+        ShippedFileText(std::filesystem::path(TAXARO_SHIPPED_TEMPLATES_DIR) / (std::string(page.file) + ".rtf"));
     ASSERT_FALSE(rtf.empty());
     TDataStack stack;
     stack.Insert(new TDataStackItem(dsiDataObject, &context));

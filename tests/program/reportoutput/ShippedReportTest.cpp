@@ -4,6 +4,7 @@
 #include "program/reportoutput/WindowlessReportHost.h"
 
 #include "MessageSink.h"
+#include "ShippedTemplateSet.h"
 #include "ReportOutputTesting.h"
 #include "TempDir.h"
 #include "program/AllBankReview.h"
@@ -40,11 +41,6 @@
 
 namespace {
 
-std::string ShippedFileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 // The print options' signs as the program sets them: decimal comma and the whole amount's ",-".
 void ShippedReportSymbols(TKXReporter& engine) {
   engine.GetSymbols().decimalSeparator = ',';
@@ -57,12 +53,7 @@ void SetRichText(TKXDataObject& record, const char* path, const char* text) {
       "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 " + cp1250::FromUtf8(text) + "\\par}");
 }
 
-TKXDataClassObject& Append(TKXDataObject& owner, const char* list) {
-  auto element = std::make_unique<TKXDataClassObject>(owner.GetListClass(list));
-  TKXDataClassObject& added = *element;
-  owner.GetList(list)->Insert(element.release());
-  return added;
-}
+TKXDataClassObject& Append(TKXDataObject& owner, const char* list) { return AppendShippedRecord(owner, list); }
 
 // The records of a list, in order.
 std::vector<TKXDataObject*> Rows(TKXDataObject& owner, const char* list) {
@@ -83,15 +74,7 @@ std::string Czech(const char* utf8) { return cp1250::FromUtf8(utf8); }
 class ShippedReportTest : public testing::Test {
  protected:
   ShippedReportTest() {
-    std::vector<TTemplateSource> sources;
-    for (const auto& entry : std::filesystem::directory_iterator(TAXARO_SHIPPED_TEMPLATES_DIR))
-      sources.push_back({cp1250::FromUtf8(entry.path().stem().string()), ShippedFileText(entry.path())});
-    WriteTemplateSet(dir.File("sysprof.dat"), dir.File("sysvar.rtf"), sources);
-    RegisterReportFunctions(&engine);
-    InstallReportDataFunctions();
-    engine.Profiles().ProfileFileName = dir.File("sysprof.dat").c_str();
-    engine.Profiles().VariantFileName = dir.File("sysvar.rtf").c_str();
-    engine.InitProfiles(true, false);
+    LoadShippedTemplateSet(engine, dir);
     OptionGroup(ogUser)->SetString("Vypracoval", "Ing. Jan Novák"_cp);
     FillTitlePage();
   }
@@ -104,28 +87,7 @@ class ShippedReportTest : public testing::Test {
     return reviewtest::AddObject(review, methodology->FindSection(section), future, Czech(name).c_str());
   }
 
-  void FillTitlePage() {
-    TKXDataObject& root = Root();
-    root.SetString("Titulni strana.Cislo odhadu", "42/2026");
-    root.SetByte("Titulni strana.Typ dokumentu", 3);
-    root.SetWord("Titulni strana.Typ nemovitosti", 11);
-    root.SetDword("Titulni strana.Typ stavby", 1);
-    root.SetString("Titulni strana.Nemovitost.Nazev", Czech("Rodinný dům Dlouhá 12"));
-    root.SetString("Titulni strana.Nemovitost.Ulice", Czech("Dlouhá"));
-    root.SetString("Titulni strana.Nemovitost.CP", "12");
-    root.SetString("Titulni strana.Nemovitost.PSC", "110 00");
-    root.SetString("Titulni strana.Nemovitost.Mesto", "Praha");
-    root.SetString("Titulni strana.Ucel oceneni", Czech("zjištění tržní hodnoty pro zajištění úvěru"));
-    root.SetString("Titulni strana.Objednatel.Spolecnost", Czech("Hypoteční banka, a.s."));
-    root.SetString("Titulni strana.Objednatel.Ulice", Czech("Radlická"));
-    root.SetString("Titulni strana.Objednatel.CP", "333");
-    root.SetString("Titulni strana.Objednatel.PSC", "150 57");
-    root.SetString("Titulni strana.Objednatel.Mesto", "Praha 5");
-    root.SetString("Titulni strana.Klient.Jmeno", "Petr");
-    root.SetString("Titulni strana.Klient.Prijmeni", Czech("Svoboda"));
-    root.SetString("Titulni strana.Datum prohlidky", "2. 12. 2026");
-    root.SetString("Titulni strana.Datum vyhotoveni", "10. 12. 2026");
-  }
+  void FillTitlePage() { FillFamilyHouseTitlePage(Root()); }
 
   void FillIdentification() {
     TKXDataObject& deeds = *Root().GetDataObject("Listy vlastnictvi");
@@ -192,23 +154,9 @@ class ShippedReportTest : public testing::Test {
     TKXDataClassObject& data = AddObject("SG_POROVNANI", false, "Rodinný dům")->GetMethod(0)->GetData();
     data.SetDouble("Plocha", 221);
     data.SetBool("Plochy automaticky", false);
-    const struct {
-      const char* name;
-      double price;
-      double area;
-      double location;
-    } comparables[] = {{"RD Praha 10", 11500000, 230, 1.05}, {"RD Praha 3", 12400000, 215, 0.95}, {"RD Praha 2", 10900000, 205, 1.0}};
-    for (const auto& c : comparables) {
-      TKXDataClassObject& comparable = Append(data, "Seznam");
-      comparable.SetString("Nazev", Czech(c.name));
-      comparable.SetDouble("Cena", c.price);
-      comparable.SetDouble("Plocha", c.area);
-      TKXDataClassObject& coefficient = Append(comparable, "Koeficienty");
-      coefficient.SetString("Nazev", Czech("Poloha"));
-      coefficient.SetDouble("Hodnota", c.location);
-      // The comparable window keeps the product of the coefficients.
-      comparable.SetDouble("KC", c.location);
-    }
+    AppendComparableHouse(data, "RD Praha 10", 11500000, 230, {{"Poloha", 1.05}});
+    AppendComparableHouse(data, "RD Praha 3", 12400000, 215, {{"Poloha", 0.95}});
+    AppendComparableHouse(data, "RD Praha 2", 10900000, 205, {{"Poloha", 1.0}});
     return data;
   }
 

@@ -172,18 +172,22 @@ TEST_F(FindingsReportTest, TheDeliveredEnergyNeedsBothFigures) {
   EXPECT_DOUBLE_EQ(Findings().GetDouble("Celkova dodana energie"), 7.0);
 }
 
+// The access is stated only once its kind is chosen, and a secured access names the parcels it
+// runs over, or ends before them when none is listed.
 TEST_F(FindingsReportTest, AccessTextsFollowTheAccessCodes) {
   const struct {
     std::uint32_t access;
     bool described;
+    bool parcels;
     bool withDescription;
-    const char* riskStart;
+    const char* risk;
   } cases[] = {
-      {16, true, true, "- Není"_cp},
-      {1, true, false, "+ Přístup"_cp},
-      {4, false, false, "+ Přístup"_cp},
-      {4, true, true, "+ Přístup"_cp},
-      {32, true, false, "+ Přístup"_cp},
+      {0, false, true, false, ""},
+      {16, true, false, true, "- Není zajištěn přístup k nemovitosti přímo z veřejné komunikace"_cp},
+      {1, true, false, false, "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn"_cp},
+      {4, false, true, false, "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn přes pozemky 120/1, 121"_cp},
+      {4, true, false, true, "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn"_cp},
+      {32, true, true, false, "+ Přístup k nemovitosti přímo z veřejné komunikace je zajištěn přes pozemky 120/1, 121"_cp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.access);
@@ -191,8 +195,11 @@ TEST_F(FindingsReportTest, AccessTextsFollowTheAccessCodes) {
     TWPRtfStorage* description = Findings().GetRichText("Druh pristupu popis");
     ASSERT_NE(description, nullptr);
     description->GetRtfText()->SetRtf(c.described ? "{\\rtf1 cesta}" : "");
+    Findings().GetList("Pristupove pozemky")->Clear(true);
+    if (c.parcels)
+      for (const char* number : {"120/1", "121"}) AppendRecord(Findings(), "Pristupove pozemky").SetString("Parcelni cislo", number);
     TKXDataClassObject& report = Fill();
-    EXPECT_EQ(AnsiString(report.GetString("RizikoPristupu")).rfind(c.riskStart, 0), 0u);
+    EXPECT_EQ(AnsiString(report.GetString("RizikoPristupu")), AnsiString(c.risk));
     EXPECT_EQ(report.GetBool("IsPristupPopis"), c.withDescription);
   }
   Findings().SetDword("Druh pripojky", 0x20);

@@ -124,28 +124,29 @@ TEST_F(BankTitleFunctionsTest, TheDocumentIsNamedOnlyWhenTheValuationKindIsKnown
   }
 }
 
-TEST_F(BankTitleFunctionsTest, TheOrderNumberAndDateAreAppendedAlwaysOrOnlyWhenGiven) {
+// The order's number and date follow the orderer only when given: no caption stands without
+// its value.
+TEST_F(BankTitleFunctionsTest, TheOrderNumberAndDateAreAppendedOnlyWhenGiven) {
   Title().SetString("Objednatel.Spolecnost", "ABC");
   Title().SetString("HS Kontakt.Spolecnost", "Bankéř"_cp);
   struct Case {
     const char* number;
     const char* date;
-    const char* oberbank;
-    const char* others;
+    const char* orderer;
   };
   const Case cases[] = {
-      {"", "", "ABC", "ABC; č. obj.:, "_cp},
-      {"12", "", "ABC; č. obj.:12"_cp, "ABC; č. obj.:12, "_cp},
-      {"", "1.2.2024", "ABC, 1.2.2024", "ABC; č. obj.:, 1.2.2024"_cp},
-      {"12", "1.2.2024", "ABC; č. obj.:12, 1.2.2024"_cp, "ABC; č. obj.:12, 1.2.2024"_cp},
+      {"", "", "ABC"},
+      {"12", "", "ABC; č. obj.:12"_cp},
+      {"", "1.2.2024", "ABC, 1.2.2024"},
+      {"12", "1.2.2024", "ABC; č. obj.:12, 1.2.2024"_cp},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.number) + "|" + c.date);
     Title().SetString("Cislo objednavky", c.number);
     Title().SetString("Datum objednavky", c.date);
-    EXPECT_EQ(Ob().GetString("Objednatel jmeno"), c.oberbank);
-    EXPECT_EQ(Ud().GetString("Objednatel jmeno"), c.others);
-    EXPECT_EQ(Partners().GetString("Objednatel jmeno"), c.others);
+    EXPECT_EQ(Ob().GetString("Objednatel jmeno"), c.orderer);
+    EXPECT_EQ(Ud().GetString("Objednatel jmeno"), c.orderer);
+    EXPECT_EQ(Partners().GetString("Objednatel jmeno"), c.orderer);
   }
   EXPECT_EQ(Ob().GetString("Banker jmeno"), "Bankéř"_cp);
 }

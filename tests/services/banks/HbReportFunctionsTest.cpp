@@ -118,6 +118,28 @@ TEST_F(HbReportFunctionsTest, LoanPurposesFloodAndRiskFlags) {
   EXPECT_EQ(record.GetDataObject("S")->GetDword("Ucel uveru code"), Hb().GetDword("Ucel uveru code"));
 }
 
+// The client's line joins its name and address with a comma only when it has both: a client
+// never typed prints nothing, not a lone comma.
+TEST_F(HbReportFunctionsTest, TheClientLineHasACommaOnlyBetweenNameAndAddress) {
+  const struct {
+    const char* surname;
+    const char* town;
+    const char* line;
+  } cases[] = {
+      {"", "", ""},
+      {"Svoboda", "", "Petr Svoboda"},
+      {"", "Praha", "Praha"},
+      {"Svoboda", "Praha", "Petr Svoboda, Praha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Hb().SetString("Klient.Jmeno", *c.surname ? "Petr" : "");
+    Hb().SetString("Klient.Prijmeni", c.surname);
+    Hb().SetString("Klient.Mesto", c.town);
+    EXPECT_EQ(std::string(Supervision().GetString("Klient txt").c_str()), c.line);
+  }
+}
+
 // Class 2 takes the client's costs, class 3 the client's budget; class 1 no assessment at all.
 TEST_F(HbReportFunctionsTest, TheCostAssessmentMapsItsWayAndRelevance) {
   TKXDataObject& costs = *Root().GetDataObject("Posouzeni nakladu");

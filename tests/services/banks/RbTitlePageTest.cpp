@@ -74,12 +74,14 @@ TEST_F(RbTitlePageTest, TheClassesHoldTheirItemsInOrderWithTheirDefaults) {
   EXPECT_EQ(supervision.TestData("JCena poz BS"), dtDouble);
 }
 
-TEST_F(RbTitlePageTest, TheOrdererLineKeepsThePlaceOfAMissingAddress) {
+// The orderer's parts are joined by commas; one the orderer lacks leaves no comma behind.
+TEST_F(RbTitlePageTest, TheOrdererLineJoinsOnlyThePartsGiven) {
+  EXPECT_EQ(Text(Fill(), "Objednatel full"), "");
   Title().SetString("Objednatel.Spolecnost", "ABC");
   Title().SetString("Objednatel.Telefon", "777");
-  EXPECT_EQ(Text(Fill(), "Objednatel full"), "ABC, , 777");
+  EXPECT_EQ(Text(Fill(), "Objednatel full"), "ABC, 777");
   Title().SetString("Objednatel.Email", "abc@example.cz");
-  EXPECT_EQ(Text(Fill(), "Objednatel full"), "ABC, , 777, abc@example.cz");
+  EXPECT_EQ(Text(Fill(), "Objednatel full"), "ABC, 777, abc@example.cz");
 }
 
 TEST_F(RbTitlePageTest, TheUsualPricePerSquareMetreIsRoundedHalfUpOverTheUsedBuildings) {
@@ -270,6 +272,9 @@ TEST_F(RbTitlePageTest, TheProtocolsBuildingNamesAnAddresslessPropertyWithoutCha
 TEST_F(RbTitlePageTest, OnlyAPresentRiskMarksThePageAsHavingRisks) {
   const TRbRiskList none = BuildRbRiskList(Root());
   EXPECT_FALSE(none.anyRisk);
+  // Risks never answered state nothing, and the page's list stays empty.
+  EXPECT_EQ(none.lines, "");
+  EXPECT_TRUE(Fill().GetRichText("RBRizika")->IsEmpty());
   // Every answer 2 adds a line and marks the page; no other answer marks it.
   TKXDataObject& risks = *Root().GetDataObject("Rizika");
   for (std::uint8_t item = 0; item < 17; ++item) risks.SetByte("Rizika pravo.%", 1, item);
@@ -299,6 +304,12 @@ TEST_F(RbTitlePageTest, TheSupervisionSumsTheRecapitulationOfTheStatesShown) {
   EXPECT_DOUBLE_EQ(record.GetDouble("Vecna poz SS"), 2.0);
   EXPECT_DOUBLE_EQ(record.GetDouble("Vynosova SS"), 0.0);
   EXPECT_TRUE(is_NaN(record.GetDouble("Porovnavaci SS")));  // an empty value empties its sum
+  EXPECT_TRUE(record.GetBool("IsHodnoty"));
+  // An appraisal without a value gives the page no figure to print.
+  TKXReview bare{review->GetMethodology()};
+  TKXDataClassObject empty(&DC_SUPERVIZE_RB_V);
+  FillRbSupervision(bare, empty);
+  EXPECT_FALSE(empty.GetBool("IsHodnoty"));
 
   TKXObject* house = AddBuilding(1);
   Data(house).SetDouble("Opotrebeni.Opotrebeni", 12.5);
