@@ -86,6 +86,40 @@ AnsiString ParcelNumber(TKXDataObject& parcel) {
   return number;
 }
 
+void SetSheet(Node node, const TSheetNames& names, TKXDataObject& item) {
+  SetIfHeld(item, "IdLV", Text(node, names.id));
+  SetIfHeld(item, "LV", Text(node, names.number));
+  SetIfHeld(item, "KU txt", Text(node, names.area));
+}
+
+void SetParcelIdent(Node parcel, const TParcelNames& names, TKXDataObject& item) {
+  SetIfHeld(item, "Id", Text(parcel, names.id));
+  SetIfHeld(item, "PCKmen", Text(parcel, names.stem));
+  SetIfHeld(item, "PCPoddeleni", Text(parcel, names.subdivision));
+  SetIfHeld(item, "PCDil", Text(parcel, names.part));
+  SetSheet(parcel, names.sheet, item);
+  // "1" numbers building plots, "2" land parcels; the program's codes are 0 and 1.
+  const KnCodeRow& numbering = FindKnCodeByText(KnParcelNumberingKinds, Text(parcel, names.numbering));
+  const std::uint32_t code = &numbering == &KnEmptyCodeItem ? 1 : numbering.code;
+  const bool numbered = item.TestData("CislovaniCode") == dtDword;
+  if (numbered) item.SetDword("CislovaniCode", code);
+  SetIfHeld(item, "Cislovani", &numbering == &KnEmptyCodeItem ? "" : numbering.shortText);
+  if (numbered) SetIfHeld(item, "ParcelniCislo", ParcelNumber(item));
+}
+
+void AddRightParcel(TKXDataObject& right, TKXDataObject& burdened) {
+  if (!ItemText(right, "PozemekId").empty()) return;
+  right.SetString("PozemekId", ItemText(burdened, "Id"));
+  right.SetString("IdParcela", ItemText(burdened, "Id"));
+  right.SetString("PCKmen", ItemText(burdened, "PCKmen"));
+  right.SetString("PCPoddeleni", ItemText(burdened, "PCPoddeleni"));
+}
+
+void AddRightBuilding(TKXDataObject& right, TKXDataObject& part) {
+  if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", ItemText(part, "Id"));
+  right.SetBool("StavbaJeSoucasti", true);
+}
+
 void SetBuildingKind(TRun& run, TKXDataObject& item, const char* code, const AnsiString& asRead) {
   const KnCodeRow& row = code ? FindKnCodeByText(LvBuildingKinds, code) : KnEmptyCodeItem;
   if (&row == &KnEmptyCodeItem) {
@@ -97,10 +131,11 @@ void SetBuildingKind(TRun& run, TKXDataObject& item, const char* code, const Ans
   SetIfHeld(item, "TypStavby", row.shortText);
 }
 
-const char* SectionList(const AnsiString& section) {
+const char* SectionList(TRun& run, const AnsiString& section) {
   if (section == "B1") return "Sekce B1";
   if (section == "C") return "Sekce C";
   if (section == "D") return "Sekce D";
+  run.Warn(AnsiString("Neznámá sekce listu vlastnictví \""_cp) + section + "\".");
   return nullptr;
 }
 

@@ -26,6 +26,21 @@ struct TAddressNames {
   const char* state;
 };
 
+// The element names under which a layout names the sheet a property stands on, and a parcel.
+struct TSheetNames {
+  const char* id;
+  const char* number;
+  const char* area;
+};
+struct TParcelNames {
+  const char* id;
+  const char* stem;
+  const char* subdivision;
+  const char* part;
+  const char* numbering;
+  TSheetNames sheet;
+};
+
 AnsiString ItemText(TKXDataObject& item, const char* name);
 // Reference records carry only some of the identifying items: the rest is skipped.
 void SetIfHeld(TKXDataObject& item, const char* name, const AnsiString& text);
@@ -39,11 +54,18 @@ AnsiString NamedItems(TKXDataObject& item, const char* list, AnsiString (*text)(
 TKXDataObject* FindItem(TKXDataObject& owner, const char* list, const AnsiString& id);
 // "st. 120/3" for a building plot, "120/3" for a land parcel, as the extract prints them.
 AnsiString ParcelNumber(TKXDataObject& parcel);
+// The sheet, where the registry names it, and the parcel's identifying items into an item or a
+// reference record; the items a record lacks are skipped.
+void SetSheet(Node node, const TSheetNames& names, TKXDataObject& item);
+void SetParcelIdent(Node parcel, const TParcelNames& names, TKXDataObject& item);
+// A parcel a building right of the deed burdens, and a building that is part of the right.
+void AddRightParcel(TKXDataObject& right, TKXDataObject& burdened);
+void AddRightBuilding(TKXDataObject& right, TKXDataObject& part);
 // The building kind of the program by the registry's code of it ("1" č.p., "2" č.e., ...).
 void SetBuildingKind(TRun& run, TKXDataObject& item, const char* code, const AnsiString& asRead);
 
-// The deed's list of the section "B1", "C" or "D"; null for another section.
-const char* SectionList(const AnsiString& section);
+// The deed's list of the section "B1", "C" or "D"; null for another section, which is warned of.
+const char* SectionList(TRun& run, const AnsiString& section);
 
 // The relation of an owner to the deed, by the registry's name of it: the groups of section A.
 std::uint32_t RelationCode(const AnsiString& relation);

@@ -134,18 +134,12 @@ void ReadLvXmlBuildingRight(TRun& run, Node node) {
   for (Node parcel : run.Nodes(node, "PARCELY/PAR_IDENT/parcela", "parcel")) {
     TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
     ReadParcelIdent(parcel, burdened);
-    if (ItemText(right, "PozemekId").empty()) {
-      right.SetString("PozemekId", ItemText(burdened, "Id"));
-      right.SetString("IdParcela", ItemText(burdened, "Id"));
-      right.SetString("PCKmen", ItemText(burdened, "PCKmen"));
-      right.SetString("PCPoddeleni", ItemText(burdened, "PCPoddeleni"));
-    }
+    AddRightParcel(right, burdened);
   }
   for (Node building : run.Nodes(node, "SOUCASTI_STAVBA/stavba", "staveb")) {
     TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
     ReadBuildingIdent(run, building, part);
-    if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", ItemText(part, "Id"));
-    right.SetBool("StavbaJeSoucasti", true);
+    AddRightBuilding(right, part);
   }
 }
 

@@ -82,11 +82,8 @@ void ReadLvXmlRight(TRun& run, Node node, const char* list) {
 void ReadRights(TRun& run, Node texts) {
   for (Node section : run.Nodes(texts, "JINA_PRAVA/SEKCE_LIST", "práv"_cp)) {
     const AnsiString code = TLvXmlDocument::Attribute(section, "SEKCE");
-    const char* list = SectionList(code);
-    if (!list) {
-      run.Warn(AnsiString("Neznámá sekce listu vlastnictví \""_cp) + code + "\".");
-      continue;
-    }
+    const char* list = SectionList(run, code);
+    if (!list) continue;
     for (Node right : run.Nodes(section, "JPV_LIST/JPV", "práv"_cp)) {
       // A section without entries still carries one empty entry.
       if (Text(right, "HJPV_ID").empty() && Text(right, "TYP_PRAVNIHO_VZTAHU").empty()) continue;

@@ -26,12 +26,8 @@ bool LvXmlNumber(const AnsiString& text, Number& value) {
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-// The sheet a referenced property stands on, where the registry names it.
-void LvXmlReadSheet(Node ident, TKXDataObject& item) {
-  SetIfHeld(item, "IdLV", Text(ident, "tel_id"));
-  SetIfHeld(item, "LV", Text(ident, "cislo_tel"));
-  SetIfHeld(item, "KU txt", Text(ident, "ku_nazev"));
-}
+constexpr TSheetNames kLvXmlSheet{"tel_id", "cislo_tel", "ku_nazev"};
+constexpr TParcelNames kLvXmlParcel{"id", "par_cis", "podd_cis", "dil_parcely", "druh_cis", kLvXmlSheet};
 
 // The registry's abbreviation of a building's type against the program's building types.
 const char* LvXmlBuildingKindCode(const AnsiString& abbreviation) {
@@ -149,19 +145,7 @@ AnsiString ProceedingText(Node proceeding) {
   return type + "-" + number + "/" + Text(proceeding, "rok") + "-" + Text(proceeding, "prares_kod");
 }
 
-void ReadParcelIdent(Node parcel, TKXDataObject& item) {
-  SetIfHeld(item, "Id", Text(parcel, "id"));
-  SetIfHeld(item, "PCKmen", Text(parcel, "par_cis"));
-  SetIfHeld(item, "PCPoddeleni", Text(parcel, "podd_cis"));
-  SetIfHeld(item, "PCDil", Text(parcel, "dil_parcely"));
-  LvXmlReadSheet(parcel, item);
-  // "1" numbers building plots, "2" land parcels; the program's codes are 0 and 1.
-  const KnCodeRow& numbering = FindKnCodeByText(KnParcelNumberingKinds, Text(parcel, "druh_cis"));
-  const std::uint32_t code = &numbering == &KnEmptyCodeItem ? 1 : numbering.code;
-  if (item.TestData("CislovaniCode") == dtDword) item.SetDword("CislovaniCode", code);
-  SetIfHeld(item, "Cislovani", &numbering == &KnEmptyCodeItem ? "" : numbering.shortText);
-  if (item.TestData("CislovaniCode") == dtDword) SetIfHeld(item, "ParcelniCislo", ParcelNumber(item));
-}
+void ReadParcelIdent(Node parcel, TKXDataObject& item) { SetParcelIdent(parcel, kLvXmlParcel, item); }
 
 void ReadBuildingIdent(TRun& run, Node building, TKXDataObject& item) {
   SetIfHeld(item, "Id", Text(building, "id"));
@@ -169,7 +153,7 @@ void ReadBuildingIdent(TRun& run, Node building, TKXDataObject& item) {
   const AnsiString numbers = Text(building, "cisla_domovni");
   SetIfHeld(item, "CP", numbers);
   SetIfHeld(item, "CPAll", numbers);
-  LvXmlReadSheet(building, item);
+  SetSheet(building, kLvXmlSheet, item);
   const AnsiString abbreviation = Text(building, "typbud_zkr");
   SetBuildingKind(run, item, LvXmlBuildingKindCode(abbreviation), abbreviation);
   SetIfHeld(item, "ZpusobVyuziti", Text(building, "vyuziti_zkr"));
@@ -191,12 +175,12 @@ void ReadUnitIdent(Node unit, TKXDataObject& item) {
   SetIfHeld(item, "CisloJednotky", slash == AnsiString::npos ? number : number.substr(slash + 1));
   SetIfHeld(item, "CP", house);
   SetIfHeld(item, "CPAll", house);
-  LvXmlReadSheet(unit, item);
+  SetSheet(unit, kLvXmlSheet, item);
 }
 
 void ReadBuildingRightIdent(Node right, TKXDataObject& item) {
   SetIfHeld(item, "Id", Text(right, "id"));
-  LvXmlReadSheet(right, item);
+  SetSheet(right, kLvXmlSheet, item);
   if (item.TestData("Pozemky") != dtList) return;
   bool cut = false;
   for (Node parcel : TLvXmlDocument::Nodes(right, "parcela", cut))

@@ -37,12 +37,8 @@ AnsiString Version3BirthNumber(const AnsiString& number) {
   return digits && number.size() > 6 ? number.substr(0, 6) + "/" + number.substr(6) : number;
 }
 
-// The sheet a property stands on and its cadastral area.
-void ReadVersion3Sheet(Node node, TKXDataObject& item) {
-  SetIfHeld(item, "IdLV", Text(node, "lv/id"));
-  SetIfHeld(item, "LV", Text(node, "lv/cislo"));
-  SetIfHeld(item, "KU txt", Text(node, "katastrUzemi/nazev"));
-}
+constexpr TSheetNames kVersion3Sheet{"lv/id", "lv/cislo", "katastrUzemi/nazev"};
+constexpr TParcelNames kVersion3Parcel{"id", "kmenCis", "poddCis", "dil", "druhCislovani/kod", kVersion3Sheet};
 
 void ReadVersion3Header(TRun& run, Node root, Node deed) {
   TKXDataObject& lv = run.lv;
@@ -92,19 +88,7 @@ void ReadVersion3Owners(TRun& run, Node deed) {
 
 }  // namespace
 
-void ReadVersion3ParcelIdent(Node node, TKXDataObject& item) {
-  SetIfHeld(item, "Id", Text(node, "id"));
-  SetIfHeld(item, "PCKmen", Text(node, "kmenCis"));
-  SetIfHeld(item, "PCPoddeleni", Text(node, "poddCis"));
-  SetIfHeld(item, "PCDil", Text(node, "dil"));
-  ReadVersion3Sheet(node, item);
-  // "1" numbers building plots, "2" land parcels; the program's codes are 0 and 1.
-  const KnCodeRow& numbering = FindKnCodeByText(KnParcelNumberingKinds, Text(node, "druhCislovani/kod"));
-  const std::uint32_t code = &numbering == &KnEmptyCodeItem ? 1 : numbering.code;
-  if (item.TestData("CislovaniCode") == dtDword) item.SetDword("CislovaniCode", code);
-  SetIfHeld(item, "Cislovani", &numbering == &KnEmptyCodeItem ? "" : numbering.shortText);
-  if (item.TestData("CislovaniCode") == dtDword) SetIfHeld(item, "ParcelniCislo", ParcelNumber(item));
-}
+void ReadVersion3ParcelIdent(Node node, TKXDataObject& item) { SetParcelIdent(node, kVersion3Parcel, item); }
 
 void ReadVersion3BuildingIdent(TRun& run, Node node, TKXDataObject& item) {
   SetIfHeld(item, "Id", Text(node, "id"));
@@ -112,7 +96,7 @@ void ReadVersion3BuildingIdent(TRun& run, Node node, TKXDataObject& item) {
   const AnsiString numbers = Text(node, "cislaDomovni");
   SetIfHeld(item, "CP", numbers);
   SetIfHeld(item, "CPAll", numbers);
-  ReadVersion3Sheet(node, item);
+  SetSheet(node, kVersion3Sheet, item);
   const AnsiString kind = Text(node, "typBudovy/kod");
   SetBuildingKind(run, item, kind.c_str(), kind);
   SetIfHeld(item, "ZpusobVyuziti", Text(node, "zpusobVyuziti/zkratka"));
@@ -233,18 +217,12 @@ void ReadVersion3OwnBuildingRight(TRun& run, Node node) {
   for (Node parcel : run.Nodes(node, "parcely/parcela", "parcel")) {
     TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
     ReadVersion3ParcelIdent(parcel, burdened);
-    if (ItemText(right, "PozemekId").empty()) {
-      right.SetString("PozemekId", ItemText(burdened, "Id"));
-      right.SetString("IdParcela", ItemText(burdened, "Id"));
-      right.SetString("PCKmen", ItemText(burdened, "PCKmen"));
-      right.SetString("PCPoddeleni", ItemText(burdened, "PCPoddeleni"));
-    }
+    AddRightParcel(right, burdened);
   }
   for (Node building : run.Nodes(node, "stavby/stavba", "staveb")) {
     TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
     ReadVersion3BuildingIdent(run, building, part);
-    if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", ItemText(part, "Id"));
-    right.SetBool("StavbaJeSoucasti", true);
+    AddRightBuilding(right, part);
   }
 }
 
@@ -274,12 +252,12 @@ void ReadVersion3Unit(Node node, TKXDataObject& item) {
   SetIfHeld(item, "CisloJednotky", Text(node, "cislo"));
   SetIfHeld(item, "CP", house);
   SetIfHeld(item, "CPAll", house);
-  ReadVersion3Sheet(node, item);
+  SetSheet(node, kVersion3Sheet, item);
 }
 
 void ReadVersion3BuildingRight(TRun& run, Node node, TKXDataObject& item) {
   SetIfHeld(item, "Id", Text(node, "id"));
-  ReadVersion3Sheet(node, item);
+  SetSheet(node, kVersion3Sheet, item);
   if (item.TestData("Pozemky") != dtList) return;
   for (Node parcel : run.Nodes(node, "parcely/parcela", "parcel"))
     ReadVersion3ParcelIdent(parcel, TRun::NewRecord(item, "Pozemky", DC_LV_POZEMEK_TYPE_EX));

@@ -78,13 +78,7 @@ void ReadVersion3Right(TRun& run, Node node, const char* list) {
 
 void ReadVersion3Rights(TRun& run, Node deed) {
   for (Node right : run.Nodes(deed, "jinaPrava/jinePravo", "práv"_cp)) {
-    const AnsiString code = Text(right, "sekce/zkratka");
-    const char* list = SectionList(code);
-    if (!list) {
-      run.Warn(AnsiString("Neznámá sekce listu vlastnictví \""_cp) + code + "\".");
-      continue;
-    }
-    ReadVersion3Right(run, right, list);
+    if (const char* list = SectionList(run, Text(right, "sekce/zkratka"))) ReadVersion3Right(run, right, list);
   }
 }
 
