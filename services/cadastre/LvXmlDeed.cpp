@@ -107,19 +107,6 @@ void SetParcelIdent(Node parcel, const TParcelNames& names, TKXDataObject& item)
   if (numbered) SetIfHeld(item, "ParcelniCislo", ParcelNumber(item));
 }
 
-void AddRightParcel(TKXDataObject& right, TKXDataObject& burdened) {
-  if (!ItemText(right, "PozemekId").empty()) return;
-  right.SetString("PozemekId", ItemText(burdened, "Id"));
-  right.SetString("IdParcela", ItemText(burdened, "Id"));
-  right.SetString("PCKmen", ItemText(burdened, "PCKmen"));
-  right.SetString("PCPoddeleni", ItemText(burdened, "PCPoddeleni"));
-}
-
-void AddRightBuilding(TKXDataObject& right, TKXDataObject& part) {
-  if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", ItemText(part, "Id"));
-  right.SetBool("StavbaJeSoucasti", true);
-}
-
 void SetBuildingKind(TRun& run, TKXDataObject& item, const char* code, const AnsiString& asRead) {
   const KnCodeRow& row = code ? FindKnCodeByText(LvBuildingKinds, code) : KnEmptyCodeItem;
   if (&row == &KnEmptyCodeItem) {
@@ -244,6 +231,33 @@ AnsiString DateText(const AnsiString& text) {
   }
   const std::size_t label = text.find(": ");
   return label == AnsiString::npos ? text : text.substr(label + 2);
+}
+
+void ReadOwnBuildingRight(TRun& run, Node node, const TBuildingRightNames& names) {
+  TKXDataObject& right = run.NewItem(run.lv, "Prava stavby", DC_LV_PRAVO_STAVBY);
+  right.SetString("Id", Text(node, names.id));
+  MarkOwnItem(run, right);
+  right.SetString("Konec platnosti", DateText(Text(node, names.end)));
+  const std::string named = *names.purposeName ? std::string(names.purposes) + "/" + names.purposeName : names.purposes;
+  right.SetString("Ucely prava stavby", Joined(node, named));
+  for (Node purpose : run.Nodes(node, names.purposes, "účelů práva stavby"_cp))
+    TRun::NewRecord(right, "Ucel prava stavby", DC_LV_UCEL_PRAVA).SetString("Nazev", Text(purpose, names.purposeName));
+  right.SetString("ZpusobOchrany", Joined(node, names.protection));
+  for (Node parcel : run.Nodes(node, names.parcels, "parcel")) {
+    TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
+    names.parcelIdent(parcel, burdened);
+    if (!ItemText(right, "PozemekId").empty()) continue;
+    right.SetString("PozemekId", ItemText(burdened, "Id"));
+    right.SetString("IdParcela", ItemText(burdened, "Id"));
+    right.SetString("PCKmen", ItemText(burdened, "PCKmen"));
+    right.SetString("PCPoddeleni", ItemText(burdened, "PCPoddeleni"));
+  }
+  for (Node building : run.Nodes(node, names.buildings, "staveb")) {
+    TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
+    names.buildingIdent(run, building, part);
+    if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", ItemText(part, "Id"));
+    right.SetBool("StavbaJeSoucasti", true);
+  }
 }
 
 void LinkProperties(TRun& run) {

@@ -58,9 +58,23 @@ AnsiString ParcelNumber(TKXDataObject& parcel);
 // reference record; the items a record lacks are skipped.
 void SetSheet(Node node, const TSheetNames& names, TKXDataObject& item);
 void SetParcelIdent(Node parcel, const TParcelNames& names, TKXDataObject& item);
-// A parcel a building right of the deed burdens, and a building that is part of the right.
-void AddRightParcel(TKXDataObject& right, TKXDataObject& burdened);
-void AddRightBuilding(TKXDataObject& right, TKXDataObject& part);
+// The element names of a building right of the deed, and the layout's readers of the parcels
+// and buildings it names.
+struct TBuildingRightNames {
+  const char* id;
+  const char* end;
+  const char* purposes;
+  // The name below each purpose; empty where the purpose's element holds its name alone.
+  const char* purposeName;
+  const char* protection;
+  const char* parcels;
+  const char* buildings;
+  void (*parcelIdent)(Node parcel, TKXDataObject& item);
+  void (*buildingIdent)(TRun& run, Node building, TKXDataObject& item);
+};
+// A building right of the deed with its purposes, the parcels it burdens and the buildings that
+// are part of it.
+void ReadOwnBuildingRight(TRun& run, Node node, const TBuildingRightNames& names);
 // The building kind of the program by the registry's code of it ("1" č.p., "2" č.e., ...).
 void SetBuildingKind(TRun& run, TKXDataObject& item, const char* code, const AnsiString& asRead);
 

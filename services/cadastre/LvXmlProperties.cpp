@@ -121,27 +121,16 @@ void ReadLvXmlUnit(TRun& run, Node node) {
   unit.SetString("PozemekPopis", NamedItems(unit, "Pozemky", ParcelNumberText));
 }
 
-void ReadLvXmlBuildingRight(TRun& run, Node node) {
-  TKXDataObject& right = run.NewItem(run.lv, "Prava stavby", DC_LV_PRAVO_STAVBY);
-  right.SetString("Id", Text(node, "ID"));
-  MarkOwnItem(run, right);
-  right.SetString("Konec platnosti", Text(node, "PLATNOST_DO"));
-  right.SetString("Ucely prava stavby", Joined(node, "UCELY_PRAVA_STAVBY/UCEL"));
-  // The extract names a purpose without its code.
-  for (Node purpose : run.Nodes(node, "UCELY_PRAVA_STAVBY/UCEL", "účelů práva stavby"_cp))
-    TRun::NewRecord(right, "Ucel prava stavby", DC_LV_UCEL_PRAVA).SetString("Nazev", Text(purpose, ""));
-  right.SetString("ZpusobOchrany", Joined(node, "ZP_OCHRANY/zpochr"));
-  for (Node parcel : run.Nodes(node, "PARCELY/PAR_IDENT/parcela", "parcel")) {
-    TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
-    ReadParcelIdent(parcel, burdened);
-    AddRightParcel(right, burdened);
-  }
-  for (Node building : run.Nodes(node, "SOUCASTI_STAVBA/stavba", "staveb")) {
-    TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
-    ReadBuildingIdent(run, building, part);
-    AddRightBuilding(right, part);
-  }
-}
+// The extract names a purpose without its code.
+constexpr TBuildingRightNames kLvXmlBuildingRight{"ID",
+                                                  "PLATNOST_DO",
+                                                  "UCELY_PRAVA_STAVBY/UCEL",
+                                                  "",
+                                                  "ZP_OCHRANY/zpochr",
+                                                  "PARCELY/PAR_IDENT/parcela",
+                                                  "SOUCASTI_STAVBA/stavba",
+                                                  ReadParcelIdent,
+                                                  ReadBuildingIdent};
 
 void ReadLvXmlRatings(TRun& run, Node texts) {
   for (Node rating : run.Nodes(texts, "F_BONITY/F_BONITA", "bonit")) {
@@ -165,7 +154,7 @@ void ReadProperties(TRun& run, Node texts) {
   for (Node node : run.Nodes(texts, "POZEMKY/PARCELA", "parcel")) ReadLvXmlParcel(run, node);
   for (Node node : run.Nodes(texts, "STAVBY/BUDOVA", "staveb")) ReadLvXmlBuilding(run, node);
   for (Node node : run.Nodes(texts, "PRAVA_STAVBY/PRAVO_STAVBY", "práv stavby"_cp))
-    if (!Text(node, "ID").empty()) ReadLvXmlBuildingRight(run, node);
+    if (!Text(node, "ID").empty()) ReadOwnBuildingRight(run, node, kLvXmlBuildingRight);
   for (Node node : run.Nodes(texts, "JEDNOTKY/JEDNOTKA", "jednotek")) ReadLvXmlUnit(run, node);
   ReadLvXmlRatings(run, texts);
 }

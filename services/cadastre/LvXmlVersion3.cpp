@@ -205,26 +205,15 @@ void ReadVersion3OwnUnit(TRun& run, Node node) {
   unit.SetString("PozemekPopis", NamedItems(unit, "Pozemky", ParcelNumberText));
 }
 
-void ReadVersion3OwnBuildingRight(TRun& run, Node node) {
-  TKXDataObject& right = run.NewItem(run.lv, "Prava stavby", DC_LV_PRAVO_STAVBY);
-  right.SetString("Id", Text(node, "id"));
-  MarkOwnItem(run, right);
-  right.SetString("Konec platnosti", DateText(Text(node, "datumUkonceni")));
-  right.SetString("Ucely prava stavby", Joined(node, "ucely/ucel/nazev"));
-  for (Node purpose : run.Nodes(node, "ucely/ucel", "účelů práva stavby"_cp))
-    TRun::NewRecord(right, "Ucel prava stavby", DC_LV_UCEL_PRAVA).SetString("Nazev", Text(purpose, "nazev"));
-  right.SetString("ZpusobOchrany", Joined(node, "zpusobyOchrany/zpusobOchrany/nazev"));
-  for (Node parcel : run.Nodes(node, "parcely/parcela", "parcel")) {
-    TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
-    ReadVersion3ParcelIdent(parcel, burdened);
-    AddRightParcel(right, burdened);
-  }
-  for (Node building : run.Nodes(node, "stavby/stavba", "staveb")) {
-    TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
-    ReadVersion3BuildingIdent(run, building, part);
-    AddRightBuilding(right, part);
-  }
-}
+constexpr TBuildingRightNames kVersion3BuildingRight{"id",
+                                                     "datumUkonceni",
+                                                     "ucely/ucel",
+                                                     "nazev",
+                                                     "zpusobyOchrany/zpusobOchrany/nazev",
+                                                     "parcely/parcela",
+                                                     "stavby/stavba",
+                                                     ReadVersion3ParcelIdent,
+                                                     ReadVersion3BuildingIdent};
 
 void ReadVersion3Ratings(TRun& run, Node deed) {
   for (Node rating : run.Nodes(deed, "bonity/bonita", "bonit")) {
@@ -322,7 +311,7 @@ bool ReadVersion3(TRun& run, Node root, AnsiString& message) {
   for (Node node : run.Nodes(deed, "nemovitosti/parcely/parcela", "parcel")) ReadVersion3OwnParcel(run, node);
   for (Node node : run.Nodes(deed, "nemovitosti/stavby/stavba", "staveb")) ReadVersion3OwnBuilding(run, node);
   for (Node node : run.Nodes(deed, "nemovitosti/pravaStavby/pravoStavby", "práv stavby"_cp))
-    ReadVersion3OwnBuildingRight(run, node);
+    ReadOwnBuildingRight(run, node, kVersion3BuildingRight);
   for (Node node : run.Nodes(deed, "nemovitosti/jednotky/jednotka", "jednotek")) ReadVersion3OwnUnit(run, node);
   ReadVersion3Ratings(run, deed);
   run.Step("Načítání práv a listin"_cp);

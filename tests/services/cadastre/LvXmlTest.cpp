@@ -411,6 +411,12 @@ std::string TwinDeedRecordItems(TKXDataObject& deed) {
   return TwinDeedItems(deed, {"IdRizeni", "Nazev", "PravniMoc"});
 }
 
+std::string TwinBuildingRightItems(TKXDataObject& right) {
+  return TwinDeedItems(right, {"Index", "Id", "IdLV", "LV", "Konec platnosti", "Ucely prava stavby", "PozemekId",
+                               "IdParcela", "PCKmen", "StavbaJeSoucasti", "PozemekIdx", "Ucel prava stavby"}) +
+         TwinDeedList(&right, "Pozemky", TwinReferenceItems);
+}
+
 std::string TwinRightItems(TKXDataObject& right) {
   std::string text = TwinDeedItems(right, {"Index", "Id", "TypPravnihoVztahu", "PopisPravnihoVztahu", "PoradiKDatu"});
   for (const char* side : {"OpravnenyProOsobu", "PovinnyKOsobe"}) text += TwinDeedList(right.GetDataObject(side), "Osoby", TwinPersonItems);
@@ -431,7 +437,7 @@ std::string TwinWholeDeed(TKXDataObject& lv) {
                         "Vyhotoveni", "Ciselne rady", "IsFromXML"}) +
          TwinDeedList(&lv, "Vlastnici", TwinOwnerItems) + TwinDeedList(&lv, "Pozemky", TwinParcelItems) +
          TwinDeedList(&lv, "Stavby", TwinBuildingItems) + TwinDeedList(&lv, "Jednotky", TwinUnitItems) +
-         TwinDeedList(&lv, "Prava stavby", TwinReferenceItems) + TwinDeedList(&lv, "Sekce B1", TwinRightItems) +
+         TwinDeedList(&lv, "Prava stavby", TwinBuildingRightItems) + TwinDeedList(&lv, "Sekce B1", TwinRightItems) +
          TwinDeedList(&lv, "Sekce C", TwinRightItems) + TwinDeedList(&lv, "Sekce D", TwinRightItems) + TwinDeedList(&lv, "Sekce E", TwinTitleItems);
 }
 
@@ -462,6 +468,9 @@ TEST_F(LvXmlTest, TheSameDeedInTheRegistrysLayouts10And30IsTheSameDeed) {
   EXPECT_EQ(LvItem(newer, "Stavby", 0).GetDword("TypStavbyCode"), 2u) << "bez čp/če";
   ASSERT_EQ(newer.GetList("Jednotky")->GetCount(), 1);
   EXPECT_EQ(LvItem(newer, "Jednotky", 0).GetQword("SPodil 1"), 450u);
+  ASSERT_EQ(newer.GetList("Prava stavby")->GetCount(), 1);
+  EXPECT_EQ(ItemText(LvItem(newer, "Prava stavby", 0), "Konec platnosti"), "31.12.2099");
+  EXPECT_EQ(ItemText(LvItem(newer, "Prava stavby", 0), "Ucely prava stavby"), "stavba garáže"_cp);
   ASSERT_EQ(newer.GetList("Sekce C")->GetCount(), 1);
   EXPECT_EQ(ItemText(LvItem(newer, "Sekce C", 0), "PoradiKDatu"), "09.02.2021 10:12");
 }
