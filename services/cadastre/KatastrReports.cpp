@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kReportPath = "/ws/wsdp/3.1/sestavy";
+// The layout of the title-deed extract in XML that the order asks for.
+constexpr const char* kLvExtractVersion = "3.0";
 constexpr const char* kServiceRootPath = "/ws/wsdp/3.1/";
 constexpr const char* kReportResult = "/Envelope/Body/GenerujSestavuResponse/vysledek";
 constexpr const char* kReportList = "/Envelope/Body/GenerujSestavuResponse/reportList";
@@ -105,6 +107,9 @@ TKXString TFKatastr::OrderLvReport(int areaCode, int lvNumber, char format, Ansi
   request.parameters = {{"m:katastrUzemiKod", std::to_string(areaCode)}, {"m:lvCislo", std::to_string(lvNumber)}};
   static const char* const formats[] = {"xml", "pdf", "pdf", "html"};
   if (format >= 0 && format <= 3) request.parameters.push_back({"m:format", formats[int(format)]});
+  // Without a version the service sends its newest layout: an order of the XML names the one the
+  // extract reader reads.
+  if (format == 0 || format == 2) request.parameters.push_back({"m:verze", kLvExtractVersion});
   if (format == 2) request.parameters.push_back({"m:pripojitXML", "a"});
   const std::unique_ptr<TWsdpReply> reply = PostWsdpReportRequest(request, kReportPath, message);
   if (!reply) return {};

@@ -1,8 +1,10 @@
 #include "services/cadastre/LvXml.h"
 
+#include "services/cadastre/LvXmlDeed.h"
 #include "services/cadastre/LvXmlDocument.h"
 #include "services/cadastre/LvXmlParts.h"
 #include "services/cadastre/LvXmlRun.h"
+#include "services/cadastre/LvXmlVersion3.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
@@ -13,17 +15,13 @@
 
 #include <fstream>
 
-// The extract as the registry hands it out: below the root "LIST_TEXT" with one or more "TEXTY"
-// blocks (a long deed comes in several), each with the deed's header "ZAHLAVI_LV", the owners
-// "VLASTNICI_JINI_OPRAVNENI", the properties "POZEMKY", "STAVBY", "PRAVA_STAVBY", "JEDNOTKY",
-// the rights "JINA_PRAVA" (sections B1, C and D), the titles "E_NABYVACI_TITULY" and the soil
-// ratings "F_BONITY"; then "VYHOTOVENO" with the time the extract was made.
-
 namespace {
 
 void ReadLvXmlHeader(lvxml::TRun& run, lvxml::Node root, lvxml::Node header) {
   TKXDataObject& lv = run.lv;
-  lv.SetString("Vyhotoveni", lvxml::Text(root, "VYHOTOVENO"));
+  // The listing shows the day the registry's data hold for; an extract without it, the day it was made.
+  AnsiString valid = lvxml::DateText(lvxml::Text(root, "PLATNOST"));
+  lv.SetString("Vyhotoveni", valid.empty() ? lvxml::DateText(lvxml::Text(root, "VYHOTOVENO")) : valid);
   lv.SetString("Ciselne rady", lvxml::Text(header, "CIS_RADA"));
   lv.SetString("IdKN", lvxml::Text(header, "TEL_ID"));
   const AnsiString number = lvxml::Text(header, "CISLO_LV");
@@ -36,17 +34,6 @@ void ReadLvXmlHeader(lvxml::TRun& run, lvxml::Node root, lvxml::Node header) {
   lv.SetString("Obec TXT", lvxml::Text(header, "OBEC/nazev"));
   lv.SetString("Okres code", lvxml::Text(header, "OKRES/nuts4"));
   lv.SetString("Okres TXT", lvxml::Text(header, "OKRES/nazev"));
-  lv.SetBool("IsFromXML", true);
-  lv.SetBool("IsValidated", false);
-}
-
-// The relation of an owner to the deed, by the registry's name of it: the groups of section A.
-std::uint32_t LvXmlRelationCode(const AnsiString& relation) {
-  if (relation.empty() || relation == "Vlastnické právo"_cp) return 0;
-  if (relation == "Příslušnost hospodařit s majetkem státu"_cp) return 1;
-  if (relation == "Svěřená správa nemovitostí ve vlastnictví obce"_cp) return 2;
-  if (relation == "Přídatné spoluvlastnictví"_cp) return 4;
-  return 3;
 }
 
 // The registry's kind of an owner ("OPSUB_TYP"); an unknown one is told by the subject's fields.
@@ -60,25 +47,18 @@ std::uint32_t LvXmlOwnerKind(lvxml::TRun& run, lvxml::Node subject, lvxml::Node 
 }
 
 void ReadLvXmlOwner(lvxml::TRun& run, lvxml::Node subject, const AnsiString& relation) {
-  TKXDataObject& owner = run.NewItem(run.lv, "Vlastnici", DC_LV_VLASTNIK);
-  owner.SetString("TypVztahu", relation);
-  owner.SetDword("TypVztahuCode", LvXmlRelationCode(relation));
   // The subject with its address; the name block repeats the names where it lacks them.
   lvxml::Node names = TLvXmlDocument::Node(subject, "VLA_IDENT/oprav_subjekt");
   if (!names || (lvxml::Text(names, "prijmeni").empty() && lvxml::Text(names, "nazev").empty() &&
                  lvxml::Text(names, "bsm1_prijmeni").empty())) {
     if (lvxml::Node block = TLvXmlDocument::Node(subject, "OPSUB_NAZEV")) names = block;
   }
-  const std::uint32_t kind = LvXmlOwnerKind(run, subject, names);
-  owner.SetDword("TypVlastnictviCode", kind);
-  owner.SetDword("TypVlastnictviCodeEx", kind);
-  owner.SetString("TypVlastnictvi", KnShortNameOf(LvOwnershipKinds, kind));
+  TKXDataObject& owner = lvxml::NewOwner(run, relation, LvXmlOwnerKind(run, subject, names));
   lvxml::ReadSubject(run, names, owner);
   if (owner.GetString("Vlastnik.ICO").IsEmpty())
     owner.SetString("Vlastnik.ICO", lvxml::SubjectNumber(TLvXmlDocument::Node(subject, "OPSUB_IDENT")));
   if (owner.GetString("Id").IsEmpty()) owner.SetString("Id", lvxml::Text(subject, "OPSUB_IDENT/id"));
-  lvxml::ReadShare(run, TLvXmlDocument::Node(subject, "PODIL"), owner, "Podil 1", "Podil 2",
-                   AnsiString("oprávněného "_cp) + owner.GetString("Nazev").c_str());
+  lvxml::SetOwnerShare(run, TLvXmlDocument::Node(subject, "PODIL"), owner);
 }
 
 void ReadLvXmlOwners(lvxml::TRun& run, lvxml::Node texts) {
@@ -88,33 +68,13 @@ void ReadLvXmlOwners(lvxml::TRun& run, lvxml::Node texts) {
   }
 }
 
-// Owners with a birth or company number get the registry's data without a question to the user;
-// one the registry does not confirm stays as the extract gives it, unconfirmed.
-void CompleteLvXmlOwners(lvxml::TRun& run, TLvXmlProgress* progress) {
-  TKXList* owners = run.lv.GetList("Vlastnici");
-  for (std::uint16_t i = 0; i < owners->GetCount(); ++i) {
-    auto& owner = *static_cast<TKXDataObject*>(owners->GetItem(i));
-    if (owner.GetString("Vlastnik.ICO").IsEmpty()) continue;
-    if (progress) progress->NextStep("Ověřování vlastníků v katastru nemovitostí"_cp);
-    AnsiString reason;
-    CadastreServices().VerifyOwnerInCadastre(owner, reason, false);
-  }
-}
-
-void LvXmlStep(TLvXmlProgress* progress, const AnsiString& text) {
-  if (progress) progress->NextStep(text);
-}
-
-}  // namespace
-
-bool ParseLvXml(TKXDataObject& identification, const std::string& bytes, TKXDataObject& lv, AnsiString& message,
-                TLvXmlProgress* progress) {
-  message.clear();
-  LvXmlStep(progress, "Načítání výpisu z katastru nemovitostí"_cp);
-  const std::unique_ptr<TLvXmlDocument> xml = TLvXmlDocument::Read(bytes, message);
-  if (!xml) return false;
-  lvxml::TRun run{identification, lv, {}, {}};
-  const std::vector<lvxml::Node> blocks = run.Nodes(xml->Root(), "LIST_TEXT/TEXTY", "částí výpisu"_cp);
+// The layout 1.0: below the root "LIST_TEXT" with one or more "TEXTY" blocks (a long deed comes
+// in several), each with the deed's header "ZAHLAVI_LV", the owners "VLASTNICI_JINI_OPRAVNENI",
+// the properties "POZEMKY", "STAVBY", "PRAVA_STAVBY", "JEDNOTKY", the rights "JINA_PRAVA"
+// (sections B1, C and D), the titles "E_NABYVACI_TITULY" and the soil ratings "F_BONITY"; then
+// "PLATNOST" with the day the data hold for and "VYHOTOVENO" with the time the extract was made.
+bool ReadLvXmlVersion1(lvxml::TRun& run, lvxml::Node root, AnsiString& message) {
+  const std::vector<lvxml::Node> blocks = run.Nodes(root, "LIST_TEXT/TEXTY", "částí výpisu"_cp);
   lvxml::Node header = nullptr;
   for (lvxml::Node block : blocks)
     if (!header) header = TLvXmlDocument::Node(block, "ZAHLAVI_LV");
@@ -122,16 +82,48 @@ bool ParseLvXml(TKXDataObject& identification, const std::string& bytes, TKXData
     message = "Výpis z katastru nemovitostí neobsahuje záhlaví listu vlastnictví (ZAHLAVI_LV)."_cp;
     return false;
   }
-  ReadLvXmlHeader(run, xml->Root(), header);
-  LvXmlStep(progress, "Načítání vlastníků"_cp);
+  ReadLvXmlHeader(run, root, header);
+  run.Step("Načítání vlastníků"_cp);
   for (lvxml::Node block : blocks) ReadLvXmlOwners(run, block);
-  LvXmlStep(progress, "Načítání nemovitostí"_cp);
+  run.Step("Načítání nemovitostí"_cp);
   for (lvxml::Node block : blocks) lvxml::ReadProperties(run, block);
-  LvXmlStep(progress, "Načítání práv a listin"_cp);
+  run.Step("Načítání práv a listin"_cp);
   for (lvxml::Node block : blocks) lvxml::ReadRights(run, block);
   for (lvxml::Node block : blocks) lvxml::ReadTitles(run, block);
+  return true;
+}
+
+// Owners with a birth or company number get the registry's data without a question to the user;
+// one the registry does not confirm stays as the extract gives it, unconfirmed.
+void CompleteLvXmlOwners(lvxml::TRun& run) {
+  TKXList* owners = run.lv.GetList("Vlastnici");
+  for (std::uint16_t i = 0; i < owners->GetCount(); ++i) {
+    auto& owner = *static_cast<TKXDataObject*>(owners->GetItem(i));
+    if (owner.GetString("Vlastnik.ICO").IsEmpty()) continue;
+    run.Step("Ověřování vlastníků v katastru nemovitostí"_cp);
+    AnsiString reason;
+    CadastreServices().VerifyOwnerInCadastre(owner, reason, false);
+  }
+}
+
+}  // namespace
+
+bool ParseLvXml(TKXDataObject& identification, const std::string& bytes, TKXDataObject& lv, AnsiString& message,
+                TLvXmlProgress* progress) {
+  message.clear();
+  lvxml::TRun run{identification, lv, progress, {}, {}, {}};
+  run.Step("Načítání výpisu z katastru nemovitostí"_cp);
+  const std::unique_ptr<TLvXmlDocument> xml = TLvXmlDocument::Read(bytes, message);
+  if (!xml) return false;
+  const bool read = xml->Version() == TLvXmlDocument::Layout::version3 ? lvxml::ReadVersion3(run, xml->Root(), message)
+                                                                       : ReadLvXmlVersion1(run, xml->Root(), message);
+  if (!read) return false;
+  lv.SetBool("IsFromXML", true);
+  lv.SetBool("IsValidated", false);
   lvxml::LinkProperties(run);
-  CompleteLvXmlOwners(run, progress);
+  lvxml::SettleOwnerShares(run);
+  lvxml::WarnOfMissingParts(run);
+  CompleteLvXmlOwners(run);
   message = run.warnings;
   return true;
 }

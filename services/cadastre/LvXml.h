@@ -7,8 +7,8 @@
 
 class TKXDataObject;
 
-// The registry's title-deed extract in XML ("VypisZKatastruNemovitosti"), read into a title
-// deed (DC_LV) of the identification. The file is outside input: it is read from memory whole
+// The registry's title-deed extract in XML ("VypisZKatastruNemovitosti"), in either of the
+// registry's layouts (1.0 and 3.0), read into a title deed (DC_LV) of the identification. The file is outside input: it is read from memory whole
 // and bounded, nothing is fetched from the network, no entity is expanded, a document type
 // declaration is refused, and every list and text is cut to the limits below.
 
@@ -33,8 +33,10 @@ bool LoadLvXmlFile(TKXDataObject& identification, const AnsiString& fileName, TK
 
 // Fills lv from the extract, numbering its items from the identification's "Last LV ID" (the
 // counter keeps the last number handed out). True on success, with the warnings (values the
-// code lists do not know, lists cut short) in message; false with the reason in message when the
-// text is no readable extract. Owners with a birth or company number are completed from the
-// registry without asking the user; an owner the registry does not confirm stays as read.
+// code lists do not know or that are no numbers, shares left out among several owners, lists cut
+// short, an extract without owners or properties) in message; false with the reason in message
+// when the text is no readable extract, and then neither lv nor the counter is touched. Once the
+// extract is read whole, owners with a birth or company number are completed from the registry
+// without asking the user; an owner the registry does not confirm stays as read.
 bool ParseLvXml(TKXDataObject& identification, const std::string& bytes, TKXDataObject& lv, AnsiString& message,
                 TLvXmlProgress* progress = nullptr);

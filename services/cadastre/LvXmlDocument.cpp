@@ -12,6 +12,8 @@
 namespace {
 
 constexpr const char* kLvXmlRootName = "VypisZKatastruNemovitosti";
+constexpr const char* kLvXml3RootName = "vypisZKatastruNemovitosti";
+constexpr const char* kLvXml3Namespace = "urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:3.0";
 
 AnsiString LvXmlDecoded(std::string_view text, bool trimmed) {
   if (trimmed) {
@@ -60,16 +62,23 @@ std::unique_ptr<TLvXmlDocument> TLvXmlDocument::Read(const std::string& bytes, A
     message = "Soubor výpisu z katastru nemovitostí nelze přečíst: XML je poškozené nebo neúplné."_cp;
     return nullptr;
   }
-  if (!LvXmlNamed(root, kLvXmlRootName)) {
-    xmlFreeDoc(doc);
+  if (LvXmlNamed(root, kLvXmlRootName))
+    return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root, Layout::version1));
+  const std::string space = root->ns && root->ns->href ? reinterpret_cast<const char*>(root->ns->href) : "";
+  const bool layout3 = LvXmlNamed(root, kLvXml3RootName);
+  if (layout3 && space == kLvXml3Namespace)
+    return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root, Layout::version3));
+  xmlFreeDoc(doc);
+  if (layout3)
+    message = AnsiString("Výpis z katastru nemovitostí je ve verzi, kterou program nezná ("_cp) +
+              LvXmlDecoded(space, true) + "). Program čte výpis ve verzi 1.0 a 3.0."_cp;
+  else
     message = "Soubor není výpisem z katastru nemovitostí ve formátu XML. Program čte pouze výpis "
               "z katastru nemovitostí (VypisZKatastruNemovitosti)."_cp;
-    return nullptr;
-  }
-  return std::unique_ptr<TLvXmlDocument>(new TLvXmlDocument(doc, root));
+  return nullptr;
 }
 
-TLvXmlDocument::TLvXmlDocument(xmlDoc* doc, xmlNode* root) : doc_(doc), root_(root) {}
+TLvXmlDocument::TLvXmlDocument(xmlDoc* doc, xmlNode* root, Layout layout) : doc_(doc), root_(root), layout_(layout) {}
 
 TLvXmlDocument::~TLvXmlDocument() { xmlFreeDoc(doc_); }
 

@@ -10,20 +10,24 @@
 struct _xmlDoc;
 struct _xmlNode;
 
-// An extract read from memory and walked by element names. The registry's extract carries no
-// namespace; a copy that gained one on its way (saved through another program) is read the same,
-// so names are compared without it. A path names elements below a node, "A/B/C"; an empty path
+// An extract read from memory and walked by element names. The registry hands an extract out in
+// two layouts: 1.0 (root "VypisZKatastruNemovitosti", no namespace; a copy that gained one on its
+// way is read the same) and 3.0 (root "vypisZKatastruNemovitosti" in the namespace of its version,
+// its parts in that and in the common types' namespace). Names are compared without namespace. A path names elements below a node, "A/B/C"; an empty path
 // is the node itself.
 class TLvXmlDocument {
  public:
+  enum class Layout { version1, version3 };
+
   // Null with the Czech reason in message when the bytes are empty, too large, unreadable, carry
-  // a document type declaration or are no extract.
+  // a document type declaration, are no extract or one of a version the program does not read.
   static std::unique_ptr<TLvXmlDocument> Read(const std::string& bytes, AnsiString& message);
   ~TLvXmlDocument();
   TLvXmlDocument(const TLvXmlDocument&) = delete;
   TLvXmlDocument& operator=(const TLvXmlDocument&) = delete;
 
   _xmlNode* Root() const { return root_; }
+  Layout Version() const { return layout_; }
   // Every element the path reaches below node, in document order, at most kLvXmlMaxItems; cut is
   // set when there were more.
   static std::vector<_xmlNode*> Nodes(_xmlNode* node, std::string_view path, bool& cut);
@@ -38,8 +42,9 @@ class TLvXmlDocument {
   static AnsiString Attribute(_xmlNode* node, const char* name);
 
  private:
-  TLvXmlDocument(_xmlDoc* doc, _xmlNode* root);
+  TLvXmlDocument(_xmlDoc* doc, _xmlNode* root, Layout layout);
 
   _xmlDoc* doc_;
   _xmlNode* root_;
+  Layout layout_;
 };

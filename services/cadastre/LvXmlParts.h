@@ -8,11 +8,6 @@ namespace lvxml {
 // "POZEMKY", "STAVBY", "PRAVA_STAVBY", "JEDNOTKY" (the deed's own units: those listed under a
 // building or parcel stand on other deeds and are left out) and "F_BONITY".
 void ReadProperties(TRun& run, Node texts);
-// Once every block is read: each parcel, building, unit and building right linked by Index to
-// the items of the deed its identifiers name; an identifier of another deed stays unlinked. A
-// building that is part of its parcel is no building of the deed: the parcel names it among its
-// "StavbySoucasti", as the registry lists it.
-void LinkProperties(TRun& run);
 // "JINA_PRAVA": the sections B1, C and D with each right's persons, properties and deeds.
 void ReadRights(TRun& run, Node texts);
 // "E_NABYVACI_TITULY" with each title's deed and acquirers.

@@ -1,7 +1,7 @@
 #include "services/cadastre/LvXmlParts.h"
 
+#include "services/cadastre/LvXmlDeed.h"
 #include "core/data/KXDataObject.h"
-#include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/records/CadastreCodeLists.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
@@ -9,50 +9,10 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <cstring>
-#include <limits>
 
 namespace lvxml {
 
 namespace {
-
-AnsiString LvXmlItemText(TKXDataObject& item, const char* name) { return item.GetString(name).c_str(); }
-
-// The deed's own number and identifier on each of its items.
-void MarkLvXmlOwnItem(TRun& run, TKXDataObject& item) {
-  item.SetString("IdLV", LvXmlItemText(run.lv, "IdKN"));
-  item.SetString("LV", LvXmlItemText(run.lv, "Nazev"));
-}
-
-void SetLvXmlCode(TKXDataObject& item, const KnCodeRow& row, const char* codeItem, const char* textItem,
-                  const AnsiString& asRead) {
-  if (&row == &KnEmptyCodeItem) {
-    item.SetString(textItem, asRead);
-    return;
-  }
-  item.SetDword(codeItem, row.code);
-  item.SetString(textItem, row.shortText);
-}
-
-// The listing's texts of the buildings or parcels an item names: "Horní Lhotka, č.p. 27", "st. 48, 49".
-AnsiString LvXmlNamedItems(TKXDataObject& item, const char* list, AnsiString (*text)(TKXDataObject&)) {
-  AnsiString joined;
-  TKXList* items = item.GetList(list);
-  for (std::uint16_t i = 0; items && i < items->GetCount(); ++i)
-    joined += (i ? ", " : "") + text(*static_cast<TKXDataObject*>(items->GetItem(i)));
-  return joined;
-}
-
-TKXDataObject* FindLvXmlItem(TKXDataObject& lv, const char* list, const AnsiString& id) {
-  if (id.empty()) return nullptr;
-  TKXList* items = lv.GetList(list);
-  for (std::uint16_t i = 0; i < items->GetCount(); ++i) {
-    auto* item = static_cast<TKXDataObject*>(items->GetItem(i));
-    if (LvXmlItemText(*item, "Id") == id) return item;
-  }
-  return nullptr;
-}
-
-std::uint32_t LvXmlIndexOf(TKXDataObject* item) { return item ? item->GetDword("Index") : kEmptyDword; }
 
 // The buildings standing on the parcel: those that are part of it ("SOUCASTI_STAVBA") and the
 // one that stands there on its own ("STAVBA_NA_PARCELE").
@@ -65,14 +25,14 @@ void ReadLvXmlParcelBuildings(TRun& run, Node node, TKXDataObject& parcel) {
       TKXDataObject& site = TRun::NewRecord(part, "NaPozemcich", DC_LV_POZEMEK_TYPE);
       site.Assign(&parcel);
     }
-    if (!component) parcel.SetString("IdStavba", LvXmlItemText(part, "Id"));
+    if (!component) parcel.SetString("IdStavba", ItemText(part, "Id"));
     component = true;
   }
   parcel.SetBool("StavbaJeSoucasti", component);
   if (Node building = TLvXmlDocument::Node(node, "STAVBA_NA_PARCELE/stavba")) {
     TKXDataObject& standing = TRun::NewRecord(parcel, "StavbySoucasti", DC_LV_STAVBA_TYPE);
     ReadBuildingIdent(run, building, standing);
-    if (!component) parcel.SetString("IdStavba", LvXmlItemText(standing, "Id"));
+    if (!component) parcel.SetString("IdStavba", ItemText(standing, "Id"));
   }
 }
 
@@ -80,38 +40,38 @@ void ReadLvXmlParcel(TRun& run, Node node) {
   TKXDataObject& parcel = run.NewItem(run.lv, "Pozemky", DC_LV_POZEMEK);
   if (Node ident = TLvXmlDocument::Node(node, "PAR_IDENT/parcela")) ReadParcelIdent(ident, parcel);
   else run.Warn("Výpis uvádí parcelu bez jejího označení."_cp);
-  MarkLvXmlOwnItem(run, parcel);
-  SetLvXmlCode(parcel, FindKnCodeByText(KnParcelTypes, "PKN"), "TypParcelyCode", "TypParcely", "");
-  parcel.SetDword("Vymera", Dword(Text(node, "VYMERA_PARCELY"), std::numeric_limits<std::uint32_t>::max()));
+  MarkOwnItem(run, parcel);
+  SetCodeItems(parcel, FindKnCodeByText(KnParcelTypes, "PKN"), "TypParcelyCode", "TypParcely", "");
+  SetParcelArea(run, Text(node, "VYMERA_PARCELY"), parcel);
   const AnsiString kind = Text(node, "DRUH_POZ");
-  SetLvXmlCode(parcel, Code(run, KnLandKinds, "", kind, "druhu pozemku"), "DruhPozemkuCode", "DruhPozemku", kind);
+  SetCodeItems(parcel, Code(run, KnLandKinds, "", kind, "druhu pozemku"), "DruhPozemkuCode", "DruhPozemku", kind);
   const AnsiString use = Text(node, "ZP_VYUZITI");
-  SetLvXmlCode(parcel, Code(run, KnLandUses, "", use, "způsobu využití pozemku"_cp), "ZpusobVyuzitiCode",
+  SetCodeItems(parcel, Code(run, KnLandUses, "", use, "způsobu využití pozemku"_cp), "ZpusobVyuzitiCode",
                "ZpusobVyuziti", use);
   parcel.SetString("ZpusobOchrany", Joined(node, "ZP_OCHRANY/zpochr"));
   ReadLvXmlParcelBuildings(run, node, parcel);
-  parcel.SetString("StavbaPopis", LvXmlNamedItems(parcel, "StavbySoucasti", BuildingNumberText));
+  parcel.SetString("StavbaPopis", NamedItems(parcel, "StavbySoucasti", BuildingNumberText));
 }
 
 void ReadLvXmlBuilding(TRun& run, Node node) {
   TKXDataObject& building = run.NewItem(run.lv, "Stavby", DC_LV_STAVBA);
   if (Node ident = TLvXmlDocument::Node(node, "CISLO_DOMOVNI/stavba")) ReadBuildingIdent(run, ident, building);
   if (const AnsiString id = Text(node, "ID"); !id.empty()) building.SetString("Id", id);
-  MarkLvXmlOwnItem(run, building);
+  MarkOwnItem(run, building);
   const AnsiString use = Text(node, "ZP_VYUZITI");
-  SetLvXmlCode(building, Code(run, KnBuildingUses, "", use, "způsobu využití stavby"_cp), "ZpusobVyuzitiCode",
+  SetCodeItems(building, Code(run, KnBuildingUses, "", use, "způsobu využití stavby"_cp), "ZpusobVyuzitiCode",
                "ZpusobVyuziti", use);
   building.SetDword("ZpusobVyuzitiCodeEx", building.GetDword("ZpusobVyuzitiCode"));
   building.SetString("ZpusobOchrany", Joined(node, "ZP_OCHRANY/zpochr"));
   if (!Text(node, "DOCASNA_STAVBA").empty()) building.SetBool("DocasnaStavba", true);
   TKXList* sites = building.GetList("NaPozemcich");
   for (Node parcel : run.Nodes(node, "PARCELY/PAR_IDENT/parcela", "parcel")) {
-    if (FindLvXmlItem(building, "NaPozemcich", Text(parcel, "id"))) continue;
+    if (FindItem(building, "NaPozemcich", Text(parcel, "id"))) continue;
     ReadParcelIdent(parcel, TRun::NewRecord(building, "NaPozemcich", DC_LV_POZEMEK_TYPE));
   }
   if (sites->GetCount() > 0)
-    building.SetString("IdParcela", LvXmlItemText(*static_cast<TKXDataObject*>(sites->GetItem(0)), "Id"));
-  building.SetString("PozemekPopis", LvXmlNamedItems(building, "NaPozemcich", ParcelNumberText));
+    building.SetString("IdParcela", ItemText(*static_cast<TKXDataObject*>(sites->GetItem(0)), "Id"));
+  building.SetString("PozemekPopis", NamedItems(building, "NaPozemcich", ParcelNumberText));
 }
 
 // The units of the deed itself; its "BUDOVY" name the buildings with the parcels below them, its
@@ -120,17 +80,17 @@ void ReadLvXmlUnit(TRun& run, Node node) {
   TKXDataObject& unit = run.NewItem(run.lv, "Jednotky", DC_LV_JEDNOTKA);
   if (Node ident = TLvXmlDocument::Node(node, "CISLO_JEDNOTKY/jednotka")) ReadUnitIdent(ident, unit);
   else run.Warn("Výpis uvádí jednotku bez jejího označení."_cp);
-  MarkLvXmlOwnItem(run, unit);
+  MarkOwnItem(run, unit);
   Node use = TLvXmlDocument::Node(node, "ZP_VYUZITI");
-  SetLvXmlCode(unit,
+  SetCodeItems(unit,
                Code(run, KnUnitUses, TLvXmlDocument::Attribute(use, "kod"), Text(use, ""), "způsobu využití jednotky"_cp),
                "ZpusobVyuzitiCode", "ZpusobVyuziti", Text(use, ""));
   Node type = TLvXmlDocument::Node(node, "TYP_JEDNOTKY");
-  SetLvXmlCode(unit, Code(run, KnUnitTypes, TLvXmlDocument::Attribute(type, "kod"), Text(type, ""), "typu jednotky"),
+  SetCodeItems(unit, Code(run, KnUnitTypes, TLvXmlDocument::Attribute(type, "kod"), Text(type, ""), "typu jednotky"),
                "TypJednotkyCode", "TypJednotky", Text(type, ""));
   unit.SetString("ZpusobOchrany", Joined(node, "ZP_OCHRANY/zpochr"));
   ReadShare(run, TLvXmlDocument::Node(node, "PODIL_B"), unit, "SPodil 1", "SPodil 2",
-            AnsiString("jednotky "_cp) + LvXmlItemText(unit, "CisloStavby") + "/" + LvXmlItemText(unit, "CisloJednotky") +
+            AnsiString("jednotky "_cp) + ItemText(unit, "CisloStavby") + "/" + ItemText(unit, "CisloJednotky") +
                 " na společných částech"_cp);
   for (Node house : run.Nodes(node, "BUDOVY/BUDOVA", "budov")) {
     Node ident = TLvXmlDocument::Node(house, "JED_OPSUB/stavba");
@@ -139,60 +99,43 @@ void ReadLvXmlUnit(TRun& run, Node node) {
     ReadBuildingIdent(run, ident, building);
     for (Node parcel : run.Nodes(house, "PARCELY/PAR_IDENT/parcela", "parcel"))
       ReadParcelIdent(parcel, TRun::NewRecord(building, "NaPozemcich", DC_LV_POZEMEK_TYPE));
-    if (LvXmlItemText(unit, "IdStavba").empty()) unit.SetString("IdStavba", LvXmlItemText(building, "Id"));
+    if (ItemText(unit, "IdStavba").empty()) unit.SetString("IdStavba", ItemText(building, "Id"));
   }
   for (Node plot : run.Nodes(node, "PARCELY/PARCELA", "parcel")) {
     Node ident = TLvXmlDocument::Node(plot, "PAR_IDENT/parcela");
     if (!ident) continue;
     TKXDataObject& parcel = TRun::NewRecord(unit, "Pozemky", DC_LV_POZEMEK_TYPE_EX);
     ReadParcelIdent(ident, parcel);
-    parcel.SetDword("Vymera", Dword(Text(plot, "VYMERA_PARCELY"), std::numeric_limits<std::uint32_t>::max()));
+    SetParcelArea(run, Text(plot, "VYMERA_PARCELY"), parcel);
     const AnsiString kind = Text(plot, "DRUH_POZ");
-    SetLvXmlCode(parcel, Code(run, KnLandKinds, "", kind, "druhu pozemku"), "DruhPozemkuCode", "DruhPozemku", kind);
+    SetCodeItems(parcel, Code(run, KnLandKinds, "", kind, "druhu pozemku"), "DruhPozemkuCode", "DruhPozemku", kind);
     for (Node building : run.Nodes(plot, "SOUCASTI_STAVBA/stavba", "staveb")) {
       ReadBuildingIdent(run, building, TRun::NewRecord(parcel, "StavbySoucasti", DC_LV_STAVBA_TYPE));
       parcel.SetBool("StavbaJeSoucasti", true);
     }
-    if (LvXmlItemText(unit, "IdParcela").empty()) unit.SetString("IdParcela", LvXmlItemText(parcel, "Id"));
+    if (ItemText(unit, "IdParcela").empty()) unit.SetString("IdParcela", ItemText(parcel, "Id"));
   }
   for (Node right : run.Nodes(node, "PRAVA_STAVBY/PRAVO_STAVBY/PS_IDENT/pravo_stavby", "práv stavby"_cp))
     ReadBuildingRightIdent(right, TRun::NewRecord(unit, "Prava stavby", DC_LV_PRAVO_STAVBY_TYPE));
-  unit.SetString("StavbaPopis", LvXmlNamedItems(unit, "Budovy", BuildingNumberText));
-  unit.SetString("PozemekPopis", LvXmlNamedItems(unit, "Pozemky", ParcelNumberText));
+  unit.SetString("StavbaPopis", NamedItems(unit, "Budovy", BuildingNumberText));
+  unit.SetString("PozemekPopis", NamedItems(unit, "Pozemky", ParcelNumberText));
 }
 
-void ReadLvXmlBuildingRight(TRun& run, Node node) {
-  TKXDataObject& right = run.NewItem(run.lv, "Prava stavby", DC_LV_PRAVO_STAVBY);
-  right.SetString("Id", Text(node, "ID"));
-  MarkLvXmlOwnItem(run, right);
-  right.SetString("Konec platnosti", Text(node, "PLATNOST_DO"));
-  right.SetString("Ucely prava stavby", Joined(node, "UCELY_PRAVA_STAVBY/UCEL"));
-  // The extract names a purpose without its code.
-  for (Node purpose : run.Nodes(node, "UCELY_PRAVA_STAVBY/UCEL", "účelů práva stavby"_cp))
-    TRun::NewRecord(right, "Ucel prava stavby", DC_LV_UCEL_PRAVA).SetString("Nazev", Text(purpose, ""));
-  right.SetString("ZpusobOchrany", Joined(node, "ZP_OCHRANY/zpochr"));
-  for (Node parcel : run.Nodes(node, "PARCELY/PAR_IDENT/parcela", "parcel")) {
-    TKXDataObject& burdened = TRun::NewRecord(right, "Pozemky", DC_LV_PS_POZEMEK);
-    ReadParcelIdent(parcel, burdened);
-    if (LvXmlItemText(right, "PozemekId").empty()) {
-      right.SetString("PozemekId", LvXmlItemText(burdened, "Id"));
-      right.SetString("IdParcela", LvXmlItemText(burdened, "Id"));
-      right.SetString("PCKmen", LvXmlItemText(burdened, "PCKmen"));
-      right.SetString("PCPoddeleni", LvXmlItemText(burdened, "PCPoddeleni"));
-    }
-  }
-  for (Node building : run.Nodes(node, "SOUCASTI_STAVBA/stavba", "staveb")) {
-    TKXDataObject& part = TRun::NewRecord(right, "StavbySoucasti", DC_LV_STAVBA_TYPE);
-    ReadBuildingIdent(run, building, part);
-    if (!right.GetBool("StavbaJeSoucasti")) right.SetString("StavbaId", LvXmlItemText(part, "Id"));
-    right.SetBool("StavbaJeSoucasti", true);
-  }
-}
+// The extract names a purpose without its code.
+constexpr TBuildingRightNames kLvXmlBuildingRight{"ID",
+                                                  "PLATNOST_DO",
+                                                  "UCELY_PRAVA_STAVBY/UCEL",
+                                                  "",
+                                                  "ZP_OCHRANY/zpochr",
+                                                  "PARCELY/PAR_IDENT/parcela",
+                                                  "SOUCASTI_STAVBA/stavba",
+                                                  ReadParcelIdent,
+                                                  ReadBuildingIdent};
 
 void ReadLvXmlRatings(TRun& run, Node texts) {
   for (Node rating : run.Nodes(texts, "F_BONITY/F_BONITA", "bonit")) {
     const AnsiString id = Text(rating, "BON_PARCELNI_CISLO/id");
-    TKXDataObject* parcel = FindLvXmlItem(run.lv, "Pozemky", id);
+    TKXDataObject* parcel = FindItem(run.lv, "Pozemky", id);
     if (!parcel) {
       run.Warn(AnsiString("Bonitu výpis uvádí u parcely, která na listu vlastnictví není ("_cp) + id + ").");
       continue;
@@ -211,40 +154,9 @@ void ReadProperties(TRun& run, Node texts) {
   for (Node node : run.Nodes(texts, "POZEMKY/PARCELA", "parcel")) ReadLvXmlParcel(run, node);
   for (Node node : run.Nodes(texts, "STAVBY/BUDOVA", "staveb")) ReadLvXmlBuilding(run, node);
   for (Node node : run.Nodes(texts, "PRAVA_STAVBY/PRAVO_STAVBY", "práv stavby"_cp))
-    if (!Text(node, "ID").empty()) ReadLvXmlBuildingRight(run, node);
+    if (!Text(node, "ID").empty()) ReadOwnBuildingRight(run, node, kLvXmlBuildingRight);
   for (Node node : run.Nodes(texts, "JEDNOTKY/JEDNOTKA", "jednotek")) ReadLvXmlUnit(run, node);
   ReadLvXmlRatings(run, texts);
-}
-
-void LinkProperties(TRun& run) {
-  TKXDataObject& lv = run.lv;
-  TKXList* parcels = lv.GetList("Pozemky");
-  for (std::uint16_t i = 0; i < parcels->GetCount(); ++i) {
-    TKXDataObject& parcel = *static_cast<TKXDataObject*>(parcels->GetItem(i));
-    TKXDataObject* building = FindLvXmlItem(lv, "Stavby", LvXmlItemText(parcel, "IdStavba"));
-    parcel.SetDword("StavbaIdx", LvXmlIndexOf(building));
-    if (!building || !parcel.GetBool("StavbaJeSoucasti")) continue;
-    building->SetBool("JeSoucasti", true);
-    building->SetDword("JeSoucastiCode", 1);
-    building->SetString("JeSoucastiAnoNe", "ANO");
-    if (LvXmlItemText(*building, "IdParcela").empty()) building->SetString("IdParcela", LvXmlItemText(parcel, "Id"));
-  }
-  TKXList* buildings = lv.GetList("Stavby");
-  for (std::uint16_t i = 0; i < buildings->GetCount(); ++i) {
-    TKXDataObject& building = *static_cast<TKXDataObject*>(buildings->GetItem(i));
-    building.SetDword("IdxParcela", LvXmlIndexOf(FindLvXmlItem(lv, "Pozemky", LvXmlItemText(building, "IdParcela"))));
-  }
-  TKXList* units = lv.GetList("Jednotky");
-  for (std::uint16_t i = 0; i < units->GetCount(); ++i) {
-    TKXDataObject& unit = *static_cast<TKXDataObject*>(units->GetItem(i));
-    unit.SetDword("StavbaIdx", LvXmlIndexOf(FindLvXmlItem(lv, "Stavby", LvXmlItemText(unit, "IdStavba"))));
-  }
-  TKXList* rights = lv.GetList("Prava stavby");
-  for (std::uint16_t i = 0; i < rights->GetCount(); ++i) {
-    TKXDataObject& right = *static_cast<TKXDataObject*>(rights->GetItem(i));
-    right.SetDword("StavbaIdx", LvXmlIndexOf(FindLvXmlItem(lv, "Stavby", LvXmlItemText(right, "StavbaId"))));
-    right.SetDword("PozemekIdx", LvXmlIndexOf(FindLvXmlItem(lv, "Pozemky", LvXmlItemText(right, "PozemekId"))));
-  }
 }
 
 }  // namespace lvxml

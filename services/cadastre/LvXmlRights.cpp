@@ -1,5 +1,6 @@
 #include "services/cadastre/LvXmlParts.h"
 
+#include "services/cadastre/LvXmlDeed.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/identification/records/TitleDeedClasses.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -56,13 +57,6 @@ void ReadLvXmlDeed(Node name, Node proceeding, TKXDataObject& deed) {
   deed.SetString("PraResNazev", Text(name, "prares_nazev"));
 }
 
-const char* LvXmlSectionList(const AnsiString& section) {
-  if (section == "B1") return "Sekce B1";
-  if (section == "C") return "Sekce C";
-  if (section == "D") return "Sekce D";
-  return nullptr;
-}
-
 void ReadLvXmlRight(TRun& run, Node node, const char* list) {
   TKXDataObject& right = run.NewItem(run.lv, list, DC_LV_JINA_PRAVA);
   right.SetString("Id", Text(node, "HJPV_ID"));
@@ -88,11 +82,8 @@ void ReadLvXmlRight(TRun& run, Node node, const char* list) {
 void ReadRights(TRun& run, Node texts) {
   for (Node section : run.Nodes(texts, "JINA_PRAVA/SEKCE_LIST", "práv"_cp)) {
     const AnsiString code = TLvXmlDocument::Attribute(section, "SEKCE");
-    const char* list = LvXmlSectionList(code);
-    if (!list) {
-      run.Warn(AnsiString("Neznámá sekce listu vlastnictví \""_cp) + code + "\".");
-      continue;
-    }
+    const char* list = SectionList(run, code);
+    if (!list) continue;
     for (Node right : run.Nodes(section, "JPV_LIST/JPV", "práv"_cp)) {
       // A section without entries still carries one empty entry.
       if (Text(right, "HJPV_ID").empty() && Text(right, "TYP_PRAVNIHO_VZTAHU").empty()) continue;

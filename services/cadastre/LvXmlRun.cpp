@@ -1,6 +1,7 @@
 #include "services/cadastre/LvXmlRun.h"
 
 #include "services/cadastre/LvXml.h"
+#include "services/cadastre/LvXmlDeed.h"
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
@@ -19,31 +20,14 @@ namespace {
 
 constexpr std::size_t kLvXmlMaxWarnings = 20;
 
-// Reference records carry only some of the identifying items: the rest is skipped.
-void LvXmlSetIfHeld(TKXDataObject& item, const char* name, const AnsiString& text) {
-  if (item.TestData(name) == dtString) item.SetString(name, text);
-}
-
 template <class Number>
 bool LvXmlNumber(const AnsiString& text, Number& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-// "st. 120/3" for a building plot, "120/3" for a land parcel, as the extract prints them.
-AnsiString LvXmlParcelNumber(TKXDataObject& parcel) {
-  AnsiString number = parcel.GetDword("CislovaniCode") == 0 ? "st. " : "";
-  number += parcel.GetString("PCKmen").c_str();
-  if (const AnsiString part = parcel.GetString("PCPoddeleni").c_str(); !part.empty()) number += "/" + part;
-  return number;
-}
-
-// The sheet a referenced property stands on, where the registry names it.
-void LvXmlReadSheet(Node ident, TKXDataObject& item) {
-  LvXmlSetIfHeld(item, "IdLV", Text(ident, "tel_id"));
-  LvXmlSetIfHeld(item, "LV", Text(ident, "cislo_tel"));
-  LvXmlSetIfHeld(item, "KU txt", Text(ident, "ku_nazev"));
-}
+constexpr TSheetNames kLvXmlSheet{"tel_id", "cislo_tel", "ku_nazev"};
+constexpr TParcelNames kLvXmlParcel{"id", "par_cis", "podd_cis", "dil_parcely", "druh_cis", kLvXmlSheet};
 
 // The registry's abbreviation of a building's type against the program's building types.
 const char* LvXmlBuildingKindCode(const AnsiString& abbreviation) {
@@ -53,32 +37,11 @@ const char* LvXmlBuildingKindCode(const AnsiString& abbreviation) {
   return nullptr;
 }
 
-AnsiString LvXmlPersonName(const AnsiString& surname, const AnsiString& name) {
-  return name.empty() ? surname : surname + " " + name;
-}
-
-void LvXmlReadPersonNames(Node subject, const char* prefix, const char* before, const char* after,
-                     TKXDataObject& owner, const char* person) {
-  const std::string p(prefix);
-  const std::string target = std::string(person) + ".";
-  owner.SetString((target + "Prijmeni").c_str(), Text(subject, p + "prijmeni"));
-  owner.SetString((target + "Jmeno").c_str(), Text(subject, p + "jmeno"));
-  owner.SetString((target + "Titul pred").c_str(), Text(subject, p + before));
-  owner.SetString((target + "Titul za").c_str(), Text(subject, p + after));
-}
-
-void LvXmlReadAddress(Node address, TKXDataObject& owner, const char* person) {
-  if (!address) return;
-  const std::string target = std::string(person) + ".";
-  owner.SetString((target + "Ulice").c_str(), Text(address, "nazev_ulice"));
-  owner.SetString((target + "CP").c_str(), Text(address, "cislo_domovni"));
-  owner.SetString((target + "CO").c_str(), Text(address, "cislo_orientacni"));
-  AnsiString town = Text(address, "obec");
-  if (town.empty()) town = Text(address, "cast_obce");
-  owner.SetString((target + "Mesto").c_str(), town);
-  owner.SetString((target + "PSC").c_str(), Text(address, "psc"));
-  if (const AnsiString state = Text(address, "stat"); !state.empty()) owner.SetString((target + "Stat").c_str(), state);
-}
+constexpr TPersonNames kLvXmlPerson{"prijmeni", "jmeno", "titul_pred", "titul_za"};
+constexpr TPersonNames kLvXmlFirstSpouse{"bsm1_prijmeni", "bsm1_jmeno", "bsm1_pred", "bsm1_za"};
+constexpr TPersonNames kLvXmlSecondSpouse{"bsm2_prijmeni", "bsm2_jmeno", "bsm2_pred", "bsm2_za"};
+constexpr TAddressNames kLvXmlAddress{"nazev_ulice", "cislo_domovni", "cislo_orientacni", "obec",
+                                      "cast_obce",   "psc",           "stat"};
 
 }  // namespace
 
@@ -89,6 +52,10 @@ AnsiString SubjectNumber(Node subject) {
     return second.empty() ? first : first + "/" + second;
   }
   return Text(subject, "ico");
+}
+
+void TRun::Step(const AnsiString& text) {
+  if (progress) progress->NextStep(text);
 }
 
 void TRun::Warn(const AnsiString& text) {
@@ -122,11 +89,16 @@ std::uint32_t Dword(const AnsiString& text, std::uint32_t empty) {
   return LvXmlNumber(text, value) ? value : empty;
 }
 
+bool ShareOf(Node share, std::uint64_t& numerator, std::uint64_t& denominator) {
+  return LvXmlNumber(Text(share, "citatel"), numerator) && LvXmlNumber(Text(share, "jmenovatel"), denominator) &&
+         denominator != 0;
+}
+
 void ReadShare(TRun& run, Node share, TKXDataObject& item, const char* numerator, const char* denominator,
                const AnsiString& whose) {
   std::uint64_t top = 0;
   std::uint64_t bottom = 0;
-  if (!LvXmlNumber(Text(share, "citatel"), top) || !LvXmlNumber(Text(share, "jmenovatel"), bottom) || bottom == 0) {
+  if (!ShareOf(share, top, bottom)) {
     top = 0;
     bottom = 0;
     run.Warn(AnsiString("Výpis neuvádí podíl "_cp) + whose + ".");
@@ -173,37 +145,18 @@ AnsiString ProceedingText(Node proceeding) {
   return type + "-" + number + "/" + Text(proceeding, "rok") + "-" + Text(proceeding, "prares_kod");
 }
 
-void ReadParcelIdent(Node parcel, TKXDataObject& item) {
-  LvXmlSetIfHeld(item, "Id", Text(parcel, "id"));
-  LvXmlSetIfHeld(item, "PCKmen", Text(parcel, "par_cis"));
-  LvXmlSetIfHeld(item, "PCPoddeleni", Text(parcel, "podd_cis"));
-  LvXmlSetIfHeld(item, "PCDil", Text(parcel, "dil_parcely"));
-  LvXmlReadSheet(parcel, item);
-  // "1" numbers building plots, "2" land parcels; the program's codes are 0 and 1.
-  const KnCodeRow& numbering = FindKnCodeByText(KnParcelNumberingKinds, Text(parcel, "druh_cis"));
-  const std::uint32_t code = &numbering == &KnEmptyCodeItem ? 1 : numbering.code;
-  if (item.TestData("CislovaniCode") == dtDword) item.SetDword("CislovaniCode", code);
-  LvXmlSetIfHeld(item, "Cislovani", &numbering == &KnEmptyCodeItem ? "" : numbering.shortText);
-  if (item.TestData("CislovaniCode") == dtDword) LvXmlSetIfHeld(item, "ParcelniCislo", LvXmlParcelNumber(item));
-}
+void ReadParcelIdent(Node parcel, TKXDataObject& item) { SetParcelIdent(parcel, kLvXmlParcel, item); }
 
 void ReadBuildingIdent(TRun& run, Node building, TKXDataObject& item) {
-  LvXmlSetIfHeld(item, "Id", Text(building, "id"));
-  LvXmlSetIfHeld(item, "CastObce", Text(building, "caobce"));
+  SetIfHeld(item, "Id", Text(building, "id"));
+  SetIfHeld(item, "CastObce", Text(building, "caobce"));
   const AnsiString numbers = Text(building, "cisla_domovni");
-  LvXmlSetIfHeld(item, "CP", numbers);
-  LvXmlSetIfHeld(item, "CPAll", numbers);
-  LvXmlReadSheet(building, item);
+  SetIfHeld(item, "CP", numbers);
+  SetIfHeld(item, "CPAll", numbers);
+  SetSheet(building, kLvXmlSheet, item);
   const AnsiString abbreviation = Text(building, "typbud_zkr");
-  if (const char* code = LvXmlBuildingKindCode(abbreviation)) {
-    const KnCodeRow& row = FindKnCodeByText(LvBuildingKinds, code);
-    item.SetDword("TypStavbyCode", row.code);
-    if (item.TestData("TypStavbyCodeEx") == dtDword) item.SetDword("TypStavbyCodeEx", row.code);
-    LvXmlSetIfHeld(item, "TypStavby", row.shortText);
-  } else if (!abbreviation.empty()) {
-    run.Warn(AnsiString("Neznámý typ stavby \""_cp) + abbreviation + "\".");
-  }
-  LvXmlSetIfHeld(item, "ZpusobVyuziti", Text(building, "vyuziti_zkr"));
+  SetBuildingKind(run, item, LvXmlBuildingKindCode(abbreviation), abbreviation);
+  SetIfHeld(item, "ZpusobVyuziti", Text(building, "vyuziti_zkr"));
   if (item.TestData("DocasnaStavba") == dtBool) item.SetBool("DocasnaStavba", !Text(building, "docasna").empty());
   if (item.TestData("NaPozemcich") != dtList) return;
   bool cut = false;
@@ -212,22 +165,22 @@ void ReadBuildingIdent(TRun& run, Node building, TKXDataObject& item) {
 }
 
 void ReadUnitIdent(Node unit, TKXDataObject& item) {
-  LvXmlSetIfHeld(item, "Id", Text(unit, "id"));
-  LvXmlSetIfHeld(item, "CastObce", Text(unit, "caobce"));
+  SetIfHeld(item, "Id", Text(unit, "id"));
+  SetIfHeld(item, "CastObce", Text(unit, "caobce"));
   // "101/12": the building's number, then the unit's.
   const AnsiString number = Text(unit, "jed_ident");
   const std::size_t slash = number.rfind('/');
   const AnsiString house = slash == AnsiString::npos ? AnsiString() : number.substr(0, slash);
-  LvXmlSetIfHeld(item, "CisloStavby", house);
-  LvXmlSetIfHeld(item, "CisloJednotky", slash == AnsiString::npos ? number : number.substr(slash + 1));
-  LvXmlSetIfHeld(item, "CP", house);
-  LvXmlSetIfHeld(item, "CPAll", house);
-  LvXmlReadSheet(unit, item);
+  SetIfHeld(item, "CisloStavby", house);
+  SetIfHeld(item, "CisloJednotky", slash == AnsiString::npos ? number : number.substr(slash + 1));
+  SetIfHeld(item, "CP", house);
+  SetIfHeld(item, "CPAll", house);
+  SetSheet(unit, kLvXmlSheet, item);
 }
 
 void ReadBuildingRightIdent(Node right, TKXDataObject& item) {
-  LvXmlSetIfHeld(item, "Id", Text(right, "id"));
-  LvXmlReadSheet(right, item);
+  SetIfHeld(item, "Id", Text(right, "id"));
+  SetSheet(right, kLvXmlSheet, item);
   if (item.TestData("Pozemky") != dtList) return;
   bool cut = false;
   for (Node parcel : TLvXmlDocument::Nodes(right, "parcela", cut))
@@ -246,30 +199,27 @@ void ReadSubject(TRun& run, Node subject, TKXDataObject& owner) {
   Node address = TLvXmlDocument::Node(subject, "adresa");
   AnsiString name;
   if (kind == kSpouses) {
-    LvXmlReadPersonNames(subject, "bsm1_", "pred", "za", owner, "Vlastnik");
-    LvXmlReadPersonNames(subject, "bsm2_", "pred", "za", owner, "Vlastnik 2");
+    SetPersonNames(subject, kLvXmlFirstSpouse, owner, "Vlastnik");
+    SetPersonNames(subject, kLvXmlSecondSpouse, owner, "Vlastnik 2");
     owner.SetString("Id Vlastnik 1", Text(subject, "bsm1_id"));
     owner.SetString("Id Vlastnik 2", Text(subject, "bsm2_id"));
     owner.SetString("IdSJM", Text(subject, "id"));
-    const AnsiString first = LvXmlPersonName(Text(subject, "bsm1_prijmeni"), Text(subject, "bsm1_jmeno"));
-    const AnsiString second = LvXmlPersonName(Text(subject, "bsm2_prijmeni"), Text(subject, "bsm2_jmeno"));
-    if (!first.empty() && !second.empty()) name = "SJM " + first + " a " + second;
-    owner.SetString("NazevSJM", name);
-    LvXmlReadAddress(address, owner, "Vlastnik");
-    LvXmlReadAddress(address, owner, "Vlastnik 2");
+    SetSpousesName(run, owner);
+    name = ItemText(owner, "NazevSJM");
+    SetAddress(address, kLvXmlAddress, owner, "Vlastnik");
+    SetAddress(address, kLvXmlAddress, owner, "Vlastnik 2");
   } else if (kind == kLegalEntity) {
     name = Text(subject, "nazev");
     owner.SetString("Vlastnik.Spolecnost", name);
     owner.SetString("Vlastnik.ICO", SubjectNumber(subject));
-    LvXmlReadAddress(address, owner, "Vlastnik");
+    SetAddress(address, kLvXmlAddress, owner, "Vlastnik");
   } else {
-    LvXmlReadPersonNames(subject, "", "titul_pred", "titul_za", owner, "Vlastnik");
+    SetPersonNames(subject, kLvXmlPerson, owner, "Vlastnik");
     name = Text(subject, "prijmeni");
     owner.SetString("Vlastnik.ICO", SubjectNumber(subject));
-    LvXmlReadAddress(address, owner, "Vlastnik");
+    SetAddress(address, kLvXmlAddress, owner, "Vlastnik");
   }
-  if (name.empty()) run.Warn(AnsiString("Výpis neuvádí jméno oprávněného "_cp) + owner.GetString("Id").c_str() + ".");
-  ComposeOwnerTexts(owner);
+  FinishSubject(run, owner, name);
 }
 
 }  // namespace lvxml

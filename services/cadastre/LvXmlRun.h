@@ -11,6 +11,7 @@
 
 class TKXDataClass;
 class TKXDataObject;
+class TLvXmlProgress;
 
 // The parts of the extract reader shared by its sources. The extract's element names are the
 // registry's; the deed's item names are the program's.
@@ -23,9 +24,14 @@ using Node = struct _xmlNode*;
 struct TRun {
   TKXDataObject& identification;
   TKXDataObject& lv;
+  TLvXmlProgress* progress = nullptr;
   AnsiString warnings;
   std::set<AnsiString> warned;
+  // The owners whose share the extract lacks, settled once all are read.
+  std::vector<TKXDataObject*> unshared;
 
+  // The part the reader turns to, where a progress window shows it.
+  void Step(const AnsiString& text);
   // Each warning once, and not more of them than a message box can show.
   void Warn(const AnsiString& text);
   // The elements of the path; a list cut at the limit is warned of with its name.
@@ -40,8 +46,10 @@ inline AnsiString Text(Node node, std::string_view path) { return TLvXmlDocument
 
 std::uint32_t Dword(const AnsiString& text, std::uint32_t empty);
 
-// The share "citatel"/"jmenovatel" of the element into the two items; a share the file lacks
-// leaves 0/0 and is warned of.
+// The share "citatel"/"jmenovatel" of the element, the same in both layouts; false when the file
+// lacks it or its denominator is 0.
+bool ShareOf(Node share, std::uint64_t& numerator, std::uint64_t& denominator);
+// The share into the two items; a share the file lacks leaves 0/0 and is warned of.
 void ReadShare(TRun& run, Node share, TKXDataObject& item, const char* numerator, const char* denominator,
                const AnsiString& whose);
 

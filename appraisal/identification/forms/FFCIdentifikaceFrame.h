@@ -50,6 +50,8 @@ class TFFCIdentifikaceFrame : public TKXRiiFrame {
   // The deed just read: true when it is to be added, false when the deed of the same number and
   // area in the list was offered an update instead.
   bool TakeNewLv(TKXDataObject& lv);
+  // The place of a deed just read: the lexicon's, or the extract's where the lexicon lacks its area.
+  void PlaceNewLv(TKXDataObject& lv);
   // "Načíst LV z WSDP do KN", "Vložit datový balíček/LV ze systému REV" and its twin, which
   // reads the package's deeds alone into the page's identification.
   void KXButton1Click();

@@ -1,12 +1,14 @@
 #include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
 
 #include "core/data/KXDataObject.h"
+#include "appraisal/identification/deeds/ExtractPlace.h"
 #include "appraisal/identification/deeds/LvReload.h"
 #include "appraisal/identification/deeds/TitleDeedNumbering.h"
 #include "appraisal/identification/forms/TitleDeedImportServices.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
+#include "appraisal/review/model/Posudek.h"
 
 #include <QString>
 
@@ -26,7 +28,15 @@ bool TFFCIdentifikaceFrame::LoadLvFromXmlFile(TKXDataObject& lv) {
     return false;
   }
   if (!message.empty()) ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+  PlaceNewLv(lv);
   return TakeNewLv(lv);
+}
+
+void TFFCIdentifikaceFrame::PlaceNewLv(TKXDataObject& lv) {
+  TKXReview* appraisal = Appraisal();
+  const ImportedPlace place = PlaceImportedLv(lv, appraisal ? &appraisal->Lexikon() : nullptr);
+  if (place != ImportedPlace::lexicon)
+    ShowMessageBox(UnknownAreaMessage(lv, place == ImportedPlace::extract), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
 bool TFFCIdentifikaceFrame::TakeNewLv(TKXDataObject& lv) {

@@ -1,5 +1,7 @@
 #include "appraisal/identification/forms/FFCIdentifikaceFrame.h"
 
+#include "appraisal/identification/deeds/ExtractPlace.h"
+
 #include "appraisal/sections/risks/PhysicalRiskImport.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "core/data/KXDataClassObject.h"
@@ -62,6 +64,7 @@ void TFFCIdentifikaceFrame::KXButton1Click() {
     return;
   }
   if (!message.empty()) ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
+  PlaceNewLv(*lv);
   // The service's deed is appended even when the list holds it already.
   TKXDataObject& added = *lv;
   record->GetList("Listy vlastnictvi")->Insert(lv.release());
@@ -100,6 +103,8 @@ bool TFFCIdentifikaceFrame::ReadRevPackage(const QString& file, TKXList& lvs, bo
                        ShowMessageBox(message, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION);
                        return;
                      }
+                     // A package's deeds take their places without a word each: the package ends with its own.
+                     PlaceImportedLv(*lv, Appraisal() ? &Appraisal()->Lexikon() : nullptr);
                      // A package's deeds are appended as they come, those the list holds too.
                      lvs.Insert(lv.release());
                    });

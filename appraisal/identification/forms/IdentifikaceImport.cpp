@@ -7,6 +7,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
+#include "appraisal/identification/deeds/ExtractPlace.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "appraisal/identification/deeds/IdentificationLayout.h"
 #include "appraisal/identification/deeds/TitleDeedImport.h"
@@ -39,17 +40,13 @@ AnsiString ImportedExtractBytes(TMemoryStream& stream) {
   return AnsiString(stream.Memory(), std::size_t(stream.GetSize()));
 }
 
-// An area the municipality lexicon does not know stays the deed's own: the page takes it over,
-// so that the verification, which copies the page's area into the one deed, keeps it too.
-void KeepImportedArea(TKXDataObject* page, TKXDataObject& lv) {
-  lv.SetDword("KU", lv.GetDword("KU code"));
-  lv.SetDword("Obec", lv.GetDword("Obec code"));
+// An area the municipality lexicon does not know stays the deed's own, with the place the
+// extract names: the page takes it over, so that the verification, which copies the page's area
+// into the one deed, keeps it too.
+void KeepImportedArea(TKXReview* appraisal, TKXDataObject* page, TKXDataObject& lv) {
+  const bool placed = TakePlaceFromExtract(lv, appraisal ? &appraisal->Lexikon() : nullptr);
   if (page) CopyLvLocation(*page, lv, 0);
-  ShowMessageBox("Katastrální území "_cp + AnsiString(lv.GetString("KU TXT").c_str()) + " (" +
-                     std::to_string(lv.GetDword("KU code")) +
-                     ") lexikon obcí programu nezná. List vlastnictví si ponechává katastrální území uvedené "
-                     "ve výpisu."_cp,
-                 "Upozornění"_cp, MB_OK | MB_ICONWARNING);
+  ShowMessageBox(UnknownAreaMessage(lv, placed), "Upozornění"_cp, MB_OK | MB_ICONWARNING);
 }
 
 TKXDataObject* FirstImportedLv(TKXDataObject& identification) {
@@ -76,7 +73,7 @@ void TFIdentifikaceFrame::TakeAreaFromLv(TKXDataObject& lv) {
       WriteChosenAreaNames(appraisal->Lexikon(), target, area);
     }
   }
-  if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(single ? record : nullptr, lv);
+  if (!known && area != 0 && area != kEmptyDword) KeepImportedArea(appraisal, single ? record : nullptr, lv);
   if (single) {
     record->SetString("Nazev", lv.GetString("Nazev"));
     record->SetString("Demograficky vyvoj txt", lv.GetString("Demograficky vyvoj txt"));

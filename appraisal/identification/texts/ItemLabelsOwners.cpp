@@ -19,11 +19,13 @@ AnsiString PersonItem(TKXDataObject& owner, const char* person, const char* key)
   return Text(owner, (std::string(person) + "." + key).c_str());
 }
 
-// "Jan Novák, Ing., CSc.": the name first, each title after its own ", ".
+// "Jan Novák, Ing., CSc.": the name first, each title after its own ", "; a part the owner lacks
+// leaves no separator behind.
 AnsiString NameWithTitlesAfter(TKXDataObject& owner, const char* person) {
-  AnsiString text = PersonItem(owner, person, "Jmeno") + " " + PersonItem(owner, person, "Prijmeni");
-  AppendWithSeparator(text, ", ", PersonItem(owner, person, "Titul pred"));
-  AppendWithSeparator(text, ", ", PersonItem(owner, person, "Titul za"));
+  AnsiString text = PersonItem(owner, person, "Jmeno");
+  AppendWithSeparator(text, text.empty() ? "" : " ", PersonItem(owner, person, "Prijmeni"));
+  AppendWithSeparator(text, text.empty() ? "" : ", ", PersonItem(owner, person, "Titul pred"));
+  AppendWithSeparator(text, text.empty() ? "" : ", ", PersonItem(owner, person, "Titul za"));
   return text;
 }
 
@@ -68,17 +70,21 @@ AnsiString OwnerAddressLine(TKXDataObject& owner) {
   const AnsiString town = PersonItem(owner, "Vlastnik", "Mesto");
   const AnsiString houseNumber = PersonItem(owner, "Vlastnik", "CP");
   const AnsiString orientationNumber = PersonItem(owner, "Vlastnik", "CO");
-  AnsiString text = street.empty() ? town : street;
-  if (!houseNumber.empty() || !orientationNumber.empty()) text += ' ';
-  text += houseNumber;
-  if (!houseNumber.empty() && !orientationNumber.empty()) text += '/';
-  text += orientationNumber;
-  return text + ", " + PersonItem(owner, "Vlastnik", "PSC") + " " + town;
+  AnsiString numbers = houseNumber;
+  AppendWithSeparator(numbers, numbers.empty() ? "" : "/", orientationNumber);
+  // Without a street the town leads its numbers; a town without either is named once.
+  AnsiString text = !street.empty() ? street : numbers.empty() ? AnsiString() : town;
+  AppendWithSeparator(text, text.empty() ? "" : " ", numbers);
+  // The town line; a part the owner lacks leaves no separator behind.
+  AnsiString place = PersonItem(owner, "Vlastnik", "PSC");
+  AppendWithSeparator(place, place.empty() ? "" : " ", town);
+  AppendWithSeparator(text, text.empty() ? "" : ", ", place);
+  return text;
 }
 
 AnsiString OwnerDisplayNameWithAddress(TKXDataObject& owner) {
   if (IsNamedKind(OwnershipKind(owner))) return Text(owner, "Nazev");
   AnsiString text = OwnerDisplayName(owner);
-  if (!text.empty()) text += ", ";
-  return text + OwnerAddressLine(owner);
+  AppendWithSeparator(text, text.empty() ? "" : ", ", OwnerAddressLine(owner));
+  return text;
 }

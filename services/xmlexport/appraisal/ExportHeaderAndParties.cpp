@@ -111,10 +111,11 @@ void ExportHeaderItems(const AppraisalExportContext& context) {
   target->SetString("CisloObjednavky", title->GetString("Cislo objednavky"));
 }
 
-// The text as an integer; no value (-1) when it is none (empty, letters, a slash).
+// The text as an integer; no value (-1) when it is none (empty, letters, a slash) and when it is
+// negative, which as an unsigned item would go out as a number near 4294967295.
 std::uint32_t XmlIntegerOf(const AnsiString& text) {
   int value = 0;
-  return TryStrToInt(text, value) ? std::uint32_t(value) : kNoXmlDword;
+  return TryStrToInt(text, value) && value >= 0 ? std::uint32_t(value) : kNoXmlDword;
 }
 
 AnsiString WithoutBlanks(AnsiString text) {

@@ -71,42 +71,65 @@ TEST_F(IdentificationPageTest, ThePageOfAFamilyHouseShowsTheFirstDeedInItsSheets
   window->grab().save("/tmp/identification_page_in_window.png");
 }
 
+// The page of an appraisal of a family house under "Česká komora odhadců majetku" (81) in the
+// window the program installs, with the program's imports of extracts and the file the user
+// chooses; an extract's load into the one deed ends in its verification, which asks the registry.
+class ExtractImportPage {
+ public:
+  explicit ExtractImportPage(const char* extract)
+      : imports_(InstallTitleDeedImportServices),
+        chooser_(TFFCIdentifikaceFrame::SetFileChooser, [extract](const TFFCIdentifikaceFrame::FileRequest&) {
+          return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/") + extract, 1};
+        }) {
+    InstallProgramTitleDeedImports();
+    TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
+    title.SetWord("Typ nemovitosti", 11);
+    title.SetDword("Metodika", 81);
+    ApplyMethodologyIdentificationMode(identification, false);
+    review.SetInterfaceContext(11, 0, 81);
+    window.reset(review.CreateDocumentWindow());
+    auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
+    if (!tabs) return;
+    window->resize(1100, 800);
+    window->show();
+    for (int i = 0; i < tabs->TabControl()->count(); ++i)
+      if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Identifikace nemovité věci"))
+        tabs->TabControl()->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (TFIdentifikaceFrame* shown : window->findChildren<TFIdentifikaceFrame*>())
+      if (shown->isVisible()) page = shown;
+  }
+
+  bool Told(const char* text) const {
+    return std::any_of(messages.Shown().begin(), messages.Shown().end(),
+                       [text](const MessageBoxRequest& box) { return box.text.find(text) != std::string::npos; });
+  }
+
+  MessageSink messages;
+  cadastretest::FakeServices registry;
+  cadastretest::FakeWindow verification;
+  TKXReview review{BuildAllBankReview()};
+  TKXDataObject& identification = *review.GetRootData().GetDataObject("Listy vlastnictvi");
+  std::unique_ptr<TKXForm> window;
+  TFIdentifikaceFrame* page = nullptr;
+
+ private:
+  const ScopedHook<TTitleDeedImportServices*> imports_;
+  const ScopedHook<TFFCIdentifikaceFrame::FileChooser> chooser_;
+};
+
 // The page's import commands as the program installs them: the extract file of the registry goes
 // into the one deed the sheets show, and the remote-access service without a stored login only tells where to
 // enter it.
 TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemoteAccessLogin) {
-  MessageSink messages;
-  // The load of the one deed ends in its verification, which asks the registry.
-  cadastretest::FakeServices registry;
-  cadastretest::FakeWindow verification;
   OptionGroup(ogProgram)->SetByte("Vzhled", 1);
   OptionGroup(ogBrowser)->SetString("WSDP Username", "");
   OptionGroup(ogBrowser)->SetString("WSDP Password", "");
   InstallAppraisalWindow();
-  const ScopedHook<TTitleDeedImportServices*> imports(InstallTitleDeedImportServices);
-  InstallProgramTitleDeedImports();
-  const ScopedHook chooser(TFFCIdentifikaceFrame::SetFileChooser, [](const TFFCIdentifikaceFrame::FileRequest&) {
-    return TFFCIdentifikaceFrame::ChosenFile{QString(TAXARO_FIXTURES_DIR "/cadastre/lv-person.xml"), 1};
-  });
-  TKXReview review(BuildAllBankReview());
-  TKXDataObject& title = *review.GetRootData().GetDataObject("Titulni strana");
-  title.SetWord("Typ nemovitosti", 11);
-  title.SetDword("Metodika", 81);
-  TKXDataObject& identification = *review.GetRootData().GetDataObject("Listy vlastnictvi");
-  ApplyMethodologyIdentificationMode(identification, false);
-  review.SetInterfaceContext(11, 0, 81);
-  std::unique_ptr<TKXForm> window(review.CreateDocumentWindow());
-  auto* tabs = dynamic_cast<TFPosudekTab*>(window.get());
-  ASSERT_NE(tabs, nullptr);
-  window->resize(1100, 800);
-  window->show();
-  for (int i = 0; i < tabs->TabControl()->count(); ++i)
-    if (tabs->TabControl()->tabText(i) == QString::fromUtf8("Identifikace nemovité věci"))
-      tabs->TabControl()->setCurrentIndex(i);
-  QApplication::processEvents();
-  TFIdentifikaceFrame* page = nullptr;
-  for (TFIdentifikaceFrame* shown : window->findChildren<TFIdentifikaceFrame*>())
-    if (shown->isVisible()) page = shown;
+  ExtractImportPage shown("lv-person.xml");
+  TFIdentifikaceFrame* page = shown.page;
+  TKXDataObject& identification = shown.identification;
+  const MessageSink& messages = shown.messages;
   ASSERT_NE(page, nullptr);
 
   ASSERT_EQ(identification.GetByte("LV mode"), 0);
@@ -129,16 +152,46 @@ TEST_F(IdentificationPageTest, ThePagesImportsReadTheExtractFileAndAskForTheRemo
   EXPECT_EQ(read.GetDword("KU code"), 699901u);
   EXPECT_STREQ(read.GetString("KU TXT").c_str(), "Horní Lhotka"_cp);
   EXPECT_EQ(identification.GetDword("KU code"), 699901u);
-  EXPECT_TRUE(std::any_of(messages.Shown().begin(), messages.Shown().end(), [](const MessageBoxRequest& box) {
-    return box.text.find("lexikon obcí programu nezná"_cp) != std::string::npos;
-  }));
+  EXPECT_TRUE(shown.Told("lexikon obcí programu nezná"_cp));
+  // The place is the extract's: its district "CZ0999" of the region "CZ099", none of Praha's.
+  EXPECT_STREQ(identification.GetString("Kraj code").c_str(), "CZ099");
+  EXPECT_STREQ(identification.GetString("Okres TXT").c_str(), "Lhotecko");
+  EXPECT_STRNE(identification.GetString("Kraj TXT").c_str(), "Hl.m.Praha");
 
   const std::size_t before = messages.Shown().size();
   page->KXButton3->Click();
   ASSERT_EQ(messages.Shown().size(), before + 1);
   EXPECT_EQ(messages.Shown().back().caption, "Informace programu Taxaro");
   EXPECT_EQ(deeds->GetCount(), 1);
-  window->grab().save("/tmp/identification_page_imported.png");
+  shown.window->grab().save("/tmp/identification_page_imported.png");
+}
+
+// The registry's layout 3.0 of an area the lexicon lacks: the owners and parcels land on the
+// sheets, and the place is the extract's, with no region of the placeholder place left over.
+TEST_F(IdentificationPageTest, AnExtractInLayout30OfAnAreaTheLexiconLacksBringsItsOwnersParcelsAndPlace) {
+  OptionGroup(ogProgram)->SetByte("Vzhled", 1);
+  InstallAppraisalWindow();
+  ExtractImportPage shown("lv-two-owners-3.0.xml");
+  ASSERT_NE(shown.page, nullptr);
+  shown.page->KXButton2->Click();
+  TKXList* deeds = shown.identification.GetList("Listy vlastnictvi");
+  ASSERT_EQ(deeds->GetCount(), 1);
+  TKXDataObject& read = *titledeed::RecordAt(deeds, 0);
+  EXPECT_STREQ(read.GetString("Nazev").c_str(), "512");
+  EXPECT_STREQ(read.GetString("Vlastnici.#0.Nazev").c_str(), "SJM Dvořák Aleš a Dvořáková Marta"_cp);
+  EXPECT_STREQ(read.GetString("Vlastnici.#1.Nazev").c_str(), "MUDr. Věra Hrubá"_cp);
+  EXPECT_EQ(read.GetList("Pozemky")->GetCount(), 2);
+  EXPECT_STREQ(read.GetString("Vyhotoveni").c_str(), "14.11.2026 00:00");
+  EXPECT_TRUE(shown.Told(" Obec, okres a kraj jsou převzaty z výpisu."_cp));
+  for (TKXDataObject* place : {&read, &shown.identification}) {
+    EXPECT_STREQ(place->GetString("Kraj code").c_str(), "CZ032");
+    EXPECT_STREQ(place->GetString("Okres code").c_str(), "CZ0325");
+    EXPECT_STREQ(place->GetString("Okres TXT").c_str(), "Plzeň-sever"_cp);
+    EXPECT_STREQ(place->GetString("Obec TXT").c_str(), "Bukovice");
+    EXPECT_EQ(place->GetDword("Obec code"), 599601u);
+    EXPECT_STRNE(place->GetString("Kraj TXT").c_str(), "Hl.m.Praha");
+  }
+  shown.window->grab().save("/tmp/identification_page_imported_3.png");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(KatastrReportTest, OrdersATitleDeedExtractWithTheUsersOwnLoginAndHandsBac
   EXPECT_EQ(requests[0].line, "POST /ws/wsdp/3.1/sestavy HTTP/1.1");
   EXPECT_EQ(requests[0].Header("SOAPAction"), "urn:cz:gov:cuzk:iskn:types:wsdp:sestavy:3.1#");
   EXPECT_EQ(requests[0].Header("Content-Type"), "text/xml");
-  EXPECT_EQ(PostedParameterNames(requests[0].body), "katastrUzemiKod=600016;lvCislo=1234;format=pdf;pripojitXML=a;");
+  EXPECT_EQ(PostedParameterNames(requests[0].body), "katastrUzemiKod=600016;lvCislo=1234;format=pdf;verze=3.0;pripojitXML=a;");
   const TWsdpReply sent(requests[0].body);
   EXPECT_EQ(sent.RawText("/Envelope/Header/Security/UsernameToken/Username"), "ucet-uzivatele");
   EXPECT_EQ(sent.RawText("/Envelope/Header/Security/UsernameToken/Password"), "heslo<uzivatele>");
@@ -79,7 +79,7 @@ TEST_F(KatastrReportTest, AnXmlOrderAnswersWithItsXmlReportAndEachFormatCodeSend
     char format;
     const char* parameters;
   } const cases[] = {
-      {0, "katastrUzemiKod=1;lvCislo=2;format=xml;"},  {1, "katastrUzemiKod=1;lvCislo=2;format=pdf;"},
+      {0, "katastrUzemiKod=1;lvCislo=2;format=xml;verze=3.0;"},  {1, "katastrUzemiKod=1;lvCislo=2;format=pdf;"},
       {3, "katastrUzemiKod=1;lvCislo=2;format=html;"}, {4, "katastrUzemiKod=1;lvCislo=2;"},
       {-1, "katastrUzemiKod=1;lvCislo=2;"},
   };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ TEST_F(LvXmlTest, EveryTextBlockIsReadIntoOneDeedNumberedFromTheCounter) {
   EXPECT_EQ(message, "");
   EXPECT_EQ(ItemText(lv, "Nazev"), "321");
   EXPECT_EQ(ItemText(lv, "IdKN"), "7700101");
-  EXPECT_EQ(ItemText(lv, "Vyhotoveni"), "Vyhotoveno: 02.12.2026 09:30:12");
+  EXPECT_EQ(ItemText(lv, "Vyhotoveni"), "01.12.2026 00:00") << "the day the data hold for, as the listing shows it";
   EXPECT_EQ(lv.GetDword("KU code"), 699901u);
   EXPECT_EQ(ItemText(lv, "KU TXT"), "Horní Lhotka"_cp);
   EXPECT_EQ(lv.GetDword("Obec code"), 599901u);
@@ -243,6 +244,7 @@ TEST_F(LvXmlTest, AUnitNamesItsBuildingAndLandAndTheRightsNameTheirPersonsAndPro
 
 TEST_F(LvXmlTest, UnusableTextIsRefusedWithAMessage) {
   const std::string extract = Extract("lv-company.xml");
+  const std::string newer = Extract("lv-two-owners-3.0.xml");
   struct Case {
     const char* what;
     std::string bytes;
@@ -255,33 +257,222 @@ TEST_F(LvXmlTest, UnusableTextIsRefusedWithAMessage) {
        "ZAHLAVI_LV"},
       {"document type", "<!DOCTYPE VypisZKatastruNemovitosti [<!ENTITY x \"y\">]><VypisZKatastruNemovitosti/>",
        "poškozené nebo neúplné"_cp},
+      {"3.0 truncated", newer.substr(0, newer.size() / 2), "poškozené nebo neúplné"_cp},
+      {"3.0 without its namespace", "<vypisZKatastruNemovitosti><listyVlastnictvi/></vypisZKatastruNemovitosti>",
+       "ve verzi, kterou program nezná ()"_cp},
+      {"a later version", "<vypisZKatastruNemovitosti xmlns=\"urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:4.0\"/>",
+       "Program čte výpis ve verzi 1.0 a 3.0."_cp},
+      {"3.0 without a deed",
+       "<vypisZKatastruNemovitosti xmlns=\"urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:3.0\"><obecneUdaje/>"
+       "<listyVlastnictvi/></vypisZKatastruNemovitosti>",
+       "listVlastnictvi"},
   };
   for (const Case& c : cases) {
     TKXDataClassObject fresh{&DC_LV};
     AnsiString told;
     EXPECT_FALSE(ParseLvXml(identification, c.bytes, fresh, told)) << c.what;
     EXPECT_NE(told.find(c.told), AnsiString::npos) << c.what << ": " << told;
+    // Refused whole: nothing of it in the deed, no number handed out.
     EXPECT_EQ(fresh.GetList("Vlastnici")->GetCount(), 0) << c.what;
+    EXPECT_EQ(ItemText(fresh, "Nazev"), "") << c.what;
+    EXPECT_EQ(identification.GetDword("Last LV ID"), 10u) << c.what;
   }
 }
 
 TEST_F(LvXmlTest, WhatTheFileLacksOrTheCodeListsDoNotKnowIsLeftEmptyWithAWarning) {
   std::string extract = Extract("lv-person.xml");
   extract.replace(extract.find("<DRUH_POZ>zahrada<"), 18, "<DRUH_POZ>vřesoviště<");
-  extract.replace(extract.find("<PODIL><citatel>1</citatel>"), 27, "<PODIL><citatel></citatel>");
+  extract.replace(extract.find("<VYMERA_PARCELY>655<"), 20, "<VYMERA_PARCELY>4x2<");
   const std::size_t names = extract.find("<prijmeni>Lipová</prijmeni><jmeno>Bohdana</jmeno><titul_pred>Ing.</titul_pred></OPSUB");
   extract.erase(extract.find("<prijmeni>Lipová</prijmeni>"), 27);
   extract.erase(names - 27, 27);
   ASSERT_TRUE(Parse(extract));
   EXPECT_NE(message.find("Neznámý kód druhu pozemku \"vřesoviště\"."_cp), AnsiString::npos) << message;
-  EXPECT_NE(message.find("Výpis neuvádí podíl"_cp), AnsiString::npos) << message;
   EXPECT_NE(message.find("Výpis neuvádí jméno oprávněného 4400101."_cp), AnsiString::npos) << message;
+  EXPECT_NE(message.find("Výměra parcely 112/4 ve výpisu není číslo (\"4x2\"), parcela je bez výměry."_cp),
+            AnsiString::npos)
+      << message;
   TKXDataObject& owner = LvItem(lv, "Vlastnici", 0);
   EXPECT_EQ(ItemText(owner, "Vlastnik.Prijmeni"), "");
-  EXPECT_EQ(owner.GetQword("Podil 1"), 0u);
-  EXPECT_EQ(owner.GetQword("Podil 2"), 0u);
   EXPECT_EQ(ItemText(LvItem(lv, "Pozemky", 1), "DruhPozemku"), "vřesoviště"_cp);
   EXPECT_EQ(LvItem(lv, "Pozemky", 1).GetDword("DruhPozemkuCode"), TKXDataClassObject(&DC_LV_POZEMEK).GetDword("DruhPozemkuCode"));
+  EXPECT_EQ(LvItem(lv, "Pozemky", 1).GetDword("Vymera"), kEmptyDword);
+}
+
+TEST_F(LvXmlTest, AShareTheExtractLeavesOutIsTheWholeForTheOnlyOwnerAndNeverGuessedAmongSeveral) {
+  struct Case {
+    const char* file;
+    const char* share;  // the owner's share as the fixture writes it, taken out
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+    bool warned;
+  } const cases[] = {
+      {"lv-person.xml", "<PODIL><citatel>1</citatel><jmenovatel>1</jmenovatel></PODIL>", 1, 1, false},
+      {"lv-two-owners.xml", "<PODIL><citatel>1</citatel><jmenovatel>2</jmenovatel></PODIL>", 0, 0, true},
+      {"lv-two-owners-3.0.xml", "<ct:podil><ct:citatel>1</ct:citatel><ct:jmenovatel>2</ct:jmenovatel></ct:podil>", 0, 0,
+       true},
+  };
+  for (const Case& c : cases) {
+    std::string extract = Extract(c.file);
+    extract.erase(extract.find(c.share), std::string(c.share).size());
+    TKXDataClassObject deed{&DC_LV};
+    AnsiString told;
+    ASSERT_TRUE(ParseLvXml(identification, extract, deed, told)) << c.file << ": " << told;
+    TKXDataObject& owner = LvItem(deed, "Vlastnici", 0);
+    EXPECT_EQ(owner.GetQword("Podil 1"), c.numerator) << c.file;
+    EXPECT_EQ(owner.GetQword("Podil 2"), c.denominator) << c.file;
+    EXPECT_EQ(told.find("Výpis neuvádí podíl oprávněného "_cp + ItemText(owner, "Nazev") + "."), c.warned ? 0u : AnsiString::npos)
+        << c.file << ": " << told;
+  }
+}
+
+TEST_F(LvXmlTest, NamesAreJoinedWithoutTheirMissingPartsAndASpouseWithoutSurnameIsWarnedOf) {
+  for (const char* file : {"lv-two-owners.xml", "lv-two-owners-3.0.xml"}) {
+    std::string extract = Extract(file);
+    for (const char* surname : {"<bsm2_prijmeni>Dvořáková</bsm2_prijmeni>", "<ct:prijmeni>Dvořáková</ct:prijmeni>"})
+      for (std::size_t at = extract.find(surname); at != std::string::npos; at = extract.find(surname))
+        extract.erase(at, std::string(surname).size());
+    TKXDataClassObject deed{&DC_LV};
+    AnsiString told;
+    ASSERT_TRUE(ParseLvXml(identification, extract, deed, told)) << file << ": " << told;
+    TKXDataObject& spouses = LvItem(deed, "Vlastnici", 0);
+    EXPECT_EQ(ItemText(spouses, "NazevSJM"), "SJM Dvořák Aleš a Marta"_cp) << file;
+    EXPECT_EQ(ItemText(spouses, "Nazev"), "SJM Dvořák Aleš a Marta"_cp) << file;
+    EXPECT_NE(told.find("Výpis neuvádí příjmení jednoho z manželů oprávněného 4405121."_cp), AnsiString::npos)
+        << file << ": " << told;
+  }
+}
+
+// What the listing, the report and the exports read of a deed, item by item, so that two deeds
+// can be compared as a whole.
+std::string TwinDeedItems(TKXDataObject& item, std::initializer_list<const char*> names) {
+  std::string text;
+  for (const char* name : names) {
+    text += std::string(name) + "=";
+    switch (item.TestData(name)) {
+      case dtDword: text += std::to_string(item.GetDword(name)); break;
+      case dtQword: text += std::to_string(item.GetQword(name)); break;
+      case dtBool: text += item.GetBool(name) ? "1" : "0"; break;
+      case dtList: text += std::to_string(item.GetList(name)->GetCount()); break;
+      default: text += ItemText(item, name);
+    }
+    text += "; ";
+  }
+  return text + "\n";
+}
+
+std::string TwinDeedList(TKXDataObject* owner, const char* list, std::string (*items)(TKXDataObject&)) {
+  std::string text = std::string(list) + ":\n";
+  for (std::uint16_t i = 0; owner && i < owner->GetList(list)->GetCount(); ++i) text += items(LvItem(*owner, list, i));
+  return text;
+}
+
+std::string TwinPersonItems(TKXDataObject& person) {
+  return TwinDeedItems(person, {"Id", "TypVlastnictviCode", "Nazev", "NazevSJM", "Adresa", "Adresa 1", "Adresa 2",
+                            "Vlastnik.Titul pred", "Vlastnik.Jmeno", "Vlastnik.Prijmeni", "Vlastnik 2.Titul pred",
+                            "Vlastnik 2.Prijmeni", "Vlastnik.Spolecnost", "Vlastnik.ICO", "Id Vlastnik 1",
+                            "Id Vlastnik 2", "IdSJM"});
+}
+
+std::string TwinOwnerItems(TKXDataObject& owner) {
+  return TwinPersonItems(owner) + TwinDeedItems(owner, {"Index", "TypVztahu", "TypVztahuCode", "Podil 1", "Podil 2"});
+}
+
+std::string TwinReferenceItems(TKXDataObject& reference) {
+  return TwinDeedItems(reference, {"Id", "IdLV", "LV"}) +
+         (reference.TestData("ParcelniCislo") == dtString ? TwinDeedItems(reference, {"ParcelniCislo"}) : std::string());
+}
+
+std::string TwinParcelItems(TKXDataObject& parcel) {
+  return TwinDeedItems(parcel, {"Index", "Id", "IdLV", "LV", "ParcelniCislo", "CislovaniCode", "TypParcelyCode", "Vymera",
+                            "DruhPozemkuCode", "DruhPozemku", "ZpusobOchrany", "StavbaJeSoucasti", "IdStavba",
+                            "StavbaIdx", "StavbaPopis", "Bonity"}) +
+         TwinDeedList(&parcel, "StavbySoucasti", TwinReferenceItems) + TwinDeedList(&parcel, "Bonity", [](TKXDataObject& soil) {
+           return TwinDeedItems(soil, {"BPEJ", "Vymera"});
+         });
+}
+
+std::string TwinBuildingItems(TKXDataObject& building) {
+  return TwinDeedItems(building, {"Index", "Id", "IdLV", "LV", "CastObce", "CP", "TypStavbyCode", "TypStavby",
+                              "ZpusobVyuzitiCode", "ZpusobVyuziti", "IdParcela", "IdxParcela", "PozemekPopis"}) +
+         TwinDeedList(&building, "NaPozemcich", TwinReferenceItems);
+}
+
+std::string TwinUnitItems(TKXDataObject& unit) {
+  return TwinDeedItems(unit, {"Index", "Id", "IdLV", "LV", "CastObce", "CisloStavby", "CisloJednotky", "TypJednotkyCode",
+                          "TypJednotky", "ZpusobVyuzitiCode", "ZpusobVyuziti", "SPodil 1", "SPodil 2", "IdStavba",
+                          "IdParcela", "StavbaPopis", "PozemekPopis"}) +
+         TwinDeedList(&unit, "Budovy", TwinReferenceItems) + TwinDeedList(&unit, "Pozemky", [](TKXDataObject& parcel) {
+           return TwinReferenceItems(parcel) + TwinDeedItems(parcel, {"Vymera", "DruhPozemku", "StavbaJeSoucasti"});
+         });
+}
+
+std::string TwinDeedRecordItems(TKXDataObject& deed) {
+  return TwinDeedItems(deed, {"IdRizeni", "Nazev", "PravniMoc"});
+}
+
+std::string TwinBuildingRightItems(TKXDataObject& right) {
+  return TwinDeedItems(right, {"Index", "Id", "IdLV", "LV", "Konec platnosti", "Ucely prava stavby", "PozemekId",
+                               "IdParcela", "PCKmen", "StavbaJeSoucasti", "PozemekIdx", "Ucel prava stavby"}) +
+         TwinDeedList(&right, "Pozemky", TwinReferenceItems);
+}
+
+std::string TwinRightItems(TKXDataObject& right) {
+  std::string text = TwinDeedItems(right, {"Index", "Id", "TypPravnihoVztahu", "PopisPravnihoVztahu", "PoradiKDatu"});
+  for (const char* side : {"OpravnenyProOsobu", "PovinnyKOsobe"}) text += TwinDeedList(right.GetDataObject(side), "Osoby", TwinPersonItems);
+  for (const char* side : {"OpravnenyProNemovitost", "PovinnyKNemovitosti"})
+    for (const char* list : {"Pozemky", "Stavby", "Jednotky"}) text += TwinDeedList(right.GetDataObject(side), list, TwinReferenceItems);
+  return text + TwinDeedList(&right, "Listiny", [](TKXDataObject& deed) { return TwinDeedItems(deed, {"Id"}) + TwinDeedRecordItems(deed); });
+}
+
+std::string TwinTitleItems(TKXDataObject& title) {
+  return TwinDeedItems(title, {"Index", "IdRizeni"}) + TwinDeedRecordItems(*title.GetDataObject("Listina")) +
+         TwinDeedList(&title, "Opravneni", [](TKXDataObject& acquirer) {
+           return TwinDeedItems(acquirer, {"Vlastnik.Titul pred", "Vlastnik.Jmeno", "Vlastnik.Prijmeni"});
+         });
+}
+
+std::string TwinWholeDeed(TKXDataObject& lv) {
+  return TwinDeedItems(lv, {"IdKN", "Nazev", "LV", "KU code", "KU TXT", "Obec code", "Obec TXT", "Okres code", "Okres TXT",
+                        "Vyhotoveni", "Ciselne rady", "IsFromXML"}) +
+         TwinDeedList(&lv, "Vlastnici", TwinOwnerItems) + TwinDeedList(&lv, "Pozemky", TwinParcelItems) +
+         TwinDeedList(&lv, "Stavby", TwinBuildingItems) + TwinDeedList(&lv, "Jednotky", TwinUnitItems) +
+         TwinDeedList(&lv, "Prava stavby", TwinBuildingRightItems) + TwinDeedList(&lv, "Sekce B1", TwinRightItems) +
+         TwinDeedList(&lv, "Sekce C", TwinRightItems) + TwinDeedList(&lv, "Sekce D", TwinRightItems) + TwinDeedList(&lv, "Sekce E", TwinTitleItems);
+}
+
+TEST_F(LvXmlTest, TheSameDeedInTheRegistrysLayouts10And30IsTheSameDeed) {
+  TKXDataClassObject older{&DC_LV};
+  TKXDataClassObject newer{&DC_LV};
+  AnsiString toldOlder;
+  AnsiString toldNewer;
+  TKXDataClassObject counterOlder{&DC_LISTY_VLASTNICTVI};
+  TKXDataClassObject counterNewer{&DC_LISTY_VLASTNICTVI};
+  ASSERT_TRUE(ParseLvXml(counterOlder, Extract("lv-two-owners.xml"), older, toldOlder)) << toldOlder;
+  ASSERT_TRUE(ParseLvXml(counterNewer, Extract("lv-two-owners-3.0.xml"), newer, toldNewer)) << toldNewer;
+  EXPECT_EQ(toldOlder, "");
+  EXPECT_EQ(toldNewer, "");
+  EXPECT_EQ(TwinWholeDeed(newer), TwinWholeDeed(older));
+  EXPECT_EQ(counterNewer.GetDword("Last LV ID"), counterOlder.GetDword("Last LV ID"));
+
+  // What the deed holds, once, in the program's terms.
+  EXPECT_EQ(ItemText(newer, "Vyhotoveni"), "14.11.2026 00:00");
+  ASSERT_EQ(newer.GetList("Vlastnici")->GetCount(), 2);
+  EXPECT_EQ(ItemText(LvItem(newer, "Vlastnici", 0), "Nazev"), "SJM Dvořák Aleš a Dvořáková Marta"_cp);
+  EXPECT_EQ(LvItem(newer, "Vlastnici", 1).GetQword("Podil 2"), 2u);
+  ASSERT_EQ(newer.GetList("Pozemky")->GetCount(), 2);
+  EXPECT_EQ(ItemText(LvItem(newer, "Pozemky", 0), "ParcelniCislo"), "st. 215");
+  EXPECT_EQ(LvItem(newer, "Pozemky", 1).GetDword("Vymera"), 512u);
+  ASSERT_EQ(newer.GetList("Stavby")->GetCount(), 1);
+  EXPECT_EQ(ItemText(LvItem(newer, "Stavby", 0), "ZpusobVyuziti"), "Garáž"_cp);
+  EXPECT_EQ(LvItem(newer, "Stavby", 0).GetDword("TypStavbyCode"), 2u) << "bez čp/če";
+  ASSERT_EQ(newer.GetList("Jednotky")->GetCount(), 1);
+  EXPECT_EQ(LvItem(newer, "Jednotky", 0).GetQword("SPodil 1"), 450u);
+  ASSERT_EQ(newer.GetList("Prava stavby")->GetCount(), 1);
+  EXPECT_EQ(ItemText(LvItem(newer, "Prava stavby", 0), "Konec platnosti"), "31.12.2099");
+  EXPECT_EQ(ItemText(LvItem(newer, "Prava stavby", 0), "Ucely prava stavby"), "stavba garáže"_cp);
+  ASSERT_EQ(newer.GetList("Sekce C")->GetCount(), 1);
+  EXPECT_EQ(ItemText(LvItem(newer, "Sekce C", 0), "PoradiKDatu"), "09.02.2021 10:12");
 }
 
 TEST_F(LvXmlTest, WarningsAreToldOnceAndNotWithoutEnd) {
@@ -294,6 +485,22 @@ TEST_F(LvXmlTest, WarningsAreToldOnceAndNotWithoutEnd) {
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 20) << message;
   EXPECT_EQ(message.find("\"x0\"", message.find("\"x0\"") + 1), AnsiString::npos) << "told twice";
   EXPECT_NE(message.find("Další upozornění byla vynechána."_cp), AnsiString::npos);
+}
+
+TEST_F(LvXmlTest, AnExtractWithoutOwnersOrPropertiesIsReadWithWordsOfWhatItLacks) {
+  const std::string layouts[] = {
+      "<VypisZKatastruNemovitosti><LIST_TEXT><TEXTY><ZAHLAVI_LV><CISLO_LV>5</CISLO_LV></ZAHLAVI_LV></TEXTY></LIST_TEXT>"
+      "</VypisZKatastruNemovitosti>",
+      "<vypisZKatastruNemovitosti xmlns=\"urn:cz:gov:cuzk:iskn:sestavy:VypisZKatastruNemovitosti:3.0\"><listyVlastnictvi>"
+      "<listVlastnictvi><cislo>5</cislo></listVlastnictvi></listyVlastnictvi></vypisZKatastruNemovitosti>",
+  };
+  for (const std::string& extract : layouts) {
+    TKXDataClassObject deed{&DC_LV};
+    AnsiString told;
+    ASSERT_TRUE(ParseLvXml(identification, extract, deed, told)) << told;
+    EXPECT_EQ(ItemText(deed, "Nazev"), "5");
+    EXPECT_EQ(told, "Výpis neuvádí žádného vlastníka.\nVýpis neobsahuje žádnou parcelu, stavbu, jednotku ani právo stavby."_cp);
+  }
 }
 
 TEST_F(LvXmlTest, AFileIsReadWholeOrRefusedByName) {

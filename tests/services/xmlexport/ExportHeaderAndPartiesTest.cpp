@@ -148,6 +148,7 @@ TEST_F(HeaderAndPartiesTest, PartiesTakeHouseNumbersAndPostcodesAsIntegers) {
       {"12/3", "60200", kNoHeaderDword, 60200},
       {"", "6O2 00", kNoHeaderDword, kNoHeaderDword},
       {"1 2", "", kNoHeaderDword, kNoHeaderDword},
+      {"-5", "-602 00", kNoHeaderDword, kNoHeaderDword},
   };
   for (const Case& c : cases) {
     client.SetString("CP", TKXString(c.houseNumber));
