@@ -132,7 +132,7 @@ struct CoefficientRow {
 };
 
 // The rows of the report's tables whose last three cells are a price, a coefficient (printed
-// with two to four decimals, between 0,3 and 3) and a price.
+// with two to six decimals, between 0,3 and 3) and a price.
 inline std::vector<CoefficientRow> CoefficientRows(const std::vector<PrintedParagraph>& paragraphs) {
   std::vector<CoefficientRow> rows;
   std::map<std::pair<int, int>, QStringList> cells;
@@ -143,7 +143,7 @@ inline std::vector<CoefficientRow> CoefficientRows(const std::vector<PrintedPara
     if (!cells.count(key)) order.push_back(key);
     cells[key] << p.text;
   }
-  static const QRegularExpression coefficientText(QStringLiteral("^\\d,\\d{2,4}$"));
+  static const QRegularExpression coefficientText(QStringLiteral("^\\d,\\d{2,6}$"));
   for (const auto& key : order) {
     const QStringList& row = cells[key];
     if (row.size() < 4) continue;
