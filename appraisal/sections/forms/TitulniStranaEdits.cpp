@@ -11,6 +11,7 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/EnteredText.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/image/KXImage.h"
@@ -54,14 +55,6 @@ void TitleValidated(TKXStringEdit* edit, bool (*check)(const char*, TKXString&))
   edit->OnValidate = [check](TKXStringEdit*, const char* value, TKXString& message, bool& result) {
     result = check(value, message);
   };
-}
-
-// Writes the text into the edit as if typed, so that it is stored, undone and marked as any
-// entry is.
-void EnterTitleText(TKXStringEdit* edit, const AnsiString& text) {
-  edit->SetText(text);
-  edit->SetEdited();
-  edit->SetData(nullptr, setStore);
 }
 
 }  // namespace
@@ -187,7 +180,7 @@ void TFTitulniStranaFrame::KXButton7Click(TKXButton* sender) {
 }
 
 void TFTitulniStranaFrame::WritePurpose(int index) {
-  EnterTitleText(IsStandAloneProtocol(AppraisalKind()) ? shortUcel_ : ucel_, TitlePurpose(index));
+  EnterTextAsTyped(*(IsStandAloneProtocol(AppraisalKind()) ? shortUcel_ : ucel_), TitlePurpose(index));
 }
 
 void TFTitulniStranaFrame::MenuItem1Click() { WritePurpose(0); }
@@ -212,7 +205,7 @@ void TFTitulniStranaFrame::KXStringEdit19ChangeData(TKXStringEdit* sender, const
       TownPostalCodeKeepingSelection(review->Lexikon(), text, [](const std::vector<LexikonObecRecord>& records) {
         return AppraisalWindowServices().ChooseMunicipality(records);
       });
-  if (code) EnterTitleText(postalCode, *code);
+  if (code) EnterTextAsTyped(*postalCode, *code);
 }
 
 void TFTitulniStranaFrame::KXSelection4SetParams(TKXSelection* sender) { sender->SetParams(kTitleRbOrdering); }

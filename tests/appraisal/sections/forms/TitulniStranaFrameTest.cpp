@@ -231,6 +231,27 @@ TEST_F(TitulniStranaFrameTest, ATownOfTwoMunicipalitiesAsksWhichOne) {
   EXPECT_EQ(TitleString("Klient.PSC"), "110 00");
 }
 
+// The postal code the program found for the typed town is the appraiser's to correct: coming
+// into its box and typing replaces it, as with any value he left there himself.
+TEST_F(TitulniStranaFrameTest, TypingIntoThePostalCodeFoundForTheTownReplacesIt) {
+  Open(11);
+  auto* town = Find<TKXStringEdit>("KXStringEditObjMesto");
+  auto* postalCode = Find<TKXStringEdit>("KXStringEditObjPSC");
+  town->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(town->Window(), "Praha");
+  // The form's own navigation moves on to the postal code, which selects nothing by itself.
+  postalCode->Window()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(TitleString("Objednatel.Mesto"), "Praha");
+  ASSERT_EQ(TitleString("Objednatel.PSC"), "110 00");
+  QTest::keyClicks(postalCode->Window(), "120 00");
+  town->Window()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(TitleString("Objednatel.PSC"), "120 00");
+  EXPECT_EQ(postalCode->GetText(), "120 00");
+}
+
 // The orderer's house number typed in the work space's appraisal window, then the options opened
 // from the menu and closed, and the desktop gave the activation back to no window: the box still
 // shows the number, and saving or sending stores it.
