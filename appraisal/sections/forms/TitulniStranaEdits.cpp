@@ -21,6 +21,7 @@
 #include "core/text/Validators.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/image/PictureWriter.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
@@ -189,7 +190,13 @@ void TFTitulniStranaFrame::MenuItem3Click() { WritePurpose(2); }
 
 void TFTitulniStranaFrame::KXButton2Click(TKXButton*) {
   TKXDataObject* title = Title();
-  if (!title || !ApplyBankPreset(*title, Methodology(), title->GetDword("MetodikaDetail"))) return;
+  if (!title) return;
+  const std::uint32_t detail = title->GetDword("MetodikaDetail");
+  if (BankPresetReplacesEntries(*title, Methodology(), detail) &&
+      ShowMessageBox("Objednatel je již vyplněn. Chcete jeho údaje nahradit údaji banky?"_cp, "Dotaz programu Taxaro",
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
+  if (!ApplyBankPreset(*title, Methodology(), detail)) return;
   for (TKXStringEdit* edit : orderingEdits_) edit->GetData();
   MarkChanged(true);
 }

@@ -30,6 +30,7 @@
 #include "framework/document/KXConfig.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -147,6 +148,35 @@ TEST_F(TitulniStranaFrameTest, RaiffeisenBankFillsTheOrderingClientWithBanka) {
   EXPECT_EQ(AnsiString(Find<TKXStringEdit>("KXStringEditObjUlice")->GetText()), "Hvězdova"_cp) << "the edit reloads";
   EXPECT_EQ(AnsiString(Find<TKXStringEdit>("KXStringEditObjPSC")->GetText()), "140 78");
   Picture("31");
+}
+
+// The orderer typed by hand is replaced by the bank's data only when the user agrees; an empty
+// orderer gets them without a question, names included as the preset writes them.
+TEST_F(TitulniStranaFrameTest, TheBankButtonAsksBeforeReplacingATypedOrderer) {
+  Open(31);
+  auto* bank = Find<TKXButton>("KXButton2");
+  const struct {
+    const char* item;
+    const char* text;
+  } typed[] = {{"Objednatel.Jmeno", "Jan"}, {"Objednatel.Prijmeni", "Novák"_cp}, {"Objednatel.Telefon", "603 123 456"}};
+  for (const auto& t : typed) appraisal.Title().SetString(t.item, t.text);
+  messages.Answer(IDNO);
+  bank->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Objednatel je již vyplněn. Chcete jeho údaje nahradit údaji banky?"_cp);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  for (const auto& t : typed) EXPECT_EQ(TitleString(t.item), t.text) << t.item;
+  EXPECT_EQ(TitleString("Objednatel.Spolecnost"), "");
+
+  messages.Answer(IDYES);
+  bank->Click();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(TitleString("Objednatel.Spolecnost"), "Raiffeisenbank a.s.");
+  EXPECT_EQ(TitleString("Objednatel.Prijmeni"), "-");
+  EXPECT_EQ(TitleString("Objednatel.Telefon"), "603 123 456") << "the preset leaves the phone";
+
+  bank->Click();
+  EXPECT_EQ(messages.Shown().size(), 2u) << "the bank's own data are replaced without a question";
 }
 
 TEST_F(TitulniStranaFrameTest, TheSideBarFollowsTheSubjectAndTheType) {
