@@ -286,15 +286,11 @@ TWPRichText& TKXRichText::Model() {
   return *model_;
 }
 
-void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
-  QTextDocument& view = *inner_->document();
-  // A text shown anew starts a history of its own: undo never takes the editor back to before
-  // it was shown, which would empty it.
-  view.setUndoRedoEnabled(false);
-  wp::ToQTextDocument(model_->Document(), view,
-                      model_->ShowInvisibleText || (viewOptions_ & ViewBit(wpShowInvisibleText)));
-  view.setUndoRedoEnabled(true);
-  if (layoutMode_ != wplayNormal) ApplyLayoutToView();
+bool TKXRichText::ShowsInvisibleText() const {
+  return model_->ShowInvisibleText || (viewOptions_ & ViewBit(wpShowInvisibleText));
+}
+
+void TKXRichText::RestoreCaret(int caret, int selStart, int selLength) {
   if (selLength > 0) {
     SetSelection(selStart, selLength);
   } else {
@@ -302,7 +298,27 @@ void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
   }
 }
 
+void TKXRichText::ShowModel(int caret, int selStart, int selLength) {
+  QTextDocument& view = *inner_->document();
+  // A text shown anew starts a history of its own: undo never takes the editor back to before
+  // it was shown, which would empty it. Its page is laid out before the history starts.
+  view.setUndoRedoEnabled(false);
+  wp::ToQTextDocument(model_->Document(), view, ShowsInvisibleText());
+  if (layoutMode_ != wplayNormal) ApplyLayoutToView();
+  view.setUndoRedoEnabled(true);
+  RestoreCaret(caret, selStart, selLength);
+}
+
 void TKXRichText::Refresh() { ShowModel(GetCPPosition(), SelStart(), SelLength()); }
+
+void TKXRichText::RefreshAsEdit() {
+  const int caret = GetCPPosition();
+  const int selStart = SelStart();
+  const int selLength = SelLength();
+  wp::ReplaceQTextDocument(model_->Document(), *inner_->document(), ShowsInvisibleText());
+  if (layoutMode_ != wplayNormal) ApplyLayoutToView();
+  RestoreCaret(caret, selStart, selLength);
+}
 
 AnsiString TKXRichText::GetRtfText() {
   SyncModel();
@@ -526,8 +542,15 @@ void TKXRichText::ApplyLayoutToView() {
   }
   // Setting the frame's format is a step of the text's undo even when nothing changes; laid
   // out again as it was (each time its window comes forward), the page adds no step that
-  // "Zpět" would take back in place of the user's last edit.
-  if (document.rootFrame()->frameFormat() != root) document.rootFrame()->setFrameFormat(root);
+  // "Zpět" would take back in place of the user's last edit. A page laid out anew is no edit
+  // of the text either: the text's history, which the document keeps only while it records
+  // every change, starts again after it.
+  if (document.rootFrame()->frameFormat() != root) {
+    const bool recording = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    document.rootFrame()->setFrameFormat(root);
+    document.setUndoRedoEnabled(recording);
+  }
   inner_->setPalette(palette);
   inner_->viewport()->update();
 }

@@ -152,6 +152,9 @@ class TKXRichText : public TKXWinControl {
   void Clear();
   // Shows the model's text again after it was changed directly.
   void Refresh();
+  // Shows the model's text after a command of the user changed it (a format dialog, an
+  // inserted table or picture), as one step that "Zpět" takes back.
+  void RefreshAsEdit();
 
   int GetCPPosition() const;
   void SetCPPosition(int position);
@@ -346,6 +349,8 @@ class TKXRichText : public TKXWinControl {
   bool DefaultFlag() const;
   // Puts the model into the editor, keeping the caret and the selection.
   void ShowModel(int caret, int selStart, int selLength);
+  bool ShowsInvisibleText() const;
+  void RestoreCaret(int caret, int selStart, int selLength);
   // Reads RTF into the model; a damaged text leaves the model empty.
   void LoadModelRtf(const AnsiString& rtf);
   // Runs a change of the model's fields with the caret, the selection and the scroll position

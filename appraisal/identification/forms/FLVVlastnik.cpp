@@ -295,13 +295,12 @@ void TFLVVlastnik::UnValidated(bool fromLoaded) {
 void TFLVVlastnik::ManualChangeData(bool fromLoaded) {
   EnableManualEdits();
   if (fromLoaded) return;
+  // Leaving manual entry hands the owner to the verification, which replaces the names and
+  // addresses when it finds him; until then what the user typed stays, for nothing vouches
+  // for it as verified.
   TKXDataObject& owner = Owner();
-  if (owner.GetBool("IsManual")) {
-    owner.SetBool("IsValidated", false);
-    Overeno->GetData();
-  } else {
-    ResetVerification();
-  }
+  owner.SetBool("IsValidated", false);
+  Overeno->GetData();
   ClearOwnerCadastreIds(owner);
 }
 

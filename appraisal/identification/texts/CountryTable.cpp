@@ -265,6 +265,9 @@ namespace {
 
 bool CountryTextIs(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
+// The state the program's own records name by default and the extract import writes.
+const char* const kHomeStateAbbreviation = "ČR"_cp;
+
 const CountryRow* CountryRowOfCode(const char* text) {
   const std::size_t length = std::strlen(text);
   if (length != 2 && length != 3) return nullptr;
@@ -278,7 +281,9 @@ const CountryRow* CountryRowOfCode(const char* text) {
 bool ValidateState(const char* text, TKXString& message) {
   const std::size_t length = std::strlen(text);
   bool valid = false;
-  if (length == 2 || length == 3) {
+  if (CountryTextIs(text, kHomeStateAbbreviation)) {
+    valid = true;
+  } else if (length == 2 || length == 3) {
     valid = CountryRowOfCode(text) != nullptr;
   } else {
     for (const CountryRow& row : CountryTable)

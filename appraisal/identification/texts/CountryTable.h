@@ -16,9 +16,10 @@ struct CountryRow {
 inline constexpr std::size_t kCountryCount = 250;
 extern const CountryRow CountryTable[kCountryCount];
 
-// A state as the owner dialog accepts it: a two-letter text that is an alpha-2 code, a
-// three-letter text that is an alpha-3 code, any other text that is a short or full name;
-// compared byte for byte. Otherwise "Zadaný údaj není platný název státu.".
+// A state as the owner dialog accepts it: "ČR", which the program's records hold by default, a
+// two-letter text that is an alpha-2 code, a three-letter text that is an alpha-3 code, any
+// other text that is a short or full name; compared byte for byte. Otherwise "Zadaný údaj není
+// platný název státu.".
 bool ValidateState(const char* text, TKXString& message);
 
 // The short name for an alpha-2 or alpha-3 code of the right length, else null.

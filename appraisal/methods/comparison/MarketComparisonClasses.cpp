@@ -185,6 +185,9 @@ DataItem porovnavaciItems[] = {
     Saved("JCena", dtDouble),
     Saved("Cena", dtDouble),
     Saved("IsKzc", dtBool),
+    // The unit price typed under a methodology that has it typed, while another methodology
+    // computes "JCena" (UnitPriceCarryOver).
+    RunTime("JCena zadana", dtDouble),
     EndOfTable(),
 };
 

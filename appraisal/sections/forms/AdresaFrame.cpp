@@ -5,6 +5,7 @@
 #include "appraisal/sections/title/TownLookup.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
+#include "framework/controls/edits/EnteredText.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/labels/KXLabel.h"
 #include "core/data/KXDataObject.h"
@@ -89,11 +90,7 @@ TFAdresaFrame::TFAdresaFrame(QWidget* owner) : TKXFrame(owner) {
   Loaded();
 }
 
-void TFAdresaFrame::EnterPostalCode(const AnsiString& code) {
-  postalCode_->SetText(code);
-  postalCode_->SetEdited();
-  postalCode_->SetData(nullptr, setStore);
-}
+void TFAdresaFrame::EnterPostalCode(const AnsiString& code) { EnterTextAsTyped(*postalCode_, code); }
 
 void TFAdresaFrame::KXStringEdit5ChangeData(TKXStringEdit*, const char* text, bool fromLoaded) {
   TKXReview* review = FindDocumentContext(this);

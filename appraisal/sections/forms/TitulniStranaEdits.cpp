@@ -11,6 +11,7 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/EnteredText.h"
 #include "framework/controls/edits/KXCheckBox.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/image/KXImage.h"
@@ -20,6 +21,7 @@
 #include "core/text/Validators.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/image/PictureWriter.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 #include "appraisal/review/model/Posudek.h"
@@ -54,14 +56,6 @@ void TitleValidated(TKXStringEdit* edit, bool (*check)(const char*, TKXString&))
   edit->OnValidate = [check](TKXStringEdit*, const char* value, TKXString& message, bool& result) {
     result = check(value, message);
   };
-}
-
-// Writes the text into the edit as if typed, so that it is stored, undone and marked as any
-// entry is.
-void EnterTitleText(TKXStringEdit* edit, const AnsiString& text) {
-  edit->SetText(text);
-  edit->SetEdited();
-  edit->SetData(nullptr, setStore);
 }
 
 }  // namespace
@@ -187,7 +181,7 @@ void TFTitulniStranaFrame::KXButton7Click(TKXButton* sender) {
 }
 
 void TFTitulniStranaFrame::WritePurpose(int index) {
-  EnterTitleText(IsStandAloneProtocol(AppraisalKind()) ? shortUcel_ : ucel_, TitlePurpose(index));
+  EnterTextAsTyped(*(IsStandAloneProtocol(AppraisalKind()) ? shortUcel_ : ucel_), TitlePurpose(index));
 }
 
 void TFTitulniStranaFrame::MenuItem1Click() { WritePurpose(0); }
@@ -196,7 +190,13 @@ void TFTitulniStranaFrame::MenuItem3Click() { WritePurpose(2); }
 
 void TFTitulniStranaFrame::KXButton2Click(TKXButton*) {
   TKXDataObject* title = Title();
-  if (!title || !ApplyBankPreset(*title, Methodology(), title->GetDword("MetodikaDetail"))) return;
+  if (!title) return;
+  const std::uint32_t detail = title->GetDword("MetodikaDetail");
+  if (BankPresetReplacesEntries(*title, Methodology(), detail) &&
+      ShowMessageBox("Objednatel je již vyplněn. Chcete jeho údaje nahradit údaji banky?"_cp, "Dotaz programu Taxaro",
+                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
+  if (!ApplyBankPreset(*title, Methodology(), detail)) return;
   for (TKXStringEdit* edit : orderingEdits_) edit->GetData();
   MarkChanged(true);
 }
@@ -212,7 +212,7 @@ void TFTitulniStranaFrame::KXStringEdit19ChangeData(TKXStringEdit* sender, const
       TownPostalCodeKeepingSelection(review->Lexikon(), text, [](const std::vector<LexikonObecRecord>& records) {
         return AppraisalWindowServices().ChooseMunicipality(records);
       });
-  if (code) EnterTitleText(postalCode, *code);
+  if (code) EnterTextAsTyped(*postalCode, *code);
 }
 
 void TFTitulniStranaFrame::KXSelection4SetParams(TKXSelection* sender) { sender->SetParams(kTitleRbOrdering); }

@@ -5,6 +5,7 @@
 #include "PosudekWindow.h"
 #include "TitleLogo.h"
 
+#include "appraisal/methods/comparison/market/UnitPriceCarryOver.h"
 #include "appraisal/sections/title/MethodologyChange.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
 #include "appraisal/sections/title/PropertyTypeChoices.h"
@@ -177,7 +178,13 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
       return;
     }
   }
-  if (!fromLoaded && shownMethodology_) MarkChanged(CarryHeatingToMethodology(*review, *shownMethodology_, code));
+  std::vector<ChangedComparisonValue> comparisonChanges;
+  bool typedPriceKept = false;
+  if (!fromLoaded && shownMethodology_) {
+    MarkChanged(CarryHeatingToMethodology(*review, *shownMethodology_, code));
+    comparisonChanges = CarryTypedUnitPrices(*review, *shownMethodology_, code);
+    typedPriceKept = MethodologyTypesUnitPrice(*shownMethodology_);
+  }
   shownMethodology_ = code;
   if (!fromLoaded)
     MarkChanged(SetByteIfChanged(root, "Druh odhadu", AppraisalKindForGroup(root.GetByte("Druh odhadu"), group)));
@@ -209,6 +216,18 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   for (TKXSelection* methodology : {metodika_, shortMetodika_})
     if (methodology != sender) methodology->GetData();
   sender->GetData();
+  TellChangedComparisonValues(comparisonChanges, typedPriceKept);
+}
+
+// The unit prices typed for the market comparisons stay with them; where the new methodology
+// computes them instead, the appraiser learns which values changed, once the page shows the
+// new methodology.
+void TFTitulniStranaFrame::TellChangedComparisonValues(const std::vector<ChangedComparisonValue>& changes,
+                                                       bool typedPriceKept) {
+  if (changes.empty()) return;
+  MarkChanged(true);
+  ShowMessageBox(ChangedComparisonValuesText(changes, typedPriceKept), "Informace programu Taxaro",
+                 MB_OK | MB_ICONINFORMATION);
 }
 
 void TFTitulniStranaFrame::RestoreMethodology(TKXDataObject& title, std::int16_t code) {

@@ -4,6 +4,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,36 @@ const BankPreset* FindBankPreset(std::int16_t methodology, std::uint32_t detail)
   return nullptr;
 }
 
+// An item of the ordering client and the text the bank preset writes into it.
+struct BankPresetEntry {
+  const char* item;
+  const char* text;
+};
+
+// What the bank preset of the methodology writes; nothing for a methodology without one.
+std::vector<BankPresetEntry> BankPresetEntries(std::int16_t methodology, std::uint32_t detail) {
+  const BankPreset* preset = FindBankPreset(methodology, detail);
+  if (!preset) return {};
+  const bool ownName = methodology == 1041 || methodology == 1061 || methodology == 1071;
+  std::vector<BankPresetEntry> entries = {
+      {"Objednatel.Jmeno", ownName ? "" : "-"},
+      {"Objednatel.Prijmeni", ownName ? "" : "-"},
+      {"Objednatel.Spolecnost", preset->company},
+      {"Objednatel.Ulice", preset->street},
+      {"Objednatel.CP", preset->houseNumber},
+      {"Objednatel.CO", preset->orientationNumber},
+      {"Objednatel.Mesto", preset->town},
+      {"Objednatel.PSC", preset->postalCode},
+      {"Objednatel.ICO", preset->companyNumber},
+      {"Objednatel.DIC", preset->vatNumber},
+  };
+  if (methodology == 11 || methodology == 12 || methodology == 14) {
+    entries.push_back({"Objednatel.Telefon", ""});
+    entries.push_back({"Objednatel.Email", ""});
+  }
+  return entries;
+}
+
 }  // namespace
 
 const char* TitlePurpose(int index) { return kTitlePurposes.at(std::size_t(index)); }
@@ -73,22 +104,15 @@ const char* TitlePurpose(int index) { return kTitlePurposes.at(std::size_t(index
 const char* MortgageBankMailbox() { return kUnsuppliedMortgageBankMailbox; }
 
 bool ApplyBankPreset(TKXDataObject& titlePage, std::int16_t methodology, std::uint32_t detail) {
-  const BankPreset* preset = FindBankPreset(methodology, detail);
-  if (!preset) return false;
-  const bool ownName = methodology == 1041 || methodology == 1061 || methodology == 1071;
-  titlePage.SetString("Objednatel.Jmeno", ownName ? "" : "-");
-  titlePage.SetString("Objednatel.Prijmeni", ownName ? "" : "-");
-  titlePage.SetString("Objednatel.Spolecnost", preset->company);
-  titlePage.SetString("Objednatel.Ulice", preset->street);
-  titlePage.SetString("Objednatel.CP", preset->houseNumber);
-  titlePage.SetString("Objednatel.CO", preset->orientationNumber);
-  titlePage.SetString("Objednatel.Mesto", preset->town);
-  titlePage.SetString("Objednatel.PSC", preset->postalCode);
-  titlePage.SetString("Objednatel.ICO", preset->companyNumber);
-  titlePage.SetString("Objednatel.DIC", preset->vatNumber);
-  if (methodology == 11 || methodology == 12 || methodology == 14) {
-    titlePage.SetString("Objednatel.Telefon", "");
-    titlePage.SetString("Objednatel.Email", "");
+  const std::vector<BankPresetEntry> entries = BankPresetEntries(methodology, detail);
+  for (const BankPresetEntry& entry : entries) titlePage.SetString(entry.item, entry.text);
+  return !entries.empty();
+}
+
+bool BankPresetReplacesEntries(TKXDataObject& titlePage, std::int16_t methodology, std::uint32_t detail) {
+  for (const BankPresetEntry& entry : BankPresetEntries(methodology, detail)) {
+    const AnsiString present = titlePage.GetString(entry.item).c_str();
+    if (!present.empty() && present != entry.text) return true;
   }
-  return true;
+  return false;
 }

@@ -15,5 +15,9 @@ const char* TitlePurpose(int index);
 // "MetodikaDetail", which tells the two banks of methodology 21 apart.
 bool ApplyBankPreset(TKXDataObject& titlePage, std::int16_t methodology, std::uint32_t detail);
 
+// Whether the bank preset would replace or empty something the ordering client holds, which
+// the user is asked about first.
+bool BankPresetReplacesEntries(TKXDataObject& titlePage, std::int16_t methodology, std::uint32_t detail);
+
 // The mortgage bank's mailbox for appraisals that methodologies 22 to 24 write into "HB Email".
 const char* MortgageBankMailbox();

@@ -325,10 +325,8 @@ void MarkTableFiller(QTextCursor& cursor) {
   cursor.setBlockFormat(filler);
 }
 
-}  // namespace
-
-void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden, TShapedGlyphs glyphs) {
-  view.clear();
+// Fills a view that holds one empty block.
+void FillQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden, TShapedGlyphs glyphs) {
   view.setProperty(view::kShowHiddenProperty, showHidden);
   QTextCursor cursor(&view);
   // One edit for the whole text: the view's layout then runs once at its end instead of after
@@ -359,6 +357,22 @@ void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool show
   if (glyphs == TShapedGlyphs::Kept)
     for (QTextBlock block = view.begin(); block.isValid(); block = block.next()) block.layout()->setCacheEnabled(true);
   cursor.endEditBlock();
+}
+
+}  // namespace
+
+void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden, TShapedGlyphs glyphs) {
+  view.clear();
+  FillQTextDocument(document, view, showHidden, glyphs);
+}
+
+void ReplaceQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden) {
+  QTextCursor all(&view);
+  all.beginEditBlock();
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
+  FillQTextDocument(document, view, showHidden, TShapedGlyphs::Dropped);
+  all.endEditBlock();
 }
 
 }  // namespace wp

@@ -34,6 +34,9 @@ enum class TShapedGlyphs { Dropped, Kept };
 
 void ToQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden,
                      TShapedGlyphs glyphs = TShapedGlyphs::Dropped);
+// Shows the document in a view whose text is being edited, in place of what it shows, as one
+// step of the view's undo history: one undo brings back the text shown before.
+void ReplaceQTextDocument(const TWPDocument& document, QTextDocument& view, bool showHidden);
 // Replaces the model's body by the view's text; the model's style sheet, page setup, headers,
 // footers and tables stay. A paragraph or character the view made of this document keeps
 // every attribute the view did not change (borders, page breaks, cell edges, numbers of

@@ -2,6 +2,7 @@
 
 #include "IBankCommandHost.h"
 
+#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/send/BankOutputRun.h"
 #include "program/mainwindow/send/OutputCheck.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -9,6 +10,8 @@
 #include "framework/editor/documents/KXTextDocument.h"
 #include "appraisal/review/model/Posudek.h"
 #include "program/startup/forms/ControlServices.h"
+#include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 
 #include <QAction>
 
@@ -41,7 +44,10 @@ void TBankCommands::SendReviewObsoleteClick() { HandToBank(TBankOutputCommand::U
 
 void TBankCommands::HandToBank(TBankOutputCommand command) {
   TKXReview* appraisal = ActiveAppraisal();
-  if (!appraisal) return;
+  if (!appraisal) {
+    host_.TxrApplication()->MessageBoxA(kNoAppraisalForCommandText, "Upozornění"_cp, MB_ICONINFORMATION);
+    return;
+  }
   CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
   if (CheckBeforeOutput(*appraisal)) RunBankOutput(command, *appraisal, *host_.CommandWindow());
 }

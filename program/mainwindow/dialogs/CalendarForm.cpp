@@ -1,5 +1,6 @@
 #include "CalendarForm.h"
 
+#include "framework/controls/edits/EnteredText.h"
 #include "framework/controls/edits/KXStringEdit.h"
 #include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
@@ -60,9 +61,7 @@ void TFKalendar::SetTargetEdit(TKXStringEdit* edit) {
 
 void TFKalendar::PrenestClick() {
   if (!target_) return;
-  target_->SetText(AnsiString(Date().DateToString(edfDot).c_str()));
-  target_->SetEdited();
-  target_->SetData(nullptr, setStore);
+  EnterTextAsTyped(*target_, AnsiString(Date().DateToString(edfDot).c_str()));
   EndModal(1);
 }
 

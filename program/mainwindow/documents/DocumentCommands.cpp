@@ -4,6 +4,7 @@
 
 #include "program/AllBankReview.h"
 #include "program/mainwindow/autosave/AutoSave.h"
+#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/dialogs/CreateFileDialog.h"
 #include "program/mainwindow/files/DefaultFolders.h"
 #include "program/mainwindow/files/RecentFiles.h"
@@ -175,7 +176,10 @@ void TDocumentCommands::OpenAfterDialog(const TKXString& path, int filterIndex) 
 void TDocumentCommands::Save() {
   CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
-  if (!document) return;
+  if (!document) {
+    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
+    return;
+  }
   if (document->IsReadOnly()) {
     host_.TxrApplication()->MessageBoxA("Soubor je otevřen pouze pro čtení,\r\nproto jej nelze uložit pod stejným názvem.\r\n"
                             "Pro uložení zvolte nabídku \"Uložit jako\".\r\n"_cp,
@@ -246,7 +250,7 @@ void TDocumentCommands::SaveAs() {
   CommitActiveEdit(host_.TxrApplication()->GetActiveWindow());
   TKXDocument* document = host_.TxrApplication()->GetActiveDocument();
   if (!document) {
-    ShowMessageBox("Soubor nelze uložit protože není aktivní žádný dokument."_cp, "Upozornění"_cp, MB_ICONINFORMATION);
+    ShowMessageBox(kNoDocumentToSaveText, "Upozornění"_cp, MB_ICONINFORMATION);
     return;
   }
   FileDialogRequest request = SaveDialogRequest(document);

@@ -79,7 +79,7 @@ void RunFormatDialog(TKXRichText* richText, TKXCustomDlg&& dialog) {
   if (!richText) return;
   BeginFormatChange(*richText);
   dialog.RichText = &richText->Model();
-  if (dialog.Execute()) richText->Refresh();
+  if (dialog.Execute()) richText->RefreshAsEdit();
 }
 
 // The picture object of the rich-text kit that the extension (in upper case) names; empty for
@@ -216,7 +216,7 @@ void TEditingCommands::InsertPicClick() {
   BeginFormatChange(*richText);
   const int caret = richText->GetCPPosition();
   model.InsertObjectAtCP(std::move(picture), model.AttrAtCP());
-  richText->Refresh();
+  richText->RefreshAsEdit();
   richText->SetCPPosition(caret + 1);
 }
 
@@ -265,5 +265,5 @@ void TEditingCommands::EditStyleClick() {
     BeginFormatChange(*richText);
     dialog.RichText = &richText->Model();
   }
-  if (dialog.Execute() && richText) richText->Refresh();
+  if (dialog.Execute() && richText) richText->RefreshAsEdit();
 }

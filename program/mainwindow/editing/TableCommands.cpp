@@ -32,7 +32,11 @@ void ChangeTable(TKXRichText* richText, const std::function<void(QTextTable&, QT
   QTextCursor cursor;
   QTextTable* table = TableAtCaret(richText, cursor);
   if (!table || !table->cellAt(cursor).isValid()) return;
+  // Whatever the command changes in the table is one step that "Zpět" takes back whole.
+  QTextCursor step(cursor);
+  step.beginEditBlock();
   change(*table, cursor);
+  step.endEditBlock();
   if (richText->GetMStatus() != stEdited) richText->SetEdited();
 }
 

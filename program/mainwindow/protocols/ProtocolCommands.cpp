@@ -3,6 +3,7 @@
 #include "IProtocolCommandHost.h"
 
 #include "program/mainwindow/commands/DocumentKindSwitch.h"
+#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/commands/ValuoCleanup.h"
 #include "program/mainwindow/window/AppraisalWindowHookup.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -10,6 +11,7 @@
 #include "appraisal/document/common/AppraisalCodes.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "platform/rtl/system/MessageBox.h"
+#include "platform/rtl/text/Cp1250Literal.h"
 #include "services/protocols/forms/ProtokolyItem.h"
 #include "appraisal/review/model/Posudek.h"
 
@@ -61,7 +63,10 @@ void TProtocolCommands::ChangeOdhadVersionClick() {
 
 void TProtocolCommands::OdstranitzodhadudetailnzznamydatabzeValuo1Click() {
   auto* review = dynamic_cast<TKXReview*>(host_.TxrApplication()->GetActiveDocument());
-  if (!review) return;
+  if (!review) {
+    host_.TxrApplication()->MessageBoxA(kNoAppraisalForCommandText, "Upozornění"_cp, MB_ICONINFORMATION);
+    return;
+  }
   const int emptied = RemoveValuoDetails(*review);
   if (emptied > 0) review->SetWritten(false);
   host_.TxrApplication()->MessageBoxA(ValuoDetailsRemovedText(emptied), "Informace", MB_ICONINFORMATION);

@@ -117,6 +117,10 @@ void TFMainWindow::DisableEditorCommands(TMainWindowEditor* editor) {
   EditorRichText = nullptr;
   BindRichTextToolBars(nullptr);
   SetEditorControlsEnabled(false);
+  // The text stack stores from and inserts into the attached editor only: without one its
+  // commands would do nothing.
+  EnableStackStoreCommands(false);
+  EnableStackInsertCommand(false);
   // "Styl ..." stays available without an editor.
   EditStyle->setEnabled(true);
   for (int member : {kPageLayoutMember, kFieldViewMember, kPageMember}) StatusSummary.Withdraw(member);

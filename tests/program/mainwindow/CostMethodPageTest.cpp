@@ -18,6 +18,8 @@
 #include "appraisal/methods/cost/forms/HeaderFrame.h"
 #include "appraisal/methods/cost/forms/PodlaziFrameVecna.h"
 #include "appraisal/methods/cost/forms/VecnaFrame.h"
+#include "appraisal/methods/cost/forms/VecnaVybaveniFrame.h"
+#include "framework/controls/buttons/KXButton.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/check/AppraisalCheck.h"
 #include "appraisal/review/model/Posudek.h"
@@ -296,6 +298,70 @@ TEST_F(CostMethodPageTest, AnEntryTypedIntoASheetStaysShownWhenTheAppraiserClick
   EXPECT_EQ(std::string(FloorLine(0).GetString("Nazev").c_str()), "1. NP");
   EXPECT_DOUBLE_EQ(FloorLine(0).GetDouble("Vyska"), 2.8);
   bar->grab().save("/tmp/taxaro-costpage-left-cells.png");
+}
+
+// The prices the page shows are the data's from the moment it opens: a unit price and a volume
+// given while another page was shown price the elements before anything on the page is touched.
+// A floor's height changed after "=> (obestavěný prostor)" built its volume line takes effect in
+// that line, the volume and the price at once; a volume line typed by hand stays as typed.
+TEST_F(CostMethodPageTest, ThePricesShownFollowTheDataFromTheOpeningAndAChangedHeight) {
+  OpenCostPage();
+  ASSERT_GT(Data().GetList("Vybaveni")->GetCount(), 0) << "a family house lists its elements";
+  QListWidget& side = *bar->SideBar();
+  const QList<QListWidgetItem*> title = side.findItems(AnsiToQString("Titulní strana"_cp), Qt::MatchExactly);
+  ASSERT_EQ(title.size(), 1);
+  QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(title.front()).center());
+  SettleCostPage();
+  TKXDataObject& data = Data();
+  data.SetDouble("Jednotkova cena", 6500);
+  TKXList* volumeLines = data.GetList("OP");
+  auto* typedVolume = new TKXDataClassObject(data.GetListClass("OP"));
+  typedVolume->SetExpression("OP", TKXExpression("968"));
+  volumeLines->Insert(typedVolume);
+
+  TFVecnaFrame& cost = ShowCostPage();
+  TKXSheet& elements = *cost.FVecnaVybaveniFrame1->Sheet();
+  auto* element = static_cast<TKXDataObject*>(data.GetList("Vybaveni")->GetItem(0)->GetInternalData());
+  ASSERT_GT(element->GetDouble("ZP"), 0);
+  EXPECT_GT(element->GetDouble("Cena"), 0) << "the first element is priced as the page opens";
+  EXPECT_NE(CellText(elements, 12, 0), "0") << "and shown so";
+  EXPECT_NE(CellText(elements, 12, 0), "");
+  EXPECT_DOUBLE_EQ(data.GetDouble("Reprodukcni cena"), 968 * 6500);
+
+  cost.Pages->setCurrentWidget(cost.StavbaTab);
+  SettleCostPage();
+  TKXSheet& sheet = Floors();
+  AddFloorLine(sheet);
+  TypeFloor(0, "1. NP", "2,8", "100");
+  AddFloorLine(sheet);
+  TypeFloor(1, "2. NP", "2,5", "80");
+  auto* build = cost.FPodlaziFrameVecna1->findChild<TKXButton*>("KXButton3");
+  ASSERT_NE(build, nullptr);
+  build->Click();
+  SettleCostPage();
+  ASSERT_EQ(volumeLines->GetCount(), 2);
+  ASSERT_DOUBLE_EQ(data.GetDouble("Obestaveny prostor"), 280 + 200);
+  // The second line becomes the appraiser's own.
+  TKXSheet& volumes = *frame->FPodlaziFrameVecna1->VolumeSheet();
+  ClickCell(volumes, 2, 1);
+  Type("210");
+  Press(Qt::Key_Tab);
+  ASSERT_DOUBLE_EQ(data.GetDouble("Obestaveny prostor"), 280 + 210);
+
+  for (int row : {0, 1}) {
+    ClickCell(sheet, 2, row);
+    ASSERT_TRUE(Focused(sheet, 2)) << row;
+    Type("3");
+    Press(Qt::Key_Tab);
+  }
+  EXPECT_DOUBLE_EQ(FloorLine(0).GetDouble("Vyska"), 3);
+  EXPECT_EQ(std::string(data.GetExpression("OP.#0.OP").c_str()), "(100)*(3,00)");
+  EXPECT_EQ(std::string(data.GetExpression("OP.#1.OP").c_str()), "210") << "typed by hand";
+  EXPECT_DOUBLE_EQ(data.GetDouble("Obestaveny prostor"), 300 + 210);
+  EXPECT_DOUBLE_EQ(data.GetDouble("Reprodukcni cena"), (300 + 210) * 6500);
+  EXPECT_DOUBLE_EQ(ShownTotal("Obestaveny prostor"), 510);
+  EXPECT_EQ(CellText(volumes, 3, 0), "= 300.00");
+  bar->grab().save("/tmp/taxaro-costpage-height.png");
 }
 
 // Under the ČKOM methodology the variant list offers the price regulation, which prices a family

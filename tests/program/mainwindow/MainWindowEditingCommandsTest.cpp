@@ -272,6 +272,24 @@ TEST_F(MainWindowEditingCommandsTest, InsertFromTheStackIsOfferedOnceThePickerSt
   EXPECT_TRUE(window->BStackPaste->isEnabled());
 }
 
+// The text-stack commands work on the rich text being edited: leaving it for a plain edit
+// switches them off, entering it again on.
+TEST_F(MainWindowEditingCommandsTest, TextStackCommandsAreOfferedOnlyWhileARichTextIsEdited) {
+  AddToStack("Den", 700, "den");
+  AttachEditor();
+  for (QAction* command : {window->MStackCut, window->MStackCopy, window->BStackCut, window->BStackCopy,
+                           window->MStackPaste, window->BStackPaste})
+    EXPECT_TRUE(command->isEnabled()) << command->text().toStdString();
+  stringEdit->SetActive();
+  window->OnControlActivated(stringEdit);
+  for (QAction* command : {window->MStackCut, window->MStackCopy, window->BStackCut, window->BStackCopy,
+                           window->MStackPaste, window->BStackPaste})
+    EXPECT_FALSE(command->isEnabled()) << command->text().toStdString();
+  AttachEditor();
+  EXPECT_TRUE(window->MStackCopy->isEnabled());
+  EXPECT_TRUE(window->MStackPaste->isEnabled());
+}
+
 // Cut and copy follow a selection in the rich text however it was made: by the mouse, a double
 // click, Ctrl+A, or standing there when the editor is entered.
 TEST_F(MainWindowEditingCommandsTest, CutAndCopyAreOfferedWhileRichTextIsSelected) {

@@ -23,6 +23,7 @@
 #include "core/data/KXDataObject.h"
 #include "framework/editor/KXRichText.h"
 #include "framework/editor/KXRichTextInternal.h"
+#include "framework/editor/dialogs/MTableDlg.h"
 #include "program/mainwindow/dialogs/FindReplaceDialog.h"
 #include "framework/editor/documents/KXFotoDocument.h"
 #include "framework/editor/documents/KXTextDocument.h"
@@ -64,6 +65,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -416,6 +419,17 @@ TEST_F(MainWindowTest, RequiredNamesComeFromTheNewFileDialog) {
   EXPECT_EQ(Status().MRUItems().front(), TKXString(path.c_str()));
 }
 
+// With no window open "Uložit" (menu and tool bar) says that there is nothing to save, as
+// "Uložit jako ..." does.
+TEST_F(MainWindowTest, SavingWithoutADocumentSaysThereIsNone) {
+  ASSERT_EQ(Status().GetActiveDocument(), nullptr);
+  for (QAction* command : {window->MSave, window->BSave, window->MSaveAs}) command->trigger();
+  ASSERT_EQ(messages.Shown().size(), 3u);
+  for (const MessageBoxRequest& shown : messages.Shown())
+    EXPECT_EQ(shown.text, "Soubor nelze uložit protože není aktivní žádný dokument."_cp);
+  EXPECT_TRUE(requests.empty()) << "no save dialog";
+}
+
 TEST_F(MainWindowTest, ABackupCopyIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) {
   window->Documents().New();
   const std::string path = dir.File("odhady/dum.pos");
@@ -753,6 +767,53 @@ TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
   QApplication::sendEvent(document->GetWindow(), &activate);
   window->Editing().UndoClick();
   EXPECT_EQ(editor->GetPlainText(), "den a den");
+}
+
+// "Vytvořit tabulku" and "Vložit sloupec" are each taken back by one "Zpět", which leaves the
+// page as it was laid out.
+TEST_F(MainWindowTest, UndoInATextDocumentTakesBackEachTableCommandWhole) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->Documents().BNewDocClick();
+  QCoreApplication::processEvents();
+  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  ASSERT_NE(document, nullptr);
+  TKXRichText* editor = document->EditorRichText();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->Internal(), "den");
+  QTextDocument& text = *editor->Internal()->document();
+  const QTextFrameFormat page = text.rootFrame()->frameFormat();
+  const auto table = [&text]() -> QTextTable* {
+    for (QTextFrame* frame : text.rootFrame()->childFrames())
+      if (auto* found = qobject_cast<QTextTable*>(frame)) return found;
+    return nullptr;
+  };
+  const auto createTable = [this] {
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<TFTableDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->KXButton1->click();
+    });
+    window->Tables->actions()[0]->trigger();
+  };
+
+  createTable();
+  ASSERT_NE(table(), nullptr) << "the table dialog made a table";
+  window->MUndo->trigger();
+  EXPECT_EQ(table(), nullptr) << "Zpět takes the table back";
+  EXPECT_EQ(editor->GetPlainText(), "den");
+  EXPECT_EQ(text.rootFrame()->frameFormat(), page) << "and leaves the page as it was laid out";
+
+  createTable();
+  ASSERT_NE(table(), nullptr);
+  const int columns = table()->columns();
+  editor->Internal()->setTextCursor(table()->cellAt(0, 0).firstCursorPosition());
+  window->Tables->actions()[6]->trigger();
+  ASSERT_EQ(table()->columns(), columns + 1);
+  window->MUndo->trigger();
+  ASSERT_NE(table(), nullptr) << "one Zpět takes back the column only";
+  EXPECT_EQ(table()->columns(), columns);
+  EXPECT_EQ(text.rootFrame()->frameFormat(), page);
 }
 
 TEST_F(MainWindowTest, TheStyleBoxFollowsTheCaretOfATextDocumentsEditor) {

@@ -10,7 +10,12 @@
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXList.h"
 #include "appraisal/identification/deeds/FunctionalUnitTransfer.h"
+#include "appraisal/methods/comparison/forms/ComparableWindowOpener.h"
+#include "appraisal/methods/comparison/forms/ComparisonFrames.h"
+#include "appraisal/methods/comparison/forms/PorovTrhFrame.h"
+#include "appraisal/review/valuation/ValuationFrames.h"
 #include "appraisal/methods/cost/forms/VecnaFrame.h"
+#include "framework/controls/edits/KXDoubleEdit.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
 #include "appraisal/review/model/PosudekMethod.h"
@@ -20,6 +25,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -100,6 +106,15 @@ class MethodologySwitchTest : public WindowCommandsFixture {
     cost = &page->CurrentMethod()->GetData();
     return *frame;
   }
+  TFPorovTrhFrame& ComparisonPage() {
+    Show("Porovnávací metoda"_cp);
+    auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
+    EXPECT_NE(page, nullptr);
+    auto* frame = dynamic_cast<TFPorovTrhFrame*>(page->MethodFrame());
+    EXPECT_NE(frame, nullptr);
+    comparison = &page->CurrentMethod()->GetData();
+    return *frame;
+  }
   void ChooseMethodology(std::int32_t code) {
     Show("Titulní strana"_cp);
     auto* title = dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame());
@@ -122,6 +137,7 @@ class MethodologySwitchTest : public WindowCommandsFixture {
   TFPosudekBar* bar = nullptr;
   TKXReview* review = nullptr;
   TKXDataObject* cost = nullptr;
+  TKXDataObject* comparison = nullptr;
 };
 
 // The heating the appraiser chose from the default methodology's list is shown under MONETA's as
@@ -166,6 +182,78 @@ TEST_F(MethodologySwitchTest, TheHouseKeepsItsHeatingDeedBuildingAndParcelsUnder
     }
     bar->grab().save(QString::fromStdString("/tmp/taxaro-methodology-switch-" + std::to_string(c.chosen) + ".png"));
   }
+}
+
+// A house with its spouses' deed typed by hand, valued by comparison under MONETA with the unit
+// price typed, moved to Brandhof, which computes the price from the comparables rounded to
+// hundreds, and back: the appraiser is told what Brandhof changed, and MONETA takes his price
+// again; the deed's owners stay as typed.
+TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIsTold) {
+  constexpr std::int32_t kBrandhofMethodology = 41;
+  // The comparison pages show their frames, as the program's start installs them.
+  InstallComparisonFrames();
+  struct Uninstall {
+    ~Uninstall() {
+      for (ValuationFrameKind kind : {ValuationFrameKind::MarketComparison, ValuationFrameKind::MarketYield,
+                                      ValuationFrameKind::UnitYield, ValuationFrameKind::UnitComparison,
+                                      ValuationFrameKind::MarketYieldRentRoll})
+        InstallValuationFrameMaker(kind, nullptr);
+      SetComparableWindowOpener(nullptr);
+    }
+  } uninstall;
+  NewHouseWithDeed();
+  TKXDataObject& deed = *dynamic_cast<TKXDataObject*>(
+      review->GetRootData().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi")->GetItem(0));
+  TKXDataClassObject& spouses = SwitchAppend(deed, "Vlastnici");
+  spouses.SetDword("TypVlastnictviCodeEx", 2);
+  spouses.SetDword("TypVlastnictviCode", 2);
+  spouses.SetBool("IsManual", true);
+  spouses.SetString("NazevSJM", "SJM Novák Jan a Nováková Eva"_cp);
+  spouses.SetString("Vlastnik.Jmeno", "Jan");
+  spouses.SetString("Vlastnik 2.Jmeno", "Eva");
+  ChooseMethodology(kMonetaMethodology);
+
+  TFPorovTrhFrame* frame = &ComparisonPage();
+  comparison->SetBool("Plochy automaticky", false);
+  comparison->SetByte("Typ srovnani", 0);
+  comparison->SetDouble("Plocha", 225);
+  TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
+  sold.SetDouble("Cena", 5640000);
+  sold.SetDouble("Plocha", 200);
+  frame = &ComparisonPage();
+  ASSERT_TRUE(frame->UnitPriceEdit()->isEnabled()) << "MONETA has the unit price typed";
+  frame->UnitPriceEdit()->SetText("28250");
+  ASSERT_TRUE(frame->UnitPriceEdit()->SetData(nullptr, setStore));
+  ASSERT_EQ(comparison->GetDouble("Porovnavaci hodnota"), 6356250);
+
+  const std::size_t before = messages.Shown().size();
+  ChooseMethodology(kBrandhofMethodology);
+  ASSERT_EQ(review->GetRootData().GetDword("Titulni strana.Metodika"), std::uint32_t(kBrandhofMethodology));
+  ASSERT_EQ(messages.Shown().size(), before + 1) << "Brandhof's computed price is announced";
+  const std::string told = messages.Shown().back().text;
+  // Amounts are grouped by the no-break space.
+  const auto amount = [](std::string digits) {
+    std::replace(digits.begin(), digits.end(), ' ', '\xA0');
+    return digits;
+  };
+  EXPECT_NE(told.find("Jednotková porovnávací cena: "_cp + amount("28 250") + " Kč/jedn. -> "_cp + amount("28 200")),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("Porovnávací hodnota: "_cp + amount("6 356 250") + " Kč -> "_cp + amount("6 345 000")),
+            std::string::npos)
+      << told;
+  frame = &ComparisonPage();
+  EXPECT_EQ(comparison->GetDouble("JCena"), 28200);
+  EXPECT_EQ(comparison->GetDouble("Porovnavaci hodnota"), 6345000);
+
+  ChooseMethodology(kMonetaMethodology);
+  frame = &ComparisonPage();
+  EXPECT_EQ(comparison->GetDouble("JCena"), 28250) << "MONETA takes the typed price again";
+  EXPECT_EQ(comparison->GetDouble("Porovnavaci hodnota"), 6356250);
+  EXPECT_EQ(frame->UnitPriceEdit()->ShownValue(), 28250);
+  EXPECT_STREQ(spouses.GetString("NazevSJM").c_str(), "SJM Novák Jan a Nováková Eva"_cp);
+  EXPECT_STREQ(spouses.GetString("Vlastnik 2.Jmeno").c_str(), "Eva");
+  bar->grab().save("/tmp/taxaro-methodology-switch-unit-price.png");
 }
 
 }  // namespace

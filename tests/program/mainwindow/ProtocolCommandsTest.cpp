@@ -1,5 +1,7 @@
 #include "WindowCommandsFixture.h"
 
+#include "program/mainwindow/commands/NoActiveDocument.h"
+
 #include "services/banks/forms/BHExportIndex.h"
 #include "program/AllBankReview.h"
 #include "program/mainwindow/commands/ConversionTest.h"
@@ -210,13 +212,17 @@ TEST_F(ProtocolCommandsTest, TheInternalPageOfTheBrandhofMethodologiesFollowsThe
   EXPECT_TRUE(page->shown);
 }
 
-TEST_F(ProtocolCommandsTest, WithoutAnAppraisalTheKindCommandsDoNothing) {
+// The hidden kind switches stay silent; the Valuo clean-up of the tools menu says that there is
+// no appraisal to clean.
+TEST_F(ProtocolCommandsTest, WithoutAnAppraisalTheKindCommandsDoNothingAndTheValuoCleanUpSaysSo) {
   window->Protocols().Zmnitodhadnaprotokol1Click();
   window->Protocols().ChangeOdhadVersionClick();
-  window->Protocols().OdstranitzodhadudetailnzznamydatabzeValuo1Click();
   window->SendProtokol->setVisible(true);
   window->SendProtokol->trigger();
   EXPECT_TRUE(messages.Shown().empty());
+  window->Protocols().OdstranitzodhadudetailnzznamydatabzeValuo1Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, kNoAppraisalForCommandText);
 }
 
 TEST_F(ProtocolCommandsTest, TheValuoCleanUpEmptiesTheDetailsOfTheComparablesOnly) {

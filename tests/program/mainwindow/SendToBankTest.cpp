@@ -1,4 +1,5 @@
 #include "program/AllBankReview.h"
+#include "program/mainwindow/commands/NoActiveDocument.h"
 #include "program/mainwindow/send/BankOutputs.h"
 #include "program/mainwindow/window/MMainWindow.h"
 #include "program/mainwindow/window/MainWindowAppStatus.h"
@@ -245,19 +246,31 @@ TEST_F(SendToBankTest, TheReportWindowOfAnAppraisalSendsThatAppraisalWhileItIsOp
   ASSERT_EQ(Routines(), Names{"SendCsobAppraisal"});
   EXPECT_EQ(calls[0].appraisal, appraisal);
 
-  // Once the appraisal is closed its report is a plain text: nothing to send, nothing shown.
+  // Once the appraisal is closed its report is a plain text: nothing to send, and the user is
+  // told so.
   calls.clear();
   Status().DeleteDocWnd(appraisalWindow);
   window->SendReview->trigger();
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, kNoAppraisalForCommandText);
 }
 
-TEST_F(SendToBankTest, WithoutAnAppraisalTheCommandsDoNothing) {
+// Before any appraisal is open, or in front of a text document, the commands send nothing and
+// say why instead of doing nothing the user can see.
+TEST_F(SendToBankTest, WithoutAnAppraisalTheCommandsSayThatThereIsNone) {
+  const auto trigger = [this] {
+    for (QAction* command : {window->SendReview, window->VstupdoXML1, window->SendReviewObsolete}) command->trigger();
+  };
+  trigger();
   Open(new TKXTextDocument);
-  for (QAction* command : {window->SendReview, window->VstupdoXML1, window->SendReviewObsolete}) command->trigger();
+  trigger();
   EXPECT_TRUE(calls.empty());
-  EXPECT_TRUE(messages.Shown().empty());
+  ASSERT_EQ(messages.Shown().size(), 6u);
+  for (const MessageBoxRequest& shown : messages.Shown()) {
+    EXPECT_EQ(shown.text, kNoAppraisalForCommandText);
+    EXPECT_EQ(shown.caption, "Upozornění"_cp);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace {
 
 enum FloorKind : std::uint8_t { floorAboveGround = 0, floorAttic = 1, floorUnderground = 2 };
 
+AnsiString BuiltVolumeText(TKXDataObject& floor, const TFormatSettings& settings) {
+  const AnsiString height = FloatToStrF(floor.GetDouble("Vyska"), ffFixed, 5, 2, settings);
+  return AnsiString("(") + AnsiString(floor.GetExpression("Plocha").c_str()) + ")*(" + height + ")";
+}
+
 struct FloorSums {
   long double builtUp = 0, builtUpAllFloors = 0, counted = 0, residential = 0, nonResidential = 0, heated = 0;
   std::uint16_t underground = 0, aboveGround = 0;
@@ -137,9 +142,28 @@ void BuildVolumeLines(TKXDataObject& building, const TFormatSettings& settings) 
     line->SetByte("Idx", floor->GetByte("Idx"));
     line->SetString("Nazev", floor->GetString("Nazev"));
     line->SetByte("Pristavba", floor->GetByte("Pristavba"));
-    const AnsiString height = FloatToStrF(floor->GetDouble("Vyska"), ffFixed, 5, 2, settings);
-    const AnsiString text = AnsiString("(") + AnsiString(floor->GetExpression("Plocha").c_str()) + ")*(" + height + ")";
-    line->SetExpression("OP", TKXExpression(text));
+    line->SetExpression("OP", TKXExpression(BuiltVolumeText(*floor, settings)));
     volumes->Insert(line);
   });
+}
+
+std::vector<AnsiString> BuiltVolumeTexts(TKXDataObject& building, const TFormatSettings& settings) {
+  std::vector<AnsiString> texts;
+  ForEachRecord(building.GetList("Podlazi"),
+                [&](TKXDataObject* floor) { texts.push_back(BuiltVolumeText(*floor, settings)); });
+  return texts;
+}
+
+bool FollowFloorInVolumeLine(TKXDataObject& building, int row, const AnsiString& builtBefore,
+                             const TFormatSettings& settings) {
+  TKXList* floors = building.GetList("Podlazi");
+  TKXList* volumes = building.GetList("OP");
+  if (!floors || !volumes || row < 0 || row >= floors->GetCount() || row >= volumes->GetCount()) return false;
+  auto* floor = static_cast<TKXDataObject*>(floors->GetItem(std::uint16_t(row))->GetInternalData());
+  auto* line = static_cast<TKXDataObject*>(volumes->GetItem(std::uint16_t(row))->GetInternalData());
+  if (AnsiString(line->GetExpression("OP").c_str()) != builtBefore) return false;
+  const AnsiString built = BuiltVolumeText(*floor, settings);
+  if (built == builtBefore) return false;
+  line->SetExpression("OP", TKXExpression(built));
+  return true;
 }

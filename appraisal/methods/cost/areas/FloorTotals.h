@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/rtl/text/AnsiString.h"
+
 #include <cstdint>
+#include <vector>
 
 class TKXDataObject;
 struct TFormatSettings;
@@ -26,3 +29,12 @@ FloorTotalsOutcome RecalcFloorTotals(TKXDataObject& building, std::uint8_t mode,
 // Replaces the volume lines by one per floor line: "(" + its area expression + ")*(" + its
 // height with two decimals in the given settings + ")".
 void BuildVolumeLines(TKXDataObject& building, const TFormatSettings& settings);
+
+// The volume expression BuildVolumeLines writes for each floor line, in the floors' order.
+std::vector<AnsiString> BuiltVolumeTexts(TKXDataObject& building, const TFormatSettings& settings);
+
+// A volume line that still holds what BuildVolumeLines wrote for its floor line (builtBefore,
+// from BuiltVolumeTexts before the floor changed) follows the floor's area and height; a line
+// typed or changed by hand stays as it is. True when the line changed.
+bool FollowFloorInVolumeLine(TKXDataObject& building, int row, const AnsiString& builtBefore,
+                             const TFormatSettings& settings);

@@ -363,6 +363,7 @@ void TFPodlaziFrameVecna::RecalcTotals() {
   TKXDataObject* building = GetDataObject();
   if (!building) return;
   const FloorTotalsOutcome outcome = RecalcFloorTotals(*building, mode_, ValuesAUnit());
+  builtVolumeTexts_ = BuiltVolumeTexts(*building, FormatSettings);
   if (outcome.anyFloor) attic_->setVisible(outcome.attic);
   for (TKXWinControl* control : findChildren<TKXWinControl*>()) {
     if (control->Sheet || control == floors_ || control == volumes_ || control->Reference.empty()) continue;
@@ -470,7 +471,17 @@ void TFPodlaziFrameVecna::NameChanged(TKXSheet& sheet, int row) {
 
 void TFPodlaziFrameVecna::KXSheet1DataChanged(TSheetModel*, int row, int col) {
   if (col == fcName) NameChanged(*floors_, row);
-  if (col == fcArea || col == fcUsable) RecalcTotals();
+  if (col == fcHeight || col == fcArea) FollowFloorInVolume(row);
+  if (col == fcHeight || col == fcArea || col == fcUsable) RecalcTotals();
+}
+
+// The volume line built from the floor by "=> (obestavěný prostor)" keeps being the floor's
+// area times its height; a volume line the appraiser typed or changed stays his.
+void TFPodlaziFrameVecna::FollowFloorInVolume(int row) {
+  TKXDataObject* building = GetDataObject();
+  if (!building || row < 0 || std::size_t(row) >= builtVolumeTexts_.size()) return;
+  if (!FollowFloorInVolumeLine(*building, row, builtVolumeTexts_[std::size_t(row)], FormatSettings)) return;
+  for (int col : {int(vcVolume), int(vcVolumeValue)}) volumes_->ClearAndRepaintCell(col, row);
 }
 
 void TFPodlaziFrameVecna::KXSheet2DataChanged(TSheetModel*, int row, int col) {

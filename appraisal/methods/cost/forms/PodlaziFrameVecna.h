@@ -2,9 +2,12 @@
 
 #include "framework/controls/KXCustomFrame.h"
 
+#include "platform/rtl/text/AnsiString.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TCustomImageList;
 class TKXButton;
@@ -76,6 +79,7 @@ class TFPodlaziFrameVecna : public TKXFrame {
   void LineDeleted(TKXSheet& sheet);
   void StoreyCellState(TKXSheet& sheet, int row, int col, eEnableCell& enabled);
   void NameChanged(TKXSheet& sheet, int row);
+  void FollowFloorInVolume(int row);
   void OpenRooms(int row);
 
   std::unique_ptr<TCustomImageList> kindImages_;
@@ -88,4 +92,7 @@ class TFPodlaziFrameVecna : public TKXFrame {
   TKXButton* wizard_ = nullptr;
   TKXButton* spaceTypes_ = nullptr;
   std::uint8_t mode_ = 1;
+  // What "=> (obestavěný prostor)" would build from each floor as the floors stood before the
+  // last change: a volume line holding it was built from its floor and follows it.
+  std::vector<AnsiString> builtVolumeTexts_;
 };

@@ -44,6 +44,7 @@
 
 #include <QScrollArea>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -180,6 +181,18 @@ void TFVecnaFrame::BuildDescriptionTab(QWidget* page) {
 void TFVecnaFrame::resizeEvent(QResizeEvent* event) {
   TKXMainFrame::resizeEvent(event);
   Pages->setGeometry(rect());
+}
+
+// The prices the page shows are those of the data as they stand when it opens (entered on other
+// pages, taken from the title deed or a file of an older version), not those of the last
+// computation: the method is computed each time the page comes up and its elements show the
+// prices. The desktop showing the window again changes nothing.
+void TFVecnaFrame::showEvent(QShowEvent* event) {
+  TKXMainFrame::showEvent(event);
+  TKXMethod* method = HostMethod();
+  if (event->spontaneous() || !method || &method->GetData() != GetDataObject()) return;
+  method->Compute(nullptr);
+  FVecnaVybaveniFrame1->ShowComputedValues();
 }
 
 TKXPanel* TFVecnaFrame::Panel(const char* name) const {

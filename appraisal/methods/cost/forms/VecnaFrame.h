@@ -199,6 +199,7 @@ class TFVecnaFrame : public TKXMainFrame {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   TKXMethod* HostMethod() const;

@@ -93,6 +93,43 @@ TEST_F(FLVVlastnikTest, ChoosingMcpLabelsTheJointNameAndResetsNumbersAndShare) {
   Grab(*dialog, "owner_spouses");
 }
 
+// Spouses typed by hand, their state as the extract import writes it; leaving manual entry for
+// the verification keeps every typed field until the verification replaces it.
+TEST_F(FLVVlastnikTest, LeavingManualEntryKeepsWhatWasTypedAndTheImportsStateIsAccepted) {
+  Apply(owner, {{"TypVlastnictviCodeEx", 2u}, {"IsManual", true}, {"Id", "41"}, {"Idx", 6u}});
+  auto dialog = OpenDialog(owner);
+  const struct {
+    TKXStringEdit* edit;
+    const char* item;
+    const char* text;
+  } typed[] = {
+      {dialog->KXStringEdit13, "NazevSJM", "SJM Novák Jan a Nováková Eva"_cp},
+      {dialog->KXStringEdit4, "Vlastnik.Jmeno", "Jan"},
+      {dialog->KXStringEdit6, "Vlastnik.Prijmeni", "Novák"_cp},
+      {dialog->KXStringEdit1, "Vlastnik.Ulice", "Dlouhá"_cp},
+      {dialog->KXStringEdit16, "Vlastnik.Mesto", "Brno"},
+      {dialog->KXStringEdit17, "Vlastnik.PSC", "602 00"},
+      {dialog->KXStringEdit27, "Vlastnik.Stat", "ČR"_cp},
+      {dialog->KXStringEdit8, "Vlastnik 2.Jmeno", "Eva"},
+      {dialog->KXStringEdit9, "Vlastnik 2.Prijmeni", "Nováková"_cp},
+      {dialog->KXStringEdit28, "Vlastnik 2.Stat", "ČR"_cp},
+  };
+  for (const auto& t : typed) EXPECT_TRUE(Type(t.edit, t.text)) << t.item;
+  EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+
+  const bool manual = false;
+  dialog->KXCheckBox4->SetData(&manual, setStore);
+  for (const auto& t : typed) {
+    EXPECT_STREQ(owner.GetString(t.item).c_str(), t.text) << t.item;
+    EXPECT_EQ(t.edit->GetText(), AnsiString(t.text)) << t.item;
+    EXPECT_FALSE(t.edit->isEnabled()) << t.item;
+  }
+  EXPECT_TRUE(dialog->Overit->isEnabled());
+  EXPECT_FALSE(owner.GetBool("IsValidated"));
+  EXPECT_STREQ(owner.GetString("Id").c_str(), "") << "the cadastre's identifiers no longer belong to the owner";
+  Grab(*dialog, "owner_left_manual");
+}
+
 TEST_F(FLVVlastnikTest, AShareAboveOneIsRefusedOnCloseAndTheDialogStays) {
   owner.SetDword("TypVlastnictviCodeEx", 0);
   owner.SetQword("Podil 1", 5);

@@ -37,12 +37,12 @@ TEST_F(MarketComparisonClassesTest, AreRegisteredWithTheirItemsAndRoutines) {
        "Datum zaznamu|Vyber|KU txt|Realitni portal print|Realitni portal|URL|ID|GPS str|IsValuo|DataValuo|IsDPN|"
        "IsCeMap|DataCemap|DruhValuo|KonstrukceValuo|TechStavValuo|TechStavJednotkyValuo|VytapeniValuo|IsFlat|"
        "Pouzit|FotoSeznam"_cp},
-      {&DC_POROVNAVACI_TRH, "DC_POROVNAVACI_TRH", 0, 43, 40, true, false,
+      {&DC_POROVNAVACI_TRH, "DC_POROVNAVACI_TRH", 0, 44, 40, true, false,
        "RTFPopis|Lokalita|Popis|Dispozice|Podlazi|Typ stavby|Typ srovnani|Plochy automaticky|Plocha|"
        "Zastavena plocha|Vymera|OP|Koeficienty|Seznam|VK1|VK2|Zduvodneni|PHMIN|PHAVG|PHMAX|PHMIN JC|PHAVG JC|"
        "PHMAX JC|Porovnavaci hodnota|Porovnavaci hodnota JC|UpdateKoeficienty|UpdateKoeficienty FR|SJC byty|JCP|JCPN|IsFuture|"
        "Prehled jednotek|Srovnavaci byty|Koef byty velikost|Koef byty podlazi|Koef byty orientace|"
-       "Koef nebyty velikost|Koef nebyty podlazi|Koef nebyty orientace|IsManualHodnota|JCena|Cena|IsKzc"},
+       "Koef nebyty velikost|Koef nebyty podlazi|Koef nebyty orientace|IsManualHodnota|JCena|Cena|IsKzc|JCena zadana"},
       {&DC_POROVNAVACI_TRH_V, "DC_POROVNAVACI_TRH_V", 0, 17, 0, false, false,
        "VymeraJC|Prum_jedn_cena|Compute cena|Cena|IsIndexy|IsZahlavi|IsVariacniKoeficient|IsCenaMinMax|"
        "IsCenaManual|IsCenaCompute|PlochaLabel|IsPorovPouzeSlovne|IsPorovJednotka|IsPorovZP|IsPorovOP|"

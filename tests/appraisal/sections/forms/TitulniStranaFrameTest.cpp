@@ -30,6 +30,7 @@
 #include "framework/document/KXConfig.h"
 #include "appraisal/identification/deeds/IdentificationHousekeeping.h"
 #include "platform/lexicon/LexikonFiles.h"
+#include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
 
@@ -149,6 +150,35 @@ TEST_F(TitulniStranaFrameTest, RaiffeisenBankFillsTheOrderingClientWithBanka) {
   Picture("31");
 }
 
+// The orderer typed by hand is replaced by the bank's data only when the user agrees; an empty
+// orderer gets them without a question, names included as the preset writes them.
+TEST_F(TitulniStranaFrameTest, TheBankButtonAsksBeforeReplacingATypedOrderer) {
+  Open(31);
+  auto* bank = Find<TKXButton>("KXButton2");
+  const struct {
+    const char* item;
+    const char* text;
+  } typed[] = {{"Objednatel.Jmeno", "Jan"}, {"Objednatel.Prijmeni", "Novák"_cp}, {"Objednatel.Telefon", "603 123 456"}};
+  for (const auto& t : typed) appraisal.Title().SetString(t.item, t.text);
+  messages.Answer(IDNO);
+  bank->Click();
+  ASSERT_EQ(messages.Shown().size(), 1u);
+  EXPECT_EQ(messages.Shown()[0].text, "Objednatel je již vyplněn. Chcete jeho údaje nahradit údaji banky?"_cp);
+  EXPECT_EQ(messages.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+  for (const auto& t : typed) EXPECT_EQ(TitleString(t.item), t.text) << t.item;
+  EXPECT_EQ(TitleString("Objednatel.Spolecnost"), "");
+
+  messages.Answer(IDYES);
+  bank->Click();
+  ASSERT_EQ(messages.Shown().size(), 2u);
+  EXPECT_EQ(TitleString("Objednatel.Spolecnost"), "Raiffeisenbank a.s.");
+  EXPECT_EQ(TitleString("Objednatel.Prijmeni"), "-");
+  EXPECT_EQ(TitleString("Objednatel.Telefon"), "603 123 456") << "the preset leaves the phone";
+
+  bank->Click();
+  EXPECT_EQ(messages.Shown().size(), 2u) << "the bank's own data are replaced without a question";
+}
+
 TEST_F(TitulniStranaFrameTest, TheSideBarFollowsTheSubjectAndTheType) {
   Open(11, 171, 1);
   EXPECT_TRUE(appraisal.Shown(22));
@@ -229,6 +259,27 @@ TEST_F(TitulniStranaFrameTest, ATownOfTwoMunicipalitiesAsksWhichOne) {
   EXPECT_EQ(TitleString("Klient.PSC"), "") << "cancelled";
   Find<TKXStringEdit>("KXStringEditKliMesto")->SetData("Praha", setStore);
   EXPECT_EQ(TitleString("Klient.PSC"), "110 00");
+}
+
+// The postal code the program found for the typed town is the appraiser's to correct: coming
+// into its box and typing replaces it, as with any value he left there himself.
+TEST_F(TitulniStranaFrameTest, TypingIntoThePostalCodeFoundForTheTownReplacesIt) {
+  Open(11);
+  auto* town = Find<TKXStringEdit>("KXStringEditObjMesto");
+  auto* postalCode = Find<TKXStringEdit>("KXStringEditObjPSC");
+  town->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(town->Window(), "Praha");
+  // The form's own navigation moves on to the postal code, which selects nothing by itself.
+  postalCode->Window()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(TitleString("Objednatel.Mesto"), "Praha");
+  ASSERT_EQ(TitleString("Objednatel.PSC"), "110 00");
+  QTest::keyClicks(postalCode->Window(), "120 00");
+  town->Window()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(TitleString("Objednatel.PSC"), "120 00");
+  EXPECT_EQ(postalCode->GetText(), "120 00");
 }
 
 // The orderer's house number typed in the work space's appraisal window, then the options opened

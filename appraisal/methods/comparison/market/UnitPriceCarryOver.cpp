@@ -1,0 +1,80 @@
+#include "appraisal/methods/comparison/market/UnitPriceCarryOver.h"
+
+#include "core/data/KXDataObject.h"
+#include "core/data/KXEmptyValues.h"
+#include "appraisal/document/methodology/ComparisonRules.h"
+#include "appraisal/document/methodology/MethodologyRegistry.h"
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "platform/rtl/text/FormatSettings.h"
+#include "platform/rtl/text/NumberFormat.h"
+#include "appraisal/review/model/Posudek.h"
+#include "appraisal/review/model/PosudekMethod.h"
+#include "appraisal/review/model/PosudekObject.h"
+#include "appraisal/review/model/ReviewObjects.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Where the comparison keeps the price typed under a methodology that has it typed.
+constexpr const char* kTypedUnitPrice = "JCena zadana";
+
+bool IsMarketComparison(TKXMethod& method) {
+  const TKXMVariant* variant = method.GetVariant();
+  return variant && std::strcmp(variant->code, "POROVNAVACI_HODNOTA_VAR") == 0;
+}
+
+bool Differs(double before, double after) {
+  if (std::isnan(before) || std::isnan(after)) return std::isnan(before) != std::isnan(after);
+  return std::fabs(before - after) >= 0.005;
+}
+
+AnsiString Amount(double value) {
+  if (std::isnan(value)) return "0";
+  const bool whole = std::fabs(value - std::round(value)) < 0.005;
+  return FloatToStrF(value, ffNumber, 18, whole ? 0 : 2, TFormatSettings::Czech());
+}
+
+}  // namespace
+
+bool MethodologyTypesUnitPrice(std::int16_t methodology) { return FindComparisonRules(methodology)->manualUnitPrice != 0; }
+
+std::vector<ChangedComparisonValue> CarryTypedUnitPrices(TKXReview& review, std::int16_t from, std::int16_t to) {
+  const bool typedBefore = MethodologyTypesUnitPrice(from);
+  if (typedBefore == MethodologyTypesUnitPrice(to)) return {};
+  std::vector<ChangedComparisonValue> changes;
+  for (const bool future : {false, true})
+    ForEachObject(review, future, [&](TKXObject& object) {
+      for (std::uint16_t i = 0; i < object.MethodCount(); ++i) {
+        TKXMethod& method = *object.GetMethod(i);
+        if (!IsMarketComparison(method)) continue;
+        TKXDataObject& data = method.GetData();
+        const double price = data.GetDouble("JCena");
+        const double value = data.GetDouble("Porovnavaci hodnota");
+        if (typedBefore) {
+          data.SetDouble(kTypedUnitPrice, price);
+        } else if (const double typed = data.GetDouble(kTypedUnitPrice); !std::isnan(typed)) {
+          data.SetDouble("JCena", typed);
+        }
+        method.Compute(nullptr);
+        if (Differs(price, data.GetDouble("JCena")))
+          changes.push_back({"Jednotková porovnávací cena"_cp, price, data.GetDouble("JCena"), "Kč/jedn."_cp});
+        if (Differs(value, data.GetDouble("Porovnavaci hodnota")))
+          changes.push_back({"Porovnávací hodnota"_cp, value, data.GetDouble("Porovnavaci hodnota"), "Kč"_cp});
+      }
+    });
+  return changes;
+}
+
+AnsiString ChangedComparisonValuesText(const std::vector<ChangedComparisonValue>& changes, bool priceKept) {
+  AnsiString text = "Zvolená metodika stanoví jednotkovou porovnávací cenu jinak než dosavadní, proto se v porovnávací "
+                    "hodnotě změnily tyto hodnoty:"_cp;
+  for (const ChangedComparisonValue& change : changes)
+    text += "\r\n" + AnsiString(change.name) + ": " + Amount(change.before) + " " + change.unit + " -> " +
+            Amount(change.after) + " " + change.unit;
+  if (priceKept)
+    text += "\r\n\r\nZadaná jednotková cena zůstává zapamatována a platí znovu, jestliže se vrátíte k metodice, ve které "
+            "se jednotková cena zadává ručně, dokud je odhad otevřen."_cp;
+  return text;
+}
