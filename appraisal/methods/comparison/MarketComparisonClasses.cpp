@@ -135,6 +135,9 @@ DataItem porovTrhItems[] = {
     Saved("IsFlat", dtBool),
     Saved("Pouzit", dtBool),
     Saved("FotoSeznam", dtList, &DC_FOTO_ITEM),
+    // The total typed under a methodology of factors, while one of coefficients makes "KC" their
+    // product (UnitPriceCarryOver).
+    RunTime("KC zadany", dtDouble),
     EndOfTable(),
 };
 
@@ -220,6 +223,7 @@ void KoeficientItemDefaults(TKXDataObject* object) {
 // A comparable starts neutral, from the local store, and takes part in the comparison.
 void PorovTrhItemDefaults(TKXDataObject* object) {
   object->SetDouble("KC", 1.0);
+  object->SetDouble("KC zadany", KX_NaN);
   for (const char* code : {"Rekonstrukce", "Rekonstrukce J", "Pripojky", "Rizika", "Ostatni stavby", "Druh dopravy"})
     object->SetDword(code, 0);
   object->SetString("Box name", "Lokální"_cp);
@@ -236,6 +240,7 @@ void PorovnavaciTrhDefaults(TKXDataObject* object) {
   object->SetByte("Typ srovnani", 0);
   object->SetDouble("VK1", KX_NaN);
   object->SetDouble("VK2", KX_NaN);
+  object->SetDouble("JCena zadana", KX_NaN);
   object->SetBool("UpdateKoeficienty", true);
   object->SetBool("UpdateKoeficienty FR", true);
 }

@@ -146,7 +146,7 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
   void LayOutForMethodology(std::int16_t code, bool fromLoaded);
   // Puts the methodology the page is laid out for back into the title page and its selections.
   void RestoreMethodology(TKXDataObject& title, std::int16_t code);
-  void TellChangedComparisonValues(const std::vector<ChangedComparisonValue>& changes, bool typedPriceKept);
+  void TellChangedComparisonValues(const std::vector<ChangedComparisonValue>& changes, bool typedValuesKept);
   void ShowLogo(std::int16_t code);
   void ApplyMortgageBankRows(bool internal);
   void ApplyMainCommands(const TitleLayoutRow& row);

@@ -179,11 +179,11 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
     }
   }
   std::vector<ChangedComparisonValue> comparisonChanges;
-  bool typedPriceKept = false;
+  bool typedValuesKept = false;
   if (!fromLoaded && shownMethodology_) {
     MarkChanged(CarryHeatingToMethodology(*review, *shownMethodology_, code));
-    comparisonChanges = CarryTypedUnitPrices(*review, *shownMethodology_, code);
-    typedPriceKept = MethodologyTypesUnitPrice(*shownMethodology_);
+    comparisonChanges = CarryTypedComparisonValues(*review, *shownMethodology_, code);
+    typedValuesKept = TypedComparisonValuesPutAside(*shownMethodology_, code);
   }
   shownMethodology_ = code;
   if (!fromLoaded)
@@ -216,17 +216,17 @@ void TFTitulniStranaFrame::MetodikaSelectionChangeData(TKXSelection* sender, std
   for (TKXSelection* methodology : {metodika_, shortMetodika_})
     if (methodology != sender) methodology->GetData();
   sender->GetData();
-  TellChangedComparisonValues(comparisonChanges, typedPriceKept);
+  TellChangedComparisonValues(comparisonChanges, typedValuesKept);
 }
 
-// The unit prices typed for the market comparisons stay with them; where the new methodology
-// computes them instead, the appraiser learns which values changed, once the page shows the
-// new methodology.
+// The unit prices and totals typed for the market comparisons stay with them; where the new
+// methodology computes them instead, the appraiser learns which values changed, once the page
+// shows the new methodology.
 void TFTitulniStranaFrame::TellChangedComparisonValues(const std::vector<ChangedComparisonValue>& changes,
-                                                       bool typedPriceKept) {
+                                                       bool typedValuesKept) {
   if (changes.empty()) return;
   MarkChanged(true);
-  ShowMessageBox(ChangedComparisonValuesText(changes, typedPriceKept), "Informace programu Taxaro",
+  ShowMessageBox(ChangedComparisonValuesText(changes, typedValuesKept), "Informace programu Taxaro",
                  MB_OK | MB_ICONINFORMATION);
 }
 

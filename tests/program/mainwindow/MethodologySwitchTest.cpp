@@ -115,6 +115,11 @@ class MethodologySwitchTest : public WindowCommandsFixture {
     comparison = &page->CurrentMethod()->GetData();
     return *frame;
   }
+  void ComputeComparison() {
+    auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
+    ASSERT_NE(page, nullptr);
+    page->CurrentMethod()->Compute(nullptr);
+  }
   void ChooseMethodology(std::int32_t code) {
     Show("Titulní strana"_cp);
     auto* title = dynamic_cast<TFTitulniStranaFrame*>(bar->CurrentSectionFrame());
@@ -188,19 +193,22 @@ TEST_F(MethodologySwitchTest, TheHouseKeepsItsHeatingDeedBuildingAndParcelsUnder
 // price typed, moved to Brandhof, which computes the price from the comparables rounded to
 // hundreds, and back: the appraiser is told what Brandhof changed, and MONETA takes his price
 // again; the deed's owners stay as typed.
+// The comparison pages show their frames, as the program's start installs them, for the
+// length of a test.
+struct ComparisonFramesInstalled {
+  ComparisonFramesInstalled() { InstallComparisonFrames(); }
+  ~ComparisonFramesInstalled() {
+    for (ValuationFrameKind kind : {ValuationFrameKind::MarketComparison, ValuationFrameKind::MarketYield,
+                                    ValuationFrameKind::UnitYield, ValuationFrameKind::UnitComparison,
+                                    ValuationFrameKind::MarketYieldRentRoll})
+      InstallValuationFrameMaker(kind, nullptr);
+    SetComparableWindowOpener(nullptr);
+  }
+};
+
 TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIsTold) {
   constexpr std::int32_t kBrandhofMethodology = 41;
-  // The comparison pages show their frames, as the program's start installs them.
-  InstallComparisonFrames();
-  struct Uninstall {
-    ~Uninstall() {
-      for (ValuationFrameKind kind : {ValuationFrameKind::MarketComparison, ValuationFrameKind::MarketYield,
-                                      ValuationFrameKind::UnitYield, ValuationFrameKind::UnitComparison,
-                                      ValuationFrameKind::MarketYieldRentRoll})
-        InstallValuationFrameMaker(kind, nullptr);
-      SetComparableWindowOpener(nullptr);
-    }
-  } uninstall;
+  const ComparisonFramesInstalled frames;
   NewHouseWithDeed();
   TKXDataObject& deed = *dynamic_cast<TKXDataObject*>(
       review->GetRootData().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi")->GetItem(0));
@@ -253,7 +261,50 @@ TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIs
   EXPECT_EQ(frame->UnitPriceEdit()->ShownValue(), 28250);
   EXPECT_STREQ(spouses.GetString("NazevSJM").c_str(), "SJM Novák Jan a Nováková Eva"_cp);
   EXPECT_STREQ(spouses.GetString("Vlastnik 2.Jmeno").c_str(), "Eva");
-  bar->grab().save("/tmp/taxaro-methodology-switch-unit-price.png");
+}
+
+// An appraisal that was never under MONETA in this run has no typed price or total put aside:
+// MONETA starts from what the comparison holds, never from nothing.
+TEST_F(MethodologySwitchTest, AMethodologyOfTypedPricesStartsFromThePriceHeldWhenNoneWasTyped) {
+  constexpr std::int32_t kBrandhofMethodology = 41;
+  const ComparisonFramesInstalled frames;
+  NewHouseWithDeed();
+  ChooseMethodology(kBrandhofMethodology);
+  ComparisonPage();
+  comparison->SetBool("Plochy automaticky", false);
+  comparison->SetByte("Typ srovnani", 0);
+  comparison->SetDouble("Plocha", 225);
+  TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
+  sold.SetDouble("Cena", 5640000);
+  sold.SetDouble("Plocha", 200);
+  ComputeComparison();
+  ASSERT_EQ(comparison->GetDouble("JCena"), 28200);
+
+  ChooseMethodology(kMonetaMethodology);
+  ComparisonPage();
+  EXPECT_EQ(comparison->GetDouble("JCena"), 28200);
+  EXPECT_EQ(comparison->GetDouble("Porovnavaci hodnota"), 6345000);
+  EXPECT_DOUBLE_EQ(sold.GetDouble("KC"), 1.0);
+}
+
+// A comparable's total typed under MONETA's factors gives way to the product of Brandhof's
+// coefficients, and comes back with MONETA.
+TEST_F(MethodologySwitchTest, AComparablesTypedTotalComesBackWithTheFactors) {
+  constexpr std::int32_t kBrandhofMethodology = 41;
+  const ComparisonFramesInstalled frames;
+  NewHouseWithDeed();
+  ChooseMethodology(kMonetaMethodology);
+  ComparisonPage();
+  TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
+  sold.SetDouble("Cena", 5640000);
+  sold.SetDouble("Plocha", 200);
+  sold.SetDouble("KC", 0.9);
+  SwitchAppend(sold, "Koeficienty").SetDouble("Hodnota", 0.95);
+
+  ChooseMethodology(kBrandhofMethodology);
+  EXPECT_DOUBLE_EQ(sold.GetDouble("KC"), 0.95);
+  ChooseMethodology(kMonetaMethodology);
+  EXPECT_DOUBLE_EQ(sold.GetDouble("KC"), 0.9);
 }
 
 }  // namespace

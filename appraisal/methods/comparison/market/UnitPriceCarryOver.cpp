@@ -19,6 +19,9 @@ namespace {
 
 // Where the comparison keeps the price typed under a methodology that has it typed.
 constexpr const char* kTypedUnitPrice = "JCena zadana";
+// Where a comparable keeps the total typed under a methodology of factors (Kzc), while one of
+// coefficients makes the total their product.
+constexpr const char* kTypedTotal = "KC zadany";
 
 bool IsMarketComparison(TKXMethod& method) {
   const TKXMVariant* variant = method.GetVariant();
@@ -36,13 +39,44 @@ AnsiString Amount(double value) {
   return FloatToStrF(value, ffNumber, 18, whole ? 0 : 2, TFormatSettings::Czech());
 }
 
+bool MethodologyTypesTotals(std::int16_t methodology) { return FindComparisonRules(methodology)->coefficientMode == 0; }
+
+// Leaving factors, each comparable's typed total is put aside; coming back, it is taken again.
+void CarryTypedTotals(TKXDataObject& comparison, bool typedBefore) {
+  TKXList* comparables = comparison.GetList("Seznam");
+  if (!comparables) return;
+  for (int i = 0; i < comparables->GetCount(); ++i) {
+    auto* comparable = dynamic_cast<TKXDataObject*>(comparables->GetItem(i));
+    if (!comparable) continue;
+    if (typedBefore)
+      comparable->SetDouble(kTypedTotal, comparable->GetDouble("KC"));
+    else if (const double typed = comparable->GetDouble(kTypedTotal); !std::isnan(typed))
+      comparable->SetDouble("KC", typed);
+  }
+}
+
+void CarryTypedUnitPrice(TKXDataObject& comparison, bool typedBefore) {
+  if (typedBefore)
+    comparison.SetDouble(kTypedUnitPrice, comparison.GetDouble("JCena"));
+  else if (const double typed = comparison.GetDouble(kTypedUnitPrice); !std::isnan(typed))
+    comparison.SetDouble("JCena", typed);
+}
+
 }  // namespace
 
 bool MethodologyTypesUnitPrice(std::int16_t methodology) { return FindComparisonRules(methodology)->manualUnitPrice != 0; }
 
-std::vector<ChangedComparisonValue> CarryTypedUnitPrices(TKXReview& review, std::int16_t from, std::int16_t to) {
-  const bool typedBefore = MethodologyTypesUnitPrice(from);
-  if (typedBefore == MethodologyTypesUnitPrice(to)) return {};
+bool TypedComparisonValuesPutAside(std::int16_t from, std::int16_t to) {
+  return (MethodologyTypesUnitPrice(from) && !MethodologyTypesUnitPrice(to)) ||
+         (MethodologyTypesTotals(from) && !MethodologyTypesTotals(to));
+}
+
+std::vector<ChangedComparisonValue> CarryTypedComparisonValues(TKXReview& review, std::int16_t from, std::int16_t to) {
+  const bool priceTypedBefore = MethodologyTypesUnitPrice(from);
+  const bool carriesPrice = priceTypedBefore != MethodologyTypesUnitPrice(to);
+  const bool totalsTypedBefore = MethodologyTypesTotals(from);
+  const bool carriesTotals = totalsTypedBefore != MethodologyTypesTotals(to);
+  if (!carriesPrice && !carriesTotals) return {};
   std::vector<ChangedComparisonValue> changes;
   for (const bool future : {false, true})
     ForEachObject(review, future, [&](TKXObject& object) {
@@ -52,11 +86,8 @@ std::vector<ChangedComparisonValue> CarryTypedUnitPrices(TKXReview& review, std:
         TKXDataObject& data = method.GetData();
         const double price = data.GetDouble("JCena");
         const double value = data.GetDouble("Porovnavaci hodnota");
-        if (typedBefore) {
-          data.SetDouble(kTypedUnitPrice, price);
-        } else if (const double typed = data.GetDouble(kTypedUnitPrice); !std::isnan(typed)) {
-          data.SetDouble("JCena", typed);
-        }
+        if (carriesPrice) CarryTypedUnitPrice(data, priceTypedBefore);
+        if (carriesTotals) CarryTypedTotals(data, totalsTypedBefore);
         method.Compute(nullptr);
         if (Differs(price, data.GetDouble("JCena")))
           changes.push_back({"Jednotková porovnávací cena"_cp, price, data.GetDouble("JCena"), "Kč/jedn."_cp});
@@ -67,14 +98,14 @@ std::vector<ChangedComparisonValue> CarryTypedUnitPrices(TKXReview& review, std:
   return changes;
 }
 
-AnsiString ChangedComparisonValuesText(const std::vector<ChangedComparisonValue>& changes, bool priceKept) {
-  AnsiString text = "Zvolená metodika stanoví jednotkovou porovnávací cenu jinak než dosavadní, proto se v porovnávací "
-                    "hodnotě změnily tyto hodnoty:"_cp;
+AnsiString ChangedComparisonValuesText(const std::vector<ChangedComparisonValue>& changes, bool valuesKept) {
+  AnsiString text = "Zvolená metodika stanoví porovnávací hodnotu jinak než dosavadní, proto se v ní změnily tyto "
+                    "hodnoty:"_cp;
   for (const ChangedComparisonValue& change : changes)
     text += "\r\n" + AnsiString(change.name) + ": " + Amount(change.before) + " " + change.unit + " -> " +
             Amount(change.after) + " " + change.unit;
-  if (priceKept)
-    text += "\r\n\r\nZadaná jednotková cena zůstává zapamatována a platí znovu, jestliže se vrátíte k metodice, ve které "
-            "se jednotková cena zadává ručně, dokud je odhad otevřen."_cp;
+  if (valuesKept)
+    text += "\r\n\r\nZadané hodnoty zůstávají zapamatovány a platí znovu, jestliže se vrátíte k metodice, ve které se "
+            "zadávají ručně, dokud je odhad otevřen."_cp;
   return text;
 }
