@@ -54,7 +54,12 @@ AnsiString ComposeOwnerName(TKXDataObject& owner, bool withName, bool withAddres
 
 AnsiString ComposeJointOwnerName(TKXDataObject& owner) {
   if (OwnershipKind(owner) != kSpouses) return AnsiString();
-  return NameWithTitlesAfter(owner, "Vlastnik") + " a " + NameWithTitlesAfter(owner, "Vlastnik 2");
+  // A spouse the deed leaves unnamed leaves no dangling " a ".
+  AnsiString names = NameWithTitlesAfter(owner, "Vlastnik");
+  const AnsiString second = NameWithTitlesAfter(owner, "Vlastnik 2");
+  if (names.empty()) return second;
+  AppendWithSeparator(names, " a ", second);
+  return names;
 }
 
 AnsiString OwnerDisplayName(TKXDataObject& owner) {

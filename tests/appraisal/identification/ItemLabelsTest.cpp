@@ -189,7 +189,11 @@ TEST(ItemLabelsTest, JointOwnerNameSeparatesEachSpousesTitlesByThatSpousesOwn) {
         {"Vlastnik.Titul za", ""},
         {"Vlastnik 2.Jmeno", ""},
         {"Vlastnik 2.Prijmeni", ""}},
-       " a "},
+       ""},
+      {"second spouse unnamed", {{"Vlastnik 2.Jmeno", ""}, {"Vlastnik 2.Prijmeni", ""}}, "Jan Novák, Ing., CSc."_cp},
+      {"first spouse unnamed",
+       {{"Vlastnik.Jmeno", ""}, {"Vlastnik.Prijmeni", ""}, {"Vlastnik.Titul pred", ""}, {"Vlastnik.Titul za", ""}},
+       "Eva Nováková"_cp},
       {"not spouses", {{"TypVlastnictviCode", 0u}}, ""},
       {"legal person", {{"TypVlastnictviCode", 1u}}, ""},
   };
