@@ -168,6 +168,15 @@ class MainWindowTest : public testing::Test {
     return document;
   }
 
+  // A new text document in the work space of the active main window.
+  TKXTextDocument* NewTextDocument() {
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    window->Documents().BNewDocClick();
+    QCoreApplication::processEvents();
+    return dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  }
+
   TempDir dir;
   ScopedEnv tmp{"TMPDIR", dir.File("tmp")};
   ScopedEnv data{"XDG_DATA_HOME", dir.File("data")};
@@ -738,11 +747,7 @@ TEST_F(MainWindowTest, ATextDocumentIsCreatedTypedIntoSavedAndReopenedInTheWorkS
 // dialog's going among them: that is no step of the text's undo, and "Zpět" right after
 // "Nahradit vše" takes the replacements back.
 TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
-  window->activateWindow();
-  QApplication::setActiveWindow(window.get());
-  window->Documents().BNewDocClick();
-  QCoreApplication::processEvents();
-  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  TKXTextDocument* document = NewTextDocument();
   ASSERT_NE(document, nullptr);
   TKXRichText* editor = document->EditorRichText();
   ASSERT_NE(editor, nullptr);
@@ -772,11 +777,7 @@ TEST_F(MainWindowTest, UndoInATextDocumentTakesBackTheTextNotItsPageLayout) {
 // "Vytvořit tabulku" and "Vložit sloupec" are each taken back by one "Zpět", which leaves the
 // page as it was laid out.
 TEST_F(MainWindowTest, UndoInATextDocumentTakesBackEachTableCommandWhole) {
-  window->activateWindow();
-  QApplication::setActiveWindow(window.get());
-  window->Documents().BNewDocClick();
-  QCoreApplication::processEvents();
-  auto* document = dynamic_cast<TKXTextDocument*>(Status().GetActiveDocument());
+  TKXTextDocument* document = NewTextDocument();
   ASSERT_NE(document, nullptr);
   TKXRichText* editor = document->EditorRichText();
   ASSERT_NE(editor, nullptr);

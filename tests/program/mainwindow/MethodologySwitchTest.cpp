@@ -97,24 +97,19 @@ class MethodologySwitchTest : public WindowCommandsFixture {
     QTest::mouseClick(side.viewport(), Qt::LeftButton, {}, side.visualItemRect(found.front()).center());
     SettleSwitch();
   }
-  TFVecnaFrame& CostPage() {
-    Show("Věcná hodnota"_cp);
+  // Shows a method's page; its frame, and its data in `data`.
+  template <class Frame>
+  Frame& MethodPage(const char* caption, TKXDataObject*& data) {
+    Show(caption);
     auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
     EXPECT_NE(page, nullptr);
-    auto* frame = dynamic_cast<TFVecnaFrame*>(page->MethodFrame());
+    auto* frame = dynamic_cast<Frame*>(page->MethodFrame());
     EXPECT_NE(frame, nullptr);
-    cost = &page->CurrentMethod()->GetData();
+    data = &page->CurrentMethod()->GetData();
     return *frame;
   }
-  TFPorovTrhFrame& ComparisonPage() {
-    Show("Porovnávací metoda"_cp);
-    auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
-    EXPECT_NE(page, nullptr);
-    auto* frame = dynamic_cast<TFPorovTrhFrame*>(page->MethodFrame());
-    EXPECT_NE(frame, nullptr);
-    comparison = &page->CurrentMethod()->GetData();
-    return *frame;
-  }
+  TFVecnaFrame& CostPage() { return MethodPage<TFVecnaFrame>("Věcná hodnota"_cp, cost); }
+  TFPorovTrhFrame& ComparisonPage() { return MethodPage<TFPorovTrhFrame>("Porovnávací metoda"_cp, comparison); }
   void ComputeComparison() {
     auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
     ASSERT_NE(page, nullptr);
