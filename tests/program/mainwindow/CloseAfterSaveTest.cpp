@@ -73,15 +73,19 @@ class CloseAfterSaveTest : public WindowCommandsFixture {
   // The first control of the kind on the first page of the side bar that shows one.
   QWidget* FindOnPages(const std::function<bool(QWidget*)>& isOfKind) {
     TFPosudekBar* bar = DocumentBar();
-    for (int page = 0; bar && page < bar->SideBar()->count(); ++page) {
-      bar->dxSideBar1ItemClick(bar->SideBar(), bar->SideBar()->item(page));
-      Settle();
-      QWidget* shown = CurrentPage();
-      if (!shown) continue;
-      for (QWidget* control : shown->findChildren<QWidget*>())
-        if (IsBoundControl(control) && isOfKind(control) && !InsideCompound(control, shown)) return control;
-    }
+    for (int page = 0; bar && page < bar->SideBar()->count(); ++page)
+      if (QWidget* control = FirstOnPage(page, isOfKind)) return control;
     return nullptr;
+  }
+
+  // A new appraisal saved under the path, its window the active one.
+  TFPosudekBar* NewSavedAppraisal(const std::string& path) {
+    window->Documents().New();
+    Settle();
+    chosenPaths = {path};
+    window->Documents().SaveAs();
+    Settle();
+    return DocumentBar();
   }
 
   // The first bound control of the kind on the page of the side bar, which is opened.
@@ -156,12 +160,7 @@ TEST_F(CloseAfterSaveTest, ClosingRightAfterTheSaveWithTheFocusInTheTypedControl
   int n = 0;
   for (const SavedCloseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << (c.typesAfterSave ? ", typed after the save" : ""));
-    window->Documents().New();
-    Settle();
-    ASSERT_NE(DocumentBar(), nullptr);
-    chosenPaths = {dir.File("odhady/ulozeny" + std::to_string(n++) + ".pos")};
-    window->Documents().SaveAs();
-    Settle();
+    ASSERT_NE(NewSavedAppraisal(dir.File("odhady/ulozeny" + std::to_string(n++) + ".pos")), nullptr);
     QWidget* control = FindOnPages(c.isOfKind);
     ASSERT_NE(control, nullptr) << "a page of the appraisal shows the control";
     QWidget* target = IsRichText(control) ? static_cast<TKXRichText*>(control)->Internal() : control;
@@ -202,12 +201,8 @@ TEST_F(CloseAfterSaveTest, EscapeOrCtrlEnterFromARichTextAfterTheSaveKeepsTheTex
       for (int text = 0; text < 3; ++text) {
         SCOPED_TRACE(testing::Message() << key.name << ", rich text " << text << (autoSave ? ", auto save" : ""));
         OptionGroup(ogProgram)->SetBool("Auto save", autoSave);
-        window->Documents().New();
-        Settle();
         const std::string path = dir.File("odhady/klavesa" + std::to_string(n++) + ".pos");
-        chosenPaths = {path};
-        window->Documents().SaveAs();
-        Settle();
+        ASSERT_NE(NewSavedAppraisal(path), nullptr);
         const int page = PageOfRichText(text);
         ASSERT_GE(page, 0) << "the appraisal has rich texts on three pages";
         auto* rich = static_cast<TKXRichText*>(FirstOnPage(page, IsRichText));
@@ -235,12 +230,7 @@ TEST_F(CloseAfterSaveTest, EscapeOrCtrlEnterFromARichTextAfterTheSaveKeepsTheTex
 // Neither the program's window coming back to the front nor a file choice given up changes
 // the saved appraisal.
 TEST_F(CloseAfterSaveTest, ASavedAppraisalStaysSavedOverActivationAndAnOpenGivenUp) {
-  window->Documents().New();
-  Settle();
-  chosenPaths = {dir.File("odhady/ulozeny.pos")};
-  window->Documents().SaveAs();
-  Settle();
-  ASSERT_NE(DocumentBar(), nullptr);
+  ASSERT_NE(NewSavedAppraisal(dir.File("odhady/ulozeny.pos")), nullptr);
   ASSERT_TRUE(Status().GetActiveDocument()->IsWritten());
   BringTheProgramBack();
   EXPECT_TRUE(Status().GetActiveDocument()->IsWritten()) << "bringing the window forward changes nothing";
@@ -273,12 +263,7 @@ std::string ShownIn(QWidget* box) {
 // A date more than a week ahead is refused: each way out says so and keeps the window, with the
 // focus in the box and the date as typed. Escape then gives the entry up and the window closes.
 TEST_F(CloseAfterSaveTest, AnEntryItsBoxRefusesKeepsTheWindowOpenOnEveryWayOut) {
-  window->Documents().New();
-  Settle();
-  chosenPaths = {dir.File("odhady/odmitnuto.pos")};
-  window->Documents().SaveAs();
-  Settle();
-  const QPointer<TFPosudekBar> bar = DocumentBar();
+  const QPointer<TFPosudekBar> bar = NewSavedAppraisal(dir.File("odhady/odmitnuto.pos"));
   ASSERT_NE(bar, nullptr);
   auto* frame = qobject_cast<QMdiSubWindow*>(bar->parentWidget());
   ASSERT_NE(frame, nullptr);
@@ -323,13 +308,8 @@ TEST_F(CloseAfterSaveTest, AnEntryItsBoxRefusesKeepsTheWindowOpenOnEveryWayOut) 
 // and, with "Auto save" on, saves the date.
 TEST_F(CloseAfterSaveTest, AnOldDateIsPointedOutOnceAndTheWindowCloses) {
   OptionGroup(ogProgram)->SetBool("Auto save", true);
-  window->Documents().New();
-  Settle();
   const std::string path = dir.File("odhady/stare.pos");
-  chosenPaths = {path};
-  window->Documents().SaveAs();
-  Settle();
-  const QPointer<TFPosudekBar> bar = DocumentBar();
+  const QPointer<TFPosudekBar> bar = NewSavedAppraisal(path);
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(TypeIntoPreparationDate(bar, "1.1.2024"), nullptr);
   const auto warnings = [this] {
