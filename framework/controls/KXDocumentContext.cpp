@@ -56,7 +56,32 @@ TKXGrid* EditedGrid(TKXWinControl& control) {
   return editor == &control || editor->isAncestorOf(&control) ? grid : nullptr;
 }
 
+// A window of the main window's work space becomes its current one, so that the control the
+// focus goes to is seen.
+void BringForwardWithFocusIn(QWidget* form, TKXWinControl* control) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()); frame && frame->mdiArea())
+    frame->mdiArea()->setActiveSubWindow(frame);
+  control->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
+
+bool StorePendingEntry(QWidget* form) {
+  TKXWinControl* control = form ? FocusedLibraryControl(form) : nullptr;
+  // A control only focused holds nothing of the user's: storing its value again could report a
+  // change of the document that nobody made, or refuse a value an older version wrote.
+  if (!control || control->GetMStatus() != stEdited) return true;
+  bool accepted = true;
+  try {
+    accepted = control->SetData(nullptr, setStore);
+  } catch (const std::exception&) {
+    // A control that fails while storing does not keep the window open.
+  }
+  // A rich text has no check that refuses its text: false from it only says it has no item.
+  if (accepted || control->Tag == tagRichText) return true;
+  BringForwardWithFocusIn(form, control);
+  return false;
+}
 
 bool CommitActiveEdit(QWidget* form) {
   if (!form || !IsActiveForm(form)) return true;

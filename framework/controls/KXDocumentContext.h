@@ -23,3 +23,10 @@ TKXReview* FindDocumentContext(QWidget* control);
 // input; true otherwise, also when the form is not the active one or no data-bound control
 // holds the focus.
 bool CommitActiveEdit(QWidget* form);
+
+// Makes the control that holds the form's focus store what the user typed into it (a control
+// being edited), with the control's own checks, whether or not the form is the active one: a
+// window about to close keeps its entry before anyone decides whether the window's document
+// needs saving. False when the control refused the entry: the control has said why, and the
+// form is brought forward with the focus in the control for the user to correct it.
+bool StorePendingEntry(QWidget* form);

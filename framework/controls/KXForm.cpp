@@ -39,11 +39,8 @@ void ScaleWidget(QWidget* widget, int numerator, int denominator) {
   widget->setFont(font);
 }
 
-bool IsRegisteredDocumentWindow(const TKXForm* form) {
-  if (!KXLBasedApplication) return false;
-  for (int i = 0; i < KXLBasedApplication->DocumentCount(); ++i)
-    if (KXLBasedApplication->GetDocument(i)->GetWindow() == form) return true;
-  return false;
+bool ShowsDocument(const TKXForm* form) {
+  return KXLBasedApplication && KXLBasedApplication->DocumentOfWindow(form);
 }
 
 // The focus leaves the form's controls while their records still live: a control stores its
@@ -74,9 +71,12 @@ TKXForm::TKXForm(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 // A form deleted by its owner, or made on the stack, never passes through its close event: it
-// leaves the application's lists here, so that no list keeps the address of a dead window.
+// leaves the application's lists here, so that no list keeps the address of a dead window. Its
+// controls lose the focus first, while the document that unregistering deletes still lives.
 TKXForm::~TKXForm() {
-  if (!unregistered_ && KXLBasedApplication) KXLBasedApplication->DeleteWnd(this);
+  if (unregistered_ || !KXLBasedApplication) return;
+  TakeFocusFromClosingForm(this);
+  KXLBasedApplication->DeleteWnd(this);
 }
 
 void TKXForm::Loaded() {
@@ -166,17 +166,18 @@ bool TKXForm::CloseQuery() {
 }
 
 void TKXForm::CloseIfAllowed() {
-  if (!CloseQuery()) return;
+  if (!StoreEntryBeforeClosing() || !CloseQuery()) return;
   OnCloseQuery = nullptr;
   close();
 }
 
+// What the user typed into a document's window goes into the document before the close
+// questions ask whether it has unsaved work, on every way out. An entry its control refuses
+// keeps the window open for the user to correct it.
+bool TKXForm::StoreEntryBeforeClosing() { return !ShowsDocument(this) || StorePendingEntry(this); }
+
 void TKXForm::closeEvent(QCloseEvent* event) {
-  // What the user typed into a document's window goes into the document before the close
-  // questions ask whether it has unsaved work. An entry its control refuses has been reported
-  // by the control and is not stored.
-  if (IsRegisteredDocumentWindow(this)) CommitActiveEdit(this);
-  if (!CloseQuery()) {
+  if (!StoreEntryBeforeClosing() || !CloseQuery()) {
     event->ignore();
     return;
   }

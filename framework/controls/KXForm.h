@@ -49,7 +49,8 @@ class TKXForm : public QWidget, public TKXComponent {
   void EndModal(int result);
   // Asks the child windows (last first), then OnCloseQuery.
   virtual bool CloseQuery();
-  // Closes when CloseQuery allows it, without asking OnCloseQuery a second time.
+  // Closes when CloseQuery allows it, without asking OnCloseQuery a second time. A document's
+  // window first stores the entry in progress, as the close by its frame does.
   void CloseIfAllowed();
   // Closes the child windows, then removes the form from the application status.
   void UnregisterWindow();
@@ -64,6 +65,9 @@ class TKXForm : public QWidget, public TKXComponent {
   QWidget* GetParentForm() const { return parentForm_; }
   // Whether the form scrolls its content, and may therefore be made smaller than it is.
   bool AutoScroll = false;
+  // The form edits program-wide settings, never a document's data: what is changed in it leaves
+  // every open document as it was saved.
+  bool EditsProgramWideData = false;
 
   CloseQueryEvent OnCloseQuery;
   CloseEvent OnClose;
@@ -77,6 +81,8 @@ class TKXForm : public QWidget, public TKXComponent {
   void ScaleBy(int numerator, int denominator);
   void FitToScreen();
   void CloseChildWindows();
+  // False when the window is to stay open.
+  bool StoreEntryBeforeClosing();
 
   TKXDataObject* dataObject_ = nullptr;
   TKXDataObject* extraDataObject_ = nullptr;

@@ -69,6 +69,15 @@ void TKXAppStatus::ChangeActiveWnd(TKXForm* window) {
   }
 }
 
+TKXDocument* TKXAppStatus::DocumentOfWindow(const TKXForm* window) const {
+  if (!window) return nullptr;
+  for (const DocWnd& doc : docWindows_)
+    if (doc.window == window) return doc.document;
+  for (const ChildWnd& child : childWindows_)
+    if (child.window == window) return child.document;
+  return nullptr;
+}
+
 bool TKXAppStatus::DeleteDocWnd(TKXForm* window) {
   auto record = std::find_if(docWindows_.begin(), docWindows_.end(),
                              [window](const DocWnd& doc) { return doc.window == window; });

@@ -57,6 +57,9 @@ class TKXAppStatus : public TKXDocumentShell {
   int PopupWindowCount() const { return int(popupWindows_.size()); }
   TKXForm* GetPopupWindow(int index) const { return popupWindows_[std::size_t(index)]; }
   int GetNumChildWnd4Parent(TKXForm* parent) const;
+  // The document a window shows: that of a document window, or of the document window a child
+  // window belongs to; null for every other window.
+  TKXDocument* DocumentOfWindow(const TKXForm* window) const;
   TKXForm* GetChildWindow4Parent(TKXForm* parent, int index) const;
 
   // Opens the file as a document of the kind; kEmptyDword takes the kind from the extension.

@@ -87,6 +87,9 @@ bool TKXDocument::ReadFromFile(const TKXString& name) {
     window_ = CreateDocumentWindow();
     loaded = true;
     RegisterAndShowWindow();
+    // The document is what its file holds: closing it untouched neither writes the file again
+    // nor moves the file over its backup, which keeps the version saved before.
+    written_ = !fileName_.IsEmpty();
   } catch (const EKXAbandonedLoad&) {
     if (!loaded) fileStream_.reset();
   } catch (...) {

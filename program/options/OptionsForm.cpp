@@ -82,6 +82,7 @@ TFOptions::TFOptions(TKXDataObject* workingCopy, QWidget* owner)
     : TKXForm(owner), session_(std::make_unique<TOptionsSession>(workingCopy)) {
   setObjectName("FOptions");
   setWindowTitle(AnsiToQString("Nastavení"_cp));
+  EditsProgramWideData = true;
   SetDataObjects(session_->Copy(), nullptr);
 
   KXPageControl1 = new QTabWidget(this);

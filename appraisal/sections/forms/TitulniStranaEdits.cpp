@@ -8,6 +8,7 @@
 #include "appraisal/sections/title/TitleSections.h"
 #include "appraisal/sections/title/TownLookup.h"
 #include "appraisal/sections/title/IdentifierChecks.h"
+#include "framework/controls/KXDataObjectLookup.h"
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/buttons/KXButton.h"
 #include "framework/controls/choices/KXSelection.h"
@@ -124,13 +125,19 @@ void TFTitulniStranaFrame::BindEditHandlers() {
   }
 }
 
-void TFTitulniStranaFrame::KXStringEditDatumValidate(TKXStringEdit*, const char* text, TKXString& message,
+void TFTitulniStranaFrame::KXStringEditDatumValidate(TKXStringEdit* sender, const char* text, TKXString& message,
                                                      bool& result) {
-  result = CheckTitleDate(text, message);
+  result = CheckTitleDate(text, StoredText(sender), message);
 }
 
-void TFTitulniStranaFrame::KXStringEdit7Validate(TKXStringEdit*, const char* text, TKXString& message, bool& result) {
-  result = CheckPreparationDate(text, message);
+void TFTitulniStranaFrame::KXStringEdit7Validate(TKXStringEdit* sender, const char* text, TKXString& message,
+                                                 bool& result) {
+  result = CheckPreparationDate(text, StoredText(sender), message);
+}
+
+TKXString TFTitulniStranaFrame::StoredText(TKXStringEdit* edit) {
+  TKXDataObject* data = GetOwnerDataObject(edit);
+  return data && !edit->Reference.empty() ? data->GetString(edit->Reference.c_str()) : TKXString();
 }
 
 void TFTitulniStranaFrame::KXStringEdit1Validate(TKXStringEdit*, const char* text, TKXString& message, bool& result) {

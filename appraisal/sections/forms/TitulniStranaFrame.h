@@ -136,6 +136,8 @@ class TFTitulniStranaFrame : public TKXRiiFrame {
 
   TKXReview* Review();
   TKXDataObject* Title();
+  // The text the edit's item holds.
+  static TKXString StoredText(TKXStringEdit* edit);
   TKXDataObject* Root();
   std::uint8_t AppraisalKind();
   std::int16_t Methodology();

@@ -28,6 +28,8 @@ TKXDateTime TitleFirstAcceptedDate() {
 
 void TitleWarnAboutDate(const char* text) { ShowMessageBox(text, "Upozornění"_cp, MB_OK | MB_ICONINFORMATION); }
 
+bool IsTypedAnew(const char* text, const TKXString& stored) { return AnsiString(stored) != text; }
+
 bool TitleCheckRefuse(TKXString& message, const char* text) {
   message = text;
   return false;
@@ -35,26 +37,27 @@ bool TitleCheckRefuse(TKXString& message, const char* text) {
 
 }  // namespace
 
-bool CheckTitleDate(const char* text, TKXString& message) {
+bool CheckTitleDate(const char* text, const TKXString& stored, TKXString& message) {
   if (TitleDateIsEmpty(text)) return true;
   TKXDateTime date;
   if (!ParseTitleDate(text, date, message)) return false;
   if (date - Today() > 0) {
-    TitleWarnAboutDate("Uvedené datum ještě nenastalo!"_cp);
+    if (IsTypedAnew(text, stored)) TitleWarnAboutDate("Uvedené datum ještě nenastalo!"_cp);
     return true;
   }
   if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
   return true;
 }
 
-bool CheckPreparationDate(const char* text, TKXString& message) {
+bool CheckPreparationDate(const char* text, const TKXString& stored, TKXString& message) {
   if (TitleDateIsEmpty(text)) return true;
   TKXDateTime date;
   if (!ParseTitleDate(text, date, message)) return false;
   const TKXDateTime today = Today();
   if ((date - 7) - today > 0) return TitleCheckRefuse(message, "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
   // An old date is first pointed out as old, then refused when it lies before 2000.
-  if ((date + 31) - today < 0) TitleWarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
+  if ((date + 31) - today < 0 && IsTypedAnew(text, stored))
+    TitleWarnAboutDate("Vámi zadané datum je starší jak jeden měsíc."_cp);
   if (date - TitleFirstAcceptedDate() < 0) return TitleCheckRefuse(message, kTitleDateTooEarly);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/rtl/text/Cp1250Qt.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -623,6 +624,10 @@ void TKXMainEdit::focusInEvent(QFocusEvent* event) {
 bool TKXMainEdit::FocusStaysInForm() const {
   QWidget* next = QApplication::focusWidget();
   if (!next || next == window_ || isAncestorOf(next)) return false;
+  // A press on the title bar of the box's own window in the work space (its close button, say)
+  // gives that frame the focus without the user leaving the box: the entry stays in progress,
+  // and a check's message box does not swallow the click that closes the window.
+  if (qobject_cast<QMdiSubWindow*>(next) && next->isAncestorOf(this)) return false;
   QWidget* form = window();
   return next == form || form->isAncestorOf(next);
 }

@@ -91,6 +91,9 @@ bool TAutoSave::PrepareImages(bool ownFiles, bool ownRecoveryDir, std::vector<TK
     if (!document || document->IsReadOnly()) continue;
     try {
       if (ownFiles && !document->IsRestored() && !document->TKXDocument::GetFileName().IsEmpty()) {
+        // A file that holds what its document holds is left alone, and with it its backup,
+        // which keeps the version saved before.
+        if (document->IsWritten()) continue;
         document->WriteToAutoSaveStream(TKXString());
       } else {
         // A document opened during the run has no name that is sure not to clash: the next

@@ -31,6 +31,7 @@
 
 #include <QMenu>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -70,14 +71,21 @@ FileDialogRequest SaveDialogRequest(TKXDocument* document) {
   return request;
 }
 
+}  // namespace
+
 // A saved appraisal goes into the expert's journal, its client into the client database, as
 // the journal options say: the save is where the appraisal's number, client and date are
-// final for the moment.
-void RecordSavedAppraisal(TKXDocument* document) {
-  if (auto* review = dynamic_cast<TKXReview*>(document)) UpdateJournalFromSavedAppraisal(review->GetRootData());
+// final for the moment. What the user answered about it holds until its window closes.
+void TDocumentCommands::RecordSavedAppraisal(TKXDocument* document) {
+  auto* review = dynamic_cast<TKXReview*>(document);
+  if (!review) return;
+  std::erase_if(journalAnswers_, [](const auto& kept) { return kept.first.isNull(); });
+  const QPointer<TKXForm> window = review->GetWindow();
+  auto kept = std::find_if(journalAnswers_.begin(), journalAnswers_.end(),
+                           [&window](const auto& entry) { return window && entry.first == window; });
+  if (kept == journalAnswers_.end()) kept = journalAnswers_.insert(journalAnswers_.end(), {window, {}});
+  UpdateJournalFromSavedAppraisal(review->GetRootData(), kept->second);
 }
-
-}  // namespace
 
 void TDocumentCommands::ShowNewDocument(TKXDocument* document) {
   std::unique_ptr<TKXDocument> owned(document);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/text/KXString.h"
+#include "framework/controls/KXForm.h"
+#include "services/protocols/journal/ZnaleckyDenik.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <utility>
 #include <vector>
 
 class IDocumentCommandHost;
@@ -50,6 +54,10 @@ class TDocumentCommands : public QObject {
   bool WriteDocument(TKXDocument* document, const TKXString& path, const char* message);
   void OpenAfterDialog(const TKXString& path, int filterIndex);
   void ShowNewDocument(TKXDocument* document);
+  void RecordSavedAppraisal(TKXDocument* document);
 
   IDocumentCommandHost& host_;
+  // The journal answers of each open appraisal, by its window; a window gone takes its
+  // appraisal's answers with it.
+  std::vector<std::pair<QPointer<TKXForm>, JournalAnswers>> journalAnswers_;
 };

@@ -76,7 +76,10 @@ class TFMainWindow : public TKXForm,
   void OnControlDeactivated();
   void OnSelectionPresent();
   void OnSelectionAbsent();
-  void OnDataChanged();
+  // A change of data by the control marks the document it belongs to as changed; without a
+  // control, the active document.
+  void OnDataChanged(QObject* control = nullptr);
+  TKXDocument* DocumentChangedBy(QObject* control) const;
   // The status bar follows the active window's document, whose saved mark stays as it is.
   void SummariseActiveWindow() override;
   // The status bar shows the active object window's method; linked methods follow its values.

@@ -45,7 +45,7 @@ void TFMainWindow::InstallControlHooks() {
     if (qobject_cast<TKXForm*>(sender))
       SummariseActiveWindow();
     else
-      OnDataChanged();
+      OnDataChanged(sender);
   };
   Globals->OnWindowChanged = [this](QObject*) { OnFormActivated(); };
 }
@@ -149,9 +149,22 @@ void TFMainWindow::StyleBoxChanged() {
   if (QWidget* widget = editor->EditorWidget()) widget->setFocus();
 }
 
-void TFMainWindow::OnDataChanged() {
-  if (TKXDocument* document = appStatus_->GetActiveDocument()) document->SetWritten(false);
+void TFMainWindow::OnDataChanged(QObject* control) {
+  if (TKXDocument* document = control ? DocumentChangedBy(control) : appStatus_->GetActiveDocument())
+    document->SetWritten(false);
   SummariseActiveWindow();
+}
+
+// A control stores into the document of its window even when that window is not the current
+// one (its entry is stored as it closes); a dialog over a window changes the active document.
+TKXDocument* TFMainWindow::DocumentChangedBy(QObject* control) const {
+  for (QObject* current = control; current; current = current->parent()) {
+    auto* form = dynamic_cast<TKXForm*>(current);
+    if (!form) continue;
+    if (TKXDocument* document = appStatus_->DocumentOfWindow(form)) return document;
+    if (form->EditsProgramWideData) return nullptr;
+  }
+  return appStatus_->GetActiveDocument();
 }
 
 void TFMainWindow::SummariseActiveWindow() {

@@ -94,6 +94,12 @@ TJournalDialog::TJournalDialog(QWidget* owner) : TKXForm(owner) {
   ClosePanel->hide();
 }
 
+// The buttons come first among the dialog's controls, and would otherwise take the focus: what
+// the user types at once would go nowhere and Return would end the dialog.
+void TJournalDialog::StartIn(QWidget* box) {
+  if (box) box->setFocus(Qt::OtherFocusReason);
+}
+
 void TJournalDialog::PlaceScrolled(QWidget* content) {
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("ContentScroll");
@@ -124,6 +130,7 @@ TFObjednatelDetail::TFObjednatelDetail(QWidget* owner) : TJournalDialog(owner) {
   frame->show();
   PlaceButtons(frame->height() + 12, frame->width() + 12);
   Loaded();
+  StartIn(frame->findChild<TKXStringEdit*>("KXStringEdit1"));
 }
 
 TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
@@ -210,6 +217,7 @@ TFDenikDetail::TFDenikDetail(QWidget* owner) : TJournalDialog(owner) {
   content->resize(width, y + 4);
   PlaceScrolled(content);
   Loaded();
+  StartIn(findChild<TKXStringEdit*>("KXStringEdit1"));
 }
 
 TFDenikFilterFrame::TFDenikFilterFrame(QWidget* owner) : TKXFrame(owner) {
@@ -243,4 +251,5 @@ TFDenikFilter::TFDenikFilter(QWidget* owner) : TJournalDialog(owner) {
   frame->show();
   PlaceButtons(frame->height() + 12, frame->width() + 12);
   Loaded();
+  StartIn(frame->findChild<TKXStringEdit*>("KXStringEdit1"));
 }

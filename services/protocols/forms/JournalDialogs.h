@@ -40,6 +40,8 @@ class TJournalDialog : public TKXForm {
   // Shows the content in a scrolling area no taller than the screen leaves the dialog, with
   // the buttons below it.
   void PlaceScrolled(QWidget* content);
+  // The box the focus is in when the dialog opens.
+  void StartIn(QWidget* box);
 };
 
 // "Detail objednatele": one client of the database.

@@ -8,6 +8,7 @@
 #include "core/data/KXList.h"
 #include "appraisal/document/options/OptionGroups.h"
 #include "framework/document/KXAppStatus.h"
+#include "platform/rtl/files/Stream.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/rtl/text/Cp1250Qt.h"
@@ -27,6 +28,16 @@
 #include <utility>
 
 namespace {
+
+// A record the user left as the dialog got it holds nothing to keep: no empty line is added.
+bool IsAsMade(TKXDataClassObject& record) {
+  TKXDataClassObject made(record.GetDataClass());
+  TMemoryStream shown;
+  TMemoryStream empty;
+  record.Write(&shown);
+  made.Write(&empty);
+  return shown.Bytes() == empty.Bytes();
+}
 
 constexpr std::uint8_t kPickerMode = 1;
 constexpr std::uint8_t kJournalMode = 2;
@@ -275,7 +286,7 @@ void TFZnaleckyDenik::AddButtonClick() {
   SetNextFormData(record.get(), nullptr);
   std::unique_ptr<TKXForm> dialog(clients ? static_cast<TKXForm*>(new TFObjednatelDetail(nullptr))
                                           : static_cast<TKXForm*>(new TFDenikDetail(nullptr)));
-  if (RunJournalDialog(*dialog) != kJournalDialogOk) return;
+  if (RunJournalDialog(*dialog) != kJournalDialogOk || IsAsMade(*record)) return;
   if (clients) {
     Store()->AddClient(record.release());
     KXListView2->GetData();
@@ -446,7 +457,7 @@ TFZnaleckyDenik* ShowJournalWindow() {
   return window;
 }
 
-void UpdateJournalFromSavedAppraisal(TKXDataObject& root) {
+void UpdateJournalFromSavedAppraisal(TKXDataObject& root, JournalAnswers& answers) {
   const std::unique_ptr<TKXDataObject> record = JournalRecordOf(root);
   std::unique_ptr<TZnaleckyDenik> ownStore;
   TZnaleckyDenik* store = SharedStore().get();
@@ -454,5 +465,5 @@ void UpdateJournalFromSavedAppraisal(TKXDataObject& root) {
     ownStore = MakeStore();
     store = ownStore.get();
   }
-  store->UpdateFromReport(record.get(), OptionGroup(ogZnaleckyDenik));
+  store->UpdateFromReport(record.get(), OptionGroup(ogZnaleckyDenik), &answers);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/controls/KXForm.h"
 #include "platform/rtl/text/AnsiString.h"
+#include "services/protocols/journal/ZnaleckyDenik.h"
 
 #include <QPointer>
 
@@ -90,5 +91,6 @@ void InstallJournalWindows(std::function<AnsiString()> folder, std::function<voi
 TFZnaleckyDenik* ShowJournalWindow();
 
 // After an appraisal was saved: its client and entry go into the journal as the journal
-// options say (asking where they say so), through the open store or one opened for it.
-void UpdateJournalFromSavedAppraisal(TKXDataObject& root);
+// options say (asking where they say so and the appraisal's answers hold none yet), through the
+// open store or one opened for it.
+void UpdateJournalFromSavedAppraisal(TKXDataObject& root, JournalAnswers& answers);

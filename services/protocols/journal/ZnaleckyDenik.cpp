@@ -99,10 +99,13 @@ bool SameClientDetails(TKXDataObject& known, TKXDataObject& person) {
 }
 
 // Whether an action of the options goes ahead: 0 never, 2 at once, 1 after a yes.
-bool ActionGoesAhead(std::uint8_t action, const AnsiString& question) {
+bool ActionGoesAhead(std::uint8_t action, const AnsiString& question, JournalAnswers* answers) {
   if (action == 2) return true;
-  if (action == 1) return AskJournalQuestion(question);
-  return false;
+  if (action != 1) return false;
+  if (!answers) return AskJournalQuestion(question);
+  const auto given = answers->find(question);
+  if (given != answers->end()) return given->second;
+  return (*answers)[question] = AskJournalQuestion(question);
 }
 
 }  // namespace
@@ -303,7 +306,7 @@ void TZnaleckyDenik::ApplyJournalFilter() {
 std::uint32_t TZnaleckyDenik::NextClientNumber() const { return clients_->counter; }
 std::uint32_t TZnaleckyDenik::NextEntryNumber() const { return journal_->counter; }
 
-void TZnaleckyDenik::UpdateFromReport(TKXDataObject* report, TKXDataObject* options) {
+void TZnaleckyDenik::UpdateFromReport(TKXDataObject* report, TKXDataObject* options, JournalAnswers* answers) {
   TKXDataObject* person = report->GetDataObject("Objednatel");
   const bool identified = person && !person->GetString("Jmeno").IsEmpty() && !person->GetString("Prijmeni").IsEmpty() &&
                           !person->GetString("Mesto").IsEmpty();
@@ -318,14 +321,16 @@ void TZnaleckyDenik::UpdateFromReport(TKXDataObject* report, TKXDataObject* opti
           ActionGoesAhead(options->GetByte("Akce_zmeneny_objednatel"),
                           "V databázi byl nalezen podobný objednatel ("_cp +
                               FormatClientLine(client.GetDataObject("Objednatel")) +
-                              "). Chcete záznam v databázi aktualizovat?"_cp)) {
+                              "). Chcete záznam v databázi aktualizovat?"_cp,
+                          answers)) {
         TKXDataClassObject update(&DC_OBJEDNATEL);
         update.GetDataObject("Objednatel")->Assign(person);
         update.SetDword("ID", client.GetDword("ID"));
         UpdateClient(*known, &update);
       }
     } else if (ActionGoesAhead(options->GetByte("Akce_novy_objednatel"),
-                               "Zadaný objednatel není v databázi objednatelů. Chcete ho do databáze přidat?"_cp)) {
+                               "Zadaný objednatel není v databázi objednatelů. Chcete ho do databáze přidat?"_cp,
+                               answers)) {
       auto client = std::make_unique<TKXDataClassObject>(&DC_OBJEDNATEL);
       client->GetDataObject("Objednatel")->Assign(person);
       AddClient(client.release());
@@ -340,11 +345,12 @@ void TZnaleckyDenik::UpdateFromReport(TKXDataObject* report, TKXDataObject* opti
     if (entry.GetDword("Metodika") != report->GetDword("Metodika") || !(entry.GetString("Číslo odhadu"_cp) == number))
       continue;
     if (ActionGoesAhead(options->GetByte("Akce_znamy_odhad"),
-                        "Ukládaný odhad je již zaznamenán ve znaleckém deníku. Chcete záznam aktualizovat?"_cp))
+                        "Ukládaný odhad je již zaznamenán ve znaleckém deníku. Chcete záznam aktualizovat?"_cp,
+                        answers))
       UpdateEntry(i, report);
     return;
   }
-  if (!ActionGoesAhead(options->GetByte("Akce_novy_odhad"), "Přidat odhad do znaleckého deníku?"_cp)) return;
+  if (!ActionGoesAhead(options->GetByte("Akce_novy_odhad"), "Přidat odhad do znaleckého deníku?"_cp, answers)) return;
   auto entry = std::make_unique<TKXDataClassObject>(&DC_DENIK);
   entry->Assign(report);
   const JournalEntryDialog& dialog = InstalledJournalEntryDialog();

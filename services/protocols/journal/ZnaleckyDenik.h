@@ -4,11 +4,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class TKXDataClassObject;
 class TKXDataObject;
 struct JournalFileKind;
+
+// The answers the user gave to the journal's questions about one appraisal, by question. The
+// program keeps them while the appraisal is open: a question answered once is not asked again
+// at the appraisal's next save, and No to adding it to the journal stays No.
+using JournalAnswers = std::map<AnsiString, bool>;
 
 // The expert's journal and its client database, kept in "denik.dat" and "objednatele.dat" of
 // the user data folder. One store lives while a journal window is open. Every change is saved
@@ -47,8 +53,8 @@ class TZnaleckyDenik {
 
   // Adds or updates the client and the journal entry of a saved appraisal (a "DC_DENIK_ODHAD"
   // record, see JournalRecordOf) as the journal options ("DC_ZD_OPTIONS") say, asking where
-  // they say so.
-  void UpdateFromReport(TKXDataObject* report, TKXDataObject* options);
+  // they say so and no answer of the appraisal's answers gives the answer already.
+  void UpdateFromReport(TKXDataObject* report, TKXDataObject* options, JournalAnswers* answers = nullptr);
 
   // Reads again a file that changed on the disk since the store last read or wrote it.
   void ReloadChangedFiles();

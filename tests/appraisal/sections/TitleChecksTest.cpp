@@ -22,36 +22,60 @@ class TitleChecksTest : public testing::Test {
   rtl_clock::FixedTime now{sys_days(2025y / 6 / 15) + 12h};
   MessageSink messages;
   TKXString message;
+  // What the date's item holds before the check: nothing yet.
+  const TKXString none;
 };
 
 TEST_F(TitleChecksTest, DateCheckAWarnsOfTheFutureAndRefusesTheLastCentury) {
-  EXPECT_TRUE(CheckTitleDate("", message));
-  EXPECT_TRUE(CheckTitleDate("15.6.2025", message));
+  EXPECT_TRUE(CheckTitleDate("", none, message));
+  EXPECT_TRUE(CheckTitleDate("15.6.2025", none, message));
   EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_TRUE(CheckTitleDate("23.6.2025", message)) << "accepted after the warning";
+  EXPECT_TRUE(CheckTitleDate("23.6.2025", none, message)) << "accepted after the warning";
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Uvedené datum ještě nenastalo!"_cp);
   EXPECT_EQ(messages.Shown()[0].caption, "Upozornění"_cp);
-  EXPECT_FALSE(CheckTitleDate("31.12.1999", message));
+  EXPECT_FALSE(CheckTitleDate("31.12.1999", none, message));
   EXPECT_EQ(std::string(message.c_str()), "Chybně zadané datum. Zadané datum musí být po 1.1.2000"_cp);
-  EXPECT_TRUE(CheckTitleDate("1.1.2000", message));
-  EXPECT_FALSE(CheckTitleDate("32.13.2020", message));
+  EXPECT_TRUE(CheckTitleDate("1.1.2000", none, message));
+  EXPECT_FALSE(CheckTitleDate("32.13.2020", none, message));
   EXPECT_FALSE(std::string(message.c_str()).empty()) << "the parser's own message";
 }
 
 TEST_F(TitleChecksTest, DateCheckBRefusesMoreThanAWeekAheadAndWarnsOfAMonthBack) {
-  EXPECT_TRUE(CheckPreparationDate("", message));
-  EXPECT_TRUE(CheckPreparationDate("22.6.2025", message)) << "seven days ahead";
-  EXPECT_FALSE(CheckPreparationDate("23.6.2025", message));
+  EXPECT_TRUE(CheckPreparationDate("", none, message));
+  EXPECT_TRUE(CheckPreparationDate("22.6.2025", none, message)) << "seven days ahead";
+  EXPECT_FALSE(CheckPreparationDate("23.6.2025", none, message));
   EXPECT_EQ(std::string(message.c_str()), "Chybně zadané datum. Uvedené datum ještě nenastalo!"_cp);
   EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_TRUE(CheckPreparationDate("6.5.2025", message)) << "40 days back is kept";
+  EXPECT_TRUE(CheckPreparationDate("6.5.2025", none, message)) << "40 days back is kept";
   ASSERT_EQ(messages.Shown().size(), 1u);
   EXPECT_EQ(messages.Shown()[0].text, "Vámi zadané datum je starší jak jeden měsíc."_cp);
-  EXPECT_FALSE(CheckPreparationDate("31.12.1999", message));
+  EXPECT_FALSE(CheckPreparationDate("31.12.1999", none, message));
   EXPECT_EQ(std::string(message.c_str()), "Chybně zadané datum. Zadané datum musí být po 1.1.2000"_cp);
   ASSERT_EQ(messages.Shown().size(), 2u) << "a date before 2000 is first called old, then refused";
   EXPECT_EQ(messages.Shown()[1].text, "Vámi zadané datum je starší jak jeden měsíc."_cp);
+}
+
+// The box stores its date again as its window closes: a date warned about as it was typed is
+// not warned about once more, and the window closes; another date typed is warned about anew.
+TEST_F(TitleChecksTest, ADateIsWarnedAboutOnceAsItIsTyped) {
+  struct Case {
+    bool (*check)(const char*, const TKXString&, TKXString&);
+    const char* warned;
+    const char* other;
+  };
+  const Case cases[] = {{CheckTitleDate, "23.6.2025", "24.6.2025"}, {CheckPreparationDate, "6.5.2025", "5.5.2025"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warned);
+    const std::size_t before = messages.Shown().size();
+    EXPECT_TRUE(c.check(c.warned, none, message));
+    EXPECT_EQ(messages.Shown().size(), before + 1) << "typed: warned";
+    EXPECT_TRUE(c.check(c.warned, TKXString(c.warned), message));
+    EXPECT_EQ(messages.Shown().size(), before + 1) << "stored again: accepted without a second warning";
+    EXPECT_TRUE(c.check(c.other, TKXString(c.warned), message));
+    EXPECT_EQ(messages.Shown().size(), before + 2) << "another date typed: warned";
+  }
+  EXPECT_FALSE(CheckPreparationDate("31.12.1999", TKXString("31.12.1999"), message)) << "still refused";
 }
 
 TEST_F(TitleChecksTest, TheAppraisalNumberIsCheckedByTheMethodology) {

@@ -11,7 +11,9 @@
 #include "TempDir.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -96,6 +98,45 @@ TEST(DocumentWindowTest, AFormsPictureShowsItsControls) {
     for (int y = label.top() + 2; y < label.bottom() - 2; ++y) dark += picture.pixelColor(x, y).lightness() < 100;
   }
   EXPECT_GT(dark, 30) << "the control's text";
+}
+
+// A box that notes, as it loses the focus (when it would store its entry), how many documents
+// still live.
+class FocusLossProbe : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  static inline int documentsAtLoss = -1;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    documentsAtLoss = TPhotoDocument::alive;
+    QLineEdit::focusOutEvent(event);
+  }
+};
+
+// A document window deleted by its owner, never closed, takes the focus from its controls before
+// it unregisters and so deletes its document: what a control stores goes into a live document.
+TEST(DocumentWindowTest, AWindowDeletedByItsOwnerLetsItsControlsGoBeforeItsDocument) {
+  TKXWindowedAppStatus status;
+  const int before = TPhotoDocument::alive;
+  auto* document = new TPhotoDocument;
+  auto* window = new PhotoWindow;
+  auto* box = new FocusLossProbe(window);
+  box->setGeometry(10, 50, 120, 24);
+  status.InsertDocWnd(window, document);
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  box->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  FocusLossProbe::documentsAtLoss = -1;
+
+  delete window;
+
+  EXPECT_EQ(FocusLossProbe::documentsAtLoss, before + 1) << "the focus left while the document lived";
+  EXPECT_EQ(TPhotoDocument::alive, before) << "the document went with its window";
+  EXPECT_EQ(status.DocumentCount(), 0);
 }
 
 }  // namespace

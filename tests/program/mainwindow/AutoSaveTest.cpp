@@ -28,12 +28,13 @@ class AutoSaveTest : public testing::Test {
   }
   void TearDown() override { FreeOptions(); }
 
-  // A registered document; named ones are first saved to their file.
+  // A registered document with a change not saved yet; named ones are first saved to their file.
   TTestDocument* Add(const std::string& body, const std::string& path = "") {
     auto* document = new TTestDocument;
     document->body = body.c_str();
     if (!path.empty()) document->WriteToFile(path.c_str());
     document->body = (body + " upraveno").c_str();
+    document->SetWritten(false);
     status.InsertDocWnd(FakeWindow(int(status.DocumentCount())), document);
     return document;
   }
@@ -92,6 +93,21 @@ TEST_F(AutoSaveTest, NamedDocumentsGoToTheirFilesAndTheOthersToRecoveryCopies) {
   EXPECT_TRUE(autoSave.AutoSavedWhileInactive);
   EXPECT_FALSE(autoSave.Busy());
   EXPECT_EQ(OptionGroup(ogProgram)->GetDword("Last Save Time"), 10u);
+}
+
+// A named document whose file holds what it holds is left alone: its file and its backup,
+// which keeps the version saved before, stay as they are.
+TEST_F(AutoSaveTest, ADocumentWithoutUnsavedChangesLeavesItsFileAndBackup) {
+  TTestDocument* named = Add("dum", dir.File("dum.pos"));
+  named->SetKeepBackup(true);
+  named->body = "dum";
+  named->WriteToFile(TKXString());
+  named->body = "dum podruhe";
+  named->WriteToFile(TKXString());
+  ASSERT_TRUE(named->IsWritten());
+  MakeAutoSave().Run();
+  EXPECT_EQ(ReadFileBytes(dir.File("dum.pos")), BodyBytes("dum podruhe"));
+  EXPECT_EQ(ReadFileBytes(dir.File("dum.bak")), BodyBytes("dum")) << "the backup keeps the version before";
 }
 
 TEST_F(AutoSaveTest, WithAutoSaveOffEveryWritableDocumentBecomesARecoveryCopy) {

@@ -7,6 +7,7 @@
 #include "platform/rtl/files/IniFile.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
+#include "appraisal/document/options/OptionGroups.h"
 #include "tests/framework/document/DocumentTesting.h"
 
 #include <QAction>
@@ -163,6 +164,39 @@ TEST_F(MainWindowClosingTest, ClosingStoresThePlacementDetachesTheEditorAndClose
   EXPECT_EQ(placement.ReadInteger("MainForm", "Width", 0), 800);
   EXPECT_EQ(placement.ReadInteger("MainForm", "Height", 0), 600);
   EXPECT_FALSE(placement.ReadBool("MainForm", "Maximized", true));
+}
+
+// Quitting saves a named appraisal with "Auto save" on; No to adding it to the expert's journal
+// lets the quit go on. The answer holds for the appraisal while it is open: its next save does
+// not ask again.
+TEST_F(MainWindowClosingTest, NoToTheJournalQuestionLetsTheQuitGoOnAndHoldsForTheAppraisal) {
+  OptionGroup(ogProgram)->SetBool("Auto save", true);
+  OptionGroup(ogProgram)->SetBool("Check close program", false);
+  OptionGroup(ogZnaleckyDenik)->SetByte("Akce_novy_odhad", 1);
+  TKXReview* review = NewAppraisal();
+  ASSERT_NE(review, nullptr);
+  review->GetRootData().SetString("Titulni strana.Cislo odhadu", "12/2026");
+  const auto journalQuestions = [this] {
+    std::size_t asked = 0;
+    for (const MessageBoxRequest& shown : messages.Shown())
+      asked += shown.text == "Přidat odhad do znaleckého deníku?"_cp;
+    return asked;
+  };
+  chosenPaths.push_back(dir.File("odhady/denik.pos"));
+  // No to whichever journal question comes.
+  for (int i = 0; i < 3; ++i) messages.Answer(IDNO);
+  window->Documents().Save();
+  ASSERT_EQ(journalQuestions(), 1u);
+  review->SetWritten(false);
+  window->Documents().Save();
+  EXPECT_EQ(journalQuestions(), 1u) << "No holds for the appraisal";
+  review->SetWritten(false);
+
+  Quit();
+
+  EXPECT_FALSE(window->isVisible()) << "the program closed";
+  EXPECT_EQ(Status().DocumentCount(), 0);
+  EXPECT_EQ(journalQuestions(), 1u);
 }
 
 // The appraisal window's own question when it closes with work not yet saved.

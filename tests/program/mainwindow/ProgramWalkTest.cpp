@@ -1,10 +1,12 @@
 // A walk through the program as a new user takes it: a new appraisal under each methodology
-// the title page offers, every page, tab and control of it, every command of the main menu
-// and the tool bars, windows closed, reopened and switched. On every page, each kind of
-// data-bound control is typed into and the window closed while it holds the focus, and the
-// appraisal opened again shows what was typed. It passes when the program is still running at
-// the end; under the sanitizers it also shows every use of a control, an editor, a record or
-// a window that has gone.
+// the title page offers, chosen while a box of the title page is being typed into, every page,
+// tab and control of it, every command of the main menu and the tool bars, windows closed,
+// reopened and switched. On every page, each kind of data-bound control is typed into right
+// after a save and the window closed while it holds the focus, and the appraisal opened again
+// shows what was typed. An appraisal opened and closed untouched leaves its file and its backup
+// as they were, and the program quit with entries in progress in several windows keeps them.
+// It passes when the program is still running at the end; under the sanitizers it also shows
+// every use of a control, an editor, a record or a window that has gone.
 #include "WalkGuards.h"
 #include "EventSteps.h"
 #include "WindowCommandsFixture.h"
@@ -33,6 +35,7 @@
 #include "framework/editor/documents/KXTextDocument.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "appraisal/review/model/Posudek.h"
+#include "core/data/KXEmptyValues.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,9 +52,12 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,18 +84,28 @@ constexpr std::array<BoundKindTyping, 8> kBoundKinds = {{
     {BoundKind::Combo, "combo", "p"},
 }};
 
-// The three ways a user closes a document window.
-enum class CloseWay { Escape, CloseButton, WindowMenu };
-constexpr std::array<CloseWay, 3> kCloseWays = {CloseWay::Escape, CloseWay::CloseButton, CloseWay::WindowMenu};
+// The ways a user closes a document window.
+enum class CloseWay { Escape, CtrlEnter, CloseButton, WindowMenu };
+constexpr std::array<CloseWay, 4> kCloseWays = {CloseWay::Escape, CloseWay::CtrlEnter, CloseWay::CloseButton,
+                                                CloseWay::WindowMenu};
 
 const char* CloseWayName(CloseWay way) {
   switch (way) {
     case CloseWay::Escape: return "Escape";
+    case CloseWay::CtrlEnter: return "Ctrl+Enter";
     case CloseWay::CloseButton: return "the window's close button";
     case CloseWay::WindowMenu: return "the window menu's close item";
   }
   return "";
 }
+
+// The file's bytes; empty when there is no file.
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string BackupPath(const std::string& path) { return path.substr(0, path.rfind('.')) + ".bak"; }
 
 // A control inside a sheet, a grid or an expression box is that control's editor, not a
 // control of the page.
@@ -251,6 +267,12 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     auto* choice = title ? title->findChild<TKXSelection*>("MetodikaSelection") : nullptr;
     EXPECT_NE(choice, nullptr) << "the title page offers the methodologies";
     if (!choice) return review;
+    // The methodology is chosen while a box of the title page is being typed into.
+    if (auto* name = title->findChild<QWidget*>("KXStringEditNazev")) {
+      FocusBound(name);
+      if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, "Sklep zatopen");
+      Settle();
+    }
     std::int32_t value = std::int32_t(methodology);
     choice->SetData(&value, setStore);
     Settle();
@@ -309,7 +331,9 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
   // Closes the active document window the way given, while a control of it holds the focus.
   // Escape first ends an edit in progress (an edit box abandons its entry on it) and closes
   // the window on a further press; shown is then what the control shows as the window goes.
-  void CloseActiveWindow(CloseWay way, std::string& shown) {
+  // A box that refuses what was typed keeps the window open with the focus in it: the user
+  // gives the entry up with Escape and closes the window again.
+  void CloseActiveWindow(CloseWay way, bool refused, std::string& shown) {
     const QPointer<TKXForm> form = DocumentBar();
     auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
     ASSERT_NE(frame, nullptr);
@@ -333,14 +357,18 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     };
     switch (way) {
       case CloseWay::Escape:
+      case CloseWay::CtrlEnter:
         for (int press = 0; press < 3 && form && form->isVisible(); ++press) {
           shown = FocusedValue();
           QWidget* focus = QApplication::focusWidget();
-          QTest::keyClick(focus ? focus : form.data(), Qt::Key_Escape);
+          if (way == CloseWay::Escape)
+            QTest::keyClick(focus ? focus : form.data(), Qt::Key_Escape);
+          else
+            QTest::keyClick(focus ? focus : form.data(), Qt::Key_Return, Qt::ControlModifier);
           Settle();
         }
-        // A control that keeps Escape for itself (a sheet leaves its line with it) leaves the
-        // window open; the close button then closes it with the control still focused.
+        // A control that keeps the key for itself (a sheet leaves its line with Escape) leaves
+        // the window open; the close button then closes it with the control still focused.
         if (form && form->isVisible() && closing) {
           shown = FocusedValue();
           closing->close();
@@ -360,6 +388,15 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
         Settle();
         break;
       }
+    }
+    if (refused && form && form->isVisible() && closing) {
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus && form->isAncestorOf(focus)) << "the focus stays in the window";
+      QTest::keyClick(focus ? focus : form.data(), Qt::Key_Escape);
+      Settle();
+      shown = FocusedValue();
+      if (closing) closing->close();
+      Settle();
     }
     Globals->OnWindowChanged = previousWindowChanged;
     QObject::disconnect(gone);
@@ -386,13 +423,12 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     return dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   }
 
-  // On the page, the first control of each kind gets the focus and what a user types; the
-  // window is then closed, in turn by each of the three ways, and the close question answered
-  // Yes and No in turn. No control loses the focus once the document has gone, the question
-  // is asked whenever something typed shows, and the appraisal opened again on the same page
-  // shows in the control what it showed when the window went (Yes saves it), or after No, or
-  // when the control refused the entry, what it held before the typing. A sheet or a grid
-  // shows its first line again, not the cell typed into, and is left out of that comparison.
+  // On the page, right after a save, the first control of each kind gets the focus and what a
+  // user types; the window is then closed, in turn by each of the four ways, and the close
+  // question answered Yes and No in turn. No control loses the focus once the document has
+  // gone, the question is asked whenever something typed shows, and the appraisal opened again
+  // on the same page shows in the control what it showed when the window went (Yes saves it),
+  // or after No, or when the control refused the entry, what it held before the typing.
   void CloseWhileEditing(int page, const std::string& where) {
     for (const BoundKindTyping& typing : kBoundKinds) {
       const std::vector<QWidget*> controls = ReachableOfKind(CurrentPage(), typing.kind);
@@ -408,6 +444,9 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       auto* section = dynamic_cast<TKXCustomFrame*>(CurrentPage());
       const bool pageRecord = section && GetOwnerDataObject(controls.front()) == section->GetDataObject();
       const bool refused = !TakesTyping(controls.front(), typing.typed);
+      // Saved: the appraisal holds no unsaved work before the typing.
+      window->Documents().Save();
+      Settle();
       FocusBound(controls.front());
       const std::string before = FocusedValue();
       if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, typing.typed);
@@ -421,10 +460,10 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
           const int answer = recorded(request);
           return request.text.find("není uložen"_cp) != std::string::npos ? IDNO : answer;
         });
-      CloseActiveWindow(way, shown);
+      CloseActiveWindow(way, refused, shown);
       if (!saved) SetMessageBoxHandler(recorded);
       // What shows typed is either stored or asked about before the window goes.
-      if (!saved || shown != before)
+      if (!refused && shown != before)
         EXPECT_GT(CloseQuestions(), questionsBefore) << step << ": the close question is asked";
       if (!saved || refused) shown = before;
       Step(step + ", reopening");
@@ -436,8 +475,7 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
       ASSERT_FALSE(again.empty()) << step << ": the reopened page has the control";
       FocusBound(again.front());
       // The control stores what it holds as the window goes: it is there again.
-      if (pageRecord && typing.kind != BoundKind::Sheet && typing.kind != BoundKind::Grid)
-        EXPECT_EQ(FocusedValue(), shown) << step << ": what was typed is kept";
+      if (pageRecord) EXPECT_EQ(FocusedValue(), shown) << step << ": what was typed is kept";
       ++closedWhileEditing;
     }
   }
@@ -526,6 +564,114 @@ class ProgramWalkTest : public WindowCommandsFixture, public testing::WithParamI
     return dynamic_cast<TKXReview*>(Status().GetActiveDocument());
   }
 
+  // The first page of the active appraisal that shows a rich text, opened, and that rich text.
+  std::pair<int, TKXRichText*> OpenPageWithRichText() {
+    TFPosudekBar* bar = DocumentBar();
+    for (int page = 0; bar && page < bar->SideBar()->count(); ++page) {
+      OpenPage(page);
+      if (const std::vector<QWidget*> found = ReachableOfKind(CurrentPage(), BoundKind::RichText); !found.empty())
+        return {page, static_cast<TKXRichText*>(found.front())};
+    }
+    return {-1, nullptr};
+  }
+
+  // Changed, saved and closed, then opened and closed untouched, the appraisal leaves its file
+  // and its backup (the version before the change) as they were, byte for byte; it is open
+  // again afterwards.
+  TKXReview* CloseUntouched(TKXReview* review, const std::string& path) {
+    Step(path + ", changed and saved");
+    review->GetRootData().SetString("Titulni strana.Za pritomnosti", "Jan Novak");
+    review->SetWritten(false);
+    window->Documents().Save();
+    Settle();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(review->GetWindow()->parentWidget())) frame->close();
+    Settle();
+    review = ReopenFromRecentFiles();
+    if (!review) return nullptr;
+    Step(path + ", closed untouched");
+    const std::string file = FileBytes(path);
+    const std::string backup = FileBytes(BackupPath(path));
+    EXPECT_FALSE(backup.empty()) << "the saves left a backup";
+    EXPECT_TRUE(backup != file) << "the backup holds the version before the change";
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(review->GetWindow()->parentWidget())) frame->close();
+    Settle();
+    EXPECT_TRUE(FileBytes(path) == file) << "the file is not written again";
+    EXPECT_TRUE(FileBytes(BackupPath(path)) == backup) << "the backup keeps the version saved before";
+    return ReopenFromRecentFiles();
+  }
+
+  // Two appraisals, each with a rich text typed into; the first stopped being the current
+  // window while the program was not in the foreground, its entry not stored yet. Quitting the
+  // program asks about both (Yes saves), and each opens again with what was typed.
+  void QuitWithEntriesPending(const std::string& where) {
+    struct Pending {
+      std::string path;
+      int page = -1;
+      QPointer<TKXForm> form;
+      std::string typed;
+    };
+    // The windows the walk left open go first, their documents not saved.
+    MessageBoxHandler recorded;
+    recorded = SetMessageBoxHandler([&recorded](const MessageBoxRequest& request) {
+      const int answer = recorded(request);
+      return request.text.find("není uložen"_cp) != std::string::npos ? IDNO : answer;
+    });
+    for (int left = Status().DocWindowCount(); left > 0 && Status().DocWindowCount() > 0; --left) {
+      Status().GetDocWindow(0)->close();
+      Settle();
+    }
+    SetMessageBoxHandler(recorded);
+    ASSERT_EQ(Status().DocWindowCount(), 0) << "the walk's windows closed";
+    Pending pending[2];
+    for (int i = 0; i < 2; ++i) {
+      Step(where + ", quitting: appraisal " + std::to_string(i));
+      window->Documents().New();
+      Settle();
+      pending[i].path = dir.File("odhady/konec" + std::to_string(i) + ".pos");
+      chosenPaths = {pending[i].path};
+      window->Documents().SaveAs();
+      Settle();
+      const auto [page, rich] = OpenPageWithRichText();
+      ASSERT_NE(rich, nullptr) << "a page of the appraisal shows a rich text";
+      pending[i].page = page;
+      pending[i].form = DocumentBar();
+      pending[i].typed = "Pred koncem " + std::to_string(i);
+      FocusBound(rich);
+      QTest::keyClicks(rich->Internal(), QString::fromStdString(pending[i].typed));
+      Settle();
+      if (i > 0) break;
+      // The program leaves the foreground; the other appraisal is made while it is away.
+      QApplication::setActiveWindow(nullptr);
+      Settle();
+    }
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    Settle();
+    const std::size_t asked = CloseQuestions();
+    window->OnClose = [](TKXForm* sender, TCloseAction& action) {
+      action = caHide;
+      static_cast<TFMainWindow*>(sender)->FormClose();
+    };
+    Step(where + ", quitting");
+    window->close();
+    Settle();
+    EXPECT_EQ(Status().DocWindowCount(), 0) << "the program closed its windows";
+    EXPECT_EQ(CloseQuestions(), asked + 2) << "each appraisal was asked about";
+    // The program is started again.
+    window->show();
+    Settle();
+    for (const Pending& entry : pending) {
+      Step(where + ", quitting: reopening " + entry.path);
+      Status().OpenDocument(entry.path.c_str(), kEmptyDword);
+      Settle();
+      OpenPage(entry.page);
+      const std::vector<QWidget*> again = ReachableOfKind(CurrentPage(), BoundKind::RichText);
+      ASSERT_FALSE(again.empty());
+      const QString kept = static_cast<TKXRichText*>(again.front())->Internal()->toPlainText();
+      EXPECT_TRUE(kept.contains(QString::fromStdString(entry.typed))) << entry.path << ": " << kept.toStdString();
+    }
+  }
+
   // Brings each of the windows to the front in turn, a few times, focusing its first
   // control that takes the focus.
   void SwitchBetween(const std::vector<QPointer<TKXForm>>& windows, const std::string& where) {
@@ -585,6 +731,9 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
   review = CloseAndReopen(review, "walk" + std::to_string(methodology));
   ASSERT_NE(review, nullptr) << "the appraisal opens again from the recent files";
   ASSERT_NE(ActiveBar(), nullptr);
+  review = CloseUntouched(review, dir.File("odhady/walk" + std::to_string(methodology) + ".pos"));
+  ASSERT_NE(review, nullptr) << "the appraisal opens again from the recent files";
+  ASSERT_NE(ActiveBar(), nullptr);
   const QPointer<TKXForm> first = review->GetWindow();
   // The reopened window's pages once more, now that its predecessor's controls are gone.
   if (TFPosudekBar* bar = ActiveBar(); bar && bar->SideBar()->count() > 1) {
@@ -629,6 +778,7 @@ TEST_P(ProgramWalkTest, EveryPageControlAndCommandLeavesTheProgramRunning) {
     if (first) SwitchBetween({first}, where + ", closed");
   }
   EXPECT_GT(focused, 300) << "the walk reached the controls";
+  QuitWithEntriesPending(name);
   Step(name + ", end");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "services/protocols/forms/ZnaleckyDenikForm.h"
 
 #include "framework/controls/choices/KXSelection.h"
+#include "framework/controls/edits/KXStringEdit.h"
 #include "framework/controls/lists/KXListItem.h"
 #include "framework/controls/lists/KXListView.h"
 #include "framework/controls/panels/KXPageControl.h"
@@ -229,7 +230,8 @@ TEST_F(ZnaleckyDenikFormTest, ASavedAppraisalAsksForItsClientAndEntryWithoutAnOp
   messages.Answer(IDYES);
   messages.Answer(IDYES);
   fill = [](TKXDataObject&) {};
-  UpdateJournalFromSavedAppraisal(root);
+  JournalAnswers answers;
+  UpdateJournalFromSavedAppraisal(root, answers);
   ASSERT_EQ(messages.Shown().size(), 2u);
   EXPECT_STREQ(messages.Shown()[0].text.c_str(),
                "Zadaný objednatel není v databázi objednatelů. Chcete ho do databáze přidat?"_cp);
@@ -286,6 +288,50 @@ TEST_F(ZnaleckyDenikFormTest, EveryDialogFitsTheScreenCentredOnTheJournal) {
   EXPECT_LE(shown.y(), scroll->viewport()->height());
   EXPECT_TRUE(detail.OkButton->isVisible());
   EXPECT_LE(detail.OkPanel->geometry().bottom(), detail.height());
+}
+
+// A record dialog opens with the focus in its first box, so that what the user types at once
+// goes there, and Return there does not end the dialog (on its OK, it would).
+TEST_F(ZnaleckyDenikFormTest, TheRecordDialogsStartInTheirFirstBox) {
+  const struct {
+    const char* name;
+    TKXDataClass* type;
+    std::function<TKXForm*()> make;
+  } cases[] = {
+      {"entry", &DC_DENIK, [] { return new TFDenikDetail(nullptr); }},
+      {"client", &DC_OBJEDNATEL, [] { return new TFObjednatelDetail(nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKXDataClassObject record(c.type);
+    SetNextFormData(&record, nullptr);
+    std::unique_ptr<TKXForm> dialog(c.make());
+    dialog->show();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog.get());
+    QApplication::processEvents();
+    QWidget* first = dialog->findChild<QWidget*>("KXStringEdit1");
+    ASSERT_NE(first, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == first || first->isAncestorOf(focus)) << focus->objectName().toStdString();
+    QTest::keyClicks(focus, "7/2026");
+    EXPECT_EQ(std::string(static_cast<TKXStringEdit*>(first)->GetText()), "7/2026") << "typing goes into the box";
+    QTest::keyClick(focus, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible()) << "Return does not end the dialog";
+  }
+}
+
+// OK on a dialog left as it opened adds no empty line.
+TEST_F(ZnaleckyDenikFormTest, AnEntryLeftEmptyIsNotAdded) {
+  TFZnaleckyDenik& journal = Open();
+  fill = [](TKXDataObject&) {};
+  journal.AddButtonClick();
+  EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 0);
+  EXPECT_EQ(journal.KXListView3->Count(), 1) << "the list shows only its last line";
+  AddEntry("3/2026", 11, "1.1.2026", "Novák"_cp);
+  EXPECT_EQ(TFZnaleckyDenik::Store()->GetData()->GetList("Deník"_cp)->GetCount(), 1);
 }
 
 }  // namespace
