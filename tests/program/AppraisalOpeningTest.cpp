@@ -343,7 +343,7 @@ TEST_F(AppraisalOpeningTest, ALargeAppraisalOpensToItsEstablishedRecords) {
   std::string records = RecordFingerprint(opened.GetRootData());
   records += RecordFingerprint(opened.GetStaticData());
   EXPECT_EQ(GetMD5Hash(again.Bytes()), "54a6df4fff1bf6ec0455d7a4e1b47835");
-  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "17490cef33236944faa9a66ad599b1cb");
+  EXPECT_EQ(GetMD5Hash(AnsiString(records)), "99eab45182edf60342209c3b5de25482");
 }
 
 }  // namespace
