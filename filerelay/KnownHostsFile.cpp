@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,11 @@ std::string KnownHostKeyType(const unsigned char* key, std::size_t length) {
   return name;
 }
 
+// A server's name in the file: the host alone on SSH's own port, "[host]:port" on another.
+std::string KnownHostName(const std::string& host, int port) {
+  return port == 22 ? host : "[" + host + "]:" + std::to_string(port);
+}
+
 }  // namespace
 
 std::string PrepareKnownHostsFile() {
@@ -78,12 +85,24 @@ void RecordKnownHost(const std::string& file, const std::string& host, int port,
                      std::size_t length) {
   const std::string type = KnownHostKeyType(key, length);
   if (type.empty()) throw SftpError(CURLE_PEER_FAILED_VERIFICATION, "the server's host key cannot be read");
-  const std::string name = port == 22 ? host : "[" + host + "]:" + std::to_string(port);
+  const std::string name = KnownHostName(host, port);
   const std::string line = name + " " + type + " " + KnownHostBase64(key, length) + "\n";
   const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
   const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
   if (fd >= 0) ::close(fd);
   if (!written) throw SftpError(CURLE_WRITE_ERROR, "cannot record the host key in \"" + file + "\"");
+}
+
+std::vector<std::string> RecordedHostKeyTypes(const std::string& file, const std::string& host, int port) {
+  const std::string name = KnownHostName(host, port);
+  std::vector<std::string> types;
+  std::ifstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string named, type;
+    if (fields >> named >> type && named == name) types.push_back(type);
+  }
+  return types;
 }
 
 std::string HostKeySha256(const unsigned char* key, std::size_t length) {

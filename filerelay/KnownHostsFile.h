@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // FileRelay's own known-hosts file, "filerelay_known_hosts" in the user's configuration folder
 // ($XDG_CONFIG_HOME or ~/.config, then "Taxaro"), made with its folder when missing and kept
@@ -12,6 +13,10 @@ std::string PrepareKnownHostsFile();
 // (the plain host for port 22), so that servers on other ports of the host keep their own keys.
 void RecordKnownHost(const std::string& file, const std::string& host, int port, const unsigned char* key,
                      std::size_t length);
+
+// The key types ("ssh-ed25519" ...) recorded for a server in the known-hosts file; none when
+// the server is new.
+std::vector<std::string> RecordedHostKeyTypes(const std::string& file, const std::string& host, int port);
 
 // The SHA-256 of a key blob in Base64 without padding, as "ssh-keygen -l" prints it after "SHA256:".
 std::string HostKeySha256(const unsigned char* key, std::size_t length);

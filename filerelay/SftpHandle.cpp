@@ -6,6 +6,7 @@
 #include "platform/net/CurlGlobal.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,7 +24,8 @@ int SftpTransferProgress(void* data, curl_off_t downTotal, curl_off_t downNow, c
 
 // The server's key against the known-hosts file: a known key passes, a new server's key is
 // recorded with its port, and a key that differs from the recorded one ends the connection
-// before log-on.
+// before log-on. A key of another type than the recorded one counts as missing to libssh2; it
+// is no new server, and it differs all the same.
 int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum curl_khmatch match, void* data) {
   auto& state = *static_cast<SftpTransferState*>(data);
   switch (match) {
@@ -31,6 +33,11 @@ int CheckSftpHostKey(CURL*, const curl_khkey*, const curl_khkey* found, enum cur
       return CURLKHSTAT_FINE;
     case CURLKHMATCH_MISSING:
       try {
+        state.recordedKeyTypes = RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port);
+        if (!state.recordedKeyTypes.empty()) {
+          state.keyRejected = true;
+          return CURLKHSTAT_REJECT;
+        }
         const auto* key = reinterpret_cast<const unsigned char*>(found->key);
         RecordKnownHost(state.knownHostsFile, state.host, state.port, key, found->len);
         if (state.hostKeyRecorded && *state.hostKeyRecorded) (*state.hostKeyRecorded)(HostKeySha256(key, found->len));
@@ -61,11 +68,31 @@ std::size_t KeepSftpReplies(char* buffer, std::size_t size, std::size_t count, v
   return size * count;
 }
 
-std::string SftpCurlText(CURLcode code, const SftpTransferState& state) {
-  return state.errorText[0] ? state.errorText : curl_easy_strerror(code);
+// libcurl asks the server for the type of key recorded for it: a server that has none of that
+// type any more fails the key exchange, before any key is shown. The types recorded then.
+std::vector<std::string> SftpKeyTypesRefused(CURLcode code, const SftpTransferState& state) {
+  // libcurl reports it as a failed start of the session ("2: Failure establishing ssh session").
+  if ((code != CURLE_FAILED_INIT && code != CURLE_SSH) || state.knownHostsFile.empty() ||
+      !std::strstr(state.errorText, "Unable to exchange encryption keys"))
+    return {};
+  try {
+    return RecordedHostKeyTypes(state.knownHostsFile, state.host, state.port);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string SftpJoinedTypes(const std::vector<std::string>& types) {
+  std::string joined;
+  for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
+  return joined;
 }
 
 }  // namespace
+
+std::string SftpCurlText(CURLcode code, const SftpTransferState& state) {
+  return state.errorText[0] ? state.errorText : curl_easy_strerror(code);
+}
 
 void ReportSftpPercent(SftpTransferState& state, int percent) {
   if (percent <= state.reported || !state.progress || !*state.progress) return;
@@ -119,10 +146,14 @@ SftpCurlHandle PrepareSftpHandle(const SftpConnection& connection, const std::st
 
 SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state) {
   if (!state.recordError.empty()) throw std::runtime_error(state.recordError);
-  if (state.keyRejected)
-    return SftpError(code, "the host key of " + connection.host + " differs from the key recorded in \"" +
-                              state.knownHostsFile + "\"; nothing was sent. If the server's key was changed on " +
-                              "purpose, remove its line from that file");
+  const std::vector<std::string> otherType = state.keyRejected ? state.recordedKeyTypes : SftpKeyTypesRefused(code, state);
+  if (state.keyRejected || !otherType.empty())
+    return SftpError(CURLE_PEER_FAILED_VERIFICATION,
+                     "the host key of " + connection.host + " differs from the key recorded in \"" +
+                         state.knownHostsFile + "\"" +
+                         (otherType.empty() ? "" : " (the server offers another type of key than the recorded " +
+                                                       SftpJoinedTypes(otherType) + ": its key has changed)") +
+                         "; nothing was sent. If the server's key was changed on purpose, remove its line from that file");
   if (code == CURLE_OPERATION_TIMEDOUT) return SftpError(code, "time-out: " + SftpCurlText(code, state));
   if (code == CURLE_REMOTE_ACCESS_DENIED) return SftpError(code, "permission denied: " + SftpCurlText(code, state));
   if (code == CURLE_REMOTE_DISK_FULL) return SftpError(code, "no space left on the server: " + SftpCurlText(code, state));

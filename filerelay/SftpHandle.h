@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the callbacks of one connection share with the transfer that runs on it.
 struct SftpTransferState {
@@ -18,6 +19,8 @@ struct SftpTransferState {
   curl_off_t sent = 0;
   bool fileOpened = false;
   bool keyRejected = false;
+  // The key types recorded for the server, when it offered another one.
+  std::vector<std::string> recordedKeyTypes;
   std::string knownHostsFile;
   std::string host;
   int port = 22;
@@ -45,6 +48,9 @@ void ReportSftpPercent(SftpTransferState& state, int percent);
 // FileRelay where libcurl's own would say less ("code: text"). Throws a host key that could not
 // be recorded as its own error.
 SftpError SftpFailure(CURLcode code, const SftpConnection& connection, const SftpTransferState& state);
+
+// libcurl's words for a failure: its error text, or the code's general text.
+std::string SftpCurlText(CURLcode code, const SftpTransferState& state);
 
 // A failure of the connection itself rather than of the server's answer.
 bool IsSftpConnectionFailure(CURLcode code);

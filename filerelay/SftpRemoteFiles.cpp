@@ -7,13 +7,6 @@
 
 namespace {
 
-// The folder of a remote path as a folder address (ending with "/"), where commands run.
-std::string SftpFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "./";
-  return path.substr(0, slash + 1);
-}
-
 std::optional<unsigned long long> SftpReplyNumber(const std::string& replies, const std::string& name) {
   const std::size_t at = replies.find("\n" + name + ": ");
   if (at == std::string::npos) return std::nullopt;
@@ -24,7 +17,23 @@ std::optional<unsigned long long> SftpReplyNumber(const std::string& replies, co
   }
 }
 
+// A name beside a remote file: the file's name, a point, the word and eight letters no other
+// transfer picks.
+std::string SftpNameBeside(const std::string& remoteFile, const char* word) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string suffix;
+  for (int at = 0; at < 8; ++at) suffix += letters[random() % (sizeof letters - 1)];
+  return remoteFile + "." + word + "-" + suffix;
+}
+
 }  // namespace
+
+std::string SftpFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "./";
+  return path.substr(0, slash + 1);
+}
 
 std::string SftpCommandPath(const std::string& path) {
   std::string quoted = "\"";
@@ -61,10 +70,6 @@ std::optional<unsigned long long> SftpFreeBytes(const std::string& replies) {
   return *available * *fragment;
 }
 
-std::string SftpTemporaryName(const std::string& remoteFile) {
-  static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::string suffix;
-  for (int at = 0; at < 8; ++at) suffix += letters[random() % (sizeof letters - 1)];
-  return remoteFile + ".partial-" + suffix;
-}
+std::string SftpTemporaryName(const std::string& remoteFile) { return SftpNameBeside(remoteFile, "partial"); }
+
+std::string SftpKeptName(const std::string& remoteFile) { return SftpNameBeside(remoteFile, "previous"); }

@@ -21,5 +21,11 @@ CURLcode RunSftpCommands(CURL* curl, const SftpConnection& connection, const std
 // answer is not there.
 std::optional<unsigned long long> SftpFreeBytes(const std::string& replies);
 
-// A name beside the remote file that no other upload picks.
+// The folder of a remote path as a folder address (ending with "/"), where commands run.
+std::string SftpFolderOf(const std::string& path);
+
+// A name beside the remote file that no other upload picks: "NAME.partial-" and eight letters.
 std::string SftpTemporaryName(const std::string& remoteFile);
+// The name under which the earlier file waits while the new one takes its place:
+// "NAME.previous-" and eight letters.
+std::string SftpKeptName(const std::string& remoteFile);

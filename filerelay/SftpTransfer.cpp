@@ -2,7 +2,9 @@
 
 #include "filerelay/SftpError.h"
 #include "filerelay/SftpHandle.h"
+#include "filerelay/SftpRemoteEntry.h"
 #include "filerelay/SftpRemoteFiles.h"
+#include "filerelay/SftpUrl.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -55,7 +57,8 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   curl_easy_setopt(cleanup.get(), CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   const CURLcode cleaned = RunSftpCommands(cleanup.get(), connection, temporary,
                                            {"*statvfs " + SftpCommandPath(temporary), "rm " + SftpCommandPath(temporary)});
-  const std::string unchanged = "; \"" + remoteFile + "\" on the server is unchanged";
+  std::string unchanged = "; \"" + remoteFile + "\" on the server is unchanged";
+  if (cleaned != CURLE_OK) unchanged += "; the incomplete upload stays beside it as \"" + temporary + "\"";
   if (!IsSftpConnectionFailure(code)) {
     const SftpError failure = SftpFailure(code, connection, state);
     throw SftpError(failure.Code(), failure.Text() + unchanged);
@@ -68,26 +71,106 @@ bool SftpDiskWasFull(const std::optional<unsigned long long>& freeBytes, curl_of
   throw SftpError(code, "the server failed to write \"" + temporary + "\" (SFTP failure)" + unchanged);
 }
 
-// The complete temporary file takes the target's name. A server that renames onto a free name
-// only (SFTP version 3, as OpenSSH's) refuses while the target exists: the old file then goes
-// first, and should the rename still fail, the new file stays whole under its temporary name.
+// Removes the new file when it cannot take the target's place; says where it stays otherwise.
+std::string RemoveSftpTemporary(CURL* curl, const SftpConnection& connection, const std::string& temporary,
+                                const std::string& remoteFile) {
+  if (RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)}) == CURLE_OK) return "";
+  return "; the new file stays beside it as \"" + temporary + "\"";
+}
+
+// A server that renames onto a free name only (SFTP version 3, as OpenSSH's, whose replacing
+// rename extension libssh2 cannot send) refuses while the target exists. The earlier file then
+// steps aside under a name of its own until the new one has taken the target's name: the name
+// never holds a fragment and the earlier file is never lost; should the connection break in
+// between, the error says where each file is.
+void ReplaceSftpFileStepwise(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                             const std::string& temporary, const std::string& remoteFile) {
+  const std::string kept = SftpKeptName(remoteFile);
+  const std::string rename = "rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile);
+  CURLcode code = RunSftpCommands(curl, connection, remoteFile,
+                                  {"rename " + SftpCommandPath(remoteFile) + " " + SftpCommandPath(kept)});
+  if (code != CURLE_OK) {
+    const std::string cause = SftpCurlText(code, state);
+    throw SftpError(code, "the earlier file could not step aside for the new one: " + cause + "; \"" + remoteFile +
+                              "\" on the server is unchanged" + RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+  }
+  code = RunSftpCommands(curl, connection, remoteFile, {rename});
+  if (code != CURLE_OK) {
+    const std::string cause = SftpCurlText(code, state);
+    if (RunSftpCommands(curl, connection, remoteFile, {"rename " + SftpCommandPath(kept) + " " + SftpCommandPath(remoteFile)}) ==
+        CURLE_OK)
+      throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
+                                "; the file on the server is unchanged" +
+                                RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+    throw SftpError(code, "the new file could not take the name \"" + remoteFile + "\": " + cause +
+                              "; on the server the earlier file is kept as \"" + kept + "\" and the new one as \"" +
+                              temporary + "\"");
+  }
+  // The new file is in place; an earlier copy that cannot be removed stays, harmless, beside it.
+  RunSftpCommands(curl, connection, remoteFile, {"*rm " + SftpCommandPath(kept)});
+}
+
+// The complete temporary file takes the target's name, with the mode of the file it replaces.
+// Where the server cannot replace a file by renaming, and the target is a file known from the
+// listing, it is replaced step by step; anything else there stays as it is.
 void PutSftpUploadInPlace(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
-                          const std::string& temporary, const std::string& remoteFile) {
+                          const std::string& temporary, const std::string& remoteFile, const SftpRemoteEntry& target) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpListing);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
-  const std::string rename = "rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile);
-  CURLcode code = RunSftpCommands(curl, connection, remoteFile, {rename});
-  if (code == CURLE_OK) return;
-  if (code == CURLE_QUOTE_ERROR && RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(remoteFile)}) == CURLE_OK) {
-    code = RunSftpCommands(curl, connection, remoteFile, {rename});
-    if (code == CURLE_OK) return;
-    throw SftpError(code, "the new file is whole on the server as \"" + temporary + "\" but could not take the name \"" +
-                              remoteFile + "\": " + (state.errorText[0] ? state.errorText : curl_easy_strerror(code)));
+  if (target.kind == SftpRemoteEntry::Kind::File && target.mode) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%03o", *target.mode);
+    const CURLcode code = RunSftpCommands(curl, connection, remoteFile, {std::string("chmod ") + mode + " " + SftpCommandPath(temporary)});
+    if (code != CURLE_OK) {
+      const std::string cause = SftpCurlText(code, state);
+      throw SftpError(code, "the new file could not be given the permissions of \"" + remoteFile + "\": " + cause +
+                                "; the file on the server is unchanged" +
+                                RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+    }
   }
-  const std::string cause = state.errorText[0] ? state.errorText : curl_easy_strerror(code);
-  RunSftpCommands(curl, connection, remoteFile, {"rm " + SftpCommandPath(temporary)});
+  const CURLcode code = RunSftpCommands(
+      curl, connection, remoteFile, {"rename " + SftpCommandPath(temporary) + " " + SftpCommandPath(remoteFile)});
+  if (code == CURLE_OK) return;
+  if (code == CURLE_QUOTE_ERROR && target.kind == SftpRemoteEntry::Kind::File)
+    return ReplaceSftpFileStepwise(curl, connection, state, temporary, remoteFile);
+  const std::string cause = SftpCurlText(code, state);
   throw SftpError(code, "the new file could not take the place of \"" + remoteFile + "\": " + cause +
-                            "; the file on the server is unchanged");
+                            "; the file on the server is unchanged" +
+                            RemoveSftpTemporary(curl, connection, temporary, remoteFile));
+}
+
+// What the upload will replace, asked before a byte is sent: a folder under the name, or a file
+// the user may not write, refuses the upload as a plain "put" would; a file that vanished
+// meanwhile counts as none.
+SftpRemoteEntry CheckSftpUploadTarget(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                      const std::string& remoteFile) {
+  SftpRemoteEntry target = InspectSftpPath(curl, connection, state, remoteFile);
+  if (target.kind == SftpRemoteEntry::Kind::Folder)
+    throw SftpError(CURLE_REMOTE_FILE_EXISTS, "\"" + remoteFile + "\" on the server is a folder; nothing was uploaded");
+  if (target.kind == SftpRemoteEntry::Kind::Absent) return target;
+  const std::optional<bool> writable = SftpFileWritable(curl, connection, state, remoteFile);
+  if (!writable) {
+    target.kind = SftpRemoteEntry::Kind::Absent;
+    target.mode.reset();
+  } else if (!*writable) {
+    const std::string mode = target.modeText.empty() ? "" : " (" + target.modeText + ")";
+    throw SftpError(CURLE_REMOTE_ACCESS_DENIED, "permission denied: \"" + remoteFile + "\" on the server is " +
+                                                    "write-protected" + mode + " against \"" + connection.user +
+                                                    "\"; it is unchanged");
+  }
+  return target;
+}
+
+// A folder asked for by its name as a file: OpenSSH's server opens it and fails at the first
+// read ("Error in the SSH layer"); a server that gives its size as 0 sends nothing and reports
+// success. Either way a listing of it opens.
+bool SftpDownloadWasFolder(CURL* curl, const SftpConnection& connection, const SftpTransferState& state, CURLcode code,
+                           const std::string& remoteFile) {
+  curl_off_t received = 0;
+  curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  const bool answered = !state.keyRejected && state.recordError.empty() && !state.peerClosed;
+  const bool mayBeFolder = code == CURLE_OK ? received == 0 : code == CURLE_SSH && answered;
+  return mayBeFolder && SftpPathIsFolder(curl, connection, remoteFile);
 }
 
 }  // namespace
@@ -103,9 +186,16 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
     throw SftpError(CURLE_READ_ERROR, SftpLocalFailure("cannot read the local file", localFile));
   if (!S_ISREG(info.st_mode)) throw SftpError(CURLE_READ_ERROR, "the local file \"" + localFile + "\" is not a file");
   state.file = file.get();
-  if (remoteFile.empty() || remoteFile.back() == '/') throw SftpError(CURLE_URL_MALFORMAT, "no remote file is named");
+  if (remoteFile.empty()) throw SftpError(CURLE_URL_MALFORMAT, "no remote file is named");
+  if (remoteFile.back() == '/')
+    throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder, not a file; nothing was uploaded");
   const std::string temporary = SftpTemporaryName(remoteFile);
-  SftpCurlHandle handle = PrepareSftpHandle(connection, temporary, state);
+  SftpCurlHandle handle = PrepareSftpHandle(connection, remoteFile, state);
+  const SftpRemoteEntry target = CheckSftpUploadTarget(handle.get(), connection, state, remoteFile);
+  const std::string url = SftpFileUrl(connection.host, connection.port, temporary);
+  curl_easy_setopt(handle.get(), CURLOPT_URL, url.c_str());
+  // The new file of a file that exists stays the user's own until it takes that file's mode.
+  if (target.kind != SftpRemoteEntry::Kind::Absent) curl_easy_setopt(handle.get(), CURLOPT_NEW_FILE_PERMS, 0600L);
   curl_easy_setopt(handle.get(), CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(handle.get(), CURLOPT_READFUNCTION, ReadSftpUpload);
   curl_easy_setopt(handle.get(), CURLOPT_READDATA, &state);
@@ -115,7 +205,7 @@ void SftpUploadFile(const SftpConnection& connection, const std::string& localFi
     if (state.fileOpened) FailStartedSftpUpload(code, connection, state, info.st_size, temporary, remoteFile);
     throw SftpFailure(code, connection, state);
   }
-  PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile);
+  PutSftpUploadInPlace(handle.get(), connection, state, temporary, remoteFile, target);
   ReportSftpPercent(state, 100);
 }
 
@@ -124,6 +214,9 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   SftpTransferState state;
   state.progress = &progress;
   if (localFile.empty()) throw SftpError(CURLE_WRITE_ERROR, "no local file is named");
+  // Asked for a folder, the server would answer its listing.
+  if (!remoteFile.empty() && remoteFile.back() == '/')
+    throw SftpError(CURLE_URL_MALFORMAT, "\"" + remoteFile + "\" names a folder on the server, not a file; nothing was downloaded");
   std::string temporary = localFile + ".partial-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) throw SftpError(CURLE_WRITE_ERROR, SftpLocalFailure("cannot write beside the local file", localFile));
@@ -147,6 +240,9 @@ void SftpDownloadFile(const SftpConnection& connection, const std::string& remot
   curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, WriteSftpDownload);
   curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &state);
   const CURLcode code = curl_easy_perform(handle.get());
+  if (SftpDownloadWasFolder(handle.get(), connection, state, code, remoteFile))
+    throw SftpError(CURLE_REMOTE_FILE_NOT_FOUND,
+                    "\"" + remoteFile + "\" on the server is a folder, not a file; nothing was downloaded");
   if (code != CURLE_OK) throw SftpFailure(code, connection, state);
   ReportSftpPercent(state, 100);
   const bool flushed = std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;

@@ -2,17 +2,12 @@
 
 #include "platform/rtl/files/NativePath.h"
 #include "platform/rtl/registry/Registry.h"
+#include "platform/rtl/system/BrowserSandbox.h"
 #include "platform/rtl/system/MessageBox.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDeskEnvironment.h"
 
-#include <QCoreApplication>
-
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <sstream>
 
 namespace {
 
@@ -37,37 +32,7 @@ bool RuntimeFilePresent() {
   return !path.empty() && stat(NativePath(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool NamesNoSandbox(const std::string& flag) { return flag == "--no-sandbox"; }
-
-bool FlagsNameNoSandbox(const char* flags) {
-  if (!flags) return false;
-  std::istringstream words(flags);
-  for (std::string word; words >> word;)
-    if (NamesNoSandbox(word)) return true;
-  return false;
-}
-
-std::vector<std::string> ProgramArguments() {
-  std::vector<std::string> arguments;
-  if (QCoreApplication::instance())
-    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
-  return arguments;
-}
-
 }  // namespace
-
-bool BrowserEngineRefusesRoot(bool root, const char* disableSandbox, const char* chromiumFlags,
-                              const std::vector<std::string>& arguments) {
-  if (!root || disableSandbox || FlagsNameNoSandbox(chromiumFlags)) return false;
-  for (const std::string& argument : arguments)
-    if (NamesNoSandbox(argument)) return false;
-  return true;
-}
-
-bool BrowserEngineRefusesThisProcess() {
-  return BrowserEngineRefusesRoot(::getuid() == 0 || ::geteuid() == 0, std::getenv("QTWEBENGINE_DISABLE_SANDBOX"),
-                                  std::getenv("QTWEBENGINE_CHROMIUM_FLAGS"), ProgramArguments());
-}
 
 // Nothing can be installed from inside the program on this platform: the user is told what the
 // program lacks, the library's browser engine, and how it comes onto the computer.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "platform/rtl/system/BrowserSandbox.h"
 
 // Whether the browser runtime that the library's browser forms need is installed: the
 // runtime's client key holds the value "pv" (the machine's, the 32-bit view, or the user's
@@ -14,14 +13,5 @@
 bool EdgeCheckWebView2();
 // The warning shown when the browser engine is missing.
 const char* BrowserEngineMissingText();
-
-// Whether the browser engine would refuse to start: the process runs as root and neither the
-// engine's sandbox variable (QTWEBENGINE_DISABLE_SANDBOX, set to anything) nor "--no-sandbox"
-// among its flags (QTWEBENGINE_CHROMIUM_FLAGS) or the program's arguments switches the sandbox
-// off. Null texts are unset variables.
-bool BrowserEngineRefusesRoot(bool root, const char* disableSandbox, const char* chromiumFlags,
-                              const std::vector<std::string>& arguments);
-// The same for this process.
-bool BrowserEngineRefusesThisProcess();
 // The warning shown when the engine refuses to run as root.
 const char* BrowserEngineRefusesRootText();

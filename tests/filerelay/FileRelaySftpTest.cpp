@@ -262,6 +262,29 @@ TEST_F(FileRelaySftpTest, HostKeyIsRecordedAtFirstUseAndAChangedOneRefusedUnless
   EXPECT_EQ(ReadFileBytes(remote), "version 3");
 }
 
+// A server that now offers only another type of key than the recorded one has changed its key
+// as much as one that offers another key of the same type: refused before the password goes.
+TEST_F(FileRelaySftpTest, AServerOfferingAnotherTypeOfHostKeyIsRefusedAsAChangedKey) {
+  const std::string source = local_.Write("plan.txt", "version 2");
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+  const std::string known = ReadFileBytes(KnownHosts());
+  ASSERT_NE(known.find(" ssh-ed25519 "), std::string::npos) << known;
+  server_.PutRemoteFile("plan.txt", "version 1");
+  const std::size_t logBefore = server_.Log().size();
+  std::string why;
+  ASSERT_TRUE(server_.Start(why, 3)) << why;
+
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description,
+            "60: the host key of 127.0.0.1 differs from the key recorded in \"" + KnownHosts() +
+                "\" (the server offers another type of key than the recorded ssh-ed25519: its key has changed); nothing "
+                "was sent. If the server's key was changed on purpose, remove its line from that file");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "version 1");
+  EXPECT_EQ(ReadFileBytes(KnownHosts()), known) << "the other key is not recorded as a new server's";
+  EXPECT_EQ(server_.Log().substr(logBefore).find("Accepted password"), std::string::npos)
+      << "no password reached the changed server:\n" << server_.Log().substr(logBefore);
+}
+
 TEST_F(FileRelaySftpTest, AServerStoppedMidUploadLeavesTheOldFileWholeAndTheNextUploadReplacesIt) {
   const std::string old = RandomBytes(1 << 20, 7);
   server_.PutRemoteFile("plan.bin", old);
@@ -277,6 +300,13 @@ TEST_F(FileRelaySftpTest, AServerStoppedMidUploadLeavesTheOldFileWholeAndTheNext
   EXPECT_EQ(error.description.rfind("56: connection lost: 127.0.0.1 ", 0), 0u) << error.description;
   EXPECT_NE(error.description.find("\"plan.bin\" on the server is unchanged"), std::string::npos) << error.description;
   EXPECT_EQ(ReadFileBytes(RemoteFile("plan.bin")), old);
+  // The server went down with the fragment, which the error names where it stays.
+  std::set<std::string> left = FilesIn(server_.Home());
+  left.erase("plan.bin");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left.begin()->rfind("plan.bin.partial-", 0), 0u) << *left.begin();
+  EXPECT_NE(error.description.find("; the incomplete upload stays beside it as \"" + *left.begin() + "\""),
+            std::string::npos) << error.description;
 
   ASSERT_EQ(FileRelayAttachBar(control_.get(), nullptr), S_OK);
   std::string why;
@@ -306,4 +336,60 @@ TEST_F(FileRelaySftpTest, AFullRemoteDiskLeavesTheOldFileWholeAndNoFragmentBesid
   ASSERT_EQ(FileRelaySFTPUpload(control_.get(), smaller.c_str(), "small/plan.bin"), S_OK) << TakeFileRelayError().description;
   EXPECT_EQ(ReadFileBytes(RemoteFile("small/plan.bin")), fits);
   EXPECT_EQ(FilesIn(RemoteFile("small")), (std::set<std::string>{"plan.bin"}));
+}
+
+TEST_F(FileRelaySftpTest, AFolderOrAMissingFolderIsRefusedWithThePathAndTheCauseAndNothingIsLeft) {
+  const std::string source = local_.Write("deed.txt", "new deed");
+  const std::string target = local_.Write("kept.txt", "earlier");
+  server_.MakeRemoteFolder("docs");
+  server_.PutRemoteFile("docs/inside.txt", "inside");
+  const struct {
+    bool upload;
+    const char* remote;
+    std::string description;
+  } cases[] = {
+      {false, "docs/", "3: \"docs/\" names a folder on the server, not a file; nothing was downloaded"},
+      {false, "docs", "78: \"docs\" on the server is a folder, not a file; nothing was downloaded"},
+      {true, "docs/", "3: \"docs/\" names a folder, not a file; nothing was uploaded"},
+      {true, "docs", "73: \"docs\" on the server is a folder; nothing was uploaded"},
+      {true, "missing/deed.txt", "78: the folder \"missing/\" is not on the server: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const HRESULT result = c.upload ? FileRelaySFTPUpload(control_.get(), source.c_str(), c.remote)
+                                    : FileRelaySFTPDownload(control_.get(), c.remote, target.c_str());
+    EXPECT_EQ(result, DISP_E_EXCEPTION) << c.remote;
+    EXPECT_EQ(TakeFileRelayError().description, c.description);
+    EXPECT_EQ(ReadFileBytes(target), "earlier") << c.remote;
+    EXPECT_EQ(FilesIn(local_.Path()), (std::set<std::string>{"deed.txt", "kept.txt"})) << c.remote;
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"docs"})) << c.remote;
+    EXPECT_EQ(FilesIn(RemoteFile("docs")), (std::set<std::string>{"inside.txt"})) << c.remote;
+  }
+}
+
+TEST_F(FileRelaySftpTest, AWriteProtectedFileIsRefusedAndAReplacedFileKeepsItsMode) {
+  const std::string source = local_.Write("plan.txt", "new plan");
+  namespace fs = std::filesystem;
+  // The folder is the account's own and writable: only the file's own protection can refuse.
+  server_.PutRemoteFile("locked.txt", "locked plan");
+  ASSERT_EQ(::chmod(RemoteFile("locked.txt").c_str(), 0444), 0);
+  EXPECT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "locked.txt"), DISP_E_EXCEPTION);
+  EXPECT_EQ(TakeFileRelayError().description, "9: permission denied: \"locked.txt\" on the server is write-protected "
+                                              "(r--r--r--) against \"" + SshTestServer::User() + "\"; it is unchanged");
+  EXPECT_EQ(ReadFileBytes(RemoteFile("locked.txt")), "locked plan");
+  EXPECT_EQ(unsigned(fs::status(RemoteFile("locked.txt")).permissions()), 0444u);
+  EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"locked.txt"})) << "nothing was sent";
+
+  // A file the user may write is replaced whole and keeps its mode, never a wider one; the
+  // earlier file leaves nothing behind.
+  for (const unsigned mode : {0600u, 0640u, 0604u, 0664u}) {
+    server_.PutRemoteFile("plan.txt", "old plan");
+    ASSERT_EQ(::chmod(RemoteFile("plan.txt").c_str(), mode), 0);
+    ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "plan.txt"), S_OK) << TakeFileRelayError().description;
+    EXPECT_EQ(ReadFileBytes(RemoteFile("plan.txt")), "new plan");
+    EXPECT_EQ(unsigned(fs::status(RemoteFile("plan.txt")).permissions()), mode) << std::oct << mode;
+    EXPECT_EQ(FilesIn(server_.Home()), (std::set<std::string>{"locked.txt", "plan.txt"}));
+  }
+  // A new file gets no more than the usual permissions of a new file.
+  ASSERT_EQ(FileRelaySFTPUpload(control_.get(), source.c_str(), "fresh.txt"), S_OK) << TakeFileRelayError().description;
+  EXPECT_EQ(unsigned(fs::status(RemoteFile("fresh.txt")).permissions()) & ~0644u, 0u);
 }

@@ -153,8 +153,9 @@ SshTestServer::SshTestServer() {
     prepareError_ = "openssh-server is not installed (scripts/install-deps.sh installs it)";
     return;
   }
-  for (int key = 1; key <= 2; ++key) {
-    const int pid = SpawnSshProgram({kSshKeygenProgram, "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", KeyFile(key)},
+  for (int key = 1; key <= 3; ++key) {
+    const char* type = key == 3 ? "ecdsa" : "ed25519";
+    const int pid = SpawnSshProgram({kSshKeygenProgram, "-q", "-t", type, "-N", "", "-C", "", "-f", KeyFile(key)},
                                     {"PATH=/usr/bin:/bin"}, ::getuid(), ::getgid(), folder_ + "/keygen.log");
     if (WaitForSshProgram(pid) != 0) {
       prepareError_ = "ssh-keygen failed: " + ReadSshText(folder_ + "/keygen.log");
@@ -261,6 +262,13 @@ std::string SshTestServer::HostKeySha256(int hostKey) const {
 std::string SshTestServer::PutRemoteFile(const std::string& name, const std::string& bytes) const {
   const std::string path = Home() + "/" + name;
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  HandOver(path, serverUid_, serverGid_);
+  return path;
+}
+
+std::string SshTestServer::MakeRemoteFolder(const std::string& name) const {
+  const std::string path = Home() + "/" + name;
+  ::mkdir(path.c_str(), 0755);
   HandOver(path, serverUid_, serverGid_);
   return path;
 }

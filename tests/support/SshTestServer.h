@@ -3,8 +3,8 @@
 #include <string>
 
 // The tests' own OpenSSH server on the loopback address, for the SFTP clients: sshd from
-// Debian's openssh-server, started from a temporary folder that holds its two ed25519 host
-// keys, its configuration, its log and the account's home; stopped by its process id.
+// Debian's openssh-server, started from a temporary folder that holds its host keys (two
+// ed25519 keys and an ECDSA one), its configuration, its log and the account's home; stopped by its process id.
 //
 // The server knows one account of its own (User(), Password()), which exists only inside this
 // sshd (tests/support/SshdTestAccount.cpp): no account of the system is made or changed. The
@@ -17,7 +17,7 @@ class SshTestServer {
   SshTestServer(const SshTestServer&) = delete;
   SshTestServer& operator=(const SshTestServer&) = delete;
 
-  // Starts sshd with the first or the second host key, on the port of the first start. False,
+  // Starts sshd with the first, second (both ed25519) or third (ECDSA) host key, on the port of the first start. False,
   // with the reason, when there is no sshd or it does not come up.
   bool Start(std::string& why, int hostKey = 1);
   // Ends the server together with the sessions it serves, as a machine that goes down would.
@@ -30,6 +30,8 @@ class SshTestServer {
   std::string Home() const { return folder_ + "/home"; }
   // Puts a file into the home as the account's own; its full path.
   std::string PutRemoteFile(const std::string& name, const std::string& bytes) const;
+  // Makes a folder in the home as the account's own; its full path.
+  std::string MakeRemoteFolder(const std::string& name) const;
   // The host key's SHA-256 in Base64, as "ssh-keygen -l" prints it after "SHA256:".
   std::string HostKeySha256(int hostKey) const;
   std::string Log() const;

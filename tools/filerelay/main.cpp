@@ -1,4 +1,5 @@
 #include "RelayArguments.h"
+#include "RelayMessages.h"
 #include "filerelay/forms/FileRelayBar.h"
 
 #include <QApplication>
@@ -73,31 +74,36 @@ std::string RecordedRelayHostKey(FileRelay* control) {
   return text;
 }
 
-// A failure stays in the window until the user closes it: the window is all that a user who
-// started the program from a desktop sees. On a platform without a screen nobody could close
-// it, and the program ends at once.
-void ShowRelayFailure(QWidget& window, QVBoxLayout& layout, const std::string& failure, QApplication& application,
-                      int exitCode) {
+// A failure, or the key of a server met for the first time, stays in the window until the user
+// closes it: the window is all that a user who started the program from a desktop sees. On a
+// platform without a screen nobody could close it, and the program ends at once.
+void ShowRelayNotices(QWidget& window, QVBoxLayout& layout, const QString& keyNotice, const QString& failure,
+                      QApplication& application, int exitCode) {
   const QString platform = QGuiApplication::platformName();
   if (platform == "offscreen" || platform == "minimal") {
     QTimer::singleShot(0, &application, [&application, exitCode] { application.exit(exitCode); });
     return;
   }
-  auto* text = new QLabel(QString("Přenos se nezdařil:\n%1").arg(QString::fromLocal8Bit(failure)));
-  text->setWordWrap(true);
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text->setStyleSheet("color: #a00000");
-  layout.addWidget(text);
+  const int textWidth = std::max(window.contentsRect().width() - layout.contentsMargins().left() -
+                                     layout.contentsMargins().right(), 440);
+  const auto addNotice = [&layout, textWidth](const QString& notice, const char* style) {
+    if (notice.isEmpty()) return;
+    auto* text = new QLabel(notice);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setStyleSheet(style);
+    layout.addWidget(text);
+    // A wrapped label's size hint does not say how tall it gets at a given width: it is given
+    // the height its text needs at the window's width, and the window grows to hold it.
+    text->setMinimumSize(textWidth, text->heightForWidth(textWidth));
+  };
+  addNotice(keyNotice, "");
+  addNotice(failure, "color: #a00000");
   auto* close = new QPushButton("Zavřít");
   close->setDefault(true);
   QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
   layout.addWidget(close, 0, Qt::AlignRight);
   close->setFocus();
-  // A wrapped label's size hint does not say how tall it gets at a given width: it is given the
-  // height its text needs at the window's width, and the window grows to hold it.
-  const int textWidth = std::max(window.contentsRect().width() - layout.contentsMargins().left() -
-                                     layout.contentsMargins().right(), 440);
-  text->setMinimumSize(textWidth, text->heightForWidth(textWidth));
   window.adjustSize();
 }
 
@@ -150,16 +156,21 @@ int main(int argc, char** argv) {
                                ? FileRelaySFTPUpload(control, relay.localFile.c_str(), relay.remoteFile.c_str())
                                : FileRelaySFTPDownload(control, relay.remoteFile.c_str(), relay.localFile.c_str());
     const std::string failure = result == S_OK ? std::string() : RelayFailure(result);
-    if (const std::string key = RecordedRelayHostKey(control); !key.empty())
+    const std::string key = RecordedRelayHostKey(control);
+    if (!key.empty())
       std::printf("filerelay: first connection to %s; its host key %s is now recorded in FileRelay's known hosts\n",
                   relay.host.c_str(), key.c_str());
     std::fflush(stdout);
+    const QString keyNotice = key.empty() ? QString() : RelayRecordedKeyText(relay, key);
+    QString failureNotice;
     if (result != S_OK) {
-      std::fprintf(stderr, "filerelay: %s\n", failure.c_str());
+      // The control's own words for whoever reads the output, the user's in the window.
+      failureNotice = RelayFailureText(relay, failure);
+      std::fprintf(stderr, "filerelay: %s\n%s\n", failure.c_str(), failureNotice.toLocal8Bit().constData());
       exitCode = 1;
-      ShowRelayFailure(window, *layout, failure, application, exitCode);
-      return;
     }
+    if (!keyNotice.isEmpty() || !failureNotice.isEmpty())
+      return ShowRelayNotices(window, *layout, keyNotice, failureNotice, application, exitCode);
     // The finished bar stays in sight for a moment.
     QTimer::singleShot(700, &application, [&] { application.exit(exitCode); });
   };

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,8 +43,16 @@ bool DecodeHeic(const QByteArray& bytes, QImage& image) {
   heif_image_handle* rawHandle = nullptr;
   if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != 0 || !rawHandle) return false;
   std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(rawHandle);
-  if (!HeifSizeWithinBounds(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())))
-    return false;
+  const int declaredWidth = heif_image_handle_get_width(handle.get());
+  const int declaredHeight = heif_image_handle_get_height(handle.get());
+  if (!HeifSizeWithinBounds(declaredWidth, declaredHeight)) return false;
+  // A grid picture's canvas is sized by its own grid box, which may claim far more than the
+  // picture declares (a few hundred bytes asking for gigabytes): libheif is held to the declared
+  // size before cropping ("ispe"), either way round, as a rotated picture declares it turned.
+  const int declaredSide = std::max({declaredWidth, declaredHeight, heif_image_handle_get_ispe_width(handle.get()),
+                                     heif_image_handle_get_ispe_height(handle.get())});
+  if (declaredSide > kMaxPictureSide) return false;
+  heif_context_set_maximum_image_size_limit(context.get(), declaredSide + 1);
   const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
   heif_image* rawImage = nullptr;
   if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -81,20 +82,25 @@ void ValuoSetCode(TKXDataObject& offer, const char* item, const QJsonValue& valu
   if (ValuoWholeNumber(value, code)) offer.SetDword(item, code);
 }
 
-bool ValuoPhotoAddress(const QString& address) {
-  if (address.size() > 2048 || !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return false;
+// A photo address as an https URL with a host and no user, in the one spelling the downloader
+// and the comparables keep ("https://host/..."); none for anything else. A text that merely
+// begins like one ("HTTPS:", "https:host/...") is no such address.
+std::optional<QString> ValuoPhotoAddress(const QString& address) {
+  if (address.size() > 2048) return std::nullopt;
   const QUrl url(address, QUrl::StrictMode);
-  return url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty();
+  if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.userInfo().isEmpty())
+    return std::nullopt;
+  return url.toString(QUrl::FullyEncoded);
 }
 
 void ValuoReadPhotos(TKXDataObject& offer, const QJsonValue& value) {
   TKXList* photos = offer.GetList("Fotografie");
   const QJsonArray addresses = value.toArray();
   for (int i = 0; i < addresses.size() && i < kValuoMaxPhotos; ++i) {
-    const QString address = addresses.at(i).toString();
-    if (!ValuoPhotoAddress(address)) continue;
+    const std::optional<QString> address = ValuoPhotoAddress(addresses.at(i).toString());
+    if (!address) continue;
     auto photo = std::make_unique<TKXDataClassObject>(&DC_VALUO_IMAGE);
-    photo->SetString("URL", QStringToAnsi(address));
+    photo->SetString("URL", QStringToAnsi(*address));
     photos->Insert(photo.get());
     photo.release();
   }

@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <string>
 
 namespace {
@@ -39,6 +40,12 @@ ToolRun RunFileRelayTool(const QStringList& arguments, const std::string& config
           tool.readAllStandardOutput().toStdString()};
 }
 
+// The tool's options that reach the test's server as its account.
+QStringList ToolConnection(const SshTestServer& server) {
+  return {"--host", "127.0.0.1", "--port", QString::number(server.Port()), "--user",
+          QString::fromStdString(SshTestServer::User())};
+}
+
 }  // namespace
 
 TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) {
@@ -47,8 +54,7 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
   if (!server.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
   TempDir config, local;
   const std::string source = local.Write("deed.txt", "title deed");
-  const QStringList connection = {"--host", "127.0.0.1", "--port", QString::number(server.Port()), "--user",
-                                  QString::fromStdString(SshTestServer::User())};
+  const QStringList connection = ToolConnection(server);
 
   ToolRun run = RunFileRelayTool(connection + QStringList{"upload", QString::fromStdString(source), "deed.txt"},
                                  config.Path(), SshTestServer::Password(), false);
@@ -83,6 +89,47 @@ TEST(FileRelayToolTest, UploadsAndDownloadsAndPrintsTheFailureOfAWrongPassword) 
                          config.Path(), "wrong", false);
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.errors.find("filerelay: 67: "), std::string::npos) << run.errors;
+}
+
+// Refusals as a user meets them: the control's description for the record, and below it the
+// window's Czech text with both paths and the cause.
+TEST(FileRelayToolTest, AProtectedFileAndAFolderAreRefusedInCzechWithThePathsAndTheCause) {
+  SshTestServer server;
+  std::string why;
+  if (!server.Start(why)) GTEST_SKIP() << "no loopback sshd: " << why;
+  TempDir config, local;
+  const std::string source = local.Write("deed.txt", "title deed");
+  server.PutRemoteFile("locked.txt", "locked deed");
+  ::chmod((server.Home() + "/locked.txt").c_str(), 0444);
+  server.MakeRemoteFolder("docs");
+  const QStringList connection = ToolConnection(server);
+  const std::string target = local.File("docs.txt");
+  const struct {
+    QStringList command;
+    std::string technical;
+    std::string czech;
+  } cases[] = {
+      {{"upload", QString::fromStdString(source), "locked.txt"},
+       "filerelay: 9: permission denied: \"locked.txt\" on the server is write-protected",
+       "Soubor „" + source + "“ se nepodařilo odeslat na server 127.0.0.1 jako „locked.txt“.\nServer zápis nedovolil: "
+       "soubor nebo složka na serveru je chráněna proti zápisu. Soubor na serveru zůstal beze změny.\n"},
+      {{"download", "docs/", QString::fromStdString(target)},
+       "filerelay: 3: \"docs/\" names a folder on the server, not a file",
+       "Soubor „docs/“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target +
+           "“.\nCesta na serveru končí znakem „/“, a označuje tedy složku, ne soubor.\n"},
+      {{"download", "docs", QString::fromStdString(target)},
+       "filerelay: 78: \"docs\" on the server is a folder, not a file",
+       "Soubor „docs“ se nepodařilo stáhnout ze serveru 127.0.0.1 do „" + target +
+           "“.\nSoubor na serveru není, nebo je to složka.\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunFileRelayTool(connection + c.command, config.Path(), SshTestServer::Password(), false);
+    EXPECT_EQ(run.exitCode, 1) << c.command.join(' ').toStdString();
+    EXPECT_NE(run.errors.find(c.technical), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.czech), std::string::npos) << run.errors;
+  }
+  EXPECT_EQ(ReadFileBytes(server.Home() + "/locked.txt"), "locked deed");
+  EXPECT_FALSE(std::filesystem::exists(target)) << "no local file for a folder";
 }
 
 TEST(FileRelayToolTest, RefusesAnIncompleteCommandLineWithItsUsage) {

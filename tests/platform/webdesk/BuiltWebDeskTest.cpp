@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "platform/webdesk/WebDesk.h"
 #include "platform/webdesk/WebDeskPictures.h"
+#include "platform/webdesk/WebDeskRecords.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <QApplication>
@@ -15,8 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +174,75 @@ TEST_F(BuiltWebDeskTest, TheCadastreExportsAnswerThroughTheBinding) {
   EXPECT_EQ(EdgeFreePozemekKN(nullptr, nullptr), 0);
   EXPECT_EQ(EdgeFreeVlastniciKN(nullptr), 0);
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+// Run as root with the engine's sandbox on, every export that would open a browser answers its
+// failure instead, and the caller's process goes on: the engine, started, would end it. A caller
+// other than the program (which asks first) gets no further. Fresh process: the engine must
+// not have been started by an earlier test.
+void CallTheBrowserExportsAsRoot(void* library) {
+  static int argc = 1;
+  static char name[] = "taxaro_platform_webdesk_tests";
+  static char* argv[] = {name, nullptr};
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (!qApp) new QApplication(argc, argv);
+  // A browser form that opened after all would wait for the user: it ends the child instead.
+  QTimer::singleShot(5000, [] { std::_Exit(3); });
+  const auto exported = [library](const char* name) {
+    void* symbol = dlsym(library, name);
+    if (!symbol) std::_Exit(4);
+    return symbol;
+  };
+  int wrong = 0;
+  const auto expect = [&wrong](const char* name, std::int32_t got, std::int32_t failure) {
+    if (got != failure) {
+      std::fprintf(stderr, "%s answered %d, not %d\n", name, got, failure);
+      ++wrong;
+    }
+  };
+  expect("ShowBrowser", reinterpret_cast<webdesk_abi::ShowBrowser*>(exported("ShowBrowser"))(), -1);
+  TNemovitostRaw** listings = nullptr;
+  expect("GetNemovitosti",
+         reinterpret_cast<webdesk_abi::GetNemovitosti*>(exported("GetNemovitosti"))(&listings, 1), -1);
+  TCarRaw** cars = nullptr;
+  expect("GetCars", reinterpret_cast<webdesk_abi::GetCars*>(exported("GetCars"))(&cars, 1), -1);
+  void* map = nullptr;
+  std::int32_t size = 0;
+  expect("GetMapyCz",
+         reinterpret_cast<webdesk_abi::GetMapyCz*>(exported("GetMapyCz"))(400, 300, 50, 14, 12, false, &map, &size), 0);
+  TTHUItem** indicators = nullptr;
+  expect("GetThu", reinterpret_cast<webdesk_abi::GetThu*>(exported("GetThu"))(&indicators), 1);
+  expect("GetThuEx", reinterpret_cast<webdesk_abi::GetThuEx*>(exported("GetThuEx"))(&indicators, 801), -10);
+  TUHULItem** stands = nullptr;
+  expect("GetUHUL", reinterpret_cast<webdesk_abi::GetUHUL*>(exported("GetUHUL"))(&stands), 0);
+  TPozemekItem** parcels = nullptr;
+  expect("GetPozemkyKN", reinterpret_cast<webdesk_abi::GetPozemkyKN*>(exported("GetPozemkyKN"))(
+                             &parcels, 600016, 1234, "", 0, nullptr, nullptr), 1);
+  TPozemekItem* parcel = nullptr;
+  TVlastnikItem** owners = nullptr;
+  expect("GetPozemekKN", reinterpret_cast<webdesk_abi::GetPozemekKN*>(exported("GetPozemekKN"))(
+                             &parcel, &owners, 600016, "12", "", 0, nullptr, nullptr), 1);
+  bool otherRight = false;
+  expect("GetVlastniciKN", reinterpret_cast<webdesk_abi::GetVlastniciKN*>(exported("GetVlastniciKN"))(
+                               &owners, 600016, 1234, &otherRight, 0, nullptr, nullptr), 1);
+  TLVItemResult* deed = nullptr;
+  expect("ResolveLV", reinterpret_cast<webdesk_abi::ResolveLV*>(exported("ResolveLV"))(
+                          &deed, 600016, 1234, true, 0, nullptr, nullptr), 1);
+  char* mapName = nullptr;
+  expect("GetMapaKN", reinterpret_cast<webdesk_abi::GetMapaKN*>(exported("GetMapaKN"))(
+                          &map, &size, &mapName, "1234", "12", false, false, 0, nullptr, nullptr), -1);
+  std::_Exit(wrong == 0 && size == 0 ? 0 : 1);
+}
+
+TEST_F(BuiltWebDeskTest, RunAsRootTheBrowserExportsAnswerTheirFailureAndTheCallerGoesOn) {
+  if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "the refusal concerns a process run as root";
+  if (std::getenv("QTWEBENGINE_DISABLE_SANDBOX")) GTEST_SKIP() << "the sandbox is switched off for this run";
+  ScopedEnv withSandbox{"QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"};
+  ScopedEnv profileFolder{"XDG_DATA_HOME", dir.File("data")};
+  void* library = dlopen(WEBDESK_BUILT, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(CallTheBrowserExportsAsRoot(library), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

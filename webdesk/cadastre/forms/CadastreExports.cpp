@@ -33,7 +33,10 @@ char kEmptyScriptAnswer[] = "";
 void InstallCadastreForms() {
   InstallKnPageReaders();
   SetCadastreBrowserAccess([](bool make) -> TCadastreBrowser* {
-    if (!FWebDeskKN && make) FWebDeskKN = new TFWebDeskKN();
+    if (!FWebDeskKN && make) {
+      RequireBrowserEngine();
+      FWebDeskKN = new TFWebDeskKN();
+    }
     return FWebDeskKN;
   });
 }

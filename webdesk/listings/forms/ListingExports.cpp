@@ -15,7 +15,10 @@ webdesk_abi::GetCars GetCars;
 // The plain web browser: the real-estate form without its side panel, shown until closed.
 std::int32_t ShowBrowser() {
   return GuardExport(-1, [] {
-    if (!FWebDeskRE) FWebDeskRE = new TFWebDeskRE();
+    if (!FWebDeskRE) {
+      RequireBrowserEngine();
+      FWebDeskRE = new TFWebDeskRE();
+    }
     FWebDeskRE->SideScrollBox->hide();
     FWebDeskRE->setWindowState(FWebDeskRE->windowState() | Qt::WindowMaximized);
     FWebDeskRE->exec();
@@ -29,7 +32,10 @@ std::int32_t GetNemovitosti(TNemovitostRaw*** out, std::int32_t showGalleryButto
   if (!out) return 0;
   *out = nullptr;
   return GuardExport(-1, [out, showGalleryButton] {
-    if (!FWebDeskRE) FWebDeskRE = new TFWebDeskRE();
+    if (!FWebDeskRE) {
+      RequireBrowserEngine();
+      FWebDeskRE = new TFWebDeskRE();
+    }
     // Only the low byte of the flag is the caller's bool.
     FWebDeskRE->PrepareSidePanel((showGalleryButton & 0xFF) != 0);
     FWebDeskRE->setWindowState(FWebDeskRE->windowState() | Qt::WindowMaximized);
@@ -46,7 +52,10 @@ std::int32_t GetCars(TCarRaw*** out, std::int32_t showGalleryButton) {
   if (!out) return 0;
   *out = nullptr;
   return GuardExport(-1, [out, showGalleryButton] {
-    if (!FWebDeskCar) FWebDeskCar = new TFWebDeskCar();
+    if (!FWebDeskCar) {
+      RequireBrowserEngine();
+      FWebDeskCar = new TFWebDeskCar();
+    }
     FWebDeskCar->PrepareSidePanel((showGalleryButton & 0xFF) != 0);
     FWebDeskCar->setWindowState(FWebDeskCar->windowState() | Qt::WindowMaximized);
     FWebDeskCar->exec();

@@ -16,7 +16,10 @@ webdesk_abi::GetUHUL GetUHUL;
 namespace {
 
 TFWebDeskSimple& LookupForm() {
-  if (!FWebDeskSimple) FWebDeskSimple = new TFWebDeskSimple();
+  if (!FWebDeskSimple) {
+    RequireBrowserEngine();
+    FWebDeskSimple = new TFWebDeskSimple();
+  }
   return *FWebDeskSimple;
 }
 

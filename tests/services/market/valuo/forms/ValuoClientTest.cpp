@@ -250,6 +250,29 @@ TEST(ValuoAnswerTest, ReadsOffersWithinTheirBounds) {
   TKXList* kept = offer.GetList("Fotografie");
   ASSERT_EQ(kept->GetCount(), kValuoMaxPhotos - 4);
   EXPECT_EQ(dynamic_cast<TKXDataObject*>(kept->GetItem(0))->GetString("URL"), "https://a.cz/0.jpg");
+  // Only what parses as an https URL with a host is kept, in its one spelling; a text that
+  // merely begins like one is dropped.
+  const struct {
+    const char* given;
+    const char* kept;
+  } addresses[] = {
+      {"https://a.cz/1.jpg", "https://a.cz/1.jpg"},
+      {"HTTPS://A.cz/1.jpg", "https://a.cz/1.jpg"},
+      {"https://a.cz/fotka%201.jpg", "https://a.cz/fotka%201.jpg"},
+      {"https://a.cz/fotka 1.jpg", nullptr},
+      {"https:5555555555/1.jpg", nullptr},
+      {"https:/a.cz/1.jpg", nullptr},
+      {"https:///1.jpg", nullptr},
+      {"https://user:pass@a.cz/1.jpg", nullptr},
+      {"http://a.cz/1.jpg", nullptr},
+      {"//a.cz/1.jpg", nullptr},
+  };
+  for (const auto& address : addresses) {
+    ASSERT_TRUE(read(std::string(R"({"offers":[{"id":7,"photos":[")") + address.given + R"("]}]})", criteria));
+    TKXList* photo = OfferOf(criteria, 0).GetList("Fotografie");
+    ASSERT_EQ(photo->GetCount(), address.kept ? 1 : 0) << address.given;
+    if (address.kept) EXPECT_EQ(dynamic_cast<TKXDataObject*>(photo->GetItem(0))->GetString("URL"), address.kept);
+  }
 
   // Deep nesting fails before it is parsed.
   EXPECT_FALSE(read(R"({"offers":[)" + std::string(100, '[') + std::string(100, ']') + "]}", criteria));

@@ -1,0 +1,71 @@
+#include "filerelay/SftpListing.h"
+
+#include <sstream>
+
+namespace {
+
+bool IsSftpModeText(const std::string& text) {
+  if (text.size() != 10 || std::string("-dlpscb").find(text[0]) == std::string::npos) return false;
+  for (std::size_t at = 1; at < 10; ++at)
+    if (std::string("rwxsStT-").find(text[at]) == std::string::npos) return false;
+  return true;
+}
+
+// rwx for owner, group and others; a set-id or sticky letter stands for the x beneath it.
+unsigned SftpModeBits(const std::string& text) {
+  unsigned bits = 0;
+  for (std::size_t at = 1; at < 10; ++at) {
+    const char c = text[at];
+    const bool set = c == 'r' || c == 'w' || c == 'x' || c == 's' || c == 't';
+    bits = bits << 1 | (set ? 1u : 0u);
+  }
+  return bits;
+}
+
+SftpRemoteEntry SftpEntryOfLine(const std::string& mode) {
+  SftpRemoteEntry entry;
+  entry.modeText = mode.substr(1);
+  switch (mode[0]) {
+    case '-':
+      entry.kind = SftpRemoteEntry::Kind::File;
+      entry.mode = SftpModeBits(mode);
+      break;
+    case 'd':
+      entry.kind = SftpRemoteEntry::Kind::Folder;
+      break;
+    default:
+      entry.kind = SftpRemoteEntry::Kind::Other;
+  }
+  return entry;
+}
+
+// The name of a listing line: what follows its eighth field (mode, links, owner, group, size and
+// the three of the date) and the one blank after it.
+std::optional<std::string> SftpLineName(const std::string& line, std::string& mode) {
+  std::size_t at = 0;
+  for (int field = 0; field < 8; ++field) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    const std::size_t start = at;
+    while (at < line.size() && line[at] != ' ') ++at;
+    if (start == at) return std::nullopt;
+    if (field == 0) mode = line.substr(start, at - start);
+  }
+  if (at >= line.size()) return std::nullopt;
+  return line.substr(at + 1);
+}
+
+}  // namespace
+
+SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name) {
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string mode;
+    const std::optional<std::string> named = SftpLineName(line, mode);
+    if (!named || !IsSftpModeText(mode)) continue;
+    if (*named == name || (mode[0] == 'l' && named->rfind(name + " -> ", 0) == 0)) return SftpEntryOfLine(mode);
+  }
+  SftpRemoteEntry absent;
+  absent.kind = SftpRemoteEntry::Kind::Absent;
+  return absent;
+}

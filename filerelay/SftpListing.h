@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What stands on the server under the name a transfer is about to use.
+struct SftpRemoteEntry {
+  enum class Kind { Absent, File, Folder, Other, Unknown };
+  Kind kind = Kind::Unknown;
+  // The permission bits (rwx for owner, group and others) of a file, where the listing told them.
+  std::optional<unsigned> mode;
+  // The listing's own spelling of them ("r--r--r--"), for messages.
+  std::string modeText;
+};
+
+// The entry named `name` in a folder listing as the server writes it, one "ls -l" line an entry
+// ("-rw-r--r--    1 user group  14 Dec 17 05:40 name", a link with " -> target"). Absent when
+// no line names it.
+SftpRemoteEntry FindSftpListingEntry(const std::string& listing, const std::string& name);

@@ -1,0 +1,90 @@
+#include "filerelay/SftpRemoteEntry.h"
+
+#include "filerelay/SftpRemoteFiles.h"
+#include "filerelay/SftpUrl.h"
+
+namespace {
+
+// Beyond this a listing is not read to its end, and the entry counts as unknown.
+constexpr std::size_t kSftpListingLimit = 32u << 20;
+
+std::size_t KeepSftpListing(char* buffer, std::size_t size, std::size_t count, void* data) {
+  auto& listing = *static_cast<std::string*>(data);
+  if (listing.size() + size * count > kSftpListingLimit) return 0;
+  listing.append(buffer, size * count);
+  return size * count;
+}
+
+std::size_t DiscardSftpBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+// Stops a listing at its first bytes: that it began is all that is asked.
+std::size_t StopAtFirstSftpBytes(char*, std::size_t, std::size_t, void*) { return 0; }
+
+std::size_t NothingToSendOverSftp(char*, std::size_t, std::size_t, void*) { return 0; }
+
+int SeekSftpNowhere(void*, curl_off_t, int) { return CURL_SEEKFUNC_OK; }
+
+std::string SftpBaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                const std::string& remotePath) {
+  const std::string folder = SftpFolderOf(remotePath);
+  const std::string url = SftpFileUrl(connection.host, connection.port, folder);
+  std::string listing;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepSftpListing);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  if (code == CURLE_OK) return FindSftpListingEntry(listing, SftpBaseName(remotePath));
+  if (code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_WRITE_ERROR) return {};
+  if (code == CURLE_REMOTE_FILE_NOT_FOUND)
+    throw SftpError(code, "the folder \"" + folder + "\" is not on the server: No such file or directory");
+  throw SftpFailure(code, connection, state);
+}
+
+std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                     const std::string& remoteFile) {
+  // A resumed upload opens the file for writing as it stands, neither made nor cut; with
+  // nothing left to send, nothing is written.
+  const std::string url = SftpFileUrl(connection.host, connection.port, remoteFile);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(1));
+  curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, curl_off_t(1));
+  curl_easy_setopt(curl, CURLOPT_READFUNCTION, NothingToSendOverSftp);
+  curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, SeekSftpNowhere);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, curl_off_t(0));
+  curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, nullptr);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  if (code == CURLE_OK) return true;
+  if (code == CURLE_REMOTE_ACCESS_DENIED) return false;
+  if (code == CURLE_REMOTE_FILE_NOT_FOUND) return std::nullopt;
+  throw SftpFailure(code, connection, state);
+}
+
+bool SftpPathIsFolder(CURL* curl, const SftpConnection& connection, const std::string& remotePath) {
+  const std::string url = SftpFileUrl(connection.host, connection.port, remotePath + "/");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+  curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, StopAtFirstSftpBytes);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardSftpBody);
+  curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
+  return code == CURLE_OK || code == CURLE_WRITE_ERROR;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "filerelay/SftpHandle.h"
+#include "filerelay/SftpListing.h"
+
+#include <optional>
+#include <string>
+
+// Lists the folder of a remote path over the handle and finds the path's own entry. Unknown when
+// the server would not list the folder to this user; a folder that is not there, and any failure
+// of the connection, are thrown.
+SftpRemoteEntry InspectSftpPath(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                const std::string& remotePath);
+
+// Whether the server lets this user write the existing file itself, asked by opening it for
+// writing without creating or shortening it: true, false (refused), or none when the file has
+// gone meanwhile. Any other failure is thrown.
+std::optional<bool> SftpFileWritable(CURL* curl, const SftpConnection& connection, SftpTransferState& state,
+                                     const std::string& remoteFile);
+
+// Whether the remote path is a folder: its listing opens.
+bool SftpPathIsFolder(CURL* curl, const SftpConnection& connection, const std::string& remotePath);
