@@ -31,6 +31,7 @@
 namespace {
 
 constexpr std::int32_t kMonetaMethodology = 71;
+constexpr std::int32_t kBrandhofMethodology = 41;
 constexpr std::uint32_t kHouseIndex = 11;
 
 void SettleSwitch() {
@@ -110,6 +111,16 @@ class MethodologySwitchTest : public WindowCommandsFixture {
   }
   TFVecnaFrame& CostPage() { return MethodPage<TFVecnaFrame>("Věcná hodnota"_cp, cost); }
   TFPorovTrhFrame& ComparisonPage() { return MethodPage<TFPorovTrhFrame>("Porovnávací metoda"_cp, comparison); }
+  // The comparison of 225 m² with one house sold for 5 640 000 Kč with its 200 m²; the sale.
+  TKXDataClassObject& CompareWithOneSale() {
+    comparison->SetBool("Plochy automaticky", false);
+    comparison->SetByte("Typ srovnani", 0);
+    comparison->SetDouble("Plocha", 225);
+    TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
+    sold.SetDouble("Cena", 5640000);
+    sold.SetDouble("Plocha", 200);
+    return sold;
+  }
   void ComputeComparison() {
     auto* page = dynamic_cast<TFObjektTrhFrame*>(bar->CurrentSectionControl());
     ASSERT_NE(page, nullptr);
@@ -202,7 +213,6 @@ struct ComparisonFramesInstalled {
 };
 
 TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIsTold) {
-  constexpr std::int32_t kBrandhofMethodology = 41;
   const ComparisonFramesInstalled frames;
   NewHouseWithDeed();
   TKXDataObject& deed = *dynamic_cast<TKXDataObject*>(
@@ -217,12 +227,7 @@ TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIs
   ChooseMethodology(kMonetaMethodology);
 
   TFPorovTrhFrame* frame = &ComparisonPage();
-  comparison->SetBool("Plochy automaticky", false);
-  comparison->SetByte("Typ srovnani", 0);
-  comparison->SetDouble("Plocha", 225);
-  TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
-  sold.SetDouble("Cena", 5640000);
-  sold.SetDouble("Plocha", 200);
+  CompareWithOneSale();
   frame = &ComparisonPage();
   ASSERT_TRUE(frame->UnitPriceEdit()->isEnabled()) << "MONETA has the unit price typed";
   frame->UnitPriceEdit()->SetText("28250");
@@ -261,17 +266,11 @@ TEST_F(MethodologySwitchTest, ATypedUnitPriceIsKeptThroughBrandhofAndTheChangeIs
 // An appraisal that was never under MONETA in this run has no typed price or total put aside:
 // MONETA starts from what the comparison holds, never from nothing.
 TEST_F(MethodologySwitchTest, AMethodologyOfTypedPricesStartsFromThePriceHeldWhenNoneWasTyped) {
-  constexpr std::int32_t kBrandhofMethodology = 41;
   const ComparisonFramesInstalled frames;
   NewHouseWithDeed();
   ChooseMethodology(kBrandhofMethodology);
   ComparisonPage();
-  comparison->SetBool("Plochy automaticky", false);
-  comparison->SetByte("Typ srovnani", 0);
-  comparison->SetDouble("Plocha", 225);
-  TKXDataClassObject& sold = SwitchAppend(*comparison, "Seznam");
-  sold.SetDouble("Cena", 5640000);
-  sold.SetDouble("Plocha", 200);
+  TKXDataClassObject& sold = CompareWithOneSale();
   ComputeComparison();
   ASSERT_EQ(comparison->GetDouble("JCena"), 28200);
 
@@ -285,7 +284,6 @@ TEST_F(MethodologySwitchTest, AMethodologyOfTypedPricesStartsFromThePriceHeldWhe
 // A comparable's total typed under MONETA's factors gives way to the product of Brandhof's
 // coefficients, and comes back with MONETA.
 TEST_F(MethodologySwitchTest, AComparablesTypedTotalComesBackWithTheFactors) {
-  constexpr std::int32_t kBrandhofMethodology = 41;
   const ComparisonFramesInstalled frames;
   NewHouseWithDeed();
   ChooseMethodology(kMonetaMethodology);
