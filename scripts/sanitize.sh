@@ -23,7 +23,7 @@ if [ ! -f build-sanitize/build.ninja ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAXARO_SANITIZE=ON "$@"
 fi
 if [ -n "$only" ]; then
-  cmake --build build-sanitize -j "$jobs" --target taxaro_mainwindow_tests
+  cmake --build build-sanitize -j "$jobs" --target taxaro_program_mainwindow_tests
 else
   cmake --build build-sanitize -j "$jobs"
 fi

@@ -68,7 +68,7 @@ void TestStartup() {
   InitHbExportModule();
   UseBankServicesForTests();
   static int argc = 1;
-  static char name[] = "taxaro_banks_forms_tests";
+  static char name[] = "taxaro_services_banks_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

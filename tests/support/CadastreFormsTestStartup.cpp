@@ -18,7 +18,7 @@ void TestStartup() {
   RegisterOptionClasses();
   RegisterIdentificationClasses();
   static int argc = 1;
-  static char name[] = "taxaro_cadastre_forms_tests";
+  static char name[] = "taxaro_services_cadastre_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

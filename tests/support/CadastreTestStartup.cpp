@@ -13,7 +13,7 @@ void TestStartup() {
   RegisterIdentificationClasses();
   // The service's exchanges wait in an event loop of the application.
   static int argc = 1;
-  static char name[] = "taxaro_cadastre_tests";
+  static char name[] = "taxaro_services_cadastre_tests";
   static char* argv[] = {name, nullptr};
   static QCoreApplication application(argc, argv);
 }

@@ -12,7 +12,7 @@ void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   static int argc = 1;
-  static char name[] = "taxaro_reporting_forms_contexts_tests";
+  static char name[] = "taxaro_report_forms_contexts_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -13,7 +13,7 @@ void TestStartup() {
   // application object is never destroyed: the input devices that QTest makes are freed by
   // Qt's own exit handlers, which need it still there.
   static int argc = 1;
-  static char name[] = "taxaro_controls_tests";
+  static char name[] = "taxaro_framework_controls_tests";
   static char* argv[] = {name, nullptr};
   // Without a display (CI, test discovery) the tests still run on the offscreen platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,7 +20,7 @@ void TestStartup() {
   // The application object is never destroyed: Qt's own exit handlers free the input devices
   // that QTest makes and need it still there.
   static int argc = 1;
-  static char name[] = "taxaro_editor_tests";
+  static char name[] = "taxaro_framework_editor_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -16,7 +16,7 @@ void TestStartup() {
   RegisterCommonDataClasses();
   RegisterIdentificationClasses();
   static int argc = 1;
-  static char name[] = "taxaro_identification_forms_tests";
+  static char name[] = "taxaro_appraisal_identification_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -14,7 +14,7 @@ void TestStartup() {
   RegisterCommonDataClasses();
   RegisterOptionClasses();
   static int argc = 1;
-  static char name[] = "taxaro_mail_forms_tests";
+  static char name[] = "taxaro_program_mail_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

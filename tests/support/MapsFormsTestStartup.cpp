@@ -12,7 +12,7 @@
 // destroyed, as the other forms' tests keep theirs.
 void TestStartup() {
   static int argc = 1;
-  static char name[] = "taxaro_maps_forms_tests";
+  static char name[] = "taxaro_services_maps_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -10,7 +10,7 @@
 // serves). The application object is never destroyed.
 void TestStartup() {
   static int argc = 1;
-  static char name[] = "taxaro_maps_tests";
+  static char name[] = "taxaro_services_maps_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QGuiApplication(argc, argv);

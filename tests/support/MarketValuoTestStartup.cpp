@@ -22,7 +22,7 @@ void TestStartup() {
   // The search window and the cards on the offscreen platform; the application is never
   // destroyed.
   static int argc = 1;
-  static char name[] = "taxaro_market_valuo_forms_tests";
+  static char name[] = "taxaro_services_market_valuo_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -45,7 +45,7 @@ void TestStartup() {
   RegisterRentRollClasses();
   // Real controls on the offscreen platform; the application object is never destroyed.
   static int argc = 1;
-  static char name[] = "taxaro_methods_comparison_forms_tests";
+  static char name[] = "taxaro_appraisal_methods_comparison_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

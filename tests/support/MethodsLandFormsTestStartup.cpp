@@ -10,7 +10,7 @@
 void TestStartup() {
   RegisterClasses();
   static int argc = 1;
-  static char name[] = "taxaro_methods_land_forms_tests";
+  static char name[] = "taxaro_appraisal_methods_land_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -16,7 +16,7 @@ void TestStartup() {
   // The dialog is a real window on the offscreen platform; the application object stays to
   // the end, as Qt's exit handlers need it.
   static int argc = 1;
-  static char name[] = "taxaro_options_dialog_tests";
+  static char name[] = "taxaro_program_options_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -16,7 +16,7 @@ void TestStartup() {
   RegisterOptionClasses();
   RegisterEditorClasses();
   static int argc = 1;
-  static char name[] = "taxaro_reporting_forms_profiles_tests";
+  static char name[] = "taxaro_report_forms_profiles_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -44,7 +44,7 @@ void TestStartup() {
   RegisterRiskDataClasses();
   RegisterJournalDataClasses();
   static int argc = 1;
-  static char name[] = "taxaro_protocols_forms_tests";
+  static char name[] = "taxaro_services_protocols_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

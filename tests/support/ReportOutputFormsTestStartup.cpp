@@ -11,7 +11,7 @@
 void TestStartup() {
   RegisterClasses();
   static int argc = 1;
-  static char name[] = "taxaro_report_output_forms_tests";
+  static char name[] = "taxaro_program_reportoutput_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

@@ -12,7 +12,7 @@
 void TestStartup() {
   RegisterClasses();
   static int argc = 1;
-  static char name[] = "taxaro_report_output_tests";
+  static char name[] = "taxaro_program_reportoutput_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QGuiApplication(argc, argv);

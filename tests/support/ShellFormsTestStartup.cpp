@@ -16,7 +16,7 @@ void TestStartup() {
   // Real windows on the offscreen platform; the application object is never destroyed, as
   // the controls' tests keep theirs.
   static int argc = 1;
-  static char name[] = "taxaro_shell_forms_tests";
+  static char name[] = "taxaro_program_startup_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

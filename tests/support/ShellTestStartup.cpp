@@ -29,7 +29,7 @@ void TestStartup() {
   // The hand-over and the refresh timer run on the application's event loop. Never
   // destroyed, as the controls' tests keep theirs.
   static int argc = 1;
-  static char name[] = "taxaro_shell_tests";
+  static char name[] = "taxaro_program_startup_tests";
   static char* argv[] = {name, nullptr};
   new QCoreApplication(argc, argv);
 }

@@ -10,7 +10,7 @@ void TestStartup() {
   RegisterCoreClasses();
   RegisterFrameworkClasses();
   static int argc = 1;
-  static char name[] = "taxaro_xmlexport_forms_tests";
+  static char name[] = "taxaro_services_xmlexport_forms_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(argc, argv);

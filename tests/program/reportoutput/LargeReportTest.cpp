@@ -190,7 +190,7 @@ std::string LargeReportPagesText(const std::string& rtf) {
 // The report and its pages are the ones stored from the program as it was before its engine and
 // its layout were made faster: the RTF byte for byte, every page's text line for line. A change
 // of the templates or of what the report prints stores them again:
-// TAXARO_STORE_LARGE_REPORT=1 taxaro_report_output_tests --gtest_filter=LargeReportTest.*
+// TAXARO_STORE_LARGE_REPORT=1 taxaro_program_reportoutput_tests --gtest_filter=LargeReportTest.*
 TEST_F(LargeReportTest, RtfAndPagesAreTheStoredOnes) {
   const std::string rtfPath = TAXARO_LARGE_REPORT_DIR "/large-report.rtf";
   const std::string pagesPath = TAXARO_LARGE_REPORT_DIR "/large-report-pages.txt";
