@@ -127,6 +127,8 @@ double DepreciationBase(TKXDataObject* owner, TKXDataObject* result) {
 double ComputeWearPercent(TKXDataObject* owner, TKXDataObject* record, std::uint8_t method) {
   record = WearRecord(owner, record);
   if (!record) return 0.0;
+  // An analytic element keeps its lifetime under a name of its own.
+  if (method == kDepreciationAnalyticElement) return ElementWear(record);
   const long double total = record->GetWord("Celkova zivotnost");
   switch (method) {
     case kDepreciationLinear:
@@ -144,8 +146,6 @@ double ComputeWearPercent(TKXDataObject* owner, TKXDataObject* record, std::uint
                                              record->GetDouble("Konstr dlouhe ziv")));
     case kDepreciationEstimate:
       return record->GetDouble("Opotrebeni");
-    case kDepreciationAnalyticElement:
-      return ElementWear(record);
     default:
       return 0.0;
   }
