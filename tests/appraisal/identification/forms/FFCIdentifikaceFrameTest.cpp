@@ -70,7 +70,7 @@ using lvtest::AddLv;
 DataItem fcIdentTitleItems[] = {
     kxrows::Saved("Metodika", dtDword),   kxrows::Saved("Typ nemovitosti", dtWord),
     kxrows::Saved("Typ stavby", dtDword), kxrows::Saved("Is pravo stavby", dtBool),
-    kxrows::EndOfTable(),
+    kxrows::Saved("Druh casti", dtByte),  kxrows::EndOfTable(),
 };
 TKXDataClass fcIdentTitleClass;
 DataItem fcIdentRootItems[] = {
@@ -78,6 +78,7 @@ DataItem fcIdentRootItems[] = {
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
+    kxrows::RunTime("Nalez", dtDataObject),
     kxrows::EndOfTable(),
 };
 TKXDataClass fcIdentRootClass;
