@@ -422,7 +422,6 @@ TEST_F(DepreciationTest, ComputeDepreciationWithoutDepreciationRecord) {
 
   // Paths into the missing sub-record read empty values: no method, and no price to adjust.
   TKXDataClassObject withoutDepreciation(&DC_OPOTREBENI_ITEM_V);
-  const ExpectUnresolvedRecordPaths unresolved;
   const std::unique_ptr<TKXDataClassObject> result = ComputeDepreciation(&withoutDepreciation);
   EXPECT_FALSE(result->GetBool("Is linearni"));
   EXPECT_TRUE(std::isnan(result->GetDouble("Uprava ceny")));
