@@ -24,26 +24,12 @@ inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
     {"DC_LV", "Neregistrovane BS"},  // TSheetModel::SyncLinesToList
     {"DC_LV_JEDNOTKA", "StavbaJeSoucasti"},  // lvtest::Apply
     {"DC_LV_POZEMEK_TYPE", "ParcelaIdx"},  // lvtest::Apply
-    {"DC_LV_PRAVO_STAVBY", "IdStavba"},  // FillSupervisionDeeds
     {"DC_LV_PRAVO_STAVBY_TYPE", "Ucely prava stavby"},  // ItemLabelsTest.BuildingRightTextsNameThePurposesAndTheBurdenedParcels
     {"DC_LV_STAVBA_TYPE", "PomocnaIdent"},  // lvtest::Apply
     {"DC_LV_VLASTNIK", "Prijmeni"},  // lvtest::Apply
     {"DC_OBJECT", "Nazev"},  // LandObjectWindowTest.TheWindowShowsTheFrameAndItsEditsValueTheObject
     {"DC_OBSOLETE", "Vyt\341p\354n\355"},  // LegacyAppraisalOpenTest.EverySetConvertsItsBuildings
-    {"DC_POZEMKY_PM", "Plocha"},  // FillDatabaseCriteria
     {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},  // ZaziExportTest.AUnitTakesItsBuildingsAddressAndItsSharesOfTheParcels
-    {"DC_POZEMKY_PM", "Vymera"},  // FillDatabaseCriteria
-    {"DC_POZEMKY_PM", "Zastavena plocha"},  // FillDatabaseCriteria
-    {"DC_SOUBOR", "Cena"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "JCena"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Lokalita"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Main foto"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Nazev"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "PC"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Plocha"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Realiz_cena"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Realiz_jedn_cena"},  // TDpnCardPage::TDpnCardPage
-    {"DC_SOUBOR", "Vymera"},  // TDpnCardPage::TDpnCardPage
     {"DC_THU_ITEM", "OP"},  // TKXWinControl::Loaded
     {"DC_THU_ITEM", "PC"},  // ReadIntItem
     {"DC_T_GRID_ROOT", "Druh"},  // ReadIntItem
