@@ -20,14 +20,7 @@ inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
     {"", "Typ nemovitosti"},  // valuationmethodstest::ValuationMethodsTest::SetUp
     {"", "Typ stavby"},  // valuationmethodstest::ValuationMethodsTest::SetUp
     {"DC_LV", "IsNeregistrovane BS"},  // ReadCheckItem
-    {"DC_LV", "IsUsed"},  // lvtest::Apply
     {"DC_LV", "Neregistrovane BS"},  // TSheetModel::SyncLinesToList
-    {"DC_LV_JEDNOTKA", "StavbaJeSoucasti"},  // lvtest::Apply
-    {"DC_LV_POZEMEK_TYPE", "ParcelaIdx"},  // lvtest::Apply
-    {"DC_LV_PRAVO_STAVBY_TYPE", "Ucely prava stavby"},  // ItemLabelsTest.BuildingRightTextsNameThePurposesAndTheBurdenedParcels
-    {"DC_LV_STAVBA_TYPE", "PomocnaIdent"},  // lvtest::Apply
-    {"DC_LV_VLASTNIK", "Prijmeni"},  // lvtest::Apply
-    {"DC_OBJECT", "Nazev"},  // LandObjectWindowTest.TheWindowShowsTheFrameAndItsEditsValueTheObject
     {"DC_OBSOLETE", "Vyt\341p\354n\355"},  // LegacyAppraisalOpenTest.EverySetConvertsItsBuildings
     {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},  // ZaziExportTest.AUnitTakesItsBuildingsAddressAndItsSharesOfTheParcels
     {"DC_THU_ITEM", "OP"},  // TKXWinControl::Loaded

@@ -675,8 +675,8 @@ TKXDataObject& FcCheckedDeed(TKXDataObject& deed) {
     owner.SetQword("Podil 2", 2);
   }
   TKXDataObject& building = Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
-  Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
-  Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  Add(building, "NaPozemcich", {{"Index", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  Add(building, "NaPozemcich", {{"Index", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
   Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
   return deed;
 }
