@@ -13,27 +13,40 @@ struct KnownUnresolvedRecordPath {
 };
 
 inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
-    {"", "Browser"},  // OptionGroup
-    {"", "Druh casti"},  // TakeOverRentRollRows
-    {"", "Metodika"},  // valuationmethodstest::ValuationMethodsTest::SetUp
-    {"", "Print"},  // OptionGroup
-    {"", "Typ nemovitosti"},  // valuationmethodstest::ValuationMethodsTest::SetUp
-    {"", "Typ stavby"},  // valuationmethodstest::ValuationMethodsTest::SetUp
-    {"DC_LV", "IsNeregistrovane BS"},  // ReadCheckItem
-    {"DC_LV", "Neregistrovane BS"},  // TSheetModel::SyncLinesToList
-    {"DC_OBSOLETE", "Vyt\341p\354n\355"},  // LegacyAppraisalOpenTest.EverySetConvertsItsBuildings
-    {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},  // ZaziExportTest.AUnitTakesItsBuildingsAddressAndItsSharesOfTheParcels
-    {"DC_THU_ITEM", "OP"},  // TKXWinControl::Loaded
-    {"DC_THU_ITEM", "PC"},  // ReadIntItem
-    {"DC_T_GRID_ROOT", "Druh"},  // ReadIntItem
-    {"DC_T_GRID_ROOT", "Hotovo"},  // ReadCheckItem
-    {"DC_T_GRID_ROOT", "Nazev"},  // TKXWinControl::Loaded
-    {"DC_T_GRID_ROOT", "Nazvy"},  // TKXWinControl::Loaded
-    {"DC_T_GRID_ROOT", "Pocet"},  // ReadIntItem
-    {"DC_T_GRID_ROOT", "Pozn"},  // TKXWinControl::Loaded
-    {"DC_T_GRID_ROOT", "Stavy"},  // ReadCheckItem
-    {"DC_T_GRID_ROOT", "Volba"},  // TKXWinControl::Loaded
-    {"DC_T_GRID_ROOT", "Vyraz"},  // TKXWinControl::Loaded
+    // OptionGroup asked of the options of a test program whose start-up declares no option
+    // classes (ValuationMethodsTest, WsdpFixture).
+    {"", "Browser"},
+    {"", "Print"},
+    // The title page, undeclared in the comparison methods' test program: ValuationMethodsTest's
+    // set-up and TakeOverRentRollRows (RentRollTakeOverTest) write and read items of a class
+    // without rows.
+    {"", "Druh casti"},
+    {"", "Metodika"},
+    {"", "Typ nemovitosti"},
+    {"", "Typ stavby"},
+    // TFFCFunkcniCelky binds its check box and sheet to items of the identification record,
+    // while FFCIdentifikaceFrameTest gives it a deed.
+    {"DC_LV", "IsNeregistrovane BS"},
+    {"DC_LV", "Neregistrovane BS"},
+    // The older generation's conversion hook (RunLegacyHook) asks the obsolete record for the
+    // heating by its name with diacritics (LegacyAppraisalOpenTest).
+    {"DC_OBSOLETE", "Vyt\341p\354n\355"},
+    // The land method's parcels asked as "Pozemky.SPodil 1", without an index (ZaziExportTest).
+    {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},
+    // A grid's pattern controls load against the form's record, which holds the list and not
+    // the columns' items, before the grid marks them as patterns (GridTest,
+    // CostIndicatorWindowsTest).
+    {"DC_THU_ITEM", "OP"},
+    {"DC_THU_ITEM", "PC"},
+    {"DC_T_GRID_ROOT", "Druh"},
+    {"DC_T_GRID_ROOT", "Hotovo"},
+    {"DC_T_GRID_ROOT", "Nazev"},
+    {"DC_T_GRID_ROOT", "Nazvy"},
+    {"DC_T_GRID_ROOT", "Pocet"},
+    {"DC_T_GRID_ROOT", "Pozn"},
+    {"DC_T_GRID_ROOT", "Stavy"},
+    {"DC_T_GRID_ROOT", "Volba"},
+    {"DC_T_GRID_ROOT", "Vyraz"},
 };
 
 inline bool IsKnownUnresolvedRecordPath(const char* className, const char* path) {
