@@ -31,11 +31,18 @@ inline DataItem reviewItems[] = {
     Saved("Objects", dtBundle, "TKXObject"),
     Saved("ObjectsF", dtBundle, "TKXObject"),
     Saved("Object UID", dtDword),
+    // Asked when an appraisal is read: the version that saved it.
+    kxrows::RunTime("TXA version", dtString),
     EndOfTable(),
 };
 inline DataItem staticItems[] = {EndOfTable()};
-inline DataItem methodItems[] = {Saved("Cena", dtDouble), Saved("Popis", dtString), EndOfTable()};
-inline DataItem methodBItems[] = {Saved("Cena", dtDouble), Saved("Koef", dtDouble), EndOfTable()};
+// The building's dimension entries, which reading an older appraisal brings up to date.
+inline DataItem methodItems[] = {Saved("Cena", dtDouble),         Saved("Popis", dtString),
+                                 kxrows::RunTime("Jednotka typ", dtByte), kxrows::RunTime("Vymera list", dtList),
+                                 kxrows::RunTime("Podlazi", dtList), EndOfTable()};
+inline DataItem methodBItems[] = {Saved("Cena", dtDouble),         Saved("Koef", dtDouble),
+                                  kxrows::RunTime("Jednotka typ", dtByte), kxrows::RunTime("Vymera list", dtList),
+                                  kxrows::RunTime("Podlazi", dtList), EndOfTable()};
 
 inline void InitReview(TKXDataObject* record) {
   record->CreateDataObject("Titulni strana", TKXDataObject::kNoIndex);

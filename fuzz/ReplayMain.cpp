@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "ReplayHarnesses.h"
+#include "core/data/KXUnresolvedPaths.h"
+#include "tests/support/KnownUnresolvedRecordPaths.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
@@ -47,6 +50,15 @@ std::vector<std::uint8_t> Load(const std::filesystem::path& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// A record path that does not resolve stops the replay, as it fails a test in the test programs:
+// the program answers it with a fallback, so it shows nowhere else.
+void AbortOnUnresolvedPath(const char* className, const char* path, std::uint8_t requested) {
+  if (IsKnownUnresolvedRecordPath(className, path)) return;
+  std::fprintf(stderr, "the record path \"%s\" does not resolve in the class %s (requested type %d)\n", path,
+               className, int(requested));
+  std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +74,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no inputs to replay\n");
     return 1;
   }
+  SetUnresolvedPathHook(&AbortOnUnresolvedPath);
   LLVMFuzzerInitialize(&argc, &argv);
   for (const auto& path : inputs) {
     const std::vector<std::uint8_t> bytes = Load(path);

@@ -4,6 +4,7 @@
 #include "core/data/KXList.h"
 #include "core/data/KXRecentRows.h"
 #include "core/data/KXRefArray.h"
+#include "core/data/KXUnresolvedPaths.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ void* Answer(std::uint8_t& requested, std::uint8_t type, void* value) {
   if (requested == dtListClass) return nullptr;
   if (requested == 0) requested = type;
   return value;
+}
+
+// What the walk answers where the path names nothing the record's class holds, or is of a
+// shape its item cannot take: the fallback, after the installed hook has heard of it.
+void* Unresolved(const TKXDataClass* dataClass, const char* path, std::uint8_t requested) {
+  ReportUnresolvedPath(dataClass, path, requested);
+  return nullptr;
+}
+
+// The requests that a path ending at a List or Bundle element answers.
+bool AsksForElement(std::uint8_t requested) {
+  return requested == 0 || requested == dtBasic || requested == dtDataObject || requested == dtDataLink;
 }
 
 bool IsList(std::uint8_t type) { return type == dtList || type == dtReserved20 || type == dtBundle; }
@@ -72,25 +85,35 @@ void* WholeItemData(const DataItem& row, void* value, std::uint8_t& requested) {
 
 }  // namespace
 
-// A path of one component, by far the commonest, is answered without taking it apart.
+// A path of one component, by far the commonest, is answered without taking it apart. A list
+// index beyond the list's count and an empty sub-record slot are states of the data; every
+// other null answer is a path the class cannot resolve.
 void* TKXDataClassObject::GetData(const char* path, std::uint8_t& requested, std::uint16_t index) {
-  if (IsEmpty() || !path || *path == '%' || *path == '#') return nullptr;
+  if (IsEmpty()) return nullptr;
+  if (!path || *path == '%' || *path == '#') return Unresolved(dataClass_, path, requested);
   std::size_t length = 0;
   const DataItem* row = kxrecentrows::LeadingRowFoundBefore(dataClass_, path, length);
   if (!row) row = dataClass_->GetLeadingItem(path, length);
-  if (!row) return nullptr;
-  if (path[length] == '\0') return WholeItemData(*row, ItemValue(*row), requested);
+  if (!row) return Unresolved(dataClass_, path, requested);
+  if (path[length] == '\0') {
+    void* data = WholeItemData(*row, ItemValue(*row), requested);
+    // A List declared without element class answers its class with null, as it should.
+    const bool answered = data || (requested == dtListClass && row->type != dtBundle && IsList(row->type));
+    return answered ? data : Unresolved(dataClass_, path, requested);
+  }
   const TRefArray ref(path, index);
-  if (ref.GetCount() == 0) return nullptr;
+  if (ref.GetCount() == 0) return Unresolved(dataClass_, path, requested);
   const std::uint8_t type = row->type;
   if (kxdata::IsLeafType(type)) return Answer(requested, type, ItemValue(*row));
   switch (type) {
     case dtArray:
-      if (ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
+      if (ref.IsName(1) || ref.Index(1) >= row->count) return Unresolved(dataClass_, path, requested);
       return Answer(requested, ElementType(*row), ElementValue(*row, ref.Index(1)));
     case dtList:
     case dtReserved20:
     case dtBundle:
+      if (ref.IsName(1) || (ref.GetCount() == 2 && !AsksForElement(requested)))
+        return Unresolved(dataClass_, path, requested);
       return ElementData(Slot<TKXList*>(*row), ref, requested, type == dtBundle);
     case dtDataObject:
     case dtDataLink: {
@@ -100,20 +123,21 @@ void* TKXDataClassObject::GetData(const char* path, std::uint8_t& requested, std
     case dtBasic:
       return Answer(requested, type, ItemValue(*row));
     default:
-      return nullptr;
+      return Unresolved(dataClass_, path, requested);
   }
 }
 
 std::uint8_t* TKXDataClassObject::GetFlagData(const char* path, std::uint8_t& requested, std::uint16_t index) {
   if (IsEmpty() || requested == dtListClass) return nullptr;
   const TRefArray ref(path, index);
-  if (ref.GetCount() == 0 || !ref.IsName(0)) return nullptr;
-  const DataItem* row = dataClass_->GetItem(ref.Name(0));
-  if (!row) return nullptr;
-  const std::uint8_t type = row->type;
+  const DataItem* row = ref.GetCount() != 0 && ref.IsName(0) ? dataClass_->GetItem(ref.Name(0)) : nullptr;
   const bool single = ref.GetCount() == 1;
+  if (!row || (row->type == dtArray && (single || ref.IsName(1) || ref.Index(1) >= row->count))) {
+    ReportUnresolvedPath(dataClass_, path, requested);
+    return nullptr;
+  }
+  const std::uint8_t type = row->type;
   if (type == dtArray) {
-    if (single || ref.IsName(1) || ref.Index(1) >= row->count) return nullptr;
     if (requested == 0) requested = ElementType(*row);
     return ElementFlag(*row, ref.Index(1));
   }
@@ -160,7 +184,11 @@ void TKXDataClassObject::CreateDataObject(const char* path, std::uint16_t index)
   const TRefArray ref(path, index);
   if (ref.GetCount() == 0 || !ref.IsName(0)) return;
   const DataItem* row = dataClass_->GetItem(ref.Name(0));
-  if (!row || row->type != dtDataObject || !row->sub.Class()) return;
+  if (!row || row->type != dtDataObject) {
+    ReportUnresolvedPath(dataClass_, path, dtDataObject);
+    return;
+  }
+  if (!row->sub.Class()) return;
   auto* made = new TKXDataClassObject(row->sub.Class());
   ReleaseHeld(*row);
   *ItemFlag(*row) &= std::uint8_t(~kItemFlagNotOwned);

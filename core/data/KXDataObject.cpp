@@ -3,6 +3,7 @@
 #include "core/data/KXDataClass.h"
 #include "core/data/KXDataSlots.h"
 #include "core/data/KXEmptyValues.h"
+#include "core/data/KXUnresolvedPaths.h"
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 
@@ -61,6 +62,13 @@ bool TKXDataObject::IsDefault(const char* path, std::uint16_t index) {
 std::uint8_t TKXDataObject::TestData(const char* path, std::uint16_t index) {
   std::uint8_t requested = 0;
   return GetData(path, requested, index) ? requested : 0;
+}
+
+bool TKXDataObject::HasItem(const char* path, std::uint8_t type, std::uint16_t index) {
+  const UnresolvedPathHook hook = SetUnresolvedPathHook(nullptr);
+  const bool found = Lookup(path, type, index) != nullptr;
+  SetUnresolvedPathHook(hook);
+  return found;
 }
 
 bool& TKXDataObject::GetBool(const char* path, std::uint16_t index) {

@@ -44,6 +44,10 @@ class TKXDataObject : public TKXBasic {
   bool IsDefault(const char* path, std::uint16_t index = kNoIndex);
   // The item's type code as the lookup reports it; 0 when unresolved.
   std::uint8_t TestData(const char* path, std::uint16_t index = kNoIndex);
+  // Whether a request of the type for the path would be answered by the record, not by the
+  // fallback; asked without telling the unresolved-path hook (KXUnresolvedPaths.h). For a
+  // lookup over records of several classes, only some of which hold the item.
+  bool HasItem(const char* path, std::uint8_t type, std::uint16_t index = kNoIndex);
 
   bool& GetBool(const char* path, std::uint16_t index = kNoIndex);
   void SetBool(const char* path, bool value, std::uint16_t index = kNoIndex);

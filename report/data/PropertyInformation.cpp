@@ -1,5 +1,6 @@
 #include "report/data/PropertyInformation.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "appraisal/document/common/ContactFormatting.h"
 #include "appraisal/document/cost/CostRounding.h"
@@ -63,7 +64,8 @@ BaseLandPrice ComputeBaseLandPrice(std::int8_t priceClass, std::uint32_t municip
 }
 
 void FillPropertyInformation(TKXDataObject& described, const MunicipalityFacts& facts, TKXDataObject& record) {
-  TKXDataObject* property = described.GetDataObject("Nemovitost");
+  // The root records of some methodologies hold no property record and no satellite flag.
+  TKXDataObject* property = described.HasItem("Nemovitost", dtDataObject) ? described.GetDataObject("Nemovitost") : nullptr;
   record.SetString("Nem ulice", FormatStreetLine(property));
   record.SetString("Nem mesto", FormatPostalTownLine(property));
   record.SetString("Region txt", facts.region);
@@ -74,6 +76,6 @@ void FillPropertyInformation(TKXDataObject& described, const MunicipalityFacts& 
   record.SetString("ZC text", base.text);
   record.SetDouble("ZC cena", base.price);
   record.SetDouble("ZC koef", base.coefficient);
-  if (described.GetBool("Is satelit"))
+  if (described.HasItem("Is satelit", dtBool) && described.GetBool("Is satelit"))
     record.SetDouble("UCena SPoz", RoundTo2Decimals(0.65 * described.GetDouble("Cena SPoz")));
 }

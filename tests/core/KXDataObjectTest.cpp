@@ -7,6 +7,7 @@
 #include "core/numbers/KXExpression.h"
 #include "platform/wp/RtfStorage.h"
 #include "tests/support/DataItemRows.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,7 @@ TEST_F(KXDataPaths, UnresolvedPathsGiveTheFallbacks) {
       {"%.Nazev", 0},
       {nullptr, 0xFFFF},
   };
+  const ExpectUnresolvedRecordPaths unresolved;
   for (const auto& c : cases) {
     const char* shown = c.path ? c.path : "(null)";
     EXPECT_TRUE(root.GetString(c.path, c.index).IsEmpty()) << shown;
@@ -135,6 +137,7 @@ TEST_F(KXDataPaths, UnresolvedPathsGiveTheFallbacks) {
 }
 
 TEST_F(KXDataPaths, SettersOnUnresolvedPathsChangeNothing) {
+  const ExpectUnresolvedRecordPaths unresolved;
   root.SetDouble("Chybi", 4.5);
   root.SetString("Koeficienty.%.Nazev", TKXString("x"), 9);
   EXPECT_TRUE(std::isnan(root.GetDouble("Chybi")));
@@ -142,6 +145,7 @@ TEST_F(KXDataPaths, SettersOnUnresolvedPathsChangeNothing) {
 }
 
 TEST_F(KXDataPaths, FallbacksForgetWhatWasWrittenThroughThem) {
+  const ExpectUnresolvedRecordPaths unresolved;
   root.GetDouble("Chybi") = 3.0;
   root.GetString("Chybi") = "zapsano";
   root.GetList("Chybi") = root.GetList("Koeficienty");
@@ -186,6 +190,7 @@ TEST_F(KXDataPaths, TestDataReportsTheTypeTheLookupFinds) {
 TEST_F(KXDataPaths, ListClassIsAnsweredForListItemsOnly) {
   EXPECT_EQ(root.GetListClass("Koeficienty"), &item);
   EXPECT_EQ(root.GetListClass("Podlazi.#5.Podpolozky"), &item);
+  const ExpectUnresolvedRecordPaths unresolved;
   EXPECT_EQ(root.GetListClass("Chybi"), nullptr);
   EXPECT_EQ(root.GetListClass("Nazev"), nullptr);
   EXPECT_EQ(root.GetListClass("Metody"), nullptr);
@@ -241,18 +246,52 @@ TEST_F(KXDataPaths, EditorContextComesFromTheRowsSubColumn) {
 TEST_F(KXDataPaths, CreateDataObjectReplacesTheSubRecord) {
   root.CreateDataObject("Klient.Nazev", 0xFFFF);
   EXPECT_TRUE(root.GetString("Klient.Nazev").IsEmpty());
-  root.CreateDataObject("Cena", 0xFFFF);
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    root.CreateDataObject("Cena", 0xFFFF);
+  }
   EXPECT_EQ(root.TestData("Cena"), dtDouble);
 }
 
 TEST_F(KXDataPaths, ExpressionsAndPointersByPath) {
   root.SetExpression("Vzorec", TKXExpression("2*3"));
   EXPECT_DOUBLE_EQ(double(root.GetExpression("Vzorec")), 6.0);
-  EXPECT_TRUE(root.GetExpression("Chybi").IsEmpty());
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    EXPECT_TRUE(root.GetExpression("Chybi").IsEmpty());
+  }
   root.SetBasic("Zaklad", root.GetList("Koeficienty"));
   EXPECT_EQ(root.GetBasic("Zaklad"), root.GetList("Koeficienty"));
   root.SetBasic("Zaklad", nullptr);
+  const ExpectUnresolvedRecordPaths unresolved;
   EXPECT_EQ(root.GetPointer("Chybi"), nullptr);
+}
+
+// The hook hears of the class in which the path stopped resolving, the rest of the path from
+// there and the requested type; not of a question whether a path resolves, a list index beyond
+// the list's count or a list without element class.
+TEST_F(KXDataPaths, TheHookHearsOfPathsTheClassCannotResolve) {
+  const ExpectUnresolvedRecordPaths unresolved;
+  root.GetDouble("Klient.Chybi");
+  root.SetString("Koeficienty.%.Chybi", TKXString("x"), 1);
+  root.GetWord("ColorItem.#12");
+  root.GetString("Koeficienty.Nazev");
+  root.GetString("Koeficienty.%", 1);
+  EXPECT_EQ(root.TestData("Chybi"), 0);
+  EXPECT_FALSE(root.IsDefault("Chybi"));
+  EXPECT_FALSE(root.HasItem("Chybi", dtDouble));
+  EXPECT_TRUE(root.HasItem("Klient.Cena", dtDouble));
+  EXPECT_TRUE(root.GetString("Koeficienty.%.Nazev", 3).IsEmpty());
+  const std::string element = item.GetName();
+  const std::string rootName = rootClass.GetName();
+  const ExpectUnresolvedRecordPaths::Reports expected = {
+      element + ":Chybi:8",
+      element + ":Chybi:9",
+      rootName + ":ColorItem.#12:3",
+      rootName + ":Koeficienty.Nazev:9",
+      rootName + ":Koeficienty.%:9",
+  };
+  EXPECT_EQ(unresolved.Reported(), expected);
 }
 
 }  // namespace

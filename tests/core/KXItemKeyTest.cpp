@@ -5,6 +5,7 @@
 #include "core/numbers/KXExpression.h"
 #include "core/text/KXString.h"
 #include "tests/support/DataItemRows.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ struct ItemKeyClasses {
 // another place of another class, a name the class lacks, a row a name alone does not reach
 // (an Array), a path of two names, and a record that is no class's record.
 TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
+  // Keys and names are compared on items that some of the records lack, too.
+  const ExpectUnresolvedRecordPaths unresolved;
   ItemKeyClasses classes;
   TKXDataClassObject whole(&classes.whole);
   whole.CreateDataObject("Cast", TKXDataObject::kNoIndex);
@@ -108,6 +111,8 @@ TEST(KXItemKey, AnswersWhatTheLookupByNameAnswersInRecordsOfAnyClassInTurn) {
 // The keys of names written in the code write where the setters by name write, in records of
 // classes that lay their items out in other orders or lack them, taken in turn.
 TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
+  // Keys and names are compared on items that some of the records lack, too.
+  const ExpectUnresolvedRecordPaths unresolved;
   DataItem forwardRows[] = {ItemRow("Hotovo", dtBool), ItemRow("Druh", dtByte),    ItemRow("Patro", dtWord),
                             ItemRow("Kod", dtDword),   ItemRow("Cena", dtDouble), ItemRow("Popis", dtString), {}};
   DataItem backwardRows[] = {ItemRow("Popis", dtString), ItemRow("Cena", dtDouble), ItemRow("Kod", dtDword),
@@ -150,6 +155,8 @@ TEST(KXItemKey, KeysOfWrittenNamesWriteWhereTheSettersByNameWrite) {
 // sub-record lies at other places, whose sub-record was never made, whose item of that name is
 // a list or a number rather than a sub-record, and in a record that is no class's record.
 TEST(KXItemKey, PathKeysAnswerWhatThePathAnswers) {
+  // Keys and names are compared on items that some of the records lack, too.
+  const ExpectUnresolvedRecordPaths unresolved;
   DataItem roomRows[] = {ItemRow("Plocha", dtDouble), {}};
   TKXDataClass room(nullptr, 1, roomRows, 0, nullptr, nullptr, false);
   DataItem partRows[] = {ItemRow("Druh", dtByte),    ItemRow("Patro", dtWord),
@@ -231,6 +238,8 @@ TEST(KXItemKey, FindsTheRowAnewInAClassMadeWhereAGoneOneLay) {
 
 // A name the class lacked when the key first asked is found once the class has a row of it.
 TEST(KXItemKey, FindsARowAddedToTheClassAfterItsFirstAnswer) {
+  // Keys and names are compared on items that some of the records lack, too.
+  const ExpectUnresolvedRecordPaths unresolved;
   DataItem rows[] = {ItemRow("Cena", dtDouble), {}};
   TKXDataClass prices(nullptr, 1, rows, 0, nullptr, nullptr, false);
   TKXItemKey area("Plocha");

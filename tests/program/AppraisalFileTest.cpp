@@ -143,7 +143,6 @@ TEST_F(AppraisalFileTest, ANewAppraisalIsSavedReadAndSavedAgainWithTheSameBytes)
 // faster. A change of the records' tables changes it too, and is then checked and taken anew.
 TEST_F(AppraisalFileTest, ALargeAppraisalIsSavedInItsEstablishedBytes) {
   document.GetRootData().SetString("Titulni strana.Cislo odhadu", "17/2026");
-  document.GetRootData().SetString("Poznamka", "Žluťoučký kůň úpěl ďábelské ódy"_cp);
   for (TKXMSection* section : BuildAllBankReview()->sections) AddObject(section->code, true, section->name);
   for (int building = 0; building < 120; ++building) {
     const std::string name = "Budova " + std::to_string(building);

@@ -326,7 +326,6 @@ TEST_F(AppraisalOpeningTest, AnAppraisalIsReadWithOneQuestionToThePriceCatalogue
 // tables or of their defaults changes them too, and is then checked and taken anew.
 TEST_F(AppraisalOpeningTest, ALargeAppraisalOpensToItsEstablishedRecords) {
   document.GetRootData().SetString("Titulni strana.Cislo odhadu", "17/2026");
-  document.GetRootData().SetString("Poznamka", "Žluťoučký kůň úpěl ďábelské ódy"_cp);
   for (TKXMSection* section : BuildAllBankReview()->sections) AddObject(section->code, true, section->name);
   for (int building = 0; building < 60; ++building) {
     AddBuilding(false, building);

@@ -1,9 +1,30 @@
+#include "core/data/KXUnresolvedPaths.h"
+#include "KnownUnresolvedRecordPaths.h"
 #include "TestStartup.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+// The tests of the platform layers do not link the core, so its hook is reached through a weak
+// reference: it is present in every test program whose code looks records up, and only there.
+[[gnu::weak]] UnresolvedPathHook SetUnresolvedPathHook(UnresolvedPathHook hook);
+
+namespace {
+
+// A record asked for an item its class lacks: in the program the answer is the fallback and a
+// setter stores nothing; in a test the test that asked fails, naming what it asked.
+void FailOnUnresolvedPath(const char* className, const char* path, std::uint8_t requested) {
+  if (IsKnownUnresolvedRecordPath(className, path)) return;
+  ADD_FAILURE() << "the record path \"" << path << "\" does not resolve in the class " << className
+                << " (requested type " << int(requested) << ")";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (SetUnresolvedPathHook) SetUnresolvedPathHook(&FailOnUnresolvedPath);
   TestStartup();
   return RUN_ALL_TESTS();
 }

@@ -127,6 +127,8 @@ double DepreciationBase(TKXDataObject* owner, TKXDataObject* result) {
 double ComputeWearPercent(TKXDataObject* owner, TKXDataObject* record, std::uint8_t method) {
   record = WearRecord(owner, record);
   if (!record) return 0.0;
+  // An analytic element keeps its lifetime under a name of its own.
+  if (method == kDepreciationAnalyticElement) return ElementWear(record);
   const long double total = record->GetWord("Celkova zivotnost");
   switch (method) {
     case kDepreciationLinear:
@@ -144,8 +146,6 @@ double ComputeWearPercent(TKXDataObject* owner, TKXDataObject* record, std::uint
                                              record->GetDouble("Konstr dlouhe ziv")));
     case kDepreciationEstimate:
       return record->GetDouble("Opotrebeni");
-    case kDepreciationAnalyticElement:
-      return ElementWear(record);
     default:
       return 0.0;
   }
@@ -154,6 +154,12 @@ double ComputeWearPercent(TKXDataObject* owner, TKXDataObject* record, std::uint
 std::unique_ptr<TKXDataClassObject> ComputeDepreciation(TKXDataObject* owner) {
   auto result = std::make_unique<TKXDataClassObject>(&DC_OPOTREBENI_ITEM_V);
   if (!owner) return result;
+  // The report asks it of every method; one without depreciation has no method and no price
+  // to adjust.
+  if (!owner->HasItem("Opotrebeni", dtDataObject)) {
+    result->SetDouble("Uprava ceny", KX_NaN);
+    return result;
+  }
   const long double base = DepreciationBase(owner, result.get());
   const long double price = owner->GetDouble("Opotrebeni.Vychozi cena");
   result->SetDouble("Uprava ceny", RoundByStep(double(price * base * 0.01L)));

@@ -173,6 +173,7 @@ DataItem bankaOptionItems[] = {
     Saved("Nazev certifikatu", dtString),
     Saved("Miniatura certifikatu", dtString),
     Saved("Technik banky", dtBookCode),
+    Saved("Allowed component", dtDword),
     Saved("PDF archiv", dtString),
     Saved("POS archiv", dtString),
     Saved("Zpracovatel CTP", dtString),

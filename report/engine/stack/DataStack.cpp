@@ -23,8 +23,9 @@ void* TDataStack::FindData(const char* name, std::uint8_t& type) {
     TDataStackItem& item = **it;
     void* value = nullptr;
     std::uint8_t answered = type;
+    // The newest record that holds the name answers; the others are passed over.
     if (item.type == dsiDataObject && item.data) {
-      value = item.data->GetData(name, answered, TKXDataObject::kNoIndex);
+      if (item.data->HasItem(name, answered)) value = item.data->GetData(name, answered, TKXDataObject::kNoIndex);
     } else if (item.type == dsiLoop) {
       value = FindInLoop(item, name, answered);
     }
@@ -48,7 +49,7 @@ void* TDataStack::FindInLoop(TDataStackItem& item, const char* name, std::uint8_
   const TForFce function = item.forFce ? item.forFce : DefaultForFce;
   std::uint8_t answered = type;
   void* value = loop ? function(fmLookup, *loop, name, answered, *this) : nullptr;
-  if (!value && item.data) {
+  if (!value && item.data && item.data->HasItem(name, type)) {
     answered = type;
     value = item.data->GetData(name, answered, TKXDataObject::kNoIndex);
   }

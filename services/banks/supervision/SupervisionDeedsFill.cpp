@@ -158,7 +158,7 @@ void AppendSupervisionRight(TKXDataObject& right, TKXDataObject& deed, TKXDataOb
   const AnsiString id = right.GetString("Id");
   row.SetString("LVPS Id KN", TKXString(id));
   row.SetString("LVPS Id LV", right.GetString("IdLV"));
-  row.SetString("LVPS Id stavba", right.GetString("IdStavba"));
+  row.SetString("LVPS Id stavba", right.GetString("StavbaId"));
   row.SetBool("LVPS Validated", right.GetBool("IsValidated"));
   row.SetString("LVPS Konec platnosti", right.GetString("Konec platnosti"));
   row.SetString("LVPS Ucely prava", right.GetString("Ucely prava stavby"));

@@ -16,7 +16,8 @@ SupervisionReportSources PrepareSupervisionReport(TKXReview& appraisal, TKXDataO
   report.carrier = std::make_unique<TKXDataClassObject>(&DC_POSUDEK2);
   report.carrier->SetPointer("Posudek", &appraisal);
   report.prepared = std::move(prepared);
-  if (report.prepared) report.prepared->SetBool("NoPrintVymery", true);
+  // Only the report records of the methodologies that print the areas hold the flag.
+  if (report.prepared && report.prepared->HasItem("NoPrintVymery", dtBool)) report.prepared->SetBool("NoPrintVymery", true);
   report.sources = {OptionGroup(ogPrint), report.carrier.get(), &root, &supervision, report.prepared.get()};
   return report;
 }

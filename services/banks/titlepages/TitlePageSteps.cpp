@@ -70,7 +70,8 @@ void FillTitleParties(TKXDataObject& root, TKXDataObject& record) {
   record.SetString("Objednatel adresa", FormatAddressLine(orderer));
   record.SetString("Klient jmeno", FormatClientName(client));
   record.SetString("Klient adresa", FormatAddressLine(client));
-  record.SetString("Banker jmeno", FormatClientName(root.GetDataObject("Titulni strana.HS Kontakt")));
+  if (record.HasItem("Banker jmeno", dtString))
+    record.SetString("Banker jmeno", FormatClientName(root.GetDataObject("Titulni strana.HS Kontakt")));
 }
 
 void FillTitleAppraiserAndDeeds(TKXDataObject& root, TKXDataObject& record) {
@@ -128,5 +129,5 @@ void FillTitleLocationAndKind(TKXDataObject& root, const AppraisalCodes& codes, 
   FillBankLocationTexts(root, record);
   FillPropertyKindFlags(codes.propertyGroup, record);
   const std::uint32_t group = codes.propertyGroup;
-  record.SetBool("IsOstatni", group != 1 && group != 2 && group != 7);
+  if (record.HasItem("IsOstatni", dtBool)) record.SetBool("IsOstatni", group != 1 && group != 2 && group != 7);
 }

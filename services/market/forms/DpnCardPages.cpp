@@ -42,6 +42,9 @@ TDpnCardPage::TDpnCardPage(QWidget* owner, const Items& items) : TKXFrame(owner)
   resize(700, 520);
   Loaded();
   TKXDataObject* card = GetDataObject();
+  // Without a linked card the frame keeps the attachment entry's own record, the one holding
+  // the link: there is no card to show.
+  if (card && card->HasItem("DataDPN", dtDataLink)) card = nullptr;
   auto* grid = new QGridLayout(this);
   const auto text = [&](const char* item) {
     return card ? AnsiToQString(card->GetString(item).c_str()) : QString();

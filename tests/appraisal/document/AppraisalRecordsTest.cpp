@@ -8,6 +8,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "tests/appraisal/document/TitleDeedStandIns.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -344,8 +345,11 @@ TEST_F(AppraisalRecordsTest, NewRisksAnswerTheFloodZoneYesAndEveryOtherQuestionN
 
 TEST_F(AppraisalRecordsTest, RiskRowEighteenIsOutOfRange) {
   TKXDataClassObject risks(&DC_RIZIKA);
-  risks.SetByte("Rizika stav.%", 3, 18);
-  EXPECT_EQ(risks.GetByte("Rizika stav.%", 18), kEmptyByte);
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    risks.SetByte("Rizika stav.%", 3, 18);
+    EXPECT_EQ(risks.GetByte("Rizika stav.%", 18), kEmptyByte);
+  }
   for (std::uint16_t row = 0; row < 18; ++row) EXPECT_EQ(risks.GetByte("Rizika stav.%", row), 0) << row;
 }
 

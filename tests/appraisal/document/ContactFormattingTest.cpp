@@ -4,6 +4,7 @@
 #include "core/text/KXString.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,7 @@ TEST(ContactFormattingTest, MissingItemsAndMissingRecordsReadAsEmpty) {
   record.SetString("Prijmeni", "Novák"_cp);
   record.SetString("Mesto", "Brno");
   record.SetString("Email", "z@n.cz");
+  const ExpectUnresolvedRecordPaths unresolved;
   EXPECT_EQ(FormatPersonName(&record), "Novák"_cp);
   EXPECT_EQ(FormatClientName(&record), "Novák"_cp);
   EXPECT_EQ(FormatAddressLine(&record), "Brno");

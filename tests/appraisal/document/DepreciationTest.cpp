@@ -3,6 +3,7 @@
 #include "core/data/KXDataEmptyObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "CostMethodRecordsFixture.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,10 @@ TEST_F(DepreciationTest, ComputeWearPercentTakesTheOwnersDepreciationWithoutARec
 TEST_F(DepreciationTest, ComputeWearPercentWithoutAnyRecordIsZeroAndWritesNothing) {
   TKXDataClassObject withoutDepreciation(&DC_OPOTREBENI_ITEM_V);
   EXPECT_EQ(ComputeWearPercent(nullptr, nullptr, kDepreciationLinear), 0.0);
-  EXPECT_EQ(ComputeWearPercent(&withoutDepreciation, nullptr, kDepreciationLinear), 0.0);
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    EXPECT_EQ(ComputeWearPercent(&withoutDepreciation, nullptr, kDepreciationLinear), 0.0);
+  }
   EXPECT_EQ(ComputeWearPercent(nullptr, TKXDataEmptyObject::Shared(), kDepreciationLinear), 0.0);
   // The shared empty values stay as they were for everyone else.
   EXPECT_EQ(TKXDataEmptyObject::Shared()->GetDouble("Opotrebeni"), 0.0);

@@ -65,7 +65,7 @@ const OptionGroupLayout kOptionGroupLayouts[] = {
      "Dotace sad:8|Dotace hory:8|Dotace ostatní:8|Dotace manual:1"_cp},
     {&DC_COLOR, "DC_COLOR", "Take widows colors:1|ColorItem:19/4x12"},
     {&DC_BANKA_OPTION, "DC_BANKA_OPTION",
-     "Osobni cislo:9|IsAdmin:1|IsInterni:1|Nazev certifikatu:9|Miniatura certifikatu:9|Technik banky:28|"
+     "Osobni cislo:9|IsAdmin:1|IsInterni:1|Nazev certifikatu:9|Miniatura certifikatu:9|Technik banky:28|Allowed component:4|"
      "PDF archiv:9|POS archiv:9|Zpracovatel CTP:9|AllowedChangeIdentity:1*|IsTestovaciPodatelna:1|"
      "BackupUser:22>DC_USER*|Adresa webove sluzby:9|Kurz:8|Kurz ke dni:9|RB podpis:25|Creditas podpis:25"},
     {&DC_METODIKA, "DC_METODIKA", "Nazev:9|Email:9|Logo:25|Podpis:25"},

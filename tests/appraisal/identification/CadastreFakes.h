@@ -110,7 +110,8 @@ class FakeServices : public TCadastreServices {
       message = answer.refusal;
       return false;
     }
-    item.SetString("IdLV", answer.lvId);
+    // An owner has no deed identifier of its own.
+    if (item.HasItem("IdLV", dtString)) item.SetString("IdLV", answer.lvId);
     item.SetBool("IsValidated", true);
     return true;
   }

@@ -249,7 +249,9 @@ class ItemFindersDeepSearchTest : public ItemFindersTest {
  protected:
   TKXDataClassObject& AddHolder(TKXDataObject& lv, const char* list, const char* nested, std::uint32_t index,
                                 bool isPart, const char* buildingId) {
-    TKXDataClassObject& holder = Add(lv, list, {{"Index", index}, {"StavbaJeSoucasti", isPart}});
+    // A unit has no flag of being part of another item.
+    TKXDataClassObject& holder = Add(lv, list, {{"Index", index}});
+    lvtest::ApplyHeld(holder, {{"StavbaJeSoucasti", isPart}});
     Add(holder, nested, {{"Index", index + 100}, {"Id", buildingId}});
     return holder;
   }

@@ -452,7 +452,8 @@ TEST(ItemLabelsTest, BuildingNumberTextWordsEveryKindOfABuildingOrReference) {
     SCOPED_TRACE(c.name);
     for (TKXDataClass* dataClass : {&DC_LV_STAVBA, &DC_LV_STAVBA_TYPE}) {
       TKXDataClassObject building(dataClass);
-      Apply(building, {{"CastObce", "Lhota"}, {"CP", "12"}, {"CPAll", "12/3"}, {"PomocnaIdent", "kůlna"_cp}});
+      // A building's reference has no helper text.
+      lvtest::ApplyHeld(building, {{"CastObce", "Lhota"}, {"CP", "12"}, {"CPAll", "12/3"}, {"PomocnaIdent", "kůlna"_cp}});
       Apply(building, c.building);
       EXPECT_EQ(BuildingNumberText(building), c.expected) << dataClass->GetName();
     }
@@ -640,7 +641,8 @@ TEST(ItemLabelsTest, BuildingRightTextsNameThePurposesAndTheBurdenedParcels) {
   for (const RightCase& c : cases) {
     SCOPED_TRACE(c.name);
     TKXDataClassObject right(c.dataClass);
-    right.SetString("Ucely prava stavby", "bydlení"_cp);
+    // A right's reference names no purposes.
+    if (right.HasItem("Ucely prava stavby", dtString)) right.SetString("Ucely prava stavby", "bydlení"_cp);
     for (const char* number : c.parcels) Add(right, "Pozemky", {{"ParcelniCislo", number}});
     EXPECT_EQ(BuildingRightShortText(right), c.shortText);
     if (c.label) {

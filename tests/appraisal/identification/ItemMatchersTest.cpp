@@ -12,6 +12,7 @@ namespace {
 
 using lvtest::Add;
 using lvtest::Apply;
+using lvtest::ApplyHeld;
 using lvtest::Fields;
 
 using Matcher = TKXDataObject* (*)(TKXDataObject*, TKXDataObject*);
@@ -42,9 +43,10 @@ struct MatchCase {
 };
 
 // An item that no newly read item of the cases resembles.
+// A stranger of any kind: each field that its kind holds is unlike every other item's.
 void AddStranger(TKXDataObject& lv, const ItemKind& kind) {
-  Add(lv, kind.list,
-      {{"TypVlastnictviCode", 9u}, {"CastObceCode", 999u}, {"PCKmen", "999"}, {"Id", "stranger"}, {"CP", "999"}});
+  ApplyHeld(lvtest::Add(lv, kind.list, {}),
+            {{"TypVlastnictviCode", 9u}, {"CastObceCode", 999u}, {"PCKmen", "999"}, {"Id", "stranger"}, {"CP", "999"}});
 }
 
 int PositionIn(TKXDataObject& lv, const char* list, TKXDataObject* item) {

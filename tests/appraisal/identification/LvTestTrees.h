@@ -35,6 +35,17 @@ inline void Apply(TKXDataObject& record, Fields fields) {
   }
 }
 
+// The values of those fields that the record's kind holds, for a fixture that describes items
+// of several kinds alike.
+inline void ApplyHeld(TKXDataObject& record, Fields fields) {
+  for (const Field& field : fields) {
+    const std::uint8_t type = std::holds_alternative<std::uint32_t>(field.value) ? dtDword
+                              : std::holds_alternative<bool>(field.value)        ? dtBool
+                                                                                  : dtString;
+    if (record.HasItem(field.key, type)) Apply(record, {field});
+  }
+}
+
 // A new record appended to the list item of owner, with the values.
 inline TKXDataClassObject& Add(TKXDataObject& owner, const char* list, Fields fields) {
   TKXDataClassObject& record = Append(owner, list);

@@ -40,7 +40,7 @@ TEST(TitleDeedImportTest, KeepUsedLvItemsDropsTheUnusedItemsAndKeepsTheOrder) {
     TKXDataClassObject lv(&DC_LV);
     for (std::size_t i = 0; i < c.used.size(); ++i)
       Add(lv, "Pozemky", {{"PCKmen", std::to_string(i + 1).c_str()}, {"IsUsed", bool(c.used[i])}});
-    Add(lv, "Vlastnici", {{"Prijmeni", "Novak"}, {"IsUsed", false}});
+    Add(lv, "Vlastnici", {{"Nazev", "Novak"}, {"IsUsed", false}});
     Add(lv, "Stavby", {{"CP", "12"}, {"IsUsed", true}});
     Add(lv, "Jednotky", {{"CisloJednotky", "3"}, {"IsUsed", false}});
     Add(lv, "Prava stavby", {{"IsUsed", true}});
@@ -55,7 +55,7 @@ TEST(TitleDeedImportTest, KeepUsedLvItemsDropsTheUnusedItemsAndKeepsTheOrder) {
 
 TEST(TitleDeedImportTest, IsLvEmptyLooksAtTheNumberAndThePropertiesButNotTheOwners) {
   TKXDataClassObject withOwner(&DC_LV);
-  Add(withOwner, "Vlastnici", {{"Prijmeni", "Novak"}});
+  Add(withOwner, "Vlastnici", {{"Nazev", "Novak"}});
   EXPECT_TRUE(IsLvEmpty(withOwner));
 
   TKXDataClassObject numbered(&DC_LV);

@@ -26,12 +26,13 @@ inline constexpr std::uint16_t kUnitPropertyType = 21;
 inline DataItem verificationTitlePageItems[] = {
     kxrows::Saved("Metodika", dtDword),        kxrows::Saved("Typ nemovitosti", dtWord),
     kxrows::Saved("Typ stavby", dtDword),      kxrows::Saved("Is pravo stavby", dtBool),
-    kxrows::EndOfTable(),
+    kxrows::Saved("Druh casti", dtByte),       kxrows::EndOfTable(),
 };
 inline TKXDataClass verificationTitlePageClass;
 inline DataItem verificationRootItems[] = {
     kxrows::Saved("Titulni strana", dtDataObject, &verificationTitlePageClass),
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
+    kxrows::RunTime("Nalez", dtDataObject),
     kxrows::EndOfTable(),
 };
 inline TKXDataClass verificationRootClass;
@@ -67,7 +68,9 @@ class VerificationFixture : public testing::Test {
     TKXDataObject& item = lvtest::Add(deed, list, {{"Index", index}, {"IsUsed", true}});
     item.SetByte("IsPomocnaIdent", 1);
     const std::string number = std::to_string(index);
-    for (const char* key : {"PCKmen", "CP", "CisloJednotky"}) item.SetString(key, number.c_str());
+    // Each kind of item numbers itself by the one of these it holds.
+    for (const char* key : {"PCKmen", "CP", "CisloJednotky"})
+      if (item.HasItem(key, dtString)) item.SetString(key, number.c_str());
     lvtest::Apply(item, fields);
     return item;
   }

@@ -42,16 +42,27 @@ inline TKXDataClass DC_TEST_SROVNATELNA;
 inline TKXDataClass DC_TEST_POROVNANI;
 inline TKXDataClass DC_TEST_PUDA;
 
+// The cost methods also hold what reading an older appraisal, the object window and the
+// depreciation ask of them.
 inline DataItem vecnaItems[] = {
     Saved("Cena", dtDouble),
     Saved("Plocha", dtDouble),
     Saved("Poznamka", dtString),
     Saved("IdxStavbaLV", dtDword),
+    RunTime("Jednotka typ", dtByte),
+    RunTime("Vymera list", dtList),
+    RunTime("Podlazi", dtList),
+    RunTime("IsFuture", dtBool),
+    RunTime("Opotrebeni", dtDataObject),
     EndOfTable(),
 };
 inline DataItem vecnaBItems[] = {
     Saved("Cena", dtDouble),
     Saved("Koef", dtDouble),
+    RunTime("Jednotka typ", dtByte),
+    RunTime("Vymera list", dtList),
+    RunTime("Podlazi", dtList),
+    RunTime("IsFuture", dtBool),
     EndOfTable(),
 };
 inline DataItem vynosItems[] = {
@@ -89,6 +100,13 @@ inline DataItem reviewItems[] = {
     Saved("Rekapitulace", dtDataObject, &DC_REKAPITULACE),
     Saved("Rizika", dtDataObject, &DC_RIZIKA),
     Saved("Podklady", dtDataObject, &DC_PODKLADY),
+    // Asked when an appraisal is read, by the report's flags and title page, and by the
+    // comparison's property card.
+    RunTime("TXA version", dtString),
+    RunTime("Druh odhadu", dtByte),
+    RunTime("Prehled jednotek", dtDataObject),
+    RunTime("Prehled jednotek BS", dtDataObject),
+    RunTime("Nalez", dtDataObject),
     EndOfTable(),
 };
 // The second methodology's root record lacks "Poznamka" and has "Kod" instead.

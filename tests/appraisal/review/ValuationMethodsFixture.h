@@ -27,6 +27,7 @@
 namespace valuationmethodstest {
 
 using kxrows::EndOfTable;
+using kxrows::RunTime;
 using kxrows::Saved;
 
 inline TKXDataClass DC_TEST_VALUATION_REVIEW;
@@ -39,6 +40,10 @@ inline DataItem reviewItems[] = {
     Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
     Saved("Prehled jednotek BS", dtDataObject, &DC_PREHLED_JEDNOTEK),
     Saved("Analyza", dtDataObject, &DC_ANALYZA),
+    // Asked by the report's flags, the equipment frame and the market yield method.
+    RunTime("Druh odhadu", dtByte),
+    RunTime("Posouzeni nakladu", dtDataObject),
+    RunTime("Definice typu prostor", dtDataObject),
     Saved("Objects", dtBundle, "TKXObject"),
     Saved("ObjectsF", dtBundle, "TKXObject"),
     Saved("Object UID", dtDword),

@@ -40,6 +40,8 @@ inline DataItem rootItems[] = {
     Saved("Object UID", dtDword),
     Saved("Rekapitulace", dtDataObject, &DC_REKAPITULACE),
     Saved("Posouzeni nakladu", dtDataObject, &DC_POSOUZENI_NAKLADU),
+    // Its identification mode decides whether the construction type may change.
+    kxrows::RunTime("Listy vlastnictvi", dtDataObject),
     EndOfTable(),
 };
 inline DataItem staticItems[] = {

@@ -50,8 +50,7 @@ class FloodMapParcelFixture {
                         {"Obec code", std::uint32_t(554782)},
                         {"KU TXT", "Nové Město"_cp},
                         {"PSC", "110 00"},
-                        {"Cislo orientacni", "3"},
-                        {"IsUsed", true}});
+                        {"Cislo orientacni", "3"}});
     building = &lvtest::Add(*lv, "Stavby",
                             {{"Index", std::uint32_t(7)}, {"CP", "12"}, {"IsUsed", true}, {"IsValidated", true}});
     parcel = &lvtest::Add(

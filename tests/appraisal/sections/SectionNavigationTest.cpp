@@ -4,6 +4,7 @@
 #include "core/data/KXDataClassObject.h"
 #include "appraisal/document/methodology/MethodologyRegistry.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,10 @@ TEST(SectionNavigationTest, APageIsBoundToTheRecordAtItsPathOrToTheRoot) {
   EXPECT_EQ(SectionDataObject(&root, page), root.GetDataObject("Nalez"));
   ASSERT_NE(SectionDataObject(&root, page), nullptr);
   page.dataPath = "Rekapitulace";
-  EXPECT_EQ(SectionDataObject(&root, page), nullptr) << "a path that names nothing";
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    EXPECT_EQ(SectionDataObject(&root, page), nullptr) << "a path that names nothing";
+  }
   EXPECT_EQ(SectionDataObject(nullptr, page), nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/document/KXAppStatus.h"
 #include "framework/document/KXConfig.h"
 #include "platform/rtl/text/Cp1250Literal.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <functional>
 #include <string>
@@ -164,7 +167,9 @@ TEST(KXFormTest, AFrameWhoseOwnerHasNoDataYetLoadsOnceWhenItsControlsAsk) {
 TEST(KXFormTest, AFrameWhosePathIsMissingKeepsItsOwnersObject) {
   Report report("Posudek"_cp, "Praha");
   SetNextFormData(&report.record, nullptr);
+  std::optional<ExpectUnresolvedRecordPaths> unresolved(std::in_place);
   ReportForm form("Neni.Takova");
+  unresolved.reset();
   EXPECT_EQ(form.frame->GetDataObject(), &report.record);
   EXPECT_TRUE(form.frame->Hint.empty());
   EXPECT_EQ(form.frame->name->text, "Posudek"_cp);

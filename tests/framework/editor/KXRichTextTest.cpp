@@ -2,6 +2,7 @@
 
 #include "framework/editor/keys/TypingAids.h"
 #include "platform/wp/view/WPQtDocument.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -57,7 +58,10 @@ TEST_F(KXRichTextTest, AnEditorOnAWrongPathIsEmptyReadOnlyAndStoresNothing) {
   TKXRichText* wrongType = f.Make("Jmeno");
   wrongType->move(10, 140);
   f.record.SetString("Jmeno", TKXString("Novák"_cp));
-  f.Show();
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    f.Show();
+  }
   for (TKXRichText* editor : {missing, wrongType}) {
     EXPECT_FALSE(editor->IsBoundToItem());
     EXPECT_TRUE(editor->GetReadOnly());

@@ -36,7 +36,7 @@ TEST_F(LandReportTest, TheLandTotalCountsEveryLandObjectUsedOrNot) {
   AddLand(7000.0, 700.0, false, true);
   AddLand(9000.0, 900.0, true, false);
   // Other sections and the future state do not count.
-  Data(AddObject(buildings)).SetDouble("Plocha celkem", 5.0);
+  AddObject(buildings);
   Data(AddObject(land, true)).SetDouble("Celkova cena", 5000.0);
   TKXDataClassObject record = ReportRecord("DC_REKAPITULACE_PUDA");
   FillLandTotal(*review, record);

@@ -55,6 +55,8 @@ inline DataItem bankTestRootItems[] = {
     kxrows::Saved("Object UID", dtDword),
     kxrows::Saved("Vlastnici", dtList, &DC_LV_VLASTNIK),
     kxrows::Saved("Prehled jednotek", dtDataObject, &DC_PREHLED_JEDNOTEK),
+    // Whether the appraisal came from a bank's XML; the identification's export asks it.
+    kxrows::RunTime("IsXMLLoaded", dtBool),
     kxrows::EndOfTable(),
 };
 inline void InitBankTestRoot(TKXDataObject* record) {

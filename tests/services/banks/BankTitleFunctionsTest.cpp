@@ -10,6 +10,7 @@
 #include "report/engine/stack/DataStack.h"
 #include "report/engine/stack/DataStackItem.h"
 #include "tests/services/banks/BankAppraisalFixture.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <cstdint>
 #include <string>
@@ -177,7 +178,10 @@ TEST_F(BankTitleFunctionsTest, OberbankListsTheFirstBuildingUnlessAGroupPartners
     EXPECT_DOUBLE_EQ(partners.GetDouble("ZPC"), 250.0);
     EXPECT_EQ(partners.GetListClass("Items"), &DC_TITULNI_ITEM_PARTNERS_V);
   }
-  EXPECT_EQ(Ud().GetList("Items"), nullptr);
+  {
+    const ExpectUnresolvedRecordPaths unresolved;
+    EXPECT_EQ(Ud().GetList("Items"), nullptr);
+  }
   // Without buildings the totals are zero.
   review->Objects(false)->Clear(true);
   TKXDataClassObject none = Ob();
@@ -248,7 +252,8 @@ TEST_F(BankTitleFunctionsTest, KindFlagsOfThePropertyGroup) {
       TKXDataClassObject page = Page(bank);
       for (const char* flag : {"IsRD", "IsByt", "IsNebyt", "IsChata", "IsGaraz"})
         EXPECT_EQ(page.GetBool(flag), c.flag && std::string(c.flag) == flag) << bank.bank << " " << flag;
-      EXPECT_EQ(page.GetBool("IsOstatni"), c.other && bank.pageClass != &DC_TITULNI_UD_V) << bank.bank;
+      // The user methodology's page has no such flag.
+      if (bank.pageClass != &DC_TITULNI_UD_V) EXPECT_EQ(page.GetBool("IsOstatni"), c.other) << bank.bank;
     }
   }
 }

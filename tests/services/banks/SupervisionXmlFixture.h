@@ -33,6 +33,8 @@ inline DataItem supervisionTestRootItems[] = {
     kxrows::Saved("Objects", dtBundle, "TKXObject"),
     kxrows::Saved("ObjectsF", dtBundle, "TKXObject"),
     kxrows::Saved("Object UID", dtDword),
+    // Asked when an appraisal is read: the version that saved it.
+    kxrows::RunTime("TXA version", dtString),
     kxrows::EndOfTable(),
 };
 inline void InitSupervisionTestRoot(TKXDataObject* record) {

@@ -153,6 +153,7 @@ TEST_F(SupervisionXmlTest, ABuildingRightListsTheParcelsThatNameItAndOnlyWhenThe
   right.SetBool("IsUsed", true);
   right.SetString("Id", "R1");
   right.SetString("Konec platnosti", "31.12.2090");
+  right.SetString("StavbaId", "S9");
   static_cast<TKXDataObject*>(Deed().GetList("Pozemky")->GetItem(1))->SetString("IdPravoStavby", "R1");
   TempDir folder;
   const std::string without = folder.File("without.xml");
@@ -164,6 +165,8 @@ TEST_F(SupervisionXmlTest, ABuildingRightListsTheParcelsThatNameItAndOnlyWhenThe
   const std::string document = ReadFileBytes(with);
   EXPECT_EQ(SupervisionElementTexts(document, "KonecPlatnosti"), (std::vector<std::string>{"31.12.2090"}));
   EXPECT_EQ(SupervisionElementTexts(document, "ParcelniCislo"), (std::vector<std::string>{"57/2"}));
+  // The right's building is the one its record names.
+  EXPECT_NE(document.find("<IdStavba>S9</IdStavba>"), std::string::npos);
 }
 
 TEST_F(SupervisionXmlTest, TheLexiconsWorkplaceIdBecomesTheWorkplaceCodeAndWithoutItNoneIsWritten) {

@@ -5,6 +5,7 @@
 #include "appraisal/document/cost/CostMethodRecords.h"
 #include "appraisal/document/records/CommonRecords.h"
 #include "tests/support/DataClassTesting.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST(TitlePageClasses, NewRecordsHoldTheirSubRecordsAndWriteOnlyTheStoredItems) 
 
 TEST(TitlePageClasses, AnItemThePageLacksIsNeitherWrittenNorFound) {
   TKXDataClassObject page(&DC_TITULNI_UD_V);
+  const ExpectUnresolvedRecordPaths unresolved;
   page.SetString("Banker jmeno", "Jan Novak");
   page.SetBool("IsOstatni", true);
   EXPECT_EQ(page.GetString("Banker jmeno"), "");

@@ -1,5 +1,6 @@
 #include "appraisal/methods/comparison/sources/DatabaseComparables.h"
 
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXEmptyValues.h"
 #include "core/data/KXFile.h"
@@ -17,6 +18,12 @@ namespace {
 
 void DatabaseSetText(TKXDataObject& comparable, const char* item, const char* text) {
   if (text) comparable.SetString(item, text);
+}
+
+// The method's area; none for a method that holds no such area (the land method's criteria ask
+// for the same areas).
+double MethodArea(TKXDataObject& method, const char* item) {
+  return method.HasItem(item, dtDouble) ? method.GetDouble(item) : KX_NaN;
 }
 
 }  // namespace
@@ -46,9 +53,9 @@ void FillDatabaseCriteria(TKXDataObject& criteria, const ComparableAppraisal& ap
     criteria.SetString("Ulice", deeds->GetString("Ulice"));
     criteria.SetString("CO", deeds->GetString("Cislo orientacni"));
   }
-  criteria.SetDouble("UPlocha", method.GetDouble("Plocha"));
-  criteria.SetDouble("ZPlocha", method.GetDouble("Zastavena plocha"));
-  criteria.SetDouble("PPlocha", method.GetDouble("Vymera"));
+  criteria.SetDouble("UPlocha", MethodArea(method, "Plocha"));
+  criteria.SetDouble("ZPlocha", MethodArea(method, "Zastavena plocha"));
+  criteria.SetDouble("PPlocha", MethodArea(method, "Vymera"));
   if (TKXDataObject* objects = appraisal.objects) {
     const char* count = appraisal.IsUnit()       ? "Podlazi bytu"
                         : appraisal.group == 1 ? "Pocet bytovych jednotek RD"

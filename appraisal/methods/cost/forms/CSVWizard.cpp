@@ -3,6 +3,7 @@
 #include "framework/controls/KXDocumentContext.h"
 #include "framework/controls/KXFormModal.h"
 #include "framework/controls/buttons/KXButton.h"
+#include "core/data/KXDataClass.h"
 #include "core/data/KXDataObject.h"
 #include "core/data/KXList.h"
 #include "core/system/KXFiles.h"
@@ -77,8 +78,9 @@ TKXButton* NewCsvWizardButton(QWidget* owner, const char* name, const char* capt
   return button;
 }
 
+// The wizard may be opened on a record that holds no such list: it then has no rows either.
 bool HasRows(TKXDataObject* record, const char* list) {
-  TKXList* rows = record ? record->GetList(list) : nullptr;
+  TKXList* rows = record && record->HasItem(list, dtList) ? record->GetList(list) : nullptr;
   return rows && rows->GetCount() > 0;
 }
 

@@ -70,7 +70,7 @@ using lvtest::AddLv;
 DataItem fcIdentTitleItems[] = {
     kxrows::Saved("Metodika", dtDword),   kxrows::Saved("Typ nemovitosti", dtWord),
     kxrows::Saved("Typ stavby", dtDword), kxrows::Saved("Is pravo stavby", dtBool),
-    kxrows::EndOfTable(),
+    kxrows::Saved("Druh casti", dtByte),  kxrows::EndOfTable(),
 };
 TKXDataClass fcIdentTitleClass;
 DataItem fcIdentRootItems[] = {
@@ -78,6 +78,7 @@ DataItem fcIdentRootItems[] = {
     kxrows::Saved("Listy vlastnictvi", dtDataObject, &DC_LISTY_VLASTNICTVI),
     kxrows::Saved("Druh odhadu", dtByte),
     kxrows::Saved("Rizika", dtDataObject, &DC_RIZIKA),
+    kxrows::RunTime("Nalez", dtDataObject),
     kxrows::EndOfTable(),
 };
 TKXDataClass fcIdentRootClass;
@@ -674,8 +675,8 @@ TKXDataObject& FcCheckedDeed(TKXDataObject& deed) {
     owner.SetQword("Podil 2", 2);
   }
   TKXDataObject& building = Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
-  Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
-  Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  Add(building, "NaPozemcich", {{"Index", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  Add(building, "NaPozemcich", {{"Index", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
   Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
   return deed;
 }

@@ -239,7 +239,7 @@ TEST_F(IdentifikaceImportTest, OneDeedAlreadyFilledAsksBeforeTheFileOverwritesIt
     TKXList& first = *FirstDeed().GetList("Pozemky");
     first.Clear(true);
     FirstDeed().GetList("Stavby")->Clear(true);
-    Add(FirstDeed(), "Vlastnici", {{"Prijmeni", "Novak"}});
+    Add(FirstDeed(), "Vlastnici", {{"Nazev", "Novak"}});
     if (c.building) Add(FirstDeed(), "Stavby", {{"CP", "12"}});
     const std::uint32_t counter = Identification().GetDword("Last LV Index");
     const std::size_t before = messages.Shown().size();

@@ -20,6 +20,7 @@ inline DataItem titleItems[] = {
     kxrows::Saved("Typ nemovitosti", dtWord),
     kxrows::Saved("Typ stavby", dtDword),
     kxrows::Saved("Druh casti", dtByte),
+    kxrows::RunTime("Datum zapocteni", dtString),
     kxrows::EndOfTable(),
 };
 inline DataItem recapItems[] = {

@@ -3,8 +3,11 @@
 #include "SectionWindowTesting.h"
 
 #include "framework/controls/KXForm.h"
+#include "tests/support/UnresolvedRecordPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,8 @@ TEST(RpriiframeTest, AHintUnderAnOwnerFrameNamesTheRecordAndIsEmptied) {
   };
   for (const HintCase& c : cases) {
     SCOPED_TRACE(c.hint);
+    std::optional<ExpectUnresolvedRecordPaths> unresolved;
+    if (c.bound == &records.root && *c.hint) unresolved.emplace();
     auto* frame = new THintFrame(owner, c.hint);
     EXPECT_EQ(frame->GetDataObject(), c.bound);
     EXPECT_TRUE(frame->Hint.empty());

@@ -46,7 +46,8 @@ DataItem chapterPersonRows[] = {ChapterRow("Spolecnost", dtString), ChapterRow("
                                 ChapterRow("Prijmeni", dtString),   ChapterRow("Ulice", dtString),
                                 ChapterRow("Mesto", dtString),      ChapterRow("CP", dtString),
                                 ChapterRow("PSC", dtString),        ChapterRow("IČ"_cp, dtString),
-                                {}};
+                                ChapterRow("Titul pred", dtString), ChapterRow("Titul za", dtString),
+                                ChapterRow("CO", dtString),         {}};
 TKXDataClass chapterPersonClass{"DC_T_CHAPTER_PERSON", 1, chapterPersonRows, 0, nullptr, nullptr, false};
 
 DataItem chapterRows[] = {ChapterRow("Metody oceneni", dtRichText),

@@ -449,8 +449,8 @@ TEST_F(ProtokolyItemFcTest, APassingCheckMarksTheFutureIdentificationAndComposes
     owner.SetQword("Podil 2", 2);
   }
   TKXDataObject& building = lvtest::Add(deed, "Stavby", {{"IsUsed", true}, {"Index", 1u}, {"Id", "S1"}});
-  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
-  lvtest::Add(building, "NaPozemcich", {{"ParcelaIdx", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
+  lvtest::Add(building, "NaPozemcich", {{"Index", 2u}, {"Id", "P2"}, {"ParcelniCislo", "12/2"}});
+  lvtest::Add(building, "NaPozemcich", {{"Index", 3u}, {"Id", "P3"}, {"ParcelniCislo", "12/3"}});
   lvtest::Add(deed, "Pozemky", {{"IsUsed", false}, {"Index", 4u}, {"Id", "P4"}, {"ParcelniCislo", "40"}});
   const std::uint32_t appraisalFuture = Root().GetDataObject("Listy vlastnictvi")->GetList("Listy vlastnictvi BS")->GetCount();
 

@@ -19,7 +19,7 @@ class LandObjectWindowTest : public LandFormsFixture {
 };
 
 TEST_F(LandObjectWindowTest, TheWindowShowsTheFrameAndItsEditsValueTheObject) {
-  land->GetData().SetString("Nazev", "Pozemky"_cp);
+  land->GetData().SetString("Name", "Pozemky"_cp);
   TKXDataClassObject& parcel = AddParcel(600, KX_NaN);
   AddComparable("Líšeň"_cp, 1500);
   window = OpenObjectWindow(land, nullptr);

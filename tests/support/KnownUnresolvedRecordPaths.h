@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstring>
+
+// Record paths that the test runs found unresolved and that are still to be mended, each with the
+// code that asked. The hook of the test programs lets these pass and fails on any other; a
+// finding goes from this list when it is mended (a misspelt name corrected, an item the class
+// lacks added, a lookup over records of several classes asking HasItem first, a test's record
+// class or fixture given the item it names). Class and path are as the hook reports them.
+struct KnownUnresolvedRecordPath {
+  const char* className;
+  const char* path;
+};
+
+inline constexpr KnownUnresolvedRecordPath kKnownUnresolvedRecordPaths[] = {
+    // OptionGroup asked of the options of a test program whose start-up declares no option
+    // classes (ValuationMethodsTest, WsdpFixture).
+    {"", "Browser"},
+    {"", "Print"},
+    // The title page, undeclared in the comparison methods' test program: ValuationMethodsTest's
+    // set-up and TakeOverRentRollRows (RentRollTakeOverTest) write and read items of a class
+    // without rows.
+    {"", "Druh casti"},
+    {"", "Metodika"},
+    {"", "Typ nemovitosti"},
+    {"", "Typ stavby"},
+    // TFFCFunkcniCelky binds its check box and sheet to items of the identification record,
+    // while FFCIdentifikaceFrameTest gives it a deed.
+    {"DC_LV", "IsNeregistrovane BS"},
+    {"DC_LV", "Neregistrovane BS"},
+    // The older generation's conversion hook (RunLegacyHook) asks the obsolete record for the
+    // heating by its name with diacritics (LegacyAppraisalOpenTest).
+    {"DC_OBSOLETE", "Vyt\341p\354n\355"},
+    // The land method's parcels asked as "Pozemky.SPodil 1", without an index (ZaziExportTest).
+    {"DC_POZEMKY_PM", "Pozemky.SPodil 1"},
+    // A grid's pattern controls load against the form's record, which holds the list and not
+    // the columns' items, before the grid marks them as patterns (GridTest,
+    // CostIndicatorWindowsTest).
+    {"DC_THU_ITEM", "OP"},
+    {"DC_THU_ITEM", "PC"},
+    {"DC_T_GRID_ROOT", "Druh"},
+    {"DC_T_GRID_ROOT", "Hotovo"},
+    {"DC_T_GRID_ROOT", "Nazev"},
+    {"DC_T_GRID_ROOT", "Nazvy"},
+    {"DC_T_GRID_ROOT", "Pocet"},
+    {"DC_T_GRID_ROOT", "Pozn"},
+    {"DC_T_GRID_ROOT", "Stavy"},
+    {"DC_T_GRID_ROOT", "Volba"},
+    {"DC_T_GRID_ROOT", "Vyraz"},
+};
+
+inline bool IsKnownUnresolvedRecordPath(const char* className, const char* path) {
+  for (const KnownUnresolvedRecordPath& known : kKnownUnresolvedRecordPaths)
+    if (std::strcmp(known.className, className) == 0 && std::strcmp(known.path, path) == 0) return true;
+  return false;
+}
