@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The banks the program knows, each described once by its own folder under services/banks/ and
+// registered at start-up in the order the program lists them. Everything below the services
+// that differs from bank to bank reads these descriptions instead of naming a bank's code.
+
+// One methodology entry of a bank in the methodology lists.
+struct TBankMethodology {
+  std::uint16_t code;
+  // Its name in the list of every methodology.
+  const char* name;
+  // The caption of the list's group it stands in; entries that follow one another under the
+  // same caption share one group, whichever bank they belong to. Null: an entry of its own.
+  const char* groupCaption = nullptr;
+  // Its name in the title page's offer; null: the title page does not offer it.
+  const char* offerName = nullptr;
+};
+
+struct TBankDescription {
+  // The name of the bank's folder ("cred").
+  const char* id;
+  // The methodology group, the code divided by 10: codes of the group that no entry lists
+  // belong to the bank too.
+  std::uint16_t group;
+  // In the order of the lists. An entry may list another bank's methodology again under a
+  // group of its own (code 42); the code still belongs to the bank registered first.
+  std::span<const TBankMethodology> methodologies;
+};
+
+// The registered banks in registration order. Tests install a registry of their own.
+class TBankRegistry {
+ public:
+  TBankRegistry() = default;
+  TBankRegistry(const TBankRegistry&) = delete;
+  TBankRegistry& operator=(const TBankRegistry&) = delete;
+
+  // Makes the registry the process-wide one (null: the program's own again) and returns the
+  // one it replaces (null for the program's own).
+  static TBankRegistry* Install(TBankRegistry* registry);
+
+  // Appends the bank; a description registered already is left where it is.
+  void Register(const TBankDescription& bank);
+  const std::vector<const TBankDescription*>& Banks() const { return banks_; }
+
+ private:
+  std::vector<const TBankDescription*> banks_;
+};
+
+// Appends the bank to the process-wide registry (see TBankRegistry::Register).
+void RegisterBank(const TBankDescription& bank);
+const std::vector<const TBankDescription*>& RegisteredBanks();
+// Changes whenever a bank is registered or another registry is installed, so that lists built
+// from the registry know when to build themselves again.
+std::uint32_t BankRegistryGeneration();
+
+// The first bank that lists the code, else the first bank of the code's group (the code
+// divided by 10); null when neither is registered.
+const TBankDescription* BankOfMethodology(std::uint32_t code);
+// The first registered bank of the group; null when none is.
+const TBankDescription* BankOfGroup(std::uint32_t group);
+// The first entry of the code in the registration order, or null.
+const TBankMethodology* FindBankMethodology(std::uint32_t code);

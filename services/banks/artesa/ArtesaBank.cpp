@@ -1,0 +1,24 @@
+#include "services/banks/artesa/ArtesaBank.h"
+
+#include "platform/rtl/text/Cp1250Literal.h"
+#include "services/banks/Bank.h"
+#include "services/banks/units/UnitDeliveries.h"
+
+namespace {
+
+constexpr TBankMethodology kArtesaBankMethodologies[] = {
+    {1071, "Artesa", nullptr, "Artesa"},
+};
+
+constexpr TBankDelivery kArtesaBankDeliveries[] = {
+    {TBankCommand::SendReview, 1071, "SendArtesaAppraisal", SendArtesaAppraisal, nullptr},
+    {TBankCommand::XmlOutput, 0, "SendArtesaAppraisal", SendArtesaAppraisal, nullptr},
+    {TBankCommand::SendProtocol, 0, "SendArtesaProtocol", nullptr, SendArtesaProtocol},
+};
+
+}  // namespace
+
+const TBank& ArtesaBank() {
+  static const TBank bank{{"artesa", 107, kArtesaBankMethodologies}, kArtesaBankDeliveries};
+  return bank;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Equa bank.
+const TBank& EquaBank();

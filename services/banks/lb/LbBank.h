@@ -1,0 +1,6 @@
+#pragma once
+
+struct TBank;
+
+// Max banka.
+const TBank& LbBank();
