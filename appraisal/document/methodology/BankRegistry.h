@@ -1,5 +1,8 @@
 #pragma once
 
+#include "appraisal/document/methodology/BankTitleLayout.h"
+
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +21,16 @@ struct TBankMethodology {
   const char* groupCaption = nullptr;
   // Its name in the title page's offer; null: the title page does not offer it.
   const char* offerName = nullptr;
+  // How the title page lays itself out for it. Only the code's first entry counts: an entry
+  // listing another bank's methodology again leaves it as it is.
+  TitleLayoutRow title{};
+  // Its bit in the risk definitions' methodology masks; -1: its appraisals have no risks.
+  std::int8_t riskBit = -1;
+  // The report templates' flags ("IsCRED") set for its appraisals.
+  std::array<const char*, 3> templateFlags{};
+  // Two flags of which "MetodikaDetail" 1 sets the first and clears the second and any other
+  // detail the other way round; null: the detail decides no flag.
+  std::array<const char*, 2> detailFlags{};
 };
 
 struct TBankDescription {
@@ -29,6 +42,11 @@ struct TBankDescription {
   // In the order of the lists. An entry may list another bank's methodology again under a
   // group of its own (code 42); the code still belongs to the bank registered first.
   std::span<const TBankMethodology> methodologies;
+  // The report templates' flags set for the appraisals of every code of the group.
+  std::array<const char*, 2> groupFlags{};
+  // The report record class of the bank's title page that a protocol's identification fills
+  // ("DC_TITULNI_HS_V"); null: the bank's protocols have none.
+  const char* protocolTitleClass = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -7,7 +7,12 @@
 namespace {
 
 constexpr TBankMethodology kAirBankBankMethodologies[] = {
-    {1041, "Air Bank", nullptr, "Air Bank"},
+    {.code = 1041,
+     .name = "Air Bank",
+     .offerName = "Air Bank",
+     .title = {.logo = "AirBank.png", .bankGroup = TitleBankGroup::AirBank, .clientGroup = true, .bankButton = true},
+     .riskBit = 18,
+     .templateFlags = {"IsAIR"}},
 };
 
 constexpr TBankDelivery kAirBankBankDeliveries[] = {
@@ -18,6 +23,7 @@ constexpr TBankDelivery kAirBankBankDeliveries[] = {
 }  // namespace
 
 const TBank& AirBankBank() {
-  static const TBank bank{{"air", 104, kAirBankBankMethodologies}, kAirBankBankDeliveries};
+  static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies},
+                          .deliveries = kAirBankBankDeliveries};
   return bank;
 }

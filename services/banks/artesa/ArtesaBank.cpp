@@ -7,7 +7,11 @@
 namespace {
 
 constexpr TBankMethodology kArtesaBankMethodologies[] = {
-    {1071, "Artesa", nullptr, "Artesa"},
+    {.code = 1071,
+     .name = "Artesa",
+     .offerName = "Artesa",
+     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .templateFlags = {"IsArtesa"}},
 };
 
 constexpr TBankDelivery kArtesaBankDeliveries[] = {
@@ -19,6 +23,7 @@ constexpr TBankDelivery kArtesaBankDeliveries[] = {
 }  // namespace
 
 const TBank& ArtesaBank() {
-  static const TBank bank{{"artesa", 107, kArtesaBankMethodologies}, kArtesaBankDeliveries};
+  static const TBank bank{.description = {.id = "artesa", .group = 107, .methodologies = kArtesaBankMethodologies},
+                          .deliveries = kArtesaBankDeliveries};
   return bank;
 }

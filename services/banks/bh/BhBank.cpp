@@ -9,8 +9,20 @@ namespace {
 constexpr const char* kBhGroup = "Skupina Brandhof (nyní Moneta)"_cp;
 
 constexpr TBankMethodology kBhBankMethodologies[] = {
-    {41, "Brandhof hypoteční banka"_cp, kBhGroup, "Brandhof hypoteční banka"_cp},
-    {42, "Moneta stavební spořitelna (dříve BHSS)"_cp, kBhGroup, "Moneta stavební spořitelna (dříve BHSS)"_cp},
+    {.code = 41,
+     .name = "Brandhof hypoteční banka"_cp,
+     .groupCaption = kBhGroup,
+     .offerName = "Brandhof hypoteční banka"_cp,
+     .title = {.logo = "BH.bmp", .bankGroup = TitleBankGroup::Bh},
+     .riskBit = 9,
+     .templateFlags = {"IsBHBank"}},
+    {.code = 42,
+     .name = "Moneta stavební spořitelna (dříve BHSS)"_cp,
+     .groupCaption = kBhGroup,
+     .offerName = "Moneta stavební spořitelna (dříve BHSS)"_cp,
+     .title = {.logo = "Moneta SS.png", .bankGroup = TitleBankGroup::Bh},
+     .riskBit = 10,
+     .templateFlags = {"IsBHSS"}},
 };
 
 constexpr TBankDelivery kBhBankDeliveries[] = {
@@ -22,6 +34,8 @@ constexpr TBankDelivery kBhBankDeliveries[] = {
 }  // namespace
 
 const TBank& BhBank() {
-  static const TBank bank{{"bh", 4, kBhBankMethodologies}, kBhBankDeliveries};
+  static const TBank bank{
+      .description = {.id = "bh", .group = 4, .methodologies = kBhBankMethodologies, .groupFlags = {"IsBHGroup"}},
+      .deliveries = kBhBankDeliveries};
   return bank;
 }

@@ -6,12 +6,19 @@
 namespace {
 
 constexpr TBankMethodology kCkomBankMethodologies[] = {
-    {81, "Česká komora odhadců majetku"_cp, nullptr, "Česká komora odhadců majetku"_cp},
+    {.code = 81,
+     .name = "Česká komora odhadců majetku"_cp,
+     .offerName = "Česká komora odhadců majetku"_cp,
+     .title = {.logo = "CKOM.bmp", .bankGroup = TitleBankGroup::Ckom, .sendReview = TitleSendReview::Never},
+     .riskBit = 11,
+     .templateFlags = {"IsCKOM", "IsCKOMandUD"}},
 };
 
 }  // namespace
 
 const TBank& CkomBank() {
-  static const TBank bank{{"ckom", 8, kCkomBankMethodologies}, {}};
+  static const TBank bank{
+      .description = {.id = "ckom", .group = 8, .methodologies = kCkomBankMethodologies, .groupFlags = {"IsCKOMGroup"}},
+      .deliveries = {}};
   return bank;
 }

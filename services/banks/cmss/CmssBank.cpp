@@ -7,7 +7,17 @@
 namespace {
 
 constexpr TBankMethodology kCmssBankMethodologies[] = {
-    {25, "ČSOB stavební spořitelna"_cp, kCsobGroupCaption, "ČSOB stavební spořitelna"_cp},
+    {.code = 25,
+     .name = "ČSOB stavební spořitelna"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .offerName = "ČSOB stavební spořitelna"_cp,
+     .title = {.logo = "CSOBS.bmp",
+               .bankGroup = TitleBankGroup::Cmss,
+               .bankButton = true,
+               .sendReview = TitleSendReview::Always,
+               .hbEmail = TitleHbEmail::Emptied},
+     .riskBit = 6,
+     .templateFlags = {"IsCMSS"}},
 };
 
 constexpr TBankDelivery kCmssBankDeliveries[] = {
@@ -19,6 +29,7 @@ constexpr TBankDelivery kCmssBankDeliveries[] = {
 }  // namespace
 
 const TBank& CmssBank() {
-  static const TBank bank{{"cmss", 2, kCmssBankMethodologies}, kCmssBankDeliveries};
+  static const TBank bank{.description = {.id = "cmss", .group = 2, .methodologies = kCmssBankMethodologies},
+                          .deliveries = kCmssBankDeliveries};
   return bank;
 }

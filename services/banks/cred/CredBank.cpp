@@ -7,7 +7,12 @@
 namespace {
 
 constexpr TBankMethodology kCredBankMethodologies[] = {
-    {1051, "Banka Creditas", nullptr, "Banka Creditas"},
+    {.code = 1051,
+     .name = "Banka Creditas",
+     .offerName = "Banka Creditas",
+     .title = {.logo = "Creditas.bmp", .bankGroup = TitleBankGroup::ZEvid},
+     .riskBit = 0,
+     .templateFlags = {"IsCRED"}},
 };
 
 constexpr TBankDelivery kCredBankDeliveries[] = {
@@ -19,6 +24,10 @@ constexpr TBankDelivery kCredBankDeliveries[] = {
 }  // namespace
 
 const TBank& CredBank() {
-  static const TBank bank{{"cred", 105, kCredBankMethodologies}, kCredBankDeliveries};
+  static const TBank bank{.description = {.id = "cred",
+                                          .group = 105,
+                                          .methodologies = kCredBankMethodologies,
+                                          .protocolTitleClass = "DC_TITULNI_CRED_V"},
+                          .deliveries = kCredBankDeliveries};
   return bank;
 }

@@ -6,11 +6,49 @@
 
 namespace {
 
+// The retail methodology shows the mortgage bank's logo for "MetodikaDetail" 1.
+const char* RetailLogo(std::uint32_t methodologyDetail) { return methodologyDetail == 1 ? "HB.bmp" : "CSOBS.bmp"; }
+
 constexpr TBankMethodology kCsobBankMethodologies[] = {
-    {21, "ČSOB (Retail)"_cp, kCsobGroupCaption, "ČSOB (Retail)"_cp},
-    {24, "ČSOB (Vztahové bankovnictví)"_cp, kCsobGroupCaption, nullptr},
-    {22, "ČSOB hypotéka"_cp, kCsobGroupCaption, nullptr},
-    {23, "ČSOB komerční nemovitosti"_cp, kCsobGroupCaption, "ČSOB komerční nemovitosti"_cp},
+    {.code = 21,
+     .name = "ČSOB (Retail)"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .offerName = "ČSOB (Retail)"_cp,
+     .title = {.logoOf = RetailLogo,
+               .bankGroup = TitleBankGroup::MortgageBank,
+               .bankButton = true,
+               .hbEmail = TitleHbEmail::Emptied},
+     .riskBit = 5,
+     .templateFlags = {"IsHBCSOB"},
+     .detailFlags = {"IsHB", "IsCSOBS"}},
+    {.code = 24,
+     .name = "ČSOB (Vztahové bankovnictví)"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .title = {.logo = "ČSOB.bmp"_cp,
+               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankButton = true,
+               .hbEmail = TitleHbEmail::BankMailbox},
+     .riskBit = 5,
+     .templateFlags = {"IsCSOB", "IsHBCSOB"}},
+    {.code = 22,
+     .name = "ČSOB hypotéka"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .title = {.logo = "HB.bmp",
+               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankButton = true,
+               .hbEmail = TitleHbEmail::BankMailbox},
+     .riskBit = 5,
+     .templateFlags = {"IsHB", "IsHBCSOB"}},
+    {.code = 23,
+     .name = "ČSOB komerční nemovitosti"_cp,
+     .groupCaption = kCsobGroupCaption,
+     .offerName = "ČSOB komerční nemovitosti"_cp,
+     .title = {.logo = "ČSOB.bmp"_cp,
+               .bankGroup = TitleBankGroup::MortgageBankMailbox,
+               .bankButton = true,
+               .hbEmail = TitleHbEmail::BankMailbox},
+     .riskBit = 5,
+     .templateFlags = {"IsCSOB", "IsHBCSOB"}},
 };
 
 constexpr TBankDelivery kCsobBankDeliveries[] = {
@@ -25,6 +63,10 @@ constexpr TBankDelivery kCsobBankDeliveries[] = {
 }  // namespace
 
 const TBank& CsobBank() {
-  static const TBank bank{{"csob", 2, kCsobBankMethodologies}, kCsobBankDeliveries};
+  static const TBank bank{.description = {.id = "csob",
+                                          .group = 2,
+                                          .methodologies = kCsobBankMethodologies,
+                                          .groupFlags = {"IsHBGroup", "PrintCenaPozemku"}},
+                          .deliveries = kCsobBankDeliveries};
   return bank;
 }

@@ -1,13 +1,21 @@
 #include "services/banks/equa/EquaBank.h"
 
+#include "core/time/KXDateTime.h"
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
 
 namespace {
 
+const char* EquaLogo(std::uint32_t) { return Today().DecodeDate().year < 2022 ? "EquaBank.png" : "EquaBankRB.bmp"; }
+
 constexpr TBankMethodology kEquaBankMethodologies[] = {
-    {1001, "Equa bank", nullptr, "Equa bank"},
+    {.code = 1001,
+     .name = "Equa bank",
+     .offerName = "Equa bank",
+     .title = {.logoOf = EquaLogo, .bankGroup = TitleBankGroup::Equa},
+     .riskBit = 16,
+     .templateFlags = {"IsEQ"}},
 };
 
 constexpr TBankDelivery kEquaBankDeliveries[] = {
@@ -19,6 +27,7 @@ constexpr TBankDelivery kEquaBankDeliveries[] = {
 }  // namespace
 
 const TBank& EquaBank() {
-  static const TBank bank{{"equa", 100, kEquaBankMethodologies}, kEquaBankDeliveries};
+  static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
+                          .deliveries = kEquaBankDeliveries};
   return bank;
 }

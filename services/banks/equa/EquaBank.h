@@ -2,5 +2,5 @@
 
 struct TBank;
 
-// Equa bank.
+// Equa bank, whose logo changed when Raiffeisenbank took it over.
 const TBank& EquaBank();

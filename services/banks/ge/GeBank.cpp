@@ -9,8 +9,17 @@ namespace {
 constexpr const char* kGeGroup = "Skupina MONETA Money Bank";
 
 constexpr TBankMethodology kGeBankMethodologies[] = {
-    {71, "MONETA Money Bank", kGeGroup, "MONETA Money Bank"},
-    {42, "MONETA stavební spořitelna"_cp, kGeGroup, "MONETA stavební spořitelna"_cp},
+    {.code = 71,
+     .name = "MONETA Money Bank",
+     .groupCaption = kGeGroup,
+     .offerName = "MONETA Money Bank",
+     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .riskBit = 15,
+     .templateFlags = {"IsGE"}},
+    {.code = 42,
+     .name = "MONETA stavební spořitelna"_cp,
+     .groupCaption = kGeGroup,
+     .offerName = "MONETA stavební spořitelna"_cp},
 };
 
 constexpr TBankDelivery kGeBankDeliveries[] = {
@@ -22,6 +31,7 @@ constexpr TBankDelivery kGeBankDeliveries[] = {
 }  // namespace
 
 const TBank& GeBank() {
-  static const TBank bank{{"ge", 7, kGeBankMethodologies}, kGeBankDeliveries};
+  static const TBank bank{.description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies},
+                          .deliveries = kGeBankDeliveries};
   return bank;
 }

@@ -9,11 +9,52 @@ namespace {
 
 constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
 
+// The logos of methodologies 13 and 14 are ours to name.
 constexpr TBankMethodology kHsBankMethodologies[] = {
-    {11, "Horácká spořitelna"_cp, kHsGroup, "Horácká spořitelna"_cp},
-    {12, "Stavební spořitelna Horácké spořitelny"_cp, kHsGroup, "Stavební spořitelna Horácké spořitelny"_cp},
-    {13, "Erste bank", kHsGroup, "Další banka skupiny (13)"_cp},
-    {14, "Waldviertler Sparkasse Bank AG", kHsGroup, "Další banka skupiny (14)"_cp},
+    {.code = 11,
+     .name = "Horácká spořitelna"_cp,
+     .groupCaption = kHsGroup,
+     .offerName = "Horácká spořitelna"_cp,
+     .title = {.logo = "HS.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved,
+               .protocolDisablesOutput = true},
+     .riskBit = 0,
+     .templateFlags = {"IsHS"}},
+    {.code = 12,
+     .name = "Stavební spořitelna Horácké spořitelny"_cp,
+     .groupCaption = kHsGroup,
+     .offerName = "Stavební spořitelna Horácké spořitelny"_cp,
+     .title = {.logo = "SHS.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairKept},
+     .riskBit = 0,
+     .templateFlags = {"IsSSHS"}},
+    {.code = 13,
+     .name = "Erste bank",
+     .groupCaption = kHsGroup,
+     .offerName = "Další banka skupiny (13)"_cp,
+     .title = {.logo = "HS13.png",
+               .bankGroup = TitleBankGroup::HsContact,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved},
+     .riskBit = 0,
+     .templateFlags = {"IsVelta"}},
+    {.code = 14,
+     .name = "Waldviertler Sparkasse Bank AG",
+     .groupCaption = kHsGroup,
+     .offerName = "Další banka skupiny (14)"_cp,
+     .title = {.logo = "HS14.bmp",
+               .bankGroup = TitleBankGroup::HsContact,
+               .clientGroup = true,
+               .bankButton = true,
+               .documentTypes = TitleDocumentTypes::FirstPairMoved,
+               .orderingCaption = "Objednatel (pověřený klientem)"_cp,
+               .contactCaption = "Bankovní poradce"_cp,
+               .clientCaption = "Klient (plátce)"_cp},
+     .riskBit = 0,
+     .templateFlags = {"IsWSPK"}},
 };
 
 constexpr TBankDelivery kHsBankDeliveries[] = {
@@ -28,6 +69,11 @@ constexpr TBankDelivery kHsBankDeliveries[] = {
 }  // namespace
 
 const TBank& HsBank() {
-  static const TBank bank{{"hs", 1, kHsBankMethodologies}, kHsBankDeliveries};
+  static const TBank bank{.description = {.id = "hs",
+                                          .group = 1,
+                                          .methodologies = kHsBankMethodologies,
+                                          .groupFlags = {"IsHSGroup", "PrintCenaPozemku"},
+                                          .protocolTitleClass = "DC_TITULNI_HS_V"},
+                          .deliveries = kHsBankDeliveries};
   return bank;
 }

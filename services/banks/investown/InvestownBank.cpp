@@ -7,7 +7,12 @@
 namespace {
 
 constexpr TBankMethodology kInvestownBankMethodologies[] = {
-    {1061, "Investown", nullptr, "Investown"},
+    {.code = 1061,
+     .name = "Investown",
+     .offerName = "Investown",
+     .title = {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .riskBit = 8,
+     .templateFlags = {"IsInvestown"}},
 };
 
 constexpr TBankDelivery kInvestownBankDeliveries[] = {
@@ -19,6 +24,10 @@ constexpr TBankDelivery kInvestownBankDeliveries[] = {
 }  // namespace
 
 const TBank& InvestownBank() {
-  static const TBank bank{{"investown", 106, kInvestownBankMethodologies}, kInvestownBankDeliveries};
+  static const TBank bank{.description = {.id = "investown",
+                                          .group = 106,
+                                          .methodologies = kInvestownBankMethodologies,
+                                          .groupFlags = {"PrintCenaPozemku"}},
+                          .deliveries = kInvestownBankDeliveries};
   return bank;
 }

@@ -7,7 +7,11 @@
 namespace {
 
 constexpr TBankMethodology kLbBankMethodologies[] = {
-    {51, "Max banka", nullptr, "Max banka"},
+    {.code = 51,
+     .name = "Max banka",
+     .offerName = "Max banka",
+     .title = {.logo = "Max banka.bmp", .bankGroup = TitleBankGroup::MaxBank},
+     .riskBit = 14},
 };
 
 constexpr TBankDelivery kLbBankDeliveries[] = {
@@ -19,6 +23,10 @@ constexpr TBankDelivery kLbBankDeliveries[] = {
 }  // namespace
 
 const TBank& LbBank() {
-  static const TBank bank{{"lb", 5, kLbBankMethodologies}, kLbBankDeliveries};
+  static const TBank bank{.description = {.id = "lb",
+                                          .group = 5,
+                                          .methodologies = kLbBankMethodologies,
+                                          .groupFlags = {"IsZAZI", "PrintCenaPozemku"}},
+                          .deliveries = kLbBankDeliveries};
   return bank;
 }

@@ -2,5 +2,5 @@
 
 struct TBank;
 
-// Max banka.
+// Max banka, whose appraisals go with the ZAZI XML.
 const TBank& LbBank();

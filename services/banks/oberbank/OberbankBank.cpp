@@ -7,7 +7,12 @@
 namespace {
 
 constexpr TBankMethodology kOberbankBankMethodologies[] = {
-    {1021, "Oberbank AG", nullptr, "Oberbank AG"},
+    {.code = 1021,
+     .name = "Oberbank AG",
+     .offerName = "Oberbank AG",
+     .title = {.logo = "OberBank.bmp", .bankGroup = TitleBankGroup::Oberbank, .bankButton = true},
+     .riskBit = 17,
+     .templateFlags = {"IsOB"}},
 };
 
 constexpr TBankDelivery kOberbankBankDeliveries[] = {
@@ -19,6 +24,7 @@ constexpr TBankDelivery kOberbankBankDeliveries[] = {
 }  // namespace
 
 const TBank& OberbankBank() {
-  static const TBank bank{{"oberbank", 102, kOberbankBankMethodologies}, kOberbankBankDeliveries};
+  static const TBank bank{.description = {.id = "oberbank", .group = 102, .methodologies = kOberbankBankMethodologies},
+                          .deliveries = kOberbankBankDeliveries};
   return bank;
 }

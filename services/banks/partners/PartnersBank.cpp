@@ -7,7 +7,15 @@
 namespace {
 
 constexpr TBankMethodology kPartnersBankMethodologies[] = {
-    {1011, "Partners Banka", nullptr, "Partners Banka"},
+    {.code = 1011,
+     .name = "Partners Banka",
+     .offerName = "Partners Banka",
+     .title = {.logo = "PartnersX.png",
+               .bankGroup = TitleBankGroup::None,
+               .bankButton = true,
+               .sendReview = TitleSendReview::Unchanged},
+     .riskBit = 0,
+     .templateFlags = {"IsPartners"}},
 };
 
 constexpr TBankDelivery kPartnersBankDeliveries[] = {
@@ -19,6 +27,7 @@ constexpr TBankDelivery kPartnersBankDeliveries[] = {
 }  // namespace
 
 const TBank& PartnersBank() {
-  static const TBank bank{{"partners", 101, kPartnersBankMethodologies}, kPartnersBankDeliveries};
+  static const TBank bank{.description = {.id = "partners", .group = 101, .methodologies = kPartnersBankMethodologies},
+                          .deliveries = kPartnersBankDeliveries};
   return bank;
 }

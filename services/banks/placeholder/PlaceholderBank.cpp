@@ -6,12 +6,17 @@
 namespace {
 
 constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
-    {1081, ".......", nullptr, nullptr},
+    {.code = 1081,
+     .name = ".......",
+     .title = {.logo = "Soon.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .templateFlags = {"IsNewMed2"}},
 };
 
 }  // namespace
 
 const TBank& PlaceholderBank() {
-  static const TBank bank{{"placeholder", 108, kPlaceholderBankMethodologies}, {}};
+  static const TBank bank{
+      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies},
+      .deliveries = {}};
   return bank;
 }

@@ -2,5 +2,5 @@
 
 struct TBank;
 
-// The place kept for the next bank: listed, never offered, with no deliveries.
+// The place kept for the next bank: listed, never offered, with no deliveries and no risks.
 const TBank& PlaceholderBank();

@@ -9,8 +9,20 @@ namespace {
 constexpr const char* kRbGroup = "Skupina Raiffeisen bank";
 
 constexpr TBankMethodology kRbBankMethodologies[] = {
-    {31, "Raiffeisen bank", kRbGroup, "Raiffeisen bank"},
-    {32, "Raiffeisen stavební spořitelna"_cp, kRbGroup, "Raiffeisen stavební spořitelna"_cp},
+    {.code = 31,
+     .name = "Raiffeisen bank",
+     .groupCaption = kRbGroup,
+     .offerName = "Raiffeisen bank",
+     .title = {.logo = "RB-TRANS.png", .bankGroup = TitleBankGroup::Rb, .bankButton = true, .xmlInput = true},
+     .riskBit = 8,
+     .templateFlags = {"IsRB"}},
+    {.code = 32,
+     .name = "Raiffeisen stavební spořitelna"_cp,
+     .groupCaption = kRbGroup,
+     .offerName = "Raiffeisen stavební spořitelna"_cp,
+     .title = {.logo = "RSTS-TRANS.png", .bankGroup = TitleBankGroup::Rb, .bankButton = true, .xmlInput = true},
+     .riskBit = 13,
+     .templateFlags = {"IsRSTS"}},
 };
 
 constexpr TBankDelivery kRbBankDeliveries[] = {
@@ -23,6 +35,8 @@ constexpr TBankDelivery kRbBankDeliveries[] = {
 }  // namespace
 
 const TBank& RbBank() {
-  static const TBank bank{{"rb", 3, kRbBankMethodologies}, kRbBankDeliveries};
+  static const TBank bank{
+      .description = {.id = "rb", .group = 3, .methodologies = kRbBankMethodologies, .groupFlags = {"IsRBGroup"}},
+      .deliveries = kRbBankDeliveries};
   return bank;
 }

@@ -6,12 +6,16 @@
 namespace {
 
 constexpr TBankMethodology kTestModeBankMethodologies[] = {
-    {9999, "Corvina-Ard (testovací režim)"_cp, nullptr, nullptr},
+    {.code = 9999,
+     .name = "Corvina-Ard (testovací režim)"_cp,
+     .title = {.logo = "logo.bmp", .bankGroup = TitleBankGroup::HsContact},
+     .riskBit = 0},
 };
 
 }  // namespace
 
 const TBank& TestModeBank() {
-  static const TBank bank{{"testmode", 999, kTestModeBankMethodologies}, {}};
+  static const TBank bank{.description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies},
+                          .deliveries = {}};
   return bank;
 }

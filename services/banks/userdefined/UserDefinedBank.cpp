@@ -7,7 +7,12 @@
 namespace {
 
 constexpr TBankMethodology kUserDefinedBankMethodologies[] = {
-    {9001, "Uživatelsky definovaná"_cp, nullptr, "Uživatelsky definovaná"_cp},
+    {.code = 9001,
+     .name = "Uživatelsky definovaná"_cp,
+     .offerName = "Uživatelsky definovaná"_cp,
+     .title = {.logoFromOptions = true, .bankGroup = TitleBankGroup::UserDefined},
+     .riskBit = 20,
+     .templateFlags = {"IsUD", "IsCKOMandUD"}},
 };
 
 constexpr TBankDelivery kUserDefinedBankDeliveries[] = {
@@ -19,6 +24,8 @@ constexpr TBankDelivery kUserDefinedBankDeliveries[] = {
 }  // namespace
 
 const TBank& UserDefinedBank() {
-  static const TBank bank{{"userdefined", 900, kUserDefinedBankMethodologies}, kUserDefinedBankDeliveries};
+  static const TBank bank{
+      .description = {.id = "userdefined", .group = 900, .methodologies = kUserDefinedBankMethodologies},
+      .deliveries = kUserDefinedBankDeliveries};
   return bank;
 }

@@ -7,7 +7,11 @@
 namespace {
 
 constexpr TBankMethodology kZEvidBankMethodologies[] = {
-    {61, "zEvid", nullptr, "zEvid"},
+    {.code = 61,
+     .name = "zEvid",
+     .offerName = "zEvid",
+     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .riskBit = 12},
 };
 
 constexpr TBankDelivery kZEvidBankDeliveries[] = {
@@ -20,6 +24,10 @@ constexpr TBankDelivery kZEvidBankDeliveries[] = {
 }  // namespace
 
 const TBank& ZEvidBank() {
-  static const TBank bank{{"zevid", 6, kZEvidBankMethodologies}, kZEvidBankDeliveries};
+  static const TBank bank{.description = {.id = "zevid",
+                                          .group = 6,
+                                          .methodologies = kZEvidBankMethodologies,
+                                          .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
+                          .deliveries = kZEvidBankDeliveries};
   return bank;
 }

@@ -2,11 +2,14 @@
 
 #include "appraisal/document/methodology/MethodologySelItems.h"
 #include "appraisal/sections/title/MethodologyChoiceItems.h"
+#include "appraisal/sections/title/TitleLayout.h"
 #include "core/classes/KXBasic.h"
+#include "platform/rtl/system/Clock.h"
 #include "tests/support/Utf8ReadAsCp1250.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <utility>
@@ -68,6 +71,20 @@ TEST(Banks, EachDeliveryNamesItsRoutine) {
       if (row.methodology != 0) EXPECT_NE(BankOfMethodology(row.methodology), nullptr);
     }
   }
+}
+
+// ČSOB's retail methodology shows the mortgage bank's logo for its detail 1, Equa bank its new
+// logo from 2022.
+TEST(Banks, TheLogosThatChangeFollowTheDetailAndTheYear) {
+  EXPECT_EQ(TitleLogoFile(21, 1), "HB.bmp");
+  EXPECT_EQ(TitleLogoFile(21, 2), "CSOBS.bmp");
+  using namespace std::chrono;
+  {
+    rtl_clock::FixedTime before(sys_days(2021y / 12 / 31) + 12h);
+    EXPECT_EQ(TitleLogoFile(1001, 1), "EquaBank.png");
+  }
+  rtl_clock::FixedTime after(sys_days(2022y / 1 / 2) + 12h);
+  EXPECT_EQ(TitleLogoFile(1001, 1), "EquaBankRB.bmp");
 }
 
 void SendA(TKXReview&) {}
