@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/document/methodology/BankRegistry.h"
+#include "report/engine/stack/ReportFunctionTypes.h"
 
 #include <cstdint>
 #include <span>
@@ -38,11 +39,19 @@ struct TBankDelivery {
   TBankProtocolRoutine protocol = nullptr;
 };
 
+// A report function of the bank's, which fills the slot of that name in the report's function
+// table ("TitulniRB").
+struct TBankReportFunction {
+  const char* slot;
+  TFuncFce function;
+};
+
 // A bank as the services and the program see it: its description for the layers below, which
 // the registration hands to their registry, and what only the services use.
 struct TBank {
   TBankDescription description;
-  std::span<const TBankDelivery> deliveries;
+  std::span<const TBankDelivery> deliveries{};
+  std::span<const TBankReportFunction> reportFunctions{};
 };
 
 // The banks in registration order.

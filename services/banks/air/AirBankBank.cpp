@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/AirEqTitlePages.h"
 
 namespace {
 
@@ -20,10 +21,15 @@ constexpr TBankDelivery kAirBankBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendAirProtocol", nullptr, SendAirProtocol},
 };
 
+constexpr TBankReportFunction kAirBankBankReportFunctions[] = {
+    {"TitulniAir", TitulniAir},
+};
+
 }  // namespace
 
 const TBank& AirBankBank() {
   static const TBank bank{.description = {.id = "air", .group = 104, .methodologies = kAirBankBankMethodologies},
-                          .deliveries = kAirBankBankDeliveries};
+                          .deliveries = kAirBankBankDeliveries,
+                          .reportFunctions = kAirBankBankReportFunctions};
   return bank;
 }

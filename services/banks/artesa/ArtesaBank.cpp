@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
 
 namespace {
 
@@ -20,10 +21,15 @@ constexpr TBankDelivery kArtesaBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendArtesaProtocol", nullptr, SendArtesaProtocol},
 };
 
+constexpr TBankReportFunction kArtesaBankReportFunctions[] = {
+    {"TitulniArtesa", ArtesaTitlePageData},
+};
+
 }  // namespace
 
 const TBank& ArtesaBank() {
   static const TBank bank{.description = {.id = "artesa", .group = 107, .methodologies = kArtesaBankMethodologies},
-                          .deliveries = kArtesaBankDeliveries};
+                          .deliveries = kArtesaBankDeliveries,
+                          .reportFunctions = kArtesaBankReportFunctions};
   return bank;
 }

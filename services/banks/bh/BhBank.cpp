@@ -3,6 +3,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/bh/BhDeliveries.h"
+#include "services/banks/bh/BhSupervision.h"
+#include "services/banks/bh/BhTitlePage.h"
 
 namespace {
 
@@ -31,11 +33,17 @@ constexpr TBankDelivery kBhBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportXdeBhProtokol", nullptr, ExportXdeBhProtokol},
 };
 
+constexpr TBankReportFunction kBhBankReportFunctions[] = {
+    {"BHSupervizeFce", BhSupervisionReportData},
+    {"TitulniBH", BhTitleReportData},
+};
+
 }  // namespace
 
 const TBank& BhBank() {
   static const TBank bank{
       .description = {.id = "bh", .group = 4, .methodologies = kBhBankMethodologies, .groupFlags = {"IsBHGroup"}},
-      .deliveries = kBhBankDeliveries};
+      .deliveries = kBhBankDeliveries,
+      .reportFunctions = kBhBankReportFunctions};
   return bank;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/ckom/CkomTitlePage.h"
 
 namespace {
 
@@ -14,11 +15,15 @@ constexpr TBankMethodology kCkomBankMethodologies[] = {
      .templateFlags = {"IsCKOM", "IsCKOMandUD"}},
 };
 
+constexpr TBankReportFunction kCkomBankReportFunctions[] = {
+    {"TitulniCKOM", CkomTitleReportData},
+};
+
 }  // namespace
 
 const TBank& CkomBank() {
   static const TBank bank{
       .description = {.id = "ckom", .group = 8, .methodologies = kCkomBankMethodologies, .groupFlags = {"IsCKOMGroup"}},
-      .deliveries = {}};
+      .reportFunctions = kCkomBankReportFunctions};
   return bank;
 }

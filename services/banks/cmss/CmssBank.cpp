@@ -2,6 +2,7 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/cmss/CmssTitlePage.h"
 #include "services/banks/csob/CsobBank.h"
 
 namespace {
@@ -26,10 +27,15 @@ constexpr TBankDelivery kCmssBankDeliveries[] = {
     {TBankCommand::SendProtocol, 25, "SendProtocolToEPodatelna", nullptr, nullptr},
 };
 
+constexpr TBankReportFunction kCmssBankReportFunctions[] = {
+    {"TitulniCMSS", CmssTitlePageData},
+};
+
 }  // namespace
 
 const TBank& CmssBank() {
   static const TBank bank{.description = {.id = "cmss", .group = 2, .methodologies = kCmssBankMethodologies},
-                          .deliveries = kCmssBankDeliveries};
+                          .deliveries = kCmssBankDeliveries,
+                          .reportFunctions = kCmssBankReportFunctions};
   return bank;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/cred/CredDeliveries.h"
+#include "services/banks/cred/CredTitlePage.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr TBankDelivery kCredBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendCredProtocol", nullptr, SendCredProtocol},
 };
 
+constexpr TBankReportFunction kCredBankReportFunctions[] = {
+    {"TitulniCRED", CredTitleReportData},
+};
+
 }  // namespace
 
 const TBank& CredBank() {
@@ -28,6 +33,7 @@ const TBank& CredBank() {
                                           .group = 105,
                                           .methodologies = kCredBankMethodologies,
                                           .protocolTitleClass = "DC_TITULNI_CRED_V"},
-                          .deliveries = kCredBankDeliveries};
+                          .deliveries = kCredBankDeliveries,
+                          .reportFunctions = kCredBankReportFunctions};
   return bank;
 }

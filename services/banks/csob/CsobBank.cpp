@@ -2,6 +2,8 @@
 
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
+#include "services/banks/mortgage/HbReportFunctions.h"
+#include "services/banks/mortgage/HbTitlePage.h"
 #include "services/banks/mortgage/efiling/HbFilings.h"
 
 namespace {
@@ -60,6 +62,13 @@ constexpr TBankDelivery kCsobBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendHbProtocol", nullptr, SendHbProtocol},
 };
 
+constexpr TBankReportFunction kCsobBankReportFunctions[] = {
+    {"TitulniHB", HbTitleReportData},
+    {"ProtokolHB", HbProtocolNumberReportData},
+    {"ProtokolHBIdentFce", HbProtocolIdentificationReportData},
+    {"SupervizeHB", HbSupervisionReportData},
+};
+
 }  // namespace
 
 const TBank& CsobBank() {
@@ -67,6 +76,7 @@ const TBank& CsobBank() {
                                           .group = 2,
                                           .methodologies = kCsobBankMethodologies,
                                           .groupFlags = {"IsHBGroup", "PrintCenaPozemku"}},
-                          .deliveries = kCsobBankDeliveries};
+                          .deliveries = kCsobBankDeliveries,
+                          .reportFunctions = kCsobBankReportFunctions};
   return bank;
 }

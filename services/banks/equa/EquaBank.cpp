@@ -4,6 +4,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/AirEqTitlePages.h"
 
 namespace {
 
@@ -24,10 +25,15 @@ constexpr TBankDelivery kEquaBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendEqProtocol", nullptr, SendEqProtocol},
 };
 
+constexpr TBankReportFunction kEquaBankReportFunctions[] = {
+    {"TitulniEQ", TitulniEQ},
+};
+
 }  // namespace
 
 const TBank& EquaBank() {
   static const TBank bank{.description = {.id = "equa", .group = 100, .methodologies = kEquaBankMethodologies},
-                          .deliveries = kEquaBankDeliveries};
+                          .deliveries = kEquaBankDeliveries,
+                          .reportFunctions = kEquaBankReportFunctions};
   return bank;
 }

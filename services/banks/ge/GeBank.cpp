@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/ge/GeDeliveries.h"
+#include "services/banks/ge/GeTitlePage.h"
 
 namespace {
 
@@ -28,10 +29,15 @@ constexpr TBankDelivery kGeBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "ExportGeProtocol", nullptr, ExportGeProtocol},
 };
 
+constexpr TBankReportFunction kGeBankReportFunctions[] = {
+    {"TitulniGE", GeTitleReportData},
+};
+
 }  // namespace
 
 const TBank& GeBank() {
   static const TBank bank{.description = {.id = "ge", .group = 7, .methodologies = kGeBankMethodologies},
-                          .deliveries = kGeBankDeliveries};
+                          .deliveries = kGeBankDeliveries,
+                          .reportFunctions = kGeBankReportFunctions};
   return bank;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/units/UnitDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr TBankDelivery kInvestownBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendInvestownProtocol", nullptr, SendInvestownProtocol},
 };
 
+constexpr TBankReportFunction kInvestownBankReportFunctions[] = {
+    {"TitulniInvestown", InvestownTitlePageData},
+};
+
 }  // namespace
 
 const TBank& InvestownBank() {
@@ -28,6 +33,7 @@ const TBank& InvestownBank() {
                                           .group = 106,
                                           .methodologies = kInvestownBankMethodologies,
                                           .groupFlags = {"PrintCenaPozemku"}},
-                          .deliveries = kInvestownBankDeliveries};
+                          .deliveries = kInvestownBankDeliveries,
+                          .reportFunctions = kInvestownBankReportFunctions};
   return bank;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/lb/LbDeliveries.h"
+#include "services/banks/lb/LbTitlePage.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ constexpr TBankDelivery kLbBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendLbProtocol", nullptr, SendLbProtocol},
 };
 
+constexpr TBankReportFunction kLbBankReportFunctions[] = {
+    {"TitulniLB", LbTitleReportData},
+};
+
 }  // namespace
 
 const TBank& LbBank() {
@@ -27,6 +32,7 @@ const TBank& LbBank() {
                                           .group = 5,
                                           .methodologies = kLbBankMethodologies,
                                           .groupFlags = {"IsZAZI", "PrintCenaPozemku"}},
-                          .deliveries = kLbBankDeliveries};
+                          .deliveries = kLbBankDeliveries,
+                          .reportFunctions = kLbBankReportFunctions};
   return bank;
 }

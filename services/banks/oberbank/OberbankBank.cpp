@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {
 
@@ -21,10 +22,15 @@ constexpr TBankDelivery kOberbankBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendObProtocol", nullptr, SendObProtocol},
 };
 
+constexpr TBankReportFunction kOberbankBankReportFunctions[] = {
+    {"TitulniOB", TitulniOB},
+};
+
 }  // namespace
 
 const TBank& OberbankBank() {
   static const TBank bank{.description = {.id = "oberbank", .group = 102, .methodologies = kOberbankBankMethodologies},
-                          .deliveries = kOberbankBankDeliveries};
+                          .deliveries = kOberbankBankDeliveries,
+                          .reportFunctions = kOberbankBankReportFunctions};
   return bank;
 }

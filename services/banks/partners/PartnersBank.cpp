@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {
 
@@ -24,10 +25,15 @@ constexpr TBankDelivery kPartnersBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendPartnersProtocol", nullptr, SendPartnersProtocol},
 };
 
+constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
+    {"TitulniPB", TitulniPB},
+};
+
 }  // namespace
 
 const TBank& PartnersBank() {
   static const TBank bank{.description = {.id = "partners", .group = 101, .methodologies = kPartnersBankMethodologies},
-                          .deliveries = kPartnersBankDeliveries};
+                          .deliveries = kPartnersBankDeliveries,
+                          .reportFunctions = kPartnersBankReportFunctions};
   return bank;
 }

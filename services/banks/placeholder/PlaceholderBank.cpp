@@ -16,7 +16,6 @@ constexpr TBankMethodology kPlaceholderBankMethodologies[] = {
 
 const TBank& PlaceholderBank() {
   static const TBank bank{
-      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies},
-      .deliveries = {}};
+      .description = {.id = "placeholder", .group = 108, .methodologies = kPlaceholderBankMethodologies}};
   return bank;
 }

@@ -3,6 +3,8 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/rb/RbDeliveries.h"
+#include "services/banks/rb/RbSupervision.h"
+#include "services/banks/rb/RbTitlePage.h"
 
 namespace {
 
@@ -32,11 +34,17 @@ constexpr TBankDelivery kRbBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendRbProtocol", nullptr, SendRbProtocol},
 };
 
+constexpr TBankReportFunction kRbBankReportFunctions[] = {
+    {"TitulniRB", RbTitleReportData},
+    {"SupervizeRB", RbSupervisionReportData},
+};
+
 }  // namespace
 
 const TBank& RbBank() {
   static const TBank bank{
       .description = {.id = "rb", .group = 3, .methodologies = kRbBankMethodologies, .groupFlags = {"IsRBGroup"}},
-      .deliveries = kRbBankDeliveries};
+      .deliveries = kRbBankDeliveries,
+      .reportFunctions = kRbBankReportFunctions};
   return bank;
 }

@@ -15,7 +15,6 @@ constexpr TBankMethodology kTestModeBankMethodologies[] = {
 }  // namespace
 
 const TBank& TestModeBank() {
-  static const TBank bank{.description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies},
-                          .deliveries = {}};
+  static const TBank bank{.description = {.id = "testmode", .group = 999, .methodologies = kTestModeBankMethodologies}};
   return bank;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/exports/mail/MailBankDeliveries.h"
+#include "services/banks/titlepages/BankTitleFunctions.h"
 
 namespace {
 
@@ -21,11 +22,16 @@ constexpr TBankDelivery kUserDefinedBankDeliveries[] = {
     {TBankCommand::SendProtocol, 9001, "SendUdProtocol", nullptr, SendUdProtocol},
 };
 
+constexpr TBankReportFunction kUserDefinedBankReportFunctions[] = {
+    {"TitulniUD", TitulniUD},
+};
+
 }  // namespace
 
 const TBank& UserDefinedBank() {
   static const TBank bank{
       .description = {.id = "userdefined", .group = 900, .methodologies = kUserDefinedBankMethodologies},
-      .deliveries = kUserDefinedBankDeliveries};
+      .deliveries = kUserDefinedBankDeliveries,
+      .reportFunctions = kUserDefinedBankReportFunctions};
   return bank;
 }

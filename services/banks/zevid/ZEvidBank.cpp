@@ -3,6 +3,7 @@
 #include "platform/rtl/text/Cp1250Literal.h"
 #include "services/banks/Bank.h"
 #include "services/banks/units/MbDeliveries.h"
+#include "services/banks/units/UnitTitlePages.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr TBankDelivery kZEvidBankDeliveries[] = {
     {TBankCommand::SendProtocol, 0, "SendMbProtocol", nullptr, SendMbProtocol},
 };
 
+constexpr TBankReportFunction kZEvidBankReportFunctions[] = {
+    {"TitulniMB", MbTitlePageData},
+};
+
 }  // namespace
 
 const TBank& ZEvidBank() {
@@ -28,6 +33,7 @@ const TBank& ZEvidBank() {
                                           .group = 6,
                                           .methodologies = kZEvidBankMethodologies,
                                           .groupFlags = {"IsmBank", "PrintCenaPozemku"}},
-                          .deliveries = kZEvidBankDeliveries};
+                          .deliveries = kZEvidBankDeliveries,
+                          .reportFunctions = kZEvidBankReportFunctions};
   return bank;
 }

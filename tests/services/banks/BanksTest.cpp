@@ -5,6 +5,7 @@
 #include "appraisal/sections/title/TitleLayout.h"
 #include "core/classes/KXBasic.h"
 #include "platform/rtl/system/Clock.h"
+#include "report/functions/ReportFunctionTable.h"
 #include "tests/support/Utf8ReadAsCp1250.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ TEST(Banks, EachDeliveryNamesItsRoutine) {
       if (row.methodology != 0) EXPECT_NE(BankOfMethodology(row.methodology), nullptr);
     }
   }
+}
+
+// A slot the report's table lacks would take the function silently and never call it.
+TEST(Banks, EachReportFunctionFillsARowOfTheReportsTable) {
+  std::set<std::string> rows;
+  for (const TReportFunctionRow& row : ReportFunctionRows())
+    if (row.kind == TReportFunctionKind::Func) rows.insert(row.name);
+  std::set<std::string> filled;
+  for (const TBank* bank : Banks()) {
+    for (const TBankReportFunction& function : bank->reportFunctions) {
+      SCOPED_TRACE(std::string(bank->description.id) + " " + function.slot);
+      EXPECT_TRUE(rows.count(function.slot));
+      EXPECT_NE(function.function, nullptr);
+      EXPECT_TRUE(filled.insert(function.slot).second) << "filled twice";
+    }
+  }
+  EXPECT_TRUE(filled.count("TitulniCRED"));
 }
 
 // ČSOB's retail methodology shows the mortgage bank's logo for its detail 1, Equa bank its new
