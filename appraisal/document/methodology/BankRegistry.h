@@ -33,6 +33,23 @@ struct TBankMethodology {
   std::array<const char*, 2> detailFlags{};
 };
 
+// The risks page of the bank's appraisals.
+enum class TBankRisksPage : std::uint8_t {
+  Common,
+  // The HS group's page, whose climate risks a change of methodology towards the bank keeps.
+  HsClimate,
+  MortgageBank,
+};
+
+// How the report's findings give the energy certificate.
+enum class TBankEnergyReport : std::uint8_t {
+  None,
+  // Its decree, reference energy and the sources' output.
+  ReferenceEnergy,
+  // Its decree and the main energy source.
+  MainSource,
+};
+
 struct TBankDescription {
   // The name of the bank's folder ("cred").
   const char* id;
@@ -47,6 +64,10 @@ struct TBankDescription {
   // The report record class of the bank's title page that a protocol's identification fills
   // ("DC_TITULNI_HS_V"); null: the bank's protocols have none.
   const char* protocolTitleClass = nullptr;
+  TBankRisksPage risksPage = TBankRisksPage::Common;
+  TBankEnergyReport energyReport = TBankEnergyReport::None;
+  // The findings' flag of the bank's energy report ("IsESG_HS").
+  const char* energyReportFlag = nullptr;
 };
 
 // The registered banks in registration order. Tests install a registry of their own.

@@ -50,7 +50,11 @@ struct TitleLayoutRow {
   bool logoFromOptions = false;
   TitleBankGroup bankGroup = TitleBankGroup::None;
   bool clientGroup = false;
+  // The client group shows when the title page's "KlientChck", then offered, asks for it.
+  bool clientOnRequest = false;
   bool bankButton = false;
+  // The row of "MetodikaDetail" is shown.
+  bool detailRow = false;
   TitleDocumentTypes documentTypes = TitleDocumentTypes::SecondPair;
   TitleSendReview sendReview = TitleSendReview::ByKind;
   // The main window's "VstupdoXML1" is shown.
@@ -59,6 +63,8 @@ struct TitleLayoutRow {
   // "MPreview", "MEdit", "MWord" and "MRTF".
   bool protocolDisablesOutput = false;
   TitleHbEmail hbEmail = TitleHbEmail::Kept;
+  // The appraisal window shows the sections of the methods' description and the market analysis.
+  bool methodChapters = false;
   // Captions of the ordering client, the HS contact and the client; null keeps the defaults.
   const char* orderingCaption = nullptr;
   const char* contactCaption = nullptr;

@@ -10,7 +10,10 @@ constexpr TBankMethodology kCkomBankMethodologies[] = {
     {.code = 81,
      .name = "Česká komora odhadců majetku"_cp,
      .offerName = "Česká komora odhadců majetku"_cp,
-     .title = {.logo = "CKOM.bmp", .bankGroup = TitleBankGroup::Ckom, .sendReview = TitleSendReview::Never},
+     .title = {.logo = "CKOM.bmp",
+               .bankGroup = TitleBankGroup::Ckom,
+               .sendReview = TitleSendReview::Never,
+               .methodChapters = true},
      .riskBit = 11,
      .templateFlags = {"IsCKOM", "IsCKOMandUD"}},
 };

@@ -34,7 +34,12 @@ constexpr TBankReportFunction kCmssBankReportFunctions[] = {
 }  // namespace
 
 const TBank& CmssBank() {
-  static const TBank bank{.description = {.id = "cmss", .group = 2, .methodologies = kCmssBankMethodologies},
+  static const TBank bank{.description = {.id = "cmss",
+                                          .group = 2,
+                                          .methodologies = kCmssBankMethodologies,
+                                          .risksPage = TBankRisksPage::MortgageBank,
+                                          .energyReport = TBankEnergyReport::MainSource,
+                                          .energyReportFlag = "IsESG_HB"},
                           .deliveries = kCmssBankDeliveries,
                           .reportFunctions = kCmssBankReportFunctions};
   return bank;

@@ -32,7 +32,10 @@ const TBank& CredBank() {
   static const TBank bank{.description = {.id = "cred",
                                           .group = 105,
                                           .methodologies = kCredBankMethodologies,
-                                          .protocolTitleClass = "DC_TITULNI_CRED_V"},
+                                          .protocolTitleClass = "DC_TITULNI_CRED_V",
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS"},
                           .deliveries = kCredBankDeliveries,
                           .reportFunctions = kCredBankReportFunctions};
   return bank;

@@ -19,6 +19,7 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .title = {.logoOf = RetailLogo,
                .bankGroup = TitleBankGroup::MortgageBank,
                .bankButton = true,
+               .detailRow = true,
                .hbEmail = TitleHbEmail::Emptied},
      .riskBit = 5,
      .templateFlags = {"IsHBCSOB"},
@@ -75,7 +76,10 @@ const TBank& CsobBank() {
   static const TBank bank{.description = {.id = "csob",
                                           .group = 2,
                                           .methodologies = kCsobBankMethodologies,
-                                          .groupFlags = {"IsHBGroup", "PrintCenaPozemku"}},
+                                          .groupFlags = {"IsHBGroup", "PrintCenaPozemku"},
+                                          .risksPage = TBankRisksPage::MortgageBank,
+                                          .energyReport = TBankEnergyReport::MainSource,
+                                          .energyReportFlag = "IsESG_HB"},
                           .deliveries = kCsobBankDeliveries,
                           .reportFunctions = kCsobBankReportFunctions};
   return bank;

@@ -73,7 +73,10 @@ const TBank& HsBank() {
                                           .group = 1,
                                           .methodologies = kHsBankMethodologies,
                                           .groupFlags = {"IsHSGroup", "PrintCenaPozemku"},
-                                          .protocolTitleClass = "DC_TITULNI_HS_V"},
+                                          .protocolTitleClass = "DC_TITULNI_HS_V",
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS"},
                           .deliveries = kHsBankDeliveries};
   return bank;
 }

@@ -32,7 +32,12 @@ constexpr TBankReportFunction kPartnersBankReportFunctions[] = {
 }  // namespace
 
 const TBank& PartnersBank() {
-  static const TBank bank{.description = {.id = "partners", .group = 101, .methodologies = kPartnersBankMethodologies},
+  static const TBank bank{.description = {.id = "partners",
+                                          .group = 101,
+                                          .methodologies = kPartnersBankMethodologies,
+                                          .risksPage = TBankRisksPage::HsClimate,
+                                          .energyReport = TBankEnergyReport::ReferenceEnergy,
+                                          .energyReportFlag = "IsESG_HS"},
                           .deliveries = kPartnersBankDeliveries,
                           .reportFunctions = kPartnersBankReportFunctions};
   return bank;

@@ -42,9 +42,13 @@ constexpr TBankReportFunction kRbBankReportFunctions[] = {
 }  // namespace
 
 const TBank& RbBank() {
-  static const TBank bank{
-      .description = {.id = "rb", .group = 3, .methodologies = kRbBankMethodologies, .groupFlags = {"IsRBGroup"}},
-      .deliveries = kRbBankDeliveries,
-      .reportFunctions = kRbBankReportFunctions};
+  static const TBank bank{.description = {.id = "rb",
+                                          .group = 3,
+                                          .methodologies = kRbBankMethodologies,
+                                          .groupFlags = {"IsRBGroup"},
+                                          .energyReport = TBankEnergyReport::MainSource,
+                                          .energyReportFlag = "IsESG_RB"},
+                          .deliveries = kRbBankDeliveries,
+                          .reportFunctions = kRbBankReportFunctions};
   return bank;
 }

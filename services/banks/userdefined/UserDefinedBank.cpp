@@ -11,7 +11,10 @@ constexpr TBankMethodology kUserDefinedBankMethodologies[] = {
     {.code = 9001,
      .name = "Uživatelsky definovaná"_cp,
      .offerName = "Uživatelsky definovaná"_cp,
-     .title = {.logoFromOptions = true, .bankGroup = TitleBankGroup::UserDefined},
+     .title = {.logoFromOptions = true,
+               .bankGroup = TitleBankGroup::UserDefined,
+               .clientOnRequest = true,
+               .methodChapters = true},
      .riskBit = 20,
      .templateFlags = {"IsUD", "IsCKOMandUD"}},
 };

@@ -74,6 +74,19 @@ TEST(Banks, EachDeliveryNamesItsRoutine) {
   }
 }
 
+// A bank with an energy report or an own risks page is one whose whole group the report and the
+// risks page treat alike: the group's first bank decides for the others.
+TEST(Banks, TheEnergyReportAndTheRisksPageAreTheGroupsFirstBanks) {
+  for (const TBank* bank : Banks()) {
+    const TBankDescription& description = bank->description;
+    SCOPED_TRACE(description.id);
+    EXPECT_EQ(description.energyReport == TBankEnergyReport::None, description.energyReportFlag == nullptr);
+    const TBankDescription* first = BankOfGroup(description.group);
+    EXPECT_EQ(first->risksPage, description.risksPage);
+    EXPECT_EQ(first->energyReport, description.energyReport);
+  }
+}
+
 // A slot the report's table lacks would take the function silently and never call it.
 TEST(Banks, EachReportFunctionFillsARowOfTheReportsTable) {
   std::set<std::string> rows;
