@@ -41,6 +41,22 @@ enum class TitleSendReview : std::uint8_t {
 // What a change of methodology does with "HB Email" (never while loading).
 enum class TitleHbEmail : std::uint8_t { Kept, Emptied, BankMailbox };
 
+// The bank's company data that the title page's "Banka" button writes into the ordering client.
+struct TitleBankPreset {
+  const char* company;
+  const char* street;
+  const char* houseNumber;
+  const char* orientationNumber;
+  const char* town;
+  const char* postalCode;
+  const char* companyNumber;
+  const char* vatNumber;
+  // The client's first and last names are emptied; otherwise they become "-".
+  bool clientNamesEmptied = false;
+  // The client's phone and e-mail are emptied as well.
+  bool contactEmptied = false;
+};
+
 struct TitleLayoutRow {
   // The logo file in "Graphics/Loga"; null where logoOf decides or the bank ships none.
   const char* logo = nullptr;
@@ -69,4 +85,8 @@ struct TitleLayoutRow {
   const char* orderingCaption = nullptr;
   const char* contactCaption = nullptr;
   const char* clientCaption = nullptr;
+  // The company data of the "Banka" button; null: the button writes nothing.
+  const TitleBankPreset* preset = nullptr;
+  // The company data when "MetodikaDetail" is 1, where the detail picks another bank.
+  const TitleBankPreset* detailPreset = nullptr;
 };

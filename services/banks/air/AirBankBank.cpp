@@ -7,11 +7,26 @@
 
 namespace {
 
+// The client's names are the client's own.
+constexpr TitleBankPreset kAirBankPreset{.company = "Airbank, a.s.",
+                                         .street = "Evropská"_cp,
+                                         .houseNumber = "2690",
+                                         .orientationNumber = "17",
+                                         .town = "Praha 6",
+                                         .postalCode = "160 00",
+                                         .companyNumber = "29045371",
+                                         .vatNumber = "CZ29045371",
+                                         .clientNamesEmptied = true};
+
 constexpr TBankMethodology kAirBankBankMethodologies[] = {
     {.code = 1041,
      .name = "Air Bank",
      .offerName = "Air Bank",
-     .title = {.logo = "AirBank.png", .bankGroup = TitleBankGroup::AirBank, .clientGroup = true, .bankButton = true},
+     .title = {.logo = "AirBank.png",
+               .bankGroup = TitleBankGroup::AirBank,
+               .clientGroup = true,
+               .bankButton = true,
+               .preset = &kAirBankPreset},
      .riskBit = 18,
      .templateFlags = {"IsAIR"}},
 };

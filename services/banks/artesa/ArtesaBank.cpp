@@ -7,11 +7,22 @@
 
 namespace {
 
+// The client's names are the client's own.
+constexpr TitleBankPreset kArtesaPreset{.company = "Artesa, spořitelní družstvo"_cp,
+                                        .street = "Škrétova"_cp,
+                                        .houseNumber = "490",
+                                        .orientationNumber = "12",
+                                        .town = "Praha",
+                                        .postalCode = "120 00",
+                                        .companyNumber = "25778722",
+                                        .vatNumber = "",
+                                        .clientNamesEmptied = true};
+
 constexpr TBankMethodology kArtesaBankMethodologies[] = {
     {.code = 1071,
      .name = "Artesa",
      .offerName = "Artesa",
-     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title = {.logo = "Artesa.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kArtesaPreset},
      .templateFlags = {"IsArtesa"}},
 };
 

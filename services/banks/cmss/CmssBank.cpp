@@ -16,7 +16,8 @@ constexpr TBankMethodology kCmssBankMethodologies[] = {
                .bankGroup = TitleBankGroup::Cmss,
                .bankButton = true,
                .sendReview = TitleSendReview::Always,
-               .hbEmail = TitleHbEmail::Emptied},
+               .hbEmail = TitleHbEmail::Emptied,
+               .preset = &kCsobBuildingSocietyPreset},
      .riskBit = 6,
      .templateFlags = {"IsCMSS"}},
 };

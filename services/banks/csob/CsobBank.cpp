@@ -11,6 +11,11 @@ namespace {
 // The retail methodology shows the mortgage bank's logo for "MetodikaDetail" 1.
 const char* RetailLogo(std::uint32_t methodologyDetail) { return methodologyDetail == 1 ? "HB.bmp" : "CSOBS.bmp"; }
 
+constexpr TitleBankPreset kMortgageBankPreset{
+    "ČSOB Hypoteční banka, a.s."_cp, "Radlická"_cp, "333", "150", "Praha 5", "150 57", "13584324", "CZ699000761"};
+constexpr TitleBankPreset kCsobPreset{"ČSOB, a.s."_cp, "Radlická"_cp, "333",      "150",
+                                      "Praha 5",       "150 57",      "49241397", "CZ49241397"};
+
 constexpr TBankMethodology kCsobBankMethodologies[] = {
     {.code = 21,
      .name = "ČSOB (Retail)"_cp,
@@ -20,7 +25,9 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
                .bankGroup = TitleBankGroup::MortgageBank,
                .bankButton = true,
                .detailRow = true,
-               .hbEmail = TitleHbEmail::Emptied},
+               .hbEmail = TitleHbEmail::Emptied,
+               .preset = &kCsobBuildingSocietyPreset,
+               .detailPreset = &kMortgageBankPreset},
      .riskBit = 5,
      .templateFlags = {"IsHBCSOB"},
      .detailFlags = {"IsHB", "IsCSOBS"}},
@@ -30,7 +37,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .title = {.logo = "ČSOB.bmp"_cp,
                .bankGroup = TitleBankGroup::MortgageBankMailbox,
                .bankButton = true,
-               .hbEmail = TitleHbEmail::BankMailbox},
+               .hbEmail = TitleHbEmail::BankMailbox,
+               .preset = &kCsobPreset},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"}},
     {.code = 22,
@@ -39,7 +47,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .title = {.logo = "HB.bmp",
                .bankGroup = TitleBankGroup::MortgageBankMailbox,
                .bankButton = true,
-               .hbEmail = TitleHbEmail::BankMailbox},
+               .hbEmail = TitleHbEmail::BankMailbox,
+               .preset = &kMortgageBankPreset},
      .riskBit = 5,
      .templateFlags = {"IsHB", "IsHBCSOB"}},
     {.code = 23,
@@ -49,7 +58,8 @@ constexpr TBankMethodology kCsobBankMethodologies[] = {
      .title = {.logo = "ČSOB.bmp"_cp,
                .bankGroup = TitleBankGroup::MortgageBankMailbox,
                .bankButton = true,
-               .hbEmail = TitleHbEmail::BankMailbox},
+               .hbEmail = TitleHbEmail::BankMailbox,
+               .preset = &kCsobPreset},
      .riskBit = 5,
      .templateFlags = {"IsCSOB", "IsHBCSOB"}},
 };

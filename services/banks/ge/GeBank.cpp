@@ -9,12 +9,15 @@ namespace {
 
 constexpr const char* kGeGroup = "Skupina MONETA Money Bank";
 
+constexpr TitleBankPreset kGePreset{"MONETA Money Bank, a.s.", "Vyskočilova"_cp, "1422",     "1a",
+                                    "Praha 4 - Michle",        "140 28",         "25672720", "CZ699003117"};
+
 constexpr TBankMethodology kGeBankMethodologies[] = {
     {.code = 71,
      .name = "MONETA Money Bank",
      .groupCaption = kGeGroup,
      .offerName = "MONETA Money Bank",
-     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title = {.logo = "Moneta.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kGePreset},
      .riskBit = 15,
      .templateFlags = {"IsGE"}},
     {.code = 42,

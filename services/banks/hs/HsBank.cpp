@@ -9,6 +9,37 @@ namespace {
 
 constexpr const char* kHsGroup = "Skupina Horácké spořitelny"_cp;
 
+// Company data that is not published for the program to use: the registered addresses and numbers
+// of the banks of methodologies 11 and 12 and all data of methodology 14 stay empty until the banks
+// supply them.
+constexpr TitleBankPreset kHsPreset{.company = "Horácká spořitelna, a.s."_cp,
+                                    .street = "",
+                                    .houseNumber = "",
+                                    .orientationNumber = "",
+                                    .town = "",
+                                    .postalCode = "",
+                                    .companyNumber = "",
+                                    .vatNumber = "",
+                                    .contactEmptied = true};
+constexpr TitleBankPreset kHsBuildingSocietyPreset{.company = "Stavební spořitelna HS, a.s"_cp,
+                                                   .street = "",
+                                                   .houseNumber = "",
+                                                   .orientationNumber = "",
+                                                   .town = "",
+                                                   .postalCode = "",
+                                                   .companyNumber = "",
+                                                   .vatNumber = "",
+                                                   .contactEmptied = true};
+constexpr TitleBankPreset kWspkPreset{.company = "",
+                                      .street = "",
+                                      .houseNumber = "",
+                                      .orientationNumber = "",
+                                      .town = "",
+                                      .postalCode = "",
+                                      .companyNumber = "",
+                                      .vatNumber = "",
+                                      .contactEmptied = true};
+
 // The logos of methodologies 13 and 14 are ours to name.
 constexpr TBankMethodology kHsBankMethodologies[] = {
     {.code = 11,
@@ -19,7 +50,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .bankGroup = TitleBankGroup::HsContact,
                .bankButton = true,
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
-               .protocolDisablesOutput = true},
+               .protocolDisablesOutput = true,
+               .preset = &kHsPreset},
      .riskBit = 0,
      .templateFlags = {"IsHS"}},
     {.code = 12,
@@ -29,7 +61,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
      .title = {.logo = "SHS.png",
                .bankGroup = TitleBankGroup::HsContact,
                .bankButton = true,
-               .documentTypes = TitleDocumentTypes::FirstPairKept},
+               .documentTypes = TitleDocumentTypes::FirstPairKept,
+               .preset = &kHsBuildingSocietyPreset},
      .riskBit = 0,
      .templateFlags = {"IsSSHS"}},
     {.code = 13,
@@ -52,7 +85,8 @@ constexpr TBankMethodology kHsBankMethodologies[] = {
                .documentTypes = TitleDocumentTypes::FirstPairMoved,
                .orderingCaption = "Objednatel (pověřený klientem)"_cp,
                .contactCaption = "Bankovní poradce"_cp,
-               .clientCaption = "Klient (plátce)"_cp},
+               .clientCaption = "Klient (plátce)"_cp,
+               .preset = &kWspkPreset},
      .riskBit = 0,
      .templateFlags = {"IsWSPK"}},
 };

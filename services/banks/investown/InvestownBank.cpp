@@ -7,11 +7,23 @@
 
 namespace {
 
+// The client's names are the client's own.
+constexpr TitleBankPreset kInvestownPreset{.company = "Investown Technologies s.r.o.",
+                                           .street = "Inovační"_cp,
+                                           .houseNumber = "122",
+                                           .orientationNumber = "",
+                                           .town = "Hodkovice",
+                                           .postalCode = "252 41",
+                                           .companyNumber = "08667144",
+                                           .vatNumber = "",
+                                           .clientNamesEmptied = true};
+
 constexpr TBankMethodology kInvestownBankMethodologies[] = {
     {.code = 1061,
      .name = "Investown",
      .offerName = "Investown",
-     .title = {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title =
+         {.logo = "Investown.png", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kInvestownPreset},
      .riskBit = 8,
      .templateFlags = {"IsInvestown"}},
 };

@@ -7,11 +7,23 @@
 
 namespace {
 
+constexpr TitleBankPreset kOberbankPreset{"Oberbank AG, pobočka Česká republika"_cp,
+                                          "náměstí I. P. Pavlova"_cp,
+                                          "1789",
+                                          "5",
+                                          "Praha 2 - Nové Město"_cp,
+                                          "120 00",
+                                          "26080222",
+                                          "CZ26080222"};
+
 constexpr TBankMethodology kOberbankBankMethodologies[] = {
     {.code = 1021,
      .name = "Oberbank AG",
      .offerName = "Oberbank AG",
-     .title = {.logo = "OberBank.bmp", .bankGroup = TitleBankGroup::Oberbank, .bankButton = true},
+     .title = {.logo = "OberBank.bmp",
+               .bankGroup = TitleBankGroup::Oberbank,
+               .bankButton = true,
+               .preset = &kOberbankPreset},
      .riskBit = 17,
      .templateFlags = {"IsOB"}},
 };

@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr TitleBankPreset kPartnersPreset{
+    "Partners Banka, a.s.", "Türkova"_cp, "2319", "5b", "Praha 4", "149 00", "09727094", "CZ09727094"};
+
 constexpr TBankMethodology kPartnersBankMethodologies[] = {
     {.code = 1011,
      .name = "Partners Banka",
@@ -14,7 +17,8 @@ constexpr TBankMethodology kPartnersBankMethodologies[] = {
      .title = {.logo = "PartnersX.png",
                .bankGroup = TitleBankGroup::None,
                .bankButton = true,
-               .sendReview = TitleSendReview::Unchanged},
+               .sendReview = TitleSendReview::Unchanged,
+               .preset = &kPartnersPreset},
      .riskBit = 0,
      .templateFlags = {"IsPartners"}},
 };

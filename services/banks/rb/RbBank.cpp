@@ -10,19 +10,38 @@ namespace {
 
 constexpr const char* kRbGroup = "Skupina Raiffeisen bank";
 
+constexpr TitleBankPreset kRbPreset{"Raiffeisenbank a.s.", "Hvězdova"_cp, "1716", "2b", "Praha 4", "140 78", "49240901",
+                                    "CZ49240901"};
+constexpr TitleBankPreset kRstsPreset{"Raiffeisen stavební spořitelna a.s."_cp,
+                                      "Koněvova"_cp,
+                                      "2747",
+                                      "99",
+                                      "Praha 3",
+                                      "180 00",
+                                      "49241257",
+                                      "CZ49241257"};
+
 constexpr TBankMethodology kRbBankMethodologies[] = {
     {.code = 31,
      .name = "Raiffeisen bank",
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen bank",
-     .title = {.logo = "RB-TRANS.png", .bankGroup = TitleBankGroup::Rb, .bankButton = true, .xmlInput = true},
+     .title = {.logo = "RB-TRANS.png",
+               .bankGroup = TitleBankGroup::Rb,
+               .bankButton = true,
+               .xmlInput = true,
+               .preset = &kRbPreset},
      .riskBit = 8,
      .templateFlags = {"IsRB"}},
     {.code = 32,
      .name = "Raiffeisen stavební spořitelna"_cp,
      .groupCaption = kRbGroup,
      .offerName = "Raiffeisen stavební spořitelna"_cp,
-     .title = {.logo = "RSTS-TRANS.png", .bankGroup = TitleBankGroup::Rb, .bankButton = true, .xmlInput = true},
+     .title = {.logo = "RSTS-TRANS.png",
+               .bankGroup = TitleBankGroup::Rb,
+               .bankButton = true,
+               .xmlInput = true,
+               .preset = &kRstsPreset},
      .riskBit = 13,
      .templateFlags = {"IsRSTS"}},
 };

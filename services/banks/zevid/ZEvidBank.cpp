@@ -7,11 +7,20 @@
 
 namespace {
 
+constexpr TitleBankPreset kZEvidPreset{"zEvid S.A., organizační složka"_cp,
+                                       "Pernerova",
+                                       "691",
+                                       "42",
+                                       "Praha 8 - Karlín"_cp,
+                                       "180 00",
+                                       "27943445",
+                                       "CZ27943445"};
+
 constexpr TBankMethodology kZEvidBankMethodologies[] = {
     {.code = 61,
      .name = "zEvid",
      .offerName = "zEvid",
-     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true},
+     .title = {.logo = "zEvid.jpg", .bankGroup = TitleBankGroup::ZEvid, .bankButton = true, .preset = &kZEvidPreset},
      .riskBit = 12},
 };
 
